@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the desk. Without a start-up text of its own
+# the desk opens its embedded database under the user's data folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="${BREVANE_BUILD_DIR:-$root/build}"
+
+bash "$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build "$build" --target brevane
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
+  echo "There is no display here. Start the desk under a virtual display:"
+  echo "  xvfb-run -a $build/src/brevane"
+  exit 1
+fi
+exec "$build/src/brevane" "$@"

@@ -1,0 +1,79 @@
+#include "platform/RunningCopy.h"
+
+#include "platform/SystemInfo.h"
+
+#include <QApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QWidget>
+
+namespace brv {
+
+QString RunningCopy::socketName(const QString& programName) {
+    return QStringLiteral("brevane-%1-%2").arg(programName.toUpper(), SystemInfo::userName());
+}
+
+std::unique_ptr<RunningCopy> RunningCopy::listen(const QString& programName) {
+    std::unique_ptr<RunningCopy> copy(new RunningCopy());
+    copy->m_server = new QLocalServer(copy.get());
+    copy->m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString name = socketName(programName);
+    if (!copy->m_server->listen(name)) {
+        // A socket left by a copy that ended abnormally: nobody answers on it, so take it over.
+        QLocalServer::removeServer(name);
+        copy->m_server->listen(name);
+    }
+    QObject::connect(copy->m_server, &QLocalServer::newConnection, copy.get(), [server = copy->m_server] {
+        while (QLocalSocket* socket = server->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [socket] {
+                if (!socket->canReadLine()) return;
+                const QString line = QString::fromUtf8(socket->readLine()).trimmed();
+                QByteArray answer = "0\n";
+                if (line.startsWith("ACTIVATE ")) answer = activateLocalWindow(line.mid(9)) ? "1\n" : "0\n";
+                else if (line == "PING") answer = "1\n";
+                socket->write(answer);
+                socket->flush();
+            });
+        }
+    });
+    return copy;
+}
+
+RunningCopy::~RunningCopy() {
+    if (m_server) m_server->close();
+}
+
+namespace {
+QString ask(const QString& programName, const QByteArray& request) {
+    QLocalSocket socket;
+    socket.connectToServer(RunningCopy::socketName(programName));
+    if (!socket.waitForConnected(1000)) return QString();
+    socket.write(request + "\n");
+    socket.flush();
+    while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(3000)) return QString();
+    }
+    return QString::fromUtf8(socket.readLine()).trimmed();
+}
+} // namespace
+
+bool RunningCopy::anotherCopyRunning(const QString& programName) { return ask(programName, "PING") == "1"; }
+
+bool RunningCopy::activateRunningWindow(const QString& programName, const QString& titlePrefix) {
+    return ask(programName, "ACTIVATE " + titlePrefix.toUtf8()) == "1";
+}
+
+bool RunningCopy::activateLocalWindow(const QString& titlePrefix) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->windowTitle().startsWith(titlePrefix)) continue;
+        if (w->isMinimized()) w->showNormal();
+        w->show();
+        w->raise();
+        w->activateWindow();
+        return true;
+    }
+    return false;
+}
+
+} // namespace brv

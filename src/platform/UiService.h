@@ -1,0 +1,97 @@
+// The one way a window or procedure talks to the person at the desk or to the desktop:
+// message boxes, input boxes, modal windows, file and colour dialogs, opening files and
+// links, the clipboard, companion programs and ending the program. The desk installs the
+// Qt implementation; tests install a scripted double that records what was shown.
+#pragma once
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QWidget;
+class QDialog;
+
+namespace brv {
+
+// Message box styles and answers, with the values the desk's procedures have always used.
+namespace vb {
+enum MsgBoxStyle : int {
+    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
+    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512,
+};
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+inline constexpr int buttonsOf(int style) { return style & 0x0F; }
+inline constexpr int iconOf(int style) { return style & 0xF0; }
+} // namespace vb
+
+struct ProcessResult {
+    bool started = false;
+    bool timedOut = false;
+    int exitCode = -1;
+};
+
+class UiService {
+public:
+    virtual ~UiService() = default;
+
+    // A message box; returns one of vb::MsgBoxResult.
+    virtual int msgBox(const QString& text, int style = vb::vbOKOnly, const QString& title = QString()) = 0;
+    // An input box; returns the typed text, or an empty text when cancelled.
+    virtual QString inputBox(const QString& prompt, const QString& title = QString(),
+                             const QString& defaultText = QString()) = 0;
+    // Shows a window modally and returns its result code.
+    virtual int showModal(QDialog* dialog) = 0;
+    // Shows a window that is not modal (the main window, progress windows).
+    virtual void showWindow(QWidget* window) = 0;
+    virtual QString getOpenFileName(const QString& title, const QString& folder, const QString& filter) = 0;
+    virtual QString getSaveFileName(const QString& title, const QString& folder, const QString& filter) = 0;
+    // A colour dialog; an invalid colour when cancelled.
+    virtual QColor chooseColor(const QColor& initial) = 0;
+    // Opens a file or link with the desktop's program for it.
+    virtual bool openWithDesktop(const QString& fileOrUrl) = 0;
+    virtual void setClipboardText(const QString& text) = 0;
+    virtual QString clipboardText() = 0;
+    // Starts a companion program with an argument list (never a shell string).
+    virtual bool startProgram(const QString& program, const QStringList& arguments,
+                              const QString& workingFolder = QString()) = 0;
+    // Starts a program and waits for it at most timeoutMs (negative: no limit).
+    virtual ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs) = 0;
+    // Lets pending window events run once.
+    virtual void doEvents() = 0;
+    // Pauses the desk for a while (the splash); tests do not wait.
+    virtual void pause(int milliseconds) = 0;
+    // Ends the program at once with the exit code.
+    virtual void endProgram(int exitCode = 0) = 0;
+};
+
+// The service in force. Never null: the Qt implementation is installed by default.
+UiService& Ui();
+// Installs another service (tests); returns the one it replaced. Passing null restores the default.
+std::shared_ptr<UiService> setUi(std::shared_ptr<UiService> service);
+
+// The desk's own implementation over Qt.
+class QtUiService : public UiService {
+public:
+    int msgBox(const QString& text, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    int showModal(QDialog* dialog) override;
+    void showWindow(QWidget* window) override;
+    QString getOpenFileName(const QString& title, const QString& folder, const QString& filter) override;
+    QString getSaveFileName(const QString& title, const QString& folder, const QString& filter) override;
+    QColor chooseColor(const QColor& initial) override;
+    bool openWithDesktop(const QString& fileOrUrl) override;
+    void setClipboardText(const QString& text) override;
+    QString clipboardText() override;
+    bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
+    ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs) override;
+    void doEvents() override;
+    void pause(int milliseconds) override;
+    void endProgram(int exitCode) override;
+};
+
+// The title every message box without a title of its own shows: the program's title.
+QString defaultMsgBoxTitle();
+
+} // namespace brv

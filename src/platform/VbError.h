@@ -1,0 +1,45 @@
+// The error a procedure catches at its own boundary: a number and a description, as the
+// desk has always reported them. Database errors carry negative numbers (the data layer's
+// failures), errors of the program's own carry the classic positive run-time numbers.
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+namespace brv {
+
+class ProcError : public std::runtime_error {
+public:
+    ProcError(long number, const QString& description)
+        : std::runtime_error(description.toStdString()), m_number(number), m_description(description) {}
+    long number() const { return m_number; }
+    const QString& description() const { return m_description; }
+
+private:
+    long m_number;
+    QString m_description;
+};
+
+// Run-time error numbers the procedures raise or test for.
+namespace vberr {
+constexpr long Overflow = 6;
+constexpr long TypeMismatch = 13;
+constexpr long InvalidUseOfNull = 94;
+constexpr long PathFileAccess = 75;
+constexpr long ItemNotFound = 3265;   // a field name the result does not have
+}
+
+// Error numbers of the data layer (always negative).
+namespace dberr {
+constexpr long StatementFailed = -2147217900;  // the command text failed on the server
+constexpr long ConnectionFailed = -2147467259; // the connection could not be opened or was lost
+}
+
+inline ProcError nullError() { return ProcError(vberr::InvalidUseOfNull, QStringLiteral("Invalid use of Null")); }
+inline ProcError overflowError() { return ProcError(vberr::Overflow, QStringLiteral("Overflow")); }
+inline ProcError typeMismatchError() { return ProcError(vberr::TypeMismatch, QStringLiteral("Type mismatch")); }
+inline ProcError itemNotFoundError(const QString& name) {
+    return ProcError(vberr::ItemNotFound,
+                     QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal. (%1)").arg(name));
+}
+
+} // namespace brv

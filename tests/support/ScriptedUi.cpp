@@ -1,0 +1,100 @@
+#include "support/ScriptedUi.h"
+
+#include <gtest/gtest.h>
+
+namespace brv::test {
+
+int ScriptedUi::msgBox(const QString& text, int style, const QString& title) {
+    messages.push_back({text, style, title});
+    if (vb::buttonsOf(style) == vb::vbOKOnly) return vb::vbOK;
+    if (answers.empty()) {
+        ADD_FAILURE() << "A question was asked with no answer queued: " << text.toStdString();
+        return vb::vbCancel;
+    }
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+QString ScriptedUi::inputBox(const QString& prompt, const QString&, const QString&) {
+    inputPrompts.push_back(prompt);
+    if (inputs.empty()) {
+        ADD_FAILURE() << "An input box was shown with no answer queued: " << prompt.toStdString();
+        return QString();
+    }
+    QString answer = inputs.front();
+    inputs.pop_front();
+    return answer;
+}
+
+int ScriptedUi::showModal(QDialog* dialog) {
+    modalsShown.push_back(dialog->objectName().isEmpty() ? dialog->metaObject()->className() : dialog->objectName());
+    if (modalHandlers.empty()) {
+        ADD_FAILURE() << "A modal window was shown with no handler queued: " << modalsShown.back().toStdString();
+        return QDialog::Rejected;
+    }
+    auto handler = std::move(modalHandlers.front());
+    modalHandlers.pop_front();
+    return handler(dialog);
+}
+
+void ScriptedUi::showWindow(QWidget* window) {
+    windowsShown.push_back(window->objectName().isEmpty() ? window->metaObject()->className() : window->objectName());
+}
+
+QString ScriptedUi::getOpenFileName(const QString&, const QString&, const QString&) {
+    if (openFileAnswers.empty()) return QString();
+    QString a = openFileAnswers.front();
+    openFileAnswers.pop_front();
+    return a;
+}
+
+QString ScriptedUi::getSaveFileName(const QString&, const QString&, const QString&) {
+    if (saveFileAnswers.empty()) return QString();
+    QString a = saveFileAnswers.front();
+    saveFileAnswers.pop_front();
+    return a;
+}
+
+QColor ScriptedUi::chooseColor(const QColor&) {
+    if (colorAnswers.empty()) return QColor();
+    QColor c = colorAnswers.front();
+    colorAnswers.pop_front();
+    return c;
+}
+
+bool ScriptedUi::openWithDesktop(const QString& fileOrUrl) {
+    opened.push_back(fileOrUrl);
+    return true;
+}
+
+bool ScriptedUi::startProgram(const QString& program, const QStringList& arguments, const QString&) {
+    programs.push_back({program, arguments, false});
+    return startSucceeds;
+}
+
+ProcessResult ScriptedUi::runProgram(const QString& program, const QStringList& arguments, int) {
+    programs.push_back({program, arguments, true});
+    return nextRunResult;
+}
+
+QStringList ScriptedUi::texts() const {
+    QStringList all;
+    for (const auto& m : messages) all << m.text;
+    return all;
+}
+
+const ShownMessage& ScriptedUi::last() const {
+    static const ShownMessage none;
+    return messages.empty() ? none : messages.back();
+}
+
+ScopedUi::ScopedUi() : m_ui(std::make_shared<ScriptedUi>()) { m_previous = setUi(m_ui); }
+
+ScopedUi::~ScopedUi() {
+    EXPECT_TRUE(m_ui->answers.empty()) << "Queued answers were not used";
+    EXPECT_TRUE(m_ui->modalHandlers.empty()) << "Queued modal handlers were not used";
+    setUi(m_previous);
+}
+
+} // namespace brv::test

@@ -1,0 +1,87 @@
+// The UI service of the tests: records every message, input box, modal window, program
+// start and desktop call; answers questions and input boxes from queues; runs the test's
+// handler on each modal window. A question or modal window with nothing queued fails the test.
+#pragma once
+#include "platform/UiService.h"
+
+#include <QDialog>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace brv::test {
+
+struct ShownMessage {
+    QString text;
+    int style = 0;
+    QString title;
+    int buttons() const { return vb::buttonsOf(style); }
+    int icon() const { return vb::iconOf(style); }
+};
+
+struct StartedProgram {
+    QString program;
+    QStringList arguments;
+    bool waited = false;
+};
+
+class ScriptedUi : public UiService {
+public:
+    std::vector<ShownMessage> messages;
+    std::deque<int> answers;               // answers to questions (boxes with more than OK)
+    std::deque<QString> inputs;            // answers to input boxes
+    std::vector<QString> inputPrompts;
+    std::deque<std::function<int(QDialog*)>> modalHandlers;
+    std::vector<QString> modalsShown;      // object names (or class names) of modal windows
+    std::vector<QString> windowsShown;
+    std::vector<QString> opened;           // files and links given to the desktop
+    std::vector<StartedProgram> programs;
+    ProcessResult nextRunResult{true, false, 0};
+    bool startSucceeds = true;
+    std::deque<QString> openFileAnswers, saveFileAnswers;
+    std::deque<QColor> colorAnswers;
+    QString clipboard;
+    int pauses = 0;
+    int eventsRun = 0;
+    bool ended = false;
+    int exitCode = 0;
+
+    int msgBox(const QString& text, int style, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    int showModal(QDialog* dialog) override;
+    void showWindow(QWidget* window) override;
+    QString getOpenFileName(const QString&, const QString&, const QString&) override;
+    QString getSaveFileName(const QString&, const QString&, const QString&) override;
+    QColor chooseColor(const QColor& initial) override;
+    bool openWithDesktop(const QString& fileOrUrl) override;
+    void setClipboardText(const QString& text) override { clipboard = text; }
+    QString clipboardText() override { return clipboard; }
+    bool startProgram(const QString& program, const QStringList& arguments, const QString&) override;
+    ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs) override;
+    void doEvents() override { ++eventsRun; }
+    void pause(int) override { ++pauses; }
+    void endProgram(int code) override {
+        ended = true;
+        exitCode = code;
+    }
+
+    // The texts of all messages shown, in order.
+    QStringList texts() const;
+    const ShownMessage& last() const;
+};
+
+// Installs a ScriptedUi for the life of the object and restores the previous service.
+class ScopedUi {
+public:
+    ScopedUi();
+    ~ScopedUi();
+    ScriptedUi& operator*() { return *m_ui; }
+    ScriptedUi* operator->() { return m_ui.get(); }
+
+private:
+    std::shared_ptr<ScriptedUi> m_ui;
+    std::shared_ptr<UiService> m_previous;
+};
+
+} // namespace brv::test
