@@ -161,6 +161,7 @@ std::shared_ptr<Connection> Connection::open(const QString& connectionString) {
     }
     if (!qdb.open()) {
         QSqlError err = qdb.lastError();
+        qdb = QSqlDatabase();
         c->close();
         throw DbError(dberr::ConnectionFailed, (err.databaseText().isEmpty() ? err.text() : err.databaseText()).trimmed(),
                       err.nativeErrorCode(), QString());

@@ -1,0 +1,22 @@
+// The error boxes every procedure shows at its own boundary.
+#pragma once
+#include "platform/VbError.h"
+
+#include <QString>
+
+namespace brv {
+
+// Module procedures: "Error: n" / "Occurred at:  Proc of Module mod" / "Description:text", warning icon.
+void ShowModuleError(const QString& procedure, const QString& module, const ProcError& error);
+QString ModuleErrorText(const QString& procedure, const QString& module, const ProcError& error);
+// Window procedures: "Error n (text)" / "Procedure: Proc of Form frm".
+void ShowFormError(const QString& procedure, const QString& form, const ProcError& error);
+// Command-object procedures and several helpers: "Error n (text)" / "Procedure: Proc of Module mod",
+// a plain OK box without icon or title.
+void ShowProcedureError(const QString& procedure, const QString& module, const ProcError& error);
+
+// Any exception caught at a boundary as a ProcError (a foreign exception becomes error 5,
+// "Invalid procedure call or argument", with its text).
+ProcError asProcError(const std::exception& e);
+
+} // namespace brv

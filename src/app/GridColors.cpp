@@ -1,0 +1,74 @@
+#include "app/GridColors.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/modWhereDB.h"
+#include "platform/Vb.h"
+
+namespace brv {
+
+namespace {
+
+struct ColorKey {
+    const char* key;
+    qint32 GridColorSet::*member;
+};
+
+const ColorKey kColorKeys[] = {
+    {"CompleteForeColor", &GridColorSet::CompleteForeColor}, {"CompleteBackColor", &GridColorSet::CompleteBackColor},
+    {"IncompleteForeColor", &GridColorSet::IncompleteForeColor},
+    {"IncompleteBackColor", &GridColorSet::IncompleteBackColor},
+    {"PendingForeColor", &GridColorSet::PendingForeColor}, {"PendingBackColor", &GridColorSet::PendingBackColor},
+    {"CancelledForeColor", &GridColorSet::CancelledForeColor},
+    {"CancelledBackColor", &GridColorSet::CancelledBackColor},
+    {"OnHoldForeColor", &GridColorSet::OnHoldForeColor}, {"OnHoldBackColor", &GridColorSet::OnHoldBackColor},
+    {"AllOthersForeColor", &GridColorSet::AllOthersForeColor},
+    {"AllOthersBackColor", &GridColorSet::AllOthersBackColor},
+    {"GridSearchAltColor1", &GridColorSet::GridSearchAltColor1},
+    {"GridSearchAltColor2", &GridColorSet::GridSearchAltColor2},
+};
+
+const GridColorSet kDefaults;
+
+qint32 colorOf(const QString& text) {
+    if (!vb::isNumeric(text)) throw typeMismatchError();
+    return vb::toInt32(text.trimmed().remove(',').toDouble());
+}
+
+bool flagOf(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.compare("True", Qt::CaseInsensitive) == 0) return true;
+    if (t.compare("False", Qt::CaseInsensitive) == 0) return false;
+    if (vb::isNumeric(t)) return t.toDouble() != 0;
+    throw typeMismatchError();
+}
+
+} // namespace
+
+void LoadGridColors() {
+    GridColorSet& colors = App().GridColors;
+    try {
+        for (const auto& k : kColorKeys)
+            colors.*k.member = colorOf(GetValueFromKey(k.key, QString::number(kDefaults.*k.member)));
+        colors.UseGridAltColor = flagOf(GetValueFromKey("UseGridAltColor", "True"));
+    } catch (const std::exception& e) {
+        ShowProcedureError("LoadGridColors", "modCommon", asProcError(e));
+    }
+}
+
+void SaveGridColors() {
+    GridColorSet& colors = App().GridColors;
+    try {
+        // A black back colour would hide the row's text selection; it is kept as 1.
+        for (qint32 GridColorSet::*back :
+             {&GridColorSet::CompleteBackColor, &GridColorSet::IncompleteBackColor, &GridColorSet::PendingBackColor,
+              &GridColorSet::CancelledBackColor, &GridColorSet::OnHoldBackColor, &GridColorSet::AllOthersBackColor})
+            if (colors.*back == 0) colors.*back = 1;
+        for (const auto& k : kColorKeys) SetValueFromKey(k.key, QString::number(colors.*k.member));
+        SetValueFromKey("UseGridAltColor", colors.UseGridAltColor ? "True" : "False");
+    } catch (const std::exception& e) {
+        ShowProcedureError("SaveGridColors", "modCommon", asProcError(e));
+    }
+}
+
+} // namespace brv

@@ -1,0 +1,171 @@
+#include "app/Options.h"
+
+#include "app/AppState.h"
+
+#include <QHash>
+
+namespace brv {
+
+namespace {
+
+const QHash<QString, QString>& booleanMap() {
+    static const QHash<QString, QString> map = {
+        {"BulkPrint", "FutureB1"}, {"CrossStreets", "FutureB2"}, {"NoMessaging", "FutureB3"},
+        {"CommonContacts", "FutureB4"}, {"CommonEvents", "FutureB5"}, {"UseHeadFoot", "FutureB6"},
+        {"NoPrintPreview", "FutureB7"}, {"UnNotifiedOnly", "FutureB8"}, {"SecureNotifys", "FutureB9"},
+        {"TimeSegments", "FutureB10"}, {"PrintMasterID", "FutureB11"}, {"Yesterday", "FutureB12"},
+        {"StartWithToday", "FutureB13"}, {"PrintCheckOut", "FutureB14"}, {"PrintCheckIn", "FutureB15"},
+        {"UseGuestID", "FutureB16"}, {"PrintRmNO", "FutureB18"}, {"StartWithTodayAll", "FutureB21"},
+        {"UseGuestIDMand", "FutureB22"}, {"SignatureSpacing", "FutureB23"}, {"DoNotSyncRefDate", "FutureB24"},
+        {"HideBV", "FutureB25"}, {"ShowReport", "Boolean1"}, {"PrintRoom", "Boolean2"}, {"HideCN", "Boolean3"},
+        {"HideCD", "Boolean4"}, {"HideEN", "Boolean5"}, {"ImportP", "Boolean6"}, {"NoLUE", "Boolean7"},
+        {"PrintLogID", "Boolean9"}, {"GuestPrintAbility", "NewBool02"}, {"NoCreditCards", "NewBool03"},
+        {"PrintRoomItin", "NewBool04"}, {"ProperCaseName", "NewBool05"}, {"XKDRProperty", "NewBool06"},
+        {"IsResidential", "NewBool07"}, {"EnhancedEncryption", "NewBool08"}, {"GuestDisabled", "DisableGuest"},
+        {"MsgCtrControl", "SecureMsgCtr"}, {"NoMailMsg", "ContactSubscriber"}, {"Rental", "EventSubscriber"},
+        {"Whiteboard", "ReplaceWB"}, {"PrintTeam", "PrintTeam"}, {"UseLHLogo", "UseLHLogo"},
+        {"PMSSalutation", "PMSSalutation"}, {"PMSSchedule", "PMSSchedule"},
+    };
+    return map;
+}
+
+const QHash<QString, QString>& doubleMap() {
+    static const QHash<QString, QString> map = {
+        {"DBUpdateLevel", "DBUpdateLevel"}, {"OTAreaID", "OTAreaID"}, {"OTHotelID", "OTHotelID"},
+        {"LogoLeftMargin", "LogoLeftMargin"}, {"LogoRightMargin", "LogoRightMargin"}, {"LogoAspect", "LogoAspect"},
+        {"Logo1LeftMargin", "Logo1LeftMargin"}, {"Logo1RightMargin", "Logo1RightMargin"},
+        {"Logo1Aspect", "Logo1Aspect"},
+    };
+    return map;
+}
+
+const QHash<QString, QString>& integerMap() {
+    static const QHash<QString, QString> map = {{"EventStyle", "EventStyle"}, {"ResendInterval", "ResendInterval"}};
+    return map;
+}
+
+const QHash<QString, QString>& stringMap() {
+    static const QHash<QString, QString> map = {
+        {"BulkPrintNotify", "FutureT2"}, {"ColorCancel", "CancelColor"}, {"ColorComplete", "CompleteColor"},
+        {"ColorIncomplete", "IncompleteColor"}, {"ColorOnHold", "OnHoldColor"}, {"ColorPending", "PendingColor"},
+        {"ColorProfile", "ProfileColor"}, {"ConfirmationText1", "ConfirmationLine1"},
+        {"ConfirmationText2", "ConfirmationLine2"}, {"ConfirmationText3", "ConfirmationLine3"},
+        {"CommonContacts", "ContactsLocation"}, {"DefaultAreaCode", "DefaultAreaCode"}, {"DefaultCountry", "FutureT3"},
+        {"ImportFileName", "FutureT1"}, {"ImportXKDRName", "FutureT4"}, {"MapAddress", "MapAddress"},
+        {"MapCity", "MapCity"}, {"MapName", "MapName"}, {"MapPointKey", "FutureT8"},
+        {"MapPointDataPath", "FutureT9"}, {"MapPostalCode", "MapPostalCode"}, {"MapState", "MapState"},
+        {"TamberlyEmail1", "FutureT11"}, {"TamberlyEmail2", "FutureT12"}, {"QuillonCode", "FutureT5"},
+        {"MasterComputer", "MasterComputer"}, {"MatchDefault", "FutureT10"}, {"MatchDisposition", "FutureT6"},
+        {"MetroArea", "OTMetroName"}, {"OTCategory", "OTCategory"}, {"OTConfirmation", "OTConfirmation"},
+        {"OTName", "OTName"}, {"OTNotes", "OTNotes"}, {"OTNumber", "OTNumber"}, {"OTPhone", "OTPhone"},
+        {"OTTime", "OTTime"}, {"RentConf1", "RentConf1"}, {"RentConf2", "RentConf2"}, {"Tickler", "FutureT7"},
+        {"Valediction", "Valediction"}, {"PMSDateType", "PMSDateType"},
+    };
+    return map;
+}
+
+// Reads one value of the option row; column names come only from the maps above.
+std::optional<db::Row> readOptionColumn(const QString& column, const QString& alias) {
+    auto& c = App().MainConnection;
+    if (!c) return std::nullopt;
+    return c->selectOne(QStringLiteral("Select %1 As %2 from GlobalValues").arg(column, alias));
+}
+
+} // namespace
+
+QString OptionBooleanColumn(const QString& name) { return booleanMap().value(name); }
+QString OptionDoubleColumn(const QString& name) { return doubleMap().value(name); }
+QString OptionIntegerColumn(const QString& name) { return integerMap().value(name); }
+QString OptionStringRow(const QString& name) { return stringMap().value(name); }
+
+bool GetOptionBoolean(const QString& optionName) {
+    const QString column = OptionBooleanColumn(optionName);
+    if (column.isEmpty()) return false;
+    try {
+        auto row = readOptionColumn(column, "BooleanValue");
+        return row ? row->boolean("BooleanValue") : false;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+double GetOptionDouble(const QString& optionName) {
+    const QString column = OptionDoubleColumn(optionName);
+    if (column.isEmpty()) return 0;
+    try {
+        App().LastSQL = QStringLiteral("Select %1 As DoubleValue FROM GlobalValues").arg(column);
+        auto row = readOptionColumn(column, "DoubleValue");
+        return row ? row->dbl("DoubleValue") : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+qint16 GetOptionInteger(const QString& optionName) {
+    const QString column = OptionIntegerColumn(optionName);
+    if (column.isEmpty()) return 0;
+    try {
+        auto row = readOptionColumn(column, "IntegerValue");
+        return row ? row->int16("IntegerValue") : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+QString GetOptionString(const QString& optionName) {
+    const QString rowName = OptionStringRow(optionName);
+    if (rowName.isEmpty()) return QString();
+    try {
+        auto& c = App().MainConnection;
+        if (!c) return QString();
+        auto row = c->selectOne("Select StringValue from GlobalString Where StringName = ?", {rowName});
+        return row ? row->text("StringValue") : QString();
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+QString AdjustSQLBooleans(const QString& statement) {
+    const QString& t = App().TrueWord;
+    const QString& f = App().FalseWord;
+    // Split the statement into pieces outside and inside single-quoted literals; only the
+    // pieces outside are rewritten.
+    QString out;
+    QString piece;
+    auto rewrite = [&](QString s, bool atEnd) {
+        for (const QString& follower : {QStringLiteral(" "), QStringLiteral(")"), QStringLiteral(",")}) {
+            if (!t.isEmpty()) s.replace(t + follower, "1" + follower);
+            if (!f.isEmpty()) s.replace(f + follower, "0" + follower);
+        }
+        if (atEnd) {
+            if (!f.isEmpty() && s.endsWith(f)) s = s.left(s.size() - f.size()) + "0";
+            else if (!t.isEmpty() && s.endsWith(t)) s = s.left(s.size() - t.size()) + "1";
+        }
+        return s;
+    };
+    bool inQuote = false;
+    for (int i = 0; i < statement.size(); ++i) {
+        const QChar ch = statement[i];
+        if (ch == '\'') {
+            if (!inQuote) {
+                out += rewrite(piece, false);
+                piece.clear();
+                inQuote = true;
+                out += ch;
+            } else if (i + 1 < statement.size() && statement[i + 1] == '\'') {
+                out += "''";
+                ++i;
+            } else {
+                inQuote = false;
+                out += ch;
+            }
+            continue;
+        }
+        if (inQuote) out += ch;
+        else piece += ch;
+    }
+    out += inQuote ? piece : rewrite(piece, true);
+    return out;
+}
+
+} // namespace brv

@@ -1,0 +1,25 @@
+// Option accessors: callers name an option by its logical name; the accessors map it to its
+// column of the one-row option table or its named text row, and read the database on every
+// call. Unknown names and every failure give the empty value (False, 0, "").
+#pragma once
+#include <QString>
+
+namespace brv {
+
+bool GetOptionBoolean(const QString& optionName);
+double GetOptionDouble(const QString& optionName);
+qint16 GetOptionInteger(const QString& optionName);
+QString GetOptionString(const QString& optionName);
+
+// The column or row an option name maps to; empty when the accessor does not know the name.
+QString OptionBooleanColumn(const QString& optionName);
+QString OptionDoubleColumn(const QString& optionName);
+QString OptionIntegerColumn(const QString& optionName);
+QString OptionStringRow(const QString& optionName);
+
+// Turns the boolean words (TrueWord, FalseWord) of a statement into 1 and 0 where they
+// stand as values: followed by a blank, ")" or "," or ending the statement. Text between
+// single quotes is left as it is, so a user's text keeps its words.
+QString AdjustSQLBooleans(const QString& statement);
+
+} // namespace brv

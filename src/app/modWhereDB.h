@@ -1,0 +1,57 @@
+// Start-up and the database core: the program's start, the connections, the start-up load
+// of the options, the schema upgrade and the key/value settings.
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace brv {
+
+// What the program's entry hands to Main: how to make the splash and the main window.
+struct StartupHooks {
+    std::function<std::shared_ptr<QObject>()> createSplash;
+    std::function<void()> showMainWindow;
+};
+
+// The pieces of a start-up text.
+struct StartupPieces {
+    QString connectionString;
+    QString folder;
+    QString tail;         // after the last folder separator: the enciphered pass phrase
+    bool hasMarker = false;
+    bool cutFailed = false;
+    bool masked = false;  // the folder piece is the masked marker
+};
+
+StartupPieces CutStartupString(const QString& startupText);
+// The start-up text of the embedded default: an SQLite file and a shared folder under the
+// user's data folder. PrepareEmbeddedDefault creates both when missing.
+QString EmbeddedStartupText();
+bool PrepareEmbeddedDefault();
+
+void Main(const StartupHooks& hooks);
+bool CheckWriteAccess();
+void GetWorkPath();
+
+int OpenDatabase();
+void CloseDatabase();
+bool TableExists(const QString& tableName);
+
+int GetGlobalValues();
+void GetFontSettings();
+bool IsMapPointInstalled();
+QString GetMapPointDataPath();
+
+void UpdateDBLevel(qint32 level);
+// The reference time of an entry as "hh:mm" from its stored code (raises Overflow for a code
+// that does not fit); a value that is already a time stays as it is.
+QString ConvertReferTime(const QString& stored, bool timeSegments);
+
+QString GetValueFromKey(const QString& key, const QString& defaultValue);
+void SetValueFromKey(const QString& key, const QString& value);
+
+// The security area deciphers the enhanced pass phrase; it registers how at program start.
+void SetPassPhraseDecipher(std::function<QString(const QString&)> decipher);
+
+} // namespace brv

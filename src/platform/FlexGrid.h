@@ -1,0 +1,147 @@
+// The grid every list window shows, addressed the way the desk's windows have always
+// addressed their FlexGrid: rows and columns counted from 0 with the fixed rows first, so
+// textMatrix(0, c) is the header cell and data rows start at fixedRows(); widths and
+// heights in twips (15 to a pixel); a current cell (row, col) and a selected block that
+// reaches from it to (rowSel, colSel); clicked / doubleClicked / rowColChange signals for
+// the windows' handlers.
+//
+// Row 0 of the fixed rows is shown in the table's header, so the column titles stay in
+// view while the list scrolls; further fixed rows and the fixed columns are grey cells
+// that cannot be selected. Users cannot edit cells.
+//
+// Out-of-range cells never crash: reading gives "" (colours: an invalid QColor, sizes: 0)
+// and writing does nothing. isValidCell() tells a caller beforehand.
+#pragma once
+#include <QColor>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class QMouseEvent;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace brv {
+
+class FlexGrid : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int TwipsPerPixel = 15;
+
+    // A new grid has FlexGrid's shape: 2 rows, 2 columns, 1 fixed row, no fixed column.
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    // Shape. rows() counts the fixed rows. Growing adds empty rows or columns at the end,
+    // shrinking drops them from the end; the count never goes below the fixed count.
+    int rows() const;
+    void setRows(int n);
+    int cols() const;
+    void setCols(int n);
+    int fixedRows() const { return m_fixedRows; }
+    void setFixedRows(int n); // adds rows when there are fewer than n
+    int fixedCols() const { return m_fixedCols; }
+    void setFixedCols(int n); // adds columns when there are fewer than n
+    bool isValidCell(int r, int c) const;
+
+    QString textMatrix(int r, int c) const;
+    void setTextMatrix(int r, int c, const QString& text);
+
+    // The current cell is always a data cell while the grid has one (at first the first
+    // data row); with none, row() and col() are 0. Setting row or col moves the current
+    // cell and shrinks the selection to it; fixed or out-of-range targets are ignored.
+    int row() const;
+    void setRow(int r);
+    int col() const;
+    void setCol(int c);
+    // The corner of the selected block opposite the current cell.
+    int rowSel() const;
+    void setRowSel(int r);
+    int colSel() const;
+    void setColSel(int c);
+    // The cell under the mouse at its last move or click: row 0 on the header, -1 off the cells.
+    int mouseRow() const { return m_mouseRow; }
+    int mouseCol() const { return m_mouseCol; }
+    // The first data row shown at the top of the list.
+    int topRow() const;
+    void setTopRow(int r);
+
+    // Width 0 hides the column (colWidth then gives 0), a positive width shows it again,
+    // a negative one shows it at the default width. Twips are rounded to whole pixels.
+    int colWidth(int c) const;
+    void setColWidth(int c, int twips);
+    int rowHeight(int r) const;
+    void setRowHeight(int r, int twips);
+    // Alignment of the column's data cells.
+    Qt::Alignment colAlignment(int c) const;
+    void setColAlignment(int c, Qt::Alignment alignment);
+
+    // Cell colours; an invalid colour goes back to the default, which the getters report.
+    QColor cellBackColor(int r, int c) const;
+    void setCellBackColor(int r, int c, const QColor& color);
+    QColor cellForeColor(int r, int c) const;
+    void setCellForeColor(int r, int c, const QColor& color);
+    bool cellFontBold(int r, int c) const;
+    void setCellFontBold(int r, int c, bool bold);
+    void setRowBackColor(int r, const QColor& color);
+    void setRowForeColor(int r, const QColor& color);
+
+    // Off suspends painting while many cells change; on again repaints.
+    bool redraw() const { return m_redraw; }
+    void setRedraw(bool on);
+    // Whether the selected cells are drawn highlighted.
+    bool highLight() const { return m_highLight; }
+    void setHighLight(bool on);
+    // Whole rows are selected (the default) or single cells and blocks.
+    bool selectionByRow() const { return m_selectionByRow; }
+    void setSelectionByRow(bool on);
+
+    // Adds a data row whose cells take the text's tab-separated parts, at the end or
+    // before row index; false (nothing added) when index is a fixed row or past the end.
+    bool addItem(const QString& tabSeparatedText, int index = -1);
+    // Removes a data row; false for a fixed or out-of-range row.
+    bool removeItem(int r);
+    // Empties every cell, the header included; rows, columns and colours stay.
+    void clear();
+    // Drops every data row.
+    void clearData();
+
+Q_SIGNALS:
+    void clicked();
+    void doubleClicked();
+    void rowColChange();
+
+private:
+    friend class FlexGridView;
+    friend class FlexGridHeader;
+    friend class FlexGridDelegate;
+
+    int headerOffset() const { return m_fixedRows > 0 ? 1 : 0; }
+    int gridRow(int tableRow) const { return tableRow + headerOffset(); }
+    bool isFixedCell(int r, int c) const { return r < m_fixedRows || c < m_fixedCols; }
+    bool hasDataCell() const { return rows() > m_fixedRows && cols() > m_fixedCols; }
+    QTableWidgetItem* cell(int r, int c) const;
+    QTableWidgetItem* newCell(int r, int c) const;
+    void fillRow(int tableRow);
+    void restyle();
+    void keepCurrentCell();
+    void moveCurrent(int r, int c);
+    void selectFromCurrent(int toRow, int toCol);
+    void showHeader();
+    QColor defaultBackColor(int r, int c) const;
+    QColor defaultForeColor(int r, int c) const;
+    void mouseEvent(const QMouseEvent* event, bool onHeader);
+
+    QTableWidget* m_table = nullptr;
+    int m_fixedRows = 1;
+    int m_fixedCols = 0;
+    std::vector<Qt::Alignment> m_colAlignment;
+    bool m_headerHidden = false; // row 0 given height 0
+    bool m_redraw = true;
+    bool m_highLight = true;
+    bool m_selectionByRow = true;
+    int m_mouseRow = -1;
+    int m_mouseCol = -1;
+    bool m_clickPending = false;
+};
+
+} // namespace brv

@@ -1,0 +1,48 @@
+// A desk database for one test: a fresh database of this run's engine created at a chosen
+// update level, the application state reset, the main connection open on it, the scripted
+// UI service installed, the clock fixed and the user's folders in a temporary home.
+#pragma once
+#include "app/AppState.h"
+#include "app/DeskSchema.h"
+#include "platform/Clock.h"
+#include "platform/SystemInfo.h"
+#include "support/ScriptedUi.h"
+#include "support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+namespace brv::test {
+
+class DeskFixture : public ::testing::Test {
+protected:
+    TempHome home;
+    ScopedUi ui;
+    TestDb testDb;
+    std::shared_ptr<db::Connection> conn;
+
+    void SetUp() override { openDesk(CurrentDBLevel); }
+    void TearDown() override {
+        App().MainConnection.reset();
+        App().CommonConnection.reset();
+        ResetAppState();
+        Clock::release();
+        SystemInfo::reset();
+    }
+
+    // Creates the desk tables at the level and opens the main connection on them.
+    void openDesk(int level) {
+        ResetAppState();
+        Clock::set(QDateTime(QDate(2026, 12, 13), QTime(9, 30)));
+        conn = testDb.connect();
+        CreateDeskDatabase(*conn, level);
+        App().DbConnectionString = testDb.connectionString();
+        App().MainConnection = testDb.connect();
+        App().TrueWord = "True";
+        App().FalseWord = "False";
+    }
+
+    QVariant scalar(const QString& sql, const db::Params& params = {}) { return conn->scalar(sql, params); }
+    int execute(const QString& sql, const db::Params& params = {}) { return conn->execute(sql, params); }
+};
+
+} // namespace brv::test
