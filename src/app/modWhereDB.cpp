@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace brv {
@@ -29,7 +31,7 @@ const QString kModule = QStringLiteral("modWhereDB");
 const QString kMarker = QStringLiteral("NetworkPath:");
 const QString kMaskedFolder = QStringLiteral("Tamberly Masked");
 
-std::unique_ptr<RunningCopy> g_runningCopy;
+QPointer<RunningCopy> g_runningCopy; // owned by the application object
 std::function<QString(const QString&)> g_decipher;
 
 int lastSeparator(const QString& text) { return std::max(text.lastIndexOf('\\'), text.lastIndexOf('/')); }
@@ -67,7 +69,7 @@ StartupPieces CutStartupString(const QString& startupText) {
         p.cutFailed = true;
         return p;
     }
-    p.connectionString = text.mid(4, marker - 4);
+    const QString connection = text.mid(4, marker - 4);
     const int folderStart = marker + int(kMarker.size());
     const int last = lastSeparator(text);
     if (last < 0) {
@@ -82,6 +84,7 @@ StartupPieces CutStartupString(const QString& startupText) {
         p.folder = text.mid(folderStart, length);
         p.tail = text.mid(last + 1);
     }
+    p.connectionString = connection;
     QString folderPiece = p.folder;
     if (folderPiece == kMaskedFolder + "\\" || folderPiece == kMaskedFolder + "/") folderPiece = kMaskedFolder;
     p.masked = folderPiece == kMaskedFolder;
@@ -144,14 +147,16 @@ void Main(const StartupHooks& hooks) {
         const QString prefix = upper == "THEBVM" ? QStringLiteral("The Brevane")
                              : upper == "THEBMM" ? QStringLiteral("The BV Maintenance")
                                                  : QString();
-        if (RunningCopy::anotherCopyRunning(program.name)) {
+        if (!g_runningCopy && RunningCopy::anotherCopyRunning(program.name)) {
             app.RunningCopyFound = !prefix.isEmpty() && RunningCopy::activateRunningWindow(program.name, prefix);
             if (app.RunningCopyFound) {
                 Ui().endProgram(0);
                 return;
             }
         } else if (!g_runningCopy) {
-            g_runningCopy = RunningCopy::listen(program.name);
+            auto listener = RunningCopy::listen(program.name);
+            listener->setParent(QCoreApplication::instance());
+            g_runningCopy = listener.release();
         }
 
         // 7. A newer copy of the program in the shared folder goes through the updater.

@@ -197,6 +197,13 @@ QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name
 QSqlQuery Connection::exec(const QString& sql, const Params& params) {
     if (!isOpen()) throw DbError(dberr::ConnectionFailed, QStringLiteral("Operation is not allowed when the object is closed."),
                                  QString(), sql);
+    if (engine() == Engine::SQLite && m_transactionDepth == 0) {
+        // Another connection may have changed the schema: SQLite notices that only when a
+        // statement runs, after the next one was prepared on the old column list. Running
+        // this tiny read first brings the schema up to date.
+        QSqlQuery refresh(database());
+        refresh.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
+    }
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (params.empty()) {

@@ -65,8 +65,9 @@ public:
     int topRow() const;
     void setTopRow(int r);
 
-    // Width 0 hides the column (colWidth then gives 0), a positive width shows it again,
-    // a negative one shows it at the default width. Twips are rounded to whole pixels.
+    // Width or height 0 hides the column or row (the getter then gives 0), a positive value
+    // shows it again, a negative one shows it at the default size. Twips are rounded to
+    // whole pixels. Row 0's height is the header's.
     int colWidth(int c) const;
     void setColWidth(int c, int twips);
     int rowHeight(int r) const;

@@ -3,6 +3,7 @@
 #include "platform/SystemInfo.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
@@ -10,7 +11,11 @@
 namespace brv {
 
 QString RunningCopy::socketName(const QString& programName) {
-    return QStringLiteral("brevane-%1-%2").arg(programName.toUpper(), SystemInfo::userName());
+    // One socket per program file and user: copies started from the same file meet here.
+    const ProgramIdentity& id = SystemInfo::program();
+    const QByteArray where = (id.folder + "/" + id.fileName).toUtf8();
+    const QString tag = QString::fromLatin1(QCryptographicHash::hash(where, QCryptographicHash::Sha1).toHex().left(12));
+    return QStringLiteral("brevane-%1-%2-%3").arg(programName.toUpper(), SystemInfo::userName(), tag);
 }
 
 std::unique_ptr<RunningCopy> RunningCopy::listen(const QString& programName) {

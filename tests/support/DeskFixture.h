@@ -19,6 +19,7 @@ protected:
     ScopedUi ui;
     TestDb testDb;
     std::shared_ptr<db::Connection> conn;
+    std::unique_ptr<TestDb> laterDb; // the database of a second openDesk in one test
 
     void SetUp() override { openDesk(CurrentDBLevel); }
     void TearDown() override {
@@ -29,14 +30,22 @@ protected:
         SystemInfo::reset();
     }
 
-    // Creates the desk tables at the level and opens the main connection on them.
+    // Creates the desk tables at the level in a fresh database and opens the main
+    // connection on them.
     void openDesk(int level) {
+        App().MainConnection.reset();
         ResetAppState();
         Clock::set(QDateTime(QDate(2026, 12, 13), QTime(9, 30)));
-        conn = testDb.connect();
+        const TestDb* target = &testDb;
+        if (conn) {
+            conn.reset();
+            laterDb = std::make_unique<TestDb>();
+            target = laterDb.get();
+        }
+        conn = target->connect();
         CreateDeskDatabase(*conn, level);
-        App().DbConnectionString = testDb.connectionString();
-        App().MainConnection = testDb.connect();
+        App().DbConnectionString = target->connectionString();
+        App().MainConnection = target->connect();
         App().TrueWord = "True";
         App().FalseWord = "False";
     }

@@ -1,0 +1,319 @@
+// The start of the desk: cutting the start-up text, Main's road to the main window, the
+// database open with its results and boxes, and the start-up load of the options.
+#include "app/modWhereDB.h"
+#include "platform/Folders.h"
+#include "platform/IniFile.h"
+#include "platform/Registry.h"
+#include "platform/StartupSource.h"
+#include "support/DeskFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace brv;
+using namespace brv::test;
+
+TEST(StartupText, CutsConnectionStringFolderAndTail) {
+    const struct {
+        const char* text;
+        const char* connection;
+        const char* folder;
+        const char* tail;
+        bool masked;
+        bool failed;
+    } cases[] = {
+        {"ABCDServer=x;Database=y;NetworkPath:\\\\host\\share\\Desk\\K3Y", "Server=x;Database=y;", "\\\\host\\share\\Desk\\", "K3Y", false, false},
+        {"  BRV1Provider=SQLite;Data Source=/d/b.db NetworkPath:/srv/desk/  ", "Provider=SQLite;Data Source=/d/b.db ", "/srv/desk/", "", false, false},
+        {"ABCDconnNetworkPath:Tamberly Masked\\", "conn", "Tamberly Masked\\", "", true, false},
+        {"ABCDconnNetworkPath:Tamberly Masked", "conn", "Tamberly Masked", "", true, false},
+        {"ABCDconnNetworkPath:tamberly masked", "conn", "tamberly masked", "", false, false},
+        {"ABCDconnNetworkPath:folder", "conn", "folder", "", false, false},
+        {"ABCDData Source=/a/b.dbNetworkPath:folder", "", "", "", false, true},
+        {"ABCDServer=x;Database=y;", "", "", "", false, false},
+    };
+    for (const auto& c : cases) {
+        const StartupPieces p = CutStartupString(c.text);
+        EXPECT_EQ(p.connectionString, c.connection) << c.text;
+        EXPECT_EQ(p.folder, c.folder) << c.text;
+        EXPECT_EQ(p.tail, c.tail) << c.text;
+        EXPECT_EQ(p.masked, c.masked) << c.text;
+        EXPECT_EQ(p.cutFailed, c.failed) << c.text;
+    }
+    EXPECT_FALSE(CutStartupString("ABCDServer=x").hasMarker);
+}
+
+class StartupMain : public ::testing::Test {
+protected:
+    TempHome home;
+    ScopedUi ui;
+    QTemporaryDir programDir;
+    int windowsShown = 0;
+    StartupHooks hooks;
+
+    void SetUp() override {
+        ResetAppState();
+        ProgramIdentity id;
+        id.folder = programDir.path();
+        id.name = "TheBVM";
+        id.fileName = "brevane";
+        SystemInfo::setProgram(id);
+        hooks.createSplash = [] { return std::make_shared<QObject>(); };
+        hooks.showMainWindow = [this] { ++windowsShown; };
+    }
+    void TearDown() override {
+        StartupSource::setCommandLine({});
+        SystemInfo::reset();
+        ResetAppState();
+    }
+};
+
+TEST_F(StartupMain, ReadsTheCommandLineTextAndShowsSplashAndMainWindow) {
+    StartupSource::setCommandLine({"brevane", "--startup", "ABCDProvider=SQLite;Data Source=/x/y.dbNetworkPath:/srv/desk/"});
+    Main(hooks);
+    EXPECT_EQ(App().DbConnectionString, "Provider=SQLite;Data Source=/x/y.db");
+    EXPECT_EQ(App().DatabaseFolder, "/srv/desk/");
+    EXPECT_TRUE(App().IsSqlServer);
+    EXPECT_FALSE(App().CurrencySymbol.isEmpty());
+    EXPECT_EQ(QLocale().decimalPoint(), ".");
+    EXPECT_EQ(QLocale().groupSeparator(), ",");
+    EXPECT_TRUE(App().SplashScreen);
+    EXPECT_EQ(ui->pauses, 1);
+    EXPECT_EQ(windowsShown, 1);
+    EXPECT_FALSE(ui->ended);
+}
+
+TEST_F(StartupMain, MaskedModeTakesTheFolderFromTheMachineSettings) {
+    IniFile(Registry::filePath(Hive::LocalMachine)).write("Software\\Orvenna\\BVDatabase", "Location", "/srv/masked/");
+    StartupSource::setCommandLine({"brevane", "--startup", "ABCDconnNetworkPath:Tamberly Masked\\"});
+    Main(hooks);
+    EXPECT_TRUE(App().MaskedMode);
+    EXPECT_EQ(App().DatabaseFolder, "/srv/masked/");
+}
+
+TEST_F(StartupMain, WithoutAnyTextTheEmbeddedDatabaseIsMadeAndOpens) {
+    qunsetenv("BREVANE_STARTUP");
+    Main(hooks);
+    EXPECT_EQ(App().DbConnectionString, "Provider=SQLite;Data Source=" + Folders::userData() + "Brevane.db");
+    EXPECT_EQ(App().DatabaseFolder, Folders::userData() + "Shared/");
+    EXPECT_TRUE(QFileInfo(Folders::userData() + "Shared").isDir());
+    EXPECT_EQ(OpenDatabase(), 0);
+    EXPECT_TRUE(App().DatabaseReady);
+    EXPECT_EQ(App().MaxLogonAttempts, 3);
+    EXPECT_TRUE(ui->messages.empty());
+    CloseDatabase();
+}
+
+TEST_F(StartupMain, ANewerCopyInTheSharedFolderGoesThroughTheUpdater) {
+    QTemporaryDir shared;
+    QFile local(programDir.path() + "/brevane"), launcher(programDir.path() + "/Launch"),
+        network(shared.path() + "/brevane");
+    for (QFile* f : {&local, &launcher, &network}) ASSERT_TRUE(f->open(QIODevice::WriteOnly));
+    for (QFile* f : {&local, &launcher, &network}) f->close();
+    local.open(QIODevice::ReadWrite);
+    local.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime);
+    local.close();
+    StartupSource::setCommandLine({"brevane", "--startup", "ABCDconnNetworkPath:" + shared.path() + "/"});
+    Main(hooks);
+    ASSERT_EQ(ui->programs.size(), 1u);
+    EXPECT_EQ(ui->programs[0].program, programDir.path() + "/Launch");
+    EXPECT_EQ(ui->programs[0].arguments, QStringList{shared.path() + "/brevane"});
+    EXPECT_TRUE(ui->ended);
+    EXPECT_EQ(windowsShown, 0);
+}
+
+TEST_F(StartupMain, AMissingNetworkCopySkipsTheUpdateAndStartsNormally) {
+    QFile launcher(programDir.path() + "/Launch");
+    ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
+    launcher.close();
+    StartupSource::setCommandLine({"brevane", "--startup", "ABCDconnNetworkPath:/nowhere/"});
+    Main(hooks);
+    EXPECT_TRUE(ui->programs.empty());
+    EXPECT_FALSE(ui->ended);
+    EXPECT_EQ(windowsShown, 1);
+}
+
+TEST_F(StartupMain, OnlyTheDeskProgramNameShowsTheSplash) {
+    ProgramIdentity id = SystemInfo::program();
+    id.name = "thebvm";
+    SystemInfo::setProgram(id);
+    StartupSource::setCommandLine({"brevane", "--startup", "ABCDconnNetworkPath:/x/"});
+    Main(hooks);
+    EXPECT_FALSE(App().SplashScreen);
+    EXPECT_EQ(ui->pauses, 0);
+    EXPECT_EQ(windowsShown, 1);
+}
+
+TEST_F(StartupMain, WorkFolderIsTheProgramFolderWhenWritableElseTheUsersSharedFolder) {
+    GetWorkPath();
+    EXPECT_EQ(App().WorkFolder, programDir.path() + "/");
+    EXPECT_FALSE(QFile::exists(programDir.path() + "/Test.txt"));
+
+    QTemporaryDir shared;
+    ProgramIdentity id = SystemInfo::program();
+    id.folder = programDir.path() + "/missing";  // cannot take a new file
+    SystemInfo::setProgram(id);
+    App().DatabaseFolder = shared.path() + "/";
+    App().CurrentInitials = "JD";
+    EXPECT_FALSE(CheckWriteAccess());
+    GetWorkPath();
+    EXPECT_EQ(App().WorkFolder, shared.path() + "/JD/");
+    EXPECT_TRUE(QFileInfo(shared.path() + "/JD").isDir());
+}
+
+// ---- Database open and start-up load -----------------------------------------------------
+
+class OpenDatabaseTest : public DeskFixture {};
+
+TEST_F(OpenDatabaseTest, SucceedsAndLoadsTheOptions) {
+    execute("UPDATE GlobalValues SET Security2 = 1, Security5 = 1, InactiveMinutes = 20, FutureD4 = 5, "
+            "SecureProfiles = 1, NewBool01 = 1, FutureB6 = 1, LHLeftMargin = 0.75, FutureD1 = 0");
+    App().MainConnection.reset();
+    SystemInfo::setComputerName("DESK-15-CHARSXX");
+    EXPECT_EQ(OpenDatabase(), 0);
+    const AppState& a = App();
+    EXPECT_TRUE(a.DatabaseReady);
+    EXPECT_TRUE(a.LockOutFlag);
+    EXPECT_TRUE(a.AutoLogoffFlag);
+    EXPECT_FALSE(a.StrongPasswordsFlag);
+    EXPECT_EQ(a.AutoLogoffMinutes, 20);
+    EXPECT_EQ(a.MaxLogonAttempts, 5);
+    EXPECT_TRUE(a.SecureProfilesFlag);
+    EXPECT_TRUE(a.CardProtectionOn);
+    EXPECT_TRUE(a.UseHeadFootFlag);
+    EXPECT_DOUBLE_EQ(a.LetterheadMargins.left, 0.75);
+    EXPECT_EQ(a.ContactSearchSource, 16);
+    EXPECT_EQ(a.TrueWord, "True");
+    EXPECT_EQ(a.LetterFontName, "Arial");
+    EXPECT_EQ(a.LetterFontSize, "10");
+    EXPECT_EQ(a.WorkstationName, "DESK-15-CHARSXX");
+    EXPECT_EQ(a.LastActivityTime, Clock::now());
+    EXPECT_FALSE(a.MapPointInstalled);
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_FALSE(a.CommonConnection);
+}
+
+TEST_F(OpenDatabaseTest, UnreachableServerShowsTheBoxWithoutThePassword) {
+    App().MainConnection.reset();
+    App().DbConnectionString = "Provider=PostgreSQL;Host=127.0.0.1;Port=1;Database=desk;User ID=bv;Password=s3cret";
+    App().SplashScreen = std::make_shared<QObject>();
+    EXPECT_EQ(OpenDatabase(), 99);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    const auto& m = ui->messages[0];
+    EXPECT_EQ(m.title, "Error");
+    EXPECT_EQ(m.icon(), vb::vbCritical);
+    EXPECT_TRUE(m.text.startsWith("An error occurred opening the database.\nConnection String: "
+                                  "Provider=PostgreSQL;Host=127.0.0.1;Port=1;Database=desk;User ID=bv;Password=\nError: -"));
+    EXPECT_TRUE(m.text.contains("\nDescription: "));
+    EXPECT_FALSE(m.text.contains("s3cret"));
+    EXPECT_FALSE(App().SplashScreen);
+    EXPECT_FALSE(App().DatabaseReady);
+}
+
+TEST_F(OpenDatabaseTest, SharedDatabaseThatCannotOpenNamesTheMainConnection) {
+    execute("UPDATE GlobalValues SET FutureB4 = 1");
+    execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = 'ContactsLocation'",
+            {"Provider=SQLite;Data Source=/no/such/folder/shared.db"});
+    EXPECT_EQ(OpenDatabase(), 99);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("Connection String: " + App().DbConnectionString));
+}
+
+TEST_F(OpenDatabaseTest, ANullSecurityOptionStopsTheStart) {
+    execute("UPDATE GlobalValues SET Security3 = NULL");
+    App().SplashScreen = std::make_shared<QObject>();
+    const int result = OpenDatabase();
+    EXPECT_EQ(result, vberr::InvalidUseOfNull);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    const auto& m = ui->messages[0];
+    EXPECT_EQ(m.title, "GetGlobalValues Error");
+    EXPECT_EQ(m.icon(), vb::vbExclamation);
+    EXPECT_EQ(m.text, "The following error has occured during 'GetGlobalValues':\nError Number: 94\n"
+                      "Description: Invalid use of Null\nLine Number: 0\nLast SQL statement:Select * FROM GlobalValues\n\n"
+                      "Please copy this error message and email to Orvenna.");
+    EXPECT_FALSE(App().DatabaseReady);
+    EXPECT_FALSE(App().SplashScreen);
+    // Loaded before the failure, kept; after it, not loaded.
+    EXPECT_EQ(App().ContactSearchSource, 16);
+    EXPECT_EQ(App().PasswordMaxDays, 0);
+}
+
+TEST_F(OpenDatabaseTest, ADatabaseErrorDuringTheLoadAlsoStopsTheStart) {
+    execute("DROP TABLE GlobalValues");
+    const int result = OpenDatabase();
+    EXPECT_LT(result, 0);
+    EXPECT_FALSE(App().DatabaseReady);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].title, "GetGlobalValues Error");
+}
+
+TEST_F(OpenDatabaseTest, MissingColumnsAreSkippedAndLogonAttemptsDefaultToThree) {
+    execute("ALTER TABLE GlobalValues DROP COLUMN SecureGroups");
+    execute("ALTER TABLE GlobalValues DROP COLUMN FutureD4");
+    App().SecureGroupsFlag = false;
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_FALSE(App().SecureGroupsFlag);
+    EXPECT_EQ(App().MaxLogonAttempts, 3);
+    EXPECT_TRUE(ui->messages.empty());
+
+    for (const QVariant& v : {QVariant(), QVariant(0)}) {
+        openDesk(CurrentDBLevel);
+        execute("UPDATE GlobalValues SET FutureD4 = ?", {v});
+        EXPECT_EQ(GetGlobalValues(), 0);
+        EXPECT_EQ(App().MaxLogonAttempts, 3) << v.toString().toStdString();
+    }
+}
+
+TEST_F(OpenDatabaseTest, LetterFontFollowsTheLanguage) {
+    execute("UPDATE GlobalValues SET LHFontSize = '  ', LHFontName = 'Times'");
+    GetFontSettings();
+    EXPECT_EQ(App().LetterFontSize, "10");
+    EXPECT_EQ(App().LetterFontName, "Times");
+
+    App().CurrentLanguageID = 2;
+    GetFontSettings();
+    EXPECT_EQ(App().LetterFontName, "Arial");
+    EXPECT_EQ(App().LetterFontSize, "10");
+    SetValueFromKey("CFFontName_2", "Garamond");
+    GetFontSettings();
+    EXPECT_EQ(App().LetterFontName, "Garamond");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(OpenDatabaseTest, MapPointEntriesAreReadFromTheRegistryFiles) {
+    EXPECT_FALSE(IsMapPointInstalled());
+    EXPECT_EQ(GetMapPointDataPath(), "");
+    execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = 'FutureT8'", {"MapPoint.Map"});
+    execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = 'FutureT9'", {"Software\\MapPoint"});
+    EXPECT_FALSE(IsMapPointInstalled());
+    IniFile(Registry::filePath(Hive::ClassesRoot)).write("HKEY_CLASSES_ROOT\\MapPoint.Map", "@", "MapPoint");
+    EXPECT_TRUE(IsMapPointInstalled());
+    IniFile(Registry::filePath(Hive::CurrentUser)).write("Software\\MapPoint", "DataPath", "/maps/data");
+    EXPECT_EQ(GetMapPointDataPath(), "/maps/data");
+    EXPECT_TRUE(ui->messages.empty());
+
+    IniFile(Registry::filePath(Hive::CurrentUser)).write("Software\\MapPoint", "DataPath", "xxx");
+    EXPECT_EQ(GetMapPointDataPath(), "");
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "Your MapPoint Installation is imcomplete\rPlease contact your IT Department and request that they\r"
+                                    "update the DataPath value in the registry key:\r[HKEY_CURRENT_USER\\Software\\MapPoint]\r"
+                                    "with the location of your MapPoint data.  Thank you.");
+}
+
+TEST_F(OpenDatabaseTest, TableExistsAndCloseDatabase) {
+    EXPECT_TRUE(TableExists("GlobalValues"));
+    EXPECT_TRUE(TableExists("globalvalues"));
+    EXPECT_FALSE(TableExists("ExportDefinitions"));
+    EXPECT_TRUE(ui->messages.empty());
+    CloseDatabase();
+    EXPECT_FALSE(App().MainConnection);
+    CloseDatabase();
+}
+
+TEST_F(OpenDatabaseTest, CreatingTheDatabaseTwiceChangesNothing) {
+    const QStringList again = CreateDeskDatabase(*conn);
+    EXPECT_EQ(again, QStringList{"The database is complete."});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM GlobalValues").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Concierge WHERE Concierge = 'CONCIERGE WHARFEN'").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT DBUpdateLevel FROM GlobalValues").toInt(), CurrentDBLevel);
+}

@@ -1,0 +1,128 @@
+// The schema upgrade by update level, run by the start-up load on a database left at an
+// older level.
+#include "app/modWhereDB.h"
+#include "support/DeskFixture.h"
+
+using namespace brv;
+using namespace brv::test;
+
+TEST(ReferTime, CodesBecomeTimes) {
+    const struct { const char* stored; bool segments; const char* expected; } cases[] = {
+        {"3", true, "12:00"}, {"1", true, "08:00"}, {"6", true, "20:00"}, {"00", true, ""}, {"0", true, ""},
+        {"abc", true, ""}, {"", true, ""}, {"7", true, ""}, {"-1", true, ""},
+        {"1", false, "00:00"}, {"2", false, "00:30"}, {"17", false, "08:00"}, {"48", false, "23:30"},
+        {"49", false, "00:00"}, {"-2", false, ""}, {"0", false, ""}, {"00", false, ""}, {"x", false, ""},
+        {"2.5", false, "00:30"}, {"3.5", false, "01:30"}, {"1092", false, "17:30"},
+        // A time already converted stays as it is, so a second run changes nothing.
+        {"08:00", false, "08:00"}, {"12:00", true, "12:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ConvertReferTime(c.stored, c.segments), c.expected) << c.stored << " segments=" << c.segments;
+    EXPECT_THROW(ConvertReferTime("1093", false), ProcError);
+    EXPECT_THROW(ConvertReferTime("40000", true), ProcError);
+}
+
+class UpgradeTest : public DeskFixture {
+protected:
+    int level() { return scalar("SELECT DBUpdateLevel FROM GlobalValues").toInt(); }
+    QStringList referTimes(const QString& table, const QString& id) {
+        QStringList times;
+        for (const auto& row : conn->select(QStringLiteral("SELECT ReferTime FROM %1 ORDER BY %2").arg(table, id)))
+            times << row.text("ReferTime");
+        return times;
+    }
+    void addEntries() {
+        for (const char* code : {"1", "17", "00", "x", "48"}) {
+            conn->insert("LogBook", "LogID", {{"ReferTime", code}});
+            conn->insert("GroupLog", "GroupLogID", {{"ReferTime", code}});
+        }
+        execute("INSERT INTO LogbookArch (LogID, ReferTime) VALUES (900, '3')");
+    }
+};
+
+TEST_F(UpgradeTest, FromTheOldestLevelEveryStepRunsInOrder) {
+    openDesk(81048);
+    ASSERT_FALSE(conn->columnExists("LostAndFound", "RoomNumber"));
+    ASSERT_FALSE(conn->columnExists("FailedLogOns", "MsgSource"));
+    ASSERT_FALSE(conn->columnExists("Concierge", "AllRentals"));
+    ASSERT_FALSE(conn->columnExists("Profile", "Salutation"));
+    execute("INSERT INTO LogbookCCV (LogbookID, MsgSource) VALUES (1, NULL)");
+    execute("INSERT INTO FailedLogOns (LogonName) VALUES ('x')");
+    conn->insert("Concierge", "ConciergeID", {{"Concierge", "Free"}, {"Restricted", false}});
+    conn->insert("Concierge", "ConciergeID", {{"Concierge", "Limited"}, {"Restricted", true}});
+    addEntries();
+
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(level(), 81054);
+    EXPECT_EQ(scalar("SELECT MsgSource FROM LogbookCCV").toString(), "L");
+    EXPECT_EQ(scalar("SELECT MsgSource FROM FailedLogOns").toString(), "U");
+    for (const auto& [table, column] : {std::pair{"LostAndFound", "RoomNumber"}, {"LostAndFound", "LastStatusBy"},
+                                        {"LostAndFound", "LastStatusDateTime"}, {"Profile", "Salutation"}})
+        EXPECT_TRUE(conn->columnExists(table, column)) << table << "." << column;
+    EXPECT_EQ(scalar("SELECT AllRentals FROM Concierge WHERE Concierge = 'Free'").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COALESCE(AllRentals, 0) FROM Concierge WHERE Concierge = 'Limited'").toInt(), 0);
+    const QStringList expected{"00:00", "08:00", "", "", "23:30"};
+    EXPECT_EQ(referTimes("LogBook", "LogID"), expected);
+    EXPECT_EQ(referTimes("GroupLog", "GroupLogID"), expected);
+    EXPECT_EQ(referTimes("LogbookArch", "LogID"), QStringList{"01:00"});
+    EXPECT_EQ(ui->windowsShown, std::vector<QString>{"frmStatus"});
+}
+
+TEST_F(UpgradeTest, TimeSegmentsModeNamesTheSegments) {
+    openDesk(81051);
+    execute("UPDATE GlobalValues SET FutureB10 = 1");
+    addEntries();
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_EQ(referTimes("LogBook", "LogID"), (QStringList{"08:00", "", "", "", ""}));
+    EXPECT_EQ(referTimes("LogbookArch", "LogID"), QStringList{"12:00"});
+    EXPECT_EQ(level(), 81054);
+}
+
+TEST_F(UpgradeTest, FromLevel81051OnlyTheLaterStepsRun) {
+    openDesk(81051);
+    execute("INSERT INTO LogbookCCV (LogbookID, MsgSource) VALUES (1, 'P')");
+    execute("INSERT INTO FailedLogOns (LogonName, MsgSource) VALUES ('x', 'S')");
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_EQ(scalar("SELECT MsgSource FROM LogbookCCV").toString(), "P");
+    EXPECT_EQ(scalar("SELECT MsgSource FROM FailedLogOns").toString(), "S");
+    EXPECT_EQ(level(), 81054);
+    EXPECT_EQ(ui->windowsShown.size(), 1u);  // the conversion of reference times ran on empty tables
+}
+
+TEST_F(UpgradeTest, ExistingColumnsAreNotAddedAgainNorRightsRewritten) {
+    openDesk(81052);
+    conn->insert("Concierge", "ConciergeID", {{"Concierge", "Free"}, {"Restricted", false}});
+    ASSERT_TRUE(db::addColumnIfMissing(*conn, "Concierge", db::Bool("AllRentals")));
+    ASSERT_TRUE(db::addColumnIfMissing(*conn, "Profile", db::Text("Salutation", 25)));
+    execute("UPDATE Concierge SET AllRentals = 0");
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_EQ(scalar("SELECT AllRentals FROM Concierge WHERE Concierge = 'Free'").toInt(), 0);
+    EXPECT_EQ(level(), 81054);
+    EXPECT_TRUE(ui->windowsShown.empty());
+}
+
+TEST_F(UpgradeTest, AtTheCurrentLevelNothingRuns) {
+    addEntries();
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_TRUE(ui->windowsShown.empty());
+    EXPECT_EQ(referTimes("LogBook", "LogID"), (QStringList{"1", "17", "00", "x", "48"}));
+}
+
+TEST_F(UpgradeTest, AFailedStepStopsTheLoadAndIsNotRecorded) {
+    openDesk(81049);
+    execute("DROP TABLE FailedLogOns");
+    EXPECT_LT(GetGlobalValues(), 0);
+    EXPECT_EQ(level(), 81050);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].title, "GetGlobalValues Error");
+    EXPECT_TRUE(conn->columnExists("LostAndFound", "RoomNumber"));
+}
+
+TEST_F(UpgradeTest, AnInterruptedConversionRunsAgainWithoutLosingTimes) {
+    openDesk(81051);
+    addEntries();
+    execute("UPDATE LogBook SET ReferTime = '08:00' WHERE ReferTime = '17'");  // converted before a stop
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_EQ(referTimes("LogBook", "LogID"), (QStringList{"00:00", "08:00", "", "", "23:30"}));
+}

@@ -1,0 +1,91 @@
+// The small services that stand in for the workstation: where the start-up text comes from,
+// the folders, the clock, and the check for a running copy of the program.
+#include "platform/Clock.h"
+#include "platform/Folders.h"
+#include "platform/RunningCopy.h"
+#include "platform/StartupSource.h"
+#include "platform/SystemInfo.h"
+#include "support/TestDb.h"
+
+#include <QFile>
+#include <QMainWindow>
+#include <QTemporaryDir>
+#include <future>
+#include <gtest/gtest.h>
+
+using namespace brv;
+
+TEST(StartupSource, CommandLineThenEnvironmentThenFile) {
+    test::TempHome home;
+    qunsetenv("BREVANE_STARTUP");
+    StartupSource::setCommandLine({});
+    EXPECT_FALSE(StartupSource::read().has_value());
+
+    Folders::ensure(Folders::userConfig());
+    QFile f(StartupSource::filePath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("  FILEconnNetworkPath:/f/\n");
+    f.close();
+    EXPECT_EQ(StartupSource::read(), QString("FILEconnNetworkPath:/f/"));
+
+    qputenv("BREVANE_STARTUP", "ENV1connNetworkPath:/e/");
+    EXPECT_EQ(StartupSource::read(), QString("ENV1connNetworkPath:/e/"));
+
+    StartupSource::setCommandLine({"brevane", "--startup=CMD1connNetworkPath:/c/"});
+    EXPECT_EQ(StartupSource::read(), QString("CMD1connNetworkPath:/c/"));
+    StartupSource::setCommandLine({"brevane", "--startup", "CMD2connNetworkPath:/c/"});
+    EXPECT_EQ(StartupSource::read(), QString("CMD2connNetworkPath:/c/"));
+    StartupSource::setCommandLine({});
+    qunsetenv("BREVANE_STARTUP");
+}
+
+TEST(Folders, UseTheXdgFoldersAndForwardSlashes) {
+    test::TempHome home;
+    EXPECT_EQ(Folders::userData(), home.path() + "/home/data/Orvenna/Brevane/");
+    EXPECT_EQ(Folders::userConfig(), home.path() + "/home/config/Orvenna/Brevane/");
+    EXPECT_EQ(Folders::commonData(), home.path() + "/system/data/Orvenna/Brevane/");
+    EXPECT_EQ(Folders::systemConfig(), home.path() + "/system/config/Orvenna/Brevane/");
+    EXPECT_EQ(Folders::withSlash("\\\\host\\share\\Desk\\"), "//host/share/Desk/");
+    EXPECT_EQ(Folders::withSlash("/srv/desk"), "/srv/desk/");
+}
+
+TEST(Clock, TestsFixAndAdvanceIt) {
+    const QDateTime fixed(QDate(2026, 12, 13), QTime(23, 59, 30));
+    Clock::set(fixed);
+    EXPECT_EQ(Clock::now(), fixed);
+    Clock::advance(60);
+    EXPECT_EQ(Clock::today(), QDate(2026, 12, 14));
+    Clock::release();
+    EXPECT_LE(qAbs(Clock::now().secsTo(QDateTime::currentDateTime())), 2);
+}
+
+TEST(RunningCopy, ASecondCopyBringsTheFirstCopysWindowForward) {
+    QTemporaryDir dir;
+    ProgramIdentity id{dir.path(), "TheBVM", "brevane"};
+    SystemInfo::setProgram(id);
+    EXPECT_FALSE(RunningCopy::anotherCopyRunning("TheBVM"));
+
+    auto first = RunningCopy::listen("TheBVM");
+    QMainWindow window;
+    window.setWindowTitle("The Brevane - Jane Doe - Sunday, December 13, 2026");
+    window.showMinimized();
+
+    // The second copy asks from another thread while this one serves the socket.
+    auto ask = [](const QString& prefix) {
+        return std::async(std::launch::async, [prefix] {
+            return std::pair{RunningCopy::anotherCopyRunning("TheBVM"),
+                             RunningCopy::activateRunningWindow("TheBVM", prefix)};
+        });
+    };
+    auto wait = [](auto& future) {
+        while (future.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return future.get();
+    };
+    auto found = ask("The Brevane");
+    EXPECT_EQ(wait(found), (std::pair{true, true}));
+    EXPECT_FALSE(window.isMinimized());
+    auto missing = ask("The BV Maintenance");
+    EXPECT_EQ(wait(missing), (std::pair{true, false}));
+    SystemInfo::reset();
+}
