@@ -1,0 +1,73 @@
+// The main window's part of the start: it opens the database when it loads, ends the
+// program with the reason when it cannot, and closes the database when it closes.
+#include "app/modWhereDB.h"
+#include "mainwindow/frmSearch.h"
+#include "support/DeskFixture.h"
+
+using namespace brv;
+using namespace brv::test;
+
+class MainWindowStart : public DeskFixture {};
+
+TEST_F(MainWindowStart, LoadOpensTheDatabaseAndCloseClosesIt) {
+    App().MainConnection.reset();
+    App().SplashScreen = std::make_shared<QObject>();
+    frmSearch window;
+    EXPECT_TRUE(window.Form_Load());
+    EXPECT_TRUE(App().DatabaseReady);
+    EXPECT_TRUE(App().MainConnection && App().MainConnection->isOpen());
+    EXPECT_FALSE(App().SplashScreen);
+    EXPECT_TRUE(window.windowTitle().startsWith("The Brevane"));
+    window.close();
+    EXPECT_FALSE(App().MainConnection);
+    EXPECT_FALSE(ui->ended);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(MainWindowStart, ADatabaseThatCannotOpenEndsTheProgramWithTheReason) {
+    App().MainConnection.reset();
+    App().DbConnectionString = "Provider=SQLite;Data Source=/no/such/folder/desk.db";
+    frmSearch window;
+    EXPECT_FALSE(window.Form_Load());
+    EXPECT_TRUE(ui->ended);
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[0].title, "Error");
+    const QString text = ui->messages[1].text;
+    EXPECT_TRUE(text.startsWith("Could Not Open the SQL Server Database\n\n"
+                                "Please contact your Help Desk or System Administrator. \n\n"
+                                "The dwRc Code is 99\n\nThe Error Message (dwRc) is -"))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\n\nThank you."));
+    EXPECT_EQ(ui->messages[1].icon(), 0);
+}
+
+TEST_F(MainWindowStart, ANullOptionEndsTheProgramWithItsNumber) {
+    execute("UPDATE GlobalValues SET Security1 = NULL");
+    frmSearch window;
+    EXPECT_FALSE(window.Form_Load());
+    EXPECT_TRUE(ui->ended);
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_TRUE(ui->messages[1].text.contains("The dwRc Code is 94\n\nThe Error Message (dwRc) is 94:  Invalid use of Null"));
+}
+
+TEST_F(MainWindowStart, TheEnhancedPassPhraseIsDecipheredFromTheStartupTail) {
+    QStringList asked;
+    SetPassPhraseDecipher([&](const QString& enciphered) {
+        asked << enciphered;
+        return QStringLiteral("phrase");
+    });
+    App().StartupText = "ABCDconnNetworkPath:/srv/desk/A1B2C3";
+    EXPECT_EQ(OpenDatabase(), 0);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(App().EnhancedPassPhrase.isEmpty());
+
+    execute("UPDATE GlobalValues SET NewBool08 = 1");
+    EXPECT_EQ(OpenDatabase(), 0);
+    EXPECT_EQ(asked, QStringList{"A1B2C3"});
+    EXPECT_EQ(App().EnhancedPassPhrase, "phrase");
+
+    App().StartupText = "Tamberly MaskedF00D/x";
+    EXPECT_EQ(OpenDatabase(), 0);
+    EXPECT_EQ(asked.last(), "F00D/x");
+    SetPassPhraseDecipher(nullptr);
+}
