@@ -41,7 +41,9 @@ QStringList createTableSql(Engine engine, const TableDef& table, int atLevel) {
 }
 
 void prepareEngine(Connection& c) {
-    if (c.engine() == Engine::PostgreSQL) c.execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext"));
+    if (c.engine() != Engine::PostgreSQL) return;
+    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_extension WHERE extname = 'citext'")).toInt() == 0)
+        c.execute(QStringLiteral("CREATE EXTENSION citext"));
 }
 
 bool addColumnIfMissing(Connection& c, const QString& table, const ColumnDef& column) {
