@@ -109,15 +109,23 @@ bool QtUiService::startProgram(const QString& program, const QStringList& argume
 
 ProcessResult QtUiService::runProgram(const QString& program, const QStringList& arguments, int timeoutMs) {
     ProcessResult result;
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForStarted()) return result;
-    result.started = true;
-    if (!process.waitForFinished(timeoutMs < 0 ? -1 : timeoutMs)) {
-        result.timedOut = true;
+    auto* process = new QProcess();
+    process->start(program, arguments);
+    if (!process->waitForStarted()) {
+        delete process;
         return result;
     }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.started = true;
+    if (!process->waitForFinished(timeoutMs < 0 ? -1 : timeoutMs)) {
+        // The program goes on after the wait: keep its process object until it ends, since
+        // destroying it would end the program.
+        result.timedOut = true;
+        process->setParent(QCoreApplication::instance());
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        return result;
+    }
+    result.exitCode = process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1;
+    delete process;
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/RunningCopy.h"
 #include "platform/StartupSource.h"
 #include "platform/SystemInfo.h"
+#include "platform/UiService.h"
 #include "support/TestDb.h"
 
 #include <QFile>
@@ -88,4 +89,24 @@ TEST(RunningCopy, ASecondCopyBringsTheFirstCopysWindowForward) {
     auto missing = ask("The BV Maintenance");
     EXPECT_EQ(wait(missing), (std::pair{true, false}));
     SystemInfo::reset();
+}
+
+TEST(QtUiService, AProgramStillRunningAfterTheWaitKeepsRunning) {
+    QtUiService service;
+    const ProcessResult done = service.runProgram("/bin/sh", {"-c", "exit 3"}, 5000);
+    EXPECT_TRUE(done.started);
+    EXPECT_FALSE(done.timedOut);
+    EXPECT_EQ(done.exitCode, 3);
+
+    QTemporaryDir dir;
+    const QString marker = dir.path() + "/finished";
+    const ProcessResult waited = service.runProgram("/bin/sh", {"-c", "sleep 0.1; touch \"$0\"", marker}, 50);
+    EXPECT_TRUE(waited.started);
+    EXPECT_TRUE(waited.timedOut);
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(marker) && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(QFile::exists(marker));
+
+    EXPECT_FALSE(service.runProgram("/no/such/program", {}, 100).started);
 }

@@ -1,0 +1,56 @@
+// List colours and the main window's list status text.
+#include "common/modCommon.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "platform/FlexGrid.h"
+#include "platform/Vb.h"
+
+namespace brv {
+
+namespace {
+const QString kModule = QStringLiteral("modCommon");
+}
+
+void RedrawRowColors(FlexGrid& grid, bool isLogbookList) {
+    try {
+        const GridColorSet& colors = App().GridColors;
+        const bool paint = !isLogbookList || colors.UseGridAltColor;
+        const QColor odd = vb::colorFromNumber(colors.GridSearchAltColor2);
+        const QColor even = vb::colorFromNumber(colors.GridSearchAltColor1);
+        const int lastCol = grid.cols() - 1;
+        grid.setRedraw(false);
+        for (int r = std::max(1, grid.fixedRows()); r < grid.rows(); ++r) {
+            grid.setRow(r);
+            grid.setCol(0);
+            grid.setColSel(lastCol);
+            if (!paint) continue;
+            for (int c = 0; c <= lastCol; ++c) grid.setCellBackColor(r, c, r % 2 == 1 ? odd : even);
+        }
+        grid.setRedraw(true);
+    } catch (const std::exception& e) {
+        grid.setRedraw(true);
+        ShowProcedureError("RedrawRowColors", kModule, asProcError(e));
+    }
+}
+
+void SetSearchStatus(const QString& tabIndex, bool clearFlag, const std::function<void(const QString&)>& showText) {
+    try {
+        auto& texts = App().SearchStatusTexts;
+        QString shown = QStringLiteral(" ");
+        if (clearFlag) {
+            for (QString& t : texts) t.clear();
+        } else {
+            static const QString tabs[] = {"0", "1", "2", "5"};
+            for (size_t i = 0; i < texts.size(); ++i) {
+                if (tabIndex != tabs[i]) continue;
+                shown = texts[i].isEmpty() ? QStringLiteral(" 0 Entries were selected.") : texts[i];
+            }
+        }
+        if (showText) showText(shown);
+    } catch (const std::exception& e) {
+        ShowProcedureError("SetSearchStatus", kModule, asProcError(e));
+    }
+}
+
+} // namespace brv

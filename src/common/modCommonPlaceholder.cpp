@@ -1,1 +1,0 @@
-// Shared helpers of every window.
