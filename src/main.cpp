@@ -1,13 +1,13 @@
 // The desk program: prepares a database when asked, otherwise starts the desk.
 #include "app/DeskSchema.h"
 #include "app/modWhereDB.h"
+#include "common/clsMainSplash.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/Db.h"
 #include "platform/StartupSource.h"
 #include "platform/UiService.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QTextStream>
 
 namespace {
@@ -28,29 +28,33 @@ int createDatabase(const QString& connectionString) {
 }
 
 std::shared_ptr<QObject> makeSplash() {
-    auto splash = std::make_shared<QLabel>("The Brevane");
-    splash->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    splash->setAlignment(Qt::AlignCenter);
-    splash->resize(420, 240);
-    splash->show();
+    auto splash = std::make_shared<brv::clsMainSplash>();
+    splash->Show(qApp);
     return splash;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Brevane");
-    QApplication::setOrganizationName("Orvenna");
-    const QStringList args = QApplication::arguments();
-    const int createAt = int(args.indexOf("--create-database"));
-    if (createAt >= 0) {
-        if (createAt + 1 >= args.size()) {
+    // Preparing a database needs no display.
+    for (int i = 1; i < argc; ++i) {
+        if (QString::fromLocal8Bit(argv[i]) != "--create-database") continue;
+        QCoreApplication core(argc, argv);
+        if (i + 1 >= argc) {
             QTextStream(stderr) << "Usage: brevane --create-database \"Provider=...;...\"\n";
             return 2;
         }
-        return createDatabase(args[createAt + 1]);
+        return createDatabase(QString::fromLocal8Bit(argv[i + 1]));
     }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Brevane");
+    QApplication::setOrganizationName("Orvenna");
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(BREVANE_VERSION_MAJOR)
+                                            .arg(BREVANE_VERSION_MINOR)
+                                            .arg(BREVANE_VERSION_PATCH));
+    const QStringList args = QApplication::arguments();
     brv::StartupSource::setCommandLine(args);
 
     std::unique_ptr<brv::frmSearch> mainWindow;

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <memory>
@@ -89,7 +90,7 @@ struct AppState {
     // Hand-over values of the shared windows
     QString OtherDataType;
     QDate CalendarDate;
-    QString CalendarTargetBox;
+    QPointer<QObject> CalendarTargetBox; // the date box that receives the calendar's pick; set and cleared by the opener
     QString PickedListValue;
     QString TransferText;
     QString OpenerFlags;
@@ -104,9 +105,6 @@ struct AppState {
     QString ReportName, ReportCaption, SearchCriteriaText, PrintSourceForm;
     bool PrintDirectFlag = false;
 
-    // Option store and lookup lists
-
-    // Shared helpers and small dialogs
 };
 
 AppState& App();

@@ -19,6 +19,9 @@ std::vector<TableDef> startupTables() {
                           "ReplaceWB", "DisableGuest", "ContactSubscriber", "EventSubscriber", "PrintTeam",
                           "UseLHLogo", "PMSSalutation", "PMSSchedule"})
         c.push_back(Bool(b));
+    // Add-on switches of the main window's Others page (set up with the database).
+    for (const char* b : {"KeyControlEnabled", "LostAndFoundEnabled", "TimedServicesEnabled", "WebSiteInterface"})
+        c.push_back(Bool(b));
     c.push_back(Int("FutureD1", "0"));  // language of printed texts
     c.push_back(Int("FutureD2", "0"));  // letterhead paper size
     c.push_back(Int("FutureD3", "0"));  // report paper size
@@ -46,7 +49,17 @@ std::vector<TableDef> startupTables() {
     TableDef gs{"GlobalString", {Identity("GlobalStringID"), Text("StringName", 50), Memo("StringValue")},
                 {{"StringName"}}};
     TableDef kv{"BvSettings", {Identity("BvSettingsID"), Text("Key", 30), Text("Value", 250)}, {{"Key"}}};
-    return {gv, gs, kv};
+    // Long texts as numbered pieces of at most 255 characters per owner and text type.
+    TableDef text{"EvConText",
+                  {Identity("EvConTextID"), Int("EvConKey"), Text("EvConType", 50), Int("Sequence"), Text("NoteField", 255)},
+                  {},
+                  {{"EvConKey", "EvConType"}}};
+    // Lookup-list entries under their list-type code.
+    TableDef other{"Other",
+                   {Identity("OtherID"), Text("OtherType", 10), Text("OtherValue", 250), Text("OtherValue1", 50)},
+                   {},
+                   {{"OtherType", "OtherValue"}}};
+    return {gv, gs, kv, text, other};
 }
 
 std::vector<TableDef> securityTables() {

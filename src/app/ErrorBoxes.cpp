@@ -28,6 +28,13 @@ void ShowProcedureError(const QString& procedure, const QString& module, const P
                 vb::vbOKOnly);
 }
 
+void ShowInlineProcedureError(const QString& procedure, const QString& module, const ProcError& error) {
+    Ui().msgBox(QStringLiteral("Error %1 (%2) in procedure %3 of Module %4")
+                    .arg(error.number())
+                    .arg(error.description(), procedure, module),
+                vb::vbOKOnly);
+}
+
 ProcError asProcError(const std::exception& e) {
     if (auto p = dynamic_cast<const ProcError*>(&e)) return *p;
     return ProcError(5, QString::fromUtf8(e.what()));

@@ -15,6 +15,9 @@ void ShowFormError(const QString& procedure, const QString& form, const ProcErro
 // a plain OK box without icon or title.
 void ShowProcedureError(const QString& procedure, const QString& module, const ProcError& error);
 
+// A few lookups: one line "Error n (text) in procedure Proc of Module mod", a plain OK box.
+void ShowInlineProcedureError(const QString& procedure, const QString& module, const ProcError& error);
+
 // Any exception caught at a boundary as a ProcError (a foreign exception becomes error 5,
 // "Invalid procedure call or argument", with its text).
 ProcError asProcError(const std::exception& e);

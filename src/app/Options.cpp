@@ -25,6 +25,11 @@ const QHash<QString, QString>& booleanMap() {
         {"MsgCtrControl", "SecureMsgCtr"}, {"NoMailMsg", "ContactSubscriber"}, {"Rental", "EventSubscriber"},
         {"Whiteboard", "ReplaceWB"}, {"PrintTeam", "PrintTeam"}, {"UseLHLogo", "UseLHLogo"},
         {"PMSSalutation", "PMSSalutation"}, {"PMSSchedule", "PMSSchedule"},
+        // The restaurant-booking partner interface and the add-on switches of the main
+        // window's Others page.
+        {"OpenTable", "FutureB17"}, {"KeyControlEnabled", "KeyControlEnabled"},
+        {"LostAndFoundEnabled", "LostAndFoundEnabled"}, {"TimedServicesEnabled", "TimedServicesEnabled"},
+        {"WebSiteInterface", "WebSiteInterface"},
     };
     return map;
 }
@@ -122,6 +127,19 @@ QString GetOptionString(const QString& optionName) {
         return row ? row->text("StringValue") : QString();
     } catch (const std::exception&) {
         return QString();
+    }
+}
+
+std::optional<TrueFalseValues> GetTrueFalseValues() {
+    try {
+        auto& c = App().MainConnection;
+        if (!c) return std::nullopt;
+        App().LastSQL = "Select TrueValue, FalseValue from GlobalValues";
+        auto row = c->selectOne(App().LastSQL);
+        if (!row) return std::nullopt;
+        return TrueFalseValues{row->text("TrueValue"), row->text("FalseValue")};
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
 }
 

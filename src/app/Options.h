@@ -3,6 +3,7 @@
 // call. Unknown names and every failure give the empty value (False, 0, "").
 #pragma once
 #include <QString>
+#include <optional>
 
 namespace brv {
 
@@ -16,6 +17,14 @@ QString OptionBooleanColumn(const QString& optionName);
 QString OptionDoubleColumn(const QString& optionName);
 QString OptionIntegerColumn(const QString& optionName);
 QString OptionStringRow(const QString& optionName);
+
+// The two boolean words as stored, for the configuration window's two boxes (a Null word
+// reads as empty text). Nothing on any failure: the boxes then keep what they had.
+struct TrueFalseValues {
+    QString TrueValue;
+    QString FalseValue;
+};
+std::optional<TrueFalseValues> GetTrueFalseValues();
 
 // Turns the boolean words (TrueWord, FalseWord) of a statement into 1 and 0 where they
 // stand as values: followed by a blank, ")" or "," or ending the statement. Text between

@@ -2,6 +2,7 @@
 #include "common/modCommon.h"
 
 #include "app/Options.h"
+#include "app/TextRules.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"
 
@@ -15,13 +16,7 @@ namespace brv {
 namespace {
 
 // Leading and trailing blanks (spaces only, as the desk's trimming has always done).
-QString trimBlanks(const QString& text) {
-    int begin = 0;
-    int end = int(text.size());
-    while (begin < end && text[begin] == ' ') ++begin;
-    while (end > begin && text[end - 1] == ' ') --end;
-    return text.mid(begin, end - begin);
-}
+QString trimBlanks(const QString& text) { return TrimBlanks(text); }
 
 // The pattern test of typed texts: "*" any run, "?" one character, "#" one digit, "[..]" one
 // of the listed characters or ranges ("[!..]" none of them).
@@ -119,15 +114,15 @@ QString StripLineBreaks(const QString& text) {
 
 namespace {
 QString cleanText(QString& text, bool doubleApostrophes, bool replaceAmpersands) {
-    text = trimBlanks(text);
-    if (text.isEmpty()) return QStringLiteral(" ");
-    QString t = text;
+    QString t = CleanStoredText(text, replaceAmpersands);
+    if (t == " ") {
+        text = TrimBlanks(text);
+        return t;
+    }
     if (doubleApostrophes) {
         t.replace("''", "'");
         t.replace("'", "''");
     }
-    t.replace('|', '!');
-    if (replaceAmpersands) t.replace("&", "and");
     text = t;
     return t;
 }

@@ -1,0 +1,74 @@
+// Option writers: the option windows check their entries, set the module-level values they
+// own, fill one of the structs below from their controls and call a writer, which stores the
+// options in the one-row option table, the named option texts and the key/value settings.
+// Each writer saves all its values in one transaction and reports its own failures.
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <array>
+
+namespace brv {
+
+// The configuration window's controls that SetOptions reads (member names are the controls').
+struct ConfigOptionValues {
+    QString txtDefaultAreaCode, txtComputerName, txtDefaultCountry;
+    std::array<QString, 2> txtMapPoint;   // 0: registry key of the installation, 1: of its data path
+    QString txtTrueValue, txtFalseValue;  // the boolean words
+    QString txtResendInterval;            // a 16-bit whole number
+    bool chkMsgCtrControl = false, chkReplaceWB = false, chkRestrictMessaging = false, chkDisableGuest = false;
+    bool chkRental4Restrict = false;
+    std::array<bool, 4> chkHideRestrict{};
+    bool chkDisableLUE = false, chkGNotifys = false, chkGuestID = false, chkGuestIDMand = false;
+    bool optCityCross1 = false;           // "Show Cross Streets"
+    bool chkAvailable = false, chkStartupToday = false, chkYTasks = false, chkShowAll = false;
+    bool chkDoNotSync = false, chkResidential = false, chkGotMail = false, chkGuestCanPrint = false;
+    bool chkProperCase = false;
+};
+
+// The six list colours SetOptions stores, as decimal texts of colour numbers.
+struct OptionColors {
+    QString cancelled, complete, onHold, pending, incomplete, allOthers;
+};
+
+// The print-options window's controls that SetOptions2 reads.
+struct PrintOptionValues {
+    std::array<QString, 3> txtConfirmationText;   // lines 1 to 3
+    QString cboNotified, txtValediction, txtQUILLONCode;
+    std::array<QString, 2> txtEmail;
+    qint32 cboLanguageItemData = 0;               // the selected language's number
+    QString cboFontNames, cboFontSize;            // the selected entries
+    bool chkShowReport = false, chkPrintRoom = false, chkPrintLogID = false, chkPrintRmNO = false;
+    bool chkSignatureSpacing = false, chkPrintRoomItin = false, chkUpdateBulkPrint = false;
+    bool chkUnNotifiedOnly = false, chkPrintTeam = false, chkPrintID = false;
+    std::array<QString, 2> txtLogoLeft, txtLogoTop, txtLogoAspect;  // floating-point numbers
+};
+
+// The restaurant-partner tab of the interface-options window, read by SetOptions3.
+struct PartnerOptionValues {
+    QString txtOTMetroName;
+    QString cboCategory0;                 // logbook category of restaurant bookings
+    std::array<QString, 6> cboDEElement;  // name, number in party, time, confirmation, notes, telephone
+    QString txtOTHotelID, txtOTPartnerID, txtOTAreaID;  // 32-bit whole numbers
+};
+
+// The property-management tab of the interface-options window, read by SetOptions4.
+struct PmsOptionValues {
+    bool chkSalutation = false;
+    bool chkScheduled = false;
+};
+
+void SetOptions(const ConfigOptionValues& window, const OptionColors& colors);
+void SetOptions2(const PrintOptionValues& window, qint16 eventStyle);
+void SetOptions3(const PartnerOptionValues& window);
+void SetOptions4(const PmsOptionValues& window, const QString& dateFormat);
+// Stores UseHeadFootFlag, which the itinerary-texts window has just set.
+void SetOptionsIFH();
+// Sets one named option text; a name without a row changes nothing.
+void UpdateGlobalString(const QString& value, const QString& name);
+
+// The day the once-a-day housekeeping last started, "yyyy/mm/dd" ("" when never); errors
+// reach the caller.
+QString GetDailyDate();
+void UpdateDailyDate();
+
+} // namespace brv

@@ -1,0 +1,101 @@
+#include "app/TextStore.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+
+#include <QStringList>
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+constexpr int kPieceLength = 255;
+
+bool isSharedContactType(const QString& type) { return type == "C" || type == "D" || type == "G"; }
+
+// The shared contacts-and-events connection when the type follows its records there.
+db::Connection* sharedConnectionFor(const QString& type) {
+    AppState& app = App();
+    const bool shared = (isSharedContactType(type) && app.CommonContactsOn) || (type == "E" && app.CommonEventsOn);
+    if (!shared) return nullptr;
+    auto& c = app.CommonConnection;
+    if (!c || !c->isOpen())
+        throw ProcError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+    return c.get();
+}
+
+db::Connection& routedConnection(const QString& type) {
+    if (db::Connection* shared = sharedConnectionFor(type)) return *shared;
+    return RequireMainConnection();
+}
+
+} // namespace
+
+QStringList TextPieces(const QString& text) {
+    const QString trimmed = text.trimmed();
+    QStringList pieces;
+    for (int at = 0; at < trimmed.size(); at += kPieceLength) pieces << trimmed.mid(at, kPieceLength);
+    return pieces;
+}
+
+void InsertEvConText(qint32 owner, const QString& type, const QString& text) {
+    const QStringList pieces = TextPieces(text);
+    if (pieces.isEmpty()) return;
+    db::Connection& c = routedConnection(type);
+    db::inTransaction(c, [&] {
+        for (int i = 0; i < pieces.size(); ++i)
+            c.execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, ?, ?, ?)",
+                      {owner, type, i + 1, pieces[i]});
+    });
+}
+
+QString GetECT(qint32 owner, const QString& type) {
+    try {
+        App().LastSQL = QStringLiteral("Select * from EvConText Where EvConKey = %1 And EvConType = '%2' Order by Sequence")
+                            .arg(owner)
+                            .arg(type);
+        const auto rows = routedConnection(type).select(
+            "SELECT NoteField FROM EvConText WHERE EvConKey = ? AND EvConType = ? ORDER BY Sequence", {owner, type});
+        QString text;
+        for (const auto& row : rows) text += row.text("NoteField");
+        return text;
+    } catch (const std::exception& e) {
+        const ProcError err = asProcError(e);
+        if (err.number() != 3021) ShowModuleError("GetECT", kModule, err);
+        return QString();
+    }
+}
+
+QString GetECTLine(qint32 owner, const QString& type, qint16 number, bool keepMarker) {
+    try {
+        App().LastSQL = QStringLiteral("Select * from EvConText Where EvConKey = %1 And EvConType = '%2' And Sequence = %3")
+                            .arg(owner)
+                            .arg(type)
+                            .arg(number);
+        auto row = RequireMainConnection().selectOne(
+            "SELECT NoteField FROM EvConText WHERE EvConKey = ? AND EvConType = ? AND Sequence = ?",
+            {owner, type, qint32(number)});
+        if (!row) return QString();
+        const QString piece = row->text("NoteField");
+        if (piece == "@~~" && !keepMarker) return QString();
+        return piece;
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+qint32 DeleteECT(qint32 owner, const QString& type) {
+    try {
+        App().LastSQL = QStringLiteral("Delete From EvConText Where EvConKey = %1 and EvConType = '%2'").arg(owner).arg(type);
+        const QString sql = QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?");
+        RequireMainConnection().execute(sql, {owner, type});
+        if (db::Connection* shared = sharedConnectionFor(type)) shared->execute(sql, {owner, type});
+        return 0;
+    } catch (const std::exception& e) {
+        return qint32(asProcError(e).number());
+    }
+}
+
+} // namespace brv

@@ -1,0 +1,60 @@
+#include "app/modDatabaseCommon.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "platform/Db.h"
+#include "platform/Vb.h"
+
+#include <QRegularExpression>
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabaseCommon");
+
+bool isPlainName(const QString& name) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return plain.match(name).hasMatch();
+}
+
+} // namespace
+
+QString GetCapTableValue(const QString& table, const QString& keyColumn, const QVariant& keyValue, int keySize,
+                         const QString& keyKind, const QString& column) {
+    try {
+        for (const QString& name : {table, keyColumn, column})
+            if (!isPlainName(name)) throw ProcError(5, QStringLiteral("Invalid procedure call or argument"));
+        QVariant key;
+        if (keyKind.toLower() == "string") {
+            Q_UNUSED(keySize) // the declared width of the key; bound text needs none
+            key = keyValue.toString();
+        } else {
+            const QString text = keyValue.toString();
+            if (!vb::isNumeric(text)) throw typeMismatchError();
+            key = vb::toInt32(text.trimmed().toDouble());
+        }
+        auto c = db::Connection::open(App().DbConnectionString);
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(column, table, keyColumn);
+        const QVariant value = c->scalar(sql, {key});
+        c->close();
+        return value.isNull() ? QString() : value.toString();
+    } catch (const std::exception& e) {
+        ShowInlineProcedureError("GetCapTableValue", kModule, asProcError(e));
+        return QString();
+    }
+}
+
+QString GetMapName() {
+    try {
+        auto c = db::Connection::open(App().DbConnectionString);
+        const QVariant value = c->scalar("SELECT StringValue FROM GlobalString WHERE StringName = ?", {"MapName"});
+        c->close();
+        return value.isNull() ? QString() : value.toString().trimmed();
+    } catch (const std::exception& e) {
+        ShowModuleError("GetMapName", kModule, asProcError(e));
+        return QString();
+    }
+}
+
+} // namespace brv

@@ -1,0 +1,275 @@
+#include "app/modDatabaseOther.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/TextRules.h"
+
+#include <QComboBox>
+#include <QHash>
+#include <QListWidget>
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabaseOther");
+const QString kProType = QStringLiteral("ProType");
+
+// The one table of where-used columns. Lists not named here are used nowhere else (or, like
+// the timed-service lists, by their entries' IDs), so their entries need no count or rename.
+// Text values are stored as text: an absent text is the empty text, never Null.
+QString textValue(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+WhereUsedColumn used(const char* table, const char* column, const char* typeColumn = "", const char* typeValue = "") {
+    return {table, column, typeColumn, typeValue};
+}
+
+const QHash<QString, WhereUsedColumn>& whereUsedColumns() {
+    static const QHash<QString, WhereUsedColumn> map = {
+        {"Area", used("Contact", "DocumentLink")},
+        {"Category", used("Stuff", "Category")},
+        {"CCType", used("ProfileCC", "CreditCardType")},
+        {"Contacted", used("ProfileCH", "ContactType")},
+        {"Diary", used("DayNotes", "DiaryGroup")},
+        {"GroupMgr", used("GroupName", "GroupMgr")},
+        {"Interface", used("IFTranslate", "TypeOfInterface")},
+        {"Language", used("EvConText", "NoteField", "EvConType", "L")},
+        {"Notified", used("LogBook", "Notified")},
+        {"ProType", used("Profile", "ProfileType")},
+        {"Result", used("ProfileCH", "ContactResult")},
+        {"ResType", used("ResType", "Category")},
+        {"SalesMgr", used("GroupName", "SalesMgr")},
+        {"Salutation", used("Profile", "Salutation")},
+        {"TaskType", used("TaskMaster", "Category")},
+        {"Venue", used("GroupSchedule", "Venue")},
+    };
+    return map;
+}
+
+// The where-used column of a list when its table and columns exist in this database yet.
+std::optional<WhereUsedColumn> presentWhereUsed(db::Connection& c, const QString& listType) {
+    auto where = OtherDataWhereUsed(listType);
+    if (!where) return std::nullopt;
+    if (!c.tableExists(where->table) || !c.columnExists(where->table, where->column)) return std::nullopt;
+    if (!where->typeColumn.isEmpty() && !c.columnExists(where->table, where->typeColumn)) return std::nullopt;
+    return where;
+}
+
+// " AND typeColumn = ?" with its value, for the where-used columns that need it.
+QString typeCondition(const WhereUsedColumn& w, db::Params& params) {
+    if (w.typeColumn.isEmpty()) return QString();
+    params.push_back(w.typeValue);
+    return QStringLiteral(" AND %1 = ?").arg(w.typeColumn);
+}
+
+int replaceUses(db::Connection& c, const QString& listType, const QString& oldValue, const QString& storedValue) {
+    const auto w = presentWhereUsed(c, listType);
+    if (!w) return 0;
+    App().LastSQL = QStringLiteral("UPDATE [%1] SET %2 = '%3' WHERE %2 = '%4'").arg(w->table, w->column, storedValue, oldValue);
+    db::Params params{storedValue, oldValue};
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(w->table, w->column) + typeCondition(*w, params);
+    return c.execute(sql, params);
+}
+
+int renameEntry(db::Connection& c, qint32 id, const QString& storedValue) {
+    App().LastSQL = QStringLiteral("UPDATE Other SET OtherValue = '%1' WHERE OtherID = %2").arg(storedValue).arg(id);
+    return c.execute("UPDATE Other SET OtherValue = ? WHERE OtherID = ?", {storedValue, id});
+}
+
+void insertEntry(const QString& procedure, const QString& listType, const QString& value) {
+    try {
+        App().LastSQL = QStringLiteral("INSERT INTO Other(OtherType, OtherValue) VALUES('%1', '%2')").arg(listType, value);
+        RequireMainConnection().insert("Other", "OtherID", {{"OtherType", listType}, {"OtherValue", textValue(value)}});
+    } catch (const std::exception& e) {
+        ShowModuleError(procedure, kModule, asProcError(e));
+    }
+}
+
+} // namespace
+
+std::optional<WhereUsedColumn> OtherDataWhereUsed(const QString& listType) {
+    const auto& map = whereUsedColumns();
+    auto it = map.find(listType);
+    if (it == map.end()) return std::nullopt;
+    return *it;
+}
+
+std::vector<OtherItem> OtherDataItems(bool star, bool abbreviations) {
+    const QString listType = App().OtherDataType;
+    App().LastSQL = QStringLiteral("Select * from Other Where OtherType = '%1' Order by OtherValue").arg(listType);
+    const auto rows = RequireMainConnection().select(
+        "SELECT OtherID, OtherValue, OtherValue1 FROM Other WHERE OtherType = ? ORDER BY OtherValue, OtherID", {listType});
+    std::vector<OtherItem> items;
+    if (listType == kProType) items.push_back({QStringLiteral("No Filter"), 0});
+    for (const auto& row : rows) {
+        QString text;
+        if (star) {
+            text = "*" + row.text("OtherValue");
+        } else {
+            text = row.text("OtherValue").trimmed();
+            if (abbreviations && listType == kProType) {
+                const QString abbreviation = row.text("OtherValue1");
+                text += abbreviation.isEmpty() ? QStringLiteral("\t(No Abbreviation Entered)") : "\t(" + abbreviation + ")";
+            }
+        }
+        items.push_back({text, row.int32("OtherID")});
+    }
+    return items;
+}
+
+void GetOtherData(QComboBox* box, bool keep, bool star, bool abbreviations) {
+    std::vector<OtherItem> items;
+    try {
+        items = OtherDataItems(star, abbreviations);
+    } catch (const std::exception& e) {
+        ShowProcedureError("GetOtherData", kModule, asProcError(e));
+        return;
+    }
+    if (!keep) box->clear();
+    for (const auto& item : items) box->addItem(item.text, item.id);
+}
+
+void GetOtherData(QListWidget* box, bool keep, bool star, bool abbreviations) {
+    std::vector<OtherItem> items;
+    try {
+        items = OtherDataItems(star, abbreviations);
+    } catch (const std::exception& e) {
+        ShowProcedureError("GetOtherData", kModule, asProcError(e));
+        return;
+    }
+    if (!keep) box->clear();
+    for (const auto& item : items) {
+        auto* entry = new QListWidgetItem(item.text, box);
+        entry->setData(Qt::UserRole, item.id);
+    }
+}
+
+qint32 GetTheOtherID(const QString& value) {
+    try {
+        const QString listType = App().OtherDataType;
+        App().LastSQL =
+            QStringLiteral("Select * from Other Where OtherValue = '%1' And OtherType = '%2'").arg(value, listType);
+        const QVariant id = RequireMainConnection().scalar(
+            "SELECT OtherID FROM Other WHERE OtherValue = ? AND OtherType = ? ORDER BY OtherID", {value, listType});
+        return id.isValid() && !id.isNull() ? id.toInt() : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+QString GetTheOtherValue(qint32 id) {
+    try {
+        const QVariant value = RequireMainConnection().scalar("SELECT OtherValue FROM Other WHERE OtherID = ?", {id});
+        return value.isNull() ? QString() : value.toString();
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+QString GetProfileTypeAbbreviation(const QString& profileType) {
+    if (profileType.isEmpty()) return QString();
+    try {
+        auto row = RequireMainConnection().selectOne(
+            "SELECT OtherValue1 FROM Other WHERE OtherType = ? AND OtherValue = ? ORDER BY OtherID", {kProType, profileType});
+        return row ? row->text("OtherValue1") : QString();
+    } catch (const std::exception& e) {
+        ShowProcedureError("GetProfileTypeAbbreviation", kModule, asProcError(e));
+        return QString();
+    }
+}
+
+void InsertOtherData(const QString& value) { insertEntry("InsertOtherData", App().OtherDataType, value); }
+
+void InsertOtherDataP(const QString& value) { insertEntry("InsertOtherDataP", App().OtherDataType, value); }
+
+void InsertOtherDataAll(const QString& listType, const QString& value, const QString& value1) {
+    try {
+        App().LastSQL = QStringLiteral("INSERT INTO Other(OtherType, OtherValue, OtherValue1) VALUES('%1', '%2', '%3')")
+                            .arg(listType, value, value1);
+        RequireMainConnection().insert("Other", "OtherID",
+                                       {{"OtherType", listType}, {"OtherValue", textValue(value)}, {"OtherValue1", textValue(value1)}});
+    } catch (const std::exception& e) {
+        ShowProcedureError("InsertOtherDataAll", kModule, asProcError(e));
+    }
+}
+
+void UpdateOtherData(qint32 id, const QString& value) {
+    try {
+        renameEntry(RequireMainConnection(), id, CleanStoredText(value));
+    } catch (const std::exception& e) {
+        ShowModuleError("UpdateOtherData", kModule, asProcError(e));
+    }
+}
+
+void UpdateOtherDataAll(qint32 id, const QString& value, const QString& value1) {
+    try {
+        App().LastSQL = QStringLiteral("UPDATE Other SET OtherValue = '%1', OtherValue1 = '%2'  WHERE OtherID = %3")
+                            .arg(value, value1)
+                            .arg(id);
+        RequireMainConnection().execute("UPDATE Other SET OtherValue = ?, OtherValue1 = ? WHERE OtherID = ?",
+                                        {textValue(value), textValue(value1), id});
+    } catch (const std::exception& e) {
+        ShowProcedureError("UpdateOtherDataAll", kModule, asProcError(e));
+    }
+}
+
+qint32 DeleteOtherData(qint32 id) {
+    try {
+        App().LastSQL = QStringLiteral("Delete From Other Where OtherID = %1").arg(id);
+        RequireMainConnection().execute("DELETE FROM Other WHERE OtherID = ?", {id});
+        return 0;
+    } catch (const std::exception& e) {
+        return qint32(asProcError(e).number());
+    }
+}
+
+qint32 DeleteOtherDataByType(const QString& listType) {
+    try {
+        App().LastSQL = QStringLiteral("Delete From Other Where OtherType = '%1'").arg(listType);
+        RequireMainConnection().execute("DELETE FROM Other WHERE OtherType = ?", {listType});
+        return 0;
+    } catch (const std::exception& e) {
+        return qint32(asProcError(e).number());
+    }
+}
+
+qint32 CountOtherData(const QString& value) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        const auto w = presentWhereUsed(c, App().OtherDataType);
+        if (!w) return 0;
+        App().LastSQL = QStringLiteral("Select Count (%1) As [CountEm] FROM %2 Where %1 = '%3'").arg(w->column, w->table, value);
+        db::Params params{value};
+        const QString sql =
+            QStringLiteral("SELECT COUNT(%1) AS CountEm FROM %2 WHERE %1 = ?").arg(w->column, w->table) + typeCondition(*w, params);
+        return c.scalar(sql, params).toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void SearchAndReplaceOthers(const QString& oldValue, const QString& newValue) {
+    try {
+        replaceUses(RequireMainConnection(), App().OtherDataType, oldValue, CleanStoredText(newValue));
+    } catch (const std::exception& e) {
+        ShowModuleError("SearchAndReplaceOthers", kModule, asProcError(e));
+    }
+}
+
+void UpdateOtherDataAndUses(qint32 id, const QString& oldValue, const QString& newValue) {
+    const QString stored = CleanStoredText(newValue);
+    QString step = QStringLiteral("UpdateOtherData");
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            if (renameEntry(c, id, stored) == 0) return;  // no entry renamed: its uses stay as they are
+            step = QStringLiteral("SearchAndReplaceOthers");
+            replaceUses(c, App().OtherDataType, oldValue, stored);
+        });
+    } catch (const std::exception& e) {
+        ShowModuleError(step, kModule, asProcError(e));
+    }
+}
+
+} // namespace brv

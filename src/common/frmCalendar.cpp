@@ -1,0 +1,289 @@
+#include "common/frmCalendar.h"
+
+#include "app/AppState.h"
+#include "common/modCommon.h"
+#include "platform/Clock.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace brv {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kCellTwips = 360;
+
+int px(int twips) { return twips / kTwipsPerPixel; }
+
+// The user's short date pattern, always with a four-digit year so that a date read back
+// from a box never lands in the wrong century.
+QString shortDatePattern() {
+    QString pattern = QLocale::system().dateFormat(QLocale::ShortFormat);
+    if (!pattern.contains(QStringLiteral("yyyy"))) {
+        static const QRegularExpression years(QStringLiteral("y+"));
+        pattern.replace(years, QStringLiteral("yyyy"));
+    }
+    return pattern;
+}
+
+} // namespace
+
+DayGridOffsets DayGridOffsetTable() {
+    DayGridOffsets t{};
+    for (int k = 1; k <= 7; ++k) t[k] = (k - 1) * kCellTwips;
+    return t;
+}
+
+int MonthLength(int year, int month) {
+    int length = 28;
+    for (int d = 28; d <= 31; ++d)
+        if (QDate::isValid(year, month, d)) length = d;
+    return length;
+}
+
+void LayoutMonthLabels(const std::array<QLabel*, 31>& labels, int year, int month, const DayGridOffsets& offsets) {
+    // Sunday is column 1.
+    int column = QDate(year, month, 1).dayOfWeek() % 7 + 1;
+    int row = 1;
+    for (QLabel* label : labels) {
+        label->move(px(offsets[column]), px(offsets[row]));
+        if (++column > 7) {
+            column = 1;
+            ++row;
+        }
+    }
+    const int length = MonthLength(year, month);
+    for (int d = 29; d <= 31; ++d) labels[d - 1]->setVisible(false);
+    for (int d = 29; d <= length; ++d) labels[d - 1]->setVisible(true);
+}
+
+QString ShortDateText(const QDate& date) { return QLocale::system().toString(date, shortDatePattern()); }
+
+QDate ReadDateText(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return QDate();
+    QDate d = QLocale::system().toDate(t, shortDatePattern());
+    if (d.isValid()) return d;
+    d = vb::parseDateText(t);
+    if (d.isValid()) return d;
+    // Any other way a date can be typed (month names, month/day/year ...).
+    bool hasDate = false;
+    const auto typed = ConvertDateText(t, &hasDate);
+    return typed && hasDate ? typed->date() : QDate();
+}
+
+frmCalendar::frmCalendar(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmCalendar");
+    setWindowTitle("Click to Select Date");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    imgMove[0] = new QLabel(this);
+    imgMove[1] = new QLabel(this);
+    imgMove[0]->setPixmap(style()->standardIcon(QStyle::SP_ArrowLeft).pixmap(16, 16));
+    imgMove[1]->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16));
+    cboMonth = new QComboBox(this);
+    cboMonth->setObjectName("cboMonth");
+    cboYear = new QComboBox(this);
+    cboYear->setObjectName("cboYear");
+    top->addWidget(imgMove[0]);
+    top->addWidget(cboMonth, 1);
+    top->addWidget(cboYear);
+    top->addWidget(imgMove[1]);
+    layout->addLayout(top);
+
+    static const char* const kHeaders[] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+    auto* headers = new QWidget(this);
+    headers->setFixedSize(px(7 * kCellTwips), px(kCellTwips));
+    for (int i = 0; i < 7; ++i) {
+        lblHeader[i] = new QLabel(QString::fromLatin1(kHeaders[i]), headers);
+        lblHeader[i]->setObjectName(QStringLiteral("lblHeader(%1)").arg(i));
+        lblHeader[i]->setAlignment(Qt::AlignCenter);
+        lblHeader[i]->setGeometry(px(i * kCellTwips), 0, px(kCellTwips), px(kCellTwips));
+    }
+    layout->addWidget(headers, 0, Qt::AlignHCenter);
+
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName("Picture1");
+    Picture1->setFixedSize(px(7 * kCellTwips), px(6 * kCellTwips));
+    for (int i = 0; i < 31; ++i) {
+        auto* label = new QLabel(QString::number(i + 1), Picture1);
+        label->setObjectName(QStringLiteral("lblNumber(%1)").arg(i));
+        label->setAlignment(Qt::AlignCenter);
+        label->resize(px(kCellTwips), px(kCellTwips));
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+        lblNumber[i] = label;
+    }
+    layout->addWidget(Picture1, 0, Qt::AlignHCenter);
+
+    auto* buttons = new QHBoxLayout;
+    cmdToday = new QPushButton("&Today", this);
+    cmdToday->setObjectName("cmdToday");
+    cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel->setObjectName("cmdCancel");
+    buttons->addWidget(cmdToday);
+    buttons->addWidget(cmdCancel);
+    layout->addLayout(buttons);
+
+    for (int i = 0; i < 2; ++i) {
+        imgMove[i]->setObjectName(QStringLiteral("imgMove(%1)").arg(i));
+        imgMove[i]->installEventFilter(this);
+    }
+    connect(cboMonth, &QComboBox::currentIndexChanged, this, [this] { cboMonth_Click(); });
+    connect(cboYear, &QComboBox::currentIndexChanged, this, [this] { cboYear_Click(); });
+    connect(cmdToday, &QPushButton::clicked, this, [this] { cmdToday_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    Form_Load();
+}
+
+void frmCalendar::Form_Load() { m_offsets = DayGridOffsetTable(); }
+
+void frmCalendar::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void frmCalendar::Form_Activate() {
+    QDate preset = App().CalendarDate;
+    if (!preset.isValid()) preset = Clock::today();
+    m_month = preset.month();
+    m_year = preset.year();
+    m_day = preset.day();
+    const int thisYear = Clock::today().year();
+    if (m_year > thisYear + 10 || m_year < thisYear - 3) m_year = thisYear;
+
+    LoadCombos();
+    m_loading = true;
+    cboYear->setCurrentIndex(m_year - (thisYear - 3));
+    m_loading = false;
+    if (cboMonth->currentIndex() == m_month - 1) cboMonth_Click();
+    else cboMonth->setCurrentIndex(m_month - 1);
+
+    for (QLabel* label : lblNumber) label->setAutoFillBackground(false);
+    QLabel* presetLabel = lblNumber[m_day - 1];
+    QPalette palette = presetLabel->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    presetLabel->setPalette(palette);
+    presetLabel->setAutoFillBackground(true);
+}
+
+void frmCalendar::LoadCombos() {
+    const bool wasLoading = m_loading;
+    m_loading = true; // filling the lists draws nothing
+    const QSignalBlocker monthBlock(cboMonth);
+    const QSignalBlocker yearBlock(cboYear);
+    cboMonth->clear();
+    for (int i = 1; i <= 12; ++i) cboMonth->addItem(vb::format(QDate(1976, i, i), QStringLiteral("mmmm")), i);
+    cboYear->clear();
+    const int thisYear = Clock::today().year();
+    for (int y = thisYear - 3; y <= thisYear + 10; ++y) cboYear->addItem(QString::number(y));
+    cboMonth->setCurrentIndex(-1);
+    cboYear->setCurrentIndex(-1);
+    m_loading = wasLoading;
+}
+
+void frmCalendar::cboMonth_Click() {
+    if (cboMonth->currentIndex() < 0) return;
+    m_month = cboMonth->currentIndex() + 1;
+    DrawMonth();
+}
+
+void frmCalendar::cboYear_Click() {
+    if (cboYear->currentIndex() < 0) return;
+    m_year = cboYear->currentText().toInt();
+    if (!m_loading) DrawMonth();
+}
+
+void frmCalendar::DrawMonth() { LayoutMonthLabels(lblNumber, m_year, m_month, m_offsets); }
+
+void frmCalendar::imgMove_DblClick(int index) {
+    // The year list bounds the way: before its first January and after its last December
+    // the arrows do nothing.
+    if (index == 1) {
+        if (m_month < 12) {
+            cboMonth->setCurrentIndex(m_month);
+        } else if (cboYear->currentIndex() + 1 < cboYear->count()) {
+            cboYear->setCurrentIndex(cboYear->currentIndex() + 1);
+            cboMonth->setCurrentIndex(0);
+        }
+    } else {
+        if (m_month > 1) {
+            cboMonth->setCurrentIndex(m_month - 2);
+        } else if (cboYear->currentIndex() > 0) {
+            cboYear->setCurrentIndex(cboYear->currentIndex() - 1);
+            cboMonth->setCurrentIndex(11);
+        }
+    }
+}
+
+void frmCalendar::answer(const QDate& date) {
+    if (QObject* box = App().CalendarTargetBox) box->setProperty("text", ShortDateText(date));
+    App().CalendarDate = date;
+    accept();
+}
+
+void frmCalendar::lblNumber_Click(int index) { answer(QDate(m_year, m_month, index + 1)); }
+
+void frmCalendar::cmdToday_Click() { answer(Clock::today()); }
+
+void frmCalendar::cmdCancel_Click() { reject(); }
+
+bool frmCalendar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (int i = 0; i < 2; ++i)
+            if (watched == imgMove[i]) {
+                imgMove_DblClick(i);
+                return true;
+            }
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            for (int i = 0; i < 31; ++i)
+                if (watched == lblNumber[i]) {
+                    lblNumber_Click(i);
+                    return true;
+                }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void OpenCalendarFor(QLineEdit* dateBox) {
+    AppState& app = App();
+    app.CalendarTargetBox = dateBox;
+    const QDate inBox = ReadDateText(dateBox->text());
+    app.CalendarDate = inBox.isValid() ? inBox : Clock::today();
+
+    frmCalendar calendar(dateBox->window());
+    // Just under the box; above it when the screen has no room below.
+    calendar.adjustSize();
+    QPoint at = dateBox->mapToGlobal(QPoint(0, dateBox->height()));
+    if (const QScreen* screen = dateBox->screen()) {
+        const QRect area = screen->availableGeometry();
+        if (at.y() + calendar.frameGeometry().height() > area.bottom())
+            at.setY(dateBox->mapToGlobal(QPoint(0, 0)).y() - calendar.frameGeometry().height());
+    }
+    calendar.move(at);
+    Ui().showModal(&calendar);
+    dateBox->setFocus();
+    app.CalendarTargetBox = nullptr;
+}
+
+} // namespace brv

@@ -1,0 +1,78 @@
+// The drop-down date picker that the date boxes of many windows open: the user picks a
+// day of a month, or today, and the date goes into the box that opened it
+// (App().CalendarTargetBox) and into App().CalendarDate. Cancel leaves both alone.
+#pragma once
+#include <QDate>
+#include <QDialog>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace brv {
+
+// Offsets of the day grid's columns and rows: (k - 1) × 360 twips for k = 1 to 7.
+using DayGridOffsets = std::array<int, 8>; // index 1 to 7 used, in twips
+DayGridOffsets DayGridOffsetTable();
+// Places the 31 day labels of a month in a grid of seven columns (Sunday first) starting
+// at the weekday of the 1st, and shows the labels of days 29 to 31 only up to the month's length.
+void LayoutMonthLabels(const std::array<QLabel*, 31>& labels, int year, int month, const DayGridOffsets& offsets);
+// Number of days of a month.
+int MonthLength(int year, int month);
+
+// The date texts of the date boxes: the user's short date with a four-digit year, and
+// the reading of a box's text (short date or "yyyy/mm/dd"); an invalid date when it is none.
+QString ShortDateText(const QDate& date);
+QDate ReadDateText(const QString& text);
+
+class frmCalendar : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCalendar(QWidget* parent = nullptr);
+
+    QComboBox* cboMonth;
+    QComboBox* cboYear;
+    QWidget* Picture1;
+    std::array<QLabel*, 31> lblNumber{};
+    std::array<QLabel*, 7> lblHeader{};
+    std::array<QLabel*, 2> imgMove{};
+    QPushButton* cmdToday;
+    QPushButton* cmdCancel;
+
+    void Form_Load();
+    // Shows the month of App().CalendarDate; runs each time the window is shown.
+    void Form_Activate();
+    void cboMonth_Click();
+    void cboYear_Click();
+    void DrawMonth();
+    void imgMove_DblClick(int index);
+    void lblNumber_Click(int index);
+    void cmdToday_Click();
+    void cmdCancel_Click();
+
+    int shownMonth() const { return m_month; }
+    int shownYear() const { return m_year; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void LoadCombos();
+    void answer(const QDate& date);
+
+    int m_month = 1;
+    int m_year = 2000;
+    int m_day = 1;
+    bool m_loading = false;
+    DayGridOffsets m_offsets{};
+};
+
+// The opener's part for a date box: presets App().CalendarDate from the box (today when
+// it holds no date), shows the calendar just under the box, then gives the focus back to
+// the box and clears App().CalendarTargetBox.
+void OpenCalendarFor(QLineEdit* dateBox);
+
+} // namespace brv

@@ -1,0 +1,305 @@
+#include "common/frmOtherData.h"
+
+#include "common/frmAbout.h"
+#include "common/modCommonKeys.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/TextRules.h"
+#include "app/modDatabaseOther.h"
+#include "platform/Clock.h"
+#include "platform/UiService.h"
+
+#include <QComboBox>
+#include <QHash>
+#include <QStyle>
+
+namespace brv {
+
+namespace {
+
+const QString kForm = QStringLiteral("frmOtherData");
+const QString kExists = QStringLiteral("The Value already exists in the list of available values.");
+
+void stampActivity() { App().LastActivityTime = Clock::now(); }
+
+} // namespace
+
+std::pair<QString, QString> frmOtherData::captionsFor(const QString& listType) {
+    static const QHash<QString, std::pair<QString, QString>> captions = {
+        {"Area", {"Maintain Contact Areas", "Contact Areas"}},
+        {"Category", {"Maintain Rental Categories", "Rental Categories"}},
+        {"CCType", {"Maintain Credit Card Types", "Credit Card Types"}},
+        {"Contacted", {"Maintain Last Contact Type", "Last Contact Type"}},
+        {"Diary", {"Maintain Diary Groups", "Diary Groups"}},
+        {"Disposal", {"Maintain Lost/Found Dispositions", "Lost/Found Dispositions"}},
+        {"GroupMgr", {"Maintain Group Managers", "Group Managers"}},
+        {"KeyGroup", {"Maintain Key Groups", "Key Groups"}},
+        {"Language", {"Maintain Language Skills", "Language Skills"}},
+        {"LFCategory", {"Maintain Lost/Found Categories", "Lost/Found Categories"}},
+        {"LFLocation", {"Maintain Lost/Found Locations", "Lost/Found Locations"}},
+        {"LFReturns", {"Maintain Lost/Found Return Types", "Lost/Found Return Types"}},
+        {"LFStorage", {"Maintain Lost/Found Storage Places", "Lost/Found Storage Places"}},
+        {"Notified", {"Maintain Notification Methods", "Notification Methods"}},
+        {"ProType", {"Maintain Profile Types", "Profile Types"}},
+        {"Result", {"Maintain Contact Results", "Contact Results"}},
+        {"ResType", {"Maintain Reservation Types", "Reservation Types"}},
+        {"SalesMgr", {"Maintain Sales Managers", "Sales Managers"}},
+        {"Salutation", {"Maintain Salutations", "Salutations"}},
+        {"TaskType", {"Maintain Task Categories", "Task Categories"}},
+        {"TService", {"Maintain Timed Services", "Timed Services Categories"}},
+        {"TSVenue", {"Maintain Timed Services", "Timed Services Locations"}},
+        {"Venue", {"Maintain Meeting Rooms", "Meeting Rooms"}},
+        {"Where", {"Maintain Scheduling Locations", "Scheduling Locations"}},
+    };
+    return captions.value(listType);
+}
+
+frmOtherData::frmOtherData(QWidget* parent) : QDialog(parent) {
+    setObjectName(kForm);
+    setFixedSize(460, 290);
+
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName("lblTitle");
+    QFont bold = lblTitle->font();
+    bold.setBold(true);
+    lblTitle->setFont(bold);
+    lblTitle->setGeometry(10, 8, 330, 22);
+
+    lstOtherValue = new QListWidget(this);
+    lstOtherValue->setObjectName("lstOtherValue");
+    lstOtherValue->setGeometry(10, 34, 330, 200);
+
+    txtOtherValue = new QLineEdit(this);
+    txtOtherValue->setObjectName("txtOtherValue");
+    txtOtherValue->setGeometry(10, 246, 330, 24);
+
+    lblOtherValue1 = new QLabel(QStringLiteral("Abbreviation:"), this);
+    lblOtherValue1->setObjectName("lblOtherValue1");
+    lblOtherValue1->adjustSize();
+    lblOtherValue1->hide();
+    txtOtherValue1 = new QLineEdit(this);
+    txtOtherValue1->setObjectName("txtOtherValue1");
+    txtOtherValue1->resize(70, 24);
+    txtOtherValue1->hide();
+
+    lblOtherValue = new QLabel(this);
+    lblOtherValue->setObjectName("lblOtherValue");
+    lblOtherValue->hide();
+    lblOtherID = new QLabel(QStringLiteral("0"), this);
+    lblOtherID->setObjectName("lblOtherID");
+    lblOtherID->hide();
+
+    auto button = [this](const char* name, const QString& caption, int top) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        b->setGeometry(352, top, 96, 28);
+        return b;
+    };
+    cmdAdd = button("cmdAdd", QStringLiteral("Add"), 34);
+    cmdChange = button("cmdChange", QStringLiteral("Change"), 70);
+    cmdDelete = button("cmdDelete", QStringLiteral("Delete"), 106);
+    cmdClose = button("cmdClose", QStringLiteral("Close"), 244);
+    cmdChange->setEnabled(false);
+    cmdDelete->setEnabled(false);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(48, 48));
+    Image1->setGeometry(352, 150, 96, 70);
+    OpenAboutOnClick(Image1);
+    InstallFunctionKeys(this);
+
+    connect(lstOtherValue, &QListWidget::currentRowChanged, this, [this] {
+        if (!m_filling) lstOtherValue_Click();
+    });
+    connect(lstOtherValue, &QListWidget::itemClicked, this, [this] { lstOtherValue_Click(); });
+    connect(txtOtherValue, &QLineEdit::textChanged, this, [this] { txtOtherValue_Change(); });
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(cmdChange, &QPushButton::clicked, this, [this] { cmdChange_Click(); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+
+    Form_Load();
+}
+
+void frmOtherData::Form_Load() {
+    const QString listType = App().OtherDataType;
+    const auto [caption, title] = captionsFor(listType);
+    setWindowTitle(caption);
+    lblTitle->setText(title);
+
+    m_abbreviations = listType == "ProType";
+    if (m_abbreviations) {
+        // The abbreviation box and its label share the value box's line, at its right end.
+        const QRect value = txtOtherValue->geometry();
+        txtOtherValue1->move(value.right() + 1 - txtOtherValue1->width(), value.top());
+        const int labelHeight = lblOtherValue1->height();
+        const int labelLeft = txtOtherValue1->x() - labelHeight / 4 - lblOtherValue1->width();
+        lblOtherValue1->move(labelLeft, value.top() + (value.height() - labelHeight) / 2);
+        txtOtherValue->resize(labelLeft - labelHeight - value.left(), value.height());
+        lblOtherValue1->show();
+        txtOtherValue1->show();
+    }
+
+    m_changed = false;
+    fillList();
+    stampActivity();
+}
+
+void frmOtherData::fillList() {
+    m_filling = true;
+    GetOtherData(lstOtherValue, false, false, true);
+    lstOtherValue->setCurrentRow(-1);
+    m_filling = false;
+}
+
+void frmOtherData::setDefaultButton(QPushButton* button) {
+    for (QPushButton* b : {cmdAdd, cmdChange, cmdDelete, cmdClose}) b->setDefault(b == button);
+}
+
+void frmOtherData::showMessage(const QString& text) { Ui().msgBox(text, vb::vbOKOnly); }
+
+void frmOtherData::lstOtherValue_Click() {
+    QListWidgetItem* item = lstOtherValue->currentItem();
+    if (!item) return;
+    QString value = item->text();
+    QString abbreviation;
+    if (m_abbreviations) {
+        const int tab = value.indexOf('\t');
+        if (tab >= 0) {
+            const QString tail = value.mid(tab + 1);
+            if (tail != "(No Abbreviation Entered)" && tail.startsWith('(') && tail.endsWith(')'))
+                abbreviation = tail.mid(1, tail.size() - 2);
+            value = value.left(tab);
+        }
+        txtOtherValue1->setText(abbreviation);
+    }
+    txtOtherValue->setText(value);
+    lblOtherValue->setText(value);
+    lblOtherID->setText(QString::number(item->data(Qt::UserRole).toInt()));
+    cmdChange->setEnabled(true);
+    cmdDelete->setEnabled(true);
+    txtOtherValue_Change();
+}
+
+void frmOtherData::txtOtherValue_Change() { setDefaultButton(cmdChange->isEnabled() ? cmdChange : cmdAdd); }
+
+void frmOtherData::cmdAdd_Click() {
+    const QString value = txtOtherValue->text();
+    if (value.trimmed().isEmpty()) {
+        showMessage(QStringLiteral("Cannot Add a Blank Value."));
+        txtOtherValue->setFocus();
+        return;
+    }
+    // The check ignores blanks around the value, so " Spa" cannot add a second "Spa".
+    if (GetTheOtherID(value) != 0 || GetTheOtherID(value.trimmed()) != 0) {
+        showMessage(kExists);
+        txtOtherValue->setFocus();
+        return;
+    }
+    if (m_abbreviations) InsertOtherDataAll(App().OtherDataType, value.trimmed(), txtOtherValue1->text().trimmed());
+    else InsertOtherData(value);
+    ReloadList();
+    stampActivity();
+}
+
+void frmOtherData::cmdChange_Click() {
+    try {
+        const QString value = txtOtherValue->text();
+        if (value.trimmed().isEmpty()) {
+            showMessage(QStringLiteral("Cannot Change to a Blank Value."));
+            txtOtherValue->setFocus();
+            return;
+        }
+        const qint32 pickedId = lblOtherID->text().toInt();
+        // Looked up in the form the entry would be stored in, so a rename never makes a
+        // second entry of the same text.
+        const qint32 id = GetTheOtherID(CleanStoredText(value));
+        if (id == 0) {
+            UpdateOtherDataAndUses(pickedId, lblOtherValue->text(), value);
+        } else {
+            // Only the picked entry's own abbreviation can be changed this way.
+            if (!m_abbreviations || id != pickedId) {
+                showMessage(kExists);
+                txtOtherValue->setFocus();
+                return;
+            }
+            const QString abbreviation = txtOtherValue1->text().trimmed();
+            if (abbreviation == GetProfileTypeAbbreviation(value.trimmed())) {
+                showMessage(kExists);
+                txtOtherValue->setFocus();
+                return;
+            }
+            UpdateOtherDataAll(pickedId, value.trimmed(), abbreviation);
+        }
+        ReloadList();
+        stampActivity();
+    } catch (const std::exception& e) {
+        ShowFormError("cmdChange_Click", kForm, asProcError(e));
+    }
+}
+
+void frmOtherData::cmdDelete_Click() {
+    if (lblOtherID->text() == "0") {
+        showMessage(QStringLiteral("Pleae select the value to be deleted.  Thank you"));
+        return;
+    }
+    // The entry that would be deleted is counted, whatever the value box holds by now.
+    const qint32 uses = CountOtherData(lblOtherValue->text());
+    if (uses > 0) {
+        const QString used = uses == 1 ? QStringLiteral("This value is being used in 1 entry.")
+                                       : QStringLiteral("This value is being used in %1 entries.").arg(uses);
+        showMessage(used + "\nWe cannot delete it.  Thank you");
+        txtOtherValue->setFocus();
+        return;
+    }
+    if (Ui().msgBox(QStringLiteral("Press <Yes> to DELETE this Value.\nPress <No> if you DO NOT wish to delete."),
+                    vb::vbYesNo) != vb::vbYes)
+        return;
+    DeleteOtherData(lblOtherID->text().toInt());
+    m_changed = true;
+    txtOtherValue->clear();
+    txtOtherValue1->clear();
+    cmdChange->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    setDefaultButton(cmdClose);
+    lblOtherID->setText(QStringLiteral("0"));
+    fillList();
+}
+
+void frmOtherData::ReloadList() {
+    m_changed = true;
+    txtOtherValue->clear();
+    txtOtherValue1->clear();
+    lblOtherValue->clear();
+    txtOtherValue->setFocus();
+    cmdChange->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    setDefaultButton(cmdClose);
+    lblOtherID->setText(QStringLiteral("0"));
+    fillList();
+}
+
+void frmOtherData::cmdClose_Click() {
+    if (m_changed) App().OtherDataType = QStringLiteral("Changed");
+    stampActivity();
+    accept();
+}
+
+bool EditLookupList(const QString& listType, QComboBox* box, QWidget* parent) {
+    App().OtherDataType = listType;
+    {
+        frmOtherData editor(parent);
+        Ui().showModal(&editor);
+    }
+    if (App().OtherDataType != "Changed") return false;
+    App().OtherDataType = listType;
+    if (box) GetOtherData(box, false, false, false);
+    App().OtherDataType.clear();
+    return true;
+}
+
+} // namespace brv

@@ -1,0 +1,65 @@
+// The lookup-list editor: adds, changes and deletes the entries of the list whose code the
+// opener put into App().OtherDataType. A change also renames the entry in the column that
+// stores its chosen values; an entry still in use there cannot be deleted. When anything was
+// changed, closing with the Close button leaves "Changed" in App().OtherDataType.
+#pragma once
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+class QComboBox;
+
+namespace brv {
+
+class frmOtherData : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmOtherData(QWidget* parent = nullptr);
+
+    QLabel* lblTitle;
+    QListWidget* lstOtherValue;
+    QLineEdit* txtOtherValue;
+    QLabel* lblOtherValue1;
+    QLineEdit* txtOtherValue1;
+    QLabel* lblOtherValue;   // hidden: the picked entry's value as it was
+    QLabel* lblOtherID;      // hidden: the picked entry's OtherID, "0" when none
+    QPushButton* cmdAdd;
+    QPushButton* cmdChange;
+    QPushButton* cmdDelete;
+    QPushButton* cmdClose;
+    QLabel* Image1;
+
+    void Form_Load();
+    void lstOtherValue_Click();
+    void txtOtherValue_Change();
+    void cmdAdd_Click();
+    void cmdChange_Click();
+    void cmdDelete_Click();
+    void cmdClose_Click();
+
+    bool changed() const { return m_changed; }
+    // Whether the abbreviation box is in use (the profile-type list).
+    bool abbreviationsShown() const { return m_abbreviations; }
+
+    // The window caption and title of a list; both empty for a code without one.
+    static std::pair<QString, QString> captionsFor(const QString& listType);
+
+private:
+    void ReloadList();
+    void fillList();
+    void setDefaultButton(QPushButton* button);
+    void showMessage(const QString& text);
+
+    bool m_changed = false;
+    bool m_abbreviations = false;
+    bool m_filling = false;
+};
+
+// The opener protocol: sets the list code, shows the editor modally and, when it reports
+// "Changed", fills the opener's box again from the list (when a box is given) and empties
+// App().OtherDataType. Returns whether the list was changed.
+bool EditLookupList(const QString& listType, QComboBox* box, QWidget* parent = nullptr);
+
+} // namespace brv

@@ -1,0 +1,105 @@
+#include "common/frmShowList.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "platform/UiService.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brv {
+
+QStringList GetLogbookTypesArray() {
+    QStringList names;
+    try {
+        auto& c = App().MainConnection;
+        if (!c || !c->isOpen())
+            throw ProcError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
+        for (const auto& row : c->select(QStringLiteral("SELECT LogType FROM LogType ORDER BY LogType")))
+            names << row.text(QStringLiteral("LogType"));
+    } catch (const std::exception& e) {
+        ShowProcedureError(QStringLiteral("GetLogbookTypesArray"), QStringLiteral("modDatabase"), asProcError(e));
+        return {};
+    }
+    return names;
+}
+
+frmShowList::frmShowList(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmShowList");
+    setWindowTitle("Logbook Entry Types");
+    auto* layout = new QVBoxLayout(this);
+    lblCaption = new QLabel("Available Logbook Entry Types", this);
+    lblCaption->setObjectName("lblCaption");
+    QFont bold = lblCaption->font();
+    bold.setBold(true);
+    lblCaption->setFont(bold);
+    lblInstructions = new QLabel(
+        "Please select  a Logbook Type from the list below and then click the Select button to continue.", this);
+    lblInstructions->setObjectName("lblInstructions");
+    lblInstructions->setWordWrap(true);
+    lstMain = new QListWidget(this);
+    lstMain->setObjectName("lstMain");
+    cmdSelect = new QPushButton("Select", this);
+    cmdSelect->setObjectName("cmdSelect");
+    cmdSelect->setEnabled(false);
+    cmdCancel = new QPushButton("Cancel", this);
+    cmdCancel->setObjectName("cmdCancel");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSelect);
+    buttons->addWidget(cmdCancel);
+    layout->addWidget(lblCaption);
+    layout->addWidget(lblInstructions);
+    layout->addWidget(lstMain, 1);
+    layout->addLayout(buttons);
+    connect(lstMain, &QListWidget::itemClicked, this, [this] { lstMain_Click(); });
+    connect(lstMain, &QListWidget::itemDoubleClicked, this, [this] { lstMain_DblClick(); });
+    connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    resize(330, 360);
+    Form_Load();
+}
+
+void frmShowList::Form_Load() {
+    AppState& app = App();
+    try {
+        if (app.PickedListValue == QLatin1String("LogTypes")) {
+            const QStringList names = GetLogbookTypesArray();
+            if (!names.isEmpty()) {
+                lstMain->addItems(names);
+            } else {
+                app.PickedListValue = QStringLiteral("CANCEL");
+                Ui().msgBox("Unable to locate any custom Logbook Types.", vb::vbInformation, "No Types Found");
+                m_unloaded = true;
+                reject();
+            }
+        }
+    } catch (const std::exception& e) {
+        ShowFormError(QStringLiteral("Form_Load"), QStringLiteral("frmShowList"), asProcError(e));
+    }
+    // Closing without a pick answers "CANCEL".
+    app.PickedListValue = QStringLiteral("CANCEL");
+}
+
+int frmShowList::exec() {
+    if (m_unloaded) return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+void frmShowList::lstMain_Click() { cmdSelect->setEnabled(true); }
+
+void frmShowList::lstMain_DblClick() { cmdSelect_Click(); }
+
+void frmShowList::cmdSelect_Click() {
+    if (QListWidgetItem* item = lstMain->currentItem()) {
+        App().PickedListValue = item->text();
+        accept();
+    }
+}
+
+void frmShowList::cmdCancel_Click() { reject(); }
+
+} // namespace brv

@@ -1,0 +1,47 @@
+#include "common/frmShowRecord.h"
+
+#include "app/AppState.h"
+#include "platform/UiService.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brv {
+
+frmShowRecord::frmShowRecord(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmShowRecord");
+    setWindowTitle("  Data Transfer Display");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6); // the text keeps 90 twips free around it
+    txtRecord = new QPlainTextEdit(this);
+    txtRecord->setObjectName("txtRecord");
+    cmdCopy = new QPushButton("Copy and Close", this);
+    cmdCopy->setObjectName("cmdCopy");
+    cmdClose = new QPushButton("Close", this);
+    cmdClose->setObjectName("cmdClose");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdCopy);
+    buttons->addWidget(cmdClose);
+    layout->addWidget(txtRecord, 1);
+    layout->addLayout(buttons);
+    connect(cmdCopy, &QPushButton::clicked, this, [this] { cmdCopy_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    resize(520, 420);
+    Form_Load();
+}
+
+void frmShowRecord::Form_Load() { txtRecord->setPlainText(App().TransferText); }
+
+void frmShowRecord::cmdCopy_Click() {
+    Ui().setClipboardText(QString());
+    Ui().doEvents();
+    Ui().setClipboardText(txtRecord->toPlainText());
+    accept();
+}
+
+void frmShowRecord::cmdClose_Click() { reject(); }
+
+} // namespace brv

@@ -1,0 +1,91 @@
+#include "common/frmWarning.h"
+
+#include "app/AppState.h"
+#include "platform/Clock.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace brv {
+
+frmWarning::frmWarning(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmWarning");
+    setWindowTitle("Impending Logoff Warning");
+    // The nearest thing to a top-most window: it stays above the program's other windows.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    auto* layout = new QVBoxLayout(this);
+
+    picFrame = new QWidget(this);
+    picFrame->setObjectName("picFrame");
+    picFrame->setAutoFillBackground(true);
+    QPalette framePalette = picFrame->palette();
+    framePalette.setColor(QPalette::Window, QColor(24, 54, 104));
+    framePalette.setColor(QPalette::WindowText, Qt::white);
+    picFrame->setPalette(framePalette);
+    auto* frameLayout = new QHBoxLayout(picFrame);
+    auto* image = new QLabel(picFrame);
+    image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    auto* titles = new QVBoxLayout;
+    auto* product = new QLabel("The Brevane", picFrame);
+    QFont big = product->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    product->setFont(big);
+    titles->addWidget(product);
+    titles->addWidget(new QLabel("Impending Logoff Warning", picFrame));
+    frameLayout->addWidget(image);
+    frameLayout->addLayout(titles, 1);
+    layout->addWidget(picFrame);
+
+    auto* count = new QHBoxLayout;
+    count->addWidget(new QLabel("You will be logged off in", this));
+    lblTimer = new QLabel("60", this);
+    lblTimer->setObjectName("lblTimer");
+    QFont bold = lblTimer->font();
+    bold.setBold(true);
+    lblTimer->setFont(bold);
+    count->addWidget(lblTimer);
+    count->addWidget(new QLabel("seconds if you do not press OK.", this));
+    count->addStretch();
+    layout->addLayout(count);
+
+    cmdResponse = new QPushButton("OK", this);
+    cmdResponse->setObjectName("cmdResponse");
+    layout->addWidget(cmdResponse, 0, Qt::AlignHCenter);
+
+    tmrTimer = new QTimer(this);
+    tmrTimer->setObjectName("tmrTimer");
+    tmrTimer->setInterval(1000);
+    connect(tmrTimer, &QTimer::timeout, this, [this] { tmrTimer_Timer(); });
+    connect(cmdResponse, &QPushButton::clicked, this, [this] { cmdResponse_Click(); });
+    Form_Load();
+}
+
+void frmWarning::Form_Load() {
+    move(80, 80); // 1200 twips from the top and the left
+    tmrTimer->start();
+}
+
+void frmWarning::tmrTimer_Timer() {
+    if (m_unloaded) return;
+    const int left = lblTimer->text().toInt() - 1;
+    lblTimer->setText(QString::number(left));
+    if (left <= 0) unload(QDialog::Rejected);
+}
+
+void frmWarning::cmdResponse_Click() {
+    App().LastActivityTime = Clock::now();
+    unload(QDialog::Accepted);
+}
+
+void frmWarning::unload(int result) {
+    m_unloaded = true;
+    tmrTimer->stop();
+    done(result);
+}
+
+} // namespace brv

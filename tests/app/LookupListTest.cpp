@@ -1,0 +1,208 @@
+// Lookup lists: filling boxes, lookups, inserts, the stored form of a renamed entry, the
+// where-used count and rename (tables of later areas included as they appear), deletes and
+// the error boxes.
+#include "app/modDatabaseOther.h"
+#include "support/DeskFixture.h"
+
+#include <QComboBox>
+
+using namespace brv;
+using namespace brv::db;
+
+class LookupListTest : public brv::test::DeskFixture {
+protected:
+    qint32 add(const QString& type, const QString& value, const QVariant& value1 = QVariant()) {
+        return qint32(conn->insert("Other", "OtherID", {{"OtherType", type}, {"OtherValue", value}, {"OtherValue1", value1}}));
+    }
+    QString valueOf(qint32 id) { return scalar("SELECT OtherValue FROM Other WHERE OtherID = ?", {id}).toString(); }
+    // The rental items' table, as the rental area will declare it.
+    void createStuff() { ensureTables(*conn, {TableDef{"Stuff", {Identity("StuffID"), Text("Category", 50)}}}); }
+    int stuffWith(const QString& category) {
+        return scalar("SELECT COUNT(*) FROM Stuff WHERE Category = ?", {category}).toInt();
+    }
+    static QStringList itemsOf(const QComboBox& box) {
+        QStringList items;
+        for (int i = 0; i < box.count(); ++i) items << box.itemText(i) + "#" + box.itemData(i).toString();
+        return items;
+    }
+};
+
+TEST_F(LookupListTest, WhereUsedColumnsOfTheLists) {
+    const struct {
+        const char* code;
+        const char* table;
+        const char* column;
+    } used[] = {
+        {"Area", "Contact", "DocumentLink"},      {"Category", "Stuff", "Category"},
+        {"CCType", "ProfileCC", "CreditCardType"}, {"Contacted", "ProfileCH", "ContactType"},
+        {"Diary", "DayNotes", "DiaryGroup"},       {"GroupMgr", "GroupName", "GroupMgr"},
+        {"Interface", "IFTranslate", "TypeOfInterface"}, {"Language", "EvConText", "NoteField"},
+        {"Notified", "LogBook", "Notified"},       {"ProType", "Profile", "ProfileType"},
+        {"Result", "ProfileCH", "ContactResult"},  {"ResType", "ResType", "Category"},
+        {"SalesMgr", "GroupName", "SalesMgr"},     {"Salutation", "Profile", "Salutation"},
+        {"TaskType", "TaskMaster", "Category"},    {"Venue", "GroupSchedule", "Venue"},
+    };
+    for (const auto& u : used) {
+        auto w = OtherDataWhereUsed(u.code);
+        ASSERT_TRUE(w) << u.code;
+        EXPECT_EQ(w->table, u.table);
+        EXPECT_EQ(w->column, u.column);
+    }
+    for (const char* none : {"B", "Disposal", "KeyGroup", "LFCategory", "LFLocation", "LFReturns", "LFStorage",
+                             "MsgGroup", "SignUp", "TService", "TSVenue", "VLContact", "VLKeyword", "Where", "area", ""})
+        EXPECT_FALSE(OtherDataWhereUsed(none)) << none;
+}
+
+TEST_F(LookupListTest, FillingBoxes) {
+    const qint32 vip = add("ProType", "VIP  ", "V");
+    const qint32 corporate = add("ProType", "Corporate", QVariant());
+    const qint32 family = add("ProType", "Family", "");
+    const qint32 doctor = add("Salutation", "Dr.");
+    QComboBox box;
+    box.addItem("*All", -1);
+    App().OtherDataType = "ProType";
+    GetOtherData(&box, false, false, true);
+    EXPECT_EQ(itemsOf(box), QStringList({"No Filter#0", QString("Corporate\t(No Abbreviation Entered)#%1").arg(corporate),
+                                         QString("Family\t(No Abbreviation Entered)#%1").arg(family),
+                                         QString("VIP\t(V)#%1").arg(vip)}));
+    GetOtherData(&box, false, false, false);
+    EXPECT_EQ(box.itemText(3), "VIP");
+    // keep and star: appended after what the box holds, values as stored.
+    box.clear();
+    box.addItem("*All BV Users", 0);
+    App().OtherDataType = "Salutation";
+    GetOtherData(&box, true, true, false);
+    EXPECT_EQ(itemsOf(box), QStringList({"*All BV Users#0", QString("*Dr.#%1").arg(doctor)}));
+    EXPECT_TRUE(ui->messages.empty());
+
+    App().MainConnection.reset();
+    GetOtherData(&box, false, false, false);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->last().text, "Error 3704 (Operation is not allowed when the object is closed.)\n"
+                               "Procedure: GetOtherData of Module modDatabaseOther");
+    EXPECT_EQ(box.count(), 2);  // the box keeps its items
+}
+
+TEST_F(LookupListTest, LookupsStayInsideTheirList) {
+    const qint32 spa = add("Category", "Spa");
+    add("ProType", "VIP", "V");
+    App().OtherDataType = "Category";
+    EXPECT_EQ(GetTheOtherID("spa"), spa);
+    EXPECT_EQ(GetTheOtherID("VIP"), 0);  // only in another list
+    EXPECT_EQ(GetTheOtherValue(spa), "Spa");
+    EXPECT_EQ(GetTheOtherValue(9999), "");
+    EXPECT_EQ(GetProfileTypeAbbreviation("VIP"), "V");
+    EXPECT_EQ(GetProfileTypeAbbreviation("Spa"), "");
+    EXPECT_EQ(GetProfileTypeAbbreviation(""), "");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(LookupListTest, InsertsStoreTheValuesGiven) {
+    App().OtherDataType = "KeyGroup";
+    InsertOtherData(" O'Neil's keys ");
+    InsertOtherDataP("Master");
+    InsertOtherDataAll("ProType", "Group", "");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Other WHERE OtherType = 'KeyGroup'").toInt(), 2);
+    EXPECT_EQ(scalar("SELECT OtherValue FROM Other WHERE OtherValue LIKE '%Neil%'").toString(), " O'Neil's keys ");
+    EXPECT_FALSE(scalar("SELECT OtherValue1 FROM Other WHERE OtherValue = 'Group'").isNull());
+    const qint32 id = GetTheOtherID("Master");
+    UpdateOtherDataAll(id, "Masters", "");
+    EXPECT_EQ(valueOf(id), "Masters");
+    EXPECT_EQ(scalar("SELECT OtherValue1 FROM Other WHERE OtherID = ?", {id}).toString(), "");
+    EXPECT_FALSE(scalar("SELECT OtherValue1 FROM Other WHERE OtherID = ?", {id}).isNull());
+    EXPECT_TRUE(ui->messages.empty());
+
+    App().MainConnection.reset();
+    InsertOtherData("x");
+    InsertOtherDataAll("ProType", "y", "z");
+    UpdateOtherDataAll(1, "y", "z");
+    ASSERT_EQ(ui->messages.size(), 3u);
+    EXPECT_EQ(ui->messages[0].text, "Error: 3704\nOccurred at:  InsertOtherData of Module modDatabaseOther\n"
+                                    "Description:Operation is not allowed when the object is closed.");
+    EXPECT_TRUE(ui->messages[1].text.endsWith("Procedure: InsertOtherDataAll of Module modDatabaseOther"));
+    EXPECT_TRUE(ui->messages[2].text.endsWith("Procedure: UpdateOtherDataAll of Module modDatabaseOther"));
+}
+
+TEST_F(LookupListTest, ARenameGivesTheEntryAndItsUsesTheSameText) {
+    createStuff();
+    const qint32 id = add("Category", "Smith");
+    execute("INSERT INTO Stuff (Category) VALUES ('Smith'), ('Smith'), ('Other')");
+    App().OtherDataType = "Category";
+    UpdateOtherDataAndUses(id, "Smith", "  Smith & Sons | Co ");
+    EXPECT_EQ(valueOf(id), "Smith and Sons ! Co");
+    EXPECT_EQ(stuffWith("Smith and Sons ! Co"), 2);
+    EXPECT_EQ(stuffWith("Other"), 1);
+    // The separate steps store the same form too.
+    UpdateOtherData(id, "A&B");
+    SearchAndReplaceOthers("Smith and Sons ! Co", "A&B");
+    EXPECT_EQ(valueOf(id), "AandB");
+    EXPECT_EQ(stuffWith("AandB"), 2);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(LookupListTest, ARenameWithNoEntryLeavesTheUsesAlone) {
+    createStuff();
+    execute("INSERT INTO Stuff (Category) VALUES ('No Filter'), ('')");
+    App().OtherDataType = "Category";
+    UpdateOtherDataAndUses(0, "No Filter", "Renamed");  // "No Filter" carries no entry
+    UpdateOtherDataAndUses(0, "", "Renamed");
+    EXPECT_EQ(stuffWith("No Filter"), 1);
+    EXPECT_EQ(stuffWith(""), 1);
+    EXPECT_EQ(stuffWith("Renamed"), 0);
+}
+
+TEST_F(LookupListTest, AFailedRenameOfTheUsesUndoesTheEntryRename) {
+    execute("CREATE TABLE Stuff (StuffID INTEGER, Category VARCHAR(50) CHECK (length(Category) < 12))");
+    const qint32 id = add("Category", "Spa");
+    execute("INSERT INTO Stuff (StuffID, Category) VALUES (1, 'Spa')");
+    App().OtherDataType = "Category";
+    UpdateOtherDataAndUses(id, "Spa", "Spa and Wellness Centre");
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->last().text.contains("Occurred at:  SearchAndReplaceOthers of Module modDatabaseOther"));
+    EXPECT_EQ(valueOf(id), "Spa");
+    EXPECT_EQ(scalar("SELECT Category FROM Stuff").toString(), "Spa");
+}
+
+TEST_F(LookupListTest, CountsOnlyWhereTheListIsUsed) {
+    App().OtherDataType = "Category";
+    EXPECT_EQ(CountOtherData("Spa"), 0);  // the rental area's table is not there yet
+    SearchAndReplaceOthers("Spa", "Wellness");
+    createStuff();
+    execute("INSERT INTO Stuff (Category) VALUES ('Spa'), ('SPA'), ('Tours')");
+    EXPECT_EQ(CountOtherData("spa"), 2);
+    App().OtherDataType = "ProType";
+    EXPECT_EQ(CountOtherData("VIP"), 0);  // the profile table has no type column yet
+    App().OtherDataType = "Notified";
+    execute("INSERT INTO LogBook (LastName, Notified) VALUES ('Lind', 'Phone'), ('Berg', 'Phone')");
+    EXPECT_EQ(CountOtherData("Phone"), 2);
+    for (const char* none : {"Disposal", "LFStorage", "TService", "Where", "Anything"}) {
+        App().OtherDataType = none;
+        EXPECT_EQ(CountOtherData("Phone"), 0) << none;
+    }
+    // Language skills: only the text store's skill rows count and are renamed.
+    execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (1, 'L', 1, 'French'), "
+            "(2, 'L', 1, 'French'), (9, 'C', 1, 'French')");
+    App().OtherDataType = "Language";
+    EXPECT_EQ(CountOtherData("French"), 2);
+    const qint32 id = add("Language", "French");
+    UpdateOtherDataAndUses(id, "French", "Français");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE NoteField = 'Français'").toInt(), 2);
+    EXPECT_EQ(scalar("SELECT NoteField FROM EvConText WHERE EvConType = 'C'").toString(), "French");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(LookupListTest, DeletesReturnZeroOrTheErrorNumber) {
+    const qint32 a = add("VLKeyword", "one");
+    add("VLKeyword", "two");
+    add("VLContact", "three");
+    EXPECT_EQ(DeleteOtherData(a), 0);
+    EXPECT_EQ(DeleteOtherDataByType("VLKeyword"), 0);
+    EXPECT_EQ(DeleteOtherDataByType("Nothing"), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Other").toInt(), 1);
+    App().MainConnection.reset();
+    EXPECT_EQ(DeleteOtherData(1), 3704);
+    EXPECT_EQ(DeleteOtherDataByType("VLContact"), 3704);
+    EXPECT_EQ(CountOtherData("x"), 0);
+    EXPECT_EQ(GetTheOtherID("x"), 0);
+    EXPECT_TRUE(ui->messages.empty());
+}

@@ -1,0 +1,214 @@
+// Option writers, filled the way the option windows fill them: what lands in the option
+// row, the named texts and the key/value settings; new boolean words; bad numbers stop
+// the whole save; the daily date.
+#include "app/OptionWriters.h"
+#include "app/Options.h"
+#include "app/modWhereDB.h"
+#include "platform/Vb.h"
+#include "support/DeskFixture.h"
+
+using namespace brv;
+
+class OptionWritersTest : public brv::test::DeskFixture {
+protected:
+    QString stringRow(const QString& name) {
+        return scalar("SELECT StringValue FROM GlobalString WHERE StringName = ?", {name}).toString();
+    }
+    int column(const QString& name) { return scalar("SELECT " + name + " FROM GlobalValues").toInt(); }
+
+    static ConfigOptionValues configWindow() {
+        ConfigOptionValues w;
+        w.txtDefaultAreaCode = "212";
+        w.txtComputerName = "DESK-1";
+        w.txtDefaultCountry = "USA";
+        w.txtMapPoint = {"MapPoint.Key", "MapPoint.Data"};
+        w.txtTrueValue = "Wahr";
+        w.txtFalseValue = "Falsch";
+        w.txtResendInterval = "30";
+        w.chkMsgCtrControl = true;
+        w.chkHideRestrict = {false, true, false, true};
+        w.optCityCross1 = true;
+        w.chkShowAll = true;
+        w.chkProperCase = true;
+        return w;
+    }
+};
+
+TEST_F(OptionWritersTest, SetOptionsStoresTextsWordsAndOptionsWithTheNewWords) {
+    App().SecureEventsFlag = true;
+    App().StrongPasswordsFlag = true;
+    App().PasswordMaxDays = 60;
+    App().MaxLogonAttempts = 5;
+    App().CurrentLanguageID = 2;
+    SetOptions(configWindow(), {"1", "2", "3", "4", "5", "6"});
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+
+    const std::pair<const char*, const char*> texts[] = {
+        {"DefaultAreaCode", "212"}, {"MasterComputer", "DESK-1"}, {"CancelColor", "1"}, {"CompleteColor", "2"},
+        {"OnHoldColor", "3"}, {"PendingColor", "4"}, {"IncompleteColor", "5"}, {"ProfileColor", "6"},
+        {"FutureT3", "USA"}, {"FutureT8", "MapPoint.Key"}, {"FutureT9", "MapPoint.Data"},
+    };
+    for (const auto& [row, value] : texts) EXPECT_EQ(stringRow(row), value) << row;
+
+    EXPECT_EQ(scalar("SELECT TrueValue FROM GlobalValues").toString(), "Wahr");
+    EXPECT_EQ(scalar("SELECT FalseValue FROM GlobalValues").toString(), "Falsch");
+    EXPECT_EQ(App().TrueWord, "Wahr");
+    EXPECT_EQ(App().FalseWord, "Falsch");
+    // The statement shown in messages was rewritten with the new words.
+    EXPECT_TRUE(App().LastSQL.startsWith("UPDATE GlobalValues SET SecureContacts = 0, SecureEvents = 1"))
+        << App().LastSQL.toStdString();
+    EXPECT_FALSE(App().LastSQL.contains("Wahr"));
+
+    const std::pair<const char*, int> columns[] = {
+        {"SecureContacts", 0}, {"SecureEvents", 1}, {"SecureMsgCtr", 1}, {"ResendInterval", 30}, {"Boolean3", 0},
+        {"Boolean4", 1}, {"Boolean5", 0}, {"FutureB25", 1}, {"FutureB2", 1}, {"FutureD1", 2}, {"Security3", 1},
+        {"FutureB21", 1}, {"NewBool05", 1}, {"PasswordDays", 60}, {"FutureD4", 5}, {"NewBool02", 0},
+    };
+    for (const auto& [name, value] : columns) EXPECT_EQ(column(name), value) << name;
+    EXPECT_TRUE(GetOptionBoolean("CrossStreets"));
+    EXPECT_EQ(GetOptionInteger("ResendInterval"), 30);
+}
+
+TEST_F(OptionWritersTest, ABadNumberStopsTheWholeSaveAndKeepsTheWords) {
+    auto w = configWindow();
+    w.txtResendInterval = "ten";
+    SetOptions(w, {"1", "2", "3", "4", "5", "6"});
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->last().text, "Error: 13\nOccurred at:  SetOptions of Module modDatabase\nDescription:Type mismatch");
+    EXPECT_EQ(ui->last().icon(), vb::vbExclamation);
+    EXPECT_EQ(App().TrueWord, "True");
+    EXPECT_EQ(scalar("SELECT TrueValue FROM GlobalValues").toString(), "True");
+    EXPECT_EQ(stringRow("DefaultAreaCode"), "");  // nothing of the save stays
+
+    w.txtResendInterval = "40000";  // beyond a 16-bit number
+    SetOptions(w, {"1", "2", "3", "4", "5", "6"});
+    EXPECT_TRUE(ui->last().text.startsWith("Error: 6\n"));
+}
+
+TEST_F(OptionWritersTest, UserTextWithBooleanWordsAndApostrophesIsStoredAsTyped) {
+    auto w = configWindow();
+    w.txtTrueValue = "True";
+    w.txtFalseValue = "False";
+    w.txtComputerName = "O'Brien's True, False ";
+    SetOptions(w, {"1", "2", "3", "4", "5", "6"});
+    EXPECT_EQ(stringRow("MasterComputer"), "O'Brien's True, False ");
+
+    UpdateGlobalString("Yours truly, O'Hara", "Valediction");
+    EXPECT_EQ(GetOptionString("Valediction"), "Yours truly, O'Hara");
+    EXPECT_EQ(App().LastSQL, "UPDATE GlobalString SET StringValue = 'Yours truly, O''Hara' WHERE StringName = 'Valediction'");
+    UpdateGlobalString("x", "NoSuchRow");  // changes nothing, says nothing
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM GlobalString WHERE StringName = 'NoSuchRow'").toInt(), 0);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(OptionWritersTest, SetOptions2StoresPrintOptionsAndPerLanguageSettings) {
+    App().LetterFontName = "Garamond";
+    App().LetterFontSize = "10";
+    App().ConfirmationStyleSetting = 2;
+    App().LetterheadMargins = {1.5, 1.25, 0.75, 0.5};
+    App().NoPrintPreviewFlag = true;
+    App().UseLHLogoFlag = true;
+    App().LetterheadPaperSize = 9;
+    App().ReportPaperSize = 7;
+    PrintOptionValues w;
+    w.txtConfirmationText = {"Line one", "Line two", "Line three"};
+    w.cboNotified = "Called";
+    w.txtValediction = "Sincerely,";
+    w.txtEmail = {"a@hotel", "b@hotel"};
+    w.cboLanguageItemData = 3;
+    w.cboFontNames = "Garamond";
+    w.cboFontSize = "12";
+    w.chkPrintRoom = true;
+    w.chkPrintID = true;
+    w.txtLogoLeft = {"0.5", "1"};
+    w.txtLogoTop = {"0.25", "2"};
+    w.txtLogoAspect = {"1.5", "1"};
+    SetOptions2(w, 3);
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+
+    EXPECT_EQ(stringRow("ConfirmationLine2"), "Line two");
+    EXPECT_EQ(stringRow("FutureT2"), "Called");
+    EXPECT_EQ(stringRow("FutureT12"), "b@hotel");
+    EXPECT_EQ(GetValueFromKey("CFText3_3", "-"), "Line three");
+    EXPECT_EQ(GetValueFromKey("CFFontName_3", "-"), "Garamond");
+    EXPECT_EQ(GetValueFromKey("CFFontSize_3", "-"), "12");
+    EXPECT_EQ(scalar("SELECT LHFontName FROM GlobalValues").toString(), "Garamond");
+    EXPECT_EQ(column("ConfirmationStyle"), 2);
+    EXPECT_EQ(GetOptionInteger("EventStyle"), 3);
+    EXPECT_DOUBLE_EQ(scalar("SELECT LHRightMargin FROM GlobalValues").toDouble(), 1.25);
+    EXPECT_DOUBLE_EQ(scalar("SELECT LHBottomMargin FROM GlobalValues").toDouble(), 0.5);
+    EXPECT_TRUE(GetOptionBoolean("PrintRoom"));
+    EXPECT_TRUE(GetOptionBoolean("NoPrintPreview"));
+    EXPECT_TRUE(GetOptionBoolean("UseLHLogo"));
+    EXPECT_TRUE(GetOptionBoolean("PrintMasterID"));
+    EXPECT_FALSE(GetOptionBoolean("ShowReport"));
+    EXPECT_DOUBLE_EQ(GetOptionDouble("LogoRightMargin"), 0.25);
+    EXPECT_DOUBLE_EQ(GetOptionDouble("Logo1RightMargin"), 2);
+    EXPECT_EQ(column("FutureD2"), 9);
+    EXPECT_EQ(column("FutureD3"), 7);
+
+    // A logo box that is not a number stops the save with nothing stored.
+    w.txtConfirmationText[0] = "Changed";
+    w.txtLogoAspect[1] = "big";
+    SetOptions2(w, 0);
+    EXPECT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->last().text.contains("Occurred at:  SetOptions2 of Module modDatabase"));
+    EXPECT_EQ(stringRow("ConfirmationLine1"), "Line one");
+    EXPECT_EQ(GetOptionInteger("EventStyle"), 3);
+}
+
+TEST_F(OptionWritersTest, PartnerPmsAndItineraryOptions) {
+    PartnerOptionValues p;
+    p.txtOTMetroName = "New York";
+    p.cboCategory0 = "Dining";
+    p.cboDEElement = {"Restaurant", "Party", "Time", "Conf", "Notes", "Phone"};
+    p.txtOTHotelID = "1234";
+    p.txtOTPartnerID = "29";
+    p.txtOTAreaID = "0";
+    SetOptions3(p);
+    EXPECT_EQ(GetOptionString("MetroArea"), "New York");
+    EXPECT_EQ(GetOptionString("OTNumber"), "Party");
+    EXPECT_EQ(GetOptionString("OTTime"), "Time");
+    EXPECT_EQ(GetOptionString("OTPhone"), "Phone");
+    EXPECT_DOUBLE_EQ(GetOptionDouble("OTHotelID"), 1234);
+    EXPECT_EQ(column("OTPartnerID"), 29);
+    p.txtOTHotelID = "3000000000";  // beyond 32 bits
+    SetOptions3(p);
+    EXPECT_TRUE(ui->last().text.contains("SetOptions3 of Module modDatabase"));
+    EXPECT_DOUBLE_EQ(GetOptionDouble("OTHotelID"), 1234);
+
+    SetOptions4({true, false}, "DD.MM.YYYY");
+    EXPECT_TRUE(GetOptionBoolean("PMSSalutation"));
+    EXPECT_FALSE(GetOptionBoolean("PMSSchedule"));
+    // The window reads the format back through the named option.
+    EXPECT_EQ(GetOptionString("PMSDateType"), "DD.MM.YYYY");
+    EXPECT_EQ(scalar("SELECT PMSDateType FROM GlobalValues").toString(), "DD.MM.YYYY");
+
+    App().UseHeadFootFlag = true;
+    SetOptionsIFH();
+    EXPECT_TRUE(GetOptionBoolean("UseHeadFoot"));
+    EXPECT_EQ(App().LastSQL, "UPDATE GlobalValues SET FutureB6 = 1");
+    App().UseHeadFootFlag = false;
+    SetOptionsIFH();
+    EXPECT_FALSE(GetOptionBoolean("UseHeadFoot"));
+    EXPECT_EQ(ui->messages.size(), 1u);
+}
+
+TEST_F(OptionWritersTest, DailyDateIsEmptyUntilStampedWithToday) {
+    EXPECT_EQ(GetDailyDate(), "");
+    UpdateDailyDate();
+    EXPECT_EQ(GetDailyDate(), "2026/12/13");
+    Clock::advance(24 * 3600);
+    EXPECT_NE(GetDailyDate(), vb::dateText(Clock::today()));
+}
+
+TEST_F(OptionWritersTest, WritersReportALostConnection) {
+    App().MainConnection.reset();
+    UpdateDailyDate();
+    SetOptionsIFH();
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[0].text,
+              "Error: 3704\nOccurred at:  UpdateDailyDate of Module modDatabase\n"
+              "Description:Operation is not allowed when the object is closed.");
+    EXPECT_TRUE(ui->messages[1].text.contains("SetOptionsIFH of Module modDatabase"));
+}

@@ -1,0 +1,372 @@
+#include "app/modWhereDB.h"
+#include "common/frmAbout.h"
+#include "common/frmInputBox.h"
+#include "common/frmMTime.h"
+#include "common/frmPropShow.h"
+#include "common/frmShowList.h"
+#include "common/frmShowRecord.h"
+#include "platform/Schema.h"
+#include "support/DeskFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace brv;
+
+namespace {
+
+// ---- Windows without data ---------------------------------------------------------------------
+
+class SmallDialogTest : public ::testing::Test {
+protected:
+    test::ScopedUi ui;
+    void SetUp() override { ResetAppState(); }
+    void TearDown() override { ResetAppState(); }
+};
+
+TEST_F(SmallDialogTest, InputBoxAnswersTheTrimmedTextOrEmptyWhenCancelled) {
+    struct Case {
+        const char* name;
+        std::function<void(frmInputBox*)> act;
+        QString answer;
+        int result;
+    };
+    const std::vector<Case> cases = {
+        {"OK", [](frmInputBox* d) { d->cmdOK->click(); }, "secret word", QDialog::Accepted},
+        {"Enter in the text box",
+         [](frmInputBox* d) {
+             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+             QApplication::sendEvent(d->txtText, &enter);
+         },
+         "secret word", QDialog::Accepted},
+        {"Cancel", [](frmInputBox* d) { d->cmdCancel->click(); }, "", QDialog::Rejected},
+        {"close box", [](frmInputBox* d) { d->close(); }, "", QDialog::Rejected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App().PickedListValue = "stale";
+        frmInputBox box;
+        box.setWindowTitle("Enter Credit Card Password");
+        box.lblMessage->setText("Password:");
+        box.txtText->setEchoMode(QLineEdit::Password);
+        ui->modalHandlers.push_back([&](QDialog* d) {
+            auto* input = qobject_cast<frmInputBox*>(d);
+            input->show();
+            input->txtText->setText("  secret word  ");
+            c.act(input);
+            return input->result();
+        });
+        EXPECT_EQ(Ui().showModal(&box), c.result);
+        EXPECT_EQ(App().PickedListValue, c.answer);
+    }
+    // Keys other than Enter only type.
+    frmInputBox box;
+    int key = 'a';
+    box.txtText_KeyPress(key);
+    EXPECT_EQ(box.result(), 0);
+    EXPECT_EQ(key, 'a');
+}
+
+TEST_F(SmallDialogTest, ShowRecordShowsTheTextAndCopiesItAsEdited) {
+    App().TransferText = "LIMOUSINE\r\n2009/03/15\r\nPickup 10:00";
+    {
+        frmShowRecord window;
+        EXPECT_EQ(window.windowTitle(), "  Data Transfer Display");
+        EXPECT_EQ(window.txtRecord->toPlainText(), "LIMOUSINE\n2009/03/15\nPickup 10:00");
+        ui->clipboard = "before";
+        window.cmdClose->click();
+        EXPECT_EQ(ui->clipboard, "before") << "Close copies nothing";
+    }
+    frmShowRecord window;
+    ui->modalHandlers.push_back([](QDialog* d) {
+        auto* w = qobject_cast<frmShowRecord*>(d);
+        w->txtRecord->appendPlainText("Note added");
+        w->cmdCopy->click();
+        return w->result();
+    });
+    EXPECT_EQ(Ui().showModal(&window), QDialog::Accepted);
+    EXPECT_EQ(ui->clipboard, "LIMOUSINE\n2009/03/15\nPickup 10:00\nNote added");
+    EXPECT_EQ(ui->eventsRun, 1);
+}
+
+TEST_F(SmallDialogTest, MilitaryTimeChartPairsEachHour) {
+    struct Case {
+        int hour;
+        const char* military;
+        const char* clock;
+    };
+    for (const Case& c : {Case{0, "0000", "12:00 AM"}, Case{9, "0900", "9:00 AM"}, Case{12, "1200", "12:00 PM"},
+                          Case{13, "1300", "1:00 PM"}, Case{23, "2300", "11:00 PM"}}) {
+        EXPECT_EQ(frmMTime::militaryText(c.hour), c.military);
+        EXPECT_EQ(frmMTime::clockText(c.hour), c.clock);
+    }
+    frmMTime chart;
+    EXPECT_EQ(chart.windowTitle(), "Military Time Chart");
+    int lines = 0;
+    for (QLabel* label : chart.findChildren<QLabel*>()) lines += label->text() == "1300" || label->text() == "1:00 PM";
+    EXPECT_EQ(lines, 2);
+}
+
+TEST_F(SmallDialogTest, ConnectionStringNeverShowsTheUserIdKeyOrAPassword) {
+    struct Case {
+        QString connection, shown;
+    };
+    const Case cases[] = {
+        {"Provider=SQLite;Data Source=/srv/desk.db", "Provider=SQLite;Data Source=/srv/desk.db"},
+        {"Provider=PostgreSQL;Host=h;uid=sa;pwd=x", "Provider=PostgreSQL;Host=h"},
+        {"Provider=PostgreSQL;Host=h;UID=sa;PWD=x", "Provider=PostgreSQL;Host=h"},
+        {"Provider=PostgreSQL;Host=h;Database=d;User ID=desk;Password=s3cret;Schema=s",
+         "Provider=PostgreSQL;Host=h;Database=d;User ID=desk;Password=;Schema=s"},
+        {"Provider=PostgreSQL;Password=s3cret;Host=h", "Provider=PostgreSQL;Password=;Host=h"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ConnectStringForDisplay(c.connection), c.shown) << c.connection.toStdString();
+}
+
+// ---- Windows that read the database ------------------------------------------------------------
+
+class DialogDbTest : public test::DeskFixture {
+protected:
+    QString savedVersion;
+    void SetUp() override {
+        DeskFixture::SetUp();
+        savedVersion = QCoreApplication::applicationVersion();
+    }
+    void TearDown() override {
+        QCoreApplication::setApplicationVersion(savedVersion);
+        DeskFixture::TearDown();
+    }
+
+    void createLogTypes(const QStringList& names) {
+        db::ensureTables(*conn, {db::TableDef{"LogType", {db::Identity("LogTypeID"), db::Text("LogType", 50)}}});
+        for (const QString& n : names) execute("INSERT INTO LogType (LogType) VALUES (?)", {n});
+    }
+    void setOptionString(const QString& row, const QString& value) {
+        execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = ?", {value, row});
+    }
+};
+
+TEST_F(DialogDbTest, ShowListListsTheCategoriesAndAnswersThePick) {
+    createLogTypes({"Limousine", "Dining", "Theatre"});
+    App().PickedListValue = "LogTypes";
+    frmShowList list;
+    EXPECT_EQ(App().PickedListValue, "CANCEL") << "closing without a pick answers CANCEL";
+    ASSERT_EQ(list.lstMain->count(), 3);
+    EXPECT_EQ(list.lstMain->item(0)->text(), "Dining");
+    EXPECT_EQ(list.lstMain->item(2)->text(), "Theatre");
+    EXPECT_FALSE(list.cmdSelect->isEnabled());
+    ui->modalHandlers.push_back([](QDialog* d) {
+        auto* w = qobject_cast<frmShowList*>(d);
+        w->lstMain->setCurrentRow(1);
+        Q_EMIT w->lstMain->itemClicked(w->lstMain->item(1));
+        EXPECT_TRUE(w->cmdSelect->isEnabled());
+        w->cmdSelect->click();
+        return w->result();
+    });
+    EXPECT_EQ(Ui().showModal(&list), QDialog::Accepted);
+    EXPECT_EQ(App().PickedListValue, "Limousine");
+
+    // A double-click picks at once.
+    App().PickedListValue = "LogTypes";
+    frmShowList again;
+    again.lstMain->setCurrentRow(2);
+    Q_EMIT again.lstMain->itemDoubleClicked(again.lstMain->item(2));
+    EXPECT_EQ(App().PickedListValue, "Theatre");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(DialogDbTest, ShowListAnswersCancelWhenClosedWithoutAPick) {
+    createLogTypes({"Dining"});
+    for (int way = 0; way < 2; ++way) {
+        App().PickedListValue = "LogTypes";
+        frmShowList list;
+        ASSERT_EQ(list.lstMain->count(), 1) << "one category is listed";
+        list.lstMain->setCurrentRow(0);
+        if (way == 0) list.cmdCancel->click();
+        else list.close();
+        EXPECT_EQ(App().PickedListValue, "CANCEL") << way;
+    }
+}
+
+TEST_F(DialogDbTest, ShowListWithoutCategoriesSaysSoAndDoesNotShow) {
+    createLogTypes({});
+    App().PickedListValue = "LogTypes";
+    frmShowList list;
+    EXPECT_TRUE(list.unloaded());
+    EXPECT_EQ(list.exec(), QDialog::Rejected) << "showing it does nothing";
+    EXPECT_EQ(App().PickedListValue, "CANCEL");
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->last().text, "Unable to locate any custom Logbook Types.");
+    EXPECT_EQ(ui->last().title, "No Types Found");
+    EXPECT_EQ(ui->last().icon(), vb::vbInformation);
+}
+
+TEST_F(DialogDbTest, ShowListReportsAFailedReadAndThenFindsNoCategories) {
+    // No category table at all.
+    App().PickedListValue = "LogTypes";
+    frmShowList list;
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_TRUE(ui->messages[0].text.startsWith("Error "));
+    EXPECT_TRUE(ui->messages[0].text.endsWith("\nProcedure: GetLogbookTypesArray of Module modDatabase"));
+    EXPECT_EQ(ui->messages[1].text, "Unable to locate any custom Logbook Types.");
+    EXPECT_EQ(App().PickedListValue, "CANCEL");
+}
+
+TEST_F(DialogDbTest, PropShowShowsHeadingsPathConnectionLevelAndVersion) {
+    setOptionString("ConfirmationLine1", "Hotel Orvenna");
+    setOptionString("ConfirmationLine2", "1 Harbour Road");
+    App().DatabaseFolder = "/srv/brevane/";
+    App().DbConnectionString = "Provider=PostgreSQL;Host=h;Database=d;User ID=desk;Password=s3cret";
+    QCoreApplication::setApplicationVersion("4.2.15");
+
+    struct Case {
+        bool enhanced, cardProtection;
+        QString version;
+    };
+    const Case cases[] = {
+        {false, false, "SQL Server Version 4.2.015"},
+        {false, true, "SQL Server Version 4.2.015  -  e"},
+        {true, true, "SQL Server Version 4.2.015  -  ve"},
+        {true, false, "SQL Server Version 4.2.015  -  ve"},
+    };
+    for (const Case& c : cases) {
+        execute("UPDATE GlobalValues SET NewBool08 = ?", {c.enhanced ? 1 : 0});
+        App().CardProtectionOn = c.cardProtection;
+        frmPropShow window;
+        EXPECT_EQ(window.lblCaption[3]->text(), c.version);
+        EXPECT_EQ(window.txtData[0]->text(), "Hotel Orvenna");
+        EXPECT_EQ(window.txtData[1]->text(), "1 Harbour Road");
+        EXPECT_EQ(window.txtData[2]->text(), "");
+        EXPECT_EQ(window.txtPath->text(), "/srv/brevane/");
+        EXPECT_EQ(window.lblCaption[0]->text(), "Work Area Path:");
+        EXPECT_EQ(window.lblConnectString->text(),
+                  "Provider=PostgreSQL;Host=h;Database=d;User ID=desk;Password=");
+        EXPECT_FALSE(window.findChild<QLabel*>("lblConnectString")->text().contains("s3cret"));
+        EXPECT_EQ(window.lblCaption[2]->text(), QString::number(CurrentDBLevel));
+        EXPECT_EQ(window.lblPre->text(), "(C15)");
+    }
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(DialogDbTest, PropShowTakesTheHeadingsOfTheCurrentLanguage) {
+    setOptionString("ConfirmationLine1", "English heading");
+    SetValueFromKey("CFText1_3", "Kopfzeile");
+    SetValueFromKey("CFText3_3", "Dritte Zeile");
+    App().CurrentLanguageID = 3;
+    frmPropShow window;
+    EXPECT_EQ(window.txtData[0]->text(), "Kopfzeile");
+    EXPECT_EQ(window.txtData[1]->text(), "");
+    EXPECT_EQ(window.txtData[2]->text(), "Dritte Zeile");
+}
+
+TEST_F(DialogDbTest, PropShowOpensThePathForAdministratorsOnly) {
+    App().DatabaseFolder = "/srv/brevane/";
+    frmPropShow window;
+    window.txtPath_Click();
+    EXPECT_TRUE(ui->opened.empty());
+    App().IsAuthorized = true;
+    window.txtPath_Click();
+    EXPECT_EQ(ui->opened, std::vector<QString>{"/srv/brevane/"});
+    window.cmdExit->click();
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST_F(DialogDbTest, AboutShowsVersionAndLevelAndTheSwitchesState) {
+    QCoreApplication::setApplicationVersion("4.2.15");
+    struct Case {
+        bool enhanced, cardProtection;
+        QString version;
+    };
+    const Case cases[] = {
+        {false, false, "SQL Server Version: 4.2.15"},
+        {false, true, "SQL Server Version: 4.2.15 - e"},
+        {true, true, "SQL Server Version: 4.2.15 - ve"},
+    };
+    for (const Case& c : cases) {
+        execute("UPDATE GlobalValues SET NewBool08 = ?", {c.enhanced ? 1 : 0});
+        App().CardProtectionOn = c.cardProtection;
+        frmAbout about;
+        EXPECT_EQ(about.lblCaption[5]->text(), c.version);
+        EXPECT_EQ(about.lblCaption[25]->text(), QStringLiteral("Database Level: %1").arg(CurrentDBLevel));
+        EXPECT_EQ(about.lblPre->text(), "(C15)");
+    }
+    App().MessengerPaused = true;
+    App().NoPrintPreviewFlag = false;
+    App().UseAltLogoFlag = true;
+    frmAbout about;
+    EXPECT_TRUE(about.chkStopMessenger->isChecked());
+    EXPECT_FALSE(about.chkStopPrintPreview->isChecked());
+    EXPECT_TRUE(about.chkUseAltLogo->isChecked());
+}
+
+TEST_F(DialogDbTest, AboutSwitchesLastForTheRunAndReadTheLogoPlacement) {
+    execute("UPDATE GlobalValues SET FutureB7 = 1, LogoLeftMargin = 0.5, LogoRightMargin = 0.75, LogoAspect = 1.5, "
+            "Logo1LeftMargin = 2.5, Logo1RightMargin = 3.25, Logo1Aspect = 0.5");
+    App().NoPrintPreviewFlag = true; // as loaded from the option at start
+    frmAbout about;
+    ui->modalHandlers.push_back([](QDialog* d) {
+        auto* w = qobject_cast<frmAbout*>(d);
+        w->chkStopPrintPreview->click(); // cleared: previews again although the option says otherwise
+        EXPECT_FALSE(App().NoPrintPreviewFlag);
+        w->chkStopPrintPreview->click();
+        EXPECT_TRUE(App().NoPrintPreviewFlag);
+        w->chkStopPrintPreview->click();
+        w->chkStopMessenger->click();
+        w->chkUseAltLogo->click();
+        EXPECT_TRUE(App().UseAltLogoFlag);
+        EXPECT_EQ(App().LogoPlacement.left, 2.5);
+        EXPECT_EQ(App().LogoPlacement.top, 3.25);
+        EXPECT_EQ(App().LogoPlacement.aspect, 0.5);
+        w->chkUseAltLogo->click();
+        EXPECT_FALSE(App().UseAltLogoFlag);
+        EXPECT_EQ(App().LogoPlacement.left, 0.5);
+        EXPECT_EQ(App().LogoPlacement.top, 0.75);
+        EXPECT_EQ(App().LogoPlacement.aspect, 1.5);
+        w->cmdClose->click();
+        return w->result();
+    });
+    EXPECT_EQ(Ui().showModal(&about), QDialog::Accepted);
+    EXPECT_FALSE(App().NoPrintPreviewFlag);
+    EXPECT_TRUE(App().MessengerPaused);
+}
+
+TEST_F(DialogDbTest, AboutInstallsADesktopShortcutOrSaysItCannot) {
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    SystemInfo::setProgram({"/opt/the brevane", "TheBVM", "brevane"});
+    {
+        frmAbout about;
+        about.cmdShortcut->click();
+        EXPECT_EQ(ui->last().text, "The Shortcut has been installed.  Thank you.");
+        QFile entry(home.path() + "/Desktop/The Brevane.desktop");
+        ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(entry.readAll());
+        EXPECT_TRUE(text.contains("Name=The Brevane\n"));
+        EXPECT_TRUE(text.contains("Exec=\"/opt/the brevane/brevane\"\n"));
+        EXPECT_TRUE(entry.permissions() & QFileDevice::ExeOwner);
+    }
+    {
+        // A desktop that cannot take the file.
+        QDir(home.path() + "/Desktop").removeRecursively();
+        QFile blocker(home.path() + "/Desktop");
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        frmAbout about;
+        about.cmdShortcut->click();
+        EXPECT_EQ(ui->last().text, "Unable to install shortcuts.");
+    }
+    qputenv("HOME", savedHome);
+}
+
+} // namespace

@@ -1,0 +1,338 @@
+#include "app/AppState.h"
+#include "common/frmPropShow.h"
+#include "common/frmQuarter.h"
+#include "common/frmWarning.h"
+#include "common/modCommonKeys.h"
+#include "platform/Clock.h"
+#include "support/ScriptedUi.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace brv;
+
+namespace {
+
+class KeysTest : public ::testing::Test {
+protected:
+    test::ScopedUi ui;
+    QByteArray savedCalculator;
+    void SetUp() override {
+        ResetAppState();
+        Clock::set(QDateTime(QDate(2009, 3, 15), QTime(9, 30)));
+        savedCalculator = qgetenv("BREVANE_CALCULATOR");
+        qunsetenv("BREVANE_CALCULATOR");
+    }
+    void TearDown() override {
+        if (savedCalculator.isNull()) qunsetenv("BREVANE_CALCULATOR");
+        else qputenv("BREVANE_CALCULATOR", savedCalculator);
+        Clock::release();
+        ResetAppState();
+    }
+    static int closeModal(QDialog* d) {
+        d->reject();
+        return QDialog::Rejected;
+    }
+};
+
+TEST_F(KeysTest, EveryKeyStampsTheLastActivityAndKeepsItsCode) {
+    QWidget window;
+    for (int key : {int(Qt::Key_A), int(Qt::Key_Return), int(Qt::Key_F1), int(Qt::Key_F10), int(Qt::Key_F12)}) {
+        App().LastActivityTime = QDateTime(QDate(2009, 3, 15), QTime(8, 0));
+        int code = key;
+        HandleFunctionKeys(code, &window);
+        EXPECT_EQ(code, key);
+        EXPECT_EQ(App().LastActivityTime, Clock::now()) << key;
+    }
+    EXPECT_TRUE(ui->modalsShown.empty());
+    EXPECT_TRUE(ui->programs.empty());
+}
+
+TEST_F(KeysTest, FunctionKeysOpenTheirWindowsModally) {
+    QWidget window;
+    window.setObjectName("frmLogbook");
+    struct Case {
+        int key;
+        const char* modal;
+    };
+    for (const Case& c : {Case{Qt::Key_F3, "frmQuarter"}, Case{Qt::Key_F8, "frmPropShow"}, Case{Qt::Key_F9, "frmMTime"}}) {
+        ui->modalHandlers.push_back([&](QDialog* d) {
+            EXPECT_EQ(d->parentWidget(), &window) << "owned by the window of the key";
+            return closeModal(d);
+        });
+        int code = c.key;
+        HandleFunctionKeys(code, &window);
+        EXPECT_EQ(code, c.key);
+        ASSERT_FALSE(ui->modalsShown.empty());
+        EXPECT_EQ(ui->modalsShown.back(), c.modal);
+    }
+    // The finders and the print preview belong to other windows; until they are installed
+    // their keys do nothing more than the stamp.
+    for (int key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7}) {
+        int code = key;
+        HandleFunctionKeys(code, &window);
+    }
+    EXPECT_EQ(ui->modalsShown.size(), 3u);
+}
+
+TEST_F(KeysTest, F4SetsTheScreenPrintRequestAndCallsTheInstalledPreview) {
+    QWidget window;
+    window.setObjectName("frmLogbook");
+    int code = Qt::Key_F4;
+    HandleFunctionKeys(code, &window);
+    EXPECT_EQ(App().PrintSourceForm, "frmLogbook");
+    EXPECT_EQ(App().ReportCaption, "Screen Image");
+    EXPECT_EQ(App().ReportName, "PrintScreenImage");
+
+    QWidget* printed = nullptr;
+    SetFunctionKeyOpener(Qt::Key_F4, [&](QWidget* w) { printed = w; });
+    HandleFunctionKeys(code, &window);
+    EXPECT_EQ(printed, &window);
+    // An opener that fails is passed over.
+    SetFunctionKeyOpener(Qt::Key_F4, [](QWidget*) { throw std::runtime_error("no printer"); });
+    EXPECT_NO_THROW(HandleFunctionKeys(code, &window));
+    SetFunctionKeyOpener(Qt::Key_F4, nullptr);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(KeysTest, F2TriesTheCalculatorsInTurnWithoutAMessage) {
+    QWidget window;
+    int code = Qt::Key_F2;
+    HandleFunctionKeys(code, &window);
+    ASSERT_EQ(ui->programs.size(), 1u) << "the first that starts is enough";
+    EXPECT_EQ(ui->programs[0].program, CalculatorCommands().first());
+
+    ui->programs.clear();
+    ui->startSucceeds = false;
+    HandleFunctionKeys(code, &window);
+    EXPECT_EQ(int(ui->programs.size()), int(CalculatorCommands().size())) << "every one is tried";
+    EXPECT_TRUE(ui->messages.empty());
+
+    ui->programs.clear();
+    ui->startSucceeds = true;
+    qputenv("BREVANE_CALCULATOR", "/usr/local/bin/deskcalc --mode \"basic view\"");
+    HandleFunctionKeys(code, &window);
+    ASSERT_EQ(ui->programs.size(), 1u);
+    EXPECT_EQ(ui->programs[0].program, "/usr/local/bin/deskcalc");
+    EXPECT_EQ(ui->programs[0].arguments, QStringList({"--mode", "basic view"}));
+}
+
+TEST_F(KeysTest, InstalledWindowsPassTheirKeysOnce) {
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    InstallFunctionKeys(&window);
+    window.show();
+    edit->setFocus();
+    QApplication::setActiveWindow(&window);
+    App().LastActivityTime = QDateTime();
+    ui->modalHandlers.push_back(closeModal);
+    QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &window, &f9);
+    EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmMTime"});
+    EXPECT_EQ(App().LastActivityTime, Clock::now());
+}
+
+TEST_F(KeysTest, NumericAndAmountFilters) {
+    App().CurrencySymbol = QString::fromUtf8("€");
+    struct Case {
+        int key;
+        bool numeric, amount;
+    };
+    const Case cases[] = {
+        {'0', true, true},  {'9', true, true},  {8, true, true},    {',', true, true},  {'-', true, true},
+        {'.', true, true},  {'/', false, true}, {'+', false, false}, {'a', false, false}, {'$', false, true},
+        {':', false, true}, {0x20AC, false, true}, {'%', false, false}, {' ', false, false},
+    };
+    for (const Case& c : cases) {
+        int key = c.key;
+        NumericKeyPress(key);
+        EXPECT_EQ(key, c.numeric ? c.key : 0) << c.key;
+        key = c.key;
+        EXPECT_EQ(AmountKeyPress(key), c.amount) << c.key;
+        EXPECT_EQ(key, c.amount ? c.key : 0) << c.key;
+    }
+}
+
+TEST_F(KeysTest, KeyPressFilterCancelsTypedCharacters) {
+    QLineEdit edit;
+    InstallKeyPressFilter(&edit, NumericKeyPress);
+    for (const char* typed : {"1", "a", "-", "+", "5"}) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(typed));
+        QApplication::sendEvent(&edit, &key);
+    }
+    EXPECT_EQ(edit.text(), "1-5");
+}
+
+TEST_F(KeysTest, ComboTypeAheadCompletesAndHighlightsTheRest) {
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.addItems({"Apple", "Apricot", "Banana"});
+    combo.setCurrentIndex(-1);
+    combo.setEditText("");
+    struct Step {
+        char typed;
+        const char* text;
+        const char* highlighted;
+    };
+    for (const Step& s : {Step{'a', "Apple", "pple"}, Step{'p', "Apple", "ple"}, Step{'r', "Apricot", "icot"},
+                          Step{'x', "Apricot", "icot"}}) {
+        int key = s.typed;
+        ComboTypeAhead(&combo, key);
+        EXPECT_EQ(key, 0) << s.typed;
+        EXPECT_EQ(combo.currentText(), s.text) << s.typed;
+        EXPECT_EQ(combo.lineEdit()->selectedText(), s.highlighted) << s.typed;
+    }
+    int backspace = 8;
+    ComboTypeAhead(&combo, backspace);
+    EXPECT_EQ(backspace, 8) << "control keys pass through";
+    // Whole text when nothing is selected: "Banana" + "s" matches nothing.
+    combo.setCurrentIndex(2);
+    combo.lineEdit()->deselect();
+    int s = 's';
+    ComboTypeAhead(&combo, s);
+    EXPECT_EQ(combo.currentText(), "Banana");
+}
+
+TEST_F(KeysTest, SelectAllTextSelectsTheWholeText) {
+    QLineEdit edit("Room 512");
+    edit.setCursorPosition(4);
+    SelectAllText(&edit);
+    EXPECT_EQ(edit.selectedText(), "Room 512");
+    EXPECT_EQ(edit.selectionStart(), 0);
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.setEditText("Dining");
+    SelectAllText(&combo);
+    EXPECT_EQ(combo.lineEdit()->selectedText(), "Dining");
+}
+
+TEST_F(KeysTest, CaptureFormTakesTheClientArea) {
+    QWidget window;
+    window.resize(120, 80);
+    const QPixmap picture = CaptureForm(&window);
+    EXPECT_EQ(picture.size() / picture.devicePixelRatio(), QSize(120, 80));
+}
+
+// ---- Idle warning --------------------------------------------------------------------------
+
+TEST_F(KeysTest, WarningCountsDownFromSixtyAndClosesAtZeroWithoutStamping) {
+    const QDateTime stamp(QDate(2009, 3, 15), QTime(9, 0));
+    App().LastActivityTime = stamp;
+    frmWarning warning;
+    EXPECT_EQ(warning.windowTitle(), "Impending Logoff Warning");
+    EXPECT_EQ(warning.lblTimer->text(), "60");
+    EXPECT_TRUE(warning.tmrTimer->isActive());
+    EXPECT_EQ(warning.tmrTimer->interval(), 1000);
+    EXPECT_TRUE(warning.windowFlags() & Qt::WindowStaysOnTopHint);
+    bool finished = false;
+    QObject::connect(&warning, &QDialog::finished, [&] { finished = true; });
+    for (int tick = 1; tick < 60; ++tick) {
+        warning.tmrTimer_Timer();
+        ASSERT_FALSE(finished) << tick;
+    }
+    EXPECT_EQ(warning.lblTimer->text(), "1");
+    warning.tmrTimer_Timer();
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(warning.unloaded());
+    EXPECT_EQ(warning.lblTimer->text(), "0");
+    EXPECT_FALSE(warning.tmrTimer->isActive());
+    EXPECT_EQ(App().LastActivityTime, stamp);
+}
+
+TEST_F(KeysTest, WarningOkStampsTheTimeAndEscDoesNotClose) {
+    App().LastActivityTime = QDateTime(QDate(2009, 3, 15), QTime(9, 0));
+    frmWarning warning;
+    warning.show();
+    warning.reject();
+    EXPECT_FALSE(warning.unloaded());
+    EXPECT_TRUE(warning.isVisible());
+    warning.tmrTimer_Timer();
+    Clock::advance(2);
+    warning.cmdResponse->click();
+    EXPECT_TRUE(warning.unloaded());
+    EXPECT_EQ(warning.result(), QDialog::Accepted);
+    EXPECT_EQ(App().LastActivityTime, Clock::now());
+}
+
+TEST_F(KeysTest, MinutesBetweenCountsClockMinuteBoundaries) {
+    const QDate d(2009, 3, 15);
+    struct Case {
+        QTime from, to;
+        qint64 minutes;
+    };
+    for (const Case& c : {Case{QTime(9, 0, 59), QTime(9, 1, 0), 1}, Case{QTime(9, 0, 0), QTime(9, 0, 59), 0},
+                          Case{QTime(9, 0, 30), QTime(9, 10, 29), 10}, Case{QTime(9, 10, 0), QTime(9, 0, 0), -10}})
+        EXPECT_EQ(MinutesBetween(QDateTime(d, c.from), QDateTime(d, c.to)), c.minutes);
+}
+
+class IdleLogoffTest : public KeysTest {
+protected:
+    int logOffs = 0;
+    void SetUp() override {
+        KeysTest::SetUp();
+        App().AutoLogoffFlag = true;
+        App().AutoLogoffMinutes = 10;
+        App().CurrentConcierge = "Ann Example";
+        App().LastActivityTime = QDateTime(QDate(2009, 3, 15), QTime(9, 20, 15));
+        Clock::set(QDateTime(QDate(2009, 3, 15), QTime(9, 30, 5)));
+    }
+    bool tick() {
+        return IdleLogoffCheck([this] { ++logOffs; });
+    }
+    // Lets the warning run its course, one second of the clock per tick.
+    static int runOut(QDialog* d) {
+        auto* w = qobject_cast<frmWarning*>(d);
+        while (!w->unloaded()) {
+            Clock::advance(1);
+            w->tmrTimer_Timer();
+        }
+        return w->result();
+    }
+};
+
+TEST_F(IdleLogoffTest, WarningLeftAloneLogsOffOnTheSameTick) {
+    ui->modalHandlers.push_back(runOut);
+    EXPECT_TRUE(tick());
+    EXPECT_EQ(logOffs, 1);
+    EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmWarning"});
+    EXPECT_EQ(Clock::now().time(), QTime(9, 31, 5));
+}
+
+TEST_F(IdleLogoffTest, OkKeepsTheUserLoggedOn) {
+    ui->modalHandlers.push_back([](QDialog* d) {
+        auto* w = qobject_cast<frmWarning*>(d);
+        for (int i = 0; i < 20; ++i) {
+            Clock::advance(1);
+            w->tmrTimer_Timer();
+        }
+        w->cmdResponse->click();
+        return w->result();
+    });
+    EXPECT_FALSE(tick());
+    EXPECT_EQ(logOffs, 0);
+    EXPECT_EQ(App().LastActivityTime, Clock::now());
+    // A minute later nothing is due.
+    Clock::advance(60);
+    EXPECT_FALSE(tick());
+}
+
+TEST_F(IdleLogoffTest, NoWarningBeforeTheLimitOrWhenOffOrNobodyIsLoggedOn) {
+    Clock::set(QDateTime(QDate(2009, 3, 15), QTime(9, 29, 59))); // 9 boundaries
+    EXPECT_FALSE(tick());
+    Clock::set(QDateTime(QDate(2009, 3, 15), QTime(9, 30, 5)));
+    App().AutoLogoffFlag = false;
+    EXPECT_FALSE(tick());
+    App().AutoLogoffFlag = true;
+    App().CurrentConcierge.clear();
+    EXPECT_FALSE(tick());
+    EXPECT_TRUE(ui->modalsShown.empty());
+    EXPECT_EQ(logOffs, 0);
+}
+
+} // namespace

@@ -1,0 +1,303 @@
+// The lookup-list editor, headless: add, change, delete, the refusals, the profile types'
+// abbreviations and the opener protocol with its "Changed" answer.
+#include "common/frmOtherData.h"
+#include "app/modDatabaseOther.h"
+#include "platform/Vb.h"
+#include "support/DeskFixture.h"
+
+#include <QComboBox>
+
+using namespace brv;
+using namespace brv::db;
+
+class frmOtherDataTest : public brv::test::DeskFixture {
+protected:
+    qint32 add(const QString& type, const QString& value, const QVariant& value1 = QVariant()) {
+        return qint32(conn->insert("Other", "OtherID", {{"OtherType", type}, {"OtherValue", value}, {"OtherValue1", value1}}));
+    }
+    QStringList entries(const QString& type) {
+        QStringList values;
+        for (const auto& row : conn->select("SELECT OtherValue FROM Other WHERE OtherType = ? ORDER BY OtherValue", {type}))
+            values << row.text("OtherValue");
+        return values;
+    }
+    static QStringList listed(const frmOtherData& w) {
+        QStringList items;
+        for (int i = 0; i < w.lstOtherValue->count(); ++i) items << w.lstOtherValue->item(i)->text();
+        return items;
+    }
+    static void pick(frmOtherData& w, const QString& text) {
+        const auto found = w.lstOtherValue->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        w.lstOtherValue->setCurrentItem(found.first());
+    }
+    void createStuff() { ensureTables(*conn, {TableDef{"Stuff", {Identity("StuffID"), Text("Category", 50)}}}); }
+    // The editor's state after an add, change or delete: nothing picked.
+    static void expectIdle(const frmOtherData& w) {
+        EXPECT_EQ(w.lblOtherID->text(), "0");
+        EXPECT_EQ(w.txtOtherValue->text(), "");
+        EXPECT_FALSE(w.cmdChange->isEnabled());
+        EXPECT_FALSE(w.cmdDelete->isEnabled());
+        EXPECT_TRUE(w.cmdClose->isDefault());
+    }
+};
+
+TEST_F(frmOtherDataTest, LoadShowsTheListWithItsCaptions) {
+    add("Category", "Tours");
+    add("Category", "Bikes");
+    add("Disposal", "Donated");
+    App().OtherDataType = "Category";
+    frmOtherData w;
+    EXPECT_EQ(w.objectName(), "frmOtherData");
+    EXPECT_EQ(w.windowTitle(), "Maintain Rental Categories");
+    EXPECT_EQ(w.lblTitle->text(), "Rental Categories");
+    EXPECT_EQ(listed(w), QStringList({"Bikes", "Tours"}));
+    EXPECT_FALSE(w.abbreviationsShown());
+    EXPECT_TRUE(w.txtOtherValue1->isHidden());
+    EXPECT_EQ(w.lblOtherID->text(), "0");
+    EXPECT_FALSE(w.cmdChange->isEnabled());
+    EXPECT_EQ(App().LastActivityTime, Clock::now());
+
+    const struct {
+        const char* code;
+        const char* caption;
+        const char* title;
+    } cases[] = {{"TSVenue", "Maintain Timed Services", "Timed Services Locations"},
+                 {"LFStorage", "Maintain Lost/Found Storage Places", "Lost/Found Storage Places"},
+                 {"Where", "Maintain Scheduling Locations", "Scheduling Locations"},
+                 {"Typed", "", ""}};
+    for (const auto& c : cases) {
+        App().OtherDataType = c.code;
+        frmOtherData other;
+        EXPECT_EQ(other.windowTitle(), c.caption);
+        EXPECT_EQ(other.lblTitle->text(), c.title);
+    }
+}
+
+TEST_F(frmOtherDataTest, AddRefusesBlanksAndDuplicatesOfTheSameList) {
+    add("Category", "Spa");
+    add("Diary", "Tours");
+    App().OtherDataType = "Category";
+    frmOtherData w;
+    w.txtOtherValue->setText("   ");
+    w.cmdAdd_Click();
+    w.txtOtherValue->setText("SPA");
+    w.cmdAdd_Click();
+    w.txtOtherValue->setText("Spa ");
+    w.cmdAdd_Click();
+    EXPECT_EQ(ui->texts(), QStringList({"Cannot Add a Blank Value.",
+                                        "The Value already exists in the list of available values.",
+                                        "The Value already exists in the list of available values."}));
+    EXPECT_EQ(ui->last().style, vb::vbOKOnly);
+    EXPECT_FALSE(w.changed());
+
+    w.txtOtherValue->setText("Tours");  // only in another list
+    EXPECT_TRUE(w.cmdAdd->isDefault());
+    w.cmdAdd_Click();
+    EXPECT_EQ(entries("Category"), QStringList({"Spa", "Tours"}));
+    EXPECT_EQ(listed(w), QStringList({"Spa", "Tours"}));
+    EXPECT_TRUE(w.changed());
+    expectIdle(w);
+}
+
+TEST_F(frmOtherDataTest, ChangeRenamesTheEntryAndItsUses) {
+    createStuff();
+    add("Category", "Bikes");
+    add("Category", "Spa");
+    execute("INSERT INTO Stuff (Category) VALUES ('Spa'), ('Spa'), ('Bikes')");
+    App().OtherDataType = "Category";
+    frmOtherData w;
+    pick(w, "Spa");
+    EXPECT_TRUE(w.cmdChange->isEnabled());
+    EXPECT_TRUE(w.cmdChange->isDefault());
+    EXPECT_EQ(w.lblOtherValue->text(), "Spa");
+
+    w.txtOtherValue->setText("");
+    w.cmdChange_Click();
+    w.txtOtherValue->setText("bikes");
+    w.cmdChange_Click();
+    EXPECT_EQ(ui->texts(), QStringList({"Cannot Change to a Blank Value.",
+                                        "The Value already exists in the list of available values."}));
+    EXPECT_EQ(entries("Category"), QStringList({"Bikes", "Spa"}));
+
+    w.txtOtherValue->setText("Spa & Wellness");
+    w.cmdChange_Click();
+    EXPECT_EQ(entries("Category"), QStringList({"Bikes", "Spa and Wellness"}));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Stuff WHERE Category = 'Spa and Wellness'").toInt(), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Stuff WHERE Category = 'Bikes'").toInt(), 1);
+    EXPECT_TRUE(w.changed());
+    expectIdle(w);
+    EXPECT_EQ(w.lblOtherValue->text(), "");
+
+    // A new text whose stored form is already an entry is refused, not doubled.
+    pick(w, "Bikes");
+    w.txtOtherValue->setText("Spa & Wellness");
+    w.cmdChange_Click();
+    EXPECT_EQ(ui->last().text, "The Value already exists in the list of available values.");
+    EXPECT_EQ(entries("Category"), QStringList({"Bikes", "Spa and Wellness"}));
+}
+
+TEST_F(frmOtherDataTest, DeleteCountsThePickedEntryAndAsksFirst) {
+    createStuff();
+    add("Category", "Bikes");
+    add("Category", "Spa");
+    add("Category", "Tours");
+    execute("INSERT INTO Stuff (Category) VALUES ('Spa'), ('Spa'), ('Bikes')");
+    App().OtherDataType = "Category";
+    frmOtherData w;
+
+    w.cmdDelete_Click();
+    EXPECT_EQ(ui->last().text, "Pleae select the value to be deleted.  Thank you");
+
+    pick(w, "Spa");
+    w.cmdDelete_Click();
+    EXPECT_EQ(ui->last().text, "This value is being used in 2 entries.\nWe cannot delete it.  Thank you");
+    pick(w, "Bikes");
+    w.cmdDelete_Click();
+    EXPECT_EQ(ui->last().text, "This value is being used in 1 entry.\nWe cannot delete it.  Thank you");
+
+    // Overwriting the box with an unused text does not get an entry in use deleted.
+    pick(w, "Spa");
+    w.txtOtherValue->setText("Tours");
+    w.cmdDelete_Click();
+    EXPECT_EQ(ui->last().text, "This value is being used in 2 entries.\nWe cannot delete it.  Thank you");
+
+    pick(w, "Tours");
+    ui->answers.push_back(vb::vbNo);
+    w.cmdDelete_Click();
+    EXPECT_EQ(ui->last().text, "Press <Yes> to DELETE this Value.\nPress <No> if you DO NOT wish to delete.");
+    EXPECT_EQ(ui->last().buttons(), vb::vbYesNo);
+    EXPECT_EQ(entries("Category").size(), 3);
+    EXPECT_FALSE(w.changed());
+
+    ui->answers.push_back(vb::vbYes);
+    w.cmdDelete_Click();
+    EXPECT_EQ(entries("Category"), QStringList({"Bikes", "Spa"}));
+    EXPECT_EQ(listed(w), QStringList({"Bikes", "Spa"}));
+    EXPECT_TRUE(w.changed());
+    expectIdle(w);
+}
+
+TEST_F(frmOtherDataTest, ListsWithoutUsesCanAlwaysBeDeleted) {
+    add("LFStorage", "Cellar");
+    App().OtherDataType = "LFStorage";
+    frmOtherData w;
+    pick(w, "Cellar");
+    ui->answers.push_back(vb::vbYes);
+    w.cmdDelete_Click();
+    EXPECT_TRUE(entries("LFStorage").isEmpty());
+}
+
+TEST_F(frmOtherDataTest, ProfileTypesWithAbbreviations) {
+    add("ProType", "VIP", "V");
+    add("ProType", "Corporate", QVariant());
+    App().OtherDataType = "ProType";
+    frmOtherData w;
+    EXPECT_TRUE(w.abbreviationsShown());
+    EXPECT_FALSE(w.txtOtherValue1->isHidden());
+    EXPECT_FALSE(w.lblOtherValue1->isHidden());
+    EXPECT_EQ(w.lblOtherValue1->text(), "Abbreviation:");
+    // Value box, label and abbreviation box share one line, in this order from the left.
+    const QRect value = w.txtOtherValue->geometry(), label = w.lblOtherValue1->geometry(), box = w.txtOtherValue1->geometry();
+    EXPECT_LT(value.right(), label.left());
+    EXPECT_LT(label.right(), box.left());
+    EXPECT_NEAR(label.center().y(), value.center().y(), 1);
+    EXPECT_EQ(w.txtOtherValue1->y(), w.txtOtherValue->y());
+    EXPECT_EQ(listed(w), QStringList({"No Filter", "Corporate\t(No Abbreviation Entered)", "VIP\t(V)"}));
+
+    // "No Filter" carries no entry: no delete, and a change renames nothing.
+    pick(w, "No Filter");
+    w.cmdDelete_Click();
+    EXPECT_EQ(ui->last().text, "Pleae select the value to be deleted.  Thank you");
+
+    pick(w, "VIP\t(V)");
+    EXPECT_EQ(w.txtOtherValue->text(), "VIP");
+    EXPECT_EQ(w.txtOtherValue1->text(), "V");
+    w.cmdChange_Click();  // same name, same abbreviation
+    EXPECT_EQ(ui->last().text, "The Value already exists in the list of available values.");
+    w.txtOtherValue1->setText(" VP ");
+    w.cmdChange_Click();
+    EXPECT_EQ(GetProfileTypeAbbreviation("VIP"), "VP");
+    EXPECT_EQ(listed(w).last(), "VIP\t(VP)");
+
+    // Another type's name with a new abbreviation does not turn this entry into a copy.
+    pick(w, "Corporate\t(No Abbreviation Entered)");
+    EXPECT_EQ(w.txtOtherValue1->text(), "");
+    w.txtOtherValue->setText("VIP");
+    w.txtOtherValue1->setText("C");
+    w.cmdChange_Click();
+    EXPECT_EQ(ui->last().text, "The Value already exists in the list of available values.");
+    EXPECT_EQ(entries("ProType"), QStringList({"Corporate", "VIP"}));
+
+    // Adding stores the trimmed name and abbreviation.
+    w.txtOtherValue->setText(" Family ");
+    w.txtOtherValue1->setText(" F ");
+    w.cmdAdd_Click();
+    EXPECT_EQ(GetProfileTypeAbbreviation("Family"), "F");
+    EXPECT_EQ(entries("ProType"), QStringList({"Corporate", "Family", "VIP"}));
+}
+
+TEST_F(frmOtherDataTest, OpenerGetsChangedOnlyAfterAChange) {
+    add("Diary", "Morning");
+    QComboBox box;
+    box.addItem("stale");
+
+    // Closed without changes: the list code stays, the box is not refilled.
+    ui->modalHandlers.push_back([](QDialog* d) {
+        auto* w = qobject_cast<frmOtherData*>(d);
+        EXPECT_EQ(w->windowTitle(), "Maintain Diary Groups");
+        w->cmdClose_Click();
+        return int(QDialog::Accepted);
+    });
+    EXPECT_FALSE(EditLookupList("Diary", &box));
+    EXPECT_EQ(App().OtherDataType, "Diary");
+    EXPECT_EQ(box.count(), 1);
+
+    // Closed with the window's close box after an add: no "Changed" either.
+    ui->modalHandlers.push_back([](QDialog* d) {
+        auto* w = qobject_cast<frmOtherData*>(d);
+        w->txtOtherValue->setText("Evening");
+        w->cmdAdd_Click();
+        return int(QDialog::Rejected);
+    });
+    EXPECT_FALSE(EditLookupList("Diary", &box));
+    EXPECT_EQ(box.count(), 1);
+
+    // A change and Close: the opener refills its box and empties the list code.
+    ui->modalHandlers.push_back([](QDialog* d) {
+        auto* w = qobject_cast<frmOtherData*>(d);
+        w->txtOtherValue->setText("Night");
+        w->cmdAdd_Click();
+        w->cmdClose_Click();
+        EXPECT_EQ(App().OtherDataType, "Changed");
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(EditLookupList("Diary", &box));
+    EXPECT_EQ(App().OtherDataType, "");
+    ASSERT_EQ(box.count(), 3);
+    EXPECT_EQ(box.itemText(0), "Evening");
+    EXPECT_EQ(box.itemText(2), "Night");
+    EXPECT_EQ(ui->modalsShown, std::vector<QString>(3, "frmOtherData"));
+}
+
+TEST_F(frmOtherDataTest, LogoOpensTheAboutBoxAndFunctionKeysWork) {
+    App().OtherDataType = "Area";
+    frmOtherData w;
+    w.Form_Load();
+    ui->modalHandlers.push_back([](QDialog* d) { return d->objectName() == "frmAbout" ? 1 : 0; });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.Image1, &press);
+    QCoreApplication::sendEvent(w.Image1, &release);
+    ASSERT_EQ(ui->modalsShown.size(), 1u);
+    EXPECT_EQ(ui->modalsShown[0], "frmAbout");
+
+    const QDateTime before = Clock::now();
+    Clock::advance(120);
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.txtOtherValue, &f9);
+    ASSERT_EQ(ui->modalsShown.size(), 2u);
+    EXPECT_EQ(ui->modalsShown[1], "frmMTime");
+    EXPECT_GT(App().LastActivityTime, before);
+}
