@@ -4,6 +4,8 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/Options.h"
+#include "app/TextRules.h"
+#include "app/modWhereDB.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"
 
@@ -13,8 +15,6 @@ namespace {
 
 const QString kModule = QStringLiteral("modDatabase");
 
-// Text values are stored as text: an absent text is the empty text, never Null.
-QString textValue(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
 // One UPDATE of the option row. The statement that runs binds every value; LastSQL keeps
 // the readable form with the boolean words, as the messages have always shown it.
@@ -28,7 +28,7 @@ public:
     void number(const QString& column, qint64 value) { add(column, QString::number(value), value); }
     void number(const QString& column, double value) { add(column, QString::number(value, 'g', 15), value); }
     void text(const QString& column, const QString& value, QChar quote = '\'') {
-        add(column, quote + value + quote, textValue(value));
+        add(column, quote + value + quote, NotNullText(value));
     }
 
     void run(db::Connection& c) const {
@@ -54,13 +54,7 @@ QString doubledApostrophes(QString s) { return s.replace('\'', "''"); }
 void writeGlobalString(db::Connection& c, const QString& value, const QString& name) {
     App().LastSQL = QStringLiteral("UPDATE GlobalString SET StringValue = '%1' WHERE StringName = '%2'")
                         .arg(doubledApostrophes(value), name);
-    c.execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = ?", {textValue(value), name});
-}
-
-// The same one-statement upsert as SetValueFromKey, here inside the writer's transaction.
-void writeSetting(db::Connection& c, const QString& key, const QString& value) {
-    c.execute("INSERT INTO BvSettings (Key, Value) VALUES (?, ?) ON CONFLICT (Key) DO UPDATE SET Value = excluded.Value",
-              {key, textValue(value)});
+    c.execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = ?", {NotNullText(value), name});
 }
 
 QString numberText(const QString& text) { return QString(text).trimmed().remove(','); }
@@ -119,7 +113,7 @@ void SetOptions(const ConfigOptionValues& w, const OptionColors& colors) {
         app.LastSQL = QStringLiteral("UPDATE GlobalValues SET TrueValue = '%1', FalseValue = '%2'")
                           .arg(w.txtTrueValue, w.txtFalseValue);
         c.execute("UPDATE GlobalValues SET TrueValue = ?, FalseValue = ?",
-                  {textValue(w.txtTrueValue), textValue(w.txtFalseValue)});
+                  {NotNullText(w.txtTrueValue), NotNullText(w.txtFalseValue)});
 
         OptionRowUpdate u(w.txtTrueValue, w.txtFalseValue);
         u.boolean("SecureContacts", app.SecureContactsFlag);
@@ -184,11 +178,11 @@ void SetOptions2(const PrintOptionValues& w, qint16 eventStyle) {
         for (const auto& [name, value] : texts) writeGlobalString(c, value, name);
 
         const QString language = QString::number(w.cboLanguageItemData);
-        writeSetting(c, "CFText1_" + language, w.txtConfirmationText[0]);
-        writeSetting(c, "CFText2_" + language, w.txtConfirmationText[1]);
-        writeSetting(c, "CFText3_" + language, w.txtConfirmationText[2]);
-        writeSetting(c, "CFFontName_" + language, w.cboFontNames);
-        writeSetting(c, "CFFontSize_" + language, w.cboFontSize);
+        WriteSetting(c, "CFText1_" + language, w.txtConfirmationText[0]);
+        WriteSetting(c, "CFText2_" + language, w.txtConfirmationText[1]);
+        WriteSetting(c, "CFText3_" + language, w.txtConfirmationText[2]);
+        WriteSetting(c, "CFFontName_" + language, w.cboFontNames);
+        WriteSetting(c, "CFFontSize_" + language, w.cboFontSize);
 
         OptionRowUpdate u(app.TrueWord, app.FalseWord);
         u.text("LHFontName", app.LetterFontName);

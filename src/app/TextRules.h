@@ -25,4 +25,7 @@ inline QString CleanStoredText(const QString& text, bool replaceAmpersands = tru
     return s;
 }
 
+// Texts are stored as text: an absent text is the empty text, never Null.
+inline QString NotNullText(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
 } // namespace brv

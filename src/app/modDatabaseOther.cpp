@@ -18,8 +18,6 @@ const QString kProType = QStringLiteral("ProType");
 
 // The one table of where-used columns. Lists not named here are used nowhere else (or, like
 // the timed-service lists, by their entries' IDs), so their entries need no count or rename.
-// Text values are stored as text: an absent text is the empty text, never Null.
-QString textValue(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
 WhereUsedColumn used(const char* table, const char* column, const char* typeColumn = "", const char* typeValue = "") {
     return {table, column, typeColumn, typeValue};
@@ -80,7 +78,7 @@ int renameEntry(db::Connection& c, qint32 id, const QString& storedValue) {
 void insertEntry(const QString& procedure, const QString& listType, const QString& value) {
     try {
         App().LastSQL = QStringLiteral("INSERT INTO Other(OtherType, OtherValue) VALUES('%1', '%2')").arg(listType, value);
-        RequireMainConnection().insert("Other", "OtherID", {{"OtherType", listType}, {"OtherValue", textValue(value)}});
+        RequireMainConnection().insert("Other", "OtherID", {{"OtherType", listType}, {"OtherValue", NotNullText(value)}});
     } catch (const std::exception& e) {
         ShowModuleError(procedure, kModule, asProcError(e));
     }
@@ -188,7 +186,7 @@ void InsertOtherDataAll(const QString& listType, const QString& value, const QSt
         App().LastSQL = QStringLiteral("INSERT INTO Other(OtherType, OtherValue, OtherValue1) VALUES('%1', '%2', '%3')")
                             .arg(listType, value, value1);
         RequireMainConnection().insert("Other", "OtherID",
-                                       {{"OtherType", listType}, {"OtherValue", textValue(value)}, {"OtherValue1", textValue(value1)}});
+                                       {{"OtherType", listType}, {"OtherValue", NotNullText(value)}, {"OtherValue1", NotNullText(value1)}});
     } catch (const std::exception& e) {
         ShowProcedureError("InsertOtherDataAll", kModule, asProcError(e));
     }
@@ -208,7 +206,7 @@ void UpdateOtherDataAll(qint32 id, const QString& value, const QString& value1) 
                             .arg(value, value1)
                             .arg(id);
         RequireMainConnection().execute("UPDATE Other SET OtherValue = ?, OtherValue1 = ? WHERE OtherID = ?",
-                                        {textValue(value), textValue(value1), id});
+                                        {NotNullText(value), NotNullText(value1), id});
     } catch (const std::exception& e) {
         ShowProcedureError("UpdateOtherDataAll", kModule, asProcError(e));
     }

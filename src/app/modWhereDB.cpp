@@ -4,6 +4,7 @@
 #include "app/DeskSchema.h"
 #include "app/ErrorBoxes.h"
 #include "app/GridColors.h"
+#include "app/MainConnection.h"
 #include "app/Options.h"
 #include "app/frmStatus.h"
 #include "platform/Clock.h"
@@ -37,13 +38,6 @@ std::function<QString(const QString&)> g_decipher;
 int lastSeparator(const QString& text) { return std::max(text.lastIndexOf('\\'), text.lastIndexOf('/')); }
 
 void releaseSplash() { App().SplashScreen.reset(); }
-
-db::Connection& mainConnection() {
-    auto& c = App().MainConnection;
-    if (!c || !c->isOpen())
-        throw ProcError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
-    return *c;
-}
 
 // The declared form of a column that the upgrade adds.
 db::ColumnDef declaredColumn(const QString& table, const QString& column) {
@@ -289,7 +283,7 @@ bool TableExists(const QString& tableName) {
 
 QString GetValueFromKey(const QString& key, const QString& defaultValue) {
     try {
-        auto row = mainConnection().selectOne("SELECT Value FROM BvSettings WHERE Key = ?", {key});
+        auto row = RequireMainConnection().selectOne("SELECT Value FROM BvSettings WHERE Key = ?", {key});
         if (!row || row->isNull("Value")) return defaultValue;
         return row->text("Value");
     } catch (const std::exception& e) {
@@ -298,12 +292,15 @@ QString GetValueFromKey(const QString& key, const QString& defaultValue) {
     }
 }
 
+void WriteSetting(db::Connection& c, const QString& key, const QString& value) {
+    // One statement, so two workstations writing a new key at once still leave one row.
+    c.execute("INSERT INTO BvSettings (Key, Value) VALUES (?, ?) ON CONFLICT (Key) DO UPDATE SET Value = excluded.Value",
+              {key, value.isNull() ? QStringLiteral("") : value});
+}
+
 void SetValueFromKey(const QString& key, const QString& value) {
     try {
-        // One statement, so two workstations writing a new key at once still leave one row.
-        mainConnection().execute("INSERT INTO BvSettings (Key, Value) VALUES (?, ?) "
-                                 "ON CONFLICT (Key) DO UPDATE SET Value = excluded.Value",
-                                 {key, value});
+        WriteSetting(RequireMainConnection(), key, value);
     } catch (const std::exception& e) {
         ShowProcedureError("SetValueFromKey", kModule, asProcError(e));
     }
@@ -314,7 +311,7 @@ void SetValueFromKey(const QString& key, const QString& value) {
 void UpdateDBLevel(qint32 level) {
     App().LastSQL = QStringLiteral("UPDATE GlobalValues SET DBUpdateLevel = %1").arg(level);
     try {
-        mainConnection().execute("UPDATE GlobalValues SET DBUpdateLevel = ?", {level});
+        RequireMainConnection().execute("UPDATE GlobalValues SET DBUpdateLevel = ?", {level});
     } catch (const std::exception& e) {
         ShowModuleError("UpdateDBLevel", kModule, asProcError(e));
     }
@@ -339,7 +336,7 @@ namespace {
 
 void ConvertReferTimes() {
     AppState& app = App();
-    db::Connection& c = mainConnection();
+    db::Connection& c = RequireMainConnection();
     auto status = std::make_unique<frmStatus>();
     Ui().showWindow(status.get());
     Ui().doEvents();
@@ -376,7 +373,7 @@ void ConvertReferTimes() {
 
 void RunUpgradeSteps(qint32 storedLevel) {
     AppState& app = App();
-    db::Connection& c = mainConnection();
+    db::Connection& c = RequireMainConnection();
     if (storedLevel < 81049) {
         app.LastSQL = "UPDATE LogbookCCV Set MsgSource = 'L'";
         c.execute("UPDATE LogbookCCV Set MsgSource = ?", {"L"});
@@ -416,10 +413,9 @@ int GetGlobalValues() {
     AppState& app = App();
     try {
         app.LastSQL = "Select * FROM GlobalValues";
-        auto found = mainConnection().selectOne(app.LastSQL);
+        auto found = RequireMainConnection().selectOne(app.LastSQL);
         if (!found)
-            throw ProcError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
-                                                 "Requested operation requires a current record."));
+            throw noCurrentRecordError();
         const db::Row row = *found;
         // A column the row lacks is passed over: the value keeps what it had.
         auto has = [&](const char* column) { return row.has(column); };
@@ -513,9 +509,8 @@ void GetFontSettings() {
             return;
         }
         app.LastSQL = "Select LHFontName ,LHFontSize FROM GlobalValues";
-        auto row = mainConnection().selectOne(app.LastSQL);
-        if (!row) throw ProcError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
-                                                       "Requested operation requires a current record."));
+        auto row = RequireMainConnection().selectOne(app.LastSQL);
+        if (!row) throw noCurrentRecordError();
         const QString size = row->text("LHFontSize");
         app.LetterFontSize = size.trimmed().isEmpty() ? QStringLiteral("10") : size;
         app.LetterFontName = row->text("LHFontName");

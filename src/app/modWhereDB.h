@@ -1,6 +1,8 @@
 // Start-up and the database core: the program's start, the connections, the start-up load
 // of the options, the schema upgrade and the key/value settings.
 #pragma once
+#include "platform/Db.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -50,6 +52,8 @@ QString ConvertReferTime(const QString& stored, bool timeSegments);
 
 QString GetValueFromKey(const QString& key, const QString& defaultValue);
 void SetValueFromKey(const QString& key, const QString& value);
+// The statement of SetValueFromKey, for writers that save settings inside their own transaction.
+void WriteSetting(db::Connection& c, const QString& key, const QString& value);
 
 // The security area deciphers the enhanced pass phrase; it registers how at program start.
 void SetPassPhraseDecipher(std::function<QString(const QString&)> decipher);
