@@ -4,6 +4,7 @@
 #include "support/DeskFixture.h"
 
 #include <chrono>
+#include <atomic>
 #include <thread>
 
 using namespace brv;
@@ -44,12 +45,14 @@ TEST_F(SettingsTest, TwoWorkstationsWritingANewKeyAtOnceLeaveOneRow) {
     conn->beginTransaction();
     conn->execute("INSERT INTO BvSettings (Key, Value) VALUES ('MapProvider', 'Bing') "
                   "ON CONFLICT (Key) DO UPDATE SET Value = excluded.Value");
-    std::thread workstationB([this] {
+    std::atomic<bool> started{false};
+    std::thread workstationB([this, &started] {
         App().MainConnection = testDb.connect();
+        started = true;
         SetValueFromKey("MapProvider", "Google");
         App().MainConnection.reset();
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    while (!started) std::this_thread::yield();
     conn->commit();
     workstationB.join();
     App().MainConnection = testDb.connect();
