@@ -92,14 +92,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
         lblCaption[i] = new QLabel(this);
         lblCaption[i]->setObjectName(QStringLiteral("lblCaption(%1)").arg(i));
     }
-    lblPre = new QLabel(this);
-    lblPre->setObjectName("lblPre");
-    auto* version = new QHBoxLayout;
-    version->setSpacing(6); // the build tag stands 90 twips right of the version line
-    version->addWidget(lblCaption[5]);
-    version->addWidget(lblPre);
-    version->addStretch();
-    layout->addLayout(version);
+    lblPre = AddVersionLine(layout, lblCaption[5], this);
     layout->addWidget(lblCaption[25]);
 
     auto* hint = new QLabel("Hint:", this);
@@ -185,6 +178,18 @@ void frmAbout::cmdShortcut_Click() {
 }
 
 void frmAbout::cmdClose_Click() { accept(); }
+
+QLabel* AddVersionLine(QBoxLayout* layout, QLabel* caption, QWidget* owner) {
+    auto* pre = new QLabel(owner);
+    pre->setObjectName("lblPre");
+    auto* line = new QHBoxLayout;
+    line->setSpacing(6); // the build tag stands 90 twips right of the version line
+    line->addWidget(caption);
+    line->addWidget(pre);
+    line->addStretch();
+    layout->addLayout(line);
+    return pre;
+}
 
 void ShowAboutBox(QWidget* parent) {
     frmAbout about(parent);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -24,6 +25,10 @@ QString BuildTag();
 // Creates a desktop shortcut (a desktop entry in the user's desktop folder) that starts
 // the program file; false when it could not be written.
 bool CreateDesktopShortcut(const QString& title, const QString& programFile);
+
+// Adds a version line to a window's layout: the caption, then the build-tag label (returned,
+// named "lblPre") a little to its right.
+QLabel* AddVersionLine(QBoxLayout* layout, QLabel* caption, QWidget* owner);
 
 // Shows the About box modally (the logo of many windows opens it).
 void ShowAboutBox(QWidget* parent = nullptr);

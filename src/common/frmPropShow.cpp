@@ -53,14 +53,7 @@ frmPropShow::frmPropShow(QWidget* parent) : QDialog(parent) {
     form->addRow(lblCaption[4], lblConnectString);
     form->addRow(lblCaption[1], lblCaption[2]);
     layout->addLayout(form);
-    lblPre = new QLabel(this);
-    lblPre->setObjectName("lblPre");
-    auto* version = new QHBoxLayout;
-    version->setSpacing(6); // the build tag stands 90 twips right of the version line
-    version->addWidget(lblCaption[3]);
-    version->addWidget(lblPre);
-    version->addStretch();
-    layout->addLayout(version);
+    lblPre = AddVersionLine(layout, lblCaption[3], this);
     layout->addStretch();
     cmdExit = new QPushButton("Close", this);
     cmdExit->setObjectName("cmdExit");
