@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
 #include "app/modWhereDB.h"
 #include "platform/Vb.h"
 
@@ -64,8 +65,13 @@ void SaveGridColors() {
              {&GridColorSet::CompleteBackColor, &GridColorSet::IncompleteBackColor, &GridColorSet::PendingBackColor,
               &GridColorSet::CancelledBackColor, &GridColorSet::OnHoldBackColor, &GridColorSet::AllOthersBackColor})
             if (colors.*back == 0) colors.*back = 1;
-        for (const auto& k : kColorKeys) SetValueFromKey(k.key, QString::number(colors.*k.member));
-        SetValueFromKey("UseGridAltColor", colors.UseGridAltColor ? "True" : "False");
+        // The fifteen keys are one save: a failure stops it with this procedure's box and
+        // leaves the stored colours as they were.
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            for (const auto& k : kColorKeys) WriteSetting(c, k.key, QString::number(colors.*k.member));
+            WriteSetting(c, "UseGridAltColor", colors.UseGridAltColor ? "True" : "False");
+        });
     } catch (const std::exception& e) {
         ShowProcedureError("SaveGridColors", "modCommon", asProcError(e));
     }

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/TextRules.h"
 
 #include <QStringList>
 
@@ -34,9 +35,17 @@ db::Connection& routedConnection(const QString& type) {
 } // namespace
 
 QStringList TextPieces(const QString& text) {
-    const QString trimmed = text.trimmed();
+    // Only blanks are trimmed: line breaks and tabs at either end belong to the text.
+    const QString trimmed = TrimBlanks(text);
     QStringList pieces;
-    for (int at = 0; at < trimmed.size(); at += kPieceLength) pieces << trimmed.mid(at, kPieceLength);
+    for (qsizetype at = 0; at < trimmed.size();) {
+        qsizetype length = qMin<qsizetype>(kPieceLength, trimmed.size() - at);
+        // A character made of two UTF-16 units is never split between two pieces: half of
+        // it could not be stored and would come back as a replacement character.
+        if (at + length < trimmed.size() && trimmed[at + length - 1].isHighSurrogate()) --length;
+        pieces << trimmed.mid(at, length);
+        at += length;
+    }
     return pieces;
 }
 

@@ -8,7 +8,7 @@
 
 namespace brv {
 
-// Appends a text (trimmed; a blank text writes nothing) as pieces 1, 2, 3 ... in one
+// Appends a text (blanks trimmed; a blank text writes nothing) as pieces 1, 2, 3 ... in one
 // transaction. Errors reach the caller.
 void InsertEvConText(qint32 owner, const QString& type, const QString& text);
 // The whole text: its pieces joined in order; "" when there are none or after an error.
@@ -20,7 +20,8 @@ QString GetECTLine(qint32 owner, const QString& type, qint16 number, bool keepMa
 // 0, or the number of the error that stopped it.
 qint32 DeleteECT(qint32 owner, const QString& type);
 
-// The pieces a text is cut into (after trimming); no pieces for a blank text.
+// The pieces a text is cut into (after trimming its blanks); no pieces for a blank text.
+// A piece ends one unit early rather than split a character of two UTF-16 units.
 QStringList TextPieces(const QString& text);
 
 } // namespace brv

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/TextRules.h"
 #include "platform/Db.h"
 #include "platform/Vb.h"
 
@@ -50,7 +51,7 @@ QString GetMapName() {
         auto c = db::Connection::open(App().DbConnectionString);
         const QVariant value = c->scalar("SELECT StringValue FROM GlobalString WHERE StringName = ?", {"MapName"});
         c->close();
-        return value.isNull() ? QString() : value.toString().trimmed();
+        return value.isNull() ? QString() : TrimBlanks(value.toString());
     } catch (const std::exception& e) {
         ShowModuleError("GetMapName", kModule, asProcError(e));
         return QString();

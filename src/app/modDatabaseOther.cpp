@@ -105,7 +105,7 @@ std::vector<OtherItem> OtherDataItems(bool star, bool abbreviations) {
         if (star) {
             text = "*" + row.text("OtherValue");
         } else {
-            text = row.text("OtherValue").trimmed();
+            text = TrimBlanks(row.text("OtherValue"));
             if (abbreviations && listType == kProType) {
                 const QString abbreviation = row.text("OtherValue1");
                 text += abbreviation.isEmpty() ? QStringLiteral("\t(No Abbreviation Entered)") : "\t(" + abbreviation + ")";

@@ -63,7 +63,8 @@ StartupPieces CutStartupString(const QString& startupText) {
         p.cutFailed = true;
         return p;
     }
-    const QString connection = text.mid(4, marker - 4);
+    // The connection string is cut first: it stays when the folder cannot be cut.
+    p.connectionString = text.mid(4, marker - 4);
     const int folderStart = marker + int(kMarker.size());
     const int last = lastSeparator(text);
     if (last < 0) {
@@ -78,7 +79,6 @@ StartupPieces CutStartupString(const QString& startupText) {
         p.folder = text.mid(folderStart, length);
         p.tail = text.mid(last + 1);
     }
-    p.connectionString = connection;
     QString folderPiece = p.folder;
     if (folderPiece == kMaskedFolder + "\\" || folderPiece == kMaskedFolder + "/") folderPiece = kMaskedFolder;
     p.masked = folderPiece == kMaskedFolder;
@@ -125,8 +125,8 @@ void Main(const StartupHooks& hooks) {
         }
         app.StartupText = text->trimmed();
         const StartupPieces pieces = CutStartupString(app.StartupText);
-        if (pieces.cutFailed) throw ProcError(5, QStringLiteral("Invalid procedure call or argument"));
         app.DbConnectionString = pieces.connectionString;
+        if (pieces.cutFailed) throw ProcError(5, QStringLiteral("Invalid procedure call or argument"));
         app.DatabaseFolder = pieces.folder;
 
         // 5. Masked mode: the folder comes from the machine's registry.
@@ -157,7 +157,8 @@ void Main(const StartupHooks& hooks) {
         const QString launcher = program.folder + "/Launch";
         if (QFileInfo::exists(launcher)) {
             const QFileInfo network(app.DatabaseFolder + program.fileName);
-            if (!network.exists()) throw ProcError(53, QStringLiteral("File not found"));
+            if (!network.exists() || !QFileInfo::exists(programFile(program)))
+                throw ProcError(53, QStringLiteral("File not found"));
             if (program.fileTime() < network.lastModified()) {
                 if (CheckWriteAccess()) {
                     Ui().startProgram(launcher, {app.DatabaseFolder + program.fileName});
@@ -185,12 +186,12 @@ void Main(const StartupHooks& hooks) {
 }
 
 bool CheckWriteAccess() {
+    // Only a refused access means the folder cannot be written; any other failure is passed over.
     const QString probe = SystemInfo::program().folder + "/Test.txt";
-    QFile f(probe);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    f.close();
+    const long error = Folders::createEmptyFile(probe);
+    if (error == vberr::PathFileAccess) return false;
     Ui().doEvents();
-    QFile::remove(probe);
+    if (error == 0) QFile::remove(probe);
     return true;
 }
 
@@ -342,13 +343,16 @@ void ConvertReferTimes() {
     Ui().doEvents();
     const bool segments = GetOptionBoolean("TimeSegments");
 
-    const struct { const char* table; const char* id; const char* caption; const char* updateText; } passes[] = {
-        {"LogBook", "LogID", "Updating LogBook entries", "Logbook"},
-        {"LogbookArch", "LogID", "Updating LogBook Archive entries", nullptr},
-        {"GroupLog", "GroupLogID", "Updating GroupLog entries", "GroupLog"},
+    // countTable and table name the same table as the desk's statements have always spelt it.
+    const struct {
+        const char* countTable; const char* table; const char* id; const char* caption; const char* updateText;
+    } passes[] = {
+        {"LogBook", "Logbook", "LogID", "Updating LogBook entries", "Logbook"},
+        {"LogbookArch", "LogbookArch", "LogID", "Updating LogBook Archive entries", nullptr},
+        {"GroupLog", "GroupLog", "GroupLogID", "Updating GroupLog entries", "GroupLog"},
     };
     for (const auto& pass : passes) {
-        const QString total = c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(pass.table)).toString();
+        const QString total = c.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(pass.countTable)).toString();
         int counter = 0;
         status->lblProcess->setText(pass.caption);
         app.LastSQL = QStringLiteral("SELECT %1, ReferTime FROM %2").arg(pass.id, pass.table);
@@ -392,6 +396,7 @@ void RunUpgradeSteps(qint32 storedLevel) {
     }
     if (storedLevel < 81052) ConvertReferTimes();
     if (storedLevel < 81053) {
+        app.LastSQL = "SELECT * FROM INFORMATION_SCHEMA.Columns WHERE TABLE_NAME='Concierge' AND COLUMN_NAME='AllRentals'";
         if (db::addColumnIfMissing(c, "Concierge", declaredColumn("Concierge", "AllRentals"))) {
             app.LastSQL = AdjustSQLBooleans("UPDATE Concierge SET AllRentals = " + app.TrueWord +
                                             " Where Restricted = " + app.FalseWord);
@@ -400,6 +405,7 @@ void RunUpgradeSteps(qint32 storedLevel) {
         UpdateDBLevel(81053);
     }
     if (storedLevel < 81054) {
+        app.LastSQL = "SELECT * FROM INFORMATION_SCHEMA.Columns WHERE TABLE_NAME='Profile' AND COLUMN_NAME='Salutation'";
         db::addColumnIfMissing(c, "Profile", declaredColumn("Profile", "Salutation"));
         UpdateDBLevel(81054);
     }
@@ -412,8 +418,8 @@ void RunUpgradeSteps(qint32 storedLevel) {
 int GetGlobalValues() {
     AppState& app = App();
     try {
-        app.LastSQL = "Select * FROM GlobalValues";
-        auto found = RequireMainConnection().selectOne(app.LastSQL);
+        app.LastSQL = "Select * FROM [GlobalValues]";
+        auto found = RequireMainConnection().selectOne("Select * FROM GlobalValues");
         if (!found)
             throw noCurrentRecordError();
         const db::Row row = *found;
@@ -486,8 +492,6 @@ int GetGlobalValues() {
         return 0;
     } catch (const std::exception& e) {
         const ProcError err = asProcError(e);
-        app.PendingErrorNumber = err.number();
-        app.PendingErrorText = err.description();
         releaseSplash();
         Ui().msgBox(QStringLiteral("The following error has occured during 'GetGlobalValues':\nError Number: %1\n"
                                    "Description: %2\nLine Number: 0\nLast SQL statement:%3\n\n"
@@ -495,6 +499,9 @@ int GetGlobalValues() {
                         .arg(err.number())
                         .arg(err.description(), app.LastSQL),
                     vb::vbExclamation, "GetGlobalValues Error");
+        // The error is cleared once shown: only the result carries its number on.
+        app.PendingErrorNumber = 0;
+        app.PendingErrorText.clear();
         return int(err.number());
     }
 }

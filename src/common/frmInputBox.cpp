@@ -1,6 +1,7 @@
 #include "common/frmInputBox.h"
 
 #include "app/AppState.h"
+#include "app/TextRules.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -40,7 +41,7 @@ frmInputBox::frmInputBox(QWidget* parent) : QDialog(parent) {
 }
 
 void frmInputBox::cmdOK_Click() {
-    App().PickedListValue = txtText->text().trimmed();
+    App().PickedListValue = TrimBlanks(txtText->text());
     accept();
 }
 

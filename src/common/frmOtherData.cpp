@@ -139,7 +139,7 @@ void frmOtherData::Form_Load() {
         const int labelHeight = lblOtherValue1->height();
         const int labelLeft = txtOtherValue1->x() - labelHeight / 4 - lblOtherValue1->width();
         lblOtherValue1->move(labelLeft, value.top() + (value.height() - labelHeight) / 2);
-        txtOtherValue->resize(labelLeft - labelHeight - value.left(), value.height());
+        txtOtherValue->resize(labelLeft - labelHeight, value.height());
         lblOtherValue1->show();
         txtOtherValue1->show();
     }
@@ -215,9 +215,14 @@ void frmOtherData::cmdChange_Click() {
             return;
         }
         const qint32 pickedId = lblOtherID->text().toInt();
-        // Looked up in the form the entry would be stored in, so a rename never makes a
-        // second entry of the same text.
-        const qint32 id = GetTheOtherID(CleanStoredText(value));
+        // The text as typed, then the cleaned form a rename would store: a rename never
+        // makes a second entry of the same text.
+        QString name = value.trimmed();
+        qint32 id = GetTheOtherID(value);
+        if (id == 0) {
+            name = CleanStoredText(value);
+            id = GetTheOtherID(name);
+        }
         if (id == 0) {
             UpdateOtherDataAndUses(pickedId, lblOtherValue->text(), value);
         } else {
@@ -228,12 +233,12 @@ void frmOtherData::cmdChange_Click() {
                 return;
             }
             const QString abbreviation = txtOtherValue1->text().trimmed();
-            if (abbreviation == GetProfileTypeAbbreviation(value.trimmed())) {
+            if (abbreviation == GetProfileTypeAbbreviation(name)) {
                 showMessage(kExists);
                 txtOtherValue->setFocus();
                 return;
             }
-            UpdateOtherDataAll(pickedId, value.trimmed(), abbreviation);
+            UpdateOtherDataAll(pickedId, name, abbreviation);
         }
         ReloadList();
         stampActivity();

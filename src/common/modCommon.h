@@ -94,7 +94,8 @@ qint16 SafeUBound(const Container& list) {
 bool IsEmailAddress(const QString& text);
 bool HasPeriod(const QString& text);
 // Normalises a telephone number typed in Canada or the USA (options DefaultCountry and
-// DefaultAreaCode); the caller's text keeps the stripped digits when they were numeric.
+// DefaultAreaCode); for those two countries the caller's text is left without its "(", ")",
+// "-", "." and blanks, whatever the result.
 QString FormatPhoneNumber(QString& text);
 // A typed time of day as "hh:mm AM/PM", or "Oops" for anything else.
 QString FormatTimeText(const QString& text);
@@ -124,7 +125,8 @@ void PauseSeconds(int seconds);
 // ---- List colours and status text ---------------------------------------------------------
 
 // Repaints the alternating back colours of the grid's data rows; the logbook list of the
-// main window is painted only while UseGridAltColor is on. The current row ends on the last row.
+// main window (the grid named "grdSearch(2)", or isLogbookList) is painted only while
+// UseGridAltColor is on. The current row ends on the last row.
 void RedrawRowColors(FlexGrid& grid, bool isLogbookList = false);
 // Shows the remembered status text of a main-window tab ("0", "1", "2", "5") through
 // showText, or clears them all.

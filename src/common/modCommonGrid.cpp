@@ -15,7 +15,9 @@ const QString kModule = QStringLiteral("modCommon");
 void RedrawRowColors(FlexGrid& grid, bool isLogbookList) {
     try {
         const GridColorSet& colors = App().GridColors;
-        const bool paint = !isLogbookList || colors.UseGridAltColor;
+        // The main window's logbook list (grdSearch(2)) alternates only while the setting is on.
+        const bool logbookList = isLogbookList || grid.objectName() == QLatin1String("grdSearch(2)");
+        const bool paint = !logbookList || colors.UseGridAltColor;
         const QColor odd = vb::colorFromNumber(colors.GridSearchAltColor2);
         const QColor even = vb::colorFromNumber(colors.GridSearchAltColor1);
         const int lastCol = grid.cols() - 1;

@@ -31,7 +31,7 @@ bool frmSearch::Form_Load() {
                         .arg(result)
                         .arg(app.PendingErrorNumber)
                         .arg(app.PendingErrorText));
-        m_unloaded = true;
+        Form_Unload();
         Ui().endProgram(0);
         return false;
     }

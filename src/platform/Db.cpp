@@ -1,18 +1,56 @@
 #include "platform/Db.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <set>
 
 namespace brv::db {
 
 namespace {
 
 QAtomicInt g_connectionCounter;
+
+// Qt's register of database connections and its drivers go away when the program ends: with
+// the application object (a normal end) or, for a program ended at once, with the static
+// objects. A connection closed after that crashes, and the application state keeps its
+// connections until then (the shared connection is never closed; a program ended from inside
+// a window still holds its main connection). So whatever is still open is closed first: when
+// the application object goes, else by this guard, which is made right after the register and
+// therefore goes away just before it. Later closes do nothing.
+std::atomic<bool> g_closedAtEnd{false};
+
+struct OpenConnections {
+    std::mutex mutex;
+    std::set<QString> names;
+    void closeAll() {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const QString& name : names) {
+            {
+                QSqlDatabase qdb = QSqlDatabase::database(name, false);
+                if (qdb.isOpen()) qdb.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+        names.clear();
+        g_closedAtEnd = true;
+    }
+    ~OpenConnections() { closeAll(); }
+};
+
+OpenConnections& openConnections() {
+    static OpenConnections connections;
+    return connections;
+}
+
+void closeAllAtEnd() { openConnections().closeAll(); }
 
 // Key=Value pairs separated by ";"; keys compared without regard to case or blanks.
 std::vector<std::pair<QString, QString>> splitPairs(const QString& text) {
@@ -145,6 +183,13 @@ std::shared_ptr<Connection> Connection::open(const QString& connectionString) {
 
     const bool sqlite = c->m_info.engine == Engine::SQLite;
     QSqlDatabase qdb = QSqlDatabase::addDatabase(sqlite ? "QSQLITE" : "QPSQL", c->m_name);
+    {
+        static std::once_flag registered;
+        if (QCoreApplication::instance()) std::call_once(registered, [] { qAddPostRoutine(closeAllAtEnd); });
+        auto& open = openConnections();
+        std::lock_guard<std::mutex> lock(open.mutex);
+        open.names.insert(c->m_name);
+    }
     if (!qdb.isValid())
         throw DbError(dberr::ConnectionFailed, QStringLiteral("Provider cannot be found. It may not be properly installed."),
                       QString(), QString());
@@ -179,16 +224,25 @@ std::shared_ptr<Connection> Connection::open(const QString& connectionString) {
 Connection::~Connection() { close(); }
 
 bool Connection::isOpen() const {
-    return !m_name.isEmpty() && QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
+    return !m_name.isEmpty() && !g_closedAtEnd && QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
 }
 
 void Connection::close() {
     if (m_name.isEmpty()) return;
+    if (g_closedAtEnd) {
+        m_name.clear(); // closed already, when the program ended
+        return;
+    }
     {
         QSqlDatabase qdb = QSqlDatabase::database(m_name, false);
         if (qdb.isOpen()) qdb.close();
     }
     QSqlDatabase::removeDatabase(m_name);
+    {
+        auto& open = openConnections();
+        std::lock_guard<std::mutex> lock(open.mutex);
+        open.names.erase(m_name);
+    }
     m_name.clear();
 }
 

@@ -16,6 +16,10 @@ public:
     static bool ensure(const QString& folder);
     // A folder text ending in exactly one "/"; backslashes become "/".
     static QString withSlash(QString folder);
+    // Creates (or empties) a file for writing and closes it again: 0 when that worked, else
+    // the run-time error the desk reports for it: 75 when the folder or file refuses access,
+    // 76 when the folder does not exist, 61 when the disk is full, 57 for any other failure.
+    static long createEmptyFile(const QString& filePath);
 };
 
 } // namespace brv

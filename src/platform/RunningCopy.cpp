@@ -23,11 +23,17 @@ std::unique_ptr<RunningCopy> RunningCopy::listen(const QString& programName) {
     copy->m_server = new QLocalServer(copy.get());
     copy->m_server->setSocketOptions(QLocalServer::UserAccessOption);
     const QString name = socketName(programName);
-    if (!copy->m_server->listen(name)) {
-        // A socket left by a copy that ended abnormally: nobody answers on it, so take it over.
-        QLocalServer::removeServer(name);
-        copy->m_server->listen(name);
+    // A copy that is still running accepts a connection: its socket is left alone (listening
+    // would take the name over). A socket left by a copy that ended abnormally accepts
+    // nothing: it is removed and taken over.
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    if (probe.waitForConnected(1000)) {
+        probe.abort();
+        return copy;
     }
+    QLocalServer::removeServer(name);
+    copy->m_server->listen(name);
     QObject::connect(copy->m_server, &QLocalServer::newConnection, copy.get(), [server = copy->m_server] {
         while (QLocalSocket* socket = server->nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
@@ -44,6 +50,8 @@ std::unique_ptr<RunningCopy> RunningCopy::listen(const QString& programName) {
     });
     return copy;
 }
+
+bool RunningCopy::isListening() const { return m_server && m_server->isListening(); }
 
 RunningCopy::~RunningCopy() {
     if (m_server) m_server->close();

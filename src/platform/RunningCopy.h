@@ -14,7 +14,9 @@ class RunningCopy : public QObject {
     Q_OBJECT
 public:
     // Starts listening for later copies of the program. Keep the object alive for the run.
+    // It does not listen when another running copy already holds the program's socket.
     static std::unique_ptr<RunningCopy> listen(const QString& programName);
+    bool isListening() const;
     // True when another copy of the program is running (it answers on its socket).
     static bool anotherCopyRunning(const QString& programName);
     // Asks the running copy to restore and raise its first top-level window whose title

@@ -30,13 +30,13 @@ struct TableDef {
 };
 
 // Column declaration shorthands.
-inline ColumnDef Identity(const QString& n) { return {n, ColType::Identity}; }
+inline ColumnDef Identity(const QString& n) { return {n, ColType::Identity, 0, {}}; }
 inline ColumnDef Int(const QString& n, QString def = {}) { return {n, ColType::Integer, 0, def}; }
-inline ColumnDef Big(const QString& n) { return {n, ColType::BigInt}; }
+inline ColumnDef Big(const QString& n) { return {n, ColType::BigInt, 0, {}}; }
 inline ColumnDef Bool(const QString& n, QString def = QStringLiteral("0")) { return {n, ColType::Bool, 0, def}; }
 inline ColumnDef Dbl(const QString& n, QString def = {}) { return {n, ColType::Double, 0, def}; }
 inline ColumnDef Text(const QString& n, int size, QString def = {}) { return {n, ColType::Text, size, def}; }
-inline ColumnDef Memo(const QString& n) { return {n, ColType::Memo}; }
+inline ColumnDef Memo(const QString& n) { return {n, ColType::Memo, 0, {}}; }
 inline ColumnDef Since(ColumnDef c, int level) { c.sinceLevel = level; return c; }
 
 QString columnSql(Engine engine, const ColumnDef& column);

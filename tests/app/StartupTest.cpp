@@ -7,9 +7,14 @@
 #include "platform/StartupSource.h"
 #include "support/DeskFixture.h"
 
+#include "platform/RunningCopy.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <chrono>
+#include <future>
 
 using namespace brv;
 using namespace brv::test;
@@ -29,7 +34,10 @@ TEST(StartupText, CutsConnectionStringFolderAndTail) {
         {"ABCDconnNetworkPath:Tamberly Masked", "conn", "Tamberly Masked", "", true, false},
         {"ABCDconnNetworkPath:tamberly masked", "conn", "tamberly masked", "", false, false},
         {"ABCDconnNetworkPath:folder", "conn", "folder", "", false, false},
-        {"ABCDData Source=/a/b.dbNetworkPath:folder", "", "", "", false, true},
+        // The only separators stand in the connection string: the folder cannot be cut, the
+        // connection string cut before it stays.
+        {"ABCDData Source=/a/b.dbNetworkPath:folder", "Data Source=/a/b.db", "", "", false, true},
+        {"ABNetworkPath:/srv/", "", "", "", false, true},
         {"ABCDServer=x;Database=y;", "", "", "", false, false},
     };
     for (const auto& c : cases) {
@@ -83,6 +91,29 @@ TEST_F(StartupMain, ReadsTheCommandLineTextAndShowsSplashAndMainWindow) {
     EXPECT_FALSE(ui->ended);
 }
 
+TEST_F(StartupMain, ATextThatCannotBeCutStillReachesTheMainWindow) {
+    const struct { const char* text; const char* connection; } cases[] = {
+        {"ABCDServer=x;Database=y;", ""},                               // no marker: both stay empty
+        {"ABCDProvider=SQLite;Data Source=/a/b.dbNetworkPath:folder", "Provider=SQLite;Data Source=/a/b.db"},
+    };
+    for (const auto& c : cases) {
+        ResetAppState();
+        windowsShown = 0;
+        ui->pauses = 0;
+        StartupSource::setCommandLine({"brevane", "--startup", c.text});
+        Main(hooks);
+        EXPECT_EQ(App().DbConnectionString, c.connection) << c.text;
+        EXPECT_EQ(App().DatabaseFolder, "") << c.text;
+        EXPECT_TRUE(App().SplashScreen) << c.text;
+        EXPECT_EQ(ui->pauses, 1) << c.text;
+        EXPECT_EQ(windowsShown, 1) << c.text;
+        EXPECT_FALSE(ui->ended) << c.text;
+    }
+    // The main window's database open then fails.
+    App().DbConnectionString.clear();
+    EXPECT_EQ(OpenDatabase(), 99);
+}
+
 TEST_F(StartupMain, MaskedModeTakesTheFolderFromTheMachineSettings) {
     IniFile(Registry::filePath(Hive::LocalMachine)).write("Software\\Orvenna\\BVDatabase", "Location", "/srv/masked/");
     StartupSource::setCommandLine({"brevane", "--startup", "ABCDconnNetworkPath:Tamberly Masked\\"});
@@ -122,6 +153,62 @@ TEST_F(StartupMain, ANewerCopyInTheSharedFolderGoesThroughTheUpdater) {
     EXPECT_EQ(windowsShown, 0);
 }
 
+TEST_F(StartupMain, AProgramFolderThatRefusesFilesAsksForTheITStaff) {
+    QTemporaryDir shared;
+    QFile local(programDir.path() + "/brevane"), launcher(programDir.path() + "/Launch"),
+        network(shared.path() + "/brevane");
+    for (QFile* f : {&local, &launcher, &network}) ASSERT_TRUE(f->open(QIODevice::WriteOnly));
+    local.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime);
+    for (QFile* f : {&local, &launcher, &network}) f->close();
+    ASSERT_TRUE(QDir(programDir.path()).mkdir("Test.txt"));  // the probe file cannot be made
+    StartupSource::setCommandLine({"brevane", "--startup", "ABCDconnNetworkPath:" + shared.path() + "/"});
+    Main(hooks);
+    EXPECT_TRUE(ui->programs.empty());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "There is a NEW version of The Brevane\navailable in " + shared.path() + "/.\n\n"
+                                     "Will you please contact your IT Representative\n"
+                                     "to request that someone with Administrative rights\n"
+                                     "copy the two programs (TheBVM.exe and TheBMM.exe) to\n" +
+                                         programDir.path() + ".  Thank you.");
+    EXPECT_EQ(ui->messages[0].style, vb::vbOKOnly);
+    EXPECT_TRUE(ui->ended);
+    EXPECT_EQ(windowsShown, 0);
+}
+
+TEST_F(StartupMain, ASecondCopyBringsTheFirstCopysWindowForwardAndEnds) {
+    // A listener left by an earlier start in this test program would answer for itself.
+    qDeleteAll(QCoreApplication::instance()->findChildren<RunningCopy*>(Qt::FindDirectChildrenOnly));
+    auto firstCopy = RunningCopy::listen("TheBVM");
+    ASSERT_TRUE(firstCopy->isListening());
+    QMainWindow firstWindow;
+    firstWindow.showMinimized();
+    hooks.createSplash = nullptr;
+    StartupSource::setCommandLine({"brevane", "--startup", "ABCDconnNetworkPath:/srv/desk/"});
+
+    // This copy starts on another thread while this one serves the first copy's socket.
+    const struct { const char* name; const char* title; bool found; } cases[] = {
+        {"TheBVM", "The Brevane - Jane Doe - Sunday, December 13, 2026", true},
+        {"thebvm", "The Brevane - Jane Doe - Sunday, December 13, 2026", true},
+        {"TheBVM", "Logbook", false},
+    };
+    for (const auto& c : cases) {
+        ResetAppState();
+        windowsShown = 0;
+        ui->ended = false;
+        ProgramIdentity id = SystemInfo::program();
+        id.name = c.name;
+        SystemInfo::setProgram(id);
+        firstWindow.setWindowTitle(c.title);
+        auto start = std::async(std::launch::async, [this] { Main(hooks); });
+        while (start.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        start.get();
+        EXPECT_EQ(App().RunningCopyFound, c.found) << c.name << " / " << c.title;
+        EXPECT_EQ(ui->ended, c.found) << c.name << " / " << c.title;
+        EXPECT_EQ(windowsShown, c.found ? 0 : 1) << c.name << " / " << c.title;
+    }
+}
+
 TEST_F(StartupMain, AMissingNetworkCopySkipsTheUpdateAndStartsNormally) {
     QFile launcher(programDir.path() + "/Launch");
     ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
@@ -144,20 +231,27 @@ TEST_F(StartupMain, OnlyTheDeskProgramNameShowsTheSplash) {
     EXPECT_EQ(windowsShown, 1);
 }
 
-TEST_F(StartupMain, WorkFolderIsTheProgramFolderWhenWritableElseTheUsersSharedFolder) {
-    GetWorkPath();
-    EXPECT_EQ(App().WorkFolder, programDir.path() + "/");
-    EXPECT_FALSE(QFile::exists(programDir.path() + "/Test.txt"));
-
+TEST_F(StartupMain, WorkFolderIsTheProgramFolderUnlessItRefusesAccess) {
     QTemporaryDir shared;
-    ProgramIdentity id = SystemInfo::program();
-    id.folder = programDir.path() + "/missing";  // cannot take a new file
-    SystemInfo::setProgram(id);
     App().DatabaseFolder = shared.path() + "/";
     App().CurrentInitials = "JD";
-    EXPECT_FALSE(CheckWriteAccess());
-    GetWorkPath();
-    EXPECT_EQ(App().WorkFolder, shared.path() + "/JD/");
+    const QString refusing = programDir.path() + "/refusing";
+    ASSERT_TRUE(QDir().mkpath(refusing + "/Test.txt"));  // the probe file cannot be made: access refused
+    const struct { QString folder; bool writable; QString workFolder; } cases[] = {
+        {programDir.path(), true, programDir.path() + "/"},
+        // A failure other than a refused access (here a folder that does not exist) counts as writable.
+        {programDir.path() + "/missing", true, programDir.path() + "/missing/"},
+        {refusing, false, shared.path() + "/JD/"},
+    };
+    for (const auto& c : cases) {
+        ProgramIdentity id = SystemInfo::program();
+        id.folder = c.folder;
+        SystemInfo::setProgram(id);
+        EXPECT_EQ(CheckWriteAccess(), c.writable) << c.folder.toStdString();
+        GetWorkPath();
+        EXPECT_EQ(App().WorkFolder, c.workFolder) << c.folder.toStdString();
+        EXPECT_FALSE(QFileInfo(c.folder + "/Test.txt").isFile()) << c.folder.toStdString();
+    }
     EXPECT_TRUE(QFileInfo(shared.path() + "/JD").isDir());
 }
 
@@ -229,7 +323,7 @@ TEST_F(OpenDatabaseTest, ANullSecurityOptionStopsTheStart) {
     EXPECT_EQ(m.title, "GetGlobalValues Error");
     EXPECT_EQ(m.icon(), vb::vbExclamation);
     EXPECT_EQ(m.text, "The following error has occured during 'GetGlobalValues':\nError Number: 94\n"
-                      "Description: Invalid use of Null\nLine Number: 0\nLast SQL statement:Select * FROM GlobalValues\n\n"
+                      "Description: Invalid use of Null\nLine Number: 0\nLast SQL statement:Select * FROM [GlobalValues]\n\n"
                       "Please copy this error message and email to Orvenna.");
     EXPECT_FALSE(App().DatabaseReady);
     EXPECT_FALSE(App().SplashScreen);
@@ -308,6 +402,35 @@ TEST_F(OpenDatabaseTest, TableExistsAndCloseDatabase) {
     CloseDatabase();
     EXPECT_FALSE(App().MainConnection);
     CloseDatabase();
+
+    // A database that cannot be reached: the plain box, and no answer.
+    App().DbConnectionString = "Provider=SQLite;Data Source=/no/such/folder/desk.db";
+    EXPECT_FALSE(TableExists("GlobalValues"));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.startsWith("Error -2147467259 ("));
+    EXPECT_TRUE(ui->messages[0].text.endsWith(")\nProcedure: TableExists of Module modWhereDB"));
+    EXPECT_EQ(ui->messages[0].style, vb::vbOKOnly);
+    EXPECT_EQ(ui->messages[0].title, "");
+}
+
+TEST_F(OpenDatabaseTest, LevelAndFontFailuresShowTheModuleBoxAndGoOn) {
+    App().LetterFontSize = "12";
+    execute("UPDATE GlobalValues SET LHFontName = 'Times'");
+    execute("ALTER TABLE GlobalValues DROP COLUMN LHFontSize");
+    GetFontSettings();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].icon(), vb::vbExclamation);
+    EXPECT_TRUE(ui->messages[0].text.startsWith("Error: -"));
+    EXPECT_TRUE(ui->messages[0].text.contains("\nOccurred at:  GetFontSettings of Module modWhereDB\nDescription:"));
+    EXPECT_EQ(App().LastSQL, "Select LHFontName ,LHFontSize FROM GlobalValues");
+    EXPECT_EQ(App().LetterFontSize, "12");  // not set before the failure: kept
+
+    App().MainConnection.reset();
+    UpdateDBLevel(81054);
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[1].text, "Error: 3704\nOccurred at:  UpdateDBLevel of Module modWhereDB\n"
+                                    "Description:Operation is not allowed when the object is closed.");
+    EXPECT_EQ(App().LastSQL, "UPDATE GlobalValues SET DBUpdateLevel = 81054");
 }
 
 TEST_F(OpenDatabaseTest, CreatingTheDatabaseTwiceChangesNothing) {

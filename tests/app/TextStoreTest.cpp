@@ -33,6 +33,30 @@ TEST_F(TextStoreTest, LongTextsAreCutIntoPiecesAndJoinedAgain) {
     }
 }
 
+TEST_F(TextStoreTest, OnlyBlanksAreTrimmedAndNoCharacterIsSplit) {
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+    const QString a254(254, QChar('a'));
+    const struct {
+        QString text;
+        QString stored;
+        std::vector<int> pieces;  // lengths in UTF-16 units
+    } cases[] = {
+        {"  \tIndented line\r\n  ", "\tIndented line\r\n", {16}},
+        {a254 + smile + "b", a254 + smile + "b", {254, 3}},  // the pair moves to the next piece
+        {a254 + "b" + smile, a254 + "b" + smile, {255, 2}},
+        {QString(255, QChar('x')) + smile, QString(255, QChar('x')) + smile, {255, 2}},
+    };
+    qint32 owner = 100;
+    for (const auto& c : cases) {
+        InsertEvConText(++owner, "P", c.text);
+        const auto stored = conn->select("SELECT NoteField FROM EvConText WHERE EvConKey = ? ORDER BY Sequence", {owner});
+        ASSERT_EQ(stored.size(), c.pieces.size()) << owner;
+        for (size_t i = 0; i < stored.size(); ++i) EXPECT_EQ(stored[i].text("NoteField").size(), c.pieces[i]) << owner;
+        EXPECT_EQ(GetECT(owner, "P"), c.stored) << owner;
+    }
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 TEST_F(TextStoreTest, BlankTextsWriteNothingAndQuotesStayAsTheyAre) {
     InsertEvConText(7, "P", "    ");
     EXPECT_EQ(rows(*conn, 7, "P"), 0);

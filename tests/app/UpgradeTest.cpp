@@ -3,6 +3,9 @@
 #include "app/modWhereDB.h"
 #include "support/DeskFixture.h"
 
+#include <QApplication>
+#include <QWidget>
+
 using namespace brv;
 using namespace brv::test;
 
@@ -125,4 +128,34 @@ TEST_F(UpgradeTest, AnInterruptedConversionRunsAgainWithoutLosingTimes) {
     execute("UPDATE LogBook SET ReferTime = '08:00' WHERE ReferTime = '17'");  // converted before a stop
     EXPECT_EQ(GetGlobalValues(), 0);
     EXPECT_EQ(referTimes("LogBook", "LogID"), (QStringList{"00:00", "08:00", "", "", "23:30"}));
+}
+
+TEST_F(UpgradeTest, AFailedStepShowsTheLastStatementAndClosesTheProgressWindow) {
+    const struct { int level; const char* dropped; bool entries; QString lastSQL; int levelAfter; } cases[] = {
+        {81049, "FailedLogOns", false, "UPDATE GlobalValues SET DBUpdateLevel = 81050", 81050},
+        // The archive rows leave the statement of their selection; the logbook rows their update.
+        {81051, "GroupLog", true, "SELECT LogID, ReferTime FROM LogbookArch", 81051},
+        {81051, "LogbookArch", true, "UPDATE Logbook SET ReferTime = '23:30' Where LogID = %1", 81051},
+        {81052, "Concierge", false,
+         "SELECT * FROM INFORMATION_SCHEMA.Columns WHERE TABLE_NAME='Concierge' AND COLUMN_NAME='AllRentals'", 81052},
+        {81053, "Profile", false,
+         "SELECT * FROM INFORMATION_SCHEMA.Columns WHERE TABLE_NAME='Profile' AND COLUMN_NAME='Salutation'", 81053},
+    };
+    for (const auto& c : cases) {
+        openDesk(c.level);
+        ui->messages.clear();
+        qint64 lastLogID = 0;
+        if (c.entries) {
+            for (const char* code : {"1", "48"}) lastLogID = conn->insert("LogBook", "LogID", {{"ReferTime", code}});
+            execute("INSERT INTO LogbookArch (LogID, ReferTime) VALUES (900, '3')");
+        }
+        execute(QStringLiteral("DROP TABLE %1").arg(c.dropped));
+        EXPECT_LT(GetGlobalValues(), 0) << c.dropped;
+        ASSERT_EQ(ui->messages.size(), 1u) << c.dropped;
+        const QString lastSQL = c.lastSQL.contains("%1") ? c.lastSQL.arg(lastLogID) : c.lastSQL;
+        EXPECT_TRUE(ui->messages[0].text.contains("\nLast SQL statement:" + lastSQL + "\n\n"))
+            << ui->messages[0].text.toStdString();
+        EXPECT_EQ(level(), c.levelAfter) << c.dropped;
+        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "frmStatus") << c.dropped;
+    }
 }

@@ -227,6 +227,23 @@ TEST_F(CalendarTest, QuarterShowsLastThisAndNextMonthAndScrollsByMonths) {
     EXPECT_EQ(q.lblTitle[0]->text(), "December 2008");
 }
 
+TEST_F(CalendarTest, CaptionsOfBothCalendars) {
+    frmCalendar calendar;
+    frmQuarter quarter;
+    EXPECT_EQ(calendar.windowTitle(), "Click to Select Date");
+    EXPECT_EQ(quarter.windowTitle(), "Three Month Calendar View");
+    EXPECT_EQ(calendar.cmdToday->text(), "&Today");
+    EXPECT_EQ(calendar.cmdCancel->text(), "&Cancel");
+    EXPECT_EQ(quarter.cmdClose[0]->text(), "&Close");
+    EXPECT_EQ(quarter.cmdClose[1]->text(), "&Close");
+    const QStringList headings = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(calendar.lblHeader[i]->text(), headings[i]);
+    for (int i = 0; i < 31; ++i) {
+        EXPECT_EQ(calendar.lblNumber[i]->text(), QString::number(i + 1));
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(quarter.lblNumber[k][i]->text(), QString::number(i + 1));
+    }
+}
+
 TEST_F(CalendarTest, QuarterClosesWithEitherButton) {
     for (int i = 0; i < 2; ++i) {
         frmQuarter q;

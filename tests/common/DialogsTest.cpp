@@ -41,6 +41,7 @@ TEST_F(SmallDialogTest, InputBoxAnswersTheTrimmedTextOrEmptyWhenCancelled) {
         std::function<void(frmInputBox*)> act;
         QString answer;
         int result;
+        QString typed = "  secret word  ";
     };
     const std::vector<Case> cases = {
         {"OK", [](frmInputBox* d) { d->cmdOK->click(); }, "secret word", QDialog::Accepted},
@@ -50,6 +51,8 @@ TEST_F(SmallDialogTest, InputBoxAnswersTheTrimmedTextOrEmptyWhenCancelled) {
              QApplication::sendEvent(d->txtText, &enter);
          },
          "secret word", QDialog::Accepted},
+        {"only blanks are trimmed", [](frmInputBox* d) { d->cmdOK->click(); }, "\tpass word\t", QDialog::Accepted,
+         " \tpass word\t "},
         {"Cancel", [](frmInputBox* d) { d->cmdCancel->click(); }, "", QDialog::Rejected},
         {"close box", [](frmInputBox* d) { d->close(); }, "", QDialog::Rejected},
     };
@@ -63,7 +66,7 @@ TEST_F(SmallDialogTest, InputBoxAnswersTheTrimmedTextOrEmptyWhenCancelled) {
         ui->modalHandlers.push_back([&](QDialog* d) {
             auto* input = qobject_cast<frmInputBox*>(d);
             input->show();
-            input->txtText->setText("  secret word  ");
+            input->txtText->setText(c.typed);
             c.act(input);
             return input->result();
         });
@@ -307,6 +310,61 @@ TEST_F(DialogDbTest, AboutShowsVersionAndLevelAndTheSwitchesState) {
     EXPECT_TRUE(about.chkStopMessenger->isChecked());
     EXPECT_FALSE(about.chkStopPrintPreview->isChecked());
     EXPECT_TRUE(about.chkUseAltLogo->isChecked());
+}
+
+TEST_F(DialogDbTest, WindowsCarryTheDesksCaptionsAndTexts) {
+    App().PickedListValue.clear(); // the category list loads nothing
+    frmShowRecord record;
+    frmPropShow prop;
+    frmShowList list;
+    frmInputBox input;
+    frmAbout about;
+    const std::vector<QWidget*> windows = {&record, &prop, &list, &input, &about};
+    const std::vector<QString> titles = {"  Data Transfer Display", "Report Heading Information",
+                                         "Logbook Entry Types", "Input Box", "About The Brevane"};
+    for (size_t i = 0; i < windows.size(); ++i) EXPECT_EQ(windows[i]->windowTitle(), titles[i]);
+
+    struct Named {
+        QWidget* window;
+        const char* control;
+        QString text;
+    };
+    const Named named[] = {
+        {&record, "cmdCopy", "Copy and Close"},
+        {&record, "cmdClose", "Close"},
+        {&prop, "lblCaption(0)", "Work Area Path:"},
+        {&prop, "lblCaption(1)", "Database Update Level:"},
+        {&prop, "lblCaption(4)", "SQL Connect String:"},
+        {&prop, "cmdExit", "Close"},
+        {&list, "lblCaption", "Available Logbook Entry Types"},
+        {&list, "lblInstructions",
+         "Please select  a Logbook Type from the list below and then click the Select button to continue."},
+        {&list, "cmdSelect", "Select"},
+        {&list, "cmdCancel", "Cancel"},
+        {&input, "cmdOK", "OK"},
+        {&input, "cmdCancel", "Cancel"},
+        {&about, "lblTitle", "The Brevane"},
+        {&about, "cmdShortcut", "Install Shortcut"},
+        {&about, "cmdClose", "&Close"},
+        {&about, "chkStopMessenger", "  <--   Hold Presentation of Messages Until I Uncheck This Checkbox"},
+        {&about, "chkStopPrintPreview", "  <--   Stop the Print Preview Feature Until I Uncheck This Checkbox"},
+        {&about, "chkUseAltLogo", "  <--   Use the Alternate Logo (picBVLogo1)  Until I Uncheck This Checkbox"},
+    };
+    for (const Named& n : named) {
+        QWidget* control = n.window->findChild<QWidget*>(n.control);
+        ASSERT_NE(control, nullptr) << n.control;
+        EXPECT_EQ(control->property("text").toString(), n.text) << n.control;
+    }
+    EXPECT_FALSE(list.cmdSelect->isEnabled());
+
+    QStringList aboutTexts;
+    for (const QLabel* label : about.findChildren<QLabel*>()) aboutTexts << label->text();
+    for (const char* text :
+         {"Hint:", "The following function keys are available from all forms:", "F2 - Calculator",
+          "F3 - 3 Month Calendar", "F4 - Print Screen", "F5 - Language Skills", "F6 - Contact Search",
+          "F7 - Profile Search", "F8 - System Data", "F9 - Military Time",
+          "To install a shortcut for this program on your desktop press the \"Install Shortcut\" button."})
+        EXPECT_TRUE(aboutTexts.contains(QString::fromUtf8(text))) << text;
 }
 
 TEST_F(DialogDbTest, AboutSwitchesLastForTheRunAndReadTheLogoPlacement) {

@@ -230,6 +230,13 @@ TEST_F(KeysTest, WarningCountsDownFromSixtyAndClosesAtZeroWithoutStamping) {
     EXPECT_TRUE(warning.tmrTimer->isActive());
     EXPECT_EQ(warning.tmrTimer->interval(), 1000);
     EXPECT_TRUE(warning.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(warning.pos(), QPoint(80, 80)) << "1200 twips from the top and the left";
+    EXPECT_EQ(warning.cmdResponse->text(), "OK");
+    QStringList texts;
+    for (const QLabel* label : warning.findChildren<QLabel*>()) texts << label->text();
+    for (const char* text : {"The Brevane", "Impending Logoff Warning", "You will be logged off in",
+                             "seconds if you do not press OK."})
+        EXPECT_TRUE(texts.contains(text)) << text;
     bool finished = false;
     QObject::connect(&warning, &QDialog::finished, [&] { finished = true; });
     for (int tick = 1; tick < 60; ++tick) {

@@ -152,6 +152,36 @@ TEST_F(GridColorsTest, SaveAndLoadRoundTripWithBlackBackKeptAsOne) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
+TEST_F(GridColorsTest, AFailedSaveShowsOneBoxAndKeepsTheStoredColours) {
+    SetValueFromKey("CompleteForeColor", "4");
+    App().GridColors.CompleteForeColor = 99;
+    App().GridColors.OnHoldBackColor = 0;
+    // A key that the database refuses, part-way through the fifteen.
+    if (test::TestDb::engine() == db::Engine::SQLite) {
+        execute("CREATE TRIGGER RefuseOnHold BEFORE INSERT ON BvSettings WHEN NEW.Key = 'OnHoldBackColor' "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    } else {
+        execute("CREATE FUNCTION RefuseOnHold() RETURNS trigger AS $$ BEGIN IF NEW.Key = 'OnHoldBackColor' THEN "
+                "RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+        execute("CREATE TRIGGER RefuseOnHold BEFORE INSERT ON BvSettings FOR EACH ROW EXECUTE FUNCTION RefuseOnHold()");
+    }
+    SaveGridColors();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->last().text.startsWith("Error "));
+    EXPECT_TRUE(ui->last().text.endsWith("\nProcedure: SaveGridColors of Module modCommon"));
+    EXPECT_EQ(ui->last().style, 0);
+    EXPECT_EQ(GetValueFromKey("CompleteForeColor", "x"), "4") << "the keys before it are not saved either";
+    EXPECT_EQ(GetValueFromKey("UseGridAltColor", "x"), "x");
+    EXPECT_EQ(App().GridColors.OnHoldBackColor, 1);
+
+    // Without a connection: still one box, this procedure's.
+    ui->messages.clear();
+    App().MainConnection.reset();
+    SaveGridColors();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->last().text.endsWith("\nProcedure: SaveGridColors of Module modCommon"));
+}
+
 TEST_F(GridColorsTest, AValueThatIsNoNumberStopsTheLoad) {
     SetValueFromKey("CompleteBackColor", "222");
     SetValueFromKey("IncompleteForeColor", "red");
@@ -195,6 +225,20 @@ TEST_F(GridColorsTest, TheLogbookListFollowsUseGridAltColor) {
     App().GridColors.UseGridAltColor = true;
     RedrawRowColors(g, true);
     EXPECT_EQ(g.cellBackColor(2, 1), vb::colorFromNumber(255));
+
+    // The main window's logbook list is known by its name too; its other lists always paint.
+    App().GridColors.UseGridAltColor = false;
+    App().GridColors.GridSearchAltColor1 = 65280;
+    for (const char* name : {"grdSearch(2)", "grdSearch(0)", "grdItems"}) {
+        FlexGrid named;
+        named.setObjectName(name);
+        fill(named, {"a|1", "b|2"});
+        const QColor plain = named.cellBackColor(2, 0);
+        RedrawRowColors(named);
+        const bool logbook = QString(name) == "grdSearch(2)";
+        EXPECT_EQ(named.cellBackColor(2, 0), logbook ? plain : vb::colorFromNumber(65280)) << name;
+        EXPECT_EQ(named.row(), 2) << name;
+    }
 }
 
 TEST_F(GridColorsTest, SearchStatusTexts) {

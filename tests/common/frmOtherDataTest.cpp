@@ -203,6 +203,8 @@ TEST_F(frmOtherDataTest, ProfileTypesWithAbbreviations) {
     EXPECT_LT(label.right(), box.left());
     EXPECT_NEAR(label.center().y(), value.center().y(), 1);
     EXPECT_EQ(w.txtOtherValue1->y(), w.txtOtherValue->y());
+    EXPECT_EQ(box.left() + box.width(), value.left() + 330);  // the value box's right edge as designed
+    EXPECT_EQ(value.width(), label.left() - label.height());
     EXPECT_EQ(listed(w), QStringList({"No Filter", "Corporate\t(No Abbreviation Entered)", "VIP\t(V)"}));
 
     // "No Filter" carries no entry: no delete, and a change renames nothing.
@@ -235,6 +237,44 @@ TEST_F(frmOtherDataTest, ProfileTypesWithAbbreviations) {
     w.cmdAdd_Click();
     EXPECT_EQ(GetProfileTypeAbbreviation("Family"), "F");
     EXPECT_EQ(entries("ProType"), QStringList({"Corporate", "Family", "VIP"}));
+}
+
+TEST_F(frmOtherDataTest, AnAbbreviationChangeKeepsTheTypesName) {
+    ensureTables(*conn, {TableDef{"Profile", {Identity("ProfileID"), Text("ProfileType", 50)}}});
+    execute("INSERT INTO Profile (ProfileType) VALUES ('Bed & Breakfast'), ('Bed and Breakfast'), ('Room and Board')");
+    App().OtherDataType = "ProType";
+    frmOtherData w;
+    // Add keeps "&" in a name; the cleaned form of a name is another way of typing it.
+    for (const char* name : {"Bed & Breakfast", "Room and Board", "VIP"}) {
+        w.txtOtherValue->setText(name);
+        w.cmdAdd_Click();
+    }
+    const struct {
+        const char* picked;  // list item
+        const char* typed;   // name box
+        const char* abbreviation;
+        const char* stored;  // the entry's name afterwards
+    } cases[] = {
+        {"Bed & Breakfast\t(No Abbreviation Entered)", "Bed & Breakfast", "BB", "Bed & Breakfast"},
+        {"Room and Board\t(No Abbreviation Entered)", "Room & Board", "RB", "Room and Board"},
+        {"VIP\t(No Abbreviation Entered)", " VIP ", "V", "VIP"},
+    };
+    for (const auto& c : cases) {
+        pick(w, c.picked);
+        w.txtOtherValue->setText(c.typed);
+        w.txtOtherValue1->setText(c.abbreviation);
+        w.cmdChange_Click();
+        EXPECT_EQ(GetProfileTypeAbbreviation(c.stored), c.abbreviation) << c.picked;
+    }
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(entries("ProType"), QStringList({"Bed & Breakfast", "Room and Board", "VIP"}));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Profile WHERE ProfileType = 'Bed & Breakfast'").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Profile WHERE ProfileType = 'Bed and Breakfast'").toInt(), 1);
+
+    // Unchanged name and abbreviation: nothing to change.
+    pick(w, "Bed & Breakfast\t(BB)");
+    w.cmdChange_Click();
+    EXPECT_EQ(ui->texts(), QStringList({"The Value already exists in the list of available values."}));
 }
 
 TEST_F(frmOtherDataTest, OpenerGetsChangedOnlyAfterAChange) {

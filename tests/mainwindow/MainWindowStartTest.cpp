@@ -43,11 +43,17 @@ TEST_F(MainWindowStart, ADatabaseThatCannotOpenEndsTheProgramWithTheReason) {
 
 TEST_F(MainWindowStart, ANullOptionEndsTheProgramWithItsNumber) {
     execute("UPDATE GlobalValues SET Security1 = NULL");
+    App().MainConnection.reset();
     frmSearch window;
     EXPECT_FALSE(window.Form_Load());
     EXPECT_TRUE(ui->ended);
     ASSERT_EQ(ui->messages.size(), 2u);
-    EXPECT_TRUE(ui->messages[1].text.contains("The dwRc Code is 94\n\nThe Error Message (dwRc) is 94:  Invalid use of Null"));
+    EXPECT_EQ(ui->messages[0].title, "GetGlobalValues Error");
+    // The start-up load cleared its error after its own box: only the result carries the number.
+    EXPECT_TRUE(ui->messages[1].text.contains("The dwRc Code is 94\n\nThe Error Message (dwRc) is 0:  \n\nThank you."))
+        << ui->messages[1].text.toStdString();
+    // The window unloaded itself: the connection the open left is closed.
+    EXPECT_FALSE(App().MainConnection);
 }
 
 TEST_F(MainWindowStart, TheEnhancedPassPhraseIsDecipheredFromTheStartupTail) {

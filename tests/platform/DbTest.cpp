@@ -10,6 +10,10 @@ using namespace brv;
 using namespace brv::db;
 
 namespace {
+// Made before any connection, as the application state is: it goes away after Qt's register
+// of connections when the program ends.
+std::shared_ptr<Connection> g_heldUntilTheEnd;
+
 TableDef staffTable() {
     return {"Staff", {Identity("StaffID"), Text("Logon", 50), Bool("Active"), Dbl("Rate"), Int("Level"),
                       Since(Text("Salutation", 25), 81054)}};
@@ -98,4 +102,15 @@ TEST(DbOpen, UnreachableServerRaisesConnectionError) {
         EXPECT_EQ(e.number(), dberr::ConnectionFailed);
     }
     EXPECT_THROW(Connection::open("Provider=Nope;Data Source=x"), DbError);
+}
+
+TEST(DbEnd, AConnectionStillHeldWhenTheProgramEndsClosesQuietly) {
+    test::TestDb testDb;
+    EXPECT_EXIT(
+        {
+            g_heldUntilTheEnd = testDb.connect();
+            g_heldUntilTheEnd->execute("SELECT 1");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

@@ -8,7 +8,9 @@
 #include "platform/UiService.h"
 #include "support/TestDb.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <future>
@@ -89,6 +91,55 @@ TEST(RunningCopy, ASecondCopyBringsTheFirstCopysWindowForward) {
     auto missing = ask("The BV Maintenance");
     EXPECT_EQ(wait(missing), (std::pair{true, false}));
     SystemInfo::reset();
+}
+
+TEST(RunningCopy, ARunningCopysSocketIsKeptAndALeftOverOneTakenOver) {
+    QTemporaryDir dir;
+    SystemInfo::setProgram({dir.path(), "TheBVM", "brevane"});
+    const QString name = RunningCopy::socketName("TheBVM");
+    auto reachable = [&] {
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        return socket.waitForConnected(1000);
+    };
+    {
+        auto first = RunningCopy::listen("TheBVM");
+        ASSERT_TRUE(first->isListening());
+        {
+            auto second = RunningCopy::listen("TheBVM");
+            EXPECT_FALSE(second->isListening());
+        }
+        EXPECT_TRUE(first->isListening());
+        EXPECT_TRUE(reachable());
+    }
+    EXPECT_FALSE(reachable());
+
+    // A socket file left behind by a copy that ended abnormally.
+    QFile left(QDir::tempPath() + "/" + name);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.close();
+    auto again = RunningCopy::listen("TheBVM");
+    EXPECT_TRUE(again->isListening());
+    EXPECT_TRUE(reachable());
+    SystemInfo::reset();
+}
+
+TEST(Folders, CreateEmptyFileGivesTheDesksErrorNumbers) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    QFile existing(dir.path() + "/old.txt");
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("text");
+    existing.close();
+    const struct { QString path; long error; } cases[] = {
+        {dir.path() + "/new.txt", 0},
+        {dir.path() + "/old.txt", 0},          // emptied
+        {dir.path() + "/folder", 75},          // a folder refuses a file of its name
+        {dir.path() + "/missing/new.txt", 76}, // the folder does not exist
+    };
+    for (const auto& c : cases) EXPECT_EQ(Folders::createEmptyFile(c.path), c.error) << c.path.toStdString();
+    EXPECT_EQ(QFileInfo(dir.path() + "/old.txt").size(), 0);
+    EXPECT_TRUE(QFile::exists(dir.path() + "/new.txt"));
 }
 
 TEST(QtUiService, AProgramStillRunningAfterTheWaitKeepsRunning) {
