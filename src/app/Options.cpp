@@ -83,38 +83,32 @@ QString OptionDoubleColumn(const QString& name) { return doubleMap().value(name)
 QString OptionIntegerColumn(const QString& name) { return integerMap().value(name); }
 QString OptionStringRow(const QString& name) { return stringMap().value(name); }
 
-bool GetOptionBoolean(const QString& optionName) {
-    const QString column = OptionBooleanColumn(optionName);
-    if (column.isEmpty()) return false;
+namespace {
+// One typed option of the option row: the empty value for an unknown name or any failure.
+template <typename T>
+T readTypedOption(const QString& column, const QString& alias, T (db::Row::*convert)(const QString&) const) {
+    if (column.isEmpty()) return T();
     try {
-        auto row = readOptionColumn(column, "BooleanValue");
-        return row ? row->boolean("BooleanValue") : false;
+        auto row = readOptionColumn(column, alias);
+        return row ? ((*row).*convert)(alias) : T();
     } catch (const std::exception&) {
-        return false;
+        return T();
     }
+}
+} // namespace
+
+bool GetOptionBoolean(const QString& optionName) {
+    return readTypedOption(OptionBooleanColumn(optionName), "BooleanValue", &db::Row::boolean);
 }
 
 double GetOptionDouble(const QString& optionName) {
     const QString column = OptionDoubleColumn(optionName);
-    if (column.isEmpty()) return 0;
-    try {
-        App().LastSQL = QStringLiteral("Select %1 As DoubleValue FROM GlobalValues").arg(column);
-        auto row = readOptionColumn(column, "DoubleValue");
-        return row ? row->dbl("DoubleValue") : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
+    if (!column.isEmpty()) App().LastSQL = QStringLiteral("Select %1 As DoubleValue FROM GlobalValues").arg(column);
+    return readTypedOption(column, "DoubleValue", &db::Row::dbl);
 }
 
 qint16 GetOptionInteger(const QString& optionName) {
-    const QString column = OptionIntegerColumn(optionName);
-    if (column.isEmpty()) return 0;
-    try {
-        auto row = readOptionColumn(column, "IntegerValue");
-        return row ? row->int16("IntegerValue") : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
+    return readTypedOption(OptionIntegerColumn(optionName), "IntegerValue", &db::Row::int16);
 }
 
 QString GetOptionString(const QString& optionName) {
