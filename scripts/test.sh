@@ -6,6 +6,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="${BREVANE_BUILD_DIR:-$root/build}"
 
 bash "$root/scripts/install-deps.sh"
+# Compiler cache hits across checkouts in other folders.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build"
 

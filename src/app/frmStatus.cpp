@@ -1,6 +1,7 @@
 #include "app/frmStatus.h"
 
 #include <QFrame>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace brv {

@@ -9,7 +9,9 @@
 
 #include "platform/RunningCopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>

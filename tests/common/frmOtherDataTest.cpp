@@ -6,6 +6,9 @@
 #include "support/DeskFixture.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 using namespace brv;
 using namespace brv::db;

@@ -1,6 +1,7 @@
 // Test runner: a headless application object for the widgets, then every test.
 #include <QApplication>
 #include <QLocale>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
