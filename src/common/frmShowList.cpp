@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/modDatabase.h"
 #include "platform/UiService.h"
 
 #include <QHBoxLayout>
@@ -11,21 +12,6 @@
 #include <QVBoxLayout>
 
 namespace brv {
-
-QStringList GetLogbookTypesArray() {
-    QStringList names;
-    try {
-        auto& c = App().MainConnection;
-        if (!c || !c->isOpen())
-            throw ProcError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
-        for (const auto& row : c->select(QStringLiteral("SELECT LogType FROM LogType ORDER BY LogType")))
-            names << row.text(QStringLiteral("LogType"));
-    } catch (const std::exception& e) {
-        ShowProcedureError(QStringLiteral("GetLogbookTypesArray"), QStringLiteral("modDatabase"), asProcError(e));
-        return {};
-    }
-    return names;
-}
 
 frmShowList::frmShowList(QWidget* parent) : QDialog(parent) {
     setObjectName("frmShowList");

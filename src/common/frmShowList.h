@@ -10,10 +10,6 @@ class QPushButton;
 
 namespace brv {
 
-// Every logbook category name in name order; an empty list when there is none or the
-// reading failed (the failure is shown).
-QStringList GetLogbookTypesArray();
-
 class frmShowList : public QDialog {
     Q_OBJECT
 public:
