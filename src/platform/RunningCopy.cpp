@@ -78,15 +78,15 @@ bool RunningCopy::activateRunningWindow(const QString& programName, const QStrin
 }
 
 bool RunningCopy::activateLocalWindow(const QString& titlePrefix) {
+    bool found = false;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->windowTitle().startsWith(titlePrefix)) continue;
+        if (!w->isVisible() || !w->windowTitle().startsWith(titlePrefix)) continue;
         if (w->isMinimized()) w->showNormal();
-        w->show();
         w->raise();
         w->activateWindow();
-        return true;
+        found = true;
     }
-    return false;
+    return found;
 }
 
 } // namespace brv

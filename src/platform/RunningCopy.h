@@ -19,10 +19,10 @@ public:
     bool isListening() const;
     // True when another copy of the program is running (it answers on its socket).
     static bool anotherCopyRunning(const QString& programName);
-    // Asks the running copy to restore and raise its first top-level window whose title
+    // Asks the running copy to restore and raise its top-level windows whose title
     // begins with the prefix; true when it found and activated one.
     static bool activateRunningWindow(const QString& programName, const QString& titlePrefix);
-    // In this process: restores and raises the first top-level window whose title begins
+    // In this process: restores and raises every shown top-level window whose title begins
     // with the prefix; true when one was found.
     static bool activateLocalWindow(const QString& titlePrefix);
 

@@ -164,3 +164,18 @@ TEST(QtUiService, AProgramStillRunningAfterTheWaitKeepsRunning) {
 
     EXPECT_FALSE(service.runProgram("/no/such/program", {}, 100).started);
 }
+
+TEST(RunningCopy, EveryShownWindowWithThePrefixComesForward) {
+    QMainWindow main, other, hidden, unrelated;
+    main.setWindowTitle("The Brevane - Jane Doe");
+    other.setWindowTitle("The Brevane Logbook");
+    hidden.setWindowTitle("The Brevane (hidden)");
+    unrelated.setWindowTitle("Calculator");
+    for (QMainWindow* w : {&main, &other, &unrelated}) w->showMinimized();
+    EXPECT_TRUE(RunningCopy::activateLocalWindow("The Brevane"));
+    EXPECT_FALSE(main.isMinimized());
+    EXPECT_FALSE(other.isMinimized());
+    EXPECT_TRUE(unrelated.isMinimized());
+    EXPECT_FALSE(hidden.isVisible());
+    EXPECT_FALSE(RunningCopy::activateLocalWindow("The BV Maintenance"));
+}
