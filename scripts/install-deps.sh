@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
   qt6-charts-dev libqt6opengl6-dev libgl-dev
-  libssl-dev
+  libssl-dev libsqlite3-dev
   libhunspell-dev hunspell-en-us
   googletest libgtest-dev libgmock-dev
   postgresql postgresql-contrib

@@ -1,25 +1,29 @@
 // The desk program: prepares a database when asked, otherwise starts the desk.
+#include "DeskTables.h"
+#include "InstallAreas.h"
 #include "app/DeskSchema.h"
 #include "app/modWhereDB.h"
 #include "common/clsMainSplash.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/Db.h"
+#include "platform/QtUiService.h"
 #include "platform/StartupSource.h"
-#include "platform/UiService.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace {
 
-// "--create-database CONNECTION": creates the desk tables and first rows in the database of
-// the connection string, or completes a database that lacks some of them.
-int createDatabase(const QString& connectionString) {
+// "--create-database CONNECTION" (or "-" to read it from standard input): creates the desk
+// tables and first rows in the database of the connection string, or completes a database
+// that lacks some of them. Needs no display.
+int createDatabase(QString connectionString) {
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (connectionString == "-") connectionString = brv::ReadStandardInput();
     try {
         auto c = brv::db::Connection::open(connectionString);
-        for (const QString& line : brv::CreateDeskDatabase(*c)) out << line << "\n";
+        for (const QString& line : brv::CreateDeskDatabase(*c, brv::DeskTableList())) out << line << "\n";
         return 0;
     } catch (const std::exception& e) {
         err << "Could not prepare the database " << brv::db::blankPassword(connectionString) << ": " << e.what() << "\n";
@@ -36,35 +40,41 @@ std::shared_ptr<QObject> makeSplash() {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Preparing a database needs no display.
     for (int i = 1; i < argc; ++i) {
         if (QString::fromLocal8Bit(argv[i]) != "--create-database") continue;
         QCoreApplication core(argc, argv);
         if (i + 1 >= argc) {
-            QTextStream(stderr) << "Usage: brevane --create-database \"Provider=...;...\"\n";
+            QTextStream(stderr) << "Usage: brevane --create-database \"Provider=...;...\" (or - to read it from standard input)\n";
             return 2;
         }
         return createDatabase(QString::fromLocal8Bit(argv[i + 1]));
     }
 
-    QApplication app(argc, argv);
+    brv::DeskApplication app(argc, argv);
     QApplication::setApplicationName("Brevane");
     QApplication::setOrganizationName("Orvenna");
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(BREVANE_VERSION_MAJOR)
                                             .arg(BREVANE_VERSION_MINOR)
                                             .arg(BREVANE_VERSION_PATCH));
-    const QStringList args = QApplication::arguments();
-    brv::StartupSource::setCommandLine(args);
+    brv::setUi(std::make_shared<brv::QtUiService>());
+    brv::StartupSource::setCommandLine(QApplication::arguments());
+    brv::InstallAreas();
 
     std::unique_ptr<brv::frmSearch> mainWindow;
     brv::StartupHooks hooks;
     hooks.createSplash = makeSplash;
     hooks.showMainWindow = [&] {
         mainWindow = std::make_unique<brv::frmSearch>();
-        if (mainWindow->Form_Load()) brv::Ui().showWindow(mainWindow.get());
+        mainWindow->Form_Load();
+        brv::Ui().showWindow(mainWindow.get());
     };
-    brv::Main(hooks);
+    try {
+        brv::Main(hooks);
+    } catch (const brv::ProgramEnded& ended) {
+        return ended.exitCode;
+    }
     if (!mainWindow) return 0;
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    return app.endedCode() >= 0 ? app.endedCode() : code;
 }

@@ -1,9 +1,9 @@
-// The values that carry meaning between windows and procedures for the whole run: what
-// start-up read, the connections, the options loaded at start, the current user and the
-// hand-over values of the shared windows. One object; tests reset it.
+// The values that carry meaning between windows and procedures for the whole run, in groups:
+// what start-up read and the connections at the top; the current user (App().User, which
+// log-off resets in one step); the options loaded at start (App().Options); the print request
+// (App().Print); and the hand-over values of the shared windows (App().Handover). One object;
+// tests reset it.
 #pragma once
-#include "platform/Db.h"
-
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
@@ -13,6 +13,10 @@
 #include <memory>
 
 namespace brv {
+
+namespace db {
+class Connection;
+}
 
 struct Margins {
     double left = 0, right = 0, top = 0, bottom = 0;
@@ -34,30 +38,17 @@ struct GridColorSet {
     bool UseGridAltColor = true;
 };
 
-struct AppState {
-    // Start-up
-    QString DbConnectionString;
-    QString DatabaseFolder;      // the installation's shared folder, ending in "/"
-    bool MaskedMode = false;
-    bool IsSqlServer = false;
-    QString CurrencySymbol;
-    QString WorkFolder;
-    QString StartupText;         // the start-up text as read, trimmed (read again for the pass phrase)
-    std::shared_ptr<QObject> SplashScreen; // released by resetting
-    bool RunningCopyFound = false;
+// The person logged on. Empty CurrentConcierge means nobody is; log-off is `App().User = {}`.
+struct UserState {
+    qint32 CurrentConciergeID = 0;
+    QString CurrentConcierge, CurrentUserProfile, CurrentInitials, CurrentTelephone;
+    bool IsAuthorized = false, IsRestricted = false, IsReadOnly = false;
+    bool MessengerPaused = false;             // the About box's switch; cleared by every logon
+    std::array<QString, 4> SearchStatusTexts; // remembered status texts: contacts, events, logbook, profiles
+};
 
-    // Connections
-    std::shared_ptr<db::Connection> MainConnection;
-    std::shared_ptr<db::Connection> CommonConnection;
-    bool CommonContactsOn = false;
-    bool CommonEventsOn = false;
-    bool DatabaseReady = false;
-    QString EnhancedPassPhrase;  // built at run time, never stored
-    QString LastSQL;             // the last statement, for the messages that show it
-    long PendingErrorNumber = 0; // the error that stopped the database open, for the main window's message
-    QString PendingErrorText;
-
-    // Options loaded at start
+// The options loaded once at start (the configuration windows set some of them again).
+struct OptionState {
     QString TrueWord, FalseWord;
     qint16 ContactSearchSource = 0;
     bool CardProtectionOn = false;
@@ -68,43 +59,68 @@ struct AppState {
     bool PasswordExpiryFlag = false, AutoLogoffFlag = false;
     qint16 ConfirmationStyleSetting = 0;
     bool UseLHLogoFlag = false;
+    bool UseAltLogoFlag = false;              // the About box's switch for the rest of the run
     Margins LetterheadMargins, ConfirmationFormMargins;
     LogoPlace LogoPlacement;
     qint32 PasswordMaxDays = 0, InactiveUserDays = 0, AutoLogoffMinutes = 0, MaxLogonAttempts = 0;
     qint32 LetterheadPaperSize = 0, ReportPaperSize = 0, CurrentLanguageID = 0;
     QString LetterFontName, LetterFontSize;
     GridColorSet GridColors;
-    QString WorkstationName;
     bool MapPointInstalled = false;
     QString MapPointDataFolder;
-    QDateTime LastActivityTime;
+};
 
-    // Per-user folders
-    QString UserDataFolder, CommonDataFolder;
+// What a window asks a print window to print.
+struct PrintRequest {
+    QString ReportName, ReportCaption, SearchCriteriaText, PrintSourceForm;
+    bool PrintDirectFlag = false;
+};
 
-    // Current user
-    qint32 CurrentConciergeID = 0;
-    QString CurrentConcierge, CurrentUserProfile, CurrentInitials, CurrentTelephone;
-    bool IsAuthorized = false, IsRestricted = false, IsReadOnly = false;
-
-    // Hand-over values of the shared windows
-    QString OtherDataType;
+// Values by which windows hand things to each other: the opener flags, the small dialogs'
+// questions and answers, and the main window's current record.
+struct HandoverState {
+    QString OtherDataType;                // the list the lookup-list editor works on
     QDate CalendarDate;
-    QPointer<QObject> CalendarTargetBox; // the date box that receives the calendar's pick; set and cleared by the opener
+    QPointer<QObject> CalendarTargetBox;  // the date box that receives the calendar's pick
     QString PickedListValue;
     QString TransferText;
     QString OpenerFlags;
-    bool MessengerPaused = false;
-    bool UseAltLogoFlag = false;
     bool PasswordAlreadyVerified = false, ForcedPasswordChange = false;
-    std::array<QString, 4> SearchStatusTexts; // contacts, events, logbook, profiles
-
-    // Main window's current record and print requests
     int CurrentListIndex = 0;
     qint32 CurrentContactID = 0, CurrentProfileID = 0;
-    QString ReportName, ReportCaption, SearchCriteriaText, PrintSourceForm;
-    bool PrintDirectFlag = false;
+};
 
+struct AppState {
+    // Start-up
+    QString DbConnectionString;
+    QString DatabaseFolder;      // the installation's shared folder, ending in "/"
+    bool MaskedMode = false;
+    QString CurrencySymbol;
+    QString WorkFolder;
+    QString StartupText;         // the start-up text as read, trimmed (read again for the pass phrase)
+    std::shared_ptr<QObject> SplashScreen; // released by resetting
+    bool RunningCopyFound = false;
+    QString WorkstationName;
+    QString UserDataFolder, CommonDataFolder;
+
+    // Connections
+    std::shared_ptr<db::Connection> MainConnection;
+    std::shared_ptr<db::Connection> CommonConnection;
+    bool CommonContactsOn = false;
+    bool CommonEventsOn = false;
+    bool DatabaseReady = false;
+    QString EnhancedPassPhrase;  // built at run time, never stored
+    long PendingErrorNumber = 0; // the error that stopped the database open, for the main window's message
+    QString PendingErrorText;
+
+    // Idle time: the user's last action, and the action for which the idle warning was shown.
+    QDateTime LastActivityTime;
+    QDateTime IdleWarningShownFor;
+
+    UserState User;
+    OptionState Options;
+    PrintRequest Print;
+    HandoverState Handover;
 };
 
 AppState& App();

@@ -1,10 +1,15 @@
-// The desk database: every table of the areas built so far, declared once, and the rows a
-// new database starts with (the option row, the named option texts, the built-in staff).
+// The desk database as a whole: the table sets of every area (handed over once at start),
+// the update level the program brings a database to, and the one upgrade that every open of
+// a desk database runs under the schema lock: missing tables, columns, indexes and unique
+// keys are added, the areas' first rows put in, then the steps of each update level run,
+// each in its own transaction with its level.
 #pragma once
 #include "platform/Schema.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace brv {
@@ -12,17 +17,40 @@ namespace brv {
 // The update level the program brings every database to.
 constexpr int CurrentDBLevel = 81054;
 
-// Tables by area.
-std::vector<db::TableDef> startupTables();    // option row and texts, key/value settings
-std::vector<db::TableDef> securityTables();   // staff, logons, card views
-std::vector<db::TableDef> recordTables();     // the record tables the schema upgrade touches
-std::vector<db::TableDef> deskTables();       // all of them
+// The table sets of every area, in the order the program lists them. Until they are set
+// only the core's own tables are known.
+void SetDeskTables(std::vector<db::TableSet> sets);
+const std::vector<db::TableSet>& DeskTables();
 
-// The named option texts a new database holds, with their first values.
-std::vector<std::pair<QString, QString>> globalStringDefaults();
+// The progress window of a long upgrade step: which table, how far.
+class UpgradeProgress {
+public:
+    virtual ~UpgradeProgress() = default;
+    virtual void setProcess(const QString& text) = 0;
+    virtual void setStatus(const QString& text) = 0;
+};
+using UpgradeProgressWindow = std::function<std::unique_ptr<UpgradeProgress>()>;
+// The windowed layer installs its progress window; without one a step shows none.
+void SetUpgradeProgressWindow(UpgradeProgressWindow window);
+std::unique_ptr<UpgradeProgress> OpenUpgradeProgress();
 
-// Creates every missing table and column, the option row at the current level and the
-// missing named option texts and built-in staff rows. Returns what it did, one line each.
-QStringList CreateDeskDatabase(db::Connection& c, int atLevel = CurrentDBLevel);
+// Brings the database to the declarations and to the target level, under the schema lock.
+// Returns what it did, one line each. A failed level step stops it: the steps before it stay
+// recorded, and the error reaches the caller.
+QStringList UpgradeDatabase(db::Connection& c, const std::vector<db::TableSet>& sets, int targetLevel = CurrentDBLevel);
+
+// Creates a desk database or completes one that lacks something (a new database starts at
+// the given level). Returns what it did; "The database is complete." when nothing was needed.
+QStringList CreateDeskDatabase(db::Connection& c, const std::vector<db::TableSet>& sets, int atLevel = CurrentDBLevel);
+inline QStringList CreateDeskDatabase(db::Connection& c, int atLevel = CurrentDBLevel) {
+    return CreateDeskDatabase(c, DeskTables(), atLevel);
+}
+
+// The steps of the update levels, for the upgrade (modWhereDBUpgrade.cpp).
+struct LevelStep {
+    int level;
+    std::function<void(db::Connection& c)> run;
+};
+std::vector<LevelStep> LevelSteps();
 
 } // namespace brv

@@ -1,8 +1,29 @@
 #include "app/ErrorBoxes.h"
 
+#include "platform/Clock.h"
+#include "platform/Folders.h"
 #include "platform/UiService.h"
 
+#include <QFile>
+#include <QTextStream>
+
 namespace brv {
+
+QString ErrorLogPath() { return Folders::userData() + QStringLiteral("Errors.log"); }
+
+void LogErrorBox(const QString& procedure, const QString& owner, const ProcError& error) {
+    // For support: where and what, never a value. The statement has its placeholders only,
+    // and the description (which may quote a value) is left out.
+    if (!Folders::ensure(Folders::userData())) return;
+    QFile log(ErrorLogPath());
+    if (!log.open(QIODevice::Append | QIODevice::Text)) return;
+    QTextStream out(&log);
+    out << Clock::now().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")) << " | " << procedure << " of " << owner
+        << " | error " << error.number();
+    if (!error.nativeCode().isEmpty()) out << " | native " << error.nativeCode();
+    if (!error.sql().isEmpty()) out << " | " << QString(error.sql()).replace('\n', ' ');
+    out << "\n";
+}
 
 QString ModuleErrorText(const QString& procedure, const QString& module, const ProcError& error) {
     return QStringLiteral("Error: %1\nOccurred at:  %2 of Module %3\nDescription:%4")
@@ -11,10 +32,12 @@ QString ModuleErrorText(const QString& procedure, const QString& module, const P
 }
 
 void ShowModuleError(const QString& procedure, const QString& module, const ProcError& error) {
+    LogErrorBox(procedure, module, error);
     Ui().msgBox(ModuleErrorText(procedure, module, error), vb::vbExclamation);
 }
 
 void ShowFormError(const QString& procedure, const QString& form, const ProcError& error) {
+    LogErrorBox(procedure, form, error);
     Ui().msgBox(QStringLiteral("Error %1 (%2)\nProcedure: %3 of Form %4")
                     .arg(error.number())
                     .arg(error.description(), procedure, form),
@@ -22,6 +45,7 @@ void ShowFormError(const QString& procedure, const QString& form, const ProcErro
 }
 
 void ShowProcedureError(const QString& procedure, const QString& module, const ProcError& error) {
+    LogErrorBox(procedure, module, error);
     Ui().msgBox(QStringLiteral("Error %1 (%2)\nProcedure: %3 of Module %4")
                     .arg(error.number())
                     .arg(error.description(), procedure, module),
@@ -29,6 +53,7 @@ void ShowProcedureError(const QString& procedure, const QString& module, const P
 }
 
 void ShowInlineProcedureError(const QString& procedure, const QString& module, const ProcError& error) {
+    LogErrorBox(procedure, module, error);
     Ui().msgBox(QStringLiteral("Error %1 (%2) in procedure %3 of Module %4")
                     .arg(error.number())
                     .arg(error.description(), procedure, module),

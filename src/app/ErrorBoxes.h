@@ -1,4 +1,5 @@
-// The error boxes every procedure shows at its own boundary.
+// The error boxes every procedure shows at its own boundary. Each box also writes one line
+// to the support log in the user's data folder.
 #pragma once
 #include "platform/VbError.h"
 
@@ -17,6 +18,11 @@ void ShowProcedureError(const QString& procedure, const QString& module, const P
 
 // A few lookups: one line "Error n (text) in procedure Proc of Module mod", a plain OK box.
 void ShowInlineProcedureError(const QString& procedure, const QString& module, const ProcError& error);
+
+// The support log: one line per error box (time, procedure and module or window, number,
+// the driver's code and the statement with its placeholders; never a value).
+void LogErrorBox(const QString& procedure, const QString& owner, const ProcError& error);
+QString ErrorLogPath();
 
 // Any exception caught at a boundary as a ProcError (a foreign exception becomes error 5,
 // "Invalid procedure call or argument", with its text).

@@ -47,7 +47,7 @@ bool flagOf(const QString& text) {
 } // namespace
 
 void LoadGridColors() {
-    GridColorSet& colors = App().GridColors;
+    GridColorSet& colors = App().Options.GridColors;
     try {
         for (const auto& k : kColorKeys)
             colors.*k.member = colorOf(GetValueFromKey(k.key, QString::number(kDefaults.*k.member)));
@@ -58,7 +58,7 @@ void LoadGridColors() {
 }
 
 void SaveGridColors() {
-    GridColorSet& colors = App().GridColors;
+    GridColorSet& colors = App().Options.GridColors;
     try {
         // A black back colour would hide the row's text selection; it is kept as 1.
         for (qint32 GridColorSet::*back :

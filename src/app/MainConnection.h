@@ -12,6 +12,13 @@ inline db::Connection& RequireMainConnection() {
     return *c;
 }
 
+// The last statement of the main connection, with its placeholders (never values), for the
+// messages that show it.
+inline QString LastSQL() {
+    auto& c = App().MainConnection;
+    return c ? c->lastSql() : QString();
+}
+
 // The error of a read that expected a row and found none.
 inline ProcError noCurrentRecordError() {
     return ProcError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "

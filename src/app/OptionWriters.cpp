@@ -15,45 +15,20 @@ namespace {
 
 const QString kModule = QStringLiteral("modDatabase");
 
-
-// One UPDATE of the option row. The statement that runs binds every value; LastSQL keeps
-// the readable form with the boolean words, as the messages have always shown it.
+// One UPDATE of the option row, every value bound.
 class OptionRowUpdate {
 public:
-    OptionRowUpdate(QString trueWord, QString falseWord) : m_true(std::move(trueWord)), m_false(std::move(falseWord)) {}
-
-    void boolean(const QString& column, bool on) {
-        add(column, on ? m_true : m_false, on ? 1 : 0);
-    }
-    void number(const QString& column, qint64 value) { add(column, QString::number(value), value); }
-    void number(const QString& column, double value) { add(column, QString::number(value, 'g', 15), value); }
-    void text(const QString& column, const QString& value, QChar quote = '\'') {
-        add(column, quote + value + quote, NotNullText(value));
-    }
-
-    void run(db::Connection& c) const {
-        App().LastSQL = AdjustSQLBooleans("UPDATE GlobalValues SET " + m_readable.join(", "));
-        c.execute("UPDATE GlobalValues SET " + m_bound.join(", "), m_params);
-    }
+    void boolean(const QString& column, bool on) { m_update.set(column, on ? 1 : 0); }
+    void number(const QString& column, qint64 value) { m_update.set(column, value); }
+    void number(const QString& column, double value) { m_update.set(column, value); }
+    void text(const QString& column, const QString& value) { m_update.set(column, NotNullText(value)); }
+    void run(db::Connection& c) const { c.execute(m_update.where(db::Where(c.engine()))); }
 
 private:
-    void add(const QString& column, const QString& shown, const QVariant& value) {
-        m_readable << column + " = " + shown;
-        m_bound << column + " = ?";
-        m_params.push_back(value);
-    }
-
-    QString m_true, m_false;
-    QStringList m_readable, m_bound;
-    db::Params m_params;
+    db::Update m_update{QStringLiteral("GlobalValues")};
 };
 
-QString doubledApostrophes(QString s) { return s.replace('\'', "''"); }
-
-
 void writeGlobalString(db::Connection& c, const QString& value, const QString& name) {
-    App().LastSQL = QStringLiteral("UPDATE GlobalString SET StringValue = '%1' WHERE StringName = '%2'")
-                        .arg(doubledApostrophes(value), name);
     c.execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = ?", {NotNullText(value), name});
 }
 
@@ -97,7 +72,7 @@ void UpdateGlobalString(const QString& value, const QString& name) {
 
 void SetOptions(const ConfigOptionValues& w, const OptionColors& colors) {
     AppState& app = App();
-    const QString oldTrue = app.TrueWord, oldFalse = app.FalseWord;
+    const QString oldTrue = app.Options.TrueWord, oldFalse = app.Options.FalseWord;
     const bool saved = runWriter("SetOptions", [&](db::Connection& c) {
         const std::pair<const char*, QString> texts[] = {
             {"DefaultAreaCode", w.txtDefaultAreaCode}, {"MasterComputer", w.txtComputerName},
@@ -110,16 +85,14 @@ void SetOptions(const ConfigOptionValues& w, const OptionColors& colors) {
         for (const auto& [name, value] : texts) writeGlobalString(c, value, name);
 
         // The words first, so that the options below are written with the new words.
-        app.LastSQL = QStringLiteral("UPDATE GlobalValues SET TrueValue = '%1', FalseValue = '%2'")
-                          .arg(w.txtTrueValue, w.txtFalseValue);
         c.execute("UPDATE GlobalValues SET TrueValue = ?, FalseValue = ?",
                   {NotNullText(w.txtTrueValue), NotNullText(w.txtFalseValue)});
 
-        OptionRowUpdate u(w.txtTrueValue, w.txtFalseValue);
-        u.boolean("SecureContacts", app.SecureContactsFlag);
-        u.boolean("SecureEvents", app.SecureEventsFlag);
-        u.boolean("SecureGroups", app.SecureGroupsFlag);
-        u.boolean("SecureProfiles", app.SecureProfilesFlag);
+        OptionRowUpdate u;
+        u.boolean("SecureContacts", app.Options.SecureContactsFlag);
+        u.boolean("SecureEvents", app.Options.SecureEventsFlag);
+        u.boolean("SecureGroups", app.Options.SecureGroupsFlag);
+        u.boolean("SecureProfiles", app.Options.SecureProfilesFlag);
         u.boolean("SecureMsgCtr", w.chkMsgCtrControl);
         u.boolean("ReplaceWB", w.chkReplaceWB);
         u.boolean("FutureB3", w.chkRestrictMessaging);
@@ -131,38 +104,38 @@ void SetOptions(const ConfigOptionValues& w, const OptionColors& colors) {
         u.boolean("Boolean5", w.chkHideRestrict[2]);
         u.boolean("FutureB25", w.chkHideRestrict[3]);
         u.boolean("Boolean7", w.chkDisableLUE);
-        u.boolean("Boolean8", app.AuthorizePurgeFlag);
+        u.boolean("Boolean8", app.Options.AuthorizePurgeFlag);
         u.boolean("FutureB9", w.chkGNotifys);
         u.boolean("FutureB16", w.chkGuestID);
         u.boolean("FutureB22", w.chkGuestIDMand);
         u.boolean("FutureB2", w.optCityCross1);
-        u.number("FutureD1", qint64(app.CurrentLanguageID));
-        u.boolean("Security1", app.InactivateIdleUsersFlag);
-        u.boolean("Security2", app.LockOutFlag);
-        u.boolean("Security3", app.StrongPasswordsFlag);
-        u.boolean("Security4", app.PasswordExpiryFlag);
-        u.boolean("Security5", app.AutoLogoffFlag);
+        u.number("FutureD1", qint64(app.Options.CurrentLanguageID));
+        u.boolean("Security1", app.Options.InactivateIdleUsersFlag);
+        u.boolean("Security2", app.Options.LockOutFlag);
+        u.boolean("Security3", app.Options.StrongPasswordsFlag);
+        u.boolean("Security4", app.Options.PasswordExpiryFlag);
+        u.boolean("Security5", app.Options.AutoLogoffFlag);
         u.boolean("FutureB10", w.chkAvailable);
         u.boolean("FutureB13", w.chkStartupToday);
         u.boolean("FutureB12", w.chkYTasks);
         u.boolean("FutureB21", w.chkShowAll);
         u.boolean("FutureB24", w.chkDoNotSync);
         u.boolean("NewBool07", w.chkResidential);
-        u.number("PasswordDays", qint64(app.PasswordMaxDays));
-        u.number("LogonDays", qint64(app.InactiveUserDays));
-        u.number("FutureD4", qint64(app.MaxLogonAttempts));
-        u.number("InactiveMinutes", qint64(app.AutoLogoffMinutes));
+        u.number("PasswordDays", qint64(app.Options.PasswordMaxDays));
+        u.number("LogonDays", qint64(app.Options.InactiveUserDays));
+        u.number("FutureD4", qint64(app.Options.MaxLogonAttempts));
+        u.number("InactiveMinutes", qint64(app.Options.AutoLogoffMinutes));
         u.boolean("ContactSubscriber", w.chkGotMail);
         u.boolean("NewBool02", w.chkGuestCanPrint);
         u.boolean("NewBool05", w.chkProperCase);
         // The new words are in force from here on; a failed save puts the old ones back.
-        app.TrueWord = w.txtTrueValue;
-        app.FalseWord = w.txtFalseValue;
+        app.Options.TrueWord = w.txtTrueValue;
+        app.Options.FalseWord = w.txtFalseValue;
         u.run(c);
     });
     if (!saved) {
-        app.TrueWord = oldTrue;
-        app.FalseWord = oldFalse;
+        app.Options.TrueWord = oldTrue;
+        app.Options.FalseWord = oldFalse;
     }
 }
 
@@ -184,38 +157,38 @@ void SetOptions2(const PrintOptionValues& w, qint16 eventStyle) {
         WriteSetting(c, "CFFontName_" + language, w.cboFontNames);
         WriteSetting(c, "CFFontSize_" + language, w.cboFontSize);
 
-        OptionRowUpdate u(app.TrueWord, app.FalseWord);
-        u.text("LHFontName", app.LetterFontName);
-        u.text("LHFontSize", app.LetterFontSize);
-        u.number("ConfirmationStyle", qint64(app.ConfirmationStyleSetting));
+        OptionRowUpdate u;
+        u.text("LHFontName", app.Options.LetterFontName);
+        u.text("LHFontSize", app.Options.LetterFontSize);
+        u.number("ConfirmationStyle", qint64(app.Options.ConfirmationStyleSetting));
         u.number("EventStyle", qint64(eventStyle));
-        u.number("LHLeftMargin", app.LetterheadMargins.left);
-        u.number("LHRightMargin", app.LetterheadMargins.right);
-        u.number("LHTopMargin", app.LetterheadMargins.top);
-        u.number("LHBottomMargin", app.LetterheadMargins.bottom);
-        u.number("CFLeftMargin", app.ConfirmationFormMargins.left);
-        u.number("CFRightMargin", app.ConfirmationFormMargins.right);
-        u.number("CFTopMargin", app.ConfirmationFormMargins.top);
-        u.number("CFBottomMargin", app.ConfirmationFormMargins.bottom);
+        u.number("LHLeftMargin", app.Options.LetterheadMargins.left);
+        u.number("LHRightMargin", app.Options.LetterheadMargins.right);
+        u.number("LHTopMargin", app.Options.LetterheadMargins.top);
+        u.number("LHBottomMargin", app.Options.LetterheadMargins.bottom);
+        u.number("CFLeftMargin", app.Options.ConfirmationFormMargins.left);
+        u.number("CFRightMargin", app.Options.ConfirmationFormMargins.right);
+        u.number("CFTopMargin", app.Options.ConfirmationFormMargins.top);
+        u.number("CFBottomMargin", app.Options.ConfirmationFormMargins.bottom);
         u.boolean("Boolean1", w.chkShowReport);
         u.boolean("Boolean2", w.chkPrintRoom);
         u.boolean("Boolean9", w.chkPrintLogID);
         u.boolean("FutureB18", w.chkPrintRmNO);
         u.boolean("FutureB23", w.chkSignatureSpacing);
         u.boolean("NewBool04", w.chkPrintRoomItin);
-        u.boolean("FutureB7", app.NoPrintPreviewFlag);
+        u.boolean("FutureB7", app.Options.NoPrintPreviewFlag);
         u.boolean("FutureB1", w.chkUpdateBulkPrint);
         u.boolean("FutureB8", w.chkUnNotifiedOnly);
         u.boolean("PrintTeam", w.chkPrintTeam);
-        u.boolean("UseLHLogo", app.UseLHLogoFlag);
+        u.boolean("UseLHLogo", app.Options.UseLHLogoFlag);
         u.number("LogoLeftMargin", floatingNumber(w.txtLogoLeft[0]));
         u.number("LogoRightMargin", floatingNumber(w.txtLogoTop[0]));
         u.number("LogoAspect", floatingNumber(w.txtLogoAspect[0]));
         u.number("Logo1LeftMargin", floatingNumber(w.txtLogoLeft[1]));
         u.number("Logo1RightMargin", floatingNumber(w.txtLogoTop[1]));
         u.number("Logo1Aspect", floatingNumber(w.txtLogoAspect[1]));
-        u.number("FutureD2", qint64(app.LetterheadPaperSize));
-        u.number("FutureD3", qint64(app.ReportPaperSize));
+        u.number("FutureD2", qint64(app.Options.LetterheadPaperSize));
+        u.number("FutureD3", qint64(app.Options.ReportPaperSize));
         u.boolean("FutureB11", w.chkPrintID);
         u.run(c);
     });
@@ -230,7 +203,7 @@ void SetOptions3(const PartnerOptionValues& w) {
             {"OTNotes", w.cboDEElement[4]},       {"OTPhone", w.cboDEElement[5]},
         };
         for (const auto& [name, value] : texts) writeGlobalString(c, value, name);
-        OptionRowUpdate u(App().TrueWord, App().FalseWord);
+        OptionRowUpdate u;
         u.number("OTHotelID", qint64(wholeNumber32(w.txtOTHotelID)));
         u.number("OTPartnerID", qint64(wholeNumber32(w.txtOTPartnerID)));
         u.number("OTAreaID", qint64(wholeNumber32(w.txtOTAreaID)));
@@ -240,10 +213,10 @@ void SetOptions3(const PartnerOptionValues& w) {
 
 void SetOptions4(const PmsOptionValues& w, const QString& dateFormat) {
     runWriter("SetOptions4", [&](db::Connection& c) {
-        OptionRowUpdate u(App().TrueWord, App().FalseWord);
+        OptionRowUpdate u;
         u.boolean("PMSSalutation", w.chkSalutation);
         u.boolean("PMSSchedule", w.chkScheduled);
-        u.text("PMSDateType", dateFormat, '"');
+        u.text("PMSDateType", dateFormat);
         u.run(c);
         // The interface-options window reads the format back from the named option text.
         writeGlobalString(c, dateFormat, "PMSDateType");
@@ -252,8 +225,8 @@ void SetOptions4(const PmsOptionValues& w, const QString& dateFormat) {
 
 void SetOptionsIFH() {
     runWriter("SetOptionsIFH", [&](db::Connection& c) {
-        OptionRowUpdate u(App().TrueWord, App().FalseWord);
-        u.boolean("FutureB6", App().UseHeadFootFlag);
+        OptionRowUpdate u;
+        u.boolean("FutureB6", App().Options.UseHeadFootFlag);
         u.run(c);
     });
 }
@@ -268,7 +241,6 @@ QString GetDailyDate() {
 void UpdateDailyDate() {
     const QString today = vb::dateText(Clock::today());
     runWriter("UpdateDailyDate", [&](db::Connection& c) {
-        App().LastSQL = QStringLiteral("UPDATE GlobalValues SET DailyDate = '%1'").arg(today);
         c.execute("UPDATE GlobalValues SET DailyDate = ?", {today});
     });
 }

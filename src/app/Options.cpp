@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "app/AppState.h"
+#include "platform/Db.h"
 
 #include <QHash>
 
@@ -69,50 +70,64 @@ const QHash<QString, QString>& stringMap() {
     return map;
 }
 
-// Reads one value of the option row; column names come only from the maps above.
-std::optional<db::Row> readOptionColumn(const QString& column, const QString& alias) {
-    auto& c = App().MainConnection;
-    if (!c) return std::nullopt;
-    return c->selectOne(QStringLiteral("Select %1 As %2 from GlobalValues").arg(column, alias));
+UnknownOptionHandler& unknownOptionHandler() {
+    static UnknownOptionHandler handler;
+    return handler;
 }
 
+// The column or row of a name; an unknown name is reported, since it would read as the
+// empty value without a word (a misspelt security switch reads as off).
+QString known(const QHash<QString, QString>& map, const char* accessor, const QString& name) {
+    const QString found = map.value(name);
+    if (found.isEmpty() && unknownOptionHandler()) unknownOptionHandler()(QString::fromLatin1(accessor), name);
+    return found;
+}
+
+// One typed option of the option row: the empty value for an unknown name or any failure.
+// Column names come only from the maps above.
+template <typename T>
+T readTypedOption(db::Connection* c, const QString& column, const QString& alias, T (db::Row::*convert)(const QString&) const) {
+    if (column.isEmpty() || !c) return T();
+    try {
+        auto row = c->selectOne(QStringLiteral("SELECT %1 AS %2 FROM GlobalValues").arg(column, alias));
+        return row ? ((*row).*convert)(alias) : T();
+    } catch (const std::exception&) {
+        return T();
+    }
+}
+
+db::Connection* mainConnection() { return App().MainConnection.get(); }
+
 } // namespace
+
+void SetUnknownOptionHandler(UnknownOptionHandler handler) { unknownOptionHandler() = std::move(handler); }
 
 QString OptionBooleanColumn(const QString& name) { return booleanMap().value(name); }
 QString OptionDoubleColumn(const QString& name) { return doubleMap().value(name); }
 QString OptionIntegerColumn(const QString& name) { return integerMap().value(name); }
 QString OptionStringRow(const QString& name) { return stringMap().value(name); }
 
-namespace {
-// One typed option of the option row: the empty value for an unknown name or any failure.
-template <typename T>
-T readTypedOption(const QString& column, const QString& alias, T (db::Row::*convert)(const QString&) const) {
-    if (column.isEmpty()) return T();
-    try {
-        auto row = readOptionColumn(column, alias);
-        return row ? ((*row).*convert)(alias) : T();
-    } catch (const std::exception&) {
-        return T();
-    }
-}
-} // namespace
-
 bool GetOptionBoolean(const QString& optionName) {
-    return readTypedOption(OptionBooleanColumn(optionName), "BooleanValue", &db::Row::boolean);
+    return readTypedOption(mainConnection(), known(booleanMap(), "GetOptionBoolean", optionName), "BooleanValue",
+                           &db::Row::boolean);
+}
+
+bool GetOptionBoolean(db::Connection& c, const QString& optionName) {
+    return readTypedOption(&c, known(booleanMap(), "GetOptionBoolean", optionName), "BooleanValue", &db::Row::boolean);
 }
 
 double GetOptionDouble(const QString& optionName) {
-    const QString column = OptionDoubleColumn(optionName);
-    if (!column.isEmpty()) App().LastSQL = QStringLiteral("Select %1 As DoubleValue FROM GlobalValues").arg(column);
-    return readTypedOption(column, "DoubleValue", &db::Row::dbl);
+    return readTypedOption(mainConnection(), known(doubleMap(), "GetOptionDouble", optionName), "DoubleValue",
+                           &db::Row::dbl);
 }
 
 qint16 GetOptionInteger(const QString& optionName) {
-    return readTypedOption(OptionIntegerColumn(optionName), "IntegerValue", &db::Row::int16);
+    return readTypedOption(mainConnection(), known(integerMap(), "GetOptionInteger", optionName), "IntegerValue",
+                           &db::Row::int16);
 }
 
 QString GetOptionString(const QString& optionName) {
-    const QString rowName = OptionStringRow(optionName);
+    const QString rowName = known(stringMap(), "GetOptionString", optionName);
     if (rowName.isEmpty()) return QString();
     try {
         auto& c = App().MainConnection;
@@ -128,8 +143,7 @@ std::optional<TrueFalseValues> GetTrueFalseValues() {
     try {
         auto& c = App().MainConnection;
         if (!c) return std::nullopt;
-        App().LastSQL = "Select TrueValue, FalseValue from GlobalValues";
-        auto row = c->selectOne(App().LastSQL);
+        auto row = c->selectOne("SELECT TrueValue, FalseValue FROM GlobalValues");
         if (!row) return std::nullopt;
         return TrueFalseValues{row->text("TrueValue"), row->text("FalseValue")};
     } catch (const std::exception&) {
@@ -138,8 +152,8 @@ std::optional<TrueFalseValues> GetTrueFalseValues() {
 }
 
 QString AdjustSQLBooleans(const QString& statement) {
-    const QString& t = App().TrueWord;
-    const QString& f = App().FalseWord;
+    const QString& t = App().Options.TrueWord;
+    const QString& f = App().Options.FalseWord;
     // Split the statement into pieces outside and inside single-quoted literals; only the
     // pieces outside are rewritten.
     QString out;

@@ -62,9 +62,6 @@ void InsertEvConText(qint32 owner, const QString& type, const QString& text) {
 
 QString GetECT(qint32 owner, const QString& type) {
     try {
-        App().LastSQL = QStringLiteral("Select * from EvConText Where EvConKey = %1 And EvConType = '%2' Order by Sequence")
-                            .arg(owner)
-                            .arg(type);
         const auto rows = routedConnection(type).select(
             "SELECT NoteField FROM EvConText WHERE EvConKey = ? AND EvConType = ? ORDER BY Sequence", {owner, type});
         QString text;
@@ -79,10 +76,6 @@ QString GetECT(qint32 owner, const QString& type) {
 
 QString GetECTLine(qint32 owner, const QString& type, qint16 number, bool keepMarker) {
     try {
-        App().LastSQL = QStringLiteral("Select * from EvConText Where EvConKey = %1 And EvConType = '%2' And Sequence = %3")
-                            .arg(owner)
-                            .arg(type)
-                            .arg(number);
         auto row = RequireMainConnection().selectOne(
             "SELECT NoteField FROM EvConText WHERE EvConKey = ? AND EvConType = ? AND Sequence = ?",
             {owner, type, qint32(number)});
@@ -97,7 +90,6 @@ QString GetECTLine(qint32 owner, const QString& type, qint16 number, bool keepMa
 
 qint32 DeleteECT(qint32 owner, const QString& type) {
     try {
-        App().LastSQL = QStringLiteral("Delete From EvConText Where EvConKey = %1 and EvConType = '%2'").arg(owner).arg(type);
         const QString sql = QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?");
         RequireMainConnection().execute(sql, {owner, type});
         if (db::Connection* shared = sharedConnectionFor(type)) shared->execute(sql, {owner, type});

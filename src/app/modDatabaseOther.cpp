@@ -5,9 +5,7 @@
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
 
-#include <QComboBox>
 #include <QHash>
-#include <QListWidget>
 
 namespace brv {
 
@@ -64,20 +62,17 @@ QString typeCondition(const WhereUsedColumn& w, db::Params& params) {
 int replaceUses(db::Connection& c, const QString& listType, const QString& oldValue, const QString& storedValue) {
     const auto w = presentWhereUsed(c, listType);
     if (!w) return 0;
-    App().LastSQL = QStringLiteral("UPDATE [%1] SET %2 = '%3' WHERE %2 = '%4'").arg(w->table, w->column, storedValue, oldValue);
     db::Params params{storedValue, oldValue};
     const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(w->table, w->column) + typeCondition(*w, params);
     return c.execute(sql, params);
 }
 
 int renameEntry(db::Connection& c, qint32 id, const QString& storedValue) {
-    App().LastSQL = QStringLiteral("UPDATE Other SET OtherValue = '%1' WHERE OtherID = %2").arg(storedValue).arg(id);
     return c.execute("UPDATE Other SET OtherValue = ? WHERE OtherID = ?", {storedValue, id});
 }
 
 void insertEntry(const QString& procedure, const QString& listType, const QString& value) {
     try {
-        App().LastSQL = QStringLiteral("INSERT INTO Other(OtherType, OtherValue) VALUES('%1', '%2')").arg(listType, value);
         RequireMainConnection().insert("Other", "OtherID", {{"OtherType", listType}, {"OtherValue", NotNullText(value)}});
     } catch (const std::exception& e) {
         ShowModuleError(procedure, kModule, asProcError(e));
@@ -93,9 +88,7 @@ std::optional<WhereUsedColumn> OtherDataWhereUsed(const QString& listType) {
     return *it;
 }
 
-std::vector<OtherItem> OtherDataItems(bool star, bool abbreviations) {
-    const QString listType = App().OtherDataType;
-    App().LastSQL = QStringLiteral("Select * from Other Where OtherType = '%1' Order by OtherValue").arg(listType);
+std::vector<OtherItem> OtherDataItems(const QString& listType, bool star, bool abbreviations) {
     const auto rows = RequireMainConnection().select(
         "SELECT OtherID, OtherValue, OtherValue1 FROM Other WHERE OtherType = ? ORDER BY OtherValue, OtherID", {listType});
     std::vector<OtherItem> items;
@@ -116,38 +109,8 @@ std::vector<OtherItem> OtherDataItems(bool star, bool abbreviations) {
     return items;
 }
 
-void GetOtherData(QComboBox* box, bool keep, bool star, bool abbreviations) {
-    std::vector<OtherItem> items;
+qint32 GetTheOtherID(const QString& listType, const QString& value) {
     try {
-        items = OtherDataItems(star, abbreviations);
-    } catch (const std::exception& e) {
-        ShowProcedureError("GetOtherData", kModule, asProcError(e));
-        return;
-    }
-    if (!keep) box->clear();
-    for (const auto& item : items) box->addItem(item.text, item.id);
-}
-
-void GetOtherData(QListWidget* box, bool keep, bool star, bool abbreviations) {
-    std::vector<OtherItem> items;
-    try {
-        items = OtherDataItems(star, abbreviations);
-    } catch (const std::exception& e) {
-        ShowProcedureError("GetOtherData", kModule, asProcError(e));
-        return;
-    }
-    if (!keep) box->clear();
-    for (const auto& item : items) {
-        auto* entry = new QListWidgetItem(item.text, box);
-        entry->setData(Qt::UserRole, item.id);
-    }
-}
-
-qint32 GetTheOtherID(const QString& value) {
-    try {
-        const QString listType = App().OtherDataType;
-        App().LastSQL =
-            QStringLiteral("Select * from Other Where OtherValue = '%1' And OtherType = '%2'").arg(value, listType);
         const QVariant id = RequireMainConnection().scalar(
             "SELECT OtherID FROM Other WHERE OtherValue = ? AND OtherType = ? ORDER BY OtherID", {value, listType});
         return id.isValid() && !id.isNull() ? id.toInt() : 0;
@@ -177,14 +140,12 @@ QString GetProfileTypeAbbreviation(const QString& profileType) {
     }
 }
 
-void InsertOtherData(const QString& value) { insertEntry("InsertOtherData", App().OtherDataType, value); }
+void InsertOtherData(const QString& listType, const QString& value) { insertEntry("InsertOtherData", listType, value); }
 
-void InsertOtherDataP(const QString& value) { insertEntry("InsertOtherDataP", App().OtherDataType, value); }
+void InsertOtherDataP(const QString& listType, const QString& value) { insertEntry("InsertOtherDataP", listType, value); }
 
 void InsertOtherDataAll(const QString& listType, const QString& value, const QString& value1) {
     try {
-        App().LastSQL = QStringLiteral("INSERT INTO Other(OtherType, OtherValue, OtherValue1) VALUES('%1', '%2', '%3')")
-                            .arg(listType, value, value1);
         RequireMainConnection().insert("Other", "OtherID",
                                        {{"OtherType", listType}, {"OtherValue", NotNullText(value)}, {"OtherValue1", NotNullText(value1)}});
     } catch (const std::exception& e) {
@@ -202,9 +163,6 @@ void UpdateOtherData(qint32 id, const QString& value) {
 
 void UpdateOtherDataAll(qint32 id, const QString& value, const QString& value1) {
     try {
-        App().LastSQL = QStringLiteral("UPDATE Other SET OtherValue = '%1', OtherValue1 = '%2'  WHERE OtherID = %3")
-                            .arg(value, value1)
-                            .arg(id);
         RequireMainConnection().execute("UPDATE Other SET OtherValue = ?, OtherValue1 = ? WHERE OtherID = ?",
                                         {NotNullText(value), NotNullText(value1), id});
     } catch (const std::exception& e) {
@@ -214,7 +172,6 @@ void UpdateOtherDataAll(qint32 id, const QString& value, const QString& value1) 
 
 qint32 DeleteOtherData(qint32 id) {
     try {
-        App().LastSQL = QStringLiteral("Delete From Other Where OtherID = %1").arg(id);
         RequireMainConnection().execute("DELETE FROM Other WHERE OtherID = ?", {id});
         return 0;
     } catch (const std::exception& e) {
@@ -224,7 +181,6 @@ qint32 DeleteOtherData(qint32 id) {
 
 qint32 DeleteOtherDataByType(const QString& listType) {
     try {
-        App().LastSQL = QStringLiteral("Delete From Other Where OtherType = '%1'").arg(listType);
         RequireMainConnection().execute("DELETE FROM Other WHERE OtherType = ?", {listType});
         return 0;
     } catch (const std::exception& e) {
@@ -232,12 +188,11 @@ qint32 DeleteOtherDataByType(const QString& listType) {
     }
 }
 
-qint32 CountOtherData(const QString& value) {
+qint32 CountOtherData(const QString& listType, const QString& value) {
     try {
         db::Connection& c = RequireMainConnection();
-        const auto w = presentWhereUsed(c, App().OtherDataType);
+        const auto w = presentWhereUsed(c, listType);
         if (!w) return 0;
-        App().LastSQL = QStringLiteral("Select Count (%1) As [CountEm] FROM %2 Where %1 = '%3'").arg(w->column, w->table, value);
         db::Params params{value};
         const QString sql =
             QStringLiteral("SELECT COUNT(%1) AS CountEm FROM %2 WHERE %1 = ?").arg(w->column, w->table) + typeCondition(*w, params);
@@ -247,15 +202,15 @@ qint32 CountOtherData(const QString& value) {
     }
 }
 
-void SearchAndReplaceOthers(const QString& oldValue, const QString& newValue) {
+void SearchAndReplaceOthers(const QString& listType, const QString& oldValue, const QString& newValue) {
     try {
-        replaceUses(RequireMainConnection(), App().OtherDataType, oldValue, CleanStoredText(newValue));
+        replaceUses(RequireMainConnection(), listType, oldValue, CleanStoredText(newValue));
     } catch (const std::exception& e) {
         ShowModuleError("SearchAndReplaceOthers", kModule, asProcError(e));
     }
 }
 
-void UpdateOtherDataAndUses(qint32 id, const QString& oldValue, const QString& newValue) {
+void UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& oldValue, const QString& newValue) {
     const QString stored = CleanStoredText(newValue);
     QString step = QStringLiteral("UpdateOtherData");
     try {
@@ -263,7 +218,7 @@ void UpdateOtherDataAndUses(qint32 id, const QString& oldValue, const QString& n
         db::inTransaction(c, [&] {
             if (renameEntry(c, id, stored) == 0) return;  // no entry renamed: its uses stay as they are
             step = QStringLiteral("SearchAndReplaceOthers");
-            replaceUses(c, App().OtherDataType, oldValue, stored);
+            replaceUses(c, listType, oldValue, stored);
         });
     } catch (const std::exception& e) {
         ShowModuleError(step, kModule, asProcError(e));

@@ -1,16 +1,12 @@
 // Lookup lists: the short pick lists of the desk, rows of the table Other told apart by a
 // list-type code. Fill boxes, look entries up, add, change and delete entries, count how
 // often an entry is used in the column that stores its chosen values, and carry a renamed
-// entry into that column. The procedures that work "on the current list" use the list-type
-// code in App().OtherDataType, which the caller sets just before the call.
+// entry into that column. The procedures that work on one list take its list-type code.
 #pragma once
 #include <QString>
 #include <QtGlobal>
 #include <optional>
 #include <vector>
-
-class QComboBox;
-class QListWidget;
 
 namespace brv {
 
@@ -29,25 +25,21 @@ struct OtherItem {
     QString text;
     qint32 id = 0;
 };
-// The items GetOtherData adds for the current list. Errors reach the caller.
-std::vector<OtherItem> OtherDataItems(bool star, bool abbreviations);
+// The items of a list as a box shows them (GetOtherData fills boxes with them): star: "*"
+// before each stored value; abbreviations: profile types show their abbreviation after a
+// tab. The profile-type list always starts with "No Filter". Errors reach the caller.
+std::vector<OtherItem> OtherDataItems(const QString& listType, bool star, bool abbreviations);
 
-// Fills the box with the current list (item data = OtherID). keep: add to the items the box
-// holds; star: "*" before each stored value; abbreviations: profile types show their
-// abbreviation after a tab. The profile-type list always starts with "No Filter".
-void GetOtherData(QComboBox* box, bool keep, bool star, bool abbreviations);
-void GetOtherData(QListWidget* box, bool keep, bool star, bool abbreviations);
-
-// OtherID of the entry with that value in the current list; 0 when none (or on failure).
-qint32 GetTheOtherID(const QString& value);
+// OtherID of the entry with that value in the list; 0 when none (or on failure).
+qint32 GetTheOtherID(const QString& listType, const QString& value);
 // OtherValue of an entry of any list; "" when none (or on failure).
 QString GetTheOtherValue(qint32 id);
 // The abbreviation of a profile type; "" when it has none.
 QString GetProfileTypeAbbreviation(const QString& profileType);
 
-// Adds the value as it is to the current list.
-void InsertOtherData(const QString& value);
-void InsertOtherDataP(const QString& value);
+// Adds the value as it is to the list.
+void InsertOtherData(const QString& listType, const QString& value);
+void InsertOtherDataP(const QString& listType, const QString& value);
 // Adds an entry with both values to the list.
 void InsertOtherDataAll(const QString& listType, const QString& value, const QString& value1);
 
@@ -60,14 +52,14 @@ void UpdateOtherDataAll(qint32 id, const QString& value, const QString& value1);
 qint32 DeleteOtherData(qint32 id);
 qint32 DeleteOtherDataByType(const QString& listType);
 
-// How many rows of the current list's where-used column hold the value; 0 for a list
-// without one, when that area's table is not there, or on failure.
-qint32 CountOtherData(const QString& value);
+// How many rows of the list's where-used column hold the value; 0 for a list without one,
+// when that area's table is not there, or on failure.
+qint32 CountOtherData(const QString& listType, const QString& value);
 // Puts the stored form of the new text into every where-used row holding the old value.
-void SearchAndReplaceOthers(const QString& oldValue, const QString& newValue);
+void SearchAndReplaceOthers(const QString& listType, const QString& oldValue, const QString& newValue);
 
 // The editor's rename: the entry and its where-used rows get the same stored text, in one
 // transaction. Where-used rows are touched only when the entry itself was renamed.
-void UpdateOtherDataAndUses(qint32 id, const QString& oldValue, const QString& newValue);
+void UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& oldValue, const QString& newValue);
 
 } // namespace brv

@@ -45,7 +45,9 @@ void GetFontSettings();
 bool IsMapPointInstalled();
 QString GetMapPointDataPath();
 
-void UpdateDBLevel(qint32 level);
+// Records the database's update level; errors reach the caller (a level step's failure
+// stops the start).
+void UpdateDBLevel(db::Connection& c, qint32 level);
 // The reference time of an entry as "hh:mm" from its stored code (raises Overflow for a code
 // that does not fit); a value that is already a time stays as it is.
 QString ConvertReferTime(const QString& stored, bool timeSegments);

@@ -29,8 +29,7 @@ const QString kModule = QStringLiteral("modCommon");
 // The error number of a spelling service that is not there.
 constexpr long kCannotCreateObject = 429;
 
-QStringList g_dictionaryFolders = {QStringLiteral("/usr/share/hunspell"), QStringLiteral("/usr/share/myspell"),
-                                   QStringLiteral("/usr/share/myspell/dicts")};
+QStringList g_dictionaryFolders = DefaultSpellDictionaryFolders();
 
 // The hourglass while the dictionary loads and the text is checked; the spelling dialog
 // shows the normal pointer.
@@ -91,6 +90,10 @@ QString contextOf(const QString& text, int at, int length) {
 
 // ---- Dictionary ---------------------------------------------------------------------------
 
+QStringList DefaultSpellDictionaryFolders() {
+    return {QStringLiteral("/usr/share/hunspell"), QStringLiteral("/usr/share/myspell"),
+            QStringLiteral("/usr/share/myspell/dicts")};
+}
 QStringList SpellDictionaryFolders() { return g_dictionaryFolders; }
 void SetSpellDictionaryFolders(const QStringList& folders) { g_dictionaryFolders = folders; }
 

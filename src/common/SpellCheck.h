@@ -34,6 +34,7 @@ private:
 // The folders searched for "<language>.aff" and "<language>.dic"; tests point them elsewhere.
 QStringList SpellDictionaryFolders();
 void SetSpellDictionaryFolders(const QStringList& folders);
+QStringList DefaultSpellDictionaryFolders();
 
 // The word of the text not found in the dictionary, with the ways to go on.
 class frmSpellCheck : public QDialog {

@@ -149,24 +149,24 @@ void frmAbout::Form_Load() {
     const ProgramVersion v = CurrentProgramVersion();
     QString line = QStringLiteral("SQL Server Version: %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision);
     if (GetOptionBoolean("EnhancedEncryption")) line += " - ve";
-    else if (app.CardProtectionOn) line += " - e";
+    else if (app.Options.CardProtectionOn) line += " - e";
     lblCaption[5]->setText(line);
-    chkStopMessenger->setChecked(app.MessengerPaused);
-    chkStopPrintPreview->setChecked(app.NoPrintPreviewFlag);
-    chkUseAltLogo->setChecked(app.UseAltLogoFlag);
+    chkStopMessenger->setChecked(app.User.MessengerPaused);
+    chkStopPrintPreview->setChecked(app.Options.NoPrintPreviewFlag);
+    chkUseAltLogo->setChecked(app.Options.UseAltLogoFlag);
 }
 
-void frmAbout::chkStopMessenger_Click() { App().MessengerPaused = chkStopMessenger->isChecked(); }
+void frmAbout::chkStopMessenger_Click() { App().User.MessengerPaused = chkStopMessenger->isChecked(); }
 
-void frmAbout::chkStopPrintPreview_Click() { App().NoPrintPreviewFlag = chkStopPrintPreview->isChecked(); }
+void frmAbout::chkStopPrintPreview_Click() { App().Options.NoPrintPreviewFlag = chkStopPrintPreview->isChecked(); }
 
 void frmAbout::chkUseAltLogo_Click() {
     AppState& app = App();
-    app.UseAltLogoFlag = chkUseAltLogo->isChecked();
-    const QString prefix = app.UseAltLogoFlag ? QStringLiteral("Logo1") : QStringLiteral("Logo");
-    app.LogoPlacement.left = GetOptionDouble(prefix + "LeftMargin");
-    app.LogoPlacement.top = GetOptionDouble(prefix + "RightMargin");
-    app.LogoPlacement.aspect = GetOptionDouble(prefix + "Aspect");
+    app.Options.UseAltLogoFlag = chkUseAltLogo->isChecked();
+    const QString prefix = app.Options.UseAltLogoFlag ? QStringLiteral("Logo1") : QStringLiteral("Logo");
+    app.Options.LogoPlacement.left = GetOptionDouble(prefix + "LeftMargin");
+    app.Options.LogoPlacement.top = GetOptionDouble(prefix + "RightMargin");
+    app.Options.LogoPlacement.aspect = GetOptionDouble(prefix + "Aspect");
 }
 
 void frmAbout::cmdShortcut_Click() {

@@ -161,7 +161,7 @@ void frmCalendar::showEvent(QShowEvent* event) {
 }
 
 void frmCalendar::Form_Activate() {
-    QDate preset = App().CalendarDate;
+    QDate preset = App().Handover.CalendarDate;
     if (!preset.isValid()) preset = Clock::today();
     m_month = preset.month();
     m_year = preset.year();
@@ -234,8 +234,8 @@ void frmCalendar::imgMove_DblClick(int index) {
 }
 
 void frmCalendar::answer(const QDate& date) {
-    if (QObject* box = App().CalendarTargetBox) box->setProperty("text", ShortDateText(date));
-    App().CalendarDate = date;
+    if (QObject* box = App().Handover.CalendarTargetBox) box->setProperty("text", ShortDateText(date));
+    App().Handover.CalendarDate = date;
     accept();
 }
 
@@ -267,9 +267,9 @@ bool frmCalendar::eventFilter(QObject* watched, QEvent* event) {
 
 void OpenCalendarFor(QLineEdit* dateBox) {
     AppState& app = App();
-    app.CalendarTargetBox = dateBox;
+    app.Handover.CalendarTargetBox = dateBox;
     const QDate inBox = ReadDateText(dateBox->text());
-    app.CalendarDate = inBox.isValid() ? inBox : Clock::today();
+    app.Handover.CalendarDate = inBox.isValid() ? inBox : Clock::today();
 
     frmCalendar calendar(dateBox->window());
     // Just under the box; above it when the screen has no room below.
@@ -283,7 +283,7 @@ void OpenCalendarFor(QLineEdit* dateBox) {
     calendar.move(at);
     Ui().showModal(&calendar);
     dateBox->setFocus();
-    app.CalendarTargetBox = nullptr;
+    app.Handover.CalendarTargetBox = nullptr;
 }
 
 } // namespace brv

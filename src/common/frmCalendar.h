@@ -1,6 +1,6 @@
 // The drop-down date picker that the date boxes of many windows open: the user picks a
 // day of a month, or today, and the date goes into the box that opened it
-// (App().CalendarTargetBox) and into App().CalendarDate. Cancel leaves both alone.
+// (App().Handover.CalendarTargetBox) and into App().Handover.CalendarDate. Cancel leaves both alone.
 #pragma once
 #include <QDate>
 #include <QDialog>
@@ -42,7 +42,7 @@ public:
     QPushButton* cmdCancel;
 
     void Form_Load();
-    // Shows the month of App().CalendarDate; runs each time the window is shown.
+    // Shows the month of App().Handover.CalendarDate; runs each time the window is shown.
     void Form_Activate();
     void cboMonth_Click();
     void cboYear_Click();
@@ -70,9 +70,9 @@ private:
     DayGridOffsets m_offsets{};
 };
 
-// The opener's part for a date box: presets App().CalendarDate from the box (today when
+// The opener's part for a date box: presets App().Handover.CalendarDate from the box (today when
 // it holds no date), shows the calendar just under the box, then gives the focus back to
-// the box and clears App().CalendarTargetBox.
+// the box and clears App().Handover.CalendarTargetBox.
 void OpenCalendarFor(QLineEdit* dateBox);
 
 } // namespace brv

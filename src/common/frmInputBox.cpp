@@ -41,14 +41,14 @@ frmInputBox::frmInputBox(QWidget* parent) : QDialog(parent) {
 }
 
 void frmInputBox::cmdOK_Click() {
-    App().PickedListValue = TrimBlanks(txtText->text());
+    App().Handover.PickedListValue = TrimBlanks(txtText->text());
     accept();
 }
 
 void frmInputBox::cmdCancel_Click() { reject(); }
 
 void frmInputBox::reject() {
-    App().PickedListValue.clear();
+    App().Handover.PickedListValue.clear();
     QDialog::reject();
 }
 

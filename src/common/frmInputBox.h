@@ -1,5 +1,5 @@
 // Asks for one line of text. The opener sets the prompt (lblMessage), the caption and, for
-// a password, txtText's echo mode; afterwards App().PickedListValue holds the trimmed text,
+// a password, txtText's echo mode; afterwards App().Handover.PickedListValue holds the trimmed text,
 // or an empty text when the user cancelled.
 #pragma once
 #include <QDialog>

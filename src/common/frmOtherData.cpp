@@ -1,5 +1,6 @@
 #include "common/frmOtherData.h"
 
+#include "common/OtherDataBoxes.h"
 #include "common/frmAbout.h"
 #include "common/modCommonKeys.h"
 
@@ -110,7 +111,6 @@ frmOtherData::frmOtherData(QWidget* parent) : QDialog(parent) {
     Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(48, 48));
     Image1->setGeometry(352, 150, 96, 70);
     OpenAboutOnClick(Image1);
-    InstallFunctionKeys(this);
 
     connect(lstOtherValue, &QListWidget::currentRowChanged, this, [this] {
         if (!m_filling) lstOtherValue_Click();
@@ -126,7 +126,8 @@ frmOtherData::frmOtherData(QWidget* parent) : QDialog(parent) {
 }
 
 void frmOtherData::Form_Load() {
-    const QString listType = App().OtherDataType;
+    m_listType = App().Handover.OtherDataType;
+    const QString& listType = m_listType;
     const auto [caption, title] = captionsFor(listType);
     setWindowTitle(caption);
     lblTitle->setText(title);
@@ -151,7 +152,7 @@ void frmOtherData::Form_Load() {
 
 void frmOtherData::fillList() {
     m_filling = true;
-    GetOtherData(lstOtherValue, false, false, true);
+    GetOtherData(m_listType, lstOtherValue, false, false, true);
     lstOtherValue->setCurrentRow(-1);
     m_filling = false;
 }
@@ -195,13 +196,13 @@ void frmOtherData::cmdAdd_Click() {
         return;
     }
     // The check ignores blanks around the value, so " Spa" cannot add a second "Spa".
-    if (GetTheOtherID(value) != 0 || GetTheOtherID(value.trimmed()) != 0) {
+    if (GetTheOtherID(m_listType, value) != 0 || GetTheOtherID(m_listType, value.trimmed()) != 0) {
         showMessage(kExists);
         txtOtherValue->setFocus();
         return;
     }
-    if (m_abbreviations) InsertOtherDataAll(App().OtherDataType, value.trimmed(), txtOtherValue1->text().trimmed());
-    else InsertOtherData(value);
+    if (m_abbreviations) InsertOtherDataAll(m_listType, value.trimmed(), txtOtherValue1->text().trimmed());
+    else InsertOtherData(m_listType, value);
     ReloadList();
     stampActivity();
 }
@@ -218,13 +219,13 @@ void frmOtherData::cmdChange_Click() {
         // The text as typed, then the cleaned form a rename would store: a rename never
         // makes a second entry of the same text.
         QString name = value.trimmed();
-        qint32 id = GetTheOtherID(value);
+        qint32 id = GetTheOtherID(m_listType, value);
         if (id == 0) {
             name = CleanStoredText(value);
-            id = GetTheOtherID(name);
+            id = GetTheOtherID(m_listType, name);
         }
         if (id == 0) {
-            UpdateOtherDataAndUses(pickedId, lblOtherValue->text(), value);
+            UpdateOtherDataAndUses(m_listType, pickedId, lblOtherValue->text(), value);
         } else {
             // Only the picked entry's own abbreviation can be changed this way.
             if (!m_abbreviations || id != pickedId) {
@@ -253,7 +254,7 @@ void frmOtherData::cmdDelete_Click() {
         return;
     }
     // The entry that would be deleted is counted, whatever the value box holds by now.
-    const qint32 uses = CountOtherData(lblOtherValue->text());
+    const qint32 uses = CountOtherData(m_listType, lblOtherValue->text());
     if (uses > 0) {
         const QString used = uses == 1 ? QStringLiteral("This value is being used in 1 entry.")
                                        : QStringLiteral("This value is being used in %1 entries.").arg(uses);
@@ -289,21 +290,20 @@ void frmOtherData::ReloadList() {
 }
 
 void frmOtherData::cmdClose_Click() {
-    if (m_changed) App().OtherDataType = QStringLiteral("Changed");
+    if (m_changed) App().Handover.OtherDataType = QStringLiteral("Changed");
     stampActivity();
     accept();
 }
 
 bool EditLookupList(const QString& listType, QComboBox* box, QWidget* parent) {
-    App().OtherDataType = listType;
+    App().Handover.OtherDataType = listType;
     {
         frmOtherData editor(parent);
         Ui().showModal(&editor);
     }
-    if (App().OtherDataType != "Changed") return false;
-    App().OtherDataType = listType;
-    if (box) GetOtherData(box, false, false, false);
-    App().OtherDataType.clear();
+    if (App().Handover.OtherDataType != "Changed") return false;
+    App().Handover.OtherDataType.clear();
+    if (box) GetOtherData(listType, box, false, false, false);
     return true;
 }
 

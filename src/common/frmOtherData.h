@@ -1,7 +1,7 @@
 // The lookup-list editor: adds, changes and deletes the entries of the list whose code the
-// opener put into App().OtherDataType. A change also renames the entry in the column that
+// opener put into App().Handover.OtherDataType. A change also renames the entry in the column that
 // stores its chosen values; an entry still in use there cannot be deleted. When anything was
-// changed, closing with the Close button leaves "Changed" in App().OtherDataType.
+// changed, closing with the Close button leaves "Changed" in App().Handover.OtherDataType.
 #pragma once
 #include <QDialog>
 #include <QLabel>
@@ -42,6 +42,7 @@ public:
     bool changed() const { return m_changed; }
     // Whether the abbreviation box is in use (the profile-type list).
     bool abbreviationsShown() const { return m_abbreviations; }
+    const QString& listType() const { return m_listType; }
 
     // The window caption and title of a list; both empty for a code without one.
     static std::pair<QString, QString> captionsFor(const QString& listType);
@@ -54,12 +55,13 @@ private:
 
     bool m_changed = false;
     bool m_abbreviations = false;
+    QString m_listType; // the list this editor works on, as the opener named it
     bool m_filling = false;
 };
 
 // The opener protocol: sets the list code, shows the editor modally and, when it reports
 // "Changed", fills the opener's box again from the list (when a box is given) and empties
-// App().OtherDataType. Returns whether the list was changed.
+// App().Handover.OtherDataType. Returns whether the list was changed.
 bool EditLookupList(const QString& listType, QComboBox* box, QWidget* parent = nullptr);
 
 } // namespace brv

@@ -67,8 +67,8 @@ void frmPropShow::Form_Load() {
     const AppState& app = App();
     lblPre->setText(BuildTag());
     for (int k = 0; k < 3; ++k) {
-        if (app.CurrentLanguageID != 0)
-            txtData[k]->setText(GetValueFromKey(QStringLiteral("CFText%1_%2").arg(k + 1).arg(app.CurrentLanguageID), QString()));
+        if (app.Options.CurrentLanguageID != 0)
+            txtData[k]->setText(GetValueFromKey(QStringLiteral("CFText%1_%2").arg(k + 1).arg(app.Options.CurrentLanguageID), QString()));
         else
             txtData[k]->setText(GetOptionString(QStringLiteral("ConfirmationText%1").arg(k + 1)));
     }
@@ -83,12 +83,12 @@ void frmPropShow::Form_Load() {
                        .arg(v.minor)
                        .arg(v.revision, 3, 10, QLatin1Char('0'));
     if (GetOptionBoolean("EnhancedEncryption")) line += "  -  ve";
-    else if (app.CardProtectionOn) line += "  -  e";
+    else if (app.Options.CardProtectionOn) line += "  -  e";
     lblCaption[3]->setText(line);
 }
 
 void frmPropShow::txtPath_Click() {
-    if (App().IsAuthorized) OpenWithShell(txtPath->text());
+    if (App().User.IsAuthorized) OpenWithShell(txtPath->text());
 }
 
 void frmPropShow::cmdExit_Click() { accept(); }

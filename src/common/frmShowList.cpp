@@ -52,12 +52,12 @@ frmShowList::frmShowList(QWidget* parent) : QDialog(parent) {
 void frmShowList::Form_Load() {
     AppState& app = App();
     try {
-        if (app.PickedListValue == QLatin1String("LogTypes")) {
+        if (app.Handover.PickedListValue == QLatin1String("LogTypes")) {
             const QStringList names = GetLogbookTypesArray();
             if (!names.isEmpty()) {
                 lstMain->addItems(names);
             } else {
-                app.PickedListValue = QStringLiteral("CANCEL");
+                app.Handover.PickedListValue = QStringLiteral("CANCEL");
                 Ui().msgBox("Unable to locate any custom Logbook Types.", vb::vbInformation, "No Types Found");
                 m_unloaded = true;
                 reject();
@@ -67,7 +67,7 @@ void frmShowList::Form_Load() {
         ShowFormError(QStringLiteral("Form_Load"), QStringLiteral("frmShowList"), asProcError(e));
     }
     // Closing without a pick answers "CANCEL".
-    app.PickedListValue = QStringLiteral("CANCEL");
+    app.Handover.PickedListValue = QStringLiteral("CANCEL");
 }
 
 int frmShowList::exec() {
@@ -81,7 +81,7 @@ void frmShowList::lstMain_DblClick() { cmdSelect_Click(); }
 
 void frmShowList::cmdSelect_Click() {
     if (QListWidgetItem* item = lstMain->currentItem()) {
-        App().PickedListValue = item->text();
+        App().Handover.PickedListValue = item->text();
         accept();
     }
 }

@@ -1,4 +1,4 @@
-// The logbook category pick list. The opener sets App().PickedListValue to "LogTypes" and
+// The logbook category pick list. The opener sets App().Handover.PickedListValue to "LogTypes" and
 // shows the window; afterwards PickedListValue holds the picked category, or "CANCEL".
 #pragma once
 #include <QDialog>

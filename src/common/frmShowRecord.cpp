@@ -33,7 +33,7 @@ frmShowRecord::frmShowRecord(QWidget* parent) : QDialog(parent) {
     Form_Load();
 }
 
-void frmShowRecord::Form_Load() { txtRecord->setPlainText(App().TransferText); }
+void frmShowRecord::Form_Load() { txtRecord->setPlainText(App().Handover.TransferText); }
 
 void frmShowRecord::cmdCopy_Click() {
     Ui().setClipboardText(QString());

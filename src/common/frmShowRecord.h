@@ -1,4 +1,4 @@
-// Shows a prepared text (App().TransferText) so that the user can copy it, as it stands or
+// Shows a prepared text (App().Handover.TransferText) so that the user can copy it, as it stands or
 // as edited, to the clipboard.
 #pragma once
 #include <QDialog>

@@ -14,7 +14,7 @@ const QString kModule = QStringLiteral("modCommon");
 
 void RedrawRowColors(FlexGrid& grid, bool isLogbookList) {
     try {
-        const GridColorSet& colors = App().GridColors;
+        const GridColorSet& colors = App().Options.GridColors;
         // The main window's logbook list (grdSearch(2)) alternates only while the setting is on.
         const bool logbookList = isLogbookList || grid.objectName() == QLatin1String("grdSearch(2)");
         const bool paint = !logbookList || colors.UseGridAltColor;
@@ -38,7 +38,7 @@ void RedrawRowColors(FlexGrid& grid, bool isLogbookList) {
 
 void SetSearchStatus(const QString& tabIndex, bool clearFlag, const std::function<void(const QString&)>& showText) {
     try {
-        auto& texts = App().SearchStatusTexts;
+        auto& texts = App().User.SearchStatusTexts;
         QString shown = QStringLiteral(" ");
         if (clearFlag) {
             for (QString& t : texts) t.clear();

@@ -1,11 +1,10 @@
 #include "common/modCommonKeys.h"
 
 #include "app/AppState.h"
-#include "common/frmMTime.h"
-#include "common/frmPropShow.h"
-#include "common/frmQuarter.h"
 #include "common/frmWarning.h"
 #include "platform/Clock.h"
+#include "platform/Commands.h"
+#include "platform/Launcher.h"
 #include "platform/UiService.h"
 
 #include <QAbstractSpinBox>
@@ -13,7 +12,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMap>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScreen>
@@ -32,43 +31,22 @@ void startCalculator(QWidget*) {
     }
 }
 
-template <typename Window>
-void showModalWindow(QWidget* owner) {
-    Window window(owner);
-    Ui().showModal(&window);
-}
-
-QMap<int, FunctionKeyOpener>& openers() {
-    static QMap<int, FunctionKeyOpener> table = {
-        {Qt::Key_F2, startCalculator},
-        {Qt::Key_F3, showModalWindow<frmQuarter>},
-        {Qt::Key_F8, showModalWindow<frmPropShow>},
-        {Qt::Key_F9, showModalWindow<frmMTime>},
-    };
-    return table;
-}
-
-// Sees the key presses meant for one window before its controls do.
+// Sees every key press of the program once, at its first stop (the focus widget, or the
+// active window when nothing has the focus), and passes it to HandleFunctionKeys.
 class FunctionKeyFilter : public QObject {
 public:
-    explicit FunctionKeyFilter(QWidget* window) : QObject(window), m_window(window) {
-        qApp->installEventFilter(this);
-    }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
-        // A key press travels up through the parents; act on its first stop only.
-        QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : m_window;
-        if (widget != first || widget->window() != m_window) return false;
+        QWidget* focus = QApplication::focusWidget();
+        if (focus ? widget != focus : !widget->isWindow()) return false;
         int keyCode = static_cast<QKeyEvent*>(event)->key();
-        HandleFunctionKeys(keyCode, m_window);
+        HandleFunctionKeys(keyCode, widget->window());
         return false;
     }
-
-private:
-    QWidget* m_window;
 };
 
 class KeyPressFilter : public QObject {
@@ -97,28 +75,50 @@ private:
 // ---- Function keys ------------------------------------------------------------------------
 
 void HandleFunctionKeys(int& keyCode, QWidget* window) {
-    AppState& app = App();
-    app.LastActivityTime = Clock::now();
+    App().LastActivityTime = Clock::now();
+    if (keyCode < Qt::Key_F2 || keyCode > Qt::Key_F9) return;
     try {
-        if (keyCode < Qt::Key_F2 || keyCode > Qt::Key_F9) return;
-        if (keyCode == Qt::Key_F4) {
-            app.PrintSourceForm = window ? window->objectName() : QString();
-            app.ReportCaption = QStringLiteral("Screen Image");
-            app.ReportName = QStringLiteral("PrintScreenImage");
-        }
-        const FunctionKeyOpener opener = openers().value(keyCode);
-        if (opener) opener(window);
-    } catch (...) {
+        Commands::runKey(keyCode, window);
+    } catch (const std::exception&) {
         // A function key that cannot do its job simply does nothing more.
     }
 }
 
-void SetFunctionKeyOpener(int keyCode, FunctionKeyOpener opener) {
-    if (opener) openers().insert(keyCode, std::move(opener));
-    else openers().remove(keyCode);
+void InstallFunctionKeyFilter() {
+    static QPointer<FunctionKeyFilter> filter;
+    if (filter || !qApp) return;
+    filter = new FunctionKeyFilter(qApp);
+    qApp->installEventFilter(filter);
 }
 
-void InstallFunctionKeys(QWidget* window) { new FunctionKeyFilter(window); }
+void RegisterFunctionKeys() {
+    struct Key { int key; const char* caption; const char* window; };
+    // F2 starts the calculator; the others open their window by name, and a window that is
+    // not registered leaves its key doing nothing.
+    Commands::add({kFunctionKeyCommand + Qt::Key_F2 - Qt::Key_F1, "Calculator", {}, Qt::Key_F2, {}, startCalculator});
+    const Key keys[] = {
+        {Qt::Key_F3, "Three-Month Calendar", "frmQuarter"},
+        {Qt::Key_F5, "Get Staff Members by Language", "frmLanguage"},
+        {Qt::Key_F6, "Select Contact to Display", "frmGetContact"},
+        {Qt::Key_F7, "Select Profile to Display", "frmGetProfile"},
+        {Qt::Key_F8, "Report Heading Information", "frmPropShow"},
+        {Qt::Key_F9, "Military Time Chart", "frmMTime"},
+    };
+    for (const Key& k : keys) {
+        const QString window = QString::fromLatin1(k.window);
+        Commands::add({kFunctionKeyCommand + k.key - Qt::Key_F1, QString::fromLatin1(k.caption), {}, k.key, window,
+                       [window](QWidget* origin) { Launcher::showModal(window, {origin, {}}); }});
+    }
+    // F4 prints a picture of the window where it was pressed.
+    Commands::add({kFunctionKeyCommand + Qt::Key_F4 - Qt::Key_F1, "Screen Image", {}, Qt::Key_F4, "frmPrintPanel",
+                   [](QWidget* origin) {
+                       PrintRequest& print = App().Print;
+                       print.PrintSourceForm = origin ? origin->objectName() : QString();
+                       print.ReportCaption = QStringLiteral("Screen Image");
+                       print.ReportName = QStringLiteral("PrintScreenImage");
+                       Launcher::showModal("frmPrintPanel", {origin, {}});
+                   }});
+}
 
 QStringList CalculatorCommands() {
     QStringList commands;
@@ -208,11 +208,16 @@ qint64 MinutesBetween(const QDateTime& from, const QDateTime& to) {
 
 bool IdleLogoffCheck(const std::function<void()>& logOff) {
     AppState& app = App();
-    if (!app.AutoLogoffFlag || app.CurrentConcierge.isEmpty() || !app.LastActivityTime.isValid()) return false;
-    if (MinutesBetween(app.LastActivityTime, Clock::now()) != app.AutoLogoffMinutes) return false;
-    frmWarning warning;
-    Ui().showModal(&warning);
-    if (MinutesBetween(app.LastActivityTime, Clock::now()) > app.AutoLogoffMinutes) {
+    if (!app.Options.AutoLogoffFlag || app.User.CurrentConcierge.isEmpty() || !app.LastActivityTime.isValid()) return false;
+    // The warning comes once for each stretch of idleness, on the first tick that finds the
+    // limit reached: a late tick (a busy or sleeping machine) still warns rather than never.
+    const qint64 limit = app.Options.AutoLogoffMinutes;
+    if (MinutesBetween(app.LastActivityTime, Clock::now()) >= limit && app.IdleWarningShownFor != app.LastActivityTime) {
+        app.IdleWarningShownFor = app.LastActivityTime;
+        frmWarning warning;
+        Ui().showModal(&warning);
+    }
+    if (MinutesBetween(app.LastActivityTime, Clock::now()) > limit) {
         if (logOff) logOff();
         return true;
     }

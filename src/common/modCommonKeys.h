@@ -5,6 +5,7 @@
 #pragma once
 #include <QPixmap>
 #include <QString>
+#include <QDateTime>
 #include <functional>
 
 class QComboBox;
@@ -12,19 +13,19 @@ class QWidget;
 
 namespace brv {
 
-// Opens the window of a function key for the window where the key was pressed.
-using FunctionKeyOpener = std::function<void(QWidget* window)>;
-
 // Stamps App().LastActivityTime and gives the function keys (Qt::Key_F2 .. Qt::Key_F9) their
-// meaning; the key code is left unchanged. Every failure is passed over without a message.
+// meaning: each runs the command registered for it (RegisterFunctionKeys), with the window
+// where it was pressed; the key code is left unchanged. A failure is passed over without a
+// message.
 void HandleFunctionKeys(int& keyCode, QWidget* window);
-// The opener of a function key. F2 (calculator), F3 (three-month calendar), F8 (report
-// heading and installation data) and F9 (military time chart) are built in; F4 sets the
-// print request and then calls the opener of the print preview, F5 to F7 call theirs; the
-// areas that own those windows install them here. An empty opener removes one.
-void SetFunctionKeyOpener(int keyCode, FunctionKeyOpener opener);
-// Routes the key presses of a window (and of its controls) through HandleFunctionKeys.
-void InstallFunctionKeys(QWidget* window);
+// The command ids of the function keys: kFunctionKeyCommand + 1 for F2 ... + 8 for F9.
+constexpr int kFunctionKeyCommand = 9000;
+// Registers the commands of F2 to F9: the calculator, and the windows of F3 to F9 by name
+// (F4 the print of a picture of the window), each offered once its window is registered.
+void RegisterFunctionKeys();
+// Installs, once for the whole program, the filter that passes every window's key presses
+// through HandleFunctionKeys.
+void InstallFunctionKeyFilter();
 
 // The calculator programs F2 tries in turn: the command in the environment variable
 // BREVANE_CALCULATOR (program and arguments) when set, then the usual desktop calculators.
@@ -50,8 +51,9 @@ QPixmap CaptureWindowImage(QWidget* window, bool clientArea, int left, int top, 
 // Clock-minute boundaries passed between two moments (a later moment gives a positive count).
 qint64 MinutesBetween(const QDateTime& from, const QDateTime& to);
 // The idle log-off step of the main window's timer: while automatic log-off is on and a
-// user is logged on, shows frmWarning when the idle minutes reach AutoLogoffMinutes, and
-// calls logOff when, after the warning, they exceed it. True when logOff was called.
+// user is logged on, shows frmWarning once when the idle minutes have reached
+// AutoLogoffMinutes, and calls logOff when, after the warning, they exceed it. True when
+// logOff was called.
 bool IdleLogoffCheck(const std::function<void()>& logOff);
 
 } // namespace brv

@@ -18,7 +18,7 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
     resize(800, 579);
 }
 
-bool frmSearch::Form_Load() {
+void frmSearch::Form_Load() {
     AppState& app = App();
     const int result = OpenDatabase();
     if (result != 0) {
@@ -33,12 +33,10 @@ bool frmSearch::Form_Load() {
                         .arg(app.PendingErrorText));
         Form_Unload();
         Ui().endProgram(0);
-        return false;
     }
     if (auto* label = qobject_cast<QLabel*>(centralWidget()))
         label->setText(QStringLiteral("Connected to %1").arg(app.DatabaseFolder));
     app.SplashScreen.reset();
-    return true;
 }
 
 void frmSearch::Form_Unload() {

@@ -9,8 +9,8 @@ class frmSearch : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmSearch(QWidget* parent = nullptr);
-    // The load handler; false when the program was ended.
-    bool Form_Load();
+    // The load handler; a database that cannot be opened ends the program (ProgramEnded).
+    void Form_Load();
     void Form_Unload();
 
 protected:

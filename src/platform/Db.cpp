@@ -1,5 +1,7 @@
 #include "platform/Db.h"
 
+#include "platform/SqliteText.h"
+
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -17,6 +19,16 @@ namespace brv::db {
 namespace {
 
 QAtomicInt g_connectionCounter;
+// Raised by every schema change any connection of this program makes; an SQLite connection
+// that has not seen the latest refreshes its schema once before its next statement.
+QAtomicInt g_schemaGeneration;
+
+bool isSchemaChange(const QString& sql) {
+    const QString s = sql.trimmed();
+    return s.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive) ||
+           s.startsWith(QLatin1String("ALTER"), Qt::CaseInsensitive) ||
+           s.startsWith(QLatin1String("DROP"), Qt::CaseInsensitive);
+}
 
 // Qt's register of database connections and its drivers go away when the program ends: with
 // the application object (a normal end) or, for a program ended at once, with the static
@@ -65,11 +77,22 @@ std::vector<std::pair<QString, QString>> splitPairs(const QString& text) {
 
 QString normalKey(const QString& key) { return key.toLower().remove(' '); }
 
-[[noreturn]] void raise(const QSqlError& error, const QString& sql) {
+// The server's message without the detail lines PostgreSQL adds, which quote the values of
+// the row (a key, a card number) that must not reach a box or a log.
+QString serverMessage(const QSqlError& error) {
     QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    const int detail = text.indexOf(QLatin1String("DETAIL:"));
+    if (detail >= 0) text = text.left(detail);
+    return text;
+}
+
+[[noreturn]] void raise(const QSqlError& error, const QString& sql) {
+    const QString text = serverMessage(error);
     long number = error.type() == QSqlError::ConnectionError ? dberr::ConnectionFailed : dberr::StatementFailed;
     throw DbError(number, text.trimmed(), error.nativeErrorCode(), sql);
 }
+
+QString savepointName(size_t level) { return QStringLiteral("brv_sp%1").arg(level); }
 
 QVariant bindable(const QVariant& v) {
     // Booleans are stored as 0/1 on both engines.
@@ -172,6 +195,67 @@ qint32 Row::int32(const QString& column) const {
 
 double Row::dbl(const QString& column) const { return numberOf(value(column)); }
 
+// ---- Builders -----------------------------------------------------------------------
+
+QString placeholders(int n) {
+    QStringList marks;
+    for (int i = 0; i < n; ++i) marks << QStringLiteral("?");
+    return marks.join(QStringLiteral(", "));
+}
+
+QString likePattern(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 4);
+    for (const QChar ch : text) {
+        if (ch == '\\' || ch == '%' || ch == '_') out += '\\';
+        out += ch;
+    }
+    return out;
+}
+
+Where& Where::add(const QString& condition, Params values) {
+    m_conditions << condition;
+    for (auto& v : values) m_params.push_back(std::move(v));
+    return *this;
+}
+
+Where& Where::equals(const QString& column, const QVariant& value) { return add(column + QStringLiteral(" = ?"), {value}); }
+
+Where& Where::in(const QString& column, const Params& values) {
+    if (values.empty()) return add(QStringLiteral("1 = 0"));
+    return add(QStringLiteral("%1 IN (%2)").arg(column, placeholders(int(values.size()))), values);
+}
+
+Where& Where::startsWith(const QString& column, const QString& text) {
+    if (text.isEmpty()) return *this;
+    if (m_engine == Engine::SQLite) {
+        // A range on the column's own collation: the prefix index serves it, and the
+        // collation compares without regard to case.
+        return add(QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column), {text, text + QChar(0xFFFF)});
+    }
+    // The prefix index of a case-insensitive column is on lower(column::text).
+    return add(QStringLiteral("lower(%1::text) LIKE lower(?)").arg(column) + kLikeEscape, {likePattern(text) + "%"});
+}
+
+Where& Where::contains(const QString& column, const QString& text) {
+    if (text.isEmpty()) return *this;
+    return add(column + QStringLiteral(" LIKE ?") + kLikeEscape, {"%" + likePattern(text) + "%"});
+}
+
+Update& Update::set(const QString& column, const QVariant& value) {
+    m_columns << column + QStringLiteral(" = ?");
+    m_params.push_back(value);
+    return *this;
+}
+
+Statement Update::where(const Where& condition) const {
+    Statement s;
+    s.sql = QStringLiteral("UPDATE %1 SET %2").arg(m_table, m_columns.join(QStringLiteral(", "))) + condition.clause();
+    s.params = m_params;
+    s.params.insert(s.params.end(), condition.params().begin(), condition.params().end());
+    return s;
+}
+
 // ---- Connection ---------------------------------------------------------------------
 
 std::shared_ptr<Connection> Connection::open(const QString& connectionString) {
@@ -208,10 +292,12 @@ std::shared_ptr<Connection> Connection::open(const QString& connectionString) {
         QSqlError err = qdb.lastError();
         qdb = QSqlDatabase();
         c->close();
-        throw DbError(dberr::ConnectionFailed, (err.databaseText().isEmpty() ? err.text() : err.databaseText()).trimmed(),
-                      err.nativeErrorCode(), QString());
+        throw DbError(dberr::ConnectionFailed, serverMessage(err).trimmed(), err.nativeErrorCode(), QString());
     }
+    c->m_schemaSeen = g_schemaGeneration.loadAcquire();
     if (sqlite) {
+        // Names compare without regard to case for every letter, as on PostgreSQL.
+        InstallSqliteTextRules(qdb);
         c->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         c->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     } else if (!c->m_info.schema.isEmpty()) {
@@ -229,6 +315,7 @@ bool Connection::isOpen() const {
 
 void Connection::close() {
     if (m_name.isEmpty()) return;
+    m_levels.clear();
     if (g_closedAtEnd) {
         m_name.clear(); // closed already, when the program ended
         return;
@@ -248,25 +335,38 @@ void Connection::close() {
 
 QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name, false); }
 
-QSqlQuery Connection::exec(const QString& sql, const Params& params) {
-    if (!isOpen()) throw DbError(dberr::ConnectionFailed, QStringLiteral("Operation is not allowed when the object is closed."),
-                                 QString(), sql);
-    if (engine() == Engine::SQLite && m_transactionDepth == 0) {
-        // Another connection may have changed the schema: SQLite notices that only when a
-        // statement runs, after the next one was prepared on the old column list. Running
-        // this tiny read first brings the schema up to date.
+void Connection::refreshSchemaIfChanged() {
+    const int generation = g_schemaGeneration.loadAcquire();
+    if (m_schemaSeen == generation) return;
+    m_schemaSeen = generation;
+    // SQLite notices another connection's schema change only when a statement runs, after
+    // the next statement was prepared on the old column list; one tiny read catches up.
+    if (engine() == Engine::SQLite && m_levels.empty()) {
         QSqlQuery refresh(database());
         refresh.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
     }
+}
+
+QSqlQuery Connection::exec(const QString& sql, const Params& params) {
+    m_lastSql = sql;
+    if (!isOpen()) throw DbError(dberr::ConnectionFailed, QStringLiteral("Operation is not allowed when the object is closed."),
+                                 QString(), sql);
+    if (m_reading)
+        throw DbError(dberr::StatementFailed, QStringLiteral("A statement ran while a read of the connection was still open."),
+                      QString(), sql);
+    refreshSchemaIfChanged();
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    if (params.empty()) {
-        if (!q.exec(sql)) raise(q.lastError(), sql);
-        return q;
+    const bool ok = params.empty() ? q.exec(sql) : [&] {
+        if (!q.prepare(sql)) return false;
+        for (const QVariant& p : params) q.addBindValue(bindable(p));
+        return q.exec();
+    }();
+    if (!ok) {
+        if (!m_levels.empty()) m_levels.back() = true;
+        raise(q.lastError(), sql);
     }
-    if (!q.prepare(sql)) raise(q.lastError(), sql);
-    for (const QVariant& p : params) q.addBindValue(bindable(p));
-    if (!q.exec()) raise(q.lastError(), sql);
+    if (isSchemaChange(sql)) m_schemaSeen = g_schemaGeneration.fetchAndAddOrdered(1) + 1;
     return q;
 }
 
@@ -283,6 +383,27 @@ std::optional<Row> Connection::selectOne(const QString& sql, const Params& param
     return std::nullopt;
 }
 
+qint64 Connection::forEach(const QString& sql, const Params& params, const std::function<void(const Row&)>& fn) {
+    QSqlQuery q = exec(sql, params);
+    qint64 count = 0;
+    m_reading = true;
+    try {
+        while (q.next()) {
+            ++count;
+            fn(Row(q.record()));
+        }
+    } catch (...) {
+        m_reading = false;
+        throw;
+    }
+    m_reading = false;
+    if (q.lastError().isValid()) {
+        if (!m_levels.empty()) m_levels.back() = true;
+        raise(q.lastError(), sql);
+    }
+    return count;
+}
+
 QVariant Connection::scalar(const QString& sql, const Params& params) {
     QSqlQuery q = exec(sql, params);
     if (q.next()) return q.value(0);
@@ -295,44 +416,84 @@ int Connection::execute(const QString& sql, const Params& params) {
 }
 
 qint64 Connection::insert(const QString& table, const QString& idColumn, const ColumnValues& values) {
-    QStringList columns, marks;
+    QStringList columns;
     Params params;
     for (const auto& [column, value] : values) {
         columns << column;
-        marks << QStringLiteral("?");
         params.push_back(value);
     }
     QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
-                      .arg(table, columns.join(", "), marks.join(", "), idColumn);
+                      .arg(table, columns.join(", "), placeholders(int(values.size())), idColumn);
     if (values.empty()) sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(table, idColumn);
     QSqlQuery q = exec(sql, params);
     if (!q.next()) throw DbError(dberr::StatementFailed, QStringLiteral("The insert returned no new ID."), QString(), sql);
     return q.value(0).toLongLong();
 }
 
-void Connection::beginTransaction() {
-    if (m_transactionDepth++ > 0) return;
-    if (!database().transaction()) {
-        m_transactionDepth = 0;
-        raise(database().lastError(), QStringLiteral("BEGIN TRANSACTION"));
+void Connection::control(const QString& sql) {
+    // Transaction statements leave the last data statement in place for the error reports.
+    const QString last = m_lastSql;
+    try {
+        exec(sql);
+    } catch (...) {
+        m_lastSql = last;
+        throw;
     }
+    m_lastSql = last;
+}
+
+void Connection::beginTransaction(Lock lock) {
+    if (m_levels.empty()) {
+        const bool immediate = lock == Lock::Immediate && engine() == Engine::SQLite;
+        control(immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    } else {
+        control(QStringLiteral("SAVEPOINT ") + savepointName(m_levels.size()));
+    }
+    m_levels.push_back(false);
 }
 
 void Connection::commit() {
-    if (m_transactionDepth == 0) return;
-    if (--m_transactionDepth > 0) return;
-    if (!database().commit()) {
-        QSqlError err = database().lastError();
-        database().rollback();
-        raise(err, QStringLiteral("COMMIT"));
+    if (m_levels.empty()) return;
+    if (m_levels.back()) {
+        rollback();
+        throw DbError(dberr::StatementFailed,
+                      QStringLiteral("The changes were undone because a statement among them failed."), QString(),
+                      QStringLiteral("COMMIT"));
     }
+    const size_t level = m_levels.size() - 1;
+    if (level == 0) {
+        m_levels.pop_back();
+        try {
+            control(QStringLiteral("COMMIT"));
+        } catch (...) {
+            QSqlQuery undo(database());
+            undo.exec(QStringLiteral("ROLLBACK"));
+            throw;
+        }
+        return;
+    }
+    try {
+        control(QStringLiteral("RELEASE SAVEPOINT ") + savepointName(level));
+    } catch (...) {
+        rollback();
+        throw;
+    }
+    m_levels.pop_back();
 }
 
 void Connection::rollback() {
-    if (m_transactionDepth == 0) return;
-    // An inner failure undoes the whole transaction: the outer level sees it fail too.
-    m_transactionDepth = 0;
-    database().rollback();
+    if (m_levels.empty()) return;
+    const size_t level = m_levels.size() - 1;
+    m_levels.pop_back();
+    if (!isOpen()) return;
+    QSqlQuery undo(database());
+    if (level == 0) {
+        undo.exec(QStringLiteral("ROLLBACK"));
+        return;
+    }
+    // Back to the start of the level; the outer level goes on as if it had not begun.
+    undo.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepointName(level));
+    undo.exec(QStringLiteral("RELEASE SAVEPOINT ") + savepointName(level));
 }
 
 bool Connection::tableExists(const QString& table) {
@@ -355,6 +516,11 @@ bool Connection::columnExists(const QString& table, const QString& column) {
     return scalar(QStringLiteral("SELECT COUNT(*) FROM pg_attribute WHERE attrelid = to_regclass(?) "
                                  "AND attname = ? AND attnum > 0 AND NOT attisdropped"),
                   {table.toLower(), column.toLower()}).toInt() > 0;
+}
+
+QString Connection::schemaName() {
+    if (engine() == Engine::SQLite) return QString();
+    return scalar(QStringLiteral("SELECT current_schema()")).toString();
 }
 
 } // namespace brv::db

@@ -1,6 +1,9 @@
 // The data layer: connections chosen by an ADO-style connection string, statements with
 // bound parameters, typed reads with the desk's rules for Null and overflow, inserts that
-// return their new ID, transactions, and table and column existence answered per engine.
+// return their new ID, transactions whose inner levels are savepoints, streaming reads, the
+// builders of conditions and updates every area shares, and table and column existence
+// answered per engine. The connection keeps its last statement, with placeholders and never
+// values, for the error reports.
 #pragma once
 #include "platform/VbError.h"
 
@@ -8,7 +11,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -42,13 +47,7 @@ QString blankPassword(const QString& text);
 class DbError : public ProcError {
 public:
     DbError(long number, const QString& description, const QString& nativeCode, const QString& sql)
-        : ProcError(number, description), m_nativeCode(nativeCode), m_sql(sql) {}
-    const QString& nativeCode() const { return m_nativeCode; }
-    const QString& sql() const { return m_sql; }
-
-private:
-    QString m_nativeCode;
-    QString m_sql;
+        : ProcError(number, description, nativeCode, sql) {}
 };
 
 // One row of a result, read by column name (any letter case) with the desk's conversions.
@@ -76,6 +75,62 @@ private:
 using Params = std::vector<QVariant>;
 using ColumnValues = std::vector<std::pair<QString, QVariant>>;
 
+// "?, ?, ?": n placeholders for an IN list.
+QString placeholders(int n);
+
+// A LIKE pattern that matches the text literally: "\\", "%" and "_" are escaped with "\\".
+// Use it with kLikeEscape after the pattern: "Name LIKE ?" + kLikeEscape.
+QString likePattern(const QString& text);
+inline const QString kLikeEscape = QStringLiteral(" ESCAPE '\\'");
+
+// Conditions and their values, joined with AND. Column names come from the program; values
+// are always bound. Text compares without regard to case on both engines.
+class Where {
+public:
+    explicit Where(Engine engine) : m_engine(engine) {}
+    // Any condition with "?" placeholders and their values in order.
+    Where& add(const QString& condition, Params values = {});
+    Where& equals(const QString& column, const QVariant& value);
+    // column IN (...); an empty list matches nothing.
+    Where& in(const QString& column, const Params& values);
+    // The column begins with the text (a blank text adds nothing); uses the column's prefix index.
+    Where& startsWith(const QString& column, const QString& text);
+    // The column holds the text anywhere (a blank text adds nothing).
+    Where& contains(const QString& column, const QString& text);
+    bool empty() const { return m_conditions.isEmpty(); }
+    // "a AND b", or "" when empty.
+    QString conditions() const { return m_conditions.join(QStringLiteral(" AND ")); }
+    // " WHERE a AND b", or "" when empty.
+    QString clause() const { return empty() ? QString() : QStringLiteral(" WHERE ") + conditions(); }
+    const Params& params() const { return m_params; }
+    Engine engine() const { return m_engine; }
+
+private:
+    Engine m_engine;
+    QStringList m_conditions;
+    Params m_params;
+};
+
+// A statement and its values.
+struct Statement {
+    QString sql;
+    Params params;
+};
+
+// UPDATE table SET a = ?, b = ? WHERE ...; the values bound in order.
+class Update {
+public:
+    explicit Update(QString table) : m_table(std::move(table)) {}
+    Update& set(const QString& column, const QVariant& value);
+    bool empty() const { return m_columns.isEmpty(); }
+    Statement where(const Where& condition) const;
+
+private:
+    QString m_table;
+    QStringList m_columns;
+    Params m_params;
+};
+
 class Connection {
 public:
     ~Connection();
@@ -95,44 +150,76 @@ public:
     QSqlQuery exec(const QString& sql, const Params& params = {});
     std::vector<Row> select(const QString& sql, const Params& params = {});
     std::optional<Row> selectOne(const QString& sql, const Params& params = {});
+    // Reads the rows one at a time without holding them all (exports, archives). The
+    // callback must not run statements on this connection: the read is still open.
+    // Returns the number of rows read.
+    qint64 forEach(const QString& sql, const Params& params, const std::function<void(const Row&)>& fn);
     // First column of the first row; an invalid value when there is no row.
     QVariant scalar(const QString& sql, const Params& params = {});
     // Number of rows the statement changed.
     int execute(const QString& sql, const Params& params = {});
+    int execute(const Statement& statement) { return execute(statement.sql, statement.params); }
     // Inserts a row and returns the ID the database gave it.
     qint64 insert(const QString& table, const QString& idColumn, const ColumnValues& values);
 
-    void beginTransaction();
+    // The last statement run or tried, with its placeholders: never a value.
+    const QString& lastSql() const { return m_lastSql; }
+    // Runs a statement of transaction or lock control, which leaves lastSql as it was.
+    void control(const QString& sql);
+
+    // Transactions nest: the outer level is the transaction, inner levels are savepoints.
+    // A statement that fails inside a level spoils the level even when its error is caught:
+    // committing it then undoes the level and raises, so a save is never half kept.
+    enum class Lock { Deferred, Immediate }; // Immediate: take the write lock at once (SQLite)
+    void beginTransaction(Lock lock = Lock::Deferred);
+    // Commits the innermost level; when the level was spoilt it is undone and DbError raised.
     void commit();
+    // Undoes the innermost level.
     void rollback();
+    int transactionDepth() const { return int(m_levels.size()); }
 
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);
 
+    // The current schema of a PostgreSQL connection ("" on SQLite).
+    QString schemaName();
+
 private:
     Connection() = default;
+    void refreshSchemaIfChanged();
     QString m_name;
     QString m_connectionString;
     ConnectionInfo m_info;
-    int m_transactionDepth = 0;
+    QString m_lastSql;
+    std::vector<bool> m_levels;  // one per open level: whether a statement in it failed
+    bool m_reading = false;      // a forEach read is open
+    int m_schemaSeen = 0;        // the program's schema generation this connection last saw
 };
 
-// Runs fn inside one transaction: commits when it returns, rolls back when it throws.
+// Runs fn inside one transaction level: commits when it returns, undoes the level when it
+// throws. An inner call is a savepoint of the outer transaction.
 template <typename Fn>
 auto inTransaction(Connection& c, Fn&& fn) -> decltype(fn()) {
     c.beginTransaction();
-    try {
-        if constexpr (std::is_void_v<decltype(fn())>) {
+    if constexpr (std::is_void_v<decltype(fn())>) {
+        try {
             fn();
-            c.commit();
-        } else {
-            auto result = fn();
-            c.commit();
-            return result;
+        } catch (...) {
+            c.rollback();
+            throw;
         }
-    } catch (...) {
-        c.rollback();
-        throw;
+        c.commit();
+    } else {
+        auto result = [&] {
+            try {
+                return fn();
+            } catch (...) {
+                c.rollback();
+                throw;
+            }
+        }();
+        c.commit();
+        return result;
     }
 }
 

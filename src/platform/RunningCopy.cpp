@@ -2,11 +2,11 @@
 
 #include "platform/SystemInfo.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QWidget>
+#include <functional>
 
 namespace brv {
 
@@ -77,16 +77,20 @@ bool RunningCopy::activateRunningWindow(const QString& programName, const QStrin
     return ask(programName, "ACTIVATE " + titlePrefix.toUtf8()) == "1";
 }
 
+namespace {
+std::function<bool(const QString&)>& windowActivator() {
+    static std::function<bool(const QString&)> activator;
+    return activator;
+}
+} // namespace
+
+void RunningCopy::setWindowActivator(std::function<bool(const QString& titlePrefix)> activator) {
+    windowActivator() = std::move(activator);
+}
+
 bool RunningCopy::activateLocalWindow(const QString& titlePrefix) {
-    bool found = false;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->isVisible() || !w->windowTitle().startsWith(titlePrefix)) continue;
-        if (w->isMinimized()) w->showNormal();
-        w->raise();
-        w->activateWindow();
-        found = true;
-    }
-    return found;
+    const auto& activator = windowActivator();
+    return activator ? activator(titlePrefix) : false;
 }
 
 } // namespace brv

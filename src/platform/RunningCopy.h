@@ -4,6 +4,7 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QLocalServer;
@@ -23,8 +24,10 @@ public:
     // begins with the prefix; true when it found and activated one.
     static bool activateRunningWindow(const QString& programName, const QString& titlePrefix);
     // In this process: restores and raises every shown top-level window whose title begins
-    // with the prefix; true when one was found.
+    // with the prefix; true when one was found. The windowed layer installs how that is done
+    // (setWindowActivator); without it no window is found.
     static bool activateLocalWindow(const QString& titlePrefix);
+    static void setWindowActivator(std::function<bool(const QString& titlePrefix)> activator);
 
     static QString socketName(const QString& programName);
     ~RunningCopy() override;

@@ -1,6 +1,29 @@
 #include "platform/Schema.h"
 
+#include <QCryptographicHash>
+#include <QRegularExpression>
+
 namespace brv::db {
+
+namespace {
+
+// PostgreSQL keeps names of at most 63 bytes; a longer one is cut and given a hash tail so
+// that two long names never become one.
+QString fitName(const QString& name) {
+    if (name.size() <= 63) return name;
+    const QString tag = QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    return name.left(54) + "_" + tag;
+}
+
+bool columnsPresent(const TableDef& table, const IndexDef& index, int atLevel) {
+    for (const QString& name : index.columns) {
+        const ColumnDef* c = table.column(name);
+        if (!c || c->sinceLevel > atLevel) return false;
+    }
+    return true;
+}
+
+} // namespace
 
 const ColumnDef* TableDef::column(const QString& name) const {
     for (const auto& c : columns)
@@ -21,23 +44,104 @@ QString columnSql(Engine engine, const ColumnDef& column) {
     case ColType::Double: type = pg ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("REAL"); break;
     case ColType::Text:
     case ColType::Memo: type = pg ? QStringLiteral("CITEXT") : QStringLiteral("TEXT COLLATE NOCASE"); break;
+    case ColType::Code: type = QStringLiteral("TEXT"); break;
     }
     QString sql = column.name + " " + type;
     if (!column.defaultValue.isEmpty()) sql += " DEFAULT " + column.defaultValue;
     return sql;
 }
 
+QString indexName(const QString& table, const IndexDef& index) {
+    const char* prefix = index.kind == IndexKind::Unique ? "uq" : index.kind == IndexKind::Prefix ? "px" : "ix";
+    return fitName((QString::fromLatin1(prefix) + "_" + table + "_" + index.columns.join("_")).toLower());
+}
+
+QString indexSql(Engine engine, const TableDef& table, const IndexDef& index) {
+    const QString name = indexName(table.name, index);
+    QString columns = index.columns.join(", ");
+    if (index.kind == IndexKind::Prefix && engine == Engine::PostgreSQL) {
+        // citext's own index does not serve LIKE 'x%'; a pattern index on the lower-case text does.
+        const QString& column = index.columns.value(0);
+        const ColumnDef* def = table.column(column);
+        columns = def && def->type == ColType::Code ? column + " text_pattern_ops"
+                                                    : QStringLiteral("lower(%1::text) text_pattern_ops").arg(column);
+    }
+    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+        .arg(index.kind == IndexKind::Unique ? QStringLiteral("UNIQUE ") : QString(), name, table.name, columns);
+}
+
 QStringList createTableSql(Engine engine, const TableDef& table, int atLevel) {
     QStringList parts;
     for (const auto& c : table.columns)
         if (c.sinceLevel <= atLevel) parts << columnSql(engine, c);
-    for (const auto& key : table.uniqueKeys) parts << QStringLiteral("UNIQUE (%1)").arg(key.join(", "));
     QStringList statements;
     statements << QStringLiteral("CREATE TABLE %1 (%2)").arg(table.name, parts.join(", "));
-    int n = 0;
     for (const auto& index : table.indexes)
-        statements << QStringLiteral("CREATE INDEX ix_%1_%2 ON %1 (%3)").arg(table.name).arg(++n).arg(index.join(", "));
+        if (columnsPresent(table, index, atLevel)) statements << indexSql(engine, table, index);
     return statements;
+}
+
+Catalog Catalog::read(Connection& c) {
+    Catalog catalog;
+    const bool sqlite = c.engine() == Engine::SQLite;
+    const QString tables = sqlite ? QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table','view')")
+                                  : QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                                   "WHERE n.nspname = current_schema() AND c.relkind IN ('r','v','p')");
+    for (const auto& row : c.select(tables)) catalog.tables.insert(row.record().value(0).toString().toLower());
+    const QString columns =
+        sqlite ? QStringLiteral("SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
+                                "WHERE m.type IN ('table','view')")
+               : QStringLiteral("SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                                "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = current_schema() "
+                                "AND c.relkind IN ('r','v','p') AND a.attnum > 0 AND NOT a.attisdropped");
+    for (const auto& row : c.select(columns))
+        catalog.columns[row.record().value(0).toString().toLower()].insert(row.record().value(1).toString().toLower());
+    const QString indexes = sqlite ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")
+                                   : QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()");
+    for (const auto& row : c.select(indexes)) catalog.indexes.insert(row.record().value(0).toString().toLower());
+    return catalog;
+}
+
+QStringList missingSql(Engine engine, const Catalog& catalog, const std::vector<TableDef>& tables, int atLevel) {
+    QStringList statements;
+    for (const auto& table : tables) {
+        if (!catalog.hasTable(table.name)) {
+            statements << createTableSql(engine, table, atLevel);
+            continue;
+        }
+        for (const auto& column : table.columns)
+            if (column.sinceLevel <= atLevel && !catalog.hasColumn(table.name, column.name))
+                statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table.name, columnSql(engine, column));
+        for (const auto& index : table.indexes)
+            if (columnsPresent(table, index, atLevel) && !catalog.hasIndex(indexName(table.name, index)))
+                statements << indexSql(engine, table, index);
+        // Indexes of earlier versions were numbered by their place in the declaration.
+        const QRegularExpression numbered(QStringLiteral("^ix_%1_\\d+$").arg(QRegularExpression::escape(table.name.toLower())));
+        for (const QString& name : catalog.indexes)
+            if (numbered.match(name).hasMatch()) statements << QStringLiteral("DROP INDEX ") + name;
+    }
+    return statements;
+}
+
+void completeTables(Connection& c, const std::vector<TableDef>& tables, int atLevel, Completion& done) {
+    const Catalog catalog = Catalog::read(c);
+    static const QRegularExpression created(QStringLiteral("^CREATE TABLE (\\w+)"));
+    static const QRegularExpression index(QStringLiteral("^CREATE (?:UNIQUE )?INDEX (\\w+) ON (\\w+)"));
+    static const QRegularExpression column(QStringLiteral("^ALTER TABLE (\\w+) ADD COLUMN (\\w+)"));
+    static const QRegularExpression dropped(QStringLiteral("^DROP INDEX (\\w+)"));
+    for (const QString& sql : missingSql(c.engine(), catalog, tables, atLevel)) {
+        c.execute(sql);
+        if (const auto m = created.match(sql); m.hasMatch()) {
+            done.createdTables << m.captured(1);
+            done.report << "Created table " + m.captured(1);
+        } else if (const auto m = index.match(sql); m.hasMatch()) {
+            if (!done.created(m.captured(2))) done.report << "Added index " + m.captured(1);
+        } else if (const auto m = column.match(sql); m.hasMatch()) {
+            done.report << "Added column " + m.captured(1) + "." + m.captured(2);
+        } else if (const auto m = dropped.match(sql); m.hasMatch()) {
+            done.report << "Dropped index " + m.captured(1);
+        }
+    }
 }
 
 void prepareEngine(Connection& c) {
@@ -52,21 +156,36 @@ bool addColumnIfMissing(Connection& c, const QString& table, const ColumnDef& co
     return true;
 }
 
-QStringList ensureTables(Connection& c, const std::vector<TableDef>& tables, int atLevel) {
-    QStringList created;
-    prepareEngine(c);
-    inTransaction(c, [&] {
-        for (const auto& table : tables) {
-            if (!c.tableExists(table.name)) {
-                for (const QString& sql : createTableSql(c.engine(), table, atLevel)) c.execute(sql);
-                created << table.name;
-                continue;
-            }
-            for (const auto& column : table.columns)
-                if (column.sinceLevel <= atLevel) addColumnIfMissing(c, table.name, column);
+void withSchemaLock(Connection& c, const std::function<void()>& fn) {
+    if (c.engine() == Engine::PostgreSQL) {
+        // One lock per schema of the database; a second workstation waits here.
+        const QString key = QStringLiteral("20521, hashtext(coalesce(current_schema(), ''))");
+        c.control(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(key));
+        try {
+            fn();
+        } catch (...) {
+            if (c.isOpen()) c.control(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(key));
+            throw;
         }
-    });
-    return created;
+        c.control(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(key));
+        return;
+    }
+    // An upgrade of a large logbook takes a while: a second copy waits for it, not ten seconds.
+    c.control(QStringLiteral("PRAGMA busy_timeout = 600000"));
+    try {
+        c.beginTransaction(Connection::Lock::Immediate);
+    } catch (...) {
+        c.control(QStringLiteral("PRAGMA busy_timeout = 10000"));
+        throw;
+    }
+    c.control(QStringLiteral("PRAGMA busy_timeout = 10000"));
+    try {
+        fn();
+    } catch (...) {
+        c.rollback();
+        throw;
+    }
+    c.commit();
 }
 
 } // namespace brv::db

@@ -1,16 +1,22 @@
 // Tables are declared once, in one neutral form, and rendered for each engine. Text
-// columns compare without regard to letter case on both engines (NOCASE on SQLite,
-// citext on PostgreSQL); booleans are 0/1 integers; new IDs come from identity columns.
+// columns compare without regard to letter case on both engines (NOCASE on SQLite, citext
+// on PostgreSQL); codes, hashes and cipher texts are case-sensitive text; booleans are 0/1
+// integers; new IDs come from identity columns. Indexes are named by their columns, so a
+// declaration that gains an index renames none of the others, and completing a database
+// adds whatever it lacks: tables, columns, indexes and unique keys.
 #pragma once
 #include "platform/Db.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace brv::db {
 
-enum class ColType { Identity, Integer, BigInt, Bool, Double, Text, Memo };
+enum class ColType { Identity, Integer, BigInt, Bool, Double, Text, Memo, Code };
 
 struct ColumnDef {
     QString name;
@@ -20,11 +26,23 @@ struct ColumnDef {
     int sinceLevel = 0;      // update level that added the column; 0 = always there
 };
 
+// Plain: equality and order. Unique: no two rows share the columns' values. Prefix: "begins
+// with" searches on one text column (Where::startsWith).
+enum class IndexKind { Plain, Unique, Prefix };
+
+struct IndexDef {
+    IndexKind kind = IndexKind::Plain;
+    QStringList columns;
+};
+
+inline IndexDef Index(QStringList columns) { return {IndexKind::Plain, std::move(columns)}; }
+inline IndexDef Unique(QStringList columns) { return {IndexKind::Unique, std::move(columns)}; }
+inline IndexDef Prefix(const QString& column) { return {IndexKind::Prefix, {column}}; }
+
 struct TableDef {
     QString name;
     std::vector<ColumnDef> columns;
-    std::vector<QStringList> uniqueKeys; // each a set of columns that must be unique together
-    std::vector<QStringList> indexes;
+    std::vector<IndexDef> indexes;
 
     const ColumnDef* column(const QString& name) const;
 };
@@ -37,16 +55,60 @@ inline ColumnDef Bool(const QString& n, QString def = QStringLiteral("0")) { ret
 inline ColumnDef Dbl(const QString& n, QString def = {}) { return {n, ColType::Double, 0, def}; }
 inline ColumnDef Text(const QString& n, int size, QString def = {}) { return {n, ColType::Text, size, def}; }
 inline ColumnDef Memo(const QString& n) { return {n, ColType::Memo, 0, {}}; }
+// Case-sensitive text: codes, hashes, cipher texts.
+inline ColumnDef Code(const QString& n, int size, QString def = {}) { return {n, ColType::Code, size, def}; }
 inline ColumnDef Since(ColumnDef c, int level) { c.sinceLevel = level; return c; }
 
+// What a database completion did, for the seeds and the report.
+struct Completion {
+    int level = 0;            // the update level the database is being brought to
+    QStringList createdTables;
+    QStringList report;       // one line per change
+    bool created(const QString& table) const { return createdTables.contains(table, Qt::CaseInsensitive); }
+};
+
+// The tables of one area and the rows its tables must hold. The seed runs after every
+// completion (inside its transaction) and adds only what is missing.
+struct TableSet {
+    QString area;
+    std::vector<TableDef> tables;
+    std::function<void(Connection&, Completion&)> seed;
+};
+
 QString columnSql(Engine engine, const ColumnDef& column);
-// CREATE TABLE (and its indexes) for the engine; columns added after atLevel are left out.
+// The name of an index: its kind's prefix, the table and its columns, lower case.
+QString indexName(const QString& table, const IndexDef& index);
+QString indexSql(Engine engine, const TableDef& table, const IndexDef& index);
+// CREATE TABLE and its indexes for the engine; columns added after atLevel are left out.
 QStringList createTableSql(Engine engine, const TableDef& table, int atLevel = 0x7fffffff);
-// Creates each missing table and adds each missing column; returns the names of the tables created.
-QStringList ensureTables(Connection& c, const std::vector<TableDef>& tables, int atLevel = 0x7fffffff);
+
+// What the database holds now: its tables, their columns and its indexes (lower-case names).
+struct Catalog {
+    QSet<QString> tables;
+    QHash<QString, QSet<QString>> columns;
+    QSet<QString> indexes;
+    static Catalog read(Connection& c);
+    bool hasTable(const QString& t) const { return tables.contains(t.toLower()); }
+    bool hasColumn(const QString& t, const QString& col) const { return columns.value(t.toLower()).contains(col.toLower()); }
+    bool hasIndex(const QString& name) const { return indexes.contains(name.toLower()); }
+};
+
+// The statements that would bring the database to the declarations: missing tables,
+// columns (added up to atLevel) and indexes. Empty when it is complete.
+QStringList missingSql(Engine engine, const Catalog& catalog, const std::vector<TableDef>& tables, int atLevel);
+
+// Runs the missing statements and reports them; the caller holds the transaction.
+void completeTables(Connection& c, const std::vector<TableDef>& tables, int atLevel, Completion& done);
+
 // Adds a column unless it is already there; true when it was added.
 bool addColumnIfMissing(Connection& c, const QString& table, const ColumnDef& column);
-// Prepares a fresh PostgreSQL database for the declarations (the citext type).
+// Prepares a PostgreSQL database for the declarations (the citext type).
 void prepareEngine(Connection& c);
+
+// Runs fn while this connection holds the database's schema lock, so that two workstations
+// starting at once upgrade one after the other. PostgreSQL: an advisory lock of the schema,
+// held over fn's own transactions. SQLite: one immediate transaction around fn (its
+// transactions become savepoints), committed when fn returns.
+void withSchemaLock(Connection& c, const std::function<void()>& fn);
 
 } // namespace brv::db

@@ -8,9 +8,21 @@ namespace brv {
 
 namespace {
 QStringList g_arguments;
+} // namespace
+
+QString ReadStandardInput() {
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly | QIODevice::Text)) return QString();
+    return QString::fromUtf8(in.readAll()).trimmed();
 }
 
-void StartupSource::setCommandLine(const QStringList& arguments) { g_arguments = arguments; }
+void StartupSource::setCommandLine(const QStringList& arguments) {
+    g_arguments = arguments;
+    // "--startup -": the text comes on standard input, so no password stands on a command
+    // line; it is read once, here.
+    for (int i = 0; i + 1 < g_arguments.size(); ++i)
+        if (g_arguments[i] == "--startup" && g_arguments[i + 1] == "-") g_arguments[i + 1] = ReadStandardInput();
+}
 
 QString StartupSource::filePath() { return Folders::userConfig() + "startup.txt"; }
 

@@ -1,4 +1,5 @@
-// Where the start-up text comes from: the command line ("--startup TEXT"), else the
+// Where the start-up text comes from: the command line ("--startup TEXT", or "--startup -"
+// to read it from standard input), else the
 // environment variable BREVANE_STARTUP, else the file "startup.txt" in the user's
 // configuration folder. Nothing found means the caller uses the embedded default.
 #pragma once
@@ -14,5 +15,8 @@ public:
     static std::optional<QString> read();
     static QString filePath();
 };
+
+// The whole of standard input, trimmed.
+QString ReadStandardInput();
 
 } // namespace brv

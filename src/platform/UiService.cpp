@@ -1,113 +1,67 @@
 #include "platform/UiService.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QColorDialog>
-#include <QDesktopServices>
-#include <QDialog>
-#include <QEventLoop>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QMessageBox>
+#include <QCoreApplication>
 #include <QProcess>
-#include <QPushButton>
 #include <QThread>
-#include <QTimer>
-#include <QUrl>
+#include <QTextStream>
 
 namespace brv {
 
 namespace {
+
+// The service before a windowed one is installed (preparing a database from the command
+// line): messages go to the error output, each box takes its first answer, nothing modal.
+class HeadlessUiService : public UiService {
+public:
+    int msgBox(const QString& text, int style, const QString& title) override {
+        QTextStream(stderr) << (title.isEmpty() ? defaultMsgBoxTitle() : title) << ": " << text << "\n";
+        switch (vb::buttonsOf(style)) {
+        case vb::vbOKCancel: return vb::vbOK;
+        case vb::vbAbortRetryIgnore: return vb::vbAbort;
+        case vb::vbYesNoCancel:
+        case vb::vbYesNo: return vb::vbYes;
+        case vb::vbRetryCancel: return vb::vbRetry;
+        default: return vb::vbOK;
+        }
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
+    int showModal(QDialog*) override { return 0; }
+    void showWindow(QWidget*) override {}
+    QString getOpenFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    QString getSaveFileName(const QString&, const QString&, const QString&) override { return QString(); }
+    QColor chooseColor(const QColor&) override { return QColor(); }
+    bool openWithDesktop(const QString&) override { return false; }
+    void setClipboardText(const QString&) override {}
+    QString clipboardText() override { return QString(); }
+    bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override {
+        return QProcess::startDetached(program, arguments, workingFolder);
+    }
+    ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs) override {
+        return runProgramAndWait(program, arguments, timeoutMs);
+    }
+    void doEvents() override { QCoreApplication::processEvents(); }
+    void pause(int milliseconds) override { QThread::msleep(ulong(milliseconds)); }
+    [[noreturn]] void endProgram(int exitCode) override { throw ProgramEnded{exitCode}; }
+};
+
 std::shared_ptr<UiService>& current() {
-    static std::shared_ptr<UiService> service = std::make_shared<QtUiService>();
+    static std::shared_ptr<UiService> service = std::make_shared<HeadlessUiService>();
     return service;
 }
-}
+
+} // namespace
 
 UiService& Ui() { return *current(); }
 
 std::shared_ptr<UiService> setUi(std::shared_ptr<UiService> service) {
     auto old = current();
-    current() = service ? std::move(service) : std::make_shared<QtUiService>();
+    current() = service ? std::move(service) : std::make_shared<HeadlessUiService>();
     return old;
 }
 
 QString defaultMsgBoxTitle() { return QStringLiteral("The Brevane"); }
 
-int QtUiService::msgBox(const QString& text, int style, const QString& title) {
-    QMessageBox box;
-    box.setWindowTitle(title.isEmpty() ? defaultMsgBoxTitle() : title);
-    box.setText(text);
-    switch (vb::iconOf(style)) {
-    case vb::vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vb::vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vb::vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vb::vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    struct Btn { QMessageBox::StandardButton qt; int answer; };
-    std::vector<Btn> buttons;
-    switch (vb::buttonsOf(style)) {
-    case vb::vbOKCancel: buttons = {{QMessageBox::Ok, vb::vbOK}, {QMessageBox::Cancel, vb::vbCancel}}; break;
-    case vb::vbAbortRetryIgnore:
-        buttons = {{QMessageBox::Abort, vb::vbAbort}, {QMessageBox::Retry, vb::vbRetry}, {QMessageBox::Ignore, vb::vbIgnore}};
-        break;
-    case vb::vbYesNoCancel:
-        buttons = {{QMessageBox::Yes, vb::vbYes}, {QMessageBox::No, vb::vbNo}, {QMessageBox::Cancel, vb::vbCancel}};
-        break;
-    case vb::vbYesNo: buttons = {{QMessageBox::Yes, vb::vbYes}, {QMessageBox::No, vb::vbNo}}; break;
-    case vb::vbRetryCancel: buttons = {{QMessageBox::Retry, vb::vbRetry}, {QMessageBox::Cancel, vb::vbCancel}}; break;
-    default: buttons = {{QMessageBox::Ok, vb::vbOK}}; break;
-    }
-    QMessageBox::StandardButtons all;
-    for (const auto& b : buttons) all |= b.qt;
-    box.setStandardButtons(all);
-    int defaultIndex = (style & vb::vbDefaultButton3) ? 2 : (style & vb::vbDefaultButton2) ? 1 : 0;
-    if (defaultIndex < int(buttons.size())) box.setDefaultButton(buttons[size_t(defaultIndex)].qt);
-    const int clicked = box.exec();
-    for (const auto& b : buttons)
-        if (b.qt == clicked) return b.answer;
-    // Closed with Escape or the window's close box.
-    return vb::buttonsOf(style) == vb::vbOKOnly ? vb::vbOK : vb::vbCancel;
-}
-
-QString QtUiService::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? defaultMsgBoxTitle() : title,
-                                         prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
-}
-
-int QtUiService::showModal(QDialog* dialog) { return dialog->exec(); }
-
-void QtUiService::showWindow(QWidget* window) { window->show(); }
-
-QString QtUiService::getOpenFileName(const QString& title, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
-}
-
-QString QtUiService::getSaveFileName(const QString& title, const QString& folder, const QString& filter) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, folder, filter);
-}
-
-QColor QtUiService::chooseColor(const QColor& initial) {
-    return QColorDialog::getColor(initial, QApplication::activeWindow());
-}
-
-bool QtUiService::openWithDesktop(const QString& fileOrUrl) {
-    QUrl url = QUrl::fromUserInput(fileOrUrl, QString(), QUrl::AssumeLocalFile);
-    return QDesktopServices::openUrl(url);
-}
-
-void QtUiService::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
-
-QString QtUiService::clipboardText() { return QGuiApplication::clipboard()->text(); }
-
-bool QtUiService::startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) {
-    return QProcess::startDetached(program, arguments, workingFolder);
-}
-
-ProcessResult QtUiService::runProgram(const QString& program, const QStringList& arguments, int timeoutMs) {
+ProcessResult runProgramAndWait(const QString& program, const QStringList& arguments, int timeoutMs) {
     ProcessResult result;
     auto* process = new QProcess();
     process->start(program, arguments);
@@ -128,15 +82,5 @@ ProcessResult QtUiService::runProgram(const QString& program, const QStringList&
     delete process;
     return result;
 }
-
-void QtUiService::doEvents() { QCoreApplication::processEvents(); }
-
-void QtUiService::pause(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-void QtUiService::endProgram(int exitCode) { std::exit(exitCode); }
 
 } // namespace brv

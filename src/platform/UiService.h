@@ -1,7 +1,8 @@
 // The one way a window or procedure talks to the person at the desk or to the desktop:
 // message boxes, input boxes, modal windows, file and colour dialogs, opening files and
 // links, the clipboard, companion programs and ending the program. The desk installs the
-// Qt implementation; tests install a scripted double that records what was shown.
+// Qt implementation (QtUiService.h); tests install a scripted double that records what was
+// shown. This header needs no widgets, so data procedures may report through it.
 #pragma once
 #include <QColor>
 #include <QString>
@@ -25,6 +26,12 @@ enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIg
 inline constexpr int buttonsOf(int style) { return style & 0x0F; }
 inline constexpr int iconOf(int style) { return style & 0xF0; }
 } // namespace vb
+
+// Thrown by endProgram. Deliberately not a std::exception, so that the procedures' own
+// error boundaries let it pass on to the program's entry.
+struct ProgramEnded {
+    int exitCode = 0;
+};
 
 struct ProcessResult {
     bool started = false;
@@ -62,34 +69,21 @@ public:
     virtual void doEvents() = 0;
     // Pauses the desk for a while (the splash); tests do not wait.
     virtual void pause(int milliseconds) = 0;
-    // Ends the program at once with the exit code.
-    virtual void endProgram(int exitCode = 0) = 0;
+    // Ends the program with the exit code: throws ProgramEnded, which the program's entry
+    // (or the event dispatch) catches. Code after the call never runs.
+    [[noreturn]] virtual void endProgram(int exitCode = 0) = 0;
 };
 
-// The service in force. Never null: the Qt implementation is installed by default.
+// The service in force. Never null: until the program installs its windowed service (or a
+// test its scripted one) a headless service answers, which writes messages to the error
+// output and takes each box's first answer.
 UiService& Ui();
-// Installs another service (tests); returns the one it replaced. Passing null restores the default.
+// Installs another service; returns the one it replaced. Passing null restores the headless one.
 std::shared_ptr<UiService> setUi(std::shared_ptr<UiService> service);
 
-// The desk's own implementation over Qt.
-class QtUiService : public UiService {
-public:
-    int msgBox(const QString& text, int style, const QString& title) override;
-    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
-    int showModal(QDialog* dialog) override;
-    void showWindow(QWidget* window) override;
-    QString getOpenFileName(const QString& title, const QString& folder, const QString& filter) override;
-    QString getSaveFileName(const QString& title, const QString& folder, const QString& filter) override;
-    QColor chooseColor(const QColor& initial) override;
-    bool openWithDesktop(const QString& fileOrUrl) override;
-    void setClipboardText(const QString& text) override;
-    QString clipboardText() override;
-    bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
-    ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs) override;
-    void doEvents() override;
-    void pause(int milliseconds) override;
-    void endProgram(int exitCode) override;
-};
+// Starts a program and waits for it at most timeoutMs (negative: no limit); a program still
+// running after the wait goes on running.
+ProcessResult runProgramAndWait(const QString& program, const QStringList& arguments, int timeoutMs);
 
 // The title every message box without a title of its own shows: the program's title.
 QString defaultMsgBoxTitle();

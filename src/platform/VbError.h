@@ -7,16 +7,23 @@
 
 namespace brv {
 
+// A database error also carries the driver's own code and the statement with its
+// placeholders (never its values), for the support log; a copy as ProcError keeps them.
 class ProcError : public std::runtime_error {
 public:
-    ProcError(long number, const QString& description)
-        : std::runtime_error(description.toStdString()), m_number(number), m_description(description) {}
+    ProcError(long number, const QString& description, QString nativeCode = {}, QString sql = {})
+        : std::runtime_error(description.toStdString()), m_number(number), m_description(description),
+          m_nativeCode(std::move(nativeCode)), m_sql(std::move(sql)) {}
     long number() const { return m_number; }
     const QString& description() const { return m_description; }
+    const QString& nativeCode() const { return m_nativeCode; }
+    const QString& sql() const { return m_sql; }
 
 private:
     long m_number;
     QString m_description;
+    QString m_nativeCode;
+    QString m_sql;
 };
 
 // Run-time error numbers the procedures raise or test for.

@@ -122,7 +122,7 @@ TEST_F(CalendarTest, PresetComesFromTheBoxOrTodayAndFarYearsFallBackToThisYear) 
         });
         EXPECT_EQ(box->text(), c.boxText) << "Cancel leaves the box alone";
     }
-    EXPECT_EQ(App().CalendarTargetBox.data(), nullptr) << "the opener clears the target afterwards";
+    EXPECT_EQ(App().Handover.CalendarTargetBox.data(), nullptr) << "the opener clears the target afterwards";
 }
 
 TEST_F(CalendarTest, YearListRunsFromThreeYearsBackToTenAhead) {
@@ -149,12 +149,12 @@ TEST_F(CalendarTest, DayClickAndTodayAnswerThroughTheBoxAndCalendarDate) {
         QApplication::sendEvent(day, &press);
         QApplication::sendEvent(day, &release);
     });
-    EXPECT_EQ(App().CalendarDate, QDate(2009, 6, 23));
+    EXPECT_EQ(App().Handover.CalendarDate, QDate(2009, 6, 23));
     EXPECT_EQ(box->text(), ShortDateText(QDate(2009, 6, 23)));
     EXPECT_EQ(ReadDateText(box->text()), QDate(2009, 6, 23)) << "the box reads back as the same date";
 
     pick([](frmCalendar* cal) { cal->cmdToday->click(); });
-    EXPECT_EQ(App().CalendarDate, QDate(2009, 3, 15));
+    EXPECT_EQ(App().Handover.CalendarDate, QDate(2009, 3, 15));
     EXPECT_EQ(box->text(), ShortDateText(QDate(2009, 3, 15)));
 
     // A month chosen in the list before the pick.
@@ -165,7 +165,7 @@ TEST_F(CalendarTest, DayClickAndTodayAnswerThroughTheBoxAndCalendarDate) {
         cal->lblNumber_Click(28);
         EXPECT_EQ(cal->result(), QDialog::Accepted);
     });
-    EXPECT_EQ(App().CalendarDate, QDate(2008, 2, 29));
+    EXPECT_EQ(App().Handover.CalendarDate, QDate(2008, 2, 29));
 }
 
 TEST_F(CalendarTest, ArrowsMoveAMonthAcrossYearsWithinTheYearList) {

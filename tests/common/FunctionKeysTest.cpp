@@ -4,6 +4,8 @@
 #include "common/frmWarning.h"
 #include "common/modCommonKeys.h"
 #include "platform/Clock.h"
+#include "platform/Commands.h"
+#include "platform/Launcher.h"
 #include "support/ScriptedUi.h"
 
 #include <QApplication>
@@ -81,23 +83,30 @@ TEST_F(KeysTest, FunctionKeysOpenTheirWindowsModally) {
     EXPECT_EQ(ui->modalsShown.size(), 3u);
 }
 
-TEST_F(KeysTest, F4SetsTheScreenPrintRequestAndCallsTheInstalledPreview) {
+TEST_F(KeysTest, F4SetsTheScreenPrintRequestAndOpensThePreviewOnlyOnceItIsRegistered) {
     QWidget window;
     window.setObjectName("frmLogbook");
     int code = Qt::Key_F4;
     HandleFunctionKeys(code, &window);
-    EXPECT_EQ(App().PrintSourceForm, "frmLogbook");
-    EXPECT_EQ(App().ReportCaption, "Screen Image");
-    EXPECT_EQ(App().ReportName, "PrintScreenImage");
+    EXPECT_TRUE(App().Print.ReportName.isEmpty()) << "no preview window: the key does nothing";
+    EXPECT_FALSE(Commands::offered(kFunctionKeyCommand + 3));
 
-    QWidget* printed = nullptr;
-    SetFunctionKeyOpener(Qt::Key_F4, [&](QWidget* w) { printed = w; });
+    Launcher::add("frmPrintPanel", [](const WindowRequest& r) { return new QDialog(r.owner); });
+    EXPECT_TRUE(Commands::offered(kFunctionKeyCommand + 3));
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        EXPECT_EQ(d->objectName(), "frmPrintPanel");
+        EXPECT_EQ(d->parentWidget(), &window);
+        return closeModal(d);
+    });
     HandleFunctionKeys(code, &window);
-    EXPECT_EQ(printed, &window);
-    // An opener that fails is passed over.
-    SetFunctionKeyOpener(Qt::Key_F4, [](QWidget*) { throw std::runtime_error("no printer"); });
+    EXPECT_EQ(App().Print.PrintSourceForm, "frmLogbook");
+    EXPECT_EQ(App().Print.ReportCaption, "Screen Image");
+    EXPECT_EQ(App().Print.ReportName, "PrintScreenImage");
+    EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmPrintPanel"});
+
+    // A window that fails to open is passed over without a message.
+    Launcher::add("frmPrintPanel", [](const WindowRequest&) -> QWidget* { throw std::runtime_error("no printer"); });
     EXPECT_NO_THROW(HandleFunctionKeys(code, &window));
-    SetFunctionKeyOpener(Qt::Key_F4, nullptr);
     EXPECT_TRUE(ui->messages.empty());
 }
 
@@ -123,10 +132,9 @@ TEST_F(KeysTest, F2TriesTheCalculatorsInTurnWithoutAMessage) {
     EXPECT_EQ(ui->programs[0].arguments, QStringList({"--mode", "basic view"}));
 }
 
-TEST_F(KeysTest, InstalledWindowsPassTheirKeysOnce) {
+TEST_F(KeysTest, EveryWindowPassesItsKeysOnceThroughTheOneFilter) {
     QWidget window;
     auto* edit = new QLineEdit(&window);
-    InstallFunctionKeys(&window);
     window.show();
     edit->setFocus();
     QApplication::setActiveWindow(&window);
@@ -283,9 +291,9 @@ protected:
     int logOffs = 0;
     void SetUp() override {
         KeysTest::SetUp();
-        App().AutoLogoffFlag = true;
-        App().AutoLogoffMinutes = 10;
-        App().CurrentConcierge = "Ann Example";
+        App().Options.AutoLogoffFlag = true;
+        App().Options.AutoLogoffMinutes = 10;
+        App().User.CurrentConcierge = "Ann Example";
         App().LastActivityTime = QDateTime(QDate(2009, 3, 15), QTime(9, 20, 15));
         Clock::set(QDateTime(QDate(2009, 3, 15), QTime(9, 30, 5)));
     }
@@ -333,13 +341,47 @@ TEST_F(IdleLogoffTest, NoWarningBeforeTheLimitOrWhenOffOrNobodyIsLoggedOn) {
     Clock::set(QDateTime(QDate(2009, 3, 15), QTime(9, 29, 59))); // 9 boundaries
     EXPECT_FALSE(tick());
     Clock::set(QDateTime(QDate(2009, 3, 15), QTime(9, 30, 5)));
-    App().AutoLogoffFlag = false;
+    App().Options.AutoLogoffFlag = false;
     EXPECT_FALSE(tick());
-    App().AutoLogoffFlag = true;
-    App().CurrentConcierge.clear();
+    App().Options.AutoLogoffFlag = true;
+    App().User.CurrentConcierge.clear();
     EXPECT_FALSE(tick());
     EXPECT_TRUE(ui->modalsShown.empty());
     EXPECT_EQ(logOffs, 0);
+}
+
+// The timer's ticks can come late (a busy or sleeping machine): the warning still comes, once.
+TEST_F(IdleLogoffTest, LateTicksStillWarnOnceAndLogOff) {
+    const QDateTime idleSince = App().LastActivityTime;
+    const struct { int idleMinutes; bool warns; bool logsOff; } ticks[] = {
+        {9, false, false}, {11, true, true},
+    };
+    for (const auto& t : ticks) {
+        Clock::set(idleSince.addSecs(t.idleMinutes * 60));
+        if (t.warns) ui->modalHandlers.push_back(runOut);
+        EXPECT_EQ(tick(), t.logsOff) << t.idleMinutes;
+    }
+    EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmWarning"});
+    EXPECT_EQ(logOffs, 1);
+
+    // The next user's last action, then half an hour asleep: one warning, then the log-off.
+    logOffs = 0;
+    ui->modalsShown.clear();
+    App().LastActivityTime = idleSince.addSecs(3600);
+    Clock::set(App().LastActivityTime.addSecs(30 * 60));
+    ui->modalHandlers.push_back(runOut);
+    EXPECT_TRUE(tick());
+    EXPECT_EQ(ui->modalsShown.size(), 1u);
+    EXPECT_EQ(logOffs, 1);
+}
+
+TEST_F(IdleLogoffTest, AWarningClosedWithoutOkIsNotShownAgain) {
+    ui->modalHandlers.push_back(closeModal); // closed at once, in the tenth minute
+    EXPECT_FALSE(tick());
+    Clock::advance(60);
+    EXPECT_TRUE(tick()) << "the next tick logs off without a second warning";
+    EXPECT_EQ(ui->modalsShown.size(), 1u);
+    EXPECT_EQ(logOffs, 1);
 }
 
 } // namespace

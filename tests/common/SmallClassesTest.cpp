@@ -2,6 +2,7 @@
 #include "common/NameValuePairs.h"
 #include "common/clsMainSplash.h"
 #include "common/clsMousePtr.h"
+#include "platform/VbError.h"
 #include "support/ScriptedUi.h"
 
 #include <QApplication>

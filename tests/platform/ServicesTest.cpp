@@ -5,7 +5,7 @@
 #include "platform/RunningCopy.h"
 #include "platform/StartupSource.h"
 #include "platform/SystemInfo.h"
-#include "platform/UiService.h"
+#include "platform/QtUiService.h"
 #include "support/TestDb.h"
 
 #include <QDir>

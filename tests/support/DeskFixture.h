@@ -1,11 +1,12 @@
-// A desk database for one test: a fresh database of this run's engine created at a chosen
-// update level, the application state reset, the main connection open on it, the scripted
-// UI service installed, the clock fixed and the user's folders in a temporary home.
+// A desk database for one test: a copy of the program's desk template at a chosen update
+// level, the main connection open on it, the scripted UI service installed, the clock fixed
+// and the user's folders in a temporary home. The process-wide state was reset before the
+// test began (TestMain).
 #pragma once
 #include "app/AppState.h"
 #include "app/DeskSchema.h"
 #include "platform/Clock.h"
-#include "platform/SystemInfo.h"
+#include "platform/Db.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDb.h"
 
@@ -17,37 +18,29 @@ class DeskFixture : public ::testing::Test {
 protected:
     TempHome home;
     ScopedUi ui;
-    TestDb testDb;
+    std::unique_ptr<TestDb> testDb;
     std::shared_ptr<db::Connection> conn;
-    std::unique_ptr<TestDb> laterDb; // the database of a second openDesk in one test
 
     void SetUp() override { openDesk(CurrentDBLevel); }
     void TearDown() override {
         App().MainConnection.reset();
         App().CommonConnection.reset();
-        ResetAppState();
-        Clock::release();
-        SystemInfo::reset();
+        conn.reset();
     }
 
-    // Creates the desk tables at the level in a fresh database and opens the main
-    // connection on them.
+    // A desk database at the level (a fresh one for each call), with the main connection
+    // open on it and the clock at 2026/12/13 09:30.
     void openDesk(int level) {
         App().MainConnection.reset();
+        conn.reset();
         ResetAppState();
         Clock::set(QDateTime(QDate(2026, 12, 13), QTime(9, 30)));
-        const TestDb* target = &testDb;
-        if (conn) {
-            conn.reset();
-            laterDb = std::make_unique<TestDb>();
-            target = laterDb.get();
-        }
-        conn = target->connect();
-        CreateDeskDatabase(*conn, level);
-        App().DbConnectionString = target->connectionString();
-        App().MainConnection = target->connect();
-        App().TrueWord = "True";
-        App().FalseWord = "False";
+        testDb = TestDb::desk(level);
+        conn = testDb->connect();
+        App().DbConnectionString = testDb->connectionString();
+        App().MainConnection = testDb->connect();
+        App().Options.TrueWord = "True";
+        App().Options.FalseWord = "False";
     }
 
     QVariant scalar(const QString& sql, const db::Params& params = {}) { return conn->scalar(sql, params); }

@@ -42,22 +42,31 @@ void ScriptedUi::showWindow(QWidget* window) {
     windowsShown.push_back(window->objectName().isEmpty() ? window->metaObject()->className() : window->objectName());
 }
 
-QString ScriptedUi::getOpenFileName(const QString&, const QString&, const QString&) {
-    if (openFileAnswers.empty()) return QString();
+QString ScriptedUi::getOpenFileName(const QString& title, const QString&, const QString&) {
+    if (openFileAnswers.empty()) {
+        ADD_FAILURE() << "A file dialog was shown with no answer queued: " << title.toStdString();
+        return QString();
+    }
     QString a = openFileAnswers.front();
     openFileAnswers.pop_front();
     return a;
 }
 
-QString ScriptedUi::getSaveFileName(const QString&, const QString&, const QString&) {
-    if (saveFileAnswers.empty()) return QString();
+QString ScriptedUi::getSaveFileName(const QString& title, const QString&, const QString&) {
+    if (saveFileAnswers.empty()) {
+        ADD_FAILURE() << "A save dialog was shown with no answer queued: " << title.toStdString();
+        return QString();
+    }
     QString a = saveFileAnswers.front();
     saveFileAnswers.pop_front();
     return a;
 }
 
 QColor ScriptedUi::chooseColor(const QColor&) {
-    if (colorAnswers.empty()) return QColor();
+    if (colorAnswers.empty()) {
+        ADD_FAILURE() << "A colour dialog was shown with no answer queued";
+        return QColor();
+    }
     QColor c = colorAnswers.front();
     colorAnswers.pop_front();
     return c;
@@ -94,6 +103,8 @@ ScopedUi::ScopedUi() : m_ui(std::make_shared<ScriptedUi>()) { m_previous = setUi
 ScopedUi::~ScopedUi() {
     EXPECT_TRUE(m_ui->answers.empty()) << "Queued answers were not used";
     EXPECT_TRUE(m_ui->modalHandlers.empty()) << "Queued modal handlers were not used";
+    EXPECT_TRUE(m_ui->openFileAnswers.empty() && m_ui->saveFileAnswers.empty() && m_ui->colorAnswers.empty())
+        << "Queued dialog answers were not used";
     setUi(m_previous);
 }
 

@@ -1,6 +1,7 @@
 // The UI service of the tests: records every message, input box, modal window, program
 // start and desktop call; answers questions and input boxes from queues; runs the test's
-// handler on each modal window. A question or modal window with nothing queued fails the test.
+// handler on each modal window. A question, input box, modal window, file or colour dialog
+// with nothing queued fails the test.
 #pragma once
 #include "platform/UiService.h"
 
@@ -51,8 +52,8 @@ public:
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     int showModal(QDialog* dialog) override;
     void showWindow(QWidget* window) override;
-    QString getOpenFileName(const QString&, const QString&, const QString&) override;
-    QString getSaveFileName(const QString&, const QString&, const QString&) override;
+    QString getOpenFileName(const QString& title, const QString&, const QString&) override;
+    QString getSaveFileName(const QString& title, const QString&, const QString&) override;
     QColor chooseColor(const QColor& initial) override;
     bool openWithDesktop(const QString& fileOrUrl) override;
     void setClipboardText(const QString& text) override { clipboard = text; }
@@ -61,9 +62,11 @@ public:
     ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs) override;
     void doEvents() override { ++eventsRun; }
     void pause(int) override { ++pauses; }
-    void endProgram(int code) override {
+    // Records the end, then throws ProgramEnded as the program's own service does.
+    [[noreturn]] void endProgram(int code) override {
         ended = true;
         exitCode = code;
+        throw ProgramEnded{code};
     }
 
     // The texts of all messages shown, in order.
@@ -85,3 +88,6 @@ private:
 };
 
 } // namespace brv::test
+
+// Texts in test failures print as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

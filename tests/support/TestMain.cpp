@@ -1,13 +1,35 @@
-// Test runner: a headless application object for the widgets, then every test.
-#include <QApplication>
+// Test runner: a headless application object for the widgets; before each test every
+// registration, hook and process-wide value is reset and the areas installed again, and an
+// option name the accessors do not know fails the test.
+#include "InstallAreas.h"
+#include "app/Options.h"
+#include "platform/QtUiService.h"
+#include "support/TestDb.h"
+
 #include <QLocale>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+namespace {
+
+class ProcessStateReset : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        brv::ResetProcessState();
+        brv::SetUnknownOptionHandler([](const QString& accessor, const QString& name) {
+            ADD_FAILURE() << accessor.toStdString() << " was asked for the unknown option \"" << name.toStdString() << "\"";
+        });
+    }
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    brv::DeskApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(false);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ProcessStateReset);
+    const int result = RUN_ALL_TESTS();
+    brv::test::FinishTestDatabases();
+    return result;
 }

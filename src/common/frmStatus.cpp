@@ -1,4 +1,4 @@
-#include "app/frmStatus.h"
+#include "common/frmStatus.h"
 
 #include <QFrame>
 #include <QStyle>

@@ -41,6 +41,15 @@ protected:
         }
         execute("INSERT INTO LogbookArch (LogID, ReferTime) VALUES (900, '3')");
     }
+    // The database refuses every change of the table's rows (it needs a row on SQLite).
+    void refuseUpdates(const QString& table) {
+        if (conn->engine() == db::Engine::SQLite) {
+            execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(table));
+            return;
+        }
+        execute("CREATE OR REPLACE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$");
+        execute(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE UPDATE ON %1 FOR EACH STATEMENT EXECUTE FUNCTION refuse()").arg(table));
+    }
 };
 
 TEST_F(UpgradeTest, FromTheOldestLevelEveryStepRunsInOrder) {
@@ -114,12 +123,15 @@ TEST_F(UpgradeTest, AtTheCurrentLevelNothingRuns) {
 
 TEST_F(UpgradeTest, AFailedStepStopsTheLoadAndIsNotRecorded) {
     openDesk(81049);
-    execute("DROP TABLE FailedLogOns");
+    execute("INSERT INTO FailedLogOns (LogonName) VALUES ('x')");
+    refuseUpdates("FailedLogOns");
     EXPECT_LT(GetGlobalValues(), 0);
     EXPECT_EQ(level(), 81050);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].title, "GetGlobalValues Error");
     EXPECT_TRUE(conn->columnExists("LostAndFound", "RoomNumber"));
+    // The failed step is undone whole: its column too, so the next start runs it again.
+    EXPECT_FALSE(conn->columnExists("FailedLogOns", "MsgSource"));
 }
 
 TEST_F(UpgradeTest, AnInterruptedConversionRunsAgainWithoutLosingTimes) {
@@ -131,31 +143,38 @@ TEST_F(UpgradeTest, AnInterruptedConversionRunsAgainWithoutLosingTimes) {
 }
 
 TEST_F(UpgradeTest, AFailedStepShowsTheLastStatementAndClosesTheProgressWindow) {
-    const struct { int level; const char* dropped; bool entries; QString lastSQL; int levelAfter; } cases[] = {
-        {81049, "FailedLogOns", false, "UPDATE GlobalValues SET DBUpdateLevel = 81050", 81050},
-        // The archive rows leave the statement of their selection; the logbook rows their update.
-        {81051, "GroupLog", true, "SELECT LogID, ReferTime FROM LogbookArch", 81051},
-        {81051, "LogbookArch", true, "UPDATE Logbook SET ReferTime = '23:30' Where LogID = %1", 81051},
-        {81052, "Concierge", false,
-         "SELECT * FROM INFORMATION_SCHEMA.Columns WHERE TABLE_NAME='Concierge' AND COLUMN_NAME='AllRentals'", 81052},
-        {81053, "Profile", false,
-         "SELECT * FROM INFORMATION_SCHEMA.Columns WHERE TABLE_NAME='Profile' AND COLUMN_NAME='Salutation'", 81053},
+    const struct { int level; const char* refused; const char* lastSQL; int levelAfter; } cases[] = {
+        {81049, "FailedLogOns", "UPDATE FailedLogOns SET MsgSource = ?", 81050},
+        // A conversion stopped part-way keeps none of its times.
+        {81051, "GroupLog", "UPDATE GroupLog SET ReferTime = ? WHERE GroupLogID = ?", 81051},
+        {81051, "LogbookArch", "UPDATE LogbookArch SET ReferTime = ? WHERE LogID = ?", 81051},
+        {81052, "Concierge", "UPDATE Concierge SET AllRentals = 1 WHERE Restricted = 0", 81052},
     };
     for (const auto& c : cases) {
         openDesk(c.level);
         ui->messages.clear();
-        qint64 lastLogID = 0;
-        if (c.entries) {
-            for (const char* code : {"1", "48"}) lastLogID = conn->insert("LogBook", "LogID", {{"ReferTime", code}});
-            execute("INSERT INTO LogbookArch (LogID, ReferTime) VALUES (900, '3')");
-        }
-        execute(QStringLiteral("DROP TABLE %1").arg(c.dropped));
-        EXPECT_LT(GetGlobalValues(), 0) << c.dropped;
-        ASSERT_EQ(ui->messages.size(), 1u) << c.dropped;
-        const QString lastSQL = c.lastSQL.contains("%1") ? c.lastSQL.arg(lastLogID) : c.lastSQL;
-        EXPECT_TRUE(ui->messages[0].text.contains("\nLast SQL statement:" + lastSQL + "\n\n"))
+        addEntries();
+        execute("INSERT INTO FailedLogOns (LogonName) VALUES ('x')");
+        conn->insert("Concierge", "ConciergeID", {{"Concierge", "Free"}, {"Restricted", false}});
+        refuseUpdates(c.refused);
+        EXPECT_LT(GetGlobalValues(), 0) << c.refused;
+        ASSERT_EQ(ui->messages.size(), 1u) << c.refused;
+        EXPECT_TRUE(ui->messages[0].text.contains(QStringLiteral("\nLast SQL statement:%1\n\n").arg(c.lastSQL)))
             << ui->messages[0].text.toStdString();
-        EXPECT_EQ(level(), c.levelAfter) << c.dropped;
-        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "frmStatus") << c.dropped;
+        EXPECT_EQ(level(), c.levelAfter) << c.refused;
+        EXPECT_EQ(referTimes("LogBook", "LogID"), (QStringList{"1", "17", "00", "x", "48"})) << c.refused;
+        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "frmStatus") << c.refused;
     }
+    EXPECT_FALSE(conn->columnExists("Concierge", "AllRentals"));
+
+    // A column that cannot be added: the profiles are a view here.
+    openDesk(81053);
+    ui->messages.clear();
+    execute("DROP TABLE Profile");
+    execute("CREATE VIEW Profile AS SELECT 1 AS ProfileID, 'x' AS LastName, 'y' AS FirstName");
+    EXPECT_LT(GetGlobalValues(), 0);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("\nLast SQL statement:ALTER TABLE Profile ADD COLUMN Salutation "))
+        << ui->messages[0].text.toStdString();
+    EXPECT_EQ(level(), 81053);
 }

@@ -2,6 +2,7 @@
 // where-used count and rename (tables of later areas included as they appear), deletes and
 // the error boxes.
 #include "app/modDatabaseOther.h"
+#include "common/OtherDataBoxes.h"
 #include "support/DeskFixture.h"
 
 #include <QComboBox>
@@ -11,12 +12,16 @@ using namespace brv::db;
 
 class LookupListTest : public brv::test::DeskFixture {
 protected:
+    QString list; // the list the procedures work on
     qint32 add(const QString& type, const QString& value, const QVariant& value1 = QVariant()) {
         return qint32(conn->insert("Other", "OtherID", {{"OtherType", type}, {"OtherValue", value}, {"OtherValue1", value1}}));
     }
     QString valueOf(qint32 id) { return scalar("SELECT OtherValue FROM Other WHERE OtherID = ?", {id}).toString(); }
     // The rental items' table, as the rental area will declare it.
-    void createStuff() { ensureTables(*conn, {TableDef{"Stuff", {Identity("StuffID"), Text("Category", 50)}}}); }
+    void createStuff() {
+        for (const QString& sql : createTableSql(conn->engine(), {"Stuff", {Identity("StuffID"), Text("Category", 50)}}))
+            execute(sql);
+    }
     int stuffWith(const QString& category) {
         return scalar("SELECT COUNT(*) FROM Stuff WHERE Category = ?", {category}).toInt();
     }
@@ -60,23 +65,23 @@ TEST_F(LookupListTest, FillingBoxes) {
     const qint32 doctor = add("Salutation", "Dr.");
     QComboBox box;
     box.addItem("*All", -1);
-    App().OtherDataType = "ProType";
-    GetOtherData(&box, false, false, true);
+    list = "ProType";
+    GetOtherData(list, &box, false, false, true);
     EXPECT_EQ(itemsOf(box), QStringList({"No Filter#0", QString("Corporate\t(No Abbreviation Entered)#%1").arg(corporate),
                                          QString("Family\t(No Abbreviation Entered)#%1").arg(family),
                                          QString("VIP\t(V)#%1").arg(vip)}));
-    GetOtherData(&box, false, false, false);
+    GetOtherData(list, &box, false, false, false);
     EXPECT_EQ(box.itemText(3), "VIP");
     // keep and star: appended after what the box holds, values as stored.
     box.clear();
     box.addItem("*All BV Users", 0);
-    App().OtherDataType = "Salutation";
-    GetOtherData(&box, true, true, false);
+    list = "Salutation";
+    GetOtherData(list, &box, true, true, false);
     EXPECT_EQ(itemsOf(box), QStringList({"*All BV Users#0", QString("*Dr.#%1").arg(doctor)}));
     EXPECT_TRUE(ui->messages.empty());
 
     App().MainConnection.reset();
-    GetOtherData(&box, false, false, false);
+    GetOtherData(list, &box, false, false, false);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->last().text, "Error 3704 (Operation is not allowed when the object is closed.)\n"
                                "Procedure: GetOtherData of Module modDatabaseOther");
@@ -86,9 +91,9 @@ TEST_F(LookupListTest, FillingBoxes) {
 TEST_F(LookupListTest, LookupsStayInsideTheirList) {
     const qint32 spa = add("Category", "Spa");
     add("ProType", "VIP", "V");
-    App().OtherDataType = "Category";
-    EXPECT_EQ(GetTheOtherID("spa"), spa);
-    EXPECT_EQ(GetTheOtherID("VIP"), 0);  // only in another list
+    list = "Category";
+    EXPECT_EQ(GetTheOtherID(list, "spa"), spa);
+    EXPECT_EQ(GetTheOtherID(list, "VIP"), 0);  // only in another list
     EXPECT_EQ(GetTheOtherValue(spa), "Spa");
     EXPECT_EQ(GetTheOtherValue(9999), "");
     EXPECT_EQ(GetProfileTypeAbbreviation("VIP"), "V");
@@ -98,14 +103,14 @@ TEST_F(LookupListTest, LookupsStayInsideTheirList) {
 }
 
 TEST_F(LookupListTest, InsertsStoreTheValuesGiven) {
-    App().OtherDataType = "KeyGroup";
-    InsertOtherData(" O'Neil's keys ");
-    InsertOtherDataP("Master");
+    list = "KeyGroup";
+    InsertOtherData(list, " O'Neil's keys ");
+    InsertOtherDataP(list, "Master");
     InsertOtherDataAll("ProType", "Group", "");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Other WHERE OtherType = 'KeyGroup'").toInt(), 2);
     EXPECT_EQ(scalar("SELECT OtherValue FROM Other WHERE OtherValue LIKE '%Neil%'").toString(), " O'Neil's keys ");
     EXPECT_FALSE(scalar("SELECT OtherValue1 FROM Other WHERE OtherValue = 'Group'").isNull());
-    const qint32 id = GetTheOtherID("Master");
+    const qint32 id = GetTheOtherID(list, "Master");
     UpdateOtherDataAll(id, "Masters", "");
     EXPECT_EQ(valueOf(id), "Masters");
     EXPECT_EQ(scalar("SELECT OtherValue1 FROM Other WHERE OtherID = ?", {id}).toString(), "");
@@ -113,7 +118,7 @@ TEST_F(LookupListTest, InsertsStoreTheValuesGiven) {
     EXPECT_TRUE(ui->messages.empty());
 
     App().MainConnection.reset();
-    InsertOtherData("x");
+    InsertOtherData(list, "x");
     InsertOtherDataAll("ProType", "y", "z");
     UpdateOtherDataAll(1, "y", "z");
     ASSERT_EQ(ui->messages.size(), 3u);
@@ -127,14 +132,14 @@ TEST_F(LookupListTest, ARenameGivesTheEntryAndItsUsesTheSameText) {
     createStuff();
     const qint32 id = add("Category", "Smith");
     execute("INSERT INTO Stuff (Category) VALUES ('Smith'), ('Smith'), ('Other')");
-    App().OtherDataType = "Category";
-    UpdateOtherDataAndUses(id, "Smith", "  Smith & Sons | Co ");
+    list = "Category";
+    UpdateOtherDataAndUses(list, id, "Smith", "  Smith & Sons | Co ");
     EXPECT_EQ(valueOf(id), "Smith and Sons ! Co");
     EXPECT_EQ(stuffWith("Smith and Sons ! Co"), 2);
     EXPECT_EQ(stuffWith("Other"), 1);
     // The separate steps store the same form too.
     UpdateOtherData(id, "A&B");
-    SearchAndReplaceOthers("Smith and Sons ! Co", "A&B");
+    SearchAndReplaceOthers(list, "Smith and Sons ! Co", "A&B");
     EXPECT_EQ(valueOf(id), "AandB");
     EXPECT_EQ(stuffWith("AandB"), 2);
     EXPECT_TRUE(ui->messages.empty());
@@ -143,9 +148,9 @@ TEST_F(LookupListTest, ARenameGivesTheEntryAndItsUsesTheSameText) {
 TEST_F(LookupListTest, ARenameWithNoEntryLeavesTheUsesAlone) {
     createStuff();
     execute("INSERT INTO Stuff (Category) VALUES ('No Filter'), ('')");
-    App().OtherDataType = "Category";
-    UpdateOtherDataAndUses(0, "No Filter", "Renamed");  // "No Filter" carries no entry
-    UpdateOtherDataAndUses(0, "", "Renamed");
+    list = "Category";
+    UpdateOtherDataAndUses(list, 0, "No Filter", "Renamed");  // "No Filter" carries no entry
+    UpdateOtherDataAndUses(list, 0, "", "Renamed");
     EXPECT_EQ(stuffWith("No Filter"), 1);
     EXPECT_EQ(stuffWith(""), 1);
     EXPECT_EQ(stuffWith("Renamed"), 0);
@@ -155,8 +160,8 @@ TEST_F(LookupListTest, AFailedRenameOfTheUsesUndoesTheEntryRename) {
     execute("CREATE TABLE Stuff (StuffID INTEGER, Category VARCHAR(50) CHECK (length(Category) < 12))");
     const qint32 id = add("Category", "Spa");
     execute("INSERT INTO Stuff (StuffID, Category) VALUES (1, 'Spa')");
-    App().OtherDataType = "Category";
-    UpdateOtherDataAndUses(id, "Spa", "Spa and Wellness Centre");
+    list = "Category";
+    UpdateOtherDataAndUses(list, id, "Spa", "Spa and Wellness Centre");
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->last().text.contains("Occurred at:  SearchAndReplaceOthers of Module modDatabaseOther"));
     EXPECT_EQ(valueOf(id), "Spa");
@@ -164,28 +169,28 @@ TEST_F(LookupListTest, AFailedRenameOfTheUsesUndoesTheEntryRename) {
 }
 
 TEST_F(LookupListTest, CountsOnlyWhereTheListIsUsed) {
-    App().OtherDataType = "Category";
-    EXPECT_EQ(CountOtherData("Spa"), 0);  // the rental area's table is not there yet
-    SearchAndReplaceOthers("Spa", "Wellness");
+    list = "Category";
+    EXPECT_EQ(CountOtherData(list, "Spa"), 0);  // the rental area's table is not there yet
+    SearchAndReplaceOthers(list, "Spa", "Wellness");
     createStuff();
     execute("INSERT INTO Stuff (Category) VALUES ('Spa'), ('SPA'), ('Tours')");
-    EXPECT_EQ(CountOtherData("spa"), 2);
-    App().OtherDataType = "ProType";
-    EXPECT_EQ(CountOtherData("VIP"), 0);  // the profile table has no type column yet
-    App().OtherDataType = "Notified";
+    EXPECT_EQ(CountOtherData(list, "spa"), 2);
+    list = "ProType";
+    EXPECT_EQ(CountOtherData(list, "VIP"), 0);  // the profile table has no type column yet
+    list = "Notified";
     execute("INSERT INTO LogBook (LastName, Notified) VALUES ('Lind', 'Phone'), ('Berg', 'Phone')");
-    EXPECT_EQ(CountOtherData("Phone"), 2);
+    EXPECT_EQ(CountOtherData(list, "Phone"), 2);
     for (const char* none : {"Disposal", "LFStorage", "TService", "Where", "Anything"}) {
-        App().OtherDataType = none;
-        EXPECT_EQ(CountOtherData("Phone"), 0) << none;
+        list = none;
+        EXPECT_EQ(CountOtherData(list, "Phone"), 0) << none;
     }
     // Language skills: only the text store's skill rows count and are renamed.
     execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (1, 'L', 1, 'French'), "
             "(2, 'L', 1, 'French'), (9, 'C', 1, 'French')");
-    App().OtherDataType = "Language";
-    EXPECT_EQ(CountOtherData("French"), 2);
+    list = "Language";
+    EXPECT_EQ(CountOtherData(list, "French"), 2);
     const qint32 id = add("Language", "French");
-    UpdateOtherDataAndUses(id, "French", "Français");
+    UpdateOtherDataAndUses(list, id, "French", "Français");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE NoteField = 'Français'").toInt(), 2);
     EXPECT_EQ(scalar("SELECT NoteField FROM EvConText WHERE EvConType = 'C'").toString(), "French");
     EXPECT_TRUE(ui->messages.empty());
@@ -202,7 +207,7 @@ TEST_F(LookupListTest, DeletesReturnZeroOrTheErrorNumber) {
     App().MainConnection.reset();
     EXPECT_EQ(DeleteOtherData(1), 3704);
     EXPECT_EQ(DeleteOtherDataByType("VLContact"), 3704);
-    EXPECT_EQ(CountOtherData("x"), 0);
-    EXPECT_EQ(GetTheOtherID("x"), 0);
+    EXPECT_EQ(CountOtherData(list, "x"), 0);
+    EXPECT_EQ(GetTheOtherID(list, "x"), 0);
     EXPECT_TRUE(ui->messages.empty());
 }

@@ -27,10 +27,10 @@ TEST_F(SettingsTest, AKeyNeverHasTwoRows) {
     // Another workstation writes the same key on its own connection.
     {
         ResetAppState();
-        App().MainConnection = testDb.connect();
+        App().MainConnection = testDb->connect();
         SetValueFromKey("Vertilinc", "True");
     }
-    App().MainConnection = testDb.connect();
+    App().MainConnection = testDb->connect();
     SetValueFromKey("VERTILINC", "True");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM BvSettings WHERE Key = 'Vertilinc'").toInt(), 1);
     EXPECT_EQ(GetValueFromKey("Vertilinc", "False"), "True");
@@ -47,7 +47,7 @@ TEST_F(SettingsTest, TwoWorkstationsWritingANewKeyAtOnceLeaveOneRow) {
                   "ON CONFLICT (Key) DO UPDATE SET Value = excluded.Value");
     std::atomic<bool> started{false};
     std::thread workstationB([this, &started] {
-        App().MainConnection = testDb.connect();
+        App().MainConnection = testDb->connect();
         started = true;
         SetValueFromKey("MapProvider", "Google");
         App().MainConnection.reset();
@@ -55,7 +55,7 @@ TEST_F(SettingsTest, TwoWorkstationsWritingANewKeyAtOnceLeaveOneRow) {
     while (!started) std::this_thread::yield();
     conn->commit();
     workstationB.join();
-    App().MainConnection = testDb.connect();
+    App().MainConnection = testDb->connect();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM BvSettings WHERE Key = 'MapProvider'").toInt(), 1);
     EXPECT_EQ(GetValueFromKey("MapProvider", ""), "Google");
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();

@@ -1,10 +1,13 @@
 // The start of the desk: cutting the start-up text, Main's road to the main window, the
 // database open with its results and boxes, and the start-up load of the options.
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
 #include "app/modWhereDB.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform/StartupSource.h"
+#include "platform/SystemInfo.h"
 #include "support/DeskFixture.h"
 
 #include "platform/RunningCopy.h"
@@ -83,7 +86,6 @@ TEST_F(StartupMain, ReadsTheCommandLineTextAndShowsSplashAndMainWindow) {
     Main(hooks);
     EXPECT_EQ(App().DbConnectionString, "Provider=SQLite;Data Source=/x/y.db");
     EXPECT_EQ(App().DatabaseFolder, "/srv/desk/");
-    EXPECT_TRUE(App().IsSqlServer);
     EXPECT_FALSE(App().CurrencySymbol.isEmpty());
     EXPECT_EQ(QLocale().decimalPoint(), ".");
     EXPECT_EQ(QLocale().groupSeparator(), ",");
@@ -132,7 +134,7 @@ TEST_F(StartupMain, WithoutAnyTextTheEmbeddedDatabaseIsMadeAndOpens) {
     EXPECT_TRUE(QFileInfo(Folders::userData() + "Shared").isDir());
     EXPECT_EQ(OpenDatabase(), 0);
     EXPECT_TRUE(App().DatabaseReady);
-    EXPECT_EQ(App().MaxLogonAttempts, 3);
+    EXPECT_EQ(App().Options.MaxLogonAttempts, 3);
     EXPECT_TRUE(ui->messages.empty());
     CloseDatabase();
 }
@@ -147,7 +149,7 @@ TEST_F(StartupMain, ANewerCopyInTheSharedFolderGoesThroughTheUpdater) {
     local.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime);
     local.close();
     StartupSource::setCommandLine({"brevane", "--startup", "ABCDconnNetworkPath:" + shared.path() + "/"});
-    Main(hooks);
+    EXPECT_THROW(Main(hooks), ProgramEnded);
     ASSERT_EQ(ui->programs.size(), 1u);
     EXPECT_EQ(ui->programs[0].program, programDir.path() + "/Launch");
     EXPECT_EQ(ui->programs[0].arguments, QStringList{shared.path() + "/brevane"});
@@ -164,7 +166,7 @@ TEST_F(StartupMain, AProgramFolderThatRefusesFilesAsksForTheITStaff) {
     for (QFile* f : {&local, &launcher, &network}) f->close();
     ASSERT_TRUE(QDir(programDir.path()).mkdir("Test.txt"));  // the probe file cannot be made
     StartupSource::setCommandLine({"brevane", "--startup", "ABCDconnNetworkPath:" + shared.path() + "/"});
-    Main(hooks);
+    EXPECT_THROW(Main(hooks), ProgramEnded);
     EXPECT_TRUE(ui->programs.empty());
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text, "There is a NEW version of The Brevane\navailable in " + shared.path() + "/.\n\n"
@@ -204,7 +206,14 @@ TEST_F(StartupMain, ASecondCopyBringsTheFirstCopysWindowForwardAndEnds) {
         auto start = std::async(std::launch::async, [this] { Main(hooks); });
         while (start.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        start.get();
+        bool ended = false;
+        try {
+            start.get();
+        } catch (const ProgramEnded& e) {
+            ended = true;
+            EXPECT_EQ(e.exitCode, 0);
+        }
+        EXPECT_EQ(ended, c.found) << c.name << " / " << c.title;
         EXPECT_EQ(App().RunningCopyFound, c.found) << c.name << " / " << c.title;
         EXPECT_EQ(ui->ended, c.found) << c.name << " / " << c.title;
         EXPECT_EQ(windowsShown, c.found ? 0 : 1) << c.name << " / " << c.title;
@@ -236,7 +245,7 @@ TEST_F(StartupMain, OnlyTheDeskProgramNameShowsTheSplash) {
 TEST_F(StartupMain, WorkFolderIsTheProgramFolderUnlessItRefusesAccess) {
     QTemporaryDir shared;
     App().DatabaseFolder = shared.path() + "/";
-    App().CurrentInitials = "JD";
+    App().User.CurrentInitials = "JD";
     const QString refusing = programDir.path() + "/refusing";
     ASSERT_TRUE(QDir().mkpath(refusing + "/Test.txt"));  // the probe file cannot be made: access refused
     const struct { QString folder; bool writable; QString workFolder; } cases[] = {
@@ -269,22 +278,22 @@ TEST_F(OpenDatabaseTest, SucceedsAndLoadsTheOptions) {
     EXPECT_EQ(OpenDatabase(), 0);
     const AppState& a = App();
     EXPECT_TRUE(a.DatabaseReady);
-    EXPECT_TRUE(a.LockOutFlag);
-    EXPECT_TRUE(a.AutoLogoffFlag);
-    EXPECT_FALSE(a.StrongPasswordsFlag);
-    EXPECT_EQ(a.AutoLogoffMinutes, 20);
-    EXPECT_EQ(a.MaxLogonAttempts, 5);
-    EXPECT_TRUE(a.SecureProfilesFlag);
-    EXPECT_TRUE(a.CardProtectionOn);
-    EXPECT_TRUE(a.UseHeadFootFlag);
-    EXPECT_DOUBLE_EQ(a.LetterheadMargins.left, 0.75);
-    EXPECT_EQ(a.ContactSearchSource, 16);
-    EXPECT_EQ(a.TrueWord, "True");
-    EXPECT_EQ(a.LetterFontName, "Arial");
-    EXPECT_EQ(a.LetterFontSize, "10");
+    EXPECT_TRUE(a.Options.LockOutFlag);
+    EXPECT_TRUE(a.Options.AutoLogoffFlag);
+    EXPECT_FALSE(a.Options.StrongPasswordsFlag);
+    EXPECT_EQ(a.Options.AutoLogoffMinutes, 20);
+    EXPECT_EQ(a.Options.MaxLogonAttempts, 5);
+    EXPECT_TRUE(a.Options.SecureProfilesFlag);
+    EXPECT_TRUE(a.Options.CardProtectionOn);
+    EXPECT_TRUE(a.Options.UseHeadFootFlag);
+    EXPECT_DOUBLE_EQ(a.Options.LetterheadMargins.left, 0.75);
+    EXPECT_EQ(a.Options.ContactSearchSource, 16);
+    EXPECT_EQ(a.Options.TrueWord, "True");
+    EXPECT_EQ(a.Options.LetterFontName, "Arial");
+    EXPECT_EQ(a.Options.LetterFontSize, "10");
     EXPECT_EQ(a.WorkstationName, "DESK-15-CHARSXX");
     EXPECT_EQ(a.LastActivityTime, Clock::now());
-    EXPECT_FALSE(a.MapPointInstalled);
+    EXPECT_FALSE(a.Options.MapPointInstalled);
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_FALSE(a.CommonConnection);
 }
@@ -325,54 +334,66 @@ TEST_F(OpenDatabaseTest, ANullSecurityOptionStopsTheStart) {
     EXPECT_EQ(m.title, "GetGlobalValues Error");
     EXPECT_EQ(m.icon(), vb::vbExclamation);
     EXPECT_EQ(m.text, "The following error has occured during 'GetGlobalValues':\nError Number: 94\n"
-                      "Description: Invalid use of Null\nLine Number: 0\nLast SQL statement:Select * FROM [GlobalValues]\n\n"
+                      "Description: Invalid use of Null\nLine Number: 0\nLast SQL statement:SELECT FutureB7 AS BooleanValue FROM GlobalValues\n\n"
                       "Please copy this error message and email to Orvenna.");
     EXPECT_FALSE(App().DatabaseReady);
     EXPECT_FALSE(App().SplashScreen);
     // Loaded before the failure, kept; after it, not loaded.
-    EXPECT_EQ(App().ContactSearchSource, 16);
-    EXPECT_EQ(App().PasswordMaxDays, 0);
+    EXPECT_EQ(App().Options.ContactSearchSource, 16);
+    EXPECT_EQ(App().Options.PasswordMaxDays, 0);
 }
 
 TEST_F(OpenDatabaseTest, ADatabaseErrorDuringTheLoadAlsoStopsTheStart) {
-    execute("DROP TABLE GlobalValues");
+    // Two rows of one option text: the upgrade cannot give the table its unique key back.
+    execute("DROP INDEX uq_globalstring_stringname");
+    execute("INSERT INTO GlobalString (StringName, StringValue) VALUES ('Valediction', 'Regards')");
     const int result = OpenDatabase();
     EXPECT_LT(result, 0);
     EXPECT_FALSE(App().DatabaseReady);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].title, "GetGlobalValues Error");
+    EXPECT_TRUE(ui->messages[0].text.contains(
+        "Last SQL statement:CREATE UNIQUE INDEX uq_globalstring_stringname ON GlobalString (StringName)\n"))
+        << ui->messages[0].text.toStdString();
+    // One line for support, without the values.
+    QFile log(ErrorLogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString line = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(line.contains("GetGlobalValues of modWhereDB | error -")) << line.toStdString();
+    EXPECT_TRUE(line.contains("CREATE UNIQUE INDEX uq_globalstring_stringname")) << line.toStdString();
+    EXPECT_FALSE(line.contains("Regards"));
 }
 
 TEST_F(OpenDatabaseTest, MissingColumnsAreSkippedAndLogonAttemptsDefaultToThree) {
     execute("ALTER TABLE GlobalValues DROP COLUMN SecureGroups");
     execute("ALTER TABLE GlobalValues DROP COLUMN FutureD4");
-    App().SecureGroupsFlag = false;
+    App().Options.SecureGroupsFlag = false;
     EXPECT_EQ(GetGlobalValues(), 0);
-    EXPECT_FALSE(App().SecureGroupsFlag);
-    EXPECT_EQ(App().MaxLogonAttempts, 3);
+    EXPECT_FALSE(App().Options.SecureGroupsFlag);
+    EXPECT_EQ(App().Options.MaxLogonAttempts, 3);
     EXPECT_TRUE(ui->messages.empty());
 
     for (const QVariant& v : {QVariant(), QVariant(0)}) {
         openDesk(CurrentDBLevel);
         execute("UPDATE GlobalValues SET FutureD4 = ?", {v});
         EXPECT_EQ(GetGlobalValues(), 0);
-        EXPECT_EQ(App().MaxLogonAttempts, 3) << v.toString().toStdString();
+        EXPECT_EQ(App().Options.MaxLogonAttempts, 3) << v.toString().toStdString();
     }
 }
 
 TEST_F(OpenDatabaseTest, LetterFontFollowsTheLanguage) {
     execute("UPDATE GlobalValues SET LHFontSize = '  ', LHFontName = 'Times'");
     GetFontSettings();
-    EXPECT_EQ(App().LetterFontSize, "10");
-    EXPECT_EQ(App().LetterFontName, "Times");
+    EXPECT_EQ(App().Options.LetterFontSize, "10");
+    EXPECT_EQ(App().Options.LetterFontName, "Times");
 
-    App().CurrentLanguageID = 2;
+    App().Options.CurrentLanguageID = 2;
     GetFontSettings();
-    EXPECT_EQ(App().LetterFontName, "Arial");
-    EXPECT_EQ(App().LetterFontSize, "10");
+    EXPECT_EQ(App().Options.LetterFontName, "Arial");
+    EXPECT_EQ(App().Options.LetterFontSize, "10");
     SetValueFromKey("CFFontName_2", "Garamond");
     GetFontSettings();
-    EXPECT_EQ(App().LetterFontName, "Garamond");
+    EXPECT_EQ(App().Options.LetterFontName, "Garamond");
     EXPECT_TRUE(ui->messages.empty());
 }
 
@@ -415,8 +436,8 @@ TEST_F(OpenDatabaseTest, TableExistsAndCloseDatabase) {
     EXPECT_EQ(ui->messages[0].title, "");
 }
 
-TEST_F(OpenDatabaseTest, LevelAndFontFailuresShowTheModuleBoxAndGoOn) {
-    App().LetterFontSize = "12";
+TEST_F(OpenDatabaseTest, AFontFailureShowsTheModuleBoxAndGoesOn) {
+    App().Options.LetterFontSize = "12";
     execute("UPDATE GlobalValues SET LHFontName = 'Times'");
     execute("ALTER TABLE GlobalValues DROP COLUMN LHFontSize");
     GetFontSettings();
@@ -424,15 +445,8 @@ TEST_F(OpenDatabaseTest, LevelAndFontFailuresShowTheModuleBoxAndGoOn) {
     EXPECT_EQ(ui->messages[0].icon(), vb::vbExclamation);
     EXPECT_TRUE(ui->messages[0].text.startsWith("Error: -"));
     EXPECT_TRUE(ui->messages[0].text.contains("\nOccurred at:  GetFontSettings of Module modWhereDB\nDescription:"));
-    EXPECT_EQ(App().LastSQL, "Select LHFontName ,LHFontSize FROM GlobalValues");
-    EXPECT_EQ(App().LetterFontSize, "12");  // not set before the failure: kept
-
-    App().MainConnection.reset();
-    UpdateDBLevel(81054);
-    ASSERT_EQ(ui->messages.size(), 2u);
-    EXPECT_EQ(ui->messages[1].text, "Error: 3704\nOccurred at:  UpdateDBLevel of Module modWhereDB\n"
-                                    "Description:Operation is not allowed when the object is closed.");
-    EXPECT_EQ(App().LastSQL, "UPDATE GlobalValues SET DBUpdateLevel = 81054");
+    EXPECT_EQ(LastSQL(), "SELECT LHFontName, LHFontSize FROM GlobalValues");
+    EXPECT_EQ(App().Options.LetterFontSize, "12");  // not set before the failure: kept
 }
 
 TEST_F(OpenDatabaseTest, CreatingTheDatabaseTwiceChangesNothing) {

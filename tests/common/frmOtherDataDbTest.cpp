@@ -34,7 +34,7 @@ protected:
         ASSERT_EQ(found.size(), 1) << text.toStdString();
         w.lstOtherValue->setCurrentItem(found.first());
     }
-    void createStuff() { ensureTables(*conn, {TableDef{"Stuff", {Identity("StuffID"), Text("Category", 50)}}}); }
+    void createStuff() { test::CreateTable(*conn, TableDef{"Stuff", {Identity("StuffID"), Text("Category", 50)}}); }
     // The editor's state after an add, change or delete: nothing picked.
     static void expectIdle(const frmOtherData& w) {
         EXPECT_EQ(w.lblOtherID->text(), "0");
@@ -49,7 +49,7 @@ TEST_F(frmOtherDataTest, LoadShowsTheListWithItsCaptions) {
     add("Category", "Tours");
     add("Category", "Bikes");
     add("Disposal", "Donated");
-    App().OtherDataType = "Category";
+    App().Handover.OtherDataType = "Category";
     frmOtherData w;
     EXPECT_EQ(w.objectName(), "frmOtherData");
     EXPECT_EQ(w.windowTitle(), "Maintain Rental Categories");
@@ -70,7 +70,7 @@ TEST_F(frmOtherDataTest, LoadShowsTheListWithItsCaptions) {
                  {"Where", "Maintain Scheduling Locations", "Scheduling Locations"},
                  {"Typed", "", ""}};
     for (const auto& c : cases) {
-        App().OtherDataType = c.code;
+        App().Handover.OtherDataType = c.code;
         frmOtherData other;
         EXPECT_EQ(other.windowTitle(), c.caption);
         EXPECT_EQ(other.lblTitle->text(), c.title);
@@ -80,7 +80,7 @@ TEST_F(frmOtherDataTest, LoadShowsTheListWithItsCaptions) {
 TEST_F(frmOtherDataTest, AddRefusesBlanksAndDuplicatesOfTheSameList) {
     add("Category", "Spa");
     add("Diary", "Tours");
-    App().OtherDataType = "Category";
+    App().Handover.OtherDataType = "Category";
     frmOtherData w;
     w.txtOtherValue->setText("   ");
     w.cmdAdd_Click();
@@ -108,7 +108,7 @@ TEST_F(frmOtherDataTest, ChangeRenamesTheEntryAndItsUses) {
     add("Category", "Bikes");
     add("Category", "Spa");
     execute("INSERT INTO Stuff (Category) VALUES ('Spa'), ('Spa'), ('Bikes')");
-    App().OtherDataType = "Category";
+    App().Handover.OtherDataType = "Category";
     frmOtherData w;
     pick(w, "Spa");
     EXPECT_TRUE(w.cmdChange->isEnabled());
@@ -146,7 +146,7 @@ TEST_F(frmOtherDataTest, DeleteCountsThePickedEntryAndAsksFirst) {
     add("Category", "Spa");
     add("Category", "Tours");
     execute("INSERT INTO Stuff (Category) VALUES ('Spa'), ('Spa'), ('Bikes')");
-    App().OtherDataType = "Category";
+    App().Handover.OtherDataType = "Category";
     frmOtherData w;
 
     w.cmdDelete_Click();
@@ -183,7 +183,7 @@ TEST_F(frmOtherDataTest, DeleteCountsThePickedEntryAndAsksFirst) {
 
 TEST_F(frmOtherDataTest, ListsWithoutUsesCanAlwaysBeDeleted) {
     add("LFStorage", "Cellar");
-    App().OtherDataType = "LFStorage";
+    App().Handover.OtherDataType = "LFStorage";
     frmOtherData w;
     pick(w, "Cellar");
     ui->answers.push_back(vb::vbYes);
@@ -194,7 +194,7 @@ TEST_F(frmOtherDataTest, ListsWithoutUsesCanAlwaysBeDeleted) {
 TEST_F(frmOtherDataTest, ProfileTypesWithAbbreviations) {
     add("ProType", "VIP", "V");
     add("ProType", "Corporate", QVariant());
-    App().OtherDataType = "ProType";
+    App().Handover.OtherDataType = "ProType";
     frmOtherData w;
     EXPECT_TRUE(w.abbreviationsShown());
     EXPECT_FALSE(w.txtOtherValue1->isHidden());
@@ -243,9 +243,9 @@ TEST_F(frmOtherDataTest, ProfileTypesWithAbbreviations) {
 }
 
 TEST_F(frmOtherDataTest, AnAbbreviationChangeKeepsTheTypesName) {
-    ensureTables(*conn, {TableDef{"Profile", {Identity("ProfileID"), Text("ProfileType", 50)}}});
+    addColumnIfMissing(*conn, "Profile", Text("ProfileType", 50));
     execute("INSERT INTO Profile (ProfileType) VALUES ('Bed & Breakfast'), ('Bed and Breakfast'), ('Room and Board')");
-    App().OtherDataType = "ProType";
+    App().Handover.OtherDataType = "ProType";
     frmOtherData w;
     // Add keeps "&" in a name; the cleaned form of a name is another way of typing it.
     for (const char* name : {"Bed & Breakfast", "Room and Board", "VIP"}) {
@@ -293,7 +293,7 @@ TEST_F(frmOtherDataTest, OpenerGetsChangedOnlyAfterAChange) {
         return int(QDialog::Accepted);
     });
     EXPECT_FALSE(EditLookupList("Diary", &box));
-    EXPECT_EQ(App().OtherDataType, "Diary");
+    EXPECT_EQ(App().Handover.OtherDataType, "Diary");
     EXPECT_EQ(box.count(), 1);
 
     // Closed with the window's close box after an add: no "Changed" either.
@@ -312,11 +312,11 @@ TEST_F(frmOtherDataTest, OpenerGetsChangedOnlyAfterAChange) {
         w->txtOtherValue->setText("Night");
         w->cmdAdd_Click();
         w->cmdClose_Click();
-        EXPECT_EQ(App().OtherDataType, "Changed");
+        EXPECT_EQ(App().Handover.OtherDataType, "Changed");
         return int(QDialog::Accepted);
     });
     EXPECT_TRUE(EditLookupList("Diary", &box));
-    EXPECT_EQ(App().OtherDataType, "");
+    EXPECT_EQ(App().Handover.OtherDataType, "");
     ASSERT_EQ(box.count(), 3);
     EXPECT_EQ(box.itemText(0), "Evening");
     EXPECT_EQ(box.itemText(2), "Night");
@@ -324,7 +324,7 @@ TEST_F(frmOtherDataTest, OpenerGetsChangedOnlyAfterAChange) {
 }
 
 TEST_F(frmOtherDataTest, LogoOpensTheAboutBoxAndFunctionKeysWork) {
-    App().OtherDataType = "Area";
+    App().Handover.OtherDataType = "Area";
     frmOtherData w;
     w.Form_Load();
     ui->modalHandlers.push_back([](QDialog* d) { return d->objectName() == "frmAbout" ? 1 : 0; });

@@ -6,6 +6,7 @@
 #include "common/frmShowList.h"
 #include "common/frmShowRecord.h"
 #include "platform/Schema.h"
+#include "platform/SystemInfo.h"
 #include "support/DeskFixture.h"
 
 #include <QApplication>
@@ -58,7 +59,7 @@ TEST_F(SmallDialogTest, InputBoxAnswersTheTrimmedTextOrEmptyWhenCancelled) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        App().PickedListValue = "stale";
+        App().Handover.PickedListValue = "stale";
         frmInputBox box;
         box.setWindowTitle("Enter Credit Card Password");
         box.lblMessage->setText("Password:");
@@ -71,7 +72,7 @@ TEST_F(SmallDialogTest, InputBoxAnswersTheTrimmedTextOrEmptyWhenCancelled) {
             return input->result();
         });
         EXPECT_EQ(Ui().showModal(&box), c.result);
-        EXPECT_EQ(App().PickedListValue, c.answer);
+        EXPECT_EQ(App().Handover.PickedListValue, c.answer);
     }
     // Keys other than Enter only type.
     frmInputBox box;
@@ -82,7 +83,7 @@ TEST_F(SmallDialogTest, InputBoxAnswersTheTrimmedTextOrEmptyWhenCancelled) {
 }
 
 TEST_F(SmallDialogTest, ShowRecordShowsTheTextAndCopiesItAsEdited) {
-    App().TransferText = "LIMOUSINE\r\n2009/03/15\r\nPickup 10:00";
+    App().Handover.TransferText = "LIMOUSINE\r\n2009/03/15\r\nPickup 10:00";
     {
         frmShowRecord window;
         EXPECT_EQ(window.windowTitle(), "  Data Transfer Display");
@@ -151,7 +152,7 @@ protected:
     }
 
     void createLogTypes(const QStringList& names) {
-        db::ensureTables(*conn, {db::TableDef{"LogType", {db::Identity("LogTypeID"), db::Text("LogType", 50)}}});
+        test::CreateTable(*conn, db::TableDef{"LogType", {db::Identity("LogTypeID"), db::Text("LogType", 50)}});
         for (const QString& n : names) execute("INSERT INTO LogType (LogType) VALUES (?)", {n});
     }
     void setOptionString(const QString& row, const QString& value) {
@@ -161,9 +162,9 @@ protected:
 
 TEST_F(DialogDbTest, ShowListListsTheCategoriesAndAnswersThePick) {
     createLogTypes({"Limousine", "Dining", "Theatre"});
-    App().PickedListValue = "LogTypes";
+    App().Handover.PickedListValue = "LogTypes";
     frmShowList list;
-    EXPECT_EQ(App().PickedListValue, "CANCEL") << "closing without a pick answers CANCEL";
+    EXPECT_EQ(App().Handover.PickedListValue, "CANCEL") << "closing without a pick answers CANCEL";
     ASSERT_EQ(list.lstMain->count(), 3);
     EXPECT_EQ(list.lstMain->item(0)->text(), "Dining");
     EXPECT_EQ(list.lstMain->item(2)->text(), "Theatre");
@@ -177,37 +178,37 @@ TEST_F(DialogDbTest, ShowListListsTheCategoriesAndAnswersThePick) {
         return w->result();
     });
     EXPECT_EQ(Ui().showModal(&list), QDialog::Accepted);
-    EXPECT_EQ(App().PickedListValue, "Limousine");
+    EXPECT_EQ(App().Handover.PickedListValue, "Limousine");
 
     // A double-click picks at once.
-    App().PickedListValue = "LogTypes";
+    App().Handover.PickedListValue = "LogTypes";
     frmShowList again;
     again.lstMain->setCurrentRow(2);
     Q_EMIT again.lstMain->itemDoubleClicked(again.lstMain->item(2));
-    EXPECT_EQ(App().PickedListValue, "Theatre");
+    EXPECT_EQ(App().Handover.PickedListValue, "Theatre");
     EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(DialogDbTest, ShowListAnswersCancelWhenClosedWithoutAPick) {
     createLogTypes({"Dining"});
     for (int way = 0; way < 2; ++way) {
-        App().PickedListValue = "LogTypes";
+        App().Handover.PickedListValue = "LogTypes";
         frmShowList list;
         ASSERT_EQ(list.lstMain->count(), 1) << "one category is listed";
         list.lstMain->setCurrentRow(0);
         if (way == 0) list.cmdCancel->click();
         else list.close();
-        EXPECT_EQ(App().PickedListValue, "CANCEL") << way;
+        EXPECT_EQ(App().Handover.PickedListValue, "CANCEL") << way;
     }
 }
 
 TEST_F(DialogDbTest, ShowListWithoutCategoriesSaysSoAndDoesNotShow) {
     createLogTypes({});
-    App().PickedListValue = "LogTypes";
+    App().Handover.PickedListValue = "LogTypes";
     frmShowList list;
     EXPECT_TRUE(list.unloaded());
     EXPECT_EQ(list.exec(), QDialog::Rejected) << "showing it does nothing";
-    EXPECT_EQ(App().PickedListValue, "CANCEL");
+    EXPECT_EQ(App().Handover.PickedListValue, "CANCEL");
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->last().text, "Unable to locate any custom Logbook Types.");
     EXPECT_EQ(ui->last().title, "No Types Found");
@@ -216,13 +217,13 @@ TEST_F(DialogDbTest, ShowListWithoutCategoriesSaysSoAndDoesNotShow) {
 
 TEST_F(DialogDbTest, ShowListReportsAFailedReadAndThenFindsNoCategories) {
     // No category table at all.
-    App().PickedListValue = "LogTypes";
+    App().Handover.PickedListValue = "LogTypes";
     frmShowList list;
     ASSERT_EQ(ui->messages.size(), 2u);
     EXPECT_TRUE(ui->messages[0].text.startsWith("Error "));
     EXPECT_TRUE(ui->messages[0].text.endsWith("\nProcedure: GetLogbookTypesArray of Module modDatabase"));
     EXPECT_EQ(ui->messages[1].text, "Unable to locate any custom Logbook Types.");
-    EXPECT_EQ(App().PickedListValue, "CANCEL");
+    EXPECT_EQ(App().Handover.PickedListValue, "CANCEL");
 }
 
 TEST_F(DialogDbTest, PropShowShowsHeadingsPathConnectionLevelAndVersion) {
@@ -244,7 +245,7 @@ TEST_F(DialogDbTest, PropShowShowsHeadingsPathConnectionLevelAndVersion) {
     };
     for (const Case& c : cases) {
         execute("UPDATE GlobalValues SET NewBool08 = ?", {c.enhanced ? 1 : 0});
-        App().CardProtectionOn = c.cardProtection;
+        App().Options.CardProtectionOn = c.cardProtection;
         frmPropShow window;
         EXPECT_EQ(window.lblCaption[3]->text(), c.version);
         EXPECT_EQ(window.txtData[0]->text(), "Hotel Orvenna");
@@ -265,7 +266,7 @@ TEST_F(DialogDbTest, PropShowTakesTheHeadingsOfTheCurrentLanguage) {
     setOptionString("ConfirmationLine1", "English heading");
     SetValueFromKey("CFText1_3", "Kopfzeile");
     SetValueFromKey("CFText3_3", "Dritte Zeile");
-    App().CurrentLanguageID = 3;
+    App().Options.CurrentLanguageID = 3;
     frmPropShow window;
     EXPECT_EQ(window.txtData[0]->text(), "Kopfzeile");
     EXPECT_EQ(window.txtData[1]->text(), "");
@@ -277,7 +278,7 @@ TEST_F(DialogDbTest, PropShowOpensThePathForAdministratorsOnly) {
     frmPropShow window;
     window.txtPath_Click();
     EXPECT_TRUE(ui->opened.empty());
-    App().IsAuthorized = true;
+    App().User.IsAuthorized = true;
     window.txtPath_Click();
     EXPECT_EQ(ui->opened, std::vector<QString>{"/srv/brevane/"});
     window.cmdExit->click();
@@ -297,15 +298,15 @@ TEST_F(DialogDbTest, AboutShowsVersionAndLevelAndTheSwitchesState) {
     };
     for (const Case& c : cases) {
         execute("UPDATE GlobalValues SET NewBool08 = ?", {c.enhanced ? 1 : 0});
-        App().CardProtectionOn = c.cardProtection;
+        App().Options.CardProtectionOn = c.cardProtection;
         frmAbout about;
         EXPECT_EQ(about.lblCaption[5]->text(), c.version);
         EXPECT_EQ(about.lblCaption[25]->text(), QStringLiteral("Database Level: %1").arg(CurrentDBLevel));
         EXPECT_EQ(about.lblPre->text(), "(C15)");
     }
-    App().MessengerPaused = true;
-    App().NoPrintPreviewFlag = false;
-    App().UseAltLogoFlag = true;
+    App().User.MessengerPaused = true;
+    App().Options.NoPrintPreviewFlag = false;
+    App().Options.UseAltLogoFlag = true;
     frmAbout about;
     EXPECT_TRUE(about.chkStopMessenger->isChecked());
     EXPECT_FALSE(about.chkStopPrintPreview->isChecked());
@@ -313,7 +314,7 @@ TEST_F(DialogDbTest, AboutShowsVersionAndLevelAndTheSwitchesState) {
 }
 
 TEST_F(DialogDbTest, WindowsCarryTheDesksCaptionsAndTexts) {
-    App().PickedListValue.clear(); // the category list loads nothing
+    App().Handover.PickedListValue.clear(); // the category list loads nothing
     frmShowRecord record;
     frmPropShow prop;
     frmShowList list;
@@ -370,32 +371,32 @@ TEST_F(DialogDbTest, WindowsCarryTheDesksCaptionsAndTexts) {
 TEST_F(DialogDbTest, AboutSwitchesLastForTheRunAndReadTheLogoPlacement) {
     execute("UPDATE GlobalValues SET FutureB7 = 1, LogoLeftMargin = 0.5, LogoRightMargin = 0.75, LogoAspect = 1.5, "
             "Logo1LeftMargin = 2.5, Logo1RightMargin = 3.25, Logo1Aspect = 0.5");
-    App().NoPrintPreviewFlag = true; // as loaded from the option at start
+    App().Options.NoPrintPreviewFlag = true; // as loaded from the option at start
     frmAbout about;
     ui->modalHandlers.push_back([](QDialog* d) {
         auto* w = qobject_cast<frmAbout*>(d);
         w->chkStopPrintPreview->click(); // cleared: previews again although the option says otherwise
-        EXPECT_FALSE(App().NoPrintPreviewFlag);
+        EXPECT_FALSE(App().Options.NoPrintPreviewFlag);
         w->chkStopPrintPreview->click();
-        EXPECT_TRUE(App().NoPrintPreviewFlag);
+        EXPECT_TRUE(App().Options.NoPrintPreviewFlag);
         w->chkStopPrintPreview->click();
         w->chkStopMessenger->click();
         w->chkUseAltLogo->click();
-        EXPECT_TRUE(App().UseAltLogoFlag);
-        EXPECT_EQ(App().LogoPlacement.left, 2.5);
-        EXPECT_EQ(App().LogoPlacement.top, 3.25);
-        EXPECT_EQ(App().LogoPlacement.aspect, 0.5);
+        EXPECT_TRUE(App().Options.UseAltLogoFlag);
+        EXPECT_EQ(App().Options.LogoPlacement.left, 2.5);
+        EXPECT_EQ(App().Options.LogoPlacement.top, 3.25);
+        EXPECT_EQ(App().Options.LogoPlacement.aspect, 0.5);
         w->chkUseAltLogo->click();
-        EXPECT_FALSE(App().UseAltLogoFlag);
-        EXPECT_EQ(App().LogoPlacement.left, 0.5);
-        EXPECT_EQ(App().LogoPlacement.top, 0.75);
-        EXPECT_EQ(App().LogoPlacement.aspect, 1.5);
+        EXPECT_FALSE(App().Options.UseAltLogoFlag);
+        EXPECT_EQ(App().Options.LogoPlacement.left, 0.5);
+        EXPECT_EQ(App().Options.LogoPlacement.top, 0.75);
+        EXPECT_EQ(App().Options.LogoPlacement.aspect, 1.5);
         w->cmdClose->click();
         return w->result();
     });
     EXPECT_EQ(Ui().showModal(&about), QDialog::Accepted);
-    EXPECT_FALSE(App().NoPrintPreviewFlag);
-    EXPECT_TRUE(App().MessengerPaused);
+    EXPECT_FALSE(App().Options.NoPrintPreviewFlag);
+    EXPECT_TRUE(App().User.MessengerPaused);
 }
 
 TEST_F(DialogDbTest, AboutInstallsADesktopShortcutOrSaysItCannot) {

@@ -13,7 +13,7 @@ TEST_F(MainWindowStart, LoadOpensTheDatabaseAndCloseClosesIt) {
     App().MainConnection.reset();
     App().SplashScreen = std::make_shared<QObject>();
     frmSearch window;
-    EXPECT_TRUE(window.Form_Load());
+    window.Form_Load();
     EXPECT_TRUE(App().DatabaseReady);
     EXPECT_TRUE(App().MainConnection && App().MainConnection->isOpen());
     EXPECT_FALSE(App().SplashScreen);
@@ -28,7 +28,7 @@ TEST_F(MainWindowStart, ADatabaseThatCannotOpenEndsTheProgramWithTheReason) {
     App().MainConnection.reset();
     App().DbConnectionString = "Provider=SQLite;Data Source=/no/such/folder/desk.db";
     frmSearch window;
-    EXPECT_FALSE(window.Form_Load());
+    EXPECT_THROW(window.Form_Load(), ProgramEnded);
     EXPECT_TRUE(ui->ended);
     ASSERT_EQ(ui->messages.size(), 2u);
     EXPECT_EQ(ui->messages[0].title, "Error");
@@ -45,7 +45,7 @@ TEST_F(MainWindowStart, ANullOptionEndsTheProgramWithItsNumber) {
     execute("UPDATE GlobalValues SET Security1 = NULL");
     App().MainConnection.reset();
     frmSearch window;
-    EXPECT_FALSE(window.Form_Load());
+    EXPECT_THROW(window.Form_Load(), ProgramEnded);
     EXPECT_TRUE(ui->ended);
     ASSERT_EQ(ui->messages.size(), 2u);
     EXPECT_EQ(ui->messages[0].title, "GetGlobalValues Error");
@@ -75,5 +75,4 @@ TEST_F(MainWindowStart, TheEnhancedPassPhraseIsDecipheredFromTheStartupTail) {
     App().StartupText = "Tamberly MaskedF00D/x";
     EXPECT_EQ(OpenDatabase(), 0);
     EXPECT_EQ(asked.last(), "F00D/x");
-    SetPassPhraseDecipher(nullptr);
 }

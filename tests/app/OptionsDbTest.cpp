@@ -87,8 +87,8 @@ TEST(OptionNameMaps, NamesAreExactAndEachAccessorKnowsOnlyItsOwn) {
 
 TEST(AdjustSQLBooleansTest, RewritesOnlyUnquotedWords) {
     ResetAppState();
-    App().TrueWord = "True";
-    App().FalseWord = "False";
+    App().Options.TrueWord = "True";
+    App().Options.FalseWord = "False";
     const struct {
         const char* in;
         const char* out;
@@ -110,8 +110,8 @@ TEST(AdjustSQLBooleansTest, RewritesOnlyUnquotedWords) {
     };
     for (const auto& c : cases) EXPECT_EQ(AdjustSQLBooleans(c.in), c.out) << c.in;
 
-    App().TrueWord = "Wahr";
-    App().FalseWord = "Falsch";
+    App().Options.TrueWord = "Wahr";
+    App().Options.FalseWord = "Falsch";
     EXPECT_EQ(AdjustSQLBooleans("SET a = Wahr, b = Falsch"), "SET a = 1, b = 0");
     EXPECT_EQ(AdjustSQLBooleans("SET a = True"), "SET a = True");
     ResetAppState();
@@ -160,8 +160,14 @@ TEST_F(OptionAccessorTest, FailuresReadAsTheEmptyValueWithoutMessages) {
     EXPECT_EQ(GetOptionString("MapName"), "");
     execute("DELETE FROM GlobalString WHERE StringName = 'MapCity'");
     EXPECT_EQ(GetOptionString("MapCity"), "");
+    // An unknown name reads as the empty value, and the program is told of it.
+    QStringList unknown;
+    SetUnknownOptionHandler([&](const QString& accessor, const QString& name) { unknown << accessor + ":" + name; });
     EXPECT_EQ(GetOptionString("NoSuchOption"), "");
     EXPECT_FALSE(GetOptionBoolean("NoSuchOption"));
+    EXPECT_EQ(GetOptionDouble("startwithtoday"), 0);
+    EXPECT_EQ(unknown, (QStringList{"GetOptionString:NoSuchOption", "GetOptionBoolean:NoSuchOption",
+                                    "GetOptionDouble:startwithtoday"}));
     App().MainConnection.reset();
     EXPECT_FALSE(GetOptionBoolean("StartWithToday"));
     EXPECT_EQ(GetOptionString("Valediction"), "");

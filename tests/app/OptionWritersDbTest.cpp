@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/modWhereDB.h"
 #include "platform/Vb.h"
+#include "app/MainConnection.h"
 #include "support/DeskFixture.h"
 
 using namespace brv;
@@ -35,11 +36,11 @@ protected:
 };
 
 TEST_F(OptionWritersTest, SetOptionsStoresTextsWordsAndOptionsWithTheNewWords) {
-    App().SecureEventsFlag = true;
-    App().StrongPasswordsFlag = true;
-    App().PasswordMaxDays = 60;
-    App().MaxLogonAttempts = 5;
-    App().CurrentLanguageID = 2;
+    App().Options.SecureEventsFlag = true;
+    App().Options.StrongPasswordsFlag = true;
+    App().Options.PasswordMaxDays = 60;
+    App().Options.MaxLogonAttempts = 5;
+    App().Options.CurrentLanguageID = 2;
     SetOptions(configWindow(), {"1", "2", "3", "4", "5", "6"});
     ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 
@@ -52,12 +53,10 @@ TEST_F(OptionWritersTest, SetOptionsStoresTextsWordsAndOptionsWithTheNewWords) {
 
     EXPECT_EQ(scalar("SELECT TrueValue FROM GlobalValues").toString(), "Wahr");
     EXPECT_EQ(scalar("SELECT FalseValue FROM GlobalValues").toString(), "Falsch");
-    EXPECT_EQ(App().TrueWord, "Wahr");
-    EXPECT_EQ(App().FalseWord, "Falsch");
-    // The statement shown in messages was rewritten with the new words.
-    EXPECT_TRUE(App().LastSQL.startsWith("UPDATE GlobalValues SET SecureContacts = 0, SecureEvents = 1"))
-        << App().LastSQL.toStdString();
-    EXPECT_FALSE(App().LastSQL.contains("Wahr"));
+    EXPECT_EQ(App().Options.TrueWord, "Wahr");
+    EXPECT_EQ(App().Options.FalseWord, "Falsch");
+    // The statement kept for messages has its placeholders, never the values.
+    EXPECT_TRUE(LastSQL().startsWith("UPDATE GlobalValues SET SecureContacts = ?, SecureEvents = ?")) << LastSQL().toStdString();
 
     const std::pair<const char*, int> columns[] = {
         {"SecureContacts", 0}, {"SecureEvents", 1}, {"SecureMsgCtr", 1}, {"ResendInterval", 30}, {"Boolean3", 0},
@@ -76,7 +75,7 @@ TEST_F(OptionWritersTest, ABadNumberStopsTheWholeSaveAndKeepsTheWords) {
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->last().text, "Error: 13\nOccurred at:  SetOptions of Module modDatabase\nDescription:Type mismatch");
     EXPECT_EQ(ui->last().icon(), vb::vbExclamation);
-    EXPECT_EQ(App().TrueWord, "True");
+    EXPECT_EQ(App().Options.TrueWord, "True");
     EXPECT_EQ(scalar("SELECT TrueValue FROM GlobalValues").toString(), "True");
     EXPECT_EQ(stringRow("DefaultAreaCode"), "");  // nothing of the save stays
 
@@ -94,22 +93,22 @@ TEST_F(OptionWritersTest, UserTextWithBooleanWordsAndApostrophesIsStoredAsTyped)
     EXPECT_EQ(stringRow("MasterComputer"), "O'Brien's True, False ");
 
     UpdateGlobalString("Yours truly, O'Hara", "Valediction");
+    EXPECT_EQ(LastSQL(), "UPDATE GlobalString SET StringValue = ? WHERE StringName = ?");
     EXPECT_EQ(GetOptionString("Valediction"), "Yours truly, O'Hara");
-    EXPECT_EQ(App().LastSQL, "UPDATE GlobalString SET StringValue = 'Yours truly, O''Hara' WHERE StringName = 'Valediction'");
     UpdateGlobalString("x", "NoSuchRow");  // changes nothing, says nothing
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM GlobalString WHERE StringName = 'NoSuchRow'").toInt(), 0);
     EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(OptionWritersTest, SetOptions2StoresPrintOptionsAndPerLanguageSettings) {
-    App().LetterFontName = "Garamond";
-    App().LetterFontSize = "10";
-    App().ConfirmationStyleSetting = 2;
-    App().LetterheadMargins = {1.5, 1.25, 0.75, 0.5};
-    App().NoPrintPreviewFlag = true;
-    App().UseLHLogoFlag = true;
-    App().LetterheadPaperSize = 9;
-    App().ReportPaperSize = 7;
+    App().Options.LetterFontName = "Garamond";
+    App().Options.LetterFontSize = "10";
+    App().Options.ConfirmationStyleSetting = 2;
+    App().Options.LetterheadMargins = {1.5, 1.25, 0.75, 0.5};
+    App().Options.NoPrintPreviewFlag = true;
+    App().Options.UseLHLogoFlag = true;
+    App().Options.LetterheadPaperSize = 9;
+    App().Options.ReportPaperSize = 7;
     PrintOptionValues w;
     w.txtConfirmationText = {"Line one", "Line two", "Line three"};
     w.cboNotified = "Called";
@@ -184,11 +183,11 @@ TEST_F(OptionWritersTest, PartnerPmsAndItineraryOptions) {
     EXPECT_EQ(GetOptionString("PMSDateType"), "DD.MM.YYYY");
     EXPECT_EQ(scalar("SELECT PMSDateType FROM GlobalValues").toString(), "DD.MM.YYYY");
 
-    App().UseHeadFootFlag = true;
+    App().Options.UseHeadFootFlag = true;
     SetOptionsIFH();
     EXPECT_TRUE(GetOptionBoolean("UseHeadFoot"));
-    EXPECT_EQ(App().LastSQL, "UPDATE GlobalValues SET FutureB6 = 1");
-    App().UseHeadFootFlag = false;
+
+    App().Options.UseHeadFootFlag = false;
     SetOptionsIFH();
     EXPECT_FALSE(GetOptionBoolean("UseHeadFoot"));
     EXPECT_EQ(ui->messages.size(), 1u);

@@ -1,0 +1,16 @@
+#include "DeskTables.h"
+
+#include "app/AppTables.h"
+#include "groups/GroupTables.h"
+#include "logbook/LogbookTables.h"
+#include "lostfound/LostFoundTables.h"
+#include "profiles/ProfileTables.h"
+#include "security/SecurityTables.h"
+
+namespace brv {
+
+std::vector<db::TableSet> DeskTableList() {
+    return {AppTables(), SecurityTables(), LogbookTables(), ProfileTables(), GroupTables(), LostFoundTables()};
+}
+
+} // namespace brv

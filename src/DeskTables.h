@@ -1,0 +1,12 @@
+// Every area's tables, in one list: what the creation and the upgrade of a desk database
+// work from. Builds without widgets.
+#pragma once
+#include "platform/Schema.h"
+
+#include <vector>
+
+namespace brv {
+
+std::vector<db::TableSet> DeskTableList();
+
+} // namespace brv

@@ -1,0 +1,60 @@
+#include "common/InstallCommon.h"
+
+#include "app/DeskSchema.h"
+#include "common/SpellCheck.h"
+#include "common/frmMTime.h"
+#include "common/frmPropShow.h"
+#include "common/frmQuarter.h"
+#include "common/frmStatus.h"
+#include "common/modCommonKeys.h"
+#include "platform/Launcher.h"
+#include "platform/RunningCopy.h"
+#include "platform/UiService.h"
+
+#include <memory>
+
+namespace brv {
+
+namespace {
+
+// The upgrade's progress window, shown while a long step runs and closed with it.
+class StatusWindowProgress : public UpgradeProgress {
+public:
+    StatusWindowProgress() : m_window(std::make_unique<frmStatus>()) {
+        Ui().showWindow(m_window.get());
+        Ui().doEvents();
+    }
+    void setProcess(const QString& text) override { m_window->lblProcess->setText(text); }
+    void setStatus(const QString& text) override {
+        m_window->lblStatus->setText(text);
+        Ui().doEvents();
+    }
+
+private:
+    std::unique_ptr<frmStatus> m_window;
+};
+
+template <typename Window>
+WindowFactory dialog() {
+    return [](const WindowRequest& request) { return new Window(request.owner); };
+}
+
+} // namespace
+
+void InstallCommon() {
+    Launcher::add("frmQuarter", dialog<frmQuarter>());
+    Launcher::add("frmPropShow", dialog<frmPropShow>());
+    Launcher::add("frmMTime", dialog<frmMTime>());
+    RegisterFunctionKeys();
+    InstallFunctionKeyFilter();
+    SetUpgradeProgressWindow([] { return std::make_unique<StatusWindowProgress>(); });
+    RunningCopy::setWindowActivator(ActivateTopLevelWindows);
+}
+
+void ResetCommon() {
+    SetUpgradeProgressWindow({});
+    RunningCopy::setWindowActivator({});
+    SetSpellDictionaryFolders(DefaultSpellDictionaryFolders());
+}
+
+} // namespace brv

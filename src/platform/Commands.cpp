@@ -1,0 +1,65 @@
+#include "platform/Commands.h"
+
+#include "platform/Launcher.h"
+
+#include <map>
+
+namespace brv {
+
+namespace {
+std::map<int, Command>& table() {
+    static std::map<int, Command> commands;
+    return commands;
+}
+
+bool isOffered(const Command& c) { return c.run && (c.window.isEmpty() || Launcher::has(c.window)); }
+} // namespace
+
+void Commands::add(Command command) {
+    const int id = command.id;
+    table().insert_or_assign(id, std::move(command));
+}
+
+void Commands::remove(int id) { table().erase(id); }
+
+std::optional<Command> Commands::find(int id) {
+    const auto it = table().find(id);
+    if (it == table().end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<Command> Commands::forKey(int functionKey) {
+    if (functionKey == 0) return std::nullopt;
+    for (const auto& [id, c] : table())
+        if (c.functionKey == functionKey) return c;
+    return std::nullopt;
+}
+
+std::vector<int> Commands::ids() {
+    std::vector<int> all;
+    for (const auto& [id, c] : table()) all.push_back(id);
+    return all;
+}
+
+bool Commands::offered(int id) {
+    const auto c = find(id);
+    return c && isOffered(*c);
+}
+
+bool Commands::run(int id, QWidget* origin) {
+    const auto c = find(id);
+    if (!c || !isOffered(*c)) return false;
+    c->run(origin);
+    return true;
+}
+
+bool Commands::runKey(int functionKey, QWidget* origin) {
+    const auto c = forKey(functionKey);
+    if (!c || !isOffered(*c)) return false;
+    c->run(origin);
+    return true;
+}
+
+void Commands::reset() { table().clear(); }
+
+} // namespace brv

@@ -1,0 +1,120 @@
+#include "platform/QtUiService.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+namespace brv {
+
+int QtUiService::msgBox(const QString& text, int style, const QString& title) {
+    // Owned by the active window, so the box stands over the window that asked.
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title.isEmpty() ? defaultMsgBoxTitle() : title);
+    box.setText(text);
+    switch (vb::iconOf(style)) {
+    case vb::vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vb::vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vb::vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vb::vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct Btn { QMessageBox::StandardButton qt; int answer; };
+    std::vector<Btn> buttons;
+    switch (vb::buttonsOf(style)) {
+    case vb::vbOKCancel: buttons = {{QMessageBox::Ok, vb::vbOK}, {QMessageBox::Cancel, vb::vbCancel}}; break;
+    case vb::vbAbortRetryIgnore:
+        buttons = {{QMessageBox::Abort, vb::vbAbort}, {QMessageBox::Retry, vb::vbRetry}, {QMessageBox::Ignore, vb::vbIgnore}};
+        break;
+    case vb::vbYesNoCancel:
+        buttons = {{QMessageBox::Yes, vb::vbYes}, {QMessageBox::No, vb::vbNo}, {QMessageBox::Cancel, vb::vbCancel}};
+        break;
+    case vb::vbYesNo: buttons = {{QMessageBox::Yes, vb::vbYes}, {QMessageBox::No, vb::vbNo}}; break;
+    case vb::vbRetryCancel: buttons = {{QMessageBox::Retry, vb::vbRetry}, {QMessageBox::Cancel, vb::vbCancel}}; break;
+    default: buttons = {{QMessageBox::Ok, vb::vbOK}}; break;
+    }
+    QMessageBox::StandardButtons all;
+    for (const auto& b : buttons) all |= b.qt;
+    box.setStandardButtons(all);
+    int defaultIndex = (style & vb::vbDefaultButton3) ? 2 : (style & vb::vbDefaultButton2) ? 1 : 0;
+    if (defaultIndex < int(buttons.size())) box.setDefaultButton(buttons[size_t(defaultIndex)].qt);
+    const int clicked = box.exec();
+    for (const auto& b : buttons)
+        if (b.qt == clicked) return b.answer;
+    // Closed with Escape or the window's close box.
+    return vb::buttonsOf(style) == vb::vbOKOnly ? vb::vbOK : vb::vbCancel;
+}
+
+QString QtUiService::inputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    bool ok = false;
+    QString text = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? defaultMsgBoxTitle() : title,
+                                         prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+int QtUiService::showModal(QDialog* dialog) { return dialog->exec(); }
+
+void QtUiService::showWindow(QWidget* window) { window->show(); }
+
+QString QtUiService::getOpenFileName(const QString& title, const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
+}
+
+QString QtUiService::getSaveFileName(const QString& title, const QString& folder, const QString& filter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, folder, filter);
+}
+
+QColor QtUiService::chooseColor(const QColor& initial) {
+    return QColorDialog::getColor(initial, QApplication::activeWindow());
+}
+
+bool QtUiService::openWithDesktop(const QString& fileOrUrl) {
+    QUrl url = QUrl::fromUserInput(fileOrUrl, QString(), QUrl::AssumeLocalFile);
+    return QDesktopServices::openUrl(url);
+}
+
+void QtUiService::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+QString QtUiService::clipboardText() { return QGuiApplication::clipboard()->text(); }
+
+bool QtUiService::startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) {
+    return QProcess::startDetached(program, arguments, workingFolder);
+}
+
+ProcessResult QtUiService::runProgram(const QString& program, const QStringList& arguments, int timeoutMs) {
+    return runProgramAndWait(program, arguments, timeoutMs);
+}
+
+void QtUiService::doEvents() { QCoreApplication::processEvents(); }
+
+void QtUiService::pause(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void QtUiService::endProgram(int exitCode) { throw ProgramEnded{exitCode}; }
+
+DeskApplication::DeskApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool DeskApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const ProgramEnded& ended) {
+        // A handler ended the program: every event loop is left and main returns the code.
+        m_endedCode = ended.exitCode;
+        QCoreApplication::exit(ended.exitCode);
+        return true;
+    }
+}
+
+} // namespace brv

@@ -1,0 +1,273 @@
+// The data layer on the engine of this run: case-insensitive text, bound values, new IDs
+// from the insert, transactions and their inner levels, the shared builders, streaming
+// reads, the last statement, existence checks, schema completion and the errors it raises.
+#include "platform/Db.h"
+#include "platform/Schema.h"
+#include "support/TestDb.h"
+
+#include <gtest/gtest.h>
+
+using namespace brv;
+using namespace brv::db;
+
+namespace {
+// Made before any connection, as the application state is: it goes away after Qt's register
+// of connections when the program ends.
+std::shared_ptr<Connection> g_heldUntilTheEnd;
+
+TableDef staffTable() {
+    return {"Staff", {Identity("StaffID"), Text("Logon", 50), Bool("Active"), Dbl("Rate"), Int("Level"),
+                      Since(Text("Salutation", 25), 81054)}};
+}
+} // namespace
+
+class DbTest : public ::testing::Test {
+protected:
+    test::TestDb testDb;
+    std::shared_ptr<Connection> c = testDb.connect();
+    void SetUp() override {
+        Completion done;
+        inTransaction(*c, [&] { completeTables(*c, {staffTable()}, 81053, done); });
+    }
+    int staff() { return c->scalar("SELECT COUNT(*) FROM Staff").toInt(); }
+    QStringList logons() {
+        QStringList all;
+        for (const auto& row : c->select("SELECT Logon FROM Staff ORDER BY StaffID")) all << row.text("Logon");
+        return all;
+    }
+};
+
+TEST_F(DbTest, InsertReturnsTheNewIdAndTextComparesWithoutCase) {
+    const qint64 a = c->insert("Staff", "StaffID", {{"Logon", "Concierge"}, {"Active", true}, {"Rate", 1.5}});
+    const qint64 b = c->insert("Staff", "StaffID", {{"Logon", "guest"}, {"Active", false}, {"Rate", QVariant()}});
+    EXPECT_GT(b, a);
+    EXPECT_EQ(c->scalar("SELECT StaffID FROM Staff WHERE Logon = ?", {"CONCIERGE"}).toLongLong(), a);
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM Staff WHERE Logon LIKE ?", {"GU%"}).toInt(), 1);
+    auto rows = c->select("SELECT Logon, Active, Rate FROM Staff ORDER BY Logon");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].text("logon"), "Concierge");
+    EXPECT_TRUE(rows[0].boolean("ACTIVE"));
+    EXPECT_FALSE(rows[1].boolean("Active"));
+    EXPECT_TRUE(rows[1].isNull("Rate"));
+    EXPECT_EQ(rows[1].text("Rate"), "");
+}
+
+TEST_F(DbTest, ValuesStayValuesInsideStatements) {
+    const QString hostile = "x'); DROP TABLE Staff; --";
+    c->insert("Staff", "StaffID", {{"Logon", hostile}});
+    EXPECT_EQ(c->scalar("SELECT Logon FROM Staff WHERE Logon = ?", {hostile}).toString(), hostile);
+    EXPECT_TRUE(c->tableExists("Staff"));
+}
+
+TEST_F(DbTest, StrictReadsRaiseNullAndOverflow) {
+    c->insert("Staff", "StaffID", {{"Logon", "a"}, {"Active", QVariant()}, {"Level", 40000}});
+    auto row = c->selectOne("SELECT * FROM Staff");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->int32("Level"), 40000);
+    auto errorOf = [](auto fn) {
+        try {
+            fn();
+        } catch (const ProcError& e) {
+            return e.number();
+        }
+        return 0L;
+    };
+    EXPECT_EQ(errorOf([&] { row->int16("Level"); }), vberr::Overflow);
+    EXPECT_EQ(errorOf([&] { row->boolean("Active"); }), vberr::InvalidUseOfNull);
+    EXPECT_EQ(errorOf([&] { row->value("NoSuchColumn"); }), vberr::ItemNotFound);
+}
+
+TEST_F(DbTest, TransactionRollsBackEveryRow) {
+    try {
+        inTransaction(*c, [&] {
+            c->insert("Staff", "StaffID", {{"Logon", "one"}});
+            c->execute("INSERT INTO NoSuchTable (x) VALUES (1)");
+        });
+        FAIL() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_LT(e.number(), 0);
+        EXPECT_FALSE(e.description().isEmpty());
+        EXPECT_TRUE(e.sql().contains("NoSuchTable"));
+    }
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM Staff").toInt(), 0);
+    inTransaction(*c, [&] { c->insert("Staff", "StaffID", {{"Logon", "two"}}); });
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM Staff").toInt(), 1);
+}
+
+// A procedure that catches its own failure inside a save: the save stays whole.
+TEST_F(DbTest, AnInnerLevelThatFailsIsUndoneAloneAndTheSaveGoesOn) {
+    inTransaction(*c, [&] {
+        c->insert("Staff", "StaffID", {{"Logon", "first row of the save"}});
+        try {
+            inTransaction(*c, [&] {
+                c->insert("Staff", "StaffID", {{"Logon", "inner row"}});
+                c->execute("INSERT INTO NoSuchTable VALUES (1)");
+            });
+        } catch (const std::exception&) {
+            // a procedure that shows its box and returns
+        }
+        c->insert("Staff", "StaffID", {{"Logon", "second row of the save"}});
+    });
+    EXPECT_EQ(logons(), (QStringList{"first row of the save", "second row of the save"}));
+    EXPECT_EQ(c->transactionDepth(), 0);
+}
+
+TEST_F(DbTest, AFailedStatementCaughtInsideALevelSpoilsTheWholeLevel) {
+    EXPECT_THROW(inTransaction(*c, [&] {
+                     c->insert("Staff", "StaffID", {{"Logon", "first"}});
+                     try {
+                         c->execute("INSERT INTO NoSuchTable VALUES (1)");
+                     } catch (const std::exception&) {
+                     }
+                 }),
+                 DbError);
+    EXPECT_EQ(staff(), 0) << "nothing of the save is kept";
+    EXPECT_EQ(c->transactionDepth(), 0);
+    // Inside an inner level only that level is spoilt.
+    inTransaction(*c, [&] {
+        c->insert("Staff", "StaffID", {{"Logon", "outer"}});
+        EXPECT_THROW(inTransaction(*c, [&] {
+                         c->insert("Staff", "StaffID", {{"Logon", "inner"}});
+                         try {
+                             c->execute("INSERT INTO NoSuchTable VALUES (1)");
+                         } catch (const std::exception&) {
+                         }
+                     }),
+                     DbError);
+    });
+    EXPECT_EQ(logons(), QStringList{"outer"});
+    // The connection works on normally afterwards.
+    inTransaction(*c, [&] { c->insert("Staff", "StaffID", {{"Logon", "later"}}); });
+    EXPECT_EQ(staff(), 2);
+}
+
+TEST_F(DbTest, TheLastStatementKeepsItsPlaceholdersNeverTheValues) {
+    c->execute("UPDATE Staff SET Logon = ? WHERE Logon = ?", {"4111 1111 1111 1111", "x"});
+    EXPECT_EQ(c->lastSql(), "UPDATE Staff SET Logon = ? WHERE Logon = ?");
+    try {
+        c->execute("INSERT INTO Staff (StaffID, Logon) VALUES (?, ?)", {1, "4111 1111 1111 1111"});
+        c->execute("INSERT INTO Staff (StaffID, Logon) VALUES (?, ?)", {1, "4111 1111 1111 1111"});
+        FAIL() << "a second row with the same key was stored";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.sql(), "INSERT INTO Staff (StaffID, Logon) VALUES (?, ?)");
+        EXPECT_FALSE(e.description().contains("4111")) << e.description().toStdString();
+    }
+}
+
+TEST_F(DbTest, WhereAndUpdateBuildersBindEveryValue) {
+    for (const char* logon : {"anna", "Bert", "100%_sure", "100 percent", "under_score", "underXscore"})
+        c->insert("Staff", "StaffID", {{"Logon", logon}, {"Level", 1}});
+    auto count = [&](const Where& w) {
+        return c->scalar("SELECT COUNT(*) FROM Staff" + w.clause(), w.params()).toInt();
+    };
+    EXPECT_EQ(count(Where(c->engine())), 6);
+    EXPECT_EQ(count(Where(c->engine()).equals("Logon", "ANNA")), 1);
+    EXPECT_EQ(count(Where(c->engine()).in("Logon", {"anna", "bert", "nobody"})), 2);
+    EXPECT_EQ(count(Where(c->engine()).in("Logon", {})), 0);
+    // "%" and "_" typed by the user are plain characters.
+    EXPECT_EQ(count(Where(c->engine()).startsWith("Logon", "100%")), 1);
+    EXPECT_EQ(count(Where(c->engine()).startsWith("Logon", "100")), 2);
+    EXPECT_EQ(count(Where(c->engine()).contains("Logon", "r_s")), 1);
+    EXPECT_EQ(count(Where(c->engine()).startsWith("Logon", "BE")), 1);
+    EXPECT_EQ(count(Where(c->engine()).startsWith("Logon", "")), 6);
+    EXPECT_EQ(count(Where(c->engine()).contains("Logon", "%")), 1);
+    EXPECT_EQ(count(Where(c->engine()).add("Level = ?", {1}).startsWith("Logon", "under")), 2);
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM Staff WHERE Logon LIKE ?" + kLikeEscape, {likePattern("under_score")}).toInt(), 1);
+    EXPECT_EQ(placeholders(3), "?, ?, ?");
+
+    const Statement u = Update("Staff").set("Level", 5).set("Rate", 2.5).where(Where(c->engine()).equals("Logon", "Bert"));
+    EXPECT_EQ(u.sql, "UPDATE Staff SET Level = ?, Rate = ? WHERE Logon = ?");
+    EXPECT_EQ(c->execute(u), 1);
+    EXPECT_EQ(c->scalar("SELECT Level FROM Staff WHERE Logon = 'bert'").toInt(), 5);
+}
+
+TEST_F(DbTest, ForEachReadsRowByRowAndRefusesStatementsMeanwhile) {
+    inTransaction(*c, [&] {
+        for (int i = 0; i < 500; ++i) c->insert("Staff", "StaffID", {{"Logon", QStringLiteral("u%1").arg(i)}, {"Level", i}});
+    });
+    qint64 sum = 0;
+    const qint64 read = c->forEach("SELECT Level FROM Staff WHERE Level >= ?", {100}, [&](const Row& r) { sum += r.int32("Level"); });
+    EXPECT_EQ(read, 400);
+    EXPECT_EQ(sum, (100 + 499) * 400 / 2);
+    EXPECT_THROW(c->forEach("SELECT Level FROM Staff", {}, [&](const Row&) { c->execute("DELETE FROM Staff"); }), DbError);
+    EXPECT_EQ(staff(), 500);
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM Staff").toInt(), 500) << "the connection is usable after the refusal";
+}
+
+TEST_F(DbTest, ExistenceAndAddedColumns) {
+    EXPECT_TRUE(c->tableExists("staff"));
+    EXPECT_FALSE(c->tableExists("Nothing"));
+    EXPECT_TRUE(c->columnExists("Staff", "logon"));
+    EXPECT_FALSE(c->columnExists("Staff", "Salutation"));
+    EXPECT_TRUE(addColumnIfMissing(*c, "Staff", Text("Salutation", 25)));
+    EXPECT_FALSE(addColumnIfMissing(*c, "Staff", Text("Salutation", 25)));
+    EXPECT_TRUE(c->columnExists("Staff", "SALUTATION"));
+}
+
+// Declarations that gain columns, indexes and unique keys: a completion adds them to an
+// existing database, names indexes by their columns, and leaves it alone the second time.
+TEST(SchemaCompletion, AnExistingDatabaseGainsWhatTheDeclarationsAdd) {
+    test::TestDb testDb;
+    auto c = testDb.connect();
+    TableDef before{"Guest", {Identity("GuestID"), Text("LastName", 50)}};
+    test::CreateTable(*c, before);
+    c->insert("Guest", "GuestID", {{"LastName", "Berg"}});
+
+    TableDef after{"Guest",
+                   {Identity("GuestID"), Text("LastName", 50), Code("CardHash", 64), Int("RoomID")},
+                   {Index({"RoomID"}), Unique({"CardHash"}), Prefix("LastName")}};
+    TableDef added{"Visit", {Identity("VisitID"), Int("GuestID")}, {Index({"GuestID"})}};
+    Completion done;
+    inTransaction(*c, [&] { completeTables(*c, {after, added}, 0x7fffffff, done); });
+    EXPECT_EQ(done.createdTables, QStringList{"Visit"});
+    const Catalog catalog = Catalog::read(*c);
+    for (const char* index : {"ix_guest_roomid", "uq_guest_cardhash", "px_guest_lastname", "ix_visit_guestid"})
+        EXPECT_TRUE(catalog.hasIndex(index)) << index;
+    EXPECT_TRUE(catalog.hasColumn("guest", "cardhash"));
+    EXPECT_EQ(c->scalar("SELECT LastName FROM Guest").toString(), "Berg");
+
+    // The unique key holds, and codes keep their letter case.
+    c->execute("UPDATE Guest SET CardHash = 'ab12'");
+    EXPECT_THROW(c->insert("Guest", "GuestID", {{"CardHash", "ab12"}}), DbError);
+    c->insert("Guest", "GuestID", {{"CardHash", "AB12"}});
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM Guest WHERE CardHash = 'ab12'").toInt(), 1);
+
+    Completion again;
+    inTransaction(*c, [&] { completeTables(*c, {after, added}, 0x7fffffff, again); });
+    EXPECT_TRUE(again.report.isEmpty()) << again.report.join("; ").toStdString();
+    EXPECT_TRUE(missingSql(c->engine(), Catalog::read(*c), {after, added}, 0x7fffffff).isEmpty());
+
+    // A table whose indexes were numbered by an earlier version loses the numbered ones.
+    c->execute("CREATE INDEX ix_visit_1 ON Visit (GuestID)");
+    const QStringList cleanup = missingSql(c->engine(), Catalog::read(*c), {after, added}, 0x7fffffff);
+    EXPECT_EQ(cleanup, QStringList{"DROP INDEX ix_visit_1"});
+}
+
+TEST(SchemaCompletion, IndexNamesFollowTheColumnsAndFitTheServer) {
+    EXPECT_EQ(indexName("LogBook", Index({"LogDate", "ConciergeID"})), "ix_logbook_logdate_conciergeid");
+    EXPECT_EQ(indexName("Profile", Prefix("LastName")), "px_profile_lastname");
+    const QString longName = indexName("AVeryLongTableNameOfSomeArea", Index({"AVeryLongColumnName", "AnotherLongColumnName"}));
+    EXPECT_LE(longName.size(), 63);
+    EXPECT_NE(longName, indexName("AVeryLongTableNameOfSomeArea", Index({"AVeryLongColumnName", "AnotherLongColumnNameToo"})));
+}
+
+TEST(DbOpen, UnreachableServerRaisesConnectionError) {
+    try {
+        Connection::open("Provider=PostgreSQL;Host=127.0.0.1;Port=1;Database=x;User ID=u;Password=p");
+        FAIL() << "opened";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), dberr::ConnectionFailed);
+    }
+    EXPECT_THROW(Connection::open("Provider=Nope;Data Source=x"), DbError);
+}
+
+TEST(DbEnd, AConnectionStillHeldWhenTheProgramEndsClosesQuietly) {
+    test::TestDb testDb;
+    EXPECT_EXIT(
+        {
+            g_heldUntilTheEnd = testDb.connect();
+            g_heldUntilTheEnd->execute("SELECT 1");
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
