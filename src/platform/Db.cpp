@@ -336,15 +336,15 @@ void Connection::close() {
 QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name, false); }
 
 void Connection::refreshSchemaIfChanged() {
+    // SQLite notices another connection's schema change only when a statement runs, after
+    // the next statement was prepared on the old column list; one tiny read catches up.
+    // Inside a transaction the schema cannot change under this connection.
+    if (engine() != Engine::SQLite || !m_levels.empty()) return;
     const int generation = g_schemaGeneration.loadAcquire();
     if (m_schemaSeen == generation) return;
     m_schemaSeen = generation;
-    // SQLite notices another connection's schema change only when a statement runs, after
-    // the next statement was prepared on the old column list; one tiny read catches up.
-    if (engine() == Engine::SQLite && m_levels.empty()) {
-        QSqlQuery refresh(database());
-        refresh.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
-    }
+    QSqlQuery refresh(database());
+    refresh.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
 }
 
 QSqlQuery Connection::exec(const QString& sql, const Params& params) {

@@ -38,24 +38,37 @@ TEST_F(SettingsTest, AKeyNeverHasTwoRows) {
     EXPECT_THROW(execute("INSERT INTO BvSettings (Key, Value) VALUES ('Vertilinc', 'x')"), db::DbError);
 }
 
+// Workstation A has written a new key but not yet committed when workstation B writes the
+// same key: B waits for A and then overwrites it; the key keeps one row. Only PostgreSQL
+// serves several workstations, and only there can the test see B waiting.
 TEST_F(SettingsTest, TwoWorkstationsWritingANewKeyAtOnceLeaveOneRow) {
-    // Workstation A has written the new key but not yet committed when workstation B (this
-    // program, on another thread with its own connection) writes the same key.
-    App().MainConnection.reset();
+    if (conn->engine() != db::Engine::PostgreSQL) GTEST_SKIP() << "one workstation per SQLite file";
     conn->beginTransaction();
-    conn->execute("INSERT INTO BvSettings (Key, Value) VALUES ('MapProvider', 'Bing') "
-                  "ON CONFLICT (Key) DO UPDATE SET Value = excluded.Value");
-    std::atomic<bool> started{false};
-    std::thread workstationB([this, &started] {
-        App().MainConnection = testDb->connect();
-        started = true;
-        SetValueFromKey("MapProvider", "Google");
-        App().MainConnection.reset();
+    WriteSetting(*conn, "MapProvider", "Bing");
+    std::atomic<bool> done{false};
+    std::string failure;
+    const QString connectionString = testDb->connectionString();
+    std::thread workstationB([&] {
+        try {
+            auto b = db::Connection::open(connectionString);
+            WriteSetting(*b, "MapProvider", "Google");
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        done = true;
     });
-    while (!started) std::this_thread::yield();
+    auto watcher = testDb->connect();
+    bool waiting = false;
+    for (int i = 0; i < 1000 && !waiting && !done; ++i) {
+        waiting = watcher->scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                  "AND wait_event_type = 'Lock'").toInt() > 0;
+        if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(waiting) << "workstation B did not wait for A";
+    EXPECT_FALSE(done);
     conn->commit();
     workstationB.join();
-    App().MainConnection = testDb->connect();
+    EXPECT_EQ(failure, "");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM BvSettings WHERE Key = 'MapProvider'").toInt(), 1);
     EXPECT_EQ(GetValueFromKey("MapProvider", ""), "Google");
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();

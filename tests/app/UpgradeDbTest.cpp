@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <atomic>
+#include <future>
+#include <thread>
 
 using namespace brv;
 using namespace brv::test;
@@ -177,4 +180,69 @@ TEST_F(UpgradeTest, AFailedStepShowsTheLastStatementAndClosesTheProgressWindow) 
     EXPECT_TRUE(ui->messages[0].text.contains("\nLast SQL statement:ALTER TABLE Profile ADD COLUMN Salutation "))
         << ui->messages[0].text.toStdString();
     EXPECT_EQ(level(), 81053);
+}
+
+// Two workstations start at once on a database an update has left behind: one upgrades
+// while the other waits for the schema lock, then finds the work done and opens.
+TEST_F(UpgradeTest, TwoWorkstationsStartingAtOnceUpgradeOnce) {
+    openDesk(81051);
+    addEntries();
+    SetUpgradeProgressWindow({}); // no windows on the workstations' threads
+    const QString connectionString = testDb->connectionString();
+
+    std::promise<void> aHoldsTheLock;
+    std::promise<void> releaseA;
+    std::shared_future<void> released = releaseA.get_future().share();
+    std::vector<db::TableSet> setsA = DeskTables();
+    // Workstation A is held inside its upgrade (its seeds run under the lock).
+    setsA.push_back({"held", {}, [&](db::Connection&, db::Completion&) {
+                         aHoldsTheLock.set_value();
+                         released.wait();
+                     }});
+    QStringList reportA, reportB;
+    std::string failureA, failureB;
+    std::atomic<bool> bStarted{false}, bDone{false};
+    std::thread workstationA([&] {
+        try {
+            auto c = db::Connection::open(connectionString);
+            reportA = UpgradeDatabase(*c, setsA);
+        } catch (const std::exception& e) {
+            failureA = e.what();
+        }
+    });
+    aHoldsTheLock.get_future().wait();
+    std::thread workstationB([&] {
+        try {
+            auto c = db::Connection::open(connectionString);
+            bStarted = true;
+            reportB = UpgradeDatabase(*c, DeskTables());
+        } catch (const std::exception& e) {
+            failureB = e.what();
+        }
+        bDone = true;
+    });
+    while (!bStarted) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (conn->engine() == db::Engine::PostgreSQL) {
+        // The server shows B waiting for the advisory lock.
+        bool waiting = false;
+        for (int i = 0; i < 1000 && !waiting && !bDone; ++i) {
+            waiting = conn->scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                   "AND wait_event_type = 'Lock' AND wait_event = 'advisory'").toInt() > 0;
+            if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(waiting) << "workstation B did not wait for the schema lock";
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    EXPECT_FALSE(bDone) << "workstation B went past the lock while A held it";
+    releaseA.set_value();
+    workstationA.join();
+    workstationB.join();
+    EXPECT_EQ(failureA, "");
+    EXPECT_EQ(failureB, "");
+    EXPECT_TRUE(reportA.contains("Upgraded to level 81052")) << reportA.join("; ").toStdString();
+    EXPECT_TRUE(reportA.contains("Upgraded to level 81054"));
+    EXPECT_TRUE(reportB.isEmpty()) << reportB.join("; ").toStdString();
+    EXPECT_EQ(level(), 81054);
+    EXPECT_EQ(referTimes("LogBook", "LogID"), (QStringList{"00:00", "08:00", "", "", "23:30"}));
 }

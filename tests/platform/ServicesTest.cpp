@@ -9,6 +9,8 @@
 #include "support/TestDb.h"
 
 #include <QDir>
+#include <cstdio>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -178,4 +180,45 @@ TEST(RunningCopy, EveryShownWindowWithThePrefixComesForward) {
     EXPECT_TRUE(unrelated.isMinimized());
     EXPECT_FALSE(hidden.isVisible());
     EXPECT_FALSE(RunningCopy::activateLocalWindow("The BV Maintenance"));
+}
+
+// Ending the program: the service throws ProgramEnded wherever it is called; inside an
+// event handler the application's dispatch turns it into the end of the event loop with
+// the code, so no caller has to remember to return.
+TEST(ProgramEnd, EndProgramThrowsAndAHandlerThatEndsItEndsTheEventLoopWithItsCode) {
+    QtUiService service;
+    try {
+        service.endProgram(5);
+        FAIL() << "endProgram returned";
+    } catch (const ProgramEnded& e) {
+        EXPECT_EQ(e.exitCode, 5);
+    }
+    EXPECT_EXIT(
+        {
+            QTimer::singleShot(0, [] { QtUiService().endProgram(3); });
+            const int code = QApplication::exec();
+            const auto* app = static_cast<DeskApplication*>(QCoreApplication::instance());
+            std::exit(code == 3 && app->endedCode() == 3 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(StartupText, ADashReadsTheTextFromStandardInput) {
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/in.txt";
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("BRV1Provider=PostgreSQL;Host=h;Database=d;User ID=u;Password=secretNetworkPath:/srv/desk/\n");
+    f.close();
+    EXPECT_EXIT(
+        {
+            if (!std::freopen(file.toLocal8Bit().constData(), "r", stdin)) std::exit(2);
+            StartupSource::setCommandLine({"brevane", "--startup", "-"});
+            // Read once: the second read gives the same text, not an empty standard input.
+            const bool ok = StartupSource::read() ==
+                                "BRV1Provider=PostgreSQL;Host=h;Database=d;User ID=u;Password=secretNetworkPath:/srv/desk/" &&
+                            StartupSource::read() == StartupSource::read();
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
