@@ -58,13 +58,8 @@ TEST_F(SettingsTest, TwoWorkstationsWritingANewKeyAtOnceLeaveOneRow) {
         done = true;
     });
     auto watcher = testDb->connect();
-    bool waiting = false;
-    for (int i = 0; i < 1000 && !waiting && !done; ++i) {
-        waiting = watcher->scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                  "AND wait_event_type = 'Lock'").toInt() > 0;
-        if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(waiting) << "workstation B did not wait for A";
+    EXPECT_TRUE(test::AnotherSessionWaitsForALock(*watcher, {}, [&] { return bool(done); }))
+        << "workstation B did not wait for A";
     EXPECT_FALSE(done);
     conn->commit();
     workstationB.join();

@@ -224,13 +224,8 @@ TEST_F(UpgradeTest, TwoWorkstationsStartingAtOnceUpgradeOnce) {
     while (!bStarted) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (conn->engine() == db::Engine::PostgreSQL) {
         // The server shows B waiting for the advisory lock.
-        bool waiting = false;
-        for (int i = 0; i < 1000 && !waiting && !bDone; ++i) {
-            waiting = conn->scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                   "AND wait_event_type = 'Lock' AND wait_event = 'advisory'").toInt() > 0;
-            if (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        EXPECT_TRUE(waiting) << "workstation B did not wait for the schema lock";
+        EXPECT_TRUE(test::AnotherSessionWaitsForALock(*conn, "advisory", [&] { return bool(bDone); }))
+            << "workstation B did not wait for the schema lock";
     } else {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMap>
 #include <QRandomGenerator>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <gtest/gtest.h>
@@ -146,6 +147,17 @@ private:
 
 void CreateTable(db::Connection& c, const db::TableDef& table) {
     for (const QString& sql : db::createTableSql(c.engine(), table)) c.execute(sql);
+}
+
+bool AnotherSessionWaitsForALock(db::Connection& c, const QString& kind, const std::function<bool()>& gaveUp) {
+    const QString sql = "SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                        "AND wait_event_type = 'Lock'" + QString(kind.isEmpty() ? "" : " AND wait_event = ?");
+    const db::Params params = kind.isEmpty() ? db::Params{} : db::Params{kind};
+    for (int i = 0; i < 1000 && !gaveUp(); ++i) {
+        if (c.scalar(sql, params).toInt() > 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 void FinishTestDatabases() {

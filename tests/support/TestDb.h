@@ -11,6 +11,7 @@
 #include "support/ScriptedUi.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace brv::test {
@@ -41,6 +42,10 @@ private:
 
 // Creates a table as the program would declare it (a table of an area not built yet).
 void CreateTable(db::Connection& c, const db::TableDef& table);
+
+// PostgreSQL: waits (up to ten seconds, or until gaveUp says so) until another session of the
+// connection's database waits for a lock (of the kind when one is named: "advisory", ...).
+bool AnotherSessionWaitsForALock(db::Connection& c, const QString& kind, const std::function<bool()>& gaveUp);
 
 // Drops the program's templates and waits for every copy to be dropped; the test runner
 // calls it once all tests have run, while the connections can still be made.
