@@ -19,7 +19,7 @@ pg_test_start() {
     if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then port=$p; break; fi
   done
   [ -n "$port" ] || { echo "No free port for PostgreSQL" >&2; return 1; }
-  pg_test_run "$bin/initdb" -D "$PG_TEST_DIR/data" -A trust -U postgres -E UTF8 --no-sync >/dev/null
+  pg_test_run "$bin/initdb" -D "$PG_TEST_DIR/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 --no-sync >/dev/null
   pg_test_run "$bin/pg_ctl" -D "$PG_TEST_DIR/data" -l "$PG_TEST_DIR/server.log" -w \
     -o "-p $port -h 127.0.0.1 -k $PG_TEST_DIR -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" \
     start >/dev/null

@@ -1,12 +1,25 @@
 // Letter case on SQLite as on PostgreSQL's case-insensitive text: NOCASE compares every
 // letter without regard to case (not only A to Z), and LIKE matches the same way.
+//
+// Both compare the texts lowered character by character (each character's simple lower
+// case, as PostgreSQL's lower() does), so accents still count: "Müller" = "MÜLLER",
+// "é" <> "e". Texts order by their lowered characters' code points, as PostgreSQL orders
+// them under a C.UTF-8 collation; U+FFFF, which is no character, orders above every
+// character, so "text" <= x < "text" + U+FFFF holds exactly the texts that begin with
+// "text" in any letter case.
 #pragma once
 
 class QSqlDatabase;
 
 namespace brv::db {
 
-// Installs the comparison and LIKE on an open SQLite connection.
+// The version of these rules that an SQLite file's NOCASE indexes were built with, kept in
+// the file's PRAGMA user_version. A file without it has its NOCASE indexes rebuilt once.
+inline constexpr int kSqliteTextRulesVersion = 1;
+
+// Installs the comparison and LIKE on an open SQLite connection, and rebuilds the file's
+// NOCASE indexes when they were built with other rules. Raises DbError when the connection
+// is not an SQLite one this program can extend.
 void InstallSqliteTextRules(QSqlDatabase& database);
 
 } // namespace brv::db
