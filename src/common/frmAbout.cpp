@@ -129,6 +129,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     layout->addWidget(chkStopMessenger);
     layout->addWidget(chkStopPrintPreview);
     layout->addWidget(chkUseAltLogo);
+    layout->addStretch();
 
     cmdClose = new QPushButton("&Close", this);
     cmdClose->setObjectName("cmdClose");

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,10 +25,7 @@ namespace brv {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-constexpr int kCellTwips = 360;
-
-int px(int twips) { return twips / kTwipsPerPixel; }
+constexpr int kCell = 24; // a day cell at its smallest (360 twips)
 
 // The user's short date pattern, always with a four-digit year so that a date read back
 // from a box never lands in the wrong century.
@@ -42,10 +40,21 @@ QString shortDatePattern() {
 
 } // namespace
 
-DayGridOffsets DayGridOffsetTable() {
-    DayGridOffsets t{};
-    for (int k = 1; k <= 7; ++k) t[k] = (k - 1) * kCellTwips;
-    return t;
+QGridLayout* MakeDayGrid(QWidget* picture, const std::array<QLabel*, 7>& headings, const std::array<QLabel*, 31>& labels) {
+    auto* grid = new QGridLayout(picture);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    for (int column = 0; column < 7; ++column) {
+        headings[column]->setAlignment(Qt::AlignCenter);
+        grid->addWidget(headings[column], 0, column);
+        grid->setColumnMinimumWidth(column, kCell);
+        grid->setColumnStretch(column, 1);
+    }
+    // Six weeks always keep their room, so the window does not change size from month to month.
+    for (int row = 0; row <= 6; ++row) grid->setRowMinimumHeight(row, kCell);
+    for (int row = 1; row <= 6; ++row) grid->setRowStretch(row, 1);
+    for (QLabel* label : labels) label->setAlignment(Qt::AlignCenter);
+    return grid;
 }
 
 int MonthLength(int year, int month) {
@@ -55,14 +64,15 @@ int MonthLength(int year, int month) {
     return length;
 }
 
-void LayoutMonthLabels(const std::array<QLabel*, 31>& labels, int year, int month, const DayGridOffsets& offsets) {
-    // Sunday is column 1.
-    int column = QDate(year, month, 1).dayOfWeek() % 7 + 1;
+void LayoutMonthLabels(QGridLayout* grid, const std::array<QLabel*, 31>& labels, int year, int month) {
+    // Sunday is column 0.
+    int column = QDate(year, month, 1).dayOfWeek() % 7;
     int row = 1;
     for (QLabel* label : labels) {
-        label->move(px(offsets[column]), px(offsets[row]));
-        if (++column > 7) {
-            column = 1;
+        grid->removeWidget(label);
+        grid->addWidget(label, row, column);
+        if (++column > 6) {
+            column = 0;
             ++row;
         }
     }
@@ -108,29 +118,21 @@ frmCalendar::frmCalendar(QWidget* parent) : QDialog(parent) {
     layout->addLayout(top);
 
     static const char* const kHeaders[] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
-    auto* headers = new QWidget(this);
-    headers->setFixedSize(px(7 * kCellTwips), px(kCellTwips));
-    for (int i = 0; i < 7; ++i) {
-        lblHeader[i] = new QLabel(QString::fromLatin1(kHeaders[i]), headers);
-        lblHeader[i]->setObjectName(QStringLiteral("lblHeader(%1)").arg(i));
-        lblHeader[i]->setAlignment(Qt::AlignCenter);
-        lblHeader[i]->setGeometry(px(i * kCellTwips), 0, px(kCellTwips), px(kCellTwips));
-    }
-    layout->addWidget(headers, 0, Qt::AlignHCenter);
-
     Picture1 = new QWidget(this);
     Picture1->setObjectName("Picture1");
-    Picture1->setFixedSize(px(7 * kCellTwips), px(6 * kCellTwips));
+    for (int i = 0; i < 7; ++i) {
+        lblHeader[i] = new QLabel(QString::fromLatin1(kHeaders[i]), Picture1);
+        lblHeader[i]->setObjectName(QStringLiteral("lblHeader(%1)").arg(i));
+    }
     for (int i = 0; i < 31; ++i) {
         auto* label = new QLabel(QString::number(i + 1), Picture1);
         label->setObjectName(QStringLiteral("lblNumber(%1)").arg(i));
-        label->setAlignment(Qt::AlignCenter);
-        label->resize(px(kCellTwips), px(kCellTwips));
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
         lblNumber[i] = label;
     }
-    layout->addWidget(Picture1, 0, Qt::AlignHCenter);
+    m_days = MakeDayGrid(Picture1, lblHeader, lblNumber);
+    layout->addWidget(Picture1, 1);
 
     auto* buttons = new QHBoxLayout;
     cmdToday = new QPushButton("&Today", this);
@@ -153,7 +155,8 @@ frmCalendar::frmCalendar(QWidget* parent) : QDialog(parent) {
     Form_Load();
 }
 
-void frmCalendar::Form_Load() { m_offsets = DayGridOffsetTable(); }
+// Nothing to prepare: the month is drawn each time the window is shown.
+void frmCalendar::Form_Load() {}
 
 void frmCalendar::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -211,7 +214,7 @@ void frmCalendar::cboYear_Click() {
     if (!m_loading) DrawMonth();
 }
 
-void frmCalendar::DrawMonth() { LayoutMonthLabels(lblNumber, m_year, m_month, m_offsets); }
+void frmCalendar::DrawMonth() { LayoutMonthLabels(m_days, lblNumber, m_year, m_month); }
 
 void frmCalendar::imgMove_DblClick(int index) {
     // The year list bounds the way: before its first January and after its last December

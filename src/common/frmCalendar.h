@@ -7,18 +7,21 @@
 #include <array>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace brv {
 
-// Offsets of the day grid's columns and rows: (k - 1) × 360 twips for k = 1 to 7.
-using DayGridOffsets = std::array<int, 8>; // index 1 to 7 used, in twips
-DayGridOffsets DayGridOffsetTable();
-// Places the 31 day labels of a month in a grid of seven columns (Sunday first) starting
-// at the weekday of the 1st, and shows the labels of days 29 to 31 only up to the month's length.
-void LayoutMonthLabels(const std::array<QLabel*, 31>& labels, int year, int month, const DayGridOffsets& offsets);
+// Makes a month's day grid on the picture: the weekday headings (Sunday first) in row 0 and
+// the weeks in rows 1 to 6, where LayoutMonthLabels puts the day labels. The cells share
+// out whatever room the picture gets.
+QGridLayout* MakeDayGrid(QWidget* picture, const std::array<QLabel*, 7>& headings, const std::array<QLabel*, 31>& labels);
+// Places the 31 day labels of a month in rows 1 to 6 of its grid, seven columns (Sunday
+// first) starting at the weekday of the 1st, and shows the labels of days 29 to 31 only up
+// to the month's length.
+void LayoutMonthLabels(QGridLayout* grid, const std::array<QLabel*, 31>& labels, int year, int month);
 // Number of days of a month.
 int MonthLength(int year, int month);
 
@@ -67,7 +70,7 @@ private:
     int m_year = 2000;
     int m_day = 1;
     bool m_loading = false;
-    DayGridOffsets m_offsets{};
+    QGridLayout* m_days = nullptr;
 };
 
 // The opener's part for a date box: presets App().Handover.CalendarDate from the box (today when

@@ -34,6 +34,7 @@ frmInputBox::frmInputBox(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(cmdCancel);
     layout->addWidget(lblMessage);
     layout->addWidget(txtText);
+    layout->addStretch(); // spare room between the box and the buttons
     layout->addLayout(buttons);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

@@ -33,6 +33,9 @@ frmMTime::frmMTime(QWidget* parent) : QDialog(parent) {
             grid->addWidget(new QLabel(clockText(hour), this), i + 1, block * 2 + 1);
         }
     }
+    // Spare room goes below and right of the chart.
+    grid->setRowStretch(13, 1);
+    grid->setColumnStretch(4, 1);
 }
 
 } // namespace brv

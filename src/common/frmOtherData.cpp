@@ -12,8 +12,11 @@
 #include "platform/UiService.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace brv {
 
@@ -58,31 +61,25 @@ std::pair<QString, QString> frmOtherData::captionsFor(const QString& listType) {
 
 frmOtherData::frmOtherData(QWidget* parent) : QDialog(parent) {
     setObjectName(kForm);
-    setFixedSize(460, 290);
 
     lblTitle = new QLabel(this);
     lblTitle->setObjectName("lblTitle");
     QFont bold = lblTitle->font();
     bold.setBold(true);
     lblTitle->setFont(bold);
-    lblTitle->setGeometry(10, 8, 330, 22);
 
     lstOtherValue = new QListWidget(this);
     lstOtherValue->setObjectName("lstOtherValue");
-    lstOtherValue->setGeometry(10, 34, 330, 200);
 
     txtOtherValue = new QLineEdit(this);
     txtOtherValue->setObjectName("txtOtherValue");
-    txtOtherValue->setGeometry(10, 246, 330, 24);
 
     lblOtherValue1 = new QLabel(QStringLiteral("Abbreviation:"), this);
     lblOtherValue1->setObjectName("lblOtherValue1");
-    lblOtherValue1->adjustSize();
-    lblOtherValue1->hide();
     txtOtherValue1 = new QLineEdit(this);
     txtOtherValue1->setObjectName("txtOtherValue1");
-    txtOtherValue1->resize(70, 24);
-    txtOtherValue1->hide();
+    // Room for a short code; the value box keeps the rest of the line.
+    txtOtherValue1->setFixedWidth(txtOtherValue1->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMM")));
 
     lblOtherValue = new QLabel(this);
     lblOtherValue->setObjectName("lblOtherValue");
@@ -91,17 +88,16 @@ frmOtherData::frmOtherData(QWidget* parent) : QDialog(parent) {
     lblOtherID->setObjectName("lblOtherID");
     lblOtherID->hide();
 
-    auto button = [this](const char* name, const QString& caption, int top) {
+    auto button = [this](const char* name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
         b->setAutoDefault(false);
-        b->setGeometry(352, top, 96, 28);
         return b;
     };
-    cmdAdd = button("cmdAdd", QStringLiteral("Add"), 34);
-    cmdChange = button("cmdChange", QStringLiteral("Change"), 70);
-    cmdDelete = button("cmdDelete", QStringLiteral("Delete"), 106);
-    cmdClose = button("cmdClose", QStringLiteral("Close"), 244);
+    cmdAdd = button("cmdAdd", QStringLiteral("Add"));
+    cmdChange = button("cmdChange", QStringLiteral("Change"));
+    cmdDelete = button("cmdDelete", QStringLiteral("Delete"));
+    cmdClose = button("cmdClose", QStringLiteral("Close"));
     cmdChange->setEnabled(false);
     cmdDelete->setEnabled(false);
 
@@ -109,8 +105,32 @@ frmOtherData::frmOtherData(QWidget* parent) : QDialog(parent) {
     Image1->setObjectName("Image1");
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(48, 48));
-    Image1->setGeometry(352, 150, 96, 70);
     OpenAboutOnClick(Image1);
+
+    // The list with its title above and the value line below; the buttons to the right,
+    // Add level with the top of the list and Close level with the value line.
+    auto* valueLine = new QHBoxLayout;
+    valueLine->addWidget(txtOtherValue, 1);
+    valueLine->addWidget(lblOtherValue1);
+    valueLine->addWidget(txtOtherValue1);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(cmdAdd);
+    buttons->addWidget(cmdChange);
+    buttons->addWidget(cmdDelete);
+    buttons->addStretch();
+    buttons->addWidget(Image1);
+    buttons->addStretch();
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lblTitle, 0, 0);
+    layout->addWidget(lstOtherValue, 1, 0);
+    layout->addLayout(buttons, 1, 1);
+    layout->addLayout(valueLine, 2, 0);
+    layout->addWidget(cmdClose, 2, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setRowStretch(1, 1);
+    resize(460, 290);
 
     connect(lstOtherValue, &QListWidget::currentRowChanged, this, [this] {
         if (!m_filling) lstOtherValue_Click();
@@ -132,18 +152,10 @@ void frmOtherData::Form_Load() {
     setWindowTitle(caption);
     lblTitle->setText(title);
 
+    // Profile types carry an abbreviation: its label and box join the value line.
     m_abbreviations = listType == "ProType";
-    if (m_abbreviations) {
-        // The abbreviation box and its label share the value box's line, at its right end.
-        const QRect value = txtOtherValue->geometry();
-        txtOtherValue1->move(value.right() + 1 - txtOtherValue1->width(), value.top());
-        const int labelHeight = lblOtherValue1->height();
-        const int labelLeft = txtOtherValue1->x() - labelHeight / 4 - lblOtherValue1->width();
-        lblOtherValue1->move(labelLeft, value.top() + (value.height() - labelHeight) / 2);
-        txtOtherValue->resize(labelLeft - labelHeight, value.height());
-        lblOtherValue1->show();
-        txtOtherValue1->show();
-    }
+    lblOtherValue1->setVisible(m_abbreviations);
+    txtOtherValue1->setVisible(m_abbreviations);
 
     m_changed = false;
     fillList();

@@ -13,7 +13,6 @@
 namespace brv {
 
 namespace {
-constexpr int kCell = 24; // 360 twips
 // How far the scroll bar reaches, in months either side of this month.
 constexpr int kScrollMonths = 24;
 } // namespace
@@ -26,6 +25,7 @@ frmQuarter::frmQuarter(QWidget* parent) : QDialog(parent) {
     auto* months = new QHBoxLayout;
     static const char* const kHeaders[] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
     for (int k = 0; k < 3; ++k) {
+        if (k > 0) months->addSpacing(18); // the months stand apart
         auto* block = new QVBoxLayout;
         lblTitle[k] = new QLabel(this);
         lblTitle[k]->setObjectName(QStringLiteral("lblTitle(%1)").arg(k));
@@ -34,28 +34,20 @@ frmQuarter::frmQuarter(QWidget* parent) : QDialog(parent) {
         bold.setBold(true);
         lblTitle[k]->setFont(bold);
         block->addWidget(lblTitle[k]);
-        auto* headers = new QWidget(this);
-        headers->setFixedSize(7 * kCell, kCell);
-        for (int i = 0; i < 7; ++i) {
-            auto* h = new QLabel(QString::fromLatin1(kHeaders[i]), headers);
-            h->setAlignment(Qt::AlignCenter);
-            h->setGeometry(i * kCell, 0, kCell, kCell);
-        }
-        block->addWidget(headers);
         Picture1[k] = new QWidget(this);
         Picture1[k]->setObjectName(QStringLiteral("Picture1(%1)").arg(k));
-        Picture1[k]->setFixedSize(7 * kCell, 6 * kCell);
+        std::array<QLabel*, 7> headings{};
+        for (int i = 0; i < 7; ++i) headings[i] = new QLabel(QString::fromLatin1(kHeaders[i]), Picture1[k]);
         for (int i = 0; i < 31; ++i) {
             auto* label = new QLabel(QString::number(i + 1), Picture1[k]);
             label->setObjectName(QStringLiteral("lblNumber(%1)").arg(100 * k + i));
-            label->setAlignment(Qt::AlignCenter);
-            label->resize(kCell, kCell);
             lblNumber[k][i] = label;
         }
-        block->addWidget(Picture1[k]);
-        months->addLayout(block);
+        m_days[k] = MakeDayGrid(Picture1[k], headings, lblNumber[k]);
+        block->addWidget(Picture1[k], 1);
+        months->addLayout(block, 1);
     }
-    layout->addLayout(months);
+    layout->addLayout(months, 1);
 
     auto* bottom = new QHBoxLayout;
     cmdClose[1] = new QPushButton("&Close", this);
@@ -76,7 +68,6 @@ frmQuarter::frmQuarter(QWidget* parent) : QDialog(parent) {
 }
 
 void frmQuarter::Form_Load() {
-    m_offsets = DayGridOffsetTable();
     const QDate first = Clock::today().addMonths(-1);
     m_month = first.month();
     m_year = first.year();
@@ -112,7 +103,7 @@ void frmQuarter::DrawQuarter() {
     const QDate first(m_year, m_month, 1);
     for (int k = 0; k < 3; ++k) {
         const QDate month = first.addMonths(k);
-        LayoutMonthLabels(lblNumber[k], month.year(), month.month(), m_offsets);
+        LayoutMonthLabels(m_days[k], lblNumber[k], month.year(), month.month());
         lblTitle[k]->setText(vb::format(month, QStringLiteral("mmmm yyyy")));
     }
 }

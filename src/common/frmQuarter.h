@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -39,7 +40,7 @@ protected:
 private:
     int m_month = 1;
     int m_year = 2000;
-    DayGridOffsets m_offsets{};
+    std::array<QGridLayout*, 3> m_days{};
 };
 
 } // namespace brv

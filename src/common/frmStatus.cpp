@@ -36,6 +36,7 @@ frmStatus::frmStatus(QWidget* parent) : QWidget(parent, Qt::Dialog) {
     layout->addWidget(lblProcess);
     layout->addWidget(lblStatus);
     layout->addWidget(line2);
+    layout->addStretch();
     resize(380, 180);
 }
 

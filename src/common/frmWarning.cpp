@@ -52,6 +52,7 @@ frmWarning::frmWarning(QWidget* parent) : QDialog(parent) {
     count->addWidget(new QLabel("seconds if you do not press OK.", this));
     count->addStretch();
     layout->addLayout(count);
+    layout->addStretch();
 
     cmdResponse = new QPushButton("OK", this);
     cmdResponse->setObjectName("cmdResponse");

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,8 +18,6 @@
 using namespace brv;
 
 namespace {
-
-constexpr int kCell = 24; // 360 twips in pixels
 
 class CalendarTest : public ::testing::Test {
 protected:
@@ -48,7 +47,15 @@ protected:
         OpenCalendarFor(box);
     }
 
-    static QPoint cellOf(const QLabel* label) { return {label->x() / kCell + 1, label->y() / kCell + 1}; }
+    // Column (Sunday = 1) and week (1 to 6) of a day label in its month's grid.
+    static QPoint cellOf(const QLabel* label) {
+        auto* grid = qobject_cast<QGridLayout*>(label->parentWidget()->layout());
+        const int index = grid ? grid->indexOf(label) : -1;
+        if (index < 0) return {};
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        return {column + 1, row};
+    }
     static bool highlighted(const QLabel* label) {
         return label->autoFillBackground() && label->palette().color(QPalette::Window) == QColor(Qt::white);
     }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 
 using namespace brv;
@@ -57,6 +58,9 @@ TEST_F(frmOtherDataTest, LoadShowsTheListWithItsCaptions) {
     EXPECT_EQ(listed(w), QStringList({"Bikes", "Tours"}));
     EXPECT_FALSE(w.abbreviationsShown());
     EXPECT_TRUE(w.txtOtherValue1->isHidden());
+    EXPECT_TRUE(w.lblOtherValue1->isHidden());
+    w.layout()->activate();
+    EXPECT_EQ(w.txtOtherValue->geometry().right(), w.lstOtherValue->geometry().right()) << "the line is the value box's";
     EXPECT_EQ(w.lblOtherID->text(), "0");
     EXPECT_FALSE(w.cmdChange->isEnabled());
     EXPECT_EQ(App().LastActivityTime, Clock::now());
@@ -200,14 +204,16 @@ TEST_F(frmOtherDataTest, ProfileTypesWithAbbreviations) {
     EXPECT_FALSE(w.txtOtherValue1->isHidden());
     EXPECT_FALSE(w.lblOtherValue1->isHidden());
     EXPECT_EQ(w.lblOtherValue1->text(), "Abbreviation:");
-    // Value box, label and abbreviation box share one line, in this order from the left.
+    // Value box, label and abbreviation box share one line, in this order from the left,
+    // and the line ends where the list does.
+    w.layout()->activate();
     const QRect value = w.txtOtherValue->geometry(), label = w.lblOtherValue1->geometry(), box = w.txtOtherValue1->geometry();
     EXPECT_LT(value.right(), label.left());
     EXPECT_LT(label.right(), box.left());
     EXPECT_NEAR(label.center().y(), value.center().y(), 1);
-    EXPECT_EQ(w.txtOtherValue1->y(), w.txtOtherValue->y());
-    EXPECT_EQ(box.left() + box.width(), value.left() + 330);  // the value box's right edge as designed
-    EXPECT_EQ(value.width(), label.left() - label.height());
+    EXPECT_EQ(box.top(), value.top());
+    EXPECT_EQ(box.right(), w.lstOtherValue->geometry().right());
+    EXPECT_GT(value.width(), box.width());
     EXPECT_EQ(listed(w), QStringList({"No Filter", "Corporate\t(No Abbreviation Entered)", "VIP\t(V)"}));
 
     // "No Filter" carries no entry: no delete, and a change renames nothing.
