@@ -1,15 +1,31 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the database tests run on SQLite
-# and on a throwaway PostgreSQL server started for this run.
+# and on a throwaway PostgreSQL server started for this run. Arguments go to ctest.
+# BREVANE_CI=1 adds what CI checks: warnings are errors, and the SQLite and plain test
+# programs run once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in a
+# folder of their own (BREVANE_ASAN_BUILD_DIR, default build-asan).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="${BREVANE_BUILD_DIR:-$root/build}"
+ci="${BREVANE_CI:-0}"
+
+# Configures and builds one folder. A folder that is configured already keeps its generator.
+configure_and_build() {
+  local dir=$1 generator=(-G Ninja)
+  shift
+  [ -f "$dir/CMakeCache.txt" ] && generator=()
+  cmake -S "$root" -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
+  cmake --build "$dir"
+}
 
 bash "$root/scripts/install-deps.sh"
 # Compiler cache hits across checkouts in other folders.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$build"
+# A folder configured with Make would otherwise build one file at a time.
+export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+options=()
+[ "$ci" = 1 ] && options+=(-DBREVANE_WERROR=ON)
+configure_and_build "$build" "${options[@]}"
 
 source "$root/scripts/pg-test-server.sh"
 trap pg_test_stop EXIT
@@ -17,3 +33,12 @@ pg_test_start
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+
+[ "$ci" = 1 ] || exit 0
+pg_test_stop
+asan_build="${BREVANE_ASAN_BUILD_DIR:-$root/build-asan}"
+echo "Sanitizer run in $asan_build"
+configure_and_build "$asan_build" -DBREVANE_WERROR=ON -DBREVANE_SANITIZE=ON
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir "$asan_build" --output-on-failure -j "$(nproc)" -LE postgres "$@"
