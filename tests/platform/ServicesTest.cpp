@@ -198,7 +198,8 @@ TEST(ProgramEnd, EndProgramThrowsAndAHandlerThatEndsItEndsTheEventLoopWithItsCod
             QTimer::singleShot(0, [] { QtUiService().endProgram(3); });
             const int code = QApplication::exec();
             const auto* app = static_cast<DeskApplication*>(QCoreApplication::instance());
-            std::exit(code == 3 && app->endedCode() == 3 ? 0 : 1);
+            // _Exit: the child's result only, without the leak check at exit of a forked copy.
+            std::_Exit(code == 3 && app->endedCode() == 3 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
@@ -212,13 +213,13 @@ TEST(StartupText, ADashReadsTheTextFromStandardInput) {
     f.close();
     EXPECT_EXIT(
         {
-            if (!std::freopen(file.toLocal8Bit().constData(), "r", stdin)) std::exit(2);
+            if (!std::freopen(file.toLocal8Bit().constData(), "r", stdin)) std::_Exit(2);
             StartupSource::setCommandLine({"brevane", "--startup", "-"});
             // Read once: the second read gives the same text, not an empty standard input.
             const bool ok = StartupSource::read() ==
                                 "BRV1Provider=PostgreSQL;Host=h;Database=d;User ID=u;Password=secretNetworkPath:/srv/desk/" &&
                             StartupSource::read() == StartupSource::read();
-            std::exit(ok ? 0 : 1);
+            std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
