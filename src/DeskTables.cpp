@@ -6,11 +6,12 @@
 #include "lostfound/LostFoundTables.h"
 #include "profiles/ProfileTables.h"
 #include "security/SecurityTables.h"
+#include "staff/StaffTables.h"
 
 namespace brv {
 
 std::vector<db::TableSet> DeskTableList() {
-    return {AppTables(), SecurityTables(), LogbookTables(), ProfileTables(), GroupTables(), LostFoundTables()};
+    return {AppTables(), SecurityTables(), StaffTables(), LogbookTables(), ProfileTables(), GroupTables(), LostFoundTables()};
 }
 
 } // namespace brv

@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "app/modWhereDB.h"
 #include "common/InstallCommon.h"
+#include "security/InstallSecurityUi.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/Launcher.h"
@@ -21,6 +22,7 @@ void InstallAreas() {
         LogErrorBox(accessor, "modWhereDB", ProcError(5, "Unknown option name", {}, name));
     });
     InstallCommon();
+    InstallSecurity();
 }
 
 void ResetProcessState() {

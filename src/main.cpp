@@ -1,6 +1,7 @@
 // The desk program: prepares a database when asked, otherwise starts the desk.
 #include "DeskTables.h"
 #include "InstallAreas.h"
+#include "app/AppState.h"
 #include "app/DeskSchema.h"
 #include "app/modWhereDB.h"
 #include "common/clsMainSplash.h"
@@ -8,6 +9,7 @@
 #include "platform/Db.h"
 #include "platform/QtUiService.h"
 #include "platform/StartupSource.h"
+#include "security/modCryption.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -31,6 +33,17 @@ int createDatabase(QString connectionString) {
     }
 }
 
+// "--encipher-pass-phrase [--masked]": reads the enhanced pass phrase from standard input
+// and prints it enciphered for the tail of the start-up text (with the masked-mode pass
+// phrase for a masked installation).
+int encipherPassPhrase(bool masked) {
+    brv::App().MaskedMode = masked;
+    const QString enciphered = brv::EncipherPassPhrase(brv::ReadStandardInput());
+    if (enciphered.isEmpty()) return 1;
+    QTextStream(stdout) << enciphered << "\n";
+    return 0;
+}
+
 std::shared_ptr<QObject> makeSplash() {
     auto splash = std::make_shared<brv::clsMainSplash>();
     splash->Show(qApp);
@@ -40,6 +53,12 @@ std::shared_ptr<QObject> makeSplash() {
 } // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (QString::fromLocal8Bit(argv[i]) == "--encipher-pass-phrase") {
+            QCoreApplication core(argc, argv);
+            return encipherPassPhrase(QCoreApplication::arguments().contains("--masked"));
+        }
+    }
     for (int i = 1; i < argc; ++i) {
         if (QString::fromLocal8Bit(argv[i]) != "--create-database") continue;
         QCoreApplication core(argc, argv);

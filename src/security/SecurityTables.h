@@ -1,5 +1,4 @@
-// The tables of logon and card protection: staff, workstation logons, failed logons and
-// card views, with the built-in accounts every database holds.
+// The tables of logon and card protection: workstation logons, failed logons and card views.
 #pragma once
 #include "platform/Schema.h"
 

@@ -3,6 +3,7 @@
 // option name the accessors do not know fails the test.
 #include "InstallAreas.h"
 #include "app/Options.h"
+#include "security/modCryption.h"
 #include "platform/QtUiService.h"
 #include "support/TestDb.h"
 
@@ -15,6 +16,8 @@ namespace {
 class ProcessStateReset : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         brv::ResetProcessState();
+        // Password hashes at a test's pace; the program's count costs a tenth of a second.
+        brv::SetPasswordHashIterations(1000);
         brv::SetUnknownOptionHandler([](const QString& accessor, const QString& name) {
             ADD_FAILURE() << accessor.toStdString() << " was asked for the unknown option \"" << name.toStdString() << "\"";
         });
