@@ -43,7 +43,15 @@ TableSet StaffTables() {
     c.push_back(Text("EmailAddress", 100));
     c.push_back(Since(Bool("AllRentals"), 81053));
 
-    return {"staff", {concierge}, seedBuiltInAccounts};
+    // One rights row per member who is neither administrator nor restricted: a string of
+    // "0"/"1" per area, position n granting the n-th right of the area.
+    TableDef rights{"VodezodizEver",
+                    {Identity("VodezodizEverID"), Int("ConciergeID"), Code("Tabs", 8), Code("Globals", 20),
+                     Code("Contacts", 15), Code("Events", 10), Code("Logbook", 20), Code("Messages", 1),
+                     Code("Others", 25), Code("Profiles", 15), Code("Administration", 15), Code("Maintenance", 8),
+                     Code("AddOns", 30)},
+                    {Index({"ConciergeID"})}};
+    return {"staff", {concierge, rights}, seedBuiltInAccounts};
 }
 
 } // namespace brv
