@@ -7,10 +7,16 @@ using namespace db;
 namespace {
 
 // The support profile, the support account and the first-run manager account. Their
-// passwords are set by the security area on first use.
+// passwords are set by the security area on first use. A member who already holds one of
+// their initials keeps them: the built-in row then goes without, so that the unique initials
+// never stop a start.
 void seedBuiltInAccounts(Connection& c, Completion& done) {
     QSet<QString> present;
-    for (const auto& row : c.select("SELECT Concierge FROM Concierge")) present.insert(row.text("Concierge").toUpper());
+    QSet<QString> initials;
+    for (const auto& row : c.select("SELECT Concierge, Initials FROM Concierge")) {
+        present.insert(row.text("Concierge").toUpper());
+        initials.insert(row.text("Initials").toUpper());
+    }
     const struct { const char* logon; const char* name; const char* initials; } builtIn[] = {
         {"SUPPORT", "Support Profile", "SP"},
         {"ORVENNA", "Orvenna Support", "OS"},
@@ -18,8 +24,11 @@ void seedBuiltInAccounts(Connection& c, Completion& done) {
     };
     for (const auto& b : builtIn) {
         if (present.contains(QString::fromLatin1(b.name).toUpper())) continue;
+        const QString own = QString::fromLatin1(b.initials);
+        const QVariant init = initials.contains(own) ? QVariant(QMetaType(QMetaType::QString)) : QVariant(own);
         c.execute("INSERT INTO Concierge (UserProfile, Concierge, Initials, Status, Authorized) VALUES (?, ?, ?, 'A', 1)",
-                  {b.logon, b.name, b.initials});
+                  {b.logon, b.name, init});
+        initials.insert(own);
         done.report << QStringLiteral("Added the built-in account %1").arg(b.name);
     }
 }
@@ -27,21 +36,29 @@ void seedBuiltInAccounts(Connection& c, Completion& done) {
 } // namespace
 
 TableSet StaffTables() {
-    TableDef concierge{"Concierge", {Identity("ConciergeID"), Text("UserProfile", 50), Text("Concierge", 50),
-                                     Text("Initials", 5), Text("Telephone", 25), Text("Password", 100)}};
+    // One row per member of staff or language-only entry. Initials sign every logbook entry
+    // and are unique (case-insensitive, as all text). Passwords and their histories are
+    // salted hashes, kept as case-sensitive text.
+    TableDef concierge{"Concierge",
+                       {Identity("ConciergeID"), Text("UserProfile", 50), Text("Concierge", 50), Text("Initials", 50),
+                        Text("JobTitle", 50), Text("Telephone", 25), Text("EmailAddress", 100), Text("EUserID", 100),
+                        Int("OTConciergeID", "0"), Code("Password", 255)},
+                       {Unique({"Initials"})}};
     auto& c = concierge.columns;
-    for (int i = 1; i <= 4; ++i) c.push_back(Text(QStringLiteral("PriorPwd%1").arg(i), 100));
-    c.push_back(Text("CCViewPW", 100));
-    for (int i = 1; i <= 4; ++i) c.push_back(Text(QStringLiteral("PriorCPwd%1").arg(i), 100));
+    for (int i = 1; i <= 4; ++i) c.push_back(Code(QStringLiteral("PriorPwd%1").arg(i), 255));
+    c.push_back(Code("CCViewPW", 255));
+    for (int i = 1; i <= 4; ++i) c.push_back(Code(QStringLiteral("PriorCPwd%1").arg(i), 255));
     c.push_back(Text("Status", 1, "'A'"));
-    c.push_back(Bool("Authorized"));
-    c.push_back(Bool("Restricted"));
-    c.push_back(Bool("ReadOnly"));
+    for (const char* flag : {"Authorized", "Restricted", "ReadOnly", "InhibitMsg", "DNIMessages", "LSkillsOnly", "AllLogs"})
+        c.push_back(Bool(flag));
+    c.push_back(Since(Bool("AllRentals"), 81053));
+    c.push_back(Text("WorkSchedule", 7, "'1111111'"));
+    c.push_back(Text("HoursShift", 50));
+    c.push_back(Text("MessageGroup", 50));
     c.push_back(Text("LastLogon", 10));
     c.push_back(Text("LastPWChange", 10));
-    c.push_back(Text("WorkSchedule", 7, "'1111111'"));
-    c.push_back(Text("EmailAddress", 100));
-    c.push_back(Since(Bool("AllRentals"), 81053));
+    c.push_back(Text("LastViewedWB", 10));
+    c.push_back(Int("TimeViewed"));
 
     // One rights row per member who is neither administrator nor restricted: a string of
     // "0"/"1" per area, position n granting the n-th right of the area.
@@ -50,7 +67,7 @@ TableSet StaffTables() {
                      Code("Contacts", 15), Code("Events", 10), Code("Logbook", 20), Code("Messages", 1),
                      Code("Others", 25), Code("Profiles", 15), Code("Administration", 15), Code("Maintenance", 8),
                      Code("AddOns", 30)},
-                    {Index({"ConciergeID"})}};
+                    {Unique({"ConciergeID"})}};
     return {"staff", {concierge, rights}, seedBuiltInAccounts};
 }
 

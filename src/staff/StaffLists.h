@@ -1,0 +1,30 @@
+// The staff pick lists of the whole desk: "*All BV Users" and the message groups on request,
+// then the members who may be picked. Language-only entries, members left out of the lists
+// and the built-in accounts never appear; inactive members only where all staff are asked for.
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+namespace brv {
+
+// An entry of a staff list: its text and item data (a message group's OtherID, else 0).
+// Callers tell the kinds apart by the text: "*" starts the everyone entry and the groups.
+struct StaffListEntry {
+    QString text;
+    qint32 id = 0;
+};
+
+struct StaffList {
+    std::vector<StaffListEntry> entries;
+    int currentUser = -1;  // the entry of the logged-on member (the last that matches); -1: not listed
+};
+
+inline const QString kAllUsersEntry = QStringLiteral("*All BV Users");
+
+// addAllAndGroups: the everyone entry and the message groups first; activeOnly: only active
+// members; withInitials: "Name (XY)". currentConcierge: the logged-on member's display name,
+// matched exactly. Errors reach the caller.
+StaffList ConciergeListEntries(bool addAllAndGroups, bool activeOnly, bool withInitials, const QString& currentConcierge);
+
+} // namespace brv

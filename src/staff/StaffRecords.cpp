@@ -1,0 +1,232 @@
+#include "staff/StaffRecords.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/TextRules.h"
+#include "platform/Clock.h"
+#include "platform/Db.h"
+#include "platform/Vb.h"
+#include "security/modCryption.h"
+#include "staff/StaffRights.h"
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+
+const QString kDuplicateKeyText = QStringLiteral(
+    "The changes you requested to the table were not successful because they would create duplicate values in the "
+    "index, primary key, or relationship. Change the data in the field or fields that contain duplicate data, remove "
+    "the index, or redefine the index to permit duplicate entries and try again.");
+
+// A unique key refused the row: PostgreSQL's unique_violation, SQLite's unique constraint
+// (its primary or extended code).
+bool isDuplicateKey(const ProcError& e) {
+    const QString& code = e.nativeCode();
+    if (code == QLatin1String("23505") || code == QLatin1String("2067") || code == QLatin1String("1555")) return true;
+    return code == QLatin1String("19") && e.description().contains(QLatin1String("UNIQUE constraint failed"));
+}
+
+// The staff window tells used initials by the desk's duplicate-key number, on either engine.
+ProcError asKeyError(const ProcError& e) {
+    if (!isDuplicateKey(e)) return e;
+    return ProcError(kDuplicateKeyError, kDuplicateKeyText, e.nativeCode(), e.sql());
+}
+
+QString stored(const QString& text) { return NotNullText(TrimBlanks(text)); }
+
+// A language-only entry is a name in the directory of language skills, never a user: it is
+// kept inactive, restricted and read-only, out of messages, pick lists and message groups.
+void forceLanguageOnly(StaffRecord& r) {
+    if (!r.LSkillsOnly) return;
+    r.InhibitMsg = r.DNIMessages = r.Inactive = r.Restricted = r.ReadOnly = true;
+    r.MessageGroup.clear();
+}
+
+bool ordinary(const StaffRecord& r) { return !r.Authorized && !r.Restricted; }
+
+QString statusLetter(const StaffRecord& r) { return r.Inactive ? QStringLiteral("I") : QStringLiteral("A"); }
+
+// The partner's number as a whole number, converted before anything is written: not a
+// number is a type mismatch, out of range an overflow; halves round to even.
+qint32 partnerNumber(const QString& text) {
+    if (!vb::isNumeric(text)) throw typeMismatchError();
+    return vb::toInt32(QString(text).remove(',').trimmed().toDouble());
+}
+
+bool flag(const db::Row& row, const QString& column) { return !row.isNull(column) && row.boolean(column); }
+
+} // namespace
+
+qint32 InsertConcierge(StaffRecord& record) {
+    try {
+        forceLanguageOnly(record);
+        const qint32 partner = partnerNumber(record.OTConciergeID);
+        const QString logon = stored(record.UserProfile);
+        // The first password is the logon name as stored, so the new member can log on with it.
+        const QString password = HashPassword(logon);
+        if (password.isEmpty()) throw ProcError(5, QStringLiteral("The password could not be made."));
+        const QDate today = Clock::today();
+        const QString day = vb::dateText(today);
+        db::Connection& c = RequireMainConnection();
+        const qint32 id = db::inTransaction(c, [&] {
+            const qint64 newId = c.insert("Concierge", "ConciergeID",
+                                          {{"UserProfile", logon},
+                                           {"Initials", stored(record.Initials).toUpper()},
+                                           {"Password", password},
+                                           {"CCViewPW", password},
+                                           {"Concierge", stored(record.Concierge)},
+                                           {"MessageGroup", stored(record.MessageGroup)},
+                                           {"EmailAddress", stored(record.EmailAddress)},
+                                           {"Status", statusLetter(record)},
+                                           {"LastLogon", day},
+                                           {"LastPWChange", day},
+                                           {"JobTitle", stored(record.JobTitle)},
+                                           {"EUserID", stored(record.EUserID)},
+                                           {"WorkSchedule", QStringLiteral("0000000")},
+                                           {"HoursShift", QStringLiteral("")},
+                                           {"Authorized", record.Authorized},
+                                           {"InhibitMsg", record.InhibitMsg},
+                                           {"DNIMessages", record.DNIMessages},
+                                           {"Restricted", record.Restricted},
+                                           {"AllLogs", true},
+                                           {"AllRentals", true},
+                                           {"ReadOnly", record.ReadOnly},
+                                           {"LSkillsOnly", record.LSkillsOnly},
+                                           {"Telephone", stored(record.Telephone)},
+                                           {"OTConciergeID", partner}});
+            if (ordinary(record)) WriteDefaultRightsIfMissing(c, qint32(newId), NewStaffRights());
+            return qint32(newId);
+        });
+        record.ConciergeID = id;
+        record.LastLogon = record.LastPWChange = today;
+        return 0;
+    } catch (const std::exception& e) {
+        const ProcError err = asKeyError(asProcError(e));
+        if (err.number() != kDuplicateKeyError) ShowProcedureError("InsertConcierge", kModule, err);
+        return qint32(err.number());
+    }
+}
+
+qint32 UpdateConcierge(StaffRecord& record) {
+    try {
+        forceLanguageOnly(record);
+        const qint32 partner = partnerNumber(record.OTConciergeID);
+        const qint32 id = record.ConciergeID;
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            // Whether the member had a rights row to lose is what the row says now, not what
+            // the page loaded a while ago.
+            const auto before = c.selectOne("SELECT Authorized, Restricted FROM Concierge WHERE ConciergeID = ?", {id});
+            if (!before) throw noCurrentRecordError();
+            c.execute(db::Update("Concierge")
+                          .set("UserProfile", stored(record.UserProfile))
+                          .set("Initials", stored(record.Initials))
+                          .set("Concierge", stored(record.Concierge))
+                          .set("MessageGroup", stored(record.MessageGroup))
+                          .set("EmailAddress", stored(record.EmailAddress))
+                          .set("EUserID", stored(record.EUserID))
+                          .set("Status", statusLetter(record))
+                          .set("JobTitle", stored(record.JobTitle))
+                          .set("Authorized", record.Authorized)
+                          .set("InhibitMsg", record.InhibitMsg)
+                          .set("DNIMessages", record.DNIMessages)
+                          .set("Restricted", record.Restricted)
+                          .set("ReadOnly", record.ReadOnly)
+                          .set("LSkillsOnly", record.LSkillsOnly)
+                          .set("OTConciergeID", partner)
+                          .set("Telephone", stored(record.Telephone))
+                          .where(db::Where(c.engine()).equals("ConciergeID", id)));
+            if (!ordinary(record))
+                DeleteRightsRow(c, id);
+            else if (flag(*before, "Authorized") || flag(*before, "Restricted"))
+                WriteDefaultRightsIfMissing(c, id, RestoredStaffRights());
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        return qint32(asKeyError(asProcError(e)).number());
+    }
+}
+
+std::optional<StaffRecord> GetConciergeInformation(qint32 conciergeId) {
+    try {
+        const auto row = RequireMainConnection().selectOne(
+            "SELECT ConciergeID, UserProfile, Initials, Concierge, JobTitle, Telephone, EmailAddress, EUserID, "
+            "MessageGroup, OTConciergeID, Authorized, Restricted, ReadOnly, InhibitMsg, DNIMessages, LSkillsOnly, "
+            "Status, LastLogon, LastPWChange FROM Concierge WHERE ConciergeID = ?",
+            {conciergeId});
+        if (!row) throw noCurrentRecordError();
+        StaffRecord r;
+        r.ConciergeID = row->int32("ConciergeID");
+        r.UserProfile = row->text("UserProfile");
+        r.Initials = row->text("Initials");
+        r.Concierge = row->text("Concierge");
+        r.JobTitle = row->text("JobTitle");
+        r.Telephone = row->text("Telephone");
+        r.EmailAddress = row->text("EmailAddress");
+        r.EUserID = row->text("EUserID");
+        r.MessageGroup = row->text("MessageGroup");
+        r.OTConciergeID = row->text("OTConciergeID");
+        r.Authorized = flag(*row, "Authorized");
+        r.Restricted = flag(*row, "Restricted");
+        r.ReadOnly = flag(*row, "ReadOnly");
+        r.InhibitMsg = flag(*row, "InhibitMsg");
+        r.DNIMessages = flag(*row, "DNIMessages");
+        r.LSkillsOnly = flag(*row, "LSkillsOnly");
+        r.Inactive = row->text("Status").compare(QLatin1String("I"), Qt::CaseInsensitive) == 0;
+        r.LastLogon = vb::parseDateText(row->text("LastLogon"));
+        r.LastPWChange = vb::parseDateText(row->text("LastPWChange"));
+        return r;
+    } catch (const std::exception& e) {
+        ShowModuleError("GetConciergeInformation", kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> CheckEUserID(qint32 conciergeId, const QString& eUserId) {
+    try {
+        const auto row = RequireMainConnection().selectOne(
+            "SELECT Concierge FROM Concierge WHERE ConciergeID <> ? AND EUserID = ? ORDER BY ConciergeID",
+            {conciergeId, eUserId});
+        if (!row) return QString();
+        // A holder without a name still holds the ID.
+        const QString name = TrimBlanks(row->text("Concierge"));
+        return name.isEmpty() ? QStringLiteral("another user") : name;
+    } catch (const std::exception& e) {
+        ShowModuleError("CheckEUserID", kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+qint32 GetConciergeID(const QString& name) {
+    try {
+        const QVariant id =
+            RequireMainConnection().scalar("SELECT ConciergeID FROM Concierge WHERE Concierge = ? ORDER BY ConciergeID", {name});
+        return id.isValid() && !id.isNull() ? id.toInt() : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+QString GetConciergeName(const QString& initials) {
+    try {
+        const auto row = RequireMainConnection().selectOne(
+            "SELECT Concierge FROM Concierge WHERE Initials = ? ORDER BY ConciergeID", {initials});
+        if (row) return row->text("Concierge");
+    } catch (const std::exception&) {
+    }
+    return QStringLiteral("~~ Name not found for ") + initials;
+}
+
+QString GetJobTitle(const QString& name) {
+    try {
+        const auto row = RequireMainConnection().selectOne(
+            "SELECT JobTitle FROM Concierge WHERE Concierge = ? ORDER BY ConciergeID", {name});
+        return row ? row->text("JobTitle") : QString();
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+} // namespace brv
