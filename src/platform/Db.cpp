@@ -144,6 +144,23 @@ QString blankPassword(const QString& text) {
     return out;
 }
 
+bool isDuplicateKey(const ProcError& e) {
+    const QString& code = e.nativeCode();
+    // PostgreSQL's unique_violation; SQLite's extended codes of a unique or primary key.
+    if (code == QLatin1String("23505") || code == QLatin1String("2067") || code == QLatin1String("1555")) return true;
+    return code == QLatin1String("19") && e.description().contains(QLatin1String("UNIQUE constraint failed"));
+}
+
+ProcError asDuplicateKeyError(const ProcError& e) {
+    if (!isDuplicateKey(e)) return e;
+    return ProcError(vberr::DuplicateKey,
+                     QStringLiteral("The changes you requested to the table were not successful because they would create "
+                                    "duplicate values in the index, primary key, or relationship. Change the data in the "
+                                    "field or fields that contain duplicate data, remove the index, or redefine the index "
+                                    "to permit duplicate entries and try again."),
+                     e.nativeCode(), e.sql());
+}
+
 // ---- Row ----------------------------------------------------------------------------
 
 QVariant Row::value(const QString& column) const {

@@ -50,6 +50,12 @@ public:
         : ProcError(number, description, nativeCode, sql) {}
 };
 
+// A unique key refused the row: PostgreSQL's unique_violation, SQLite's unique constraint.
+bool isDuplicateKey(const ProcError& error);
+// Such a failure as the desk's duplicate-key error (3022, with its long-standing text); any
+// other error as it is.
+ProcError asDuplicateKeyError(const ProcError& error);
+
 // One row of a result, read by column name (any letter case) with the desk's conversions.
 class Row {
 public:

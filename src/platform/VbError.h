@@ -33,6 +33,7 @@ constexpr long TypeMismatch = 13;
 constexpr long InvalidUseOfNull = 94;
 constexpr long PathFileAccess = 75;
 constexpr long ItemNotFound = 3265;   // a field name the result does not have
+constexpr long DuplicateKey = 3022;   // a unique key refused the row
 }
 
 // Error numbers of the data layer (always negative).

@@ -15,25 +15,6 @@ namespace {
 
 const QString kModule = QStringLiteral("modDatabase");
 
-const QString kDuplicateKeyText = QStringLiteral(
-    "The changes you requested to the table were not successful because they would create duplicate values in the "
-    "index, primary key, or relationship. Change the data in the field or fields that contain duplicate data, remove "
-    "the index, or redefine the index to permit duplicate entries and try again.");
-
-// A unique key refused the row: PostgreSQL's unique_violation, SQLite's unique constraint
-// (its primary or extended code).
-bool isDuplicateKey(const ProcError& e) {
-    const QString& code = e.nativeCode();
-    if (code == QLatin1String("23505") || code == QLatin1String("2067") || code == QLatin1String("1555")) return true;
-    return code == QLatin1String("19") && e.description().contains(QLatin1String("UNIQUE constraint failed"));
-}
-
-// The staff window tells used initials by the desk's duplicate-key number, on either engine.
-ProcError asKeyError(const ProcError& e) {
-    if (!isDuplicateKey(e)) return e;
-    return ProcError(kDuplicateKeyError, kDuplicateKeyText, e.nativeCode(), e.sql());
-}
-
 QString stored(const QString& text) { return NotNullText(TrimBlanks(text)); }
 
 // A language-only entry is a name in the directory of language skills, never a user: it is
@@ -103,7 +84,7 @@ qint32 InsertConcierge(StaffRecord& record) {
         record.LastLogon = record.LastPWChange = today;
         return 0;
     } catch (const std::exception& e) {
-        const ProcError err = asKeyError(asProcError(e));
+        const ProcError err = db::asDuplicateKeyError(asProcError(e));
         if (err.number() != kDuplicateKeyError) ShowProcedureError("InsertConcierge", kModule, err);
         return qint32(err.number());
     }
@@ -145,7 +126,7 @@ qint32 UpdateConcierge(StaffRecord& record) {
         });
         return 0;
     } catch (const std::exception& e) {
-        return qint32(asKeyError(asProcError(e)).number());
+        return qint32(db::asDuplicateKeyError(asProcError(e)).number());
     }
 }
 

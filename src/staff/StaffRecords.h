@@ -3,6 +3,7 @@
 // make by name or initials. A save keeps the member's rights row in step with the
 // administrator and restricted flags: ordinary members have one, the others none.
 #pragma once
+#include "platform/VbError.h"
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -35,7 +36,7 @@ struct StaffRecord {
 };
 
 // The error number of a save refused because another member holds the initials.
-constexpr qint32 kDuplicateKeyError = 3022;
+constexpr qint32 kDuplicateKeyError = vberr::DuplicateKey;
 
 // Adds the member. A language-only entry is first made inactive, restricted, read-only,
 // left out of messages and pick lists and of every message group (the record shows it
