@@ -88,6 +88,7 @@ struct HandoverState {
     bool PasswordAlreadyVerified = false, ForcedPasswordChange = false;
     int CurrentListIndex = 0;
     qint32 CurrentContactID = 0, CurrentProfileID = 0;
+    QString FoundCardNumber;              // the card-number scan's hit, for the routines and windows that follow it
 };
 
 struct AppState {

@@ -1,0 +1,91 @@
+#include "common/modCommonCsv.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "platform/FlexGrid.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace brv {
+
+namespace {
+const QString kModule = QStringLiteral("modDatabase");
+
+constexpr long kDeviceIOError = 57;
+constexpr long kPathFileAccess = 75;
+constexpr long kPathNotFound = 76;
+constexpr long kSubscriptOutOfRange = 381; // the grid's answer to a cell beyond it
+
+bool isPlainNumber(const QString& cell) {
+    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    return number.match(cell).hasMatch();
+}
+} // namespace
+
+QString CsvCellText(const QString& cell) {
+    if (cell.isEmpty()) return cell;
+    const QChar first = cell.front();
+    const bool formulaStart =
+        first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
+    return formulaStart && !isPlainNumber(cell) ? u'\'' + cell : cell;
+}
+
+GridCsvFile::GridCsvFile(const QString& path) : m_file(std::make_unique<QSaveFile>(path)) {
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+            throw ProcError(kPathNotFound, QStringLiteral("Path not found"));
+        throw ProcError(kPathFileAccess, QStringLiteral("Path/File access error"));
+    }
+}
+
+GridCsvFile::~GridCsvFile() = default;
+
+void GridCsvFile::writeRow(const QStringList& cells) {
+    QString line;
+    for (qsizetype c = 0; c < cells.size(); ++c) {
+        if (c > 0) line += u',';
+        line += CsvCellText(cells.at(c));
+    }
+    line += QLatin1String("\r\n");
+    const QByteArray bytes = line.toUtf8();
+    if (m_file->write(bytes) != bytes.size())
+        throw ProcError(kDeviceIOError, QStringLiteral("Device I/O error"));
+}
+
+void GridCsvFile::commit() {
+    if (m_file->commit()) return;
+    if (m_file->error() == QFileDevice::RenameError)
+        throw ProcError(kPathFileAccess, QStringLiteral("Path/File access error"));
+    throw ProcError(kDeviceIOError, QStringLiteral("Device I/O error"));
+}
+
+bool CreateCSVFile(FlexGrid& grid, int lastColumn, const QString& fileName) {
+    try {
+        if (lastColumn < 0 || lastColumn >= grid.cols())
+            throw ProcError(kSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        GridCsvFile file(App().WorkFolder + fileName);
+        const int rows = grid.rows();
+        QStringList cells;
+        for (int r = 0; r < rows; ++r) {
+            cells.clear();
+            for (int c = 0; c <= lastColumn; ++c) {
+                QString text = grid.textMatrix(r, c);
+                if (text.contains(u',')) {
+                    text.remove(u',');
+                    grid.setTextMatrix(r, c, text);
+                }
+                cells.append(text);
+            }
+            file.writeRow(cells);
+        }
+        file.commit();
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("CreateCSVFile"), kModule, asProcError(e));
+        return false;
+    }
+}
+
+} // namespace brv

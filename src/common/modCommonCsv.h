@@ -1,0 +1,47 @@
+// Grid CSV files: what a list window's grid shows, written as comma-separated lines into the
+// work folder for a spreadsheet. The format has no quoting: fields are joined by ",", lines
+// end with CR LF, the text is UTF-8.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QSaveFile;
+
+namespace brv {
+
+class FlexGrid;
+
+// A cell as a grid CSV file holds it. A cell that a spreadsheet would take for a formula
+// (beginning with "=", "+", "-", "@", a tab or a carriage return) gets a leading apostrophe
+// so that it is read as text; plain numbers such as "-12.50" stay as they are.
+QString CsvCellText(const QString& cell);
+
+// One grid CSV file being written, whole or not at all: the lines go to a temporary file
+// beside the target, which takes the target's place only at commit(). Every failure throws
+// ProcError (75 access refused, 76 folder missing, 57 a failed write) and leaves an existing
+// file of that name as it was.
+class GridCsvFile {
+public:
+    explicit GridCsvFile(const QString& path);
+    ~GridCsvFile(); // without commit() the temporary file is dropped
+    GridCsvFile(const GridCsvFile&) = delete;
+    GridCsvFile& operator=(const GridCsvFile&) = delete;
+
+    // One line: the cells through CsvCellText, joined by ",".
+    void writeRow(const QStringList& cells);
+    void commit();
+
+private:
+    std::unique_ptr<QSaveFile> m_file;
+};
+
+// Writes the grid's columns 0 to lastColumn of every row (the heading row first, hidden rows
+// and columns too) into WorkFolder + fileName, replacing a file of that name. Commas are
+// deleted from the written cells, in the file and in the grid, so that every line keeps its
+// fields. True once the file is complete; on a failure (a last column beyond the grid, the
+// folder, the write) the warning box and false, the old file kept. Callers open the file
+// only on true.
+bool CreateCSVFile(FlexGrid& grid, int lastColumn, const QString& fileName);
+
+} // namespace brv
