@@ -4,13 +4,52 @@ namespace brv {
 
 using namespace db;
 
+namespace {
+
+// The entry columns the current and the archive table share, in the archive pass's order.
+// IDs default to 0, flags to 0 and texts to the empty text, as every reader expects.
+std::vector<ColumnDef> entryColumns() {
+    auto id = [](const char* n) { return Int(n, "0"); };
+    auto text = [](const char* n, int size) { return Text(n, size, "''"); };
+    return {id("ProfileID"), id("ContactID"), id("GroupID"), text("GuestID", 50), text("OpenTableID", 50),
+            text("LastName", 50), text("FirstName", 50), text("RoomNumber", 25), text("EntryType", 50),
+            text("Notified", 50), text("ReferDate", 10), text("ReferTime", 5), text("ArrivalDate", 10),
+            text("DepartureDate", 10), text("UpdatedDate", 10), text("EnteredBy", 50), text("Initials", 50),
+            text("EntryDate", 10), text("EntryTime", 5), Bool("Complete"), Bool("Cancelled"), Bool("Restricted"),
+            Bool("OnHold"), Bool("Pending"), text("NoteField", 255), Code("EncCC", 255, "''"), text("WebResID", 50),
+            text("WebDNP", 50)};
+}
+
+// The pieces of a note beyond its first 255 characters.
+TableDef textTable(const char* name) {
+    return {name, {Identity("LogTextID"), Int("LogID"), Int("Sequence"), Text("NoteField", 255, "''")},
+            {Index({"LogID", "Sequence"})}};
+}
+
+} // namespace
+
 TableSet LogbookTables() {
-    TableDef logbook{"LogBook", {Identity("LogID"), Text("LastName", 50), Text("FirstName", 50),
-                                 Text("ReferTime", 5), Text("Notified", 50)}};
-    TableDef archive{"LogbookArch", {Int("LogID"), Text("LastName", 50), Text("FirstName", 50),
-                                     Text("ReferTime", 5), Text("Notified", 50)},
-                     {Index({"LogID"})}};
-    return {"logbook", {logbook, archive}, {}};
+    TableDef logbook{"LogBook", {Identity("LogID")}};
+    for (auto& c : entryColumns()) logbook.columns.push_back(c);
+    logbook.columns.push_back(Memo("MsgNotes"));
+    logbook.indexes = {Index({"ReferDate"}), Index({"UpdatedDate"}), Prefix("LastName"), Index({"EntryType"})};
+
+    TableDef archive{"LogbookArch", {Int("LogID")}};
+    for (auto& c : entryColumns()) archive.columns.push_back(c);
+    archive.indexes = {Unique({"LogID"}), Index({"ReferDate"}), Prefix("LastName")};
+
+    TableDef history{"LogbookHistory",
+                     {Identity("LogbookHistoryID"), Int("LogbookID", "0"), Text("Initials", 50, "''"),
+                      Text("LogDateTime", 16, "''"), Text("Reason", 100, "''")},
+                     {Index({"LogbookID"})}};
+
+    // One row per category; entries name their category by LogType.
+    TableDef categories{"LogType",
+                        {Identity("LogTypeID"), Text("LogType", 50), Int("DayLogs", "0"), Bool("Restricted"),
+                         Bool("IsReserved"), Bool("XKDRLocked"), Bool("DNPItinerary")},
+                        {Unique({"LogType"})}};
+
+    return {"logbook", {logbook, archive, textTable("LogText"), textTable("LogTextArch"), history, categories}, {}};
 }
 
 } // namespace brv

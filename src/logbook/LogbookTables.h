@@ -1,4 +1,5 @@
-// The logbook's tables: the current entries and the archive.
+// The logbook's tables: current and archived entries with their note pieces, the change
+// history and the categories.
 #pragma once
 #include "platform/Schema.h"
 

@@ -152,7 +152,6 @@ protected:
     }
 
     void createLogTypes(const QStringList& names) {
-        test::CreateTable(*conn, db::TableDef{"LogType", {db::Identity("LogTypeID"), db::Text("LogType", 50)}});
         for (const QString& n : names) execute("INSERT INTO LogType (LogType) VALUES (?)", {n});
     }
     void setOptionString(const QString& row, const QString& value) {
@@ -216,7 +215,7 @@ TEST_F(DialogDbTest, ShowListWithoutCategoriesSaysSoAndDoesNotShow) {
 }
 
 TEST_F(DialogDbTest, ShowListReportsAFailedReadAndThenFindsNoCategories) {
-    // No category table at all.
+    App().MainConnection.reset(); // the read fails
     App().Handover.PickedListValue = "LogTypes";
     frmShowList list;
     ASSERT_EQ(ui->messages.size(), 2u);
