@@ -86,6 +86,7 @@ struct HandoverState {
     QString TransferText;
     QString OpenerFlags;
     bool PasswordAlreadyVerified = false, ForcedPasswordChange = false;
+    bool SkipNextLogon = false;           // the logon was cancelled: the main window does not reopen it once
     int CurrentListIndex = 0;
     qint32 CurrentContactID = 0, CurrentProfileID = 0;
     QString FoundCardNumber;              // the card-number scan's hit, for the routines and windows that follow it

@@ -55,6 +55,8 @@ QStringList UpgradeDatabase(Connection& c, const std::vector<TableSet>& sets, in
         const int level = storedLevel(c, targetLevel);
         // Columns that a level step adds are left to that step, which may act on the fact.
         inTransaction(c, [&] {
+            for (const auto& set : sets)
+                if (set.prepare) set.prepare(c, done);
             completeTables(c, tables, level, done);
             for (const auto& set : sets)
                 if (set.seed) set.seed(c, done);

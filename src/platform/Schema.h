@@ -68,11 +68,14 @@ struct Completion {
 };
 
 // The tables of one area and the rows its tables must hold. The seed runs after every
-// completion (inside its transaction) and adds only what is missing.
+// completion (inside its transaction) and adds only what is missing. The optional prepare
+// runs before the completion, in the same transaction: it brings an earlier shape of the
+// area's tables to the declarations where adding would not do (a renamed key column).
 struct TableSet {
     QString area;
     std::vector<TableDef> tables;
     std::function<void(Connection&, Completion&)> seed;
+    std::function<void(Connection&, Completion&)> prepare;
 };
 
 QString columnSql(Engine engine, const ColumnDef& column);

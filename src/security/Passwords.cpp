@@ -1,0 +1,184 @@
+#include "security/Passwords.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "platform/Clock.h"
+#include "platform/Vb.h"
+#include "security/Logon.h"
+#include "security/SecurityLog.h"
+#include "security/modCryption.h"
+
+namespace brv {
+
+namespace {
+
+const QString kModWhereDB = QStringLiteral("modWhereDB");
+const QString kModDatabase = QStringLiteral("modDatabase");
+
+QString requireHash(const QString& password) {
+    const QString hash = HashPassword(password);
+    if (hash.isEmpty()) throw ProcError(5, QStringLiteral("The password could not be hashed"));
+    return hash;
+}
+
+// The first row of the logon name whose stored logon password verifies the password.
+std::optional<db::Row> rowOfLogon(db::Connection& c, const QString& logonName, const QString& password) {
+    const auto rows = c.select("SELECT ConciergeID, Concierge, Password, PriorPwd1, PriorPwd2, PriorPwd3, PriorPwd4 "
+                               "FROM Concierge WHERE UserProfile = ? ORDER BY ConciergeID",
+                               {logonName.trimmed()});
+    for (const auto& row : rows)
+        if (!IsSupportAccount(row.text("Concierge")) && VerifyPassword(password, row.text("Password"))) return row;
+    return std::nullopt;
+}
+
+// The current user's own row with the columns asked for; nothing for the guest or nobody.
+std::optional<db::Row> currentUserRow(db::Connection& c, const QString& columns) {
+    const qint32 id = App().User.CurrentConciergeID;
+    if (id <= 0 || App().User.CurrentConcierge.isEmpty()) return std::nullopt;
+    return c.selectOne(QStringLiteral("SELECT %1 FROM Concierge WHERE ConciergeID = ?").arg(columns), {id});
+}
+
+bool inHistory(const db::Row& row, const QString& prefix, const QString& password) {
+    for (int i = 1; i <= 4; ++i)
+        if (VerifyPassword(password, row.text(prefix + QString::number(i)))) return true;
+    return false;
+}
+
+bool verifiesCurrentUser(const char* column, const QString& candidate) {
+    try {
+        const auto row = currentUserRow(RequireMainConnection(), QString::fromLatin1(column));
+        return row && VerifyPassword(candidate, row->text(QString::fromLatin1(column)));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::optional<QString> resetPassword(const char* procedure, const char* column, qint32 conciergeID) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        return db::inTransaction(c, [&]() -> std::optional<QString> {
+            const auto row = c.selectOne("SELECT UserProfile FROM Concierge WHERE ConciergeID = ?", {conciergeID});
+            if (!row) return std::nullopt;
+            const QString logonName = row->text("UserProfile").trimmed();
+            c.execute(QStringLiteral("UPDATE Concierge SET %1 = ? WHERE ConciergeID = ?").arg(QString::fromLatin1(column)),
+                      {requireHash(logonName), conciergeID});
+            return logonName;
+        });
+    } catch (const std::exception& e) {
+        ShowModuleError(QString::fromLatin1(procedure), kModDatabase, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QString StrongPasswordProblem(const QString& newPassword, const QString& logonName) {
+    const qsizetype length = newPassword.trimmed().size();
+    if (length < 7 || length > 10)
+        return QStringLiteral("Your new password must contain from 7 to 10 \n"
+                              "characters (at least one must be a numeric digit).");
+    bool digit = false;
+    for (const QChar c : newPassword)
+        if (c >= '0' && c <= '9') digit = true;
+    if (!digit) return QStringLiteral("Your new password must contain at least one numeric digit.");
+    if (vb::isNumeric(newPassword)) return QStringLiteral("Your new password must contain at least one Alphabetic character.");
+    const QString name = logonName.trimmed().toUpper();
+    if (!name.isEmpty() && newPassword.toUpper().contains(name))
+        return QStringLiteral("Your new password must not contain your Logon Name.");
+    return QString();
+}
+
+bool CheckPreviousPassword(const QString& logonName, const QString& oldPassword, const QString& newPassword) {
+    try {
+        const auto row = rowOfLogon(RequireMainConnection(), logonName, oldPassword);
+        return row && inHistory(*row, QStringLiteral("PriorPwd"), newPassword);
+    } catch (const std::exception& e) {
+        ShowModuleError("CheckPreviousPassword", kModWhereDB, asProcError(e));
+        return false;
+    }
+}
+
+PasswordUpdate UpdatePassword(const QString& logonName, const QString& oldPassword, const QString& newPassword) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        const bool changed = db::inTransaction(c, [&] {
+            const auto row = rowOfLogon(c, logonName, oldPassword);
+            if (!row) return false;
+            // Only the password that was verified is replaced: a change made meanwhile on
+            // another workstation wins, and this one changes nothing.
+            return c.execute("UPDATE Concierge SET Password = ?, PriorPwd1 = ?, PriorPwd2 = ?, PriorPwd3 = ?, "
+                             "PriorPwd4 = ?, LastPWChange = ? WHERE ConciergeID = ? AND Password = ?",
+                             {requireHash(newPassword), row->text("Password"), row->text("PriorPwd1"),
+                              row->text("PriorPwd2"), row->text("PriorPwd3"), vb::dateText(Clock::today()),
+                              row->value("ConciergeID"), row->text("Password")}) == 1;
+        });
+        if (!changed) return PasswordUpdate::NotMatched;
+        WriteSecurityLog(SecurityLogLine(logonName.trimmed(), QStringLiteral(" Password Change occurred.")));
+        return PasswordUpdate::Changed;
+    } catch (const std::exception& e) {
+        ShowModuleError("UpdatePassword", kModWhereDB, asProcError(e));
+        return PasswordUpdate::Failed;
+    }
+}
+
+bool ResetAllPasswords() {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            for (const auto& row : c.select("SELECT ConciergeID, Concierge, UserProfile FROM Concierge ORDER BY ConciergeID")) {
+                if (IsBuiltInAccount(row.text("Concierge"))) continue;
+                c.execute("UPDATE Concierge SET Password = ? WHERE ConciergeID = ?",
+                          {requireHash(row.text("UserProfile")), row.value("ConciergeID")});
+            }
+        });
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError("ResetAllPasswords", kModDatabase, asProcError(e));
+        return false;
+    }
+}
+
+std::optional<QString> ResetPasswordL(qint32 conciergeID) { return resetPassword("ResetPasswordL", "Password", conciergeID); }
+
+std::optional<QString> ResetPasswordC(qint32 conciergeID) { return resetPassword("ResetPasswordC", "CCViewPW", conciergeID); }
+
+bool GetAppPassword(const QString& candidate) { return verifiesCurrentUser("Password", candidate); }
+
+bool GetCCPassword(const QString& candidate) { return verifiesCurrentUser("CCViewPW", candidate); }
+
+bool CheckCCViewPW(const QString& typed) { return !typed.trimmed().isEmpty() && GetCCPassword(typed); }
+
+bool CheckPreviousPasswordCC(const QString& newPassword) {
+    try {
+        const auto row = currentUserRow(RequireMainConnection(), "PriorCPwd1, PriorCPwd2, PriorCPwd3, PriorCPwd4");
+        return row && inHistory(*row, QStringLiteral("PriorCPwd"), newPassword);
+    } catch (const std::exception& e) {
+        ShowModuleError("CheckPreviousPasswordCC", kModDatabase, asProcError(e));
+        return false;
+    }
+}
+
+PasswordUpdate UpdatePasswordCC(const QString& oldPassword, const QString& newPassword) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        const bool changed = db::inTransaction(c, [&] {
+            const auto row = currentUserRow(c, "ConciergeID, CCViewPW, PriorCPwd1, PriorCPwd2, PriorCPwd3");
+            if (!row || !VerifyPassword(oldPassword, row->text("CCViewPW"))) return false;
+            return c.execute("UPDATE Concierge SET CCViewPW = ?, PriorCPwd1 = ?, PriorCPwd2 = ?, PriorCPwd3 = ?, "
+                             "PriorCPwd4 = ? WHERE ConciergeID = ? AND CCViewPW = ?",
+                             {requireHash(newPassword), row->text("CCViewPW"), row->text("PriorCPwd1"),
+                              row->text("PriorCPwd2"), row->text("PriorCPwd3"), row->value("ConciergeID"),
+                              row->text("CCViewPW")}) == 1;
+        });
+        if (!changed) return PasswordUpdate::NotMatched;
+        WriteSecurityLog(SecurityLogLine(App().User.CurrentConcierge,
+                                         QStringLiteral(" Updated the Credit Card viewing password.")));
+        return PasswordUpdate::Changed;
+    } catch (const std::exception& e) {
+        ShowModuleError("UpdatePasswordCC", kModDatabase, asProcError(e));
+        return PasswordUpdate::Failed;
+    }
+}
+
+} // namespace brv

@@ -1,0 +1,36 @@
+#include "security/Rights.h"
+
+#include "app/AppState.h"
+#include "app/MainConnection.h"
+
+namespace brv {
+
+QString RightsColumn(const QString& area) {
+    static const char* const columns[] = {"Tabs",     "Globals",        "Contacts",    "Events", "Logbook", "Messages",
+                                          "Others",   "Profiles",       "Administration", "Maintenance", "AddOns"};
+    for (const char* column : columns)
+        if (area.compare(QLatin1String(column), Qt::CaseInsensitive) == 0) return QString::fromLatin1(column);
+    return QString();
+}
+
+bool CheckSecurity(const QString& area, qint16 position) {
+    try {
+        const UserState& user = App().User;
+        const QString column = RightsColumn(area);
+        if (column.isEmpty() || position < 1 || user.CurrentConciergeID <= 0 || user.CurrentConcierge.isEmpty())
+            return false;
+        const auto row = RequireMainConnection().selectOne(
+            QStringLiteral("SELECT %1 AS szTestString FROM VodezodizEver WHERE ConciergeID = ? ORDER BY VodezodizEverID")
+                .arg(column),
+            {user.CurrentConciergeID});
+        if (!row || row->isNull("szTestString")) return false;
+        const QString rights = row->text("szTestString");
+        if (position > rights.size()) return false;
+        const QChar c = rights.at(position - 1);
+        return c >= '1' && c <= '9';
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace brv

@@ -1,0 +1,21 @@
+// The security audit log: one text file in the shared folder that every workstation appends
+// to, one event a line. Callers compose their line with SecurityLogLine.
+#pragma once
+#include <QString>
+
+namespace brv {
+
+// The log file: the shared folder's "TheBVS.mdb" (plain text despite its name); empty when
+// the shared folder is not known.
+QString SecurityLogPath();
+// Appends the text as one line (UTF-8, ended by CR LF); a file that does not exist yet first
+// gets the line "Logging File Created " and the time. The whole append holds a lock file
+// beside the log, so lines of several workstations never run into each other and the first
+// line is written once. Line breaks inside the text become blanks. Failures are silent: the
+// line is lost and the caller carries on.
+void WriteSecurityLog(const QString& text);
+// "User: " + who + action + " on: " + now as "dddd, MM/DD/YYYY at hh:mm am/pm" + " at PC
+// Named: " + the workstation's name. Every action text begins with a blank.
+QString SecurityLogLine(const QString& who, const QString& action);
+
+} // namespace brv

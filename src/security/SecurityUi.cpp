@@ -1,0 +1,42 @@
+#include "security/SecurityUi.h"
+
+#include "common/modCommonKeys.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace brv {
+
+namespace {
+
+class SelectOnFocus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            // After the click that gave the focus has placed the cursor.
+            QPointer<QWidget> box = qobject_cast<QWidget*>(watched);
+            QTimer::singleShot(0, this, [box] {
+                if (box) SelectAllText(box);
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void SelectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectOnFocus(box)); }
+
+QLineEdit* NewPasswordBox(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    SelectAllOnFocus(box);
+    return box;
+}
+
+} // namespace brv

@@ -1,0 +1,215 @@
+#include "security/frmChangePW.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/modWhereDB.h"
+#include "platform/UiService.h"
+#include "security/Logon.h"
+#include "security/Passwords.h"
+#include "security/SecurityUi.h"
+#include "security/frmLogon.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brv {
+
+namespace {
+
+const QString kForm = QStringLiteral("frmChangePW");
+const QString kUnableToChange = QStringLiteral("Sorry, we are unable to change  your password.\n"
+                                               "Perhaps your old password has been keyed incorrectly,\n"
+                                               "or you have not been enrolled in the Concierge\n"
+                                               "Application.\n"
+                                               "\n"
+                                               "Please retry your password or check with your\n"
+                                               "supervisor");
+
+} // namespace
+
+frmChangePW::frmChangePW(QWidget* parent, const QString& logonName, const QString& password, const QString& tag)
+    : QDialog(parent), Tag(tag), m_logonName(logonName), m_password(password) {
+    setObjectName(kForm);
+    setWindowTitle(QStringLiteral("Change Your Password"));
+
+    const char* const captions[] = {"Your Logon Name:", "Your New Password:", "Verify New Password:", "Your Old Password:",
+                                    "Welcome to the Brevane",
+                                    "Please key in your personal Password and verify the new password.  Thank you."};
+    for (int i = 0; i < 6; ++i) {
+        lblCaption[i] = new QLabel(QString::fromLatin1(captions[i]), this);
+        lblCaption[i]->setObjectName(QStringLiteral("lblCaption(%1)").arg(i));
+    }
+    txtLogonName = new QLineEdit(this);
+    txtLogonName->setObjectName("txtLogonName");
+    SelectAllOnFocus(txtLogonName);
+    txtPassword = NewPasswordBox(this, "txtPassword");
+    txtNewPassword = NewPasswordBox(this, "txtNewPassword");
+    txtVerify = NewPasswordBox(this, "txtVerify");
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel->setAutoDefault(false);
+
+    // The welcome frame: the heading and the word to the user below it.
+    picFrame = new QFrame(this);
+    picFrame->setObjectName("picFrame");
+    picFrame->setFrameShape(QFrame::StyledPanel);
+    lblCaption[4]->setParent(picFrame);
+    lblCaption[5]->setParent(picFrame);
+    QFont big = lblCaption[4]->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 3);
+    lblCaption[4]->setFont(big);
+    lblCaption[5]->setWordWrap(true);
+    auto* frameLayout = new QVBoxLayout(picFrame);
+    frameLayout->addWidget(lblCaption[4]);
+    frameLayout->addWidget(lblCaption[5], 1);
+    picFrame->hide();
+
+    auto* fields = new QFormLayout;
+    fields->addRow(lblCaption[0], txtLogonName);
+    fields->addRow(lblCaption[3], txtPassword);
+    fields->addRow(lblCaption[1], txtNewPassword);
+    fields->addRow(lblCaption[2], txtVerify);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(picFrame);
+    layout->addLayout(fields);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    resize(420, 300);
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    Form_Activate();
+}
+
+void frmChangePW::Form_Activate() {
+    txtLogonName->setText(m_logonName);
+    txtPassword->setText(m_password);
+    if (Tag == "FORCE")
+        lblCaption[5]->setText(QStringLiteral("You must change your password the first time you use the Brevane. "
+                                              "Please change your password below."));
+    if (App().Handover.PasswordAlreadyVerified) cmdCancel->hide();
+    picFrame->setVisible(App().Handover.PasswordAlreadyVerified || Tag == "FORCE");
+}
+
+void frmChangePW::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    (txtLogonName->text().isEmpty() ? txtLogonName : txtNewPassword)->setFocus();
+}
+
+void frmChangePW::cmdOK_Click() {
+    if (!VerifyPassword()) return;
+    Tag.clear();
+    done(QDialog::Accepted);
+}
+
+void frmChangePW::cmdCancel_Click() {
+    if (Tag != "FORCE") {
+        done(QDialog::Rejected);
+        return;
+    }
+    const int answer = Ui().msgBox(QStringLiteral("You MUST change the default password before you continue. If you\r\n"
+                                                  "CANCEL the program will close.\r\n"
+                                                  "\r\n"
+                                                  "Are you sure you wish to CANCEL?"),
+                                   vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2, QStringLiteral("Exit Concierge?"));
+    if (answer != vb::vbYes) return;
+    done(QDialog::Rejected);
+    CloseDatabase();
+    Ui().endProgram(0);
+}
+
+void frmChangePW::Form_QueryUnload() {
+    Ui().msgBox(QStringLiteral("Please enter your new password, confirm it and press OK.  Thank you"));
+}
+
+void frmChangePW::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Form_QueryUnload();
+}
+
+void frmChangePW::reject() {
+    // Esc is Cancel where there is one.
+    if (cmdCancel->isVisibleTo(this)) cmdCancel_Click();
+    else Form_QueryUnload();
+}
+
+bool frmChangePW::refuse(const QString& text, bool emptyVerify) {
+    Ui().msgBox(text);
+    if (emptyVerify) txtVerify->clear();
+    txtNewPassword->setFocus();
+    return false;
+}
+
+bool frmChangePW::VerifyPassword() {
+    try {
+        const AppState& app = App();
+        const QString logonName = txtLogonName->text();
+        const QString oldPassword = txtPassword->text();
+        const QString newPassword = txtNewPassword->text();
+        if (newPassword.trimmed().isEmpty() || txtVerify->text().trimmed().isEmpty())
+            return refuse(QStringLiteral("Please enter your new password and verify it."), false);
+        if (newPassword == logonName)
+            return refuse(QStringLiteral("Your password may not be the same as your Logon Name."), false);
+        if (newPassword == oldPassword)
+            return refuse(QStringLiteral("Your new password may not be the same as your current password."), false);
+        if (newPassword.contains('&') || newPassword.contains('|'))
+            return refuse(QStringLiteral("Your new password may not contain the following characters: & or |."), false);
+        if (app.Options.StrongPasswordsFlag) {
+            if (const QString problem = StrongPasswordProblem(newPassword, logonName); !problem.isEmpty())
+                return refuse(problem, true);
+        } else if (newPassword.trimmed().size() > 10) {
+            return refuse(QStringLiteral("Your new password may not contain more than 10 characters"), true);
+        }
+        if (txtVerify->text() != newPassword)
+            return refuse(QStringLiteral("Your New Password does not match the password\n"
+                                         "keyed in the Verify Password field.\n"
+                                         "\n"
+                                         "Please key your Passwords again and press\n"
+                                         "OK."),
+                          false);
+        if (!app.Handover.PasswordAlreadyVerified) {
+            const qint32 r = DoLogon(logonName, oldPassword, this);
+            if (r == logon::Inactive) {
+                Ui().msgBox(QStringLiteral("Sorry, Your User Profile has been flagged as INACTIVE.\n\n"
+                                           "Please check with your supervisor."));
+                done(QDialog::Rejected);
+                return false;
+            }
+            if (r != logon::Ok && r != logon::Expired && r != logon::ExpiresSoon) return refuse(kUnableToChange, false);
+        }
+        if (app.Options.StrongPasswordsFlag && CheckPreviousPassword(logonName, oldPassword, newPassword))
+            return refuse(QStringLiteral("Your new password must NOT be the same as any of your FOUR previous passwords."),
+                          true);
+        switch (UpdatePassword(logonName, oldPassword, newPassword)) {
+        case PasswordUpdate::Changed:
+            return true;
+        case PasswordUpdate::NotMatched:
+            return refuse(kUnableToChange, false);
+        case PasswordUpdate::Failed:
+            txtNewPassword->setFocus();
+            return false;
+        }
+        return false;
+    } catch (const std::exception& e) {
+        ShowFormError("VerifyPassword", kForm, asProcError(e));
+        return false;
+    }
+}
+
+} // namespace brv

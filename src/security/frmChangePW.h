@@ -1,0 +1,53 @@
+// The change of the logon password. Opened only by the logon: on the user's request, for an
+// expired or expiring password, for a password that is still the logon name, and for the
+// first-run account (tag "FORCE"). When the logon has just verified the old password
+// (App().Handover.PasswordAlreadyVerified) there is no Cancel and the window can only be
+// left by a change; otherwise the old password is checked by logging on again. The result
+// is Accepted exactly when the password was changed.
+#pragma once
+#include <QDialog>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace brv {
+
+class frmChangePW : public QDialog {
+    Q_OBJECT
+public:
+    // The logon name and password as typed at the logon, and the tag ("FORCE" or empty).
+    frmChangePW(QWidget* parent, const QString& logonName, const QString& password, const QString& tag = {});
+
+    std::array<QLabel*, 6> lblCaption{};
+    QLineEdit* txtLogonName;
+    QLineEdit* txtPassword;
+    QLineEdit* txtNewPassword;
+    QLineEdit* txtVerify;
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+    QFrame* picFrame;
+    QString Tag;
+
+    void Form_Activate();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    // The rules, the old password and the change; true when the password was changed.
+    bool VerifyPassword();
+    // The close box: refused with a word of why.
+    void Form_QueryUnload();
+
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool refuse(const QString& text, bool emptyVerify);
+    QString m_logonName, m_password;
+};
+
+} // namespace brv

@@ -1,0 +1,173 @@
+#include "security/frmChangePWCC.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "platform/UiService.h"
+#include "security/Passwords.h"
+#include "security/SecurityUi.h"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace brv {
+
+namespace {
+const QString kForm = QStringLiteral("frmChangePWCC");
+const QString kNoMatch = QStringLiteral(
+    "The Current Password does not match the password we have on file.  If you have forgotten your password please "
+    "contact a staff member with Administration priveleges and request that your passwords (will include your "
+    "Brevane logon password) be reset.  Thank you.");
+} // namespace
+
+frmChangePWCC::frmChangePWCC(QWidget* parent) : QDialog(parent) {
+    setObjectName(kForm);
+    setWindowTitle(QStringLiteral("Change Your CC Viewer Password"));
+
+    const char* const captions[] = {
+        "Please key in your Password for viewing Credit Card Numbers and verify the new password.  Thank you.",
+        "Your New Password:", "Verify New Password:",
+        "Note: this Password may not be the same as the password you use to logon to The Brevane.  It will be used to "
+        "track the history of every credit card number you view.",
+        "Your Current Password:"};
+    for (int i = 0; i < 5; ++i) {
+        lblCaption[i] = new QLabel(QString::fromLatin1(captions[i]), this);
+        lblCaption[i]->setObjectName(QStringLiteral("lblCaption(%1)").arg(i));
+    }
+    lblCaption[0]->setWordWrap(true);
+    lblCaption[3]->setWordWrap(true);
+    QFont bold = lblCaption[0]->font();
+    bold.setBold(true);
+    lblCaption[0]->setFont(bold);
+    txtPassword = NewPasswordBox(this, "txtPassword");
+    txtNewPassword = NewPasswordBox(this, "txtNewPassword");
+    txtVerify = NewPasswordBox(this, "txtVerify");
+    imgLogo = new QLabel(this);
+    imgLogo->setObjectName("imgLogo");
+    imgLogo->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
+    imgLogo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel->setAutoDefault(false);
+
+    // Hidden until the window knows whether the current password must be typed.
+    lblCaption[4]->hide();
+    txtPassword->hide();
+
+    auto* words = new QVBoxLayout;
+    words->addWidget(lblCaption[0]);
+    words->addWidget(lblCaption[3]);
+    auto* top = new QHBoxLayout;
+    top->addWidget(imgLogo);
+    top->addLayout(words, 1);
+    auto* fields = new QFormLayout;
+    fields->addRow(lblCaption[4], txtPassword);
+    fields->addRow(lblCaption[1], txtNewPassword);
+    fields->addRow(lblCaption[2], txtVerify);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(fields);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    resize(460, 300);
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    Form_Activate();
+}
+
+void frmChangePWCC::Form_Activate() {
+    const QString logonName = App().User.CurrentUserProfile;
+    m_isLogonName = !logonName.trimmed().isEmpty() && GetCCPassword(logonName);
+    if (!m_isLogonName) {
+        lblCaption[4]->show();
+        txtPassword->show();
+    } else {
+        // The current password is the logon name: it goes in unseen.
+        txtPassword->setText(logonName.toUpper());
+    }
+}
+
+void frmChangePWCC::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    (m_isLogonName ? txtNewPassword : txtPassword)->setFocus();
+}
+
+void frmChangePWCC::cmdCancel_Click() { done(QDialog::Rejected); }
+
+void frmChangePWCC::Form_QueryUnload() {
+    Ui().msgBox(QStringLiteral("Please enter your new password, confirm it and press OK.  Thank you"));
+}
+
+void frmChangePWCC::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    Form_QueryUnload();
+}
+
+void frmChangePWCC::refuse(const QString& text, QLineEdit* focus, bool emptyVerify) {
+    Ui().msgBox(text);
+    if (emptyVerify) txtVerify->clear();
+    focus->setFocus();
+}
+
+void frmChangePWCC::cmdOK_Click() {
+    try {
+        const AppState& app = App();
+        const QString logonName = app.User.CurrentUserProfile;
+        const QString current = txtPassword->text();
+        const QString newPassword = txtNewPassword->text();
+        if (!GetCCPassword(current)) return refuse(kNoMatch, txtPassword);
+        if (newPassword.trimmed().isEmpty()) return refuse(QStringLiteral("Please enter your new password."), txtNewPassword);
+        if (txtVerify->text().trimmed().isEmpty())
+            return refuse(QStringLiteral("Please verify your new password."), txtVerify);
+        if (newPassword == logonName)
+            return refuse(QStringLiteral("Your password may not be the same as your Logon Name."), txtNewPassword, true);
+        if (newPassword == current)
+            return refuse(QStringLiteral("Your new password may not be the same as your current password."), txtNewPassword,
+                          true);
+        if (GetAppPassword(newPassword))
+            return refuse(QStringLiteral("Your password may not be the same as your Brevane Password."), txtNewPassword,
+                          true);
+        if (app.Options.StrongPasswordsFlag) {
+            QString problem = StrongPasswordProblem(newPassword, logonName);
+            if (problem.isEmpty() && CheckPreviousPasswordCC(newPassword))
+                problem = QStringLiteral("Your new password must NOT be the same as any of your FOUR previous passwords.");
+            if (!problem.isEmpty()) return refuse(problem, txtNewPassword, true);
+        }
+        if (txtVerify->text() != newPassword)
+            return refuse(QStringLiteral("Your New Password does not match the password\n"
+                                         "keyed in the Verify Password field.\n"
+                                         "\n"
+                                         "Please key your Passwords again and press\n"
+                                         "OK."),
+                          txtNewPassword);
+        switch (UpdatePasswordCC(current, newPassword)) {
+        case PasswordUpdate::Changed:
+            done(QDialog::Accepted);
+            return;
+        case PasswordUpdate::NotMatched:
+            return refuse(kNoMatch, txtPassword);
+        case PasswordUpdate::Failed:
+            txtNewPassword->setFocus();
+            return;
+        }
+    } catch (const std::exception& e) {
+        ShowFormError("cmdOK_Click", kForm, asProcError(e));
+    }
+}
+
+} // namespace brv

@@ -1,0 +1,319 @@
+#include "security/frmLogon.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/Options.h"
+#include "app/modWhereDB.h"
+#include "common/modCommonKeys.h"
+#include "platform/Launcher.h"
+#include "platform/UiService.h"
+#include "security/Logon.h"
+#include "security/LogonRecords.h"
+#include "security/MessageCenterPage.h"
+#include "security/SecurityLog.h"
+#include "security/SecurityUi.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QVariantMap>
+
+namespace brv {
+
+namespace {
+
+const QString kForm = QStringLiteral("frmLogon");
+const QString kInactive =
+    QStringLiteral("Sorry, Your User Profile has been flagged as INACTIVE.\n\nPlease check with your supervisor.");
+
+void message(const QString& text, int style = vb::vbOKOnly, const QString& title = {}) { Ui().msgBox(text, style, title); }
+
+} // namespace
+
+QVariant ChangePasswordRequest(const QString& logonName, const QString& password, const QString& tag) {
+    return QVariantMap{{"LogonName", logonName}, {"Password", password}, {"Tag", tag}};
+}
+
+qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner) {
+    AppState& app = App();
+    if (logonName.toUpper() == "GUEST") {
+        if (GetOptionBoolean("GuestDisabled")) return logon::Inactive;
+        SetGuestViewer();
+        app.Options.AuthorizePurgeFlag = true;
+        return logon::Ok;
+    }
+    const QString name = logonName.trimmed();
+    try {
+        if (const auto row = FindLogonRow(name, password)) {
+            qint32 result = logon::Ok;
+            if (row->Status == "A") {
+                SetCurrentUser(*row);
+                // A reset (or locked) password is the logon name: it must be changed at once.
+                if (row->UserProfile.trimmed().toUpper() == password.trimmed().toUpper()) {
+                    app.Handover.PasswordAlreadyVerified = true;
+                    Launcher::showModal("frmChangePW", {owner, ChangePasswordRequest(logonName, password)});
+                    app.Handover.PasswordAlreadyVerified = false;
+                }
+                const auto days = app.Options.PasswordExpiryFlag ? DaysSince(row->LastPWChange) : std::nullopt;
+                const qint64 maxDays = app.Options.PasswordMaxDays;
+                if (days && *days > maxDays) {
+                    if (!app.Handover.ForcedPasswordChange) {
+                        ClearCurrentUser();
+                        result = logon::Expired;
+                    }
+                } else if (days && *days > maxDays - 7) {
+                    result = logon::ExpiresSoon;
+                }
+            } else {
+                ClearCurrentUser();
+                result = logon::Inactive;
+            }
+            WriteSecurityLog(SecurityLogLine(name, " Successful Logon. User Status: '" + row->Status + "'"));
+            return result;
+        }
+    } catch (const std::exception&) {
+        // An error refuses the logon as a wrong password does.
+    }
+    InsertFailedLogons(name.isEmpty() ? QStringLiteral("S") : QStringLiteral("U"), logonName, password);
+    ClearCurrentUser();
+    return logon::Refused;
+}
+
+frmLogon::frmLogon(QWidget* parent, std::shared_ptr<qint16> failedAttempts)
+    : QDialog(parent), m_failedAttempts(failedAttempts ? std::move(failedAttempts) : std::make_shared<qint16>(0)) {
+    setObjectName(kForm);
+    setWindowTitle(QStringLiteral("Logon to the Brevane"));
+
+    for (int i : {0, 3}) {
+        lblCaption[i] = new QLabel(this);
+        lblCaption[i]->setObjectName(QStringLiteral("lblCaption(%1)").arg(i));
+    }
+    lblCaption[0]->setText(QStringLiteral("Your Logon Name:"));
+    lblCaption[3]->setText(QStringLiteral("Your Password:"));
+    txtLogonName = new QLineEdit(this);
+    txtLogonName->setObjectName("txtLogonName");
+    SelectAllOnFocus(txtLogonName);
+    txtPassword = NewPasswordBox(this, "txtPassword");
+    lblCaption[0]->setBuddy(txtLogonName);
+    lblCaption[3]->setBuddy(txtPassword);
+
+    cmdOk = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOk->setObjectName("cmdOk");
+    cmdOk->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel->setAutoDefault(false);
+    cmdChangePassword = new QPushButton(QStringLiteral("Change &Password"), this);
+    cmdChangePassword->setObjectName("cmdChangePassword");
+    cmdChangePassword->setAutoDefault(false);
+
+    auto* heading = new QHBoxLayout;
+    auto* key = new QLabel(this);
+    key->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
+    auto* title = new QLabel(QStringLiteral("The Brevane"), this);
+    QFont big = title->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 4);
+    title->setFont(big);
+    heading->addWidget(key);
+    heading->addWidget(title, 1);
+
+    auto* fields = new QFormLayout;
+    fields->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    fields->addRow(lblCaption[0], txtLogonName);
+    fields->addRow(lblCaption[3], txtPassword);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOk);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(heading);
+    layout->addLayout(fields);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    layout->addWidget(cmdChangePassword);
+    setTabOrder(txtLogonName, txtPassword);
+    setTabOrder(txtPassword, cmdOk);
+    setTabOrder(cmdOk, cmdCancel);
+    setTabOrder(cmdCancel, cmdChangePassword);
+
+    connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdChangePassword, &QPushButton::clicked, this, [this] { cmdChangePassword_Click(); });
+
+    Form_Load();
+}
+
+void frmLogon::Form_Load() {
+    ClearCurrentUser();
+    resize(TwipsToPixels(4400), TwipsToPixels(3750));
+}
+
+void frmLogon::cmdCancel_Click() {
+    App().Handover.SkipNextLogon = true;
+    done(QDialog::Rejected);
+}
+
+void frmLogon::endProgram() {
+    CloseDatabase();
+    Ui().endProgram(0);
+}
+
+bool frmLogon::changePassword(const QString& tag) {
+    const auto result =
+        Launcher::showModal("frmChangePW", {this, ChangePasswordRequest(txtLogonName->text(), txtPassword->text(), tag)});
+    return result && *result == QDialog::Accepted;
+}
+
+void frmLogon::cmdOK_Click() {
+    try {
+        AppState& app = App();
+        if (txtLogonName->text().trimmed().isEmpty()) {
+            message(QStringLiteral("The Logon Name must be complete."), vb::vbInformation, QStringLiteral("Enter Logon Name"));
+            txtLogonName->setFocus();
+            return;
+        }
+        if (txtLogonName->text().toUpper() != "GUEST" && txtPassword->text().trimmed().isEmpty()) {
+            message(QStringLiteral("The Password must be complete."), vb::vbInformation, QStringLiteral("Enter Password"));
+            txtPassword->setFocus();
+            return;
+        }
+        const qint16 before = *m_failedAttempts;
+        const qint32 r = DoLogon(txtLogonName->text(), txtPassword->text(), this);
+        switch (r) {
+        case logon::Ok:
+            break;
+        case logon::Inactive:
+            message(kInactive);
+            done(QDialog::Rejected);
+            return;
+        case logon::ExpiresSoon:
+            if (Ui().msgBox(QStringLiteral("Your password will expire soon.\nWould you like to change it now?"), vb::vbYesNo) ==
+                vb::vbYes) {
+                app.Handover.PasswordAlreadyVerified = true;
+                changePassword({});
+                app.Handover.PasswordAlreadyVerified = false;
+            }
+            break;
+        case logon::Expired: {
+            message(QStringLiteral("Your password has expired.\nPlease change it now."));
+            app.Handover.PasswordAlreadyVerified = false;
+            app.Handover.ForcedPasswordChange = true;
+            const bool changed = changePassword({});
+            app.Handover.ForcedPasswordChange = false;
+            // Only a changed password lets the user in.
+            if (!changed || app.User.CurrentConcierge.isEmpty()) {
+                ClearCurrentUser();
+                endProgram();
+                return;
+            }
+            break;
+        }
+        default: {
+            const qint32 allowed = app.Options.MaxLogonAttempts > 0 ? app.Options.MaxLogonAttempts : 3;
+            if (before > allowed - 2 && app.Options.LockOutFlag) {
+                InactivateUser(txtLogonName->text());
+                message(QStringLiteral("Your User Profile has been flagged as INACTIVE."));
+                endProgram();
+                return;
+            }
+            if (before > allowed - 3 && app.Options.LockOutFlag) {
+                message(QStringLiteral("One more invalid logon attempt and User Profile will be flagged as INACTIVE."));
+                *m_failedAttempts = qint16(before + 1);
+                return;
+            }
+            message(QStringLiteral("Sorry, we are unable to grant you access to\n"
+                                   "the update features of the Brevane.\n"
+                                   "Perhaps your password has been keyed incorrectly,\n"
+                                   "or you have not been enrolled in the Concierge\n"
+                                   "Application.\n"
+                                   "\n"
+                                   "Please retry your password or check with your\n"
+                                   "supervisor."));
+            txtPassword->setFocus();
+            *m_failedAttempts = qint16(before + 1);
+            SelectAllText(txtPassword);
+            return;
+        }
+        }
+        completeLogon();
+    } catch (const std::exception& e) {
+        ShowFormError("cmdOk_Click", kForm, asProcError(e));
+    }
+}
+
+void frmLogon::completeLogon() {
+    AppState& app = App();
+    EnsureWebPagesFolder();
+    UpdateLogonDate();
+    *m_failedAttempts = 0;
+    // The first-run account keeps the first-run password only until its first logon.
+    if (HasFirstRunPassword(app.User.CurrentConciergeID)) {
+        changePassword(QStringLiteral("FORCE"));
+        if (HasFirstRunPassword(app.User.CurrentConciergeID)) {
+            ClearCurrentUser();
+            endProgram();
+            return;
+        }
+    }
+    if (app.User.CurrentConcierge != kGuestViewer)
+        CreatePersonalMessagePage(app.User.CurrentInitials, app.User.CurrentConcierge);
+    done(QDialog::Accepted);
+}
+
+void frmLogon::cmdChangePassword_Click() {
+    try {
+        AppState& app = App();
+        if (txtLogonName->text().trimmed().isEmpty()) {
+            message(QStringLiteral("Please enter your Logon Name."));
+            txtLogonName->setFocus();
+            SelectAllText(txtLogonName);
+            return;
+        }
+        if (txtPassword->text().trimmed().isEmpty()) {
+            message(QStringLiteral("Please enter your current Password."));
+            txtPassword->setFocus();
+            SelectAllText(txtPassword);
+            return;
+        }
+        switch (DoLogon(txtLogonName->text(), txtPassword->text(), this)) {
+        case logon::Ok:
+            app.Handover.PasswordAlreadyVerified = false;
+            changePassword({});
+            break;
+        case logon::ExpiresSoon:
+            app.Handover.PasswordAlreadyVerified = true;
+            changePassword({});
+            app.Handover.PasswordAlreadyVerified = false;
+            break;
+        case logon::Expired: {
+            app.Handover.PasswordAlreadyVerified = false;
+            app.Handover.ForcedPasswordChange = true;
+            const bool changed = changePassword({});
+            app.Handover.ForcedPasswordChange = false;
+            if (!changed) ClearCurrentUser();
+            break;
+        }
+        case logon::Inactive:
+            message(kInactive);
+            break;
+        default:
+            message(QStringLiteral("The Logon Name and Password you have entered \n\n"
+                                   "are not valid for accessing The Brevane.  Please try again.  Thank you."));
+            return;
+        }
+        if (app.User.CurrentConcierge.isEmpty()) {
+            endProgram();
+            return;
+        }
+        completeLogon();
+    } catch (const std::exception& e) {
+        ShowFormError("cmdChangePassword_Click", kForm, asProcError(e));
+    }
+}
+
+} // namespace brv

@@ -1,0 +1,66 @@
+// The logon dialog and the logon check. A concierge, or the read-only guest viewer, logs on
+// here; repeated failures lock the account out, an expired or reset password and the
+// first-run account go through the password change, and a good logon is recorded and gets
+// the user's personal message-center page. The caller treats the program as logged on when
+// App().User.CurrentConcierge is not empty after the dialog.
+#pragma once
+#include <QDialog>
+#include <QtGlobal>
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace brv {
+
+// Checks the typed logon name and password and sets the current user: one of the results of
+// logon:: (Logon.h). "GUEST" (as typed, any case) is the guest viewer unless the option
+// "GuestDisabled" is on. An active account whose password is its logon name goes through the
+// password change first (over `owner`). A password older than the expiry days gives Expired
+// (nobody logged on) unless a forced change is under way; one within seven days of it gives
+// ExpiresSoon. Every account found writes an audit line; no account found, or an error,
+// records a failed logon with the texts as typed.
+qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner = nullptr);
+
+// What frmChangePW is opened with (the launcher's request value): the logon name and
+// password as typed at the logon, and the tag ("FORCE" for the first-run account).
+QVariant ChangePasswordRequest(const QString& logonName, const QString& password, const QString& tag = {});
+
+class frmLogon : public QDialog {
+    Q_OBJECT
+public:
+    // failedAttempts: the count of failed attempts, kept for the whole run (the launcher's
+    // registration holds it), so that failures of earlier openings still count.
+    explicit frmLogon(QWidget* parent = nullptr, std::shared_ptr<qint16> failedAttempts = {});
+
+    std::array<QLabel*, 4> lblCaption{}; // 0 the logon name, 3 the password
+    QLineEdit* txtLogonName;
+    QLineEdit* txtPassword;
+    QPushButton* cmdOk;
+    QPushButton* cmdCancel;
+    QPushButton* cmdChangePassword;
+
+    void Form_Load();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    void cmdChangePassword_Click();
+
+    qint16 failedAttempts() const { return *m_failedAttempts; }
+
+    // Esc and the close box cancel.
+    void reject() override { cmdCancel_Click(); }
+
+private:
+    // Shows frmChangePW; true when it changed the password.
+    bool changePassword(const QString& tag);
+    // The end of a good logon: the record, the first-run check and the personal page.
+    void completeLogon();
+    // Closes the database and ends the program (ProgramEnded).
+    void endProgram();
+
+    std::shared_ptr<qint16> m_failedAttempts;
+};
+
+} // namespace brv
