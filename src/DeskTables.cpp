@@ -2,6 +2,8 @@
 
 #include "app/AppTables.h"
 #include "groups/GroupTables.h"
+#include "interfaces/InterfaceTables.h"
+#include "itineraries/ItineraryTables.h"
 #include "logbook/LogbookTables.h"
 #include "lostfound/LostFoundTables.h"
 #include "profiles/ProfileTables.h"
@@ -11,7 +13,8 @@
 namespace brv {
 
 std::vector<db::TableSet> DeskTableList() {
-    return {AppTables(), SecurityTables(), StaffTables(), LogbookTables(), ProfileTables(), GroupTables(), LostFoundTables()};
+    return {AppTables(), SecurityTables(), StaffTables(), LogbookTables(), ProfileTables(), GroupTables(), LostFoundTables(),
+            ItineraryTables(), InterfaceTables()};
 }
 
 } // namespace brv

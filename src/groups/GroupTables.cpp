@@ -4,6 +4,9 @@ namespace brv {
 
 using namespace db;
 
-TableSet GroupTables() { return {"groups", {TableDef{"GroupLog", {Identity("GroupLogID"), Text("ReferTime", 5)}}}, {}}; }
+TableSet GroupTables() {
+    // A template entry names its logbook category by name, as the entries do.
+    return {"groups", {TableDef{"GroupLog", {Identity("GroupLogID"), Text("ReferTime", 5), Text("EntryType", 50, "''")}}}, {}};
+}
 
 } // namespace brv

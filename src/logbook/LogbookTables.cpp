@@ -36,7 +36,7 @@ TableSet LogbookTables() {
 
     TableDef archive{"LogbookArch", {Int("LogID")}};
     for (auto& c : entryColumns()) archive.columns.push_back(c);
-    archive.indexes = {Unique({"LogID"}), Index({"ReferDate"}), Prefix("LastName")};
+    archive.indexes = {Unique({"LogID"}), Index({"ReferDate"}), Prefix("LastName"), Index({"EntryType"})};
 
     TableDef history{"LogbookHistory",
                      {Identity("LogbookHistoryID"), Int("LogbookID", "0"), Text("Initials", 50, "''"),

@@ -1,0 +1,218 @@
+#include "logbook/LogbookCategories.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/TextRules.h"
+#include "app/TextStore.h"
+#include "platform/UiService.h"
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+const QString kGuestText = QStringLiteral("W");
+const QString kVendorText = QStringLiteral("V");
+const QString kGrant = QStringLiteral("U");
+
+// Names are stored and compared without leading or trailing blanks.
+QString trimmed(const QString& name) { return NotNullText(TrimBlanks(name)); }
+
+bool flagOf(const db::Row& row, const QString& column) { return !row.isNull(column) && row.boolean(column); }
+
+// The tables that name a category by name in their EntryType: group templates, current and
+// archived entries.
+const char* const kEntryTables[] = {"GroupLog", "LogBook", "LogbookArch"};
+
+// Runs the steps in one transaction; a failure shows the box of the procedure named by the
+// step that was running and undoes everything.
+template <typename Fn>
+bool inOneTransaction(const QString& firstProcedure, Fn&& steps) {
+    QString procedure = firstProcedure;
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] { steps(c, procedure); });
+        return true;
+    } catch (const std::exception& e) {
+        ShowProcedureError(procedure, kModule, db::asDuplicateKeyError(asProcError(e)));
+        return false;
+    }
+}
+
+void deleteText(qint32 logTypeId, const QString& type) {
+    if (const qint32 failed = DeleteECT(logTypeId, type))
+        throw ProcError(failed, QStringLiteral("The category's confirmation text could not be removed."));
+}
+
+// The category's design, custom form with its lines, row and texts.
+void deleteCategoryRows(db::Connection& c, qint32 logTypeId) {
+    c.execute("DELETE FROM DEDesign WHERE LogTypeID = ?", {logTypeId});
+    // The lines of every form of the category: none when it has no form.
+    c.execute("DELETE FROM DEFormD WHERE DEFormSID IN (SELECT DEFormSID FROM DEFormS WHERE LogTypeID = ?)", {logTypeId});
+    c.execute("DELETE FROM DEFormS WHERE LogTypeID = ?", {logTypeId});
+    c.execute("DELETE FROM LogType WHERE LogTypeID = ?", {logTypeId});
+    deleteText(logTypeId, kGuestText);
+    deleteText(logTypeId, kVendorText);
+}
+
+struct CategoryRow {
+    qint32 id = 0;
+    QString name;  // as stored
+    bool restricted = false;
+};
+
+std::optional<CategoryRow> categoryNamed(db::Connection& c, const QString& name) {
+    const auto row = c.selectOne("SELECT LogTypeID, LogType, Restricted FROM LogType WHERE LogType = ?", {name});
+    if (!row) return std::nullopt;
+    return CategoryRow{row->int32("LogTypeID"), row->text("LogType"), flagOf(*row, "Restricted")};
+}
+
+} // namespace
+
+qint32 InsertCategory(const QString& name) {
+    try {
+        return qint32(RequireMainConnection().insert("LogType", "LogTypeID",
+                                                     {{"LogType", trimmed(name)},
+                                                      {"DayLogs", 0},
+                                                      {"Restricted", false},
+                                                      {"IsReserved", false},
+                                                      {"XKDRLocked", false},
+                                                      {"DNPItinerary", false}}));
+    } catch (const std::exception& e) {
+        ShowProcedureError("InsertCategory", kModule, db::asDuplicateKeyError(asProcError(e)));
+        return 0;
+    }
+}
+
+qint32 GetTheCategory(const QString& name) {
+    try {
+        return RequireMainConnection().selectOne("SELECT LogTypeID FROM LogType WHERE LogType = ?", {trimmed(name)}) ? 0 : 1;
+    } catch (const std::exception& e) {
+        ShowProcedureError("GetTheCategory", kModule, asProcError(e));
+        return 1;
+    }
+}
+
+qint32 CountCategories(const QString& name) {
+    try {
+        return RequireMainConnection()
+            .scalar("SELECT COUNT(LogID) AS CountEm FROM LogBook WHERE EntryType = ?", {trimmed(name)})
+            .toInt();
+    } catch (const std::exception& e) {
+        ShowProcedureError("CountCategories", kModule, asProcError(e));
+        return 0;
+    }
+}
+
+bool RenameCategory(const QString& oldName, const QString& newName) {
+    const QString from = trimmed(oldName), to = trimmed(newName);
+    return inOneTransaction("ReplaceCategory", [&](db::Connection& c, QString& procedure) {
+        for (const char* table : kEntryTables)
+            c.execute(QStringLiteral("UPDATE %1 SET EntryType = ? WHERE EntryType = ?").arg(table), {to, from});
+        procedure = QStringLiteral("UpdateCategory");
+        c.execute("UPDATE LogType SET LogType = ? WHERE LogType = ?", {to, from});
+        c.execute("UPDATE IFTranslate SET LogType = ? WHERE LogType = ?", {to, from});
+        // The users' grants name the category too: they keep it under its new name.
+        c.execute("UPDATE EvConText SET NoteField = ? WHERE EvConType = ? AND NoteField = ?", {to, kGrant, from});
+    });
+}
+
+bool MergeCategory(const QString& oldName, const QString& intoName) {
+    bool merged = false;
+    const bool ran = inOneTransaction("ReplaceCategory", [&](db::Connection& c, QString& procedure) {
+        const auto source = categoryNamed(c, trimmed(oldName));
+        const auto target = categoryNamed(c, trimmed(intoName));
+        if (!source || !target || source->id == target->id) return;
+        // The moved rows take the target's name as it is stored, whatever the letter case typed.
+        const QString from = source->name, to = target->name;
+        c.execute("UPDATE GroupLog SET EntryType = ? WHERE EntryType = ?", {to, from});
+        // The moved entries are now the target's: they carry its Restricted flag as all its
+        // entries do.
+        for (const char* table : {"LogBook", "LogbookArch"})
+            c.execute(QStringLiteral("UPDATE %1 SET EntryType = ?, Restricted = ? WHERE EntryType = ?").arg(table),
+                      {to, target->restricted, from});
+        c.execute("UPDATE IFTranslate SET LogType = ? WHERE LogType = ?", {to, from});
+        c.execute("UPDATE IFTranslate SET LogTypeID = ? WHERE LogTypeID = ?", {target->id, source->id});
+        procedure = QStringLiteral("DeleteCategory");
+        deleteCategoryRows(c, source->id);
+        merged = true;
+    });
+    return ran && merged;
+}
+
+qint32 DeleteCategory(qint32 logTypeId) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] { deleteCategoryRows(c, logTypeId); });
+        return 0;
+    } catch (const std::exception& e) {
+        const ProcError err = asProcError(e);
+        ShowProcedureError("DeleteCategory", kModule, err);
+        return qint32(err.number());
+    }
+}
+
+std::vector<CategoryItem> AllCategoriesForEdit() {
+    std::vector<CategoryItem> items;
+    for (const auto& row : RequireMainConnection().select("SELECT LogTypeID, LogType FROM LogType ORDER BY LogType"))
+        items.push_back({row.text("LogType"), row.int32("LogTypeID")});
+    return items;
+}
+
+CategoryTexts GetCurrentCategoryTexts(qint32 logTypeId) {
+    return {GetECT(logTypeId, kGuestText), GetECT(logTypeId, kVendorText)};
+}
+
+std::optional<CategorySettings> GetLogTypeSettings(qint32 logTypeId) {
+    try {
+        const auto row = RequireMainConnection().selectOne(
+            "SELECT IsReserved, Restricted, DNPItinerary, XKDRLocked, DayLogs FROM LogType WHERE LogTypeID = ?", {logTypeId});
+        if (!row) return std::nullopt;
+        CategorySettings s;
+        s.IsReserved = flagOf(*row, "IsReserved");
+        s.Restricted = flagOf(*row, "Restricted");
+        s.DNPItinerary = flagOf(*row, "DNPItinerary");
+        s.XKDRLocked = flagOf(*row, "XKDRLocked");
+        s.DayLogs = row->isNull("DayLogs") ? 0 : row->int32("DayLogs");
+        return s;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool UpdateConfirmationText(qint32 logTypeId, const CategorySettings& settings, const CategoryTexts& texts) {
+    // The stage the box names: the category's own rows, then its current, then its archived
+    // entries.
+    QString stage;
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            // The entries follow the category of this ID, whatever the page's name box holds.
+            const auto name = c.selectOne("SELECT LogType FROM LogType WHERE LogTypeID = ?", {logTypeId});
+            if (!name) throw noCurrentRecordError();
+            const QString category = name->text("LogType");
+            deleteText(logTypeId, kGuestText);
+            InsertEvConText(logTypeId, kGuestText, texts.guest);
+            deleteText(logTypeId, kVendorText);
+            InsertEvConText(logTypeId, kVendorText, texts.vendor);
+            c.execute(db::Update("LogType")
+                          .set("Restricted", settings.Restricted)
+                          .set("IsReserved", settings.IsReserved)
+                          .set("DNPItinerary", settings.DNPItinerary)
+                          .set("DayLogs", settings.DayLogs)
+                          .where(db::Where(c.engine()).equals("LogTypeID", logTypeId)));
+            stage = QStringLiteral("Current LogBook Update - ");
+            c.execute("UPDATE LogBook SET Restricted = ? WHERE EntryType = ?", {settings.Restricted, category});
+            stage = QStringLiteral("Archive LogBook Update - ");
+            c.execute("UPDATE LogbookArch SET Restricted = ? WHERE EntryType = ?", {settings.Restricted, category});
+        });
+        return true;
+    } catch (const std::exception& e) {
+        const ProcError err = asProcError(e);
+        LogErrorBox("UpdateConfirmationText", kModule, err);
+        Ui().msgBox(stage + QString::number(err.number()) + QStringLiteral(":  ") + err.description(), vb::vbOKOnly);
+        return false;
+    }
+}
+
+} // namespace brv
