@@ -1,9 +1,11 @@
 #include "DeskTables.h"
 
 #include "app/AppTables.h"
+#include "contacts/ContactTables.h"
 #include "groups/GroupTables.h"
 #include "logbook/LogbookTables.h"
 #include "lostfound/LostFoundTables.h"
+#include "messaging/MessagingTables.h"
 #include "profiles/ProfileTables.h"
 #include "security/SecurityTables.h"
 #include "staff/StaffTables.h"
@@ -11,7 +13,7 @@
 namespace brv {
 
 std::vector<db::TableSet> DeskTableList() {
-    return {AppTables(), SecurityTables(), StaffTables(), LogbookTables(), ProfileTables(), GroupTables(), LostFoundTables()};
+    return {AppTables(), SecurityTables(), StaffTables(), LogbookTables(), MessagingTables(), ContactTables(), ProfileTables(), GroupTables(), LostFoundTables()};
 }
 
 } // namespace brv
