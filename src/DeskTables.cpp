@@ -1,11 +1,13 @@
 #include "DeskTables.h"
 
 #include "app/AppTables.h"
+#include "contacts/ContactTables.h"
 #include "groups/GroupTables.h"
 #include "interfaces/InterfaceTables.h"
 #include "itineraries/ItineraryTables.h"
 #include "logbook/LogbookTables.h"
 #include "lostfound/LostFoundTables.h"
+#include "messaging/MessagingTables.h"
 #include "profiles/ProfileTables.h"
 #include "security/SecurityTables.h"
 #include "staff/StaffTables.h"
@@ -13,8 +15,9 @@
 namespace brv {
 
 std::vector<db::TableSet> DeskTableList() {
-    return {AppTables(), SecurityTables(), StaffTables(), LogbookTables(), ProfileTables(), GroupTables(), LostFoundTables(),
-            ItineraryTables(), InterfaceTables()};
+    return {AppTables(),      SecurityTables(), StaffTables(),     LogbookTables(),   MessagingTables(),
+            ContactTables(),  ProfileTables(),  GroupTables(),     LostFoundTables(), ItineraryTables(),
+            InterfaceTables()};
 }
 
 } // namespace brv

@@ -66,6 +66,8 @@ protected:
                 option->palette.setColor(QPalette::Text, m_grid->defaultForeColor(r, c));
         } else if (!m_grid->highLight()) {
             option->state &= ~QStyle::State_Selected;
+            // The view has painted the selected row's panel already; the cell covers it.
+            if (!index.data(Qt::BackgroundRole).isValid()) option->backgroundBrush = m_grid->defaultBackColor(r, c);
         }
     }
 

@@ -444,6 +444,10 @@ TEST_F(FlexGridShown, HighLightOffShowsTheRowsOwnColourAndFixedCellsAreNotGreyed
     EXPECT_NE(QColor(image().pixel(blank)), QColor(Qt::yellow)); // selected, so highlighted
     g.setHighLight(false);
     EXPECT_EQ(QColor(image().pixel(blank)), QColor(Qt::yellow));
+    // A selected row without a colour of its own shows the plain cell colour.
+    g.setRow(3);
+    const QRect plain = table->visualItemRect(table->item(2, 2));
+    EXPECT_EQ(QColor(image().pixel(inGrid(QPoint(plain.left() + 40, plain.center().y())))), g.cellBackColor(3, 2));
 
     // A fixed cell has the grey it reports and text as dark as the data's.
     const QRect fixed = table->visualItemRect(table->item(3, 0));

@@ -1,0 +1,79 @@
+#include "logbook/DataEntryLines.h"
+
+namespace brv {
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+struct ValueAt {
+    qsizetype found = -1; // where the caption begins; -1 when it does not occur
+    qsizetype start = 0;  // the value's first character
+    qsizetype end = -1;   // its line end (the CR); -1 when there is none
+};
+
+// The caption's first occurrence at or after a position and the value behind it: the
+// character after the caption (normally the blank) is skipped unread.
+ValueAt findValue(const QString& text, const QString& caption, qsizetype from) {
+    ValueAt at;
+    at.found = text.indexOf(caption, from, Qt::CaseInsensitive);
+    if (at.found < 0) return at;
+    at.start = at.found + caption.size() + 1;
+    if (at.start <= text.size()) at.end = text.indexOf(kLineEnd, at.start);
+    return at;
+}
+
+} // namespace
+
+QString DataEntryLine(const QString& caption, const QString& value) {
+    return caption + QLatin1Char(' ') + QString(value).replace(kLineEnd, QStringLiteral("\n")) + kLineEnd;
+}
+
+QString ComposeDEBlock(const std::vector<DERow>& rows) {
+    QString block;
+    for (const DERow& row : rows)
+        if (row.inUse && !row.text.isEmpty()) block += DataEntryLine(row.caption, row.text);
+    return block;
+}
+
+DataElement GetDataElement(const QString& text, const QString& caption) {
+    const ValueAt at = findValue(text, caption, 0);
+    if (at.found < 0) return {};
+    if (at.end < 0) return {kDamagedData, std::nullopt};
+    return {text.mid(at.start, at.end - at.start), at.end + kLineEnd.size()};
+}
+
+DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
+                      const std::optional<QString>& clearRowCaption) {
+    DERead read;
+    read.values.resize(rows.size());
+    qsizetype searchStart = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].inUse) continue;
+        const ValueAt at = findValue(source, rows[i].caption, searchStart);
+        if (at.found < 0) continue;
+        if (at.end < 0) {
+            read.values[i] = kDamagedData;
+            read.damaged = true;
+            return read;
+        }
+        read.values[i] = source.mid(at.start, at.end - at.start);
+        // The next caption is looked for from this line's end on.
+        searchStart = at.end;
+        if (clearRowCaption && !read.clearedRow && rows[i].caption == *clearRowCaption) {
+            read.values[i].clear();
+            read.clearedRow = true;
+        }
+    }
+    // The block ends at the blank in front of the stamp's "(" that follows the last line read.
+    const qsizetype paren = source.indexOf(QLatin1Char('('), searchStart);
+    read.blockLength = paren > 0 ? paren - 1 : 0;
+    read.tailLength = source.size() - read.blockLength;
+    return read;
+}
+
+QString ReplaceDEBlock(const QString& source, qsizetype blockLength, const QString& block) {
+    return block + source.mid(blockLength);
+}
+
+} // namespace brv

@@ -1,0 +1,62 @@
+// The values of a category's data-entry fields, kept as lines inside an entry's note text:
+// the field's caption, one blank, the value and CR LF. A CR LF inside a value is stored as
+// LF alone, so a line ends at the first CR LF; a lone LF or CR stays as it is. Readers find
+// a caption without regard to letter case at its first occurrence (it need not start a
+// line); a value with no line end behind it reads as "** Damaged Data".
+#pragma once
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace brv {
+
+inline const QString kDamagedData = QStringLiteral("** Damaged Data");
+
+// One row of a data-entry panel: its caption (with single ampersands, as designed), its
+// text, and whether the row is in use (rows beyond the category's design are not).
+struct DERow {
+    QString caption;
+    QString text;
+    bool inUse = true;
+};
+
+// The line of one value.
+QString DataEntryLine(const QString& caption, const QString& value);
+
+// The block of lines of the rows in use whose text is not empty (blanks count as text), in
+// row order; "" when there is none.
+QString ComposeDEBlock(const std::vector<DERow>& rows);
+
+// One value by its caption. scanPosition is the index just behind the CR LF of the value
+// found, where a walk over successive values goes on; nothing when the caption does not
+// occur (the value is "") or its value has no line end (the value is "** Damaged Data").
+struct DataElement {
+    QString value;
+    std::optional<qsizetype> scanPosition;
+};
+DataElement GetDataElement(const QString& text, const QString& caption);
+
+// The rows of a panel read back from a text (the entry's history, or the typed note when
+// the history is empty). Each caption is looked for behind the line of the row before it
+// that was found; a row not found stays empty. A value without a line end puts "** Damaged
+// Data" into its row and ends the read: the later rows stay empty and the block's span is
+// not known (damaged). Otherwise blockLength counts the leading characters that the lines
+// read take up, up to the blank before the first "(" behind them (the stamp of the note
+// that holds them; 0 when there is none), and tailLength the rest of the text, which a
+// rewrite of the block keeps.
+struct DERead {
+    std::vector<QString> values; // one per row; "" for rows not in use
+    bool damaged = false;
+    qsizetype blockLength = 0;
+    qsizetype tailLength = 0;
+    bool clearedRow = false;     // the row named by clearRowCaption was found and emptied
+};
+// clearRowCaption: a row whose caption equals it is emptied when found (a restaurant
+// booking removed from the entry empties its confirmation row once).
+DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
+                      const std::optional<QString>& clearRowCaption = std::nullopt);
+
+// The text with its first blockLength characters replaced by a new block.
+QString ReplaceDEBlock(const QString& source, qsizetype blockLength, const QString& block);
+
+} // namespace brv

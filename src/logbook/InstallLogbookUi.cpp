@@ -1,0 +1,20 @@
+#include "logbook/InstallLogbookUi.h"
+
+#include "logbook/frmLogbookMsgs.h"
+#include "platform/Launcher.h"
+
+#include <QWidget>
+
+namespace brv {
+
+void InstallLogbook() {
+    // The entry's messages and history: the request value is the entry's LogID; the window
+    // places itself over its owner, the entry window.
+    Launcher::add("frmLogbookMsgs", [](const WindowRequest& r) -> QWidget* {
+        std::optional<QPoint> place;
+        if (r.owner) place = r.owner->window()->frameGeometry().topLeft();
+        return new frmLogbookMsgs(r.owner, r.value.toInt(), place);
+    });
+}
+
+} // namespace brv

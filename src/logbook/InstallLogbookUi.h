@@ -1,0 +1,8 @@
+// The logbook's windows, registered with the launcher.
+#pragma once
+
+namespace brv {
+
+void InstallLogbook();
+
+} // namespace brv

@@ -1,0 +1,376 @@
+#include "logbook/LogbookEntries.h"
+
+#include "app/AppState.h"
+#include "app/DeskSchema.h"
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/Options.h"
+#include "logbook/LogbookNotes.h"
+#include "platform/Clock.h"
+#include "platform/Db.h"
+#include "platform/Vb.h"
+#include "security/modCryption.h"
+
+#include <QSqlField>
+#include <QSqlRecord>
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+constexpr int kNotifiedLength = 50;
+
+bool isCurrent(const QString& whichLog) { return whichLog == QLatin1String("Current"); }
+
+// One transaction that takes the write lock at its start, so that two workstations saving
+// at once wait for each other instead of one failing on a lock it cannot upgrade (SQLite).
+template <typename Fn>
+auto writeTransaction(db::Connection& c, Fn&& fn) -> decltype(fn()) {
+    c.beginTransaction(db::Connection::Lock::Immediate);
+    auto undoing = [&](auto&& step) -> decltype(fn()) {
+        try {
+            return step();
+        } catch (...) {
+            c.rollback();
+            throw;
+        }
+    };
+    if constexpr (std::is_void_v<decltype(fn())>) {
+        undoing(fn);
+        c.commit();
+    } else {
+        auto result = undoing(fn);
+        c.commit();
+        return result;
+    }
+}
+
+// The card a store enciphers: the newly found one or, failing that, a stored card that was
+// never enciphered (plain digits), each with its dashes removed. Nothing when neither reads
+// as a number: an enciphered card stays as it is.
+std::optional<QString> cardToEncipher(const LogbookEntry& e) {
+    for (const QString* candidate : {&e.NewCardNumber, &e.EncCC}) {
+        const QString digits = QString(*candidate).remove(QLatin1Char('-')).trimmed();
+        if (vb::isNumeric(digits)) return digits;
+    }
+    return std::nullopt;
+}
+
+QString encipherCard(const QString& card, qint32 logId) {
+    const auto enciphered = EncryptCC(card, logId);
+    if (!enciphered) throw ProcError(5, QStringLiteral("The card number could not be enciphered."));
+    return *enciphered;
+}
+
+bool restrictedCategory(db::Connection& c, const QString& entryType) {
+    const QVariant flag = c.scalar(QStringLiteral("SELECT Restricted FROM LogType WHERE LogType = ?"), {entryType});
+    return flag.isValid() && !flag.isNull() && flag.toInt() != 0;
+}
+
+QString historyReason(bool wasCancelled, bool cancelled) {
+    if (!wasCancelled && cancelled) return kReasonCancelled;
+    if (wasCancelled && !cancelled) return kReasonReinstated;
+    return kReasonUpdated;
+}
+
+void setStatuses(LogbookEntry& e, bool complete, bool cancelled, bool pending, bool onHold) {
+    e.Complete = complete;
+    e.Cancelled = cancelled;
+    e.Pending = pending;
+    e.OnHold = onHold;
+}
+
+// Reads that take a missing value as 0, false or "".
+qint32 intOf(const db::Row& row, const QString& column) {
+    return row.has(column) && !row.isNull(column) ? row.int32(column) : 0;
+}
+bool flagOf(const db::Row& row, const QString& column) {
+    return row.has(column) && !row.isNull(column) && row.boolean(column);
+}
+QString textOf(const db::Row& row, const QString& column) { return row.has(column) ? row.text(column) : QString(); }
+
+LogbookEntry entryFrom(const db::Row& row) {
+    LogbookEntry e;
+    e.LogID = intOf(row, "LogID");
+    e.GuestID = textOf(row, "GuestID");
+    e.FirstName = textOf(row, "FirstName");
+    e.LastName = textOf(row, "LastName");
+    e.ProfileID = intOf(row, "ProfileID");
+    e.GroupID = intOf(row, "GroupID");
+    e.ContactID = intOf(row, "ContactID");
+    e.EntryType = textOf(row, "EntryType");
+    e.Notified = textOf(row, "Notified");
+    e.ReferDate = textOf(row, "ReferDate");
+    e.ReferTime = textOf(row, "ReferTime");
+    e.ArrivalDate = textOf(row, "ArrivalDate");
+    e.DepartureDate = textOf(row, "DepartureDate");
+    e.RoomNumber = textOf(row, "RoomNumber");
+    e.EnteredBy = textOf(row, "EnteredBy");
+    e.Initials = textOf(row, "Initials");
+    e.UpdatedDate = textOf(row, "UpdatedDate");
+    e.EntryDate = textOf(row, "EntryDate");
+    e.EntryTime = textOf(row, "EntryTime");
+    e.Restricted = flagOf(row, "Restricted");
+    e.Complete = flagOf(row, "Complete");
+    e.Cancelled = flagOf(row, "Cancelled");
+    e.OnHold = flagOf(row, "OnHold");
+    e.Pending = flagOf(row, "Pending");
+    e.NoteText = textOf(row, "NoteField");
+    e.MsgNotes = textOf(row, "MsgNotes");
+    e.OpenTableID = textOf(row, "OpenTableID");
+    e.EncCC = textOf(row, "EncCC");
+    e.WebResID = textOf(row, "WebResID");
+    e.WebDNP = textOf(row, "WebDNP");
+    return e;
+}
+
+const db::TableDef* declaredTable(const QString& name) {
+    for (const auto& set : DeskTables())
+        for (const auto& table : set.tables)
+            if (table.name.compare(name, Qt::CaseInsensitive) == 0) return &table;
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<qint32> InsertLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold) {
+    try {
+        return InsertLogBook(RequireMainConnection(), entry, complete, cancelled, pending, onHold);
+    } catch (const std::exception& e) {
+        ShowModuleError("InsertLogBook", kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool complete, bool cancelled,
+                                    bool pending, bool onHold) {
+    try {
+        const QDateTime now = Clock::now();
+        LogbookEntry e = entry;
+        e.EnteredBy = App().User.CurrentConcierge;
+        e.Initials = App().User.CurrentInitials;
+        e.EntryDate = e.UpdatedDate = vb::dateText(now.date());
+        e.EntryTime = vb::timeText(now.time());
+        setStatuses(e, complete, cancelled, pending, onHold);
+        const NoteParts note = SplitNoteText(e.NoteText);
+        const bool noCards = GetOptionBoolean(c, "NoCreditCards");
+        const std::optional<QString> card = noCards ? std::nullopt : cardToEncipher(e);
+        e.EncCC.clear();
+        e.NewCardNumber.clear();
+        e.Restricted = restrictedCategory(c, e.EntryType);
+
+        e.LogID = writeTransaction(c, [&] {
+            const auto id = qint32(c.insert("LogBook", "LogID",
+                                            {{"GuestID", e.GuestID},
+                                             {"FirstName", e.FirstName},
+                                             {"LastName", e.LastName},
+                                             {"ProfileID", e.ProfileID},
+                                             {"GroupID", e.GroupID},
+                                             {"ContactID", e.ContactID},
+                                             {"EntryType", e.EntryType},
+                                             {"Notified", e.Notified},
+                                             {"ReferDate", e.ReferDate},
+                                             {"ReferTime", e.ReferTime},
+                                             {"ArrivalDate", e.ArrivalDate},
+                                             {"DepartureDate", e.DepartureDate},
+                                             {"RoomNumber", e.RoomNumber},
+                                             {"EnteredBy", e.EnteredBy},
+                                             {"Initials", e.Initials},
+                                             {"UpdatedDate", e.UpdatedDate},
+                                             {"EntryDate", e.EntryDate},
+                                             {"EntryTime", e.EntryTime},
+                                             {"Restricted", e.Restricted},
+                                             {"Complete", e.Complete},
+                                             {"Cancelled", e.Cancelled},
+                                             {"OnHold", e.OnHold},
+                                             {"Pending", e.Pending},
+                                             {"NoteField", note.first},
+                                             {"MsgNotes", e.MsgNotes},
+                                             {"OpenTableID", e.OpenTableID}}));
+            // The card's key may depend on the record, so it is enciphered once the ID is known.
+            if (card) {
+                e.EncCC = encipherCard(*card, id);
+                c.execute("UPDATE LogBook SET EncCC = ? WHERE LogID = ?", {e.EncCC, id});
+            }
+            InsertLogText(c, id, note.rest);
+            return id;
+        });
+        entry = e;
+        return entry.LogID;
+    } catch (const std::exception& e) {
+        ShowModuleError("InsertLogBook", kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+bool UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        LogbookEntry e = entry;
+        const NoteParts note = SplitNoteText(e.NoteText);
+        if (GetOptionBoolean(c, "NoCreditCards")) {
+            e.EncCC.clear();
+        } else if (const auto card = cardToEncipher(e)) {
+            e.EncCC = encipherCard(*card, e.LogID);
+        }
+        e.NewCardNumber.clear();
+        e.Notified = e.Notified.left(kNotifiedLength);
+        const QDateTime now = Clock::now();
+        e.UpdatedDate = vb::dateText(now.date());
+        const QString reason = historyReason(entry.Cancelled, cancelled);
+        setStatuses(e, complete, cancelled, pending, onHold);
+
+        writeTransaction(c, [&] {
+            const int rewritten = c.execute(db::Update("LogBook")
+                                                .set("GuestID", e.GuestID)
+                                                .set("FirstName", e.FirstName)
+                                                .set("LastName", e.LastName)
+                                                .set("EncCC", e.EncCC)
+                                                .set("RoomNumber", e.RoomNumber)
+                                                .set("EntryType", e.EntryType)
+                                                .set("Notified", e.Notified)
+                                                .set("ReferDate", e.ReferDate)
+                                                .set("ReferTime", e.ReferTime)
+                                                .set("ArrivalDate", e.ArrivalDate)
+                                                .set("DepartureDate", e.DepartureDate)
+                                                .set("UpdatedDate", e.UpdatedDate)
+                                                .set("Complete", e.Complete)
+                                                .set("Cancelled", e.Cancelled)
+                                                .set("Pending", e.Pending)
+                                                .set("OnHold", e.OnHold)
+                                                .set("ProfileID", e.ProfileID)
+                                                .set("GroupID", e.GroupID)
+                                                .set("ContactID", e.ContactID)
+                                                .set("NoteField", note.first)
+                                                .set("MsgNotes", e.MsgNotes)
+                                                .set("OpenTableID", e.OpenTableID)
+                                                .where(db::Where(c.engine()).equals("LogID", e.LogID)));
+            if (rewritten == 0) throw noCurrentRecordError();
+            c.execute("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)",
+                      {e.LogID, App().User.CurrentInitials, vb::stampText(now), reason});
+            c.execute("DELETE FROM LogText WHERE LogID = ?", {e.LogID});
+            InsertLogText(c, e.LogID, note.rest);
+        });
+        entry = e;
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError("UpdateLogBook", kModule, asProcError(e));
+        return false;
+    }
+}
+
+std::optional<LogbookEntry> GetTheLogEntry(qint32 logId, const QString& whichLog) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        const bool current = isCurrent(whichLog);
+        const auto row = c.selectOne(current ? QStringLiteral("SELECT * FROM LogBook WHERE LogID = ?")
+                                             : QStringLiteral("SELECT * FROM LogbookArch WHERE LogID = ?"),
+                                     {logId});
+        if (!row) return std::nullopt;
+        LogbookEntry e = entryFrom(*row); // the archive has no current notes: MsgNotes stays ""
+        e.NoteText += ReadLogText(c, e.LogID, !current);
+        return e;
+    } catch (const std::exception& e) {
+        ShowModuleError("GetTheLogEntry", kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+QString GetTheLogText(qint32 logId, const QString& whichLog) {
+    try {
+        return ReadLogText(RequireMainConnection(), logId, !isCurrent(whichLog));
+    } catch (const std::exception& e) {
+        ShowModuleError("GetTheLogText", kModule, asProcError(e));
+        return QString();
+    }
+}
+
+qint32 DeleteLogbookEntry(qint32 logId) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        writeTransaction(c, [&] {
+            // Messages about the entry; ID 0 would name the plain messages.
+            if (logId > 0) {
+                c.execute("DELETE FROM MsgText WHERE TimerID IN (SELECT TimerID FROM MsgTimer WHERE LogbookID = ?)",
+                          {logId});
+                c.execute("DELETE FROM MsgTimer WHERE LogbookID = ?", {logId});
+            }
+            c.execute("DELETE FROM LogText WHERE LogID = ?", {logId});
+            c.execute("DELETE FROM ContactDocs WHERE ContactID = ? AND SourceType = 'L'", {logId});
+            c.execute("DELETE FROM LogBook WHERE LogID = ?", {logId});
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        return qint32(asProcError(e).number());
+    }
+}
+
+QString GetConciergeOfEntry(qint32 logId) {
+    try {
+        const auto row = RequireMainConnection().selectOne("SELECT EnteredBy FROM LogBook WHERE LogID = ?", {logId});
+        return row ? row->text("EnteredBy") : QString();
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+qint32 CountLogHistory(qint32 logId) {
+    return RequireMainConnection()
+        .scalar("SELECT COUNT(Initials) FROM LogbookHistory WHERE LogbookID = ?", {logId})
+        .toInt();
+}
+
+bool UpdateWebLogBookName(qint32 logId) {
+    try {
+        RequireMainConnection().execute("UPDATE LogBook SET EnteredBy = ?, Initials = ? WHERE LogID = ?",
+                                        {App().User.CurrentConcierge, App().User.CurrentInitials, logId});
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError("UpdateWebLogBookName", kModule, asProcError(e));
+        return false;
+    }
+}
+
+bool UpdateBulkNotify(qint32 logId) {
+    try {
+        const QString mark = GetOptionString("BulkPrintNotify");
+        RequireMainConnection().execute("UPDATE LogBook SET Notified = ? WHERE LogID = ?", {mark, logId});
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError("UpdateBulkNotify", kModule, asProcError(e));
+        return false;
+    }
+}
+
+QString GetLogbookRecordText(const QString& tableName, const QString& keyColumn, qint32 keyValue) {
+    try {
+        // The statement names only what the program declares.
+        const db::TableDef* table = declaredTable(tableName);
+        if (!table) throw itemNotFoundError(tableName);
+        const db::ColumnDef* key = table->column(keyColumn);
+        if (!key) throw itemNotFoundError(keyColumn);
+        const auto row = RequireMainConnection().selectOne(
+            QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table->name, key->name), {keyValue});
+        QString text = tableName + QStringLiteral(" Entry\r\n\r\n");
+        if (!row) return text + QStringLiteral("No records found");
+        const QSqlRecord& record = row->record();
+        for (int i = 0; i < record.count(); ++i) {
+            const QSqlField field = record.field(i);
+            const db::ColumnDef* column = table->column(field.name());
+            QString value;
+            if (!field.isNull()) {
+                value = column && column->type == db::ColType::Bool
+                            ? (field.value().toInt() != 0 ? QStringLiteral("True") : QStringLiteral("False"))
+                            : field.value().toString();
+            }
+            text += (column ? column->name : field.name()) + QLatin1Char(':') + value + QStringLiteral("\r\n");
+        }
+        return text;
+    } catch (const std::exception& e) {
+        ShowProcedureError("GetLogbookRecordText", kModule, asProcError(e));
+        return QString();
+    }
+}
+
+} // namespace brv

@@ -1,0 +1,102 @@
+// The logbook's entries one at a time, as the entry window stores, rewrites, loads and
+// deletes them: one entry value in and out. A store is one transaction (the row, its card,
+// its text rows and, for a rewrite, its history row): a failure stores nothing, shows its
+// box and answers failure. Also the small lookups around one entry, the hand-over of an
+// entry made by the web interface, the bulk-notify mark and the record dump for support.
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace brv {
+
+namespace db {
+class Connection;
+}
+
+// One logbook entry: the columns of its row, its whole note and, apart from the stored card,
+// a card number found since the last store. Dates are the stored texts "yyyy/mm/dd", times
+// "hh:mm"; "" when there is none.
+struct LogbookEntry {
+    qint32 LogID = 0;                 // 0 until the entry is stored
+    QString GuestID, FirstName, LastName;
+    qint32 ProfileID = 0, GroupID = 0, ContactID = 0;
+    QString EntryType;                // the category's name
+    QString Notified;
+    QString ReferDate, ReferTime, ArrivalDate, DepartureDate;
+    QString RoomNumber;
+    QString EnteredBy, Initials;      // the author, set by the insert
+    QString UpdatedDate, EntryDate, EntryTime; // set by the stores
+    bool Restricted = false;          // the category's flag when the entry was inserted
+    bool Complete = false, Cancelled = false, OnHold = false, Pending = false; // as stored
+    QString NoteText;                 // the whole note history (NoteField and its text rows)
+    QString MsgNotes;                 // the current notes; archived entries have none
+    QString OpenTableID;              // the restaurant booking's confirmation, "0" or "" when none
+    QString EncCC;                    // the stored card, enciphered; "" when none
+    QString WebResID, WebDNP;
+    // A card number found since the last store (data-entry rows, a clone), in the clear.
+    // The next store enciphers it under the entry's LogID and empties it; only a text that
+    // reads as a number once its dashes are removed is a card.
+    QString NewCardNumber;
+};
+
+// The reasons a rewrite records in the entry's history.
+inline const QString kReasonUpdated = QStringLiteral("Logbook Entry was updated.");
+inline const QString kReasonCancelled = QStringLiteral("Logbook Entry was Cancelled.");
+inline const QString kReasonReinstated = QStringLiteral("Logbook Entry was Reinstated.");
+
+// Stores a new entry with the four statuses, written by the logged-on user now: the row
+// (its Restricted flag from the category), the new card enciphered under the new LogID
+// (none when "NoCreditCards" is on) and the note's text rows. On success the entry holds
+// what was stored (its LogID, author, dates, statuses, enciphered card) and the answer is
+// the new LogID; on failure nothing is stored, the box has been shown and the entry is
+// unchanged.
+std::optional<qint32> InsertLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold);
+// The same on a connection of the caller's.
+std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool complete, bool cancelled,
+                                    bool pending, bool onHold);
+
+// Rewrites a stored entry with the four statuses: the row (not its author, creation,
+// Restricted flag or web columns), its card (a new card enciphered, or none when
+// "NoCreditCards" is on), one history row whose reason compares the entry's Cancelled (as
+// loaded) with the new cancelled flag, and its text rows. Notified is kept to 50
+// characters. On success the entry holds what was stored; false after the box when
+// nothing was stored (also when the entry's row is gone).
+bool UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold);
+
+// The entry from the current logbook (whichLog "Current") or the archive (any other word),
+// with its whole note; a column without a value loads as 0 or "". Nothing when there is no
+// such entry, or after the box when it could not be read.
+std::optional<LogbookEntry> GetTheLogEntry(qint32 logId, const QString& whichLog);
+
+// The note text beyond an entry's first part: its text rows joined in order, from LogText
+// (whichLog "Current") or LogTextArch (any other word, the caption of the caller's
+// Current/Archive button); "" when there are none, or after the box.
+QString GetTheLogText(qint32 logId, const QString& whichLog);
+
+// Deletes a current entry with its timed messages (for an ID above 0), text rows and
+// document links, in one transaction; its history rows stay. 0, or the number of the error
+// that stopped it, when nothing was deleted (nothing is shown).
+qint32 DeleteLogbookEntry(qint32 logId);
+
+// The author of a current entry; "" when it has none, is not in the current logbook or on
+// any failure.
+QString GetConciergeOfEntry(qint32 logId);
+
+// The number of history rows (with initials) of an entry. Errors reach the caller.
+qint32 CountLogHistory(qint32 logId);
+// Makes the logged-on user the author of an entry (the take-over of an entry the web
+// interface made); false after the box when it failed.
+bool UpdateWebLogBookName(qint32 logId);
+
+// Marks an entry as notified with the text of the option "BulkPrintNotify" (a bulk run of
+// guest confirmations printed it); false after the box when it failed.
+bool UpdateBulkNotify(qint32 logId);
+
+// One row as plain text for support: tableName + " Entry", a blank line, then one line
+// "Column:value" per column in the table's order (flags True or False, nothing for a
+// missing value), or "No records found". Only declared tables and columns are read; ""
+// after the box.
+QString GetLogbookRecordText(const QString& tableName, const QString& keyColumn, qint32 keyValue);
+
+} // namespace brv

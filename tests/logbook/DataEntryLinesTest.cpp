@@ -1,0 +1,113 @@
+// The data-entry value lines inside a note: composing the block, reading one value by its
+// caption, reading a panel's rows back with the span of the block, and rewriting the block.
+#include "logbook/DataEntryLines.h"
+
+#include <gtest/gtest.h>
+
+using namespace brv;
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+std::vector<DERow> captions(std::initializer_list<const char*> names) {
+    std::vector<DERow> rows;
+    for (const char* n : names) rows.push_back({QString::fromUtf8(n), {}, true});
+    return rows;
+}
+
+} // namespace
+
+TEST(DataEntryLines, TheBlockHoldsALineForEachFilledRowInUse) {
+    const struct {
+        const char* what;
+        std::vector<DERow> rows;
+        QString block;
+    } cases[] = {
+        {"the example",
+         {{"Restaurant", "Harbour Grill"}, {"Time", "19:30"}, {"Party Size", ""}, {"Address", "12 Quay Road\r\nPort Town"}},
+         "Restaurant Harbour Grill\r\nTime 19:30\r\nAddress 12 Quay Road\nPort Town\r\n"},
+        {"blanks are a value and are kept", {{"Note", "   "}}, "Note    \r\n"},
+        {"a lone LF or CR stays", {{"Address", "a\nb\rc"}}, "Address a\nb\rc\r\n"},
+        {"a row not in use writes nothing", {{"Spare", "x", false}, {"Time", "20:00"}}, "Time 20:00\r\n"},
+        {"an ampersand stays single", {{"Bed & Breakfast", "Yes"}}, "Bed & Breakfast Yes\r\n"},
+        {"no filled row, no block", {{"Time", ""}}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ComposeDEBlock(c.rows), c.block) << c.what;
+}
+
+TEST(DataEntryLines, AValueIsFoundByItsCaptionAtItsFirstOccurrence) {
+    const QString text = "Restaurant Harbour Grill\r\nTime 19:30\r\nAddress 12 Quay Road\nPort Town\r\n (AB 2026/12/13 09:30)";
+    const struct {
+        const char* what;
+        QString text;
+        QString caption;
+        QString value;
+        std::optional<qsizetype> scan;
+    } cases[] = {
+        {"any letter case", text, "time", "19:30", text.indexOf("Address")},
+        {"a value with its LF", text, "Address", "12 Quay Road\nPort Town", text.indexOf(" (AB")},
+        {"a caption that does not occur", text, "Party Size", "", std::nullopt},
+        {"inside another line", "Guest Name John Smith\r\n", "Name", "John Smith", 23},
+        {"no line end behind the value", "Time 19:30", "Time", kDamagedData, std::nullopt},
+        {"the caption ends the text", "Time", "Time", kDamagedData, std::nullopt},
+        {"far into a long text", QString(40000, '.') + "Time 21:00\r\n", "Time", "21:00", 40012},
+    };
+    for (const auto& c : cases) {
+        const DataElement found = GetDataElement(c.text, c.caption);
+        EXPECT_EQ(found.value, c.value) << c.what;
+        EXPECT_EQ(found.scanPosition, c.scan) << c.what;
+    }
+}
+
+TEST(DataEntryLines, ThePanelReadsBackWhatItWrote) {
+    std::vector<DERow> rows = {{"Restaurant", "Harbour Grill"}, {"Time", "19:30"},     {"Party Size", ""},
+                               {"Bed & Breakfast", "   "},      {"Spare", "", false}, {"Address", "12 Quay\r\nPort"}};
+    const QString history = ComposeDEBlock(rows) + "Window table please (AB 2026/12/13 09:30)";
+    const DERead read = ReadDEFromText(history, rows);
+    EXPECT_FALSE(read.damaged);
+    const std::vector<QString> expected = {"Harbour Grill", "19:30", "", "   ", "", "12 Quay\nPort"};
+    EXPECT_EQ(read.values, expected);
+    // Everything before the blank in front of the stamp is the block's place.
+    EXPECT_EQ(read.blockLength, history.indexOf(" (AB"));
+    EXPECT_EQ(read.tailLength, history.size() - read.blockLength);
+}
+
+TEST(DataEntryLines, CaptionsAreLookedForInRowOrderBehindTheLastLineFound) {
+    const DERead read = ReadDEFromText("Guest Name John Smith\r\nTime 19:30\r\n", captions({"Name", "Guest Name", "Time"}));
+    EXPECT_EQ(read.values, (std::vector<QString>{"John Smith", "", "19:30"}));
+}
+
+TEST(DataEntryLines, AValueWithoutALineEndEndsTheRead) {
+    const DERead read =
+        ReadDEFromText("Restaurant Harbour Grill\r\nTime 19:30", captions({"Restaurant", "Time", "Restaurant"}));
+    EXPECT_TRUE(read.damaged);
+    EXPECT_EQ(read.values, (std::vector<QString>{"Harbour Grill", kDamagedData, ""}));
+}
+
+TEST(DataEntryLines, ARemovedBookingEmptiesItsConfirmationRowOnce) {
+    const QString text = "Confirmation 8812\r\nTime 19:30\r\n";
+    const DERead cleared = ReadDEFromText(text, captions({"Confirmation", "Time"}), QStringLiteral("Confirmation"));
+    EXPECT_TRUE(cleared.clearedRow);
+    EXPECT_EQ(cleared.values, (std::vector<QString>{"", "19:30"}));
+    const DERead absent = ReadDEFromText("Time 19:30\r\n", captions({"Confirmation", "Time"}), QStringLiteral("Confirmation"));
+    EXPECT_FALSE(absent.clearedRow) << "the request waits for a read that finds the row";
+}
+
+TEST(DataEntryLines, ARewriteReplacesTheBlockAndKeepsTheStampsAndLaterNotes) {
+    const QString stamps = " (AB 2026/12/13 09:30) ~~~ Guest called (CD 2026/12/14 10:00)";
+    const QString history = "Restaurant Harbour Grill\r\nTime 19:30\r\n" + stamps;
+    std::vector<DERow> rows = captions({"Restaurant", "Time"});
+    const DERead read = ReadDEFromText(history, rows);
+    EXPECT_EQ(read.blockLength, QString("Restaurant Harbour Grill\r\nTime 19:30\r\n").size());
+    rows[0].text = read.values[0];
+    rows[1].text = "20:00";
+    EXPECT_EQ(ReplaceDEBlock(history, read.blockLength, ComposeDEBlock(rows)),
+              "Restaurant Harbour Grill\r\nTime 20:00\r\n" + stamps);
+
+    // Without a stamp behind the lines the new block goes in front of the whole text.
+    const DERead noStamp = ReadDEFromText("Time 19:30\r\nno stamp", captions({"Time"}));
+    EXPECT_EQ(noStamp.blockLength, 0);
+    EXPECT_EQ(ReplaceDEBlock("Time 19:30\r\nno stamp", noStamp.blockLength, "Time 20:00" + CRLF),
+              "Time 20:00\r\nTime 19:30\r\nno stamp");
+}
