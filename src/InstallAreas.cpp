@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "app/modWhereDB.h"
 #include "common/InstallCommon.h"
+#include "config/InstallConfigUi.h"
 #include "security/InstallSecurityUi.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
@@ -23,6 +24,7 @@ void InstallAreas() {
     });
     InstallCommon();
     InstallSecurity();
+    InstallConfig();
 }
 
 void ResetProcessState() {
