@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "app/modWhereDB.h"
 #include "common/InstallCommon.h"
+#include "config/InstallConfigUi.h"
 #include "logbook/InstallLogbookUi.h"
 #include "security/InstallSecurityUi.h"
 #include "platform/Clock.h"
@@ -25,6 +26,7 @@ void InstallAreas() {
     InstallCommon();
     InstallSecurity();
     InstallLogbook();
+    InstallConfig();
 }
 
 void ResetProcessState() {

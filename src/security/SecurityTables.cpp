@@ -6,13 +6,20 @@ using namespace db;
 
 namespace {
 
-// Databases made before the failed-logon key took its name keep their rows under the new one.
-void renameFailedLogonKey(Connection& c, Completion& done) {
-    if (!c.tableExists("FailedLogOns") || !c.columnExists("FailedLogOns", "FailedLogOnID") ||
-        c.columnExists("FailedLogOns", "FailLogID"))
-        return;
-    c.execute("ALTER TABLE FailedLogOns RENAME COLUMN FailedLogOnID TO FailLogID");
-    done.report << QStringLiteral("Renamed column FailedLogOns.FailedLogOnID to FailLogID");
+void renameColumn(Connection& c, Completion& done, const QString& table, const QString& from, const QString& to) {
+    if (!c.tableExists(table) || !c.columnExists(table, from) || c.columnExists(table, to)) return;
+    c.execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(table, from, to));
+    done.report << QStringLiteral("Renamed column %1.%2 to %3").arg(table, from, to);
+}
+
+// Databases made before these columns took their names keep their rows under the new ones:
+// the failed-logon key, and the viewer and the time of the card-view rows.
+void renameEarlierColumns(Connection& c, Completion& done) {
+    renameColumn(c, done, "FailedLogOns", "FailedLogOnID", "FailLogID");
+    for (const char* table : {"LogbookCCV", "ProfileCCV"}) {
+        renameColumn(c, done, table, "ViewedBy", "Concierge");
+        renameColumn(c, done, table, "ViewDateTime", "LogDateTime");
+    }
 }
 
 } // namespace
@@ -23,13 +30,23 @@ TableSet SecurityTables() {
     TableDef failed{"FailedLogOns", {Identity("FailLogID"), Text("Workstation", 50), Text("LogDateTime", 16),
                                      Since(Text("MsgSource", 1), 81051), Text("LogonName", 50),
                                      Text("Password", 100), Text("EncPW", 200)}};
-    TableDef logbookCcv{"LogbookCCV", {Identity("LogbookCCVID"), Int("LogbookID"), Text("ViewedBy", 50),
-                                       Text("ViewDateTime", 16), Text("Workstation", 50), Text("Reason", 250),
-                                       Text("MsgSource", 1)}};
-    TableDef profileCcv{"ProfileCCV", {Identity("ProfileCCVID"), Int("ProfileID"), Int("ProfileCCID"),
-                                       Text("ViewedBy", 50), Text("ViewDateTime", 16), Text("Workstation", 50),
-                                       Text("Reason", 250)}};
-    return {"security", {loggedOn, failed, logbookCcv, profileCcv}, {}, renameFailedLogonKey};
+    // One row per attempt to see the card of a logbook entry ("L") or a found item ("F"),
+    // and per stored card of a guest profile at each attempt on the profile's cards.
+    TableDef logbookCcv{"LogbookCCV",
+                        {Identity("LogbookCCVID"), Int("LogbookID"), Bool("Viewed"), Text("MsgSource", 1),
+                         Text("Workstation", 50), Text("Concierge", 50), Text("LogDateTime", 16), Text("Reason", 250)},
+                        {Index({"LogDateTime"})}};
+    TableDef profileCcv{"ProfileCCV",
+                        {Identity("ProfileCCVID"), Int("ProfileID"), Int("ProfileCCID"), Bool("Viewed"),
+                         Text("Workstation", 50), Text("Concierge", 50), Text("LogDateTime", 16), Text("Reason", 250)},
+                        {Index({"ProfileID", "ProfileCCID"}), Index({"LogDateTime"})}};
+    // One row per card number a user chose to keep in a window's free text.
+    TableDef suspicious{"Suspicious",
+                        {Identity("SuspiciousID"), Text("Workstation", 25), Text("Concierge", 50),
+                         Text("DateTimeSA", 16), Text("BVMName", 100), Text("BVModule", 25), Text("FieldSA", 25),
+                         Text("DataSA", 4000), Int("RecordID")},
+                        {Index({"DateTimeSA"})}};
+    return {"security", {loggedOn, failed, logbookCcv, profileCcv, suspicious}, {}, renameEarlierColumns};
 }
 
 } // namespace brv

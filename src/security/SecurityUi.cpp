@@ -1,9 +1,13 @@
 #include "security/SecurityUi.h"
 
+#include "common/frmAbout.h"
 #include "common/modCommonKeys.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
 #include <QPointer>
 #include <QTimer>
 
@@ -37,6 +41,19 @@ QLineEdit* NewPasswordBox(QWidget* parent, const char* name) {
     box->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
     SelectAllOnFocus(box);
     return box;
+}
+
+QLabel* NewAboutLogo(QWidget* parent, const char* name) {
+    auto* logo = new QLabel(parent);
+    logo->setObjectName(QString::fromLatin1(name));
+    logo->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
+    logo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    OpenAboutOnClick(logo);
+    return logo;
+}
+
+void DefaultOnChange(QLineEdit* box, QPushButton* button) {
+    QObject::connect(box, &QLineEdit::textChanged, button, [button] { button->setDefault(true); });
 }
 
 } // namespace brv

@@ -2,7 +2,9 @@
 #pragma once
 #include <QString>
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace brv {
@@ -13,5 +15,9 @@ void SelectAllOnFocus(QLineEdit* box);
 QLineEdit* NewPasswordBox(QWidget* parent, const char* name);
 // Twips (1/1440 inch) as pixels at the usual 96 dots an inch.
 constexpr int TwipsToPixels(int twips) { return twips / 15; }
+// The logo of a window, which opens the About box when clicked.
+QLabel* NewAboutLogo(QWidget* parent, const char* name);
+// A change of the box's text makes the button the window's default.
+void DefaultOnChange(QLineEdit* box, QPushButton* button);
 
 } // namespace brv

@@ -1,0 +1,728 @@
+#include "config/frmConfigOpt.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/Options.h"
+#include "common/modCommon.h"
+#include "common/modCommonCsv.h"
+#include "common/modCommonKeys.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "security/CardViews.h"
+#include "security/Passwords.h"
+#include "security/modCryption.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace brv {
+
+namespace {
+
+const QString kForm = QStringLiteral("frmConfigOpt");
+const QString kDeleteOlder = QStringLiteral("Delete All Entries More Than              Days Old");
+const QString kDoNotDelete = QStringLiteral("\nPress <No> if you DO NOT wish to delete.");
+
+constexpr int kFailedLogonsTab = 8;
+constexpr int kProfileViewsTab = 9;
+constexpr int kCardViewsTab = 10;
+constexpr int kSuspiciousTab = 11;
+constexpr int kSecurityOptionsTab = 3;
+
+void stampActivity() { App().LastActivityTime = Clock::now(); }
+
+// A purge button whose caption leaves a gap of blanks in which its age box stands.
+class GapButton : public QPushButton {
+public:
+    GapButton(const QString& caption, QLineEdit* box, QWidget* parent) : QPushButton(caption, parent), m_box(box) {
+        box->setParent(this);
+    }
+    QSize sizeHint() const override {
+        QSize hint = QPushButton::sizeHint();
+        return {hint.width(), std::max(hint.height(), m_box->sizeHint().height() + 6)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPushButton::resizeEvent(event);
+        const QString caption = text();
+        const qsizetype gapStart = caption.indexOf(QStringLiteral("  "));
+        if (gapStart < 0) return;
+        qsizetype gapEnd = gapStart;
+        while (gapEnd < caption.size() && caption.at(gapEnd) == u' ') ++gapEnd;
+        const QFontMetrics metrics(font());
+        const int left = (width() - metrics.horizontalAdvance(caption)) / 2;
+        const int space = metrics.horizontalAdvance(u' ');
+        const int from = left + metrics.horizontalAdvance(caption.left(gapStart)) + space;
+        const int to = left + metrics.horizontalAdvance(caption.left(gapEnd)) - space;
+        const int height = std::min(m_box->sizeHint().height(), this->height() - 4);
+        m_box->setGeometry(from, (this->height() - height) / 2, std::max(to - from, 24), height);
+    }
+
+private:
+    QLineEdit* m_box;
+};
+
+QLineEdit* ageBox(const char* name) {
+    auto* box = new QLineEdit(QStringLiteral("120"));
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAlignment(Qt::AlignCenter);
+    InstallKeyPressFilter(box, NumericKeyPress);
+    return box;
+}
+
+FlexGrid* newGrid(QWidget* parent, const char* name) {
+    auto* grid = new FlexGrid(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    return grid;
+}
+
+struct Column {
+    const char* header;
+    int width; // twips; 0 hides the column
+};
+
+void layOut(FlexGrid& grid, std::initializer_list<Column> columns) {
+    grid.setCols(int(columns.size()));
+    grid.setRows(1);
+    int c = 0;
+    for (const Column& column : columns) {
+        grid.setTextMatrix(0, c, QString::fromLatin1(column.header));
+        grid.setColWidth(c, column.width);
+        grid.setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+        ++c;
+    }
+}
+
+// Sorts a list's data rows by one column, as texts without regard to case; the colours of
+// each row's text go with it.
+void sortRows(FlexGrid& grid, int column, bool descending) {
+    struct Line {
+        QStringList cells;
+        std::vector<QColor> fore;
+    };
+    const int first = grid.fixedRows();
+    const int cols = grid.cols();
+    std::vector<Line> lines;
+    for (int r = first; r < grid.rows(); ++r) {
+        Line line;
+        for (int c = 0; c < cols; ++c) {
+            line.cells << grid.textMatrix(r, c);
+            line.fore.push_back(grid.cellForeColor(r, c));
+        }
+        lines.push_back(std::move(line));
+    }
+    std::stable_sort(lines.begin(), lines.end(), [&](const Line& a, const Line& b) {
+        const int order = QString::compare(a.cells.at(column), b.cells.at(column), Qt::CaseInsensitive);
+        return descending ? order > 0 : order < 0;
+    });
+    grid.setRedraw(false);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int r = first + int(i);
+        for (int c = 0; c < cols; ++c) {
+            grid.setTextMatrix(r, c, lines[i].cells.at(c));
+            grid.setCellForeColor(r, c, lines[i].fore[size_t(c)]);
+        }
+    }
+    grid.setRedraw(true);
+}
+
+QRadioButton* option(QWidget* parent, const QString& name, const char* caption, QButtonGroup* group) {
+    auto* button = new QRadioButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(name);
+    group->addButton(button);
+    return button;
+}
+
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets, bool stretchAtEnd = true) {
+    auto* line = new QHBoxLayout;
+    for (QWidget* w : widgets) line->addWidget(w);
+    if (stretchAtEnd) line->addStretch();
+    return line;
+}
+
+} // namespace
+
+frmConfigOpt::frmConfigOpt(QWidget* parent) : QDialog(parent) {
+    setObjectName(kForm);
+    setWindowTitle(QStringLiteral("Configuration Options"));
+
+    lblTitle = new QLabel(QStringLiteral("Configuration Options"), this);
+    lblTitle->setObjectName("lblTitle");
+    QFont bold = lblTitle->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    lblTitle->setFont(bold);
+
+    tbsTab = new QTabBar(this);
+    tbsTab->setObjectName("tbsTab");
+    tbsTab->setExpanding(false);
+    m_pages = new QStackedWidget(this);
+
+    cmdExit = new QPushButton(QStringLiteral("&Close"), this);
+    cmdExit->setObjectName("cmdExit");
+    cmdExit->setAutoDefault(false);
+
+    insertTab(kFailedLogonsTab, QStringLiteral("User Logon Attempts"), buildFailedLogonsTab());
+    insertTab(kProfileViewsTab, QStringLiteral("Profile CC Lookups"), buildProfileViewsTab());
+    insertTab(kCardViewsTab, QStringLiteral("Credit Card Lookups"), buildCardViewsTab());
+    insertTab(kSuspiciousTab, QStringLiteral("Suspicious Activity"), buildSuspiciousTab());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblTitle);
+    layout->addWidget(tbsTab);
+    layout->addWidget(m_pages, 1);
+    layout->addLayout(row({cmdExit}, false));
+    layout->itemAt(layout->count() - 1)->layout()->setAlignment(Qt::AlignRight);
+    resize(880, 600);
+
+    for (int i = 0; i < int(optShowCC.size()); ++i)
+        connect(optShowCC[i], &QRadioButton::clicked, this, [this, i] { optShowCC_Click(i); });
+    for (int i = 0; i < int(optSort.size()); ++i)
+        connect(optSort[i], &QRadioButton::clicked, this, [this, i] { optSort_Click(i); });
+    for (int i = 0; i < int(cmdExport.size()); ++i) {
+        cmdExport[i]->setObjectName(QStringLiteral("cmdExport(%1)").arg(i));
+        cmdExport[i]->setAutoDefault(false);
+        connect(cmdExport[i], &QPushButton::clicked, this, [this, i] { cmdExport_Click(i); });
+    }
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    Form_Load();
+    connect(tbsTab, &QTabBar::currentChanged, this, [this] { tbsTab_Click(); });
+}
+
+QWidget* frmConfigOpt::buildFailedLogonsTab() {
+    auto* page = new QWidget;
+    grdBadLogons = newGrid(page, "grdBadLogons");
+    auto* scopes = new QButtonGroup(page);
+    optShowCC[6] = option(page, "optShowCC(6)", "Show All", scopes);
+    optShowCC[7] = option(page, "optShowCC(7)", "Successful Attempts", scopes);
+    optShowCC[8] = option(page, "optShowCC(8)", "Unsuccessful Attempts", scopes);
+    optShowCC[8]->setChecked(true);
+    cmdExport[0] = new QPushButton(QStringLiteral("&Export"), page);
+    lblCaption[30] = new QLabel(QStringLiteral("CC Viewing Password:"), page);
+    lblCaption[30]->setObjectName("lblCaption(30)");
+    txtActualCCN[1] = new QLineEdit(page);
+    txtActualCCN[1]->setObjectName("txtActualCCN(1)");
+    txtActualCCN[1]->setEchoMode(QLineEdit::Password);
+    txtActualCCN[1]->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    txtActualCCN[1]->setMaximumWidth(160);
+    cmdShowCCN = new QPushButton(QStringLiteral("Decrypt Passwords"), page);
+    cmdShowCCN->setObjectName("cmdShowCCN");
+    txtDays = ageBox("txtDays");
+    cmdDeleteFL = new GapButton(kDeleteOlder, txtDays, page);
+    cmdDeleteFL->setObjectName("cmdDeleteFL");
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(grdBadLogons, 1);
+    layout->addLayout(row({optShowCC[6], optShowCC[7], optShowCC[8]}));
+    auto* actions = row({lblCaption[30], txtActualCCN[1], cmdShowCCN});
+    actions->addWidget(cmdExport[0]);
+    layout->addLayout(actions);
+    layout->addLayout(row({cmdDeleteFL}));
+
+    connect(cmdShowCCN, &QPushButton::clicked, this, [this] { cmdShowCCN_Click(); });
+    connect(cmdDeleteFL, &QPushButton::clicked, this, [this] { cmdDeleteFL_Click(); });
+    return page;
+}
+
+QWidget* frmConfigOpt::buildProfileViewsTab() {
+    auto* page = new QWidget;
+    grdCCView = newGrid(page, "grdCCView");
+    auto* scopes = new QButtonGroup(page);
+    optShowCC[0] = option(page, "optShowCC(0)", "Show All", scopes);
+    optShowCC[1] = option(page, "optShowCC(1)", "Successful Attempts", scopes);
+    optShowCC[2] = option(page, "optShowCC(2)", "Unsuccessful Attempts", scopes);
+    optShowCC[0]->setChecked(true);
+    auto* sorts = new QButtonGroup(page);
+    optSort[0] = option(page, "optSort(0)", "Name", sorts);
+    optSort[1] = option(page, "optSort(1)", "Date and Time", sorts);
+    optSort[2] = option(page, "optSort(2)", "Concierge", sorts);
+    optSort[3] = option(page, "optSort(3)", "Workstation", sorts);
+    optSort[0]->setChecked(true);
+    cmdExport[1] = new QPushButton(QStringLiteral("&Export"), page);
+    txtDaysCC = ageBox("txtDaysCC");
+    cmdDeleteCCV = new GapButton(kDeleteOlder, txtDaysCC, page);
+    cmdDeleteCCV->setObjectName("cmdDeleteCCV");
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(grdCCView, 1);
+    layout->addLayout(row({optShowCC[0], optShowCC[1], optShowCC[2]}));
+    layout->addLayout(
+        row({new QLabel(QStringLiteral("Sort by:"), page), optSort[0], optSort[1], optSort[2], optSort[3]}));
+    auto* actions = row({cmdDeleteCCV});
+    actions->addWidget(cmdExport[1]);
+    layout->addLayout(actions);
+
+    connect(cmdDeleteCCV, &QPushButton::clicked, this, [this] { cmdDeleteCCV_Click(); });
+    return page;
+}
+
+QWidget* frmConfigOpt::buildCardViewsTab() {
+    auto* page = new QWidget;
+    grdCCLView = newGrid(page, "grdCCLView");
+    auto* select = new QButtonGroup(page);
+    optSelect[0] = option(page, "optSelect(0)", "Logbook", select);
+    optSelect[1] = option(page, "optSelect(1)", "Lost And Found", select);
+    optSelect[0]->setChecked(true);
+    auto* scopes = new QButtonGroup(page);
+    optShowCC[3] = option(page, "optShowCC(3)", "Show All", scopes);
+    optShowCC[4] = option(page, "optShowCC(4)", "Successful Attempts", scopes);
+    optShowCC[5] = option(page, "optShowCC(5)", "Unsuccessful Attempts", scopes);
+    optShowCC[3]->setChecked(true);
+    auto* sorts = new QButtonGroup(page);
+    optSort[4] = option(page, "optSort(4)", "Name", sorts);
+    optSort[5] = option(page, "optSort(5)", "Date and Time", sorts);
+    optSort[6] = option(page, "optSort(6)", "Concierge", sorts);
+    optSort[7] = option(page, "optSort(7)", "Workstation", sorts);
+    optSort[4]->setChecked(true);
+    cmdExport[2] = new QPushButton(QStringLiteral("&Export"), page);
+    txtDaysCCL = ageBox("txtDaysCCL");
+    cmdDeleteCCViewL = new GapButton(kDeleteOlder, txtDaysCCL, page);
+    cmdDeleteCCViewL->setObjectName("cmdDeleteCCViewL");
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(grdCCLView, 1);
+    auto* filters = row({new QLabel(QStringLiteral("Select:"), page), optSelect[0], optSelect[1]}, false);
+    filters->addSpacing(24);
+    for (int i = 3; i <= 5; ++i) filters->addWidget(optShowCC[i]);
+    filters->addStretch();
+    layout->addLayout(filters);
+    layout->addLayout(
+        row({new QLabel(QStringLiteral("Sort by:"), page), optSort[4], optSort[5], optSort[6], optSort[7]}));
+    auto* actions = row({cmdDeleteCCViewL});
+    actions->addWidget(cmdExport[2]);
+    layout->addLayout(actions);
+
+    for (QRadioButton* button : optSelect) connect(button, &QRadioButton::clicked, this, [this] { optSelect_Click(); });
+    connect(cmdDeleteCCViewL, &QPushButton::clicked, this, [this] { cmdDeleteCCViewL_Click(); });
+    return page;
+}
+
+QWidget* frmConfigOpt::buildSuspiciousTab() {
+    auto* page = new QWidget;
+    grdSA = newGrid(page, "grdSA");
+    rtfShow = new QTextEdit(page);
+    rtfShow->setObjectName("rtfShow");
+    rtfShow->setReadOnly(true);
+    rtfShow->setFixedHeight(120);
+    rtfShow->hide();
+    auto* sorts = new QButtonGroup(page);
+    optSort[11] = option(page, "optSort(11)", "Name", sorts);
+    optSort[10] = option(page, "optSort(10)", "Date and Time", sorts);
+    optSort[9] = option(page, "optSort(9)", "Concierge", sorts);
+    optSort[8] = option(page, "optSort(8)", "Workstation", sorts);
+    optSort[10]->setChecked(true);
+    cmdExport[3] = new QPushButton(QStringLiteral("&Export"), page);
+    txtDaysSA = ageBox("txtDaysSA");
+    cmdDeleteSA = new GapButton(QStringLiteral("Delete All Entries More Than               Days Old"), txtDaysSA, page);
+    cmdDeleteSA->setObjectName("cmdDeleteSA");
+
+    auto* listArea = new QGridLayout;
+    listArea->addWidget(grdSA, 0, 0);
+    listArea->addWidget(rtfShow, 0, 0, Qt::AlignBottom);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(listArea, 1);
+    layout->addLayout(
+        row({new QLabel(QStringLiteral("Sort by:"), page), optSort[11], optSort[10], optSort[9], optSort[8]}));
+    auto* actions = row({cmdDeleteSA});
+    actions->addWidget(cmdExport[3]);
+    layout->addLayout(actions);
+
+    connect(grdSA, &FlexGrid::doubleClicked, this, [this] { grdSA_DblClick(); });
+    // Moving the mouse over the list hides the detail again.
+    if (auto* view = grdSA->findChild<QAbstractItemView*>()) view->viewport()->installEventFilter(this);
+    connect(cmdDeleteSA, &QPushButton::clicked, this, [this] { cmdDeleteSA_Click(); });
+    return page;
+}
+
+// ---- Tabs --------------------------------------------------------------------------------
+
+int frmConfigOpt::tabNumber() const {
+    const int index = tbsTab->currentIndex();
+    return index < 0 ? 0 : tbsTab->tabData(index).toInt();
+}
+
+bool frmConfigOpt::hasTab(int number) const {
+    for (int i = 0; i < tbsTab->count(); ++i)
+        if (tbsTab->tabData(i).toInt() == number) return true;
+    return false;
+}
+
+void frmConfigOpt::selectTab(int number) {
+    for (int i = 0; i < tbsTab->count(); ++i)
+        if (tbsTab->tabData(i).toInt() == number) tbsTab->setCurrentIndex(i);
+}
+
+void frmConfigOpt::insertTab(int number, const QString& caption, QWidget* page) {
+    if (hasTab(number) || !page) return;
+    page->setObjectName(QStringLiteral("picTab(%1)").arg(number));
+    picTab[number] = page;
+    if (m_pages->indexOf(page) < 0) m_pages->addWidget(page);
+    int at = 0;
+    while (at < tbsTab->count() && tbsTab->tabData(at).toInt() < number) ++at;
+    const QSignalBlocker quiet(tbsTab);
+    tbsTab->insertTab(at, caption);
+    tbsTab->setTabData(at, number);
+}
+
+void frmConfigOpt::removeTab(int number) {
+    for (int i = 0; i < tbsTab->count(); ++i) {
+        if (tbsTab->tabData(i).toInt() != number) continue;
+        tbsTab->removeTab(i);
+        return;
+    }
+}
+
+void frmConfigOpt::Form_Load() {
+    const QSignalBlocker quiet(tbsTab);
+    setWindowTitle(QStringLiteral("Configuration Options - ") + App().User.CurrentConcierge + QStringLiteral(" - ") +
+                   QLocale().toString(Clock::today(), QLocale::LongFormat));
+    FailedLogonScope = LogScope::Bad;
+    ProfileCardViewScope = LogScope::All;
+    CardViewScope = LogScope::All;
+    FormatLogGrids();
+    if (!App().Options.CardProtectionOn) {
+        removeTab(kSuspiciousTab);
+        removeTab(kCardViewsTab);
+        removeTab(kProfileViewsTab);
+    }
+    tbsTab->setCurrentIndex(0);
+    // The first tab is shown as if it had been chosen.
+    CurrentTab = 0;
+    tbsTab_Click();
+}
+
+void frmConfigOpt::FormatLogGrids() {
+    layOut(*grdBadLogons, {{"Workstation", 1680},
+                           {"Date and Time", 1680},
+                           {"Logon Name", 1740},
+                           {"Password", 1740},
+                           {"", 240},
+                           {"0", 0},
+                           {"Encrypted", 0}});
+    layOut(*grdCCView, {{"Profile Name", 2460},
+                        {"Date and Time", 1500},
+                        {"Concierge", 1500},
+                        {"Workstation", 1200},
+                        {"Reason", 3090},
+                        {"", 240},
+                        {"0", 0}});
+    layOut(*grdCCLView, {{"Logbook Name", 2460},
+                         {"Date and Time", 1500},
+                         {"Concierge", 1500},
+                         {"Workstation", 1200},
+                         {"Reason", 3090},
+                         {"", 240},
+                         {"0", 0}});
+    layOut(*grdSA, {{"Name", 1500},
+                    {"Date and Time", 1500},
+                    {"Concierge", 1500},
+                    {"Workstation", 1200},
+                    {"BV Module", 1230},
+                    {"Field", 1230},
+                    {"Data", 1590},
+                    {"", 240},
+                    {"0", 0},
+                    {"0", 0}});
+    grdCCView->setHighLight(false);
+    grdCCLView->setHighLight(false);
+    m_maskedPasswords.clear();
+    m_passwordsShown = false;
+}
+
+void frmConfigOpt::tbsTab_Click() {
+    if (m_switching) {
+        stampActivity();
+        return;
+    }
+    const int selected = tabNumber();
+    if (selected == CurrentTab) return;
+    m_switching = true;
+    // A list that cannot be read says so in its own box; the tab is shown all the same.
+    try {
+        switch (selected) {
+        case kFailedLogonsTab:
+            fillFailedLogons(FailedLogonScope);
+            break;
+        case kProfileViewsTab:
+            fillProfileViews();
+            break;
+        case kCardViewsTab:
+            fillCardViews();
+            break;
+        case kSuspiciousTab:
+            fillSuspicious();
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception&) {
+    }
+    // The masked installation keeps the password rules and the card-view logs for a year.
+    const bool masked = App().MaskedMode;
+    if (QWidget* security = picTab.count(kSecurityOptionsTab) ? picTab[kSecurityOptionsTab] : nullptr)
+        security->setEnabled(!masked);
+    if (masked) {
+        for (QLineEdit* box : {txtDaysCC, txtDays, txtDaysCCL}) {
+            box->setText(QStringLiteral("360"));
+            box->setReadOnly(true);
+        }
+    }
+    if (QWidget* page = picTab.count(selected) ? picTab[selected] : nullptr) m_pages->setCurrentWidget(page);
+    CurrentTab = selected;
+    m_switching = false;
+    stampActivity();
+}
+
+void frmConfigOpt::cmdExit_Click() {
+    stampActivity();
+    accept();
+}
+
+// ---- Filling the lists ---------------------------------------------------------------------
+
+void frmConfigOpt::fillFailedLogons(LogScope scope) {
+    const std::vector<FailedLogonEntry> entries = GetFailedLogons(scope);
+    FlexGrid& grid = *grdBadLogons;
+    grid.setRedraw(false);
+    grid.setRows(1);
+    grid.setRows(1 + int(entries.size()));
+    m_maskedPasswords.clear();
+    m_passwordsShown = false;
+    int r = 1;
+    for (const FailedLogonEntry& e : entries) {
+        const QString id = QString::number(e.FailLogID);
+        grid.setTextMatrix(r, 0, e.Workstation);
+        grid.setTextMatrix(r, 1, e.LogDateTime);
+        grid.setTextMatrix(r, 2, e.LogonName);
+        grid.setTextMatrix(r, 3, e.Password);
+        grid.setTextMatrix(r, 5, id);
+        grid.setTextMatrix(r, 6, e.EncPW);
+        m_maskedPasswords.insert(id, e.Password);
+        ++r;
+    }
+    grid.setRedraw(true);
+}
+
+void frmConfigOpt::showCardViews(FlexGrid& grid, const std::vector<CardViewEntry>& entries) {
+    const QColor refused =
+        vb::colorFromNumber(qint64(vb::val(GetOptionString(QStringLiteral("ColorIncomplete")).left(10))));
+    grid.setRedraw(false);
+    grid.setRows(1);
+    grid.setRows(1 + int(entries.size()));
+    int r = 1;
+    for (const CardViewEntry& e : entries) {
+        const QString cells[] = {e.LastName + QStringLiteral(", ") + e.FirstName, e.LogDateTime, e.Concierge,
+                                 e.Workstation, e.Reason};
+        for (int c = 0; c < 5; ++c) {
+            grid.setTextMatrix(r, c, cells[c]);
+            if (!e.Viewed) grid.setCellForeColor(r, c, refused);
+        }
+        ++r;
+    }
+    grid.setRedraw(true);
+}
+
+void frmConfigOpt::fillProfileViews() { showCardViews(*grdCCView, GetCCVComplete(ProfileCardViewScope)); }
+
+void frmConfigOpt::fillCardViews() {
+    showCardViews(*grdCCLView,
+                  optSelect[1]->isChecked() ? GetCCVFComplete(CardViewScope) : GetCCVLComplete(CardViewScope));
+}
+
+void frmConfigOpt::paintSuspiciousRows() {
+    const GridColorSet& colors = App().Options.GridColors;
+    for (int r = 1; r < grdSA->rows(); ++r) {
+        const QColor back = vb::colorFromNumber(r % 2 == 0 ? colors.GridSearchAltColor1 : colors.GridSearchAltColor2);
+        for (int c = 0; c <= 7; ++c) grdSA->setCellBackColor(r, c, back);
+    }
+}
+
+void frmConfigOpt::fillSuspicious() {
+    const std::vector<SuspiciousEntry> entries = GetSuspiciousActivity();
+    FlexGrid& grid = *grdSA;
+    grid.setRedraw(false);
+    grid.setRows(1);
+    grid.setRows(1 + int(entries.size()));
+    int r = 1;
+    for (const SuspiciousEntry& e : entries) {
+        const QString cells[] = {e.BVMName, e.DateTimeSA, e.Concierge, e.Workstation, e.BVModule, e.FieldSA, e.DataSA};
+        for (int c = 0; c < 7; ++c) grid.setTextMatrix(r, c, cells[c]);
+        grid.setTextMatrix(r, 8, e.RecordID);
+        grid.setTextMatrix(r, 9, QString::number(e.SuspiciousID));
+        ++r;
+    }
+    paintSuspiciousRows();
+    grid.setRedraw(true);
+}
+
+// ---- Handlers of the lists -----------------------------------------------------------------
+
+void frmConfigOpt::optShowCC_Click(int index) {
+    if (index < 0 || index > 8) return;
+    const LogScope scope = static_cast<LogScope>(index % 3);
+    if (index < 3) {
+        ProfileCardViewScope = scope;
+        fillProfileViews();
+    } else if (index < 6) {
+        CardViewScope = scope;
+        fillCardViews();
+    } else {
+        FailedLogonScope = scope;
+        fillFailedLogons(FailedLogonScope);
+    }
+}
+
+void frmConfigOpt::optSelect_Click() { fillCardViews(); }
+
+void frmConfigOpt::optSort_Click(int index) {
+    // Columns: 0 the name, 1 the date and time (newest first), 2 the concierge, 3 the workstation.
+    if (index < 0 || index > 11) return;
+    if (index < 8) {
+        const int column = index % 4;
+        sortRows(index < 4 ? *grdCCView : *grdCCLView, column, column == 1);
+        return;
+    }
+    const int column = 11 - index;
+    sortRows(*grdSA, column, column == 1);
+    paintSuspiciousRows();
+}
+
+void frmConfigOpt::cmdExport_Click(int index) {
+    struct Export {
+        FlexGrid* grid;
+        int lastColumn;
+        const char* file;
+        const char* empty;
+    };
+    const Export exports[] = {
+        {grdBadLogons, 3, "FailedLogons.csv", "There are no Failed Logons to export."},
+        {grdCCView, 4, "ProfileCreditCardViews.csv", "There are no Profile CC Views to export."},
+        {grdCCLView, 4, "CreditCardViews.csv", "There are no Credit Card Views to export."},
+        {grdSA, 7, "SuspiciousActivity.csv", "There are no Suspicious Activity Entries to export."},
+    };
+    if (index < 0 || index > 3) return;
+    const Export& e = exports[index];
+    FlexGrid& grid = *e.grid;
+    if (grid.rows() < 2) {
+        Ui().msgBox(QString::fromLatin1(e.empty));
+        return;
+    }
+    // The failed logons' file always holds the masked passwords, even while the list shows
+    // them in clear.
+    QStringList shown;
+    const bool swap = index == 0 && m_passwordsShown;
+    if (swap) {
+        for (int r = 1; r < grid.rows(); ++r) {
+            shown << grid.textMatrix(r, 3);
+            grid.setTextMatrix(r, 3, m_maskedPasswords.value(grid.textMatrix(r, 5)));
+        }
+    }
+    const bool written = CreateCSVFile(grid, e.lastColumn, QString::fromLatin1(e.file));
+    if (swap)
+        for (int r = 1; r < grid.rows(); ++r) grid.setTextMatrix(r, 3, shown.at(r - 1));
+    if (!written) return;
+    const QString path = App().WorkFolder + QString::fromLatin1(e.file);
+    if (OpenWithShell(path) != 0)
+        Ui().msgBox(QStringLiteral("The file: ") + path + QStringLiteral(" has been created."));
+}
+
+namespace {
+bool confirmPurge(const char* what) {
+    return Ui().msgBox(QStringLiteral("Press <Yes> to DELETE the %1 Entries.").arg(QString::fromLatin1(what)) +
+                           kDoNotDelete,
+                       vb::vbYesNo) == vb::vbYes;
+}
+} // namespace
+
+void frmConfigOpt::cmdDeleteFL_Click() {
+    if (!confirmPurge("Failed Logon")) return;
+    DeleteFailedLogons(txtDays->text());
+    // Every remaining row, whichever filter is chosen; the next filter click filters again.
+    fillFailedLogons(LogScope::All);
+}
+
+void frmConfigOpt::cmdDeleteCCV_Click() {
+    if (!confirmPurge("Profile Credit Card Viewed")) return;
+    DeleteCCViews(txtDaysCC->text());
+    fillProfileViews();
+}
+
+void frmConfigOpt::cmdDeleteCCViewL_Click() {
+    if (!confirmPurge("Logbook Credit Card Viewed")) return;
+    DeleteCCLViews(txtDaysCCL->text());
+    fillCardViews();
+}
+
+void frmConfigOpt::cmdDeleteSA_Click() {
+    if (!confirmPurge("Suspicious Activity")) return;
+    DeleteSuspicious(txtDaysSA->text());
+    fillSuspicious();
+}
+
+void frmConfigOpt::cmdShowCCN_Click() {
+    try {
+        QLineEdit* password = txtActualCCN[1];
+        // Still the card-view password a reset gave: the user chooses one first.
+        if (IsLogonNameAsPassword(password->text())) {
+            Launcher::showModal(QStringLiteral("frmChangePWCC"), {this, {}});
+            Ui().msgBox(QStringLiteral("Please re-enter your new Password Thank you."));
+            password->clear();
+            password->setFocus();
+            return;
+        }
+        if (password->text().trimmed().isEmpty()) {
+            Ui().msgBox(kEnterCardPassword);
+            password->setFocus();
+            return;
+        }
+        if (!CheckCCViewPW(password->text())) {
+            Ui().msgBox(kCardPasswordMismatch);
+            password->setFocus();
+            return;
+        }
+        LogFailedLogonPasswordsShown(FailedLogonScope);
+        FlexGrid& grid = *grdBadLogons;
+        for (int r = 1; r < grid.rows(); ++r) {
+            if (grid.textMatrix(r, 3).trimmed().isEmpty()) continue;
+            grid.setTextMatrix(r, 3, DecryptText(grid.textMatrix(r, 6)));
+        }
+        m_passwordsShown = true;
+    } catch (const std::exception& e) {
+        ShowFormError(QStringLiteral("cmdShowCCN_Click"), kForm, asProcError(e));
+    }
+}
+
+void frmConfigOpt::grdSA_DblClick() {
+    if (grdSA->rows() < 2 || grdSA->row() < grdSA->fixedRows()) return;
+    rtfShow->setPlainText(grdSA->textMatrix(grdSA->row(), 6));
+    rtfShow->show();
+    rtfShow->raise();
+}
+
+void frmConfigOpt::grdSA_MouseMove() { rtfShow->hide(); }
+
+bool frmConfigOpt::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) grdSA_MouseMove();
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace brv

@@ -1,0 +1,124 @@
+// "Configuration Options": the installation-wide settings on numbered tabs, and the security
+// records an administrator reviews, sorts, exports and purges: "User Logon Attempts" (tab 8),
+// "Profile CC Lookups" (9), "Credit Card Lookups" (10) and "Suspicious Activity" (11). The
+// three card tabs are there only while card protection is on. A tab's list is read afresh
+// each time the tab is chosen; the lists and what they show last as long as the window.
+//
+// Tabs keep their numbers whichever of them are present: tabNumber() and selectTab() speak
+// of those numbers, and insertTab() puts a tab in its place among them.
+#pragma once
+#include "security/SecurityLogViews.h"
+
+#include <QDialog>
+#include <QHash>
+#include <array>
+#include <map>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTabBar;
+class QTextEdit;
+
+namespace brv {
+
+class FlexGrid;
+
+class frmConfigOpt : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmConfigOpt(QWidget* parent = nullptr);
+
+    QLabel* lblTitle;
+    QTabBar* tbsTab;
+    std::map<int, QWidget*> picTab; // the page of each tab number, present or not
+    QPushButton* cmdExit;
+
+    // "User Logon Attempts"
+    FlexGrid* grdBadLogons;
+    std::array<QLabel*, 31> lblCaption{};     // 30 "CC Viewing Password:"
+    std::array<QLineEdit*, 2> txtActualCCN{}; // 1 the card-view password
+    QPushButton* cmdShowCCN;
+    QPushButton* cmdDeleteFL;
+    QLineEdit* txtDays;
+    // "Profile CC Lookups"
+    FlexGrid* grdCCView;
+    QPushButton* cmdDeleteCCV;
+    QLineEdit* txtDaysCC;
+    // "Credit Card Lookups"
+    FlexGrid* grdCCLView;
+    std::array<QRadioButton*, 2> optSelect{}; // 0 "Logbook", 1 "Lost And Found"
+    QPushButton* cmdDeleteCCViewL;
+    QLineEdit* txtDaysCCL;
+    // "Suspicious Activity"
+    FlexGrid* grdSA;
+    QTextEdit* rtfShow;
+    QPushButton* cmdDeleteSA;
+    QLineEdit* txtDaysSA;
+    // Filters (0-2 tab 9, 3-5 tab 10, 6-8 tab 8), sorts (0-3 tab 9, 4-7 tab 10, 8-11 tab 11),
+    // exports (0 tab 8, 1 tab 9, 2 tab 10, 3 tab 11).
+    std::array<QRadioButton*, 9> optShowCC{};
+    std::array<QRadioButton*, 12> optSort{};
+    std::array<QPushButton*, 4> cmdExport{};
+
+    // The scopes of the lists: failed logons (tab 8), profile card views (tab 9), logbook and
+    // lost-and-found card views (tab 10).
+    LogScope FailedLogonScope = LogScope::Bad;
+    LogScope ProfileCardViewScope = LogScope::All;
+    LogScope CardViewScope = LogScope::All;
+    // The number of the tab on show; 0 before the first is shown.
+    int CurrentTab = 0;
+
+    // Tabs by number.
+    int tabNumber() const; // the selected tab's number; 0 with none
+    bool hasTab(int number) const;
+    void selectTab(int number); // as a click on the tab would
+    void insertTab(int number, const QString& caption, QWidget* page);
+    void removeTab(int number); // its page stays, out of sight
+
+    void Form_Load();
+    void FormatLogGrids();
+    void tbsTab_Click();
+    void cmdExit_Click();
+
+    void optShowCC_Click(int index);
+    void optSelect_Click();
+    void optSort_Click(int index);
+    void cmdExport_Click(int index);
+    void cmdDeleteFL_Click();
+    void cmdDeleteCCV_Click();
+    void cmdDeleteCCViewL_Click();
+    void cmdDeleteSA_Click();
+    void cmdShowCCN_Click();
+    void grdSA_DblClick();
+    void grdSA_MouseMove();
+
+    // Whether "Decrypt Passwords" shows the typed passwords of the failed logons in clear.
+    bool passwordsShown() const { return m_passwordsShown; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildFailedLogonsTab();
+    QWidget* buildProfileViewsTab();
+    QWidget* buildCardViewsTab();
+    QWidget* buildSuspiciousTab();
+
+    void fillFailedLogons(LogScope scope);
+    void fillProfileViews();
+    void fillCardViews();
+    void fillSuspicious();
+    void showCardViews(FlexGrid& grid, const std::vector<CardViewEntry>& entries);
+    void paintSuspiciousRows();
+
+    QStackedWidget* m_pages = nullptr;
+    bool m_switching = false;
+    bool m_passwordsShown = false;
+    // The masked password of each failed logon listed, by its ID, for the export.
+    QHash<QString, QString> m_maskedPasswords;
+};
+
+} // namespace brv

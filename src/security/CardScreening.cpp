@@ -1,0 +1,54 @@
+#include "security/CardScreening.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "platform/Clock.h"
+#include "platform/Vb.h"
+#include "security/ColumnText.h"
+#include "security/SecurityLog.h"
+#include "security/modCommonCards.h"
+
+namespace brv {
+
+QString MaskEveryCardNumber(const QString& text) {
+    QString result = text;
+    qsizetype from = 0;
+    // A number of 14 to 16 digits becomes a mask with four digits, so every pass takes at
+    // least ten digits out of the text and the loop ends.
+    for (;;) {
+        const CardNumberHit hit = FindCardNumber(result, false, from);
+        if (!hit.found()) return result;
+        result = result.left(hit.first) + MaskCardNumber(QString(hit.digits)) + result.mid(hit.last + 1);
+        from = hit.first;
+    }
+}
+
+bool InsertSuspcious(const QString& recordText, const QString& formTitle, const QString& fieldName,
+                     const QString& data) {
+    try {
+        const AppState& app = App();
+        // Masked before the cut, so that the cut leaves no digits of a number in clear, and
+        // again after it, for a run that the cut made into a number (masking only shortens).
+        const QString kept = MaskEveryCardNumber(FitColumn(MaskEveryCardNumber(data), 4000));
+        RequireMainConnection().execute(
+            "INSERT INTO Suspicious (Workstation, Concierge, DateTimeSA, BVMName, BVModule, FieldSA, DataSA) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {FitColumn(app.WorkstationName, 25), FitColumn(app.User.CurrentConcierge, 50), vb::stampText(Clock::now()),
+             FitColumn(recordText, 100), FitColumn(formTitle, 25), FitColumn(fieldName, 25), kept});
+        return true;
+    } catch (const std::exception& e) {
+        ShowProcedureError(QStringLiteral("InsertSuspcious"), QStringLiteral("modDatabase"), asProcError(e));
+        return false;
+    }
+}
+
+QString CardScreeningLogLine(bool prevented, const QString& formTitle, const QString& recordText) {
+    const QString action =
+        prevented ? QStringLiteral(" Prevented a possible credit card number from being stored in the form '")
+                  : QStringLiteral(" Allowed a possible credit card number to be stored in the form '");
+    return SecurityLogLine(App().User.CurrentConcierge,
+                           action + formTitle + QStringLiteral("' for '") + recordText + u'\'');
+}
+
+} // namespace brv
