@@ -8,10 +8,13 @@
 #include "app/modWhereDB.h"
 #include "common/InstallCommon.h"
 #include "logbook/InstallLogbookUi.h"
+#include "mail/InstallMailUi.h"
+#include "mail/PdfMail.h"
 #include "security/InstallSecurityUi.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/Launcher.h"
+#include "platform/MailService.h"
 #include "platform/SystemInfo.h"
 
 namespace brv {
@@ -25,6 +28,7 @@ void InstallAreas() {
     InstallCommon();
     InstallSecurity();
     InstallLogbook();
+    InstallMail();
 }
 
 void ResetProcessState() {
@@ -35,6 +39,8 @@ void ResetProcessState() {
     Commands::reset();
     SetPassPhraseDecipher({});
     SetUnknownOptionHandler({});
+    SetMailComposer({});
+    SetEmailAddressLookup({});
     ResetCommon();
     InstallAreas();
 }
