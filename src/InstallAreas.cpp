@@ -9,10 +9,13 @@
 #include "common/InstallCommon.h"
 #include "config/InstallConfigUi.h"
 #include "logbook/InstallLogbookUi.h"
+#include "mail/InstallMailUi.h"
+#include "mail/PdfMail.h"
 #include "security/InstallSecurityUi.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/Launcher.h"
+#include "platform/MailService.h"
 #include "platform/SystemInfo.h"
 
 namespace brv {
@@ -27,6 +30,7 @@ void InstallAreas() {
     InstallSecurity();
     InstallLogbook();
     InstallConfig();
+    InstallMail();
 }
 
 void ResetProcessState() {
@@ -37,6 +41,8 @@ void ResetProcessState() {
     Commands::reset();
     SetPassPhraseDecipher({});
     SetUnknownOptionHandler({});
+    SetMailComposer({});
+    SetEmailAddressLookup({});
     ResetCommon();
     InstallAreas();
 }

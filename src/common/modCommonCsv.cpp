@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace brv {
 
@@ -17,6 +18,13 @@ constexpr long kDeviceIOError = 57;
 constexpr long kPathFileAccess = 75;
 constexpr long kPathNotFound = 76;
 constexpr long kSubscriptOutOfRange = 381; // the grid's answer to a cell beyond it
+
+QString quotedField(const QString& field) {
+    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\r') && !field.contains(u'\n')) return field;
+    QString inner = field;
+    inner.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + inner + u'"';
+}
 
 bool isPlainNumber(const QString& cell) {
     static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
@@ -32,7 +40,8 @@ QString CsvCellText(const QString& cell) {
     return formulaStart && !isPlainNumber(cell) ? u'\'' + cell : cell;
 }
 
-GridCsvFile::GridCsvFile(const QString& path) : m_file(std::make_unique<QSaveFile>(path)) {
+GridCsvFile::GridCsvFile(const QString& path, CsvQuoting quoting)
+    : m_file(std::make_unique<QSaveFile>(path)), m_quoting(quoting) {
     if (!m_file->open(QIODevice::WriteOnly)) {
         if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
             throw ProcError(kPathNotFound, QStringLiteral("Path not found"));
@@ -46,7 +55,8 @@ void GridCsvFile::writeRow(const QStringList& cells) {
     QString line;
     for (qsizetype c = 0; c < cells.size(); ++c) {
         if (c > 0) line += u',';
-        line += CsvCellText(cells.at(c));
+        const QString text = CsvCellText(cells.at(c));
+        line += m_quoting == CsvQuoting::AsNeeded ? quotedField(text) : text;
     }
     line += QLatin1String("\r\n");
     const QByteArray bytes = line.toUtf8();
@@ -84,6 +94,39 @@ bool CreateCSVFile(FlexGrid& grid, int lastColumn, const QString& fileName) {
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("CreateCSVFile"), kModule, asProcError(e));
+        return false;
+    }
+}
+
+QList<int> ProfileExtractColumns(int lastPosition) {
+    QList<int> columns;
+    for (int p = 0; p <= lastPosition; ++p) {
+        if (p < 5) columns.append(p);
+        else if (p == 5) columns.append({15, 13});
+        else columns.append(p + 8);
+    }
+    return columns;
+}
+
+bool CreateCSVFileP(FlexGrid& grid, int lastPosition, const QString& fileName) {
+    try {
+        // The highest column the positions reach must be inside the grid.
+        const qint64 highest = lastPosition < 5 ? lastPosition : std::max<qint64>(15, qint64(lastPosition) + 8);
+        if (lastPosition < 0 || highest >= grid.cols())
+            throw ProcError(kSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        const QList<int> columns = ProfileExtractColumns(lastPosition);
+        GridCsvFile file(App().WorkFolder + fileName, CsvQuoting::AsNeeded);
+        const int rows = grid.rows();
+        QStringList cells;
+        for (int r = 0; r < rows; ++r) {
+            cells.clear();
+            for (int c : columns) cells.append(grid.textMatrix(r, c));
+            file.writeRow(cells);
+        }
+        file.commit();
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("CreateCSVFileP"), kModule, asProcError(e));
         return false;
     }
 }

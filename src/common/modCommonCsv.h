@@ -1,6 +1,7 @@
 // Grid CSV files: what a list window's grid shows, written as comma-separated lines into the
-// work folder for a spreadsheet. The format has no quoting: fields are joined by ",", lines
-// end with CR LF, the text is UTF-8.
+// work folder for a spreadsheet. Fields are joined by ",", lines end with CR LF, the text is
+// UTF-8. The list files have no quoting (their cells lose their commas); the profile extract
+// quotes a field that holds a comma, a double quote or a line break, as CSV readers expect.
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -17,23 +18,30 @@ class FlexGrid;
 // so that it is read as text; plain numbers such as "-12.50" stay as they are.
 QString CsvCellText(const QString& cell);
 
+// How a grid CSV file writes its fields.
+enum class CsvQuoting {
+    None,    // fields written as they are
+    AsNeeded // a field with a comma, double quote, CR or LF in double quotes, inner quotes doubled
+};
+
 // One grid CSV file being written, whole or not at all: the lines go to a temporary file
 // beside the target, which takes the target's place only at commit(). Every failure throws
 // ProcError (75 access refused, 76 folder missing, 57 a failed write) and leaves an existing
 // file of that name as it was.
 class GridCsvFile {
 public:
-    explicit GridCsvFile(const QString& path);
+    explicit GridCsvFile(const QString& path, CsvQuoting quoting = CsvQuoting::None);
     ~GridCsvFile(); // without commit() the temporary file is dropped
     GridCsvFile(const GridCsvFile&) = delete;
     GridCsvFile& operator=(const GridCsvFile&) = delete;
 
-    // One line: the cells through CsvCellText, joined by ",".
+    // One line: the cells through CsvCellText (and quoted as the file quotes), joined by ",".
     void writeRow(const QStringList& cells);
     void commit();
 
 private:
     std::unique_ptr<QSaveFile> m_file;
+    CsvQuoting m_quoting;
 };
 
 // Writes the grid's columns 0 to lastColumn of every row (the heading row first, hidden rows
@@ -43,5 +51,17 @@ private:
 // folder, the write) the warning box and false, the old file kept. Callers open the file
 // only on true.
 bool CreateCSVFile(FlexGrid& grid, int lastColumn, const QString& fileName);
+
+// The grid columns of the profile extract's output positions 0 to lastPosition: 0 to 4 as
+// they are, then 15 and 13 at position 5, then position p from column p + 8 (so 6 gives the
+// columns 0, 1, 2, 3, 4, 15, 13, 14).
+QList<int> ProfileExtractColumns(int lastPosition);
+// The profile extract: every row of the grid (the heading row first) with the columns of
+// ProfileExtractColumns, into WorkFolder + fileName, replacing a file of that name. Cells are
+// written as the grid shows them, the grid is not changed; a field holding a comma, double
+// quote or line break is quoted. True once the file is complete; on a failure (a column
+// beyond the grid, the folder, the write) the warning box and false, the old file kept.
+// Callers open the file only on true.
+bool CreateCSVFileP(FlexGrid& grid, int lastPosition, const QString& fileName);
 
 } // namespace brv
