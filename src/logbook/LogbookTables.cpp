@@ -32,11 +32,16 @@ TableSet LogbookTables() {
     TableDef logbook{"LogBook", {Identity("LogID")}};
     for (auto& c : entryColumns()) logbook.columns.push_back(c);
     logbook.columns.push_back(Memo("MsgNotes"));
-    logbook.indexes = {Index({"ReferDate"}), Index({"UpdatedDate"}), Prefix("LastName"), Index({"EntryType"})};
+    logbook.indexes = {Index({"ReferDate"}), Index({"UpdatedDate"}), Prefix("LastName"), Index({"EntryType"}),
+                       // the main window's searches: time frames, the "select by" options, guest names
+                       Index({"EntryDate"}), Index({"ArrivalDate"}), Index({"DepartureDate"}), Index({"RoomNumber"}),
+                       Index({"GuestID"}), Index({"GroupID"}), Index({"ProfileID"}), Contains("LastName"),
+                       Contains("FirstName")};
 
     TableDef archive{"LogbookArch", {Int("LogID")}};
     for (auto& c : entryColumns()) archive.columns.push_back(c);
-    archive.indexes = {Unique({"LogID"}), Index({"ReferDate"}), Prefix("LastName")};
+    archive.indexes = {Unique({"LogID"}), Index({"ReferDate"}), Prefix("LastName"),
+                       Index({"EntryDate"}), Index({"ProfileID"}), Contains("LastName")};
 
     TableDef history{"LogbookHistory",
                      {Identity("LogbookHistoryID"), Int("LogbookID", "0"), Text("Initials", 50, "''"),
