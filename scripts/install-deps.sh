@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-charts-dev libqt6opengl6-dev libgl-dev
   libssl-dev libsqlite3-dev
   libhunspell-dev hunspell-en-us
-  googletest libgtest-dev libgmock-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
   postgresql postgresql-contrib
   xvfb xauth
 )
