@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <functional>
+#include <string>
 
 namespace brv {
 
@@ -24,9 +25,10 @@ using SelectBy = LogbookCriteria::SelectBy;
 
 // A name as the database compares it: each character in its simple lower case.
 QString folded(const QString& text) {
-    QList<uint> characters = text.toUcs4();
-    for (uint& c : characters) c = c == 0x0130 ? uint('i') : QChar::toLower(char32_t(c));
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
+    std::u32string characters;
+    characters.reserve(size_t(text.size()));
+    for (const uint c : text.toUcs4()) characters.push_back(c == 0x0130 ? U'i' : QChar::toLower(char32_t(c)));
+    return QString::fromStdU32String(characters);
 }
 
 // Typed text as the list has always searched for it: blanks trimmed, "|" read as "!", "&"

@@ -177,6 +177,13 @@ TEST_F(LogbookSearchTest, EachKindOfUserListsTheCategoriesAndEntriesItMaySee) {
         logOn(c.kind);
         EXPECT_EQ(listed(LogbookSearch{}), c.expected) << kindName(c.kind);
     }
+    // Grants name categories in any letter case, also beyond ASCII.
+    ids.push_back(qint32(conn->insert("LogBook", "LogID", {{"LastName", "Zed"}, {"EntryType", "Café"}, {"ReferDate", "2027/01/01"}})));
+    logOn(UserKind::Granted);
+    conn->insert("EvConText", "EvConTextID",
+                 {{"EvConKey", App().User.CurrentConciergeID}, {"EvConType", "U"}, {"Sequence", 1}, {"NoteField", "CAFÉ"}});
+    EXPECT_EQ(listed(LogbookSearch{}), V({7, 6, 4, 3, 1, 8}));
+
     // The restriction holds whatever else is asked.
     logOn(UserKind::Restricted);
     EXPECT_EQ(listed(by(SelectBy::RoomNumber, "101")), V({3, 1}));
