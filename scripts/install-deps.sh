@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-charts-dev libqt6opengl6-dev libgl-dev
   libssl-dev libsqlite3-dev libcurl4-openssl-dev openssl
   libhunspell-dev hunspell-en-us
-  googletest libgtest-dev libgmock-dev python3-aiosmtpd
+  googletest libgtest-dev libgmock-dev libbenchmark-dev python3-aiosmtpd
   postgresql postgresql-contrib
   xvfb xauth
 )

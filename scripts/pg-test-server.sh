@@ -48,6 +48,7 @@ pg_test_start() {
   fi
   pg_test_run "$bin/psql" -q -h 127.0.0.1 -p "$port" -U postgres -d postgres -c "CREATE DATABASE brevane_test" >/dev/null
   pg_test_run "$bin/psql" -q -h 127.0.0.1 -p "$port" -U postgres -d brevane_test -c "CREATE EXTENSION citext" >/dev/null
+  pg_test_run "$bin/psql" -q -h 127.0.0.1 -p "$port" -U postgres -d brevane_test -c "CREATE EXTENSION pg_trgm" >/dev/null
   folds=$(PGCLIENTENCODING=UTF8 pg_test_run "$bin/psql" -qtA -h 127.0.0.1 -p "$port" -U postgres -d brevane_test \
     -c "SELECT 'müller'::citext = 'MÜLLER'::citext")
   [ "$folds" = "t" ] || { echo "The test PostgreSQL server does not fold ü to Ü in citext" >&2; return 1; }

@@ -11,11 +11,14 @@ namespace {
 std::vector<ColumnDef> entryColumns() {
     auto id = [](const char* n) { return Int(n, "0"); };
     auto text = [](const char* n, int size) { return Text(n, size, "''"); };
+    // Dates and times are digits and separators: case-sensitive text compares and sorts them
+    // faster than the case-insensitive kind, with the same order.
+    auto stamp = [](const char* n, int size) { return Code(n, size, "''"); };
     return {id("ProfileID"), id("ContactID"), id("GroupID"), text("GuestID", 50), text("OpenTableID", 50),
             text("LastName", 50), text("FirstName", 50), text("RoomNumber", 25), text("EntryType", 50),
-            text("Notified", 50), text("ReferDate", 10), text("ReferTime", 5), text("ArrivalDate", 10),
-            text("DepartureDate", 10), text("UpdatedDate", 10), text("EnteredBy", 50), text("Initials", 50),
-            text("EntryDate", 10), text("EntryTime", 5), Bool("Complete"), Bool("Cancelled"), Bool("Restricted"),
+            text("Notified", 50), stamp("ReferDate", 10), stamp("ReferTime", 5), stamp("ArrivalDate", 10),
+            stamp("DepartureDate", 10), stamp("UpdatedDate", 10), text("EnteredBy", 50), text("Initials", 50),
+            stamp("EntryDate", 10), stamp("EntryTime", 5), Bool("Complete"), Bool("Cancelled"), Bool("Restricted"),
             Bool("OnHold"), Bool("Pending"), text("NoteField", 255), Code("EncCC", 255, "''"), text("WebResID", 50),
             text("WebDNP", 50)};
 }
@@ -32,11 +35,16 @@ TableSet LogbookTables() {
     TableDef logbook{"LogBook", {Identity("LogID")}};
     for (auto& c : entryColumns()) logbook.columns.push_back(c);
     logbook.columns.push_back(Memo("MsgNotes"));
-    logbook.indexes = {Index({"ReferDate"}), Index({"UpdatedDate"}), Prefix("LastName"), Index({"EntryType"})};
+    logbook.indexes = {Index({"ReferDate"}), Index({"UpdatedDate"}), Prefix("LastName"), Index({"EntryType"}),
+                       // the main window's searches: time frames, the "select by" options, guest names
+                       Index({"EntryDate"}), Index({"ArrivalDate"}), Index({"DepartureDate"}), Index({"RoomNumber"}),
+                       Index({"GuestID"}), Index({"GroupID"}), Index({"ProfileID"}), Contains("LastName"),
+                       Contains("FirstName")};
 
     TableDef archive{"LogbookArch", {Int("LogID")}};
     for (auto& c : entryColumns()) archive.columns.push_back(c);
-    archive.indexes = {Unique({"LogID"}), Index({"ReferDate"}), Prefix("LastName"), Index({"EntryType"})};
+    archive.indexes = {Unique({"LogID"}), Index({"ReferDate"}), Prefix("LastName"), Index({"EntryType"}),
+                       Index({"EntryDate"}), Index({"ProfileID"}), Contains("LastName")};
 
     TableDef history{"LogbookHistory",
                      {Identity("LogbookHistoryID"), Int("LogbookID", "0"), Text("Initials", 50, "''"),

@@ -317,6 +317,8 @@ std::shared_ptr<Connection> Connection::open(const QString& connectionString) {
         InstallSqliteTextRules(qdb);
         c->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         c->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        // A larger page cache (64 MB) keeps a large logbook's indexes in memory.
+        c->exec(QStringLiteral("PRAGMA cache_size = -65536"));
     } else if (!c->m_info.schema.isEmpty()) {
         // The name was checked to be a plain identifier when the string was read.
         c->exec(QStringLiteral("SET search_path TO %1, public").arg(c->m_info.schema));

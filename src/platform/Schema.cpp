@@ -52,12 +52,26 @@ QString columnSql(Engine engine, const ColumnDef& column) {
 }
 
 QString indexName(const QString& table, const IndexDef& index) {
-    const char* prefix = index.kind == IndexKind::Unique ? "uq" : index.kind == IndexKind::Prefix ? "px" : "ix";
+    const char* prefix = index.kind == IndexKind::Unique   ? "uq"
+                         : index.kind == IndexKind::Prefix ? "px"
+                         : index.kind == IndexKind::Contains ? "cx"
+                                                             : "ix";
     return fitName((QString::fromLatin1(prefix) + "_" + table + "_" + index.columns.join("_")).toLower());
 }
 
 QString indexSql(Engine engine, const TableDef& table, const IndexDef& index) {
     const QString name = indexName(table.name, index);
+    if (index.kind == IndexKind::Contains) {
+        const QString& column = index.columns.value(0);
+        if (engine == Engine::PostgreSQL)
+            return QStringLiteral("CREATE INDEX %1 ON %2 USING gin (lower(%3::text) gin_trgm_ops)").arg(name, table.name, column);
+        // SQLite reads the column's own index in place of the table; a prefix index of the
+        // column is that index already.
+        for (const auto& other : table.indexes)
+            if (other.kind == IndexKind::Prefix && other.columns.value(0).compare(column, Qt::CaseInsensitive) == 0)
+                return QString();
+        return QStringLiteral("CREATE INDEX %1 ON %2 (%3)").arg(name, table.name, column);
+    }
     QString columns = index.columns.join(", ");
     if (index.kind == IndexKind::Prefix && engine == Engine::PostgreSQL) {
         // citext's own index does not serve LIKE 'x%'; a pattern index on the lower-case text does.
@@ -76,8 +90,11 @@ QStringList createTableSql(Engine engine, const TableDef& table, int atLevel) {
         if (c.sinceLevel <= atLevel) parts << columnSql(engine, c);
     QStringList statements;
     statements << QStringLiteral("CREATE TABLE %1 (%2)").arg(table.name, parts.join(", "));
-    for (const auto& index : table.indexes)
-        if (columnsPresent(table, index, atLevel)) statements << indexSql(engine, table, index);
+    for (const auto& index : table.indexes) {
+        if (!columnsPresent(table, index, atLevel)) continue;
+        const QString sql = indexSql(engine, table, index);
+        if (!sql.isEmpty()) statements << sql;
+    }
     return statements;
 }
 
@@ -112,9 +129,11 @@ QStringList missingSql(Engine engine, const Catalog& catalog, const std::vector<
         for (const auto& column : table.columns)
             if (column.sinceLevel <= atLevel && !catalog.hasColumn(table.name, column.name))
                 statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table.name, columnSql(engine, column));
-        for (const auto& index : table.indexes)
-            if (columnsPresent(table, index, atLevel) && !catalog.hasIndex(indexName(table.name, index)))
-                statements << indexSql(engine, table, index);
+        for (const auto& index : table.indexes) {
+            if (!columnsPresent(table, index, atLevel) || catalog.hasIndex(indexName(table.name, index))) continue;
+            const QString sql = indexSql(engine, table, index);
+            if (!sql.isEmpty()) statements << sql;
+        }
         // Indexes of earlier versions were numbered by their place in the declaration.
         const QRegularExpression numbered(QStringLiteral("^ix_%1_\\d+$").arg(QRegularExpression::escape(table.name.toLower())));
         for (const QString& name : catalog.indexes)
@@ -146,8 +165,11 @@ void completeTables(Connection& c, const std::vector<TableDef>& tables, int atLe
 
 void prepareEngine(Connection& c) {
     if (c.engine() != Engine::PostgreSQL) return;
-    if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_extension WHERE extname = 'citext'")).toInt() == 0)
-        c.execute(QStringLiteral("CREATE EXTENSION citext"));
+    for (const char* extension : {"citext", "pg_trgm"}) {
+        const QString name = QString::fromLatin1(extension);
+        if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_extension WHERE extname = ?"), {name}).toInt() == 0)
+            c.execute(QStringLiteral("CREATE EXTENSION ") + name);
+    }
 }
 
 bool addColumnIfMissing(Connection& c, const QString& table, const ColumnDef& column) {

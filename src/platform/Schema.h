@@ -27,8 +27,11 @@ struct ColumnDef {
 };
 
 // Plain: equality and order. Unique: no two rows share the columns' values. Prefix: "begins
-// with" searches on one text column (Where::startsWith).
-enum class IndexKind { Plain, Unique, Prefix };
+// with" searches on one text column (Where::startsWith). Contains: "holds anywhere" searches
+// on one text column: a trigram index (pg_trgm) of lower(column::text) on PostgreSQL, which
+// serves lower(column::text) LIKE lower(?); on SQLite an index of the column alone (none when
+// a Prefix index of the column is there), which such a search can read in place of the table.
+enum class IndexKind { Plain, Unique, Prefix, Contains };
 
 struct IndexDef {
     IndexKind kind = IndexKind::Plain;
@@ -38,6 +41,7 @@ struct IndexDef {
 inline IndexDef Index(QStringList columns) { return {IndexKind::Plain, std::move(columns)}; }
 inline IndexDef Unique(QStringList columns) { return {IndexKind::Unique, std::move(columns)}; }
 inline IndexDef Prefix(const QString& column) { return {IndexKind::Prefix, {column}}; }
+inline IndexDef Contains(const QString& column) { return {IndexKind::Contains, {column}}; }
 
 struct TableDef {
     QString name;
@@ -81,6 +85,7 @@ struct TableSet {
 QString columnSql(Engine engine, const ColumnDef& column);
 // The name of an index: its kind's prefix, the table and its columns, lower case.
 QString indexName(const QString& table, const IndexDef& index);
+// The statement that makes the index; empty when the engine has no such index.
 QString indexSql(Engine engine, const TableDef& table, const IndexDef& index);
 // CREATE TABLE and its indexes for the engine; columns added after atLevel are left out.
 QStringList createTableSql(Engine engine, const TableDef& table, int atLevel = 0x7fffffff);
@@ -105,7 +110,7 @@ void completeTables(Connection& c, const std::vector<TableDef>& tables, int atLe
 
 // Adds a column unless it is already there; true when it was added.
 bool addColumnIfMissing(Connection& c, const QString& table, const ColumnDef& column);
-// Prepares a PostgreSQL database for the declarations (the citext type).
+// Prepares a PostgreSQL database for the declarations (the citext type, the trigram indexes).
 void prepareEngine(Connection& c);
 
 // Runs fn while this connection holds the database's schema lock, so that two workstations

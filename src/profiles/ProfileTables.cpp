@@ -6,7 +6,7 @@ using namespace db;
 
 TableSet ProfileTables() {
     TableDef profile{"Profile", {Identity("ProfileID"), Text("LastName", 50), Text("FirstName", 50),
-                                 Since(Text("Salutation", 25), 81054)}};
+                                 Since(Text("Salutation", 25), 81054), Text("ProfileType", 50)}};
     return {"profiles", {profile}, {}};
 }
 

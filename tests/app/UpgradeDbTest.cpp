@@ -158,7 +158,7 @@ TEST_F(UpgradeTest, AFailedStepShowsTheLastStatementAndClosesTheProgressWindow) 
     openDesk(81053);
     ui->messages.clear();
     execute("DROP TABLE Profile");
-    execute("CREATE VIEW Profile AS SELECT 1 AS ProfileID, 'x' AS LastName, 'y' AS FirstName");
+    execute("CREATE VIEW Profile AS SELECT 1 AS ProfileID, 'x' AS LastName, 'y' AS FirstName, 'z' AS ProfileType");
     EXPECT_LT(GetGlobalValues(), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.contains("\nLast SQL statement:ALTER TABLE Profile ADD COLUMN Salutation "))

@@ -243,9 +243,39 @@ TEST(SchemaCompletion, AnExistingDatabaseGainsWhatTheDeclarationsAdd) {
     EXPECT_EQ(cleanup, QStringList{"DROP INDEX ix_visit_1"});
 }
 
+// "Holds anywhere" indexes: a trigram index on PostgreSQL; on SQLite an index of the column,
+// unless its prefix index is there. A second completion finds nothing to add.
+TEST(SchemaCompletion, ContainsIndexesServeSearchesAnywhereInTheText) {
+    test::TestDb testDb;
+    auto c = testDb.connect();
+    const TableDef guest{"Guest", {Identity("GuestID"), Text("LastName", 50), Text("FirstName", 50)},
+                         {Prefix("LastName"), Contains("LastName"), Contains("FirstName")}};
+    Completion done;
+    inTransaction(*c, [&] { completeTables(*c, {guest}, 0x7fffffff, done); });
+    const bool pg = c->engine() == Engine::PostgreSQL;
+    const Catalog catalog = Catalog::read(*c);
+    EXPECT_TRUE(catalog.hasIndex("cx_guest_firstname"));
+    EXPECT_EQ(catalog.hasIndex("cx_guest_lastname"), pg);
+    EXPECT_TRUE(missingSql(c->engine(), Catalog::read(*c), {guest}, 0x7fffffff).isEmpty());
+
+    c->insert("Guest", "GuestID", {{"LastName", "McAllister"}});
+    c->insert("Guest", "GuestID", {{"LastName", "Allen"}});
+    const QString holds = pg ? "lower(LastName::text) LIKE lower(?)" : "LastName LIKE ?";
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM Guest WHERE " + holds + kLikeEscape, {"%ALL%"}).toInt(), 2);
+    if (pg) {
+        // The trigram index serves the search once the table is large enough to want it.
+        c->execute("SET enable_seqscan = off");
+        QString plan;
+        for (const auto& row : c->select("EXPLAIN SELECT GuestID FROM Guest WHERE lower(LastName::text) LIKE lower('%lister%')"))
+            plan += row.record().value(0).toString();
+        EXPECT_TRUE(plan.contains("cx_guest_lastname")) << plan.toStdString();
+    }
+}
+
 TEST(SchemaCompletion, IndexNamesFollowTheColumnsAndFitTheServer) {
     EXPECT_EQ(indexName("LogBook", Index({"LogDate", "ConciergeID"})), "ix_logbook_logdate_conciergeid");
     EXPECT_EQ(indexName("Profile", Prefix("LastName")), "px_profile_lastname");
+    EXPECT_EQ(indexName("Profile", Contains("LastName")), "cx_profile_lastname");
     const QString longName = indexName("AVeryLongTableNameOfSomeArea", Index({"AVeryLongColumnName", "AnotherLongColumnName"}));
     EXPECT_LE(longName.size(), 63);
     EXPECT_NE(longName, indexName("AVeryLongTableNameOfSomeArea", Index({"AVeryLongColumnName", "AnotherLongColumnNameToo"})));

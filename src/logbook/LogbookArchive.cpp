@@ -1,0 +1,131 @@
+#include "logbook/LogbookArchive.h"
+
+#include "logbook/LogbookNotes.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/TextRules.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+
+// The columns of an archive row, in the order the archive has always written them.
+const QStringList& archiveColumns() {
+    static const QStringList columns{
+        "LogID",       "ProfileID",  "ContactID", "GroupID",     "GuestID",   "OpenTableID",   "LastName",    "FirstName",
+        "RoomNumber",  "EntryType",  "Notified",  "ReferDate",   "ReferTime", "ArrivalDate",   "DepartureDate",
+        "UpdatedDate", "EnteredBy",  "Initials",  "EntryDate",   "EntryTime", "Complete",      "Cancelled",   "Restricted",
+        "OnHold",      "Pending",    "NoteField", "EncCC",       "WebResID",  "WebDNP"};
+    return columns;
+}
+
+// What the archive row takes of each column: numbers and flags as they stand, a missing text
+// as the empty text, and the guest's names, room and note with backquotes for apostrophes.
+QString archivedValue(const QString& column) {
+    static const QStringList asNumbers{"LogID", "ProfileID", "ContactID", "GroupID", "Complete", "Cancelled", "Restricted",
+                                       "OnHold", "Pending"};
+    static const QStringList backquoted{"LastName", "FirstName", "RoomNumber", "NoteField"};
+    if (asNumbers.contains(column)) return column;
+    if (backquoted.contains(column)) return QStringLiteral("REPLACE(COALESCE(%1, ''), '''', '`')").arg(column);
+    return QStringLiteral("COALESCE(%1, '')").arg(column);
+}
+
+QString archiveRowSql() {
+    QStringList values;
+    for (const QString& column : archiveColumns()) values << archivedValue(column);
+    return QStringLiteral("INSERT INTO LogbookArch (%1) SELECT %2 FROM LogBook WHERE LogID = ?")
+        .arg(archiveColumns().join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+}
+
+void moveToArchive(db::Connection& c, qint32 id) {
+    static const QString archiveRow = archiveRowSql();
+    c.execute(archiveRow, {id});
+    c.execute(QStringLiteral("INSERT INTO LogTextArch (LogID, Sequence, NoteField) "
+                             "SELECT LogID, Sequence, REPLACE(COALESCE(NoteField, ''), '''', '`') FROM LogText WHERE LogID = ?"),
+              {id});
+    c.execute(QStringLiteral("DELETE FROM MsgTimer WHERE LogbookID = ?"), {id});
+    c.execute(QStringLiteral("DELETE FROM LogText WHERE LogID = ?"), {id});
+    c.execute(QStringLiteral("DELETE FROM LogBook WHERE LogID = ?"), {id});
+}
+
+QString inBothText(qint32 id) {
+    const QString n = QString::number(id);
+    return "The Logbook ID: " + n + " exists in both the Current and the Archive file.  " +
+           "Please launch The Brevane look at both entries (Current and Archive) for this LogbookID (" + n + ")." +
+           "\n\nIf they are the same entry, delete the CURRENT Logbook entry with the Logbook ID = " + n +
+           " and restart the Purge.\n\nIf they are the NOT same entry, PRINT the CURRENT Logbook entry so you may "
+           "ENTER it AGAIN, then DELETE the CURRENT Logbook Entry with the Logbook ID = " +
+           n + " and restart the Purge.\n\nThank you.";
+}
+
+} // namespace
+
+qint32 PurgeLogBook(const QDate& before) {
+    qint32 id = 0;
+    try {
+        auto& c = RequireMainConnection();
+        std::vector<qint32> ids;
+        for (const auto& row : c.select(QStringLiteral("SELECT LogID FROM LogBook WHERE ReferDate < ? ORDER BY LogID"),
+                                        {vb::dateText(before)}))
+            ids.push_back(row.int32(QStringLiteral("LogID")));
+        for (const qint32 each : ids) {
+            id = each;
+            db::inTransaction(c, [&] { moveToArchive(c, id); });
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        const ProcError error = asProcError(e);
+        if (id != 0 && db::isDuplicateKey(error)) {
+            Ui().msgBox(inBothText(id));
+            return qint32(vberr::DuplicateKey);
+        }
+        ShowModuleError(QStringLiteral("PurgeLogBook"), kModule, error);
+        return qint32(error.number());
+    }
+}
+
+qint32 PurgeArchive(const QDate& before) {
+    try {
+        auto& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            c.execute(QStringLiteral("DELETE FROM LogbookArch WHERE ReferDate < ?"), {vb::dateText(before)});
+            c.execute(QStringLiteral("DELETE FROM LogTextArch WHERE NOT EXISTS "
+                                     "(SELECT 1 FROM LogbookArch a WHERE a.LogID = LogTextArch.LogID)"));
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        const ProcError error = asProcError(e);
+        ShowModuleError(QStringLiteral("PurgeArchive"), kModule, error);
+        return qint32(error.number());
+    }
+}
+
+qint32 UpdateArchiveText(qint32 logId, const QString& note) {
+    try {
+        auto& c = RequireMainConnection();
+        const NoteParts parts = SplitNoteText(TrimBlanks(note));
+        db::inTransaction(c, [&] {
+            if (c.execute(QStringLiteral("UPDATE LogbookArch SET NoteField = ? WHERE LogID = ?"), {parts.first, logId}) == 0)
+                throw noCurrentRecordError();
+            if (parts.rest.isEmpty()) return;
+            c.execute(QStringLiteral("DELETE FROM LogTextArch WHERE LogID = ?"), {logId});
+            InsertLogTextA(c, logId, parts.rest);
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        const ProcError error = asProcError(e);
+        ShowModuleError(QStringLiteral("UpdateArchiveText"), kModule, error);
+        return qint32(error.number());
+    }
+}
+
+} // namespace brv

@@ -1,0 +1,29 @@
+// The logbook's archive: old entries move from the current tables into the archive tables,
+// old archived entries are deleted, and a note added to an archived entry is stored.
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+namespace brv {
+
+// Moves every current entry referring to a day before `before` into the archive, in the
+// order of their IDs, each entry in one transaction: its archive row (the apostrophes of
+// the guest's names, room and note stored as backquotes), its continuation pieces, and the
+// removal of its timed messages, pieces and row. History rows stay under the same ID. An
+// entry already in the archive stops the run with an explanation; the entries before it
+// stay moved. 0, or the number of the error that stopped it (after its box).
+qint32 PurgeLogBook(const QDate& before);
+
+// Deletes the archived entries referring to a day before `before`, and every archived
+// continuation piece left without an archived entry, in one transaction. 0, or the number
+// of the error (after its box).
+qint32 PurgeArchive(const QDate& before);
+
+// Stores the note of an archived entry (the whole note, as the entry window shows it after
+// adding a note): the first part in the entry's row; a note longer than one part replaces
+// the entry's continuation pieces, a shorter one leaves them. One transaction. 0, or the
+// number of the error (after its box); an ID that is not in the archive is an error.
+qint32 UpdateArchiveText(qint32 logId, const QString& note);
+
+} // namespace brv

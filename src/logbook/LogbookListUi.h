@@ -1,0 +1,22 @@
+// The logbook list of the main window: its columns, and the one step that writes a search's
+// rows into its grid.
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace brv {
+
+class FlexGrid;
+struct LogbookList;
+
+// Lays the grid out as the logbook list: one header row, 18 columns with their headings,
+// widths (columns 10 to 17 hidden) and alignments.
+void LayoutLogbookGrid(FlexGrid& grid);
+
+// Writes the rows into the grid (header row kept) with their colours on columns 0 to 9,
+// makes the shown entry's row current (columns 0 to 7 selected), keeps the count text as the
+// logbook list's status text and shows the current list's status through showStatus. The
+// grid's highlight is off afterwards; the window turns it on when a row is opened.
+void FillLogbookGrid(FlexGrid& grid, const LogbookList& list, const std::function<void(const QString&)>& showStatus = {});
+
+} // namespace brv

@@ -1,0 +1,397 @@
+#include "logbook/LogbookSearch.h"
+
+#include "logbook/DataEntryLines.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/Options.h"
+#include "app/TextRules.h"
+#include "platform/Clock.h"
+#include "platform/Vb.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <functional>
+#include <string>
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+using SelectBy = LogbookCriteria::SelectBy;
+
+// A name as the database compares it: each character in its simple lower case.
+QString folded(const QString& text) {
+    std::u32string characters;
+    characters.reserve(size_t(text.size()));
+    for (const uint c : text.toUcs4()) characters.push_back(c == 0x0130 ? U'i' : QChar::toLower(char32_t(c)));
+    return QString::fromStdU32String(characters);
+}
+
+// Typed text as the list has always searched for it: blanks trimmed, "|" read as "!", "&"
+// as "and", and a doubled apostrophe as the one it stands for.
+QString searchText(const QString& typed) {
+    QString text = TrimBlanks(typed);
+    text.replace('|', '!');
+    text.replace(QStringLiteral("&"), QStringLiteral("and"));
+    text.replace(QStringLiteral("''"), QStringLiteral("'"));
+    return text;
+}
+
+// The column holds the text anywhere, in any letter case: served by the column's Contains
+// index. On PostgreSQL a trigram index; on SQLite the entries' IDs are found by reading the
+// column's own index, far smaller than the table.
+void holds(db::Where& where, const QString& table, const QString& column, const QString& text) {
+    const QString pattern = "%" + db::likePattern(text) + "%";
+    if (where.engine() == db::Engine::PostgreSQL)
+        where.add(QStringLiteral("lower(%1.%2::text) LIKE lower(?)").arg(table, column) + db::kLikeEscape, {pattern});
+    else
+        where.add(QStringLiteral("%1.LogID IN (SELECT LogID FROM %1 WHERE %2 LIKE ?").arg(table, column) + db::kLikeEscape + ")",
+                  {pattern});
+}
+
+struct Tables {
+    QString entries; // LogBook or LogbookArch
+    QString texts;   // LogText or LogTextArch
+};
+
+Tables tablesOf(bool archive) {
+    return archive ? Tables{QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch")}
+                   : Tables{QStringLiteral("LogBook"), QStringLiteral("LogText")};
+}
+
+// The search's condition. The time frame (by entry date) applies to every selection; a
+// restricted user lists only restricted entries, whatever else is asked.
+db::Where conditionOf(const LogbookSearch& search, const QString& table, db::Engine engine) {
+    const LogbookCriteria& c = search.criteria;
+    db::Where where(engine);
+    auto col = [&](const char* name) { return table + "." + QLatin1String(name); };
+    const QDate today = Clock::today();
+    auto dates = [&](const char* column) {
+        const QString from = vb::dateText(c.from);
+        const QString to = vb::dateText(c.to);
+        if (from == to)
+            where.add(col(column) + " = ?", {from});
+        else
+            where.add(col(column) + " >= ? AND " + col(column) + " <= ?", {from, to});
+    };
+    bool withParts = true;
+    switch (c.selectBy) {
+    case SelectBy::None: break;
+    case SelectBy::ArrivalDate: dates("ArrivalDate"); break;
+    case SelectBy::DepartureDate: dates("DepartureDate"); break;
+    case SelectBy::EntryDate: dates("EntryDate"); break;
+    case SelectBy::UpdatedDate: dates("UpdatedDate"); break;
+    case SelectBy::ReferDate: dates("ReferDate"); break;
+    case SelectBy::Concierge: where.equals(col("EnteredBy"), c.concierge); break;
+    case SelectBy::Group: where.equals(col("GroupID"), c.groupId); break;
+    case SelectBy::LastName:
+    case SelectBy::FirstName: {
+        const QString text = searchText(c.text);
+        const int comma = int(text.indexOf(','));
+        if (comma >= 0) {
+            holds(where, table, QStringLiteral("LastName"), TrimBlanks(text.left(comma)));
+            where.startsWith(col("FirstName"), TrimBlanks(text.mid(comma + 1)));
+        } else {
+            holds(where, table, c.selectBy == SelectBy::LastName ? QStringLiteral("LastName") : QStringLiteral("FirstName"), text);
+        }
+        break;
+    }
+    case SelectBy::RoomNumber: where.equals(col("RoomNumber"), searchText(c.text)); break;
+    case SelectBy::GuestID: where.equals(col("GuestID"), searchText(c.text)); break;
+    case SelectBy::LogID:
+        where.equals(col("LogID"), c.logId);
+        withParts = false;
+        break;
+    case SelectBy::DueAndOverdue:
+        where.equals(col("Cancelled"), false).equals(col("Complete"), false);
+        where.add(col("ReferDate") + " <= ?", {vb::dateText(today)});
+        withParts = false;
+        break;
+    case SelectBy::UpdatedToday:
+        where.add(col("UpdatedDate") + " >= ? AND " + col("UpdatedDate") + " <= ?", {vb::dateText(today), vb::dateText(today)});
+        withParts = false;
+        break;
+    }
+    if (withParts) {
+        if (!c.category.isEmpty()) where.equals(col("EntryType"), c.category);
+        // The archive too reaches the profile's type through the entry's ProfileID.
+        if (!c.profileType.isEmpty())
+            where.add(col("ProfileID") + " IN (SELECT ProfileID FROM Profile WHERE ProfileType = ?)", {c.profileType});
+        if (c.status != LogbookCriteria::Status::All)
+            where.equals(col("Complete"), c.status == LogbookCriteria::Status::Closed);
+        if (c.noCancelled) where.equals(col("Cancelled"), false);
+    }
+    if (search.dateMode == 0)
+        where.add(col("EntryDate") + " BETWEEN ? AND ?", {vb::dateText(today.addDays(-1)), vb::dateText(today)});
+    else if (search.dateMode == 1)
+        where.add(col("EntryDate") + " >= ?", {vb::dateText(today.addDays(-6))});
+    if (App().User.IsRestricted) where.equals(col("Restricted"), true);
+    return where;
+}
+
+// The list's sort orders; ties keep the order of the entries' IDs.
+QString orderOf(int sortOrder, bool useGuestID, const QString& table) {
+    static const QStringList statusFirst{"OnHold DESC", "Pending DESC", "Complete DESC", "Cancelled DESC"};
+    QStringList columns;
+    switch (sortOrder) {
+    case 0: columns = {"LastName", "FirstName"}; break;
+    case 1: columns = {"RoomNumber", "ReferDate"}; break;
+    case 2:
+    case 11: columns = {"ReferDate", "ReferTime", "LastName", "FirstName"}; break;
+    case 3: columns = {"EntryType", "LastName", "FirstName"}; break;
+    case 4: columns = useGuestID ? QStringList{"GuestID"} : QStringList{"Notified", "LastName", "FirstName"}; break;
+    case 5: columns = {"Initials", "LastName", "FirstName"}; break;
+    case 6: columns = {"ReferDate", "ReferTime", "EntryType", "LastName", "FirstName"}; break;
+    case 7: columns = {"ReferDate", "LogID"}; break;
+    case 8: columns = statusFirst + QStringList{"ReferDate", "ReferTime", "LastName", "FirstName"}; break;
+    case 9: columns = statusFirst + QStringList{"LastName", "FirstName"}; break;
+    case 10: columns = {"EntryDate", "EntryTime"}; break;
+    case 12: columns = {"ReferDate DESC", "ReferTime", "LastName", "FirstName"}; break;
+    default: break;
+    }
+    if (columns.isEmpty() || columns.last() != QLatin1String("LogID")) columns << QStringLiteral("LogID");
+    for (QString& column : columns) column = table + "." + column;
+    return QStringLiteral(" ORDER BY ") + columns.join(QStringLiteral(", "));
+}
+
+// Whether the user may see every category: the guest viewer, restricted users and users
+// granted every category in their staff record.
+bool seesEveryCategory(db::Connection& c) {
+    const UserState& user = App().User;
+    if (user.CurrentUserProfile == QLatin1String("Guest") || user.IsRestricted) return true;
+    const auto row = c.selectOne(QStringLiteral("SELECT AllLogs FROM Concierge WHERE ConciergeID = ?"), {user.CurrentConciergeID});
+    if (!row) throw noCurrentRecordError();
+    return row->boolean(QStringLiteral("AllLogs"));
+}
+
+// What decides which rows are listed and how they read, read once for a search.
+struct ListRules {
+    bool everyCategory = false;
+    QSet<QString> reserved;                  // folded names; empty for administrators
+    QSet<QString> granted;                   // folded names; read only without every category
+    QHash<QString, QString> abbreviations;   // folded profile type -> its abbreviation
+    bool useGuestID = false;
+};
+
+ListRules readRules(db::Connection& c, bool archive) {
+    ListRules rules;
+    rules.everyCategory = seesEveryCategory(c);
+    if (!App().User.IsAuthorized)
+        for (const auto& row : c.select(QStringLiteral("SELECT LogType FROM LogType WHERE IsReserved = ?"), {true}))
+            rules.reserved.insert(folded(row.text(QStringLiteral("LogType"))));
+    if (!rules.everyCategory)
+        for (const auto& row : c.select(QStringLiteral("SELECT NoteField FROM EvConText WHERE EvConKey = ? AND EvConType = ?"),
+                                        {App().User.CurrentConciergeID, QStringLiteral("U")}))
+            rules.granted.insert(folded(row.text(QStringLiteral("NoteField"))));
+    if (!archive) {
+        // The first entry of a type counts, as in the type's own lookup.
+        for (const auto& row : c.select(QStringLiteral("SELECT OtherValue, OtherValue1 FROM Other WHERE OtherType = ? ORDER BY OtherID"),
+                                        {QStringLiteral("ProType")})) {
+            const QString type = folded(row.text(QStringLiteral("OtherValue")));
+            if (!rules.abbreviations.contains(type)) rules.abbreviations.insert(type, row.text(QStringLiteral("OtherValue1")));
+        }
+    }
+    rules.useGuestID = GetOptionBoolean(QStringLiteral("UseGuestID"));
+    return rules;
+}
+
+// The columns the list reads, in the statement's order; read by place, row after row.
+enum Field {
+    fLogID, fLastName, fFirstName, fRoomNumber, fEntryType, fGuestID, fNotified, fReferDate, fReferTime, fInitials,
+    fNoteField, fEnteredBy, fArrivalDate, fContactID, fProfileID, fComplete, fCancelled, fOnHold, fPending, fProfileType,
+};
+const char* const kFieldNames[] = {"LogID",     "LastName",  "FirstName",   "RoomNumber", "EntryType", "GuestID",  "Notified",
+                                   "ReferDate", "ReferTime", "Initials",    "NoteField",  "EnteredBy", "ArrivalDate",
+                                   "ContactID", "ProfileID", "Complete",    "Cancelled",  "OnHold",    "Pending"};
+
+// The current logbook shows the type of a linked profile, the archive does not.
+QString selectList(const QString& table, bool archive) {
+    QStringList columns;
+    for (const char* name : kFieldNames) columns << table + "." + QLatin1String(name);
+    columns << (archive ? QStringLiteral("NULL")
+                        : QStringLiteral("(SELECT p.ProfileType FROM Profile p WHERE p.ProfileID = %1.ProfileID)").arg(table));
+    return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "));
+}
+
+QString text(const QSqlQuery& q, Field f) {
+    const QVariant v = q.value(f);
+    return v.isNull() ? QString() : v.toString();
+}
+bool flag(const QSqlQuery& q, Field f) {
+    const QVariant v = q.value(f);
+    return !v.isNull() && v.toLongLong() != 0;
+}
+qint32 number(const QSqlQuery& q, Field f) {
+    const QVariant v = q.value(f);
+    return v.isNull() ? 0 : v.toInt();
+}
+
+// Runs a read and hands each row to fn; a failure while reading is the statement's failure.
+void readRows(db::Connection& c, const QString& sql, const db::Params& params, const std::function<void(const QSqlQuery&)>& fn) {
+    QSqlQuery q = c.exec(sql, params);
+    while (q.next()) fn(q);
+    if (q.lastError().isValid())
+        throw db::DbError(dberr::StatementFailed, q.lastError().text(), q.lastError().nativeErrorCode(), sql);
+}
+
+// Status colours, first match wins: cancelled, on hold, pending, complete, incomplete.
+qint32 statusColor(const QSqlQuery& q, bool fore) {
+    const GridColorSet& g = App().Options.GridColors;
+    if (flag(q, fCancelled)) return fore ? g.CancelledForeColor : g.CancelledBackColor;
+    if (flag(q, fOnHold)) return fore ? g.OnHoldForeColor : g.OnHoldBackColor;
+    if (flag(q, fPending)) return fore ? g.PendingForeColor : g.PendingBackColor;
+    if (flag(q, fComplete)) return fore ? g.CompleteForeColor : g.CompleteBackColor;
+    return fore ? g.IncompleteForeColor : g.IncompleteBackColor;
+}
+
+// Writes the rows of one search. Category, profile-type and date cells repeat from row to
+// row; each distinct value is worked out once.
+class ListWriter {
+public:
+    ListWriter(const ListRules& rules, bool archive) : m_rules(rules), m_archive(archive), m_locale(QLocale::system()) {}
+
+    bool visible(const QString& category) {
+        auto it = m_visible.find(category);
+        if (it == m_visible.end()) {
+            const QString name = folded(category);
+            const bool shown = !m_rules.reserved.contains(name) && (m_rules.everyCategory || m_rules.granted.contains(name));
+            it = m_visible.insert(category, shown);
+        }
+        return *it;
+    }
+
+    LogbookListRow row(const QSqlQuery& q, const QString& description, int gridRow) {
+        LogbookListRow row;
+        auto& cell = row.cells;
+        QString name = text(q, fLastName);
+        if (flag(q, fCancelled)) name += QStringLiteral("  (CXL)");
+        if (number(q, fProfileID) > 0) name += " " + marker(q);
+        const QString referDate = cached(m_dates, text(q, fReferDate), false);
+        cell[0] = name;
+        cell[1] = text(q, fFirstName);
+        cell[2] = text(q, fRoomNumber);
+        cell[3] = text(q, fEntryType);
+        cell[4] = text(q, m_rules.useGuestID ? fGuestID : fNotified);
+        cell[5] = referDate;
+        cell[6] = text(q, fReferTime);
+        cell[7] = text(q, fInitials);
+        cell[8] = description;
+        cell[10] = text(q, fLogID);
+        cell[11] = referDate;
+        cell[12] = text(q, fEnteredBy);
+        cell[13] = flag(q, fComplete) ? QStringLiteral("True") : QStringLiteral("False");
+        cell[14] = cached(m_shortDates, text(q, fArrivalDate), true);
+        cell[15] = referDate;
+        cell[16] = cell[6];
+        cell[17] = text(q, fContactID);
+
+        const GridColorSet& g = App().Options.GridColors;
+        row.foreColor = statusColor(q, true);
+        row.backColor = g.UseGridAltColor ? (gridRow % 2 == 0 ? g.GridSearchAltColor1 : g.GridSearchAltColor2) : statusColor(q, false);
+        return row;
+    }
+
+private:
+    // "(P)" in the archive and for a profile without type; else the type's abbreviation.
+    QString marker(const QSqlQuery& q) {
+        if (m_archive || q.value(fProfileType).isNull()) return QStringLiteral("(P)");
+        const QString type = text(q, fProfileType);
+        auto it = m_markers.find(type);
+        if (it == m_markers.end()) {
+            const QString abbreviation = m_rules.abbreviations.value(folded(type));
+            it = m_markers.insert(type, abbreviation.isEmpty() ? QStringLiteral("(P)") : "(" + abbreviation + ")");
+        }
+        return *it;
+    }
+    QString cached(QHash<QString, QString>& cache, const QString& stored, bool shortForm) {
+        auto it = cache.find(stored);
+        if (it == cache.end()) {
+            const QDate d = vb::parseDateText(stored);
+            it = cache.insert(stored, !d.isValid() ? stored
+                                      : shortForm  ? m_locale.toString(d, QLocale::ShortFormat)
+                                                   : d.toString(QStringLiteral("yyyy/MM/dd")));
+        }
+        return *it;
+    }
+
+    const ListRules& m_rules;
+    bool m_archive;
+    QLocale m_locale;
+    QHash<QString, bool> m_visible;
+    QHash<QString, QString> m_markers, m_dates, m_shortDates;
+};
+
+} // namespace
+
+std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search) {
+    try {
+        auto& c = RequireMainConnection();
+        const Tables tables = tablesOf(search.archive);
+        const QString& t = tables.entries;
+        const ListRules rules = readRules(c, search.archive);
+        const db::Where where = conditionOf(search, t, c.engine());
+        const QString from = " FROM " + t;
+
+        // With the element filter the whole notes count: the continuation pieces of the
+        // listed entries, read with them in one go.
+        const bool byElement = !search.element.isEmpty();
+        QHash<qint32, QString> continuations;
+        if (byElement) {
+            const QString sql = QStringLiteral("SELECT x.LogID, x.NoteField FROM %1 x WHERE x.LogID IN (SELECT %2.LogID")
+                                    .arg(tables.texts, t) +
+                                from + where.clause() + QStringLiteral(") ORDER BY x.LogID, x.Sequence");
+            readRows(c, sql, where.params(), [&](const QSqlQuery& q) { continuations[q.value(0).toInt()] += text(q, Field(1)); });
+        }
+
+        LogbookList list;
+        ListWriter writer(rules, search.archive);
+        const QString sql = selectList(t, search.archive) + from + where.clause() + orderOf(search.sortOrder, rules.useGuestID, t);
+        readRows(c, sql, where.params(), [&](const QSqlQuery& q) {
+            if (!writer.visible(text(q, fEntryType))) return;
+            QString description = text(q, fNoteField);
+            if (byElement) {
+                const QString note = description + continuations.value(number(q, fLogID));
+                if (!note.contains(search.element, Qt::CaseSensitive)) return;
+                description = GetDataElement(note, search.element).value;
+            }
+            const int gridRow = int(list.rows.size()) + 1;
+            list.rows.push_back(writer.row(q, description, gridRow));
+            if (search.shownLogId != 0 && number(q, fLogID) == search.shownLogId) list.currentRow = gridRow;
+        });
+        if (list.rows.empty()) {
+            list.statusText = QStringLiteral("0 Entries were selected.");
+        } else {
+            list.statusText = vb::formatNumber(double(list.rows.size()), QStringLiteral("###,##0")) +
+                              QStringLiteral(" Entries were selected");
+            if (list.currentRow == 0) list.currentRow = 1;
+        }
+        return list;
+    } catch (const std::exception& e) {
+        ShowProcedureError(QStringLiteral("GetTheLogEntries"), kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+qint32 GetLogbookCount(bool archive) {
+    try {
+        auto& c = RequireMainConnection();
+        const QString table = tablesOf(archive).entries;
+        if (seesEveryCategory(c)) return c.scalar("SELECT COUNT(*) FROM " + table).toInt();
+        // The entries of each granted category (a category granted twice counts twice).
+        return c.scalar(QStringLiteral("SELECT COUNT(*) FROM EvConText g JOIN %1 e ON e.EntryType = g.NoteField "
+                                       "WHERE g.EvConKey = ? AND g.EvConType = ?")
+                            .arg(table),
+                        {App().User.CurrentConciergeID, QStringLiteral("U")})
+            .toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+} // namespace brv

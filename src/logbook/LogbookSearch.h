@@ -1,0 +1,80 @@
+// The main window's logbook list: the search of the current logbook or of the archive with
+// the list's criteria, cut down to what the logged-on user may see and given back as the
+// list's rows (cells, colours, the row to make current, the count text); and the number of
+// entries the user could list at most, which the window asks before an unfiltered list.
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace brv {
+
+// What the logbook tab of the main window asks for. The "select by" option picks one
+// condition; the category, profile type, status and "no cancelled" parts are added to the
+// options from None to GuestID. LogID, DueAndOverdue and UpdatedToday stand alone.
+struct LogbookCriteria {
+    enum class SelectBy {
+        None,
+        ArrivalDate, DepartureDate, EntryDate, UpdatedDate, ReferDate, // from .. to; one day when equal
+        Concierge,        // the entries entered by `concierge` (the name as listed)
+        Group,            // the entries of the group `groupId`
+        LastName,         // the last name holds `text`; "last, first": last name holds, first name starts with
+        FirstName,        // the first name holds `text`; "last, first" as for LastName
+        RoomNumber,       // room `text`
+        GuestID,          // guest ID `text`
+        LogID,            // the entry `logId`
+        DueAndOverdue,    // neither cancelled nor complete, referring to today or earlier
+        UpdatedToday,     // saved today
+    };
+    enum class Status { Open, Closed, All };
+
+    SelectBy selectBy = SelectBy::None;
+    QDate from, to;
+    QString concierge;
+    qint32 groupId = 0;
+    QString text;          // as typed: trimmed, "&" read as "and", "|" as "!", a doubled apostrophe as one
+    qint32 logId = 0;
+    QString category;      // empty: every category
+    QString profileType;   // empty: every profile type
+    Status status = Status::All;
+    bool noCancelled = false;
+};
+
+// One search of the list.
+struct LogbookSearch {
+    LogbookCriteria criteria;
+    int sortOrder = 2;     // 0 to 12, the item data of the sort box
+    int dateMode = 2;      // 0 yesterday and today, 1 the last seven days, anything else all dates (by entry date)
+    bool archive = false;  // the archive in place of the current logbook
+    QString element;       // a data-entry caption: only notes holding it (letter case counts), its value shown
+    qint32 shownLogId = 0; // the entry whose row becomes the current row
+};
+
+// A listed entry: the grid's 18 cells and the colours (colour numbers) of cells 0 to 9.
+struct LogbookListRow {
+    static constexpr int Columns = 18;
+    static constexpr int ColouredColumns = 10;
+    std::array<QString, Columns> cells;
+    qint32 foreColor = 0;
+    qint32 backColor = 0;
+};
+
+struct LogbookList {
+    std::vector<LogbookListRow> rows;  // grid rows 1, 2, 3 ...
+    int currentRow = 0;                // the shown entry's grid row, else 1; 0 when nothing was listed
+    QString statusText;                // "n Entries were selected"
+};
+
+// Runs the search. After a failure (shown in a box) nothing: the list keeps what it showed.
+std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search);
+
+// How many entries of the current logbook or of the archive the user could list: every
+// entry for the guest viewer, restricted users and users with every category, else the
+// entries of the granted categories. Reserved categories and unrestricted entries are
+// counted too. 0 after any failure.
+qint32 GetLogbookCount(bool archive);
+
+} // namespace brv

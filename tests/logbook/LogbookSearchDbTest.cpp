@@ -1,0 +1,509 @@
+// The logbook list's search and count: which entries each kind of user gets for each kind of
+// criteria and in which order, the cells and colours of the rows, the current row and the
+// count text, the list written into its grid, and the count asked before an unfiltered list.
+#include "app/AppState.h"
+#include "logbook/LogbookListUi.h"
+#include "logbook/LogbookSearch.h"
+#include "platform/FlexGrid.h"
+#include "platform/Vb.h"
+#include "support/DeskFixture.h"
+
+#include <QLocale>
+
+using namespace brv;
+using SelectBy = LogbookCriteria::SelectBy;
+using Status = LogbookCriteria::Status;
+
+namespace {
+
+enum class UserKind { AdminAll, AdminGranted, Granted, AllLogs, Guest, Restricted };
+
+const char* kindName(UserKind k) {
+    switch (k) {
+    case UserKind::AdminAll: return "administrator with every category";
+    case UserKind::AdminGranted: return "administrator with granted categories";
+    case UserKind::Granted: return "user with granted categories";
+    case UserKind::AllLogs: return "user with every category";
+    case UserKind::Guest: return "guest viewer";
+    case UserKind::Restricted: return "restricted user";
+    }
+    return "";
+}
+
+struct Entry {
+    const char* lastName;
+    const char* firstName;
+    const char* room;
+    const char* category;
+    const char* referDate;
+    const char* entryDate;
+    const char* updatedDate;
+    bool restricted, complete, cancelled, onHold, pending;
+    int profile; // index into the profiles made by the fixture, 0 none, -1 a profile that does not exist
+    const char* note;
+};
+
+} // namespace
+
+class LogbookSearchTest : public test::DeskFixture {
+protected:
+    // Categories: Dining and Tours plain, Spa reserved, Transport plain. Profiles: 1 VIP
+    // (abbreviation V), 2 Regular (no abbreviation), 3 no type.
+    std::vector<qint32> ids;      // the entries' LogIDs, ids[n - 1] for entry n
+    std::vector<qint32> profiles; // ProfileIDs, profiles[n - 1] for profile n
+    int staffMade = 0;
+
+    void SetUp() override {
+        DeskFixture::SetUp();
+        for (const char* category : {"Dining", "Spa", "Tours", "Transport"})
+            conn->insert("LogType", "LogTypeID", {{"LogType", category}, {"IsReserved", QString(category) == "Spa"}});
+        conn->insert("Other", "OtherID", {{"OtherType", "ProType"}, {"OtherValue", "VIP"}, {"OtherValue1", "V"}});
+        conn->insert("Other", "OtherID", {{"OtherType", "ProType"}, {"OtherValue", "VIP"}, {"OtherValue1", "W"}});
+        conn->insert("Other", "OtherID", {{"OtherType", "ProType"}, {"OtherValue", "Regular"}, {"OtherValue1", ""}});
+        profiles.push_back(qint32(conn->insert("Profile", "ProfileID", {{"LastName", "Adams"}, {"ProfileType", "vip"}})));
+        profiles.push_back(qint32(conn->insert("Profile", "ProfileID", {{"LastName", "Smithers"}, {"ProfileType", "Regular"}})));
+        profiles.push_back(qint32(conn->insert("Profile", "ProfileID", {{"LastName", "Smith"}})));
+
+        const QString longNote = QString(250, 'x') + "Party";
+        const Entry entries[] = {
+            {"Adams", "Anna", "101", "Dining", "2026/12/13", "2026/12/13", "2026/12/13", true, false, false, false, false, 1,
+             "Table for two"},
+            {"O'Brien", "Brian", "202", "Spa", "2026/12/12", "2026/12/12", "2026/12/12", true, true, true, true, false, 1,
+             "Massage"},
+            {"Baker", "Carla", "101", "Tours", "2026/12/01", "2026/12/08", "2026/12/08", true, false, false, false, true, 0,
+             "Pick up Time 10:00"},
+            {"Smithers", "Dan", "303", "Dining", "2026/11/20", "2026/11/20", "2026/11/20", false, true, false, false, false, 2,
+             "Taxi"},
+            {"Smith", "Eve", "404", "Transport", "2026/12/14", "2026/12/11", "2026/12/13", false, false, false, true, false, 3,
+             "Car"},
+            {"Black and White", "Fay", "505", "Tours", "2026/10/01", "2026/10/01", "2026/10/01", false, true, false, false, false,
+             -1, "Restaurant Harbour Grill\r\nTime 19:30\r\n (AB 2026/10/01 09:00)"},
+            {"Element", "Gus", "606", "Dining", "2026/09/15", "2026/09/15", "2026/09/15", false, false, false, false, false, 0,
+             nullptr},
+        };
+        int n = 0;
+        for (const Entry& e : entries) {
+            ++n;
+            const qint32 profileId = e.profile > 0 ? profiles[size_t(e.profile - 1)] : e.profile < 0 ? 9999 : 0;
+            db::ColumnValues values{{"LastName", e.lastName},   {"FirstName", e.firstName},     {"RoomNumber", e.room},
+                                    {"EntryType", e.category},  {"ReferDate", e.referDate},     {"ReferTime", "09:00"},
+                                    {"EntryDate", e.entryDate}, {"UpdatedDate", e.updatedDate}, {"Restricted", e.restricted},
+                                    {"Complete", e.complete},   {"Cancelled", e.cancelled},     {"OnHold", e.onHold},
+                                    {"Pending", e.pending},     {"ProfileID", profileId},       {"NoteField", e.note ? e.note : longNote},
+                                    {"Notified", QString("N%1").arg(n)}, {"GuestID", QString("G%1").arg(8 - n)},
+                                    {"EnteredBy", n == 1 || n == 3 ? "Alice Baker" : "Carl Dunn"},
+                                    {"Initials", n % 2 ? "AB" : "CD"}, {"ContactID", 40 + n}, {"GroupID", n == 3 ? 7 : 0},
+                                    {"ArrivalDate", n == 4 ? "2026/11/19" : ""}, {"DepartureDate", n == 4 ? "2026/11/25" : ""}};
+            ids.push_back(qint32(conn->insert("LogBook", "LogID", values)));
+        }
+        // The caption "Party Size" of entry 7 runs over into its first continuation piece.
+        conn->insert("LogText", "LogTextID", {{"LogID", ids[6]}, {"Sequence", 1}, {"NoteField", " Size 4\r\n"}});
+        conn->insert("LogText", "LogTextID", {{"LogID", ids[6]}, {"Sequence", 2}, {"NoteField", " (AB 2026/09/15 09:00)"}});
+        logOn(UserKind::AdminAll);
+    }
+
+    // Logs a user of the kind on; each kind has its own staff row (the guest viewer has none).
+    void logOn(UserKind kind) {
+        UserState user;
+        user.CurrentConcierge = kindName(kind);
+        user.CurrentUserProfile = kind == UserKind::Guest ? "Guest" : "USER";
+        user.IsAuthorized = kind == UserKind::AdminAll || kind == UserKind::AdminGranted;
+        user.IsRestricted = kind == UserKind::Restricted;
+        if (kind != UserKind::Guest) {
+            const bool allLogs = kind == UserKind::AdminAll || kind == UserKind::AllLogs;
+            user.CurrentConciergeID = qint32(conn->insert(
+                "Concierge", "ConciergeID",
+                {{"Concierge", user.CurrentConcierge}, {"Initials", QString("K%1").arg(++staffMade)}, {"AllLogs", allLogs},
+                 {"Authorized", user.IsAuthorized}, {"Restricted", user.IsRestricted}}));
+            QStringList grants;
+            if (kind == UserKind::AdminGranted) grants = {"Spa", "dining"};
+            if (kind == UserKind::Granted) grants = {"Dining", "Spa", "TOURS"};
+            for (const QString& g : grants)
+                conn->insert("EvConText", "EvConTextID",
+                             {{"EvConKey", user.CurrentConciergeID}, {"EvConType", "U"}, {"Sequence", 1}, {"NoteField", g}});
+        }
+        App().User = user;
+    }
+
+    // The entry numbers (1 to 7) of the listed rows, in order; {-1} when the search failed.
+    std::vector<int> listed(const LogbookSearch& search) {
+        const auto list = GetTheLogEntries(search);
+        if (!list) return {-1};
+        std::vector<int> numbers;
+        for (const auto& row : list->rows) {
+            const qint32 id = row.cells[10].toInt();
+            const auto it = std::find(ids.begin(), ids.end(), id);
+            numbers.push_back(it == ids.end() ? 0 : int(it - ids.begin()) + 1);
+        }
+        return numbers;
+    }
+
+    static LogbookSearch by(SelectBy selectBy, const QString& text = {}) {
+        LogbookSearch s;
+        s.criteria.selectBy = selectBy;
+        s.criteria.text = text;
+        return s;
+    }
+    static LogbookSearch dates(SelectBy selectBy, QDate from, QDate to) {
+        LogbookSearch s = by(selectBy);
+        s.criteria.from = from;
+        s.criteria.to = to;
+        return s;
+    }
+    const LogbookListRow& rowOf(const LogbookList& list, int entry) {
+        for (const auto& row : list.rows)
+            if (row.cells[10].toInt() == ids[size_t(entry - 1)]) return row;
+        throw std::runtime_error("entry not listed");
+    }
+};
+
+using V = std::vector<int>;
+
+TEST_F(LogbookSearchTest, EachKindOfUserListsTheCategoriesAndEntriesItMaySee) {
+    // Sorted by reference date: 7, 6, 4, 3, 2, 1, 5. Entry 2 is of the reserved category
+    // Spa; entries 1 to 3 are restricted.
+    const struct {
+        UserKind kind;
+        V expected;
+    } cases[] = {
+        {UserKind::AdminAll, {7, 6, 4, 3, 2, 1, 5}},
+        {UserKind::AdminGranted, {7, 4, 2, 1}},       // Spa and Dining granted; reserved allowed
+        {UserKind::Granted, {7, 6, 4, 3, 1}},         // Dining, Spa, Tours granted; Spa reserved
+        {UserKind::AllLogs, {7, 6, 4, 3, 1, 5}},
+        {UserKind::Guest, {7, 6, 4, 3, 1, 5}},
+        {UserKind::Restricted, {3, 1}},               // restricted entries only, Spa reserved
+    };
+    for (const auto& c : cases) {
+        logOn(c.kind);
+        EXPECT_EQ(listed(LogbookSearch{}), c.expected) << kindName(c.kind);
+    }
+    // Grants name categories in any letter case, also beyond ASCII.
+    ids.push_back(qint32(conn->insert("LogBook", "LogID", {{"LastName", "Zed"}, {"EntryType", "Café"}, {"ReferDate", "2027/01/01"}})));
+    logOn(UserKind::Granted);
+    conn->insert("EvConText", "EvConTextID",
+                 {{"EvConKey", App().User.CurrentConciergeID}, {"EvConType", "U"}, {"Sequence", 1}, {"NoteField", "CAFÉ"}});
+    EXPECT_EQ(listed(LogbookSearch{}), V({7, 6, 4, 3, 1, 8}));
+
+    // The restriction holds whatever else is asked.
+    logOn(UserKind::Restricted);
+    EXPECT_EQ(listed(by(SelectBy::RoomNumber, "101")), V({3, 1}));
+    EXPECT_EQ(listed(by(SelectBy::LastName, "smith")), V({}));
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(LogbookSearchTest, EachCriterionSelectsItsEntries) {
+    const QDate today = Clock::today(); // 2026/12/13
+    auto with = [](LogbookSearch s, auto change) {
+        change(s);
+        return s;
+    };
+    const struct {
+        const char* what;
+        LogbookSearch search;
+        V expected;
+    } cases[] = {
+        {"last name holds", by(SelectBy::LastName, " smith "), {4, 5}},
+        {"last, first", by(SelectBy::LastName, "Smith, e"), {5}},
+        {"last, first from the first-name option", by(SelectBy::FirstName, "smith,D"), {4}},
+        {"first name holds", by(SelectBy::FirstName, "an"), {4, 2, 1}},
+        {"apostrophe", by(SelectBy::LastName, "O'Brien"), {2}},
+        {"doubled apostrophe", by(SelectBy::LastName, "o''brien"), {2}},
+        {"ampersand reads and", by(SelectBy::LastName, "black & white"), {6}},
+        {"wildcards are text", by(SelectBy::LastName, "%"), {}},
+        {"underscore is text", by(SelectBy::FirstName, "_an"), {}},
+        {"room", by(SelectBy::RoomNumber, "101"), {3, 1}},
+        {"guest ID", by(SelectBy::GuestID, "g3"), {5}},
+        {"concierge", with(by(SelectBy::Concierge), [](auto& s) { s.criteria.concierge = "alice baker"; }), {3, 1}},
+        {"group", with(by(SelectBy::Group), [](auto& s) { s.criteria.groupId = 7; }), {3}},
+        {"refer date, one day", dates(SelectBy::ReferDate, today, today), {1}},
+        {"refer date, range", dates(SelectBy::ReferDate, QDate(2026, 12, 1), today), {3, 2, 1}},
+        {"arrival date", dates(SelectBy::ArrivalDate, QDate(2026, 11, 19), QDate(2026, 11, 19)), {4}},
+        {"departure date", dates(SelectBy::DepartureDate, QDate(2026, 11, 20), QDate(2026, 11, 30)), {4}},
+        {"entry date", dates(SelectBy::EntryDate, QDate(2026, 12, 8), QDate(2026, 12, 12)), {3, 2, 5}},
+        {"update date", dates(SelectBy::UpdatedDate, today, today), {1, 5}},
+        {"category", with(LogbookSearch{}, [](auto& s) { s.criteria.category = "dining"; }), {7, 4, 1}},
+        {"profile type", with(LogbookSearch{}, [](auto& s) { s.criteria.profileType = "VIP"; }), {2, 1}},
+        {"open", with(LogbookSearch{}, [](auto& s) { s.criteria.status = Status::Open; }), {7, 3, 1, 5}},
+        {"closed", with(LogbookSearch{}, [](auto& s) { s.criteria.status = Status::Closed; }), {6, 4, 2}},
+        {"no cancelled", with(LogbookSearch{}, [](auto& s) { s.criteria.noCancelled = true; }), {7, 6, 4, 3, 1, 5}},
+        {"all parts together",
+         with(by(SelectBy::FirstName, "a"),
+              [](auto& s) {
+                  s.criteria.category = "Dining";
+                  s.criteria.status = Status::Closed;
+                  s.criteria.noCancelled = true;
+              }),
+         {4}},
+        {"logbook ID alone",
+         with(by(SelectBy::LogID), [this](auto& s) {
+             s.criteria.logId = ids[3];
+             s.criteria.category = "Tours";
+             s.criteria.status = Status::Open;
+         }),
+         {4}},
+        {"due and overdue", with(by(SelectBy::DueAndOverdue), [](auto& s) { s.criteria.category = "Tours"; }), {7, 3, 1}},
+        {"updated today", by(SelectBy::UpdatedToday), {1, 5}},
+        // Time frames by entry date, also over a date selection of their own.
+        {"recent", with(LogbookSearch{}, [](auto& s) { s.dateMode = 0; }), {2, 1}},
+        {"last seven days", with(LogbookSearch{}, [](auto& s) { s.dateMode = 1; }), {3, 2, 1, 5}},
+        {"any other mode is all dates", with(LogbookSearch{}, [](auto& s) { s.dateMode = 5; }), {7, 6, 4, 3, 2, 1, 5}},
+        {"recent over a refer-date range",
+         with(dates(SelectBy::ReferDate, QDate(2026, 12, 1), today), [](auto& s) { s.dateMode = 0; }), {2, 1}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(listed(c.search), c.expected) << c.what;
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(LogbookSearchTest, SortOrders) {
+    auto sorted = [](int order) {
+        LogbookSearch s;
+        s.sortOrder = order;
+        return s;
+    };
+    const struct {
+        int order;
+        V expected;
+    } cases[] = {
+        {0, {1, 3, 6, 7, 2, 5, 4}},  // last and first name
+        {1, {3, 1, 2, 4, 5, 6, 7}},  // room, refer date
+        {2, {7, 6, 4, 3, 2, 1, 5}},  // refer date, time, name
+        {11, {7, 6, 4, 3, 2, 1, 5}}, // the same as 2
+        {3, {1, 7, 4, 2, 3, 6, 5}},  // category, name: Dining, Spa, Tours, Transport
+        {4, {1, 2, 3, 4, 5, 6, 7}},  // notification N1 .. N7
+        {5, {1, 3, 7, 5, 6, 2, 4}},  // initials AB, CD, then name
+        {7, {7, 6, 4, 3, 2, 1, 5}},  // refer date, ID
+        {8, {2, 5, 3, 6, 4, 7, 1}},  // on hold, pending, complete, cancelled first, then date
+        {9, {2, 5, 3, 6, 4, 1, 7}},  // the same, then name
+        {10, {7, 6, 4, 3, 5, 2, 1}}, // entry date and time
+        {12, {5, 1, 2, 3, 4, 6, 7}}, // refer date descending
+    };
+    for (const auto& c : cases) EXPECT_EQ(listed(sorted(c.order)), c.expected) << "sort order " << c.order;
+
+    // With guest IDs in use the notification order is by guest ID alone, and column 4 shows it.
+    execute("UPDATE GlobalValues SET FutureB16 = 1");
+    EXPECT_EQ(listed(sorted(4)), V({7, 6, 5, 4, 3, 2, 1}));
+    const auto list = GetTheLogEntries(sorted(4));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->rows[0].cells[4], "G1");
+}
+
+TEST_F(LogbookSearchTest, RowsCarryTheirCellsColoursAndProfileMarkers) {
+    auto list = GetTheLogEntries(LogbookSearch{});
+    ASSERT_TRUE(list);
+    const GridColorSet& g = App().Options.GridColors;
+
+    const auto& cancelled = rowOf(*list, 2); // cancelled, complete and on hold; VIP profile
+    EXPECT_EQ(cancelled.cells[0], "O'Brien  (CXL) (V)");
+    EXPECT_EQ(cancelled.foreColor, g.CancelledForeColor);
+    EXPECT_EQ(rowOf(*list, 1).cells[0], "Adams (V)");
+    EXPECT_EQ(rowOf(*list, 4).cells[0], "Smithers (P)");       // a type without abbreviation
+    EXPECT_EQ(rowOf(*list, 5).cells[0], "Smith (P)");          // a profile without type
+    EXPECT_EQ(rowOf(*list, 6).cells[0], "Black and White (P)"); // a profile that is gone
+    EXPECT_EQ(rowOf(*list, 3).cells[0], "Baker");
+
+    const auto& smithers = rowOf(*list, 4);
+    const QStringList expected{"Smithers (P)", "Dan",   "303", "Dining", "N4", "2026/11/20", "09:00", "CD", "Taxi",
+                               "", QString::number(ids[3]), "2026/11/20", "Carl Dunn", "True",
+                               QLocale::system().toString(QDate(2026, 11, 19), QLocale::ShortFormat), "2026/11/20",
+                               "09:00", "44"};
+    for (int c = 0; c < LogbookListRow::Columns; ++c) EXPECT_EQ(smithers.cells[size_t(c)], expected[c]) << "column " << c;
+    EXPECT_EQ(rowOf(*list, 1).cells[13], "False");
+    EXPECT_EQ(rowOf(*list, 1).cells[14], "");
+
+    // Fore colours by status, first match wins; back colours alternate by grid row, the
+    // first row taking the second colour.
+    const struct {
+        int entry;
+        qint32 fore, statusBack;
+    } statuses[] = {
+        {2, g.CancelledForeColor, g.CancelledBackColor}, {5, g.OnHoldForeColor, g.OnHoldBackColor},
+        {3, g.PendingForeColor, g.PendingBackColor},     {4, g.CompleteForeColor, g.CompleteBackColor},
+        {1, g.IncompleteForeColor, g.IncompleteBackColor},
+    };
+    for (const auto& s : statuses) EXPECT_EQ(rowOf(*list, s.entry).foreColor, s.fore) << s.entry;
+    for (size_t i = 0; i < list->rows.size(); ++i)
+        EXPECT_EQ(list->rows[i].backColor, i % 2 == 0 ? g.GridSearchAltColor2 : g.GridSearchAltColor1) << i;
+
+    // Without alternating rows the back colour follows the status too; distinct colours show it.
+    GridColorSet& colors = App().Options.GridColors;
+    colors.UseGridAltColor = false;
+    colors.CancelledBackColor = 1, colors.OnHoldBackColor = 2, colors.PendingBackColor = 3, colors.CompleteBackColor = 4,
+    colors.IncompleteBackColor = 5;
+    list = GetTheLogEntries(LogbookSearch{});
+    ASSERT_TRUE(list);
+    const qint32 backs[] = {0, 5, 1, 3, 4, 2};
+    for (int entry = 1; entry <= 5; ++entry) EXPECT_EQ(rowOf(*list, entry).backColor, backs[entry]) << entry;
+}
+
+TEST_F(LogbookSearchTest, ElementFilterReadsTheWholeNote) {
+    auto element = [](const QString& caption) {
+        LogbookSearch s;
+        s.element = caption;
+        return s;
+    };
+    // The caption reaches into the first continuation piece.
+    auto list = GetTheLogEntries(element("Party Size"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rows.size(), 1u);
+    EXPECT_EQ(list->rows[0].cells[10].toInt(), ids[6]);
+    EXPECT_EQ(list->rows[0].cells[8], "4");
+
+    EXPECT_EQ(listed(element("party size")), V({})); // the filter minds letter case
+    list = GetTheLogEntries(element("Time"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rows.size(), 2u);
+    EXPECT_EQ(list->rows[0].cells[8], "19:30");
+    EXPECT_EQ(list->rows[1].cells[8], "** Damaged Data"); // no line end behind the value
+}
+
+TEST_F(LogbookSearchTest, CurrentRowAndCountText) {
+    LogbookSearch s;
+    s.shownLogId = ids[2];
+    auto list = GetTheLogEntries(s);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->currentRow, 4); // 7, 6, 4, then 3
+    EXPECT_EQ(list->statusText, "7 Entries were selected");
+
+    s.shownLogId = 0;
+    list = GetTheLogEntries(s);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->currentRow, 1);
+    s.shownLogId = ids[1];
+    s.criteria.noCancelled = true; // the shown entry is not listed
+    EXPECT_EQ(GetTheLogEntries(s)->currentRow, 1);
+
+    list = GetTheLogEntries(by(SelectBy::RoomNumber, "999"));
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->rows.empty());
+    EXPECT_EQ(list->currentRow, 0);
+    EXPECT_EQ(list->statusText, "0 Entries were selected.");
+
+    execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 993) "
+            "INSERT INTO LogBook (LastName, EntryType, ReferDate) SELECT 'Bulk', 'Tours', '2026/12/13' FROM n");
+    list = GetTheLogEntries(LogbookSearch{});
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->statusText, "1,000 Entries were selected");
+}
+
+TEST_F(LogbookSearchTest, ArchiveListsItsOwnRows) {
+    auto archived = [&](qint32 id, const char* lastName, qint32 profileId, const char* category) {
+        conn->execute("INSERT INTO LogbookArch (LogID, LastName, EntryType, ReferDate, ProfileID, NoteField) "
+                      "VALUES (?, ?, ?, '2020/01/01', ?, 'Menu Fish\r\n')",
+                      {id, lastName, category, profileId});
+    };
+    archived(501, "Archer", profiles[0], "Dining");
+    archived(502, "Archibald", 0, "Spa");
+    archived(503, "Smithson", profiles[1], "Tours");
+    conn->insert("LogTextArch", "LogTextID", {{"LogID", 503}, {"Sequence", 1}, {"NoteField", "Wine Red\r\n"}});
+
+    LogbookSearch s;
+    s.archive = true;
+    auto list = GetTheLogEntries(s);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rows.size(), 3u);
+    EXPECT_EQ(list->rows[0].cells[0], "Archer (P)"); // the archive shows no profile types
+    EXPECT_EQ(list->rows[2].cells[0], "Smithson (P)");
+
+    s.criteria.profileType = "vip"; // reached through the entry's profile
+    list = GetTheLogEntries(s);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rows.size(), 1u);
+    EXPECT_EQ(list->rows[0].cells[10], "501");
+
+    s.criteria = {};
+    s.criteria.selectBy = SelectBy::LastName;
+    s.criteria.text = "smith";
+    s.element = "Wine";
+    list = GetTheLogEntries(s);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rows.size(), 1u);
+    EXPECT_EQ(list->rows[0].cells[8], "Red");
+
+    logOn(UserKind::Granted);
+    s = {};
+    s.archive = true;
+    list = GetTheLogEntries(s);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rows.size(), 2u); // Dining and Tours; Spa is reserved
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(LogbookSearchTest, FailureShowsItsBoxAndListsNothing) {
+    App().User.CurrentConciergeID = 4711; // no staff row
+    App().User.IsAuthorized = false;
+    EXPECT_FALSE(GetTheLogEntries(LogbookSearch{}));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.startsWith("Error 3021 ("));
+    EXPECT_TRUE(ui->messages[0].text.endsWith(")\nProcedure: GetTheLogEntries of Module modDatabase"));
+}
+
+TEST_F(LogbookSearchTest, CountOfVisibleEntries) {
+    conn->execute("INSERT INTO LogbookArch (LogID, LastName, EntryType) VALUES (501, 'A', 'Dining'), (502, 'B', 'dining'), "
+                  "(503, 'C', 'Tours'), (504, 'D', 'Transport')");
+    const struct {
+        UserKind kind;
+        qint32 current, archive;
+    } cases[] = {
+        {UserKind::AdminAll, 7, 4},
+        {UserKind::AllLogs, 7, 4},
+        {UserKind::Guest, 7, 4},      // reserved entries are counted
+        {UserKind::Restricted, 7, 4}, // unrestricted entries are counted
+        {UserKind::AdminGranted, 4, 2}, // Spa and Dining
+        {UserKind::Granted, 6, 3},      // Dining, Spa and Tours
+    };
+    for (const auto& c : cases) {
+        logOn(c.kind);
+        EXPECT_EQ(GetLogbookCount(false), c.current) << kindName(c.kind);
+        EXPECT_EQ(GetLogbookCount(true), c.archive) << kindName(c.kind);
+    }
+    // Without every category and without grants nothing; no staff row counts nothing either.
+    App().User.CurrentConciergeID = qint32(conn->insert("Concierge", "ConciergeID", {{"Concierge", "Nobody"}, {"AllLogs", false}}));
+    App().User.IsRestricted = false;
+    EXPECT_EQ(GetLogbookCount(false), 0);
+    App().User.CurrentConciergeID = 4711;
+    EXPECT_EQ(GetLogbookCount(false), 0);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(LogbookSearchTest, GridTakesTheRowsColoursCurrentRowAndStatus) {
+    FlexGrid grid;
+    grid.setObjectName("grdSearch(2)");
+    LayoutLogbookGrid(grid);
+    EXPECT_EQ(grid.cols(), 18);
+    EXPECT_EQ(grid.textMatrix(0, 0), "Last Name");
+    EXPECT_EQ(grid.colWidth(8), 3480 / FlexGrid::TwipsPerPixel * FlexGrid::TwipsPerPixel);
+    EXPECT_EQ(grid.colWidth(10), 0);
+    App().Handover.CurrentListIndex = 2;
+
+    QStringList shown;
+    auto show = [&](const QString& text) { shown << text; };
+    LogbookSearch s;
+    s.shownLogId = ids[3];
+    auto list = GetTheLogEntries(s);
+    ASSERT_TRUE(list);
+    FillLogbookGrid(grid, *list, show);
+    ASSERT_EQ(grid.rows(), 8);
+    EXPECT_EQ(grid.textMatrix(3, 0), "Smithers (P)");
+    EXPECT_EQ(grid.textMatrix(3, 10), QString::number(ids[3]));
+    EXPECT_EQ(grid.textMatrix(3, 17), "44");
+    const GridColorSet& g = App().Options.GridColors;
+    EXPECT_EQ(grid.cellForeColor(3, 9), vb::colorFromNumber(g.CompleteForeColor));
+    EXPECT_EQ(grid.cellBackColor(3, 0), vb::colorFromNumber(g.GridSearchAltColor2));
+    EXPECT_EQ(grid.cellBackColor(2, 5), vb::colorFromNumber(g.GridSearchAltColor1));
+    EXPECT_NE(grid.cellForeColor(3, 10), vb::colorFromNumber(g.CompleteForeColor)); // only columns 0 to 9
+    EXPECT_EQ(grid.row(), 3);
+    EXPECT_EQ(grid.col(), 0);
+    EXPECT_FALSE(grid.highLight());
+    EXPECT_TRUE(grid.redraw());
+    EXPECT_EQ(App().User.SearchStatusTexts[2], "7 Entries were selected");
+    EXPECT_EQ(shown, QStringList{"7 Entries were selected"});
+
+    // An empty result leaves the header alone and says so.
+    shown.clear();
+    list = GetTheLogEntries(by(SelectBy::RoomNumber, "999"));
+    ASSERT_TRUE(list);
+    FillLogbookGrid(grid, *list, show);
+    EXPECT_EQ(grid.rows(), 1);
+    EXPECT_EQ(grid.textMatrix(0, 0), "Last Name");
+    EXPECT_EQ(shown, QStringList{"0 Entries were selected."});
+}
