@@ -10,6 +10,7 @@ PACKAGES=(
   libssl-dev libsqlite3-dev
   libhunspell-dev hunspell-en-us
   googletest libgtest-dev libgmock-dev
+  libbenchmark-dev
   postgresql postgresql-contrib
   xvfb xauth
 )

@@ -8,10 +8,12 @@
 #include "app/modWhereDB.h"
 #include "common/InstallCommon.h"
 #include "logbook/InstallLogbookUi.h"
+#include "printing/InstallPrintingUi.h"
 #include "security/InstallSecurityUi.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/Launcher.h"
+#include "platform/MailService.h"
 #include "platform/SystemInfo.h"
 
 namespace brv {
@@ -23,6 +25,7 @@ void InstallAreas() {
         LogErrorBox(accessor, "modWhereDB", ProcError(5, "Unknown option name", {}, name));
     });
     InstallCommon();
+    InstallPrinting();
     InstallSecurity();
     InstallLogbook();
 }
@@ -35,6 +38,7 @@ void ResetProcessState() {
     Commands::reset();
     SetPassPhraseDecipher({});
     SetUnknownOptionHandler({});
+    SetMailComposer({});
     ResetCommon();
     InstallAreas();
 }
