@@ -10,7 +10,7 @@
 #include "config/InstallConfigUi.h"
 #include "logbook/InstallLogbookUi.h"
 #include "mail/InstallMailUi.h"
-#include "mail/PdfMail.h"
+#include "printing/InstallPrintingUi.h"
 #include "security/InstallSecurityUi.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
@@ -27,6 +27,7 @@ void InstallAreas() {
         LogErrorBox(accessor, "modWhereDB", ProcError(5, "Unknown option name", {}, name));
     });
     InstallCommon();
+    InstallPrinting();
     InstallSecurity();
     InstallLogbook();
     InstallConfig();
@@ -42,7 +43,6 @@ void ResetProcessState() {
     SetPassPhraseDecipher({});
     SetUnknownOptionHandler({});
     SetMailComposer({});
-    SetEmailAddressLookup({});
     ResetCommon();
     InstallAreas();
 }

@@ -12,7 +12,11 @@
 #include <array>
 #include <memory>
 
+class QWidget;
+
 namespace brv {
+
+class FlexGrid;
 
 namespace db {
 class Connection;
@@ -70,9 +74,13 @@ struct OptionState {
     QString MapPointDataFolder;
 };
 
-// What a window asks a print window to print.
+// What a window asks a print window to print. The grid and the window a report reads are
+// guarded: one that has closed in the meantime reads as null.
 struct PrintRequest {
-    QString ReportName, ReportCaption, SearchCriteriaText, PrintSourceForm;
+    QString ReportName, ReportCaption, SearchCriteriaText, ReportTitle;
+    QPointer<FlexGrid> ReportGrid;          // the grid the generic grid prints read
+    QPointer<QWidget> PrintSourceForm;      // the window whose controls the report reads
+    qint32 GuestProfileID = 0;              // the guest a mailed guest document is addressed to; 0 none
     bool PrintDirectFlag = false;
 };
 

@@ -75,6 +75,7 @@ private:
 // ---- Function keys ------------------------------------------------------------------------
 
 void HandleFunctionKeys(int& keyCode, QWidget* window) {
+    if (window && window->property(kKeepsFunctionKeys).toBool()) return;
     App().LastActivityTime = Clock::now();
     if (keyCode < Qt::Key_F2 || keyCode > Qt::Key_F9) return;
     try {
@@ -113,7 +114,7 @@ void RegisterFunctionKeys() {
     Commands::add({kFunctionKeyCommand + Qt::Key_F4 - Qt::Key_F1, "Screen Image", {}, Qt::Key_F4, "frmPrintPanel",
                    [](QWidget* origin) {
                        PrintRequest& print = App().Print;
-                       print.PrintSourceForm = origin ? origin->objectName() : QString();
+                       print.PrintSourceForm = origin;
                        print.ReportCaption = QStringLiteral("Screen Image");
                        print.ReportName = QStringLiteral("PrintScreenImage");
                        Launcher::showModal("frmPrintPanel", {origin, {}});

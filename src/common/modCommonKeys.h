@@ -18,6 +18,9 @@ namespace brv {
 // where it was pressed; the key code is left unchanged. A failure is passed over without a
 // message.
 void HandleFunctionKeys(int& keyCode, QWidget* window);
+// A window with this property set to true keeps its keys to itself (the print windows): its
+// function keys do nothing.
+inline constexpr char kKeepsFunctionKeys[] = "keepsFunctionKeys";
 // The command ids of the function keys: kFunctionKeyCommand + 1 for F2 ... + 8 for F9.
 constexpr int kFunctionKeyCommand = 9000;
 // Registers the commands of F2 to F9: the calculator, and the windows of F3 to F9 by name

@@ -52,6 +52,7 @@ std::optional<int> Launcher::showModal(const QString& name, const WindowRequest&
     if (window->objectName().isEmpty()) window->setObjectName(name);
     auto* dialog = qobject_cast<QDialog*>(window.get());
     if (!dialog) throw std::logic_error("A window shown modally must be a dialog: " + name.toStdString());
+    if (dialog->property(kClosedOnLoad).toBool()) return dialog->result();
     return Ui().showModal(dialog);
 }
 

@@ -19,6 +19,10 @@ struct WindowRequest {
     QVariant value;
 };
 
+// A dialog that closed itself while it was being made (a print window that printed at once)
+// carries this property set to true: showModal then returns its result without showing it.
+inline constexpr char kClosedOnLoad[] = "closedOnLoad";
+
 // Makes a new window for a request. The launcher owns what it returns.
 using WindowFactory = std::function<QWidget*(const WindowRequest& request)>;
 

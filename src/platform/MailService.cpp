@@ -4,15 +4,15 @@ namespace brv {
 
 namespace {
 MailComposer& composer() {
-    static MailComposer c;
-    return c;
+    static MailComposer installed;
+    return installed;
 }
 } // namespace
 
 void SetMailComposer(MailComposer c) { composer() = std::move(c); }
 
 bool ComposeMail(const MailMessage& message, QWidget* owner) {
-    const MailComposer c = composer(); // a copy: the dialog may install another one
+    const MailComposer& c = composer();
     return c ? c(message, owner) : false;
 }
 

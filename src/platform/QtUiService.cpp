@@ -86,6 +86,12 @@ void QtUiService::setClipboardText(const QString& text) { QGuiApplication::clipb
 
 QString QtUiService::clipboardText() { return QGuiApplication::clipboard()->text(); }
 
+void QtUiService::setClipboardImage(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
+
+QImage QtUiService::clipboardImage() { return QGuiApplication::clipboard()->image(); }
+
+void QtUiService::clearClipboard() { QGuiApplication::clipboard()->clear(); }
+
 bool QtUiService::startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) {
     return QProcess::startDetached(program, arguments, workingFolder);
 }

@@ -20,6 +20,9 @@ public:
     bool openWithDesktop(const QString& fileOrUrl) override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() override;
+    void setClipboardImage(const QImage& image) override;
+    QImage clipboardImage() override;
+    void clearClipboard() override;
     bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
     ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs) override;
     void doEvents() override;

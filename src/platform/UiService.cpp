@@ -33,6 +33,9 @@ public:
     bool openWithDesktop(const QString&) override { return false; }
     void setClipboardText(const QString&) override {}
     QString clipboardText() override { return QString(); }
+    void setClipboardImage(const QImage&) override {}
+    QImage clipboardImage() override { return QImage(); }
+    void clearClipboard() override {}
     bool startProgram(const QString& program, const QStringList& arguments, const QString& workingFolder) override {
         return QProcess::startDetached(program, arguments, workingFolder);
     }

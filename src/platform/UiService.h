@@ -5,6 +5,7 @@
 // shown. This header needs no widgets, so data procedures may report through it.
 #pragma once
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -60,6 +61,11 @@ public:
     virtual bool openWithDesktop(const QString& fileOrUrl) = 0;
     virtual void setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() = 0;
+    // The clipboard's picture: puts one on it, reads it (a null picture when it holds none),
+    // or empties the clipboard altogether.
+    virtual void setClipboardImage(const QImage& image) = 0;
+    virtual QImage clipboardImage() = 0;
+    virtual void clearClipboard() = 0;
     // Starts a companion program with an argument list (never a shell string).
     virtual bool startProgram(const QString& program, const QStringList& arguments,
                               const QString& workingFolder = QString()) = 0;

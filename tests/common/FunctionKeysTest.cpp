@@ -86,6 +86,7 @@ TEST_F(KeysTest, FunctionKeysOpenTheirWindowsModally) {
 TEST_F(KeysTest, F4SetsTheScreenPrintRequestAndOpensThePreviewOnlyOnceItIsRegistered) {
     QWidget window;
     window.setObjectName("frmLogbook");
+    Launcher::remove("frmPrintPanel");
     int code = Qt::Key_F4;
     HandleFunctionKeys(code, &window);
     EXPECT_TRUE(App().Print.ReportName.isEmpty()) << "no preview window: the key does nothing";
@@ -99,7 +100,7 @@ TEST_F(KeysTest, F4SetsTheScreenPrintRequestAndOpensThePreviewOnlyOnceItIsRegist
         return closeModal(d);
     });
     HandleFunctionKeys(code, &window);
-    EXPECT_EQ(App().Print.PrintSourceForm, "frmLogbook");
+    EXPECT_EQ(App().Print.PrintSourceForm, &window);
     EXPECT_EQ(App().Print.ReportCaption, "Screen Image");
     EXPECT_EQ(App().Print.ReportName, "PrintScreenImage");
     EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmPrintPanel"});

@@ -43,6 +43,8 @@ public:
     std::deque<QString> openFileAnswers, saveFileAnswers;
     std::deque<QColor> colorAnswers;
     QString clipboard;
+    QImage clipboardPicture;
+    int clipboardClears = 0;
     int pauses = 0;
     int eventsRun = 0;
     bool ended = false;
@@ -56,8 +58,21 @@ public:
     QString getSaveFileName(const QString& title, const QString&, const QString&) override;
     QColor chooseColor(const QColor& initial) override;
     bool openWithDesktop(const QString& fileOrUrl) override;
-    void setClipboardText(const QString& text) override { clipboard = text; }
+    void setClipboardText(const QString& text) override {
+        clipboard = text;
+        clipboardPicture = QImage();
+    }
     QString clipboardText() override { return clipboard; }
+    void setClipboardImage(const QImage& image) override {
+        clipboard.clear();
+        clipboardPicture = image;
+    }
+    QImage clipboardImage() override { return clipboardPicture; }
+    void clearClipboard() override {
+        clipboard.clear();
+        clipboardPicture = QImage();
+        ++clipboardClears;
+    }
     bool startProgram(const QString& program, const QStringList& arguments, const QString&) override;
     ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs) override;
     void doEvents() override { ++eventsRun; }

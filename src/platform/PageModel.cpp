@@ -1,0 +1,1134 @@
+#include "platform/PageModel.h"
+
+#include "platform/RtfWriter.h"
+#include "platform/VbError.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+
+namespace brv {
+
+namespace {
+
+constexpr double kCellPadX = 60;   // twips inside a cell, left and right
+constexpr double kCellPadY = 30;   // above and below
+constexpr double kMinLineWidth = 144;
+constexpr double kHeadingGap = 120;
+constexpr double kHeadingMinTop = 360;
+
+// A font's metrics with the widths it has measured, kept for the run: a report uses a handful
+// of fonts, and the same words and cell values come back row after row.
+class Measure {
+public:
+    explicit Measure(const FontSpec& font) : m_metrics(font.toFont()) {}
+    double width(const QString& text) {
+        if (text.size() > 80) return m_metrics.horizontalAdvance(text);
+        const auto it = m_widths.constFind(text);
+        if (it != m_widths.constEnd()) return *it;
+        if (m_widths.size() > 200000) m_widths.clear();
+        const double w = m_metrics.horizontalAdvance(text);
+        m_widths.insert(text, w);
+        return w;
+    }
+    double lineSpacing() const { return m_metrics.lineSpacing(); }
+    double ascent() const { return m_metrics.ascent(); }
+
+private:
+    QFontMetricsF m_metrics;
+    QHash<QString, double> m_widths;
+};
+
+struct FontEntry {
+    FontSpec font;
+    std::unique_ptr<Measure> measure;
+};
+
+// Kept for the run and emptied when the application object goes, before the fonts it serves.
+std::vector<FontEntry>& fontCache() {
+    static std::vector<FontEntry>& cache = *[] {
+        auto* entries = new std::vector<FontEntry>;
+        qAddPostRoutine([] { fontCache().clear(); });
+        return entries;
+    }();
+    return cache;
+}
+
+Measure& metricsOf(const FontSpec& font) {
+    std::vector<FontEntry>& cache = fontCache();
+    static size_t last = 0;
+    if (last < cache.size() && cache[last].font == font) return *cache[last].measure;
+    for (size_t i = 0; i < cache.size(); ++i) {
+        if (cache[i].font == font) {
+            last = i;
+            return *cache[i].measure;
+        }
+    }
+    cache.push_back({font, std::make_unique<Measure>(font)});
+    last = cache.size() - 1;
+    return *cache.back().measure;
+}
+
+QString normalisedBreaks(QString text) {
+    if (text.contains(QLatin1Char('\r'))) {
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    return text;
+}
+
+QSizeF orientedSize(int paper, PageOrientation orientation) {
+    QSizeF size = PaperSizeTwips(paper).value_or(QSizeF(12240, 15840));
+    return orientation == PageOrientation::Landscape ? size.transposed() : size;
+}
+
+// A text wrapped into lines no wider than width in one font, with each line's width; a word
+// wider than the line is broken between characters.
+QStringList wrapText(const QString& text, Measure& fm, double width, std::vector<double>* widths) {
+    QStringList lines;
+    const QStringList pieces = normalisedBreaks(text).split(QLatin1Char('\n'));
+    for (const QString& piece : pieces) {
+        const double whole = fm.width(piece);
+        if (whole <= width) {
+            lines << piece;
+            widths->push_back(whole);
+            continue;
+        }
+        QString line;
+        double x = 0, used = 0;
+        auto endLine = [&] {
+            lines << line;
+            widths->push_back(used);
+            line.clear();
+            x = used = 0;
+        };
+        qsizetype pos = 0;
+        while (pos < piece.size()) {
+            qsizetype end = pos;
+            while (end < piece.size() && piece.at(end) != QLatin1Char(' ')) ++end;
+            const qsizetype wordEnd = end;
+            while (end < piece.size() && piece.at(end) == QLatin1Char(' ')) ++end;
+            const QString word = piece.mid(pos, wordEnd - pos);
+            const qsizetype spaces = end - wordEnd;
+            pos = end;
+            const double bare = fm.width(word);
+            if (x + bare > width && !line.isEmpty()) endLine();
+            if (bare > width) {
+                for (QChar ch : word) {
+                    const double w = fm.width(QString(ch));
+                    if (x + w > width && !line.isEmpty()) endLine();
+                    line += ch;
+                    x += w;
+                    used = x;
+                }
+            } else {
+                line += word;
+                x += bare;
+                used = x;
+            }
+            if (spaces > 0) {
+                line += QString(spaces, QLatin1Char(' '));
+                x += spaces * fm.width(QStringLiteral(" "));
+            }
+        }
+        endLine();
+    }
+    return lines;
+}
+
+QString fontText(const FontSpec& f) {
+    QString t = QStringLiteral("%1 %2").arg(f.name).arg(f.size);
+    if (f.bold) t += QStringLiteral(" b");
+    if (f.italic) t += QStringLiteral(" i");
+    if (f.underline) t += QStringLiteral(" u");
+    return t;
+}
+
+// The heading's lines laid out on a page: where the block starts and how tall it is.
+struct HeadingBox {
+    double top = 0, height = 0, lineHeight = 0;
+};
+
+HeadingBox headingBox(const QString& heading, const FontSpec& font, double marginTop) {
+    HeadingBox box;
+    if (heading.isEmpty()) return box;
+    int lines = 0;
+    Page probe;
+    probe.heading = heading;
+    for (int part = 0; part < 3; ++part) lines = std::max<int>(lines, int(probe.headingLines(part).size()));
+    box.lineHeight = metricsOf(font).lineSpacing();
+    box.height = lines * box.lineHeight;
+    box.top = std::max(kHeadingMinTop, marginTop - box.height - kHeadingGap);
+    return box;
+}
+
+std::vector<PageItem> headingItems(const Page& page) {
+    std::vector<PageItem> items;
+    if (page.heading.isEmpty()) return items;
+    const HeadingBox box = headingBox(page.heading, page.headingFont, page.marginTop);
+    Measure& fm = metricsOf(page.headingFont);
+    const double left = page.marginLeft, right = page.size.width() - page.marginRight;
+    for (int part = 0; part < 3; ++part) {
+        const QStringList lines = page.headingLines(part);
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines[i].isEmpty()) continue;
+            const double w = fm.width(lines[i]);
+            double x = left;
+            if (part == 1) x = left + (right - left - w) / 2;
+            else if (part == 2) x = right - w;
+            PageItem item;
+            item.kind = PageItem::Text;
+            item.rect = QRectF(x, box.top + i * box.lineHeight, w, box.lineHeight);
+            item.baseline = item.rect.top() + fm.ascent();
+            item.text = lines[i];
+            item.font = page.headingFont;
+            item.heading = true;
+            items.push_back(std::move(item));
+        }
+    }
+    return items;
+}
+
+QPageLayout pdfLayout(const Page& page) {
+    const QSizeF portrait = page.orientation == PageOrientation::Landscape ? page.size.transposed() : page.size;
+    const QPageSize size(QSizeF(portrait.width() / kTwipsPerPoint, portrait.height() / kTwipsPerPoint), QPageSize::Point,
+                         QString(), QPageSize::ExactMatch);
+    return QPageLayout(size, page.orientation == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+}
+
+} // namespace
+
+// ---- Lengths, paper, alignment ------------------------------------------------------------
+
+std::optional<double> ParseLength(const QString& text) {
+    QString t = text.trimmed().toLower();
+    if (t.isEmpty()) return std::nullopt;
+    struct Unit {
+        const char* suffix;
+        double twips;
+    };
+    static const Unit units[] = {{"in", kTwipsPerInch}, {"pt", kTwipsPerPoint}, {"cm", kTwipsPerInch / 2.54},
+                                 {"mm", kTwipsPerInch / 25.4}, {"px", kTwipsPerPixel}, {"tw", 1}};
+    double factor = 1;
+    for (const Unit& u : units) {
+        if (t.endsWith(QLatin1String(u.suffix))) {
+            t.chop(qsizetype(qstrlen(u.suffix)));
+            factor = u.twips;
+            break;
+        }
+    }
+    bool ok = false;
+    const double value = t.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value * factor;
+}
+
+std::optional<QSizeF> PaperSizeTwips(int code) {
+    struct Paper {
+        int code;
+        double width, height;
+        bool mm;
+    };
+    static const Paper papers[] = {
+        {1, 8.5, 11, false},    {2, 8.5, 11, false},  {3, 11, 17, false},    {4, 17, 11, false},
+        {5, 8.5, 14, false},    {6, 5.5, 8.5, false}, {7, 7.25, 10.5, false}, {8, 297, 420, true},
+        {9, 210, 297, true},    {10, 210, 297, true}, {11, 148, 210, true},   {12, 250, 354, true},
+        {13, 182, 257, true},   {14, 8.5, 13, false}, {15, 215, 275, true},   {16, 10, 14, false},
+        {17, 11, 17, false},    {18, 8.5, 11, false}, {19, 3.875, 8.875, false}, {20, 4.125, 9.5, false},
+    };
+    for (const Paper& p : papers) {
+        if (p.code != code) continue;
+        const double unit = p.mm ? kTwipsPerInch / 25.4 : kTwipsPerInch;
+        return QSizeF(std::round(p.width * unit), std::round(p.height * unit));
+    }
+    return std::nullopt;
+}
+
+HAlign TextAlignOf(int code) {
+    switch (((code % 4) + 4) % 4) {
+    case 1: return HAlign::Center;
+    case 2: return HAlign::Right;
+    case 3: return HAlign::Justify;
+    default: return HAlign::Left;
+    }
+}
+
+HAlign CellAlignOf(int code) {
+    if (code >= 3 && code <= 5) return HAlign::Center;
+    if (code >= 6 && code <= 8) return HAlign::Right;
+    return HAlign::Left;
+}
+
+QFont FontSpec::toFont() const {
+    QFont f(name);
+    f.setPixelSize(std::max(1, int(std::lround(size * kTwipsPerPoint))));
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+QStringList Page::headingLines(int part) const {
+    const QStringList parts = heading.split(QLatin1Char('|'));
+    if (part < 0 || part >= parts.size() || part > 2) return {};
+    QString text = parts[part];
+    text.replace(QLatin1String("%d"), QString::number(number));
+    const QStringList lines = normalisedBreaks(text).split(QLatin1Char('\n'));
+    if (lines.size() == 1 && lines[0].isEmpty()) return {};
+    return lines;
+}
+
+// ---- The model ----------------------------------------------------------------------------
+
+struct PageModel::OpenTable {
+    int rows = 0, cols = 0;
+    std::vector<std::optional<double>> widths;
+    std::vector<TableCell> cells;
+    double rowHeight = 0;
+    void resize(int newRows, int newCols) {
+        std::vector<TableCell> resized(size_t(newRows) * size_t(newCols));
+        for (int r = 0; r < std::min(rows, newRows); ++r)
+            for (int c = 0; c < std::min(cols, newCols); ++c)
+                resized[size_t(r) * size_t(newCols) + size_t(c)] = std::move(cells[size_t(r) * size_t(cols) + size_t(c)]);
+        cells = std::move(resized);
+        widths.resize(size_t(newCols));
+        rows = newRows;
+        cols = newCols;
+    }
+};
+
+struct PageModel::Line {
+    struct Seg {
+        QString text;
+        FontSpec font;
+        double x = 0, width = 0;
+    };
+    std::vector<Seg> segs;
+    double x = 0, ascent = 0, height = 0;
+    void touch(const Measure& fm) {
+        ascent = std::max(ascent, fm.ascent());
+        height = std::max(height, fm.lineSpacing());
+    }
+    void add(const QString& text, const FontSpec& font, double width) {
+        if (!segs.empty() && segs.back().font == font) {
+            segs.back().text += text;
+            segs.back().width += width;
+        } else {
+            segs.push_back({text, font, x, width});
+        }
+        x += width;
+    }
+    double usedWidth() const {
+        if (segs.empty()) return 0;
+        const Seg& s = segs.back();
+        const QString trimmed = s.text.trimmed();
+        double trailing = 0;
+        if (trimmed.size() != s.text.size())
+            trailing = metricsOf(s.font).width(s.text) - metricsOf(s.font).width(s.text.trimmed());
+        return x - std::max(0.0, trailing);
+    }
+};
+
+namespace {
+PageModel::Printer& installedPrinter() {
+    static PageModel::Printer printer;
+    return printer;
+}
+} // namespace
+
+void SetDocumentPrinter(PageModel::Printer printer) { installedPrinter() = std::move(printer); }
+PageModel::Printer DocumentPrinter() { return installedPrinter(); }
+
+PageModel::PageModel() : m_printer(installedPrinter()) {}
+PageModel::~PageModel() = default;
+
+void PageModel::soft(const QString& operation, const QString& reason) {
+    m_soft.push_back({operation, reason});
+    if (m_softHandler) m_softHandler(m_soft.back());
+}
+
+std::optional<double> PageModel::length(const QString& operation, const QString& text) {
+    auto v = ParseLength(text);
+    if (!v || *v < 0) {
+        soft(operation, QStringLiteral("Invalid length"));
+        return std::nullopt;
+    }
+    return v;
+}
+
+double PageModel::textWidth(const QString& text, const FontSpec& font) { return metricsOf(font).width(text); }
+
+// ---- Settings ----
+
+void PageModel::applyGeometryToCurrentPage() {
+    if (!m_inPageEvent || !m_docOpen || m_pages.empty()) return;
+    Page& page = m_pages.back();
+    page.paperSize = m_settings.paperSize;
+    page.orientation = m_orientation;
+    page.size = orientedSize(page.paperSize, page.orientation);
+    page.marginTop = m_settings.marginTop;
+    page.marginBottom = m_settings.marginBottom;
+    const double top = bodyTop(page);
+    m_y = m_pageHasContent ? std::max(m_y, top) : top;
+}
+
+void PageModel::setPaperSize(int code) {
+    if (!PaperSizeTwips(code)) {
+        soft(QStringLiteral("PaperSize"), QStringLiteral("Unknown paper size %1").arg(code));
+        return;
+    }
+    m_settings.paperSize = code;
+    applyGeometryToCurrentPage();
+}
+
+void PageModel::setOrientation(PageOrientation orientation) {
+    m_orientation = orientation;
+    applyGeometryToCurrentPage();
+}
+
+void PageModel::setMarginLeft(const QString& text) {
+    if (auto v = length(QStringLiteral("MarginLeft"), text)) m_settings.marginLeft = *v;
+}
+void PageModel::setMarginRight(const QString& text) {
+    if (auto v = length(QStringLiteral("MarginRight"), text)) m_settings.marginRight = *v;
+}
+void PageModel::setMarginTop(const QString& text) {
+    if (auto v = length(QStringLiteral("MarginTop"), text)) {
+        m_settings.marginTop = *v;
+        applyGeometryToCurrentPage();
+    }
+}
+void PageModel::setMarginBottom(const QString& text) {
+    if (auto v = length(QStringLiteral("MarginBottom"), text)) {
+        m_settings.marginBottom = *v;
+        applyGeometryToCurrentPage();
+    }
+}
+
+void PageModel::setFontName(const QString& name) {
+    if (name.trimmed().isEmpty()) {
+        soft(QStringLiteral("FontName"), QStringLiteral("Empty font name"));
+        return;
+    }
+    m_settings.font.name = name;
+}
+void PageModel::setFontSize(double points) {
+    if (!(points > 0) || points > 1638) {
+        soft(QStringLiteral("FontSize"), QStringLiteral("Invalid font size"));
+        return;
+    }
+    m_settings.font.size = points;
+}
+void PageModel::setFontBold(bool on) { m_settings.font.bold = on; }
+void PageModel::setFontItalic(bool on) { m_settings.font.italic = on; }
+void PageModel::setFontUnderline(bool on) { m_settings.font.underline = on; }
+void PageModel::setSpaceBefore(const QString& text) {
+    if (auto v = length(QStringLiteral("SpaceBefore"), text)) m_settings.spaceBefore = *v;
+}
+void PageModel::setSpaceAfter(const QString& text) {
+    if (auto v = length(QStringLiteral("SpaceAfter"), text)) m_settings.spaceAfter = *v;
+}
+void PageModel::setTextAlign(int code) { m_settings.textAlign = code; }
+void PageModel::setTableBorder(TableBorder border) { m_settings.tableBorder = border; }
+void PageModel::setHeading(const QString& text) { m_settings.heading = text; }
+void PageModel::setHeadingFont(const FontSpec& font) { m_settings.headingFont = font; }
+
+void PageModel::recordStyle(const QString& name) { m_styles[name] = m_settings; }
+
+void PageModel::applyStyle(const QString& name) {
+    const auto it = m_styles.find(name);
+    if (it == m_styles.end()) {
+        soft(QStringLiteral("Style"), QStringLiteral("Unknown style"));
+        return;
+    }
+    m_settings = it->second;
+    applyGeometryToCurrentPage();
+}
+
+// ---- Output ----
+
+void PageModel::printDoc() {
+    m_printAsked = true;
+    if (m_docEnded) printNow();
+}
+
+void PageModel::printNow() {
+    m_printAsked = false;
+    if (m_printedThisDoc) return;
+    m_printError.clear();
+    if (!m_printer) {
+        m_printError = QStringLiteral("No printer is set up.");
+    } else if (m_printer(m_pages, &m_printError)) {
+        ++m_printCount;
+        m_printedThisDoc = true;
+        m_printError.clear();
+    } else if (m_printError.isEmpty()) {
+        m_printError = QStringLiteral("The printer refused the document.");
+    }
+}
+
+// ---- The document ----
+
+double PageModel::bodyTop(const Page& page) const {
+    const HeadingBox box = headingBox(m_settings.heading, m_settings.headingFont, page.marginTop);
+    if (box.height <= 0) return page.marginTop;
+    return std::max(page.marginTop, box.top + box.height + kHeadingGap);
+}
+
+double PageModel::pageBottom() const {
+    if (m_pages.empty() || !m_docOpen) return orientedSize(m_settings.paperSize, m_orientation).height() - m_settings.marginBottom;
+    const Page& page = m_pages.back();
+    return page.size.height() - page.marginBottom;
+}
+
+void PageModel::ensureDoc() {
+    if (!m_docOpen) startDoc();
+}
+
+void PageModel::startDoc() {
+    m_table.reset();
+    m_pages.clear();
+    m_flow.clear();
+    m_pending.clear();
+    m_docOpen = true;
+    m_docEnded = false;
+    m_printAsked = false;
+    m_printedThisDoc = false;
+    m_printError.clear();
+    m_startSettings = m_settings;
+    m_startOrientation = m_orientation;
+    beginPage(false);
+}
+
+void PageModel::beginPage(bool fromLayout) {
+    Page page;
+    page.number = int(m_pages.size()) + 1;
+    page.paperSize = m_settings.paperSize;
+    page.orientation = m_orientation;
+    page.size = orientedSize(page.paperSize, page.orientation);
+    page.marginTop = m_settings.marginTop;
+    page.marginBottom = m_settings.marginBottom;
+    m_pages.push_back(std::move(page));
+    m_y = bodyTop(m_pages.back());
+    m_pageHasContent = false;
+    if (!m_pageEvent || m_inPageEvent) return;
+    const bool suspended = m_flowSuspended;
+    m_inPageEvent = true;
+    if (fromLayout) m_flowSuspended = true;
+    struct Restore {
+        PageModel* m;
+        bool suspended;
+        ~Restore() {
+            m->m_inPageEvent = false;
+            m->m_flowSuspended = suspended;
+        }
+    } restore{this, suspended};
+    m_pageEvent(*this);
+    flushPending(false);
+}
+
+void PageModel::fillHeading(Page& page) const {
+    page.heading = m_settings.heading;
+    page.headingFont = m_settings.headingFont;
+    page.marginLeft = m_settings.marginLeft;
+    page.marginRight = m_settings.marginRight;
+}
+
+void PageModel::closePage() {
+    if (!m_pages.empty()) fillHeading(m_pages.back());
+}
+
+void PageModel::pageBreak(bool explicitBreak) {
+    closePage();
+    if (explicitBreak && !m_flowSuspended) {
+        FlowBlock b;
+        b.kind = FlowBlock::PageBreak;
+        b.paperSize = m_settings.paperSize;
+        b.orientation = m_orientation;
+        b.marginTop = m_settings.marginTop;
+        b.marginBottom = m_settings.marginBottom;
+        m_flow.push_back(std::move(b));
+    }
+    beginPage(!explicitBreak);
+}
+
+void PageModel::newPage() {
+    ensureDoc();
+    flushPending(false);
+    pageBreak(true);
+}
+
+void PageModel::endDoc() {
+    if (!m_docOpen) return;
+    if (m_table) endTable();
+    flushPending(false);
+    closePage();
+    m_docOpen = false;
+    m_docEnded = true;
+    if (m_printAsked) printNow();
+    if (m_exportFormat == ExportFormat::Rtf && !m_exportFile.isEmpty()) {
+        QString error;
+        if (!WriteRtf(*this, m_exportFile, &error))
+            throw ProcError(vberr::PathFileAccess, QStringLiteral("Path/File access error (%1)").arg(error));
+    }
+}
+
+const std::vector<Page>& PageModel::pages() const {
+    if (m_docOpen && !m_pages.empty()) fillHeading(m_pages.back());
+    return m_pages;
+}
+
+// ---- Content ----
+
+void PageModel::paragraph(const QString& text) {
+    ensureDoc();
+    m_pending.push_back({text, m_settings.font});
+    flushPending(true);
+}
+
+void PageModel::appendText(const QString& text) {
+    ensureDoc();
+    m_pending.push_back({text, m_settings.font});
+}
+
+double PageModel::currentY() {
+    if (!m_docOpen) return bodyTop(Page{.marginTop = m_settings.marginTop});
+    flushPending(false);
+    return m_y;
+}
+
+void PageModel::setCurrentY(double twips) {
+    ensureDoc();
+    flushPending(false);
+    m_y = std::max(0.0, twips);
+}
+
+void PageModel::flushPending(bool endParagraph) {
+    if (m_pending.empty() && !endParagraph) return;
+    std::vector<FlowRun> runs = std::move(m_pending);
+    m_pending.clear();
+    const HAlign align = TextAlignOf(m_settings.textAlign);
+    const double left = m_settings.marginLeft, right = m_settings.marginRight;
+    const double before = m_settings.spaceBefore, after = endParagraph ? m_settings.spaceAfter : 0;
+    if (!m_flowSuspended) {
+        FlowBlock b;
+        b.kind = FlowBlock::Paragraph;
+        b.runs = runs;
+        b.align = align;
+        b.marginLeft = left;
+        b.marginRight = right;
+        b.spaceBefore = before;
+        b.spaceAfter = after;
+        m_flow.push_back(std::move(b));
+    }
+    m_y += before;
+    layoutRuns(runs, align, left, right);
+    m_y += after;
+}
+
+void PageModel::layoutRuns(const std::vector<FlowRun>& runs, HAlign align, double left, double right) {
+    const double pageWidth = m_pages.back().size.width();
+    const double width = std::max(kMinLineWidth, pageWidth - left - right);
+    std::vector<Line> lines(1);
+    for (const FlowRun& run : runs) {
+        Measure& fm = metricsOf(run.font);
+        const QStringList pieces = normalisedBreaks(run.text).split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (i > 0) lines.emplace_back();
+            Line* line = &lines.back();
+            line->touch(fm);
+            const QString& piece = pieces[i];
+            if (piece.isEmpty()) continue;
+            const double whole = fm.width(piece);
+            if (line->x + whole <= width) {
+                line->add(piece, run.font, whole);
+                continue;
+            }
+            qsizetype pos = 0;
+            while (pos < piece.size()) {
+                qsizetype end = pos;
+                while (end < piece.size() && piece.at(end) != QLatin1Char(' ')) ++end;
+                while (end < piece.size() && piece.at(end) == QLatin1Char(' ')) ++end;
+                const QString word = piece.mid(pos, end - pos);
+                pos = end;
+                const double bare = fm.width(word.trimmed());
+                if (line->x + bare > width && line->x > 0) {
+                    lines.emplace_back();
+                    line = &lines.back();
+                    line->touch(fm);
+                }
+                if (bare > width) {
+                    for (QChar ch : word) {
+                        const double w = fm.width(QString(ch));
+                        if (line->x + w > width && line->x > 0) {
+                            lines.emplace_back();
+                            line = &lines.back();
+                            line->touch(fm);
+                        }
+                        line->add(QString(ch), run.font, w);
+                    }
+                    continue;
+                }
+                line->add(word, run.font, fm.width(word));
+            }
+        }
+    }
+    for (const Line& line : lines) placeLine(line, align, left, width);
+}
+
+void PageModel::placeLine(const Line& line, HAlign align, double left, double width) {
+    const double height = line.height > 0 ? line.height : metricsOf(m_settings.font).lineSpacing();
+    if (m_y + height > pageBottom() && m_y > bodyTop(m_pages.back()) + 1) pageBreak(false);
+    double offset = 0;
+    if (align == HAlign::Center) offset = (width - line.usedWidth()) / 2;
+    else if (align == HAlign::Right) offset = width - line.usedWidth();
+    Page& page = m_pages.back();
+    for (const Line::Seg& seg : line.segs) {
+        if (seg.text.trimmed().isEmpty()) continue;
+        PageItem item;
+        item.kind = PageItem::Text;
+        item.rect = QRectF(left + offset + seg.x, m_y, seg.width, height);
+        item.baseline = m_y + line.ascent;
+        item.text = seg.text;
+        item.font = seg.font;
+        page.items.push_back(std::move(item));
+    }
+    m_y += height;
+    m_pageHasContent = true;
+}
+
+void PageModel::drawPicture(const QImage& picture, double leftTwips, double topTwips, const QString& width,
+                            const QString& height) {
+    ensureDoc();
+    if (picture.isNull()) {
+        soft(QStringLiteral("Picture"), QStringLiteral("Missing picture"));
+        return;
+    }
+    auto extent = [&](const QString& text, double own) -> std::optional<double> {
+        const QString t = text.trimmed();
+        if (t.endsWith(QLatin1Char('%'))) {
+            bool ok = false;
+            const double percent = t.chopped(1).trimmed().toDouble(&ok);
+            if (ok && percent >= 0 && std::isfinite(percent)) return own * percent / 100.0;
+            return std::nullopt;
+        }
+        auto v = ParseLength(t);
+        if (v && *v >= 0) return v;
+        return std::nullopt;
+    };
+    const auto w = extent(width, picture.width() * kTwipsPerPixel);
+    const auto h = extent(height, picture.height() * kTwipsPerPixel);
+    if (!w || !h) {
+        soft(QStringLiteral("Picture"), QStringLiteral("Invalid picture size"));
+        return;
+    }
+    PageItem item;
+    item.kind = PageItem::Picture;
+    item.rect = QRectF(leftTwips, topTwips, *w, *h);
+    item.picture = picture;
+    m_pages.back().items.push_back(std::move(item));
+}
+
+// ---- Tables ----
+
+void PageModel::startTable() {
+    ensureDoc();
+    m_table = std::make_unique<OpenTable>();
+}
+
+void PageModel::setTableRows(int rows) {
+    if (!m_table || rows < 0) {
+        soft(QStringLiteral("TableRows"), m_table ? QStringLiteral("Invalid row count") : QStringLiteral("No table is open"));
+        return;
+    }
+    m_table->resize(rows, m_table->cols);
+}
+
+void PageModel::setTableCols(int cols) {
+    if (!m_table || cols < 0) {
+        soft(QStringLiteral("TableCols"), m_table ? QStringLiteral("Invalid column count") : QStringLiteral("No table is open"));
+        return;
+    }
+    m_table->resize(m_table->rows, cols);
+}
+
+bool PageModel::cellsOf(const QString& operation, const CellSpan& span, int* r1, int* r2, int* c1, int* c2) {
+    if (!m_table) {
+        soft(operation, QStringLiteral("No table is open"));
+        return false;
+    }
+    *r1 = span.firstRow == 0 ? 1 : span.firstRow;
+    *r2 = span.firstRow == 0 ? m_table->rows : (span.lastRow == 0 ? span.firstRow : span.lastRow);
+    *c1 = span.firstCol == 0 ? 1 : span.firstCol;
+    *c2 = span.firstCol == 0 ? m_table->cols : (span.lastCol == 0 ? span.firstCol : span.lastCol);
+    if (*r1 > *r2) std::swap(*r1, *r2);
+    if (*c1 > *c2) std::swap(*c1, *c2);
+    if (*r1 < 1 || *c1 < 1 || *r2 > m_table->rows || *c2 > m_table->cols) {
+        soft(operation, QStringLiteral("Cell off the table"));
+        return false;
+    }
+    return true;
+}
+
+TableCell* PageModel::tableCell(const QString& operation, int row, int col) {
+    int r1, r2, c1, c2;
+    if (row < 1 || col < 1) {
+        soft(operation, m_table ? QStringLiteral("Cell off the table") : QStringLiteral("No table is open"));
+        return nullptr;
+    }
+    if (!cellsOf(operation, CellSpan::cell(row, col), &r1, &r2, &c1, &c2)) return nullptr;
+    return &m_table->cells[size_t(row - 1) * size_t(m_table->cols) + size_t(col - 1)];
+}
+
+void PageModel::setColWidth(int col, const QString& text) {
+    if (!m_table || col < 1 || col > m_table->cols) {
+        soft(QStringLiteral("ColWidth"), m_table ? QStringLiteral("Cell off the table") : QStringLiteral("No table is open"));
+        return;
+    }
+    if (auto v = length(QStringLiteral("ColWidth"), text)) m_table->widths[size_t(col - 1)] = *v;
+}
+
+void PageModel::setCellText(int row, int col, const QString& text) {
+    if (TableCell* cell = tableCell(QStringLiteral("CellText"), row, col)) cell->text = text;
+}
+
+void PageModel::setCellBold(const CellSpan& span, bool bold) {
+    int r1, r2, c1, c2;
+    if (!cellsOf(QStringLiteral("CellBold"), span, &r1, &r2, &c1, &c2)) return;
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c) m_table->cells[size_t(r - 1) * size_t(m_table->cols) + size_t(c - 1)].bold = bold;
+}
+
+void PageModel::setCellBackColor(const CellSpan& span, const QColor& color) {
+    int r1, r2, c1, c2;
+    if (!cellsOf(QStringLiteral("CellBackColor"), span, &r1, &r2, &c1, &c2)) return;
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c) m_table->cells[size_t(r - 1) * size_t(m_table->cols) + size_t(c - 1)].backColor = color;
+}
+
+void PageModel::setCellFontSize(const CellSpan& span, double points) {
+    int r1, r2, c1, c2;
+    if (!(points > 0) || points > 1638) {
+        soft(QStringLiteral("CellFontSize"), QStringLiteral("Invalid font size"));
+        return;
+    }
+    if (!cellsOf(QStringLiteral("CellFontSize"), span, &r1, &r2, &c1, &c2)) return;
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c) m_table->cells[size_t(r - 1) * size_t(m_table->cols) + size_t(c - 1)].fontSize = points;
+}
+
+void PageModel::setCellAlign(const CellSpan& span, int code) {
+    int r1, r2, c1, c2;
+    if (!cellsOf(QStringLiteral("CellAlign"), span, &r1, &r2, &c1, &c2)) return;
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c) m_table->cells[size_t(r - 1) * size_t(m_table->cols) + size_t(c - 1)].align = code;
+}
+
+void PageModel::setCellPicture(int row, int col, const QImage& picture) {
+    TableCell* cell = tableCell(QStringLiteral("CellPicture"), row, col);
+    if (!cell) return;
+    if (picture.isNull()) {
+        soft(QStringLiteral("CellPicture"), QStringLiteral("Missing picture"));
+        return;
+    }
+    cell->picture = picture;
+}
+
+void PageModel::setCellPictureAlign(int row, int col, int code) {
+    if (TableCell* cell = tableCell(QStringLiteral("CellPictureAlign"), row, col)) cell->pictureAlign = code;
+}
+
+void PageModel::setRowHeight(const QString& text) {
+    if (!m_table) {
+        soft(QStringLiteral("RowHeight"), QStringLiteral("No table is open"));
+        return;
+    }
+    if (auto v = length(QStringLiteral("RowHeight"), text)) m_table->rowHeight = *v;
+}
+
+void PageModel::endTable() {
+    if (!m_table) {
+        soft(QStringLiteral("EndTable"), QStringLiteral("No table is open"));
+        return;
+    }
+    flushPending(false);
+    std::unique_ptr<OpenTable> open = std::move(m_table);
+    if (open->rows == 0 || open->cols == 0) return;
+    auto table = std::make_shared<TableData>();
+    table->rows = open->rows;
+    table->cols = open->cols;
+    table->cells = std::move(open->cells);
+    table->rowHeight = open->rowHeight;
+    table->border = m_settings.tableBorder;
+    table->font = m_settings.font;
+    table->left = m_settings.marginLeft;
+    const double available =
+        std::max(kMinLineWidth, m_pages.back().size.width() - m_settings.marginLeft - m_settings.marginRight);
+    double set = 0;
+    int unset = 0;
+    for (const auto& w : open->widths) {
+        if (w) set += *w;
+        else ++unset;
+    }
+    const double share = unset > 0 && (available - set) / unset >= 360 ? (available - set) / unset : kTwipsPerInch;
+    double total = 0;
+    for (const auto& w : open->widths) {
+        table->colWidths.push_back(w ? *w : share);
+        total += table->colWidths.back();
+    }
+    if (total > available && total > 0) {
+        const double scale = available / total;
+        for (double& w : table->colWidths) w *= scale;
+    }
+    if (!m_flowSuspended) {
+        FlowBlock b;
+        b.kind = FlowBlock::Table;
+        b.table = table;
+        b.marginLeft = m_settings.marginLeft;
+        b.marginRight = m_settings.marginRight;
+        m_flow.push_back(std::move(b));
+    }
+    layoutTable(table);
+}
+
+void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
+    const TableData& t = *table;
+    std::vector<double> xs(size_t(t.cols) + 1, t.left);
+    for (int c = 0; c < t.cols; ++c) xs[size_t(c) + 1] = xs[size_t(c)] + t.colWidths[size_t(c)];
+    struct CellLines {
+        FontSpec font;
+        QStringList lines;
+        std::vector<double> widths;
+        double lineHeight = 0, ascent = 0;
+        size_t next = 0;
+    };
+    std::vector<CellLines> cells(size_t(t.cols));
+    const double baseLine = metricsOf(t.font).lineSpacing();
+    for (int r = 0; r < t.rows; ++r) {
+        double need = baseLine;
+        for (int c = 0; c < t.cols; ++c) {
+            const TableCell& cell = t.cell(r, c);
+            CellLines& cl = cells[size_t(c)];
+            cl.font = t.font;
+            if (cell.bold) cl.font.bold = *cell.bold;
+            if (cell.fontSize) cl.font.size = *cell.fontSize;
+            Measure& fm = metricsOf(cl.font);
+            const double inner = std::max(15.0, t.colWidths[size_t(c)] - 2 * kCellPadX);
+            cl.widths.clear();
+            cl.lines = cell.text.isEmpty() ? QStringList() : wrapText(cell.text, fm, inner, &cl.widths);
+            cl.lineHeight = fm.lineSpacing();
+            cl.ascent = fm.ascent();
+            cl.next = 0;
+            need = std::max(need, cl.lines.size() * cl.lineHeight);
+            if (!cell.picture.isNull()) need = std::max(need, cell.picture.height() * kTwipsPerPixel);
+        }
+        double rowHeight = std::max(need + 2 * kCellPadY, t.rowHeight);
+        bool first = true;
+        bool more = true;
+        while (more) {
+            if (m_y + rowHeight > pageBottom() && m_y > bodyTop(m_pages.back()) + 1) pageBreak(false);
+            const double room = pageBottom() - m_y;
+            // A row taller than a whole page goes on over the next pages, line by line.
+            double fragment = rowHeight;
+            more = false;
+            if (rowHeight > room && room > 2 * kCellPadY + baseLine) {
+                fragment = room;
+                for (const CellLines& cl : cells) {
+                    const size_t fits = size_t(std::max(1.0, std::floor((room - 2 * kCellPadY) / cl.lineHeight)));
+                    if (cl.lines.size() - cl.next > fits) more = true;
+                }
+            }
+            Page& page = m_pages.back();
+            for (int c = 0; c < t.cols; ++c) {
+                const TableCell& cell = t.cell(r, c);
+                CellLines& cl = cells[size_t(c)];
+                const QRectF box(xs[size_t(c)], m_y, t.colWidths[size_t(c)], fragment);
+                if (cell.backColor.isValid()) {
+                    PageItem fill;
+                    fill.kind = PageItem::Fill;
+                    fill.rect = box;
+                    fill.color = cell.backColor;
+                    page.items.push_back(std::move(fill));
+                }
+                if (first && !cell.picture.isNull()) {
+                    PageItem pic;
+                    pic.kind = PageItem::Picture;
+                    const double w = cell.picture.width() * kTwipsPerPixel, h = cell.picture.height() * kTwipsPerPixel;
+                    double x = box.left() + kCellPadX;
+                    const HAlign a = CellAlignOf(cell.pictureAlign);
+                    if (a == HAlign::Center) x = box.left() + (box.width() - w) / 2;
+                    else if (a == HAlign::Right) x = box.right() - kCellPadX - w;
+                    pic.rect = QRectF(x, box.top() + kCellPadY, w, h);
+                    pic.picture = cell.picture;
+                    page.items.push_back(std::move(pic));
+                }
+                const HAlign align = cell.align ? CellAlignOf(*cell.align) : HAlign::Left;
+                double y = m_y + kCellPadY;
+                int drawn = 0;
+                while (cl.next < size_t(cl.lines.size()) &&
+                       (!more || drawn == 0 || y + cl.lineHeight <= box.bottom() - kCellPadY + 0.5)) {
+                    ++drawn;
+                    const double w = cl.widths[cl.next];
+                    const QString& text = cl.lines[qsizetype(cl.next++)];
+                    if (!text.isEmpty()) {
+                        double x = box.left() + kCellPadX;
+                        if (align == HAlign::Center) x = box.left() + (box.width() - w) / 2;
+                        else if (align == HAlign::Right) x = box.right() - kCellPadX - w;
+                        PageItem item;
+                        item.kind = PageItem::Text;
+                        item.rect = QRectF(x, y, w, cl.lineHeight);
+                        item.baseline = y + cl.ascent;
+                        item.text = text;
+                        item.font = cl.font;
+                        page.items.push_back(std::move(item));
+                    }
+                    y += cl.lineHeight;
+                }
+                if (t.border == TableBorder::Ruled) {
+                    PageItem rule;
+                    rule.kind = PageItem::Rule;
+                    rule.rect = box;
+                    page.items.push_back(std::move(rule));
+                }
+            }
+            m_y += fragment;
+            m_pageHasContent = true;
+            rowHeight -= fragment;
+            first = false;
+            if (more) pageBreak(false);
+        }
+    }
+}
+
+// ---- Recording ----
+
+QStringList PageModel::describe() const {
+    QStringList out;
+    for (const Page& page : pages()) {
+        out << QStringLiteral("page %1 paper %2 %3 %4x%5")
+                   .arg(page.number)
+                   .arg(page.paperSize)
+                   .arg(page.orientation == PageOrientation::Landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"))
+                   .arg(qRound(page.size.width()))
+                   .arg(qRound(page.size.height()));
+        for (int part = 0; part < 3; ++part) {
+            const QStringList lines = page.headingLines(part);
+            if (!lines.isEmpty())
+                out << QStringLiteral("  heading %1: %2").arg(part).arg(lines.join(QStringLiteral(" / ")));
+        }
+        for (const PageItem& item : page.items) {
+            const QString at = QStringLiteral("%1,%2").arg(qRound(item.rect.left())).arg(qRound(item.rect.top()));
+            switch (item.kind) {
+            case PageItem::Text: out << QStringLiteral("  text %1 %2: %3").arg(at, fontText(item.font), item.text); break;
+            case PageItem::Picture:
+                out << QStringLiteral("  picture %1 %2x%3").arg(at).arg(qRound(item.rect.width())).arg(qRound(item.rect.height()));
+                break;
+            case PageItem::Fill: out << QStringLiteral("  fill %1 %2").arg(at, item.color.name()); break;
+            case PageItem::Rule: out << QStringLiteral("  rule %1").arg(at); break;
+            }
+        }
+    }
+    return out;
+}
+
+// ---- Painting and PDF ---------------------------------------------------------------------
+
+void RenderPage(QPainter& painter, const Page& page, const QRectF& target) {
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / page.size.width(), target.height() / page.size.height());
+    painter.setClipRect(QRectF(QPointF(0, 0), page.size));
+    QPen rulePen(Qt::black);
+    rulePen.setWidthF(15);
+    const FontSpec* current = nullptr;
+    auto draw = [&](const PageItem& item) {
+        switch (item.kind) {
+        case PageItem::Fill: painter.fillRect(item.rect, item.color); break;
+        case PageItem::Rule:
+            painter.setPen(rulePen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(item.rect);
+            break;
+        case PageItem::Picture: painter.drawImage(item.rect, item.picture); break;
+        case PageItem::Text:
+            if (!current || *current != item.font) {
+                painter.setFont(item.font.toFont());
+                current = &item.font;
+            }
+            painter.setPen(item.color);
+            painter.drawText(QPointF(item.rect.left(), item.baseline), item.text);
+            break;
+        }
+    };
+    for (const PageItem& item : page.items) draw(item);
+    const std::vector<PageItem> heading = headingItems(page);
+    current = nullptr;
+    for (const PageItem& item : heading) draw(item);
+    painter.restore();
+}
+
+QImage RenderPageImage(const Page& page, double dpi) {
+    const QSize size(int(std::lround(page.size.width() * dpi / kTwipsPerInch)),
+                     int(std::lround(page.size.height() * dpi / kTwipsPerInch)));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    RenderPage(painter, page, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+bool WritePdf(const std::vector<Page>& pages, const QString& path, QString* error) {
+    std::vector<Page> blank;
+    const std::vector<Page>* source = &pages;
+    if (pages.empty()) {
+        Page page;
+        page.number = 1;
+        page.size = orientedSize(1, PageOrientation::Portrait);
+        blank.push_back(page);
+        source = &blank;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(600);
+        writer.setCreator(QStringLiteral("The Brevane"));
+        writer.setPageLayout(pdfLayout(source->front()));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            if (error) *error = QStringLiteral("The PDF could not be started.");
+            file.cancelWriting();
+            return false;
+        }
+        for (size_t i = 0; i < source->size(); ++i) {
+            const Page& page = (*source)[i];
+            const QPageLayout layout = pdfLayout(page);
+            if (i > 0) {
+                writer.setPageLayout(layout);
+                writer.newPage();
+            }
+            RenderPage(painter, page, QRectF(layout.fullRectPixels(writer.resolution())));
+        }
+        painter.end();
+    }
+    if (!file.commit()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace brv

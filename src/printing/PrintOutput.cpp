@@ -1,0 +1,97 @@
+#include "printing/PrintOutput.h"
+
+#include "app/AppState.h"
+#include "app/Options.h"
+#include "app/TextStore.h"
+#include "app/modWhereDB.h"
+#include "platform/Vb.h"
+#include "printing/ReportTables.h"
+
+#include <QDir>
+#include <QLocale>
+
+namespace brv {
+
+namespace {
+std::function<QString(qint32)>& guestLookup() {
+    static std::function<QString(qint32)> lookup;
+    return lookup;
+}
+} // namespace
+
+bool PrintDirectMode() { return App().Print.PrintDirectFlag || App().Options.NoPrintPreviewFlag; }
+
+QString InchText(double inches) {
+    QString text = vb::formatNumber(inches, QStringLiteral("0.0"));
+    if (text.startsWith(QLatin1String("0."))) text.remove(0, 1);
+    else if (text.startsWith(QLatin1String("-0."))) text.remove(1, 1);
+    return text + QStringLiteral("in");
+}
+
+QString PercentText(double fraction) { return vb::formatNumber(fraction * 100, QStringLiteral("0")) + QLatin1Char('%'); }
+
+QString PdfFileStem(const QString& caption, int minLength) {
+    QString stem;
+    stem.reserve(caption.size());
+    for (QChar ch : caption) {
+        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') || ch.category() == QChar::Other_Control) continue;
+        stem += ch;
+    }
+    qsizetype dots = 0;
+    while (dots < stem.size() && stem.at(dots) == QLatin1Char('.')) ++dots;
+    stem.remove(0, dots);
+    if (stem.trimmed().size() < minLength) return QStringLiteral("Report");
+    return stem;
+}
+
+QString PdfFilePath(const QString& workFolder, const QString& caption, int minLength) {
+    return QDir(workFolder).filePath(PdfFileStem(caption, minLength) + QStringLiteral(".pdf"));
+}
+
+void SetGuestEmailLookup(std::function<QString(qint32)> lookup) { guestLookup() = std::move(lookup); }
+
+QString PdfMailRecipient(const QString& window, const QString& reportName, qint32 guestProfileId) {
+    static const QString placeholder = QStringLiteral("Receipient");
+    bool guestDocument = false;
+    if (window == kPrintObj)
+        guestDocument = reportName == QLatin1String("PrintConfirmationReport") ||
+                        reportName == QLatin1String("PrintGuestServiceRequest");
+    else if (window == kPrintLH)
+        guestDocument = reportName == QLatin1String("PrintGuestConfirmation") ||
+                        reportName == QLatin1String("PrintGuestItinerary");
+    if (!guestDocument || guestProfileId <= 0 || !guestLookup()) return placeholder;
+    return guestLookup()(guestProfileId);
+}
+
+MailMessage PdfMailMessage(const QString& pdfPath, const QString& recipient) {
+    MailMessage message;
+    message.to = recipient;
+    message.subject = QStringLiteral("From:  ") + GetOptionString(QStringLiteral("ConfirmationText1"));
+    message.body = QStringLiteral(" \r\n");
+    message.attachments << pdfPath;
+    return message;
+}
+
+QString PageHeadingText(const QDateTime& now, qint32 languageId, const QString& concierge) {
+    QString label = GetECTLine(languageId, QStringLiteral("I"), 27, false);
+    if (label.trimmed().isEmpty()) label = QStringLiteral("Page:");
+    const QString signer =
+        GetOptionBoolean(QStringLiteral("PrintTeam")) ? GetECTLine(languageId, QStringLiteral("I"), 17, false) : concierge;
+    QStringList lines;
+    for (int i = 1; i <= 3; ++i) {
+        if (languageId != 0)
+            lines << GetValueFromKey(QStringLiteral("CFText%1_%2").arg(i).arg(languageId), QString());
+        else
+            lines << GetOptionString(QStringLiteral("ConfirmationText%1").arg(i));
+    }
+    return QLocale().toString(now.date(), QLocale::ShortFormat) + QLatin1Char('\n') +
+           vb::format(now, QStringLiteral("hh:mm am/pm")) + QLatin1Char('\n') + QLatin1Char('|') +
+           lines.join(QLatin1Char('\n')) + QLatin1Char('|') + label + QStringLiteral(" %d\n") + signer + QLatin1Char('\n');
+}
+
+QString DateFormatSetting(const QString& key) {
+    const QString format = GetValueFromKey(key, QString());
+    return format.trimmed().isEmpty() ? QStringLiteral("Long Date") : format;
+}
+
+} // namespace brv

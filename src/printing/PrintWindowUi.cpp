@@ -1,0 +1,291 @@
+#include "printing/PrintWindowUi.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "common/modCommon.h"
+#include "common/modCommonKeys.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
+#include "platform/MailService.h"
+#include "platform/UiService.h"
+#include "printing/PrintOutput.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brv {
+
+namespace {
+
+struct Registry {
+    QHash<QString, ReportRoutine> routines; // key: window + "|" + report name
+    QHash<QString, PrintWindowHook> pageEvents;
+    QHash<QString, PrintWindowHook> styles;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+QString keyOf(const QString& window, const QString& report) { return window + QLatin1Char('|') + report; }
+
+bool sameImage(const QImage& a, const QImage& b) {
+    if (a.isNull() || b.isNull() || a.size() != b.size()) return false;
+    return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+bool RegisterReport(const QString& window, const QString& reportName, ReportRoutine routine) {
+    if (!FindReport(window, reportName) || !routine) return false;
+    registry().routines.insert(keyOf(window, reportName), std::move(routine));
+    return true;
+}
+
+ReportRoutine FindReportRoutine(const QString& window, const QString& reportName) {
+    return registry().routines.value(keyOf(window, reportName));
+}
+
+void SetPageEventHook(const QString& window, PrintWindowHook hook) { registry().pageEvents.insert(window, std::move(hook)); }
+
+void SetPrintStylesHook(const QString& window, PrintWindowHook hook) { registry().styles.insert(window, std::move(hook)); }
+
+void ResetPrintReports() { registry() = Registry(); }
+
+void ShowReportError(const QString& routine, const QString& window, const ProcError& error) {
+    LogErrorBox(routine, window, error);
+    Ui().msgBox(QStringLiteral("Error: %1\nOccurred at:  %2 of Form %3\nDescription:%4")
+                    .arg(error.number())
+                    .arg(routine, window, error.description()),
+                vb::vbExclamation);
+}
+
+// ---- The window -------------------------------------------------------------------------
+
+PrintWindowBase::PrintWindowBase(QWidget* parent, const QString& name, bool withRtf) : QDialog(parent) {
+    setObjectName(name);
+    setWindowTitle(QStringLiteral("Print Preview"));
+    // The print windows keep their keys: F4 in a preview prints nothing.
+    setProperty(kKeepsFunctionKeys, true);
+
+    lblCaption = new QLabel(QStringLiteral("The Brevane Print Preview"), this);
+    lblCaption->setObjectName("lblCaption");
+    QFont captionFont = lblCaption->font();
+    captionFont.setBold(true);
+    lblCaption->setFont(captionFont);
+
+    picFrame = new QFrame(this);
+    picFrame->setObjectName("picFrame");
+    picFrame->setFrameShape(QFrame::StyledPanel);
+    vp = new PagePreview(picFrame);
+    vp->setObjectName("vp");
+    auto* frameLayout = new QVBoxLayout(picFrame);
+    frameLayout->setContentsMargins(4, 4, 4, 4);
+    frameLayout->addWidget(vp);
+
+    for (int i = 0; i < 2; ++i) {
+        cmdPDF[i] = new QPushButton(i == 0 ? QStringLiteral("Create PDF") : QStringLiteral("PDF && Email"), this);
+        cmdPDF[i]->setObjectName(QStringLiteral("cmdPDF(%1)").arg(i));
+        cmdPDF[i]->setAutoDefault(false);
+        connect(cmdPDF[i], &QPushButton::clicked, this, [this, i] { cmdPDF_Click(i); });
+        lblPDF[i] = new QLabel(i == 0 ? QStringLiteral("PDF Created as: ") : QString(), this);
+        lblPDF[i]->setObjectName(QStringLiteral("lblPDF(%1)").arg(i));
+        lblPDF[i]->setCursor(Qt::PointingHandCursor);
+        lblPDF[i]->setVisible(false);
+        lblPDF[i]->installEventFilter(this);
+    }
+    lblPDF[1]->setTextInteractionFlags(Qt::NoTextInteraction);
+    QFont linkFont = lblPDF[1]->font();
+    linkFont.setUnderline(true);
+    lblPDF[1]->setFont(linkFont);
+    // Mailing needs the desk's mail dialog.
+    cmdPDF[1]->setEnabled(MailAvailable());
+    if (!MailAvailable()) cmdPDF[1]->setToolTip(QStringLiteral("Mail is not available on this workstation."));
+    if (withRtf) {
+        cmdRTF = new QPushButton(QStringLiteral("Create RTF"), this);
+        cmdRTF->setObjectName("cmdRTF");
+        cmdRTF->setAutoDefault(false);
+        cmdRTF->setVisible(false);
+        connect(cmdRTF, &QPushButton::clicked, this, &PrintWindowBase::cmdRTF_Click);
+        grdWorking = new FlexGrid(this);
+        grdWorking->setObjectName("grdWorking");
+        grdWorking->setVisible(false);
+    }
+    cmdExit = new QPushButton(QStringLiteral("&Close"), this);
+    cmdExit->setObjectName("cmdExit");
+    cmdExit->setAutoDefault(false);
+    connect(cmdExit, &QPushButton::clicked, this, &PrintWindowBase::cmdExit_Click);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lblPDF[0]);
+    buttons->addWidget(lblPDF[1]);
+    buttons->addStretch(1);
+    if (cmdRTF) buttons->addWidget(cmdRTF);
+    buttons->addWidget(cmdPDF[1]);
+    buttons->addWidget(cmdPDF[0]);
+    buttons->addWidget(cmdExit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblCaption);
+    layout->addWidget(picFrame, 1);
+    layout->addLayout(buttons);
+    resize(900, 720);
+
+    doc().setPageEvent([this](PageModel&) {
+        if (const PrintWindowHook hook = registry().pageEvents.value(windowName())) hook(*this);
+    });
+    doc().setSoftFailureHandler([this](const SoftFailure& failure) {
+        // Skipped and logged; the report goes on.
+        LogErrorBox(m_routine.isEmpty() ? QStringLiteral("vp") : m_routine, objectName(),
+                    ProcError(1004, failure.operation + QStringLiteral(": ") + failure.reason));
+    });
+}
+
+PrintWindowBase::~PrintWindowBase() = default;
+
+void PrintWindowBase::loadLogoAndFormats() {
+    App().LastActivityTime = Clock::now();
+    const QString file = App().DatabaseFolder +
+                         (App().Options.UseAltLogoFlag ? QStringLiteral("picBVLogo1.gif") : QStringLiteral("picBVLogo.gif"));
+    if (FileExists(file)) picLogo.load(file);
+    RefDateFormat = DateFormatSetting(QStringLiteral("ReferenceDateFormat"));
+    ArrDateFormat = DateFormatSetting(QStringLiteral("ArrivalDateFormat"));
+}
+
+void PrintWindowBase::Dispatch() {
+    const QString& name = App().Print.ReportName;
+    if (cmdRTF && FindReportRoutine(windowName(), name) && OffersRtf(windowName(), name, App().Options.MapPointInstalled))
+        cmdRTF->setVisible(true);
+    RunReport(name);
+}
+
+bool PrintWindowBase::RunReport(const QString& reportName) {
+    if (!FindReport(windowName(), reportName)) return false;
+    const ReportRoutine routine = FindReportRoutine(windowName(), reportName);
+    if (!routine) return false;
+    m_routine = reportName;
+    try {
+        routine(*this);
+    } catch (const std::exception& e) {
+        ShowReportError(reportName, windowName(), asProcError(e));
+    }
+    m_routine.clear();
+    // A document printed directly is not previewed: the window closes.
+    if (doc().preview()) vp->refresh();
+    return true;
+}
+
+void PrintWindowBase::runStylesHook() {
+    if (const PrintWindowHook hook = registry().styles.value(windowName())) hook(*this);
+}
+
+void PrintWindowBase::closeOnLoad() {
+    cmdExit_Click();
+    setProperty(kClosedOnLoad, true);
+}
+
+// ---- Commands ----
+
+void PrintWindowBase::cmdPDF_Click(int index) {
+    PrintRequest& request = App().Print;
+    const QString path = PdfFilePath(App().WorkFolder, request.ReportCaption, minPdfCaptionLength());
+    QString error;
+    if (!WritePdf(doc().pages(), path, &error)) {
+        Ui().msgBox(QStringLiteral("The PDF file could not be written.\n%1\n%2").arg(path, error), vb::vbExclamation);
+        return;
+    }
+    lblPDF[1]->setText(path);
+    lblPDF[0]->setVisible(true);
+    lblPDF[1]->setVisible(true);
+    if (index == 1) SendPDFByEmail(path);
+    request.ReportCaption.clear();
+}
+
+void PrintWindowBase::SendPDFByEmail(const QString& path) {
+    const PrintRequest& request = App().Print;
+    const MailMessage message =
+        PdfMailMessage(path, PdfMailRecipient(windowName(), request.ReportName, request.GuestProfileID));
+    // The mail dialog reports its own failures; the window stays as it is.
+    ComposeMail(message, this);
+    Ui().doEvents();
+}
+
+void PrintWindowBase::cmdRTF_Click() {
+    RtfMode = true;
+    ClipboardUsed = true;
+    Ui().clearClipboard();
+    if (!picLogo.isNull()) {
+        Ui().setClipboardImage(picLogo);
+        m_clipboardLogo = picLogo;
+    }
+    const QString& name = App().Print.ReportName;
+    if (RtfReportOrder(windowName()).contains(name) && OffersRtf(windowName(), name, App().Options.MapPointInstalled))
+        RunReport(name);
+    RtfMode = false;
+}
+
+void PrintWindowBase::lblPDF_Click(int) { OpenWithShell(lblPDF[1]->text()); }
+
+void PrintWindowBase::cmdExit_Click() { done(QDialog::Rejected); }
+
+void PrintWindowBase::clearOurLogoFromClipboard() {
+    // Only the logo this window put there: whatever the user copied since stays.
+    if (!ClipboardUsed || m_clipboardLogo.isNull()) return;
+    if (sameImage(Ui().clipboardImage(), m_clipboardLogo)) Ui().clearClipboard();
+    m_clipboardLogo = QImage();
+}
+
+void PrintWindowBase::done(int result) {
+    clearOurLogoFromClipboard();
+    if (clearsCaptionOnClose()) App().Print.ReportCaption.clear();
+    QDialog::done(result);
+}
+
+bool PrintWindowBase::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 2; ++i)
+            if (watched == lblPDF[i]) {
+                lblPDF_Click(i);
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- The frame ----------------------------------------------------------------------------
+
+ReportFrame::ReportFrame(PrintWindowBase& window, int paperSize, std::optional<PageOrientation> orientation)
+    : vp(window.doc()), m_window(window) {
+    if (window.RtfMode) {
+        vp.setExportFormat(ExportFormat::Rtf);
+        vp.setExportFile(QDir(App().WorkFolder).filePath(QStringLiteral("Export.rtf")));
+    }
+    vp.setPaperSize(paperSize);
+    if (orientation) vp.setOrientation(*orientation);
+    vp.setPreview(!PrintDirectMode());
+}
+
+ReportFrame::~ReportFrame() {
+    vp.setExportFile(QString());
+    vp.setExportFormat(ExportFormat::None);
+}
+
+void ReportFrame::start() { vp.startDoc(); }
+
+void ReportFrame::finish() {
+    if (PrintDirectMode()) vp.printDoc();
+    else vp.showPreview();
+    vp.endDoc();
+    if (!vp.printError().isEmpty())
+        Ui().msgBox(QStringLiteral("The report could not be printed.\n%1").arg(vp.printError()), vb::vbExclamation);
+    if (m_window.RtfMode && !vp.exportFile().isEmpty()) OpenWithShell(vp.exportFile());
+}
+
+} // namespace brv

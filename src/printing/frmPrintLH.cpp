@@ -1,0 +1,46 @@
+#include "printing/frmPrintLH.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "platform/Clock.h"
+#include "printing/PrintOutput.h"
+
+#include <QEvent>
+#include <QLocale>
+
+namespace brv {
+
+frmPrintLH::frmPrintLH(QWidget* parent) : PrintWindowBase(parent, kPrintLH, true) { Form_Load(); }
+
+void frmPrintLH::Form_Load() {
+    try {
+        move(x(), 0);
+        runStylesHook();
+        CloseOnActivate = false;
+        loadLogoAndFormats();
+        Dispatch();
+        setWindowTitle(QStringLiteral("The Brevane Print Preview - ") + App().User.CurrentConcierge + QStringLiteral(" - ") +
+                       QLocale().toString(Clock::now().date(), QLocale::LongFormat));
+        if (App().Print.ReportName != QLatin1String("PrintPreview") && PrintDirectMode()) {
+            CloseOnActivate = true;
+            closeOnLoad();
+        }
+    } catch (const std::exception& e) {
+        ShowFormError(QStringLiteral("Form_Load"), kPrintLH, asProcError(e));
+    }
+}
+
+void frmPrintLH::Form_Activate() {
+    try {
+        if (CloseOnActivate) cmdExit_Click();
+    } catch (const std::exception& e) {
+        ShowReportError(QStringLiteral("Form_Activate"), kPrintLH, asProcError(e));
+    }
+}
+
+void frmPrintLH::changeEvent(QEvent* event) {
+    PrintWindowBase::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+}
+
+} // namespace brv

@@ -1,0 +1,643 @@
+// The three print windows with test routines: dispatch by window and report name, direct
+// printing (printed once, never shown), captions, PDF names from captions holding data, the
+// page heading's parts and lines, the RTF re-run, the clipboard logo, the mail of a PDF and
+// the F4 screen print.
+#include "app/ErrorBoxes.h"
+#include "common/modCommonKeys.h"
+#include "platform/Launcher.h"
+#include "platform/MailService.h"
+#include "printing/PrintOutput.h"
+#include "printing/frmPrintLH.h"
+#include "printing/frmPrintObj.h"
+#include "printing/frmPrintPanel.h"
+#include "support/DeskFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+using namespace brv;
+
+namespace {
+
+class PrintWindowsTest : public test::DeskFixture {
+protected:
+    QTemporaryDir work;
+    std::vector<std::vector<Page>> printed;
+    std::vector<MailMessage> mails;
+    std::vector<QWidget*> mailOwners;
+    int runs = 0;
+
+    void SetUp() override {
+        DeskFixture::SetUp();
+        App().WorkFolder = work.path() + "/";
+        App().DatabaseFolder = work.path() + "/shared/";
+        QDir().mkpath(App().DatabaseFolder);
+        App().Options.ReportPaperSize = 1;
+        App().Options.LetterheadPaperSize = 1;
+        App().User.CurrentConcierge = "Jane Doe";
+        SetDocumentPrinter([this](const std::vector<Page>& pages, QString*) {
+            printed.push_back(pages);
+            return true;
+        });
+        SetMailComposer([this](const MailMessage& m, QWidget* owner) {
+            mails.push_back(m);
+            mailOwners.push_back(owner);
+            return true;
+        });
+    }
+
+    // A list in the frame: landscape, heading style, one table of the rows given.
+    ReportRoutine listRoutine(int rows, const QString& first = "Smith, Jr.") {
+        return [this, rows, first](PrintWindowBase& w) {
+            ++runs;
+            ReportFrame frame(w, App().Options.ReportPaperSize, PageOrientation::Landscape);
+            frame.start();
+            frame.vp.applyStyle("LandHeader");
+            frame.vp.applyStyle("GridTable");
+            frame.vp.startTable();
+            frame.vp.setTableCols(2);
+            frame.vp.setTableRows(rows);
+            frame.vp.setCellBold(CellSpan::row(1), true);
+            frame.vp.setCellText(1, 1, "Name");
+            frame.vp.setCellText(1, 2, "Room");
+            for (int r = 2; r <= rows; ++r) {
+                frame.vp.setCellText(r, 1, r == 2 ? first : QStringLiteral("Guest %1").arg(r));
+                frame.vp.setCellText(r, 2, QString::number(100 + r));
+            }
+            frame.vp.endTable();
+            frame.finish();
+        };
+    }
+
+    // Opens a print window through the launcher; the handler sees it while it is shown.
+    std::optional<int> open(const QString& window, std::function<void(PrintWindowBase&)> whileShown = {}) {
+        ui->modalHandlers.push_back([whileShown](QDialog* d) {
+            auto* w = qobject_cast<PrintWindowBase*>(d);
+            EXPECT_TRUE(w);
+            if (w && whileShown) whileShown(*w);
+            return 0;
+        });
+        auto result = Launcher::showModal(window, {});
+        return result;
+    }
+
+    void setString(const QString& row, const QString& value) {
+        execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = ?", {value, row});
+    }
+    void setText(qint32 language, int number, const QString& text) {
+        execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, 'I', ?, ?)",
+                {language, number, text});
+    }
+
+    static QStringList texts(const PageModel& m) {
+        QStringList out;
+        for (const Page& p : m.pages())
+            for (const PageItem& i : p.items)
+                if (i.kind == PageItem::Text) out << i.text;
+        return out;
+    }
+
+    static void savePng(QWidget& w, const QString& name) {
+        const QByteArray dir = qgetenv("BREVANE_RENDER_DIR");
+        if (dir.isEmpty()) return;
+        w.show();
+        w.grab().save(QString::fromLocal8Bit(dir) + "/" + name + ".png");
+    }
+};
+
+} // namespace
+
+TEST_F(PrintWindowsTest, EachWindowRunsOnlyTheRegisteredNamesOfItsOwnTable) {
+    EXPECT_FALSE(RegisterReport(kPrintObj, "PrintReservationsPB", listRoutine(3))) << "no such name in the table";
+    EXPECT_FALSE(RegisterReport(kPrintObj, "PrintGuestConfirmation", listRoutine(3))) << "a letterhead name";
+    ASSERT_TRUE(RegisterReport(kPrintObj, "PrintLogbookList", listRoutine(3)));
+    ASSERT_TRUE(RegisterReport(kPrintObj, "PrintProfileList", listRoutine(3)));
+    ASSERT_TRUE(RegisterReport(kPrintLH, "PrintContactD", listRoutine(3)));
+    ASSERT_TRUE(RegisterReport(kPrintLH, "PrintFoundItem", listRoutine(3)));
+
+    struct Case {
+        QString window, report;
+        bool mapPoint;
+        bool runs, rtf;
+    };
+    const Case cases[] = {
+        {kPrintObj, "PrintLogbookList", false, true, true},
+        {kPrintObj, "PrintProfileList", false, true, false},
+        {kPrintObj, "printlogbooklist", false, false, false},     // letter case counts
+        {kPrintObj, "PrintReservationsPB", false, false, false},  // no table holds it
+        {kPrintObj, "PrintContactList", false, false, false},     // in the table, no routine yet
+        {kPrintObj, "PrintContactD", false, false, false},        // the letterhead printer's
+        {kPrintLH, "PrintContactD", false, true, true},
+        {kPrintLH, "PrintContactD", true, true, false},           // RTF only without MapPoint
+        {kPrintLH, "PrintFoundItem", false, true, false},
+        {kPrintLH, "PrintLogbookList", false, false, false},
+    };
+    for (const Case& c : cases) {
+        App().Print.ReportName = c.report;
+        App().Options.MapPointInstalled = c.mapPoint;
+        runs = 0;
+        open(c.window, [&](PrintWindowBase& w) {
+            EXPECT_EQ(w.cmdRTF->isVisibleTo(&w), c.rtf) << c.window.toStdString() << " " << c.report.toStdString();
+            EXPECT_EQ(w.doc().pageCount() > 0, c.runs) << c.report.toStdString();
+            EXPECT_TRUE(w.windowTitle().startsWith("The Brevane Print Preview - Jane Doe - "))
+                << "the caption is set whatever the name";
+        });
+        EXPECT_EQ(runs, c.runs ? 1 : 0) << c.window.toStdString() << " " << c.report.toStdString();
+    }
+    EXPECT_TRUE(printed.empty());
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(PrintWindowsTest, DirectPrintingPrintsOnceAndNeverShowsTheWindow) {
+    RegisterReport(kPrintObj, "PrintLogbookList", listRoutine(4));
+    RegisterReport(kPrintLH, "PrintGuestConfirmation", listRoutine(4));
+    RegisterReport(kPrintLH, "PrintPreview", listRoutine(4));
+    struct Case {
+        QString window, report;
+        bool batchFlag, noPreviewOption;
+        bool shown;
+    };
+    const Case cases[] = {
+        {kPrintObj, "PrintLogbookList", true, false, false},
+        {kPrintObj, "PrintLogbookList", false, true, false},
+        {kPrintLH, "PrintGuestConfirmation", true, false, false},
+        {kPrintLH, "PrintGuestConfirmation", false, true, false},
+        {kPrintLH, "PrintPreview", true, true, true},            // the layout preview always previews
+        {kPrintObj, "PrintReservationsPB", false, true, false},  // unknown: closes, prints nothing
+        {kPrintObj, "PrintLogbookList", false, false, true},
+    };
+    for (const Case& c : cases) {
+        printed.clear();
+        ui->modalsShown.clear();
+        ui->modalHandlers.clear();
+        App().Print.ReportName = c.report;
+        App().Print.ReportCaption = "Logbook List";
+        App().Print.PrintDirectFlag = c.batchFlag;
+        App().Options.NoPrintPreviewFlag = c.noPreviewOption;
+        if (c.shown) ui->modalHandlers.push_back([](QDialog*) { return 0; });
+        const auto result = Launcher::showModal(c.window, {});
+        EXPECT_TRUE(result.has_value());
+        EXPECT_EQ(ui->modalsShown.size(), c.shown ? 1u : 0u) << c.window.toStdString() << " " << c.report.toStdString();
+        const bool known = c.report != "PrintReservationsPB";
+        const bool direct = (c.batchFlag || c.noPreviewOption) && c.report != "PrintPreview";
+        EXPECT_EQ(printed.size(), known && (c.batchFlag || c.noPreviewOption) ? 1u : 0u)
+            << c.window.toStdString() << " " << c.report.toStdString();
+        if (!printed.empty()) {
+            EXPECT_EQ(printed[0].size(), 1u);
+        }
+        if (direct) {
+            EXPECT_TRUE(App().Print.ReportCaption.isEmpty()) << "closing cleared it";
+        }
+    }
+    EXPECT_TRUE(ui->messages.empty());
+
+    // A printer that fails is said so, not passed over.
+    SetDocumentPrinter([](const std::vector<Page>&, QString* error) {
+        *error = "No default printer is set up.";
+        return false;
+    });
+    App().Print.ReportName = "PrintLogbookList";
+    App().Print.PrintDirectFlag = true;
+    Launcher::showModal(kPrintObj, {});
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "The report could not be printed.\nNo default printer is set up.");
+}
+
+TEST_F(PrintWindowsTest, CaptionsAndWhatClosingClears) {
+    App().Print.ReportName = "PrintScreenImage";
+    App().Print.ReportCaption = "Screen Image";
+    open(kPrintPanel, [](PrintWindowBase& w) {
+        EXPECT_EQ(w.windowTitle(), "Print Preview");
+        EXPECT_EQ(w.lblCaption->text(), "The Brevane Print Preview");
+        w.cmdExit_Click();
+    });
+    EXPECT_EQ(App().Print.ReportCaption, "Screen Image") << "the screen printer leaves the caption";
+
+    for (const QString& window : {kPrintObj, kPrintLH}) {
+        App().Print.ReportName = "PrintReservationsPB";
+        App().Print.ReportCaption = "Reservations";
+        open(window, [&](PrintWindowBase& w) {
+            EXPECT_EQ(w.windowTitle(), "The Brevane Print Preview - Jane Doe - " +
+                                           QLocale().toString(QDate(2026, 12, 13), QLocale::LongFormat));
+            EXPECT_EQ(w.doc().pageCount(), 0) << "an empty preview";
+            EXPECT_EQ(App().Print.ReportCaption, "Reservations");
+            w.show();
+            w.close(); // the title bar's close
+        });
+        EXPECT_TRUE(App().Print.ReportCaption.isEmpty()) << window.toStdString();
+        EXPECT_EQ(App().Print.ReportName, "PrintReservationsPB") << "the name stays as the requester left it";
+    }
+}
+
+TEST_F(PrintWindowsTest, PdfNamesStayInTheWorkFolderWhateverTheCaptionHolds) {
+    RegisterReport(kPrintObj, "PrintLogbookList", listRoutine(3));
+    RegisterReport(kPrintLH, "PrintFoundItem", listRoutine(3));
+    struct Case {
+        QString window, caption, file;
+    };
+    const Case cases[] = {
+        {kPrintObj, "Logbook List", "Logbook List.pdf"},
+        {kPrintObj, "1", "Report.pdf"},        // the found-items list's kind
+        {kPrintLH, "1", "1.pdf"},              // only an empty caption in the letterhead printer
+        {kPrintLH, "   ", "Report.pdf"},
+        {kPrintObj, "  Padded", "  Padded.pdf"},
+        {kPrintObj, "../../etc/passwd", "etcpasswd.pdf"},
+        {kPrintObj, "..\\..\\Windows\\x", "Windowsx.pdf"},
+        {kPrintObj, ".hidden", "hidden.pdf"},
+        {kPrintObj, "/", "Report.pdf"},
+        {kPrintObj, "..", "Report.pdf"},
+        {kPrintObj, QString("Smith\tJones\n") + QChar(1), "SmithJones.pdf"},
+        {kPrintLH, QString::fromUtf8("Müller, Zoë"), QString::fromUtf8("Müller, Zoë.pdf")},
+    };
+    for (const Case& c : cases) {
+        App().Print.ReportName = c.window == kPrintObj ? "PrintLogbookList" : "PrintFoundItem";
+        App().Print.ReportCaption = c.caption;
+        open(c.window, [&](PrintWindowBase& w) {
+            EXPECT_FALSE(w.lblPDF[0]->isVisibleTo(&w));
+            w.cmdPDF_Click(0);
+            const QString path = QDir(App().WorkFolder).filePath(c.file);
+            EXPECT_EQ(w.lblPDF[1]->text(), path) << c.caption.toStdString();
+            EXPECT_TRUE(w.lblPDF[0]->isVisibleTo(&w));
+            EXPECT_TRUE(w.lblPDF[1]->isVisibleTo(&w));
+            EXPECT_TRUE(QFile::exists(path)) << c.file.toStdString();
+            EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(work.path()).absoluteFilePath());
+            EXPECT_TRUE(App().Print.ReportCaption.isEmpty());
+            w.cmdPDF_Click(0);
+            EXPECT_EQ(w.lblPDF[1]->text(), QDir(App().WorkFolder).filePath("Report.pdf")) << "the second one";
+            w.lblPDF_Click(0);
+        });
+        ASSERT_FALSE(ui->opened.empty());
+        EXPECT_EQ(ui->opened.back(), QDir(App().WorkFolder).filePath("Report.pdf"));
+    }
+    EXPECT_EQ(QDir(work.path()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden).size(), 9);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(PrintWindowsTest, AFailedPdfWriteSaysSoAndShowsNoLabelAndMailsNothing) {
+    RegisterReport(kPrintObj, "PrintLogbookList", listRoutine(3));
+    App().Print.ReportName = "PrintLogbookList";
+    App().Print.ReportCaption = "Logbook List";
+    App().WorkFolder = work.path() + "/gone/";
+    open(kPrintObj, [&](PrintWindowBase& w) {
+        w.cmdPDF_Click(1);
+        EXPECT_FALSE(w.lblPDF[0]->isVisibleTo(&w));
+        EXPECT_TRUE(w.lblPDF[1]->text().isEmpty());
+        EXPECT_EQ(App().Print.ReportCaption, "Logbook List") << "kept for another try";
+    });
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.startsWith("The PDF file could not be written.\n" + work.path() + "/gone/Logbook List.pdf"));
+    EXPECT_EQ(ui->messages[0].icon(), vb::vbExclamation);
+    EXPECT_TRUE(mails.empty());
+}
+
+TEST_F(PrintWindowsTest, PdfAndEmailAddressesTheGuestOfTheGuestDocumentsOnly) {
+    setString("ConfirmationLine1", "The Grand Hotel");
+    for (const char* name : {"PrintConfirmationReport", "PrintLogbookList"})
+        RegisterReport(kPrintObj, name, listRoutine(3));
+    for (const char* name : {"PrintGuestConfirmation", "PrintGuestItinerary"}) RegisterReport(kPrintLH, name, listRoutine(3));
+    struct Case {
+        QString window, report;
+        qint32 profile;
+        bool lookup;
+        QString to;
+    };
+    const Case cases[] = {
+        {kPrintObj, "PrintConfirmationReport", 42, true, "guest42@example.com"},
+        {kPrintObj, "PrintConfirmationReport", 0, true, "Receipient"},   // no profile linked
+        {kPrintObj, "PrintConfirmationReport", 7, true, ""},             // a profile without an address
+        {kPrintObj, "PrintConfirmationReport", 42, false, "Receipient"}, // no profiles area yet
+        {kPrintObj, "PrintLogbookList", 42, true, "Receipient"},
+        {kPrintLH, "PrintGuestItinerary", 42, true, "guest42@example.com"},
+        {kPrintLH, "PrintGuestConfirmation", -3, true, "Receipient"},
+        {kPrintPanel, "PrintScreenImage", 42, true, "Receipient"},
+    };
+    for (const Case& c : cases) {
+        mails.clear();
+        if (c.lookup) SetGuestEmailLookup([](qint32 id) { return id == 42 ? QString("guest42@example.com") : QString(); });
+        else SetGuestEmailLookup({});
+        App().Print.ReportName = c.report;
+        App().Print.ReportCaption = "Guest Confirmation";
+        App().Print.GuestProfileID = c.profile;
+        QWidget* owner = nullptr;
+        open(c.window, [&](PrintWindowBase& w) {
+            owner = &w;
+            EXPECT_TRUE(w.cmdPDF[1]->isEnabled());
+            EXPECT_EQ(w.cmdPDF[1]->text(), "PDF && Email");
+            w.cmdPDF_Click(1);
+        });
+        ASSERT_EQ(mails.size(), 1u) << c.report.toStdString();
+        EXPECT_EQ(mails[0].to, c.to) << c.window.toStdString() << " " << c.report.toStdString() << " " << c.profile;
+        EXPECT_EQ(mails[0].subject, "From:  The Grand Hotel");
+        EXPECT_EQ(mails[0].body, " \r\n");
+        EXPECT_EQ(mails[0].attachments, QStringList{QDir(App().WorkFolder).filePath("Guest Confirmation.pdf")});
+        EXPECT_EQ(mailOwners.back(), owner);
+    }
+    setString("ConfirmationLine1", "");
+    App().Print.ReportName = "PrintLogbookList";
+    open(kPrintObj, [](PrintWindowBase& w) { w.cmdPDF_Click(1); });
+    EXPECT_EQ(mails.back().subject, "From:  ");
+
+    SetMailComposer({});
+    open(kPrintObj, [](PrintWindowBase& w) {
+        EXPECT_FALSE(w.cmdPDF[1]->isEnabled()) << "nothing to mail with";
+        w.cmdPDF_Click(1);
+        EXPECT_TRUE(w.lblPDF[1]->isVisibleTo(&w)) << "the PDF is still made";
+    });
+}
+
+TEST_F(PrintWindowsTest, ThePageHeadingHasThreePartsOfLinesInFourForms) {
+    const QDateTime now(QDate(2026, 12, 13), QTime(21, 5));
+    const QString date = QLocale().toString(now.date(), QLocale::ShortFormat);
+    setString("ConfirmationLine1", "The Grand");
+    setString("ConfirmationLine2", "1 Quay Street");
+    setString("ConfirmationLine3", "Harbour Town");
+    execute("INSERT INTO BvSettings (Key, Value) VALUES ('CFText1_12', 'Le Grand'), ('CFText3_12', 'Port')");
+    setText(12, 27, "Seite:");
+    setText(12, 17, "Das Team");
+    setText(3, 27, "@~~");
+    setText(4, 27, "   ");
+    setText(4, 17, "@~~");
+    struct Case {
+        qint32 language;
+        bool team;
+        QString middle, right;
+    };
+    const Case cases[] = {
+        {0, false, "The Grand\n1 Quay Street\nHarbour Town", "Page: %d\nJane Doe\n"},
+        {12, false, "Le Grand\n\nPort", "Seite: %d\nJane Doe\n"},
+        {12, true, "Le Grand\n\nPort", "Seite: %d\nDas Team\n"},
+        {0, true, "The Grand\n1 Quay Street\nHarbour Town", "Page: %d\n\n"},  // no signature line stored
+        {3, false, "\n\n", "Page: %d\nJane Doe\n"},                              // no fallback to the options
+        {4, true, "\n\n", "Page: %d\n\n"},                                       // blank label, "@~~" signer
+    };
+    for (const Case& c : cases) {
+        execute("UPDATE GlobalValues SET PrintTeam = ?", {c.team ? 1 : 0});
+        EXPECT_EQ(PageHeadingText(now, c.language, "Jane Doe"),
+                  date + "\n09:05 pm\n|" + c.middle + "|" + c.right)
+            << c.language << " " << c.team;
+    }
+    setString("ConfirmationLine1", "");
+    setString("ConfirmationLine2", "");
+    setString("ConfirmationLine3", "");
+    execute("UPDATE GlobalValues SET PrintTeam = 0");
+    App().Options.CurrentLanguageID = 0;
+    frmPrintObj w;
+    w.doc().applyStyle("Header");
+    const PageSettings header = w.doc().settings();
+    EXPECT_EQ(header.heading.split('|').size(), 3);
+    EXPECT_EQ(header.heading.split('|')[1], "\n\n") << "three empty heading lines";
+}
+
+TEST_F(PrintWindowsTest, TheReportStylesOfTheReportAndScreenPrinters) {
+    frmPrintObj obj;
+    PageModel& p = obj.doc();
+    struct Case {
+        const char* style;
+        double left, right, spaceAfter;
+        FontSpec font;
+        int align;
+        TableBorder border;
+    };
+    const PageSettings start;
+    const Case cases[] = {
+        {"Header", start.marginLeft, start.marginRight, 0, {"Arial", 10}, 9, TableBorder::Ruled},
+        {"LandHeader", 720, 720, 0, {"Arial", 10}, 1, TableBorder::Ruled},
+        {"Title", 720, 720, 144, {"Tahoma", 14}, 7, TableBorder::Ruled},
+        {"Title10", 720, 720, 144, {"Tahoma", 10}, 7, TableBorder::Ruled},
+        {"SubTitle", 720, 720, 144, {"Tahoma", 8}, 7, TableBorder::Ruled},
+        {"EntertainmentTitle", 720, 720, 144, {"Tahoma", 11, true}, 7, TableBorder::Ruled},
+        {"Normal", 1512, 720, 0, {"Arial", 10}, 0, TableBorder::Ruled},
+        {"GridTable", 720, 720, 0, {"Arial", 10}, 0, TableBorder::None},
+        {"Table", 1440, 720, 0, {"Arial", 10}, 0, TableBorder::None},
+    };
+    for (const Case& c : cases) {
+        p.applyStyle(c.style);
+        const PageSettings& s = p.settings();
+        EXPECT_EQ(s.marginLeft, c.left) << c.style;
+        EXPECT_EQ(s.marginRight, c.right) << c.style;
+        EXPECT_NEAR(s.spaceAfter, c.spaceAfter, 0.01) << c.style;
+        EXPECT_EQ(s.font, c.font) << c.style;
+        EXPECT_EQ(s.textAlign, c.align) << c.style;
+        EXPECT_EQ(s.tableBorder, c.border) << c.style;
+        EXPECT_EQ(s.paperSize, 1) << c.style;
+        EXPECT_EQ(s.headingFont, (FontSpec{"Arial", 10, true})) << c.style;
+        EXPECT_FALSE(s.heading.isEmpty()) << c.style;
+    }
+    frmPrintPanel panel;
+    for (const char* style : {"LandHeader", "Header"}) {
+        panel.doc().applyStyle(style);
+        EXPECT_EQ(panel.doc().settings().marginLeft, 720) << style;
+        EXPECT_EQ(panel.doc().settings().textAlign, 1) << style;
+    }
+    panel.doc().applyStyle("Table");
+    EXPECT_EQ(panel.doc().settings().tableBorder, TableBorder::Ruled) << "the screen printer sets no border code";
+    for (const char* style : {"Title", "GridTable"}) {
+        panel.doc().applyStyle(style);
+    }
+    EXPECT_EQ(panel.doc().softFailures().size(), 2u) << "the screen printer has no title or grid styles";
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(PrintWindowsTest, CreateRtfRunsTheReportAgainIntoTheExportFileAndOpensIt) {
+    int rtfRuns = 0;
+    RegisterReport(kPrintObj, "PrintLogbookList", [&](PrintWindowBase& w) {
+        ReportFrame frame(w, App().Options.ReportPaperSize, PageOrientation::Landscape);
+        frame.start();
+        if (w.RtfMode) ++rtfRuns;
+        frame.vp.paragraph(w.RtfMode ? "second run" : "first run");
+        frame.finish();
+    });
+    App().Print.ReportName = "PrintLogbookList";
+    App().Print.ReportCaption = "Logbook List";
+    const QString exportFile = QDir(App().WorkFolder).filePath("Export.rtf");
+    QFile old(exportFile);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an earlier export");
+    old.close();
+    open(kPrintObj, [&](PrintWindowBase& w) {
+        EXPECT_EQ(texts(w.doc()), QStringList{"first run"});
+        w.cmdRTF_Click();
+        EXPECT_FALSE(w.RtfMode);
+        EXPECT_TRUE(w.ClipboardUsed);
+        EXPECT_EQ(texts(w.doc()), QStringList{"second run"}) << "the preview shows the re-run";
+        EXPECT_EQ(w.doc().exportFile(), "") << "exporting is switched off again";
+        EXPECT_EQ(w.doc().exportFormat(), ExportFormat::None);
+        w.cmdPDF_Click(0);
+        savePng(w, "frmPrintObj");
+    });
+    EXPECT_EQ(rtfRuns, 1);
+    QFile rtf(exportFile);
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    const QByteArray content = rtf.readAll();
+    EXPECT_TRUE(content.startsWith("{\\rtf1")) << "written over the earlier file";
+    EXPECT_TRUE(content.contains("second run"));
+    EXPECT_EQ(ui->opened, std::vector<QString>{exportFile});
+    // A later PDF converts the re-run document.
+    QFile pdf(QDir(App().WorkFolder).filePath("Logbook List.pdf"));
+    ASSERT_TRUE(pdf.exists());
+
+    // A report that fails in RTF mode: its box, no file opened, exporting off all the same.
+    ui->opened.clear();
+    RegisterReport(kPrintObj, "PrintLogbookList", [](PrintWindowBase& w) {
+        ReportFrame frame(w, App().Options.ReportPaperSize);
+        frame.start();
+        frame.vp.paragraph("half");
+        if (w.RtfMode) throw ProcError(9, "Subscript out of range");
+        frame.finish();
+    });
+    open(kPrintObj, [&](PrintWindowBase& w) {
+        w.cmdRTF_Click();
+        EXPECT_EQ(w.doc().exportFormat(), ExportFormat::None);
+        EXPECT_EQ(texts(w.doc()), QStringList{"half"}) << "what was laid out stays";
+    });
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "Error: 9\nOccurred at:  PrintLogbookList of Form frmPrintObj\nDescription:Subscript out of range");
+    EXPECT_EQ(ui->messages[0].icon(), vb::vbExclamation);
+    EXPECT_TRUE(ui->opened.empty());
+
+    // "Create RTF" runs only the window's RTF reports.
+    RegisterReport(kPrintObj, "PrintProfileList", listRoutine(3));
+    App().Print.ReportName = "PrintProfileList";
+    runs = 0;
+    open(kPrintObj, [&](PrintWindowBase& w) { w.cmdRTF_Click(); });
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(PrintWindowsTest, TheLogoOnTheClipboardIsClearedOnCloseOnlyWhileItIsStillThere) {
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(App().DatabaseFolder + "picBVLogo.gif", "PNG"));
+    QImage alt(10, 10, QImage::Format_RGB32);
+    alt.fill(Qt::green);
+    RegisterReport(kPrintLH, "PrintGuestConfirmation", listRoutine(3));
+    App().Print.ReportName = "PrintGuestConfirmation";
+
+    ui->clipboard = "the user's text";
+    open(kPrintLH, [&](PrintWindowBase& w) {
+        ASSERT_FALSE(w.picLogo.isNull());
+        savePng(w, "frmPrintLH");
+        w.cmdRTF_Click();
+        EXPECT_TRUE(ui->clipboard.isEmpty());
+        EXPECT_EQ(ui->clipboardPicture.size(), QSize(40, 20));
+        ui->clipboardClears = 0;
+        w.cmdExit_Click();
+    });
+    EXPECT_TRUE(ui->clipboardPicture.isNull()) << "our logo goes with the window";
+
+    open(kPrintLH, [&](PrintWindowBase& w) {
+        w.cmdRTF_Click();
+        Ui().setClipboardImage(alt); // the user copies something else meanwhile
+        ui->clipboardClears = 0;
+        w.cmdExit_Click();
+    });
+    EXPECT_EQ(ui->clipboardPicture.size(), QSize(10, 10));
+    EXPECT_EQ(ui->clipboardClears, 0);
+
+    // The alternate logo is the only one looked for when chosen.
+    App().Options.UseAltLogoFlag = true;
+    open(kPrintObj, [](PrintWindowBase& w) { EXPECT_TRUE(w.picLogo.isNull()); });
+    ASSERT_TRUE(alt.save(App().DatabaseFolder + "picBVLogo1.gif", "PNG"));
+    open(kPrintObj, [](PrintWindowBase& w) { EXPECT_EQ(w.picLogo.size(), QSize(10, 10)); });
+}
+
+TEST_F(PrintWindowsTest, DateFormatsFallBackToTheLongDate) {
+    execute("INSERT INTO BvSettings (Key, Value) VALUES ('ReferenceDateFormat', '  '), ('ArrivalDateFormat', 'mm/dd/yyyy')");
+    frmPrintLH w;
+    EXPECT_EQ(w.RefDateFormat, "Long Date");
+    EXPECT_EQ(w.ArrDateFormat, "mm/dd/yyyy");
+    execute("DELETE FROM BvSettings");
+    frmPrintObj o;
+    EXPECT_EQ(o.RefDateFormat, "Long Date");
+    EXPECT_EQ(o.ArrDateFormat, "Long Date");
+    EXPECT_EQ(InchText(0.5), ".5in");
+    EXPECT_EQ(InchText(1), "1.0in");
+    EXPECT_EQ(InchText(0.25), ".3in");
+    EXPECT_EQ(InchText(0), ".0in");
+    EXPECT_EQ(InchText(1.05), "1.1in");
+    EXPECT_EQ(PercentText(0.75), "75%");
+    EXPECT_EQ(PercentText(1), "100%");
+}
+
+TEST_F(PrintWindowsTest, F4PrintsAPictureOfTheWindowItWasPressedIn) {
+    QDialog source;
+    source.setObjectName("frmLogbook");
+    auto* layout = new QVBoxLayout(&source);
+    layout->addWidget(new QLabel("Guest: Smith, Jr."));
+    layout->addWidget(new QLineEdit("Room 101"));
+    source.resize(300, 160);
+    source.show();
+
+    int code = Qt::Key_F4;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* w = qobject_cast<frmPrintPanel*>(d);
+        EXPECT_TRUE(w);
+        if (!w) return 0;
+        EXPECT_EQ(d->parentWidget(), &source);
+        const PageModel& m = w->doc();
+        EXPECT_EQ(m.pageCount(), 1);
+        const Page& page = m.pages()[0];
+        EXPECT_EQ(page.orientation, PageOrientation::Landscape);
+        EXPECT_EQ(page.size, QSizeF(15840, 12240));
+        EXPECT_EQ(page.headingLines(2).value(1), "Jane Doe");
+        EXPECT_EQ(page.headingLines(2).value(0), "Page: 1");
+        EXPECT_EQ(page.items.size(), 1u);
+        const PageItem& shot = page.items[0];
+        EXPECT_EQ(shot.kind, PageItem::Picture);
+        EXPECT_EQ(shot.rect, QRectF(2160, 2448, 300 * 15, 160 * 15)) << "the window's size, the client area only";
+        EXPECT_EQ(w->picMap.size(), QSize(300, 160));
+        savePng(*w, "frmPrintPanel");
+        if (!qgetenv("BREVANE_RENDER_DIR").isEmpty())
+            RenderPageImage(page, 60).save(QString::fromLocal8Bit(qgetenv("BREVANE_RENDER_DIR")) + "/screen_page.png");
+
+        // F4 in the print window itself does nothing.
+        int inner = Qt::Key_F4;
+        HandleFunctionKeys(inner, w);
+        return 0;
+    });
+    HandleFunctionKeys(code, &source);
+    EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmPrintPanel"});
+    EXPECT_EQ(App().Print.PrintSourceForm, &source);
+
+    // Direct: printed at once, never shown.
+    App().Options.NoPrintPreviewFlag = true;
+    HandleFunctionKeys(code, &source);
+    EXPECT_EQ(ui->modalsShown.size(), 1u);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].size(), 1u);
+    EXPECT_TRUE(ui->messages.empty());
+
+    // The window it was to picture has gone: an empty page, no crash, no box.
+    App().Options.NoPrintPreviewFlag = false;
+    App().Print.PrintSourceForm = nullptr;
+    open(kPrintPanel, [](PrintWindowBase& w) {
+        EXPECT_EQ(w.doc().pageCount(), 1);
+        EXPECT_TRUE(w.doc().pages()[0].items.empty());
+        EXPECT_EQ(w.doc().softFailures().size(), 1u);
+    });
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(PrintWindowsTest, ALongListPreviewsAndConvertsPageByPage) {
+    RegisterReport(kPrintObj, "ReportLandscape",
+                   listRoutine(400, "Smith-Jones, Jr., whose note runs on long enough to wrap inside its own cell "
+                                    "and onto a third line of the same row"));
+    App().Print.ReportName = "ReportLandscape";
+    App().Print.ReportCaption = "Language Skills by Name";
+    open(kPrintObj, [&](PrintWindowBase& w) {
+        EXPECT_GT(w.doc().pageCount(), 5);
+        EXPECT_EQ(w.vp->pageCount(), w.doc().pageCount()) << "the preview shows every page";
+        w.cmdPDF_Click(0);
+        QFile pdf(QDir(App().WorkFolder).filePath("Language Skills by Name.pdf"));
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        EXPECT_EQ(pdf.readAll().count("/Type /Page\n"), w.doc().pageCount());
+        savePng(w, "frmPrintObj_list");
+        if (!qgetenv("BREVANE_RENDER_DIR").isEmpty())
+            RenderPageImage(w.doc().pages()[0], 100).save(QString::fromLocal8Bit(qgetenv("BREVANE_RENDER_DIR")) + "/list_page.png");
+    });
+}
