@@ -275,7 +275,7 @@ void registerFor(const QString& name, const std::shared_ptr<db::Connection>& c) 
         const QString note = QString(600, 'n');
         for (auto _ : state) {
             LogbookEntry entry;
-            entry.LastName = kSearchedName;
+            entry.LastName = QStringLiteral("Storebench");
             entry.FirstName = QStringLiteral("Bench");
             entry.EntryType = QStringLiteral("Dining");
             entry.ReferDate = vb::dateText(kToday);
@@ -287,6 +287,9 @@ void registerFor(const QString& name, const std::shared_ptr<db::Connection>& c) 
                 return;
             }
         }
+        // The stored entries go again, so that later runs search the same logbook.
+        c->execute("DELETE FROM LogText WHERE LogID IN (SELECT LogID FROM LogBook WHERE LastName = 'Storebench')");
+        c->execute("DELETE FROM LogBook WHERE LastName = 'Storebench'");
     })->Unit(benchmark::kMillisecond);
 }
 
