@@ -9,7 +9,9 @@
 #include <QVariant>
 #include <QtGlobal>
 #include <limits>
+#include <optional>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 namespace brv::db {
@@ -110,6 +112,10 @@ struct LikePattern {
     char32_t escape = kNoEscape;
     bool endsInEscape = false; // a pattern ending in its escape character matches nothing
     std::vector<char32_t> items;
+    // "%text%" with plain ASCII text between the two "%", lowered: the common "holds" search,
+    // which an ASCII text answers by a byte search.
+    std::string asciiInfix;
+    bool isAsciiInfix = false;
 };
 
 LikePattern readPattern(const Byte* s, const Byte* end, char32_t escape) {
@@ -132,12 +138,41 @@ LikePattern readPattern(const Byte* s, const Byte* end, char32_t escape) {
             pattern.items.push_back(lowerCase(c));
         }
     }
+    const auto& items = pattern.items;
+    if (!pattern.endsInEscape && items.size() >= 2 && items.front() == kAnyMany && items.back() == kAnyMany) {
+        pattern.isAsciiInfix = true;
+        for (size_t i = 1; i + 1 < items.size(); ++i) {
+            if (items[i] >= 0x80) { // a wildcard or a character beyond ASCII
+                pattern.isAsciiInfix = false;
+                break;
+            }
+            pattern.asciiInfix += char(items[i]);
+        }
+    }
     return pattern;
+}
+
+// The answer of an ASCII "%text%" pattern for a text of plain ASCII; nothing when the text
+// holds a character beyond ASCII (which may lower to an ASCII letter).
+std::optional<bool> asciiInfixMatches(const LikePattern& pattern, const Byte* s, const Byte* end) {
+    const std::string& needle = pattern.asciiInfix;
+    const size_t n = size_t(end - s);
+    for (size_t i = 0; i < n; ++i)
+        if (s[i] & 0x80) return std::nullopt;
+    if (needle.size() > n) return false;
+    for (size_t i = 0; i + needle.size() <= n; ++i) {
+        size_t k = 0;
+        while (k < needle.size() && asciiLower(s[i + k]) == Byte(needle[k])) ++k;
+        if (k == needle.size()) return true;
+    }
+    return false;
 }
 
 // Matches with one way back, to the last "%": time bounded by pattern length times text length.
 bool likeMatches(const LikePattern& pattern, const Byte* s, const Byte* end) {
     if (pattern.endsInEscape) return false;
+    if (pattern.isAsciiInfix)
+        if (const auto answer = asciiInfixMatches(pattern, s, end)) return *answer;
     const std::vector<char32_t>& items = pattern.items;
     const size_t count = items.size();
     size_t p = 0;
