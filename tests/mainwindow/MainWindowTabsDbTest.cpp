@@ -119,6 +119,17 @@ TEST_F(MainWindowTabs, ChoosingATabWithNobodyLoggedOnAsksForTheLogonFirst) {
     EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(w.tabPageLogbook->pbSearch2));
 }
 
+TEST_F(MainWindowTabs, ALogonThatOpensTheLogbookLeavesTheClickedTabUnprepared) {
+    setOption("FutureB13", true); // StartWithToday
+    frmSearch& w = load();
+    queueLogon(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
+    EXPECT_FALSE(w.tabControlMain->selectItem(1)) << "the logon moved on to another tab";
+    // The logon chose the Logbook tab and prepared it; the list index names the list on screen.
+    EXPECT_EQ(w.tabControlMain->currentIndex(), 2);
+    EXPECT_EQ(App().Handover.CurrentListIndex, 2);
+    EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(w.tabPageLogbook->pbSearch2));
+}
+
 TEST_F(MainWindowTabs, TheTabsPrepareTheirSearchAndStatus) {
     frmSearch& w = load();
     logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
