@@ -83,8 +83,11 @@ int main(int argc, char** argv) {
     std::unique_ptr<brv::frmSearch> mainWindow;
     brv::StartupHooks hooks;
     hooks.createSplash = makeSplash;
+    // The program lives as long as its main window: unloading it ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
     hooks.showMainWindow = [&] {
         mainWindow = std::make_unique<brv::frmSearch>();
+        QObject::connect(mainWindow.get(), &brv::frmSearch::unloaded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         mainWindow->Form_Load();
         brv::Ui().showWindow(mainWindow.get());
     };

@@ -96,6 +96,7 @@ struct HandoverState {
     bool PasswordAlreadyVerified = false, ForcedPasswordChange = false;
     bool SkipNextLogon = false;           // the logon was cancelled: the main window does not reopen it once
     int CurrentListIndex = 0;
+    bool LogbookArchive = false;          // the main window's switch reads "Archive": logbook lists and entries come from the archive
     qint32 CurrentContactID = 0, CurrentProfileID = 0;
     QString FoundCardNumber;              // the card-number scan's hit, for the routines and windows that follow it
 };

@@ -1,6 +1,7 @@
 #include "common/InstallCommon.h"
 
 #include "app/DeskSchema.h"
+#include "common/MainWindowLists.h"
 #include "common/SpellCheck.h"
 #include "common/frmMTime.h"
 #include "common/frmPropShow.h"
@@ -52,6 +53,7 @@ void InstallCommon() {
 }
 
 void ResetCommon() {
+    MainWindowLists::reset();
     SetUpgradeProgressWindow({});
     RunningCopy::setWindowActivator({});
     SetSpellDictionaryFolders(DefaultSpellDictionaryFolders());

@@ -142,8 +142,9 @@ QString GetNextReportFileName();
 // Opens a file, folder or web address with the desktop's program for it; 0, or an error number.
 int OpenWithShell(const QString& path);
 void OpenDocument(const QString& path);
-// Runs a companion program and waits until it ends.
-void WaitForProcessToEnd(const QString& program, const QStringList& arguments = {});
+// Runs a companion program and waits until it ends; false (after the error box) when it
+// could not be started.
+bool WaitForProcessToEnd(const QString& program, const QStringList& arguments = {});
 // Runs a companion program and waits for it: 0 when it ended, 258 when the time-out (ms,
 // negative or absent: none) passed first, -1 when the wait failed, -2147221504 + the error
 // number when it could not be started. The window style is accepted for the callers' sake.

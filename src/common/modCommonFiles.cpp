@@ -57,12 +57,14 @@ void OpenDocument(const QString& path) {
     }
 }
 
-void WaitForProcessToEnd(const QString& program, const QStringList& arguments) {
+bool WaitForProcessToEnd(const QString& program, const QStringList& arguments) {
     try {
         const ProcessResult result = Ui().runProgram(program, arguments, -1);
         if (!result.started) throw ProcError(kFileNotFound, QStringLiteral("File not found: %1").arg(program));
+        return true;
     } catch (const std::exception& e) {
         ShowModuleError("WaitForProcessToEnd", kModule, asProcError(e));
+        return false;
     }
 }
 

@@ -1,53 +1,992 @@
 #include "mainwindow/frmSearch.h"
 
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/Options.h"
 #include "app/modWhereDB.h"
+#include "common/MainWindowLists.h"
+#include "common/frmAbout.h"
+#include "common/modCommon.h"
+#include "common/modCommonKeys.h"
+#include "logbook/CategoryListsUi.h"
+#include "mainwindow/AdministrationPageUi.h"
+#include "mainwindow/ContactsPageUi.h"
+#include "mainwindow/EventsPageUi.h"
+#include "mainwindow/GridLayoutsUi.h"
+#include "mainwindow/LogbookPageUi.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainIconsUi.h"
+#include "mainwindow/MainTabControlUi.h"
+#include "mainwindow/MessagesPageUi.h"
+#include "mainwindow/OthersPageUi.h"
+#include "mainwindow/ProfilesPageUi.h"
+#include "mainwindow/SkinsUi.h"
+#include "platform/Clock.h"
+#include "platform/Commands.h"
+#include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
 #include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "security/LogonRecords.h"
+#include "security/MessageCenterPage.h"
+#include "security/Rights.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 namespace brv {
 
-frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
-    setObjectName("frmSearch");
-    setWindowTitle("The Brevane");
-    auto* placeholder = new QLabel(this);
-    placeholder->setAlignment(Qt::AlignCenter);
-    setCentralWidget(placeholder);
-    resize(800, 579);
+namespace {
+
+const QString kForm = QStringLiteral("frmSearch");
+const QString kCaption = QStringLiteral("The Brevane");
+constexpr int kTwips = 15;
+
+void stampActivity() { App().LastActivityTime = Clock::now(); }
+
+QString menuTitle(MenuPlace place) {
+    switch (place) {
+    case MenuPlace::File:
+        return QStringLiteral("&File");
+    case MenuPlace::Tools:
+        return QStringLiteral("&Tools");
+    case MenuPlace::Help:
+        return QStringLiteral("&Help");
+    default:
+        return QString();
+    }
 }
+
+// A failure inside a command's procedure that shows no box of its own.
+void commandError(const std::exception& e) { ShowFormError("CommandBarMain_Execute", kForm, asProcError(e)); }
+
+} // namespace
+
+frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(kForm);
+    setWindowTitle(kCaption);
+    setWindowIcon(ProgramIcon());
+    // The window never gets smaller than 8000 by 5000 twips.
+    setMinimumSize(kMinimumWidth / kTwips, kMinimumHeight / kTwips);
+    resize(kFirstStartWidth / kTwips, kFirstStartHeight / kTwips);
+
+    tabControlMain = new MainTabControl(this);
+    tabControlMain->setObjectName("tabControlMain");
+    tabPageContacts = new ContactsPage(*this);
+    tabPageEvents = new EventsPage(*this);
+    tabPageLogbook = new LogbookPage(*this);
+    tabPageMessages = new MessagesPage(*this);
+    tabPageOthers = new OthersPage(*this);
+    tabPageProfiles = new ProfilesPage(*this);
+    tabPageAdministration = new AdministrationPage(*this);
+    const std::array<MainTabPage*, 7> pages = {tabPageContacts, tabPageEvents,   tabPageLogbook,       tabPageMessages,
+                                               tabPageOthers,   tabPageProfiles, tabPageAdministration};
+    for (int i = 0; i < 7; ++i) tabControlMain->addItem(pages[size_t(i)], pages[size_t(i)]->designCaption(), MainIcon(i + 1));
+    tabControlMain->setBeforeItemClick([this](int index) { return tabControlMain_BeforeItemClick(index); });
+    connect(tabControlMain, &MainTabControl::selectedChanged, this, &frmSearch::tabControlMain_SelectedChanged);
+
+    grdSearch = {tabPageContacts->grdSearch0, tabPageEvents->grdSearch1, tabPageLogbook->grdSearch2,
+                 tabPageMessages->grdSearch3, tabPageMessages->grdSearch4};
+    grdProfiler = tabPageProfiles->grdProfiler;
+    grdEvents = tabPageEvents->grdEvents;
+    grdNews = tabPageAdministration->grdNews;
+    grdMessages = tabPageAdministration->grdMessages;
+    grdWBViewer = tabPageAdministration->grdWBViewer;
+
+    auto* central = new QWidget(this);
+    central->setObjectName("resizerMain");
+    central->setMouseTracking(true);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(4, 4, 4, 0);
+    layout->addWidget(tabControlMain);
+    setCentralWidget(central);
+    setMouseTracking(true);
+
+    buildHiddenControls();
+    buildCommandBar();
+    buildStatusBar();
+    registerCommands();
+
+    tmrTimer = new QTimer(this);
+    tmrTimer->setObjectName("tmrTimer");
+    tmrTimer->setInterval(60000);
+    connect(tmrTimer, &QTimer::timeout, this, &frmSearch::tmrTimer_Timer);
+    tmrResize = new QTimer(this);
+    tmrResize->setObjectName("tmrResize");
+    tmrResize->setInterval(250);
+    tmrResize->setSingleShot(true);
+    connect(tmrResize, &QTimer::timeout, this, &frmSearch::tmrResize_Timer);
+    tmrResizeSlow = new QTimer(this);
+    tmrResizeSlow->setObjectName("tmrResizeSlow");
+    tmrResizeSlow->setInterval(1);
+    tmrResizeSlow->setSingleShot(true);
+    connect(tmrResizeSlow, &QTimer::timeout, this, &frmSearch::tmrResizeSlow_Timer);
+
+    MainWindowLists::setStatusPane([this](const QString& text) { showStatus(text); });
+    setDefaultButton(cmdTemp);
+    ApplyOffered();
+}
+
+frmSearch::~frmSearch() {
+    // The commands and lists are this window's only while it is the newest main window.
+    if (MainWindowLists::grid("grdSearch(0)") != grdSearch[0]) return;
+    for (const MainCommandRow& row : MainCommandTable())
+        if (row.opens == MenuPlace::None) Commands::remove(row.id);
+    MainWindowLists::reset();
+}
+
+// ---- Construction ------------------------------------------------------------------------------
+
+void frmSearch::buildHiddenControls() {
+    auto hidden = [this](QWidget* w, const char* name) {
+        w->setObjectName(name);
+        w->hide();
+        return w;
+    };
+    cmdTemp = new QPushButton(QStringLiteral("cmdTemp - Do Not Remove"), this);
+    hidden(cmdTemp, "cmdTemp");
+    txtMsgCenter = new QPlainTextEdit(this);
+    hidden(txtMsgCenter, "txtMsgCenter");
+    txtMsgCenter->setPlainText(MessageCenterTemplate());
+    imgCheckMark = new QLabel(this);
+    hidden(imgCheckMark, "imgCheckMark");
+    imgCheckMark->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(12, 12));
+    txtOverlay = new QLineEdit(this);
+    hidden(txtOverlay, "txtOverlay");
+    txtOverlay->setReadOnly(true);
+    txtLogBookMsg = new QLineEdit(this);
+    hidden(txtLogBookMsg, "txtLogBookMsg");
+    txtLogBookMsg->setReadOnly(true);
+
+    const std::pair<QLabel**, const char*> labels[] = {{&lblContactID, "lblContactID"},
+                                                       {&lblEventID, "lblEventID"},
+                                                       {&lblLogBookID, "lblLogBookID"},
+                                                       {&lblProfileID, "lblProfileID"},
+                                                       {&lblKeywordID, "lblKeywordID"}};
+    for (const auto& [member, name] : labels) {
+        *member = new QLabel(QStringLiteral("0"), this);
+        hidden(*member, name);
+        MainWindowLists::registerIdLabel(QString::fromLatin1(name), *member);
+    }
+    lblEventID->setText(QStringLiteral("Event ID"));
+}
+
+void frmSearch::buildCommandBar() {
+    // One action per command row; sub-menu rows become the menus they open.
+    for (const MainCommandRow& row : MainCommandTable()) {
+        if (row.opens != MenuPlace::None) {
+            auto* menu = new QMenu(row.caption, this);
+            menu->setObjectName(QStringLiteral("mnu%1").arg(row.id));
+            menu->setToolTip(row.tooltip);
+            m_menus.insert(row.id, menu);
+            continue;
+        }
+        if (row.id == cmd::Language) continue;
+        auto* action = new QAction(row.caption, this);
+        action->setObjectName(QStringLiteral("cmd%1").arg(row.id));
+        action->setToolTip(row.tooltip.isEmpty() ? row.caption : row.tooltip);
+        action->setStatusTip(row.tooltip);
+        action->setCheckable(row.checkable);
+        action->setIcon(CommandIcon(row.id));
+        action->setIconVisibleInMenu(false);
+        const int id = row.id;
+        connect(action, &QAction::triggered, this, [this, id] { Commands::run(id, this); });
+        m_actions.insert(row.id, action);
+    }
+
+    auto fill = [this](QMenu* menu, MenuPlace place) {
+        for (const MainCommandRow& row : MenuRows(place)) {
+            if (row.beginsGroup) menu->addSeparator();
+            if (row.opens != MenuPlace::None) menu->addMenu(m_menus.value(row.id));
+            else menu->addAction(m_actions.value(row.id));
+        }
+    };
+    for (MenuPlace place : {MenuPlace::File, MenuPlace::Tools, MenuPlace::Help}) {
+        QMenu* menu = menuBar()->addMenu(menuTitle(place));
+        fill(menu, place);
+    }
+    fill(m_menus.value(cmd::VisualStyles), MenuPlace::VisualStyles);
+    fill(m_menus.value(cmd::Theme), MenuPlace::Theme);
+    fill(m_menus.value(cmd::ToolbarSize), MenuPlace::ToolbarSize);
+    fill(m_menus.value(cmd::TabControlSize), MenuPlace::TabControlSize);
+
+    tbStandard = addToolBar(QStringLiteral("Standard"));
+    tbStandard->setObjectName("Standard");
+    tbStandard->setMovable(false);
+    tbStandard->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    cboLanguage = new QComboBox(tbStandard);
+    cboLanguage->setObjectName("cboLanguage");
+    cboLanguage->setToolTip(QStringLiteral("Language"));
+    for (const LanguageEntry& entry : LanguageEntries()) cboLanguage->addItem(entry.name, entry.id);
+    connect(cboLanguage, &QComboBox::activated, this, [this] { Commands::run(cmd::Language, this); });
+    for (const MainCommandRow& row : ToolbarRows()) {
+        if (row.id == cmd::Language) m_actions.insert(row.id, tbStandard->addWidget(cboLanguage));
+        else tbStandard->addAction(m_actions.value(row.id));
+    }
+}
+
+void frmSearch::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("MainStatusBar");
+    const char* names[] = {"pane1", "pane300", "paneCapsLock", "paneNumLock"};
+    for (size_t i = 0; i < statusPanes.size(); ++i) {
+        statusPanes[i] = new QLabel(bar);
+        statusPanes[i]->setObjectName(names[i]);
+    }
+    // The search status stretches; pane 300 is 55 pixels wide. The lock panes stay blank:
+    // the keyboard's lock state is not known to the program.
+    bar->addWidget(statusPanes[0], 1);
+    statusPanes[1]->setFixedWidth(55);
+    statusPanes[2]->setMinimumWidth(40);
+    statusPanes[3]->setMinimumWidth(40);
+    for (size_t i = 1; i < statusPanes.size(); ++i) bar->addPermanentWidget(statusPanes[i]);
+}
+
+void frmSearch::registerCommands() {
+    for (const MainCommandRow& row : MainCommandTable()) {
+        if (row.opens != MenuPlace::None) continue;
+        const int id = row.id;
+        Commands::add({id, row.caption, row.tooltip, 0, row.window, [this, id](QWidget*) { CommandBarMain_Execute(id); }});
+    }
+}
+
+// ---- Commands shown ------------------------------------------------------------------------------
+
+QAction* frmSearch::commandAction(int id) const { return m_actions.value(id); }
+
+bool frmSearch::commandShown(int id) const {
+    const QAction* action = m_actions.value(id);
+    return action && action->isVisible();
+}
+
+void frmSearch::setCommandAvailable(int id, bool available) {
+    m_available.insert(id, available);
+    if (QAction* action = m_actions.value(id)) action->setVisible(available && Commands::offered(id));
+}
+
+void frmSearch::ApplyOffered() {
+    for (auto it = m_actions.begin(); it != m_actions.end(); ++it)
+        it.value()->setVisible(m_available.value(it.key(), true) && Commands::offered(it.key()));
+    // A sub-menu whose commands are all hidden is hidden with them.
+    for (QAction* menuAction : menuBar()->actions()) {
+        bool any = false;
+        if (menuAction->menu())
+            for (QAction* a : menuAction->menu()->actions()) any = any || (a->isVisible() && !a->isSeparator());
+        menuAction->setVisible(any);
+    }
+    for (MainTabPage* page : {static_cast<MainTabPage*>(tabPageContacts), static_cast<MainTabPage*>(tabPageEvents),
+                              static_cast<MainTabPage*>(tabPageLogbook), static_cast<MainTabPage*>(tabPageMessages),
+                              static_cast<MainTabPage*>(tabPageOthers), static_cast<MainTabPage*>(tabPageProfiles),
+                              static_cast<MainTabPage*>(tabPageAdministration)})
+        page->ApplyOffered();
+}
+
+MainTabPage* frmSearch::pageOf(int tabIndex) const {
+    return tabIndex >= 0 && tabIndex < tabControlMain->count() ? static_cast<MainTabPage*>(tabControlMain->page(tabIndex))
+                                                                : nullptr;
+}
+
+void frmSearch::setDefaultButton(QAbstractButton* button) {
+    if (auto* old = qobject_cast<QPushButton*>(m_defaultButton.data())) old->setDefault(false);
+    m_defaultButton = button;
+    if (auto* now = qobject_cast<QPushButton*>(button)) now->setDefault(true);
+}
+
+void frmSearch::showStatus(const QString& text) { statusPanes[0]->setText(text); }
+
+// ---- Start-up -------------------------------------------------------------------------------------
 
 void frmSearch::Form_Load() {
     AppState& app = App();
-    const int result = OpenDatabase();
-    if (result != 0) {
+    int step = 0;
+    try {
+        step = 1;
+        SetWindowIcons(this, QStringLiteral("MAINICON"), true);
+
+        step = 2;
+        SettingsFile = SetDataFolders();
+
+        step = 3;
+        const bool newSettingsFile = CreateSettingsFile(SettingsFile);
+
+        step = 4;
+        INIWrite("Settings", "BV_Version", BvVersionText(BREVANE_VERSION_MAJOR, BREVANE_VERSION_PATCH), SettingsFile);
+
+        step = 5;
+        const WindowPlacement stored = ReadWindowPlacement(SettingsFile);
+        QString skin = stored.skin;
+        // The installation may switch skins off for everyone: the user's choice becomes none.
+        const QString marker = app.CommonDataFolder + QStringLiteral("DisableSkin.cjstyles");
+        if (FileExists(marker)) {
+            skin = QStringLiteral("NONE");
+            INIWrite("Settings", "Skin", skin, SettingsFile);
+            QFile::remove(marker);
+        }
+
+        step = 6;
+        SkinApplied = false;
+        SetSkinStyle(skin);
+
+        step = 7;
+        StoredPlacement place;
+        auto asWide = [](const std::optional<int>& v) { return v ? std::optional<qint64>(*v) : std::nullopt; };
+        place.top = asWide(stored.top);
+        place.left = asWide(stored.left);
+        place.height = asWide(stored.height);
+        place.width = asWide(stored.width);
+        place.windowState = stored.windowState;
+        QList<QRect> screens;
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            const QRect r = screen->availableGeometry();
+            screens << QRect(r.x() * kTwips, r.y() * kTwips, r.width() * kTwips, r.height() * kTwips);
+        }
+        const QRect design(x() * kTwips, y() * kTwips, width() * kTwips, height() * kTwips);
+        const PlacementPlan plan = PlanPlacement(place, newSettingsFile, design, screens);
+        resize(plan.rect.width() / kTwips, plan.rect.height() / kTwips);
+        if (plan.centred) CenterForm(this);
+        else move(plan.rect.left() / kTwips, plan.rect.top() / kTwips);
+        if (plan.maximized) setWindowState(windowState() | Qt::WindowMaximized);
+
+        step = 8;
+        SetToolbarSize(int(vb::val(stored.toolbarSize)));
+        SetTabSize(int(vb::val(stored.tabSize)));
+
+        step = 9;
+        // The tab bar spaces its captions itself: they stand without padding blanks.
+        for (int i = 0; i < tabControlMain->count(); ++i) {
+            tabControlMain->setImage(i, MainIcon(i + 1));
+            tabControlMain->setCaption(i, pageOf(i)->designCaption());
+        }
+
+        step = 10;
+        app.Handover.CurrentListIndex = 0;
+
+        step = 11;
+        statusBar()->show();
+        for (QLabel* pane : statusPanes) pane->clear();
+
+        step = 12;
+        cboLanguage->setCurrentIndex(0);
+
+        step = 13;
+        setCommandAvailable(cmd::Logoff, false);
+
+        step = 14;
+        // The select rows are laid out by their layouts; with no option needing a prompt yet,
+        // the events and logbook prompts start empty.
+        tabPageEvents->lblSelect1->clear();
+        tabPageLogbook->lblSelect2->clear();
+        const QDate today = Clock::today();
+        for (QDateEdit* picker : {tabPageLogbook->datepickLogFrom, tabPageLogbook->datepickLogTo,
+                                  tabPageEvents->datepickEventsFrom, tabPageEvents->datepickEventsTo})
+            picker->setDate(today);
+
+        step = 15;
+        SkipNextGridClick = false;
+
+        step = 16;
+        const int opened = OpenDatabase();
+        if (opened != 0) {
+            app.SplashScreen.reset();
+            Ui().msgBox(QStringLiteral("Could Not Open the SQL Server Database\n\n"
+                                       "Please contact your Help Desk or System Administrator. \n\n"
+                                       "The dwRc Code is %1\n\n"
+                                       "The Error Message (dwRc) is %2:  %3\n\n"
+                                       "Thank you.")
+                            .arg(QString::number(opened), QString::number(app.PendingErrorNumber), app.PendingErrorText));
+            Form_QueryUnload();
+            Ui().endProgram(0);
+        }
+
+        step = 17;
+        KeyValueSettings = ApplyStartupSettings();
+        WebMapAvailable = true;
+        setCommandAvailable(cmd::Tutorials, !KeyValueSettings.tutorialURL.isEmpty());
+        setCommandAvailable(cmd::HomePage, !KeyValueSettings.homePageURL.isEmpty());
+
+        step = 18;
+        const bool whiteboard = GetOptionBoolean("Whiteboard");
+        setCommandAvailable(cmd::MessageCenter, whiteboard);
+        setCommandAvailable(cmd::Whiteboard, !whiteboard);
+
+        step = 19;
+        tabPageProfiles->pbImport->setVisible(GetOptionBoolean("ImportP") || GetOptionBoolean("XKDRProperty"));
+
+        step = 20;
+        SetGridHeaders();
+
+        step = 21;
+        // The form-level start values are the members' own; the category filter is filled
+        // for nobody now and again at the logon.
+        GetAllCategories(3, tabPageLogbook->cboCategory, tabPageLogbook->cboCategory->currentText());
+        app.Handover.CalendarDate = Clock::today();
+
+        step = 22;
+        IgnoreListEvents = true;
+        tabPageLogbook->cboLogSort->setCurrentIndex(4);
+        for (QComboBox* sort : {tabPageEvents->cboEventSort, tabPageContacts->cboContactSort,
+                                tabPageProfiles->cboProfileSort})
+            sort->setCurrentIndex(sort->count() > 0 ? 0 : -1);
+        IgnoreListEvents = false;
+
+        step = 23;
         app.SplashScreen.reset();
-        Ui().msgBox(QStringLiteral("Could Not Open the SQL Server Database\n\n"
-                                   "Please contact your Help Desk or System Administrator. \n\n"
-                                   "The dwRc Code is %1\n\n"
-                                   "The Error Message (dwRc) is %2:  %3\n\n"
-                                   "Thank you.")
-                        .arg(result)
-                        .arg(app.PendingErrorNumber)
-                        .arg(app.PendingErrorText));
-        Form_Unload();
-        Ui().endProgram(0);
+        m_loaded = true;
+    } catch (const std::exception& e) {
+        fatalLoadError(step, e);
     }
-    if (auto* label = qobject_cast<QLabel*>(centralWidget()))
-        label->setText(QStringLiteral("Connected to %1").arg(app.DatabaseFolder));
-    app.SplashScreen.reset();
 }
 
-void frmSearch::Form_Unload() {
+void frmSearch::fatalLoadError(int step, const std::exception& error) {
+    const ProcError err = asProcError(error);
+    App().SplashScreen.reset();
+    LogErrorBox("Form_Load", kForm, err);
+    Ui().msgBox(QStringLiteral("Error %1\r\nLine Number:%2\r\n (%3)\r\nProcedure: Form_Load of Form frmSearch")
+                    .arg(QString::number(err.number()), QString::number(step), err.description()));
+    Form_QueryUnload();
+    Ui().endProgram(0);
+}
+
+void frmSearch::SetGridHeaders() {
+    GridLayoutOptions options;
+    options.crossStreets = GetOptionBoolean("CrossStreets");
+    options.isResidential = GetOptionBoolean("IsResidential");
+    for (const GridLayout& layout : MainGridLayouts(options))
+        if (FlexGrid* grid = MainWindowLists::grid(layout.grid)) ApplyGridLayout(*grid, layout);
+}
+
+void frmSearch::ClearCurrentList() { MainWindowLists::ClearCurrentList(); }
+
+// ---- Close-down ---------------------------------------------------------------------------------
+
+void frmSearch::Form_QueryUnload() {
     if (m_unloaded) return;
     m_unloaded = true;
+    try {
+        const QString file = SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile;
+        const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+        SaveWindowPlacement(file, state, y() * kTwips, x() * kTwips, height() * kTwips, width() * kTwips);
+    } catch (const std::exception&) {
+        // The close-down goes on whatever the settings file does.
+    }
+    tmrTimer->stop();
     CloseDatabase();
 }
 
 void frmSearch::closeEvent(QCloseEvent* event) {
-    Form_Unload();
+    Form_QueryUnload();
     event->accept();
+    emit unloaded();
+}
+
+// ---- Activation and logon ---------------------------------------------------------------------
+
+void frmSearch::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_loaded) return;
+    tmrTimer->start();
+    tmrResizeSlow->start();
+    // The first showing counts as the first activation, whatever the desktop does about focus.
+    queueActivate();
+}
+
+void frmSearch::queueActivate() {
+    if (m_activatePending) return;
+    m_activatePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_activatePending = false;
+        Form_Activate();
+    });
+}
+
+void frmSearch::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_loaded) {
+        // The logon dialog is not opened from inside the activation itself.
+        queueActivate();
+    } else if (event->type() == QEvent::WindowStateChange) {
+        Form_Resize();
+    }
+}
+
+void frmSearch::Form_Activate() {
+    AppState& app = App();
+    if (m_logonRunning || m_unloaded) return;
+    try {
+        const int language = cboLanguage->findData(app.Options.CurrentLanguageID);
+        if (language >= 0) cboLanguage->setCurrentIndex(language);
+    } catch (const std::exception& e) {
+        ShowFormError("Form_Activate", kForm, asProcError(e));
+    }
+    setDefaultButton(cmdTemp);
+    if (tabPageContacts->txtSelect0->isVisible()) tabPageContacts->txtSelect0->setFocus();
+    if (!app.User.CurrentConcierge.isEmpty()) return;
+    if (app.Handover.SkipNextLogon) {
+        app.Handover.SkipNextLogon = false;
+        return;
+    }
+    Logon(true);
+}
+
+void frmSearch::Logon(bool logOn) {
+    // One logon at a time: the dialog's own event loop may bring another request.
+    if (m_logonRunning) return;
+    m_logonRunning = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_logonRunning};
+    AppState& app = App();
+    try {
+        // Common start: no right, flag or name of the last user holds from here on.
+        setCommandAvailable(cmd::QueryMaster, false);
+        for (FlexGrid* grid : grdSearch) grid->setRows(grid->fixedRows());
+        app.User = UserState{};
+
+        if (logOn) {
+            Launcher::showModal(QStringLiteral("frmLogon"), {this, {}});
+            if (app.User.CurrentConcierge.isEmpty()) {
+                grdSearch[3]->setRows(1);
+                grdSearch[4]->setRows(1);
+                setWindowTitle(kCaption);
+            } else {
+                setWindowTitle(kCaption + " - " + app.User.CurrentConcierge + " - " +
+                               QLocale().toString(Clock::today(), QLocale::LongFormat));
+                GetWorkPath();
+                tabPageLogbook->RefillProfileTypes(false);
+                GetAllCategories(3, tabPageLogbook->cboCategory, QStringLiteral(" "));
+                applyUserControls();
+                if (app.User.IsAuthorized && PersonalPageLength(app.User.CurrentInitials) > kPersonalPageLimit)
+                    Ui().msgBox(QStringLiteral("Your Personal Message DayBook is getting full.\r"
+                                               "Please edit it as soon as possible.  Thank you."));
+                if (GetOptionBoolean("StartWithToday")) startOnToday();
+            }
+        } else {
+            UpdateLogOffDate();
+            grdSearch[3]->setRows(1);
+            grdSearch[4]->setRows(1);
+            setWindowTitle(kCaption);
+            SkipAdminRightCheck = true;
+            tabPageAdministration->cmdSelect_Click(0);
+            tabControlMain->selectItem(0);
+            SkipAdminRightCheck = false;
+            // The next user's rights choose the first administration page again.
+            tabPageAdministration->AdminPageShown = false;
+            applyUserControls();
+        }
+
+        // Common end.
+        const bool nobody = app.User.CurrentConcierge.isEmpty();
+        setCommandAvailable(cmd::Logon, nobody);
+        setCommandAvailable(cmd::Logoff, !nobody);
+        stampActivity();
+        Ui().doEvents();
+        ResizeGrids();
+    } catch (const std::exception& e) {
+        SkipAdminRightCheck = false;
+        ShowFormError("Logon", kForm, asProcError(e));
+    }
+}
+
+void frmSearch::applyUserControls() {
+    const UserState& user = App().User;
+    setCommandAvailable(cmd::QueryMaster, MayUseQueryMaster(user));
+    tabPageContacts->ApplyUser();
+    tabPageEvents->ApplyUser();
+    tabPageLogbook->ApplyUser();
+    tabPageMessages->ApplyUser();
+    tabPageOthers->ApplyUser();
+    tabPageProfiles->ApplyUser();
+    tabPageAdministration->ApplyUser();
+}
+
+void frmSearch::startOnToday() {
+    const UserState& user = App().User;
+    if (!HoldsRight(user, "Tabs", 3)) return;
+    if (!tabControlMain->selectItem(2)) return;
+    LogbookPage* logbook = tabPageLogbook;
+    logbook->optAccess[6]->setChecked(true);
+    LogSelectBy = 6;
+    IgnoreListEvents = true;
+    LogStatusIndex = GetOptionBoolean("StartWithTodayAll") ? 2 : 0;
+    logbook->optStatus[size_t(LogStatusIndex)]->setChecked(true);
+    IgnoreListEvents = false;
+    logbook->cboCategory->setCurrentIndex(-1);
+    logbook->datepickLogFrom->setDate(Clock::today());
+    logbook->datepickLogTo->setDate(Clock::today());
+}
+
+// ---- Frame ------------------------------------------------------------------------------------------
+
+void frmSearch::SetSkinStyle(const QString& skin) {
+    try {
+        const int keptHeight = height();
+        if (skin != QLatin1String("NONE")) SkinApplied = true;
+        ApplySkinLook(skin);
+        const int chosen = SkinCommandOf(skin);
+        for (const SkinCommand& s : SkinCommands())
+            if (QAction* a = m_actions.value(s.id)) a->setChecked(s.id == chosen);
+        INIWrite("Settings", "Skin", skin, SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile);
+        if (height() != keptHeight) resize(width(), keptHeight);
+    } catch (const std::exception& e) {
+        ShowFormError("SetSkinStyle", kForm, asProcError(e));
+    }
+}
+
+void frmSearch::SetToolbarSize(int size) {
+    try {
+        const int pixels = size == 1 ? 16 : 32;
+        tbStandard->setIconSize(QSize(pixels, pixels));
+        m_actions.value(cmd::ToolbarSmall)->setChecked(size == 1);
+        m_actions.value(cmd::ToolbarLarge)->setChecked(size != 1);
+        INIWrite("Settings", "ToolbarSize", QString::number(size), SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile);
+    } catch (const std::exception& e) {
+        ShowFormError("SetToolbarSize", kForm, asProcError(e));
+    }
+}
+
+void frmSearch::SetTabSize(int size) {
+    try {
+        tabControlMain->setImageSize(size == 1 ? 16 : 32);
+        m_actions.value(cmd::TabSmall)->setChecked(size == 1);
+        m_actions.value(cmd::TabLarge)->setChecked(size != 1);
+        INIWrite("Settings", "TabSize", QString::number(size), SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile);
+    } catch (const std::exception& e) {
+        ShowFormError("SetTabSize", kForm, asProcError(e));
+    }
+}
+
+void frmSearch::ResizeGrids() {
+    try {
+        const int tab = tabControlMain->currentIndex();
+        auto fit = [](FlexGrid* grid) {
+            // A grid that is not on screen has no width of its own yet: it is fitted when shown.
+            if (grid && grid->isVisible()) FitGridColumns(*grid);
+        };
+        if (tab >= 0 && tab <= 3) {
+            fit(MainWindowLists::listGrid(App().Handover.CurrentListIndex));
+            fit(grdSearch[3]);
+            fit(grdSearch[4]);
+        } else if (tab == 5) {
+            fit(grdProfiler);
+        }
+    } catch (const std::exception&) {
+        // The grids keep their columns.
+    }
+}
+
+void frmSearch::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmSearch::Form_Resize() {
+    try {
+        if (isMaximized()) {
+            ResizeGrids();
+            tmrResize->start();
+            WasMaximized = true;
+        } else if (isMinimized()) {
+            WasMaximized = false;
+        } else {
+            if (WasMaximized) tmrResize->start();
+            else ResizeGrids();
+            WasMaximized = false;
+        }
+        if (LogonOnRestore && !isMinimized()) {
+            LogonOnRestore = false;
+            // The logon dialog opens once the restored window has been drawn.
+            QTimer::singleShot(0, this, [this] { Logon(true); });
+        }
+    } catch (const std::exception&) {
+    }
+}
+
+void frmSearch::Form_MouseMove() {
+    txtOverlay->hide();
+    txtLogBookMsg->hide();
+}
+
+void frmSearch::mouseMoveEvent(QMouseEvent* event) {
+    Form_MouseMove();
+    QMainWindow::mouseMoveEvent(event);
+}
+
+void frmSearch::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = focusWidget();
+    const bool oneLine = focus && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus) ||
+                                   qobject_cast<QComboBox*>(focus->parentWidget()));
+    if (enter && oneLine && !qobject_cast<QPlainTextEdit*>(focus)) {
+        // Enter in a one-line box presses the default button; the hidden one does nothing.
+        if (m_defaultButton && m_defaultButton != cmdTemp && m_defaultButton->isVisible() && m_defaultButton->isEnabled())
+            m_defaultButton->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// ---- Timers -----------------------------------------------------------------------------------------
+
+void frmSearch::tmrTimer_Timer() {
+    try {
+        IdleLogoffCheck([this] { idleLogOff(); });
+    } catch (const std::exception&) {
+        // A tick that fails tries again at the next minute.
+    }
+}
+
+void frmSearch::idleLogOff() {
+    App().Handover.SkipNextLogon = true;
+    if (isMinimized()) {
+        // The session ends now; only the logon dialog waits until the window is restored.
+        Logon(false);
+        setWindowTitle(kCaption);
+        LogonOnRestore = true;
+        return;
+    }
+    setWindowTitle(kCaption);
+    Logon(true);
+}
+
+void frmSearch::tmrResize_Timer() {
+    tmrResize->stop();
+    ResizeGrids();
+}
+
+void frmSearch::tmrResizeSlow_Timer() {
+    tmrResizeSlow->stop();
+    ResizeGrids();
+}
+
+// ---- Tabs -------------------------------------------------------------------------------------------
+
+bool frmSearch::tabControlMain_BeforeItemClick(int index) {
+    try {
+        if (MayOpenTab(index, App().User, [](int position) { return CheckSecurity("Tabs", qint16(position)); }))
+            return true;
+        Ui().msgBox(QStringLiteral("You are not authorized to access this tab."));
+        return false;
+    } catch (const std::exception& e) {
+        ShowFormError("tabControlMain_BeforeItemClick", kForm, asProcError(e));
+        return true;
+    }
+}
+
+void frmSearch::tabControlMain_SelectedChanged(int index) {
+    AppState& app = App();
+    txtOverlay->hide();
+    if (app.User.CurrentConcierge.trimmed().isEmpty() && !SkipAdminRightCheck) {
+        Logon(true);
+        if (app.User.CurrentConcierge.trimmed().isEmpty() && !SkipAdminRightCheck) return;
+        // A logon that chose a tab of its own has prepared that tab already.
+        if (tabControlMain->currentIndex() != index) return;
+    }
+    stampActivity();
+    if (TabChangeBusy) return;
+    TabChangeBusy = true;
+    if (MainTabPage* page = pageOf(index)) {
+        try {
+            page->Prepare();
+        } catch (const std::exception& e) {
+            ShowFormError("tabControlMain_SelectedChanged", kForm, asProcError(e));
+        }
+    }
+    app.Handover.CurrentListIndex = index;
+    SetSearchStatus(QString::number(index), false, [this](const QString& text) { showStatus(text); });
+    tmrResize->start();
+    TabChangeBusy = false;
+}
+
+// ---- Commands -------------------------------------------------------------------------------------
+
+void frmSearch::CommandBarMain_Execute(int id) {
+    AppState& app = App();
+    try {
+        switch (id) {
+        case cmd::Language:
+            app.Options.CurrentLanguageID = cboLanguage->currentData().toInt();
+            GetFontSettings();
+            break;
+        case cmd::QuickViewer:
+            ShowQuickViewer();
+            break;
+        case cmd::MessageCenter:
+        case cmd::Whiteboard:
+            ShowMessageCenter();
+            break;
+        case cmd::Logon:
+            Logon(true);
+            break;
+        case cmd::Logoff:
+            SetSearchStatus(QStringLiteral("0"), true, [this](const QString& text) { showStatus(text); });
+            Logon(false);
+            break;
+        case cmd::QueryMaster:
+            Launcher::showModal(QStringLiteral("frmQMaster"), {this, {}});
+            stampActivity();
+            break;
+        case cmd::WebPages:
+            ShowWebPages();
+            break;
+        case cmd::Tutorials:
+            if (!KeyValueSettings.tutorialURL.isEmpty()) OpenDocument(KeyValueSettings.tutorialURL);
+            break;
+        case cmd::HomePage:
+            if (!KeyValueSettings.homePageURL.isEmpty()) OpenDocument(KeyValueSettings.homePageURL);
+            break;
+        case cmd::SkinLuna:
+        case cmd::SkinRoyale:
+        case cmd::SkinVista:
+        case cmd::SkinOffice2007:
+        case cmd::SkinNone:
+            for (const SkinCommand& s : SkinCommands())
+                if (s.id == id) SetSkinStyle(s.skin);
+            break;
+        case cmd::TabSmall:
+        case cmd::TabLarge:
+            SetTabSize(id == cmd::TabSmall ? 1 : 0);
+            break;
+        case cmd::ToolbarSmall:
+        case cmd::ToolbarLarge:
+            SetToolbarSize(id == cmd::ToolbarSmall ? 1 : 0);
+            break;
+        case cmd::Export:
+            if (!HoldsRight(app.User, "Globals", 9)) {
+                Ui().msgBox(QStringLiteral("You are not authorized to work with Logbook Export."));
+                break;
+            }
+            Launcher::showModal(QStringLiteral("frmExport"), {this, {}});
+            break;
+        case cmd::PrintBar:
+        case cmd::PrintMenu:
+            PrintMain();
+            break;
+        case cmd::About:
+            ShowAboutBox(this);
+            stampActivity();
+            setCommandAvailable(cmd::QueryMaster, false);
+            break;
+        case cmd::Exit:
+            Exit();
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        commandError(e);
+    }
+}
+
+void frmSearch::PrintMain() {
+    AppState& app = App();
+    if (!HoldsRight(app.User, "Globals", 1)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to Print Search Lists."));
+        return;
+    }
+    if (!PrintMainBusy) {
+        PrintMainBusy = true;
+        try {
+            auto print = [this, &app](const char* caption, const char* report) {
+                app.Print.ReportCaption = QString::fromLatin1(caption);
+                app.Print.ReportName = QString::fromLatin1(report);
+                Launcher::showModal(QStringLiteral("frmPrintObj"), {this, {}});
+            };
+            const int list = app.Handover.CurrentListIndex;
+            if (list == 5) {
+                print("Profile List", "PrintProfileList");
+            } else if (list == 4 || list == 6) {
+                Ui().msgBox(QStringLiteral("Print feature is not available for this panel."));
+            } else if (list >= 0 && list <= 3 && grdSearch[size_t(list)]->rows() > 1) {
+                app.Print.SearchCriteriaText = SelectionDescription;
+                switch (list) {
+                case 0:
+                    print("Contact List", "PrintContactList");
+                    break;
+                case 1:
+                    print("Event List", "PrintEventList");
+                    break;
+                case 2:
+                    print("Logbook List", "PrintLogbookList");
+                    break;
+                default:
+                    print("Logbook Messages", "PrintLogbookMessages");
+                    if (grdSearch[4]->rows() > 1) print("Message List", "PrintMessageList");
+                    break;
+                }
+            }
+        } catch (const std::exception& e) {
+            const ProcError err = asProcError(e);
+            LogErrorBox("PrintMain", kForm, err);
+            Ui().msgBox(QStringLiteral("Error: %1\nOccurred at:  PrintMain of Form frmSearch\nDescription:%2")
+                            .arg(QString::number(err.number()), err.description()),
+                        vb::vbExclamation);
+        }
+        PrintMainBusy = false;
+    }
+    stampActivity();
+}
+
+void frmSearch::ShowWebPages() {
+    if (!HoldsRight(App().User, "Globals", 2)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to view the Brevane Web Pages."));
+        return;
+    }
+    stampActivity();
+    OpenDocument(App().DatabaseFolder + QStringLiteral("WebPages/Index.htm"));
+}
+
+void frmSearch::ShowMessageCenter() {
+    stampActivity();
+    if (!HoldsRight(App().User, "Globals", 3)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to view the Whiteboard/Message Center."));
+        return;
+    }
+    if (GetOptionBoolean("Whiteboard"))
+        OpenDocument(App().DatabaseFolder + QStringLiteral("WebPages/Messages.htm"));
+    else
+        Launcher::showModal(QStringLiteral("frmNewsNote"), {this, {}});
+    stampActivity();
+}
+
+void frmSearch::ShowQuickViewer() {
+    if (App().User.CurrentConcierge.trimmed().isEmpty()) {
+        Logon(true);
+        if (App().User.CurrentConcierge.trimmed().isEmpty()) return;
+    }
+    if (!HoldsRight(App().User, "Globals", 4)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to use the Quick Viewer."));
+        return;
+    }
+    Launcher::showModal(QStringLiteral("frmQuickViewer"), {this, {}});
+    stampActivity();
+}
+
+void frmSearch::Exit() {
+    // The log-off time is recorded first, also when the user then stays.
+    UpdateLogOffDate();
+    if (Ui().msgBox(QStringLiteral("Do you wish to exit the Brevane?"), vb::vbYesNo) != vb::vbYes) return;
+    close();
 }
 
 } // namespace brv

@@ -1,23 +1,199 @@
-// The main window of the desk. It opens the database when it loads and closes it when it
-// closes; a database that cannot be opened ends the program with the reason.
+// The main window of the desk, the one window that stays open from start to close: its load
+// opens the database and prepares the frame (skin, bar and tab sizes, placement, menus, tool
+// bar, status bar, the grids' layouts); its activation asks for a logon while nobody is
+// logged on; its seven tabs are offered by right; its timer logs idle users off; its commands
+// and launch pad open the windows of the other areas through the launcher. Other areas reach
+// its grids and ID labels through common/MainWindowLists.h, never through this header.
 #pragma once
+#include "mainwindow/MainWindowRules.h"
+
+#include <QAbstractButton>
+#include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+#include <array>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QToolBar;
 
 namespace brv {
+
+class AdministrationPage;
+class ContactsPage;
+class EventsPage;
+class FlexGrid;
+class LogbookPage;
+class MainTabControl;
+class MainTabPage;
+class MessagesPage;
+class OthersPage;
+class ProfilesPage;
 
 class frmSearch : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmSearch(QWidget* parent = nullptr);
-    // The load handler; a database that cannot be opened ends the program (ProgramEnded).
+    ~frmSearch() override;
+
+    // ---- Frame ----------------------------------------------------------------------------
+    QToolBar* tbStandard;
+    QComboBox* cboLanguage;                 // the tool bar's language list (command 1024)
+    std::array<QLabel*, 4> statusPanes{};   // pane 1 (search status), pane 300, Caps Lock, Num Lock
+    MainTabControl* tabControlMain;
+    ContactsPage* tabPageContacts;
+    EventsPage* tabPageEvents;
+    LogbookPage* tabPageLogbook;
+    MessagesPage* tabPageMessages;
+    OthersPage* tabPageOthers;
+    ProfilesPage* tabPageProfiles;
+    AdministrationPage* tabPageAdministration;
+
+    // The grids of the pages, by the names other windows know them by.
+    std::array<FlexGrid*, 5> grdSearch{};
+    FlexGrid* grdProfiler;
+    FlexGrid* grdEvents;
+    FlexGrid* grdNews;
+    FlexGrid* grdMessages;
+    FlexGrid* grdWBViewer;
+
+    // Hidden controls other windows read or that hold the window's texts.
+    QPushButton* cmdTemp;         // the default button while none other is: Enter does nothing
+    QPlainTextEdit* txtMsgCenter; // the message-center page template
+    QLabel* imgCheckMark;         // the check mark the list reports copy into cells
+    QLineEdit* txtOverlay;        // the whole text of a list cell
+    QLineEdit* txtLogBookMsg;     // the whole text of a staff message
+    QLabel* lblContactID;
+    QLabel* lblEventID;
+    QLabel* lblLogBookID;
+    QLabel* lblProfileID;
+    QLabel* lblKeywordID;
+
+    QTimer* tmrTimer;       // every minute: the idle log-off
+    QTimer* tmrResize;      // fits the grids a moment after a resize or a change of tab
+    QTimer* tmrResizeSlow;  // fits the grids once, right after start-up
+
+    // ---- Form-level state ---------------------------------------------------------------
+    bool SkipAdminRightCheck = false;  // the log-off is resetting the Administration tab
+    bool IgnoreListEvents = false;     // code is presetting the sort and status choices
+    bool NewsBold = false;
+    QString NewsColor = QStringLiteral("0");
+    bool SkipNextGridClick = false;
+    bool LogonOnRestore = false;       // an idle log-off while minimized: the logon waits for the restore
+    bool SkinApplied = false;          // a skin's look has been put on the program
+    QString LogListKind = QStringLiteral("Search");
+    QString LogDateFrameText = QStringLiteral("All Dates");
+    int LogDateFrame = 2;
+    int ContactSelectBy = 10;
+    int EventSelectBy = 24;
+    int LogSelectBy = 7;
+    int ProfileSelectBy = 7;
+    QString ContactSortText = QStringLiteral("Rank and Name");
+    int ContactSortCode = 10;
+    QString EventSortText = QStringLiteral("Event Name");
+    int EventSortCode = 20;
+    QString LogSortText = QStringLiteral("Reference Date, Name");
+    int LogSortCode = 2;
+    QString ProfileSortText = QStringLiteral("Last Name");
+    int ProfileSortCode = 0;
+    int LogStatusIndex = 2;
+    QString MessageSortKey = QStringLiteral("Date");
+    QString SelectionDescription;      // the words of the last search, the list report's subtitle
+    bool WebMapAvailable = false;
+    bool WasMaximized = false;
+    bool PrintMainBusy = false;
+    bool TabChangeBusy = false;
+    QString SettingsFile;              // the user's BvSettings.ini
+    StartupSettings KeyValueSettings;  // what the load read of the key/value settings
+
+    // ---- Start-up, close-down, logon ----------------------------------------------------
     void Form_Load();
-    void Form_Unload();
+    void Form_QueryUnload();
+    void Form_Activate();
+    // True: asks for a logon and dresses the window for the user; false: logs the user off.
+    void Logon(bool logOn);
+
+    // ---- Frame ----------------------------------------------------------------------------
+    void SetSkinStyle(const QString& skin);
+    void SetToolbarSize(int size);
+    void SetTabSize(int size);
+    void ResizeGrids();
+    void Form_Resize();
+    void Form_MouseMove();
+    void SetGridHeaders();
+    void ClearCurrentList();
+
+    // ---- Timers -----------------------------------------------------------------------------
+    void tmrTimer_Timer();
+    void tmrResize_Timer();
+    void tmrResizeSlow_Timer();
+
+    // ---- Tabs -------------------------------------------------------------------------------
+    bool tabControlMain_BeforeItemClick(int index);
+    void tabControlMain_SelectedChanged(int index);
+
+    // ---- Commands -------------------------------------------------------------------------
+    void CommandBarMain_Execute(int id);
+    void PrintMain();
+    void ShowWebPages();
+    void ShowMessageCenter();
+    void ShowQuickViewer();
+    void Exit();
+
+    // The action of a command of the menus or tool bar (null for none).
+    QAction* commandAction(int id) const;
+    // A command is shown while its state allows it and its window is registered.
+    bool commandShown(int id) const;
+    void setCommandAvailable(int id, bool available);
+    // Shows or hides every command, launch-pad icon and button by whether its window is
+    // registered now.
+    void ApplyOffered();
+
+    // The default button: Enter in a one-line box or combo of the window presses it.
+    void setDefaultButton(QAbstractButton* button);
+    QAbstractButton* defaultButton() const { return m_defaultButton; }
+    // Writes a text into the first pane of the status bar.
+    void showStatus(const QString& text);
+    MainTabPage* pageOf(int tabIndex) const;
+
+Q_SIGNALS:
+    // The window has been unloaded: the program ends.
+    void unloaded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void buildCommandBar();
+    void buildStatusBar();
+    void buildHiddenControls();
+    void registerCommands();
+    void applyPlacement();
+    void applyUserControls();
+    void startOnToday();
+    void idleLogOff();
+    void fatalLoadError(int step, const std::exception& error);
+    void queueActivate();
+
+    QHash<int, QAction*> m_actions;
+    QHash<int, bool> m_available;
+    QHash<int, QMenu*> m_menus;
+    QPointer<QAbstractButton> m_defaultButton;
     bool m_unloaded = false;
+    bool m_logonRunning = false;
+    bool m_activatePending = false;
+    bool m_loaded = false;
 };
 
 } // namespace brv

@@ -1,0 +1,68 @@
+#include "common/MainWindowLists.h"
+
+#include "app/AppState.h"
+#include "platform/FlexGrid.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+
+namespace brv {
+
+namespace {
+
+struct Registry {
+    QHash<QString, QPointer<FlexGrid>> grids;
+    QHash<QString, QPointer<QLabel>> labels;
+    std::function<void(const QString&)> status;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+} // namespace
+
+FlexGrid* MainWindowLists::listGrid(int index) {
+    if (index < 0 || index > 4) return nullptr;
+    return grid(QStringLiteral("grdSearch(%1)").arg(index));
+}
+
+FlexGrid* MainWindowLists::currentListGrid() {
+    const int index = App().Handover.CurrentListIndex;
+    return index >= 0 && index <= 3 ? listGrid(index) : nullptr;
+}
+
+FlexGrid* MainWindowLists::grid(const QString& name) { return registry().grids.value(name); }
+
+QString MainWindowLists::idLabel(const QString& name) {
+    const QLabel* label = registry().labels.value(name);
+    return label ? label->text() : QString();
+}
+
+void MainWindowLists::setIdLabel(const QString& name, const QString& value) {
+    if (QLabel* label = registry().labels.value(name)) label->setText(value);
+}
+
+void MainWindowLists::ClearCurrentList() {
+    // A current list index that names no grid leaves everything as it is.
+    FlexGrid* grid = currentListGrid();
+    if (!grid) return;
+    grid->setRows(grid->fixedRows());
+    grid->setHighLight(false);
+}
+
+void MainWindowLists::showStatus(const QString& text) {
+    if (registry().status) registry().status(text);
+}
+
+void MainWindowLists::registerGrid(const QString& name, FlexGrid* grid) { registry().grids.insert(name, grid); }
+
+void MainWindowLists::registerIdLabel(const QString& name, QLabel* label) { registry().labels.insert(name, label); }
+
+void MainWindowLists::setStatusPane(std::function<void(const QString&)> show) { registry().status = std::move(show); }
+
+void MainWindowLists::reset() { registry() = Registry(); }
+
+} // namespace brv

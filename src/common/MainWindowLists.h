@@ -1,0 +1,47 @@
+// The main window's lists and record labels as the windows of every area reach them: the
+// main window registers its grids, its hidden ID labels and its status pane here when it is
+// made; another window reads the current record of a list, or sets an ID label, without
+// knowing the main window. While no main window is registered every reader answers null or
+// an empty text and every writer does nothing.
+#pragma once
+#include <QString>
+#include <functional>
+
+class QLabel;
+
+namespace brv {
+
+class FlexGrid;
+
+class MainWindowLists {
+public:
+    // The list grids by list index: 0 contacts, 1 events, 2 logbook, 3 the logbook messages
+    // and 4 the staff messages of the Messages tab ("grdSearch(0)" .. "grdSearch(4)").
+    static FlexGrid* listGrid(int index);
+    // The grid of the current list (App().Handover.CurrentListIndex) while it names one of
+    // the searchable lists 0 to 3; null on the Others, Profiles and Administration tabs.
+    static FlexGrid* currentListGrid();
+    // Any grid of the main window by name: "grdSearch(n)", "grdProfiler", "grdEvents",
+    // "grdNews", "grdMessages", "grdWBViewer".
+    static FlexGrid* grid(const QString& name);
+
+    // The hidden ID labels: "lblContactID", "lblEventID", "lblLogBookID", "lblProfileID",
+    // "lblKeywordID". An unknown name reads as an empty text.
+    static QString idLabel(const QString& name);
+    static void setIdLabel(const QString& name, const QString& value);
+
+    // Empties the current list: only its header row stays, nothing is highlighted and its
+    // selected row is 0, which tells the record windows to start a new record.
+    static void ClearCurrentList();
+    // Writes a text into the first pane of the main window's status bar.
+    static void showStatus(const QString& text);
+
+    // Registration by the main window.
+    static void registerGrid(const QString& name, FlexGrid* grid);
+    static void registerIdLabel(const QString& name, QLabel* label);
+    static void setStatusPane(std::function<void(const QString&)> show);
+    // Forgets every registration (tests, and the main window when it goes).
+    static void reset();
+};
+
+} // namespace brv

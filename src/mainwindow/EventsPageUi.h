@@ -1,0 +1,38 @@
+// The Events tab: the event list with its "Select by" options, the name and date entries,
+// the event type and sort choices, the search, add and import buttons, and the work grid of
+// the guest-list printing.
+#pragma once
+#include "mainwindow/MainTabPageUi.h"
+
+#include <map>
+
+namespace brv {
+
+class EventsPage : public MainTabPage {
+    Q_OBJECT
+public:
+    explicit EventsPage(frmSearch& form);
+
+    QGroupBox* fraSelectBy;                 // fraOneOfMany(4)
+    std::map<int, QRadioButton*> optAccess; // 20 to 24
+    QLabel* lblSelect1;
+    QLineEdit* txtEventSearch;
+    QDateEdit* datepickEventsFrom;
+    QPushButton* pbThrough0;
+    QDateEdit* datepickEventsTo;
+    QPushButton* imgClearEvent;
+    QComboBox* cboSelect1;
+    QLabel* lblType;
+    QComboBox* cboEventType;
+    QLabel* lblSort;
+    QComboBox* cboEventSort;
+    QPushButton* pbSearch1;
+    QPushButton* pbNewEvent;                // the list's add button
+    QPushButton* pbImportEvents;
+    FlexGrid* grdSearch1;
+    FlexGrid* grdEvents;                    // hidden work grid
+
+    void Prepare() override;
+};
+
+} // namespace brv

@@ -1,0 +1,87 @@
+#include "mainwindow/MainIconsUi.h"
+
+#include "mainwindow/MainCommands.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
+
+namespace brv {
+
+namespace {
+
+struct Tile {
+    QColor color;
+    QString sign;
+};
+
+QPixmap drawTile(const Tile& tile, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(0.5, 0.5, size - 1.0, size - 1.0);
+    QLinearGradient gradient(box.topLeft(), box.bottomLeft());
+    gradient.setColorAt(0, tile.color.lighter(135));
+    gradient.setColorAt(1, tile.color);
+    painter.setPen(tile.color.darker(140));
+    painter.setBrush(gradient);
+    painter.drawRoundedRect(box, size / 5.0, size / 5.0);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(std::max(6, int(size * (tile.sign.size() > 1 ? 0.42 : 0.6))));
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(box, Qt::AlignCenter, tile.sign);
+    return pixmap;
+}
+
+QIcon iconOf(const Tile& tile) {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48}) icon.addPixmap(drawTile(tile, size));
+    return icon;
+}
+
+} // namespace
+
+QIcon MainIcon(int id) {
+    static const QHash<int, Tile> tiles = {
+        {1, {QColor(46, 125, 50), "C"}},       {2, {QColor(173, 20, 87), "E"}},
+        {3, {QColor(21, 101, 192), "L"}},      {4, {QColor(239, 108, 0), "M"}},
+        {5, {QColor(96, 125, 139), "O"}},      {6, {QColor(106, 27, 154), "P"}},
+        {7, {QColor(69, 90, 100), "A"}},       {icon::Search, {QColor(2, 119, 189), "?"}},
+        {icon::NewLogEntry, {QColor(21, 101, 192), "+"}}, {icon::Today, {QColor(198, 40, 40), "!"}},
+        {icon::NewContact, {QColor(46, 125, 50), "+"}},   {icon::NewEvent, {QColor(173, 20, 87), "+"}},
+        {icon::ImportEvents, {QColor(173, 20, 87), "\u2193"}}, {icon::SendMessage, {QColor(239, 108, 0), "\u2192"}},
+        {icon::MessageCenter, {QColor(239, 108, 0), "MC"}}, {icon::MailAlert, {QColor(251, 192, 45), "@"}},
+        {icon::AddProfile, {QColor(106, 27, 154), "+"}},  {icon::Import, {QColor(106, 27, 154), "\u2193"}},
+        {icon::Through, {QColor(96, 125, 139), "\u2192"}},
+    };
+    return iconOf(tiles.value(id, Tile{QColor(120, 120, 120), QString::number(id)}));
+}
+
+QIcon CommandIcon(int commandId) {
+    static const QHash<int, Tile> tiles = {
+        {cmd::PrintBar, {QColor(55, 71, 79), "P"}},       {cmd::QuickViewer, {QColor(0, 137, 123), "Q"}},
+        {cmd::MessageCenter, {QColor(239, 108, 0), "MC"}}, {cmd::Whiteboard, {QColor(84, 110, 122), "W"}},
+        {cmd::WebPages, {QColor(2, 119, 189), "www"}},    {cmd::Logoff, {QColor(198, 40, 40), "\u2190"}},
+        {cmd::Logon, {QColor(46, 125, 50), "\u2192"}},
+    };
+    const auto it = tiles.find(commandId);
+    return it == tiles.end() ? QIcon() : iconOf(*it);
+}
+
+QIcon OthersIcon(int index) {
+    static const Tile tiles[] = {
+        {QColor(121, 85, 72), "G"},  {QColor(0, 137, 123), "R"},  {QColor(57, 73, 171), "Rv"},
+        {QColor(198, 40, 40), "IR"}, {QColor(239, 108, 0), "MC"}, {QColor(84, 110, 122), "RW"},
+        {QColor(46, 125, 50), "Map"}, {QColor(251, 140, 0), "LF"}, {QColor(93, 64, 55), "K"},
+        {QColor(0, 131, 143), "TS"}, {QColor(2, 119, 189), "www"},
+    };
+    if (index < 0 || index > 10) return QIcon();
+    return iconOf(tiles[index]);
+}
+
+QIcon ProgramIcon() { return iconOf({QColor(24, 54, 104), "B"}); }
+
+} // namespace brv

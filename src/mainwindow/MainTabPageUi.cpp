@@ -1,0 +1,83 @@
+#include "mainwindow/MainTabPageUi.h"
+
+#include "common/MainWindowLists.h"
+#include "mainwindow/MainIconsUi.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace brv {
+
+MainTabPage::MainTabPage(frmSearch& owner, const QString& objectName, const QString& caption)
+    : QWidget(nullptr), form(owner), m_caption(caption) {
+    setObjectName(objectName);
+}
+
+QPushButton* MainTabPage::button(const QString& name, const QString& caption, int iconId) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    if (iconId > 0) b->setIcon(MainIcon(iconId));
+    return b;
+}
+
+QLabel* MainTabPage::label(const QString& name, const QString& caption) {
+    auto* l = new QLabel(caption, this);
+    l->setObjectName(name);
+    return l;
+}
+
+QLineEdit* MainTabPage::lineEdit(const QString& name) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(name);
+    return e;
+}
+
+QComboBox* MainTabPage::comboBox(const QString& name) {
+    auto* c = new QComboBox(this);
+    c->setObjectName(name);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(12);
+    return c;
+}
+
+QCheckBox* MainTabPage::checkBox(const QString& name, const QString& caption) {
+    auto* c = new QCheckBox(caption, this);
+    c->setObjectName(name);
+    return c;
+}
+
+QRadioButton* MainTabPage::option(const QString& name, const QString& caption) {
+    auto* o = new QRadioButton(caption, this);
+    o->setObjectName(name);
+    return o;
+}
+
+QDateEdit* MainTabPage::datePicker(const QString& name) {
+    auto* d = new QDateEdit(Clock::today(), this);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    return d;
+}
+
+FlexGrid* MainTabPage::grid(const QString& name) {
+    auto* g = new FlexGrid(this);
+    g->setObjectName(name);
+    MainWindowLists::registerGrid(name, g);
+    return g;
+}
+
+QGroupBox* MainTabPage::frame(const QString& name, const QString& caption) {
+    auto* f = new QGroupBox(caption, this);
+    f->setObjectName(name);
+    return f;
+}
+
+} // namespace brv

@@ -1,0 +1,138 @@
+#include "mainwindow/MainWindowRules.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/modWhereDB.h"
+#include "platform/Vb.h"
+#include "security/Logon.h"
+#include "security/MessageCenterPage.h"
+#include "security/Rights.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace brv {
+
+namespace {
+
+// A key/value setting, or nothing after a failed read (its box shown), so that a rule never
+// writes its default over a value it could not see.
+std::optional<QString> readSetting(const QString& key, const QString& defaultValue) {
+    try {
+        const auto row = RequireMainConnection().selectOne("SELECT Value FROM BvSettings WHERE Key = ?", {key});
+        if (!row || row->isNull("Value")) return defaultValue;
+        return row->text("Value");
+    } catch (const std::exception& e) {
+        ShowProcedureError("GetValueFromKey", QStringLiteral("modWhereDB"), asProcError(e));
+        return std::nullopt;
+    }
+}
+
+bool within16Bits(qint64 value) { return value >= -32768 && value <= 32767; }
+
+} // namespace
+
+StartupSettings ApplyStartupSettings() {
+    StartupSettings s;
+    const auto ods = readSetting("OdsLimoInterface", "false");
+    if (!ods) return s;
+    s.odsLimoInterface = ods->toLower() == "true";
+
+    const auto provider = readSetting("MapProvider", {});
+    if (!provider) return s;
+    if (provider->toUpper() != "GOOGLE") SetValueFromKey("MapProvider", "Google");
+
+    // The map page's address has no default: the route page is set up by each site.
+    if (!readSetting("MapURL", {})) return s;
+
+    const auto property = readSetting("PropertyID", {});
+    if (!property) return s;
+    if (property->isEmpty()) SetValueFromKey("PropertyID", "0");
+
+    const auto tutorial = readSetting("TutorialURL", {});
+    if (!tutorial) return s;
+    s.tutorialURL = tutorial->trimmed();
+    const auto home = readSetting("HomePageURL", {});
+    if (!home) return s;
+    s.homePageURL = home->trimmed();
+    s.complete = true;
+    return s;
+}
+
+QStringList QueryMasterUsers() {
+    const auto setting = readSetting("QueryMasterUsers", "SUPPORT");
+    if (!setting) return {};
+    QStringList names;
+    for (const QString& name : setting->split(QRegularExpression("[,;]"), Qt::SkipEmptyParts))
+        if (!name.trimmed().isEmpty()) names << name.trimmed().toUpper();
+    return names;
+}
+
+bool MayUseQueryMaster(const UserState& user) {
+    if (!user.IsAuthorized || user.CurrentUserProfile.trimmed().isEmpty()) return false;
+    return QueryMasterUsers().contains(user.CurrentUserProfile.trimmed().toUpper());
+}
+
+bool MayOpenTab(int index, const UserState& user, const std::function<bool(int position)>& holdsTabsRight) {
+    const bool guest = user.CurrentConcierge == kGuestViewer;
+    if ((index >= 3 && guest) || (index >= 4 && user.IsRestricted)) return false;
+    if (user.CurrentConcierge.isEmpty() || user.IsAuthorized || user.IsRestricted || guest) return true;
+    return holdsTabsRight && holdsTabsRight(index + 1);
+}
+
+bool HoldsRight(const UserState& user, const QString& area, int position) {
+    if (user.IsAuthorized || user.IsRestricted) return true;
+    return CheckSecurity(area, qint16(position));
+}
+
+qint64 PersonalPageLength(const QString& initials) {
+    const QFileInfo page(PersonalMessagePagePath(initials));
+    return page.isFile() ? page.size() : 0;
+}
+
+PlacementPlan PlanPlacement(const StoredPlacement& stored, bool newSettingsFile, const QRect& designTwips,
+                            const QList<QRect>& screensTwips) {
+    PlacementPlan plan;
+    plan.rect = designTwips;
+    if (newSettingsFile) {
+        plan.rect.setSize({kFirstStartWidth, kFirstStartHeight});
+        plan.centred = true;
+        return plan;
+    }
+    bool skipped = false;
+    auto apply = [&](const std::optional<qint64>& value, auto set) {
+        if (!value) return;
+        if (within16Bits(*value)) set(int(*value));
+        else skipped = true;
+    };
+    apply(stored.top, [&](int v) { plan.rect.moveTop(v); });
+    apply(stored.left, [&](int v) { plan.rect.moveLeft(v); });
+    apply(stored.height, [&](int v) { plan.rect.setHeight(std::max(v, kMinimumHeight)); });
+    apply(stored.width, [&](int v) { plan.rect.setWidth(std::max(v, kMinimumWidth)); });
+
+    bool onScreen = screensTwips.isEmpty();
+    for (const QRect& screen : screensTwips) onScreen = onScreen || screen.intersects(plan.rect);
+    plan.centred = skipped || !onScreen || (!stored.top && !stored.left);
+    plan.maximized = stored.windowState == 2;
+    return plan;
+}
+
+std::vector<int> FitColumnWidths(int gridWidth, const std::vector<int>& widths) {
+    std::vector<int> listed;
+    qint64 total = 0;
+    for (int w : widths) {
+        total += std::max(w, 0);
+        // A hidden column is listed as 1, so that it is passed over below.
+        listed.push_back(w <= 0 ? 1 : w);
+    }
+    std::vector<int> fitted = widths;
+    if (total <= 0) return fitted;
+    for (size_t i = 0; i < listed.size(); ++i) {
+        if (listed[i] <= 1) continue;
+        const double share = double(gridWidth) * double(listed[i]) / double(total);
+        fitted[i] = int(vb::roundHalfEven(share));
+    }
+    return fitted;
+}
+
+} // namespace brv

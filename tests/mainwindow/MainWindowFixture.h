@@ -1,0 +1,145 @@
+// The main window on a desk database: a shared folder and a workstation name, staff rows
+// with their rights put in directly, stand-ins registered under the other areas' window
+// names that record how they were opened, and a logon stand-in that logs on whom the test
+// names (or is cancelled as the real dialog's Cancel is).
+#pragma once
+#include "app/AppState.h"
+#include "app/modWhereDB.h"
+#include "mainwindow/frmSearch.h"
+#include "platform/Launcher.h"
+#include "platform/SystemInfo.h"
+#include "security/Logon.h"
+#include "support/DeskFixture.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <optional>
+
+namespace brv::test {
+
+// How a stand-in was opened.
+struct Opening {
+    QString window;
+    QVariant value;
+    QString owner;
+    PrintRequest print;
+};
+
+// The kinds of users the window treats differently.
+enum class Kind { Admin, User, Restricted, ReadOnly, Guest };
+
+class MainWindowFixture : public DeskFixture {
+protected:
+    std::unique_ptr<frmSearch> window;
+    std::vector<Opening> openings;
+
+    void SetUp() override {
+        DeskFixture::SetUp();
+        App().DatabaseFolder = home.path() + "/Shared/";
+        QDir().mkpath(App().DatabaseFolder);
+        SystemInfo::setComputerName("DESK-1");
+        App().WorkstationName = "DESK-1";
+        // This workstation has logged on before: its log-off time can be recorded.
+        execute("INSERT INTO LoggedOn (Workstation, Concierge, LogDateTime, OffDateTime) VALUES ('DESK-1', 'Someone', '2026/12/13 08:00', '')");
+        standIn("frmLogon");
+    }
+    void TearDown() override {
+        window.reset();
+        DeskFixture::TearDown();
+    }
+
+    // Registers a stand-in window under the name; it records each opening.
+    void standIn(const QString& name) {
+        Launcher::add(name, [this, name](const WindowRequest& r) {
+            openings.push_back({name, r.value, r.owner ? r.owner->objectName() : QString(), App().Print});
+            auto* d = new QDialog(r.owner);
+            d->setObjectName(name);
+            return d;
+        });
+    }
+    QStringList opened() const {
+        QStringList names;
+        for (const Opening& o : openings) names << o.window;
+        return names;
+    }
+
+    // The main window, made and loaded on the fixture's database.
+    frmSearch& load() {
+        window.reset();
+        window = std::make_unique<frmSearch>();
+        window->Form_Load();
+        return *window;
+    }
+
+    // A staff row of the kind, with its rights strings (area -> "0"/"1" text).
+    qint32 addStaff(const QString& logon, const QString& name, const QString& initials, Kind kind,
+                    const std::map<QString, QString>& rights = {}) {
+        const qint32 id = qint32(conn->insert(
+            "Concierge", "ConciergeID",
+            {{"UserProfile", logon}, {"Concierge", name}, {"Initials", initials}, {"Status", "A"},
+             {"Authorized", kind == Kind::Admin ? 1 : 0}, {"Restricted", kind == Kind::Restricted ? 1 : 0},
+             {"ReadOnly", kind == Kind::ReadOnly ? 1 : 0}, {"AllLogs", 1}}));
+        db::Params values{id};
+        QString columns = "ConciergeID", marks = "?";
+        for (const auto& [area, text] : rights) {
+            columns += ", " + area;
+            marks += ", ?";
+            values.push_back(text);
+        }
+        execute(QStringLiteral("INSERT INTO VodezodizEver (%1) VALUES (%2)").arg(columns, marks), values);
+        return id;
+    }
+    LogonRow rowOf(qint32 id) {
+        const auto r = conn->selectOne("SELECT * FROM Concierge WHERE ConciergeID = ?", {id});
+        LogonRow row;
+        row.ConciergeID = id;
+        row.UserProfile = r->text("UserProfile");
+        row.Concierge = r->text("Concierge");
+        row.Initials = r->text("Initials");
+        row.Authorized = r->boolean("Authorized");
+        row.Restricted = r->boolean("Restricted");
+        row.ReadOnly = r->boolean("ReadOnly");
+        return row;
+    }
+
+    // The next logon dialog logs on this staff member (0: the guest viewer; nothing: the logon
+    // is refused).
+    void queueLogon(std::optional<qint32> id) {
+        ui->modalHandlers.push_back([this, id](QDialog* d) {
+            EXPECT_EQ(d->objectName(), "frmLogon");
+            if (id && *id > 0) SetCurrentUser(rowOf(*id));
+            else if (id) SetGuestViewer();
+            return QDialog::Accepted;
+        });
+    }
+    void queueCancelledLogon() {
+        ui->modalHandlers.push_back([](QDialog* d) {
+            EXPECT_EQ(d->objectName(), "frmLogon");
+            App().Handover.SkipNextLogon = true;
+            return QDialog::Rejected;
+        });
+    }
+    // Logs on through the window's own logon; the openings recorded start afresh.
+    void logOn(std::optional<qint32> id) {
+        queueLogon(id);
+        window->Logon(true);
+        openings.clear();
+    }
+    void setOption(const QString& column, bool on) {
+        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(column), {on ? 1 : 0});
+    }
+    void putSetting(const QString& key, const QString& value) {
+        execute("DELETE FROM BvSettings WHERE Key = ?", {key});
+        execute("INSERT INTO BvSettings (Key, Value) VALUES (?, ?)", {key, value});
+    }
+    QString setting(const QString& key) {
+        const QVariant v = scalar("SELECT Value FROM BvSettings WHERE Key = ?", {key});
+        return v.isNull() ? QStringLiteral("<none>") : v.toString();
+    }
+    static int accept(QDialog*) { return QDialog::Accepted; }
+};
+
+} // namespace brv::test

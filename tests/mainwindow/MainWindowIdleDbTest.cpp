@@ -1,0 +1,119 @@
+// The idle log-off on the main window's minute timer, on the test clock: the warning once the
+// limit is reached, the log-off once it is passed (also after a late tick), OK keeping the
+// user, and a minimized window whose session ends at once while the logon waits for the
+// restore.
+#include "common/frmWarning.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainWindowFixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+using namespace brv;
+using namespace brv::test;
+
+class IdleLogoff : public MainWindowFixture {
+protected:
+    frmSearch& loggedOn() {
+        frmSearch& w = load();
+        logOn(addStaff("SAM", "Sam User", "SU", Kind::User));
+        App().Options.AutoLogoffFlag = true;
+        App().Options.AutoLogoffMinutes = 10;
+        return w;
+    }
+    // Ticks after the minutes since the last activity.
+    void tickAt(frmSearch& w, int minutes) {
+        Clock::set(App().LastActivityTime.addSecs(minutes * 60));
+        w.tmrTimer_Timer();
+    }
+    void queueWarning(bool pressOk) {
+        ui->modalHandlers.push_back([pressOk](QDialog* d) {
+            EXPECT_EQ(d->objectName(), "frmWarning");
+            if (pressOk) static_cast<frmWarning*>(d)->cmdResponse->click();
+            return QDialog::Accepted;
+        });
+    }
+};
+
+TEST_F(IdleLogoff, WarnsAtTheLimitAndLogsOffAfterIt) {
+    frmSearch& w = loggedOn();
+    const QDateTime last = App().LastActivityTime;
+    tickAt(w, 9);
+    EXPECT_TRUE(ui->modalsShown.size() == 1); // only the logon so far
+    queueWarning(false);
+    tickAt(w, 10);
+    EXPECT_EQ(ui->modalsShown.back(), "frmWarning");
+    EXPECT_EQ(App().User.CurrentConcierge, "Sam User") << "at the limit the user is only warned";
+
+    QString captionDuringLogon;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        EXPECT_EQ(d->objectName(), "frmLogon");
+        captionDuringLogon = w.windowTitle();
+        EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+        return QDialog::Rejected;
+    });
+    Clock::set(last.addSecs(11 * 60));
+    w.tmrTimer_Timer();
+    EXPECT_EQ(ui->modalsShown, (std::vector<QString>{"frmLogon", "frmWarning", "frmLogon"})) << "one warning only";
+    EXPECT_EQ(captionDuringLogon, "The Brevane");
+    EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+    EXPECT_TRUE(App().Handover.SkipNextLogon) << "the activation after the dialog does not open another";
+    EXPECT_TRUE(w.commandShown(cmd::Logon));
+}
+
+TEST_F(IdleLogoff, ALateTickWarnsAndLogsOffAtOnce) {
+    frmSearch& w = loggedOn();
+    tickAt(w, 9);
+    queueWarning(false);
+    queueLogon(0); // the guest viewer logs on at the dialog
+    tickAt(w, 12);
+    EXPECT_EQ(ui->modalsShown, (std::vector<QString>{"frmLogon", "frmWarning", "frmLogon"}));
+    EXPECT_EQ(App().User.CurrentConcierge, "Guest Viewer");
+}
+
+TEST_F(IdleLogoff, OkInTheWarningKeepsTheUser) {
+    frmSearch& w = loggedOn();
+    queueWarning(true);
+    tickAt(w, 10);
+    EXPECT_EQ(App().LastActivityTime, Clock::now());
+    tickAt(w, 5);
+    EXPECT_EQ(App().User.CurrentConcierge, "Sam User");
+    EXPECT_EQ(ui->modalsShown.size(), 2u);
+}
+
+TEST_F(IdleLogoff, NothingHappensWhileNobodyIsLoggedOnOrTheSwitchIsOff) {
+    frmSearch& w = loggedOn();
+    App().Options.AutoLogoffFlag = false;
+    tickAt(w, 30);
+    EXPECT_EQ(App().User.CurrentConcierge, "Sam User");
+    App().Options.AutoLogoffFlag = true;
+    w.CommandBarMain_Execute(cmd::Logoff);
+    tickAt(w, 30);
+    EXPECT_EQ(ui->modalsShown.size(), 1u);
+}
+
+TEST_F(IdleLogoff, AMinimizedWindowEndsTheSessionAtOnceAndAsksWhenRestored) {
+    frmSearch& w = loggedOn();
+    queueWarning(false);
+    tickAt(w, 10);
+    w.setWindowState(Qt::WindowMinimized);
+    const QDateTime last = App().LastActivityTime;
+    Clock::set(last.addSecs(11 * 60));
+    w.tmrTimer_Timer();
+    // The user is gone and the log-off recorded, but no dialog opens on a minimized window.
+    EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+    EXPECT_EQ(App().User.CurrentConciergeID, 0);
+    EXPECT_EQ(scalar("SELECT OffDateTime FROM LoggedOn WHERE Workstation = 'DESK-1'").toString(), "2026/12/13 09:41");
+    EXPECT_EQ(w.windowTitle(), "The Brevane");
+    EXPECT_TRUE(w.LogonOnRestore);
+    EXPECT_EQ(ui->modalsShown.size(), 2u);
+    QApplication::processEvents();
+    EXPECT_EQ(ui->modalsShown.size(), 2u);
+
+    queueLogon(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
+    w.setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    EXPECT_EQ(ui->modalsShown.back(), "frmLogon");
+    EXPECT_FALSE(w.LogonOnRestore);
+    EXPECT_EQ(App().User.CurrentConcierge, "Ada Admin");
+}

@@ -1,0 +1,269 @@
+// The main tabs: who may open which tab (by mouse, keyboard or code), what each tab prepares
+// when it is chosen, Enter and the default button, and the fitting of the grids.
+#include "common/MainWindowLists.h"
+#include "mainwindow/ContactsPageUi.h"
+#include "mainwindow/EventsPageUi.h"
+#include "mainwindow/LogbookPageUi.h"
+#include "mainwindow/GridLayoutsUi.h"
+#include "mainwindow/MainTabControlUi.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "mainwindow/OthersPageUi.h"
+#include "platform/FlexGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTimer>
+
+using namespace brv;
+using namespace brv::test;
+
+namespace {
+const QString kRefused = QStringLiteral("You are not authorized to access this tab.");
+}
+
+class MainWindowTabs : public MainWindowFixture {
+protected:
+    void addOther(const QString& type, const QString& value) {
+        execute("INSERT INTO Other (OtherType, OtherValue, OtherValue1) VALUES (?, ?, '')", {type, value});
+    }
+    void addCategory(const QString& name) {
+        execute("INSERT INTO LogType (LogType, DayLogs, Restricted, IsReserved, XKDRLocked, DNPItinerary) "
+                "VALUES (?, 0, 0, 0, 0, 0)",
+                {name});
+    }
+};
+
+TEST_F(MainWindowTabs, WhoMayOpenWhichTab) {
+    struct Case {
+        const char* who;
+        std::optional<Kind> kind; // nothing: nobody logged on
+        QString tabs;             // the "Tabs" rights of a plain user
+        QString allowed;          // per tab 0 to 6
+    } cases[] = {
+        {"nobody", std::nullopt, "", "YYYYYYY"},
+        {"administrator", Kind::Admin, "0000000", "YYYYYYY"},
+        {"restricted", Kind::Restricted, "0000000", "YYYYNNN"},
+        {"guest viewer", Kind::Guest, "", "YYYNNNN"},
+        {"all rights", Kind::User, "1111111", "YYYYYYY"},
+        {"every other", Kind::User, "1010101", "YNYNYNY"},
+        {"short rights", Kind::User, "11", "YYNNNNN"},
+        {"no rights row", Kind::User, "-", "NNNNNNN"},
+    };
+    frmSearch& w = load();
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        App().User = {};
+        if (c.kind == Kind::Guest) SetGuestViewer();
+        else if (c.kind) {
+            const qint32 id = addStaff(QStringLiteral("L%1").arg(n), c.who, QStringLiteral("I%1").arg(n), *c.kind,
+                                       c.tabs == "-" ? std::map<QString, QString>{} : std::map<QString, QString>{{"Tabs", c.tabs}});
+            if (c.tabs == "-") execute("DELETE FROM VodezodizEver WHERE ConciergeID = ?", {id});
+            SetCurrentUser(rowOf(id));
+        }
+        QString allowed;
+        for (int tab = 0; tab < 7; ++tab) {
+            ui->messages.clear();
+            const bool yes = w.tabControlMain_BeforeItemClick(tab);
+            allowed += yes ? 'Y' : 'N';
+            EXPECT_EQ(ui->texts(), yes ? QStringList{} : QStringList{kRefused}) << c.who << " tab " << tab;
+        }
+        EXPECT_EQ(allowed, c.allowed) << c.who;
+    }
+}
+
+TEST_F(MainWindowTabs, TheRightIsCheckedBeforeTheTabChangesByMouseKeyboardOrCode) {
+    frmSearch& w = load();
+    logOn(addStaff("SAM", "Sam User", "SU", Kind::User, {{"Tabs", "1010000"}}));
+    w.resize(1000, 700);
+    w.show();
+    QApplication::processEvents();
+    QTabBar* bar = w.tabControlMain->tabBar();
+
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(bar, &right);
+    EXPECT_EQ(w.tabControlMain->currentIndex(), 0);
+    EXPECT_EQ(bar->currentIndex(), 0);
+
+    const QPoint at = bar->tabRect(1).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &press);
+    EXPECT_EQ(w.tabControlMain->currentIndex(), 0);
+
+    EXPECT_FALSE(w.tabControlMain->selectItem(1));
+    EXPECT_EQ(ui->texts(), (QStringList{kRefused, kRefused, kRefused}));
+    EXPECT_EQ(App().Handover.CurrentListIndex, 0);
+
+    EXPECT_TRUE(w.tabControlMain->selectItem(2));
+    EXPECT_EQ(App().Handover.CurrentListIndex, 2);
+    w.close();
+}
+
+TEST_F(MainWindowTabs, ChoosingATabWithNobodyLoggedOnAsksForTheLogonFirst) {
+    frmSearch& w = load();
+    queueCancelledLogon();
+    EXPECT_TRUE(w.tabControlMain->selectItem(1));
+    EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmLogon"});
+    // The logon failed: the tab is not prepared.
+    EXPECT_EQ(App().Handover.CurrentListIndex, 0);
+    EXPECT_NE(w.defaultButton(), static_cast<QAbstractButton*>(w.tabPageEvents->pbSearch1));
+
+    queueLogon(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
+    EXPECT_TRUE(w.tabControlMain->selectItem(2));
+    EXPECT_EQ(App().Handover.CurrentListIndex, 2);
+    EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(w.tabPageLogbook->pbSearch2));
+}
+
+TEST_F(MainWindowTabs, ALogonThatOpensTheLogbookLeavesTheClickedTabUnprepared) {
+    setOption("FutureB13", true); // StartWithToday
+    frmSearch& w = load();
+    queueLogon(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
+    EXPECT_FALSE(w.tabControlMain->selectItem(1)) << "the logon moved on to another tab";
+    // The logon chose the Logbook tab and prepared it; the list index names the list on screen.
+    EXPECT_EQ(w.tabControlMain->currentIndex(), 2);
+    EXPECT_EQ(App().Handover.CurrentListIndex, 2);
+    EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(w.tabPageLogbook->pbSearch2));
+}
+
+TEST_F(MainWindowTabs, TheTabsPrepareTheirSearchAndStatus) {
+    frmSearch& w = load();
+    logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
+    App().User.SearchStatusTexts[1] = "12 Entries were selected";
+    ASSERT_TRUE(w.tabControlMain->selectItem(1));
+    EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(w.tabPageEvents->pbSearch1));
+    EXPECT_EQ(w.statusPanes[0]->text(), "12 Entries were selected");
+    EXPECT_TRUE(w.tmrResize->isActive());
+    ASSERT_TRUE(w.tabControlMain->selectItem(0));
+    EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(w.tabPageContacts->pbSearch0));
+    EXPECT_EQ(w.statusPanes[0]->text(), " 0 Entries were selected.");
+    ASSERT_TRUE(w.tabControlMain->selectItem(4));
+    EXPECT_EQ(App().Handover.CurrentListIndex, 4);
+    EXPECT_EQ(w.statusPanes[0]->text(), " ");
+    EXPECT_EQ(MainWindowLists::currentListGrid(), nullptr) << "no list shows on the Others tab";
+}
+
+TEST_F(MainWindowTabs, TheLogbookTabRefillsItsFiltersKeepingTheChoices) {
+    addOther("ProType", "Family");
+    addOther("ProType", "VIP");
+    addCategory("Dining");
+    addCategory("Limo");
+    frmSearch& w = load();
+    logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
+    LogbookPage& page = *w.tabPageLogbook;
+
+    ASSERT_TRUE(w.tabControlMain->selectItem(2));
+    QStringList types;
+    for (int i = 0; i < page.cboSearchProfileTypes->count(); ++i) types << page.cboSearchProfileTypes->itemText(i);
+    EXPECT_EQ(types, (QStringList{"No Filter", "Family", "VIP"}));
+    EXPECT_EQ(page.grdSearch2->textMatrix(0, 4), "Notify");
+    EXPECT_TRUE(page.optAccess[19]->isHidden());
+    EXPECT_TRUE(w.tabPageContacts->cmdImportC->isHidden());
+    EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(page.pbSearch2));
+
+    page.cboSearchProfileTypes->setCurrentIndex(2);
+    page.cboCategory->setCurrentIndex(page.cboCategory->findText("Limo"));
+    setOption("FutureB16", true); // UseGuestID
+    QFile(App().DatabaseFolder + "VI_Export.mdb").open(QIODevice::WriteOnly);
+    ASSERT_TRUE(w.tabControlMain->selectItem(0));
+    ASSERT_TRUE(w.tabControlMain->selectItem(2));
+    EXPECT_EQ(page.cboSearchProfileTypes->currentText(), "VIP");
+    EXPECT_EQ(page.cboCategory->currentText(), "Limo");
+    EXPECT_EQ(page.grdSearch2->textMatrix(0, 4), "Guest ID");
+    EXPECT_FALSE(page.optAccess[19]->isHidden());
+    EXPECT_FALSE(w.tabPageContacts->cmdImportC->isHidden());
+    EXPECT_EQ(page.cboSearchProfileTypes->property("Tag").toString(), "");
+
+    // A profile type that is gone falls back to "No Filter".
+    execute("DELETE FROM Other WHERE OtherValue = 'VIP'");
+    ASSERT_TRUE(w.tabControlMain->selectItem(0));
+    ASSERT_TRUE(w.tabControlMain->selectItem(2));
+    EXPECT_EQ(page.cboSearchProfileTypes->currentIndex(), 0);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join(" | ").toStdString();
+}
+
+TEST_F(MainWindowTabs, TheOthersTabShowsTheAddOnsByOptionAndByWindow) {
+    frmSearch& w = load();
+    logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
+    OthersPage& pad = *w.tabPageOthers;
+    auto shown = [&] {
+        QString s;
+        for (int i = 0; i < 11; ++i) s += pad.imgOthers[size_t(i)]->isHidden() ? '-' : char('0' + (i % 10));
+        return s;
+    };
+    // Only the entries that open no window are there: the incident entry, and the import by option.
+    ASSERT_TRUE(w.tabControlMain->selectItem(4));
+    EXPECT_EQ(shown(), "---3-------");
+    setOption("KeyControlEnabled", true);
+    setOption("LostAndFoundEnabled", true);
+    setOption("TimedServicesEnabled", true);
+    setOption("WebSiteInterface", true);
+    ASSERT_TRUE(w.tabControlMain->selectItem(0));
+    ASSERT_TRUE(w.tabControlMain->selectItem(4));
+    EXPECT_EQ(shown(), "---3------0");
+
+    for (const char* name : {"frmGroups", "frmRental1", "frmReservation", "frmEditMsgCtr", "frmVenCom",
+                             "frmLostAndFound", "frmKeyControl", "frmTimedService"})
+        standIn(name);
+    w.ApplyOffered();
+    EXPECT_EQ(shown(), "012345-7890") << "the map waits for its page";
+    setOption("KeyControlEnabled", false);
+    setOption("TimedServicesEnabled", false);
+    ASSERT_TRUE(w.tabControlMain->selectItem(0));
+    ASSERT_TRUE(w.tabControlMain->selectItem(4));
+    EXPECT_EQ(shown(), "012345-7--0");
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(pad.lblOthers[size_t(i)]->isHidden(), pad.imgOthers[size_t(i)]->isHidden());
+}
+
+TEST_F(MainWindowTabs, EnterInAOneLineBoxPressesTheDefaultButton) {
+    frmSearch& w = load();
+    queueCancelledLogon();
+    w.show();
+    QApplication::processEvents();
+    int searches = 0;
+    QObject::connect(w.tabPageContacts->pbSearch0, &QPushButton::clicked, [&] { ++searches; });
+    QLineEdit* box = w.tabPageContacts->txtSelect0;
+    box->setFocus();
+    QApplication::processEvents();
+    auto enter = [&] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &key);
+    };
+    enter();
+    EXPECT_EQ(searches, 0) << "the hidden default button does nothing";
+    w.setDefaultButton(w.tabPageContacts->pbSearch0);
+    enter();
+    EXPECT_EQ(searches, 1);
+    EXPECT_TRUE(w.tabPageContacts->pbSearch0->isDefault());
+    w.setDefaultButton(w.cmdTemp);
+    EXPECT_FALSE(w.tabPageContacts->pbSearch0->isDefault());
+    w.close();
+}
+
+TEST_F(MainWindowTabs, GridsAreFittedToTheTabWithTheirIdColumnsHidden) {
+    frmSearch& w = load();
+    logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
+    w.resize(1200, 700);
+    w.show();
+    ASSERT_TRUE(w.tabControlMain->selectItem(2));
+    QApplication::processEvents();
+    w.ResizeGrids();
+    FlexGrid& grid = *w.grdSearch[2];
+    int visible = 0;
+    for (int c = 0; c < grid.cols(); ++c) visible += grid.colWidth(c);
+    EXPECT_NEAR(visible, GridFillWidth(grid), 10 * FlexGrid::TwipsPerPixel);
+    for (int c = 10; c < 18; ++c) EXPECT_EQ(grid.colWidth(c), 0) << c;
+
+    // The Others tab fits nothing; the contact list keeps its columns meanwhile.
+    const int before = w.grdSearch[0]->colWidth(0);
+    ASSERT_TRUE(w.tabControlMain->selectItem(4));
+    w.resize(900, 700);
+    QApplication::processEvents();
+    w.ResizeGrids();
+    EXPECT_EQ(w.grdSearch[0]->colWidth(0), before);
+    w.close();
+}
