@@ -9,9 +9,6 @@ namespace brv {
 class FlexGrid;
 struct LogbookList;
 
-// Lays the grid out as the logbook list: one header row, 18 columns with their headings,
-// widths (columns 10 to 17 hidden) and alignments.
-void LayoutLogbookGrid(FlexGrid& grid);
 
 // Writes the rows into the grid (header row kept) with their colours on columns 0 to 9,
 // makes the shown entry's row current (columns 0 to 7 selected), keeps the count text as the

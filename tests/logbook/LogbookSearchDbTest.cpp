@@ -468,11 +468,11 @@ TEST_F(LogbookSearchTest, CountOfVisibleEntries) {
 TEST_F(LogbookSearchTest, GridTakesTheRowsColoursCurrentRowAndStatus) {
     FlexGrid grid;
     grid.setObjectName("grdSearch(2)");
-    LayoutLogbookGrid(grid);
-    EXPECT_EQ(grid.cols(), 18);
-    EXPECT_EQ(grid.textMatrix(0, 0), "Last Name");
-    EXPECT_EQ(grid.colWidth(8), 3480 / FlexGrid::TwipsPerPixel * FlexGrid::TwipsPerPixel);
-    EXPECT_EQ(grid.colWidth(10), 0);
+    // The main window lays the grid out; here its shape alone.
+    grid.setCols(LogbookListRow::Columns);
+    grid.setFixedRows(1);
+    grid.setRows(1);
+    grid.setTextMatrix(0, 0, "Last Name");
     App().Handover.CurrentListIndex = 2;
 
     QStringList shown;

@@ -221,6 +221,7 @@ TEST_F(MainWindowCommands, LooksSizesAndLanguage) {
 
 TEST_F(MainWindowCommands, NothingIsOfferedWhoseWindowIsNotRegistered) {
     putSetting("QueryMasterUsers", "PAT");
+    Launcher::remove("frmPrintObj"); // as if the print windows were not built
     frmSearch& w = loggedOn(Kind::Admin);
     const int needingWindows[] = {cmd::Export,      cmd::PrintMenu,  cmd::PrintBar,
                                   cmd::QuickViewer, cmd::QueryMaster, cmd::Whiteboard};
@@ -243,6 +244,7 @@ TEST_F(MainWindowCommands, NothingIsOfferedWhoseWindowIsNotRegistered) {
 }
 
 TEST_F(MainWindowCommands, FunctionKeysFourToSevenOpenTheirWindowsFromTheMainWindow) {
+    Launcher::remove("frmPrintPanel"); // first without any of the four windows
     frmSearch& w = loggedOn(Kind::Admin);
     auto press = [&](int key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
@@ -262,6 +264,7 @@ TEST_F(MainWindowCommands, FunctionKeysFourToSevenOpenTheirWindowsFromTheMainWin
     }
     EXPECT_EQ(opened(), (QStringList{"frmPrintPanel", "frmLanguage", "frmGetContact", "frmGetProfile"}));
     for (const Opening& o : openings) EXPECT_EQ(o.owner, "frmSearch") << o.window.toStdString();
-    EXPECT_EQ(openings[0].print.PrintSourceForm, "frmSearch");
+    ASSERT_TRUE(openings[0].print.PrintSourceForm);
+    EXPECT_EQ(openings[0].print.PrintSourceForm->objectName(), "frmSearch");
     EXPECT_EQ(openings[0].print.ReportName, "PrintScreenImage");
 }
