@@ -163,10 +163,11 @@ void Main(const StartupHooks& hooks) {
         // A failed start-up text surfaces as a failed database open in the main window.
     }
 
-    // Splash, then the main window.
+    // Splash, then the main window. The splash stays up while the main window loads and is
+    // released when the load ends: the logon dialog is not kept waiting behind a fixed pause.
     if (program.name == "TheBVM" && hooks.createSplash) {
         app.SplashScreen = hooks.createSplash();
-        Ui().pause(1000);
+        Ui().doEvents();
     }
     if (hooks.showMainWindow) hooks.showMainWindow();
 }

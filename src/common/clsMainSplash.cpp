@@ -4,6 +4,8 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -46,6 +48,13 @@ frmMainSplash::frmMainSplash(QWidget* parent) : QWidget(parent, Qt::SplashScreen
 }
 
 void frmMainSplash::DoShow(QObject*) {
+    // In the middle of the screen, as a splash stands.
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
     show();
     repaint();
 }

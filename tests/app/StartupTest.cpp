@@ -61,6 +61,7 @@ protected:
     ScopedUi ui;
     QTemporaryDir programDir;
     int windowsShown = 0;
+    bool splashDuringLoad = false;
     StartupHooks hooks;
 
     void SetUp() override {
@@ -71,7 +72,10 @@ protected:
         id.fileName = "brevane";
         SystemInfo::setProgram(id);
         hooks.createSplash = [] { return std::make_shared<QObject>(); };
-        hooks.showMainWindow = [this] { ++windowsShown; };
+        hooks.showMainWindow = [this] {
+            ++windowsShown;
+            splashDuringLoad = bool(App().SplashScreen);
+        };
     }
     void TearDown() override {
         StartupSource::setCommandLine({});
@@ -89,7 +93,9 @@ TEST_F(StartupMain, ReadsTheCommandLineTextAndShowsSplashAndMainWindow) {
     EXPECT_EQ(QLocale().decimalPoint(), ".");
     EXPECT_EQ(QLocale().groupSeparator(), ",");
     EXPECT_TRUE(App().SplashScreen);
-    EXPECT_EQ(ui->pauses, 1);
+    // No fixed pause: the splash covers the main window's load instead.
+    EXPECT_EQ(ui->pauses, 0);
+    EXPECT_TRUE(splashDuringLoad);
     EXPECT_EQ(windowsShown, 1);
     EXPECT_FALSE(ui->ended);
 }
@@ -102,13 +108,13 @@ TEST_F(StartupMain, ATextThatCannotBeCutStillReachesTheMainWindow) {
     for (const auto& c : cases) {
         ResetAppState();
         windowsShown = 0;
-        ui->pauses = 0;
+        splashDuringLoad = false;
         StartupSource::setCommandLine({"brevane", "--startup", c.text});
         Main(hooks);
         EXPECT_EQ(App().DbConnectionString, c.connection) << c.text;
         EXPECT_EQ(App().DatabaseFolder, "") << c.text;
         EXPECT_TRUE(App().SplashScreen) << c.text;
-        EXPECT_EQ(ui->pauses, 1) << c.text;
+        EXPECT_TRUE(splashDuringLoad) << c.text;
         EXPECT_EQ(windowsShown, 1) << c.text;
         EXPECT_FALSE(ui->ended) << c.text;
     }
@@ -237,7 +243,7 @@ TEST_F(StartupMain, OnlyTheDeskProgramNameShowsTheSplash) {
     StartupSource::setCommandLine({"brevane", "--startup", "ABCDconnNetworkPath:/x/"});
     Main(hooks);
     EXPECT_FALSE(App().SplashScreen);
-    EXPECT_EQ(ui->pauses, 0);
+    EXPECT_FALSE(splashDuringLoad);
     EXPECT_EQ(windowsShown, 1);
 }
 
