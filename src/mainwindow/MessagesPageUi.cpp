@@ -1,6 +1,8 @@
 #include "mainwindow/MessagesPageUi.h"
 
 #include "mainwindow/MainIconsUi.h"
+#include "mainwindow/frmSearch.h"
+#include "messaging/MessageCycleUi.h"
 #include "platform/FlexGrid.h"
 
 #include <QHBoxLayout>
@@ -29,6 +31,8 @@ MessagesPage::MessagesPage(frmSearch& owner) : MainTabPage(owner, "tabPageMessag
         controls->addWidget(b);
     }
     controls->addStretch();
+    // "Retrieve Messages": the user's due messages now.
+    connect(pbMailAlert, &QPushButton::clicked, this, [this] { MessageCycle::of(&form).RetrieveMessages(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabPageControls);

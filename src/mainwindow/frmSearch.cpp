@@ -21,6 +21,7 @@
 #include "mainwindow/OthersPageUi.h"
 #include "mainwindow/ProfilesPageUi.h"
 #include "mainwindow/SkinsUi.h"
+#include "messaging/MessageCycleUi.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/FlexGrid.h"
@@ -749,11 +750,14 @@ void frmSearch::keyPressEvent(QKeyEvent* event) {
 // ---- Timers -----------------------------------------------------------------------------------------
 
 void frmSearch::tmrTimer_Timer() {
+    bool loggedOff = false;
     try {
-        IdleLogoffCheck([this] { idleLogOff(); });
+        loggedOff = IdleLogoffCheck([this] { idleLogOff(); });
     } catch (const std::exception&) {
         // A tick that fails tries again at the next minute.
     }
+    // The staff messages, unless the tick logged the user off.
+    if (!loggedOff) MessageCycle::of(this).Tick();
 }
 
 void frmSearch::idleLogOff() {

@@ -75,7 +75,7 @@ public:
     QLabel* lblProfileID;
     QLabel* lblKeywordID;
 
-    QTimer* tmrTimer;       // every minute: the idle log-off
+    QTimer* tmrTimer;       // every minute: the idle log-off, then the staff messages
     QTimer* tmrResize;      // fits the grids a moment after a resize or a change of tab
     QTimer* tmrResizeSlow;  // fits the grids once, right after start-up
 

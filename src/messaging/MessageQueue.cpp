@@ -1,0 +1,369 @@
+#include "messaging/MessageQueue.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/TextRules.h"
+#include "messaging/MessageGroups.h"
+#include "platform/Clock.h"
+#include "platform/Vb.h"
+
+#include <QLocale>
+#include <QUuid>
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kPiece = 255;
+
+QString claimStamp(const QDateTime& t) { return vb::format(t, QStringLiteral("yyyy/mm/dd hh:mm:ss")); }
+
+// A key shared by the copies of one sending, and by nothing else.
+QString newSendKey() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+bool isSupportAccount(const QString& name) {
+    const QString upper = name.toUpper();
+    return upper == QLatin1String("SUPPORT PROFILE") || upper == QLatin1String("ORVENNA SUPPORT");
+}
+
+// The members a "*" addressee reaches, in name order.
+QStringList fanOut(db::Connection& c, const QString& addressee) {
+    std::vector<db::Row> rows;
+    QString group;
+    if (addressee.compare(kAllUsers, Qt::CaseInsensitive) == 0) {
+        rows = c.select(QStringLiteral("SELECT Concierge FROM Concierge WHERE Status = 'A' AND Restricted = 0 "
+                                       "AND InhibitMsg = 0 ORDER BY Concierge"));
+    } else {
+        group = addressee.mid(1);
+        db::Where where(c.engine());
+        where.equals(QStringLiteral("Status"), QStringLiteral("A")).contains(QStringLiteral("MessageGroup"), group);
+        rows = c.select(QStringLiteral("SELECT Concierge, MessageGroup FROM Concierge") + where.clause() +
+                            QStringLiteral(" ORDER BY Concierge"),
+                        where.params());
+    }
+    QStringList names;
+    for (const auto& row : rows) {
+        const QString name = row.text(QStringLiteral("Concierge"));
+        if (isSupportAccount(name)) continue;
+        if (!group.isNull() && !ListHoldsGroup(row.text(QStringLiteral("MessageGroup")), group)) continue;
+        names << name;
+    }
+    return names;
+}
+
+// The due condition of a query, with the hold rule: free, held here, or held too long ago.
+db::Where dueWhere(db::Engine engine, const DueQuery& q) {
+    db::Where w(engine);
+    w.equals(QStringLiteral("ConciergeName"), q.user)
+        .add(QStringLiteral("MsgDateTime <= ?"), {vb::stampText(q.dueBy)})
+        .add(QStringLiteral("LogbookID <> -1"));
+    if (q.urgentOnly) w.add(QStringLiteral("TypeOfMessage = 'U'"));
+    w.add(QStringLiteral("(ClaimedBy = '' OR ClaimedBy IS NULL OR ClaimedBy = ? OR ClaimedAt < ?)"),
+          {q.workstation, claimStamp(q.now.addSecs(-kClaimStaleSeconds))});
+    return w;
+}
+
+qint64 insertRow(db::Connection& c, const QString& due, const QString& type, const QString& from, const QString& to,
+                 const QString& created, qint32 logbookId, const QString& sendKey) {
+    return c.insert(QStringLiteral("MsgTimer"), QStringLiteral("TimerID"),
+                    {{QStringLiteral("MsgDateTime"), due},
+                     {QStringLiteral("TypeOfMessage"), type},
+                     {QStringLiteral("SentFrom"), from},
+                     {QStringLiteral("ConciergeName"), to},
+                     {QStringLiteral("CreateDateTime"), created},
+                     {QStringLiteral("LogbookID"), logbookId},
+                     {QStringLiteral("SendKey"), sendKey}});
+}
+
+// A plain message due at once from the logged-on user: a reply or a forward.
+long queueAnswer(const QString& procedure, const QString& addressee, const QString& text) {
+    try {
+        auto& c = RequireMainConnection();
+        const QString stamp = vb::stampText(Clock::now());
+        db::inTransaction(c, [&] {
+            const qint64 id = insertRow(c, stamp, QString(), App().User.CurrentConcierge, addressee, stamp, 0, newSendKey());
+            InsertMsgText(c, qint32(id), text);
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        const ProcError error = asProcError(e);
+        ShowModuleError(procedure, kModule, error);
+        return error.number() ? error.number() : 5;
+    }
+}
+
+QString entryBody(const ShownMessage& m) {
+    return m.entryName + QStringLiteral(" - ") + m.entryType + kCrLf + m.entryRefDate + kCrLf + kCrLf + m.entryDescription;
+}
+
+} // namespace
+
+// ---- Queueing ------------------------------------------------------------------------------
+
+qint32 LinkedEntryOf(const QString& typed) {
+    const QString t = typed.trimmed();
+    if (t.isEmpty() || t.size() > 10) return 0;
+    for (QChar ch : t)
+        if (ch < '0' || ch > '9') return 0;
+    const qint64 n = t.toLongLong();
+    return n > 0 && n <= std::numeric_limits<qint32>::max() ? qint32(n) : 0;
+}
+
+void InsertMsgText(db::Connection& c, qint32 timerId, const QString& text) {
+    int sequence = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype length = std::min<qsizetype>(kPiece, text.size() - at);
+        // A character made of two code units stays whole in one piece.
+        if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate()) --length;
+        c.execute(QStringLiteral("INSERT INTO MsgText (TimerID, Sequence, MsgText) VALUES (?, ?, ?)"),
+                  {timerId, ++sequence, text.mid(at, length)});
+        at += length;
+    }
+}
+
+QString ReadMsgText(db::Connection& c, qint32 timerId) {
+    QString text;
+    for (const auto& row : c.select(QStringLiteral("SELECT MsgText FROM MsgText WHERE TimerID = ? ORDER BY Sequence"),
+                                    {timerId}))
+        text += row.text(QStringLiteral("MsgText"));
+    return text;
+}
+
+QueueResult InsertTheMessage(const QString& text, const QString& addressee, const QString& dueTime, bool urgent) {
+    QueueResult result{0, dueTime};
+    try {
+        const QString created = vb::stampText(Clock::now());
+        const QString type = urgent ? QStringLiteral("U") : QString();
+        if (urgent) result.dueTime = created;
+        if (TrimBlanks(text).isEmpty()) return result;
+        const QString stored = CleanStoredText(text);
+        const qint32 linked = LinkedEntryOf(text);
+        const QString sender = App().User.CurrentConcierge;
+        const QString key = newSendKey();
+        auto& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            QStringList to{addressee};
+            QString from = sender;
+            if (addressee.startsWith(QLatin1Char('*'))) {
+                to = fanOut(c, addressee);
+                from = sender + kGroupMark;
+            }
+            for (const QString& name : to) {
+                const qint64 id = insertRow(c, result.dueTime.left(16), type, from, name, created, linked, key);
+                if (!linked) InsertMsgText(c, qint32(id), stored);
+            }
+        });
+    } catch (const std::exception& e) {
+        const ProcError error = asProcError(e);
+        ShowModuleError(QStringLiteral("InsertTheMessage"), kModule, error);
+        result.error = error.number() ? error.number() : 5;
+    }
+    return result;
+}
+
+// ---- Delivery ------------------------------------------------------------------------------
+
+CountResult CountMessages(const QString& user, const QString& workstation, const QDateTime& now) {
+    CountResult result;
+    try {
+        auto& c = RequireMainConnection();
+        const db::Where w = dueWhere(c.engine(), {user, workstation, now, now, false});
+        result.count = c.scalar(QStringLiteral("SELECT COUNT(*) FROM MsgTimer") + w.clause(), w.params()).toInt();
+    } catch (const std::exception& e) {
+        result.error = asProcError(e);
+    }
+    return result;
+}
+
+std::vector<qint32> DueMessageIds(const DueQuery& query) {
+    auto& c = RequireMainConnection();
+    const db::Where w = dueWhere(c.engine(), query);
+    std::vector<qint32> ids;
+    for (const auto& row : c.select(QStringLiteral("SELECT TimerID FROM MsgTimer") + w.clause() +
+                                        QStringLiteral(" ORDER BY MsgDateTime, TimerID"),
+                                    w.params()))
+        ids.push_back(row.int32(QStringLiteral("TimerID")));
+    return ids;
+}
+
+std::optional<StoredMessage> ClaimMessage(const DueQuery& query, qint32 timerId) {
+    auto& c = RequireMainConnection();
+    db::Where w = dueWhere(c.engine(), query);
+    w.equals(QStringLiteral("TimerID"), timerId);
+    const db::Statement claim = db::Update(QStringLiteral("MsgTimer"))
+                                    .set(QStringLiteral("ClaimedBy"), query.workstation)
+                                    .set(QStringLiteral("ClaimedAt"), claimStamp(query.now))
+                                    .where(w);
+    const int changed = db::inTransaction(c, [&] { return c.execute(claim); });
+    if (changed != 1) return std::nullopt;
+    const auto row = c.selectOne(QStringLiteral("SELECT * FROM MsgTimer WHERE TimerID = ?"), {timerId});
+    if (!row) return std::nullopt;
+    StoredMessage m;
+    m.timerId = timerId;
+    m.dueTime = row->text(QStringLiteral("MsgDateTime"));
+    m.type = row->text(QStringLiteral("TypeOfMessage"));
+    m.sentFrom = row->text(QStringLiteral("SentFrom"));
+    m.addressee = row->text(QStringLiteral("ConciergeName"));
+    m.created = row->text(QStringLiteral("CreateDateTime"));
+    m.sendKey = row->text(QStringLiteral("SendKey"));
+    m.logbookId = row->int32(QStringLiteral("LogbookID"));
+    m.text = ReadMsgText(c, timerId);
+    return m;
+}
+
+bool RenewClaim(qint32 timerId, const QString& workstation, const QDateTime& now) {
+    try {
+        return RequireMainConnection().execute(
+                   QStringLiteral("UPDATE MsgTimer SET ClaimedAt = ? WHERE TimerID = ? AND ClaimedBy = ? AND LogbookID <> -1"),
+                   {claimStamp(now), timerId, workstation}) == 1;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void ReleaseClaim(qint32 timerId, const QString& workstation) {
+    try {
+        RequireMainConnection().execute(
+            QStringLiteral("UPDATE MsgTimer SET ClaimedBy = '', ClaimedAt = '' WHERE TimerID = ? AND ClaimedBy = ?"),
+            {timerId, workstation});
+    } catch (const std::exception&) {
+        // The hold goes stale by itself.
+    }
+}
+
+QString LinkedEntry::who() const {
+    const qsizetype cut = initials.indexOf(QStringLiteral(" ~ "));
+    return cut < 0 ? initials : initials.left(cut);
+}
+
+QString LinkedMessageText(const std::optional<QString>& msgNotes, const QString& messageText, const QString& note) {
+    QString text;
+    if (msgNotes)
+        text = QStringLiteral("Current Notes -> ") + kCrLf + *msgNotes + kCrLf + QStringLiteral("<-End Notes...") + kCrLf;
+    return text + messageText + note;
+}
+
+std::optional<LinkedEntry> ReadLinkedEntry(const StoredMessage& message) {
+    auto& c = RequireMainConnection();
+    const auto row = c.selectOne(QStringLiteral("SELECT * FROM LogBook WHERE LogID = ?"), {message.logbookId});
+    if (!row) return std::nullopt;
+    LinkedEntry e;
+    e.firstName = row->text(QStringLiteral("FirstName"));
+    e.lastName = row->text(QStringLiteral("LastName"));
+    e.roomNumber = row->text(QStringLiteral("RoomNumber"));
+    e.entryType = row->text(QStringLiteral("EntryType"));
+    e.referDate = row->text(QStringLiteral("ReferDate"));
+    e.arrivalDate = row->text(QStringLiteral("ArrivalDate"));
+    e.initials = row->text(QStringLiteral("Initials"));
+    e.complete = !row->isNull(QStringLiteral("Complete")) && row->boolean(QStringLiteral("Complete"));
+    QString note = row->text(QStringLiteral("NoteField"));
+    for (const auto& piece :
+         c.select(QStringLiteral("SELECT NoteField FROM LogText WHERE LogID = ? ORDER BY Sequence"), {message.logbookId}))
+        note += piece.text(QStringLiteral("NoteField"));
+    std::optional<QString> notes;
+    if (!row->isNull(QStringLiteral("MsgNotes"))) notes = row->text(QStringLiteral("MsgNotes"));
+    e.presentedText = LinkedMessageText(notes, message.text, note);
+    return e;
+}
+
+// ---- Dispositions --------------------------------------------------------------------------
+
+void UpdateTheMessage(const ShownMessage& message, const QString& newDueTime) {
+    try {
+        auto& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            c.execute(QStringLiteral("UPDATE MsgTimer SET MsgDateTime = ?, TypeOfMessage = '', ClaimedBy = '', "
+                                     "ClaimedAt = '' WHERE TimerID = ?"),
+                      {newDueTime, message.timerId});
+        });
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("UpdateTheMessage"), kModule, asProcError(e));
+    }
+}
+
+namespace {
+long setLogbookId(qint32 timerId, int value) {
+    try {
+        RequireMainConnection().execute(
+            QStringLiteral("UPDATE MsgTimer SET LogbookID = ?, ClaimedBy = '', ClaimedAt = '' WHERE TimerID = ?"),
+            {value, timerId});
+        return 0;
+    } catch (const std::exception& e) {
+        const ProcError error = asProcError(e);
+        return error.number() ? error.number() : 5;
+    }
+}
+} // namespace
+
+long FlagMessageRead(qint32 timerId) { return setLogbookId(timerId, -1); }
+
+long RequeueMessage(qint32 timerId) { return setLogbookId(timerId, 0); }
+
+QString CompletionNote(const ShownMessage& message, const QString& user, const QDate& today) {
+    return QStringLiteral("NOTE:  All Actions were completed by ") + user + QStringLiteral(" at ") +
+           QLocale().toString(today, QLocale::LongFormat) + kCrLf + QString(21, QLatin1Char('+')) + kCrLf +
+           (message.plain ? message.note : QString());
+}
+
+void UpdateMessage2ALL(const ShownMessage& message, const QString& user, const QDate& today) {
+    try {
+        auto& c = RequireMainConnection();
+        const QString note = CompletionNote(message, user, today);
+        db::inTransaction(c, [&] {
+            // The copies of one sending share its key; rows queued before keys by their
+            // creation minute and sender.
+            const auto copies =
+                message.sendKey.isEmpty()
+                    ? c.select(QStringLiteral("SELECT TimerID FROM MsgTimer WHERE CreateDateTime = ? AND SentFrom = ? "
+                                              "AND (SendKey = '' OR SendKey IS NULL) ORDER BY TimerID"),
+                               {message.created, message.sender})
+                    : c.select(QStringLiteral("SELECT TimerID FROM MsgTimer WHERE SendKey = ? ORDER BY TimerID"),
+                               {message.sendKey});
+            for (const auto& copy : copies) {
+                const qint32 id = copy.int32(QStringLiteral("TimerID"));
+                c.execute(QStringLiteral("DELETE FROM MsgText WHERE TimerID = ?"), {id});
+                InsertMsgText(c, id, note);
+            }
+            c.execute(QStringLiteral("UPDATE MsgTimer SET LogbookID = -1, ClaimedBy = '', ClaimedAt = '' WHERE TimerID = ?"),
+                      {message.timerId});
+        });
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("UpdateMessage2ALL"), kModule, asProcError(e));
+    }
+}
+
+QString ReplyAddressee(const QString& sender) {
+    const qsizetype mark = sender.indexOf(kGroupMark);
+    return mark < 0 ? sender : sender.left(mark);
+}
+
+QString ReplyText(const ShownMessage& m, const QString& typedNote) {
+    const QString note = CleanStoredText(typedNote);
+    if (m.plain)
+        return QStringLiteral("REPLY TO YOUR MESSAGE:") + kCrLf + note + kCrLf + kCrLf + QStringLiteral("YOUR MESSAGE:") +
+               kCrLf + CleanStoredText(m.note);
+    return QStringLiteral("REPLY TO YOUR LOGBOOK MESSAGE:") + kCrLf + note + kCrLf + kCrLf +
+           QStringLiteral("YOUR LOGBOOK MESSAGE:") + kCrLf + entryBody(m);
+}
+
+QString ForwardText(const ShownMessage& m, const QString& typedNote) {
+    const QString note = CleanStoredText(typedNote);
+    if (m.plain)
+        return QStringLiteral("FORWARD A MESSAGE:") + kCrLf + note + kCrLf + kCrLf + QStringLiteral("YOUR MESSAGE:") +
+               kCrLf + m.note;
+    return QStringLiteral("FORWARD A LOGBOOK MESSAGE:") + kCrLf + note + kCrLf + kCrLf +
+           QStringLiteral("YOUR LOGBOOK MESSAGE:") + kCrLf + entryBody(m);
+}
+
+long ReplyToMessage(const ShownMessage& message, const QString& typedNote) {
+    return queueAnswer(QStringLiteral("ReplyToMessage"), ReplyAddressee(message.sender), ReplyText(message, typedNote));
+}
+
+long ForwardMessage(const ShownMessage& message, const QString& typedNote, const QString& addressee) {
+    return queueAnswer(QStringLiteral("ForwardMessage"), addressee, ForwardText(message, typedNote));
+}
+
+} // namespace brv

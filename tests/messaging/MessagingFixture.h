@@ -1,0 +1,79 @@
+// A desk with a few members of staff for the message tests: the logged-on sender, members in
+// and out of groups, one restricted, one who takes no messages for everyone, one inactive.
+#pragma once
+#include "app/AppState.h"
+#include "support/DeskFixture.h"
+
+#include <QStringList>
+
+namespace brv::test {
+
+class MessagingFixture : public DeskFixture {
+protected:
+    qint32 ann = 0;
+
+    void SetUp() override {
+        DeskFixture::SetUp();
+        ann = member("Ann O'Neil", "AO", "Front");
+        member("Bob Kent", "BK", "Front, Bell Desk");
+        member("Cleo Ray", "CR", "Front Desk");
+        member("Dan Roe", "DR", "Valet, front", "A", true);
+        member("Eve Moss", "EM", "", "A", false, true);
+        member("Fay Lund", "FL", "Front", "I");
+        App().WorkstationName = "DESK-1";
+        logOn(ann, "Ann O'Neil");
+    }
+
+    qint32 member(const QString& name, const QString& initials, const QString& groups, const QString& status = "A",
+                  bool restricted = false, bool inhibit = false) {
+        return qint32(conn->insert("Concierge", "ConciergeID",
+                                   {{"Concierge", name},
+                                    {"Initials", initials},
+                                    {"MessageGroup", groups},
+                                    {"Status", status},
+                                    {"Restricted", restricted ? 1 : 0},
+                                    {"InhibitMsg", inhibit ? 1 : 0}}));
+    }
+
+    void logOn(qint32 id, const QString& name) {
+        App().User = UserState{};
+        App().User.CurrentConciergeID = id;
+        App().User.CurrentConcierge = name;
+    }
+
+    // A queued message as the tests want it: due time, addressee, sender, link, type, text.
+    qint32 queued(const QString& due, const QString& to, const QString& from = "Bob Kent", qint32 logbookId = 0,
+                  const QString& type = {}, const QString& text = "Hello", const QString& created = "2026/12/13 08:00",
+                  const QString& key = {}) {
+        const auto id = qint32(conn->insert("MsgTimer", "TimerID",
+                                            {{"MsgDateTime", due},
+                                             {"ConciergeName", to},
+                                             {"SentFrom", from},
+                                             {"LogbookID", logbookId},
+                                             {"TypeOfMessage", type},
+                                             {"CreateDateTime", created},
+                                             {"SendKey", key}}));
+        if (!text.isEmpty()) execute("INSERT INTO MsgText (TimerID, Sequence, MsgText) VALUES (?, 1, ?)", {id, text});
+        return id;
+    }
+
+    QString textOf(qint32 id) {
+        QString t;
+        for (const auto& r : conn->select("SELECT MsgText FROM MsgText WHERE TimerID = ? ORDER BY Sequence", {id}))
+            t += r.text("MsgText");
+        return t;
+    }
+
+    QStringList addressees() {
+        QStringList names;
+        for (const auto& r : conn->select("SELECT ConciergeName FROM MsgTimer ORDER BY TimerID"))
+            names << r.text("ConciergeName");
+        return names;
+    }
+
+    QVariant field(qint32 id, const QString& column) {
+        return scalar(QStringLiteral("SELECT %1 FROM MsgTimer WHERE TimerID = ?").arg(column), {id});
+    }
+};
+
+} // namespace brv::test

@@ -1,0 +1,216 @@
+// The messenger headless: the refusal to close without a disposition, the reply panel over
+// the dispositions, the rules by sender, addressee and user, the reminder's time boxes, the
+// entry behind a message and the printout through the launcher.
+#include "MessagingFixture.h"
+#include "common/LogbookOpenRequest.h"
+#include "common/frmCalendar.h"
+#include "messaging/frmPresentMsg.h"
+#include "platform/Launcher.h"
+#include "printing/PrintWindowUi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+using namespace brv;
+
+class MessengerTest : public test::MessagingFixture {
+protected:
+    StoredMessage plain(const QString& from = "Bob Kent  (2 Group)", const QString& to = "Ann O'Neil") {
+        StoredMessage m;
+        m.timerId = queued("2026/12/13 09:00", to, from);
+        m.dueTime = "2026/12/13 09:00";
+        m.sentFrom = from;
+        m.addressee = to;
+        m.created = "2026/12/13 08:00";
+        m.text = "Hello";
+        return m;
+    }
+};
+
+TEST_F(MessengerTest, ClosingWithoutADispositionIsRefusedWithTheList) {
+    frmPresentMsg dlg;
+    dlg.FillPlain(plain(), false);
+    dlg.show();
+    dlg.close();
+    EXPECT_TRUE(dlg.isVisible());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    const QStringList lines = ui->messages[0].text.split('\r');
+    ASSERT_EQ(lines.size(), 22);
+    EXPECT_EQ(lines[0], "Please select a disposition for this message.");
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(lines[15], "Tell All Other Concierges that I have Completed this request");
+    EXPECT_EQ(lines[21], "double-clicking the icon in the upper right hand corner.");
+    EXPECT_EQ(ui->messages[0].style, 0);
+    dlg.reject();  // Escape
+    EXPECT_EQ(ui->messages.size(), 2u);
+    dlg.cmdRead_Click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.disposition(), frmPresentMsg::Disposition::Read);
+}
+
+TEST_F(MessengerTest, TheReplyPanelCoversTheDispositionsUntilItCloses) {
+    frmPresentMsg dlg;
+    const StoredMessage m = plain();
+    dlg.FillPlain(m, false);
+    const int closedWidth = dlg.width();
+    dlg.cmdReply_Click();
+    EXPECT_TRUE(dlg.replyPanelOpen());
+    EXPECT_EQ(dlg.picLower->currentWidget(), dlg.picHide);
+    EXPECT_GT(dlg.width(), closedWidth);
+    EXPECT_EQ(dlg.cboConcierges->currentText(), "Ann O'Neil");  // the user preselected
+    dlg.cmdRead_Click();  // covered: nothing happens
+    EXPECT_EQ(dlg.disposition(), frmPresentMsg::Disposition::None);
+    EXPECT_EQ(field(m.timerId, "LogbookID").toInt(), 0);
+
+    dlg.cmdSendReply_Click();  // nothing typed
+    EXPECT_EQ(ui->last().text, "Please enter your reply.");
+    EXPECT_TRUE(dlg.replyPanelOpen());
+    dlg.txtMessageText->setPlainText("On it");
+    dlg.cmdSendReply_Click();
+    EXPECT_FALSE(dlg.replyPanelOpen());
+    EXPECT_EQ(dlg.width(), closedWidth);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgTimer WHERE ConciergeName = 'Bob Kent' AND SentFrom = 'Ann O''Neil'").toInt(), 1);
+
+    dlg.cmdReply_Click();
+    dlg.cmdCancel_Click();
+    EXPECT_FALSE(dlg.replyPanelOpen());
+    EXPECT_EQ(dlg.disposition(), frmPresentMsg::Disposition::None);  // still to be settled
+}
+
+TEST_F(MessengerTest, SenderAddresseeAndUserDecideWhatIsOffered) {
+    const struct {
+        const char* name;
+        QString from, to;
+        bool restricted;
+        bool tellAll, reply, remind, forward;
+    } cases[] = {
+        {"group copy to me", "Bob Kent  (2 Group)", "Ann O'Neil", false, true, true, true, true},
+        {"plain sender", "Bob Kent", "Ann O'Neil", false, false, true, true, true},
+        {"to everyone", "Bob Kent  (2 ALL)", "Ann O'Neil", false, true, true, true, true},
+        {"task reminder", "Quick Viewer  (2 Group)", "Ann O'Neil", false, true, false, true, true},
+        {"someone else's, compared exactly", "Bob Kent", "ann o'neil", false, false, true, false, true},
+        {"restricted user", "Bob Kent", "Ann O'Neil", true, false, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App().User.IsRestricted = c.restricted;
+        frmPresentMsg dlg;
+        dlg.FillPlain(plain(c.from, c.to), false);
+        EXPECT_EQ(!dlg.cmdPostCompletion->isHidden(), c.tellAll);
+        EXPECT_EQ(!dlg.cmdReply->isHidden(), c.reply);
+        EXPECT_EQ(!dlg.cmdRemind->isHidden(), c.remind);
+        EXPECT_EQ(!dlg.picReminder->isHidden(), c.remind);
+        EXPECT_EQ(!dlg.cmdForward->isHidden(), c.forward);
+        EXPECT_EQ(!dlg.cboConcierges->isHidden(), c.forward);
+        EXPECT_FALSE(dlg.cmdSendReply->isHidden());
+        EXPECT_TRUE(dlg.imgMyMessages->isHidden());
+        EXPECT_TRUE(dlg.imgPrint->isHidden());  // no message printout registered yet
+    }
+    // A restricted user cannot forward even by the handler.
+    frmPresentMsg dlg;
+    dlg.FillPlain(plain(), false);
+    dlg.cmdReply_Click();
+    dlg.txtMessageText->setPlainText("psst");
+    dlg.cmdForward_Click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgTimer WHERE SentFrom = 'Ann O''Neil'").toInt(), 0);
+}
+
+TEST_F(MessengerTest, TheReminderTimeBoxes) {
+    execute("UPDATE GlobalValues SET ResendInterval = 7");
+    Clock::set(QDateTime(QDate(2026, 12, 13), QTime(14, 30)));
+    {
+        frmPresentMsg dlg;
+        const StoredMessage m = plain();
+        dlg.FillPlain(m, false);
+        EXPECT_EQ(dlg.lblTime->text(), "02:37 PM");
+        EXPECT_EQ(dlg.cboTime[0]->currentText(), "02");
+        EXPECT_EQ(dlg.cboTime[1]->currentText(), "30");
+        EXPECT_EQ(dlg.cboTime[2]->currentText(), "PM");
+        // Back from another window the user's choice stays.
+        dlg.txtSelect0->setText(ShortDateText(QDate(2026, 12, 20)));
+        dlg.Form_Activate();
+        EXPECT_EQ(dlg.txtSelect0->text(), ShortDateText(QDate(2026, 12, 20)));
+        dlg.cboTime[2]->setCurrentIndex(0);  // a combo rewrites the label from all three
+        EXPECT_EQ(dlg.lblTime->text(), "02:30 AM");
+        dlg.cmdRemind_Click();
+        EXPECT_EQ(field(m.timerId, "MsgDateTime").toString(), "2026/12/20 02:30");
+    }
+    {
+        execute("UPDATE GlobalValues SET ResendInterval = 15");
+        Clock::set(QDateTime(QDate(2026, 12, 13), QTime(23, 55)));
+        frmPresentMsg dlg;
+        dlg.FillPlain(plain(), false);
+        EXPECT_EQ(dlg.txtSelect0->text(), ShortDateText(QDate(2026, 12, 14)));  // past midnight: tomorrow
+        EXPECT_EQ(dlg.lblTime->text(), "12:10 AM");
+        // Up a day, down a day; nothing on a text that is no date.
+        dlg.txtSelect0->setText(ShortDateText(QDate(2027, 2, 28)));
+        dlg.txtSelect0_KeyDown(Qt::Key_Up);
+        EXPECT_EQ(dlg.txtSelect0->text(), ShortDateText(QDate(2027, 3, 1)));
+        dlg.txtSelect0_KeyDown(Qt::Key_PageDown);
+        EXPECT_EQ(dlg.txtSelect0->text(), ShortDateText(QDate(2027, 2, 28)));
+        dlg.txtSelect0->setText("soon");
+        dlg.txtSelect0_KeyDown(Qt::Key_Up);
+        EXPECT_EQ(dlg.txtSelect0->text(), "soon");
+        dlg.cmdRemind_Click();
+        EXPECT_EQ(ui->last().text, "Please enter a valid Date for message to be delivered.  Thank you.");
+        dlg.txtSelect0->setText(ShortDateText(QDate(2026, 12, 14)));
+        dlg.cboTime[1]->setCurrentIndex(-1);
+        dlg.cmdRemind_Click();
+        EXPECT_EQ(ui->last().text, "Please enter a valid Time for message to be delivered.  Thank you.");
+        EXPECT_EQ(dlg.disposition(), frmPresentMsg::Disposition::None);
+    }
+}
+
+TEST_F(MessengerTest, TheEntryOpensThroughTheLauncherAndThePrintoutWhenRegistered) {
+    StoredMessage m = plain("Bob Kent");
+    m.logbookId = 42;
+    LinkedEntry e;
+    e.firstName = "Jo";
+    {
+        frmPresentMsg dlg;
+        dlg.FillLogbook(m, e);
+        EXPECT_TRUE(dlg.imgLogbook->isHidden());  // no entry window yet: not offered
+    }
+    LogbookOpenRequest asked;
+    QString flags;
+    Launcher::add("frmLogbook", [&](const WindowRequest& r) -> QWidget* {
+        asked = r.value.value<LogbookOpenRequest>();
+        flags = App().Handover.OpenerFlags;
+        auto* d = new QDialog(r.owner);
+        d->setObjectName("frmLogbook");
+        return d;
+    });
+    App().Handover.LogbookArchive = true;
+    frmPresentMsg dlg;
+    dlg.FillLogbook(m, e);
+    EXPECT_FALSE(dlg.imgLogbook->isHidden());
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    dlg.imgLogbook_DblClick();
+    EXPECT_EQ(asked.logId, 42);
+    EXPECT_FALSE(asked.archive);
+    EXPECT_EQ(flags, "OpenedFromMessenger");
+    EXPECT_EQ(App().Handover.OpenerFlags, "");
+
+    QDialog open;  // an entry window already up
+    open.setObjectName("frmLogbook");
+    open.show();
+    dlg.imgLogbook_DblClick();
+    EXPECT_EQ(ui->last().text, "You already have a Logbook Entry Open, we cannot display another at this time.");
+    open.hide();
+
+    RegisterReport("frmPrintObj", "PrintMessage", [](PrintWindowBase&) {});
+    Launcher::add("frmPrintObj", [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
+    dlg.Form_Activate();
+    EXPECT_FALSE(dlg.imgPrint->isHidden());
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    dlg.imgPrint_DblClick();
+    EXPECT_EQ(App().Print.ReportName, "PrintMessage");
+    EXPECT_EQ(App().Print.ReportCaption, "Message");
+    EXPECT_EQ(App().Print.PrintSourceForm, &dlg);
+}
