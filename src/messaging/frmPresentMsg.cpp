@@ -39,7 +39,7 @@ namespace {
 constexpr int kTwips = 15;
 constexpr int kClosedWidth = 5925 / kTwips;
 constexpr int kOpenWidth = 10455 / kTwips;
-constexpr int kHeight = 6900 / kTwips;
+constexpr int kHeight = 7500 / kTwips;
 const QString kTimeForm = QStringLiteral("hh:mm AM/PM");
 const QString kGridTime = QStringLiteral("mm/dd/yyyy hh:mm am/pm");
 
@@ -154,6 +154,7 @@ frmPresentMsg::frmPresentMsg(QWidget* parent) : QDialog(parent) {
     txtNote = new QPlainTextEdit(picFrame);
     txtNote->setObjectName("txtNote");
     txtNote->setReadOnly(true);
+    txtNote->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* frameLayout = new QVBoxLayout(picFrame);
     frameLayout->setContentsMargins(0, 0, 0, 0);
     frameLayout->addWidget(txtNote);
@@ -168,6 +169,7 @@ frmPresentMsg::frmPresentMsg(QWidget* parent) : QDialog(parent) {
     txtDescription = new QPlainTextEdit(picEntry);
     txtDescription->setObjectName("txtDescription");
     txtDescription->setReadOnly(true);
+    txtDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chkComplete = new QCheckBox("Entry is Complete", picEntry);
     chkComplete->setObjectName("chkComplete");
     chkComplete->setEnabled(false);
@@ -216,26 +218,28 @@ frmPresentMsg::frmPresentMsg(QWidget* parent) : QDialog(parent) {
         cboTime[size_t(i)] = box;
     }
     lblTime = makeLabel(picReminder, "lblTime", "12:00 AM");
-    auto* reminder = new QHBoxLayout(picReminder);
+    auto* reminder = new QGridLayout(picReminder);
     reminder->setContentsMargins(0, 0, 0, 0);
-    reminder->addWidget(makeLabel(picReminder, "lblCaption(10)", "Remind me again:"));
-    reminder->addWidget(txtSelect0, 1);
-    reminder->addWidget(picDropDown0);
-    reminder->addWidget(makeLabel(picReminder, "lblCaption(11)", "at:"));
-    for (QComboBox* box : cboTime) reminder->addWidget(box);
-    reminder->addWidget(lblTime);
+    reminder->addWidget(makeLabel(picReminder, "lblCaption(10)", "Remind me again:"), 0, 0);
+    auto* day = new QHBoxLayout;
+    day->addWidget(txtSelect0, 1);
+    day->addWidget(picDropDown0);
+    reminder->addLayout(day, 0, 1);
+    reminder->addWidget(makeLabel(picReminder, "lblCaption(11)", "at:"), 1, 0, Qt::AlignRight);
+    auto* time = new QHBoxLayout;
+    for (QComboBox* box : cboTime) time->addWidget(box);
+    time->addWidget(lblTime, 1);
+    reminder->addLayout(time, 1, 1);
     cmdRemind = new QPushButton("&Remind Me Again", buttons);
     cmdRemind->setObjectName("cmdRemind");
     cmdRead = new QPushButton("Read and &Acknowledged", buttons);
     cmdRead->setObjectName("cmdRead");
-    chkStopMessenger = new QCheckBox("Defer Presentation of Remaining Messages Until Next Message Cycle", buttons);
+    chkStopMessenger = new QCheckBox("Defer Presentation of Remaining Messages\nUntil Next Message Cycle", buttons);
     chkStopMessenger->setObjectName("chkStopMessenger");
     auto* lower = new QVBoxLayout(buttons);
     lower->setContentsMargins(0, 0, 0, 0);
-    auto* firstRow = new QHBoxLayout;
-    firstRow->addWidget(cmdPostCompletion, 1);
-    firstRow->addWidget(cmdReply);
-    lower->addLayout(firstRow);
+    lower->addWidget(cmdPostCompletion);
+    lower->addWidget(cmdReply, 0, Qt::AlignRight);
     lower->addWidget(picReminder);
     auto* secondRow = new QHBoxLayout;
     secondRow->addWidget(cmdRemind);
