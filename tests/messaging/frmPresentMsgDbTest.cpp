@@ -81,6 +81,17 @@ TEST_F(MessengerTest, TheReplyPanelCoversTheDispositionsUntilItCloses) {
     dlg.cmdCancel_Click();
     EXPECT_FALSE(dlg.replyPanelOpen());
     EXPECT_EQ(dlg.disposition(), frmPresentMsg::Disposition::None);  // still to be settled
+
+    // With card protection on, a card number typed into a forward is masked before it goes.
+    App().Options.CardProtectionOn = true;
+    dlg.cmdReply_Click();
+    dlg.txtMessageText->setPlainText("Card 4111 1111 1111 1111 for the deposit");
+    dlg.cmdForward_Click();
+    EXPECT_FALSE(dlg.txtMessageText->toPlainText().contains("4111 1111 1111 1111"));
+    const QString sent = scalar("SELECT MsgText FROM MsgText t JOIN MsgTimer m ON m.TimerID = t.TimerID "
+                                "WHERE m.ConciergeName = 'Ann O''Neil' AND m.SentFrom = 'Ann O''Neil'").toString();
+    EXPECT_TRUE(sent.startsWith("FORWARD A MESSAGE:\r\n" + dlg.txtMessageText->toPlainText()));
+    EXPECT_FALSE(sent.contains("1111 1111"));
 }
 
 TEST_F(MessengerTest, SenderAddresseeAndUserDecideWhatIsOffered) {
