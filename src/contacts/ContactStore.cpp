@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
 #include "app/TextStore.h"
 #include "contacts/ContactDocs.h"
 #include "contacts/ContactsConnection.h"
@@ -131,7 +132,9 @@ bool UpdateContact(const ContactRecord& contact) {
         db::Update update("Contact");
         for (const auto& [column, value] : commonColumns(contact)) update.set(column, value);
         db::inTransaction(c, [&] {
-            c.execute(update.where(db::Where(c.engine()).equals("ContactID", contact.ContactID)));
+            // A contact deleted meanwhile (on another desk) is not written: no texts without their contact.
+            if (c.execute(update.where(db::Where(c.engine()).equals("ContactID", contact.ContactID))) == 0)
+                throw noCurrentRecordError();
             for (const char* type : kTextTypes) {
                 c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {contact.ContactID, QString(type)});
                 const QString& text = textOf(contact, type);

@@ -43,7 +43,8 @@ struct LinkCopy {
 // 0 after the failure was shown (nothing is kept).
 qint32 InsertContact(const ContactRecord& contact, const std::vector<LinkCopy>& links = {});
 // Rewrites the contact of contact.ContactID (its language and entry stamp stay) and replaces
-// its three texts, in one transaction. False after the failure was shown.
+// its three texts, in one transaction. False after the failure was shown (also when the
+// contact is no longer there).
 bool UpdateContact(const ContactRecord& contact);
 // The contact with its texts; nothing when there is no such row (silently) or after the
 // failure was shown.

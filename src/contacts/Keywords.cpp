@@ -105,6 +105,7 @@ bool RenameKeyword(qint32 keywordId, const QString& replacement) {
     try {
         db::Connection& c = ContactsConnection();
         QString newKeyword = replacement.trimmed();
+        if (newKeyword.isEmpty()) return false;  // a keyword is never renamed to nothing
         db::inTransaction(c, [&] {
             const auto stored = c.selectOne("SELECT Keyword FROM Keyword WHERE KeywordID = ?", {keywordId});
             if (!stored) throw noCurrentRecordError();

@@ -85,6 +85,13 @@ TEST_P(ContactStoreTest, AnUpdateKeepsTheLanguageAndEntryStampAndReplacesTheText
     EXPECT_EQ(back->LUInitials, "BL");
     EXPECT_EQ(back->Notes, c.Notes);
     EXPECT_EQ(back->GuestList, "");
+
+    // A contact deleted meanwhile is reported, and no text is written for it.
+    ASSERT_EQ(DeleteContact(c.ContactID), 0);
+    EXPECT_FALSE(UpdateContact(c));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->last().text.contains("Occurred at:  UpdateContact of Module modDatabase"));
+    EXPECT_EQ(shared->scalar("SELECT COUNT(*) FROM EvConText WHERE EvConKey = ?", {c.ContactID}).toInt(), 0);
 }
 
 TEST_P(ContactStoreTest, ANewContactTakesTheGivenLinksAndAFailedInsertKeepsNothing) {

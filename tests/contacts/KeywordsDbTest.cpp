@@ -99,6 +99,7 @@ TEST_P(KeywordsTest, ReplaceRefusesWhatCannotBeRenamed) {
     EXPECT_EQ(ui->texts(), QStringList({"The Search Keyword does not exist\rin the list of available keywords.",
                                         "The Search Keyword does not exist\rin the list of available keywords.",
                                         "Cannot Replace a Blank Contact Keyword."}));
+    EXPECT_FALSE(RenameKeyword(spa, "  "));
     EXPECT_EQ(keywords(), QStringList({"Spa"}));
 }
 
