@@ -44,15 +44,27 @@ QString listedName(const db::Row& row, bool openTable) {
     return name;
 }
 
+// The colour of colour-coded contacts, read once per list.
+class ColourCode {
+public:
+    qint64 foreColor(bool closed, bool colourCoded) {
+        if (closed) return 255;
+        if (!colourCoded) return -1;
+        if (!m_colour) {
+            const QString text = GetOptionString("ColorProfile").left(10).trimmed();
+            if (!vb::isNumeric(text)) throw ProcError(13, QStringLiteral("Type mismatch"));
+            m_colour = qint64(vb::val(text));
+        }
+        return *m_colour;
+    }
+
+private:
+    std::optional<qint64> m_colour;
+};
+
 } // namespace
 
-qint64 ContactForeColor(bool closed, bool colourCoded) {
-    if (closed) return 255;
-    if (!colourCoded) return -1;
-    const QString text = GetOptionString("ColorProfile").left(10).trimmed();
-    if (!vb::isNumeric(text)) throw ProcError(13, QStringLiteral("Type mismatch"));
-    return qint64(vb::val(text));
-}
+qint64 ContactForeColor(bool closed, bool colourCoded) { return ColourCode().foreColor(closed, colourCoded); }
 
 std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& k) {
     try {
@@ -88,6 +100,7 @@ std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& k) {
                                    where.params());
         const bool crossStreets = GetOptionBoolean("CrossStreets");
         const GridColorSet& colors = App().Options.GridColors;
+        ColourCode colourCode;
         for (const auto& row : rows) {
             if (flag(row, "PublicPrivate") && !mayListPrivate()) continue;
             ContactListRow r;
@@ -111,7 +124,7 @@ std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& k) {
             // Grid row n (the first contact is row 1) takes the first colour on even rows.
             const int gridRow = int(list.rows.size()) + 1;
             r.backColor = gridRow % 2 == 0 ? colors.GridSearchAltColor1 : colors.GridSearchAltColor2;
-            r.foreColor = ContactForeColor(flag(row, "IsClosed"), flag(row, "IsReserved"));
+            r.foreColor = colourCode.foreColor(flag(row, "IsClosed"), flag(row, "IsReserved"));
             list.rows.push_back(std::move(r));
         }
         list.statusText = list.rows.empty()
@@ -175,6 +188,7 @@ std::vector<PickerRow> GetTheContactsB(const ContactCriterion& criterion, qint32
                                        where.clause() + " ORDER BY Ranking, ContactName, ContactID",
                                    where.params());
         const bool crossStreets = GetOptionBoolean("CrossStreets");
+        ColourCode colourCode;
         for (const auto& row : rows) {
             if (flag(row, "PublicPrivate") && !mayListPrivate()) continue;
             PickerRow r;
@@ -182,7 +196,7 @@ std::vector<PickerRow> GetTheContactsB(const ContactCriterion& criterion, qint32
             r.cells = {listedName(row, openTable), row.text("NickName"), row.text("Address"),
                        crossStreets ? row.text("CrossStreets") : row.text("City"), row.text("KeywordSet"), QString(),
                        QString::number(r.contactId), intText(row, "OTRestaurantID")};
-            r.foreColor = ContactForeColor(flag(row, "IsClosed"), flag(row, "IsReserved"));
+            r.foreColor = colourCode.foreColor(flag(row, "IsClosed"), flag(row, "IsReserved"));
             list.push_back(std::move(r));
         }
     } catch (const std::exception& e) {

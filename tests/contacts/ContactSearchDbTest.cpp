@@ -151,6 +151,11 @@ TEST_P(ContactSearchTest, MissingCriteriaAndEmptyResults) {
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->rows.empty());
     EXPECT_EQ(none->statusText, "0 Entries were selected");
+
+    // A colour-code colour that is no number stops the search with its box.
+    execute("UPDATE GlobalString SET StringValue = 'red' WHERE StringName = 'ProfileColor'");
+    EXPECT_FALSE(GetTheContactsSQL(by(14)));
+    EXPECT_TRUE(ui->last().text.contains("Procedure: GetTheContactsSQL of Module modDatabase"));
 }
 
 TEST_P(ContactSearchTest, ManyRowsCountWithThousandsSeparators) {
