@@ -146,6 +146,8 @@ TEST_P(ContactDocWindowTest, APickedFileMakesANewLinkAndPreviewOpensOnlySafeLink
     auto w = open({"G", 4}, "Smith Wedding");
     EXPECT_EQ(w->windowTitle(), "Maintain Group Document Links - Ann Porter");
     InsertCDocument({"G", 4}, "Old", "/srv/old.pdf");
+    w->setFolder(home.path() + "/gone");  // a folder that cannot be read leaves the browser usable
+    EXPECT_EQ(w->lstFiles->count(), 0);
     w->setFolder(home.path());
     EXPECT_EQ(w->folder(), QDir(home.path()).absolutePath());
     const auto found = w->lstFiles->findItems(home.path() + "/menu.txt", Qt::MatchEndsWith);
