@@ -8,6 +8,7 @@
 #include "app/modWhereDB.h"
 #include "common/InstallCommon.h"
 #include "config/InstallConfigUi.h"
+#include "contacts/InstallContactsUi.h"
 #include "logbook/InstallLogbookUi.h"
 #include "mail/InstallMailUi.h"
 #include "printing/InstallPrintingUi.h"
@@ -30,6 +31,7 @@ void InstallAreas() {
     InstallPrinting();
     InstallSecurity();
     InstallLogbook();
+    InstallContacts();
     InstallConfig();
     InstallMail();
 }

@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "app/DeskSchema.h"
 #include "app/modWhereDB.h"
+#include "contacts/ContactTables.h"
 #include "common/clsMainSplash.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/Db.h"
@@ -19,13 +20,17 @@ namespace {
 // "--create-database CONNECTION" (or "-" to read it from standard input): creates the desk
 // tables and first rows in the database of the connection string, or completes a database
 // that lacks some of them. Needs no display.
-int createDatabase(QString connectionString) {
+// With `shared` it prepares a shared contacts-and-events database instead: the contact
+// tables, the text store and the document links.
+int createDatabase(QString connectionString, bool shared) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (connectionString == "-") connectionString = brv::ReadStandardInput();
     try {
         auto c = brv::db::Connection::open(connectionString);
-        for (const QString& line : brv::CreateDeskDatabase(*c, brv::DeskTableList())) out << line << "\n";
+        const QStringList done =
+            shared ? brv::CreateSharedContactsDatabase(*c) : brv::CreateDeskDatabase(*c, brv::DeskTableList());
+        for (const QString& line : done) out << line << "\n";
         return 0;
     } catch (const std::exception& e) {
         err << "Could not prepare the database " << brv::db::blankPassword(connectionString) << ": " << e.what() << "\n";
@@ -60,13 +65,15 @@ int main(int argc, char** argv) {
         }
     }
     for (int i = 1; i < argc; ++i) {
-        if (QString::fromLocal8Bit(argv[i]) != "--create-database") continue;
+        const QString option = QString::fromLocal8Bit(argv[i]);
+        if (option != "--create-database" && option != "--create-shared-database") continue;
         QCoreApplication core(argc, argv);
         if (i + 1 >= argc) {
-            QTextStream(stderr) << "Usage: brevane --create-database \"Provider=...;...\" (or - to read it from standard input)\n";
+            QTextStream(stderr) << "Usage: brevane " << option
+                                << " \"Provider=...;...\" (or - to read it from standard input)\n";
             return 2;
         }
-        return createDatabase(QString::fromLocal8Bit(argv[i + 1]));
+        return createDatabase(QString::fromLocal8Bit(argv[i + 1]), option == "--create-shared-database");
     }
 
     brv::DeskApplication app(argc, argv);

@@ -1,23 +1,58 @@
 #include "mainwindow/ContactsPageUi.h"
 
 #include "app/AppState.h"
+#include "app/modDatabaseOther.h"
+#include "common/LogbookOpenRequest.h"
+#include "common/MainWindowLists.h"
+#include "common/SafeOpen.h"
+#include "common/clsMousePtr.h"
 #include "common/modCommon.h"
+#include "common/modCommonCsv.h"
+#include "common/modCommonKeys.h"
+#include "contacts/ContactDocs.h"
+#include "contacts/ContactStore.h"
+#include "contacts/Keywords.h"
+#include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/frmSearch.h"
+#include "platform/Clock.h"
 #include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "security/Rights.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace brv {
+
+namespace {
+
+void stampActivity() { App().LastActivityTime = Clock::now(); }
+
+const QString kCsvFile = QStringLiteral("BVContacts.csv");
+
+} // namespace
+
+const std::vector<ContactSort>& ContactSorts() {
+    static const std::vector<ContactSort> sorts = {
+        {"Rank and Name", 10}, {"Primary Name", 11}, {"Proximity", 12},   {"Address", 16},
+        {"City and Name", 15}, {"Keyword", 13},      {"Last Updated", 17}, {"Rating and Name", 14}};
+    return sorts;
+}
 
 ContactsPage::ContactsPage(frmSearch& owner) : MainTabPage(owner, "tabPageContacts", "Contacts") {
     fraSelectBy = frame("fraOneOfMany(6)", "Select by");
@@ -36,18 +71,47 @@ ContactsPage::ContactsPage(frmSearch& owner) : MainTabPage(owner, "tabPageContac
     lblSelect0 = label("lblSelect(0)", "Enter Primary Name:");
     txtSelect0 = lineEdit("txtSelect(0)");
     chkStartWith = checkBox("chkStartWith", "Starts With");
+    chkStartWith->setToolTip("Check if you wish to use a 'Starts With' search ");
     cboSelect0 = comboBox("cboSelect(0)");
     cboSelect0->setEditable(true);
+    cboSelect0->setInsertPolicy(QComboBox::NoInsert);
     cboSelect0->hide();
-    lblCity = label("lblCity", "City:");
+    lblCity = label("lblCaption(108)", "City (Optional):");
     cboCityNames = comboBox("cboCityNames");
+    cboCityNames->setEditable(true);
+    cboCityNames->setInsertPolicy(QComboBox::NoInsert);
+    chkArea = checkBox("chkArea", "Area");
+    chkArea->setToolTip("Replace Optional City Selection with Area");
+    imgClearC = label("imgClearC", QString());
+    imgClearC->setPixmap(style()->standardIcon(QStyle::SP_LineEditClearButton).pixmap(16, 16));
+    imgClearC->setToolTip("Double-click to clear the City or Area");
+    imgClearC->installEventFilter(this);
     lblSort = label("lblContactSort", "Sort By:");
     cboContactSort = comboBox("cboContactSort");
+    for (const ContactSort& sort : ContactSorts()) cboContactSort->addItem(sort.text, sort.code);
     pbSearch0 = button("pbSearch(0)", "Search", icon::Search);
     pbNewContact = button("pbNewContact", "&Add a Contact", icon::NewContact);
     cmdImportC = button("cmdImportC", "Import Contacts");
     cmdImportC->hide();
+    cmdContactCSV = button("cmdContactCSV", "Extract List to CSV File");
+    cmdContactCSV->setEnabled(false);
+    fraPrintOptions = frame("fraOneOfMany(14)", "Print Options");
+    optPaper3 = option("optPaper(3)", "Plain Paper");
+    optPaper2 = option("optPaper(2)", "Letterhead");
+    optPaper3->setChecked(true);
+    cmdPrintGLc = button("cmdPrintGLc", "Print Guest List");
+    cmdPrintGLc->setToolTip("Will Print Guest List of Selected Contacts");
+    lblCountGL = label("lblCountGL", "0");
+    lblCountGL->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{optPaper2, optPaper3, cmdPrintGLc}) w->setEnabled(false);
     grdSearch0 = grid("grdSearch(0)");
+
+    mnuDialer = new QMenu("Dialer", this);
+    mnuDialer->setObjectName("mnuDialer");
+    mnuDialerCreateLogbook = mnuDialer->addAction("Create Logbook Entry");
+    mnuDialerCreateLogbook->setObjectName("mnuDialerCreateLogbook");
+    mnuDialerWebSite = mnuDialer->addAction("Launch Web Site");
+    mnuDialerWebSite->setObjectName("mnuDialerWebSite");
 
     // The select row: the prompt, then the entry box (or its combo) up to the check box.
     auto* selectRow = new QHBoxLayout;
@@ -59,13 +123,21 @@ ContactsPage::ContactsPage(frmSearch& owner) : MainTabPage(owner, "tabPageContac
     auto* choices = new QHBoxLayout;
     choices->addWidget(lblCity);
     choices->addWidget(cboCityNames, 1);
+    choices->addWidget(imgClearC);
+    choices->addWidget(chkArea);
     choices->addSpacing(12);
     choices->addWidget(lblSort);
     choices->addWidget(cboContactSort, 1);
 
+    auto* printLayout = new QHBoxLayout(fraPrintOptions);
+    printLayout->addWidget(optPaper3);
+    printLayout->addWidget(optPaper2);
+    printLayout->addWidget(cmdPrintGLc);
+
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(pbSearch0);
     buttons->addWidget(pbNewContact);
+    buttons->addWidget(cmdContactCSV);
     buttons->addWidget(cmdImportC);
     buttons->addStretch();
 
@@ -73,6 +145,7 @@ ContactsPage::ContactsPage(frmSearch& owner) : MainTabPage(owner, "tabPageContac
     left->addWidget(fraSelectBy);
     left->addLayout(selectRow);
     left->addLayout(choices);
+    left->addWidget(fraPrintOptions);
     auto* top = new QHBoxLayout;
     top->addLayout(left, 1);
     top->addLayout(buttons);
@@ -80,6 +153,18 @@ ContactsPage::ContactsPage(frmSearch& owner) : MainTabPage(owner, "tabPageContac
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grdSearch0, 1);
+
+    connect(cboContactSort, &QComboBox::activated, this, [this] { cboContactSort_Click(); });
+    connect(chkArea, &QCheckBox::clicked, this, [this] { chkArea_Click(); });
+    connect(chkStartWith, &QCheckBox::clicked, this, [this] { chkStartWith_Click(); });
+    connect(cboCityNames, &QComboBox::activated, this, [this] { cboCityNames_Click(); });
+    connect(txtSelect0, &QLineEdit::textEdited, this, [this] { txtSelect0_Change(); });
+    connect(cmdContactCSV, &QPushButton::clicked, this, [this] { cmdContactCSV_Click(); });
+    connect(cmdImportC, &QPushButton::clicked, this, [this] { cmdImportC_Click(); });
+    connect(cmdPrintGLc, &QPushButton::clicked, this, [this] { cmdPrintGLc_Click(); });
+    connect(mnuDialerCreateLogbook, &QAction::triggered, this, [this] { mnuDialerCreateLogbook_Click(grdSearch0->mouseRow()); });
+    connect(mnuDialerWebSite, &QAction::triggered, this, [this] { mnuDialerWebSite_Click(); });
+    InstallKeyPressFilter(cboCityNames, [this](int& key) { ComboTypeAhead(cboCityNames, key); });
 }
 
 void ContactsPage::Prepare() { form.setDefaultButton(pbSearch0); }
@@ -89,6 +174,260 @@ void ContactsPage::ApplyUser() {
     pbNewContact->show();
     // The contacts import is an administrator's, offered while the hotel system's export is there.
     cmdImportC->setVisible(user.IsAuthorized && FileExists(App().DatabaseFolder + "VI_Export.mdb"));
+    if (App().DatabaseReady && !user.CurrentConcierge.trimmed().isEmpty()) RefillPlaces();
+}
+
+bool ContactsPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imgClearC && event->type() == QEvent::MouseButtonDblClick) {
+        imgClearC_DblClick();
+        return true;
+    }
+    return MainTabPage::eventFilter(watched, event);
+}
+
+bool ContactsPage::mayUse(qint16 right, const QString& refusal) const {
+    const UserState& user = App().User;
+    if (user.IsAuthorized || user.IsRestricted || CheckSecurity("Contacts", right)) return true;
+    Ui().msgBox(refusal);
+    return false;
+}
+
+ContactCriteria ContactsPage::criteria() const {
+    ContactCriteria k;
+    k.type = form.ContactSelectBy;
+    k.text = txtSelect0->text();
+    k.startsWith = chkStartWith->isChecked();
+    if (cboSelect0->currentIndex() >= 0) k.keyword = cboSelect0->currentText();
+    if (cboCityNames->currentIndex() >= 0) k.place = cboCityNames->currentText();
+    k.area = chkArea->isChecked();
+    k.sort = form.ContactSortCode;
+    k.language = App().Options.CurrentLanguageID;
+    return k;
+}
+
+GuestListCriteria ContactsPage::guestListCriteria() const {
+    const ContactCriteria k = criteria();
+    return {k.keyword, k.place, k.area, k.language};
+}
+
+void ContactsPage::search() {
+    clsMousePtr hourglass;
+    const UserState& user = App().User;
+    form.lblContactID->setText("0");
+    if (!user.IsAuthorized && !user.IsRestricted && user.CurrentConcierge != "Guest Viewer" &&
+        !CheckSecurity("Contacts", 13)) {
+        Ui().msgBox("You are not authorized to Search for Contacts.");
+        return;
+    }
+    const bool noPlace = cboCityNames->currentIndex() == -1;
+    if (noPlace && form.ContactSelectBy == 14) {
+        const qint32 n = GetContactCount(App().Options.CurrentLanguageID);
+        if (n > 2000) {
+            Ui().msgBox(QStringLiteral("There are %1 entries in the Contact List\r meeting the selection requirements.\r "
+                                       "Please refine your selection criteria")
+                            .arg(n));
+            return;
+        }
+        if (n > 1000 && Ui().msgBox(QStringLiteral("There are %1 entries in the Contact\r List meeting the selection "
+                                                   "requirements.\r Shall we list them all?")
+                                        .arg(n),
+                                    vb::vbYesNo) != vb::vbYes)
+            return;
+    }
+    if (form.ContactSelectBy == 15 && noPlace)
+        form.SelectionDescription = QStringLiteral("Where All Open Table Restaurants Have Been Selected ");
+    grdSearch0->setRows(1);
+    const std::optional<ContactList> list = GetTheContactsSQL(criteria());
+    if (!list) {
+        if (form.ContactSelectBy >= 10 && form.ContactSelectBy <= 12) txtSelect0->setFocus();
+        return;
+    }
+    fillList(*list);
+}
+
+void ContactsPage::fillList(const ContactList& list) {
+    FlexGrid& grid = *grdSearch0;
+    grid.setRedraw(false);
+    grid.setRows(1);
+    grid.setTextMatrix(0, 5, list.column5Header);
+    const int count = int(list.rows.size());
+    grid.setRows(1 + count);
+    for (int i = 0; i < count; ++i) {
+        const ContactListRow& row = list.rows[size_t(i)];
+        for (int c = 0; c < ContactListRow::Columns; ++c) grid.setTextMatrix(i + 1, c, row.cells[size_t(c)]);
+        const QColor fore = row.foreColor < 0 ? QColor() : vb::colorFromNumber(row.foreColor);
+        const QColor back = vb::colorFromNumber(row.backColor);
+        for (int c = 0; c < ContactListRow::ColouredColumns; ++c) {
+            grid.setCellForeColor(i + 1, c, fore);
+            grid.setCellBackColor(i + 1, c, back);
+        }
+    }
+    grid.setRedraw(true);
+    App().User.SearchStatusTexts[0] = list.statusText;
+    cmdContactCSV->setEnabled(count > 0);
+    if (count > 0) {
+        grid.setRow(1);
+        grid.setCol(0);
+        grid.setRowSel(1);
+        grid.setColSel(grid.cols() - 1);
+    }
+    SetSearchStatus("0", false, [this](const QString& text) { form.showStatus(text); });
+}
+
+void ContactsPage::selectByChanged(int index) {
+    if (index < 10 || index > 15) return;
+    MainWindowLists::ClearCurrentList();
+    App().User.SearchStatusTexts[0] = QStringLiteral(" 0 Entries were selected.");
+    SetSearchStatus("0", false, [this](const QString& text) { form.showStatus(text); });
+    form.ContactSelectBy = index;
+    if (optAccess.count(index)) optAccess[index]->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{optPaper2, optPaper3, cmdPrintGLc}) w->setEnabled(false);
+    cboSelect0->hide();
+    chkStartWith->hide();
+    txtSelect0->clear();
+    txtSelect0->hide();
+    switch (index) {
+    case 10:
+    case 11:
+    case 12:
+        lblSelect0->setText(index == 10 ? "Enter Primary Name:" : index == 11 ? "Enter Contact Data:" : "Enter Address Data:");
+        chkStartWith->show();
+        txtSelect0->show();
+        txtSelect0->setFocus();
+        break;
+    case 13:
+        lblSelect0->setText("Select Search Keyword:");
+        cboSelect0->clear();
+        for (const KeywordItem& item : GetAllKeywords()) cboSelect0->addItem(item.keyword, item.id);
+        cboSelect0->setCurrentIndex(-1);
+        cboSelect0->show();
+        cboSelect0->setFocus();
+        for (QWidget* w : std::initializer_list<QWidget*>{optPaper2, optPaper3, cmdPrintGLc}) w->setEnabled(true);
+        break;
+    default:
+        lblSelect0->setText(QString());
+        break;
+    }
+}
+
+void ContactsPage::RefillPlaces() {
+    cboCityNames->clear();
+    if (chkArea->isChecked()) {
+        App().Handover.OtherDataType = QStringLiteral("Area");
+        try {
+            for (const OtherItem& item : OtherDataItems("Area", false, false)) cboCityNames->addItem(item.text, item.id);
+        } catch (const std::exception&) {
+            // The list stays as far as it was filled.
+        }
+    } else {
+        cboCityNames->addItems(GetCityNames());
+    }
+    cboCityNames->setCurrentIndex(-1);
+    cboCityNames->setEditText(QString());
+}
+
+void ContactsPage::cboContactSort_Click() {
+    if (form.IgnoreListEvents) return;
+    if (cboContactSort->currentIndex() < 0) cboContactSort->setCurrentIndex(0);
+    form.ContactSortCode = cboContactSort->currentData().toInt();
+    form.ContactSortText = cboContactSort->currentText();
+    if (grdSearch0->rows() < 2) return;
+    MainWindowLists::ClearCurrentList();
+    search();
+}
+
+void ContactsPage::chkArea_Click() {
+    lblCity->setText(chkArea->isChecked() ? "Area (Optional):" : "City (Optional):");
+    RefillPlaces();
+}
+
+void ContactsPage::chkStartWith_Click() { MainWindowLists::ClearCurrentList(); }
+
+void ContactsPage::cboCityNames_Click() { MainWindowLists::ClearCurrentList(); }
+
+void ContactsPage::txtSelect0_Change() {
+    if (App().Handover.CurrentListIndex == 3) return;
+    MainWindowLists::ClearCurrentList();
+    form.setDefaultButton(pbSearch0);
+}
+
+void ContactsPage::imgClearC_DblClick() {
+    cboCityNames->setCurrentIndex(-1);
+    cboCityNames->setEditText(QString());
+}
+
+void ContactsPage::cmdContactCSV_Click() {
+    if (!mayUse(3, "You are not authorized to Extract Contacts to CSV File.")) return;
+    if (grdSearch0->rows() < 2) {
+        Ui().msgBox("Please select some contacts first.  Then create the extract file.");
+        return;
+    }
+    if (!CreateCSVFile(*grdSearch0, 13, kCsvFile)) return;
+    const QString path = App().WorkFolder + kCsvFile;
+    if (OpenWithShell(path) > 0) Ui().msgBox("The file: " + path + " has been created.");
+}
+
+void ContactsPage::cmdImportC_Click() {
+    if (!mayUse(2, "You are not authorized to Import Contacts.")) return;
+    if (Ui().msgBox("Do you wish to process the Contacts Import?", vb::vbYesNo) != vb::vbYes) return;
+    {
+        clsMousePtr hourglass;
+        WaitForProcessToEnd(App().DatabaseFolder + "ImportC.exe");
+    }
+    cmdImportC->hide();
+}
+
+void ContactsPage::cmdPrintGLc_Click() {
+    if (!mayUse(4, "You are not authorized to Print the Contact Guest List.")) return;
+    if (cboSelect0->currentIndex() < 0) {
+        Ui().msgBox("Please select the category you wish to print.  Thank you.");
+    } else if (!m_printing) {
+        m_printing = true;
+        lblCountGL->setText("0");
+        const qint32 count = CountGLContacts(guestListCriteria());
+        if (count <= 0) {
+            Ui().msgBox("No Contact Information Found Meeting the Selected Criteria.\r"
+                        "To qualify for printing on the Guest List the contacts\r"
+                        "must have the 'Print on Guest List' box checked.\r"
+                        "Thank you.");
+        } else {
+            lblCountGL->setText(QString::number(count));
+            PrintRequest& print = App().Print;
+            print.ReportCaption = QStringLiteral("Guest Contact List");
+            print.ReportName = QStringLiteral("PrintContactGL");
+            print.PrintSourceForm = &form;
+            Launcher::showModal(optPaper3->isChecked() ? "frmPrintObj" : "frmPrintLH", {&form, {}});
+        }
+        m_printing = false;
+    }
+    stampActivity();
+}
+
+void ContactsPage::mnuDialerCreateLogbook_Click(int row) {
+    if (m_creatingEntry || row < 1 || row >= grdSearch0->rows()) return;
+    m_creatingEntry = true;
+    App().Handover.CurrentContactID = grdSearch0->textMatrix(row, 8).toInt();
+    // A new entry of the current logbook for that contact.
+    App().Handover.LogbookArchive = false;
+    form.tabPageLogbook->ShowWhich();
+    Launcher::showModal("frmLogbook", {&form, QVariant::fromValue(LogbookOpenRequest{})});
+    m_creatingEntry = false;
+}
+
+bool ContactsPage::rowHasWebSite(int row) const {
+    if (row < 1 || row >= grdSearch0->rows()) return false;
+    return !CheckForWebSite(grdSearch0->textMatrix(row, 8).toInt()).trimmed().isEmpty();
+}
+
+void ContactsPage::mnuDialerWebSite_Click() {
+    if (m_openingWebSite) return;
+    m_openingWebSite = true;
+    const int row = grdSearch0->row();
+    if (row >= 1 && row < grdSearch0->rows()) {
+        const QString link = CheckForWebSite(grdSearch0->textMatrix(row, 8).toInt());
+        if (!link.trimmed().isEmpty()) OpenStoredLink(link);
+    }
+    m_openingWebSite = false;
 }
 
 } // namespace brv

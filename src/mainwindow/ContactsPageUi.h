@@ -1,12 +1,27 @@
 // The Contacts tab: the contact list with its "Select by" options, the select row, the city
-// and sort choices, the search and add buttons and the contacts import button.
+// or area filter, the sort order, the search and add buttons, the CSV extract, the contacts
+// import, the printed guest list of a keyword and the two items of the list's "Dialer" menu.
+// The page offers the contact branches of the main window's search and "Select by" handling
+// (search(), selectByChanged()).
 #pragma once
+#include "contacts/ContactSearch.h"
+#include "contacts/GuestList.h"
 #include "mainwindow/MainTabPageUi.h"
 
 #include <array>
 #include <map>
 
+class QAction;
+class QMenu;
+
 namespace brv {
+
+// The sort orders of the contact list: the list's text and the code the search orders by.
+struct ContactSort {
+    QString text;
+    int code;
+};
+const std::vector<ContactSort>& ContactSorts();
 
 class ContactsPage : public MainTabPage {
     Q_OBJECT
@@ -19,17 +34,65 @@ public:
     QLineEdit* txtSelect0;
     QCheckBox* chkStartWith;
     QComboBox* cboSelect0;
-    QLabel* lblCity;
+    QLabel* lblCity;                       // lblCaption(108): "City (Optional):" or "Area (Optional):"
     QComboBox* cboCityNames;
+    QCheckBox* chkArea;
+    QLabel* imgClearC;                     // a double-click clears the city or area
     QLabel* lblSort;
     QComboBox* cboContactSort;
     QPushButton* pbSearch0;
     QPushButton* pbNewContact;             // the list's add button, cmdAdd(0)
     QPushButton* cmdImportC;               // imports the contacts of a hotel-system export
+    QPushButton* cmdContactCSV;            // fraOneOfMany(16)
+    QGroupBox* fraPrintOptions;            // fraOneOfMany(14)
+    QRadioButton* optPaper3;               // "Plain Paper"
+    QRadioButton* optPaper2;               // "Letterhead"
+    QPushButton* cmdPrintGLc;
+    QLabel* lblCountGL;
     FlexGrid* grdSearch0;
+    QMenu* mnuDialer;                      // the list's context menu of a contact row
+    QAction* mnuDialerCreateLogbook;
+    QAction* mnuDialerWebSite;
 
     void Prepare() override;
     void ApplyUser() override;
+
+    // The contact branch of the main window's search: the search right, the count guard of
+    // an unfiltered list, the search of the tab's criteria and the list it fills.
+    void search();
+    // The contact branch of the "Select by" options (10 to 15).
+    void selectByChanged(int index);
+    // The criteria of the tab's controls, and those of its guest list.
+    ContactCriteria criteria() const;
+    GuestListCriteria guestListCriteria() const;
+    // Fills the city or area box by the "Area" switch.
+    void RefillPlaces();
+
+    void cboContactSort_Click();
+    void chkArea_Click();
+    void chkStartWith_Click();
+    void cboCityNames_Click();
+    void txtSelect0_Change();
+    void imgClearC_DblClick();
+    void cmdContactCSV_Click();
+    void cmdImportC_Click();
+    void cmdPrintGLc_Click();
+    // The dialer's items: a new logbook entry for the contact of a list row (the row under the
+    // mouse), and the web site of the current row's contact.
+    void mnuDialerCreateLogbook_Click(int row);
+    void mnuDialerWebSite_Click();
+    // Whether the contact of a list row has a web site (the menu offers the item only then).
+    bool rowHasWebSite(int row) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fillList(const ContactList& list);
+    bool mayUse(qint16 right, const QString& refusal) const;
+    bool m_printing = false;
+    bool m_creatingEntry = false;
+    bool m_openingWebSite = false;
 };
 
 } // namespace brv

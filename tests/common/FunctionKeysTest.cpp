@@ -74,9 +74,9 @@ TEST_F(KeysTest, FunctionKeysOpenTheirWindowsModally) {
         ASSERT_FALSE(ui->modalsShown.empty());
         EXPECT_EQ(ui->modalsShown.back(), c.modal);
     }
-    // The finders and the print preview belong to other windows; until they are installed
-    // their keys do nothing more than the stamp.
-    for (int key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7}) {
+    // The staff and profile finders belong to other windows; until they are installed their
+    // keys do nothing more than the stamp (F6, the contact picker, is the contacts' own).
+    for (int key : {Qt::Key_F5, Qt::Key_F7}) {
         int code = key;
         HandleFunctionKeys(code, &window);
     }

@@ -1,0 +1,208 @@
+#include "contacts/ContactSearch.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/Options.h"
+#include "contacts/ContactsConnection.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+
+#include <QLocale>
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+const QString kEnterWarning = QStringLiteral("Please enter the information you wish to use to filter your selections.");
+
+// The order of each sort code; the ContactID last keeps equal rows in one order on every engine.
+QString orderFor(int sort) {
+    switch (sort) {
+    case 11: return "ContactName";
+    case 12: return "Proximity";
+    case 13: return "KeywordSet";
+    case 14: return "Rating DESC, ContactName";
+    case 15: return "City, ContactName";
+    case 16: return "Address, ContactName";
+    case 17: return "UpdateDate, ContactName";
+    default: return "Ranking, ContactName";
+    }
+}
+
+bool flag(const db::Row& row, const QString& column) { return !row.isNull(column) && row.boolean(column); }
+QString intText(const db::Row& row, const QString& column) {
+    return row.isNull(column) ? QString() : QString::number(row.int32(column));
+}
+
+bool mayListPrivate() { return App().User.IsAuthorized; }
+
+// The name with the partner mark when partner restaurants are shown.
+QString listedName(const db::Row& row, bool openTable) {
+    QString name = row.text("ContactName");
+    if (openTable && !row.isNull("OTRestaurantID") && row.int32("OTRestaurantID") > 0) name += " (OT)";
+    return name;
+}
+
+// The colour of colour-coded contacts, read once per list.
+class ColourCode {
+public:
+    qint64 foreColor(bool closed, bool colourCoded) {
+        if (closed) return 255;
+        if (!colourCoded) return -1;
+        if (!m_colour) {
+            const QString text = GetOptionString("ColorProfile").left(10).trimmed();
+            if (!vb::isNumeric(text)) throw ProcError(13, QStringLiteral("Type mismatch"));
+            m_colour = qint64(vb::val(text));
+        }
+        return *m_colour;
+    }
+
+private:
+    std::optional<qint64> m_colour;
+};
+
+} // namespace
+
+qint64 ContactForeColor(bool closed, bool colourCoded) { return ColourCode().foreColor(closed, colourCoded); }
+
+std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& k) {
+    try {
+        const bool openTable = GetOptionBoolean("OpenTable");
+        db::Connection& c = ContactsConnection();
+        db::Where where(c.engine());
+        static const QHash<int, QString> textColumns{{10, "ContactName"}, {11, "NickName"}, {12, "Address"}};
+        if (textColumns.contains(k.type)) {
+            if (k.text.trimmed().isEmpty()) {
+                Ui().msgBox(kEnterWarning, vb::vbExclamation);
+                return std::nullopt;
+            }
+            const QString& column = textColumns[k.type];
+            if (k.startsWith)
+                where.add(column + " LIKE ?" + db::kLikeEscape, {db::likePattern(k.text) + "%"});
+            else
+                where.contains(column, k.text);
+        } else if (k.type == 13) {
+            if (k.keyword.trimmed().isEmpty()) {
+                Ui().msgBox(kEnterWarning, vb::vbExclamation);
+                return std::nullopt;
+            }
+            where.contains("KeywordSet", k.keyword);
+        } else if (k.type == 15) {
+            where.add("OTRestaurantID > 0");
+        }
+        if (!k.place.isEmpty()) where.equals(k.area ? "DocumentLink" : "City", k.place);
+        where.equals("CommissionType", QString::number(k.language));
+
+        ContactList list;
+        list.column5Header = k.sort == 17 ? "Last Updated" : "Proximity";
+        const auto rows = c.select("SELECT * FROM Contact" + where.clause() + " ORDER BY " + orderFor(k.sort) + ", ContactID",
+                                   where.params());
+        const bool crossStreets = GetOptionBoolean("CrossStreets");
+        const GridColorSet& colors = App().Options.GridColors;
+        ColourCode colourCode;
+        for (const auto& row : rows) {
+            if (flag(row, "PublicPrivate") && !mayListPrivate()) continue;
+            ContactListRow r;
+            r.contactId = row.int32("ContactID");
+            const QDate updated = vb::parseDateText(row.text("UpdateDate"));
+            r.cells = {listedName(row, openTable),
+                       row.text("NickName"),
+                       row.text("Address"),
+                       crossStreets ? row.text("CrossStreets") : row.text("City"),
+                       row.text("KeywordSet"),
+                       k.sort == 17 ? (updated.isValid() ? QLocale::system().toString(updated, QLocale::ShortFormat) : QString())
+                                    : row.text("Proximity"),
+                       intText(row, "Rating"),
+                       QString(),
+                       QString::number(r.contactId),
+                       row.text("Affiliation"),
+                       row.text("CrossStreets"),
+                       updated.isValid() ? vb::dateText(updated) : QString(),
+                       row.text("State"),
+                       row.text("PostalCode")};
+            // Grid row n (the first contact is row 1) takes the first colour on even rows.
+            const int gridRow = int(list.rows.size()) + 1;
+            r.backColor = gridRow % 2 == 0 ? colors.GridSearchAltColor1 : colors.GridSearchAltColor2;
+            r.foreColor = colourCode.foreColor(flag(row, "IsClosed"), flag(row, "IsReserved"));
+            list.rows.push_back(std::move(r));
+        }
+        list.statusText = list.rows.empty()
+                              ? QStringLiteral("0 Entries were selected")
+                              : vb::formatNumber(double(list.rows.size()), "###,##0") + " Entries were selected";
+        return list;
+    } catch (const std::exception& e) {
+        ShowProcedureError("GetTheContactsSQL", kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+QStringList GetCityNames() {
+    QStringList cities;
+    try {
+        const auto rows = ContactsConnection().select("SELECT DISTINCT City FROM Contact ORDER BY City");
+        for (const auto& row : rows) {
+            const QString city = row.text("City");
+            if (!city.trimmed().isEmpty()) cities << city;
+        }
+    } catch (const std::exception& e) {
+        ShowModuleError("GetCityNames", kModule, asProcError(e));
+    }
+    return cities;
+}
+
+std::optional<ContactCriterion> BuildWhereGetContact(int kind, const QString& boxText, const std::optional<QString>& keyword,
+                                                     QString* cleanedText) {
+    static const char* const heads[] = {"ContactName", "Address", "KeywordSet"};
+    if (kind < 0 || kind > 2) return ContactCriterion{};
+    if (kind == 2) {
+        if (!keyword) {
+            Ui().msgBox("Please select the keyword you wish to use to filter your selections.", vb::vbExclamation);
+            return std::nullopt;
+        }
+        return ContactCriterion{heads[kind], *keyword};
+    }
+    if (boxText.trimmed().isEmpty()) {
+        Ui().msgBox(kEnterWarning, vb::vbExclamation);
+        return std::nullopt;
+    }
+    // The box's text as the desk cleans typed text, its apostrophes as typed.
+    QString cleaned = boxText.trimmed();
+    cleaned.replace('|', '!');
+    cleaned.replace('&', QStringLiteral("and"));
+    if (cleanedText) *cleanedText = cleaned;
+    return ContactCriterion{heads[kind], cleaned};
+}
+
+std::vector<PickerRow> GetTheContactsB(const ContactCriterion& criterion, qint32 language) {
+    std::vector<PickerRow> list;
+    try {
+        const bool openTable = GetOptionBoolean("OpenTable");
+        db::Connection& c = ContactsConnection();
+        db::Where where(c.engine());
+        where.equals("CommissionType", QString::number(language));
+        static const QStringList columns{"ContactName", "Address", "KeywordSet"};
+        if (columns.contains(criterion.column) && !criterion.text.isEmpty()) where.contains(criterion.column, criterion.text);
+        const auto rows = c.select("SELECT ContactID, OTRestaurantID, PublicPrivate, ContactName, NickName, Address, City, "
+                                   "KeywordSet, CrossStreets, IsReserved, IsClosed FROM Contact" +
+                                       where.clause() + " ORDER BY Ranking, ContactName, ContactID",
+                                   where.params());
+        const bool crossStreets = GetOptionBoolean("CrossStreets");
+        ColourCode colourCode;
+        for (const auto& row : rows) {
+            if (flag(row, "PublicPrivate") && !mayListPrivate()) continue;
+            PickerRow r;
+            r.contactId = row.int32("ContactID");
+            r.cells = {listedName(row, openTable), row.text("NickName"), row.text("Address"),
+                       crossStreets ? row.text("CrossStreets") : row.text("City"), row.text("KeywordSet"), QString(),
+                       QString::number(r.contactId), intText(row, "OTRestaurantID")};
+            r.foreColor = colourCode.foreColor(flag(row, "IsClosed"), flag(row, "IsReserved"));
+            list.push_back(std::move(r));
+        }
+    } catch (const std::exception& e) {
+        ShowModuleError("GetTheContactsB", kModule, asProcError(e));
+    }
+    return list;
+}
+
+} // namespace brv

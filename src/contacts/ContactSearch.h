@@ -1,0 +1,85 @@
+// The contact search of the main window's contacts tab, the city list, and the picker's
+// search: the contacts of one language that meet the criteria, private contacts only for
+// administrators, on the contacts database.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace brv {
+
+// The tab's criteria. Search type: 10 name, 11 contact data, 12 address (text; starts with
+// or contains), 13 keyword, 14 none, 15 partner restaurants. Place: a city, or an area when
+// `area` is set; empty for none. Sort codes 10 to 17.
+struct ContactCriteria {
+    int type = 10;
+    QString text;              // as typed: blanks at either end are part of the search
+    bool startsWith = false;
+    QString keyword;
+    QString place;
+    bool area = false;
+    int sort = 10;
+    qint32 language = 0;
+};
+
+// One listed contact: the fourteen cells of the contact grid and its colours (colour
+// numbers; -1 the window-text colour).
+struct ContactListRow {
+    static constexpr int Columns = 14;
+    static constexpr int ColouredColumns = 8;
+    std::array<QString, Columns> cells;
+    qint32 contactId = 0;
+    qint64 foreColor = -1;
+    qint64 backColor = 0;
+};
+
+struct ContactList {
+    std::vector<ContactListRow> rows;
+    QString statusText;          // "0 Entries were selected", "1,234 Entries were selected"
+    QString column5Header;       // "Proximity", or "Last Updated" for sort 17
+};
+
+// Runs the search. Nothing when a criterion is missing (the warning was shown) or after the
+// failure was shown.
+std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& criteria);
+// The distinct non-blank cities of every contact in name order; errors show their box.
+QStringList GetCityNames();
+
+// A picker's criterion: contacts whose column holds the text. Bound, never part of the
+// statement.
+struct ContactCriterion {
+    QString column;   // "ContactName", "Address" or "KeywordSet"
+    QString text;
+};
+// The criterion for the picker's "Select by" kind (0 name, 1 address, 2 keyword) with the
+// box text (cleaned: trimmed, "|" as "!", "&" as "and", apostrophes as typed) or the chosen
+// keyword. Nothing after the warning of a missing entry; `cleanedText` receives the text to
+// put back into the box. Another kind gives an empty criterion (every contact).
+std::optional<ContactCriterion> BuildWhereGetContact(int kind, const QString& boxText, const std::optional<QString>& keyword,
+                                                     QString* cleanedText = nullptr);
+// The same for the interface options window's restaurant search.
+inline std::optional<ContactCriterion> BuildWhereInterface(int kind, const QString& boxText,
+                                                           const std::optional<QString>& keyword,
+                                                           QString* cleanedText = nullptr) {
+    return BuildWhereGetContact(kind, boxText, keyword, cleanedText);
+}
+
+// One row of the picker's grid: eight cells and the text colour.
+struct PickerRow {
+    static constexpr int Columns = 8;
+    std::array<QString, Columns> cells;
+    qint32 contactId = 0;
+    qint64 foreColor = -1;
+};
+// The contacts of the language meeting the criterion (empty column: all), by ranking and
+// name. Errors show their box; the rows read so far come back.
+std::vector<PickerRow> GetTheContactsB(const ContactCriterion& criterion, qint32 language);
+
+// The text colour of a listed contact: red when closed, the colour-code colour when
+// colour-coded, else -1 (the window-text colour).
+qint64 ContactForeColor(bool closed, bool colourCoded);
+
+} // namespace brv

@@ -1,0 +1,226 @@
+#include "contacts/frmGetContact.h"
+
+#include "app/AppState.h"
+#include "app/Options.h"
+#include "common/modCommonKeys.h"
+#include "contacts/ContactSearch.h"
+#include "contacts/Keywords.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "security/Rights.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace brv {
+
+namespace {
+
+void stampActivity() { App().LastActivityTime = Clock::now(); }
+
+const std::pair<const char*, int> kColumns[] = {{"Primary Name", 3000}, {"Contact Data", 1980}, {"Address", 1980},
+                                                {"City", 1380},         {"Keyword Set", 2610},  {"", 245},
+                                                {"0", 0},               {"0", 0}};
+
+} // namespace
+
+frmGetContact::frmGetContact(QWidget* parent, const QString& searchText) : QDialog(parent), m_searchText(searchText) {
+    setObjectName("frmGetContact");
+    setWindowTitle("Select Contact to Display");
+    resize(920, 480);
+
+    auto* frame = new QGroupBox("Select by", this);
+    frame->setObjectName("fraSelectBy");
+    auto* frameLayout = new QHBoxLayout(frame);
+    const char* const captions[] = {"Primary Name", "Address", "Keyword"};
+    for (int i = 0; i < 3; ++i) {
+        optAccess[size_t(i)] = new QRadioButton(captions[i], frame);
+        optAccess[size_t(i)]->setObjectName(QStringLiteral("optAccess(%1)").arg(i));
+        frameLayout->addWidget(optAccess[size_t(i)]);
+        connect(optAccess[size_t(i)], &QRadioButton::clicked, this, [this, i] { optAccess_Click(i); });
+    }
+    optAccess[0]->setChecked(true);
+
+    lblSelect0 = new QLabel("Enter Primary Name:", this);
+    lblSelect0->setObjectName("lblSelect(0)");
+    txtSelect0 = new QLineEdit(this);
+    txtSelect0->setObjectName("txtSelect(0)");
+    cboSelect0 = new QComboBox(this);
+    cboSelect0->setObjectName("cboSelect(0)");
+    cboSelect0->setEditable(true);
+    cboSelect0->setInsertPolicy(QComboBox::NoInsert);
+    cboSelect0->hide();
+    InstallKeyPressFilter(cboSelect0, [this](int& key) { ComboTypeAhead(cboSelect0, key); });
+    cmdGetData = new QPushButton("&Search", this);
+    cmdGetData->setObjectName("cmdGetData");
+    cmdGetData->setDefault(true);
+    cmdClose = new QPushButton("&Close", this);
+    cmdClose->setObjectName("cmdClose");
+    cmdClose->setAutoDefault(false);
+    lblContactID = new QLabel("0", this);
+    lblContactID->setObjectName("lblContactID");
+    lblContactID->hide();
+    grdSearch = new FlexGrid(this);
+    grdSearch->setObjectName("grdSearch");
+    grdSearch->installEventFilter(this);
+    for (QWidget* child : grdSearch->findChildren<QWidget*>()) child->installEventFilter(this);
+
+    auto* entry = new QHBoxLayout;
+    entry->addWidget(lblSelect0);
+    entry->addWidget(txtSelect0, 1);
+    entry->addWidget(cboSelect0, 1);
+    entry->addWidget(cmdGetData);
+    entry->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(entry);
+    layout->addWidget(grdSearch, 1);
+
+    connect(cmdGetData, &QPushButton::clicked, this, &frmGetContact::cmdGetData_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmGetContact::cmdClose_Click);
+    connect(grdSearch, &FlexGrid::doubleClicked, this, &frmGetContact::grdSearch_Pick);
+
+    // Load: at the top left, searching by name, nothing picked yet.
+    move(0, 0);
+    App().Handover.CurrentContactID = 0;
+    FormatGrid();
+}
+
+void frmGetContact::FormatGrid() {
+    grdSearch->setRows(1);
+    grdSearch->setCols(8);
+    int total = 0;
+    for (const auto& [heading, width] : kColumns) total += width;
+    for (int c = 0; c < 8; ++c) {
+        grdSearch->setTextMatrix(0, c, kColumns[c].first);
+        grdSearch->setColWidth(c, kColumns[c].second);
+        grdSearch->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+        m_shares[size_t(c)] = double(kColumns[c].second) / total;
+    }
+    if (GetOptionBoolean("CrossStreets")) grdSearch->setTextMatrix(0, 3, "Cross Streets");
+}
+
+void frmGetContact::fitColumns() {
+    const int width = grdSearch->width() * FlexGrid::TwipsPerPixel - 2 * 15 * 20;
+    if (width <= 0) return;
+    for (int c = 0; c < 8; ++c) {
+        const int twips = int(std::lround(width * m_shares[size_t(c)]));
+        if (twips > 0) grdSearch->setColWidth(c, twips);
+    }
+}
+
+void frmGetContact::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    fitColumns();
+}
+
+void frmGetContact::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+void frmGetContact::Form_Activate() {
+    if (m_activated) return;
+    m_activated = true;
+    if (m_searchText.trimmed().isEmpty()) return;
+    txtSelect0->setText(m_searchText);
+    cmdGetData_Click();
+}
+
+void frmGetContact::optAccess_Click(int index) {
+    if (index < 0 || index > 2) return;
+    m_mode = index;
+    optAccess[size_t(index)]->setChecked(true);
+    txtSelect0->clear();
+    txtSelect0->hide();
+    cboSelect0->clear();
+    cboSelect0->hide();
+    static const char* const prompts[] = {"Enter Primary Name:", "Enter Address Data:", "Select Keyword:"};
+    lblSelect0->setText(prompts[index]);
+    if (index < 2) {
+        txtSelect0->show();
+        txtSelect0->setFocus();
+        return;
+    }
+    for (const KeywordItem& item : GetAllKeywords()) cboSelect0->addItem(item.keyword, item.id);
+    cboSelect0->setCurrentIndex(-1);
+    cboSelect0->show();
+    cboSelect0->setFocus();
+}
+
+void frmGetContact::cmdGetData_Click() {
+    lblContactID->setText("0");
+    const UserState& user = App().User;
+    if (!user.IsAuthorized && user.CurrentConcierge != "Guest Viewer" && !CheckSecurity("Contacts", 13)) {
+        Ui().msgBox("You are not authorized to Search for Contacts.");
+        return;
+    }
+    std::optional<QString> keyword;
+    if (cboSelect0->currentIndex() >= 0) keyword = cboSelect0->currentText();
+    QString cleaned;
+    const auto criterion = BuildWhereGetContact(m_mode, txtSelect0->text(), keyword, &cleaned);
+    if (!criterion) {
+        (m_mode == 2 ? static_cast<QWidget*>(cboSelect0) : txtSelect0)->setFocus();
+        stampActivity();
+        return;
+    }
+    if (m_mode < 2) txtSelect0->setText(cleaned);
+    const std::vector<PickerRow> rows = GetTheContactsB(*criterion, App().Options.CurrentLanguageID);
+    grdSearch->setRedraw(false);
+    grdSearch->setRows(1);
+    grdSearch->setRows(1 + int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const PickerRow& row = rows[size_t(i)];
+        for (int c = 0; c < PickerRow::Columns; ++c) grdSearch->setTextMatrix(i + 1, c, row.cells[size_t(c)]);
+        const QColor fore = row.foreColor < 0 ? QColor() : vb::colorFromNumber(row.foreColor);
+        for (int c = 0; c <= 5; ++c) grdSearch->setCellForeColor(i + 1, c, fore);
+    }
+    grdSearch->setRedraw(true);
+    if (!rows.empty()) {
+        grdSearch->setRow(1);
+        grdSearch->setCol(0);
+        grdSearch->setRowSel(1);
+        grdSearch->setColSel(7);
+        grdSearch->setHighLight(true);
+        grdSearch->setFocus();
+    }
+    stampActivity();
+}
+
+void frmGetContact::grdSearch_Pick() {
+    if (m_picking) return;
+    m_picking = true;
+    const int r = grdSearch->row();
+    if (r > 0 && grdSearch->rows() > 1) {
+        App().Handover.CurrentContactID = grdSearch->textMatrix(r, 6).toInt();
+        accept();
+    }
+    m_picking = false;
+}
+
+void frmGetContact::cmdClose_Click() {
+    stampActivity();
+    reject();
+}
+
+bool frmGetContact::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Control) {
+            grdSearch_Pick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace brv
