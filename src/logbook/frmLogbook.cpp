@@ -278,7 +278,9 @@ void frmLogbook::buildWindow() {
     // The next commands of the window (stepping, print, e-mail, links, cloning, deleting,
     // messages) are offered once they are wired.
     for (QWidget* w : {static_cast<QWidget*>(imgNext[0]), static_cast<QWidget*>(imgNext[1]), static_cast<QWidget*>(imgPrint[0]),
-                       static_cast<QWidget*>(imgCorrespondence), static_cast<QWidget*>(imgReminder)})
+                       static_cast<QWidget*>(imgCorrespondence), static_cast<QWidget*>(imgReminder),
+                       static_cast<QWidget*>(cmdShowProfile), static_cast<QWidget*>(picShowProfile),
+                       static_cast<QWidget*>(cmdSpellCheck), static_cast<QWidget*>(imgLogo), static_cast<QWidget*>(cmdOther)})
         w->setEnabled(false);
 
     lblLogBookID = hiddenLabel(this, "lblLogBookID", "0");
@@ -303,6 +305,15 @@ void frmLogbook::buildWindow() {
     auto* side = new QWidget(this);
     auto* sideLayout = new QVBoxLayout(side);
     sideLayout->setContentsMargins(0, 0, 0, 0);
+    // The type and profile panes share one place; the data-entry panel, the contact pane and
+    // the summary stand over them while any of them shows.
+    auto* stackHost = new QWidget(side);
+    auto* stack = new QGridLayout(stackHost);
+    stack->setContentsMargins(0, 0, 0, 0);
+    m_overlay = new QWidget(stackHost);
+    m_overlay->setAutoFillBackground(true);
+    auto* overlayLayout = new QVBoxLayout(m_overlay);
+    overlayLayout->setContentsMargins(0, 0, 0, 0);
 
     // Type pane.
     picFrame[0] = named(new QWidget(side), "picFrame(0)");
@@ -330,7 +341,7 @@ void frmLogbook::buildWindow() {
         l->addWidget(grdDocument);
         l->addWidget(cmdDocLink, 0, Qt::AlignRight);
     }
-    sideLayout->addWidget(picFrame[0]);
+    stack->addWidget(picFrame[0], 0, 0);
 
     // Profile pane.
     picFrame[1] = named(new QWidget(side), "picFrame(1)");
@@ -362,7 +373,7 @@ void frmLogbook::buildWindow() {
         cmdEdit->setEnabled(false);
     }
     picFrame[1]->hide();
-    sideLayout->addWidget(picFrame[1]);
+    stack->addWidget(picFrame[1], 0, 0);
 
     // Data-entry panel.
     picFrame[2] = named(new QWidget(side), "picFrame(2)");
@@ -430,6 +441,7 @@ void frmLogbook::buildWindow() {
                            static_cast<QWidget*>(imgOpenTable)})
             w->hide();
         for (int i = 1; i <= 3; ++i) imgPrint[size_t(i)]->setEnabled(false);
+        imgContact->setVisible(Launcher::has(QStringLiteral("frmGetContact")));
         auto* options = new QHBoxLayout;
         options->addWidget(cboLanguage);
         for (QCheckBox* b : {chkUseLHLogo, chkNoPreview, chkEmail, chkFontPlus}) options->addWidget(b);
@@ -446,7 +458,7 @@ void frmLogbook::buildWindow() {
         l->addLayout(buttons);
     }
     picFrame[2]->hide();
-    sideLayout->addWidget(picFrame[2]);
+    overlayLayout->addWidget(picFrame[2]);
 
     // Summary pane.
     picFrame[3] = named(new QWidget(side), "picFrame(3)");
@@ -472,7 +484,7 @@ void frmLogbook::buildWindow() {
         add("On Hold:", lblOnHoldState, "lblOnHoldState");
     }
     picFrame[3]->hide();
-    sideLayout->addWidget(picFrame[3]);
+    overlayLayout->addWidget(picFrame[3]);
 
     // Contact pane.
     picContactFrame = named(new QWidget(side), "picContactFrame");
@@ -500,7 +512,7 @@ void frmLogbook::buildWindow() {
         l->addLayout(line);
     }
     picContactFrame->hide();
-    sideLayout->addWidget(picContactFrame);
+    overlayLayout->addWidget(picContactFrame);
 
     // Dated status messages.
     picTNotes = named(new QWidget(side), "picTNotes");
@@ -516,7 +528,11 @@ void frmLogbook::buildWindow() {
     }
     picTNotes->hide();
     sideLayout->addWidget(picTNotes);
-    sideLayout->addStretch();
+    overlayLayout->addStretch();
+    stack->addWidget(m_overlay, 0, 0);
+    m_overlay->hide();
+    for (QWidget* w : {picFrame[2], picFrame[3], picContactFrame}) w->installEventFilter(this);
+    sideLayout->addWidget(stackHost, 1);
     outer->addWidget(side, 2);
 
     // Handlers.
@@ -596,6 +612,19 @@ void frmLogbook::Form_Load() {
 
         selectOpeningMode();
 
+        // The arrows follow the opener's list: next hidden on its last row, previous on its first.
+        const QString opener = m_request.opener;
+        const int list = App().Handover.CurrentListIndex;
+        if (opener == QLatin1String("OpenedFromMessageList") || opener == QLatin1String("OpenedFromTimedServices") ||
+            opener == QLatin1String("OpenedFromMessenger") || (opener.isEmpty() && list == 0) ||
+            m_request.stepIndex < 0) {
+            imgNext[0]->hide();
+            imgNext[1]->hide();
+        } else {
+            imgNext[0]->setVisible(m_request.stepIndex + 1 < m_request.stepIds.size());
+            imgNext[1]->setVisible(m_request.stepIndex > 0);
+        }
+
         if (lblLogBookID->text() == QLatin1String("0")) cmdCloneEntry->hide();
         DataChanged = false;
         SetDisplayOptions();
@@ -620,7 +649,7 @@ void frmLogbook::Form_Load() {
             lblArchived->show();
         } else {
             imgReminder->show();
-            imgResCheck->setVisible(App().Handover.CurrentListIndex != 4);
+            imgResCheck->setVisible(App().Handover.CurrentListIndex != 4 && Launcher::has(QStringLiteral("frmReservation")));
             imgCorrespondence->show();
             for (QWidget* w : {static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(cmdDelete),
                                static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1]),
@@ -783,6 +812,10 @@ void frmLogbook::fillFromEntry(const LogbookEntry& e) {
     imgMap->hide();
     lblProfiled->setVisible(e.ProfileID > 0);
     lblcboType->setText(e.EntryType);
+    // A category the user's list does not hold leaves no selection (not the last entry's).
+    cboTypes->setCurrentIndex(-1);
+    cboTypes->setEditText(QString());
+    lblLogTypeID->setText(QStringLiteral("0"));
     selectCategoryByName(e.EntryType);
     lblGroupID->setText(QString::number(e.GroupID));
     cboGroup->setCurrentIndex(e.GroupID > 0 ? cboGroup->findData(e.GroupID) : -1);
@@ -1684,7 +1717,7 @@ void frmLogbook::LoadDEFromText() {
             imgContact->hide();
         } else {
             imgOpenTable->hide();
-            imgContact->show();
+            imgContact->setVisible(Launcher::has(QStringLiteral("frmGetContact")));
         }
         DEBlockLength = read.blockLength;
         DETailLength = read.tailLength;
@@ -2058,6 +2091,12 @@ void frmLogbook::txtSelect_KeyDown(int index, int keyCode) {
 
 bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if ((type == QEvent::ShowToParent || type == QEvent::HideToParent) &&
+        (watched == picFrame[2] || watched == picFrame[3] || watched == picContactFrame))
+    {
+        m_overlay->setVisible(shown(picFrame[2]) || shown(picFrame[3]) || shown(picContactFrame));
+        m_overlay->raise();
+    }
     if (watched == txtDescription && type == QEvent::FocusIn) {
         txtDescription_GotFocus();
     } else if (watched == txtReferTime && type == QEvent::FocusOut) {

@@ -210,6 +210,7 @@ protected:
 
 private:
     LogbookOpenRequest m_request;
+    QWidget* m_overlay = nullptr; // holds the panel, the summary and the contact pane
     bool m_closing = false;
     bool m_loading = false;
     bool m_userClick = false;  // a status box is being changed by the user's click

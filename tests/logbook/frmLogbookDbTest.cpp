@@ -9,6 +9,7 @@
 #include "logbook/LogbookEntries.h"
 #include "logbook/frmLogbook.h"
 #include "platform/FlexGrid.h"
+#include "platform/IniFile.h"
 #include "platform/Launcher.h"
 #include "platform/Registry.h"
 #include "platform/Vb.h"
@@ -801,4 +802,46 @@ TEST_F(LogbookWindowTest, RecordDumpNeedsTheCodeWord) {
     EXPECT_TRUE(ui->clipboard.contains("LastName:Lind"));
     EXPECT_EQ(shownText, ui->clipboard);
     EXPECT_TRUE(ui->programs.empty()) << "no editor is driven";
+}
+
+TEST_F(LogbookWindowTest, TheDumpWordIsAMachineSetting) {
+    IniFile(Registry::filePath(Hive::LocalMachine)).write("Software\\Orvenna\\BVDatabase", "DumpEntryCodeWord", "Open Sesame");
+    auto w = openStored(stored());
+    ui->inputs.push_back("dumpentrynow");
+    w->Form_KeyDown(Qt::Key_T, 3);
+    EXPECT_TRUE(ui->clipboard.isEmpty());
+    ui->inputs.push_back("open sesame");
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->Form_KeyDown(Qt::Key_T, 3);
+    EXPECT_TRUE(ui->clipboard.startsWith("Logbook Entry"));
+}
+
+TEST_F(LogbookWindowTest, ArrowsFollowTheOpenersListAndTheBackupMarkIsAddedOnce) {
+    const qint32 a = stored(), b = stored(), c = stored();
+    LogbookOpenRequest r;
+    r.stepIds = {a, b, c};
+    for (int index : {0, 1, 2}) {
+        SCOPED_TRACE(index);
+        r.logId = r.stepIds[index];
+        r.stepIndex = index;
+        auto w = open(r);
+        EXPECT_EQ(shown(w->imgNext[0]), index < 2);
+        EXPECT_EQ(shown(w->imgNext[1]), index > 0);
+    }
+    r.opener = "OpenedFromMessenger";
+    EXPECT_FALSE(shown(open(r)->imgNext[1]));
+
+    // A category no longer in the user's list leaves none chosen.
+    execute("UPDATE LogBook SET EntryType = 'Gone' WHERE LogID = ?", {b});
+    auto gone = openStored(b);
+    EXPECT_EQ(gone->cboTypes->currentIndex(), -1);
+    EXPECT_EQ(gone->lblLogTypeID->text(), "0");
+    EXPECT_EQ(gone->lblcboType->text(), "Gone");
+
+    App().DatabaseReady = false;
+    QWidget main;
+    main.setWindowTitle("Desk");
+    frmLogbook w(&main, {});
+    w.SetDisplayOptions();
+    EXPECT_EQ(main.windowTitle(), "   *****   LOCAL Backup - Desk");
 }
