@@ -401,6 +401,10 @@ TEST_F(LogbookWindowTest, ListRowIsAppendedOrRewrittenByItsLogID) {
     EXPECT_EQ(list.textMatrix(2, 12), "Ann O'Neil");
     EXPECT_EQ(list.textMatrix(1, 0), "Lind");
     EXPECT_FALSE(x->DataChanged);
+    EXPECT_EQ(column(other, "LastName"), "Lindqvist");
+    EXPECT_EQ(column(other, "Cancelled").toInt(), 1);
+    EXPECT_EQ(column(other, "Complete").toInt(), 1);
+    EXPECT_EQ(x->lblCancelValue->text(), "True");
 
     // Another list showing: a new entry adds no row.
     App().Handover.CurrentListIndex = 1;
@@ -844,4 +848,41 @@ TEST_F(LogbookWindowTest, ArrowsFollowTheOpenersListAndTheBackupMarkIsAddedOnce)
     frmLogbook w(&main, {});
     w.SetDisplayOptions();
     EXPECT_EQ(main.windowTitle(), "   *****   LOCAL Backup - Desk");
+}
+
+TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling) {
+    execute("CREATE TABLE IFParameter (TypeOfInterface TEXT, ConciergeID INTEGER)");
+    execute("INSERT INTO Concierge (Concierge, Initials) VALUES ('Web User', 'WEB')");
+    const qint32 web = scalar("SELECT ConciergeID FROM Concierge WHERE Initials = 'WEB'").toInt();
+    execute("INSERT INTO IFParameter (TypeOfInterface, ConciergeID) VALUES ('Web Interface', ?)", {web});
+    const qint32 id = stored();
+    execute("UPDATE LogBook SET EnteredBy = 'Web User', OpenTableID = '8812', "
+            "NoteField = 'Booked ~~~ Entry was added by Web Interface (WEB 2026/12/01 10:00)' WHERE LogID = ?",
+            {id});
+    addListRow(id, "WEB");
+    auto w = openStored(id);
+    EXPECT_EQ(w->lblOpenTableID->text(), "8812");
+
+    // Cancelling an entry with a restaurant booking offers the partner's cancellation first.
+    QVariant offered;
+    Launcher::add("frmOTCancel", [&](const WindowRequest& r) -> QWidget* {
+        offered = r.value;
+        auto* d = new QDialog;
+        d->setObjectName("frmOTCancel");
+        return d;
+    });
+    ui->modalHandlers.push_back([](QDialog*) { return 1; });
+    w->chkCancelled->click();
+    ASSERT_TRUE(w->SaveLogEntry());
+    EXPECT_EQ(offered.toString(), "8812");
+    EXPECT_EQ(w->lblOpenTableID->text(), "");
+    EXPECT_EQ(w->lblWhoEntered->text(), "Ann O'Neil");
+    EXPECT_EQ(column(id, "EnteredBy"), "Ann O'Neil");
+    EXPECT_EQ(list.textMatrix(1, 7), "AO");
+
+    // Once saved, the entry is not taken over again, and a second save offers nothing.
+    App().User.CurrentConcierge = "Bo Berg";
+    App().User.CurrentInitials = "BB";
+    ASSERT_TRUE(w->SaveLogEntry());
+    EXPECT_EQ(column(id, "EnteredBy"), "Ann O'Neil");
 }
