@@ -115,12 +115,11 @@ void NoteBox::setNote(const QString& text) {
             shown += c;
         }
     }
-    m_setting = true;
-    setPlainText(shown);
     m_raw = text;
     m_rawValid = true;
+    m_setting = true;
+    setPlainText(shown);
     m_setting = false;
-    emit textChanged(); // the box's change handler runs as for any change of its text
 }
 
 QString NoteBox::note() const {
@@ -221,7 +220,6 @@ void frmLogbook::buildWindow() {
     grid->addWidget(new QLabel("Descriptive Text:", front), row++, 0, 1, 2);
     grid->addWidget(txtDescription, row++, 0, 1, 2);
     txtLogEntry = named(new NoteBox(front), "txtLogEntry");
-    txtLogEntry->setReadOnly(true);
     grid->addWidget(txtLogEntry, row++, 0, 1, 2);
     lblWhoEntered = named(new QLabel(front), "lblWhoEntered");
     lblWhenEntered = named(new QLabel(front), "lblWhenEntered");
@@ -560,16 +558,14 @@ void frmLogbook::buildWindow() {
         txtSelect[size_t(i)]->installEventFilter(this);
     }
     connect(cboTypes, qOverload<int>(&QComboBox::activated), this, [this] { cboTypes_Click(); });
-    cboTypes->installEventFilter(this);
+    cboTypes->lineEdit()->installEventFilter(this);
     connect(lstTypes, &QListWidget::itemDoubleClicked, this, [this] { lstTypes_DblClick(); });
     connect(lstTypes10, &QListWidget::itemDoubleClicked, this, [this] { lstTypes10_DblClick(); });
     connect(cboGroup, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboGroup_Click(); });
     connect(cboLanguage, qOverload<int>(&QComboBox::activated), this, [this] { cboLanguage_Click(); });
     connect(cboNotified, qOverload<int>(&QComboBox::activated), this, [this] { cboNotified_Click(); });
-    if (cboNotified->lineEdit()) {
-        cboNotified->lineEdit()->setMaxLength(51);
-        connect(cboNotified->lineEdit(), &QLineEdit::textEdited, this, [this] { markChange(); });
-    }
+    cboNotified->lineEdit()->installEventFilter(this);
+    connect(cboNotified->lineEdit(), &QLineEdit::textEdited, this, [this] { markChange(); });
     for (QCheckBox* b : {chkComplete, chkCancelled, chkOnHold, chkPending})
         connect(b, &QCheckBox::clicked, this, [this, b] { userClicked(b); });
     connect(txtReferTime, &QLineEdit::textChanged, this, [this] { DataChanged = true; });
@@ -1024,9 +1020,6 @@ void frmLogbook::Form_KeyDown(int keyCode, int shift) {
             }
         } else if (keyCode == Qt::Key_F10 && shift == 0 && limousine && Launcher::has(QStringLiteral("frmOdsCodes"))) {
             Launcher::showModal(QStringLiteral("frmOdsCodes"), {this, QStringLiteral(" ODS Billing Codes")});
-        } else if (keyCode >= Qt::Key_F1 && keyCode <= Qt::Key_F12) {
-            int key = keyCode;
-            HandleFunctionKeys(key, this);
         }
         if (shift == 3 && keyCode == Qt::Key_T && vb::isNumeric(lblLogBookID->text().trimmed())) {
             // The record dump for support, behind its code word: shown in a window from which it
@@ -1156,9 +1149,13 @@ bool frmLogbook::mayStore(bool quiet) {
 bool frmLogbook::SaveLogEntry() {
     if (!mayStore(false)) return false;
     try {
-        if (App().Options.CardProtectionOn)
-            CheckFormCCFields(this, QStringLiteral("Logbook Front Page"), txtFirstName->text() + QLatin1Char(' ') + txtLastName->text(),
-                              {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")});
+        // The screening asks about each number found and goes on whatever the answers; only a
+        // screening that could not run stops the save.
+        if (App().Options.CardProtectionOn &&
+            !CheckFormCCFields(this, QStringLiteral("Logbook Front Page"),
+                               txtFirstName->text() + QLatin1Char(' ') + txtLastName->text(),
+                               {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")}))
+            return false;
         auto refuse = [](const QString& message, QWidget* focus) {
             Ui().msgBox(message);
             focus->setFocus();
@@ -1227,10 +1224,6 @@ bool frmLogbook::SaveLogEntry() {
             history = history.trimmed().isEmpty() ? typed + stamp : history + QStringLiteral(" ~~~ ") + typed + stamp;
         if (history.trimmed().isEmpty()) history = stamp;
 
-        if (lblCompleteValue->text() == QLatin1String("False") && EntryComplete)
-            lblCompleteValue->setText(QStringLiteral("True"));
-        else if (lblCompleteValue->text() == QLatin1String("True") && !EntryComplete)
-            lblCompleteValue->setText(QStringLiteral("False"));
         if (lblCancelValue->text() == QLatin1String("False") && EntryCancelled) {
             const QString booking = lblOpenTableID->text().trimmed();
             if (!booking.isEmpty() && booking != QLatin1String("0")) OfferOTCancel();
@@ -1260,6 +1253,8 @@ bool frmLogbook::SaveLogEntry() {
             if (!id || *id <= 0) return false;
             lblLogBookID->setText(QString::number(*id));
         }
+        if (lblCompleteValue->text() == QLatin1String("False") || lblCompleteValue->text() == QLatin1String("True"))
+            lblCompleteValue->setText(boolWord(EntryComplete));
         lblShowEncCC->setText(entry.EncCC);
         {
             const QSignalBlocker quiet(txtLogEntry);
@@ -1971,6 +1966,22 @@ void frmLogbook::cboLanguage_Click() {
 
 void frmLogbook::cboNotified_Click() { markChange(); }
 
+bool frmLogbook::cboNotified_KeyPress(QChar typed) {
+    int key = typed.unicode();
+    if (cboNotified->currentText().size() <= 50 || key == 8) {
+        if (!GetOptionBoolean(QStringLiteral("SecureNotifys"))) return true;
+        // Only the list's own items may be chosen.
+        if (key < 32 || key > 127) return true;
+        ComboTypeAhead(cboNotified, key);
+        markChange();
+        return false;
+    }
+    Ui().msgBox(QStringLiteral("You have exceeded the maximum text lengh for this field.") + QStringLiteral("\r\n\r\n") +
+                    QStringLiteral("Please revise the text."),
+                vb::vbExclamation, QStringLiteral("50 Character Length Exceeded"));
+    return false;
+}
+
 void frmLogbook::txtReferTime_LostFocus() {
     const QString typed = txtReferTime->text();
     if (typed.trimmed().isEmpty()) return;
@@ -2114,7 +2125,9 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
             if (watched == txtTextBox[size_t(i)] && !key->text().isEmpty() && key->text().at(0).isPrint() &&
                 !txtTextBox_KeyPress(i, key->text().at(0)))
                 return true;
-        if (watched == cboTypes && !key->text().isEmpty() && key->text().at(0).unicode() >= 32 &&
+        if (watched == cboNotified->lineEdit() && !key->text().isEmpty() && !cboNotified_KeyPress(key->text().at(0)))
+            return true;
+        if (watched == cboTypes->lineEdit() && !key->text().isEmpty() && key->text().at(0).unicode() >= 32 &&
             key->text().at(0).unicode() <= 127) {
             int ascii = key->text().at(0).unicode();
             const int before = cboTypes->currentIndex();

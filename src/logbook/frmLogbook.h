@@ -185,6 +185,8 @@ public:
     void cboGroup_Click();
     void cboLanguage_Click();
     void cboNotified_Click();
+    // A key typed into the notification; false when it is not typed.
+    bool cboNotified_KeyPress(QChar typed);
     void txtReferTime_LostFocus();
     void txtDescription_Change();
     void txtLogEntry_Change();

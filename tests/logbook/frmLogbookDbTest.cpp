@@ -461,6 +461,14 @@ TEST_F(LogbookWindowTest, RefusedAndFailedSavesKeepEverything) {
     EXPECT_FALSE(w->closed());
     EXPECT_EQ(entries(), 0);
     App().User.CurrentConcierge = "Ann O'Neil";
+    const qint32 old = stored();
+    archive(old);
+    execute("DELETE FROM LogBook WHERE LogID = ?", {old});
+    auto a = openStored(old, true);
+    a->txtDescription->setNote("late note");
+    EXPECT_FALSE(a->SaveLogEntry());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookArch WHERE NoteField LIKE '%late note%'").toInt(), 0);
+    EXPECT_EQ(entries(), 0);
 
     // A rewrite that stores nothing (the entry has gone) keeps the note and the change.
     const qint32 id = stored();
@@ -692,6 +700,14 @@ TEST_F(LogbookWindowTest, ReferenceTimesAreReadOrRefused) {
     w->txtReferTime->clear();
     w->txtReferTime_LostFocus();
     EXPECT_TRUE(ui->messages.empty());
+
+    // The notification takes a 51st character, not a 52nd; backspace always works.
+    w->cboNotified->setEditText(QString(50, 'n'));
+    EXPECT_TRUE(w->cboNotified_KeyPress('x'));
+    w->cboNotified->setEditText(QString(51, 'n'));
+    EXPECT_TRUE(w->cboNotified_KeyPress(QChar(8)));
+    EXPECT_FALSE(w->cboNotified_KeyPress('x'));
+    EXPECT_EQ(ui->messages.back().title, "50 Character Length Exceeded");
 }
 
 TEST_F(LogbookWindowTest, ArrivalMovesTheReferenceDateOfANewEntry) {
