@@ -1482,14 +1482,19 @@ void frmLogbook::cmdSave_Click(int index) {
             }
             const QString block = ComposeDEBlock(rows);
             LastEntryType = lblEntryType->text();
-            if (InProgressFlag && DESourceIsNote) {
-                txtDescription->setNote(block);
-            } else if (InProgressFlag) {
-                // The block read is replaced in place: text around it stays. After a damaged
-                // read the span is not known, so the new block goes in front of the text.
-                const qsizetype length = DEReadDamaged ? 0 : DEBlockLength;
-                txtLogEntry->setNote(ReplaceDEBlock(DESourceText, length, block));
-                txtDescription->setNote(QString());
+            if (InProgressFlag) {
+                // Only the lines read are replaced: text in front of them, typed after them and
+                // the stamps and later notes stay. With no line read, or after a damaged read,
+                // the new lines go in front of the text.
+                QString text = block + DESourceText;
+                if (!DEReadDamaged && DEBlockStart >= 0)
+                    text = DESourceText.left(DEBlockStart) + block + DESourceText.mid(DEBlockEnd);
+                if (DESourceIsNote) {
+                    txtDescription->setNote(text);
+                } else {
+                    txtLogEntry->setNote(text);
+                    txtDescription->setNote(QString());
+                }
             } else {
                 txtDescription->setNote(block);
             }
@@ -1716,6 +1721,8 @@ void frmLogbook::LoadDEFromText() {
         }
         DEBlockLength = read.blockLength;
         DETailLength = read.tailLength;
+        DEBlockStart = read.blockStart;
+        DEBlockEnd = read.blockEnd;
         DEDataChanged = false;
     }
     m_loading = false;

@@ -137,6 +137,7 @@ public:
     QString DESourceText;
     bool DESourceIsNote = false, DEReadDamaged = false;
     qsizetype DEBlockLength = 0, DETailLength = 0;
+    qsizetype DEBlockStart = -1, DEBlockEnd = -1; // the span of the lines read; -1 none
     bool DEClearRowPending = false;
     QString DEClearRowCaption;
 

@@ -559,6 +559,16 @@ TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
     ASSERT_TRUE(w->SaveLogEntry());
     EXPECT_EQ(GetTheLogEntry(id, "Current")->NoteText, w->txtLogEntry->note());
 
+    // Text in front of the lines and typed after them stays.
+    auto t = open();
+    choose(*t, "Transport");
+    t->txtLogEntry->setNote("Guest called.\r\nCompany Red\r\nPick-up Time 7:00\r\nPlease hurry (BB 2026/12/01 10:00)");
+    t->imgShowForm_Click();
+    t->txtTextBox[0]->setNote("Blue");
+    t->cmdSave_Click(2);
+    EXPECT_EQ(t->txtLogEntry->note(),
+              "Guest called.\r\nCompany Blue\r\nPick-up Time 7:00\r\nPlease hurry (BB 2026/12/01 10:00)");
+
     // After a damaged read the new block goes in front of the text.
     auto d = open();
     choose(*d, "Transport");
@@ -901,4 +911,50 @@ TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling)
     App().User.CurrentInitials = "BB";
     ASSERT_TRUE(w->SaveLogEntry());
     EXPECT_EQ(column(id, "EnteredBy"), "Ann O'Neil");
+}
+
+TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK) {
+    execute("CREATE TABLE Contact (ContactID INTEGER, ContactName TEXT, Address TEXT, City TEXT, CrossStreets TEXT, "
+            "NickName TEXT, GuestInfo TEXT, OTCuisine TEXT, OTPrice TEXT, OTRestaurantID INTEGER)");
+    execute("INSERT INTO Contact VALUES (41, 'Blue Cars', '1 Quay', 'Port Town', '', 'BC', '', '', '', 0)");
+    execute("CREATE TABLE TicklerNotes (TicklerID INTEGER, FromType TEXT, FromID INTEGER, TDayOfWeek TEXT, "
+            "StartingDate TEXT, ThroughDate TEXT, TMessage TEXT)");
+    execute("INSERT INTO TicklerNotes VALUES (1, 'L', ?, 'SunMon', '2026/12/01', '2026/12/31', 'Drivers on strike')",
+            {transport});
+    execute("DELETE FROM DEDesign");
+    design(transport, {{0, "Company"}, {1, "Address"}}, "12");
+
+    LogbookOpenRequest r;
+    r.contactId = 41;
+    r.contactCategory = "Transport";
+    auto w = open(r);
+    // Entering the empty note of the new entry opens the panel with the contact's data.
+    w->txtDescription_GotFocus();
+    EXPECT_TRUE(shown(w->picFrame[2]));
+    EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
+    EXPECT_EQ(w->txtTextBox[1]->note(), "1 Quay\nPort Town");
+    EXPECT_EQ(w->lblContactID->text(), "41");
+    EXPECT_EQ(App().Handover.CurrentContactID, 0);
+    w->cmdSave_Click(2);
+    EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nAddress 1 Quay\nPort Town\r\n");
+    // Entering it again only selects its text.
+    w->txtDescription_GotFocus();
+    EXPECT_FALSE(shown(w->picFrame[2]));
+
+    // The category's message for the day must be acknowledged before a save.
+    choose(*w, "Transport");
+    ASSERT_TRUE(shown(w->picTNotes));
+    EXPECT_EQ(w->lblTNotes->text(), "Drivers on strike");
+    ui->messages.clear();
+    w->cmdSave_Click(0);
+    EXPECT_FALSE(w->SaveClickDone);
+    EXPECT_EQ(ui->texts(), QStringList{"Please acknowledge that you have read the Logbook Type Status Message by pressing "
+                                       "the <OK> button before attempting to Save this logbook entry.  Thank you."});
+    EXPECT_EQ(entries(), 0);
+    w->cmdOK_Click();
+    w->cmdSave_Click(0);
+    ASSERT_TRUE(w->SaveClickDone);
+    const qint32 id = w->lblLogBookID->text().toInt();
+    EXPECT_EQ(column(id, "ContactID").toInt(), 41);
+    EXPECT_TRUE(column(id, "NoteField").startsWith("Company Blue Cars\r\nAddress 1 Quay\nPort Town\r\n (AO "));
 }
