@@ -983,7 +983,7 @@ void frmLogbook::cmdClear_Click() {
     // Unsaved edits of the front page or of the panel are offered for saving first; Yes also
     // runs the panel's own save, as closing does.
     if (DataChanged || DEDataChanged) {
-        if (Ui().msgBox(kSaveQuestion, vb::vbYesNo, QStringLiteral(" ")) == vb::vbYes) {
+        if (Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes) {
             if (DEDataChanged && shown(picFrame[2])) {
                 cmdSave_Click(2);
                 if (!SaveClickDone) return;
@@ -1061,7 +1061,7 @@ void frmLogbook::cmdExit_Click() {
     try {
         // Unsaved edits of the front page or of the panel: Yes saves the panel's rows and the entry.
         if (shown(cmdSave[0]) && !guestViewer() && (DataChanged || DEDataChanged)) {
-            if (Ui().msgBox(kSaveQuestion, vb::vbYesNo, QStringLiteral(" ")) == vb::vbYes) {
+            if (Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes) {
                 if (DEDataChanged && shown(picFrame[2])) {
                     cmdSave_Click(2);
                     if (!SaveClickDone) return;

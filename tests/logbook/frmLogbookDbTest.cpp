@@ -3,6 +3,7 @@
 // refused and failed saves, the data-entry panel and its contact data, the category choice,
 // the status boxes, the reference time and dates, closing and the record dump.
 #include "app/AppState.h"
+#include "app/modWhereDB.h"
 #include "common/MainWindowLists.h"
 #include "common/frmCalendar.h"
 #include "logbook/EntryWindowReads.h"
@@ -957,4 +958,36 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
     const qint32 id = w->lblLogBookID->text().toInt();
     EXPECT_EQ(column(id, "ContactID").toInt(), 41);
     EXPECT_TRUE(column(id, "NoteField").startsWith("Company Blue Cars\r\nAddress 1 Quay\nPort Town\r\n (AO "));
+}
+
+TEST_F(LogbookWindowTest, KeysOpenTheContactSearchAndBillingCodesOnlyWhenBuilt) {
+    auto w = open();
+    // Nothing is offered while the windows are not registered.
+    w->Form_KeyDown(Qt::Key_R, 2);
+    SetValueFromKey("OdsLimoInterface", "TRUE");
+    w->Form_KeyDown(Qt::Key_F10, 0);
+    EXPECT_TRUE(ui->modalsShown.empty());
+
+    std::vector<QString> opened;
+    auto standIn = [&](const QString& name) {
+        return [&, name](const WindowRequest&) -> QWidget* {
+            opened.push_back(name);
+            auto* d = new QDialog;
+            d->setObjectName(name);
+            return d;
+        };
+    };
+    Launcher::add("frmGetContact", standIn("frmGetContact"));
+    Launcher::add("frmOdsCodes", standIn("frmOdsCodes"));
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->Form_KeyDown(Qt::Key_R, 2);
+    w->Form_KeyDown(Qt::Key_F10, 1); // Shift+F10 is not the billing codes
+    w->Form_KeyDown(Qt::Key_F10, 0);
+    EXPECT_EQ(opened, (std::vector<QString>{"frmGetContact", "frmOdsCodes"}));
+
+    // With a restaurant booking Ctrl+R does nothing.
+    w->lblOpenTableID->setText("8812");
+    w->Form_KeyDown(Qt::Key_R, 2);
+    EXPECT_EQ(opened.size(), 2u);
 }
