@@ -693,7 +693,6 @@ void frmLogbook::selectOpeningMode() {
     const LogbookOpenRequest& r = m_request;
     const QString opener = r.opener;
     const QString requested = r.archive ? QStringLiteral("Archive") : kCurrent;
-    const bool listsDisable = true;
     if (opener == QLatin1String("OpenedFromMessageList") || opener == QLatin1String("OpenedFromTimedServices") ||
         opener == QLatin1String("OpenedFromMessenger")) {
         lblLogBookID->setText(QString::number(r.logId));
@@ -768,8 +767,8 @@ void frmLogbook::selectOpeningMode() {
             lblLogBookID->setText(QString::number(r.logId));
             WhichLog = list == kListLogbook || list == 5 ? requested : kCurrent;
             loadEntry();
-            lstTypes->setEnabled(!listsDisable);
-            lstTypes10->setEnabled(!listsDisable);
+            lstTypes->setEnabled(false);
+            lstTypes10->setEnabled(false);
             if (!r.archive) dataEntryIconRule();
         }
     }

@@ -240,6 +240,18 @@ TEST_F(LogbookWindowTest, OpenersChooseTheEntryAndItsDefaults) {
     w = open(timed);
     EXPECT_EQ(w->WhichLog, "Current");
     EXPECT_EQ(w->txtLastName->text(), "Lind");
+    w.reset();
+
+    // The profile window's list without its flag loads the entry; the sign-up list starts a new one.
+    App().Handover.CurrentListIndex = 5;
+    EXPECT_EQ(openStored(id)->txtLastName->text(), "Lind");
+    App().Handover.CurrentListIndex = 4;
+    Launcher::add("frmReservation", [](const WindowRequest&) -> QWidget* { return new QDialog; });
+    w = openStored(id);
+    EXPECT_EQ(w->lblLogBookID->text(), "0");
+    EXPECT_FALSE(shown(w->imgResCheck));
+    App().Handover.CurrentListIndex = 2;
+    EXPECT_TRUE(shown(openStored(id)->imgResCheck));
 }
 
 TEST_F(LogbookWindowTest, TheLauncherOpensOneWindowAtATime) {
@@ -462,6 +474,12 @@ TEST_F(LogbookWindowTest, RefusedAndFailedSavesKeepEverything) {
     EXPECT_FALSE(w->closed());
     EXPECT_EQ(entries(), 0);
     App().User.CurrentConcierge = "Ann O'Neil";
+    App().User.IsReadOnly = true;
+    EXPECT_FALSE(newEntry()->SaveLogEntry());
+    App().User.IsReadOnly = false;
+    App().DatabaseReady = false;
+    EXPECT_FALSE(newEntry()->SaveLogEntry());
+    App().DatabaseReady = true;
     const qint32 old = stored();
     archive(old);
     execute("DELETE FROM LogBook WHERE LogID = ?", {old});
