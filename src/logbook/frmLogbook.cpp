@@ -31,6 +31,10 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -530,6 +534,11 @@ void frmLogbook::buildWindow() {
     stack->addWidget(m_overlay, 0, 0);
     m_overlay->hide();
     for (QWidget* w : {picFrame[2], picFrame[3], picContactFrame}) w->installEventFilter(this);
+    // The contact's data is dragged from the pane's labels onto the rows.
+    for (QLabel* l : {lblContactName, lblContactAddress, lblContactCrossStreets, lblContactCData, lblContactGuestInfo,
+                      lblContactDirections, lblCuisine, lblPriceRange})
+        l->installEventFilter(this);
+    for (NoteBox* b : txtTextBox) b->viewport()->installEventFilter(this);
     sideLayout->addWidget(stackHost, 1);
     outer->addWidget(side, 2);
 
@@ -556,6 +565,7 @@ void frmLogbook::buildWindow() {
         connect(picDropDown[size_t(i)], &QToolButton::clicked, this, [this, i] { picDropDown_Click(i); });
         connect(txtSelect[size_t(i)], &QLineEdit::textChanged, this, [this, i] { txtSelect_Change(i); });
         txtSelect[size_t(i)]->installEventFilter(this);
+        txtSelect[size_t(i)]->setAcceptDrops(true);
     }
     connect(cboTypes, qOverload<int>(&QComboBox::activated), this, [this] { cboTypes_Click(); });
     cboTypes->lineEdit()->installEventFilter(this);
@@ -570,6 +580,7 @@ void frmLogbook::buildWindow() {
         connect(b, &QCheckBox::clicked, this, [this, b] { userClicked(b); });
     connect(txtReferTime, &QLineEdit::textChanged, this, [this] { DataChanged = true; });
     txtReferTime->installEventFilter(this);
+    txtMsgNotes->installEventFilter(this);
     connect(txtDescription, &QPlainTextEdit::textChanged, this, &frmLogbook::txtDescription_Change);
     txtDescription->installEventFilter(this);
     connect(txtLogEntry, &QPlainTextEdit::textChanged, this, &frmLogbook::txtLogEntry_Change);
@@ -2098,6 +2109,12 @@ void frmLogbook::txtSelect_Change(int index) {
     cmdSave[0]->setDefault(true);
 }
 
+void frmLogbook::txtSelect_Drop(int index, QWidget* source) {
+    if (auto* label = qobject_cast<QLabel*>(source)) txtSelect[size_t(index)]->setText(label->text());
+    else if (auto* line = qobject_cast<QLineEdit*>(source)) txtSelect[size_t(index)]->setText(line->text());
+    else if (auto* note = qobject_cast<NoteBox*>(source)) txtSelect[size_t(index)]->setText(note->note());
+}
+
 void frmLogbook::txtSelect_KeyDown(int index, int keyCode) {
     QLineEdit* box = txtSelect[size_t(index)];
     const QDate d = dateOf(box);
@@ -2116,6 +2133,39 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == txtDescription && type == QEvent::FocusIn) {
         txtDescription_GotFocus();
+    } else if (type == QEvent::MouseButtonPress && qobject_cast<QLabel*>(watched) &&
+               static_cast<QWidget*>(watched)->parentWidget() == picContactFrame) {
+        auto* drag = new QDrag(watched);
+        auto* data = new QMimeData;
+        data->setText(static_cast<QLabel*>(watched)->text());
+        drag->setMimeData(data);
+        drag->exec(Qt::CopyAction);
+        return true;
+    } else if (type == QEvent::DragEnter || type == QEvent::DragMove) {
+        static_cast<QDropEvent*>(event)->acceptProposedAction();
+        return true;
+    } else if (type == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        auto* source = qobject_cast<QWidget*>(drop->source());
+        for (int i = 0; i < kRows; ++i)
+            if (watched == txtTextBox[size_t(i)]->viewport()) {
+                txtTextBox_Drop(i, source);
+                drop->acceptProposedAction();
+                return true;
+            }
+        for (int i = 0; i < 3; ++i)
+            if (watched == txtSelect[size_t(i)]) {
+                txtSelect_Drop(i, source);
+                drop->acceptProposedAction();
+                return true;
+            }
+    } else if (watched == txtReferTime && type == QEvent::FocusIn) {
+        SelectAllText(txtReferTime);
+    } else if (watched == txtMsgNotes && type == QEvent::FocusIn) {
+        txtMsgNotes->selectAll();
+    } else if (type == QEvent::FocusIn && qobject_cast<QLineEdit*>(watched) &&
+               (watched == txtSelect[0] || watched == txtSelect[1] || watched == txtSelect[2])) {
+        SelectAllText(static_cast<QWidget*>(watched));
     } else if (watched == txtReferTime && type == QEvent::FocusOut) {
         txtReferTime_LostFocus();
     } else if (type == QEvent::KeyPress) {

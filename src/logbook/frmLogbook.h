@@ -197,6 +197,8 @@ public:
     void picDropDown_Click(int index);
     void txtSelect_Change(int index);
     void txtSelect_KeyDown(int index, int keyCode);
+    // A label's caption or a text box's text dropped on a date box replaces its text.
+    void txtSelect_Drop(int index, QWidget* source);
     void OfferOTCancel();
 
     // Shows the contact of CurrentContactID in the contact pane.

@@ -626,6 +626,12 @@ TEST_F(LogbookWindowTest, ContactCodesFillTheirRows) {
     EXPECT_FALSE(shown(w->picContactFrame));
     EXPECT_EQ(App().Handover.CurrentContactID, 0);
     EXPECT_TRUE(w->DEDataChanged);
+
+    // A label dropped on a row gives its caption with single ampersands; on a date box, as it is.
+    w->txtTextBox_Drop(3, w->lblContactName);
+    EXPECT_EQ(w->txtTextBox[3]->note(), "Bed & Breakfast");
+    w->txtSelect_Drop(2, w->lblContactCData);
+    EXPECT_EQ(w->txtSelect[2]->text(), "B&B");
 }
 
 // ---- Category, status boxes, time and dates ----------------------------------------------
