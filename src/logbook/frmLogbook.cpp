@@ -147,6 +147,11 @@ void frmLogbook::setLimousineHook(LimousineHook hook) { s_limousine = std::move(
 frmLogbook::frmLogbook(QWidget* parent, const LogbookOpenRequest& request) : QDialog(parent), m_request(request) {
     s_open = this;
     setObjectName("frmLogbook");
+    // An opener that names itself only by the opener flag it sets around the Show.
+    static const QStringList kOpeners = {"OpenedFromMessageList", "OpenedFromTimedServices", "OpenedFromMessenger",
+                                         "OpenedFromReportWriter", "OpenedFromProfile"};
+    if (m_request.opener.isEmpty() && kOpeners.contains(App().Handover.OpenerFlags))
+        m_request.opener = App().Handover.OpenerFlags;
     buildWindow();
     Form_Load();
 }

@@ -241,6 +241,11 @@ TEST_F(LogbookWindowTest, OpenersChooseTheEntryAndItsDefaults) {
     EXPECT_EQ(w->WhichLog, "Current");
     EXPECT_EQ(w->txtLastName->text(), "Lind");
     w.reset();
+    // The same when the opener names itself only by its flag.
+    timed.opener.clear();
+    App().Handover.OpenerFlags = "OpenedFromTimedServices";
+    EXPECT_EQ(open(timed)->WhichLog, "Current");
+    App().Handover.OpenerFlags.clear();
 
     // The profile window's list without its flag loads the entry; the sign-up list starts a new one.
     App().Handover.CurrentListIndex = 5;
