@@ -58,6 +58,8 @@ DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
             return read;
         }
         read.values[i] = source.mid(at.start, at.end - at.start);
+        if (read.blockStart < 0) read.blockStart = at.found;
+        read.blockEnd = at.end + kLineEnd.size();
         // The next caption is looked for from this line's end on.
         searchStart = at.end;
         if (clearRowCaption && !read.clearedRow && rows[i].caption == *clearRowCaption) {

@@ -50,6 +50,10 @@ struct DERead {
     qsizetype blockLength = 0;
     qsizetype tailLength = 0;
     bool clearedRow = false;     // the row named by clearRowCaption was found and emptied
+    // The span of the lines read: from the first caption found to behind the CR LF of the
+    // last line read; both -1 when no line was read. A rewrite of the lines alone replaces
+    // this span and keeps the text around it.
+    qsizetype blockStart = -1, blockEnd = -1;
 };
 // clearRowCaption: a row whose caption equals it is emptied when found (a restaurant
 // booking removed from the entry empties its confirmation row once).

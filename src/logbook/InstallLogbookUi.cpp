@@ -1,5 +1,7 @@
 #include "logbook/InstallLogbookUi.h"
 
+#include "common/LogbookOpenRequest.h"
+#include "logbook/frmLogbook.h"
 #include "logbook/frmLogbookMsgs.h"
 #include "platform/Launcher.h"
 
@@ -8,6 +10,12 @@
 namespace brv {
 
 void InstallLogbook() {
+    // The entry window: the request value is a LogbookOpenRequest. One at a time: a second
+    // opening while one is open gets nothing, and its opener says so.
+    Launcher::add("frmLogbook", [](const WindowRequest& r) -> QWidget* {
+        if (frmLogbook::isOpen()) return nullptr;
+        return new frmLogbook(r.owner, r.value.value<LogbookOpenRequest>());
+    });
     // The entry's messages and history: the request value is the entry's LogID; the window
     // places itself over its owner, the entry window.
     Launcher::add("frmLogbookMsgs", [](const WindowRequest& r) -> QWidget* {

@@ -245,6 +245,7 @@ std::optional<QString> DecryptCC(const QString& enciphered, qint32 recordNumber)
 QString DefaultPassPhrase() { return machineSetting("PassPhrase", "Wm4rHqZt8VyKcBnJ"); }
 QString MaskedPassPhrase() { return machineSetting("MaskedPassPhrase", "Tp9wNvRz4QbLmHxe"); }
 QString FirstRunPassword() { return machineSetting("FirstRunPassword", "WHARFEN"); }
+QString DumpEntryCodeWord() { return machineSetting("DumpEntryCodeWord", "DUMPENTRYNOW"); }
 
 QString EncipherPassPhrase(const QString& phrase) { return EncryptText(phrase); }
 QString DecipherPassPhrase(const QString& enciphered) { return DecryptText(enciphered); }

@@ -52,6 +52,8 @@ std::optional<QString> DecryptCC(const QString& enciphered, qint32 recordNumber)
 QString DefaultPassPhrase();
 QString MaskedPassPhrase();
 QString FirstRunPassword();
+// The code word that unlocks the record dump of the logbook entry window ("DumpEntryCodeWord").
+QString DumpEntryCodeWord();
 // The enhanced pass phrase enciphered for the tail of the start-up text, and back (the
 // decipher that start-up installs); "" on failure.
 QString EncipherPassPhrase(const QString& phrase);

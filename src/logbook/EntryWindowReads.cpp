@@ -1,0 +1,185 @@
+#include "logbook/EntryWindowReads.h"
+
+#include "app/MainConnection.h"
+#include "app/TextStore.h"
+
+#include <QRegularExpression>
+
+namespace brv {
+
+namespace {
+
+QString vbDate(const QDate& d) { return d.toString(QStringLiteral("yyyy/MM/dd")); }
+
+// The main connection when the table is in the database; null otherwise or on failure.
+db::Connection* withTable(const QString& table) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        return c.tableExists(table) ? &c : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+QString tickler(const QString& fromType, qint32 fromId, const QDate& day) {
+    if (!day.isValid()) return {};
+    db::Connection* c = withTable(QStringLiteral("TicklerNotes"));
+    if (!c) return {};
+    static const char* const kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    const QString dayText = vbDate(day);
+    try {
+        QString out;
+        for (const db::Row& row : c->select(QStringLiteral("SELECT TMessage, TDayOfWeek FROM TicklerNotes WHERE FromType = ? "
+                                                           "AND FromID = ? AND StartingDate <= ? AND ThroughDate >= ? "
+                                                           "ORDER BY TicklerID"),
+                                            {fromType, fromId, dayText, dayText})) {
+            if (row.text(QStringLiteral("TDayOfWeek")).contains(QLatin1String(kDays[day.dayOfWeek() - 1]), Qt::CaseInsensitive))
+                out += row.text(QStringLiteral("TMessage"));
+        }
+        return out;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace
+
+qint32 CheckForAnyDE(qint32 logTypeId) {
+    db::Connection* c = withTable(QStringLiteral("DEDesign"));
+    if (!c) return 0;
+    try {
+        return c->scalar(QStringLiteral("SELECT COUNT(*) FROM DEDesign WHERE LogTypeID = ?"), {logTypeId}).toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::vector<DEDesignRow> GetDEDesign(qint32 logTypeId) {
+    std::vector<DEDesignRow> rows;
+    db::Connection* c = withTable(QStringLiteral("DEDesign"));
+    if (!c) return rows;
+    try {
+        for (const db::Row& r : c->select(QStringLiteral("SELECT * FROM DEDesign WHERE LogTypeID = ? ORDER BY SequenceNo, DesignID"),
+                                          {logTypeId})) {
+            DEDesignRow d;
+            d.sequence = r.isNull(QStringLiteral("SequenceNo")) ? -1 : r.int32(QStringLiteral("SequenceNo"));
+            d.labelText = r.text(QStringLiteral("LabelText"));
+            d.contactCode = r.text(QStringLiteral("Contact2DE")).trimmed();
+            d.numbersOnly = !r.isNull(QStringLiteral("EncryptThis")) && r.boolean(QStringLiteral("EncryptThis"));
+            d.doNotPrint = !r.isNull(QStringLiteral("DoNotPrint")) && r.boolean(QStringLiteral("DoNotPrint"));
+            rows.push_back(d);
+        }
+    } catch (const std::exception&) {
+        rows.clear();
+    }
+    return rows;
+}
+
+bool HasDEFormS(qint32 logTypeId) {
+    db::Connection* c = withTable(QStringLiteral("DEFormS"));
+    if (!c) return false;
+    try {
+        return c->scalar(QStringLiteral("SELECT COUNT(*) FROM DEFormS WHERE LogTypeID = ?"), {logTypeId}).toInt() > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString GetTicklerL(qint32 logTypeId, const QDate& day) { return tickler(QStringLiteral("L"), logTypeId, day); }
+QString GetTicklerC(qint32 contactId, const QDate& day) { return tickler(QStringLiteral("C"), contactId, day); }
+
+std::optional<ContactDetails> GetTheContactD(qint32 contactId) {
+    db::Connection* c = withTable(QStringLiteral("Contact"));
+    if (!c || contactId <= 0) return std::nullopt;
+    try {
+        const auto row = c->selectOne(QStringLiteral("SELECT * FROM Contact WHERE ContactID = ?"), {contactId});
+        if (!row) return std::nullopt;
+        auto text = [&](const char* column) {
+            const QString name = QString::fromLatin1(column);
+            return row->has(name) ? row->text(name) : QString();
+        };
+        ContactDetails d;
+        d.contactId = contactId;
+        if (row->has(QStringLiteral("OTRestaurantID")) && !row->isNull(QStringLiteral("OTRestaurantID")))
+            d.restaurantId = row->int32(QStringLiteral("OTRestaurantID"));
+        d.name = text("ContactName");
+        d.address = text("Address");
+        const QString city = text("City");
+        if (!city.trimmed().isEmpty()) d.address += QLatin1Char('\n') + city;
+        d.crossStreets = text("CrossStreets");
+        d.nickName = text("NickName");
+        d.guestInfo = text("GuestInfo");
+        d.cuisine = text("OTCuisine");
+        d.priceRange = text("OTPrice");
+        d.directions = GetECT(contactId, QStringLiteral("D"));
+        return d;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+qint32 GetOpenTableID(qint32 contactId) {
+    db::Connection* c = withTable(QStringLiteral("Contact"));
+    if (!c || contactId <= 0) return 0;
+    try {
+        if (!c->columnExists(QStringLiteral("Contact"), QStringLiteral("OTRestaurantID"))) return 0;
+        return c->scalar(QStringLiteral("SELECT OTRestaurantID FROM Contact WHERE ContactID = ?"), {contactId}).toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+qint32 GetConciergeWebIF() {
+    db::Connection* c = withTable(QStringLiteral("IFParameter"));
+    if (!c) return 0;
+    try {
+        return c->scalar(QStringLiteral("SELECT ConciergeID FROM IFParameter WHERE TypeOfInterface = ?"),
+                         {QStringLiteral("Web Interface")})
+            .toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::vector<std::pair<qint32, QString>> GetTheGroups() {
+    std::vector<std::pair<qint32, QString>> out;
+    db::Connection* c = withTable(QStringLiteral("Groups"));
+    if (!c) return out;
+    try {
+        for (const db::Row& r : c->select(QStringLiteral("SELECT GroupID, GroupName FROM Groups ORDER BY GroupName")))
+            out.emplace_back(r.int32(QStringLiteral("GroupID")), r.text(QStringLiteral("GroupName")));
+    } catch (const std::exception&) {
+        out.clear();
+    }
+    return out;
+}
+
+std::optional<QString> ReadReferTime(const QString& text) {
+    QString t = text.trimmed();
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    if (digits.match(t).hasMatch()) {
+        if (t.size() <= 2) t += QStringLiteral(":00");
+        else if (t.size() == 3) t = t.left(1) + QLatin1Char(':') + t.right(2);
+        else if (t.size() == 4) t = t.left(2) + QLatin1Char(':') + t.right(2);
+    }
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2}):(\\d{2})\\s*(?:([ap])\\.?m?\\.?)?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto m = form.match(t);
+    if (!m.hasMatch()) return std::nullopt;
+    int hour = m.captured(1).toInt();
+    const int minute = m.captured(2).toInt();
+    const QString half = m.captured(3).toLower();
+    if (minute > 59) return std::nullopt;
+    if (!half.isEmpty()) {
+        // A 24-hour time with a needless "pm" ("14:00pm") still reads as that time.
+        if (hour > 23 || hour == 0) return std::nullopt;
+        if (hour <= 12) {
+            if (half == QLatin1String("a") && hour == 12) hour = 0;
+            else if (half == QLatin1String("p") && hour < 12) hour += 12;
+        }
+    }
+    if (hour > 23) return std::nullopt;
+    return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace brv

@@ -1,0 +1,104 @@
+#include "logbook/LogbookListRowUi.h"
+
+#include "common/MainWindowLists.h"
+#include "platform/FlexGrid.h"
+#include "platform/Vb.h"
+
+namespace brv {
+
+namespace {
+
+constexpr int kLogbookList = 2;
+constexpr int kMessageList = 3;
+
+// The column that holds an entry's LogID in a list.
+int logIdColumn(int listIndex) { return listIndex == kLogbookList ? 10 : 9; }
+
+int rowOfEntry(FlexGrid* grid, int listIndex, qint32 logId) {
+    if (!grid || logId <= 0) return -1;
+    const QString id = QString::number(logId);
+    const int column = logIdColumn(listIndex);
+    if (column >= grid->cols()) return -1;
+    for (int r = grid->fixedRows(); r < grid->rows(); ++r)
+        if (grid->textMatrix(r, column).trimmed() == id) return r;
+    return -1;
+}
+
+// The status colour on the row's text, columns 0 to 9.
+void colorRow(FlexGrid* grid, int r, const EntryListRow& row) {
+    if (!row.color) return;
+    const QColor color = vb::colorFromNumber(*row.color);
+    for (int c = 0; c <= 9 && c < grid->cols(); ++c) grid->setCellForeColor(r, c, color);
+}
+
+void set(FlexGrid* grid, int r, int c, const QString& text) {
+    if (c < grid->cols()) grid->setTextMatrix(r, c, text);
+}
+
+QString cancelMark(const EntryListRow& row) { return row.cancelled ? QStringLiteral("  (CXL)") : QString(); }
+
+} // namespace
+
+bool RewriteEntryListRow(int listIndex, const EntryListRow& row) {
+    FlexGrid* grid = MainWindowLists::listGrid(listIndex);
+    const int r = rowOfEntry(grid, listIndex, row.logId);
+    if (r < 0) return false;
+    if (listIndex == kLogbookList) {
+        QString name = row.lastName + cancelMark(row);
+        if (row.profiled) name += QLatin1Char(' ') + row.profileType;
+        set(grid, r, 0, name);
+        set(grid, r, 1, row.firstName);
+        set(grid, r, 2, row.roomNumber);
+        set(grid, r, 3, row.category);
+        set(grid, r, 4, row.guestIdOrNotified);
+        set(grid, r, 5, row.referDate);
+        set(grid, r, 6, row.referTime);
+        if (grid->textMatrix(r, 7).trimmed().isEmpty()) set(grid, r, 7, row.initials);
+        set(grid, r, 8, row.history);
+        set(grid, r, 12, row.concierge);
+        set(grid, r, 15, row.referDate);
+        set(grid, r, 16, row.referTime);
+    } else if (listIndex == kMessageList) {
+        set(grid, r, 3, (row.firstName + QLatin1Char(' ') + row.lastName).trimmed() + cancelMark(row));
+        set(grid, r, 4, row.roomNumber);
+        set(grid, r, 5, row.category);
+        set(grid, r, 6, row.referDateTyped);
+        set(grid, r, 8, row.history);
+    }
+    colorRow(grid, r, row);
+    return true;
+}
+
+bool AppendEntryListRow(const EntryListRow& row) {
+    FlexGrid* grid = MainWindowLists::listGrid(kLogbookList);
+    if (!grid) return false;
+    const int r = grid->rows();
+    grid->setRows(r + 1);
+    set(grid, r, 0, row.lastName + cancelMark(row) + (row.profiled ? QStringLiteral(" (P)") : QString()));
+    set(grid, r, 1, row.firstName);
+    set(grid, r, 2, row.roomNumber);
+    set(grid, r, 3, row.category);
+    set(grid, r, 4, row.guestIdOrNotified);
+    set(grid, r, 5, row.referDate);
+    set(grid, r, 6, row.referTime);
+    set(grid, r, 7, row.initials);
+    set(grid, r, 8, row.history);
+    set(grid, r, 10, QString::number(row.logId));
+    set(grid, r, 11, row.referDate);
+    set(grid, r, 12, row.concierge);
+    set(grid, r, 13, row.complete ? QStringLiteral("True") : QStringLiteral("False"));
+    set(grid, r, 14, row.arrivalShort);
+    set(grid, r, 15, row.referDate);
+    set(grid, r, 16, row.referTime);
+    colorRow(grid, r, row);
+    grid->setRow(r);
+    return true;
+}
+
+void SetEntryListRowInitials(int listIndex, qint32 logId, const QString& initials) {
+    FlexGrid* grid = MainWindowLists::listGrid(listIndex);
+    const int r = rowOfEntry(grid, listIndex, logId);
+    if (r >= 0) set(grid, r, 7, initials);
+}
+
+} // namespace brv

@@ -1,0 +1,38 @@
+// The main window's list row of an entry the logbook window has just saved, brought up to
+// date without a new search: the entry window hands the row's values over and never writes
+// the grid itself. The row rewritten is the one holding the entry's LogID, whichever row is
+// current; a new entry is appended to the logbook list.
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+namespace brv {
+
+struct EntryListRow {
+    qint32 logId = 0;
+    QString lastName, firstName, roomNumber, category;
+    QString guestIdOrNotified;     // the list's fifth column: the guest ID or the notification
+    QString referDate;             // "yyyy/mm/dd"
+    QString referDateTyped;        // the reference date as the box holds it (the message list)
+    QString referTime;
+    QString arrivalShort;          // the arrival date in the short date form, "" none
+    QString history;               // the whole note history
+    QString initials, concierge;   // the saving user
+    bool profiled = false;
+    QString profileType;           // the profile mark the list showed for the entry
+    bool cancelled = false, complete = false, onHold = false, pending = false;
+    std::optional<qint64> color;   // the status colour for the row's text; none keeps it
+};
+
+// Rewrites the entry's row in the main window's list of that index (the logbook list 2 or
+// the message list 3; other lists get only the colour). False when the list is not there or
+// holds no row of the entry.
+bool RewriteEntryListRow(int listIndex, const EntryListRow& row);
+// Appends a row for a new entry to the logbook list and makes it current; false when the
+// list is not there.
+bool AppendEntryListRow(const EntryListRow& row);
+// Replaces the "Who" initials of the entry's row (the take-over of a web entry).
+void SetEntryListRowInitials(int listIndex, qint32 logId, const QString& initials);
+
+} // namespace brv

@@ -1,0 +1,247 @@
+// The logbook entry window: the one window in which an entry is created, shown, edited and
+// saved, with its category's data-entry panel, the summary and contact panes and the dated
+// status messages. It opens modally through the launcher ("frmLogbook") with a
+// LogbookOpenRequest; one at a time.
+#pragma once
+#include "common/LogbookOpenRequest.h"
+
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace brv {
+
+class FlexGrid;
+struct LogbookEntry;
+
+// A note box that gives back exactly the line ends it was given: a CR LF and a lone LF stay
+// apart (a text box alone turns both into one kind of line break). Text the user types
+// breaks lines with CR LF.
+class NoteBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit NoteBox(QWidget* parent = nullptr);
+    QString note() const;
+    void setNote(const QString& text);
+
+private:
+    QString m_raw;
+    bool m_rawValid = true;
+    bool m_setting = false;
+};
+
+class frmLogbook : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kRows = 15;
+
+    explicit frmLogbook(QWidget* parent = nullptr, const LogbookOpenRequest& request = {});
+    ~frmLogbook() override;
+
+    // Whether a logbook entry window is open (the launcher opens one at a time).
+    static bool isOpen();
+
+    // The limousine-dispatch interface, when it is built: whether a category is its category,
+    // and the transmission of a cancellation (true) or reinstatement (false), true when it
+    // went through. Unset, Cancel acts as for any category.
+    struct LimousineHook {
+        std::function<bool(qint32 logTypeId)> handles;
+        std::function<bool(frmLogbook& window, bool cancel)> transmit;
+    };
+    static void setLimousineHook(LimousineHook hook);
+
+    // ---- Front page --------------------------------------------------------------------
+    QLineEdit *txtLastName, *txtFirstName, *txtRoomNumber, *txtGuestID, *txtReferTime;
+    QLabel* lblCaption30; // "Guest ID:"
+    std::array<QLineEdit*, 3> txtSelect{};
+    std::array<QToolButton*, 3> picDropDown{};
+    QComboBox *cboTypes, *cboGroup, *cboNotified;
+    QPushButton* cmdOther;
+    QCheckBox *chkComplete, *chkCancelled, *chkOnHold, *chkPending;
+    QLabel *lblOnHold, *lblCaption36;
+    NoteBox *txtDescription, *txtLogEntry;
+    std::array<QPushButton*, 3> cmdSave{};
+    QPushButton *cmdExit, *cmdClear, *cmdDelete, *cmdSaveAText, *cmdCloneEntry, *cmdUnsentMsg;
+    QPushButton *cmdShowProfile, *cmdSpellCheck;
+    QToolButton* picShowProfile;
+    std::array<QPushButton*, 2> cmdShowEncCC{};
+    std::array<QToolButton*, 2> imgNext{};
+    QToolButton *imgShowForm, *imgReminder, *imgResCheck, *imgCorrespondence, *imgOTEntry, *imgLogo;
+    std::array<QToolButton*, 4> imgPrint{};
+    QLabel *lblWhoEntered, *lblWhenEntered, *lblLastUpdate, *lblProfiled, *lblArchived;
+
+    // Identity and state labels (hidden).
+    QLabel *lblLogBookID, *lblLogTypeID, *lblProfileID, *lblGroupID, *lblContactID, *lblOpenTableID,
+        *lblOTRestaurantID, *lblCancelValue, *lblCompleteValue, *lblShowEncCC, *lblcboType, *lblWebResID, *lblWebDNP,
+        *lblProfileType, *lblWhenTest, *lblKey;
+
+    // ---- Type pane -------------------------------------------------------------------
+    std::array<QWidget*, 4> picFrame{};
+    QListWidget *lstTypes10, *lstTypes;
+    NoteBox* txtMsgNotes;
+    QLabel *lblCounterCN, *lblCaption29;
+    FlexGrid* grdDocument;
+    QPushButton* cmdDocLink;
+
+    // ---- Profile pane ----------------------------------------------------------------
+    FlexGrid *grdSelect, *grdProfiler, *grdCreditCards;
+    QLabel *lblUnitCap, *lblUnit, *lblPicProfileID;
+    QPlainTextEdit* txtNotes;
+    QLineEdit* txtDragDrop;
+    QPushButton *cmdSelect, *cmdDESelect, *cmdEdit, *cmdClose;
+
+    // ---- Data-entry panel ------------------------------------------------------------
+    std::array<QLabel*, kRows> lblLabel{};
+    std::array<NoteBox*, kRows> txtTextBox{};
+    std::array<QPushButton*, kRows> cmdRolodex{};
+    std::array<QLabel*, kRows> lblDNP{}, lblC2DE{}, lblEncY{}, lblEncD{};
+    QLabel *lblEntryType, *lblLineCount;
+    QPushButton *cmdExitDE, *cmdSaveAndExit, *cmdClone, *cmdExport;
+    QComboBox* cboLanguage;
+    QCheckBox *chkUseLHLogo, *chkNoPreview, *chkEmail, *chkFontPlus;
+    QToolButton *imgMap, *imgDEForm, *imgContact, *imgODS, *imgOpenTable;
+
+    // ---- Summary pane ----------------------------------------------------------------
+    QLabel *lblLastName, *lblFirstName, *lblRoomNumber, *lblTypeofEntry, *lblReferenceDate, *lblReferenceTime,
+        *lblArrivalDate, *lblDepartureDate, *lblComplete, *lblCancelled, *lblPending, *lblOnHoldState;
+
+    // ---- Contact pane and dated status messages --------------------------------------
+    QWidget* picContactFrame;
+    QLabel *lblContactName, *lblContactAddress, *lblContactCrossStreets, *lblContactCData, *lblContactGuestInfo,
+        *lblContactDirections, *lblCuisine, *lblPriceRange;
+    QPushButton *cmdSendAll, *cmdClosePane;
+    QWidget* picTNotes;
+    QLabel* lblTNotes;
+    QToolButton* imgTNotes;
+    QPushButton* cmdOK;
+
+    // ---- Working state ---------------------------------------------------------------
+    QString WhichLog = QStringLiteral("Current");
+    bool EntryCancelled = false, EntryComplete = false, EntryOnHold = false, EntryPending = false;
+    bool DataChanged = false, DEDataChanged = false;
+    bool KeepDEPanelOpen = false, SaveClickDone = false, SaveBusy = false, IgnoreCancelClick = false;
+    bool InProgressFlag = false; // the panel re-edits the rows of the entry's text
+    std::array<QString, kRows> LastDEValues;
+    QString LastEntryType;
+    // The re-edit state of the last read of the rows from the entry's text.
+    QString DESourceText;
+    bool DESourceIsNote = false, DEReadDamaged = false;
+    qsizetype DEBlockLength = 0, DETailLength = 0;
+    qsizetype DEBlockStart = -1, DEBlockEnd = -1; // the span of the lines read; -1 none
+    bool DEClearRowPending = false;
+    QString DEClearRowCaption;
+
+    // ---- Handlers ----------------------------------------------------------------------
+    void Form_Load();
+    void Form_Activate();
+    void Form_KeyDown(int keyCode, int shift);
+    // Closing through the frame; false cancels the close.
+    bool Form_QueryUnload();
+    void SetDisplayOptions();
+    void SetStatusFlags();
+    void InitLogbookGrids();
+    void ClearLogbookEntry();
+    void cmdClear_Click();
+    void cmdExit_Click();
+    void cmdClose_Click();
+    void cmdClosePane_Click();
+    void cmdOK_Click();
+
+    bool SaveLogEntry();
+    void cmdSave_Click(int index);
+    void cmdSaveAndExit_Click();
+
+    void DoDEPanel(bool hideBackPanel);
+    void imgShowForm_Click();
+    void txtDescription_GotFocus();
+    void cmdExitDE_Click();
+    void txtTextBox_Change(int index);
+    // The typed character of a row; false when the row refused it.
+    bool txtTextBox_KeyPress(int index, QChar typed);
+    void txtTextBox_Drop(int index, QWidget* source);
+    void LoadDEFromText();
+    bool IsOTLockedLabel(const QString& caption) const;
+    void cmdSendAll_Click();
+
+    void cboTypes_Click();
+    void lstTypes_DblClick();
+    void lstTypes10_DblClick();
+    void CheckTypeMaxEntries();
+    int CheckInList(const QString& text) const;
+
+    void chkComplete_Click();
+    void chkCancelled_Click();
+    void chkOnHold_Click();
+    void chkPending_Click();
+    void cboGroup_Click();
+    void cboLanguage_Click();
+    void cboNotified_Click();
+    // A key typed into the notification; false when it is not typed.
+    bool cboNotified_KeyPress(QChar typed);
+    void txtReferTime_LostFocus();
+    void txtDescription_Change();
+    void txtLogEntry_Change();
+    void txtMsgNotes_Change();
+    void imgResCheck_Click();
+    void cmdDESelect_Click();
+    void picDropDown_Click(int index);
+    void txtSelect_Change(int index);
+    void txtSelect_KeyDown(int index, int keyCode);
+    // A label's caption or a text box's text dropped on a date box replaces its text.
+    void txtSelect_Drop(int index, QWidget* source);
+    void OfferOTCancel();
+
+    // Shows the contact of CurrentContactID in the contact pane.
+    void ShowContactPane();
+    // The window has closed (Close, or the frame's close that was not cancelled).
+    bool closed() const { return m_closing; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    LogbookOpenRequest m_request;
+    QWidget* m_overlay = nullptr; // holds the panel, the summary and the contact pane
+    bool m_closing = false;
+    bool m_loading = false;
+    bool m_userClick = false;  // a status box is being changed by the user's click
+    bool m_limitShown = false; // the daily-limit notice was shown for m_limitKey
+    QString m_limitKey;
+
+    void buildWindow();
+    void selectOpeningMode();
+    void loadEntry();
+    void fillFromEntry(const LogbookEntry& e);
+    LogbookEntry entryFromControls() const;
+    void setNewEntryDefaults();
+    void dataEntryIconRule();
+    void selectCategoryByName(const QString& name);
+    void hideForReadOnly(bool keepDocLink);
+    void markChange();
+    void setBox(QCheckBox* box, bool checked);
+    void runStatusHandler(QCheckBox* box);
+    void userClicked(QCheckBox* box);
+    void showStatusMessage(const QString& text);
+    bool acknowledgeFirst(const QString& what, const QString& action);
+    bool mayStore(bool quiet);
+    bool guestViewer() const;
+    qint32 categoryId() const;
+    void updateListRow(bool isNew);
+    void closeWindow();
+};
+
+} // namespace brv

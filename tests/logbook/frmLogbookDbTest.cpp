@@ -1,0 +1,1022 @@
+// The logbook entry window driven through its controls: opening modes and displays, the
+// save's checks, the note history and the stored rows, the main list's row, Save and Repeat,
+// refused and failed saves, the data-entry panel and its contact data, the category choice,
+// the status boxes, the reference time and dates, closing and the record dump.
+#include "app/AppState.h"
+#include "app/modWhereDB.h"
+#include "common/MainWindowLists.h"
+#include "common/frmCalendar.h"
+#include "logbook/EntryWindowReads.h"
+#include "logbook/LogbookEntries.h"
+#include "logbook/frmLogbook.h"
+#include "platform/FlexGrid.h"
+#include "platform/IniFile.h"
+#include "platform/Launcher.h"
+#include "platform/Registry.h"
+#include "platform/Vb.h"
+#include "support/DeskFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace brv;
+
+namespace {
+
+const QString kVisa = "4111111111111111";
+bool shown(const QWidget* w) { return !w->isHidden(); }
+QString dateBox(int year, int month, int day) { return ShortDateText(QDate(year, month, day)); }
+
+} // namespace
+
+class LogbookWindowTest : public test::DeskFixture {
+protected:
+    FlexGrid list;
+    qint32 dining = 0, spa = 0, transport = 0;
+
+    void SetUp() override {
+        DeskFixture::SetUp();
+        App().DatabaseReady = true;
+        execute("INSERT INTO Concierge (Concierge, Initials, AllLogs) VALUES ('Ann O''Neil', 'AO', 1)");
+        App().User.CurrentConciergeID = scalar("SELECT ConciergeID FROM Concierge WHERE Initials = 'AO'").toInt();
+        App().User.CurrentConcierge = "Ann O'Neil";
+        App().User.CurrentInitials = "AO";
+        App().User.IsAuthorized = true;
+        dining = addCategory("Dining");
+        spa = addCategory("Spa", 3);
+        transport = addCategory("Transport");
+        design(transport, {{0, "Company"}, {1, "Pick-up Time"}, {5, "Credit Card Number"}});
+        list.setCols(18);
+        list.setRows(1);
+        list.setFixedRows(1);
+        MainWindowLists::registerGrid("grdSearch(2)", &list);
+        App().Handover.CurrentListIndex = 2;
+    }
+    void TearDown() override {
+        MainWindowLists::reset();
+        frmLogbook::setLimousineHook({});
+        DeskFixture::TearDown();
+    }
+
+    qint32 addCategory(const QString& name, int dayLogs = 0) {
+        execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES (?, ?, 0)", {name, dayLogs});
+        return scalar("SELECT LogTypeID FROM LogType WHERE LogType = ?", {name}).toInt();
+    }
+    void design(qint32 category, const std::vector<std::pair<int, QString>>& rows, const QString& contactCodes = {}) {
+        int n = 0;
+        for (const auto& [sequence, label] : rows) {
+            const QString code = n < contactCodes.size() ? QString(contactCodes.at(n)) : QString();
+            execute("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, Contact2DE, EncryptThis) VALUES (?, ?, ?, ?, ?)",
+                    {category, sequence, label, code, label.contains("Time") ? 1 : 0});
+            ++n;
+        }
+    }
+    // A stored entry of a category, dated on the day given.
+    qint32 stored(const QString& category = "Dining", const QString& referDate = "2026/12/14", bool cancelled = false) {
+        LogbookEntry e;
+        e.LastName = "Lind";
+        e.FirstName = "Ada";
+        e.EntryType = category;
+        e.ReferDate = referDate;
+        e.NoteText = "Window table (BB 2026/12/01 10:00)";
+        e.OpenTableID = "0";
+        return InsertLogBook(e, false, cancelled, false, false).value_or(0);
+    }
+    std::unique_ptr<frmLogbook> open(LogbookOpenRequest r = {}) { return std::make_unique<frmLogbook>(nullptr, r); }
+    std::unique_ptr<frmLogbook> openStored(qint32 id, bool archive = false) {
+        LogbookOpenRequest r;
+        r.logId = id;
+        r.archive = archive;
+        return open(r);
+    }
+    // A new entry ready to save: a category and a note.
+    std::unique_ptr<frmLogbook> newEntry(const QString& note = "Table for two") {
+        auto w = open();
+        w->txtLastName->setText("Lind");
+        w->txtFirstName->setText("Ada");
+        choose(*w, "Dining");
+        w->txtDescription->setNote(note);
+        return w;
+    }
+    static void choose(frmLogbook& w, const QString& category) {
+        w.cboTypes->setCurrentIndex(w.cboTypes->findText(category));
+        w.cboTypes_Click();
+    }
+    QString column(qint32 id, const QString& name) {
+        return scalar("SELECT " + name + " FROM LogBook WHERE LogID = ?", {id}).toString();
+    }
+    int entries() { return scalar("SELECT COUNT(*) FROM LogBook").toInt(); }
+    void addListRow(qint32 logId, const QString& who = "") {
+        const int r = list.rows();
+        list.setRows(r + 1);
+        list.setTextMatrix(r, 0, "Old");
+        list.setTextMatrix(r, 7, who);
+        list.setTextMatrix(r, 10, QString::number(logId));
+    }
+    void colorOption(const QString& row, const QString& value) {
+        execute("DELETE FROM GlobalString WHERE StringName = ?", {row});
+        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES (?, ?)", {row, value});
+    }
+    void archive(qint32 id) {
+        execute("INSERT INTO LogbookArch (LogID, LastName, FirstName, EntryType, ReferDate, NoteField, EnteredBy) "
+                "SELECT LogID, LastName, FirstName, EntryType, ReferDate, NoteField, EnteredBy FROM LogBook WHERE LogID = ?",
+                {id});
+    }
+    void grantLogbook(const QString& rights) {
+        App().User.IsAuthorized = false;
+        execute("INSERT INTO VodezodizEver (ConciergeID, Logbook) VALUES (?, ?)", {App().User.CurrentConciergeID, rights});
+    }
+};
+
+// ---- Opening and displays ---------------------------------------------------------------
+
+TEST_F(LogbookWindowTest, NewEntryStartsTodayWithTheUserAsAuthor) {
+    auto w = open();
+    EXPECT_EQ(w->lblLogBookID->text(), "0");
+    EXPECT_EQ(w->txtSelect[0]->text(), dateBox(2026, 12, 13));
+    EXPECT_EQ(w->lblWhoEntered->text(), "Ann O'Neil");
+    EXPECT_EQ(w->lblWhenEntered->text(), "Sunday,  December 13, 2026   09:30 am");
+    EXPECT_EQ(w->lblCancelValue->text(), "False");
+    EXPECT_EQ(w->cboTypes->currentIndex(), -1);
+    EXPECT_TRUE(shown(w->cmdSave[0]) && shown(w->cmdSave[1]) && shown(w->cmdClear));
+    EXPECT_FALSE(w->DataChanged);
+    EXPECT_FALSE(shown(w->cmdCloneEntry));
+}
+
+TEST_F(LogbookWindowTest, StoredEntryLoadsWithItsCategoryAndStatuses) {
+    const qint32 id = stored("Dining", "2026/12/14", true);
+    auto w = openStored(id);
+    EXPECT_EQ(w->WhichLog, "Current");
+    EXPECT_EQ(w->txtLastName->text(), "Lind");
+    EXPECT_EQ(w->cboTypes->currentText(), "Dining");
+    EXPECT_EQ(w->lblLogTypeID->text(), QString::number(dining));
+    EXPECT_EQ(w->txtSelect[0]->text(), dateBox(2026, 12, 14));
+    // A stored cancellation keeps the rule of its box: Complete is ticked with it.
+    EXPECT_TRUE(w->chkCancelled->isChecked());
+    EXPECT_TRUE(w->EntryCancelled);
+    EXPECT_EQ(w->lblCancelValue->text(), "True");
+    EXPECT_FALSE(w->lstTypes->isEnabled());
+    EXPECT_FALSE(w->DataChanged);
+}
+
+TEST_F(LogbookWindowTest, DisplaysByLogbookAndUser) {
+    struct Case {
+        const char* name;
+        bool archive;
+        std::function<void()> prepare;
+        bool saves, clear, archived, docLink;
+    };
+    const std::vector<Case> cases = {
+        {"current", false, [] {}, true, true, false, true},
+        {"archive", true, [] {}, false, false, true, true},
+        {"guest viewer", false, [] { App().User.CurrentConcierge = "Guest Viewer"; }, false, false, false, false},
+        {"read-only", false, [] { App().User.IsReadOnly = true; }, false, false, false, false},
+        {"no right 1", false, [this] { grantLogbook("0100"); }, false, false, false, true},
+        {"not ready", false, [] { App().DatabaseReady = false; }, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openDesk(CurrentDBLevel);
+        SetUp();
+        const qint32 entry = stored();
+        if (c.archive) archive(entry);
+        c.prepare();
+        auto w = openStored(entry, c.archive);
+        EXPECT_EQ(shown(w->cmdSave[0]), c.saves);
+        EXPECT_EQ(shown(w->cmdSave[1]), c.saves);
+        EXPECT_EQ(shown(w->cmdClear), c.clear);
+        EXPECT_EQ(shown(w->lblArchived), c.archived);
+        EXPECT_EQ(shown(w->cmdDocLink), c.docLink);
+        EXPECT_EQ(w->WhichLog, c.archive ? "Archive" : "Current");
+        MainWindowLists::reset();
+    }
+}
+
+TEST_F(LogbookWindowTest, OpenersChooseTheEntryAndItsDefaults) {
+    // A contact's new entry: its category is chosen and the contact waits for the panel.
+    LogbookOpenRequest contact;
+    contact.contactId = 41;
+    contact.contactCategory = "Spa";
+    auto w = open(contact);
+    EXPECT_EQ(w->lblLogBookID->text(), "0");
+    EXPECT_EQ(w->cboTypes->currentText(), "Spa");
+    EXPECT_EQ(w->lblLogTypeID->text(), QString::number(spa));
+    EXPECT_EQ(App().Handover.CurrentContactID, 41);
+    w.reset();
+
+    // A profile's new entry: dates from its indicators, salutation before the first name.
+    LogbookOpenRequest profile;
+    LogbookProfileEntry p;
+    p.profileId = 9;
+    p.lastName = "Moss";
+    p.firstName = "Kate";
+    p.salutation = "Dr.";
+    p.unit = " 12B ";
+    p.indicators = {{"Arrival Date", "2026/12/20 late"}, {"Departure Date", "soon"}, {"GuestID", "G-7"}};
+    profile.opener = "OpenedFromProfile";
+    profile.profile = p;
+    w = open(profile);
+    EXPECT_EQ(w->txtSelect[0]->text(), dateBox(2026, 12, 20));
+    EXPECT_EQ(w->txtSelect[1]->text(), dateBox(2026, 12, 20));
+    EXPECT_EQ(w->txtSelect[2]->text(), "");
+    EXPECT_EQ(w->txtGuestID->text(), "G-7");
+    EXPECT_EQ(w->txtFirstName->text(), "Dr. Kate");
+    EXPECT_EQ(w->txtRoomNumber->text(), "12B");
+    EXPECT_EQ(w->lblProfileID->text(), "9");
+    EXPECT_TRUE(shown(w->lblProfiled));
+    w.reset();
+
+    // The timed-service window's entry always comes from the current logbook.
+    const qint32 id = stored();
+    LogbookOpenRequest timed;
+    timed.opener = "OpenedFromTimedServices";
+    timed.logId = id;
+    timed.archive = true;
+    w = open(timed);
+    EXPECT_EQ(w->WhichLog, "Current");
+    EXPECT_EQ(w->txtLastName->text(), "Lind");
+    w.reset();
+    // The same when the opener names itself only by its flag.
+    timed.opener.clear();
+    App().Handover.OpenerFlags = "OpenedFromTimedServices";
+    EXPECT_EQ(open(timed)->WhichLog, "Current");
+    App().Handover.OpenerFlags.clear();
+
+    // The profile window's list without its flag loads the entry; the sign-up list starts a new one.
+    App().Handover.CurrentListIndex = 5;
+    EXPECT_EQ(openStored(id)->txtLastName->text(), "Lind");
+    App().Handover.CurrentListIndex = 4;
+    Launcher::add("frmReservation", [](const WindowRequest&) -> QWidget* { return new QDialog; });
+    w = openStored(id);
+    EXPECT_EQ(w->lblLogBookID->text(), "0");
+    EXPECT_FALSE(shown(w->imgResCheck));
+    App().Handover.CurrentListIndex = 2;
+    EXPECT_TRUE(shown(openStored(id)->imgResCheck));
+}
+
+TEST_F(LogbookWindowTest, TheLauncherOpensOneWindowAtATime) {
+    int opened = 0;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        ++opened;
+        EXPECT_EQ(d->objectName(), "frmLogbook");
+        // A second opening while this one is open gets nothing.
+        EXPECT_FALSE(Launcher::showModal("frmLogbook", {nullptr, QVariant::fromValue(LogbookOpenRequest{})}).has_value());
+        return 0;
+    });
+    EXPECT_TRUE(Launcher::showModal("frmLogbook", {nullptr, QVariant::fromValue(LogbookOpenRequest{})}).has_value());
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(frmLogbook::isOpen());
+}
+
+// ---- Validation -------------------------------------------------------------------------
+
+TEST_F(LogbookWindowTest, ChecksRunInOrderWithTheirDateWindows) {
+    struct Case {
+        const char* name;
+        bool existing;
+        QString note, category, guestId, refer, arrival, departure;
+        bool guestIdMandatory;
+        QString message;       // "" when the entry is stored
+        QString referAfter;    // the reference box after the checks, when given
+        QString departureAfter;
+    };
+    const QString today = dateBox(2026, 12, 13);
+    const QString sep = "The character string '~~~' is not allowed\rin the text of your Logbook entry.  These\r"
+                        "characters are reserved for message separators.";
+    const QString past = " Date is greater than 180 days in the past.  This is not acceptable for a new entry.";
+    const QString future = " Date is greater than 730 days in the future.  This is not acceptable for a new entry.";
+    // A day and month without a year: 90 and 91 days back.
+    const QDate back90 = QDate(2026, 12, 13).addDays(-90), back91 = QDate(2026, 12, 13).addDays(-91);
+    const QString noYear90 = QStringLiteral("%1/%2").arg(back90.month()).arg(back90.day());
+    const QString noYear91 = QStringLiteral("%1/%2").arg(back91.month()).arg(back91.day());
+    auto day = [](int offset) { return ShortDateText(QDate(2026, 12, 13).addDays(offset)); };
+    const std::vector<Case> cases = {
+        {"separator", false, "a ~~~ b", "Dining", "", today, "", "", false, sep},
+        {"tildes touching", false, "a~~~ b ~~~", "Dining", "", today, "", "", false, ""},
+        {"guest ID blank", false, "n", "Dining", "  ", today, "", "", true,
+         "Please enter a Guest ID for this Logbook Entry.  Thank you."},
+        {"guest ID optional", false, "n", "Dining", "", today, "", "", false, ""},
+        {"category before dates", false, "n", "", "", "", "nonsense", "", false,
+         "Please select a Type for this Logbook Entry.  Thank you."},
+        {"arrival before reference", false, "n", "Dining", "", "", "nonsense", "", false,
+         "Please enter a valid Arrival Date for this Logbook Entry.  Thank you."},
+        {"departure", false, "n", "Dining", "", today, "", "31/31/31", false,
+         "Please enter a valid Departure Date for this Logbook Entry.  Thank you."},
+        {"no reference", false, "n", "Dining", "", "", "", "", false,
+         "Please enter a valid Reference Date for this Logbook Entry.  Thank you."},
+        {"180 back", false, "n", "Dining", "", day(-180), "", "", false, ""},
+        {"181 back", false, "n", "Dining", "", day(-181), "", "", false, "The Reference" + past},
+        {"181 back on a stored entry", true, "n", "Dining", "", day(-181), "", "", false, ""},
+        {"730 ahead", false, "n", "Dining", "", day(730), "", "", false, ""},
+        {"731 ahead", false, "n", "Dining", "", day(731), "", "", false, "The Reference" + future},
+        {"arrival 181 back", false, "n", "Dining", "", today, day(-181), "", false, "The Arrival" + past},
+        {"departure 731 ahead", false, "n", "Dining", "", today, "", day(731), false, "The Departure" + future},
+        {"90 back without year stays", false, "n", "Dining", "", noYear90, "", "", false, "", noYear90},
+        {"91 back without year moves a year", false, "n", "Dining", "", noYear91, "", "", false, "",
+         ShortDateText(back91.addYears(1))},
+        {"departure without year moves two years", false, "n", "Dining", "", today, "", noYear91, false, "", "",
+         ShortDateText(back91.addYears(2))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute("UPDATE GlobalValues SET FutureB22 = ?", {c.guestIdMandatory ? 1 : 0});
+        ui->messages.clear();
+        auto w = c.existing ? openStored(stored()) : open();
+        if (!c.category.isEmpty()) choose(*w, c.category);
+        else w->cboTypes->setCurrentIndex(-1);
+        w->txtDescription->setNote(c.note);
+        w->txtGuestID->setText(c.guestId);
+        w->txtSelect[0]->setText(c.refer);
+        w->txtSelect[1]->setText(c.arrival);
+        w->txtSelect[2]->setText(c.departure);
+        const int before = entries();
+        const bool saved = w->SaveLogEntry();
+        EXPECT_EQ(saved, c.message.isEmpty());
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+        } else {
+            ASSERT_EQ(ui->messages.size(), 1u);
+            EXPECT_EQ(ui->messages[0].text, c.message);
+            EXPECT_EQ(entries(), before);
+        }
+        if (!c.referAfter.isEmpty()) {
+            EXPECT_EQ(w->txtSelect[0]->text(), c.referAfter);
+        }
+        if (!c.departureAfter.isEmpty()) {
+            EXPECT_EQ(w->txtSelect[2]->text(), c.departureAfter);
+        }
+    }
+}
+
+// ---- Storing ----------------------------------------------------------------------------
+
+TEST_F(LogbookWindowTest, NotesJoinTheHistoryWithStamps) {
+    auto w = newEntry("Table for two");
+    ASSERT_TRUE(w->SaveLogEntry()) << ui->texts().join("|").toStdString();
+    const qint32 id = w->lblLogBookID->text().toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(w->txtLogEntry->note(), "Table for two (AO 2026/12/13 09:30)");
+    EXPECT_EQ(w->txtDescription->note(), "");
+    EXPECT_FALSE(w->DataChanged);
+    EXPECT_EQ(column(id, "EntryType"), "Dining");
+    EXPECT_EQ(column(id, "ReferDate"), "2026/12/13");
+
+    // A second note, typed with both kinds of line end, and a save without a note.
+    Clock::set(QDateTime(QDate(2026, 12, 13), QTime(11, 5)));
+    w->txtDescription->setNote("Window\r\nseat\nplease");
+    ASSERT_TRUE(w->SaveLogEntry());
+    const QString history = "Table for two (AO 2026/12/13 09:30) ~~~ Window\r\nseat\nplease (AO 2026/12/13 11:05)";
+    EXPECT_EQ(w->txtLogEntry->note(), history);
+    ASSERT_TRUE(w->SaveLogEntry());
+    EXPECT_EQ(w->txtLogEntry->note(), history);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookHistory WHERE LogbookID = ?", {id}).toInt(), 2);
+
+    // The stored note comes back with its line ends as they were.
+    auto again = openStored(id);
+    EXPECT_EQ(again->txtLogEntry->note(), history);
+}
+
+TEST_F(LogbookWindowTest, NewEntryWithoutNoteHoldsTheStampAlone) {
+    auto w = newEntry("   ");
+    ASSERT_TRUE(w->SaveLogEntry());
+    EXPECT_EQ(w->txtLogEntry->note(), " (AO 2026/12/13 09:30)");
+    EXPECT_EQ(w->txtDescription->note(), "");
+}
+
+TEST_F(LogbookWindowTest, ListRowIsAppendedOrRewrittenByItsLogID) {
+    colorOption("CompleteColor", "255");
+    // A new entry is appended to the logbook list.
+    auto w = newEntry();
+    w->chkComplete->click();
+    ASSERT_TRUE(w->SaveLogEntry());
+    const qint32 id = w->lblLogBookID->text().toInt();
+    ASSERT_EQ(list.rows(), 2);
+    EXPECT_EQ(list.textMatrix(1, 0), "Lind");
+    EXPECT_EQ(list.textMatrix(1, 3), "Dining");
+    EXPECT_EQ(list.textMatrix(1, 5), "2026/12/13");
+    EXPECT_EQ(list.textMatrix(1, 7), "AO");
+    EXPECT_EQ(list.textMatrix(1, 10), QString::number(id));
+    EXPECT_EQ(list.textMatrix(1, 13), "True");
+    EXPECT_EQ(list.cellForeColor(1, 0), vb::colorFromNumber(255));
+    EXPECT_EQ(list.row(), 1);
+
+    // An existing entry rewrites the row that holds its LogID, not the current row.
+    const qint32 other = stored();
+    addListRow(other, "BB");
+    list.setRow(1);
+    auto x = openStored(other);
+    x->txtLastName->setText("Lindqvist");
+    x->chkCancelled->click();
+    colorOption("CancelColor", "grey");
+    ASSERT_TRUE(x->SaveLogEntry()) << "a colour that is no number leaves the colour";
+    EXPECT_EQ(list.textMatrix(2, 0), "Lindqvist  (CXL)");
+    EXPECT_EQ(list.textMatrix(2, 7), "BB");
+    EXPECT_EQ(list.textMatrix(2, 12), "Ann O'Neil");
+    EXPECT_EQ(list.textMatrix(1, 0), "Lind");
+    EXPECT_FALSE(x->DataChanged);
+    EXPECT_EQ(column(other, "LastName"), "Lindqvist");
+    EXPECT_EQ(column(other, "Cancelled").toInt(), 1);
+    EXPECT_EQ(column(other, "Complete").toInt(), 1);
+    EXPECT_EQ(x->lblCancelValue->text(), "True");
+
+    // Another list showing: a new entry adds no row.
+    App().Handover.CurrentListIndex = 1;
+    auto y = newEntry();
+    ASSERT_TRUE(y->SaveLogEntry());
+    EXPECT_EQ(list.rows(), 3);
+}
+
+TEST_F(LogbookWindowTest, SaveAndRepeatStartsAFurtherEntryWithoutTheCard) {
+    auto w = newEntry();
+    w->txtRoomNumber->setText("412");
+    w->txtSelect[1]->setText(dateBox(2026, 12, 14));
+    w->chkPending->click();
+    w->lblShowEncCC->setText(kVisa);
+    w->cmdSave_Click(1);
+    ASSERT_TRUE(w->SaveClickDone);
+    const qint32 first = w->lblKey->text().toInt();
+    ASSERT_GT(first, 0);
+    EXPECT_FALSE(column(first, "EncCC").isEmpty());
+    EXPECT_EQ(w->lblLogBookID->text(), "0");
+    EXPECT_EQ(w->txtRoomNumber->text(), "412");
+    EXPECT_EQ(w->txtSelect[1]->text(), dateBox(2026, 12, 14));
+    EXPECT_EQ(w->cboTypes->currentIndex(), -1);
+    EXPECT_EQ(w->lblLogTypeID->text(), "0");
+    EXPECT_FALSE(w->chkPending->isChecked());
+    EXPECT_EQ(w->txtLogEntry->note(), "");
+    EXPECT_EQ(w->lblShowEncCC->text(), "");
+    EXPECT_FALSE(w->DataChanged);
+
+    choose(*w, "Spa");
+    w->txtDescription->setNote("Massage");
+    w->cmdSave_Click(0);
+    const qint32 second = w->lblLogBookID->text().toInt();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(entries(), 2);
+    EXPECT_TRUE(column(second, "EncCC").isEmpty());
+}
+
+TEST_F(LogbookWindowTest, RefusedAndFailedSavesKeepEverything) {
+    // Without right 1 the save itself refuses, whatever buttons show.
+    grantLogbook("0100");
+    auto w = newEntry("Kept note");
+    w->DataChanged = true;
+    EXPECT_FALSE(w->SaveLogEntry());
+    EXPECT_EQ(ui->texts(), QStringList{"You are not authorized to Add Logbook Entries."});
+    EXPECT_EQ(entries(), 0);
+    w.reset();
+
+    // The guest viewer and an archived entry are refused quietly.
+    App().User.IsAuthorized = true;
+    App().User.CurrentConcierge = "Guest Viewer";
+    w = newEntry();
+    w->cmdSaveAndExit_Click();
+    EXPECT_FALSE(w->closed());
+    EXPECT_EQ(entries(), 0);
+    App().User.CurrentConcierge = "Ann O'Neil";
+    App().User.IsReadOnly = true;
+    EXPECT_FALSE(newEntry()->SaveLogEntry());
+    App().User.IsReadOnly = false;
+    App().DatabaseReady = false;
+    EXPECT_FALSE(newEntry()->SaveLogEntry());
+    App().DatabaseReady = true;
+    const qint32 old = stored();
+    archive(old);
+    execute("DELETE FROM LogBook WHERE LogID = ?", {old});
+    auto a = openStored(old, true);
+    a->txtDescription->setNote("late note");
+    EXPECT_FALSE(a->SaveLogEntry());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookArch WHERE NoteField LIKE '%late note%'").toInt(), 0);
+    EXPECT_EQ(entries(), 0);
+
+    // A rewrite that stores nothing (the entry has gone) keeps the note and the change.
+    const qint32 id = stored();
+    addListRow(id);
+    auto x = openStored(id);
+    x->txtDescription->setNote("Second thoughts");
+    x->DataChanged = true;
+    execute("DELETE FROM LogBook WHERE LogID = ?", {id});
+    ui->messages.clear();
+    EXPECT_FALSE(x->SaveLogEntry());
+    EXPECT_EQ(x->txtDescription->note(), "Second thoughts");
+    EXPECT_EQ(x->txtLogEntry->note(), "Window table (BB 2026/12/01 10:00)");
+    EXPECT_TRUE(x->DataChanged);
+    EXPECT_EQ(list.textMatrix(1, 0), "Old");
+}
+
+// ---- Data-entry panel -------------------------------------------------------------------
+
+TEST_F(LogbookWindowTest, PanelLaysOutTheDesignAndRefusesLettersInNumberRows) {
+    auto w = open();
+    choose(*w, "Transport");
+    EXPECT_TRUE(shown(w->imgShowForm));
+    w->imgShowForm_Click();
+    EXPECT_TRUE(shown(w->picFrame[2]));
+    for (int i = 0; i < frmLogbook::kRows; ++i)
+        EXPECT_EQ(shown(w->txtTextBox[size_t(i)]), i == 0 || i == 1 || i == 5) << i;
+    EXPECT_EQ(w->lblLabel[1]->text(), "Pick-up Time");
+    EXPECT_EQ(w->lblEncY[1]->text(), "0-9");
+    EXPECT_EQ(w->lblEntryType->text(), "Transport");
+
+    for (QChar c : QString("12:30,1.5-/$")) EXPECT_TRUE(w->txtTextBox_KeyPress(1, c)) << c.toLatin1();
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_FALSE(w->txtTextBox_KeyPress(1, 'a'));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.startsWith("This field must contain ONLY NUMBERS (0-9) or\ra Period (.),"));
+    EXPECT_TRUE(w->txtTextBox_KeyPress(0, 'a')) << "other rows take any key";
+}
+
+TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
+    App().Options.CardProtectionOn = true;
+    execute("DELETE FROM DEDesign");
+    design(transport, {{0, "Company"}, {1, "Notes"}, {2, "Phone"}, {3, "Credit Card Number"}});
+    for (int answer : {vb::vbYes, vb::vbNo}) {
+        SCOPED_TRACE(answer);
+        auto w = open();
+        w->txtFirstName->setText("Ada");
+        w->txtLastName->setText("Lind");
+        choose(*w, "Transport");
+        w->imgShowForm_Click();
+        w->txtTextBox[0]->setNote("Blue Cars");
+        w->txtTextBox[1]->setNote("pay with " + kVisa);
+        w->txtTextBox[2]->setNote(kVisa);
+        w->txtTextBox[3]->setNote(kVisa);
+        ui->modalHandlers.push_back([answer](QDialog* d) {
+            EXPECT_EQ(d->objectName(), "frmCCQuery");
+            return answer;
+        });
+        const auto suspicious = scalar("SELECT COUNT(*) FROM Suspicious").toInt();
+        w->cmdSave_Click(2);
+        EXPECT_TRUE(ui->modalHandlers.empty()) << "the Notes row is questioned";
+        EXPECT_EQ(w->lblShowEncCC->text(), kVisa) << "the card row's number is kept for the store";
+        const QString notes = answer == vb::vbYes ? "pay with DELETED CC#" : "pay with " + kVisa;
+        EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nNotes " + notes + "\r\nPhone " + kVisa +
+                                                 "\r\nCredit Card Number xxxxxxxxxxxx1111\r\n");
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Suspicious").toInt(), suspicious + (answer == vb::vbNo ? 1 : 0));
+        EXPECT_FALSE(shown(w->picFrame[2]));
+        EXPECT_TRUE(w->DataChanged);
+        EXPECT_EQ(w->LastEntryType, "Transport");
+    }
+}
+
+TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
+    const QString history = "Company Blue Cars\r\nPick-up Time 19:30\r\n (BB 2026/12/01 10:00) ~~~ Late (CC 2026/12/02 11:00)";
+    LogbookEntry e;
+    e.LastName = "Lind";
+    e.EntryType = "Transport";
+    e.ReferDate = "2026/12/14";
+    e.NoteText = history;
+    const qint32 id = InsertLogBook(e, false, false, false, false).value_or(0);
+    auto w = openStored(id);
+    w->imgShowForm_Click();
+    EXPECT_EQ(w->txtTextBox[1]->note(), "19:30");
+    w->txtTextBox[1]->setNote("20:00");
+    EXPECT_TRUE(w->DEDataChanged);
+    w->cmdSave_Click(2);
+    EXPECT_EQ(w->txtLogEntry->note(),
+              "Company Blue Cars\r\nPick-up Time 20:00\r\n (BB 2026/12/01 10:00) ~~~ Late (CC 2026/12/02 11:00)");
+    ASSERT_TRUE(w->SaveLogEntry());
+    EXPECT_EQ(GetTheLogEntry(id, "Current")->NoteText, w->txtLogEntry->note());
+
+    // Text in front of the lines and typed after them stays.
+    auto t = open();
+    choose(*t, "Transport");
+    t->txtLogEntry->setNote("Guest called.\r\nCompany Red\r\nPick-up Time 7:00\r\nPlease hurry (BB 2026/12/01 10:00)");
+    t->imgShowForm_Click();
+    t->txtTextBox[0]->setNote("Blue");
+    t->cmdSave_Click(2);
+    EXPECT_EQ(t->txtLogEntry->note(),
+              "Guest called.\r\nCompany Blue\r\nPick-up Time 7:00\r\nPlease hurry (BB 2026/12/01 10:00)");
+
+    // After a damaged read the new block goes in front of the text.
+    auto d = open();
+    choose(*d, "Transport");
+    d->txtLogEntry->setNote("Company Red\r\nPick-up Time 7");
+    d->imgShowForm_Click();
+    EXPECT_EQ(d->txtTextBox[1]->note(), "** Damaged Data");
+    d->txtTextBox[1]->setNote("08:00");
+    d->cmdSave_Click(2);
+    EXPECT_EQ(d->txtLogEntry->note(), "Company Red\r\nPick-up Time 08:00\r\nCompany Red\r\nPick-up Time 7");
+}
+
+TEST_F(LogbookWindowTest, ContactCodesFillTheirRows) {
+    execute("DELETE FROM DEDesign");
+    design(transport,
+           {{0, "Name"}, {1, "Address"}, {2, "Cross"}, {3, "Nick"}, {4, "Info"}, {5, "Way"}, {6, "Cuisine"}, {7, "Price"},
+            {8, "Other"}},
+           "123456789");
+    auto w = open();
+    choose(*w, "Transport");
+    w->imgShowForm_Click();
+    w->lblContactID->setText("12");
+    w->lblContactName->setText("Bed && Breakfast");
+    w->lblContactAddress->setText("1 Quay\nPort Town");
+    w->lblContactCrossStreets->setText(" Main ");
+    w->lblContactCData->setText("B&B");
+    w->lblContactGuestInfo->setText("Ask for Jo");
+    w->lblContactDirections->setText("North");
+    w->lblCuisine->setText("");
+    w->lblPriceRange->setText("$$");
+    w->txtTextBox[6]->setNote("was here");
+    w->txtTextBox[8]->setNote("kept");
+    w->picContactFrame->show();
+    w->cmdSendAll_Click();
+    const QStringList expected = {"Bed & Breakfast", "1 Quay\nPort Town", "Main", "B&B", "Ask for Jo", "North", "", "$$", "kept"};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(w->txtTextBox[size_t(i)]->note(), expected[i]) << i;
+    EXPECT_FALSE(shown(w->picContactFrame));
+    EXPECT_EQ(App().Handover.CurrentContactID, 0);
+    EXPECT_TRUE(w->DEDataChanged);
+
+    // A label dropped on a row gives its caption with single ampersands; on a date box, as it is.
+    w->txtTextBox_Drop(3, w->lblContactName);
+    EXPECT_EQ(w->txtTextBox[3]->note(), "Bed & Breakfast");
+    w->txtSelect_Drop(2, w->lblContactCData);
+    EXPECT_EQ(w->txtSelect[2]->text(), "B&B");
+}
+
+// ---- Category, status boxes, time and dates ----------------------------------------------
+
+TEST_F(LogbookWindowTest, CategoryChangeIsAskedAndTheDailyLimitNoticedOnce) {
+    auto w = openStored(stored("Dining"));
+    ui->answers.push_back(vb::vbNo);
+    choose(*w, "Spa");
+    EXPECT_EQ(ui->messages.back().text, "Do you REALLY wish to change the Type of this Reservation from Dining to Spa?");
+    EXPECT_EQ(w->cboTypes->currentText(), "Dining");
+    EXPECT_EQ(w->lblLogTypeID->text(), QString::number(dining));
+    ui->answers.push_back(vb::vbYes);
+    choose(*w, "Transport");
+    EXPECT_EQ(w->lblLogTypeID->text(), QString::number(transport));
+    EXPECT_TRUE(shown(w->imgShowForm));
+
+    // The daily limit: three Spa entries on the reference date already.
+    for (int i = 0; i < 3; ++i) stored("Spa", "2026/12/13");
+    ui->messages.clear();
+    auto n = open();
+    choose(*n, "Spa");
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text,
+              "There are a maximum of 3 entries for Spa on this date.  We have already logged 3 entries.");
+    EXPECT_EQ(n->cboTypes->currentText(), "Spa");
+    n->txtSelect[0]->setText(dateBox(2026, 12, 13)); // the same day again: no second notice
+    EXPECT_EQ(ui->messages.size(), 1u);
+    n->txtSelect[0]->setText(dateBox(2026, 12, 15));
+    EXPECT_EQ(ui->messages.size(), 1u) << "a day below the limit";
+}
+
+TEST_F(LogbookWindowTest, StatusBoxRulesAndTheLimousineHook) {
+    int transmissions = 0;
+    bool transmitOk = true;
+    frmLogbook::setLimousineHook({[this](qint32 id) { return id == transport; },
+                                  [&](frmLogbook&, bool) {
+                                      ++transmissions;
+                                      return transmitOk;
+                                  }});
+    // Loading and clearing a cancelled entry of the limousine category never calls the hook.
+    LogbookEntry e;
+    e.LastName = "Lind";
+    e.EntryType = "Transport";
+    e.ReferDate = "2026/12/14";
+    const qint32 id = InsertLogBook(e, false, true, false, false).value_or(0);
+    auto w = openStored(id);
+    EXPECT_TRUE(w->chkCancelled->isChecked());
+    w->ClearLogbookEntry();
+    EXPECT_EQ(transmissions, 0);
+    EXPECT_EQ(entries(), 1);
+
+    // Rules: Cancel ticks Complete; On Hold then Pending leaves both boxes, Pending's flag.
+    auto s = open();
+    choose(*s, "Dining");
+    s->chkCancelled->click();
+    EXPECT_TRUE(s->chkComplete->isChecked());
+    EXPECT_TRUE(s->EntryCancelled && s->EntryComplete);
+    s->chkOnHold->click();
+    EXPECT_FALSE(s->chkCancelled->isChecked());
+    EXPECT_FALSE(s->chkComplete->isChecked());
+    s->chkPending->click();
+    EXPECT_TRUE(s->chkOnHold->isChecked() && s->chkPending->isChecked());
+    EXPECT_TRUE(s->EntryPending);
+    EXPECT_FALSE(s->EntryOnHold);
+    EXPECT_EQ(transmissions, 0) << "another category";
+
+    // The user's click on the limousine category: a failed transmission puts the box back.
+    auto l = openStored(id);
+    transmitOk = false;
+    l->chkCancelled->click();
+    EXPECT_EQ(transmissions, 1);
+    EXPECT_TRUE(l->chkCancelled->isChecked());
+    // A transmission that goes through saves at once.
+    transmitOk = true;
+    l->chkCancelled->click();
+    EXPECT_EQ(transmissions, 2);
+    EXPECT_EQ(column(id, "Cancelled").toInt(), 0);
+    EXPECT_FALSE(l->DataChanged);
+}
+
+TEST_F(LogbookWindowTest, ReferenceTimesAreReadOrRefused) {
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"7", "07:00"},     {"930", "09:30"},   {"1230", "12:30"}, {"1430", "14:30"}, {"3:00pm", "15:00"},
+        {"1:10am", "01:10"}, {"11:30PM", "23:30"}, {"23:30", "23:30"}, {"12:15am", "00:15"}, {"14:00pm", "14:00"},
+        {"2500", ""},       {"9:75", ""},       {"lunch", ""},
+    };
+    auto w = open();
+    for (const auto& [typed, expected] : cases) {
+        SCOPED_TRACE(typed.toStdString());
+        ui->messages.clear();
+        w->txtReferTime->setText(typed);
+        w->txtReferTime_LostFocus();
+        EXPECT_EQ(w->txtReferTime->text(), expected);
+        if (expected.isEmpty()) {
+            ASSERT_EQ(ui->messages.size(), 1u);
+            EXPECT_TRUE(ui->messages[0].text.startsWith("The time you entered '" + typed + "' is not valid.\r\n"));
+            EXPECT_EQ(ui->messages[0].title, "Invalid Refer Time");
+        }
+    }
+    ui->messages.clear();
+    w->txtReferTime->clear();
+    w->txtReferTime_LostFocus();
+    EXPECT_TRUE(ui->messages.empty());
+
+    // The notification takes a 51st character, not a 52nd; backspace always works.
+    w->cboNotified->setEditText(QString(50, 'n'));
+    EXPECT_TRUE(w->cboNotified_KeyPress('x'));
+    w->cboNotified->setEditText(QString(51, 'n'));
+    EXPECT_TRUE(w->cboNotified_KeyPress(QChar(8)));
+    EXPECT_FALSE(w->cboNotified_KeyPress('x'));
+    EXPECT_EQ(ui->messages.back().title, "50 Character Length Exceeded");
+}
+
+TEST_F(LogbookWindowTest, ArrivalMovesTheReferenceDateOfANewEntry) {
+    auto w = open();
+    w->txtSelect[1]->setText(dateBox(2026, 12, 16));
+    EXPECT_EQ(w->txtSelect[0]->text(), dateBox(2026, 12, 16));
+    w->txtSelect[1]->setText(dateBox(2026, 12, 20));
+    EXPECT_EQ(w->txtSelect[0]->text(), dateBox(2026, 12, 16)) << "the reference date is no longer today";
+
+    auto p = open();
+    p->txtSelect[1]->setText(dateBox(2026, 12, 10));
+    EXPECT_EQ(p->txtSelect[0]->text(), dateBox(2026, 12, 13)) << "an arrival in the past";
+
+    execute("UPDATE GlobalValues SET FutureB24 = 1");
+    auto o = open();
+    o->txtSelect[1]->setText(dateBox(2026, 12, 16));
+    EXPECT_EQ(o->txtSelect[0]->text(), dateBox(2026, 12, 13));
+    execute("UPDATE GlobalValues SET FutureB24 = 0");
+
+    auto s = openStored(stored("Dining", "2026/12/13"));
+    s->txtSelect[1]->setText(dateBox(2026, 12, 16));
+    EXPECT_EQ(s->txtSelect[0]->text(), dateBox(2026, 12, 13)) << "a saved entry";
+
+    // Up and Down step the date by a day.
+    s->txtSelect[2]->setText(dateBox(2026, 12, 31));
+    s->txtSelect_KeyDown(2, Qt::Key_Up);
+    EXPECT_EQ(s->txtSelect[2]->text(), dateBox(2027, 1, 1));
+}
+
+// ---- Closing and the dump -----------------------------------------------------------------
+
+TEST_F(LogbookWindowTest, CloseAndClearAskBeforeChangesGo) {
+    // No: closes without saving.
+    auto w = newEntry();
+    w->DataChanged = true;
+    ui->answers.push_back(vb::vbNo);
+    w->cmdExit_Click();
+    EXPECT_TRUE(w->closed());
+    EXPECT_EQ(entries(), 0);
+
+    // Yes with a refused save: the window stays with the entry.
+    auto r = open();
+    r->txtDescription->setNote("no category");
+    r->DataChanged = true;
+    ui->answers.push_back(vb::vbYes);
+    r->cmdExit_Click();
+    EXPECT_FALSE(r->closed());
+    EXPECT_EQ(r->txtDescription->note(), "no category");
+
+    // Yes: saved, then closed.
+    auto y = newEntry();
+    ui->answers.push_back(vb::vbYes);
+    y->DataChanged = true;
+    y->cmdExit_Click();
+    EXPECT_TRUE(y->closed());
+    EXPECT_EQ(entries(), 1);
+
+    // Clear after panel edits alone asks too; Yes runs the panel save and the entry save.
+    auto c = open();
+    choose(*c, "Transport");
+    c->imgShowForm_Click();
+    c->txtTextBox[0]->setNote("Blue Cars");
+    c->DataChanged = false;
+    ui->messages.clear();
+    ui->answers.push_back(vb::vbYes);
+    c->cmdClear_Click();
+    EXPECT_EQ(ui->messages.at(0).text, "Do you wish to save your changes?");
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(scalar("SELECT NoteField FROM LogBook WHERE EntryType = 'Transport'").toString(),
+              "Company Blue Cars\r\n (AO 2026/12/13 09:30)");
+    EXPECT_EQ(c->lblLogBookID->text(), "0");
+
+    // The guest viewer is never asked.
+    App().User.CurrentConcierge = "Guest Viewer";
+    auto g = open();
+    g->DataChanged = true;
+    ui->messages.clear();
+    g->cmdExit_Click();
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_TRUE(g->closed());
+}
+
+TEST_F(LogbookWindowTest, FrameCloseWhileThePanelReEditsAsksWithCancel) {
+    auto w = openStored(stored("Transport"));
+    w->imgShowForm_Click();
+    ASSERT_TRUE(w->InProgressFlag);
+    w->txtTextBox[0]->setNote("Green Cars");
+    ui->answers.push_back(vb::vbCancel);
+    EXPECT_FALSE(w->Form_QueryUnload());
+    EXPECT_EQ(ui->messages.back().title, "Data has changed.");
+    ui->answers.push_back(vb::vbNo);
+    EXPECT_TRUE(w->Form_QueryUnload());
+}
+
+TEST_F(LogbookWindowTest, RecordDumpNeedsTheCodeWord) {
+    const qint32 id = stored();
+    auto w = openStored(id);
+    ui->inputs.push_back("wrong");
+    w->Form_KeyDown(Qt::Key_T, 3);
+    EXPECT_TRUE(ui->clipboard.isEmpty());
+    EXPECT_TRUE(ui->modalsShown.empty());
+
+    QString shownText;
+    ui->inputs.push_back("dumpentrynow");
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        EXPECT_EQ(d->objectName(), "frmShowRecord");
+        shownText = App().Handover.TransferText;
+        return 0;
+    });
+    w->Form_KeyDown(Qt::Key_T, 3);
+    EXPECT_TRUE(ui->clipboard.startsWith("Logbook Entry"));
+    EXPECT_TRUE(ui->clipboard.contains("LastName:Lind"));
+    EXPECT_EQ(shownText, ui->clipboard);
+    EXPECT_TRUE(ui->programs.empty()) << "no editor is driven";
+}
+
+TEST_F(LogbookWindowTest, TheDumpWordIsAMachineSetting) {
+    IniFile(Registry::filePath(Hive::LocalMachine)).write("Software\\Orvenna\\BVDatabase", "DumpEntryCodeWord", "Open Sesame");
+    auto w = openStored(stored());
+    ui->inputs.push_back("dumpentrynow");
+    w->Form_KeyDown(Qt::Key_T, 3);
+    EXPECT_TRUE(ui->clipboard.isEmpty());
+    ui->inputs.push_back("open sesame");
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->Form_KeyDown(Qt::Key_T, 3);
+    EXPECT_TRUE(ui->clipboard.startsWith("Logbook Entry"));
+}
+
+TEST_F(LogbookWindowTest, ArrowsFollowTheOpenersListAndTheBackupMarkIsAddedOnce) {
+    const qint32 a = stored(), b = stored(), c = stored();
+    LogbookOpenRequest r;
+    r.stepIds = {a, b, c};
+    for (int index : {0, 1, 2}) {
+        SCOPED_TRACE(index);
+        r.logId = r.stepIds[index];
+        r.stepIndex = index;
+        auto w = open(r);
+        EXPECT_EQ(shown(w->imgNext[0]), index < 2);
+        EXPECT_EQ(shown(w->imgNext[1]), index > 0);
+    }
+    r.opener = "OpenedFromMessenger";
+    EXPECT_FALSE(shown(open(r)->imgNext[1]));
+
+    // A category no longer in the user's list leaves none chosen.
+    execute("UPDATE LogBook SET EntryType = 'Gone' WHERE LogID = ?", {b});
+    auto gone = openStored(b);
+    EXPECT_EQ(gone->cboTypes->currentIndex(), -1);
+    EXPECT_EQ(gone->lblLogTypeID->text(), "0");
+    EXPECT_EQ(gone->lblcboType->text(), "Gone");
+
+    App().DatabaseReady = false;
+    QWidget main;
+    main.setWindowTitle("Desk");
+    frmLogbook w(&main, {});
+    w.SetDisplayOptions();
+    EXPECT_EQ(main.windowTitle(), "   *****   LOCAL Backup - Desk");
+}
+
+TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling) {
+    execute("CREATE TABLE IFParameter (TypeOfInterface TEXT, ConciergeID INTEGER)");
+    execute("INSERT INTO Concierge (Concierge, Initials) VALUES ('Web User', 'WEB')");
+    const qint32 web = scalar("SELECT ConciergeID FROM Concierge WHERE Initials = 'WEB'").toInt();
+    execute("INSERT INTO IFParameter (TypeOfInterface, ConciergeID) VALUES ('Web Interface', ?)", {web});
+    const qint32 id = stored();
+    execute("UPDATE LogBook SET EnteredBy = 'Web User', OpenTableID = '8812', "
+            "NoteField = 'Booked ~~~ Entry was added by Web Interface (WEB 2026/12/01 10:00)' WHERE LogID = ?",
+            {id});
+    addListRow(id, "WEB");
+    auto w = openStored(id);
+    EXPECT_EQ(w->lblOpenTableID->text(), "8812");
+
+    // Cancelling an entry with a restaurant booking offers the partner's cancellation first.
+    QVariant offered;
+    Launcher::add("frmOTCancel", [&](const WindowRequest& r) -> QWidget* {
+        offered = r.value;
+        auto* d = new QDialog;
+        d->setObjectName("frmOTCancel");
+        return d;
+    });
+    ui->modalHandlers.push_back([](QDialog*) { return 1; });
+    w->chkCancelled->click();
+    ASSERT_TRUE(w->SaveLogEntry());
+    EXPECT_EQ(offered.toString(), "8812");
+    EXPECT_EQ(w->lblOpenTableID->text(), "");
+    EXPECT_EQ(w->lblWhoEntered->text(), "Ann O'Neil");
+    EXPECT_EQ(column(id, "EnteredBy"), "Ann O'Neil");
+    EXPECT_EQ(list.textMatrix(1, 7), "AO");
+
+    // Once saved, the entry is not taken over again, and a second save offers nothing.
+    App().User.CurrentConcierge = "Bo Berg";
+    App().User.CurrentInitials = "BB";
+    ASSERT_TRUE(w->SaveLogEntry());
+    EXPECT_EQ(column(id, "EnteredBy"), "Ann O'Neil");
+}
+
+TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK) {
+    execute("CREATE TABLE Contact (ContactID INTEGER, ContactName TEXT, Address TEXT, City TEXT, CrossStreets TEXT, "
+            "NickName TEXT, GuestInfo TEXT, OTCuisine TEXT, OTPrice TEXT, OTRestaurantID INTEGER)");
+    execute("INSERT INTO Contact VALUES (41, 'Blue Cars', '1 Quay', 'Port Town', '', 'BC', '', '', '', 0)");
+    execute("CREATE TABLE TicklerNotes (TicklerID INTEGER, FromType TEXT, FromID INTEGER, TDayOfWeek TEXT, "
+            "StartingDate TEXT, ThroughDate TEXT, TMessage TEXT)");
+    execute("INSERT INTO TicklerNotes VALUES (1, 'L', ?, 'SunMon', '2026/12/01', '2026/12/31', 'Drivers on strike')",
+            {transport});
+    execute("DELETE FROM DEDesign");
+    design(transport, {{0, "Company"}, {1, "Address"}}, "12");
+
+    LogbookOpenRequest r;
+    r.contactId = 41;
+    r.contactCategory = "Transport";
+    auto w = open(r);
+    // Entering the empty note of the new entry opens the panel with the contact's data.
+    w->txtDescription_GotFocus();
+    EXPECT_TRUE(shown(w->picFrame[2]));
+    EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
+    EXPECT_EQ(w->txtTextBox[1]->note(), "1 Quay\nPort Town");
+    EXPECT_EQ(w->lblContactID->text(), "41");
+    EXPECT_EQ(App().Handover.CurrentContactID, 0);
+    w->cmdSave_Click(2);
+    EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nAddress 1 Quay\nPort Town\r\n");
+    // Entering it again only selects its text.
+    w->txtDescription_GotFocus();
+    EXPECT_FALSE(shown(w->picFrame[2]));
+
+    // The category's message for the day must be acknowledged before a save.
+    choose(*w, "Transport");
+    ASSERT_TRUE(shown(w->picTNotes));
+    EXPECT_EQ(w->lblTNotes->text(), "Drivers on strike");
+    ui->messages.clear();
+    w->cmdSave_Click(0);
+    EXPECT_FALSE(w->SaveClickDone);
+    EXPECT_EQ(ui->texts(), QStringList{"Please acknowledge that you have read the Logbook Type Status Message by pressing "
+                                       "the <OK> button before attempting to Save this logbook entry.  Thank you."});
+    EXPECT_EQ(entries(), 0);
+    w->cmdOK_Click();
+    w->cmdSave_Click(0);
+    ASSERT_TRUE(w->SaveClickDone);
+    const qint32 id = w->lblLogBookID->text().toInt();
+    EXPECT_EQ(column(id, "ContactID").toInt(), 41);
+    EXPECT_TRUE(column(id, "NoteField").startsWith("Company Blue Cars\r\nAddress 1 Quay\nPort Town\r\n (AO "));
+}
+
+TEST_F(LogbookWindowTest, KeysOpenTheContactSearchAndBillingCodesOnlyWhenBuilt) {
+    auto w = open();
+    // Nothing is offered while the windows are not registered.
+    w->Form_KeyDown(Qt::Key_R, 2);
+    SetValueFromKey("OdsLimoInterface", "TRUE");
+    w->Form_KeyDown(Qt::Key_F10, 0);
+    EXPECT_TRUE(ui->modalsShown.empty());
+
+    std::vector<QString> opened;
+    auto standIn = [&](const QString& name) {
+        return [&, name](const WindowRequest&) -> QWidget* {
+            opened.push_back(name);
+            auto* d = new QDialog;
+            d->setObjectName(name);
+            return d;
+        };
+    };
+    Launcher::add("frmGetContact", standIn("frmGetContact"));
+    Launcher::add("frmOdsCodes", standIn("frmOdsCodes"));
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->Form_KeyDown(Qt::Key_R, 2);
+    w->Form_KeyDown(Qt::Key_F10, 1); // Shift+F10 is not the billing codes
+    w->Form_KeyDown(Qt::Key_F10, 0);
+    EXPECT_EQ(opened, (std::vector<QString>{"frmGetContact", "frmOdsCodes"}));
+
+    // With a restaurant booking Ctrl+R does nothing.
+    w->lblOpenTableID->setText("8812");
+    w->Form_KeyDown(Qt::Key_R, 2);
+    EXPECT_EQ(opened.size(), 2u);
+}
