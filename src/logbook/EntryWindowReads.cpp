@@ -88,36 +88,6 @@ bool HasDEFormS(qint32 logTypeId) {
 QString GetTicklerL(qint32 logTypeId, const QDate& day) { return tickler(QStringLiteral("L"), logTypeId, day); }
 QString GetTicklerC(qint32 contactId, const QDate& day) { return tickler(QStringLiteral("C"), contactId, day); }
 
-std::optional<ContactDetails> GetTheContactD(qint32 contactId) {
-    db::Connection* c = withTable(QStringLiteral("Contact"));
-    if (!c || contactId <= 0) return std::nullopt;
-    try {
-        const auto row = c->selectOne(QStringLiteral("SELECT * FROM Contact WHERE ContactID = ?"), {contactId});
-        if (!row) return std::nullopt;
-        auto text = [&](const char* column) {
-            const QString name = QString::fromLatin1(column);
-            return row->has(name) ? row->text(name) : QString();
-        };
-        ContactDetails d;
-        d.contactId = contactId;
-        if (row->has(QStringLiteral("OTRestaurantID")) && !row->isNull(QStringLiteral("OTRestaurantID")))
-            d.restaurantId = row->int32(QStringLiteral("OTRestaurantID"));
-        d.name = text("ContactName");
-        d.address = text("Address");
-        const QString city = text("City");
-        if (!city.trimmed().isEmpty()) d.address += QLatin1Char('\n') + city;
-        d.crossStreets = text("CrossStreets");
-        d.nickName = text("NickName");
-        d.guestInfo = text("GuestInfo");
-        d.cuisine = text("OTCuisine");
-        d.priceRange = text("OTPrice");
-        d.directions = GetECT(contactId, QStringLiteral("D"));
-        return d;
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 qint32 GetOpenTableID(qint32 contactId) {
     db::Connection* c = withTable(QStringLiteral("Contact"));
     if (!c || contactId <= 0) return 0;

@@ -1,6 +1,6 @@
 // What the logbook entry window reads of areas that have no procedures of their own yet:
 // a category's data-entry design and custom form, the dated status messages of a category
-// or a contact, a contact's details for the contact pane, the groups, the web interface's
+// or a contact, the groups, the web interface's
 // user and a contact's restaurant at the booking partner. Each read answers its empty value
 // (0, "", nothing) when its table is not in the database or the read fails, and shows
 // nothing; the areas that own these tables take the reads over when they are built.
@@ -35,15 +35,6 @@ bool HasDEFormS(qint32 logTypeId);
 // when none applies.
 QString GetTicklerL(qint32 logTypeId, const QDate& day);
 QString GetTicklerC(qint32 contactId, const QDate& day);
-
-// A contact as the contact pane shows it. Texts as stored; the address holds the city
-// behind an LF when the contact has one.
-struct ContactDetails {
-    qint32 contactId = 0;
-    qint32 restaurantId = 0; // the partner restaurant; 0 none
-    QString name, address, crossStreets, nickName, guestInfo, directions, cuisine, priceRange;
-};
-std::optional<ContactDetails> GetTheContactD(qint32 contactId);
 
 // The contact's restaurant ID at the booking partner; 0 when none.
 qint32 GetOpenTableID(qint32 contactId);

@@ -9,6 +9,7 @@
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
 #include "common/OtherDataBoxes.h"
+#include "contacts/ContactStore.h"
 #include "logbook/CategoryListsUi.h"
 #include "logbook/CategoryLookups.h"
 #include "logbook/DataEntryLines.h"
@@ -1746,16 +1747,16 @@ void frmLogbook::LoadDEFromText() {
 void frmLogbook::ShowContactPane() {
     const auto contact = GetTheContactD(App().Handover.CurrentContactID);
     if (!contact) return;
-    lblContactID->setText(QString::number(contact->contactId));
-    if (contact->restaurantId > 0) lblOTRestaurantID->setText(QString::number(contact->restaurantId));
-    lblContactName->setText(DoubleAmpersands(contact->name));
-    lblContactAddress->setText(DoubleAmpersands(contact->address));
-    lblContactCrossStreets->setText(DoubleAmpersands(contact->crossStreets));
-    lblContactCData->setText(contact->nickName);
-    lblContactGuestInfo->setText(contact->guestInfo);
-    lblContactDirections->setText(contact->directions);
-    lblCuisine->setText(contact->cuisine);
-    lblPriceRange->setText(contact->priceRange);
+    lblContactID->setText(contact->lblContactID);
+    if (contact->lblOTRestaurantID) lblOTRestaurantID->setText(*contact->lblOTRestaurantID);
+    lblContactName->setText(DoubleAmpersands(contact->lblContactName));
+    lblContactAddress->setText(DoubleAmpersands(contact->lblContactAddress));
+    lblContactCrossStreets->setText(DoubleAmpersands(contact->lblContactCrossStreets));
+    lblContactCData->setText(contact->lblContactCData);
+    lblContactGuestInfo->setText(contact->lblContactGuestInfo);
+    lblContactDirections->setText(contact->lblContactDirections);
+    lblCuisine->setText(contact->lblCuisine);
+    lblPriceRange->setText(contact->lblPriceRange);
     picContactFrame->show();
 }
 

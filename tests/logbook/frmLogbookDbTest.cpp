@@ -944,9 +944,9 @@ TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling)
 }
 
 TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK) {
-    execute("CREATE TABLE Contact (ContactID INTEGER, ContactName TEXT, Address TEXT, City TEXT, CrossStreets TEXT, "
-            "NickName TEXT, GuestInfo TEXT, OTCuisine TEXT, OTPrice TEXT, OTRestaurantID INTEGER)");
-    execute("INSERT INTO Contact VALUES (41, 'Blue Cars', '1 Quay', 'Port Town', '', 'BC', '', '', '', 0)");
+    const qint32 blueCars = qint32(conn->insert("Contact", "ContactID",
+                                                 {{"ContactName", "Blue Cars"}, {"Address", "1 Quay"}, {"City", "Port Town"},
+                                                  {"CrossStreets", ""}, {"NickName", "BC"}, {"CommissionType", "0"}}));
     execute("CREATE TABLE TicklerNotes (TicklerID INTEGER, FromType TEXT, FromID INTEGER, TDayOfWeek TEXT, "
             "StartingDate TEXT, ThroughDate TEXT, TMessage TEXT)");
     execute("INSERT INTO TicklerNotes VALUES (1, 'L', ?, 'SunMon', '2026/12/01', '2026/12/31', 'Drivers on strike')",
@@ -955,7 +955,7 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
     design(transport, {{0, "Company"}, {1, "Address"}}, "12");
 
     LogbookOpenRequest r;
-    r.contactId = 41;
+    r.contactId = blueCars;
     r.contactCategory = "Transport";
     auto w = open(r);
     // Entering the empty note of the new entry opens the panel with the contact's data.
@@ -963,7 +963,7 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
     EXPECT_TRUE(shown(w->picFrame[2]));
     EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
     EXPECT_EQ(w->txtTextBox[1]->note(), "1 Quay\nPort Town");
-    EXPECT_EQ(w->lblContactID->text(), "41");
+    EXPECT_EQ(w->lblContactID->text(), QString::number(blueCars));
     EXPECT_EQ(App().Handover.CurrentContactID, 0);
     w->cmdSave_Click(2);
     EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nAddress 1 Quay\nPort Town\r\n");
@@ -985,11 +985,12 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
     w->cmdSave_Click(0);
     ASSERT_TRUE(w->SaveClickDone);
     const qint32 id = w->lblLogBookID->text().toInt();
-    EXPECT_EQ(column(id, "ContactID").toInt(), 41);
+    EXPECT_EQ(column(id, "ContactID").toInt(), blueCars);
     EXPECT_TRUE(column(id, "NoteField").startsWith("Company Blue Cars\r\nAddress 1 Quay\nPort Town\r\n (AO "));
 }
 
 TEST_F(LogbookWindowTest, KeysOpenTheContactSearchAndBillingCodesOnlyWhenBuilt) {
+    Launcher::remove("frmGetContact"); // as if the contact search were not built
     auto w = open();
     // Nothing is offered while the windows are not registered.
     w->Form_KeyDown(Qt::Key_R, 2);

@@ -179,6 +179,7 @@ TEST_F(MessengerTest, TheReminderTimeBoxes) {
 }
 
 TEST_F(MessengerTest, TheEntryOpensThroughTheLauncherAndThePrintoutWhenRegistered) {
+    Launcher::remove("frmLogbook"); // first as if the entry window were not built
     StoredMessage m = plain("Bob Kent");
     m.logbookId = 42;
     LinkedEntry e;
