@@ -314,6 +314,8 @@ void FlexGrid::mouseEvent(const QMouseEvent* event, bool onHeader) {
         m_mouseRow = tr < 0 ? -1 : gridRow(tr);
         m_mouseCol = m_table->columnAt(pos.x());
     }
+    if (event->type() == QEvent::MouseMove) Q_EMIT mouseMoved();
+    if (event->type() == QEvent::MouseButtonRelease) Q_EMIT mouseUp(event->button());
     if (event->button() != Qt::LeftButton) return;
     // As in VB: press and release make a click; a double-click is not followed by a second click.
     switch (event->type()) {
@@ -487,5 +489,52 @@ void FlexGrid::clear() {
 }
 
 void FlexGrid::clearData() { setRows(m_fixedRows); }
+
+void FlexGrid::sortByColumn(int c) {
+    if (c < 0 || c >= cols()) return;
+    const int first = m_fixedRows, count = rows() - m_fixedRows;
+    std::vector<int> order(size_t(std::max(count, 0)));
+    std::vector<QString> keys(order.size());
+    for (int i = 0; i < count; ++i) {
+        order[size_t(i)] = i;
+        keys[size_t(i)] = textMatrix(first + i, c);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return QString::compare(keys[size_t(a)], keys[size_t(b)], Qt::CaseInsensitive) < 0;
+    });
+    reorderRows(order);
+}
+
+void FlexGrid::reorderRows(const std::vector<int>& order) {
+    const int count = rows() - m_fixedRows;
+    if (int(order.size()) != count) return;
+    std::vector<bool> seen(order.size(), false);
+    for (int i : order) {
+        if (i < 0 || i >= count || seen[size_t(i)]) return;
+        seen[size_t(i)] = true;
+    }
+    const int offset = m_fixedRows - headerOffset();
+    std::vector<std::vector<QTableWidgetItem*>> taken(order.size());
+    for (int i = 0; i < count; ++i)
+        for (int c = 0; c < cols(); ++c) taken[size_t(i)].push_back(m_table->takeItem(offset + i, c));
+    for (int i = 0; i < count; ++i)
+        for (int c = 0; c < cols(); ++c) m_table->setItem(offset + i, c, taken[size_t(order[size_t(i)])][size_t(c)]);
+}
+
+QRect FlexGrid::cellRect(int r, int c) const {
+    if (!isValidCell(r, c)) return QRect();
+    QRect rect;
+    if (r == 0 && headerOffset()) {
+        const QHeaderView* header = m_table->horizontalHeader();
+        rect = QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c), header->height());
+        rect.translate(header->mapTo(this, QPoint(0, 0)));
+    } else {
+        rect = m_table->visualRect(m_table->model()->index(r - headerOffset(), c));
+        rect.translate(m_table->viewport()->mapTo(this, QPoint(0, 0)));
+    }
+    if (rect.isEmpty()) return QRect();
+    return QRect(rect.x() * TwipsPerPixel, rect.y() * TwipsPerPixel, rect.width() * TwipsPerPixel,
+                 rect.height() * TwipsPerPixel);
+}
 
 } // namespace brv

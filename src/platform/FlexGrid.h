@@ -13,6 +13,7 @@
 // and writing does nothing. isValidCell() tells a caller beforehand.
 #pragma once
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -101,6 +102,15 @@ public:
     bool addItem(const QString& tabSeparatedText, int index = -1);
     // Removes a data row; false for a fixed or out-of-range row.
     bool removeItem(int r);
+    // Sorts the data rows by a column's texts, ignoring letter case, ascending; rows with
+    // equal texts keep their order. Whole rows move, with their looks.
+    void sortByColumn(int c);
+    // Puts the data rows in a new order: order[i] is the data row (counted from 0) that
+    // becomes data row i. Nothing happens unless it names every data row once.
+    void reorderRows(const std::vector<int>& order);
+    // A cell's rectangle in the grid, in twips; empty for a cell out of range or not shown.
+    QRect cellRect(int r, int c) const;
+
     // Empties every cell, the header included; rows, columns and colours stay.
     void clear();
     // Drops every data row.
@@ -110,6 +120,10 @@ Q_SIGNALS:
     void clicked();
     void doubleClicked();
     void rowColChange();
+    // The pointer moved over the cells or the header.
+    void mouseMoved();
+    // A mouse button was released over the cells or the header (mouseRow() tells where).
+    void mouseUp(Qt::MouseButton button);
 
 private:
     friend class FlexGridView;
