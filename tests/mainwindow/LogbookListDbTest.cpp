@@ -10,6 +10,7 @@
 #include "mainwindow/MessagesPageUi.h"
 #include "MainWindowFixture.h"
 #include "platform/FlexGrid.h"
+#include "printing/PrintWindowUi.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -82,6 +83,7 @@ protected:
         }
         Launcher::add("frmLogbook", [this](const WindowRequest& r) {
             requests.push_back(r.value.value<LogbookOpenRequest>());
+            ui->modalHandlers.push_back(accept);
             auto* d = new QDialog(r.owner);
             d->setObjectName("frmLogbook");
             return d;
@@ -452,4 +454,392 @@ TEST_F(LogbookListTest, CountLimitsOfAnUnfilteredList) {
     window->SearchList(2);
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_GT(grid().rows(), 400);
+}
+
+// ---- The grids ---------------------------------------------------------------------------------------
+
+TEST_F(LogbookListTest, HeaderClicksSortTheLogbookColumns) {
+    onLogbookTab();
+    searchAll();
+    ASSERT_EQ(listed(), (QStringList{"Fay", "Brian", "Eve", "Anna", "Dan"}));
+    click(grid(), 0, 0); // last name, letter case ignored
+    QStringList names;
+    for (int r = 1; r < grid().rows(); ++r) names << grid().textMatrix(r, 0);
+    EXPECT_EQ(names, (QStringList{"Adams (V)", "Black and White  (CXL)", "O'Brien", "Smith", "smithers"}));
+    EXPECT_EQ(grid().row(), grid().rows() - 1); // the colours are repainted row by row
+    click(grid(), 0, 2); // room
+    EXPECT_EQ(listed(), (QStringList{"Anna", "Brian", "Fay", "Dan", "Eve"}));
+    const QStringList before = listed();
+    click(grid(), 0, 8); // Description sorts only while Element is ticked
+    EXPECT_EQ(listed(), before);
+    page().chkElement->setChecked(true);
+    click(grid(), 0, 8);
+    EXPECT_EQ(listed(), (QStringList{"Anna", "Brian", "Fay", "Dan", "Eve"})); // "Note 1" .. "Note 5"
+    // A click after a right click only clears the mark: no sort.
+    window->SkipNextGridClick = true;
+    click(grid(), 0, 1);
+    EXPECT_FALSE(window->SkipNextGridClick);
+    EXPECT_EQ(listed(), (QStringList{"Anna", "Brian", "Fay", "Dan", "Eve"}));
+    click(grid(), 0, 1);
+    EXPECT_EQ(listed(), (QStringList{"Anna", "Brian", "Dan", "Eve", "Fay"}));
+}
+
+TEST_F(LogbookListTest, CellClicksShowTheWholeText) {
+    onLogbookTab();
+    const QString rest = QString(300, 'z') + " end";
+    execute("UPDATE LogBook SET NoteField = ? WHERE LogID = ?", {QString(255, 'y'), ids[0]});
+    conn->insert("LogText", "LogTextID", {{"LogID", ids[0]}, {"Sequence", 1}, {"NoteField", rest}});
+    searchAll();
+    window->pointerPosition = [] { return QPoint(300 * 15, 300 * 15); };
+    const int anna = int(listed().indexOf("Anna")) + 1;
+    click(grid(), anna, 8); // the note: always, 6000 by 2400, the whole note
+    ASSERT_TRUE(window->txtOverlay->isVisible());
+    EXPECT_EQ(window->txtOverlay->size(), QSize(400, 160));
+    EXPECT_EQ(window->txtOverlay->toPlainText(), QString(255, 'y') + rest);
+    EXPECT_EQ(window->txtOverlay->property("Tag").toString(), QString::number(ids[0]));
+    EXPECT_EQ(grid().row(), anna);
+    EXPECT_EQ(grid().col(), 8);
+    // Moving over a grid hides it; a short cell shows none.
+    mouse(grid(), anna, 1, QEvent::MouseMove, Qt::NoButton);
+    EXPECT_FALSE(window->txtOverlay->isVisible());
+    click(grid(), anna, 2);
+    EXPECT_FALSE(window->txtOverlay->isVisible());
+    // A cell wider than its column.
+    grid().setColWidth(1, 150);
+    click(grid(), anna, 1);
+    ASSERT_TRUE(window->txtOverlay->isVisible());
+    EXPECT_EQ(window->txtOverlay->toPlainText(), "Anna");
+    EXPECT_EQ(window->txtOverlay->height(), 19); // 285 twips
+    EXPECT_EQ(window->txtOverlay->pos(), QPoint(300, 300));
+
+    // Double-clicking it opens the entry.
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window->txtOverlay->viewport(), &twice);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].logId, ids[0]);
+    EXPECT_EQ(requests[0].profileType, "(V)");
+    EXPECT_EQ(window->lblLogBookID->text(), QString::number(ids[0]));
+}
+
+TEST_F(LogbookListTest, DoubleClickOpensTheEntryWithTheList) {
+    onLogbookTab();
+    searchAll();
+    const int anna = int(listed().indexOf("Anna")) + 1, fay = int(listed().indexOf("Fay")) + 1;
+    App().Handover.CurrentContactID = 42;
+    doubleClick(grid(), anna, 3);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].logId, ids[0]);
+    EXPECT_FALSE(requests[0].archive);
+    EXPECT_EQ(requests[0].profileType, "(V)");
+    EXPECT_EQ(requests[0].stepIds, (QList<qint32>{ids[2], ids[1], ids[4], ids[0], ids[3]}));
+    EXPECT_EQ(requests[0].stepIndex, anna - 1);
+    EXPECT_EQ(App().Handover.CurrentContactID, 0);
+    EXPECT_TRUE(grid().highLight());
+    EXPECT_EQ(grid().colSel(), grid().cols() - 1);
+    doubleClick(grid(), fay, 0); // "(CXL)" marks a cancelled entry, not a profile
+    EXPECT_EQ(requests.back().profileType, "");
+    // An empty list opens nothing.
+    window->ClearCurrentList();
+    window->grdSearch_DblClick(2);
+    EXPECT_EQ(requests.size(), 2u);
+}
+
+TEST_F(LogbookListTest, AddButtonOpensANewEntryForThoseAllowed) {
+    struct Case {
+        Kind kind;
+        QString logbookRight;
+        QString refusal; // empty: the entry window opens
+    } cases[] = {
+        {Kind::Admin, "0", ""},
+        {Kind::Restricted, "0", ""},
+        {Kind::User, "1", ""},
+        {Kind::User, "0", "You are not authorized to Add Logbook Entries."},
+        {Kind::ReadOnly, "0", "You are not authorized to Add Logbook Entries."},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        onLogbookTab(addStaff(QString("U%1").arg(n), QString("User %1").arg(n), QString("U%1").arg(n), c.kind,
+                              {{"Logbook", c.logbookRight}}));
+        searchAll();
+        page().cmdWhich->setText("Archive");
+        requests.clear();
+        ui->messages.clear();
+        window->cmdAdd_Click(2);
+        if (c.refusal.isEmpty()) {
+            ASSERT_EQ(requests.size(), 1u) << n;
+            EXPECT_EQ(requests[0].logId, 0);
+            EXPECT_FALSE(requests[0].archive);
+            EXPECT_EQ(page().cmdWhich->text(), "Current");
+            EXPECT_EQ(grid().rows(), 1);
+            EXPECT_EQ(window->lblLogBookID->text(), "0");
+        } else {
+            EXPECT_TRUE(requests.empty()) << n;
+            ASSERT_EQ(ui->messages.size(), 1u) << n;
+            EXPECT_EQ(ui->messages[0].text, c.refusal);
+            EXPECT_GT(grid().rows(), 1);
+        }
+        page().cmdWhich->setText("Current");
+    }
+    // The guest viewer, with the right held.
+    logOn(0);
+    ui->messages.clear();
+    App().User.IsRestricted = true; // passes the right; the guest message still stops it
+    window->cmdAdd_Click(2);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "As a Guest Viewer you are not\rauthorized to add\rinformation to the logbook.");
+}
+
+TEST_F(LogbookListTest, RightClickOffersTheConfirmationOfTheRow) {
+    onLogbookTab();
+    searchAll();
+    std::vector<QString> shown;
+    window->popupMenu = [&](QMenu* menu, QAction* item) { shown.push_back(menu->objectName() + "/" + item->objectName()); };
+    click(grid(), 2, 3, Qt::RightButton);
+    EXPECT_TRUE(shown.empty()); // no confirmation report registered: no menu
+    EXPECT_EQ(grid().row(), 2);
+    EXPECT_EQ(grid().colSel(), grid().cols() - 1);
+    standIn("frmPrintLH");
+    RegisterReport("frmPrintLH", "PrintGuestArrivals", [](PrintWindowBase&) {});
+    click(grid(), 3, 3, Qt::RightButton);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "mnuContext/mnuContextPrintConfirmation");
+    EXPECT_TRUE(window->SkipNextGridClick);
+    // The guest viewer gets no menu.
+    logOn(0);
+    window->grdSearch[2]->setRows(1);
+    window->tabControlMain->selectItem(2);
+    searchAll();
+    shown.clear();
+    click(grid(), 2, 3, Qt::RightButton);
+    EXPECT_TRUE(shown.empty());
+}
+
+// ---- The tab's controls ------------------------------------------------------------------------------
+
+TEST_F(LogbookListTest, SortChangeRepeatsTheListShown) {
+    onLogbookTab();
+    LogbookPage& p = page();
+    p.cboLogSort->setCurrentIndex(0); // only the header: the order waits for the next search
+    EXPECT_EQ(window->LogSortCode, 0);
+    EXPECT_EQ(window->LogSortText, "Last Name, First Name");
+    EXPECT_EQ(grid().rows(), 1);
+    searchAll();
+    EXPECT_EQ(listed(), (QStringList{"Anna", "Fay", "Brian", "Dan", "Eve"}));
+    p.cboLogSort->setCurrentIndex(1); // room: the search again
+    EXPECT_EQ(listed(), (QStringList{"Anna", "Brian", "Fay", "Dan", "Eve"}));
+    execute("UPDATE LogBook SET Cancelled = ? WHERE LogID = ?", {false, ids[2]});
+    p.cmdGetToday->click();
+    EXPECT_EQ(listed(), (QStringList{"Anna", "Fay"})); // by room
+    p.cboLogSort->setCurrentIndex(4);                  // the due list again, by reference date
+    EXPECT_EQ(window->LogListKind, "DueAndOver");
+    EXPECT_EQ(listed(), (QStringList{"Fay", "Anna"}));
+}
+
+TEST_F(LogbookListTest, ReadyMadeLists) {
+    onLogbookTab();
+    LogbookPage& p = page();
+    // Filters that the ready-made lists set aside.
+    p.cboCategory->setCurrentIndex(p.cboCategory->findText("Tours"));
+    p.chkNoCancels->setChecked(true);
+    p.cmdWhich_Click();
+    ASSERT_EQ(p.cmdWhich->text(), "Archive");
+
+    p.lblToday_Click(); // today's open entries by reference date
+    EXPECT_EQ(listed(), QStringList{"Anna"});
+    EXPECT_TRUE(p.optAccess[6]->isChecked());
+    EXPECT_TRUE(p.optStatus[0]->isChecked());
+    EXPECT_EQ(p.cboCategory->currentIndex(), -1);
+    EXPECT_EQ(p.cmdWhich->text(), "Current");
+    EXPECT_FALSE(App().Handover.LogbookArchive);
+    EXPECT_EQ(window->LogListKind, "Search");
+    setOption("FutureB21", true); // StartWithTodayAll
+    p.lblToday_Click();
+    EXPECT_EQ(listed(), (QStringList{"Eve", "Anna"}));
+
+    window->SelectionDescription = "kept";
+    window->lblLogBookID->setText("77");
+    p.optStatus[0]->click();
+    p.cboLogSort->setCurrentIndex(0);
+    p.lblUpToday_Click(); // updated today, in reference-date order, whatever the filters
+    EXPECT_EQ(listed(), (QStringList{"Brian", "Anna"}));
+    EXPECT_TRUE(p.optStatus[2]->isChecked());
+    EXPECT_EQ(window->SelectionDescription, "kept");
+    EXPECT_EQ(window->lblLogBookID->text(), "77");
+    EXPECT_EQ(window->LogListKind, "Search");
+
+    p.cmdGetToday_Click(); // open, uncancelled, due today or earlier
+    EXPECT_EQ(listed(), QStringList{"Anna"});
+    EXPECT_EQ(window->LogListKind, "DueAndOver");
+    EXPECT_TRUE(p.optStatus[2]->isChecked());
+    EXPECT_EQ(window->LogStatusIndex, 2);
+    EXPECT_TRUE(p.optAccess[7]->isChecked());
+    EXPECT_EQ(window->lblLogBookID->text(), "0");
+    EXPECT_EQ(window->SelectionDescription,
+              "Where Status is Open and Reference Date is less than or equal to " + shortDate(2026, 12, 13));
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(LogbookListTest, DueAndOverdueRefusals) {
+    struct Case {
+        std::optional<Kind> kind; // nothing: the guest viewer
+        QString right;
+        QString refusal;
+    } cases[] = {
+        {std::nullopt, "1", "As a Guest Viewer you are not\rauthorized to use this\rfeature."},
+        {Kind::User, "00", "You are not authorized to Show the Due and Overdue Entries."},
+        {Kind::User, "01", ""},
+        {Kind::Restricted, "00", ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        onLogbookTab(c.kind ? addStaff(QString("D%1").arg(n), QString("D %1").arg(n), QString("D%1").arg(n), *c.kind,
+                                       {{"Logbook", c.right}})
+                            : 0);
+        ui->messages.clear();
+        window->LogListKind = "Search";
+        page().cmdGetToday_Click();
+        EXPECT_EQ(ui->messages.empty() ? QString() : ui->messages[0].text, c.refusal) << n;
+        EXPECT_EQ(window->LogListKind, c.refusal.isEmpty() ? "DueAndOver" : "Search") << n;
+    }
+}
+
+TEST_F(LogbookListTest, ArchiveSwitchAndProfileTypeFilter) {
+    onLogbookTab();
+    LogbookPage& p = page();
+    searchAll();
+    p.cmdWhich->click();
+    EXPECT_EQ(grid().rows(), 1); // the list empties; no search runs
+    EXPECT_EQ(p.cmdWhich->text(), "Archive");
+    EXPECT_TRUE(p.cmdWhich->font().bold());
+    EXPECT_EQ(p.cmdWhich->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    EXPECT_TRUE(App().Handover.LogbookArchive);
+    execute("INSERT INTO LogbookArch (LogID, LastName, FirstName, EntryType, ReferDate, ProfileID, NoteField) "
+            "VALUES (901, 'Archer', 'Ann', 'Dining', '2020/01/01', ?, 'x'), (902, 'Bowman', 'Bob', 'Dining', '2020/01/02', 0, 'y')",
+            {vipProfile});
+    // The archive filtered by profile type reaches the type through the entry's profile.
+    p.cmdCorP->click();
+    ASSERT_EQ(p.lblCaption4->text(), "Profile Type (Opt):");
+    p.cboSearchProfileTypes->setCurrentIndex(p.cboSearchProfileTypes->findText("VIP"));
+    window->SearchList(2);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join(" | ").toStdString();
+    EXPECT_EQ(listed(), QStringList{"Ann"});
+    EXPECT_EQ(grid().textMatrix(1, 0), "Archer (P)");
+    // Opening a row of the archive says so.
+    doubleClick(grid(), 1, 1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].archive);
+    EXPECT_EQ(requests[0].logId, 901);
+    p.cmdWhich->click();
+    EXPECT_EQ(p.cmdWhich->text(), "Current");
+    EXPECT_FALSE(p.cmdWhich->font().bold());
+    EXPECT_FALSE(App().Handover.LogbookArchive);
+}
+
+TEST_F(LogbookListTest, FilterModesAndSmallControls) {
+    MainWindowSources::setElementLabels([] { return QStringList{"Party Size", "Time"}; });
+    window->ApplyOffered();
+    onLogbookTab();
+    LogbookPage& p = page();
+    auto mode = [&] {
+        return p.lblCaption4->text() + "|" + p.lblCaption4->property("Tag").toString() + "|" +
+               (p.cboCategory->isVisibleTo(&p) ? "category" : "") + (p.cboSearchProfileTypes->isVisibleTo(&p) ? "types" : "");
+    };
+    EXPECT_EQ(mode(), "Category (Opt):||category");
+    EXPECT_EQ(p.cboCategory->count(), 2);
+    p.cmdCorP->click();
+    EXPECT_EQ(mode(), "Profile Type (Opt):|Profile|types");
+    p.chkElement->click(); // element mode; the profile-type mode is remembered
+    EXPECT_EQ(mode(), "DE Element:|Profile|category");
+    EXPECT_EQ(p.cboCategory->itemText(0), "Party Size");
+    p.chkElement->click(); // unticked: back to the profile types
+    EXPECT_EQ(mode(), "Profile Type (Opt):|Profile|types");
+    p.cmdCorP->click();
+    EXPECT_EQ(mode(), "Category (Opt):||category");
+    p.chkElement->click();
+    EXPECT_EQ(mode(), "DE Element:||category");
+    p.cmdCorP->click(); // ">" keeps the element mode and its list
+    EXPECT_EQ(mode(), "DE Element:||category");
+    EXPECT_EQ(p.cboCategory->itemText(1), "Time");
+    p.chkElement->click();
+    EXPECT_EQ(mode(), "Category (Opt):||category");
+    EXPECT_EQ(p.cboCategory->itemText(0), "Dining");
+
+    // From moves To, also back; Through copies From.
+    p.datepickLogTo->setDate(QDate(2026, 12, 31));
+    p.datepickLogFrom->setDate(QDate(2026, 12, 20));
+    EXPECT_EQ(p.datepickLogTo->date(), QDate(2026, 12, 20));
+    p.datepickLogTo->setDate(QDate(2026, 12, 25));
+    p.pbThrough1->click();
+    EXPECT_EQ(p.datepickLogTo->date(), QDate(2026, 12, 20));
+    // Changes of a filter empty the list.
+    for (const std::function<void()>& change : std::vector<std::function<void()>>{
+             [&] { p.chkNoCancels->click(); }, [&] { p.optSelectDate[0]->click(); }, [&] { p.optStatus[1]->click(); },
+             [&] { p.cmdWhich->click(); p.cmdWhich->click(); }}) {
+        searchAll();
+        p.optStatus[2]->click();
+        window->SearchList(2);
+        ASSERT_GT(grid().rows(), 1);
+        change();
+        EXPECT_EQ(grid().rows(), 1);
+    }
+    // Double-clicking the clear image drops both filters.
+    p.cboCategory->setCurrentIndex(0);
+    p.cboSearchProfileTypes->setCurrentIndex(1);
+    p.imgClear_DblClick();
+    EXPECT_EQ(p.cboCategory->currentIndex(), -1);
+    EXPECT_EQ(p.cboSearchProfileTypes->currentIndex(), 0);
+}
+
+TEST_F(LogbookListTest, LogonStartsOnTodaysEntries) {
+    setOption("FutureB13", true); // StartWithToday
+    App().User = {};
+    logOn(adminId);
+    EXPECT_EQ(window->tabControlMain->currentIndex(), 2);
+    EXPECT_EQ(listed(), QStringList{"Anna"});
+    EXPECT_EQ(window->LogListKind, "Search");
+    EXPECT_EQ(window->SelectionDescription,
+              "Where Reference Date is " + shortDate(2026, 12, 13) + " And Status is Open, Sorted by Reference Date, Name");
+}
+
+// ---- The Messages tab's two grids --------------------------------------------------------------------
+
+TEST_F(LogbookListTest, MessagesGridsActOnTheGridClicked) {
+    window->tabControlMain->selectItem(3);
+    ASSERT_EQ(App().Handover.CurrentListIndex, 3);
+    FlexGrid& entries = grid(3);
+    FlexGrid& messages = grid(4);
+    entries.setRows(3);
+    entries.setTextMatrix(1, 9, QString::number(ids[0]));
+    entries.setTextMatrix(2, 9, QString::number(ids[1]));
+    entries.setRow(2);
+    messages.setRows(3);
+    messages.setTextMatrix(1, 3, "Call the florist");
+    messages.setTextMatrix(2, 3, "Pick up the keys");
+
+    doubleClick(messages, 1, 1); // the staff message, not the logbook entry of the other grid
+    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(window->txtLogBookMsg->isVisible());
+    EXPECT_EQ(window->txtLogBookMsg->text(), "Call the florist");
+
+    window->popupMenu = [](QMenu*, QAction*) {};
+    click(messages, 2, 0, Qt::RightButton); // selects the row of the grid clicked
+    EXPECT_EQ(messages.row(), 2);
+    EXPECT_EQ(entries.row(), 2);
+
+    window->pointerPosition = [] { return QPoint(0, 0); };
+    messages.setColWidth(1, 150);
+    messages.setTextMatrix(1, 1, "A sender with a long name");
+    click(messages, 1, 1); // the overlay over the staff messages remembers its grid
+    ASSERT_TRUE(window->txtOverlay->isVisible());
+    window->txtOverlay_DblClick();
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(window->txtLogBookMsg->text(), "Call the florist");
+
+    doubleClick(entries, 1, 1); // the logbook messages open their entry
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].logId, ids[0]);
+    EXPECT_EQ(requests[0].stepIds, (QList<qint32>{ids[0], ids[1]}));
 }
