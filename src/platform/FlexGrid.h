@@ -7,7 +7,9 @@
 //
 // Row 0 of the fixed rows is shown in the table's header, so the column titles stay in
 // view while the list scrolls; further fixed rows and the fixed columns are grey cells
-// that cannot be selected. Users cannot edit cells.
+// that cannot be selected. Users cannot edit cells. The cells live in one table model
+// (texts, and looks only where set) shown by a table view, so lists of many thousand rows
+// fill, sort and scroll quickly.
 //
 // Out-of-range cells never crash: reading gives "" (colours: an invalid QColor, sizes: 0)
 // and writing does nothing. isValidCell() tells a caller beforehand.
@@ -19,10 +21,19 @@
 #include <vector>
 
 class QMouseEvent;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 namespace brv {
+
+// One data row written in a batch: its cells' texts (from column 0) and, on columns 0 to
+// lookColumns - 1, its fore and back colours (invalid: the default).
+struct FlexGridRow {
+    std::vector<QString> cells;
+    QColor fore, back;
+    int lookColumns = 0;
+};
+
+class FlexGridModel;
 
 class FlexGrid : public QWidget {
     Q_OBJECT
@@ -111,6 +122,9 @@ public:
     // A cell's rectangle in the grid, in twips; empty for a cell out of range or not shown.
     QRect cellRect(int r, int c) const;
 
+    // Replaces every data row by the rows given, in one step.
+    void setDataRows(std::vector<FlexGridRow> rows);
+
     // Empties every cell, the header included; rows, columns and colours stay.
     void clear();
     // Drops every data row.
@@ -129,15 +143,26 @@ private:
     friend class FlexGridView;
     friend class FlexGridHeader;
     friend class FlexGridDelegate;
+    friend class FlexGridModel;
+
+    // A cell's looks where set; invalid colours and bold -1 mean the default.
+    struct Look {
+        QColor fore, back;
+        signed char bold = -1;
+    };
+    struct Row {
+        std::vector<QString> cells;
+        std::vector<Look> looks; // empty while no cell of the row has a look
+    };
 
     int headerOffset() const { return m_fixedRows > 0 ? 1 : 0; }
     int gridRow(int tableRow) const { return tableRow + headerOffset(); }
     bool isFixedCell(int r, int c) const { return r < m_fixedRows || c < m_fixedCols; }
     bool hasDataCell() const { return rows() > m_fixedRows && cols() > m_fixedCols; }
-    QTableWidgetItem* cell(int r, int c) const;
-    QTableWidgetItem* newCell(int r, int c) const;
-    void fillRow(int tableRow);
-    void restyle();
+    Look* lookOf(int r, int c, bool create);
+    const Look* lookOf(int r, int c) const;
+    void cellChanged(int r, int c);
+    void allChanged();
     void keepCurrentCell();
     void moveCurrent(int r, int c);
     void selectFromCurrent(int toRow, int toCol);
@@ -146,12 +171,16 @@ private:
     QColor defaultForeColor(int r, int c) const;
     void mouseEvent(const QMouseEvent* event, bool onHeader);
 
-    QTableWidget* m_table = nullptr;
+    std::vector<Row> m_rows; // every grid row, the fixed ones first
+    int m_cols = 0;
+    FlexGridModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
     int m_fixedRows = 1;
     int m_fixedCols = 0;
     std::vector<Qt::Alignment> m_colAlignment;
     bool m_headerHidden = false; // row 0 given height 0
     bool m_redraw = true;
+    bool m_changedWhileOff = false;
     bool m_highLight = true;
     bool m_selectionByRow = true;
     int m_mouseRow = -1;
