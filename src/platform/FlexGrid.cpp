@@ -123,8 +123,8 @@ private:
         case Qt::FontRole: {
             if (row.looks.empty()) return {};
             const FlexGrid::Look& look = row.looks[size_t(c)];
-            if (role == Qt::ForegroundRole) return look.fore.isValid() ? QVariant(QBrush(look.fore)) : QVariant();
-            if (role == Qt::BackgroundRole) return look.back.isValid() ? QVariant(QBrush(look.back)) : QVariant();
+            if (role == Qt::ForegroundRole) return look.hasFore ? QVariant(QBrush(look.foreColor())) : QVariant();
+            if (role == Qt::BackgroundRole) return look.hasBack ? QVariant(QBrush(look.backColor())) : QVariant();
             if (look.bold < 0) return {};
             QFont font = m_grid->m_table->font();
             font.setBold(look.bold > 0);
@@ -525,12 +525,12 @@ QColor FlexGrid::defaultForeColor(int r, int c) const {
 QColor FlexGrid::cellBackColor(int r, int c) const {
     if (!isValidCell(r, c)) return QColor();
     const Look* look = lookOf(r, c);
-    return look && look->back.isValid() ? look->back : defaultBackColor(r, c);
+    return look && look->hasBack ? look->backColor() : defaultBackColor(r, c);
 }
 
 void FlexGrid::setCellBackColor(int r, int c, const QColor& color) {
     if (Look* look = lookOf(r, c, color.isValid())) {
-        look->back = color.isValid() ? color : QColor();
+        look->setBack(color);
         cellChanged(r, c);
     }
 }
@@ -538,12 +538,12 @@ void FlexGrid::setCellBackColor(int r, int c, const QColor& color) {
 QColor FlexGrid::cellForeColor(int r, int c) const {
     if (!isValidCell(r, c)) return QColor();
     const Look* look = lookOf(r, c);
-    return look && look->fore.isValid() ? look->fore : defaultForeColor(r, c);
+    return look && look->hasFore ? look->foreColor() : defaultForeColor(r, c);
 }
 
 void FlexGrid::setCellForeColor(int r, int c, const QColor& color) {
     if (Look* look = lookOf(r, c, color.isValid())) {
-        look->fore = color.isValid() ? color : QColor();
+        look->setFore(color);
         cellChanged(r, c);
     }
 }
@@ -622,8 +622,8 @@ void FlexGrid::setDataRows(std::vector<FlexGridRow> rows) {
         if (looks > 0 && (in.fore.isValid() || in.back.isValid())) {
             row.looks.resize(size_t(m_cols));
             for (int c = 0; c < looks; ++c) {
-                row.looks[size_t(c)].fore = in.fore;
-                row.looks[size_t(c)].back = in.back;
+                row.looks[size_t(c)].setFore(in.fore);
+                row.looks[size_t(c)].setBack(in.back);
             }
         }
     }

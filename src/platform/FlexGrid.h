@@ -145,10 +145,16 @@ private:
     friend class FlexGridDelegate;
     friend class FlexGridModel;
 
-    // A cell's looks where set; invalid colours and bold -1 mean the default.
+    // A cell's looks where set, as compact as a list of many rows needs: colours as RGB
+    // values with a flag each for "set"; bold -1 means the default.
     struct Look {
-        QColor fore, back;
+        QRgb fore = 0, back = 0;
+        bool hasFore = false, hasBack = false;
         signed char bold = -1;
+        QColor foreColor() const { return hasFore ? QColor::fromRgba(fore) : QColor(); }
+        QColor backColor() const { return hasBack ? QColor::fromRgba(back) : QColor(); }
+        void setFore(const QColor& c) { hasFore = c.isValid(); fore = hasFore ? c.rgba() : 0; }
+        void setBack(const QColor& c) { hasBack = c.isValid(); back = hasBack ? c.rgba() : 0; }
     };
     struct Row {
         std::vector<QString> cells;
