@@ -843,3 +843,44 @@ TEST_F(LogbookListTest, MessagesGridsActOnTheGridClicked) {
     EXPECT_EQ(requests[0].logId, ids[0]);
     EXPECT_EQ(requests[0].stepIds, (QList<qint32>{ids[0], ids[1]}));
 }
+
+TEST_F(LogbookListTest, ContactAndEventAddButtonsCheckTheUserFirst) {
+    standIn("frmContactForm");
+    standIn("frmEvent");
+    struct Case {
+        Kind kind;
+        bool restrictedToo; // an administrator who is restricted as well
+        QString rights;     // the "Contacts" and "Events" rights
+        bool secure;        // SecureContactsFlag and SecureEventsFlag
+        QString contact, event; // the refusals; empty: the window opens
+    } cases[] = {
+        {Kind::Admin, false, "0", true, "", ""},
+        {Kind::Admin, true, "0", false, "As a Restricted User you are not authorized\rto maintain contact information.",
+         "As a Restricted User you are not authorized\rto maintain event information."},
+        {Kind::Restricted, false, "1", false, "As a Restricted User you are not authorized\rto maintain contact information.",
+         "As a Restricted User you are not authorized\rto maintain event information."},
+        {Kind::User, false, "0", false, "You are not authorized to Add Contacts.", "You are not authorized to Add Events."},
+        {Kind::User, false, "1", false, "", ""},
+        {Kind::User, false, "1", true,
+         "Authorization control has been selected and\ryou are not authorized to maintain contact\rinformation.",
+         "Event maintenance security has been selected\rand you are not authorized to maintain event\rinformation."},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        logOn(addStaff(QString("C%1").arg(n), QString("C %1").arg(n), QString("C%1").arg(n), c.kind,
+                       {{"Contacts", c.rights}, {"Events", c.rights}}));
+        App().User.IsRestricted = App().User.IsRestricted || c.restrictedToo;
+        App().Options.SecureContactsFlag = App().Options.SecureEventsFlag = c.secure;
+        for (int list : {0, 1}) {
+            ui->messages.clear();
+            const QString refusal = list == 0 ? c.contact : c.event;
+            if (refusal.isEmpty()) ui->modalHandlers.push_back(accept);
+            window->cmdAdd_Click(list);
+            EXPECT_EQ(ui->messages.empty() ? QString() : ui->messages[0].text, refusal) << n << "/" << list;
+            EXPECT_EQ(opened(), refusal.isEmpty() ? QStringList{list == 0 ? "frmContactForm" : "frmEvent"} : QStringList{})
+                << n << "/" << list;
+            openings.clear();
+        }
+    }
+}
