@@ -636,11 +636,13 @@ void FlexGrid::sortByColumn(int c) {
     const int first = m_fixedRows, count = rows() - m_fixedRows;
     if (count <= 1) return;
     std::vector<int> order(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) order[size_t(i)] = i;
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return QString::compare(m_rows[size_t(first + a)].cells[size_t(c)], m_rows[size_t(first + b)].cells[size_t(c)],
-                                Qt::CaseInsensitive) < 0;
-    });
+    // Each text folded once, then compared as it stands.
+    std::vector<QString> keys(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        order[size_t(i)] = i;
+        keys[size_t(i)] = m_rows[size_t(first + i)].cells[size_t(c)].toCaseFolded();
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
     reorderRows(order);
 }
 
