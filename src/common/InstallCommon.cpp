@@ -2,6 +2,7 @@
 
 #include "app/DeskSchema.h"
 #include "common/MainWindowLists.h"
+#include "common/MainWindowSources.h"
 #include "common/SpellCheck.h"
 #include "common/frmMTime.h"
 #include "common/frmPropShow.h"
@@ -54,6 +55,7 @@ void InstallCommon() {
 
 void ResetCommon() {
     MainWindowLists::reset();
+    MainWindowSources::reset();
     SetUpgradeProgressWindow({});
     RunningCopy::setWindowActivator({});
     SetSpellDictionaryFolders(DefaultSpellDictionaryFolders());

@@ -22,12 +22,15 @@ void RedrawRowColors(FlexGrid& grid, bool isLogbookList) {
         const QColor even = vb::colorFromNumber(colors.GridSearchAltColor1);
         const int lastCol = grid.cols() - 1;
         grid.setRedraw(false);
-        for (int r = std::max(1, grid.fixedRows()); r < grid.rows(); ++r) {
-            grid.setRow(r);
+        const int first = std::max(1, grid.fixedRows());
+        if (paint)
+            for (int r = first; r < grid.rows(); ++r)
+                for (int c = 0; c <= lastCol; ++c) grid.setCellBackColor(r, c, r % 2 == 1 ? odd : even);
+        // The row-by-row walk ends on the last row: only that selection is left.
+        if (grid.rows() > first) {
+            grid.setRow(grid.rows() - 1);
             grid.setCol(0);
             grid.setColSel(lastCol);
-            if (!paint) continue;
-            for (int c = 0; c <= lastCol; ++c) grid.setCellBackColor(r, c, r % 2 == 1 ? odd : even);
         }
         grid.setRedraw(true);
     } catch (const std::exception& e) {

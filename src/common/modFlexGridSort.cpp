@@ -10,7 +10,12 @@ namespace brv {
 
 namespace {
 
-using Table = std::vector<std::vector<QString>>;
+// A data row's key texts with its place in the grid.
+struct Row {
+    int index;
+    std::vector<QString> cells;
+};
+using Table = std::vector<Row>;
 
 struct SortKey {
     int column;
@@ -24,9 +29,9 @@ double numberOf(const QString& text) {
 }
 
 // Whether row a's key cell is greater than row b's.
-bool greater(const std::vector<QString>& a, const std::vector<QString>& b, const SortKey& key) {
-    const QString& left = a[size_t(key.column)];
-    const QString& right = b[size_t(key.column)];
+bool greater(const Row& a, const Row& b, const SortKey& key) {
+    const QString& left = a.cells[size_t(key.column)];
+    const QString& right = b.cells[size_t(key.column)];
     if (key.numeric) return numberOf(left) > numberOf(right);
     return QString::compare(left, right, Qt::CaseSensitive) > 0;
 }
@@ -38,7 +43,7 @@ void mergeSort(Table& rows, int start, int end, const SortKey& key) {
     const int mid = (start + end) / 2;
     mergeSort(rows, start, mid, key);
     mergeSort(rows, mid + 1, end, key);
-    std::vector<std::vector<QString>> copy(rows.begin() + start, rows.begin() + end + 1);
+    Table copy(rows.begin() + start, rows.begin() + end + 1);
     const int leftEnd = mid - start;
     const int rightEnd = end - start;
     int l = 0;
@@ -73,15 +78,20 @@ void SortFlexGrid(FlexGrid& grid, const std::vector<int>& keyColumns, const std:
         keys.push_back({column, k < descending.size() && descending[k], k < numeric.size() && numeric[k]});
     }
 
-    Table table(static_cast<size_t>(rowCount), std::vector<QString>(static_cast<size_t>(cols)));
-    for (int r = 0; r < rowCount; ++r)
-        for (int c = 0; c < cols; ++c) table[size_t(r)][size_t(c)] = grid.textMatrix(first + r, c);
+    // Only the key columns are read; the rows themselves move in the grid.
+    Table table(static_cast<size_t>(rowCount));
+    for (int r = 0; r < rowCount; ++r) {
+        table[size_t(r)].index = r;
+        table[size_t(r)].cells.resize(static_cast<size_t>(cols));
+        for (const SortKey& key : keys) table[size_t(r)].cells[size_t(key.column)] = grid.textMatrix(first + r, key.column);
+    }
 
     // Least significant key first; a failing numeric key leaves the grid as it was.
     for (auto it = keys.rbegin(); it != keys.rend(); ++it) mergeSort(table, 0, rowCount - 1, *it);
 
-    for (int r = 0; r < rowCount; ++r)
-        for (int c = 0; c < cols; ++c) grid.setTextMatrix(first + r, c, table[size_t(r)][size_t(c)]);
+    std::vector<int> order(static_cast<size_t>(rowCount));
+    for (int r = 0; r < rowCount; ++r) order[size_t(r)] = table[size_t(r)].index;
+    grid.reorderRows(order);
 }
 
 } // namespace brv

@@ -12,21 +12,18 @@ namespace brv {
 
 void FillLogbookGrid(FlexGrid& grid, const LogbookList& list, const std::function<void(const QString&)>& showStatus) {
     grid.setRedraw(false);
-    grid.setRows(1);
     grid.setHighLight(false);
     const int count = int(list.rows.size());
-    grid.setRows(1 + count);
-    for (int i = 0; i < count; ++i) {
-        const LogbookListRow& row = list.rows[size_t(i)];
-        const int r = i + 1;
-        for (int c = 0; c < LogbookListRow::Columns; ++c) grid.setTextMatrix(r, c, row.cells[size_t(c)]);
-        const QColor fore = vb::colorFromNumber(row.foreColor);
-        const QColor back = vb::colorFromNumber(row.backColor);
-        for (int c = 0; c < LogbookListRow::ColouredColumns; ++c) {
-            grid.setCellForeColor(r, c, fore);
-            grid.setCellBackColor(r, c, back);
-        }
+    // The rows go into the grid in one step.
+    std::vector<FlexGridRow> rows(list.rows.size());
+    for (size_t i = 0; i < list.rows.size(); ++i) {
+        const LogbookListRow& row = list.rows[i];
+        rows[i].cells.assign(row.cells.begin(), row.cells.end());
+        rows[i].fore = vb::colorFromNumber(row.foreColor);
+        rows[i].back = vb::colorFromNumber(row.backColor);
+        rows[i].lookColumns = LogbookListRow::ColouredColumns;
     }
+    grid.setDataRows(std::move(rows));
     grid.setRedraw(true);
     App().User.SearchStatusTexts[2] = list.statusText;
     if (count > 0) {

@@ -341,8 +341,9 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search) {
         // With the element filter the whole notes count: the continuation pieces of the
         // listed entries, read with them in one go.
         const bool byElement = !search.element.isEmpty();
+        const bool elementAsCategory = !search.dataElementCaption.isEmpty();
         QHash<qint32, QString> continuations;
-        if (byElement) {
+        if (byElement || elementAsCategory) {
             const QString sql = QStringLiteral("SELECT x.LogID, x.NoteField FROM %1 x WHERE x.LogID IN (SELECT %2.LogID")
                                     .arg(tables.texts, t) +
                                 from + where.clause() + QStringLiteral(") ORDER BY x.LogID, x.Sequence");
@@ -362,6 +363,9 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search) {
             }
             const int gridRow = int(list.rows.size()) + 1;
             list.rows.push_back(writer.row(q, description, gridRow));
+            if (elementAsCategory)
+                list.rows.back().cells[3] =
+                    GetDataElement(text(q, fNoteField) + continuations.value(number(q, fLogID)), search.dataElementCaption).value;
             if (search.shownLogId != 0 && number(q, fLogID) == search.shownLogId) list.currentRow = gridRow;
         });
         if (list.rows.empty()) {

@@ -35,7 +35,8 @@ TableSet LogbookTables() {
     TableDef logbook{"LogBook", {Identity("LogID")}};
     for (auto& c : entryColumns()) logbook.columns.push_back(c);
     logbook.columns.push_back(Memo("MsgNotes"));
-    logbook.indexes = {Index({"ReferDate"}), Index({"UpdatedDate"}), Prefix("LastName"), Index({"EntryType"}),
+    // A category with its status (the category and Open or Closed) is read through one index.
+    logbook.indexes = {Index({"ReferDate"}), Index({"UpdatedDate"}), Prefix("LastName"), Index({"EntryType", "Complete"}),
                        // the main window's searches: time frames, the "select by" options, guest names
                        Index({"EntryDate"}), Index({"ArrivalDate"}), Index({"DepartureDate"}), Index({"RoomNumber"}),
                        Index({"GuestID"}), Index({"GroupID"}), Index({"ProfileID"}), Contains("LastName"),

@@ -5,7 +5,7 @@
 
 #include <QScrollBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace brv {
 
@@ -37,7 +37,7 @@ void ApplyGridLayout(FlexGrid& grid, const GridLayout& layout) {
 }
 
 int GridFillWidth(const FlexGrid& grid) {
-    const auto* table = grid.findChild<const QTableWidget*>();
+    const auto* table = grid.findChild<const QTableView*>();
     if (!table) return grid.width() * FlexGrid::TwipsPerPixel;
     const int scrollBar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
     const int inside = table->contentsRect().width() - scrollBar;

@@ -1,15 +1,24 @@
 #include "mainwindow/LogbookPageUi.h"
 
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
 #include "app/Options.h"
+#include "common/MainWindowSources.h"
 #include "common/OtherDataBoxes.h"
+#include "common/clsMousePtr.h"
 #include "common/modCommon.h"
 #include "logbook/CategoryListsUi.h"
 #include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/GridLayouts.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/frmSearch.h"
+#include "platform/Clock.h"
 #include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
+#include "staff/StaffListsUi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,12 +27,26 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace brv {
+
+namespace {
+
+const QString kForm = QStringLiteral("frmSearch");
+void stampActivity() { App().LastActivityTime = Clock::now(); }
+bool isGuestViewer() { return App().User.CurrentConcierge == QLatin1String("Guest Viewer"); }
+const QString kGuestRefusal = QStringLiteral("As a Guest Viewer you are not\rauthorized to use this\rfeature.");
+
+} // namespace
 
 const std::vector<LogbookSort>& LogbookSorts() {
     static const std::vector<LogbookSort> sorts = {
@@ -119,10 +142,31 @@ LogbookPage::LogbookPage(frmSearch& owner) : MainTabPage(owner, "tabPageLogbook"
     pbSearch2 = button("pbSearch(2)", "Search", icon::Search);
     pbNewLogEntry = button("pbNewLogEntry", "&Add Logbook Entry", icon::NewLogEntry);
     grdSearch2 = grid("grdSearch(2)");
+    cmdAorD = button("cmdAorD", "<");
+    cmdAorD->setToolTip("Toggle between Arrival and Departure Date");
+    cmdEorU = button("cmdEorU", "<");
+    cmdEorU->setToolTip("Toggle between Entry and Update Date");
+    cmdCorP = button("cmdCorP", ">");
+    cmdCorP->setToolTip("Toggle between Profile Type and Category");
+    for (QPushButton* b : {cmdAorD, cmdEorU, cmdCorP}) b->setMaximumWidth(24);
+    imgClear = label("imgClear", QString());
+    imgClear->setPixmap(style()->standardIcon(QStyle::SP_DialogResetButton).pixmap(16, 16));
+    imgClear->installEventFilter(this);
+    imgPrintConfirmations = label("imgPrintConfirmations", QString());
+    imgPrintConfirmations->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(24, 24));
+    imgPrintConfirmations->setToolTip(
+        "DoubleClick to Print Confirmations for Selected Logbook Entries (Complete and Pending Only)");
+    imgPrintConfirmations->installEventFilter(this);
+    mnuContext = new QMenu(QStringLiteral("Context"), this);
+    mnuContext->setObjectName("mnuContext");
+    mnuContextPrintConfirmation = mnuContext->addAction(QStringLiteral("Print Confirmation"));
+    mnuContextPrintConfirmation->setObjectName("mnuContextPrintConfirmation");
+    txtLogSearch->installEventFilter(this);
 
     // The select row: the dates with "Through" between them, or the combo, or the search box.
     auto* selectRow = new QHBoxLayout;
     selectRow->addWidget(lblSelect2);
+    selectRow->addWidget(imgPrintConfirmations);
     selectRow->addWidget(datepickLogFrom);
     selectRow->addWidget(pbThrough1);
     selectRow->addWidget(datepickLogTo);
@@ -145,15 +189,24 @@ LogbookPage::LogbookPage(frmSearch& owner) : MainTabPage(owner, "tabPageLogbook"
 
     auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    left->addWidget(fraSelectBy);
+    auto* toggles = new QVBoxLayout;
+    toggles->addWidget(cmdAorD);
+    toggles->addWidget(cmdEorU);
+    toggles->addStretch();
+    auto* selectBy = new QHBoxLayout;
+    selectBy->addWidget(fraSelectBy, 1);
+    selectBy->addLayout(toggles);
+    left->addLayout(selectBy);
     left->addLayout(selectRow);
     top->addLayout(left, 1);
     top->addLayout(buttons);
 
     auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(cmdCorP);
     filterRow->addWidget(lblCaption4);
     filterRow->addWidget(cboCategory, 1);
     filterRow->addWidget(cboSearchProfileTypes, 1);
+    filterRow->addWidget(imgClear);
     filterRow->addWidget(chkElement);
     filterRow->addWidget(chkNoCancels);
     filterRow->addSpacing(12);
@@ -173,6 +226,53 @@ LogbookPage::LogbookPage(frmSearch& owner) : MainTabPage(owner, "tabPageLogbook"
     layout->addLayout(filterRow);
     layout->addLayout(framesRow);
     layout->addWidget(grdSearch2, 1);
+
+    // Handlers. Code that sets an option runs its handler through choose().
+    for (const auto& [index, o] : optAccess) {
+        const int i = index;
+        connect(o, &QRadioButton::clicked, this, [this, i] { form.optAccess_Click(i); });
+    }
+    for (int i = 0; i < 3; ++i) {
+        connect(optSelectDate[size_t(i)], &QRadioButton::clicked, this, [this, i] { optSelectDate_Click(i); });
+        connect(optStatus[size_t(i)], &QRadioButton::clicked, this, [this, i] { optStatus_Click(i); });
+    }
+    connect(cboLogSort, &QComboBox::currentIndexChanged, this, [this] { cboLogSort_Click(); });
+    connect(lblToday, &QLabel::linkActivated, this, [this] { lblToday_Click(); });
+    connect(lblUpToday, &QLabel::linkActivated, this, [this] { lblUpToday_Click(); });
+    connect(cmdGetToday, &QPushButton::clicked, this, [this] { cmdGetToday_Click(); });
+    connect(cmdWhich, &QPushButton::clicked, this, [this] { cmdWhich_Click(); });
+    connect(cmdCorP, &QPushButton::clicked, this, [this] { cmdCorP_Click(); });
+    connect(chkElement, &QCheckBox::clicked, this, [this] { chkElement_Click(); });
+    connect(chkNoCancels, &QCheckBox::clicked, this, [this] { chkNoCancels_Click(); });
+    connect(cmdAorD, &QPushButton::clicked, this, [this] { cmdAorD_Click(); });
+    connect(cmdEorU, &QPushButton::clicked, this, [this] { cmdEorU_Click(); });
+    connect(cmdItinerary, &QPushButton::clicked, this, [this] { cmdItinerary_Click(); });
+    connect(mnuContextPrintConfirmation, &QAction::triggered, this, [this] { mnuContextPrintConfirmation_Click(); });
+    connect(cboCategory, &QComboBox::activated, this, [this] { cboCategory_Click(); });
+    connect(cboSearchProfileTypes, &QComboBox::currentIndexChanged, this, [this] { cboSearchProfileTypes_Click(); });
+    connect(txtLogSearch, &QLineEdit::textChanged, this, [this] { txtLogSearch_Change(); });
+    connect(datepickLogFrom, &QDateEdit::dateChanged, this, [this] { datepickLogFrom_Change(); });
+    connect(datepickLogTo, &QDateEdit::dateChanged, this, [this] { datepickLogTo_Change(); });
+    connect(pbSearch2, &QPushButton::clicked, this, [this] { form.pbSearch_Click(2); });
+    connect(pbThrough1, &QPushButton::clicked, this, [this] { form.pbThrough_Click(1); });
+    connect(pbNewLogEntry, &QPushButton::clicked, this, [this] { form.cmdAdd_Click(2); });
+    connect(cboSelect2, &QComboBox::activated, this, [this] { form.cboSelect_Click(2); });
+}
+
+bool LogbookPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == imgClear) imgClear_DblClick();
+        else if (watched == imgPrintConfirmations) imgPrintConfirmations_DblClick();
+    } else if (event->type() == QEvent::KeyPress && watched == txtLogSearch) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            txtLogSearch_KeyPress(13);
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusIn && watched == txtLogSearch) {
+        QTimer::singleShot(0, txtLogSearch, &QLineEdit::selectAll);
+    }
+    return MainTabPage::eventFilter(watched, event);
 }
 
 void LogbookPage::RefillProfileTypes(bool keepChoice) {
@@ -202,9 +302,381 @@ void LogbookPage::Prepare() {
     form.setDefaultButton(pbSearch2);
 }
 
+void LogbookPage::ApplyOffered() {
+    // Controls whose lists or windows another area provides stand hidden until it registers them.
+    optAccess[9]->setVisible(MainWindowSources::hasGroupNames());
+    chkElement->setVisible(MainWindowSources::hasElementLabels());
+    const bool confirmations = ConfirmationsOffered();
+    imgPrintConfirmations->setVisible(confirmations);
+    mnuContextPrintConfirmation->setVisible(confirmations);
+    if (!Launcher::has("frmItinerary") || !Launcher::has("frmItineraryGI")) cmdItinerary->hide();
+}
+
+bool LogbookPage::ConfirmationsOffered() const {
+    const QString window = App().Options.ConfirmationStyleSetting == 0 || App().Options.ConfirmationStyleSetting == 2
+                               ? QStringLiteral("frmPrintLH")
+                               : QStringLiteral("frmPrintObj");
+    return Launcher::has(window) && FindReportRoutine(window, QStringLiteral("PrintGuestArrivals")) != nullptr;
+}
+
+LogbookTabValues LogbookPage::TabValues() const {
+    LogbookTabValues v;
+    v.selectBy = form.LogSelectBy;
+    v.arrivalCaption = optAccess.at(0)->text();
+    v.entryCaption = optAccess.at(5)->text();
+    v.from = datepickLogFrom->date();
+    v.to = datepickLogTo->date();
+    v.searchText = txtLogSearch->text();
+    v.comboChosen = cboSelect2->currentIndex() >= 0;
+    v.comboText = cboSelect2->currentText();
+    v.comboData = cboSelect2->currentData().toInt();
+    v.filterCaption = lblCaption4->text();
+    v.category = cboCategory->currentIndex() >= 0 ? cboCategory->currentText() : QString();
+    v.element = chkElement->isChecked();
+    v.profileTypeIndex = cboSearchProfileTypes->currentIndex();
+    v.profileType = cboSearchProfileTypes->currentText();
+    v.statusIndex = form.LogStatusIndex;
+    v.noCancels = chkNoCancels->isChecked();
+    v.dateFrameText = form.LogDateFrameText;
+    v.sortText = form.LogSortText;
+    return v;
+}
+
+void LogbookPage::choose(QRadioButton* option) {
+    // Also a disabled or already chosen option runs its click handler.
+    option->setChecked(true);
+    Q_EMIT option->clicked(true);
+}
+
+void LogbookPage::backToCurrent() {
+    if (cmdWhich->text() == QLatin1String("Archive")) cmdWhich->setText(QStringLiteral("Current"));
+    App().Handover.LogbookArchive = false;
+}
+
+void LogbookPage::optAccess_Click(int index) {
+    App().User.SearchStatusTexts[2] = QStringLiteral(" 0 Entries were selected.");
+    SetSearchStatus(QStringLiteral("2"), false, [this](const QString& text) { form.showStatus(text); });
+    fraDateFrame->setEnabled(true);
+    form.LogSelectBy = index;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, txtLogSearch, datepickLogFrom, datepickLogTo, pbThrough1,
+                                                      cboSelect2, cmdItinerary})
+        w->hide();
+    txtLogSearch->clear();
+    form.setDefaultButton(pbSearch2);
+    const bool itineraries = Launcher::has("frmItinerary") && Launcher::has("frmItineraryGI");
+    auto showText = [this](bool withItinerary) {
+        Label2->show();
+        txtLogSearch->show();
+        if (withItinerary) cmdItinerary->show();
+        txtLogSearch->setFocus();
+    };
+    auto showDates = [this] {
+        datepickLogFrom->show();
+        pbThrough1->show();
+        datepickLogTo->show();
+        choose(optSelectDate[2]);
+        fraDateFrame->setEnabled(false);
+    };
+    switch (index) {
+    case 0:
+        lblSelect2->setText(optAccess[0]->text() == QLatin1String("Arrival Date") ? "Select Arrival Date:"
+                                                                                  : "Select Departure:");
+        showDates();
+        break;
+    case 1:
+        lblSelect2->setText("Select Concierge:");
+        GetAllConcierges(cboSelect2, false, false, false, true);
+        cboSelect2->show();
+        cboSelect2->setFocus();
+        break;
+    case 2:
+        lblSelect2->setText("Enter Last Name:");
+        showText(itineraries);
+        break;
+    case 3:
+        lblSelect2->setText("Enter First Name:");
+        showText(false);
+        break;
+    case 4:
+        lblSelect2->setText("Enter Room Number:");
+        showText(false);
+        break;
+    case 5:
+        lblSelect2->setText(optAccess[5]->text() == QLatin1String("Entry Date") ? "Select Entry Date:"
+                                                                                : "Select Update Date:");
+        showDates();
+        break;
+    case 6:
+        lblSelect2->setText("Select Refer Date:");
+        showDates();
+        break;
+    case 8:
+        lblSelect2->setText("Enter Logbook ID:");
+        showText(false);
+        break;
+    case 9: {
+        lblSelect2->setText("Select Group Name:");
+        cboSelect2->clear();
+        if (const auto groups = MainWindowSources::groupNames())
+            for (const GroupName& g : *groups) cboSelect2->addItem(g.name, g.id);
+        cboSelect2->setCurrentIndex(-1);
+        cboSelect2->show();
+        cboSelect2->setFocus();
+        break;
+    }
+    case 19:
+        lblSelect2->setText("Enter Guest ID:");
+        showText(itineraries);
+        Ui().doEvents();
+        break;
+    default:
+        lblSelect2->setText(QString());
+        break;
+    }
+}
+
+void LogbookPage::cboLogSort_Click() {
+    if (form.IgnoreListEvents) return;
+    if (cboLogSort->currentIndex() < 0) cboLogSort->setCurrentIndex(0); // runs this handler again
+    if (cboLogSort->currentIndex() < 0) return;
+    form.LogSortCode = cboLogSort->currentData().toInt();
+    form.LogSortText = cboLogSort->currentText();
+    if (grdSearch2->rows() < 2) return;
+    form.ClearCurrentList();
+    if (form.LogListKind == QLatin1String("DueAndOver")) cmdGetToday_Click();
+    else form.SearchList(2);
+}
+
+void LogbookPage::lblToday_Click() {
+    choose(optAccess[6]);
+    choose(optSelectDate[2]);
+    choose(optStatus[GetOptionBoolean("StartWithTodayAll") ? 2 : 0]);
+    cboCategory->setCurrentIndex(-1);
+    datepickLogFrom->setDate(Clock::today());
+    datepickLogTo->setDate(Clock::today());
+    backToCurrent();
+    form.SearchList(2);
+}
+
+void LogbookPage::lblUpToday_Click() {
+    choose(optAccess[6]);
+    choose(optSelectDate[2]);
+    choose(optStatus[2]);
+    cboCategory->setCurrentIndex(-1);
+    datepickLogFrom->setDate(Clock::today());
+    datepickLogTo->setDate(Clock::today());
+    backToCurrent();
+    LogbookCriteria criteria;
+    criteria.selectBy = LogbookCriteria::SelectBy::UpdatedToday;
+    form.RunLogbookSearch(2, 2, criteria);
+}
+
+void LogbookPage::cmdGetToday_Click() {
+    if (isGuestViewer()) {
+        Ui().msgBox(kGuestRefusal);
+        return;
+    }
+    if (!HoldsRight(App().User, "Logbook", 2)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to Show the Due and Overdue Entries."));
+        return;
+    }
+    form.LogListKind = QStringLiteral("DueAndOver");
+    stampActivity();
+    clsMousePtr hourglass;
+    backToCurrent();
+    if (chkElement->isChecked()) chkElement->click(); // unticked through its handler
+    cboCategory->setCurrentIndex(-1);
+    form.lblLogBookID->setText(QStringLiteral("0"));
+    choose(optStatus[0]);
+    choose(optSelectDate[2]);
+    choose(optAccess[7]);
+    App().Handover.CalendarDate = Clock::today();
+    LogbookCriteria criteria;
+    criteria.selectBy = LogbookCriteria::SelectBy::DueAndOverdue;
+    form.SelectionDescription = "Where Status is Open and Reference Date is less than or equal to " +
+                                QLocale::system().toString(Clock::today(), QLocale::ShortFormat);
+    form.RunLogbookSearch(form.LogSortCode, form.LogDateFrame, criteria);
+    form.IgnoreListEvents = true;
+    choose(optStatus[2]);
+    form.IgnoreListEvents = false;
+}
+
+void LogbookPage::cmdWhich_Click() {
+    form.ClearCurrentList();
+    const bool toArchive = cmdWhich->text() == QLatin1String("Current");
+    cmdWhich->setText(toArchive ? QStringLiteral("Archive") : QStringLiteral("Current"));
+    QPalette palette = cmdWhich->palette();
+    palette.setColor(QPalette::ButtonText, toArchive ? QColor(Qt::red) : QColor(Qt::black));
+    cmdWhich->setPalette(palette);
+    QFont font = cmdWhich->font();
+    font.setBold(toArchive);
+    cmdWhich->setFont(font);
+    App().Handover.LogbookArchive = toArchive;
+}
+
+void LogbookPage::cmdCorP_Click() {
+    try {
+        if (lblCaption4->text() == QLatin1String("Category (Opt):")) {
+            lblCaption4->setText(QStringLiteral("Profile Type (Opt):"));
+            lblCaption4->setProperty("Tag", QStringLiteral("Profile"));
+            cboSearchProfileTypes->show();
+            cboCategory->hide();
+        } else {
+            lblCaption4->setProperty("Tag", QString());
+            if (chkElement->isChecked()) {
+                lblCaption4->setText(QStringLiteral("DE Element:"));
+                cboCategory->clear();
+                if (const auto labels = MainWindowSources::elementLabels()) cboCategory->addItems(*labels);
+                cboCategory->setCurrentIndex(-1);
+            } else {
+                lblCaption4->setText(QStringLiteral("Category (Opt):"));
+                GetAllCategories(3, cboCategory, cboCategory->currentText());
+            }
+            cboCategory->show();
+            cboSearchProfileTypes->hide();
+        }
+    } catch (const std::exception& e) {
+        ShowFormError(QStringLiteral("cmdCorP_Click"), kForm, asProcError(e));
+    }
+}
+
+void LogbookPage::chkElement_Click() {
+    form.ClearCurrentList();
+    const bool profile = lblCaption4->property("Tag").toString() == QLatin1String("Profile");
+    if (chkElement->isChecked()) {
+        cboSearchProfileTypes->hide();
+        lblCaption4->setText(QStringLiteral("DE Element:"));
+        cboCategory->clear();
+        if (const auto labels = MainWindowSources::elementLabels()) cboCategory->addItems(*labels);
+        cboCategory->setCurrentIndex(-1);
+    } else if (!profile) {
+        lblCaption4->setText(QStringLiteral("Category (Opt):"));
+        GetAllCategories(3, cboCategory, cboCategory->currentText());
+    } else {
+        lblCaption4->setText(QStringLiteral("Profile Type (Opt):"));
+    }
+    const bool typesShown = !chkElement->isChecked() && profile;
+    cboSearchProfileTypes->setVisible(typesShown);
+    cboCategory->setVisible(!typesShown);
+}
+
+void LogbookPage::cmdAorD_Click() {
+    const bool toDeparture = optAccess[0]->text() == QLatin1String("Arrival Date");
+    optAccess[0]->setText(toDeparture ? QStringLiteral("Departure") : QStringLiteral("Arrival Date"));
+    if (toDeparture && lblSelect2->text() == QLatin1String("Select Arrival Date:"))
+        lblSelect2->setText(QStringLiteral("Select Departure:"));
+    else if (!toDeparture && lblSelect2->text() == QLatin1String("Select Departure:"))
+        lblSelect2->setText(QStringLiteral("Select Arrival Date:"));
+}
+
+void LogbookPage::cmdEorU_Click() {
+    const bool toUpdate = optAccess[5]->text() == QLatin1String("Entry Date");
+    optAccess[5]->setText(toUpdate ? QStringLiteral("Update Date") : QStringLiteral("Entry Date"));
+    if (toUpdate && lblSelect2->text() == QLatin1String("Select Entry Date:"))
+        lblSelect2->setText(QStringLiteral("Select Update Date:"));
+    else if (!toUpdate && lblSelect2->text() == QLatin1String("Select Update Date:"))
+        lblSelect2->setText(QStringLiteral("Select Entry Date:"));
+}
+
+void LogbookPage::cmdItinerary_Click() {
+    if (!HoldsRight(App().User, "Logbook", 4)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to print Guest Itineraries."));
+        return;
+    }
+    const bool byGuestID = lblSelect2->text() == QLatin1String("Enter Guest ID:");
+    Launcher::showModal(byGuestID ? QStringLiteral("frmItineraryGI") : QStringLiteral("frmItinerary"),
+                        {&form, txtLogSearch->text()});
+    stampActivity();
+}
+
+void LogbookPage::showConfirmations(bool direct) {
+    AppState& app = App();
+    app.Print.ReportCaption = QStringLiteral("Guest Arrivals");
+    app.Print.ReportName = QStringLiteral("PrintGuestArrivals");
+    const qint16 style = app.Options.ConfirmationStyleSetting;
+    const QString window = style == 0 || style == 2 ? QStringLiteral("frmPrintLH") : QStringLiteral("frmPrintObj");
+    if (direct) Launcher::show(window, {&form, {}});
+    else Launcher::showModal(window, {&form, {}});
+}
+
+void LogbookPage::imgPrintConfirmations_DblClick() {
+    if (!ConfirmationsOffered()) return;
+    if (isGuestViewer()) {
+        Ui().msgBox(kGuestRefusal);
+        return;
+    }
+    if (!HoldsRight(App().User, "Logbook", 3)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to print Guest Confirmations."));
+        return;
+    }
+    FlexGrid* grid = form.grdSearch[2];
+    if (grid->rows() < 2) {
+        Ui().msgBox(QStringLiteral("Please <Search> for the Logbook Entries\rbefore attempting to print this list.  Thank you."));
+    } else if (!m_confirmationsBusy) {
+        grid->setHighLight(false);
+        m_confirmationsBusy = true;
+        try {
+            showConfirmations(false);
+        } catch (const std::exception&) {
+        }
+        m_confirmationsBusy = false;
+    }
+    stampActivity();
+}
+
+void LogbookPage::mnuContextPrintConfirmation_Click() {
+    if (m_contextPrintBusy || !ConfirmationsOffered()) return;
+    m_contextPrintBusy = true;
+    App().Print.PrintDirectFlag = true;
+    try {
+        showConfirmations(true);
+    } catch (const std::exception&) {
+    }
+    App().Print.PrintDirectFlag = false;
+    m_contextPrintBusy = false;
+}
+
+void LogbookPage::imgClear_DblClick() {
+    cboCategory->setCurrentIndex(-1);
+    if (cboSearchProfileTypes->count() > 0) cboSearchProfileTypes->setCurrentIndex(0);
+}
+
+void LogbookPage::cboCategory_Click() { form.ClearCurrentList(); }
+
+void LogbookPage::chkNoCancels_Click() { form.ClearCurrentList(); }
+
+void LogbookPage::cboSearchProfileTypes_Click() {
+    if (cboSearchProfileTypes->property("Tag").toString().isEmpty()) form.ClearCurrentList();
+    form.setDefaultButton(pbSearch2);
+}
+
+void LogbookPage::optSelectDate_Click(int index) {
+    form.LogDateFrame = index;
+    form.LogDateFrameText = optSelectDate[size_t(index)]->text();
+    form.ClearCurrentList();
+}
+
+void LogbookPage::optStatus_Click(int index) {
+    form.LogStatusIndex = index;
+    if (!form.IgnoreListEvents) form.ClearCurrentList();
+}
+
+void LogbookPage::txtLogSearch_Change() { form.setDefaultButton(pbSearch2); }
+
+void LogbookPage::txtLogSearch_KeyPress(int key) {
+    if (key == 13) form.SearchList(2);
+}
+
+void LogbookPage::datepickLogFrom_Change() {
+    datepickLogTo->setDate(datepickLogFrom->date());
+    form.setDefaultButton(pbSearch2);
+}
+
+void LogbookPage::datepickLogTo_Change() { form.setDefaultButton(pbSearch2); }
+
 void LogbookPage::ApplyUser() {
     // Nobody but a read-only user (the guest viewer too) is offered the logbook's add button.
-    pbNewLogEntry->setVisible(!App().User.IsReadOnly);
+    pbNewLogEntry->setVisible(!App().User.IsReadOnly && Launcher::has(QStringLiteral("frmLogbook")));
 }
 
 } // namespace brv

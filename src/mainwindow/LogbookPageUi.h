@@ -5,8 +5,13 @@
 #pragma once
 #include "mainwindow/MainTabPageUi.h"
 
+#include "mainwindow/LogbookSelection.h"
+
 #include <array>
 #include <map>
+
+class QMenu;
+class QAction;
 
 namespace brv {
 
@@ -50,15 +55,67 @@ public:
     QPushButton* pbSearch2;
     QPushButton* pbNewLogEntry;             // the list's add button, cmdAdd(2)
     FlexGrid* grdSearch2;
+    QPushButton* cmdAorD;                   // toggles optAccess(0): Arrival Date / Departure
+    QPushButton* cmdEorU;                   // toggles optAccess(5): Entry Date / Update Date
+    QPushButton* cmdCorP;                   // toggles the filter: category / profile type
+    QLabel* imgClear;                       // double-click: no category, no profile type
+    QLabel* imgPrintConfirmations;          // double-click: confirmations of the listed entries
+    QMenu* mnuContext;                      // the logbook rows' pop-up menu
+    QAction* mnuContextPrintConfirmation;
 
     void Prepare() override;
     void ApplyUser() override;
+    void ApplyOffered() override;
+
+    // The tab's values for the selection builder.
+    LogbookTabValues TabValues() const;
+    // The logbook branch of the "Select by" options.
+    void optAccess_Click(int index);
+
+    // ---- Handlers of the tab's controls ----
+    void cboLogSort_Click();
+    void lblToday_Click();
+    void lblUpToday_Click();
+    void cmdGetToday_Click();
+    void cmdWhich_Click();
+    void cmdCorP_Click();
+    void chkElement_Click();
+    void cmdAorD_Click();
+    void cmdEorU_Click();
+    void cmdItinerary_Click();
+    void imgPrintConfirmations_DblClick();
+    void mnuContextPrintConfirmation_Click();
+    void imgClear_DblClick();
+    void cboCategory_Click();
+    void chkNoCancels_Click();
+    void cboSearchProfileTypes_Click();
+    void optSelectDate_Click(int index);
+    void optStatus_Click(int index);
+    void txtLogSearch_Change();
+    void txtLogSearch_KeyPress(int key);
+    void datepickLogFrom_Change();
+    void datepickLogTo_Change();
+    // Whether the confirmation print is offered: its report and print windows are registered.
+    bool ConfirmationsOffered() const;
 
     // Fills the profile-type filter from the lookup list, "No Filter" first, keeping the
     // chosen type when it is still listed (else "No Filter").
     void RefillProfileTypes(bool keepChoice);
     // Shows the switch's caption for the logbook the lists read.
     void ShowWhich();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Sets the switch's caption to "Current" (only the caption, as the ready-made lists do).
+    void backToCurrent();
+    // Checks an option button from code so that its click handler runs.
+    void choose(QRadioButton* option);
+    // Shows the confirmations report in the print window of the confirmation style.
+    void showConfirmations(bool direct);
+    bool m_confirmationsBusy = false;
+    bool m_contextPrintBusy = false;
 };
 
 } // namespace brv

@@ -142,6 +142,24 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
     tmrResizeSlow->setSingleShot(true);
     connect(tmrResizeSlow, &QTimer::timeout, this, &frmSearch::tmrResizeSlow_Timer);
 
+    // The list grids' handlers, each told which grid raised the event.
+    for (int i = 0; i < int(grdSearch.size()); ++i) {
+        FlexGrid* grid = grdSearch[size_t(i)];
+        connect(grid, &FlexGrid::clicked, this, [this, i] { grdSearch_Click(i); });
+        connect(grid, &FlexGrid::doubleClicked, this, [this, i] { grdSearch_DblClick(i); });
+        connect(grid, &FlexGrid::mouseMoved, this, [this, i] { grdSearch_MouseMove(i); });
+        connect(grid, &FlexGrid::mouseUp, this, [this, i](Qt::MouseButton b) { grdSearch_MouseUp(i, b); });
+    }
+    mnuDialer = new QMenu(QStringLiteral("Dialer"), this);
+    mnuDialer->setObjectName("mnuDialer");
+    mnuDialerCreateLogbook = mnuDialer->addAction(QStringLiteral("Create Logbook Entry"));
+    mnuDialerCreateLogbook->setObjectName("mnuDialerCreateLogbook");
+    mnuDialerWebSite = mnuDialer->addAction(QStringLiteral("Launch Web Site"));
+    mnuDialerWebSite->setObjectName("mnuDialerWebSite");
+    connect(tabPageContacts->pbNewContact, &QPushButton::clicked, this, [this] { cmdAdd_Click(0); });
+    connect(tabPageEvents->pbNewEvent, &QPushButton::clicked, this, [this] { cmdAdd_Click(1); });
+    connect(tabPageEvents->pbThrough0, &QPushButton::clicked, this, [this] { pbThrough_Click(0); });
+
     MainWindowLists::setStatusPane([this](const QString& text) { showStatus(text); });
     setDefaultButton(cmdTemp);
     ApplyOffered();
@@ -171,9 +189,10 @@ void frmSearch::buildHiddenControls() {
     imgCheckMark = new QLabel(this);
     hidden(imgCheckMark, "imgCheckMark");
     imgCheckMark->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(12, 12));
-    txtOverlay = new QLineEdit(this);
+    txtOverlay = new QPlainTextEdit(this);
     hidden(txtOverlay, "txtOverlay");
     txtOverlay->setReadOnly(true);
+    txtOverlay->viewport()->installEventFilter(this);
     txtLogBookMsg = new QLineEdit(this);
     hidden(txtLogBookMsg, "txtLogBookMsg");
     txtLogBookMsg->setReadOnly(true);
@@ -299,6 +318,18 @@ void frmSearch::ApplyOffered() {
                               static_cast<MainTabPage*>(tabPageOthers), static_cast<MainTabPage*>(tabPageProfiles),
                               static_cast<MainTabPage*>(tabPageAdministration)})
         page->ApplyOffered();
+    // The add buttons stand hidden until their windows are registered.
+    tabPageContacts->pbNewContact->setVisible(Launcher::has(QStringLiteral("frmContactForm")));
+    tabPageEvents->pbNewEvent->setVisible(Launcher::has(QStringLiteral("frmEvent")));
+    tabPageLogbook->ApplyUser();
+}
+
+bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtOverlay->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        txtOverlay_DblClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 MainTabPage* frmSearch::pageOf(int tabIndex) const {
@@ -625,15 +656,16 @@ void frmSearch::startOnToday() {
     if (!HoldsRight(user, "Tabs", 3)) return;
     if (!tabControlMain->selectItem(2)) return;
     LogbookPage* logbook = tabPageLogbook;
+    App().Handover.CurrentListIndex = 2;
     logbook->optAccess[6]->setChecked(true);
-    LogSelectBy = 6;
-    IgnoreListEvents = true;
-    LogStatusIndex = GetOptionBoolean("StartWithTodayAll") ? 2 : 0;
-    logbook->optStatus[size_t(LogStatusIndex)]->setChecked(true);
-    IgnoreListEvents = false;
+    optAccess_Click(6);
+    const int status = GetOptionBoolean("StartWithTodayAll") ? 2 : 0;
+    logbook->optStatus[size_t(status)]->setChecked(true);
+    logbook->optStatus_Click(status);
     logbook->cboCategory->setCurrentIndex(-1);
     logbook->datepickLogFrom->setDate(Clock::today());
     logbook->datepickLogTo->setDate(Clock::today());
+    SearchList(2);
 }
 
 // ---- Frame ------------------------------------------------------------------------------------------

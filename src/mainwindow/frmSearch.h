@@ -5,6 +5,7 @@
 // and launch pad open the windows of the other areas through the launcher. Other areas reach
 // its grids and ID labels through common/MainWindowLists.h, never through this header.
 #pragma once
+#include "logbook/LogbookSearch.h"
 #include "mainwindow/MainWindowRules.h"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -67,7 +69,7 @@ public:
     QPushButton* cmdTemp;         // the default button while none other is: Enter does nothing
     QPlainTextEdit* txtMsgCenter; // the message-center page template
     QLabel* imgCheckMark;         // the check mark the list reports copy into cells
-    QLineEdit* txtOverlay;        // the whole text of a list cell
+    QPlainTextEdit* txtOverlay;   // the whole text of a list cell
     QLineEdit* txtLogBookMsg;     // the whole text of a staff message
     QLabel* lblContactID;
     QLabel* lblEventID;
@@ -105,6 +107,8 @@ public:
     int LogStatusIndex = 2;
     QString MessageSortKey = QStringLiteral("Date");
     QString SelectionDescription;      // the words of the last search, the list report's subtitle
+    QString DataElementCaption;        // a data-entry caption whose value the logbook list shows as category
+    int OverlayGrid = -1;              // the list grid whose cell txtOverlay shows
     bool WebMapAvailable = false;
     bool WasMaximized = false;
     bool PrintMainBusy = false;
@@ -137,6 +141,36 @@ public:
     // ---- Tabs -------------------------------------------------------------------------------
     bool tabControlMain_BeforeItemClick(int index);
     void tabControlMain_SelectedChanged(int index);
+
+    // ---- Lists: search, selection, grids, add buttons -----------------------------------
+    // Runs the search of list 0 (contacts), 1 (events) or 2 (logbook).
+    void SearchList(int listIndex);
+    void pbSearch_Click(int index);
+    // The logbook tab's selection: "Oops" (refused, after the warning), " " (everything) or
+    // the criteria, which LastLogbookCriteria then holds; SelectionDescription describes it.
+    QString BuildSelectionString();
+    LogbookCriteria LastLogbookCriteria;
+    void optAccess_Click(int index);
+    void grdSearch_Click(int index);
+    void grdSearch_DblClick(int index);
+    void grdSearch_MouseMove(int index);
+    void grdSearch_MouseUp(int index, Qt::MouseButton button);
+    void cmdAdd_Click(int index);
+    void cboSelect_Click(int index);
+    void cboSelect_GotFocus(int index);
+    void pbThrough_Click(int index);
+    void txtOverlay_DblClick();
+    // The logbook search with the window's logbook switch and opened entry; fills grdSearch(2).
+    void RunLogbookSearch(int sortCode, int dateFrame, const LogbookCriteria& criteria);
+    // Opens the entry of a logbook or logbook-message row (0: a new entry) in frmLogbook.
+    void OpenLogbookEntry(int gridIndex, int row);
+    // The pointer's place in the window, in twips (tests set their own).
+    std::function<QPoint()> pointerPosition;
+    // The pop-up menus of the lists; tests replace the showing.
+    std::function<void(QMenu* menu, QAction* defaultItem)> popupMenu;
+    QMenu* mnuDialer;
+    QAction* mnuDialerCreateLogbook;
+    QAction* mnuDialerWebSite;
 
     // ---- Commands -------------------------------------------------------------------------
     void CommandBarMain_Execute(int id);
@@ -173,6 +207,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildCommandBar();

@@ -1,9 +1,10 @@
 #include "platform/FlexGrid.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -17,17 +18,137 @@ int toPixels(int twips) {
 }
 } // namespace
 
+// The grid's cells as the view sees them: grid row 0 as the horizontal header while there
+// are fixed rows, the other rows as the table's rows.
+class FlexGridModel : public QAbstractTableModel {
+public:
+    explicit FlexGridModel(FlexGrid* grid) : QAbstractTableModel(grid), m_grid(grid) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_grid->m_rows.size()) - m_grid->headerOffset();
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_grid->m_cols; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        return cellData(m_grid->gridRow(index.row()), index.column(), role);
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || !m_grid->headerOffset() || section < 0 || section >= m_grid->m_cols) return {};
+        return cellData(0, section, role);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid() || m_grid->isFixedCell(m_grid->gridRow(index.row()), index.column())) return Qt::NoItemFlags;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+    // Structural changes, told to the view.
+    void insertGridRows(int first, int count) {
+        const int off = m_grid->headerOffset();
+        beginInsertRows({}, first - off, first - off + count - 1);
+        m_grid->m_rows.insert(m_grid->m_rows.begin() + first, size_t(count), FlexGrid::Row{std::vector<QString>(size_t(m_grid->m_cols)), {}});
+        endInsertRows();
+    }
+    void removeGridRows(int first, int count) {
+        const int off = m_grid->headerOffset();
+        beginRemoveRows({}, first - off, first - off + count - 1);
+        m_grid->m_rows.erase(m_grid->m_rows.begin() + first, m_grid->m_rows.begin() + first + count);
+        endRemoveRows();
+    }
+    void resizeColumns(int n) {
+        const int before = m_grid->m_cols;
+        if (n == before) return;
+        auto apply = [&] {
+            m_grid->m_cols = n;
+            for (FlexGrid::Row& row : m_grid->m_rows) {
+                row.cells.resize(size_t(n));
+                if (!row.looks.empty()) row.looks.resize(size_t(n));
+            }
+        };
+        if (n > before) {
+            beginInsertColumns({}, before, n - 1);
+            apply();
+            endInsertColumns();
+        } else {
+            beginRemoveColumns({}, n, before - 1);
+            apply();
+            endRemoveColumns();
+        }
+    }
+    // Row 0 moves between the header and the table when the fixed rows come or go.
+    void setFixedRows(int n) {
+        const bool toHeader = m_grid->m_fixedRows == 0 && n > 0;
+        const bool toTable = m_grid->m_fixedRows > 0 && n == 0;
+        if (toHeader) beginRemoveRows({}, 0, 0);
+        if (toTable) beginInsertRows({}, 0, 0);
+        m_grid->m_fixedRows = n;
+        if (toHeader) endRemoveRows();
+        if (toTable) endInsertRows();
+    }
+    void reorder(const std::vector<int>& order, int first) {
+        Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        std::vector<FlexGrid::Row> moved;
+        moved.reserve(order.size());
+        for (int i : order) moved.push_back(std::move(m_grid->m_rows[size_t(first + i)]));
+        std::move(moved.begin(), moved.end(), m_grid->m_rows.begin() + first);
+        // The current cell and the selection stay where they were on screen.
+        Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+    // One removal and one insertion: a reset would also reset the columns' widths.
+    void replaceDataRows(std::vector<FlexGrid::Row>&& rows) {
+        const int first = m_grid->m_fixedRows, before = int(m_grid->m_rows.size());
+        if (before > first) removeGridRows(first, before - first);
+        if (rows.empty()) return;
+        const int off = m_grid->headerOffset();
+        beginInsertRows({}, first - off, first - off + int(rows.size()) - 1);
+        m_grid->m_rows.reserve(m_grid->m_rows.size() + rows.size());
+        std::move(rows.begin(), rows.end(), std::back_inserter(m_grid->m_rows));
+        endInsertRows();
+    }
+    void changed(const QModelIndex& from, const QModelIndex& to) { Q_EMIT dataChanged(from, to); }
+    void headerChanged(int first, int last) { Q_EMIT headerDataChanged(Qt::Horizontal, first, last); }
+
+private:
+    QVariant cellData(int r, int c, int role) const {
+        if (r < 0 || r >= int(m_grid->m_rows.size()) || c < 0 || c >= m_grid->m_cols) return {};
+        const FlexGrid::Row& row = m_grid->m_rows[size_t(r)];
+        switch (role) {
+        case Qt::DisplayRole:
+            return row.cells[size_t(c)];
+        case Qt::TextAlignmentRole:
+            if (m_grid->isFixedCell(r, c)) return {};
+            return QVariant::fromValue(m_grid->m_colAlignment[size_t(c)]);
+        case Qt::ForegroundRole:
+        case Qt::BackgroundRole:
+        case Qt::FontRole: {
+            if (row.looks.empty()) return {};
+            const FlexGrid::Look& look = row.looks[size_t(c)];
+            if (role == Qt::ForegroundRole) return look.hasFore ? QVariant(QBrush(look.foreColor())) : QVariant();
+            if (role == Qt::BackgroundRole) return look.hasBack ? QVariant(QBrush(look.backColor())) : QVariant();
+            if (look.bold < 0) return {};
+            QFont font = m_grid->m_table->font();
+            font.setBold(look.bold > 0);
+            return font;
+        }
+        default:
+            return {};
+        }
+    }
+
+    FlexGrid* m_grid;
+};
+
 // The table inside the grid; it reports mouse events to the grid after handling them, so
 // a click handler already sees the new current cell.
-class FlexGridView : public QTableWidget {
+class FlexGridView : public QTableView {
 public:
-    explicit FlexGridView(FlexGrid* grid) : QTableWidget(grid), m_grid(grid) {}
+    explicit FlexGridView(FlexGrid* grid) : QTableView(grid), m_grid(grid) {}
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override { QTableWidget::mousePressEvent(e); m_grid->mouseEvent(e, false); }
-    void mouseReleaseEvent(QMouseEvent* e) override { QTableWidget::mouseReleaseEvent(e); m_grid->mouseEvent(e, false); }
-    void mouseDoubleClickEvent(QMouseEvent* e) override { QTableWidget::mouseDoubleClickEvent(e); m_grid->mouseEvent(e, false); }
-    void mouseMoveEvent(QMouseEvent* e) override { QTableWidget::mouseMoveEvent(e); m_grid->mouseEvent(e, false); }
+    void mousePressEvent(QMouseEvent* e) override { QTableView::mousePressEvent(e); m_grid->mouseEvent(e, false); }
+    void mouseReleaseEvent(QMouseEvent* e) override { QTableView::mouseReleaseEvent(e); m_grid->mouseEvent(e, false); }
+    void mouseDoubleClickEvent(QMouseEvent* e) override { QTableView::mouseDoubleClickEvent(e); m_grid->mouseEvent(e, false); }
+    void mouseMoveEvent(QMouseEvent* e) override { QTableView::mouseMoveEvent(e); m_grid->mouseEvent(e, false); }
 
 private:
     FlexGrid* m_grid;
@@ -75,7 +196,9 @@ private:
     FlexGrid* m_grid;
 };
 
-FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), m_table(new FlexGridView(this)) {
+FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent) {
+    m_model = new FlexGridModel(this);
+    m_table = new FlexGridView(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_table);
@@ -83,6 +206,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), m_table(new FlexGridView(
 
     auto* header = new FlexGridHeader(this);
     m_table->setHorizontalHeader(header);
+    m_table->setModel(m_model);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
     header->setMinimumSectionSize(1);
@@ -95,37 +219,35 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), m_table(new FlexGridView(
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setWordWrap(false);
     m_table->setItemDelegate(new FlexGridDelegate(this));
-    connect(m_table, &QTableWidget::currentCellChanged, this, &FlexGrid::rowColChange);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentChanged, this, &FlexGrid::rowColChange);
 
+    m_rows.resize(1); // row 0, the header
     setCols(2);
     setRows(2);
 }
 
 // ---- shape
 
-int FlexGrid::rows() const { return m_table->rowCount() + headerOffset(); }
+int FlexGrid::rows() const { return int(m_rows.size()); }
 
-int FlexGrid::cols() const { return m_table->columnCount(); }
+int FlexGrid::cols() const { return m_cols; }
 
 bool FlexGrid::isValidCell(int r, int c) const { return r >= 0 && r < rows() && c >= 0 && c < cols(); }
 
 void FlexGrid::setRows(int n) {
     n = std::max(n, m_fixedRows);
-    const int before = m_table->rowCount();
-    m_table->setRowCount(n - headerOffset());
-    for (int tr = before; tr < m_table->rowCount(); ++tr) fillRow(tr);
+    // The header row always exists while there are fixed rows.
+    n = std::max(n, headerOffset());
+    const int before = rows();
+    if (n > before) m_model->insertGridRows(before, n - before);
+    else if (n < before) m_model->removeGridRows(n, before - n);
     keepCurrentCell();
 }
 
 void FlexGrid::setCols(int n) {
     n = std::max(n, m_fixedCols);
-    const int before = cols();
-    m_table->setColumnCount(n);
-    m_colAlignment.resize(n, DefaultAlignment);
-    for (int c = before; c < n; ++c) {
-        if (headerOffset()) m_table->setHorizontalHeaderItem(c, newCell(0, c));
-        for (int tr = 0; tr < m_table->rowCount(); ++tr) m_table->setItem(tr, c, newCell(gridRow(tr), c));
-    }
+    m_colAlignment.resize(size_t(n), DefaultAlignment);
+    m_model->resizeColumns(n);
     keepCurrentCell();
 }
 
@@ -133,17 +255,9 @@ void FlexGrid::setFixedRows(int n) {
     n = std::max(n, 0);
     if (n == m_fixedRows) return;
     if (rows() < n) setRows(n);
-    // Row 0 lives in the header while there are fixed rows, and in the table otherwise.
-    if (m_fixedRows > 0 && n == 0) {
-        m_table->insertRow(0);
-        for (int c = 0; c < cols(); ++c) m_table->setItem(0, c, m_table->takeHorizontalHeaderItem(c));
-    } else if (m_fixedRows == 0 && n > 0) {
-        for (int c = 0; c < cols(); ++c) m_table->setHorizontalHeaderItem(c, m_table->takeItem(0, c));
-        m_table->removeRow(0);
-    }
-    m_fixedRows = n;
+    m_model->setFixedRows(n);
     showHeader();
-    restyle();
+    allChanged();
     keepCurrentCell();
 }
 
@@ -152,62 +266,39 @@ void FlexGrid::setFixedCols(int n) {
     if (n == m_fixedCols) return;
     if (cols() < n) setCols(n);
     m_fixedCols = n;
-    restyle();
+    allChanged();
     keepCurrentCell();
 }
 
-// Row 0 in the header, the rest in the table; null outside the grid.
-QTableWidgetItem* FlexGrid::cell(int r, int c) const {
-    if (!isValidCell(r, c)) return nullptr;
-    if (r == 0 && headerOffset()) return m_table->horizontalHeaderItem(c);
-    return m_table->item(r - headerOffset(), c);
-}
-
-// Every cell has an item from the start, so colours and fonts can be set on any of them.
-QTableWidgetItem* FlexGrid::newCell(int r, int c) const {
-    auto* item = new QTableWidgetItem;
-    if (isFixedCell(r, c)) {
-        item->setFlags(Qt::NoItemFlags);
-    } else {
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setTextAlignment(m_colAlignment[c]);
-    }
-    return item;
-}
-
-void FlexGrid::fillRow(int tableRow) {
-    for (int c = 0; c < cols(); ++c) m_table->setItem(tableRow, c, newCell(gridRow(tableRow), c));
-}
-
-// After the fixed counts change: which cells can be selected, and the data cells' alignment.
-void FlexGrid::restyle() {
-    for (int tr = 0; tr < m_table->rowCount(); ++tr) {
-        const int r = gridRow(tr);
-        for (int c = 0; c < cols(); ++c) {
-            auto* item = m_table->item(tr, c);
-            if (isFixedCell(r, c)) {
-                item->setFlags(Qt::NoItemFlags);
-            } else {
-                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                if (r >= m_fixedRows) item->setTextAlignment(m_colAlignment[c]);
-            }
-        }
-    }
-}
-
 void FlexGrid::showHeader() { m_table->horizontalHeader()->setVisible(m_fixedRows > 0 && !m_headerHidden); }
+
+// A change of one cell reaches the view at once, or with the rest when painting resumes.
+void FlexGrid::cellChanged(int r, int c) {
+    if (!m_redraw) {
+        m_changedWhileOff = true;
+        return;
+    }
+    if (r == 0 && headerOffset()) m_model->headerChanged(c, c);
+    else m_model->changed(m_model->index(r - headerOffset(), c), m_model->index(r - headerOffset(), c));
+}
+
+void FlexGrid::allChanged() {
+    if (cols() == 0) return;
+    if (headerOffset()) m_model->headerChanged(0, cols() - 1);
+    if (m_model->rowCount() > 0) m_model->changed(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, cols() - 1));
+}
 
 // ---- current cell and selection
 
 // Keeps the current cell on a data cell while there is one, as FlexGrid never lets its
 // current row fall on a fixed row or outside the grid.
 void FlexGrid::keepCurrentCell() {
-    const int tr = m_table->currentRow(), c = m_table->currentColumn();
+    const QModelIndex current = m_table->currentIndex();
+    const int tr = current.isValid() ? current.row() : -1, c = current.isValid() ? current.column() : -1;
     const bool onData = tr >= 0 && c >= 0 && !isFixedCell(gridRow(tr), c);
     if (onData) return;
     if (hasDataCell()) {
-        moveCurrent(std::clamp(tr < 0 ? 0 : gridRow(tr), m_fixedRows, rows() - 1),
-                    std::clamp(c, m_fixedCols, cols() - 1));
+        moveCurrent(std::clamp(tr < 0 ? 0 : gridRow(tr), m_fixedRows, rows() - 1), std::clamp(c, m_fixedCols, cols() - 1));
     } else if (tr >= 0 || c >= 0) {
         m_table->selectionModel()->clear();
     }
@@ -216,15 +307,18 @@ void FlexGrid::keepCurrentCell() {
 void FlexGrid::moveCurrent(int r, int c) {
     QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
     if (m_selectionByRow) flags |= QItemSelectionModel::Rows;
-    m_table->setCurrentCell(r - headerOffset(), c, flags);
+    m_table->selectionModel()->setCurrentIndex(m_model->index(r - headerOffset(), c), flags);
 }
 
 int FlexGrid::row() const {
-    const int tr = m_table->currentRow();
-    return tr < 0 ? 0 : gridRow(tr);
+    const QModelIndex current = m_table->currentIndex();
+    return current.isValid() ? gridRow(current.row()) : 0;
 }
 
-int FlexGrid::col() const { return std::max(m_table->currentColumn(), 0); }
+int FlexGrid::col() const {
+    const QModelIndex current = m_table->currentIndex();
+    return current.isValid() ? current.column() : 0;
+}
 
 void FlexGrid::setRow(int r) {
     if (r < m_fixedRows || r >= rows() || !hasDataCell()) return;
@@ -268,10 +362,8 @@ void FlexGrid::selectFromCurrent(int toRow, int toCol) {
     const QModelIndex current = m_table->currentIndex();
     if (!current.isValid()) return;
     const int toTableRow = toRow - headerOffset();
-    const QModelIndex topLeft = m_table->model()->index(std::min(current.row(), toTableRow),
-                                                        std::min(current.column(), toCol));
-    const QModelIndex bottomRight = m_table->model()->index(std::max(current.row(), toTableRow),
-                                                            std::max(current.column(), toCol));
+    const QModelIndex topLeft = m_model->index(std::min(current.row(), toTableRow), std::min(current.column(), toCol));
+    const QModelIndex bottomRight = m_model->index(std::max(current.row(), toTableRow), std::max(current.column(), toCol));
     QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
     if (m_selectionByRow) flags |= QItemSelectionModel::Rows;
     m_table->selectionModel()->select(QItemSelection(topLeft, bottomRight), flags);
@@ -301,7 +393,7 @@ void FlexGrid::setTopRow(int r) {
         if (!m_table->isColumnHidden(i)) c = i;
     }
     if (c < 0) return;
-    m_table->scrollTo(m_table->model()->index(r - headerOffset(), c), QAbstractItemView::PositionAtTop);
+    m_table->scrollTo(m_model->index(r - headerOffset(), c), QAbstractItemView::PositionAtTop);
 }
 
 void FlexGrid::mouseEvent(const QMouseEvent* event, bool onHeader) {
@@ -314,6 +406,8 @@ void FlexGrid::mouseEvent(const QMouseEvent* event, bool onHeader) {
         m_mouseRow = tr < 0 ? -1 : gridRow(tr);
         m_mouseCol = m_table->columnAt(pos.x());
     }
+    if (event->type() == QEvent::MouseMove) Q_EMIT mouseMoved();
+    if (event->type() == QEvent::MouseButtonRelease) Q_EMIT mouseUp(event->button());
     if (event->button() != Qt::LeftButton) return;
     // As in VB: press and release make a click; a double-click is not followed by a second click.
     switch (event->type()) {
@@ -382,24 +476,42 @@ void FlexGrid::setRowHeight(int r, int twips) {
 }
 
 Qt::Alignment FlexGrid::colAlignment(int c) const {
-    return c >= 0 && c < cols() ? m_colAlignment[c] : DefaultAlignment;
+    return c >= 0 && c < cols() ? m_colAlignment[size_t(c)] : DefaultAlignment;
 }
 
 void FlexGrid::setColAlignment(int c, Qt::Alignment alignment) {
     if (c < 0 || c >= cols()) return;
-    m_colAlignment[c] = alignment;
-    for (int r = m_fixedRows; r < rows(); ++r) cell(r, c)->setTextAlignment(alignment);
+    m_colAlignment[size_t(c)] = alignment;
+    if (m_redraw && m_model->rowCount() > 0) m_model->changed(m_model->index(0, c), m_model->index(m_model->rowCount() - 1, c));
+    else m_changedWhileOff = true;
 }
 
 // ---- text and looks
 
 QString FlexGrid::textMatrix(int r, int c) const {
-    const QTableWidgetItem* item = cell(r, c);
-    return item ? item->text() : QString();
+    return isValidCell(r, c) ? m_rows[size_t(r)].cells[size_t(c)] : QString();
 }
 
 void FlexGrid::setTextMatrix(int r, int c, const QString& text) {
-    if (auto* item = cell(r, c)) item->setText(text);
+    if (!isValidCell(r, c)) return;
+    m_rows[size_t(r)].cells[size_t(c)] = text;
+    cellChanged(r, c);
+}
+
+FlexGrid::Look* FlexGrid::lookOf(int r, int c, bool create) {
+    if (!isValidCell(r, c)) return nullptr;
+    Row& row = m_rows[size_t(r)];
+    if (row.looks.empty()) {
+        if (!create) return nullptr;
+        row.looks.resize(size_t(m_cols));
+    }
+    return &row.looks[size_t(c)];
+}
+
+const FlexGrid::Look* FlexGrid::lookOf(int r, int c) const {
+    if (!isValidCell(r, c)) return nullptr;
+    const Row& row = m_rows[size_t(r)];
+    return row.looks.empty() ? nullptr : &row.looks[size_t(c)];
 }
 
 QColor FlexGrid::defaultBackColor(int r, int c) const {
@@ -411,37 +523,42 @@ QColor FlexGrid::defaultForeColor(int r, int c) const {
 }
 
 QColor FlexGrid::cellBackColor(int r, int c) const {
-    const QTableWidgetItem* item = cell(r, c);
-    if (!item) return QColor();
-    return item->data(Qt::BackgroundRole).isValid() ? item->background().color() : defaultBackColor(r, c);
+    if (!isValidCell(r, c)) return QColor();
+    const Look* look = lookOf(r, c);
+    return look && look->hasBack ? look->backColor() : defaultBackColor(r, c);
 }
 
 void FlexGrid::setCellBackColor(int r, int c, const QColor& color) {
-    if (auto* item = cell(r, c)) item->setBackground(color.isValid() ? QBrush(color) : QBrush());
+    if (Look* look = lookOf(r, c, color.isValid())) {
+        look->setBack(color);
+        cellChanged(r, c);
+    }
 }
 
 QColor FlexGrid::cellForeColor(int r, int c) const {
-    const QTableWidgetItem* item = cell(r, c);
-    if (!item) return QColor();
-    return item->data(Qt::ForegroundRole).isValid() ? item->foreground().color() : defaultForeColor(r, c);
+    if (!isValidCell(r, c)) return QColor();
+    const Look* look = lookOf(r, c);
+    return look && look->hasFore ? look->foreColor() : defaultForeColor(r, c);
 }
 
 void FlexGrid::setCellForeColor(int r, int c, const QColor& color) {
-    if (auto* item = cell(r, c)) item->setForeground(color.isValid() ? QBrush(color) : QBrush());
+    if (Look* look = lookOf(r, c, color.isValid())) {
+        look->setFore(color);
+        cellChanged(r, c);
+    }
 }
 
 bool FlexGrid::cellFontBold(int r, int c) const {
-    const QTableWidgetItem* item = cell(r, c);
-    if (!item) return false;
-    return item->data(Qt::FontRole).isValid() ? item->font().bold() : m_table->font().bold();
+    if (!isValidCell(r, c)) return false;
+    const Look* look = lookOf(r, c);
+    return look && look->bold >= 0 ? look->bold > 0 : m_table->font().bold();
 }
 
 void FlexGrid::setCellFontBold(int r, int c, bool bold) {
-    auto* item = cell(r, c);
-    if (!item) return;
-    QFont font = item->data(Qt::FontRole).isValid() ? item->font() : m_table->font();
-    font.setBold(bold);
-    item->setFont(font);
+    if (Look* look = lookOf(r, c, true)) {
+        look->bold = bold ? 1 : 0;
+        cellChanged(r, c);
+    }
 }
 
 void FlexGrid::setRowBackColor(int r, const QColor& color) {
@@ -456,36 +573,105 @@ void FlexGrid::setRedraw(bool on) {
     if (on == m_redraw) return;
     m_redraw = on;
     setUpdatesEnabled(on); // the table inside follows
-    if (on) m_table->viewport()->update();
+    if (!on) return;
+    // What changed while painting was off reaches the view in one go.
+    if (m_changedWhileOff) allChanged();
+    m_changedWhileOff = false;
+    m_table->viewport()->update();
 }
 
-// ---- rows added and removed
+// ---- rows added, removed and moved
 
 bool FlexGrid::addItem(const QString& tabSeparatedText, int index) {
     const int r = index == -1 ? rows() : index;
     if (r < m_fixedRows || r > rows()) return false;
-    const int tr = r - headerOffset();
-    m_table->insertRow(tr);
-    fillRow(tr);
+    m_model->insertGridRows(r, 1);
     const QStringList parts = tabSeparatedText.split(QLatin1Char('\t'));
-    for (int c = 0; c < cols() && c < parts.size(); ++c) m_table->item(tr, c)->setText(parts[c]);
+    Row& row = m_rows[size_t(r)];
+    for (int c = 0; c < cols() && c < parts.size(); ++c) row.cells[size_t(c)] = parts[c];
+    cellChanged(r, 0);
+    if (m_redraw && cols() > 1) m_model->changed(m_model->index(r - headerOffset(), 0), m_model->index(r - headerOffset(), cols() - 1));
     keepCurrentCell();
     return true;
 }
 
 bool FlexGrid::removeItem(int r) {
     if (r < m_fixedRows || r >= rows()) return false;
-    m_table->removeRow(r - headerOffset());
+    m_model->removeGridRows(r, 1);
     keepCurrentCell();
     return true;
 }
 
 void FlexGrid::clear() {
-    for (int r = 0; r < rows(); ++r) {
-        for (int c = 0; c < cols(); ++c) cell(r, c)->setText(QString());
-    }
+    for (Row& row : m_rows)
+        for (QString& cell : row.cells) cell = QString();
+    if (m_redraw) allChanged();
+    else m_changedWhileOff = true;
 }
 
 void FlexGrid::clearData() { setRows(m_fixedRows); }
+
+void FlexGrid::setDataRows(std::vector<FlexGridRow> rows) {
+    std::vector<Row> stored(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        FlexGridRow& in = rows[i];
+        Row& row = stored[i];
+        row.cells = std::move(in.cells);
+        row.cells.resize(size_t(m_cols));
+        const int looks = std::min(in.lookColumns, m_cols);
+        if (looks > 0 && (in.fore.isValid() || in.back.isValid())) {
+            row.looks.resize(size_t(m_cols));
+            for (int c = 0; c < looks; ++c) {
+                row.looks[size_t(c)].setFore(in.fore);
+                row.looks[size_t(c)].setBack(in.back);
+            }
+        }
+    }
+    m_model->replaceDataRows(std::move(stored));
+    keepCurrentCell();
+}
+
+void FlexGrid::sortByColumn(int c) {
+    if (c < 0 || c >= cols()) return;
+    const int first = m_fixedRows, count = rows() - m_fixedRows;
+    if (count <= 1) return;
+    std::vector<int> order(static_cast<size_t>(count));
+    // Each text folded once, then compared as it stands.
+    std::vector<QString> keys(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        order[size_t(i)] = i;
+        keys[size_t(i)] = m_rows[size_t(first + i)].cells[size_t(c)].toCaseFolded();
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    reorderRows(order);
+}
+
+void FlexGrid::reorderRows(const std::vector<int>& order) {
+    const int count = rows() - m_fixedRows;
+    if (int(order.size()) != count) return;
+    std::vector<bool> seen(order.size(), false);
+    for (int i : order) {
+        if (i < 0 || i >= count || seen[size_t(i)]) return;
+        seen[size_t(i)] = true;
+    }
+    m_model->reorder(order, m_fixedRows);
+}
+
+QRect FlexGrid::cellRect(int r, int c) const {
+    if (!isValidCell(r, c)) return QRect();
+    QRect rect;
+    if (r == 0 && headerOffset()) {
+        const QHeaderView* header = m_table->horizontalHeader();
+        if (header->isHidden()) return QRect();
+        rect = QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c), header->height());
+        rect.translate(header->viewport()->mapTo(this, QPoint(0, 0)));
+    } else {
+        rect = m_table->visualRect(m_model->index(r - headerOffset(), c));
+        rect.translate(m_table->viewport()->mapTo(this, QPoint(0, 0)));
+    }
+    if (rect.isEmpty()) return QRect();
+    return QRect(rect.x() * TwipsPerPixel, rect.y() * TwipsPerPixel, rect.width() * TwipsPerPixel,
+                 rect.height() * TwipsPerPixel);
+}
 
 } // namespace brv

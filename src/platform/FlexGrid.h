@@ -7,21 +7,33 @@
 //
 // Row 0 of the fixed rows is shown in the table's header, so the column titles stay in
 // view while the list scrolls; further fixed rows and the fixed columns are grey cells
-// that cannot be selected. Users cannot edit cells.
+// that cannot be selected. Users cannot edit cells. The cells live in one table model
+// (texts, and looks only where set) shown by a table view, so lists of many thousand rows
+// fill, sort and scroll quickly.
 //
 // Out-of-range cells never crash: reading gives "" (colours: an invalid QColor, sizes: 0)
 // and writing does nothing. isValidCell() tells a caller beforehand.
 #pragma once
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <vector>
 
 class QMouseEvent;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 namespace brv {
+
+// One data row written in a batch: its cells' texts (from column 0) and, on columns 0 to
+// lookColumns - 1, its fore and back colours (invalid: the default).
+struct FlexGridRow {
+    std::vector<QString> cells;
+    QColor fore, back;
+    int lookColumns = 0;
+};
+
+class FlexGridModel;
 
 class FlexGrid : public QWidget {
     Q_OBJECT
@@ -101,6 +113,18 @@ public:
     bool addItem(const QString& tabSeparatedText, int index = -1);
     // Removes a data row; false for a fixed or out-of-range row.
     bool removeItem(int r);
+    // Sorts the data rows by a column's texts, ignoring letter case, ascending; rows with
+    // equal texts keep their order. Whole rows move, with their looks.
+    void sortByColumn(int c);
+    // Puts the data rows in a new order: order[i] is the data row (counted from 0) that
+    // becomes data row i. Nothing happens unless it names every data row once.
+    void reorderRows(const std::vector<int>& order);
+    // A cell's rectangle in the grid, in twips; empty for a cell out of range or not shown.
+    QRect cellRect(int r, int c) const;
+
+    // Replaces every data row by the rows given, in one step.
+    void setDataRows(std::vector<FlexGridRow> rows);
+
     // Empties every cell, the header included; rows, columns and colours stay.
     void clear();
     // Drops every data row.
@@ -110,20 +134,41 @@ Q_SIGNALS:
     void clicked();
     void doubleClicked();
     void rowColChange();
+    // The pointer moved over the cells or the header.
+    void mouseMoved();
+    // A mouse button was released over the cells or the header (mouseRow() tells where).
+    void mouseUp(Qt::MouseButton button);
 
 private:
     friend class FlexGridView;
     friend class FlexGridHeader;
     friend class FlexGridDelegate;
+    friend class FlexGridModel;
+
+    // A cell's looks where set, as compact as a list of many rows needs: colours as RGB
+    // values with a flag each for "set"; bold -1 means the default.
+    struct Look {
+        QRgb fore = 0, back = 0;
+        bool hasFore = false, hasBack = false;
+        signed char bold = -1;
+        QColor foreColor() const { return hasFore ? QColor::fromRgba(fore) : QColor(); }
+        QColor backColor() const { return hasBack ? QColor::fromRgba(back) : QColor(); }
+        void setFore(const QColor& c) { hasFore = c.isValid(); fore = hasFore ? c.rgba() : 0; }
+        void setBack(const QColor& c) { hasBack = c.isValid(); back = hasBack ? c.rgba() : 0; }
+    };
+    struct Row {
+        std::vector<QString> cells;
+        std::vector<Look> looks; // empty while no cell of the row has a look
+    };
 
     int headerOffset() const { return m_fixedRows > 0 ? 1 : 0; }
     int gridRow(int tableRow) const { return tableRow + headerOffset(); }
     bool isFixedCell(int r, int c) const { return r < m_fixedRows || c < m_fixedCols; }
     bool hasDataCell() const { return rows() > m_fixedRows && cols() > m_fixedCols; }
-    QTableWidgetItem* cell(int r, int c) const;
-    QTableWidgetItem* newCell(int r, int c) const;
-    void fillRow(int tableRow);
-    void restyle();
+    Look* lookOf(int r, int c, bool create);
+    const Look* lookOf(int r, int c) const;
+    void cellChanged(int r, int c);
+    void allChanged();
     void keepCurrentCell();
     void moveCurrent(int r, int c);
     void selectFromCurrent(int toRow, int toCol);
@@ -132,12 +177,16 @@ private:
     QColor defaultForeColor(int r, int c) const;
     void mouseEvent(const QMouseEvent* event, bool onHeader);
 
-    QTableWidget* m_table = nullptr;
+    std::vector<Row> m_rows; // every grid row, the fixed ones first
+    int m_cols = 0;
+    FlexGridModel* m_model = nullptr;
+    QTableView* m_table = nullptr;
     int m_fixedRows = 1;
     int m_fixedCols = 0;
     std::vector<Qt::Alignment> m_colAlignment;
     bool m_headerHidden = false; // row 0 given height 0
     bool m_redraw = true;
+    bool m_changedWhileOff = false;
     bool m_highLight = true;
     bool m_selectionByRow = true;
     int m_mouseRow = -1;

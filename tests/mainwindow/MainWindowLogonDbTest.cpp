@@ -26,6 +26,9 @@ protected:
         MainWindowFixture::SetUp();
         standIn("frmVenCom"); // the report writer, so that its launch-pad entry can be offered
         standIn("frmQMaster");
+        // The add buttons are offered once their windows are registered.
+        standIn("frmLogbook");
+        standIn("frmContactForm");
     }
     void writeFile(const QString& path, qint64 bytes) {
         QDir().mkpath(QFileInfo(path).path());

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ QStringList texts(const FlexGrid& g) {
     return out;
 }
 
-QTableWidget* tableOf(FlexGrid& g) { return g.findChild<QTableWidget*>(); }
+QTableView* tableOf(FlexGrid& g) { return g.findChild<QTableView*>(); }
+QModelIndex at(QTableView* table, int tableRow, int c) { return table->model()->index(tableRow, c); }
 
 } // namespace
 
@@ -72,11 +73,11 @@ TEST(FlexGridShape, GrowingAndShrinkingKeepTheText) {
 TEST(FlexGridShape, HeaderRowStaysRowZeroWhateverTheFixedRows) {
     FlexGrid g;
     fill(g, 4, 2);
-    QTableWidget* table = tableOf(g);
+    QTableView* table = tableOf(g);
     ASSERT_TRUE(table);
     // Row 0 is shown in the table's header, so it stays in view while the list scrolls.
     EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal).toString(), "0,1");
-    EXPECT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->model()->rowCount(), 3);
 
     const QStringList before = texts(g);
     for (int fixed : {0, 2, 1, 0, 3}) {
@@ -139,7 +140,7 @@ TEST(FlexGridText, OutOfRangeCellsAreHarmless) {
 TEST(FlexGridSizes, ColumnWidthZeroHidesAndPositiveShows) {
     FlexGrid g;
     g.setCols(3);
-    QTableWidget* table = tableOf(g);
+    QTableView* table = tableOf(g);
     const struct { int twips; int expected; } widths[] = {
         {1500, 1500}, // 100 pixels
         {150, 150},   // narrow columns are kept narrow
@@ -161,7 +162,7 @@ TEST(FlexGridSizes, ColumnWidthZeroHidesAndPositiveShows) {
 TEST(FlexGridSizes, RowHeightZeroHidesDataAndHeaderRows) {
     FlexGrid g;
     g.setRows(3);
-    QTableWidget* table = tableOf(g);
+    QTableView* table = tableOf(g);
     g.setRowHeight(2, 0);
     EXPECT_EQ(g.rowHeight(2), 0);
     EXPECT_TRUE(table->isRowHidden(1));
@@ -277,11 +278,11 @@ TEST(FlexGridCurrent, WholeRowSelection) {
     ASSERT_TRUE(g.selectionByRow());
     g.setRow(2);
     g.setRowSel(4);
-    QTableWidget* table = tableOf(g);
-    for (int tr = 0; tr < table->rowCount(); ++tr) {
+    QTableView* table = tableOf(g);
+    for (int tr = 0; tr < table->model()->rowCount(); ++tr) {
         const int r = tr + 1;
         for (int c = 0; c < 3; ++c)
-            EXPECT_EQ(table->item(tr, c)->isSelected(), r >= 2 && r <= 4) << r << "," << c;
+            EXPECT_EQ(table->selectionModel()->isSelected(at(table, tr, c)), r >= 2 && r <= 4) << r << "," << c;
     }
     EXPECT_EQ(g.rowSel(), 4);
 }
@@ -328,9 +329,9 @@ TEST(FlexGridLooks, ColumnAlignmentAppliesToNewRowsToo) {
     fill(g, 3, 2);
     g.setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     g.addItem("a\t1.50");
-    QTableWidget* table = tableOf(g);
-    for (int tr = 0; tr < table->rowCount(); ++tr)
-        EXPECT_EQ(table->item(tr, 1)->data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+    QTableView* table = tableOf(g);
+    for (int tr = 0; tr < table->model()->rowCount(); ++tr)
+        EXPECT_EQ(at(table, tr, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
                   Qt::AlignRight | Qt::AlignVCenter) << tr;
     EXPECT_EQ(g.colAlignment(1), Qt::AlignRight | Qt::AlignVCenter);
 }
@@ -353,11 +354,40 @@ TEST(FlexGridLooks, RedrawOffSuspendsPaintingButKeepsChanges) {
     EXPECT_EQ(g->textMatrix(1, 1), "changed");
 }
 
+TEST(FlexGridRows, SortReorderAndBatchMoveWholeRows) {
+    FlexGrid g;
+    g.setCols(2);
+    std::vector<FlexGridRow> rows;
+    for (const char* name : {"beta", "Alpha", "alpha", "Gamma"}) rows.push_back({{name, QString(name) + "!"}, Qt::red, Qt::yellow, 1});
+    rows[1].fore = QColor();
+    rows[1].back = QColor(); // no looks: the defaults
+    g.setDataRows(std::move(rows));
+    EXPECT_EQ(g.rows(), 5);
+    EXPECT_EQ(g.row(), 1);
+    EXPECT_EQ(g.cellBackColor(1, 0), QColor(Qt::yellow));
+    EXPECT_EQ(g.cellBackColor(1, 1), g.cellBackColor(2, 0)); // looks only on the columns asked
+    EXPECT_EQ(g.cellForeColor(1, 0), QColor(Qt::red));
+
+    g.sortByColumn(0); // letter case ignored; equal texts keep their order
+    EXPECT_EQ(texts(g), (QStringList{"|", "Alpha|Alpha!", "alpha|alpha!", "beta|beta!", "Gamma|Gamma!"}));
+    EXPECT_EQ(g.cellBackColor(3, 0), QColor(Qt::yellow)); // the looks went with "beta"
+    EXPECT_EQ(g.cellBackColor(1, 0), g.cellBackColor(1, 1));
+
+    g.reorderRows({3, 2, 1, 1}); // not every row once: nothing moves
+    g.reorderRows({0, 1, 2});
+    EXPECT_EQ(g.textMatrix(1, 0), "Alpha");
+    g.reorderRows({3, 2, 1, 0});
+    EXPECT_EQ(texts(g), (QStringList{"|", "Gamma|Gamma!", "beta|beta!", "alpha|alpha!", "Alpha|Alpha!"}));
+    g.setDataRows({});
+    EXPECT_EQ(g.rows(), 1);
+    EXPECT_EQ(g.row(), 0);
+}
+
 // The grid shown, for tests that need real geometry.
 class FlexGridShown : public ::testing::Test {
 protected:
     FlexGrid g;
-    QTableWidget* table = nullptr;
+    QTableView* table = nullptr;
     void SetUp() override {
         fill(g, 40, 3);
         g.resize(300, 200);
@@ -374,7 +404,7 @@ protected:
         send(target, QEvent::MouseButtonPress, pos);
         send(target, QEvent::MouseButtonRelease, pos);
     }
-    QPoint cellCentre(int r, int c) { return table->visualItemRect(table->item(r - 1, c)).center(); }
+    QPoint cellCentre(int r, int c) { return table->visualRect(at(table, r - 1, c)).center(); }
 };
 
 TEST_F(FlexGridShown, ClickingCellsAndHeader) {
@@ -438,7 +468,7 @@ TEST_F(FlexGridShown, HighLightOffShowsTheRowsOwnColourAndFixedCellsAreNotGreyed
     const auto image = [&] { return g.grab().toImage(); };
     const auto inGrid = [&](QPoint viewportPoint) { return table->viewport()->mapTo(&g, viewportPoint); };
     // A point of row 2 away from the current cell's focus frame and from the text.
-    const QRect cell = table->visualItemRect(table->item(1, 2));
+    const QRect cell = table->visualRect(at(table, 1, 2));
     const QPoint blank = inGrid(QPoint(cell.left() + 40, cell.center().y()));
 
     EXPECT_NE(QColor(image().pixel(blank)), QColor(Qt::yellow)); // selected, so highlighted
@@ -446,11 +476,11 @@ TEST_F(FlexGridShown, HighLightOffShowsTheRowsOwnColourAndFixedCellsAreNotGreyed
     EXPECT_EQ(QColor(image().pixel(blank)), QColor(Qt::yellow));
     // A selected row without a colour of its own shows the plain cell colour.
     g.setRow(3);
-    const QRect plain = table->visualItemRect(table->item(2, 2));
+    const QRect plain = table->visualRect(at(table, 2, 2));
     EXPECT_EQ(QColor(image().pixel(inGrid(QPoint(plain.left() + 40, plain.center().y())))), g.cellBackColor(3, 2));
 
     // A fixed cell has the grey it reports and text as dark as the data's.
-    const QRect fixed = table->visualItemRect(table->item(3, 0));
+    const QRect fixed = table->visualRect(at(table, 3, 0));
     const QImage shot = image();
     EXPECT_EQ(QColor(shot.pixel(inGrid(QPoint(fixed.right() - 3, fixed.center().y())))), g.cellBackColor(4, 0));
     int darkest = 255;

@@ -1,0 +1,225 @@
+// The main window's logbook list on the logbook benchmark's million entries: from the Search
+// button to the first screen of rows painted, a list of some fifty thousand rows with the
+// memory it adds, a header sort of those rows, and the count asked before an unfiltered
+// list. Run by hand, offscreen, after logbook_bench has filled its databases:
+//
+//   QT_QPA_PLATFORM=offscreen BREVANE_BENCH_PG="Provider=PostgreSQL;..." build-release/bench/loglist_bench
+//
+// BREVANE_BENCH_SQLITE and BREVANE_BENCH_PG name the same databases as for logbook_bench.
+#include "DeskTables.h"
+#include "InstallAreas.h"
+#include "app/AppState.h"
+#include "logbook/LogbookSearch.h"
+#include "mainwindow/LogbookPageUi.h"
+#include "mainwindow/MainTabControlUi.h"
+#include "mainwindow/frmSearch.h"
+#include "platform/Clock.h"
+#include "platform/Db.h"
+#include "platform/FlexGrid.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTextStream>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <memory>
+
+using namespace brv;
+
+namespace {
+
+// The day logbook_bench builds its logbook around.
+const QDate kToday(2026, 6, 30);
+
+QTextStream& err() {
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+// The resident memory of the process, in megabytes.
+double residentMB() {
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
+}
+
+// One main window per database, logged on as the benchmark's manager, on the Logbook tab.
+struct Desk {
+    std::shared_ptr<db::Connection> connection;
+    std::unique_ptr<frmSearch> window;
+
+    void enter() {
+        App().MainConnection = connection;
+        UserState user;
+        user.CurrentConciergeID = connection->scalar("SELECT ConciergeID FROM Concierge WHERE Initials = 'BM'").toInt();
+        user.CurrentConcierge = "Bench Manager";
+        user.CurrentUserProfile = "BENCH";
+        user.CurrentInitials = "BM";
+        user.IsAuthorized = true;
+        App().User = user;
+        App().Options.TrueWord = "True";
+        App().Options.FalseWord = "False";
+        if (!window) {
+            window = std::make_unique<frmSearch>();
+            window->SetGridHeaders();
+            window->resize(1280, 900);
+            window->show();
+        }
+        window->tabControlMain->selectItem(2);
+        App().Handover.CurrentListIndex = 2;
+        QApplication::processEvents();
+    }
+    LogbookPage& page() { return *window->tabPageLogbook; }
+    FlexGrid& grid() { return *window->grdSearch[2]; }
+
+    // The tab set to a kind of search: a select-by option, a category, a status.
+    void set(int option, const QDate& from, const QDate& to, const QString& text, const QString& category, int status) {
+        LogbookPage& p = page();
+        p.optAccess[option]->click();
+        p.datepickLogFrom->setDate(from);
+        p.datepickLogTo->setDate(to);
+        if (!text.isEmpty()) p.txtLogSearch->setText(text);
+        p.cboCategory->setCurrentIndex(category.isEmpty() ? -1 : p.cboCategory->findText(category));
+        p.optStatus[size_t(status)]->click();
+    }
+    // Search pressed, the first screen of rows painted.
+    int searchAndPaint() {
+        window->ClearCurrentList();
+        window->pbSearch_Click(2);
+        grid().findChild<QAbstractItemView*>()->viewport()->repaint();
+        return grid().rows() - 1;
+    }
+};
+
+std::vector<std::unique_ptr<Desk>>& desks() {
+    static std::vector<std::unique_ptr<Desk>> all;
+    return all;
+}
+
+void registerFor(const QString& name, Desk* desk) {
+    const std::string prefix = name.toStdString() + "/";
+    struct Search {
+        const char* what;
+        int option;
+        QDate from, to;
+        QString text, category;
+        int status;
+    };
+    const Search searches[] = {
+        {"TodaysEntries", 6, kToday, kToday, {}, {}, 2},
+        {"WeekOfReferDates", 6, kToday.addDays(-7), kToday.addDays(-1), {}, {}, 2},
+        {"CategoryOpen", 7, kToday, kToday, {}, "Spa", 0},
+        {"GuestName", 2, kToday, kToday, "Libermo", {}, 2}, // a generated name, over all dates
+        {"FiftyThousandRows", 7, kToday, kToday, {}, "Dining", 2},
+    };
+    for (const Search& s : searches) {
+        benchmark::RegisterBenchmark((prefix + "SearchToScreen/" + s.what).c_str(), [desk, s](benchmark::State& state) {
+            desk->enter();
+            desk->set(s.option, s.from, s.to, s.text, s.category, s.status);
+            int rows = 0;
+            for (auto _ : state) rows = desk->searchAndPaint();
+            state.counters["rows"] = rows;
+        })->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark((prefix + "FiftyThousandRowsMemory").c_str(), [desk](benchmark::State& state) {
+        desk->enter();
+        desk->set(7, kToday, kToday, {}, "Dining", 2);
+        double added = 0;
+        int rows = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            desk->window->ClearCurrentList();
+            malloc_trim(0);
+            const double before = residentMB();
+            state.ResumeTiming();
+            rows = desk->searchAndPaint();
+            state.PauseTiming();
+            // What the list keeps, once the search's own buffers have gone back.
+            malloc_trim(0);
+            added = residentMB() - before;
+            state.ResumeTiming();
+        }
+        state.counters["rows"] = rows;
+        state.counters["addedMB"] = added;
+    })->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark((prefix + "HeaderSortOfFiftyThousandRows").c_str(), [desk](benchmark::State& state) {
+        desk->enter();
+        desk->set(7, kToday, kToday, {}, "Dining", 2);
+        desk->searchAndPaint();
+        FlexGrid& g = desk->grid();
+        auto* header = static_cast<QTableView*>(g.findChild<QAbstractItemView*>())->horizontalHeader();
+        int column = 0;
+        for (auto _ : state) {
+            column = column == 0 ? 2 : 0; // last name, room
+            const QRect cell = g.cellRect(0, column);
+            const QPointF pos = header->viewport()->mapFrom(&g, cell.center() / FlexGrid::TwipsPerPixel);
+            QMouseEvent press(QEvent::MouseButtonPress, pos, header->viewport()->mapToGlobal(pos), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, pos, header->viewport()->mapToGlobal(pos), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(header->viewport(), &press);
+            QApplication::sendEvent(header->viewport(), &release);
+            g.findChild<QAbstractItemView*>()->viewport()->repaint();
+        }
+        state.counters["rows"] = g.rows() - 1;
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((prefix + "UnfilteredCountCheck").c_str(), [desk](benchmark::State& state) {
+        desk->enter();
+        qint32 n = 0;
+        for (auto _ : state) n = GetLogbookCount(false);
+        state.counters["entries"] = n;
+    })->Unit(benchmark::kMillisecond);
+}
+
+std::unique_ptr<Desk> open(const QString& name, const QString& connectionString) {
+    auto desk = std::make_unique<Desk>();
+    desk->connection = db::Connection::open(connectionString);
+    if (!desk->connection->tableExists("BvSettings") ||
+        desk->connection->scalar("SELECT Value FROM BvSettings WHERE Key = 'BenchLogbookEntries'").toInt() == 0) {
+        err() << name << ": no benchmark logbook; run logbook_bench first\n" << Qt::flush;
+        return nullptr;
+    }
+    return desk;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    InstallAreas();
+    Clock::set(QDateTime(kToday, QTime(12, 0)));
+    try {
+        const QString file = qEnvironmentVariable("BREVANE_BENCH_SQLITE", QStringLiteral("/tmp/brevane-logbook-bench.db"));
+        if (auto desk = open("sqlite", "Provider=SQLite;Data Source=" + file)) {
+            desks().push_back(std::move(desk));
+            registerFor("sqlite", desks().back().get());
+        }
+        const QString pg = qEnvironmentVariable("BREVANE_BENCH_PG");
+        if (!pg.isEmpty()) {
+            if (auto desk = open("postgres", pg)) {
+                desks().push_back(std::move(desk));
+                registerFor("postgres", desks().back().get());
+            }
+        }
+    } catch (const std::exception& e) {
+        err() << "Could not open the benchmark's database: " << e.what() << "\n";
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (auto& desk : desks()) desk->window.reset();
+    App().MainConnection.reset();
+    return 0;
+}

@@ -1,0 +1,399 @@
+// The main window's searchable lists: the search of a list, the logbook tab's selection, the
+// "Select by" options, what a click, double-click, pointer move or right click does on the
+// five list grids, the box that shows a cell's whole text, and the add buttons.
+#include "mainwindow/frmSearch.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "common/LogbookOpenRequest.h"
+#include "common/MainWindowLists.h"
+#include "common/clsMousePtr.h"
+#include "common/modCommon.h"
+#include "logbook/LogbookEntries.h"
+#include "logbook/LogbookListUi.h"
+#include "mainwindow/ContactsPageUi.h"
+#include "mainwindow/EventsPageUi.h"
+#include "mainwindow/LogbookPageUi.h"
+#include "mainwindow/LogbookSelection.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "security/Rights.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace brv {
+
+namespace {
+
+constexpr int kTwips = FlexGrid::TwipsPerPixel;
+void stampActivity() { App().LastActivityTime = Clock::now(); }
+bool isGuestViewer() { return App().User.CurrentConcierge == QLatin1String("Guest Viewer"); }
+QRect toPixels(const QPoint& twips, const QSize& size) {
+    return QRect(twips.x() / kTwips, twips.y() / kTwips, size.width() / kTwips, size.height() / kTwips);
+}
+
+// The profile mark the logbook list appends to a profiled guest's name: "(V)" of "Adams (V)".
+// The cancelled mark "(CXL)" is not a profile's.
+QString profileMarkOf(const QString& firstCell) {
+    const QString name = firstCell.trimmed();
+    const qsizetype open = name.lastIndexOf('(');
+    if (!name.endsWith(')') || open < 0) return QString();
+    const QString mark = name.mid(open);
+    return mark == QLatin1String("(CXL)") ? QString() : mark;
+}
+
+} // namespace
+
+// ---- Search ----------------------------------------------------------------------------------------
+
+void frmSearch::pbSearch_Click(int index) {
+    // The profiles' and the message page's searches belong to their pages.
+    if (index >= 0 && index <= 2) SearchList(index);
+}
+
+void frmSearch::SearchList(int listIndex) {
+    AppState& app = App();
+    if (app.User.CurrentConcierge.trimmed().isEmpty()) {
+        Logon(true);
+        return;
+    }
+    clsMousePtr hourglass;
+    stampActivity();
+    if (FlexGrid* current = MainWindowLists::currentListGrid()) current->setHighLight(false);
+    if (listIndex != 2) return; // the contact and event searches come with their tabs
+
+    LogbookPage* page = tabPageLogbook;
+    lblLogBookID->setText(QStringLiteral("0"));
+    LogListKind = QStringLiteral("Search");
+    LogbookCriteria criteria;
+    if (LogSelectBy == 8) {
+        const std::optional<qint32> id = LogbookIdOf(page->txtLogSearch->text());
+        if (!id) {
+            Ui().msgBox(QStringLiteral("Please enter the Logbook ID number."));
+            return;
+        }
+        criteria.selectBy = LogbookCriteria::SelectBy::LogID;
+        criteria.logId = *id;
+    } else {
+        if (LogStatusIndex == 2 && LogSelectBy == 7 && page->cboSearchProfileTypes->currentIndex() <= 0 &&
+            page->cboCategory->currentIndex() == -1 && LogDateFrame == 2) {
+            const qint32 n = GetLogbookCount(page->cmdWhich->text() != QLatin1String("Current"));
+            const QString count = QString::number(n);
+            if (n > 1000) {
+                Ui().msgBox("There are " + count +
+                            " entries in the Logbook\r meeting the selection requirements.\r Please refine your selection criteria");
+                return;
+            }
+            if (n > 500 && Ui().msgBox("There are " + count +
+                                           " entries in the Logbook\r meeting the selection requirements.\r Shall we list them all?",
+                                       vb::vbYesNo) != vb::vbYes)
+                return;
+        }
+        const QString selection = BuildSelectionString();
+        DataElementCaption.clear();
+        if (selection.trimmed() == QLatin1String("Oops")) return;
+        criteria = LastLogbookCriteria;
+    }
+    RunLogbookSearch(LogSortCode, LogDateFrame, criteria);
+}
+
+void frmSearch::RunLogbookSearch(int sortCode, int dateFrame, const LogbookCriteria& criteria) {
+    LogbookPage* page = tabPageLogbook;
+    LogbookSearch search;
+    search.criteria = criteria;
+    search.sortOrder = sortCode;
+    search.dateMode = dateFrame;
+    search.archive = page->cmdWhich->text() != QLatin1String("Current");
+    App().Handover.LogbookArchive = search.archive;
+    if (page->chkElement->isChecked() && page->cboCategory->currentIndex() >= 0) search.element = page->cboCategory->currentText();
+    search.dataElementCaption = DataElementCaption;
+    search.shownLogId = lblLogBookID->text().toInt();
+    const std::optional<LogbookList> list = GetTheLogEntries(search);
+    if (!list) return;
+    FillLogbookGrid(*grdSearch[2], *list, [this](const QString& text) { showStatus(text); });
+}
+
+QString frmSearch::BuildSelectionString() {
+    LogbookPage* page = tabPageLogbook;
+    const LogbookSelection selection = brv::BuildSelectionString(page->TabValues());
+    SelectionDescription = selection.description;
+    if (selection.shownText) page->txtLogSearch->setText(*selection.shownText);
+    if (selection.outcome == LogbookSelection::Outcome::Refused) {
+        Ui().msgBox(selection.warning, vb::vbExclamation);
+        switch (selection.focus) {
+        case SelectionFocus::DateTo: page->datepickLogTo->setFocus(); break;
+        case SelectionFocus::SelectCombo: page->cboSelect2->setFocus(); break;
+        case SelectionFocus::SearchText: page->txtLogSearch->setFocus(); break;
+        case SelectionFocus::None: break;
+        }
+    } else {
+        LastLogbookCriteria = selection.criteria;
+    }
+    return selection.outcomeText();
+}
+
+void frmSearch::optAccess_Click(int index) {
+    try {
+        ClearCurrentList();
+        tabPageLogbook->cmdItinerary->hide();
+        // The contacts' and events' options come with their tabs.
+        if (App().Handover.CurrentListIndex == 2) tabPageLogbook->optAccess_Click(index);
+    } catch (const std::exception& e) {
+        ShowFormError(QStringLiteral("optAccess_Click"), objectName(), asProcError(e));
+    }
+}
+
+// ---- Grids -----------------------------------------------------------------------------------------
+
+void frmSearch::grdSearch_Click(int index) {
+    if (SkipNextGridClick) {
+        SkipNextGridClick = false;
+        return;
+    }
+    stampActivity();
+    FlexGrid* grid = grdSearch[size_t(index)];
+    if (grid->rows() <= grid->fixedRows()) return;
+    const int r = grid->mouseRow(), c = grid->mouseCol();
+    if (c < 0) return;
+    if (r == 0) {
+        const bool sorts = index == 0 || (index == 2 && (c <= 7 || (c == 8 && tabPageLogbook->chkElement->isChecked())));
+        if (!sorts) return;
+        grid->setRow(1);
+        grid->setCol(c);
+        grid->setRowSel(grid->rows() - 1);
+        grid->setColSel(c);
+        grid->sortByColumn(c);
+        RedrawRowColors(*grid);
+        return;
+    }
+    if (r < 0) return;
+    grid->setRow(r);
+    grid->setRowSel(r);
+    grid->setCol(c);
+    grid->setColSel(c);
+
+    const QString text = grid->textMatrix(r, c);
+    const bool messageText = index == 4 && c == 3;
+    OverlayInput in;
+    in.textWidth = QFontMetrics(font()).horizontalAdvance(text) * kTwips;
+    in.columnWidth = grid->colWidth(c);
+    in.wholeNote = index == 2 && c == 8;
+    in.alwaysShown = messageText;
+    const OverlaySize size = OverlaySizeOf(in);
+    if (size.shown) {
+        const QPoint pointer = pointerPosition ? pointerPosition() : mapFromGlobal(QCursor::pos()) * kTwips;
+        const QRect gridRect(grid->mapTo(this, QPoint(0, 0)) * kTwips, grid->size() * kTwips);
+        if (messageText) {
+            txtOverlay->hide();
+            txtLogBookMsg->setText(text);
+            const QSize box(size.width, 1400);
+            txtLogBookMsg->setGeometry(toPixels(OverlayPlace(pointer, box, gridRect.right(), std::nullopt), box));
+            txtLogBookMsg->raise();
+            txtLogBookMsg->show();
+        } else {
+            txtLogBookMsg->hide();
+            QString shown = text;
+            OverlayGrid = index;
+            txtOverlay->setProperty("Tag", index == 2 ? grid->textMatrix(r, 10) : QString());
+            QPoint place = pointer;
+            const QSize box(size.width, size.height);
+            if (index == 4) {
+                const QRect cell = grid->cellRect(r, c);
+                place = QPoint(gridRect.left() + cell.left() + 120, gridRect.top() + cell.top() - 30);
+            } else if (in.wholeNote) {
+                LogbookPage* page = tabPageLogbook;
+                if (!(page->chkElement->isChecked() && page->cboCategory->currentIndex() >= 0))
+                    shown += GetTheLogText(grid->textMatrix(r, 10).toInt(), page->cmdWhich->text());
+                const int bottom = (centralWidget()->mapTo(this, QPoint(0, 0)).y() + centralWidget()->height()) * kTwips;
+                place = OverlayPlace(pointer, box, gridRect.right(), bottom);
+            }
+            txtOverlay->setPlainText(shown);
+            txtOverlay->setGeometry(toPixels(place, box));
+            txtOverlay->raise();
+            txtOverlay->moveCursor(QTextCursor::Start);
+            txtOverlay->show();
+            txtOverlay->setVerticalScrollBarPolicy(TextFitInView(shown, box.width(), font()) ? Qt::ScrollBarAlwaysOff
+                                                                                                : Qt::ScrollBarAlwaysOn);
+        }
+    }
+    stampActivity();
+}
+
+void frmSearch::grdSearch_MouseMove(int) {
+    if (txtOverlay->isVisible()) txtOverlay->hide();
+    if (txtLogBookMsg->isVisible()) txtLogBookMsg->hide();
+}
+
+void frmSearch::grdSearch_DblClick(int index) {
+    FlexGrid* grid = grdSearch[size_t(index)];
+    if (grid->rows() < 2) return;
+    // The row read is the clicked grid's: the Messages tab holds two grids under one list index.
+    const int row = grid->row();
+    grid->setCol(0);
+    grid->setRowSel(row);
+    grid->setColSel(grid->cols() - 1);
+    if (index < 3) grid->setHighLight(true);
+    switch (index) {
+    case 0:
+        lblContactID->setText(grid->textMatrix(row, 8));
+        Launcher::showModal(QStringLiteral("frmContactForm"), {this, {}});
+        break;
+    case 1:
+        lblEventID->setText(grid->textMatrix(row, 11));
+        Launcher::showModal(QStringLiteral("frmEvent"), {this, {}});
+        break;
+    case 2:
+    case 3:
+        OpenLogbookEntry(index, row);
+        break;
+    case 4:
+        txtLogBookMsg->setText(grid->textMatrix(row, 3));
+        txtLogBookMsg->raise();
+        txtLogBookMsg->show();
+        break;
+    default:
+        break;
+    }
+    stampActivity();
+}
+
+void frmSearch::OpenLogbookEntry(int gridIndex, int row) {
+    App().Handover.CurrentContactID = 0;
+    LogbookOpenRequest request;
+    request.archive = tabPageLogbook->cmdWhich->text() != QLatin1String("Current");
+    FlexGrid* grid = grdSearch[size_t(gridIndex)];
+    if (row >= grid->fixedRows() && row < grid->rows()) {
+        const int idColumn = gridIndex == 2 ? 10 : 9;
+        request.logId = grid->textMatrix(row, idColumn).toInt();
+        if (gridIndex == 2) request.profileType = profileMarkOf(grid->textMatrix(row, 0));
+        request.stepIds.reserve(grid->rows() - grid->fixedRows());
+        for (int r = grid->fixedRows(); r < grid->rows(); ++r) request.stepIds.append(grid->textMatrix(r, idColumn).toInt());
+        request.stepIndex = row - grid->fixedRows();
+    }
+    lblLogBookID->setText(QString::number(request.logId));
+    Launcher::showModal(QStringLiteral("frmLogbook"), {this, QVariant::fromValue(request)});
+}
+
+void frmSearch::grdSearch_MouseUp(int index, Qt::MouseButton button) {
+    if (isGuestViewer() || button != Qt::RightButton) return;
+    // The clicked grid, which on the Messages tab is not always grdSearch(CurrentListIndex).
+    FlexGrid* grid = grdSearch[size_t(index)];
+    const int r = grid->mouseRow();
+    if (grid->rows() > grid->fixedRows() && r >= grid->fixedRows()) {
+        grid->setRow(r);
+        grid->setCol(0);
+        grid->setRowSel(r);
+        grid->setColSel(grid->cols() - 1);
+    }
+    if (r <= 0 || grid->rows() <= grid->fixedRows()) return;
+    QMenu* menu = nullptr;
+    QAction* defaultItem = nullptr;
+    if (index == 2 && tabPageLogbook->ConfirmationsOffered()) {
+        menu = tabPageLogbook->mnuContext;
+        defaultItem = tabPageLogbook->mnuContextPrintConfirmation;
+    } else if (index == 0 && Launcher::has(QStringLiteral("frmContactForm")) && Launcher::has(QStringLiteral("frmLogbook"))) {
+        // The contact's web site link is known once the contacts area reads it.
+        mnuDialerWebSite->setVisible(false);
+        menu = mnuDialer;
+        defaultItem = mnuDialerCreateLogbook;
+    }
+    if (!menu) return;
+    if (popupMenu) {
+        popupMenu(menu, defaultItem);
+    } else {
+        menu->setDefaultAction(defaultItem);
+        menu->exec(QCursor::pos());
+    }
+    SkipNextGridClick = true;
+}
+
+void frmSearch::txtOverlay_DblClick() {
+    const int list = App().Handover.CurrentListIndex;
+    // The overlay acts on the grid it was shown over.
+    const int grid = OverlayGrid;
+    if (list == 2 && grid == 2) {
+        App().Handover.CurrentContactID = 0;
+        const qint32 id = txtOverlay->property("Tag").toString().toInt();
+        FlexGrid* g = grdSearch[2];
+        int row = 0;
+        for (int r = g->fixedRows(); r < g->rows() && row == 0; ++r)
+            if (g->textMatrix(r, 10).toInt() == id) row = r;
+        if (row > 0) OpenLogbookEntry(2, row);
+    } else if ((list == 0 || list == 1 || list == 3) && grid >= 0 && grid <= 4) {
+        grdSearch_DblClick(grid);
+    }
+}
+
+// ---- Add buttons and select combos -------------------------------------------------------------------
+
+void frmSearch::cmdAdd_Click(int index) {
+    const UserState& user = App().User;
+    stampActivity();
+    auto say = [](const char* text) { Ui().msgBox(QString::fromLatin1(text)); };
+    if (index == 0 || index == 1) {
+        const bool contacts = index == 0;
+        const QString window = contacts ? QStringLiteral("frmContactForm") : QStringLiteral("frmEvent");
+        if (!Launcher::has(window)) return;
+        const char* restricted = contacts ? "As a Restricted User you are not authorized\rto maintain contact information."
+                                          : "As a Restricted User you are not authorized\rto maintain event information.";
+        if (user.IsRestricted) return say(restricted);
+        if (!user.IsAuthorized && !CheckSecurity(contacts ? "Contacts" : "Events", 1))
+            return say(contacts ? "You are not authorized to Add Contacts." : "You are not authorized to Add Events.");
+        if (isGuestViewer())
+            return say(contacts ? "As a Guest Viewer you are not\rauthorized to maintain contact\rinformation."
+                                : "As a Guest Viewer you are not\rauthorized to maintain event\rinformation.");
+        if (!user.IsAuthorized && (contacts ? App().Options.SecureContactsFlag : App().Options.SecureEventsFlag))
+            return say(contacts ? "Authorization control has been selected and\ryou are not authorized to maintain contact\rinformation."
+                                : "Event maintenance security has been selected\rand you are not authorized to maintain event\rinformation.");
+        ClearCurrentList();
+        Launcher::showModal(window, {this, {}});
+        stampActivity();
+        return;
+    }
+    if (index != 2 || !Launcher::has(QStringLiteral("frmLogbook"))) return;
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity("Logbook", 1))
+        return say("You are not authorized to Add Logbook Entries.");
+    if (isGuestViewer()) return say("As a Guest Viewer you are not\rauthorized to add\rinformation to the logbook.");
+    ClearCurrentList();
+    tabPageLogbook->cmdWhich->setText(QStringLiteral("Current"));
+    App().Handover.LogbookArchive = false;
+    tabPageLogbook->cboCategory->setCurrentIndex(-1);
+    lblLogBookID->setText(QStringLiteral("0"));
+    OpenLogbookEntry(2, 0);
+    stampActivity();
+}
+
+void frmSearch::cboSelect_Click(int index) {
+    ClearCurrentList();
+    if (auto* button = findChild<QPushButton*>(QStringLiteral("pbSearch(%1)").arg(index))) setDefaultButton(button);
+}
+
+void frmSearch::cboSelect_GotFocus(int index) {
+    if (auto* box = findChild<QComboBox*>(QStringLiteral("cboSelect(%1)").arg(index)))
+        if (box->lineEdit()) box->lineEdit()->selectAll();
+}
+
+void frmSearch::pbThrough_Click(int index) {
+    if (index == 0) {
+        tabPageEvents->datepickEventsTo->setDate(tabPageEvents->datepickEventsFrom->date());
+        tabPageEvents->pbSearch1->setFocus();
+    } else if (index == 1) {
+        tabPageLogbook->datepickLogTo->setDate(tabPageLogbook->datepickLogFrom->date());
+        tabPageLogbook->pbSearch2->setFocus();
+    }
+}
+
+} // namespace brv

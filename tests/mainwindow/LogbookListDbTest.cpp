@@ -1,0 +1,886 @@
+// The main window's logbook list: the selection built from the tab's values, the search with
+// its count limits, the "Select by" options, the tab's controls and ready-made lists, what the
+// list grids do on clicks, double-clicks and right clicks (also on the Messages tab's two
+// grids), the add buttons and the entry window's open request.
+#include "common/LogbookOpenRequest.h"
+#include "common/MainWindowSources.h"
+#include "mainwindow/LogbookPageUi.h"
+#include "mainwindow/LogbookSelection.h"
+#include "mainwindow/MainTabControlUi.h"
+#include "mainwindow/MessagesPageUi.h"
+#include "MainWindowFixture.h"
+#include "platform/FlexGrid.h"
+#include "printing/PrintWindowUi.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+using namespace brv;
+using namespace brv::test;
+using SelectBy = LogbookCriteria::SelectBy;
+
+namespace {
+
+QString shortDate(int y, int m, int d) { return QLocale::system().toString(QDate(y, m, d), QLocale::ShortFormat); }
+
+struct Entry {
+    const char* last;
+    const char* first;
+    const char* room;
+    const char* category;
+    const char* referDate;
+    const char* updatedDate;
+    bool complete, cancelled;
+    const char* enteredBy;
+};
+
+// 2026/12/13 is today.
+const Entry kEntries[] = {
+    {"Adams", "Anna", "101", "Dining", "2026/12/13", "2026/12/13", false, false, "Sam O'Hara"},
+    {"O'Brien", "Brian", "202", "Tours", "2026/12/12", "2026/12/13", true, false, "Ada Admin"},
+    {"Black and White", "Fay", "303", "Dining", "2026/12/10", "2026/12/10", false, true, "Ada Admin"},
+    {"Smith", "Dan", "404", "Tours", "2026/12/14", "2026/12/11", false, false, "Ada Admin"},
+    {"smithers", "Eve", "505", "Dining", "2026/12/13", "2026/11/20", true, false, "Sam O'Hara"},
+};
+
+} // namespace
+
+class LogbookListTest : public MainWindowFixture {
+protected:
+    std::vector<qint32> ids;
+    std::vector<LogbookOpenRequest> requests; // what the stand-in entry window was handed
+    qint32 vipProfile = 0;
+
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        for (const char* category : {"Dining", "Tours"}) conn->insert("LogType", "LogTypeID", {{"LogType", category}});
+        conn->insert("Other", "OtherID", {{"OtherType", "ProType"}, {"OtherValue", "VIP"}, {"OtherValue1", "V"}});
+        vipProfile = qint32(conn->insert("Profile", "ProfileID", {{"LastName", "Adams"}, {"ProfileType", "VIP"}}));
+        int n = 0;
+        for (const Entry& e : kEntries) {
+            ++n;
+            ids.push_back(qint32(conn->insert(
+                "LogBook", "LogID",
+                {{"LastName", e.last}, {"FirstName", e.first}, {"RoomNumber", e.room}, {"EntryType", e.category},
+                 {"ReferDate", e.referDate}, {"ReferTime", QString("0%1:00").arg(10 - n)}, {"EntryDate", e.referDate},
+                 {"UpdatedDate", e.updatedDate}, {"Complete", e.complete}, {"Cancelled", e.cancelled},
+                 {"EnteredBy", e.enteredBy}, {"Initials", "AA"}, {"GroupID", n == 2 ? 7 : 0},
+                 {"GuestID", QString("G%1").arg(n)}, {"ArrivalDate", e.referDate}, {"DepartureDate", "2026/12/20"},
+                 {"ProfileID", n == 1 ? vipProfile : 0}, {"NoteField", QString("Note %1").arg(n)}})));
+        }
+        Launcher::add("frmLogbook", [this](const WindowRequest& r) {
+            requests.push_back(r.value.value<LogbookOpenRequest>());
+            ui->modalHandlers.push_back(accept);
+            auto* d = new QDialog(r.owner);
+            d->setObjectName("frmLogbook");
+            return d;
+        });
+        load();
+        adminId = addStaff("ADA", "Ada Admin", "AA", Kind::Admin);
+        logOn(adminId); // before the window shows: its activation would ask for a logon
+        window->resize(1200, 800);
+        window->show();
+        QApplication::processEvents();
+    }
+    qint32 adminId = 0;
+
+    LogbookPage& page() { return *window->tabPageLogbook; }
+    FlexGrid& grid(int i = 2) { return *window->grdSearch[size_t(i)]; }
+
+    void onLogbookTab(std::optional<qint32> user = std::nullopt) {
+        if (user) logOn(*user);
+        window->tabControlMain->selectItem(2);
+        QApplication::processEvents();
+    }
+
+    // The last names of the listed rows, in order.
+    QStringList listed(int g = 2) {
+        QStringList names;
+        for (int r = 1; r < grid(g).rows(); ++r) names << grid(g).textMatrix(r, 1);
+        return names;
+    }
+    // The first names are unique in the fixture; the listed ones, in order.
+    QStringList firstNames(const LogbookCriteria& criteria) {
+        LogbookSearch s;
+        s.criteria = criteria;
+        const auto list = GetTheLogEntries(s);
+        QStringList names;
+        if (list)
+            for (const auto& row : list->rows) names << row.cells[1];
+        return names;
+    }
+
+    // Mouse events on a grid cell (row 0: the header).
+    void mouse(FlexGrid& g, int r, int c, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton) {
+        auto* view = g.findChild<QAbstractItemView*>();
+        QWidget* target = r == 0 ? static_cast<QWidget*>(static_cast<QTableView*>(view)->horizontalHeader()->viewport())
+                                 : view->viewport();
+        const QRect twips = g.cellRect(r, c);
+        ASSERT_FALSE(twips.isEmpty()) << r << "," << c;
+        const QPoint centre(twips.center().x() / FlexGrid::TwipsPerPixel, twips.center().y() / FlexGrid::TwipsPerPixel);
+        const QPointF pos = target->mapFrom(&g, centre);
+        QMouseEvent e(type, pos, target->mapToGlobal(pos), type == QEvent::MouseButtonRelease ? button : button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+    void click(FlexGrid& g, int r, int c, Qt::MouseButton button = Qt::LeftButton) {
+        mouse(g, r, c, QEvent::MouseButtonPress, button);
+        mouse(g, r, c, QEvent::MouseButtonRelease, button);
+    }
+    void doubleClick(FlexGrid& g, int r, int c) {
+        click(g, r, c);
+        mouse(g, r, c, QEvent::MouseButtonDblClick);
+        mouse(g, r, c, QEvent::MouseButtonRelease);
+    }
+    void searchAll() {
+        page().optAccess[7]->click();
+        page().optStatus[2]->click();
+        window->SearchList(2);
+    }
+};
+
+// ---- The selection builder ---------------------------------------------------------------------------
+
+TEST_F(LogbookListTest, SelectionBuilderTurnsTheTabsValuesIntoCriteriaAndWords) {
+    const QString sorted = ", Sorted by Reference Date, Name";
+    const QString frame = " And Date Range is All Dates" + sorted;
+    struct Case {
+        const char* name;
+        std::function<void(LogbookTabValues&)> set;
+        QString outcome, description;
+        QStringList rows; // first names listed
+        QString shownText = "<unchanged>";
+    } cases[] = {
+        {"nothing", [](LogbookTabValues&) {}, " ", "Where All Entries Have Been Selected " + frame,
+         {"Fay", "Brian", "Eve", "Anna", "Dan"}},
+        {"open", [](auto& v) { v.statusIndex = 0; }, "Criteria", "Where Status is Open" + frame, {"Fay", "Anna", "Dan"}},
+        {"open, no cancelled", [](auto& v) { v.statusIndex = 0; v.noCancels = true; }, "Criteria",
+         "Where Status is Open And Cancelled entries are not Included" + frame, {"Anna", "Dan"}},
+        {"closed", [](auto& v) { v.statusIndex = 1; }, "Criteria", "Where Status is Closed" + frame, {"Brian", "Eve"}},
+        {"refer date, one day", [](auto& v) { v.selectBy = 6; v.from = v.to = QDate(2026, 12, 13); }, "Criteria",
+         "Where Reference Date is " + shortDate(2026, 12, 13) + sorted, {"Eve", "Anna"}},
+        {"refer date, range", [](auto& v) { v.selectBy = 6; v.from = QDate(2026, 12, 12); v.to = QDate(2026, 12, 13); },
+         "Criteria", "Where Reference Date is between  " + shortDate(2026, 12, 12) + " and " + shortDate(2026, 12, 13) + sorted,
+         {"Brian", "Eve", "Anna"}},
+        {"refer date, To before From", [](auto& v) { v.selectBy = 6; v.from = QDate(2026, 12, 13); v.to = QDate(2026, 12, 12); },
+         "Oops", "", {}},
+        {"departure", [](auto& v) { v.selectBy = 0; v.arrivalCaption = "Departure"; v.from = v.to = QDate(2026, 12, 20); },
+         "Criteria", "Where Departure Date is " + shortDate(2026, 12, 20) + sorted, {"Fay", "Brian", "Eve", "Anna", "Dan"}},
+        {"arrival, range, open", [](auto& v) { v.selectBy = 0; v.from = QDate(2026, 12, 10); v.to = QDate(2026, 12, 12); v.statusIndex = 0; },
+         "Criteria", "Where Arrival Date is between  " + shortDate(2026, 12, 10) + " and " + shortDate(2026, 12, 12) +
+                         " And Status is Open" + sorted, {"Fay"}},
+        {"update date range", [](auto& v) { v.selectBy = 5; v.entryCaption = "Update Date"; v.from = QDate(2026, 12, 11); v.to = QDate(2026, 12, 12); },
+         "Criteria", "Where Update Date is between " + shortDate(2026, 12, 11) + " and " + shortDate(2026, 12, 12) + sorted, {"Dan"}},
+        {"last name with an apostrophe", [](auto& v) { v.selectBy = 2; v.searchText = " o'bri "; }, "Criteria",
+         "Where Last Name contains o''bri" + frame, {"Brian"}, "o''bri"},
+        {"the same text searched again", [](auto& v) { v.selectBy = 2; v.searchText = "o''bri"; }, "Criteria",
+         "Where Last Name contains o''bri" + frame, {"Brian"}, "o''bri"},
+        {"last, first", [](auto& v) { v.selectBy = 3; v.searchText = "smith,d"; }, "Criteria",
+         "Where Last Name contains smith And FirstName starts with d" + frame, {"Dan"}, "smith,d"},
+        {"ampersand", [](auto& v) { v.selectBy = 2; v.searchText = "Black & White"; }, "Criteria",
+         "Where Last Name contains Black and White" + frame, {"Fay"}, "Black and White"},
+        {"bar", [](auto& v) { v.selectBy = 2; v.searchText = "a|b"; }, "Criteria", "Where Last Name contains a!b" + frame, {}, "a!b"},
+        {"room", [](auto& v) { v.selectBy = 4; v.searchText = "404"; }, "Criteria", "Where Room Number is 404" + frame, {"Dan"}, "404"},
+        {"room of blanks", [](auto& v) { v.selectBy = 4; v.searchText = "   "; }, "Oops", "Where Room Number is ", {}},
+        {"guest ID", [](auto& v) { v.selectBy = 19; v.searchText = "G2"; }, "Criteria", "Where Guest ID is G2" + frame, {"Brian"}, "G2"},
+        {"concierge with an apostrophe", [](auto& v) { v.selectBy = 1; v.comboChosen = true; v.comboText = "Sam O'Hara"; },
+         "Criteria", "Where Concierge Name is Sam O'Hara" + frame, {"Eve", "Anna"}},
+        {"concierge not chosen", [](auto& v) { v.selectBy = 1; }, "Oops", "Where Concierge Name is ", {}},
+        {"group", [](auto& v) { v.selectBy = 9; v.comboChosen = true; v.comboText = "Choir"; v.comboData = 7; }, "Criteria",
+         "Where Group Name is Choir" + frame, {"Brian"}},
+        {"category", [](auto& v) { v.category = "Tours"; }, "Criteria", "Where Category is Tours" + frame, {"Brian", "Dan"}},
+        {"category while Element is ticked", [](auto& v) { v.category = "Tours"; v.element = true; }, " ",
+         "Where All Entries Have Been Selected " + frame, {"Fay", "Brian", "Eve", "Anna", "Dan"}},
+        {"profile type", [](auto& v) { v.filterCaption = "Profile Type (Opt):"; v.profileTypeIndex = 1; v.profileType = "VIP"; v.statusIndex = 0; },
+         "Criteria", "Where Profile Type is VIP And Status is Open" + frame, {"Anna"}},
+        {"No Filter", [](auto& v) { v.filterCaption = "Profile Type (Opt):"; v.profileType = "No Filter"; v.category = "Tours"; },
+         " ", "Where All Entries Have Been Selected " + frame, {"Fay", "Brian", "Eve", "Anna", "Dan"}},
+    };
+    for (const Case& c : cases) {
+        LogbookTabValues v;
+        v.from = v.to = QDate(2026, 12, 13);
+        c.set(v);
+        const LogbookSelection s = BuildSelectionString(v);
+        EXPECT_EQ(s.outcomeText(), c.outcome) << c.name;
+        EXPECT_EQ(s.description, c.description) << c.name;
+        EXPECT_EQ(s.shownText.value_or("<unchanged>"), c.shownText) << c.name;
+        if (s.outcome != LogbookSelection::Outcome::Refused) {
+            EXPECT_EQ(firstNames(s.criteria), c.rows) << c.name;
+        }
+    }
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(LogbookListTest, RefusedSelectionWarnsAndFocusesTheControlToCorrect) {
+    onLogbookTab();
+    window->activateWindow();
+    struct Case {
+        int option;
+        std::function<void()> set;
+        QString warning;
+        QWidget* focus;
+    } cases[] = {
+        {6, [&] { page().datepickLogFrom->setDate(QDate(2026, 12, 13)); page().datepickLogTo->setDate(QDate(2026, 12, 12)); },
+         "The Through date must be greater than the from date.", page().datepickLogTo},
+        {2, [] {}, "Please enter the text you wish to use to filter your selections.", page().txtLogSearch},
+        {1, [&] { page().cboSelect2->setCurrentIndex(-1); }, "Please select the entry you wish to use to filter your selections.",
+         page().cboSelect2},
+    };
+    for (const Case& c : cases) {
+        ui->messages.clear();
+        page().optAccess[c.option]->click();
+        c.set();
+        page().pbSearch2->setFocus();
+        EXPECT_EQ(window->BuildSelectionString(), "Oops");
+        ASSERT_EQ(ui->messages.size(), 1u) << c.option;
+        EXPECT_EQ(ui->messages[0].text, c.warning);
+        EXPECT_EQ(ui->messages[0].style, vb::vbExclamation);
+        EXPECT_EQ(window->focusWidget(), c.focus) << c.option;
+    }
+}
+
+TEST_F(LogbookListTest, OverlaySizeAndPlace) {
+    struct Case {
+        OverlayInput in;
+        OverlaySize out;
+    } cases[] = {
+        {{1000, 2000, false, false}, {false, 1300, 285}},
+        {{1901, 2000, false, false}, {true, 2201, 285}},
+        {{5701, 1000, false, false}, {true, 6000, 495}},  // w just above 6000: one line
+        {{8700, 1000, false, false}, {true, 6000, 705}},  // w = 9000, 1.5 lines: two
+        {{14700, 1000, false, false}, {true, 6000, 705}}, // w = 15000, 2.5 lines: two
+        {{10, 9000, true, false}, {true, 6000, 2400}},    // a logbook note, always
+        {{10, 9000, false, true}, {true, 310, 285}},      // a staff message text, always
+    };
+    for (const Case& c : cases) {
+        const OverlaySize s = OverlaySizeOf(c.in);
+        EXPECT_EQ(s.shown, c.out.shown) << c.in.textWidth;
+        EXPECT_EQ(s.width, c.out.width) << c.in.textWidth;
+        EXPECT_EQ(s.height, c.out.height) << c.in.textWidth;
+    }
+    EXPECT_EQ(OverlayPlace({1000, 1000}, {6000, 2400}, 20000, 9000), QPoint(1000, 1000));
+    EXPECT_EQ(OverlayPlace({17000, 8000}, {6000, 2400}, 20000, 9000), QPoint(14000, 6600));
+    EXPECT_EQ(OverlayPlace({17000, 8000}, {6000, 1400}, 20000, std::nullopt), QPoint(14000, 8000));
+}
+
+// ---- "Select by" options ---------------------------------------------------------------------------
+
+TEST_F(LogbookListTest, SelectByOptionsShowTheirControls) {
+    onLogbookTab();
+    window->activateWindow();
+    LogbookPage& p = page();
+    enum Shown { Text = 1, Dates = 2, Combo = 4, Itinerary = 8 };
+    struct Case {
+        int option;
+        QString prompt;
+        int shown;
+        QWidget* focus; // null: unchanged
+        bool framesEnabled;
+    } cases[] = {
+        {0, "Select Arrival Date:", Dates, nullptr, false},
+        {1, "Select Concierge:", Combo, p.cboSelect2, true},
+        {2, "Enter Last Name:", Text, p.txtLogSearch, true},
+        {3, "Enter First Name:", Text, p.txtLogSearch, true},
+        {4, "Enter Room Number:", Text, p.txtLogSearch, true},
+        {5, "Select Entry Date:", Dates, nullptr, false},
+        {6, "Select Refer Date:", Dates, nullptr, false},
+        {7, "", 0, nullptr, true},
+        {8, "Enter Logbook ID:", Text, p.txtLogSearch, true},
+        {19, "Enter Guest ID:", Text, p.txtLogSearch, true},
+    };
+    for (const Case& c : cases) {
+        searchAll();
+        ASSERT_GT(grid().rows(), 1);
+        p.txtLogSearch->setText("typed");
+        p.fraDateFrame->setEnabled(true);
+        p.optSelectDate[1]->click();
+        p.cmdWhich->setFocus();
+        p.optAccess[c.option]->click();
+        EXPECT_EQ(window->LogSelectBy, c.option);
+        EXPECT_EQ(p.lblSelect2->text(), c.prompt) << c.option;
+        EXPECT_EQ(grid().rows(), 1) << c.option;
+        EXPECT_EQ(window->statusPanes[0]->text(), " 0 Entries were selected.");
+        EXPECT_EQ(p.txtLogSearch->text(), "");
+        EXPECT_EQ(p.txtLogSearch->isVisibleTo(&p), bool(c.shown & Text)) << c.option;
+        EXPECT_EQ(p.datepickLogFrom->isVisibleTo(&p), bool(c.shown & Dates)) << c.option;
+        EXPECT_EQ(p.datepickLogTo->isVisibleTo(&p), bool(c.shown & Dates)) << c.option;
+        EXPECT_EQ(p.pbThrough1->isVisibleTo(&p), bool(c.shown & Dates)) << c.option;
+        EXPECT_EQ(p.cboSelect2->isVisibleTo(&p), bool(c.shown & Combo)) << c.option;
+        EXPECT_FALSE(p.cmdItinerary->isVisibleTo(&p)); // the itinerary windows are not registered
+        EXPECT_EQ(window->focusWidget(), c.focus ? c.focus : p.cmdWhich) << c.option;
+        EXPECT_EQ(p.fraDateFrame->isEnabled(), c.framesEnabled) << c.option;
+        // A date option chooses "All Dates"; the others keep the time frame.
+        EXPECT_EQ(window->LogDateFrame, c.framesEnabled ? 1 : 2) << c.option;
+        EXPECT_EQ(window->LogDateFrameText, c.framesEnabled ? "Last 7 Days" : "All Dates") << c.option;
+        EXPECT_EQ(window->defaultButton(), p.pbSearch2);
+    }
+    // The concierge list preselects the user logged on.
+    p.optAccess[1]->click();
+    EXPECT_EQ(p.cboSelect2->currentText(), "Ada Admin");
+    // Toggled captions change the prompts, also of the option that is chosen.
+    p.cmdAorD->click();
+    EXPECT_EQ(p.optAccess[0]->text(), "Departure");
+    p.optAccess[0]->click();
+    EXPECT_EQ(p.lblSelect2->text(), "Select Departure:");
+    p.cmdAorD->click();
+    EXPECT_EQ(p.optAccess[0]->text(), "Arrival Date");
+    EXPECT_EQ(p.lblSelect2->text(), "Select Arrival Date:");
+    p.cmdEorU->click();
+    EXPECT_EQ(p.lblSelect2->text(), "Select Arrival Date:"); // not the chosen option's prompt
+    p.optAccess[5]->click();
+    EXPECT_EQ(p.lblSelect2->text(), "Select Update Date:");
+    // With the itinerary windows registered, Last Name and Guest ID offer the itinerary.
+    standIn("frmItinerary");
+    standIn("frmItineraryGI");
+    p.optAccess[2]->click();
+    EXPECT_TRUE(p.cmdItinerary->isVisibleTo(&p));
+    p.optAccess[3]->click();
+    EXPECT_FALSE(p.cmdItinerary->isVisibleTo(&p));
+}
+
+TEST_F(LogbookListTest, GroupAndElementWaitForTheirLists) {
+    EXPECT_TRUE(page().optAccess[9]->isHidden());
+    EXPECT_TRUE(page().chkElement->isHidden());
+    MainWindowSources::setGroupNames([] { return std::vector<GroupName>{{"Choir", 7}, {"Band", 9}}; });
+    MainWindowSources::setElementLabels([] { return QStringList{"Party Size", "Time"}; });
+    window->ApplyOffered();
+    EXPECT_FALSE(page().optAccess[9]->isHidden());
+    EXPECT_FALSE(page().chkElement->isHidden());
+    onLogbookTab();
+    page().optAccess[9]->click();
+    EXPECT_EQ(page().lblSelect2->text(), "Select Group Name:");
+    ASSERT_EQ(page().cboSelect2->count(), 2);
+    page().cboSelect2->setCurrentIndex(0);
+    window->SearchList(2);
+    EXPECT_EQ(listed(), QStringList{"Brian"});
+    EXPECT_EQ(window->SelectionDescription, "Where Group Name is Choir And Date Range is All Dates, Sorted by Reference Date, Name");
+}
+
+// ---- The search --------------------------------------------------------------------------------------
+
+TEST_F(LogbookListTest, SearchAsksForALogonFirst) {
+    App().User = {};
+    ui->modalsShown.clear();
+    queueCancelledLogon();
+    window->SearchList(2);
+    ASSERT_EQ(ui->modalsShown.size(), 1u);
+    EXPECT_EQ(ui->modalsShown[0], "frmLogon");
+    EXPECT_EQ(grid().rows(), 1);
+}
+
+TEST_F(LogbookListTest, LogbookIdShortcut) {
+    onLogbookTab();
+    searchAll();
+    page().optAccess[8]->click();
+    struct Case {
+        QString typed;
+        QStringList rows; // empty: refused, the rows before stay
+    } cases[] = {
+        {"Search", {}}, {"", {}}, {"12a", {}}, {"1.5", {}}, {"1 2", {}},
+        {QString(" %1 ").arg(ids[3]), {"Dan"}}, {QString::number(ids[1]), {"Brian"}},
+    };
+    QStringList before = listed();
+    for (const Case& c : cases) {
+        ui->messages.clear();
+        page().txtLogSearch->setText(c.typed);
+        window->SearchList(2);
+        if (c.rows.isEmpty()) {
+            ASSERT_EQ(ui->messages.size(), 1u) << c.typed.toStdString();
+            EXPECT_EQ(ui->messages[0].text, "Please enter the Logbook ID number.");
+            EXPECT_EQ(listed(), before) << c.typed.toStdString();
+        } else {
+            EXPECT_TRUE(ui->messages.empty()) << c.typed.toStdString();
+            EXPECT_EQ(listed(), c.rows) << c.typed.toStdString();
+            before = listed();
+        }
+    }
+    // The ID ignores the other filters.
+    page().optStatus[0]->click();
+    page().txtLogSearch->setText(QString::number(ids[1]));
+    window->SearchList(2);
+    EXPECT_EQ(listed(), QStringList{"Brian"});
+}
+
+TEST_F(LogbookListTest, CountLimitsOfAnUnfilteredList) {
+    onLogbookTab();
+    // Entries enough for every limit; the counts are set by removing some.
+    execute("INSERT INTO LogBook (LastName, FirstName, EntryType, ReferDate) "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 996) "
+            "SELECT 'Many', 'M' || i, 'Dining', '2026/01/01' FROM n");
+    const QString header = "There are %1 entries in the Logbook\r meeting the selection requirements.\r ";
+    struct Case {
+        int total;
+        std::optional<int> answer; // the question's answer; nothing: no question
+        bool refused;
+        int listed;
+    } cases[] = {
+        {1001, std::nullopt, true, -1}, {1000, vb::vbYes, false, 1000}, {501, vb::vbNo, false, -1},
+        {501, vb::vbYes, false, 501},   {500, std::nullopt, false, 500},
+    };
+    page().optStatus[2]->click();
+    for (const Case& c : cases) {
+        const int now = scalar("SELECT COUNT(*) FROM LogBook").toInt();
+        execute("DELETE FROM LogBook WHERE LogID IN (SELECT LogID FROM LogBook WHERE LastName = 'Many' ORDER BY LogID LIMIT ?)",
+                {now - c.total});
+        ASSERT_EQ(scalar("SELECT COUNT(*) FROM LogBook").toInt(), c.total);
+        ui->messages.clear();
+        const int before = grid().rows();
+        if (c.answer) ui->answers.push_back(*c.answer);
+        window->SearchList(2);
+        const bool asked = c.answer.has_value();
+        ASSERT_EQ(ui->messages.size(), asked || c.refused ? 1u : 0u) << c.total;
+        if (c.refused || asked) {
+            EXPECT_EQ(ui->messages[0].text,
+                      header.arg(c.total) + (c.refused ? "Please refine your selection criteria" : "Shall we list them all?"));
+        }
+        EXPECT_EQ(grid().rows(), c.listed < 0 ? before : c.listed + 1) << c.total; // No keeps the rows
+    }
+    // Any filter lists at once.
+    page().optStatus[0]->click();
+    ui->messages.clear();
+    window->SearchList(2);
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_GT(grid().rows(), 400);
+}
+
+// ---- The grids ---------------------------------------------------------------------------------------
+
+TEST_F(LogbookListTest, HeaderClicksSortTheLogbookColumns) {
+    onLogbookTab();
+    searchAll();
+    ASSERT_EQ(listed(), (QStringList{"Fay", "Brian", "Eve", "Anna", "Dan"}));
+    click(grid(), 0, 0); // last name, letter case ignored
+    QStringList names;
+    for (int r = 1; r < grid().rows(); ++r) names << grid().textMatrix(r, 0);
+    EXPECT_EQ(names, (QStringList{"Adams (V)", "Black and White  (CXL)", "O'Brien", "Smith", "smithers"}));
+    EXPECT_EQ(grid().row(), grid().rows() - 1); // the colours are repainted row by row
+    click(grid(), 0, 2); // room
+    EXPECT_EQ(listed(), (QStringList{"Anna", "Brian", "Fay", "Dan", "Eve"}));
+    const QStringList before = listed();
+    click(grid(), 0, 8); // Description sorts only while Element is ticked
+    EXPECT_EQ(listed(), before);
+    page().chkElement->setChecked(true);
+    click(grid(), 0, 8);
+    EXPECT_EQ(listed(), (QStringList{"Anna", "Brian", "Fay", "Dan", "Eve"})); // "Note 1" .. "Note 5"
+    // A click after a right click only clears the mark: no sort.
+    window->SkipNextGridClick = true;
+    click(grid(), 0, 1);
+    EXPECT_FALSE(window->SkipNextGridClick);
+    EXPECT_EQ(listed(), (QStringList{"Anna", "Brian", "Fay", "Dan", "Eve"}));
+    click(grid(), 0, 1);
+    EXPECT_EQ(listed(), (QStringList{"Anna", "Brian", "Dan", "Eve", "Fay"}));
+}
+
+TEST_F(LogbookListTest, CellClicksShowTheWholeText) {
+    onLogbookTab();
+    const QString rest = QString(300, 'z') + " end";
+    execute("UPDATE LogBook SET NoteField = ? WHERE LogID = ?", {QString(255, 'y'), ids[0]});
+    conn->insert("LogText", "LogTextID", {{"LogID", ids[0]}, {"Sequence", 1}, {"NoteField", rest}});
+    searchAll();
+    window->pointerPosition = [] { return QPoint(300 * 15, 300 * 15); };
+    const int anna = int(listed().indexOf("Anna")) + 1;
+    click(grid(), anna, 8); // the note: always, 6000 by 2400, the whole note
+    ASSERT_TRUE(window->txtOverlay->isVisible());
+    EXPECT_EQ(window->txtOverlay->size(), QSize(400, 160));
+    EXPECT_EQ(window->txtOverlay->toPlainText(), QString(255, 'y') + rest);
+    EXPECT_EQ(window->txtOverlay->property("Tag").toString(), QString::number(ids[0]));
+    EXPECT_EQ(grid().row(), anna);
+    EXPECT_EQ(grid().col(), 8);
+    // Moving over a grid hides it; a short cell shows none.
+    mouse(grid(), anna, 1, QEvent::MouseMove, Qt::NoButton);
+    EXPECT_FALSE(window->txtOverlay->isVisible());
+    click(grid(), anna, 2);
+    EXPECT_FALSE(window->txtOverlay->isVisible());
+    // A cell wider than its column.
+    grid().setColWidth(1, 150);
+    click(grid(), anna, 1);
+    ASSERT_TRUE(window->txtOverlay->isVisible());
+    EXPECT_EQ(window->txtOverlay->toPlainText(), "Anna");
+    EXPECT_EQ(window->txtOverlay->height(), 19); // 285 twips
+    EXPECT_EQ(window->txtOverlay->pos(), QPoint(300, 300));
+
+    // Double-clicking it opens the entry.
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window->txtOverlay->viewport(), &twice);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].logId, ids[0]);
+    EXPECT_EQ(requests[0].profileType, "(V)");
+    EXPECT_EQ(window->lblLogBookID->text(), QString::number(ids[0]));
+}
+
+TEST_F(LogbookListTest, DoubleClickOpensTheEntryWithTheList) {
+    onLogbookTab();
+    searchAll();
+    const int anna = int(listed().indexOf("Anna")) + 1, fay = int(listed().indexOf("Fay")) + 1;
+    App().Handover.CurrentContactID = 42;
+    doubleClick(grid(), anna, 3);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].logId, ids[0]);
+    EXPECT_FALSE(requests[0].archive);
+    EXPECT_EQ(requests[0].profileType, "(V)");
+    EXPECT_EQ(requests[0].stepIds, (QList<qint32>{ids[2], ids[1], ids[4], ids[0], ids[3]}));
+    EXPECT_EQ(requests[0].stepIndex, anna - 1);
+    EXPECT_EQ(App().Handover.CurrentContactID, 0);
+    EXPECT_TRUE(grid().highLight());
+    EXPECT_EQ(grid().colSel(), grid().cols() - 1);
+    doubleClick(grid(), fay, 0); // "(CXL)" marks a cancelled entry, not a profile
+    EXPECT_EQ(requests.back().profileType, "");
+    // An empty list opens nothing.
+    window->ClearCurrentList();
+    window->grdSearch_DblClick(2);
+    EXPECT_EQ(requests.size(), 2u);
+}
+
+TEST_F(LogbookListTest, AddButtonOpensANewEntryForThoseAllowed) {
+    struct Case {
+        Kind kind;
+        QString logbookRight;
+        QString refusal; // empty: the entry window opens
+    } cases[] = {
+        {Kind::Admin, "0", ""},
+        {Kind::Restricted, "0", ""},
+        {Kind::User, "1", ""},
+        {Kind::User, "0", "You are not authorized to Add Logbook Entries."},
+        {Kind::ReadOnly, "0", "You are not authorized to Add Logbook Entries."},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        onLogbookTab(addStaff(QString("U%1").arg(n), QString("User %1").arg(n), QString("U%1").arg(n), c.kind,
+                              {{"Logbook", c.logbookRight}}));
+        searchAll();
+        page().cmdWhich->setText("Archive");
+        requests.clear();
+        ui->messages.clear();
+        window->cmdAdd_Click(2);
+        if (c.refusal.isEmpty()) {
+            ASSERT_EQ(requests.size(), 1u) << n;
+            EXPECT_EQ(requests[0].logId, 0);
+            EXPECT_FALSE(requests[0].archive);
+            EXPECT_EQ(page().cmdWhich->text(), "Current");
+            EXPECT_EQ(grid().rows(), 1);
+            EXPECT_EQ(window->lblLogBookID->text(), "0");
+        } else {
+            EXPECT_TRUE(requests.empty()) << n;
+            ASSERT_EQ(ui->messages.size(), 1u) << n;
+            EXPECT_EQ(ui->messages[0].text, c.refusal);
+            EXPECT_GT(grid().rows(), 1);
+        }
+        page().cmdWhich->setText("Current");
+    }
+    // The guest viewer, with the right held.
+    logOn(0);
+    ui->messages.clear();
+    App().User.IsRestricted = true; // passes the right; the guest message still stops it
+    window->cmdAdd_Click(2);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "As a Guest Viewer you are not\rauthorized to add\rinformation to the logbook.");
+}
+
+TEST_F(LogbookListTest, RightClickOffersTheConfirmationOfTheRow) {
+    onLogbookTab();
+    searchAll();
+    std::vector<QString> shown;
+    window->popupMenu = [&](QMenu* menu, QAction* item) { shown.push_back(menu->objectName() + "/" + item->objectName()); };
+    click(grid(), 2, 3, Qt::RightButton);
+    EXPECT_TRUE(shown.empty()); // no confirmation report registered: no menu
+    EXPECT_EQ(grid().row(), 2);
+    EXPECT_EQ(grid().colSel(), grid().cols() - 1);
+    standIn("frmPrintLH");
+    RegisterReport("frmPrintLH", "PrintGuestArrivals", [](PrintWindowBase&) {});
+    click(grid(), 3, 3, Qt::RightButton);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "mnuContext/mnuContextPrintConfirmation");
+    EXPECT_TRUE(window->SkipNextGridClick);
+    // The guest viewer gets no menu.
+    logOn(0);
+    window->grdSearch[2]->setRows(1);
+    window->tabControlMain->selectItem(2);
+    searchAll();
+    shown.clear();
+    click(grid(), 2, 3, Qt::RightButton);
+    EXPECT_TRUE(shown.empty());
+}
+
+// ---- The tab's controls ------------------------------------------------------------------------------
+
+TEST_F(LogbookListTest, SortChangeRepeatsTheListShown) {
+    onLogbookTab();
+    LogbookPage& p = page();
+    p.cboLogSort->setCurrentIndex(0); // only the header: the order waits for the next search
+    EXPECT_EQ(window->LogSortCode, 0);
+    EXPECT_EQ(window->LogSortText, "Last Name, First Name");
+    EXPECT_EQ(grid().rows(), 1);
+    searchAll();
+    EXPECT_EQ(listed(), (QStringList{"Anna", "Fay", "Brian", "Dan", "Eve"}));
+    p.cboLogSort->setCurrentIndex(1); // room: the search again
+    EXPECT_EQ(listed(), (QStringList{"Anna", "Brian", "Fay", "Dan", "Eve"}));
+    execute("UPDATE LogBook SET Cancelled = ? WHERE LogID = ?", {false, ids[2]});
+    p.cmdGetToday->click();
+    EXPECT_EQ(listed(), (QStringList{"Anna", "Fay"})); // by room
+    p.cboLogSort->setCurrentIndex(4);                  // the due list again, by reference date
+    EXPECT_EQ(window->LogListKind, "DueAndOver");
+    EXPECT_EQ(listed(), (QStringList{"Fay", "Anna"}));
+}
+
+TEST_F(LogbookListTest, ReadyMadeLists) {
+    onLogbookTab();
+    LogbookPage& p = page();
+    // Filters that the ready-made lists set aside.
+    p.cboCategory->setCurrentIndex(p.cboCategory->findText("Tours"));
+    p.chkNoCancels->setChecked(true);
+    p.cmdWhich_Click();
+    ASSERT_EQ(p.cmdWhich->text(), "Archive");
+
+    p.lblToday_Click(); // today's open entries by reference date
+    EXPECT_EQ(listed(), QStringList{"Anna"});
+    EXPECT_TRUE(p.optAccess[6]->isChecked());
+    EXPECT_TRUE(p.optStatus[0]->isChecked());
+    EXPECT_EQ(p.cboCategory->currentIndex(), -1);
+    EXPECT_EQ(p.cmdWhich->text(), "Current");
+    EXPECT_FALSE(App().Handover.LogbookArchive);
+    EXPECT_EQ(window->LogListKind, "Search");
+    setOption("FutureB21", true); // StartWithTodayAll
+    p.lblToday_Click();
+    EXPECT_EQ(listed(), (QStringList{"Eve", "Anna"}));
+
+    window->SelectionDescription = "kept";
+    window->lblLogBookID->setText("77");
+    p.optStatus[0]->click();
+    p.cboLogSort->setCurrentIndex(0);
+    p.lblUpToday_Click(); // updated today, in reference-date order, whatever the filters
+    EXPECT_EQ(listed(), (QStringList{"Brian", "Anna"}));
+    EXPECT_TRUE(p.optStatus[2]->isChecked());
+    EXPECT_EQ(window->SelectionDescription, "kept");
+    EXPECT_EQ(window->lblLogBookID->text(), "77");
+    EXPECT_EQ(window->LogListKind, "Search");
+
+    p.cmdGetToday_Click(); // open, uncancelled, due today or earlier
+    EXPECT_EQ(listed(), QStringList{"Anna"});
+    EXPECT_EQ(window->LogListKind, "DueAndOver");
+    EXPECT_TRUE(p.optStatus[2]->isChecked());
+    EXPECT_EQ(window->LogStatusIndex, 2);
+    EXPECT_TRUE(p.optAccess[7]->isChecked());
+    EXPECT_EQ(window->lblLogBookID->text(), "0");
+    EXPECT_EQ(window->SelectionDescription,
+              "Where Status is Open and Reference Date is less than or equal to " + shortDate(2026, 12, 13));
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(LogbookListTest, DueAndOverdueRefusals) {
+    struct Case {
+        std::optional<Kind> kind; // nothing: the guest viewer
+        QString right;
+        QString refusal;
+    } cases[] = {
+        {std::nullopt, "1", "As a Guest Viewer you are not\rauthorized to use this\rfeature."},
+        {Kind::User, "00", "You are not authorized to Show the Due and Overdue Entries."},
+        {Kind::User, "01", ""},
+        {Kind::Restricted, "00", ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        onLogbookTab(c.kind ? addStaff(QString("D%1").arg(n), QString("D %1").arg(n), QString("D%1").arg(n), *c.kind,
+                                       {{"Logbook", c.right}})
+                            : 0);
+        ui->messages.clear();
+        window->LogListKind = "Search";
+        page().cmdGetToday_Click();
+        EXPECT_EQ(ui->messages.empty() ? QString() : ui->messages[0].text, c.refusal) << n;
+        EXPECT_EQ(window->LogListKind, c.refusal.isEmpty() ? "DueAndOver" : "Search") << n;
+    }
+}
+
+TEST_F(LogbookListTest, ArchiveSwitchAndProfileTypeFilter) {
+    onLogbookTab();
+    LogbookPage& p = page();
+    searchAll();
+    p.cmdWhich->click();
+    EXPECT_EQ(grid().rows(), 1); // the list empties; no search runs
+    EXPECT_EQ(p.cmdWhich->text(), "Archive");
+    EXPECT_TRUE(p.cmdWhich->font().bold());
+    EXPECT_EQ(p.cmdWhich->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    EXPECT_TRUE(App().Handover.LogbookArchive);
+    execute("INSERT INTO LogbookArch (LogID, LastName, FirstName, EntryType, ReferDate, ProfileID, NoteField) "
+            "VALUES (901, 'Archer', 'Ann', 'Dining', '2020/01/01', ?, 'x'), (902, 'Bowman', 'Bob', 'Dining', '2020/01/02', 0, 'y')",
+            {vipProfile});
+    // The archive filtered by profile type reaches the type through the entry's profile.
+    p.cmdCorP->click();
+    ASSERT_EQ(p.lblCaption4->text(), "Profile Type (Opt):");
+    p.cboSearchProfileTypes->setCurrentIndex(p.cboSearchProfileTypes->findText("VIP"));
+    window->SearchList(2);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join(" | ").toStdString();
+    EXPECT_EQ(listed(), QStringList{"Ann"});
+    EXPECT_EQ(grid().textMatrix(1, 0), "Archer (P)");
+    // Opening a row of the archive says so.
+    doubleClick(grid(), 1, 1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].archive);
+    EXPECT_EQ(requests[0].logId, 901);
+    p.cmdWhich->click();
+    EXPECT_EQ(p.cmdWhich->text(), "Current");
+    EXPECT_FALSE(p.cmdWhich->font().bold());
+    EXPECT_FALSE(App().Handover.LogbookArchive);
+}
+
+TEST_F(LogbookListTest, FilterModesAndSmallControls) {
+    MainWindowSources::setElementLabels([] { return QStringList{"Party Size", "Time"}; });
+    window->ApplyOffered();
+    onLogbookTab();
+    LogbookPage& p = page();
+    auto mode = [&] {
+        return p.lblCaption4->text() + "|" + p.lblCaption4->property("Tag").toString() + "|" +
+               (p.cboCategory->isVisibleTo(&p) ? "category" : "") + (p.cboSearchProfileTypes->isVisibleTo(&p) ? "types" : "");
+    };
+    EXPECT_EQ(mode(), "Category (Opt):||category");
+    EXPECT_EQ(p.cboCategory->count(), 2);
+    p.cmdCorP->click();
+    EXPECT_EQ(mode(), "Profile Type (Opt):|Profile|types");
+    p.chkElement->click(); // element mode; the profile-type mode is remembered
+    EXPECT_EQ(mode(), "DE Element:|Profile|category");
+    EXPECT_EQ(p.cboCategory->itemText(0), "Party Size");
+    p.chkElement->click(); // unticked: back to the profile types
+    EXPECT_EQ(mode(), "Profile Type (Opt):|Profile|types");
+    p.cmdCorP->click();
+    EXPECT_EQ(mode(), "Category (Opt):||category");
+    p.chkElement->click();
+    EXPECT_EQ(mode(), "DE Element:||category");
+    p.cmdCorP->click(); // ">" keeps the element mode and its list
+    EXPECT_EQ(mode(), "DE Element:||category");
+    EXPECT_EQ(p.cboCategory->itemText(1), "Time");
+    p.chkElement->click();
+    EXPECT_EQ(mode(), "Category (Opt):||category");
+    EXPECT_EQ(p.cboCategory->itemText(0), "Dining");
+
+    // From moves To, also back; Through copies From.
+    p.datepickLogTo->setDate(QDate(2026, 12, 31));
+    p.datepickLogFrom->setDate(QDate(2026, 12, 20));
+    EXPECT_EQ(p.datepickLogTo->date(), QDate(2026, 12, 20));
+    p.datepickLogTo->setDate(QDate(2026, 12, 25));
+    p.pbThrough1->click();
+    EXPECT_EQ(p.datepickLogTo->date(), QDate(2026, 12, 20));
+    // Changes of a filter empty the list.
+    for (const std::function<void()>& change : std::vector<std::function<void()>>{
+             [&] { p.chkNoCancels->click(); }, [&] { p.optSelectDate[0]->click(); }, [&] { p.optStatus[1]->click(); },
+             [&] { p.cmdWhich->click(); p.cmdWhich->click(); }}) {
+        searchAll();
+        p.optStatus[2]->click();
+        window->SearchList(2);
+        ASSERT_GT(grid().rows(), 1);
+        change();
+        EXPECT_EQ(grid().rows(), 1);
+    }
+    // Double-clicking the clear image drops both filters.
+    p.cboCategory->setCurrentIndex(0);
+    p.cboSearchProfileTypes->setCurrentIndex(1);
+    p.imgClear_DblClick();
+    EXPECT_EQ(p.cboCategory->currentIndex(), -1);
+    EXPECT_EQ(p.cboSearchProfileTypes->currentIndex(), 0);
+}
+
+TEST_F(LogbookListTest, LogonStartsOnTodaysEntries) {
+    setOption("FutureB13", true); // StartWithToday
+    App().User = {};
+    logOn(adminId);
+    EXPECT_EQ(window->tabControlMain->currentIndex(), 2);
+    EXPECT_EQ(listed(), QStringList{"Anna"});
+    EXPECT_EQ(window->LogListKind, "Search");
+    EXPECT_EQ(window->SelectionDescription,
+              "Where Reference Date is " + shortDate(2026, 12, 13) + " And Status is Open, Sorted by Reference Date, Name");
+}
+
+// ---- The Messages tab's two grids --------------------------------------------------------------------
+
+TEST_F(LogbookListTest, MessagesGridsActOnTheGridClicked) {
+    window->tabControlMain->selectItem(3);
+    ASSERT_EQ(App().Handover.CurrentListIndex, 3);
+    FlexGrid& entries = grid(3);
+    FlexGrid& messages = grid(4);
+    entries.setRows(3);
+    entries.setTextMatrix(1, 9, QString::number(ids[0]));
+    entries.setTextMatrix(2, 9, QString::number(ids[1]));
+    entries.setRow(2);
+    messages.setRows(3);
+    messages.setTextMatrix(1, 3, "Call the florist");
+    messages.setTextMatrix(2, 3, "Pick up the keys");
+
+    doubleClick(messages, 1, 1); // the staff message, not the logbook entry of the other grid
+    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(window->txtLogBookMsg->isVisible());
+    EXPECT_EQ(window->txtLogBookMsg->text(), "Call the florist");
+
+    window->popupMenu = [](QMenu*, QAction*) {};
+    click(messages, 2, 0, Qt::RightButton); // selects the row of the grid clicked
+    EXPECT_EQ(messages.row(), 2);
+    EXPECT_EQ(entries.row(), 2);
+
+    window->pointerPosition = [] { return QPoint(0, 0); };
+    messages.setColWidth(1, 150);
+    messages.setTextMatrix(1, 1, "A sender with a long name");
+    click(messages, 1, 1); // the overlay over the staff messages remembers its grid
+    ASSERT_TRUE(window->txtOverlay->isVisible());
+    window->txtOverlay_DblClick();
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(window->txtLogBookMsg->text(), "Call the florist");
+
+    doubleClick(entries, 1, 1); // the logbook messages open their entry
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].logId, ids[0]);
+    EXPECT_EQ(requests[0].stepIds, (QList<qint32>{ids[0], ids[1]}));
+}
+
+TEST_F(LogbookListTest, ContactAndEventAddButtonsCheckTheUserFirst) {
+    standIn("frmContactForm");
+    standIn("frmEvent");
+    struct Case {
+        Kind kind;
+        bool restrictedToo; // an administrator who is restricted as well
+        QString rights;     // the "Contacts" and "Events" rights
+        bool secure;        // SecureContactsFlag and SecureEventsFlag
+        QString contact, event; // the refusals; empty: the window opens
+    } cases[] = {
+        {Kind::Admin, false, "0", true, "", ""},
+        {Kind::Admin, true, "0", false, "As a Restricted User you are not authorized\rto maintain contact information.",
+         "As a Restricted User you are not authorized\rto maintain event information."},
+        {Kind::Restricted, false, "1", false, "As a Restricted User you are not authorized\rto maintain contact information.",
+         "As a Restricted User you are not authorized\rto maintain event information."},
+        {Kind::User, false, "0", false, "You are not authorized to Add Contacts.", "You are not authorized to Add Events."},
+        {Kind::User, false, "1", false, "", ""},
+        {Kind::User, false, "1", true,
+         "Authorization control has been selected and\ryou are not authorized to maintain contact\rinformation.",
+         "Event maintenance security has been selected\rand you are not authorized to maintain event\rinformation."},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        logOn(addStaff(QString("C%1").arg(n), QString("C %1").arg(n), QString("C%1").arg(n), c.kind,
+                       {{"Contacts", c.rights}, {"Events", c.rights}}));
+        App().User.IsRestricted = App().User.IsRestricted || c.restrictedToo;
+        App().Options.SecureContactsFlag = App().Options.SecureEventsFlag = c.secure;
+        for (int list : {0, 1}) {
+            ui->messages.clear();
+            const QString refusal = list == 0 ? c.contact : c.event;
+            if (refusal.isEmpty()) ui->modalHandlers.push_back(accept);
+            window->cmdAdd_Click(list);
+            EXPECT_EQ(ui->messages.empty() ? QString() : ui->messages[0].text, refusal) << n << "/" << list;
+            EXPECT_EQ(opened(), refusal.isEmpty() ? QStringList{list == 0 ? "frmContactForm" : "frmEvent"} : QStringList{})
+                << n << "/" << list;
+            openings.clear();
+        }
+    }
+}
