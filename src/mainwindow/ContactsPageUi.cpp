@@ -154,6 +154,8 @@ ContactsPage::ContactsPage(frmSearch& owner) : MainTabPage(owner, "tabPageContac
     layout->addLayout(top);
     layout->addWidget(grdSearch0, 1);
 
+    for (const auto& [index, o] : optAccess) connect(o, &QRadioButton::clicked, this, [this, i = index] { form.optAccess_Click(i); });
+    connect(pbSearch0, &QPushButton::clicked, this, [this] { form.pbSearch_Click(0); });
     connect(cboContactSort, &QComboBox::activated, this, [this] { cboContactSort_Click(); });
     connect(chkArea, &QCheckBox::clicked, this, [this] { chkArea_Click(); });
     connect(chkStartWith, &QCheckBox::clicked, this, [this] { chkStartWith_Click(); });
@@ -333,7 +335,7 @@ void ContactsPage::cboContactSort_Click() {
     form.ContactSortText = cboContactSort->currentText();
     if (grdSearch0->rows() < 2) return;
     MainWindowLists::ClearCurrentList();
-    search();
+    form.SearchList(0);
 }
 
 void ContactsPage::chkArea_Click() {

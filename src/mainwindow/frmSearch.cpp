@@ -150,12 +150,6 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
         connect(grid, &FlexGrid::mouseMoved, this, [this, i] { grdSearch_MouseMove(i); });
         connect(grid, &FlexGrid::mouseUp, this, [this, i](Qt::MouseButton b) { grdSearch_MouseUp(i, b); });
     }
-    mnuDialer = new QMenu(QStringLiteral("Dialer"), this);
-    mnuDialer->setObjectName("mnuDialer");
-    mnuDialerCreateLogbook = mnuDialer->addAction(QStringLiteral("Create Logbook Entry"));
-    mnuDialerCreateLogbook->setObjectName("mnuDialerCreateLogbook");
-    mnuDialerWebSite = mnuDialer->addAction(QStringLiteral("Launch Web Site"));
-    mnuDialerWebSite->setObjectName("mnuDialerWebSite");
     connect(tabPageContacts->pbNewContact, &QPushButton::clicked, this, [this] { cmdAdd_Click(0); });
     connect(tabPageEvents->pbNewEvent, &QPushButton::clicked, this, [this] { cmdAdd_Click(1); });
     connect(tabPageEvents->pbThrough0, &QPushButton::clicked, this, [this] { pbThrough_Click(0); });

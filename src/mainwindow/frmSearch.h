@@ -168,9 +168,6 @@ public:
     std::function<QPoint()> pointerPosition;
     // The pop-up menus of the lists; tests replace the showing.
     std::function<void(QMenu* menu, QAction* defaultItem)> popupMenu;
-    QMenu* mnuDialer;
-    QAction* mnuDialerCreateLogbook;
-    QAction* mnuDialerWebSite;
 
     // ---- Commands -------------------------------------------------------------------------
     void CommandBarMain_Execute(int id);

@@ -73,7 +73,11 @@ void frmSearch::SearchList(int listIndex) {
     clsMousePtr hourglass;
     stampActivity();
     if (FlexGrid* current = MainWindowLists::currentListGrid()) current->setHighLight(false);
-    if (listIndex != 2) return; // the contact and event searches come with their tabs
+    if (listIndex == 0) {
+        tabPageContacts->search();
+        return;
+    }
+    if (listIndex != 2) return; // the event search comes with its tab
 
     LogbookPage* page = tabPageLogbook;
     lblLogBookID->setText(QStringLiteral("0"));
@@ -149,8 +153,10 @@ void frmSearch::optAccess_Click(int index) {
     try {
         ClearCurrentList();
         tabPageLogbook->cmdItinerary->hide();
-        // The contacts' and events' options come with their tabs.
-        if (App().Handover.CurrentListIndex == 2) tabPageLogbook->optAccess_Click(index);
+        // The events' options come with their tab.
+        const int list = App().Handover.CurrentListIndex;
+        if (list == 2) tabPageLogbook->optAccess_Click(index);
+        else if (list == 0) tabPageContacts->selectByChanged(index);
     } catch (const std::exception& e) {
         ShowFormError(QStringLiteral("optAccess_Click"), objectName(), asProcError(e));
     }
@@ -305,10 +311,9 @@ void frmSearch::grdSearch_MouseUp(int index, Qt::MouseButton button) {
         menu = tabPageLogbook->mnuContext;
         defaultItem = tabPageLogbook->mnuContextPrintConfirmation;
     } else if (index == 0 && Launcher::has(QStringLiteral("frmContactForm")) && Launcher::has(QStringLiteral("frmLogbook"))) {
-        // The contact's web site link is known once the contacts area reads it.
-        mnuDialerWebSite->setVisible(false);
-        menu = mnuDialer;
-        defaultItem = mnuDialerCreateLogbook;
+        tabPageContacts->mnuDialerWebSite->setVisible(tabPageContacts->rowHasWebSite(r));
+        menu = tabPageContacts->mnuDialer;
+        defaultItem = tabPageContacts->mnuDialerCreateLogbook;
     }
     if (!menu) return;
     if (popupMenu) {

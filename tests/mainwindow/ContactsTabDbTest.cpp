@@ -5,6 +5,7 @@
 #include "contacts/ContactStore.h"
 #include "contacts/Keywords.h"
 #include "mainwindow/ContactsPageUi.h"
+#include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/FlexGrid.h"
 
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -249,4 +251,36 @@ TEST_F(ContactsTab, TheDialerOpensANewEntryForTheContactAndItsWebSite) {
     page->mnuDialerWebSite_Click();  // a stored program is not started
     EXPECT_EQ(ui->opened.size(), 1u);
     EXPECT_TRUE(ui->last().text.endsWith("/usr/bin/env"));
+}
+
+TEST_F(ContactsTab, TheMainWindowRunsTheTabsOptionsSearchAndRowMenu) {
+    logOnAs(Kind::Admin);
+    const qint32 zoo = addContact("Zoo", "Family", "Boston");
+    addContact("Fort", "History", "Salem");
+    window->resize(1200, 700);
+    window->show();
+    ASSERT_TRUE(window->tabControlMain->selectItem(0));
+    QApplication::processEvents();
+    ASSERT_EQ(App().Handover.CurrentListIndex, 0);
+
+    page->optAccess[13]->click();
+    EXPECT_EQ(page->lblSelect0->text(), "Select Search Keyword:");
+    EXPECT_TRUE(page->cboSelect0->isVisibleTo(page));
+    page->optAccess[14]->click();
+    page->pbSearch0->click();
+    EXPECT_EQ(listed(), QStringList({"Fort", "Zoo"}));
+
+    // The right click offers the dialer, its web-site item only for a contact with a site.
+    standIn("frmContactForm");
+    InsertCDocument({"C", zoo}, "Web Site", "www.zoo.example");
+    std::vector<QString> shown;
+    window->popupMenu = [&](QMenu* menu, QAction* item) {
+        shown.push_back(menu->objectName() + "/" + item->objectName() + "/" +
+                        (page->mnuDialerWebSite->isVisible() ? "site" : "no site"));
+    };
+    click(*page->grdSearch0, 1, 0, Qt::RightButton);
+    click(*page->grdSearch0, 2, 0, Qt::RightButton);
+    EXPECT_EQ(shown, (std::vector<QString>{"mnuDialer/mnuDialerCreateLogbook/no site",
+                                           "mnuDialer/mnuDialerCreateLogbook/site"}));
+    window->close();
 }

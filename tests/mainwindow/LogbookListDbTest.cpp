@@ -123,28 +123,6 @@ protected:
         return names;
     }
 
-    // Mouse events on a grid cell (row 0: the header).
-    void mouse(FlexGrid& g, int r, int c, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton) {
-        auto* view = g.findChild<QAbstractItemView*>();
-        QWidget* target = r == 0 ? static_cast<QWidget*>(static_cast<QTableView*>(view)->horizontalHeader()->viewport())
-                                 : view->viewport();
-        const QRect twips = g.cellRect(r, c);
-        ASSERT_FALSE(twips.isEmpty()) << r << "," << c;
-        const QPoint centre(twips.center().x() / FlexGrid::TwipsPerPixel, twips.center().y() / FlexGrid::TwipsPerPixel);
-        const QPointF pos = target->mapFrom(&g, centre);
-        QMouseEvent e(type, pos, target->mapToGlobal(pos), type == QEvent::MouseButtonRelease ? button : button,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
-        QApplication::sendEvent(target, &e);
-    }
-    void click(FlexGrid& g, int r, int c, Qt::MouseButton button = Qt::LeftButton) {
-        mouse(g, r, c, QEvent::MouseButtonPress, button);
-        mouse(g, r, c, QEvent::MouseButtonRelease, button);
-    }
-    void doubleClick(FlexGrid& g, int r, int c) {
-        click(g, r, c);
-        mouse(g, r, c, QEvent::MouseButtonDblClick);
-        mouse(g, r, c, QEvent::MouseButtonRelease);
-    }
     void searchAll() {
         page().optAccess[7]->click();
         page().optStatus[2]->click();

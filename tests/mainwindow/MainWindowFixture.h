@@ -6,12 +6,18 @@
 #include "app/AppState.h"
 #include "app/modWhereDB.h"
 #include "mainwindow/frmSearch.h"
+#include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/SystemInfo.h"
 #include "security/Logon.h"
 #include "support/DeskFixture.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -140,6 +146,29 @@ protected:
         return v.isNull() ? QStringLiteral("<none>") : v.toString();
     }
     static int accept(QDialog*) { return QDialog::Accepted; }
+
+    // Mouse events on a grid cell (row 0: the header).
+    void mouse(FlexGrid& g, int r, int c, QEvent::Type type, Qt::MouseButton button = Qt::LeftButton) {
+        auto* view = g.findChild<QAbstractItemView*>();
+        QWidget* target = r == 0 ? static_cast<QWidget*>(static_cast<QTableView*>(view)->horizontalHeader()->viewport())
+                                 : view->viewport();
+        const QRect twips = g.cellRect(r, c);
+        ASSERT_FALSE(twips.isEmpty()) << r << "," << c;
+        const QPoint centre(twips.center().x() / FlexGrid::TwipsPerPixel, twips.center().y() / FlexGrid::TwipsPerPixel);
+        const QPointF pos = target->mapFrom(&g, centre);
+        QMouseEvent e(type, pos, target->mapToGlobal(pos), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+    void click(FlexGrid& g, int r, int c, Qt::MouseButton button = Qt::LeftButton) {
+        mouse(g, r, c, QEvent::MouseButtonPress, button);
+        mouse(g, r, c, QEvent::MouseButtonRelease, button);
+    }
+    void doubleClick(FlexGrid& g, int r, int c) {
+        click(g, r, c);
+        mouse(g, r, c, QEvent::MouseButtonDblClick);
+        mouse(g, r, c, QEvent::MouseButtonRelease);
+    }
 };
 
 } // namespace brv::test

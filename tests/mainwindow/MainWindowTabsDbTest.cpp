@@ -236,6 +236,7 @@ TEST_F(MainWindowTabs, EnterInAOneLineBoxPressesTheDefaultButton) {
     enter();
     EXPECT_EQ(searches, 0) << "the hidden default button does nothing";
     w.setDefaultButton(w.tabPageContacts->pbSearch0);
+    queueCancelledLogon(); // a search with nobody logged on asks for the logon first
     enter();
     EXPECT_EQ(searches, 1);
     EXPECT_TRUE(w.tabPageContacts->pbSearch0->isDefault());
