@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <map>
+#include <memory>
 
 namespace brv {
 
@@ -248,10 +249,25 @@ PageWriteResult SaveMessagePages(const QString& firstPagePath, const QString& he
     for (const auto& [index, path] : before) existing << path;
     if (stampOf(existing) != listedStamp) return {PageWrite::ChangedMeanwhile, {}, 0};
     const QStringList pages = ComposePages(firstPagePath, head, rows);
+    // Every page is written aside first; none replaces its old page until all are written.
+    // They then go in from the last to the first, so a failure leaves the first page as it was.
+    std::vector<std::unique_ptr<QSaveFile>> files;
     for (int i = 0; i < pages.size(); ++i) {
-        const QString path = i == 0 ? firstPagePath : set.page(i);
-        if (!writeWhole(path, pages[i], result.error)) {
+        auto file = std::make_unique<QSaveFile>(i == 0 ? firstPagePath : set.page(i));
+        if (!file->open(QIODevice::WriteOnly) || file->write(pages[i].toUtf8()) < 0) {
             result.outcome = PageWrite::Failed;
+            result.error = QFileInfo(file->fileName()).fileName() + QStringLiteral(": ") + file->errorString();
+            for (auto& f : files) f->cancelWriting();
+            file->cancelWriting();
+            return result;
+        }
+        files.push_back(std::move(file));
+    }
+    for (auto it = files.rbegin(); it != files.rend(); ++it) {
+        if (!(*it)->commit()) {
+            result.outcome = PageWrite::Failed;
+            result.error = QFileInfo((*it)->fileName()).fileName() + QStringLiteral(": ") + (*it)->errorString();
+            for (auto rest = std::next(it); rest != files.rend(); ++rest) (*rest)->cancelWriting();
             return result;
         }
     }
