@@ -10,6 +10,7 @@
 #include "config/InstallConfigUi.h"
 #include "logbook/InstallLogbookUi.h"
 #include "mail/InstallMailUi.h"
+#include "messaging/InstallMessagingUi.h"
 #include "printing/InstallPrintingUi.h"
 #include "security/InstallSecurityUi.h"
 #include "platform/Clock.h"
@@ -32,6 +33,7 @@ void InstallAreas() {
     InstallLogbook();
     InstallConfig();
     InstallMail();
+    InstallMessaging();
 }
 
 void ResetProcessState() {
