@@ -1,6 +1,8 @@
 #include "messaging/InstallMessagingUi.h"
 
 #include "messaging/frmEditMsgCtr.h"
+#include "messaging/frmEvtMessager.h"
+#include "messaging/frmSetMessager.h"
 #include "messaging/frmNewsNote.h"
 #include "platform/Launcher.h"
 
@@ -10,6 +12,12 @@ void InstallMessaging() {
     Launcher::add("frmNewsNote", [](const WindowRequest& r) { return new frmNewsNote(r.owner); });
     Launcher::add("frmEditMsgCtr",
                   [](const WindowRequest& r) { return new frmEditMsgCtr(r.value.toString(), r.owner); });
+    Launcher::add("frmSetMessager", [](const WindowRequest& r) {
+        return new frmSetMessager(r.value.value<EntryReminderRequest>(), r.owner);
+    });
+    Launcher::add("frmEvtMessager", [](const WindowRequest& r) {
+        return new frmEvtMessager(r.value.value<RecordReminderRequest>(), r.owner);
+    });
 }
 
 } // namespace brv
