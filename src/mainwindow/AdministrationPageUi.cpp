@@ -282,6 +282,9 @@ void AdministrationPage::ApplyWhiteboardOption() {
 // ---- The whiteboard --------------------------------------------------------------------------
 
 void AdministrationPage::fillNews() {
+    // Thirty lines and no header: line n is row n - 1.
+    grdNews->setFixedRows(0);
+    if (grdNews->rows() < 30) grdNews->setRows(30);
     for (const WhiteboardLine& line : GetTheNews()) {
         const int r = line.id - 1;
         if (r < 0 || r >= grdNews->rows()) continue;
