@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace brv {
 
@@ -43,6 +44,10 @@ frmEvtMessager::frmEvtMessager(const RecordReminderRequest& record, QWidget* par
     txtSelect0 = new QLineEdit(this);
     txtSelect0->setObjectName("txtSelect(0)");
     txtSelect0->installEventFilter(this);
+    picDropDown0 = new QToolButton(this);
+    picDropDown0->setObjectName("picDropDown(0)");
+    picDropDown0->setArrowType(Qt::DownArrow);
+    connect(picDropDown0, &QToolButton::clicked, this, &frmEvtMessager::picDropDown0_Click);
     for (int i = 0; i < 3; ++i) {
         cboTime[size_t(i)] = new QComboBox(this);
         cboTime[size_t(i)]->setObjectName(QStringLiteral("cboTime(%1)").arg(i));
@@ -67,7 +72,10 @@ frmEvtMessager::frmEvtMessager(const RecordReminderRequest& record, QWidget* par
     g->addWidget(lstSelected, 2, 1);
     g->addWidget(new QLabel("for a \"follow-up\" reminder to be sent", this), 3, 0, 1, 2);
     g->addWidget(new QLabel("on this on", this), 4, 0);
-    g->addWidget(txtSelect0, 4, 1);
+    auto* day = new QHBoxLayout;
+    day->addWidget(txtSelect0, 1);
+    day->addWidget(picDropDown0);
+    g->addLayout(day, 4, 1);
     auto* times = new QHBoxLayout;
     for (QComboBox* c : cboTime) times->addWidget(c);
     times->addWidget(lblTime);
@@ -127,6 +135,11 @@ void frmEvtMessager::cmdNow_Click() {
     SetTimeCombos();
     txtSelect0->setText(ShortDateText(Clock::today()));
     cmdSave->setFocus();
+}
+
+void frmEvtMessager::picDropDown0_Click() {
+    if (txtSelect0->isReadOnly()) return;
+    OpenCalendarFor(txtSelect0);
 }
 
 bool frmEvtMessager::txtSelect0_KeyDown(int key) {

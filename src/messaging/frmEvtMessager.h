@@ -12,6 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 
 namespace brv {
 
@@ -24,6 +25,7 @@ public:
     QListWidget* lstConcierges;
     QListWidget* lstSelected;
     QLineEdit* txtSelect0;          // the due day
+    QToolButton* picDropDown0;      // its calendar
     std::array<QComboBox*, 3> cboTime{};  // hour, minutes, AM/PM
     QLabel* lblTime;                // the due time sent
     QPushButton* cmdNow;
@@ -33,6 +35,7 @@ public:
     void SetTimeCombos();
     void cboTime_Click();
     void cmdNow_Click();
+    void picDropDown0_Click();
     void cmdSave_Click();
     void cmdExit_Click();
     // Up or Down in the date box: a day later or earlier; true when the key was taken.

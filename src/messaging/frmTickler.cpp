@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace brv {
@@ -61,6 +62,14 @@ frmTickler::frmTickler(const QString& ownerKey, const QString& ownerName, QWidge
             cmdSave->setDefault(true);
         });
     }
+    imgClear = new QToolButton(fraDoW);
+    imgClear->setObjectName("imgClear");
+    imgClear->setText("X");
+    imgClear->setToolTip("Clear the days");
+    days->addWidget(imgClear);
+    connect(imgClear, &QToolButton::clicked, this, [this] {
+        for (QCheckBox* b : chkWorkSchedule) b->setChecked(false);
+    });
     fraDoW->hide();
     connect(chkSelect, &QCheckBox::toggled, fraDoW, &QWidget::setVisible);
     auto* fraFrame = new QGroupBox("Select Effective Date(s)", this);
@@ -70,12 +79,18 @@ frmTickler::frmTickler(const QString& ownerKey, const QString& ownerName, QWidge
         txtSelect[size_t(i)] = new QLineEdit(fraFrame);
         txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect(%1)").arg(i));
         txtSelect[size_t(i)]->installEventFilter(this);
+        picDropDown[size_t(i)] = new QToolButton(fraFrame);
+        picDropDown[size_t(i)]->setObjectName(QStringLiteral("picDropDown(%1)").arg(i));
+        picDropDown[size_t(i)]->setArrowType(Qt::DownArrow);
+        connect(picDropDown[size_t(i)], &QToolButton::clicked, this, [this, i] { picDropDown_Click(i); });
     }
     dates->addWidget(new QLabel("Starting Date:", fraFrame), 0, 0);
     dates->addWidget(txtSelect[0], 0, 1);
-    dates->addWidget(new QLabel("Through", fraFrame), 0, 2);
-    dates->addWidget(txtSelect[1], 0, 3);
-    dates->addWidget(new QLabel("Note:  Leave Through Date Blank for Perpetual Message", fraFrame), 1, 0, 1, 4);
+    dates->addWidget(picDropDown[0], 0, 2);
+    dates->addWidget(new QLabel("Through", fraFrame), 0, 3);
+    dates->addWidget(txtSelect[1], 0, 4);
+    dates->addWidget(picDropDown[1], 0, 5);
+    dates->addWidget(new QLabel("Note:  Leave Through Date Blank for Perpetual Message", fraFrame), 1, 0, 1, 6);
     txtTMessage = new QPlainTextEdit(this);
     txtTMessage->setObjectName("txtTMessage");
     txtTMessage->setMaximumHeight(60);
@@ -321,6 +336,10 @@ bool frmTickler::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
     return QDialog::eventFilter(watched, event);
+}
+
+void frmTickler::picDropDown_Click(int index) {
+    OpenCalendarFor(txtSelect[size_t(index)]);
 }
 
 void frmTickler::txtSample_DblClick(int index) { txtTMessage->setPlainText(txtSample[size_t(index)]->toPlainText()); }

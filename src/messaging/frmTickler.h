@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 
 namespace brv {
 
@@ -30,6 +31,8 @@ public:
     QGroupBox* fraDoW;
     std::array<QCheckBox*, 7> chkWorkSchedule{};
     std::array<QLineEdit*, 2> txtSelect{};
+    std::array<QToolButton*, 2> picDropDown{};  // their calendars
+    QToolButton* imgClear;                      // clears the weekdays
     QPlainTextEdit* txtTMessage;
     QLabel* lblCounter;
     std::array<QPlainTextEdit*, 6> txtSample{};
@@ -47,6 +50,7 @@ public:
     void ClearTickler();
     void grdTickler_DblClick(int row);
     void txtSample_DblClick(int index);
+    void picDropDown_Click(int index);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
