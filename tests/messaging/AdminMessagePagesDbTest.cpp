@@ -161,3 +161,22 @@ TEST_F(AdminMessagePages, UsageRemindersOfThreeDays) {
                     .toString()
                     .startsWith("You have not checked the Whiteboard since .  Please"));
 }
+
+TEST_F(AdminMessagePages, AFailedDeleteIsShownAndTheListKept) {
+    msg("2026/12/10 08:00", "Bob Kent", "Bob", -1, "a");
+    if (conn->engine() == db::Engine::SQLite)
+        execute("CREATE TRIGGER keep BEFORE DELETE ON MsgTimer BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    else {
+        execute("CREATE FUNCTION keep() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'kept'; END $$ LANGUAGE plpgsql");
+        execute("CREATE TRIGGER keep BEFORE DELETE ON MsgTimer FOR EACH ROW EXECUTE FUNCTION keep()");
+    }
+    page->cmdSelect_Click(6);
+    page->optWhich_Click(0);
+    page->SearchMessages();
+    page->optDeleteMessage[0]->setChecked(true);
+    ui->answers.push_back(vb::vbYes);
+    page->DeleteMessagesByOption();
+    EXPECT_TRUE(ui->messages.back().text.startsWith("The messages could not be deleted")) << ui->messages.back().text.toStdString();
+    EXPECT_EQ(page->grdMessages->rows(), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgText").toInt(), 1);
+}
