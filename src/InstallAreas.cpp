@@ -11,6 +11,7 @@
 #include "contacts/InstallContactsUi.h"
 #include "logbook/InstallLogbookUi.h"
 #include "mail/InstallMailUi.h"
+#include "messaging/InstallMessagingUi.h"
 #include "printing/InstallPrintingUi.h"
 #include "security/InstallSecurityUi.h"
 #include "platform/Clock.h"
@@ -34,6 +35,7 @@ void InstallAreas() {
     InstallContacts();
     InstallConfig();
     InstallMail();
+    InstallMessaging();
 }
 
 void ResetProcessState() {

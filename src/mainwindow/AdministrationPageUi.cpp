@@ -1,19 +1,36 @@
 #include "mainwindow/AdministrationPageUi.h"
 
 #include "app/AppState.h"
+#include "app/Options.h"
+#include "app/TextRules.h"
+#include "common/LogbookOpenRequest.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/MainWindowRules.h"
 #include "mainwindow/frmSearch.h"
+#include "messaging/MessageLists.h"
+#include "messaging/MessageQueue.h"
+#include "messaging/Whiteboard.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
 #include "platform/UiService.h"
+#include "platform/Vb.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace brv {
 
@@ -21,6 +38,34 @@ namespace {
 const char* const kPageCaptions[] = {"Contact List Keywords", "Event Types",     "Logbook Categories",
                                      "Profile Indicators",    "Concierge Whiteboard", "Check Whiteboard Usage",
                                      "Manage Messages",       "Create Your Own Map"};
+
+QColor colourOf(const QString& stored) {
+    bool ok = false;
+    const qint64 v = stored.trimmed().toLongLong(&ok);
+    if (!ok) return {};
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+// Sorts the data rows of a grid on one column, by text without regard to case.
+void sortRows(FlexGrid& grid, int column) {
+    std::vector<QStringList> rows;
+    for (int r = 1; r < grid.rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.cols(); ++c) cells << grid.textMatrix(r, c);
+        rows.push_back(cells);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [column](const QStringList& a, const QStringList& b) {
+        return a[column].compare(b[column], Qt::CaseInsensitive) < 0;
+    });
+    for (int r = 0; r < int(rows.size()); ++r)
+        for (int c = 0; c < grid.cols(); ++c) grid.setTextMatrix(r + 1, c, rows[size_t(r)][c]);
+}
+
+QString lines(std::initializer_list<QString> parts) {
+    return QStringList(parts).join(QLatin1Char('\r'));
+}
+
+bool confirmed(const QString& text) { return Ui().msgBox(text, vb::vbYesNo) == vb::vbYes; }
 } // namespace
 
 AdministrationPage::AdministrationPage(frmSearch& owner)
@@ -53,21 +98,141 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
     // The map page is offered once a map page is there.
     cmdSelect[7]->hide();
 
+    // The whiteboard editor.
     grdNews = grid("grdNews");
+    txtNewsNote = new QTextEdit(this);
+    txtNewsNote->setObjectName("txtNewsNote");
+    txtNewsNote->setAcceptRichText(false);
+    txtNewsNote->setMaximumHeight(70);
+    chkUseBoldFont = checkBox("chkUseBoldFont", "Use Bold Font");
+    Frame3 = frame("Frame3", "Select Display Color");
+    auto* colours = new QGridLayout(Frame3);
+    for (int i = 0; i < 8; ++i) {
+        auto* b = option(QStringLiteral("rbColor(%1)").arg(i), kWhiteboardPalette[size_t(i)].caption);
+        b->setParent(Frame3);
+        b->setProperty("Tag", QString::fromLatin1(kWhiteboardPalette[size_t(i)].value));
+        QPalette p = b->palette();
+        p.setColor(QPalette::WindowText, colourOf(kWhiteboardPalette[size_t(i)].value));
+        b->setPalette(p);
+        rbColor[size_t(i)] = b;
+        colours->addWidget(b, i / 4, i % 4);
+        connect(b, &QRadioButton::clicked, this, [this, i] { rbColor_Click(i); });
+    }
+    rbColor[7]->setChecked(true);
+    cmdSaveNews = button("cmdSaveNews", "Save");
+    cmdSaveNews->setEnabled(false);
+    lblWBLineNumber = label("lblWBLineNumber", "0");
+    lblWBLineNumber->hide();
+    auto* newsPage = static_cast<QVBoxLayout*>(adminPages[4]->layout());
+    newsPage->addWidget(label("lblCaption(5)", "Concierge Whiteboard:"));
+    newsPage->addWidget(grdNews, 1);
+    newsPage->addWidget(label("lblCaption(7)", "Whiteboard Entry:"));
+    newsPage->addWidget(txtNewsNote);
+    auto* newsButtons = new QHBoxLayout;
+    newsButtons->addWidget(Frame3, 1);
+    newsButtons->addWidget(chkUseBoldFont);
+    newsButtons->addWidget(cmdSaveNews);
+    newsPage->addLayout(newsButtons);
+    connect(grdNews, &FlexGrid::doubleClicked, this, [this] { grdNews_DblClick(grdNews->row()); });
+    connect(chkUseBoldFont, &QCheckBox::clicked, this, [this](bool on) { NewsBold = on; });
+    connect(cmdSaveNews, &QPushButton::clicked, this, &AdministrationPage::cmdSaveNews_Click);
+
+    // Its usage page.
     grdWBViewer = grid("grdWBViewer");
+    lblCaption47 = label("lblCaption(47)", "Last time the Whiteboard was Viewed by the Concierge Staff");
+    lblWhiteBoardSort = button("lblWhiteBoardSort", "Sorted by Date Last Viewed");
+    lblWhiteBoardSort->setFlat(true);
+    cmdSendWBMsg = button("cmdSendWBMsg",
+                          "Send Reminder to all staff members who have not viewed the whiteboard in the last three days");
+    auto* usagePage = static_cast<QVBoxLayout*>(adminPages[5]->layout());
+    usagePage->addWidget(lblCaption47);
+    usagePage->addWidget(label("lblCaption(43)", "(Does Not Include \"Restricted\" Staff)"));
+    usagePage->addWidget(grdWBViewer, 1);
+    usagePage->addWidget(lblWhiteBoardSort, 0, Qt::AlignLeft);
+    usagePage->addWidget(cmdSendWBMsg);
+    connect(lblWhiteBoardSort, &QPushButton::clicked, this, &AdministrationPage::lblWhiteBoardSort_Click);
+    connect(cmdSendWBMsg, &QPushButton::clicked, this, &AdministrationPage::cmdSendWBMsg_Click);
+
+    // The message manager.
     grdMessages = grid("grdMessages");
-    pbSearch4 = button("pbSearch(4)", "Search", icon::Search);
+    fraFrame0 = frame("fraFrame(0)", "Search Options");
+    fraFrame2 = frame("fraFrame(2)", "Select");
+    fraFrame1 = frame("fraFrame(1)", "Delete Options for Unread Messages");
+    const char* const gets[] = {"Get ALL", "Get All Sent TO", "Get All Sent BY", "Get All by Date"};
+    const char* const deletes[] = {"Delete All READ", "Delete All Sent TO", "Delete By DATE", "Delete All Sent BY"};
+    auto* search = new QGridLayout(fraFrame0);
+    auto* which = new QVBoxLayout(fraFrame2);
+    auto* del = new QVBoxLayout(fraFrame1);
+    for (int i = 0; i < 4; ++i) {
+        optGetMessage[size_t(i)] = option(QStringLiteral("optGetMessage(%1)").arg(i), gets[i]);
+        optGetMessage[size_t(i)]->setParent(fraFrame0);
+        search->addWidget(optGetMessage[size_t(i)], i, 0);
+        connect(optGetMessage[size_t(i)], &QRadioButton::clicked, this, [this, i] { optGetMessage_Click(i); });
+        optDeleteMessage[size_t(i)] = option(QStringLiteral("optDeleteMessage(%1)").arg(i), deletes[i]);
+        optDeleteMessage[size_t(i)]->setParent(fraFrame1);
+        del->addWidget(optDeleteMessage[size_t(i)]);
+        connect(optDeleteMessage[size_t(i)], &QRadioButton::clicked, this, [this, i] { optDeleteMessage_Click(i); });
+    }
+    optWhich[1] = option("optWhich(1)", "Unread");
+    optWhich[0] = option("optWhich(0)", "Read");
+    for (int i : {1, 0}) {
+        optWhich[size_t(i)]->setParent(fraFrame2);
+        which->addWidget(optWhich[size_t(i)]);
+        connect(optWhich[size_t(i)], &QRadioButton::clicked, this, [this, i] { optWhich_Click(i); });
+    }
+    search->addWidget(fraFrame2, 0, 1, 4, 1);
+    optGetMessage[0]->setChecked(true);
+    optWhich[1]->setChecked(true);
+    optDeleteMessage[0]->setEnabled(false);
+    cboMsgNames = comboBox("cboMsgNames");
+    connect(cboMsgNames, &QComboBox::activated, this, [this] { clearMessages(); });
+    datepickSearchMessages = datePicker("datepickSearchMessages");
+    datepickSearchMessages->setDate(Clock::today());
+    pbSearch4 = button("pbSearch(4)", "Search Messages", icon::Search);
+    lblMessageSort = button("lblMessageSort", "Sorted by Message Date and Time");
+    lblMessageSort->setFlat(true);
+    txtMsgMgrText = new QTextEdit(this);
+    txtMsgMgrText->setObjectName("txtMsgMgrText");
+    txtMsgMgrText->setReadOnly(true);
+    txtMsgMgrText->setMaximumHeight(70);
     lblCaption46 = label("lblCaption(46)", "Message Sent from:");
     lblSentFrom = label("lblSentFrom", QString());
-    adminPages[4]->layout()->addWidget(grdNews);
-    adminPages[5]->layout()->addWidget(grdWBViewer);
+    lblTimerID = label("lblTimerID", "0");
+    lblTimerID->hide();
+    const char* const actions[] = {"Show Logbook", "Delete Selected Message", "Delete Selected Messages"};
+    for (int i = 0; i < 3; ++i) pbMsgButton[size_t(i)] = button(QStringLiteral("pbMsgButton(%1)").arg(i), actions[i]);
+    pbMsgButton[0]->setEnabled(false);
+    pbMsgButton[1]->setEnabled(false);
+
+    auto* criteria = new QGridLayout;
+    criteria->addWidget(fraFrame0, 0, 0, 3, 1);
+    criteria->addWidget(label("lblCaption(19)", "Concierge:"), 0, 1);
+    criteria->addWidget(cboMsgNames, 0, 2);
+    criteria->addWidget(label("lblCaption(6)", "Delivery Date (Opt):"), 1, 1);
+    criteria->addWidget(datepickSearchMessages, 1, 2);
+    criteria->addWidget(label("lblCaption(79)", "(Note: All Messages Dated PRIOR to the Selected Date)"), 2, 1, 1, 2);
+    criteria->addWidget(fraFrame1, 0, 3, 3, 1);
+    criteria->addWidget(pbSearch4, 3, 0);
+    criteria->addWidget(lblMessageSort, 3, 1, 1, 2, Qt::AlignLeft);
     auto* sentFrom = new QHBoxLayout;
     sentFrom->addWidget(lblCaption46);
     sentFrom->addWidget(lblSentFrom, 1);
-    sentFrom->addWidget(pbSearch4);
+    auto* actionsRow = new QHBoxLayout;
+    for (QPushButton* b : pbMsgButton) actionsRow->addWidget(b);
+    actionsRow->addStretch();
     auto* messagesLayout = static_cast<QVBoxLayout*>(adminPages[6]->layout());
-    messagesLayout->addLayout(sentFrom);
+    messagesLayout->addLayout(criteria);
     messagesLayout->addWidget(grdMessages, 1);
+    messagesLayout->addLayout(sentFrom);
+    messagesLayout->addWidget(txtMsgMgrText);
+    messagesLayout->addLayout(actionsRow);
+    connect(pbSearch4, &QPushButton::clicked, this, &AdministrationPage::SearchMessages);
+    connect(lblMessageSort, &QPushButton::clicked, this, &AdministrationPage::lblMessageSort_Click);
+    connect(grdMessages, &FlexGrid::doubleClicked, this, [this] { grdMessages_DblClick(grdMessages->mouseRow()); });
+    connect(pbMsgButton[0], &QPushButton::clicked, this, &AdministrationPage::pbMsgButton0_Click);
+    connect(pbMsgButton[1], &QPushButton::clicked, this, &AdministrationPage::ResendOrDeleteMessage);
+    connect(pbMsgButton[2], &QPushButton::clicked, this, &AdministrationPage::DeleteMessagesByOption);
+
     for (int i : {0, 1, 2, 3, 7}) static_cast<QVBoxLayout*>(adminPages[size_t(i)]->layout())->addStretch();
 
     auto* layout = new QHBoxLayout(this);
@@ -93,6 +258,317 @@ void AdministrationPage::cmdSelect_Click(int index) {
         f.setBold(i == index);
         cmdSelect[size_t(i)]->setFont(f);
     }
+    if (form.SkipAdminRightCheck) return;  // the log-off's reset reads nothing
+    if (index == 4) fillNews();
+    if (index == 5) fillViewLog();
+    if (index == 6) {
+        lblTimerID->setText(QStringLiteral("0"));
+        txtMsgMgrText->clear();
+        lblSentFrom->clear();
+    }
+}
+
+void AdministrationPage::ApplyWhiteboardOption() {
+    const bool center = GetOptionBoolean(QStringLiteral("Whiteboard"));
+    const QString what = center ? QStringLiteral("message center") : QStringLiteral("whiteboard");
+    cmdSelect[4]->setEnabled(!center);
+    cmdSelect[5]->setText(center ? QStringLiteral("Check Msg Center Usage") : QStringLiteral("Check Whiteboard Usage"));
+    lblCaption47->setText(center ? QStringLiteral("Last time the Message Center was Viewed by the Concierge Staff")
+                                 : QStringLiteral("Last time the Whiteboard was Viewed by the Concierge Staff"));
+    cmdSendWBMsg->setText(QStringLiteral("Send Reminder to all staff members who have not viewed the ") + what +
+                          QStringLiteral(" in the last three days"));
+}
+
+// ---- The whiteboard --------------------------------------------------------------------------
+
+void AdministrationPage::fillNews() {
+    // Thirty lines and no header: line n is row n - 1.
+    grdNews->setFixedRows(0);
+    if (grdNews->rows() < 30) grdNews->setRows(30);
+    for (const WhiteboardLine& line : GetTheNews()) {
+        const int r = line.id - 1;
+        if (r < 0 || r >= grdNews->rows()) continue;
+        for (int c = 0; c < 2; ++c) {
+            if (line.colour) grdNews->setCellForeColor(r, c, colourOf(*line.colour));
+            grdNews->setCellFontBold(r, c, line.bold);
+        }
+        grdNews->setTextMatrix(r, 0, QString::number(line.id));
+        grdNews->setTextMatrix(r, 1, line.text);
+    }
+    grdNews->setHighLight(false);
+}
+
+void AdministrationPage::grdNews_DblClick(int row) {
+    if (row < 0 || row >= grdNews->rows()) return;
+    grdNews->setHighLight(true);
+    const auto line = GetNewsItem(row + 1);
+    if (!line) return;
+    NewsLine = row + 1;
+    const int colour = line->colour ? PaletteIndexOf(*line->colour) : 7;
+    rbColor[size_t(colour)]->setChecked(true);
+    rbColor_Click(colour);
+    chkUseBoldFont->setChecked(line->bold);
+    NewsBold = line->bold;
+    txtNewsNote->setPlainText(line->text);
+    lblWBLineNumber->setText(QString::number(NewsLine));
+    cmdSaveNews->setEnabled(true);
+    cmdSaveNews->setDefault(true);
+    txtNewsNote->setFocus();
+}
+
+void AdministrationPage::rbColor_Click(int index) {
+    NewsColor = rbColor[size_t(index)]->property("Tag").toString();
+}
+
+void AdministrationPage::cmdSaveNews_Click() {
+    App().LastActivityTime = Clock::now();
+    // The line opened for editing, whichever row was clicked since.
+    if (NewsLine < 1 || NewsLine > 30) return;
+    const QString text = CleanStoredText(txtNewsNote->toPlainText());
+    if (!UpdateNewsBook(NewsLine, text, NewsColor, NewsBold)) return;  // the editor keeps the text
+    const int r = NewsLine - 1;
+    for (int c = 0; c < 2; ++c) {
+        grdNews->setCellForeColor(r, c, colourOf(NewsColor));
+        grdNews->setCellFontBold(r, c, NewsBold);
+    }
+    grdNews->setTextMatrix(r, 1, text);
+    grdNews->setHighLight(false);
+    txtNewsNote->clear();
+    lblWBLineNumber->setText(QStringLiteral("0"));
+    NewsLine = 0;
+    cmdSaveNews->setEnabled(false);
+}
+
+void AdministrationPage::fillViewLog() {
+    grdWBViewer->setRows(1);
+    grdWBViewer->setHighLight(false);
+    const QLocale locale;
+    for (const WhiteboardViewer& v : GetWhiteBoardViewLog()) {
+        const QString shown = v.lastViewed.isValid() ? locale.toString(v.lastViewed, QLocale::ShortFormat) : QString();
+        grdWBViewer->addItem(v.name + u'\t' + shown + u'\t' + v.seconds + QStringLiteral("\t\t") + v.sortDate());
+    }
+}
+
+void AdministrationPage::lblWhiteBoardSort_Click() {
+    const bool byDate = lblWhiteBoardSort->text() == QLatin1String("Sorted by Date Last Viewed");
+    lblWhiteBoardSort->setText(byDate ? QStringLiteral("Sorted by Concierge Name") : QStringLiteral("Sorted by Date Last Viewed"));
+    sortRows(*grdWBViewer, byDate ? 0 : 4);
+}
+
+void AdministrationPage::cmdSendWBMsg_Click() {
+    App().LastActivityTime = Clock::now();
+    QStringList sent;
+    for (int r = 1; r < grdWBViewer->rows(); ++r) {
+        if (!NeedsWhiteboardReminder(grdWBViewer->textMatrix(r, 4), Clock::today())) continue;
+        const QString name = grdWBViewer->textMatrix(r, 0);
+        // Only the reminders that were queued are reported.
+        if (InsertTheWBMessage(name, WhiteboardReminderText(grdWBViewer->textMatrix(r, 1))) == 0) sent << name;
+    }
+    Ui().msgBox(QStringLiteral("Sent reminders to:\r\n\r\n") + sent.join(QStringLiteral("\r\n")));
+}
+
+// ---- The message manager ---------------------------------------------------------------------
+
+bool AdministrationPage::readKind() const { return optWhich[0]->isChecked(); }
+bool AdministrationPage::hasSearchDate() const {
+    return datepickSearchMessages->date().isValid() && datepickSearchMessages->date() > datepickSearchMessages->minimumDate();
+}
+
+void AdministrationPage::clearMessages() {
+    grdMessages->setRows(1);
+    grdMessages->setHighLight(false);
+}
+
+void AdministrationPage::fillMessages(const std::vector<MessageListRow>& rows) {
+    clearMessages();
+    for (const MessageListRow& m : rows) {
+        const int r = grdMessages->rows();
+        grdMessages->setRows(r + 1);
+        grdMessages->setTextMatrix(r, 0, m.dueTime);
+        grdMessages->setTextMatrix(r, 1, m.addressee);
+        grdMessages->setTextMatrix(r, 2, m.text);
+        grdMessages->setTextMatrix(r, 4, QString::number(m.timerId));
+        grdMessages->setTextMatrix(r, 5, m.sentFrom);
+    }
+}
+
+void AdministrationPage::SearchMessages() {
+    App().LastActivityTime = Clock::now();
+    txtMsgMgrText->clear();
+    const QString& key = form.MessageSortKey;
+    if (optGetMessage[0]->isChecked()) {
+        fillMessages(GetMessagesAll(key, readKind()));
+    } else if (optGetMessage[1]->isChecked() || optGetMessage[2]->isChecked()) {
+        if (cboMsgNames->currentIndex() < 0) {
+            Ui().msgBox(QStringLiteral("Please select the Concierge Name.  Thank you."));
+            cboMsgNames->setFocus();
+            return;
+        }
+        fillMessages(GetMessagesBy(key, readKind(), optGetMessage[1]->isChecked() ? 1 : 2, cboMsgNames->currentText()));
+    } else if (optGetMessage[3]->isChecked()) {
+        if (!hasSearchDate()) {
+            Ui().msgBox(QStringLiteral("Please select the Message Date.  Will display all Messages scheduled for "
+                                       "delivery PRIOR to the selected date.  Thank you."));
+            datepickSearchMessages->setFocus();
+            return;
+        }
+        fillMessages(GetMessagesByDate(key, readKind(), datepickSearchMessages->date()));
+    } else {
+        Ui().msgBox(QStringLiteral("No Search Type Selected."));
+    }
+}
+
+void AdministrationPage::optWhich_Click(int index) {
+    optWhich[size_t(index)]->setChecked(true);
+    lblTimerID->setText(QStringLiteral("0"));
+    txtMsgMgrText->clear();
+    lblSentFrom->clear();
+    clearMessages();
+    pbMsgButton[1]->setEnabled(false);
+    const bool read = index == 0;
+    fraFrame1->setTitle(read ? QStringLiteral("Delete Read Messages") : QStringLiteral("Delete Unread Messages"));
+    if (!read && optDeleteMessage[0]->isChecked()) {
+        optDeleteMessage[0]->setAutoExclusive(false);
+        optDeleteMessage[0]->setChecked(false);
+        optDeleteMessage[0]->setAutoExclusive(true);
+    }
+    optDeleteMessage[0]->setEnabled(read);
+    pbMsgButton[1]->setText(read ? QStringLiteral("Resend Selected Message") : QStringLiteral("Delete Selected Message"));
+}
+
+void AdministrationPage::optGetMessage_Click(int index) {
+    optGetMessage[size_t(index)]->setChecked(true);
+    clearMessages();
+    if (index == 1 || index == 2) {
+        cboMsgNames->clear();
+        cboMsgNames->addItems(GetMessagesNames(index == 1 ? QStringLiteral("NameTo") : QStringLiteral("NameBy")));
+        cboMsgNames->setCurrentIndex(-1);
+    }
+}
+
+void AdministrationPage::optDeleteMessage_Click(int index) {
+    optDeleteMessage[size_t(index)]->setChecked(true);
+    clearMessages();
+    if (index == 1 || index == 3) {
+        cboMsgNames->clear();
+        cboMsgNames->addItems(GetMessagesNames(index == 1 ? QStringLiteral("NameTo") : QStringLiteral("NameBy")));
+        cboMsgNames->setCurrentIndex(-1);
+    }
+}
+
+void AdministrationPage::grdMessages_DblClick(int row) {
+    if (row < 1 || row >= grdMessages->rows()) return;
+    grdMessages->setHighLight(true);
+    grdMessages->setRow(row);
+    lblTimerID->setText(grdMessages->textMatrix(row, 4));
+    txtMsgMgrText->setPlainText(grdMessages->textMatrix(row, 2));
+    lblSentFrom->setText(grdMessages->textMatrix(row, 5) + QStringLiteral(" to ") + grdMessages->textMatrix(row, 1));
+    pbMsgButton[0]->setEnabled(grdMessages->textMatrix(row, 2).startsWith(kRefersToEntry));
+    pbMsgButton[1]->setEnabled(txtMsgMgrText->toPlainText() != kWasLogbookMessage);
+}
+
+void AdministrationPage::lblMessageSort_Click() {
+    const bool byDate = lblMessageSort->text() == QLatin1String("Sorted by Message Date and Time");
+    form.MessageSortKey = byDate ? QStringLiteral("Name") : QStringLiteral("Date");
+    lblMessageSort->setText(byDate ? QStringLiteral("Sorted by Concierge Sent To") : QStringLiteral("Sorted by Message Date and Time"));
+    sortRows(*grdMessages, byDate ? 1 : 0);
+}
+
+void AdministrationPage::pbMsgButton0_Click() {
+    const QString text = txtMsgMgrText->toPlainText();
+    if (!text.startsWith(kRefersToEntry)) return;
+    LogbookOpenRequest request;
+    request.logId = text.mid(kRefersToEntry.size()).toInt();
+    request.archive = App().Handover.LogbookArchive;
+    if (request.logId <= 0) return;
+    Launcher::showModal(QStringLiteral("frmLogbook"), {&form, QVariant::fromValue(request)});
+    App().LastActivityTime = Clock::now();
+}
+
+void AdministrationPage::ResendOrDeleteMessage() {
+    App().LastActivityTime = Clock::now();
+    const QString text = txtMsgMgrText->toPlainText();
+    const qint32 id = lblTimerID->text().toInt();
+    if (!readKind()) {
+        if (text.isEmpty()) {
+            Ui().msgBox(QStringLiteral("Please select a message to delete by clicking it."));
+            return;
+        }
+        if (!confirmed(lines({"Press <Yes> to DELETE this Message.", "Press <No> if you DO NOT wish to delete."})))
+            return;
+        if (FlagMessageRead(id) != 0) return;
+    } else {
+        if (text.isEmpty()) {
+            Ui().msgBox(QStringLiteral("Please select a message to resend by clicking it."));
+            return;
+        }
+        if (text == kWasLogbookMessage) {
+            Ui().msgBox(QStringLiteral("We cannot resend a logbook message."));
+            return;
+        }
+        if (RequeueMessage(id) != 0) return;
+    }
+    txtMsgMgrText->clear();
+    lblSentFrom->clear();
+    lblTimerID->clear();
+    pbMsgButton[1]->setEnabled(false);
+    grdMessages->setHighLight(false);
+    for (int r = 1; r < grdMessages->rows(); ++r)
+        if (grdMessages->textMatrix(r, 4).toInt() == id) {
+            if (grdMessages->rows() == 2) grdMessages->setRows(1);
+            else grdMessages->removeItem(r);
+            break;
+        }
+}
+
+void AdministrationPage::DeleteMessagesByOption() {
+    App().LastActivityTime = Clock::now();
+    txtMsgMgrText->clear();
+    const QString no = QStringLiteral("Press <No> if you DO NOT wish to delete.");
+    QString mode, value;
+    if (optDeleteMessage[0]->isChecked()) {
+        if (!confirmed(lines({"Press <Yes> to DELETE ALL READ Messages.", no}))) return;
+        lblTimerID->setText(QStringLiteral("0"));
+        mode = QStringLiteral("All");
+        value = QStringLiteral(" ");
+    } else if (optDeleteMessage[1]->isChecked() || optDeleteMessage[3]->isChecked()) {
+        if (cboMsgNames->currentIndex() < 0) {
+            Ui().msgBox(QStringLiteral("Please select the Concierge Name.  Thank you."));
+            cboMsgNames->setFocus();
+            return;
+        }
+        const bool to = optDeleteMessage[1]->isChecked();
+        value = cboMsgNames->currentText();
+        if (!confirmed(lines({"Press <Yes> to DELETE all Messages",
+                              (to ? QStringLiteral("sent to ") : QStringLiteral("sent by ")) + value.toUpper(), no})))
+            return;
+        mode = to ? QStringLiteral("NameTo") : QStringLiteral("NameBy");
+    } else if (optDeleteMessage[2]->isChecked()) {
+        if (!hasSearchDate()) {
+            Ui().msgBox(QStringLiteral("Please select the Message Date.  Thank you."));
+            return;
+        }
+        if (datepickSearchMessages->date() > Clock::today()) {
+            Ui().msgBox(QStringLiteral("This Message Delete Function cannot be Used for Future Dates.  Thank you."));
+            return;
+        }
+        value = vb::dateText(datepickSearchMessages->date());
+        if (!confirmed(lines({"Press <Yes> to DELETE all Messages", "scheduled to be Delivered Prior to ",
+                              QString(18, u' ') + value, no})))
+            return;
+        mode = QStringLiteral("Date");
+    } else {
+        Ui().msgBox(QStringLiteral("No Delete Type Selected."));
+        return;
+    }
+    const long error = DeleteMessages(mode, value, readKind());
+    if (error != 0) {
+        // Nothing was deleted: the list stays as it was.
+        Ui().msgBox(QStringLiteral("The messages could not be deleted (error %1).  Nothing was deleted.").arg(error),
+                    vb::vbExclamation);
+        return;
+    }
+    clearMessages();
 }
 
 } // namespace brv

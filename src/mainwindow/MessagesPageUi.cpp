@@ -1,16 +1,39 @@
 #include "mainwindow/MessagesPageUi.h"
 
+#include "app/AppState.h"
+#include "app/Options.h"
+#include "common/modCommon.h"
 #include "mainwindow/MainIconsUi.h"
+#include "mainwindow/MainWindowRules.h"
 #include "mainwindow/frmSearch.h"
+#include "messaging/MessageCenterPages.h"
 #include "messaging/MessageCycleUi.h"
+#include "messaging/MessageQueue.h"
+#include "messaging/MessageScreeningUi.h"
+#include "platform/Clock.h"
 #include "platform/FlexGrid.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "security/MessageCenterPage.h"
+#include "staff/StaffListsUi.h"
 
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTextEdit>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace brv {
+
+namespace {
+bool isGuest() { return App().User.CurrentConcierge == QLatin1String("Guest Viewer"); }
+} // namespace
 
 MessagesPage::MessagesPage(frmSearch& owner) : MainTabPage(owner, "tabPageMessages", "Messages") {
     lblLogbookMessages = label("lblLogbookMessages", "Logbook Messages:");
@@ -20,26 +43,182 @@ MessagesPage::MessagesPage(frmSearch& owner) : MainTabPage(owner, "tabPageMessag
 
     tabPageControls = new QWidget(this);
     tabPageControls->setObjectName("tabPageControls");
-    pbSendMsg = button("pbSendMsg", "Send Message", icon::SendMessage);
-    pbMessageCenter = button("pbMessageCenter", "Message Center", icon::MessageCenter);
-    pbMailAlert = button("pbMailAlert", QString(), icon::MailAlert);
+    pbSendMsg = button("pbSendMsg", "&Send Message", icon::SendMessage);
+    pbMessageCenter = button("pbMessageCenter", "Message &Center", icon::MessageCenter);
+    pbMessageCenter->setToolTip("DoubleClick to Launch Your Personal Message Center");
+    pbMailAlert = button("pbMailAlert", "Retrieve Messages", icon::MailAlert);
+    pbMailAlert->setToolTip("Click to Retrieve Your Messages Now");
     pbMsgButton0 = button("pbMsgButton(0)", "Messages", icon::MessageButton);
+    cmdSpellCheck = button("cmdSpellCheck", "Spell Check");
+    cmdSpellCheck->setToolTip("Check Spelling");
+
+    Frame2_0 = frame("Frame2(0)", "Select Message Recipient(s)");
+    lstConcierges = new QListWidget(Frame2_0);
+    lstConcierges->setObjectName("lstConcierges");
+    lstSelected = new QListWidget(Frame2_0);
+    lstSelected->setObjectName("lstSelected");
+    auto* lists = new QGridLayout(Frame2_0);
+    lists->addWidget(label("lblCaption(1)", "Available (Dbl-Click to add)"), 0, 0);
+    lists->addWidget(label("lblCaption(3)", "Recipients(s)"), 0, 1);
+    lists->addWidget(lstConcierges, 1, 0);
+    lists->addWidget(lstSelected, 1, 1);
+
+    Frame2_1 = frame("Frame2(1)", "Message Text");
+    txtMessageText = new QTextEdit(Frame2_1);
+    txtMessageText->setObjectName("txtMessageText");
+    txtMessageText->setAcceptRichText(false);
+    (new QVBoxLayout(Frame2_1))->addWidget(txtMessageText);
+
+    Frame2_2 = frame("Frame2(2)", "Send Options");
+    cmdNow = button("cmdNow", "Set as &Now");
+    chkUrgentMsg = checkBox("chkUrgentMsg", "Flag as Urgent");
+    chkWebMessage = checkBox("chkWebMessage", "Send to Message Center");
+    datepickMessages = datePicker("datepickMessages");
+    timepickMessages = new QTimeEdit(Frame2_2);
+    timepickMessages->setObjectName("timepickMessages");
+    timepickMessages->setDisplayFormat(" hh : mm : AP");
+    auto* options = new QGridLayout(Frame2_2);
+    options->addWidget(label("lblCaption(2)", "Deliver:"), 0, 0);
+    options->addWidget(datepickMessages, 0, 1);
+    options->addWidget(label("lblCaption(0)", "at:"), 1, 0);
+    options->addWidget(timepickMessages, 1, 1);
+    options->addWidget(cmdNow, 2, 0, 1, 2);
+    options->addWidget(chkUrgentMsg, 3, 0, 1, 2);
+    options->addWidget(chkWebMessage, 4, 0, 1, 2);
+    chkWebMessage->hide();
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {pbSendMsg, pbMessageCenter, pbMailAlert, pbMsgButton0, cmdSpellCheck}) buttons->addWidget(b);
+    buttons->addStretch();
     auto* controls = new QHBoxLayout(tabPageControls);
     controls->setContentsMargins(0, 0, 0, 0);
-    for (QPushButton* b : {pbSendMsg, pbMessageCenter, pbMsgButton0, pbMailAlert}) {
-        b->setParent(tabPageControls);
-        controls->addWidget(b);
-    }
-    controls->addStretch();
-    // "Retrieve Messages": the user's due messages now.
+    controls->addWidget(Frame2_0, 3);
+    controls->addWidget(Frame2_1, 4);
+    controls->addWidget(Frame2_2, 2);
+    controls->addLayout(buttons);
+
     connect(pbMailAlert, &QPushButton::clicked, this, [this] { MessageCycle::of(&form).RetrieveMessages(); });
+    connect(pbSendMsg, &QPushButton::clicked, this, &MessagesPage::pbSendMsg_Click);
+    connect(pbMessageCenter, &QPushButton::clicked, this, &MessagesPage::pbMessageCenter_Click);
+    connect(cmdNow, &QPushButton::clicked, this, &MessagesPage::cmdNow_Click);
+    connect(cmdSpellCheck, &QPushButton::clicked, this, [this] { SpellCheckRTF(txtMessageText, form.windowTitle()); });
+    connect(txtMessageText, &QTextEdit::textChanged, this, [this] { pbSendMsg->setDefault(true); });
+    connect(lstConcierges, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { moveLine(lstConcierges, lstSelected, lstConcierges->row(item)); });
+    connect(lstSelected, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { moveLine(lstSelected, lstConcierges, lstSelected->row(item)); });
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabPageControls);
+    layout->addWidget(tabPageControls, 3);
     layout->addWidget(lblLogbookMessages);
     layout->addWidget(grdSearch3, 3);
     layout->addWidget(lblStaffMessages);
     layout->addWidget(grdSearch4, 2);
+    datepickMessages->setDate(Clock::today());
+    timepickMessages->setTime(Clock::now().time());
+}
+
+void MessagesPage::moveLine(QListWidget* from, QListWidget* to, int row) {
+    if (row < 0 || row >= from->count()) return;
+    to->addItem(from->item(row)->text());
+    delete from->takeItem(row);
+}
+
+void MessagesPage::FillConcierges() { GetAllConcierges(lstConcierges, true, true, false, true); }
+
+void MessagesPage::SetMessageTimeNow() { timepickMessages->setTime(Clock::now().time()); }
+
+void MessagesPage::cmdNow_Click() {
+    datepickMessages->setDate(Clock::today());
+    SetMessageTimeNow();
+    txtMessageText->setFocus();
+}
+
+void MessagesPage::ApplyUser() {
+    const UserState& u = App().User;
+    const bool refused = isGuest() || (u.IsRestricted && GetOptionBoolean(QStringLiteral("NoMessaging")));
+    pbSendMsg->setVisible(!refused);
+}
+
+void MessagesPage::Prepare() {
+    FillConcierges();
+    SetMessageTimeNow();
+    ApplyUser();
+    chkWebMessage->setVisible(GetOptionBoolean(QStringLiteral("Whiteboard")));
+}
+
+void MessagesPage::pbSendMsg_Click() {
+    App().LastActivityTime = Clock::now();
+    if (!HoldsRight(App().User, QStringLiteral("Messages"), 1)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to send Messages."));
+        return;
+    }
+    if (lstSelected->count() == 0) {
+        Ui().msgBox(QStringLiteral("Please select the message recipient(s).  Thank you."));
+        lstConcierges->setFocus();
+        return;
+    }
+    QString text = txtMessageText->toPlainText();
+    if (text.trimmed().isEmpty()) {
+        Ui().msgBox(QStringLiteral("Please enter the text of your message.\r\nThank you."), vb::vbInformation);
+        txtMessageText->setFocus();
+        return;
+    }
+    QStringList addressees;
+    for (int i = 0; i < lstSelected->count(); ++i) addressees << lstSelected->item(i)->text();
+    const QString screened = ScreenMessageText(text, QStringLiteral("Messages"), addressees, &form);
+    if (screened != text) {
+        text = screened;
+        txtMessageText->setPlainText(text);
+    }
+    const QString date = vb::dateText(datepickMessages->date());
+    QString stamp = date + u' ' + vb::timeText(timepickMessages->time());
+    for (const QString& to : addressees) {
+        const QueueResult r = InsertTheMessage(text, to, stamp, chkUrgentMsg->isChecked());
+        if (r.error == 0) stamp = r.dueTime;
+    }
+    lstSelected->clear();
+    chkUrgentMsg->setChecked(false);
+    FillConcierges();
+    if (!chkWebMessage->isHidden() && chkWebMessage->isChecked()) {
+        const QString page = App().DatabaseFolder + QStringLiteral("WebPages/Messages.htm");
+        const PageWriteResult r = PostMessageRow(page, {date, App().User.CurrentConcierge, text.trimmed()});
+        if (r.outcome != PageWrite::Done) {
+            Ui().msgBox(QStringLiteral("The message was sent, but it could not be put on the Concierge Message "
+                                       "Center (") +
+                            r.error + QStringLiteral(")."),
+                        vb::vbExclamation);
+            return;
+        }
+        if (r.length > kSharedPageWarnLength)
+            Ui().msgBox(QStringLiteral("ATTENTION:  The first page of the Concierge Message Center is approaching its "
+                                       "maximum length.  Please edit the Concierge Message Center (NOT your Personal "
+                                       "Message Center) to reduce the size of the first page.  Thank you."),
+                        vb::vbExclamation);
+    }
+    chkWebMessage->setChecked(false);
+    SetMessageTimeNow();
+    txtMessageText->clear();
+    txtMessageText->setFocus();
+}
+
+void MessagesPage::pbMessageCenter_Click() {
+    App().LastActivityTime = Clock::now();
+    if (!HoldsRight(App().User, QStringLiteral("Messages"), 1)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to use any Messaging Tab Features."));
+        return;
+    }
+    if (isGuest()) return;
+    const QString path = PersonalMessagePagePath(App().User.CurrentInitials);
+    try {
+        if (path.isEmpty()) throw std::runtime_error("initials");
+        CreatePersonalMessagePage(App().User.CurrentInitials, App().User.CurrentConcierge);
+    } catch (const std::exception&) {
+        Ui().msgBox(QStringLiteral("Your Personal Message Center could not be made in the shared folder."),
+                    vb::vbExclamation);
+        return;
+    }
+    Ui().openWithDesktop(path);
 }
 
 } // namespace brv

@@ -1,7 +1,11 @@
 // The Messages tab: the logbook messages and the staff messages presented to the user, and
-// the buttons of the message center.
+// the composer of staff messages with its buttons of the message center.
 #pragma once
 #include "mainwindow/MainTabPageUi.h"
+
+class QListWidget;
+class QTextEdit;
+class QTimeEdit;
 
 namespace brv {
 
@@ -14,11 +18,36 @@ public:
     FlexGrid* grdSearch3;      // messages about logbook entries
     QLabel* lblStaffMessages;
     FlexGrid* grdSearch4;      // plain staff messages
-    QWidget* tabPageControls;  // the message buttons
+    QWidget* tabPageControls;  // the composer and the message buttons
     QPushButton* pbSendMsg;
     QPushButton* pbMessageCenter;
     QPushButton* pbMailAlert;
     QPushButton* pbMsgButton0;
+    QPushButton* cmdSpellCheck;
+    QGroupBox* Frame2_0;       // "Select Message Recipient(s)"
+    QGroupBox* Frame2_1;       // "Message Text"
+    QGroupBox* Frame2_2;       // "Send Options"
+    QListWidget* lstConcierges;
+    QListWidget* lstSelected;
+    QTextEdit* txtMessageText;
+    QPushButton* cmdNow;
+    QCheckBox* chkUrgentMsg;
+    QCheckBox* chkWebMessage;  // also to the shared message-center page
+    QDateEdit* datepickMessages;
+    QTimeEdit* timepickMessages;
+
+    // Fills the addressees, sets the time to now and offers sending to who may send.
+    void Prepare() override;
+    void ApplyUser() override;
+
+    void pbSendMsg_Click();
+    void pbMessageCenter_Click();
+    void cmdNow_Click();
+    void SetMessageTimeNow();
+    void FillConcierges();
+
+private:
+    void moveLine(QListWidget* from, QListWidget* to, int row);
 };
 
 } // namespace brv

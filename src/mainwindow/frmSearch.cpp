@@ -22,6 +22,7 @@
 #include "mainwindow/ProfilesPageUi.h"
 #include "mainwindow/SkinsUi.h"
 #include "messaging/MessageCycleUi.h"
+#include "messaging/Whiteboard.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/FlexGrid.h"
@@ -453,6 +454,7 @@ void frmSearch::Form_Load() {
         const bool whiteboard = GetOptionBoolean("Whiteboard");
         setCommandAvailable(cmd::MessageCenter, whiteboard);
         setCommandAvailable(cmd::Whiteboard, !whiteboard);
+        tabPageAdministration->ApplyWhiteboardOption();
 
         step = 19;
         tabPageProfiles->pbImport->setVisible(GetOptionBoolean("ImportP") || GetOptionBoolean("XKDRProperty"));
@@ -987,6 +989,7 @@ void frmSearch::ShowWebPages() {
 }
 
 void frmSearch::ShowMessageCenter() {
+    const QDateTime start = Clock::now();
     stampActivity();
     if (!HoldsRight(App().User, "Globals", 3)) {
         Ui().msgBox(QStringLiteral("You are not authorized to view the Whiteboard/Message Center."));
@@ -996,6 +999,11 @@ void frmSearch::ShowMessageCenter() {
         OpenDocument(App().DatabaseFolder + QStringLiteral("WebPages/Messages.htm"));
     else
         Launcher::showModal(QStringLiteral("frmNewsNote"), {this, {}});
+    // Who looked, and how long: the view log of the whiteboard's usage page.
+    const QString who = App().User.CurrentConcierge;
+    if (who.compare(QLatin1String("Guest Viewer"), Qt::CaseInsensitive) != 0 &&
+        who.compare(QLatin1String("Support Profile"), Qt::CaseInsensitive) != 0)
+        UpdateWhiteBoardCheck(who, qint32(start.secsTo(Clock::now())), Clock::today());
     stampActivity();
 }
 

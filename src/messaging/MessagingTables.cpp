@@ -21,7 +21,24 @@ TableSet MessagingTables() {
     TableDef text{"MsgText",
                   {Identity("MsgTextID"), Int("TimerID"), Int("Sequence"), Text("MsgText", 255, "''")},
                   {Index({"TimerID", "Sequence"})}};
-    return {"messaging", {timer, text}, {}};
+    // The whiteboard: lines 1 to 30, made with the database and only ever rewritten. The colour
+    // is a colour number (red + 256 green + 65536 blue) as text; Null colour and bold leave the
+    // line in the grid's own look.
+    TableDef news{"NewsBook",
+                  {Int("NewsBookID"), Memo("NewsItem"), Text("DisplayColor", 10), Bool("FontBold", QString())},
+                  {Unique({"NewsBookID"})}};
+    // Dated status messages of a contact ("C") or a logbook category ("L"): from a day through
+    // a day ("9999/12/31" open-ended), on the weekdays named ("SunMon..."), dates "yyyy/mm/dd".
+    TableDef tickler{"TicklerNotes",
+                     {Identity("TicklerID"), Int("FromID"), Text("FromType", 1), Text("StartingDate", 10),
+                      Text("ThroughDate", 10), Text("TDayOfWeek", 21), Text("TMessage", 250)},
+                     {Index({"FromType", "FromID"}), Index({"ThroughDate"})}};
+    auto seed = [](Connection& c, Completion&) {
+        for (int line = 1; line <= 30; ++line)
+            if (!c.scalar(QStringLiteral("SELECT NewsBookID FROM NewsBook WHERE NewsBookID = ?"), {line}).isValid())
+                c.execute(QStringLiteral("INSERT INTO NewsBook (NewsBookID, NewsItem) VALUES (?, ' ')"), {line});
+    };
+    return {"messaging", {timer, text, news, tickler}, seed};
 }
 
 } // namespace brv

@@ -1,5 +1,8 @@
 #include "messaging/frmPresentMsg.h"
 
+#include "messaging/MessageCenterPages.h"
+#include "security/MessageCenterPage.h"
+
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "common/LogbookOpenRequest.h"
@@ -313,6 +316,7 @@ void frmPresentMsg::fillHeader(const StoredMessage& message) {
 
 void frmPresentMsg::FillPlain(const StoredMessage& message, bool red) {
     m_plain = true;
+    m_copiedToPage = false;
     fillHeader(message);
     imgLogbook->hide();
     lblDateTime->setText(message.dueTime);
@@ -383,6 +387,7 @@ void frmPresentMsg::Form_Activate() {
     cmdReply->setHidden(sender.left(12) == QLatin1String("Quick Viewer"));
     imgPrint->setHidden(!printOffered());
     imgLogbook->setHidden(m_plain || !Launcher::has(QStringLiteral("frmLogbook")));
+    imgMyMessages->setHidden(!m_plain || m_copiedToPage || App().User.CurrentInitials.isEmpty());
 }
 
 void frmPresentMsg::showEvent(QShowEvent* event) {
@@ -563,6 +568,29 @@ void frmPresentMsg::reject() {
     if (mayClose()) QDialog::reject();
 }
 
+void frmPresentMsg::imgMyMessages_DblClick() {
+    App().LastActivityTime = Clock::now();
+    if (!m_plain) return;
+    const QString page = PersonalMessagePagePath(App().User.CurrentInitials);
+    const PageWriteResult r =
+        page.isEmpty() ? PageWriteResult{PageWrite::Failed, QStringLiteral("no page for these initials"), 0}
+                       : PostMessageRow(page, {lblDateTime->text(), lblSender->text(), txtNote->toPlainText().trimmed()},
+                                        QStringLiteral("Personal Message Center for ") + App().User.CurrentConcierge);
+    if (r.outcome != PageWrite::Done) {
+        Ui().msgBox(QStringLiteral("The message could not be put on your Personal Message Center (") + r.error +
+                        QStringLiteral(")."),
+                    vb::vbExclamation);
+        return;
+    }
+    if (r.length > kPersonalPageWarnLength)
+        Ui().msgBox(QStringLiteral("ATTENTION:  The first page of your Personal Message Center is approaching its "
+                                   "maximum length.  Please edit your Personal Message Center to reduce the size of "
+                                   "the first page.  Thank you."),
+                    vb::vbExclamation);
+    m_copiedToPage = true;
+    imgMyMessages->hide();
+}
+
 bool frmPresentMsg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == imgLogbook) {
@@ -571,6 +599,10 @@ bool frmPresentMsg::eventFilter(QObject* watched, QEvent* event) {
         }
         if (watched == imgPrint) {
             imgPrint_DblClick();
+            return true;
+        }
+        if (watched == imgMyMessages) {
+            imgMyMessages_DblClick();
             return true;
         }
     } else if (event->type() == QEvent::FocusIn && watched == txtSelect0) {

@@ -97,6 +97,8 @@ public:
     void chkStopMessenger_Click();
     void imgLogbook_DblClick();
     void imgPrint_DblClick();
+    // Copies the plain message on screen to the user's personal message-center page, once.
+    void imgMyMessages_DblClick();
     void picDropDown0_Click();
     // Up and Page Up one day later, Down and Page Down one earlier, while the box holds a date.
     bool txtSelect0_KeyDown(int key);
@@ -121,6 +123,7 @@ private:
 
     StoredMessage m_message;
     bool m_plain = true;
+    bool m_copiedToPage = false;  // the message went to the personal page
     Disposition m_disposition = Disposition::None;
     bool m_deferred = false;
     bool m_fillingCombos = false;

@@ -222,6 +222,7 @@ TEST_F(MainWindowCommands, LooksSizesAndLanguage) {
 TEST_F(MainWindowCommands, NothingIsOfferedWhoseWindowIsNotRegistered) {
     putSetting("QueryMasterUsers", "PAT");
     Launcher::remove("frmPrintObj"); // as if the print windows were not built
+    Launcher::remove("frmNewsNote");  // nor the whiteboard
     frmSearch& w = loggedOn(Kind::Admin);
     const int needingWindows[] = {cmd::Export,      cmd::PrintMenu,  cmd::PrintBar,
                                   cmd::QuickViewer, cmd::QueryMaster, cmd::Whiteboard};

@@ -187,6 +187,7 @@ TEST_F(MainWindowTabs, TheLogbookTabRefillsItsFiltersKeepingTheChoices) {
 }
 
 TEST_F(MainWindowTabs, TheOthersTabShowsTheAddOnsByOptionAndByWindow) {
+    Launcher::remove("frmEditMsgCtr");  // as if the message-center editor were not built
     frmSearch& w = load();
     logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
     OthersPage& pad = *w.tabPageOthers;

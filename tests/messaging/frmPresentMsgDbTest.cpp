@@ -4,7 +4,9 @@
 #include "MessagingFixture.h"
 #include "common/LogbookOpenRequest.h"
 #include "common/frmCalendar.h"
+#include "messaging/MessageCenterPages.h"
 #include "messaging/frmPresentMsg.h"
+#include "security/MessageCenterPage.h"
 #include "platform/Launcher.h"
 #include "printing/PrintWindowUi.h"
 
@@ -225,4 +227,22 @@ TEST_F(MessengerTest, TheEntryOpensThroughTheLauncherAndThePrintoutWhenRegistere
     EXPECT_EQ(App().Print.ReportName, "PrintMessage");
     EXPECT_EQ(App().Print.ReportCaption, "Message");
     EXPECT_EQ(App().Print.PrintSourceForm, &dlg);
+}
+
+TEST_F(MessengerTest, PersonalPageIconCopiesAPlainMessageOnce) {
+    App().DatabaseFolder = home.path() + "/Shared/";
+    App().User.CurrentInitials = "AO";
+    frmPresentMsg dlg;
+    StoredMessage m = plain();
+    m.text = "  <b>Bold</b> & plain  ";
+    dlg.FillPlain(m, false);
+    EXPECT_FALSE(dlg.imgMyMessages->isHidden());
+    dlg.imgMyMessages_DblClick();
+    EXPECT_TRUE(dlg.imgMyMessages->isHidden());
+    const PageListing l = ListMessagePages(PersonalMessagePagePath("AO"));
+    ASSERT_EQ(l.rows.size(), 1u);
+    EXPECT_EQ(l.rows[0].text, "<b>Bold</b> & plain");
+    EXPECT_EQ(l.rows[0].sender, "Bob Kent  (2 Group)");
+    EXPECT_EQ(l.rows[0].date, "2026/12/13 09:00");
+    EXPECT_TRUE(ui->messages.empty());
 }

@@ -1,0 +1,6 @@
+// Registers the messaging windows with the launcher.
+#pragma once
+
+namespace brv {
+void InstallMessaging();
+}

@@ -1,0 +1,68 @@
+// The message-center pages: static HTML pages in the shared folder's "WebPages" that staff
+// open in a browser, the shared "Messages.htm" and one personal page per user, each a set of
+// numbered continuation pages. Messages are table rows, newest first, right after a marker.
+// Cell values are HTML-escaped when written and unescaped when listed, so no message puts
+// markup into a page. A set is changed only under its lock file, each page replaced whole.
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace brv {
+
+// The editor starts a new page once the cell lines of a page exceed this many characters.
+constexpr int kPageSplitLength = 48000;
+// The first page is longer than this after a copy from the messenger, after a send to the
+// shared page: the user is asked to edit it.
+constexpr int kPersonalPageWarnLength = 53000;
+constexpr int kSharedPageWarnLength = 59000;
+
+// One message row: date and time, sender, text; a row of two cells has no sender. The fourth
+// and fifth cells of an older page are listed, not written back.
+struct PageRow {
+    QString date, sender, text, cell4, cell5;
+};
+
+QString EscapeCell(const QString& value);
+QString UnescapeCell(const QString& value);
+// A row's five lines, each ended by CR LF, the values escaped.
+QString PageRowText(const PageRow& row);
+
+// A page file as text: UTF-8, or Windows-1252 when it is not valid UTF-8. False when unreadable.
+bool ReadPageFile(const QString& path, QString& text);
+
+// The pages of the set whose first page is the path ("X.htm" and "X1.htm", "X2.htm" ... in
+// page order) that exist; never another set's page whose name merely begins the same way.
+QStringList PageSetFiles(const QString& firstPagePath);
+
+struct PageListing {
+    QStringList files;
+    QString head;                 // the first page up to its marker line
+    std::vector<PageRow> rows;
+    bool firstHasRows = false;
+    long errorNumber = 0;         // a file without the marker, a row of more than five cells,
+    QString errorText;            // an unreadable file: the listing stops there
+    QByteArray stamp;             // what the set held when it was listed
+};
+PageListing ListMessagePages(const QString& firstPagePath);
+
+// The texts of the pages a save writes for these rows, first page first.
+QStringList ComposePages(const QString& firstPagePath, const QString& head, const std::vector<PageRow>& rows);
+
+enum class PageWrite { Done, ChangedMeanwhile, Failed };
+struct PageWriteResult {
+    PageWrite outcome = PageWrite::Done;
+    QString error;       // what failed
+    qint64 length = 0;   // the first page's length after a post
+};
+
+// Writes the set back: refused when its pages are no longer what was listed (stamp); each page
+// replaced whole, surplus continuation pages removed last. A failure keeps the old pages.
+PageWriteResult SaveMessagePages(const QString& firstPagePath, const QString& head, const std::vector<PageRow>& rows,
+                                 const QByteArray& listedStamp);
+// Puts a row right after the marker of the page (newest first). A missing page is made from
+// the template headed by `heading` when one is given, else the post fails.
+PageWriteResult PostMessageRow(const QString& pagePath, const PageRow& row, const QString& heading = {});
+
+} // namespace brv

@@ -1,0 +1,153 @@
+#include "messaging/MessageLists.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "messaging/MessageQueue.h"
+#include "platform/Vb.h"
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+
+QString orderBy(const QString& sortKey) {
+    return sortKey == QLatin1String("Date") ? QStringLiteral(" ORDER BY MsgDateTime, ConciergeName, TimerID")
+                                            : QStringLiteral(" ORDER BY ConciergeName, MsgDateTime, TimerID");
+}
+
+void addReadCondition(db::Where& w, bool read) {
+    w.add(read ? QStringLiteral("LogbookID = -1") : QStringLiteral("LogbookID <> -1"));
+}
+
+// The sender and the copies the sender's group sendings made; never another sender whose
+// name merely begins with it.
+void addSender(db::Where& w, const QString& name) {
+    w.add(QStringLiteral("(SentFrom = ? OR SentFrom = ?)"), {name, name + kGroupMark});
+}
+
+std::vector<MessageListRow> list(const QString& procedure, const db::Where& where, const QString& sortKey) {
+    std::vector<MessageListRow> rows;
+    try {
+        db::Connection& c = RequireMainConnection();
+        const auto found = c.select(QStringLiteral("SELECT TimerID, MsgDateTime, ConciergeName, SentFrom, LogbookID "
+                                                   "FROM MsgTimer") +
+                                        where.clause() + orderBy(sortKey),
+                                    where.params());
+        for (const auto& r : found) {
+            MessageListRow row;
+            row.timerId = r.int32(QStringLiteral("TimerID"));
+            row.dueTime = r.text(QStringLiteral("MsgDateTime"));
+            row.addressee = r.text(QStringLiteral("ConciergeName"));
+            row.sentFrom = r.text(QStringLiteral("SentFrom"));
+            const qint32 link = r.int32(QStringLiteral("LogbookID"));
+            row.text = MessageDisplayText(link, link > 0 ? QString() : ReadMsgText(c, row.timerId));
+            rows.push_back(row);
+        }
+    } catch (const std::exception& e) {
+        ShowModuleError(procedure, kModule, asProcError(e));
+    }
+    return rows;
+}
+
+} // namespace
+
+QString MessageDisplayText(qint32 logbookId, const QString& text) {
+    if (logbookId > 0) return kRefersToEntry + QString::number(logbookId);
+    if (!text.trimmed().isEmpty()) return text;
+    return logbookId == -1 ? kWasLogbookMessage : kNoMessageRecorded;
+}
+
+std::vector<MessageListRow> GetMessagesAll(const QString& sortKey, bool read) {
+    db::Where w(db::Engine::SQLite);
+    addReadCondition(w, read);
+    return list(QStringLiteral("GetMessagesAll"), w, sortKey);
+}
+
+std::vector<MessageListRow> GetMessagesBy(const QString& sortKey, bool read, qint16 which, const QString& name) {
+    db::Where w(db::Engine::SQLite);
+    if (which == 1)
+        w.equals(QStringLiteral("ConciergeName"), name);
+    else
+        addSender(w, name);
+    addReadCondition(w, read);
+    return list(QStringLiteral("GetMessagesBy"), w, sortKey);
+}
+
+std::vector<MessageListRow> GetMessagesByDate(const QString& sortKey, bool read, const QDate& before) {
+    db::Where w(db::Engine::SQLite);
+    w.add(QStringLiteral("MsgDateTime < ?"), {vb::dateText(before)});
+    addReadCondition(w, read);
+    return list(QStringLiteral("GetMessagesByDate"), w, sortKey);
+}
+
+QStringList GetMessagesNames(const QString& which) {
+    QStringList names;
+    try {
+        db::Connection& c = RequireMainConnection();
+        const bool to = which == QLatin1String("NameTo");
+        const QString column = to ? QStringLiteral("ConciergeName") : QStringLiteral("SentFrom");
+        const auto rows = c.select(QStringLiteral("SELECT DISTINCT %1 AS Name FROM MsgTimer WHERE LogbookID <> -1 "
+                                                  "ORDER BY %1")
+                                       .arg(column));
+        for (const auto& r : rows) {
+            QString name = r.text(QStringLiteral("Name"));
+            if (!to && name.endsWith(kGroupMark)) name.chop(kGroupMark.size());
+            if (!names.isEmpty() && names.last().compare(name, Qt::CaseInsensitive) == 0) continue;
+            if (!names.contains(name, Qt::CaseInsensitive)) names << name;
+        }
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetMessagesNames"), kModule, asProcError(e));
+    }
+    return names;
+}
+
+long DeleteMessages(const QString& mode, const QString& value, bool read) {
+    db::Where w(db::Engine::SQLite);
+    if (mode == QLatin1String("Date")) {
+        w.add(QStringLiteral("MsgDateTime < ?"), {value});
+        addReadCondition(w, read);
+    } else if (mode == QLatin1String("NameTo")) {
+        w.equals(QStringLiteral("ConciergeName"), value);
+        addReadCondition(w, read);
+    } else if (mode == QLatin1String("NameBy")) {
+        addSender(w, value);
+        addReadCondition(w, read);
+    } else if (mode == QLatin1String("InactiveStaff")) {
+        w.equals(QStringLiteral("ConciergeName"), value);
+    } else if (mode == QLatin1String("All")) {
+        w.add(QStringLiteral("LogbookID = -1"));
+    } else {
+        return 0;
+    }
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            c.execute(QStringLiteral("DELETE FROM MsgText WHERE TimerID IN (SELECT TimerID FROM MsgTimer") + w.clause() +
+                          QStringLiteral(")"),
+                      w.params());
+            c.execute(QStringLiteral("DELETE FROM MsgTimer") + w.clause(), w.params());
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        const long n = asProcError(e).number();
+        return n == 0 ? -1 : n;
+    }
+}
+
+void PurgeMessages(const QDate& archiveDate) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            c.execute(QStringLiteral("DELETE FROM MsgText WHERE TimerID IN (SELECT TimerID FROM MsgTimer WHERE LogbookID = -1)"));
+            c.execute(QStringLiteral("DELETE FROM MsgTimer WHERE LogbookID = -1"));
+        });
+        // The day notes are the quick viewer's, purged with the messages once their table is there.
+        if (archiveDate.isValid() && c.tableExists(QStringLiteral("DayNotes")))
+            c.execute(QStringLiteral("DELETE FROM DayNotes WHERE NoteDate < ?"), {vb::dateText(archiveDate)});
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("PurgeMessages"), kModule, asProcError(e));
+    }
+}
+
+} // namespace brv

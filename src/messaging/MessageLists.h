@@ -1,0 +1,53 @@
+// The stored staff messages as the message manager lists them, and their removal: in bulk by
+// due date, addressee or sender, all of an inactive member, every read one, and the purge the
+// logbook archive runs first.
+#pragma once
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace brv {
+
+// The text a listed message about a logbook entry shows before the entry's ID.
+inline const QString kRefersToEntry = QStringLiteral("Refers to Logbook Entry #: ");
+inline const QString kWasLogbookMessage = QStringLiteral("Was a Logbook Message.");
+inline const QString kNoMessageRecorded = QStringLiteral("No Message Recorded.");
+
+// One listed message: due time, addressee, the text shown, its ID and its sender (with the
+// group mark of a copy).
+struct MessageListRow {
+    QString dueTime, addressee, text;
+    qint32 timerId = 0;
+    QString sentFrom;
+};
+
+// The text shown for a message: its entry for a message about a logbook entry, else its text,
+// else what it was.
+QString MessageDisplayText(qint32 logbookId, const QString& text);
+
+// "Date" orders by due time, then addressee; any other key by addressee, then due time. Read
+// lists read messages, else the unread ones (plain and about an entry alike). A failure shows
+// the module box and gives the rows read so far.
+std::vector<MessageListRow> GetMessagesAll(const QString& sortKey, bool read);
+// which 1: sent to the name; any other value: sent by the name, its own messages and the
+// copies of its messages to a group or to every user.
+std::vector<MessageListRow> GetMessagesBy(const QString& sortKey, bool read, qint16 which, const QString& name);
+// Due before the start of the day.
+std::vector<MessageListRow> GetMessagesByDate(const QString& sortKey, bool read, const QDate& before);
+// The names of unread messages: "NameTo" the addressees, any other value the senders without
+// the group mark, each once.
+QStringList GetMessagesNames(const QString& which);
+
+// Deletes messages with their text, all in one transaction: "Date" (value "yyyy/mm/dd", due
+// before that day), "NameTo" (addressee), "NameBy" (sender, its group copies included),
+// "InactiveStaff" (addressee, read and unread), "All" (every read message). The first three
+// keep to read or unread messages. Any other mode deletes nothing. 0, or the error number
+// (nothing deleted); no box.
+long DeleteMessages(const QString& mode, const QString& value, bool read);
+
+// Deletes every read message with its text and the day notes dated before the archive date.
+// A failure shows the module box; what was done stays (each step is whole).
+void PurgeMessages(const QDate& archiveDate);
+
+} // namespace brv

@@ -1,0 +1,33 @@
+#include "messaging/MessageScreeningUi.h"
+
+#include "app/AppState.h"
+#include "security/CardScreening.h"
+#include "security/SecurityLog.h"
+#include "security/frmCCQuery.h"
+#include "security/modCommonCards.h"
+#include "platform/UiService.h"
+
+namespace brv {
+
+QString ScreenMessageText(const QString& text, const QString& windowKind, const QStringList& addressees,
+                          QWidget* owner) {
+    if (!App().Options.CardProtectionOn || text.size() < 15) return text;
+    QString scanned = text;
+    if (!CheckForCCNumber(scanned, false) || !CreditCardInString(text)) return text;
+    const QString first = addressees.value(0);
+    QString sent = text;
+    QString action;
+    if (AskCCQuery(QStringLiteral("Message"), windowKind, text, owner) == vb::vbYes) {
+        sent = CreditCardISM(text, true);
+        action = QStringLiteral(" Prevented a possible credit card number from being sent as a 'Message' to '") + first +
+                 u'\'';
+    } else {
+        InsertSuspcious(first + (addressees.size() > 1 ? QStringLiteral(" et. al.") : QString()), windowKind,
+                        QStringLiteral("Message"), text);
+        action = QStringLiteral(" Allowed a possible credit card number to be sent as a 'Message' for '") + first + u'\'';
+    }
+    WriteSecurityLog(SecurityLogLine(App().User.CurrentConcierge, action));
+    return sent;
+}
+
+} // namespace brv

@@ -1,0 +1,347 @@
+#include "messaging/frmTickler.h"
+
+#include "app/AppState.h"
+#include "common/frmCalendar.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brv {
+
+namespace {
+const char* const kSamples[] = {"~~~ is CLOSED this date.", "~~~ is CLOSED for Renovations.",
+                                "~~~ is CLOSED this date for a Private Party.", "~~~ is CLOSED for the Season.", "~~~ ",
+                                "~~~ X"};
+const char* const kDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+} // namespace
+
+frmTickler::frmTickler(const QString& ownerKey, const QString& ownerName, QWidget* parent)
+    : QDialog(parent), m_owner(TicklerOwner::fromKey(ownerKey)), m_name(ownerName) {
+    setObjectName("frmTickler");
+    setWindowTitle("Maintain Dated Status Messages");
+    lblTicklerID = new QLabel("0", this);
+    lblTicklerID->setObjectName("lblTicklerID");
+    lblTicklerID->hide();
+    lblWorkSchedule = new QLabel("0000000", this);
+    lblWorkSchedule->setObjectName("lblWorkSchedule");
+    lblWorkSchedule->hide();
+    lblOwner = new QLabel(this);
+    lblOwner->setObjectName("lblOwner");
+    lblOwner->setText((m_owner.type == 'L' ? QStringLiteral("Logbook Category - ") : QStringLiteral("Contact Named - ")) +
+                      m_name);
+    chkSelect = new QCheckBox("Select Day(s) of the Week", this);
+    chkSelect->setObjectName("chkSelect");
+    fraDoW = new QGroupBox(this);
+    fraDoW->setObjectName("fraDoW");
+    auto* days = new QHBoxLayout(fraDoW);
+    const char* const letters[] = {"S", "M", "T", "W", "T", "F", "S"};
+    for (int i = 0; i < 7; ++i) {
+        auto* box = new QCheckBox(letters[i], fraDoW);
+        box->setObjectName(QStringLiteral("chkWorkSchedule(%1)").arg(i));
+        chkWorkSchedule[size_t(i)] = box;
+        days->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
+            QString mask = lblWorkSchedule->text();
+            mask[i] = on ? '1' : '0';
+            lblWorkSchedule->setText(mask);
+            cmdSave->setDefault(true);
+        });
+    }
+    imgClear = new QToolButton(fraDoW);
+    imgClear->setObjectName("imgClear");
+    imgClear->setText("X");
+    imgClear->setToolTip("Clear the days");
+    days->addWidget(imgClear);
+    connect(imgClear, &QToolButton::clicked, this, [this] {
+        for (QCheckBox* b : chkWorkSchedule) b->setChecked(false);
+    });
+    fraDoW->hide();
+    connect(chkSelect, &QCheckBox::toggled, fraDoW, &QWidget::setVisible);
+    auto* fraFrame = new QGroupBox("Select Effective Date(s)", this);
+    fraFrame->setObjectName("fraFrame");
+    auto* dates = new QGridLayout(fraFrame);
+    for (int i = 0; i < 2; ++i) {
+        txtSelect[size_t(i)] = new QLineEdit(fraFrame);
+        txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect(%1)").arg(i));
+        txtSelect[size_t(i)]->installEventFilter(this);
+        picDropDown[size_t(i)] = new QToolButton(fraFrame);
+        picDropDown[size_t(i)]->setObjectName(QStringLiteral("picDropDown(%1)").arg(i));
+        picDropDown[size_t(i)]->setArrowType(Qt::DownArrow);
+        connect(picDropDown[size_t(i)], &QToolButton::clicked, this, [this, i] { picDropDown_Click(i); });
+    }
+    dates->addWidget(new QLabel("Starting Date:", fraFrame), 0, 0);
+    dates->addWidget(txtSelect[0], 0, 1);
+    dates->addWidget(picDropDown[0], 0, 2);
+    dates->addWidget(new QLabel("Through", fraFrame), 0, 3);
+    dates->addWidget(txtSelect[1], 0, 4);
+    dates->addWidget(picDropDown[1], 0, 5);
+    dates->addWidget(new QLabel("Note:  Leave Through Date Blank for Perpetual Message", fraFrame), 1, 0, 1, 6);
+    txtTMessage = new QPlainTextEdit(this);
+    txtTMessage->setObjectName("txtTMessage");
+    txtTMessage->setMaximumHeight(60);
+    lblCounter = new QLabel("250", this);
+    lblCounter->setObjectName("lblCounter");
+    connect(txtTMessage, &QPlainTextEdit::textChanged, this, [this] {
+        // At most 250 characters.
+        const QString t = txtTMessage->toPlainText();
+        if (t.size() > 250) txtTMessage->setPlainText(t.left(250));
+        lblCounter->setText(QString::number(250 - txtTMessage->toPlainText().size()));
+        cmdSave->setDefault(true);
+    });
+    auto* samples = new QGridLayout;
+    for (int i = 0; i < 6; ++i) {
+        auto* s = new QPlainTextEdit(this);
+        s->setObjectName(QStringLiteral("txtSample(%1)").arg(i));
+        s->setReadOnly(true);
+        s->setMaximumHeight(44);
+        s->viewport()->installEventFilter(this);
+        txtSample[size_t(i)] = s;
+        samples->addWidget(s, i / 2, i % 2);
+    }
+    txtTemplate = new QPlainTextEdit("~~~ X\n", this);
+    txtTemplate->setObjectName("txtTemplate");
+    txtTemplate->setMaximumHeight(44);
+    grdTickler = new FlexGrid(this);
+    grdTickler->setObjectName("grdTickler");
+    const char* const buttons[][2] = {{"cmdSave", "Save"}, {"cmdDelete", "Delete"}, {"cmdClear", "Clear"},
+                                      {"cmdClose", "Close"}, {"cmdSaveT", "Save Template Message"}};
+    std::array<QPushButton*, 5> made{};
+    for (int i = 0; i < 5; ++i) {
+        made[size_t(i)] = new QPushButton(buttons[i][1], this);
+        made[size_t(i)]->setObjectName(buttons[i][0]);
+    }
+    cmdSave = made[0];
+    cmdDelete = made[1];
+    cmdClear = made[2];
+    cmdClose = made[3];
+    cmdSaveT = made[4];
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Post Status Message When Creating Logbook Entries for the", this));
+    layout->addWidget(lblOwner);
+    auto* top = new QHBoxLayout;
+    top->addWidget(fraFrame, 1);
+    auto* dow = new QVBoxLayout;
+    dow->addWidget(chkSelect);
+    dow->addWidget(fraDoW);
+    top->addLayout(dow);
+    layout->addLayout(top);
+    auto* msgHead = new QHBoxLayout;
+    msgHead->addWidget(new QLabel("Message Text to Display:", this));
+    msgHead->addStretch();
+    msgHead->addWidget(lblCounter);
+    layout->addLayout(msgHead);
+    layout->addWidget(txtTMessage);
+    layout->addWidget(new QLabel("Sample messages - double-click to use for your message text:", this));
+    layout->addLayout(samples);
+    layout->addWidget(new QLabel("Define your own template to be used with All entries:", this));
+    auto* tmpl = new QHBoxLayout;
+    tmpl->addWidget(txtTemplate, 1);
+    tmpl->addWidget(cmdSaveT);
+    layout->addLayout(tmpl);
+    layout->addWidget(new QLabel("The ~~~ will be replaced by the Contact or Category", this));
+    layout->addWidget(grdTickler, 1);
+    auto* row = new QHBoxLayout;
+    auto* note = new QLabel("Please Note:  All Messages with a Through Date prior to Today's Date will be  deleted "
+                            "automatically when the first person launches The Brevane today.  There is no further "
+                            "maintenance required for these messages.",
+                            this);
+    note->setWordWrap(true);
+    row->addWidget(note, 1);
+    for (QPushButton* b : {cmdSave, cmdDelete, cmdClear, cmdClose}) row->addWidget(b);
+    layout->addLayout(row);
+    resize(760, 680);
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmTickler::cmdSave_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmTickler::cmdDelete_Click);
+    connect(cmdClear, &QPushButton::clicked, this, [this] {
+        App().LastActivityTime = Clock::now();
+        ClearTickler();
+    });
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        App().LastActivityTime = Clock::now();
+        accept();
+    });
+    connect(cmdSaveT, &QPushButton::clicked, this, &frmTickler::cmdSaveT_Click);
+    connect(grdTickler, &FlexGrid::doubleClicked, this, [this] { grdTickler_DblClick(grdTickler->mouseRow()); });
+
+    const QString stored = TicklerTemplate();
+    txtSample[5]->hide();
+    if (!stored.isEmpty()) {
+        if (stored == QLatin1String("~~~")) {
+            txtTemplate->setPlainText(QStringLiteral("~~~ X"));
+        } else {
+            txtSample[5]->setPlainText(named(stored));
+            txtSample[5]->show();
+            txtTemplate->setPlainText(stored);
+        }
+    }
+    for (int i = 0; i < 5; ++i) txtSample[size_t(i)]->setPlainText(named(QString::fromLatin1(kSamples[i])));
+    InitTicklerGrid();
+    fillList();
+}
+
+QString frmTickler::named(QString text) const { return text.replace(QStringLiteral("~~~"), m_name); }
+
+void frmTickler::InitTicklerGrid() {
+    grdTickler->setCols(6);
+    grdTickler->setRows(1);
+    const struct { const char* header; int width; } cols[] = {
+        {"Starting Date", 1200}, {"Through Date", 1200}, {"Days of Week", 1500}, {"Message", 7020}, {"", 240}, {"", 0}};
+    for (int c = 0; c < 6; ++c) {
+        grdTickler->setTextMatrix(0, c, cols[c].header);
+        grdTickler->setColWidth(c, cols[c].width);
+        grdTickler->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void frmTickler::fillList() {
+    grdTickler->setRows(1);
+    for (const TicklerRow& r : GetTicklers(m_owner))
+        grdTickler->addItem(r.startingDate + u'\t' + r.throughDate + u'\t' + r.days + u'\t' + r.message + QStringLiteral("\t\t") +
+                            QString::number(r.id));
+}
+
+void frmTickler::ClearTickler() {
+    lblTicklerID->setText(QStringLiteral("0"));
+    txtTMessage->clear();
+    txtSelect[0]->clear();
+    txtSelect[1]->clear();
+    chkSelect->setChecked(false);
+    for (QCheckBox* b : chkWorkSchedule) b->setChecked(false);
+}
+
+void frmTickler::cmdSave_Click() {
+    const QDate start = ReadDateText(txtSelect[0]->text().trimmed());
+    if (!start.isValid()) {
+        Ui().msgBox(QStringLiteral("Please enter a valid Starting Date for this Message.  Thank you."));
+        txtSelect[0]->setFocus();
+        return;
+    }
+    if (chkSelect->isChecked()) {
+        if (!lblWorkSchedule->text().contains('1')) {
+            Ui().msgBox(QStringLiteral("You must select at least one Day of the Week to display the Message."));
+            chkWorkSchedule[0]->setFocus();
+            return;
+        }
+    } else {
+        const QString mask = DerivedWeekdayMask(start, ReadDateText(txtSelect[1]->text().trimmed()));
+        for (int i = 0; i < 7; ++i) chkWorkSchedule[size_t(i)]->setChecked(mask[i] == '1');
+    }
+    if (txtTMessage->toPlainText().trimmed().isEmpty()) {
+        Ui().msgBox(QStringLiteral("Please enter the Message to be presented.  Thank you."));
+        txtTMessage->setFocus();
+        return;
+    }
+    QString message = txtTMessage->toPlainText();
+    message.remove(QStringLiteral("\r\n"));
+    message.remove(QLatin1Char('\n'));
+    QString through;
+    if (txtSelect[1]->text().trimmed().isEmpty()) {
+        through = kPerpetual;
+    } else {
+        const QDate end = ReadDateText(txtSelect[1]->text().trimmed());
+        if (!end.isValid()) {
+            Ui().msgBox(QStringLiteral("Please enter a valid Through Date for this Message.  Thank you."));
+            txtSelect[1]->setFocus();
+            return;
+        }
+        if (end < start) {
+            Ui().msgBox(QStringLiteral("The Through Date must be Equal to or Later than the Starting Date.  Thank you."));
+            txtSelect[1]->setFocus();
+            return;
+        }
+        through = vb::dateText(end);
+    }
+    const bool stored = lblTicklerID->text() == QLatin1String("0")
+                            ? InsertTickler(m_owner, vb::dateText(start), through, lblWorkSchedule->text(), message)
+                            : UpdateTickler(lblTicklerID->text().toInt(), vb::dateText(start), through,
+                                            lblWorkSchedule->text(), message);
+    // A save that failed keeps what was typed, to be saved again.
+    if (!stored) return;
+    ClearTickler();
+    fillList();
+    App().LastActivityTime = Clock::now();
+    cmdClose->setFocus();
+}
+
+void frmTickler::cmdDelete_Click() {
+    App().LastActivityTime = Clock::now();
+    if (lblTicklerID->text() == QLatin1String("0")) {
+        Ui().msgBox(QStringLiteral("Please select the Message you wish to delete.  Thank you."));
+        return;
+    }
+    if (Ui().msgBox(QStringLiteral("Press <Yes> to DELETE this Message.\rPress <No> if you DO NOT wish to delete."),
+                    vb::vbYesNo) != vb::vbYes)
+        return;
+    DeleteTickler(lblTicklerID->text().toInt());
+    ClearTickler();
+    fillList();
+    cmdClose->setFocus();
+}
+
+void frmTickler::cmdSaveT_Click() {
+    const QString stored = TemplateToStore(txtTemplate->toPlainText());
+    SetTicklerTemplate(txtTemplate->toPlainText());
+    txtTemplate->setPlainText(stored);
+    txtSample[5]->setPlainText(named(stored));
+    txtSample[5]->show();
+}
+
+void frmTickler::grdTickler_DblClick(int row) {
+    if (row < 1 || grdTickler->rows() < 2 || row >= grdTickler->rows()) return;
+    grdTickler->setRow(row);
+    txtSelect[0]->setText(grdTickler->textMatrix(row, 0));
+    const QString through = grdTickler->textMatrix(row, 1);
+    txtSelect[1]->setText(through == kPerpetual ? QString() : through);
+    txtTMessage->setPlainText(grdTickler->textMatrix(row, 3));
+    lblTicklerID->setText(grdTickler->textMatrix(row, 5));
+    for (int i = 0; i < 7; ++i)
+        chkWorkSchedule[size_t(i)]->setChecked(grdTickler->textMatrix(row, 2).contains(QLatin1String(kDayNames[i])));
+    chkSelect->setChecked(true);
+}
+
+bool frmTickler::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick)
+        for (int i = 0; i < 6; ++i)
+            if (watched == txtSample[size_t(i)]->viewport()) {
+                txtSample_DblClick(i);
+                return true;
+            }
+    if (event->type() == QEvent::KeyPress)
+        for (QLineEdit* box : txtSelect)
+            if (watched == box) {
+                const int key = static_cast<QKeyEvent*>(event)->key();
+                const int step = (key == Qt::Key_Up || key == Qt::Key_PageUp)       ? 1
+                                 : (key == Qt::Key_Down || key == Qt::Key_PageDown) ? -1
+                                                                                    : 0;
+                if (!step) break;
+                const QDate d = ReadDateText(box->text());
+                if (d.isValid()) box->setText(ShortDateText(d.addDays(step)));
+                return true;
+            }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmTickler::picDropDown_Click(int index) {
+    OpenCalendarFor(txtSelect[size_t(index)]);
+}
+
+void frmTickler::txtSample_DblClick(int index) { txtTMessage->setPlainText(txtSample[size_t(index)]->toPlainText()); }
+
+} // namespace brv

@@ -1,0 +1,120 @@
+// The dated status messages window: weekdays from the dates, open ends, the checks, editing a
+// listed message, the template, and a failed save that keeps what was typed.
+#include "MessagingFixture.h"
+#include "common/frmCalendar.h"
+#include "messaging/frmTickler.h"
+#include "platform/FlexGrid.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace brv;
+
+class TicklerWindow : public test::MessagingFixture {
+protected:
+    static void fill(frmTickler& w, const QString& from, const QString& through, const QString& text) {
+        w.txtSelect[0]->setText(from);
+        w.txtSelect[1]->setText(through);
+        w.txtTMessage->setPlainText(text);
+    }
+};
+
+TEST_F(TicklerWindow, SavesDerivedDaysAndPerpetualDates) {
+    frmTickler w("L17", "Chez Paul");
+    EXPECT_EQ(w.lblOwner->text(), "Logbook Category - Chez Paul");
+    EXPECT_EQ(w.txtSample[0]->toPlainText(), "Chez Paul is CLOSED this date.");
+    fill(w, "2024/03/01", "2024/03/03", "Closed\r\nfor the weekend");
+    w.cmdSave_Click();
+    fill(w, "2024/03/01", "", "Open end");
+    w.cmdSave_Click();
+    fill(w, "2024/03/01", "2024/03/07", "A week");
+    w.cmdSave_Click();
+    ASSERT_EQ(w.grdTickler->rows(), 4);
+    const auto rows = GetTicklers(TicklerOwner::fromKey("L17"));
+    EXPECT_EQ(rows[0].days, "SunFriSat");
+    EXPECT_EQ(rows[0].message, "Closedfor the weekend");
+    EXPECT_EQ(rows[1].throughDate, "9999/12/31");
+    EXPECT_EQ(rows[1].days, "SunMonTueWedThuFriSat");
+    EXPECT_EQ(rows[2].days, "SunMonTueWedThuFriSat");
+    EXPECT_TRUE(w.txtTMessage->toPlainText().isEmpty());
+}
+
+TEST_F(TicklerWindow, ChecksInOrder) {
+    frmTickler w("C3", "Bistro");
+    struct Case {
+        QString from, through, text;
+        bool byHand;
+        QString message;
+    } cases[] = {
+        {"", "", "x", false, "Please enter a valid Starting Date for this Message.  Thank you."},
+        {"2024/03/01", "", "x", true, "You must select at least one Day of the Week to display the Message."},
+        {"2024/03/01", "", "  ", false, "Please enter the Message to be presented.  Thank you."},
+        {"2024/03/01", "soon", "x", false, "Please enter a valid Through Date for this Message.  Thank you."},
+        {"2024/03/02", "2024/03/01", "x", false,
+         "The Through Date must be Equal to or Later than the Starting Date.  Thank you."},
+    };
+    for (const auto& c : cases) {
+        w.ClearTickler();
+        fill(w, c.from, c.through, c.text);
+        w.chkSelect->setChecked(c.byHand);
+        w.cmdSave_Click();
+        EXPECT_EQ(ui->messages.back().text, c.message);
+    }
+    EXPECT_TRUE(GetTicklers(TicklerOwner::fromKey("C3")).empty());
+    w.ClearTickler();
+    fill(w, "2024/03/02", "2024/03/02", "same day");
+    w.cmdSave_Click();
+    EXPECT_EQ(GetTicklers(TicklerOwner::fromKey("C3")).size(), 1u);
+}
+
+TEST_F(TicklerWindow, EditFromTheListAndDelete) {
+    InsertTickler(TicklerOwner::fromKey("C3"), "2024/03/01", kPerpetual, "0101010", "MWF");
+    frmTickler w("C3", "Bistro");
+    w.grdTickler_DblClick(0);  // the header does nothing
+    EXPECT_EQ(w.lblTicklerID->text(), "0");
+    w.grdTickler_DblClick(1);
+    EXPECT_EQ(w.txtSelect[1]->text(), "");
+    EXPECT_TRUE(w.chkSelect->isChecked());
+    EXPECT_EQ(w.lblWorkSchedule->text(), "0101010");
+    w.txtTMessage->setPlainText("MWF only");
+    w.cmdSave_Click();
+    const auto rows = GetTicklers(TicklerOwner::fromKey("C3"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].message, "MWF only");
+    EXPECT_EQ(rows[0].throughDate, "9999/12/31");
+    EXPECT_EQ(rows[0].days, "MonWedFri");
+
+    w.cmdDelete_Click();
+    EXPECT_EQ(ui->messages.back().text, "Please select the Message you wish to delete.  Thank you.");
+    w.grdTickler_DblClick(1);
+    ui->answers.push_back(vb::vbYes);
+    w.cmdDelete_Click();
+    EXPECT_TRUE(GetTicklers(TicklerOwner::fromKey("C3")).empty());
+    EXPECT_EQ(w.grdTickler->rows(), 1);
+}
+
+TEST_F(TicklerWindow, TemplateRules) {
+    frmTickler w("L1", "Chez Paul");
+    EXPECT_TRUE(w.txtSample[5]->isHidden());
+    w.txtTemplate->setPlainText("is closed on Mondays");
+    w.cmdSaveT_Click();
+    EXPECT_EQ(TicklerTemplate(), "~~~ is closed on Mondays");
+    EXPECT_EQ(w.txtSample[5]->toPlainText(), "Chez Paul is closed on Mondays");
+    frmTickler again("L2", "Bistro");
+    EXPECT_FALSE(again.txtSample[5]->isHidden());
+    EXPECT_EQ(again.txtSample[5]->toPlainText(), "Bistro is closed on Mondays");
+    again.txtSample_DblClick(5);
+    EXPECT_EQ(again.txtTMessage->toPlainText(), "Bistro is closed on Mondays");
+}
+
+TEST_F(TicklerWindow, FailedSaveKeepsTheTypedFields) {
+    frmTickler w("C3", "Bistro");
+    execute("DROP TABLE TicklerNotes");
+    fill(w, "2024/03/01", "", "Keep me");
+    w.cmdSave_Click();
+    EXPECT_TRUE(ui->messages.back().text.contains("InsertTickler"));
+    EXPECT_EQ(w.txtTMessage->toPlainText(), "Keep me");
+    EXPECT_EQ(w.txtSelect[0]->text(), "2024/03/01");
+}
