@@ -9,7 +9,6 @@ namespace brv {
 
 namespace {
 
-QString vbDate(const QDate& d) { return d.toString(QStringLiteral("yyyy/MM/dd")); }
 
 // The main connection when the table is in the database; null otherwise or on failure.
 db::Connection* withTable(const QString& table) {
@@ -18,27 +17,6 @@ db::Connection* withTable(const QString& table) {
         return c.tableExists(table) ? &c : nullptr;
     } catch (const std::exception&) {
         return nullptr;
-    }
-}
-
-QString tickler(const QString& fromType, qint32 fromId, const QDate& day) {
-    if (!day.isValid()) return {};
-    db::Connection* c = withTable(QStringLiteral("TicklerNotes"));
-    if (!c) return {};
-    static const char* const kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-    const QString dayText = vbDate(day);
-    try {
-        QString out;
-        for (const db::Row& row : c->select(QStringLiteral("SELECT TMessage, TDayOfWeek FROM TicklerNotes WHERE FromType = ? "
-                                                           "AND FromID = ? AND StartingDate <= ? AND ThroughDate >= ? "
-                                                           "ORDER BY TicklerID"),
-                                            {fromType, fromId, dayText, dayText})) {
-            if (row.text(QStringLiteral("TDayOfWeek")).contains(QLatin1String(kDays[day.dayOfWeek() - 1]), Qt::CaseInsensitive))
-                out += row.text(QStringLiteral("TMessage"));
-        }
-        return out;
-    } catch (const std::exception&) {
-        return {};
     }
 }
 
@@ -85,8 +63,6 @@ bool HasDEFormS(qint32 logTypeId) {
     }
 }
 
-QString GetTicklerL(qint32 logTypeId, const QDate& day) { return tickler(QStringLiteral("L"), logTypeId, day); }
-QString GetTicklerC(qint32 contactId, const QDate& day) { return tickler(QStringLiteral("C"), contactId, day); }
 
 qint32 GetOpenTableID(qint32 contactId) {
     db::Connection* c = withTable(QStringLiteral("Contact"));

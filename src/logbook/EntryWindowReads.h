@@ -1,6 +1,5 @@
 // What the logbook entry window reads of areas that have no procedures of their own yet:
-// a category's data-entry design and custom form, the dated status messages of a category
-// or a contact, the groups, the web interface's
+// a category's data-entry design and custom form, the groups, the web interface's
 // user and a contact's restaurant at the booking partner. Each read answers its empty value
 // (0, "", nothing) when its table is not in the database or the read fails, and shows
 // nothing; the areas that own these tables take the reads over when they are built.
@@ -31,10 +30,6 @@ std::vector<DEDesignRow> GetDEDesign(qint32 logTypeId);
 // Whether the category has a custom printed form.
 bool HasDEFormS(qint32 logTypeId);
 
-// The dated status messages of a category ("L") or a contact ("C") for a day, joined; ""
-// when none applies.
-QString GetTicklerL(qint32 logTypeId, const QDate& day);
-QString GetTicklerC(qint32 contactId, const QDate& day);
 
 // The contact's restaurant ID at the booking partner; 0 when none.
 qint32 GetOpenTableID(qint32 contactId);

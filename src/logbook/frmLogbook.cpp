@@ -16,6 +16,7 @@
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookListRowUi.h"
+#include "messaging/Ticklers.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"

@@ -947,9 +947,8 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
     const qint32 blueCars = qint32(conn->insert("Contact", "ContactID",
                                                  {{"ContactName", "Blue Cars"}, {"Address", "1 Quay"}, {"City", "Port Town"},
                                                   {"CrossStreets", ""}, {"NickName", "BC"}, {"CommissionType", "0"}}));
-    execute("CREATE TABLE TicklerNotes (TicklerID INTEGER, FromType TEXT, FromID INTEGER, TDayOfWeek TEXT, "
-            "StartingDate TEXT, ThroughDate TEXT, TMessage TEXT)");
-    execute("INSERT INTO TicklerNotes VALUES (1, 'L', ?, 'SunMon', '2026/12/01', '2026/12/31', 'Drivers on strike')",
+    execute("INSERT INTO TicklerNotes (FromType, FromID, TDayOfWeek, StartingDate, ThroughDate, TMessage) "
+            "VALUES ('L', ?, 'SunMon', '2026/12/01', '2026/12/31', 'Drivers on strike')",
             {transport});
     execute("DELETE FROM DEDesign");
     design(transport, {{0, "Company"}, {1, "Address"}}, "12");
