@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/Options.h"
+#include "app/TextRules.h"
 #include "app/modWhereDB.h"
 #include "common/frmCalendar.h"
 #include "common/frmShowRecord.h"
@@ -283,9 +284,9 @@ void frmLogbook::buildWindow() {
     for (QWidget* w : {static_cast<QWidget*>(imgShowForm), static_cast<QWidget*>(imgOTEntry), static_cast<QWidget*>(cmdSaveAText),
                        static_cast<QWidget*>(cmdShowEncCC[0]), static_cast<QWidget*>(cmdUnsentMsg)})
         w->hide();
-    // The next commands of the window (stepping, print, e-mail, links, cloning, deleting,
-    // messages) are offered once they are wired.
-    for (QWidget* w : {static_cast<QWidget*>(imgNext[0]), static_cast<QWidget*>(imgNext[1]), static_cast<QWidget*>(imgPrint[0]),
+    // The next commands of the window (print, e-mail, links, messages) are offered once they
+    // are wired.
+    for (QWidget* w : {static_cast<QWidget*>(imgPrint[0]),
                        static_cast<QWidget*>(imgCorrespondence), static_cast<QWidget*>(imgReminder),
                        static_cast<QWidget*>(cmdShowProfile), static_cast<QWidget*>(picShowProfile),
                        static_cast<QWidget*>(cmdSpellCheck), static_cast<QWidget*>(imgLogo), static_cast<QWidget*>(cmdOther)})
@@ -562,6 +563,12 @@ void frmLogbook::buildWindow() {
     connect(cmdExitDE, &QPushButton::clicked, this, &frmLogbook::cmdExitDE_Click);
     connect(cmdSendAll, &QPushButton::clicked, this, &frmLogbook::cmdSendAll_Click);
     connect(imgShowForm, &QToolButton::clicked, this, &frmLogbook::imgShowForm_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmLogbook::cmdDelete_Click);
+    connect(cmdCloneEntry, &QPushButton::clicked, this, &frmLogbook::cmdCloneEntry_Click);
+    connect(cmdClone, &QPushButton::clicked, this, &frmLogbook::cmdClone_Click);
+    connect(cmdSaveAText, &QPushButton::clicked, this, &frmLogbook::cmdSaveAText_Click);
+    // The arrows step on a double-click.
+    for (QToolButton* b : imgNext) b->installEventFilter(this);
     connect(imgResCheck, &QToolButton::clicked, this, &frmLogbook::imgResCheck_Click);
     connect(cmdDESelect, &QPushButton::clicked, this, &frmLogbook::cmdDESelect_Click);
     connect(imgContact, &QToolButton::clicked, this, [this] {
@@ -657,8 +664,7 @@ void frmLogbook::Form_Load() {
                                static_cast<QWidget*>(lblCaption29), static_cast<QWidget*>(lblCounterCN),
                                static_cast<QWidget*>(txtMsgNotes)})
                 w->hide();
-            // Notes on archived entries are added by a command of their own, offered once built.
-            cmdSaveAText->hide();
+            cmdSaveAText->show();
             lblArchived->show();
         } else {
             imgReminder->show();
@@ -904,8 +910,6 @@ void frmLogbook::SetDisplayOptions() {
     }
     for (QWidget* w : editing) w->setEnabled(enabled);
     cmdClear->setEnabled(enabled);
-    // Deleting comes with the next commands of the window.
-    cmdDelete->setEnabled(false);
     cmdSave[0]->setDefault(false);
     cmdSave[1]->setDefault(false);
     cmdExit->setDefault(false);
@@ -1085,6 +1089,10 @@ void frmLogbook::cmdExit_Click() {
                 if (!SaveLogEntry()) return;
             }
         }
+        // A typed note on an archived entry is offered for adding.
+        if (shown(cmdSaveAText) && !guestViewer() && DataChanged && !TrimBlanks(txtDescription->note()).isEmpty() &&
+            Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !AddArchiveNote())
+            return;
         App().Handover.CurrentContactID = 0;
         App().LastActivityTime = Clock::now();
         DataChanged = false;
@@ -1628,8 +1636,7 @@ void frmLogbook::imgShowForm_Click() {
     if (number(lblOTRestaurantID) > 0 && Launcher::has(QStringLiteral("frmOpenTable"))) imgOpenTable->show();
     const qint32 rows = CheckForAnyDE(categoryId());
     if (number(lblLogBookID) != 0 || rows == 0) return;
-    if (DoubleAmpersands(cboTypes->currentText()) == LastEntryType && Launcher::has(QStringLiteral("frmLogbookClone")))
-        cmdClone->show();
+    if (DoubleAmpersands(cboTypes->currentText()) == LastEntryType) cmdClone->show();
 }
 
 void frmLogbook::txtDescription_GotFocus() {
@@ -2136,6 +2143,10 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
     {
         m_overlay->setVisible(shown(picFrame[2]) || shown(picFrame[3]) || shown(picContactFrame));
         m_overlay->raise();
+    }
+    if (type == QEvent::MouseButtonDblClick && (watched == imgNext[0] || watched == imgNext[1])) {
+        imgNext_DblClick(watched == imgNext[0] ? 0 : 1);
+        return true;
     }
     if (watched == txtDescription && type == QEvent::FocusIn) {
         txtDescription_GotFocus();

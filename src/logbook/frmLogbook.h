@@ -131,6 +131,7 @@ public:
     bool DataChanged = false, DEDataChanged = false;
     bool KeepDEPanelOpen = false, SaveClickDone = false, SaveBusy = false, IgnoreCancelClick = false;
     bool InProgressFlag = false; // the panel re-edits the rows of the entry's text
+    bool StepBusy = false;       // a step to another entry of the list runs
     std::array<QString, kRows> LastDEValues;
     QString LastEntryType;
     // The re-edit state of the last read of the rows from the entry's text.
@@ -201,6 +202,19 @@ public:
     void txtSelect_Drop(int index, QWidget* source);
     void OfferOTCancel();
 
+    // Stepping through the opener's list: 0 the next entry, 1 the previous one.
+    void imgNext_DblClick(int index);
+    void cmdDelete_Click();
+    // Cloning: the entry shown, or the panel values of the last panel save, become a new entry.
+    void cmdCloneEntry_Click();
+    void cmdClone_Click();
+    // Whether a clone takes the card along (6), goes without it (7) or is cancelled (2). With
+    // the card, lblShowEncCC holds the plain number, which the next save enciphers.
+    int AuthorizedToClone(const QString& enciphered, qint32 cardRecord, bool checkRight);
+    // Notes on an entry shown from the archive.
+    void cmdSaveAText_Click();
+    bool AddArchiveNote();
+
     // Shows the contact of CurrentContactID in the contact pane.
     void ShowContactPane();
     // The window has closed (Close, or the frame's close that was not cancelled).
@@ -241,6 +255,8 @@ private:
     bool guestViewer() const;
     qint32 categoryId() const;
     void updateListRow(bool isNew);
+    void resetBooking(bool clearBookingId);
+    void emptyMaskedCardRow(const QString& card);
     void closeWindow();
 };
 

@@ -1,0 +1,423 @@
+// The logbook entry window's commands on a whole entry: stepping through the opener's list,
+// deleting, both clones with their card decision, and notes on archived entries.
+#include "app/AppState.h"
+#include "common/MainWindowLists.h"
+#include "common/frmCalendar.h"
+#include "common/frmInputBox.h"
+#include "logbook/DataEntryLines.h"
+#include "logbook/LogbookEntries.h"
+#include "logbook/frmLogbook.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
+#include "platform/Vb.h"
+#include "security/modCryption.h"
+#include "support/DeskFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace brv;
+
+namespace {
+
+const QString kVisa = "4111111111111111";
+const QString kMaskedVisa = "xxxxxxxxxxxx1111";
+bool shown(const QWidget* w) { return !w->isHidden(); }
+
+} // namespace
+
+class LogbookCommandsTest : public test::DeskFixture {
+protected:
+    FlexGrid list;
+    QString statusText;
+    qint32 transport = 0;
+
+    void SetUp() override {
+        DeskFixture::SetUp();
+        App().DatabaseReady = true;
+        App().DatabaseFolder = home.path() + "/Shared/";
+        QDir().mkpath(App().DatabaseFolder);
+        App().WorkstationName = "DESK1";
+        execute("INSERT INTO Concierge (Concierge, Initials, AllLogs, CCViewPW) VALUES ('Anna', 'AN', 1, ?)",
+                {HashPassword("card7")});
+        App().User.CurrentConciergeID = scalar("SELECT ConciergeID FROM Concierge WHERE Initials = 'AN'").toInt();
+        App().User.CurrentConcierge = "Anna";
+        App().User.CurrentInitials = "AN";
+        App().User.IsAuthorized = true;
+        execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dining', 0, 0)");
+        execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Transport', 0, 0)");
+        transport = scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Transport'").toInt();
+        int seq = 0;
+        for (const char* label : {"Company", "Pick-up Time", "Credit Card Number"})
+            execute("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, EncryptThis) VALUES (?, ?, ?, 0)",
+                    {transport, seq++, QString(label)});
+        list.setCols(18);
+        list.setRows(1);
+        list.setFixedRows(1);
+        MainWindowLists::registerGrid("grdSearch(2)", &list);
+        MainWindowLists::setStatusPane([this](const QString& t) { statusText = t; });
+        App().Handover.CurrentListIndex = 2;
+    }
+    void TearDown() override {
+        MainWindowLists::reset();
+        DeskFixture::TearDown();
+    }
+
+    qint32 stored(const QString& last, const QString& category = "Dining", const QString& note = "Window table",
+                  qint32 profileId = 0) {
+        LogbookEntry e;
+        e.LastName = last;
+        e.FirstName = "John";
+        e.EntryType = category;
+        e.ReferDate = "2026/12/24";
+        e.NoteText = note;
+        e.OpenTableID = "0";
+        e.ProfileID = profileId;
+        return InsertLogBook(e, false, false, false, false).value_or(0);
+    }
+    void giveCard(qint32 id) {
+        execute("UPDATE LogBook SET EncCC = ? WHERE LogID = ?", {EncryptCC(kVisa, id).value(), id});
+    }
+    std::unique_ptr<frmLogbook> openListed(const QList<qint32>& ids, int at, const QString& opener = "") {
+        LogbookOpenRequest r;
+        r.logId = ids.at(at);
+        r.stepIds = ids;
+        r.stepIndex = at;
+        r.opener = opener;
+        return std::make_unique<frmLogbook>(nullptr, r);
+    }
+    void addListRow(qint32 logId) {
+        const int r = list.rows();
+        list.setRows(r + 1);
+        list.setTextMatrix(r, 10, QString::number(logId));
+    }
+    QString securityLog() {
+        QFile f(App().DatabaseFolder + "TheBVS.mdb");
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    int entries() { return scalar("SELECT COUNT(*) FROM LogBook").toInt(); }
+    // Answers the card password box with a text (Cancel for an empty one).
+    void typePassword(const QString& text) {
+        ui->modalHandlers.push_back([text](QDialog* d) {
+            auto* box = qobject_cast<frmInputBox*>(d);
+            EXPECT_EQ(box->windowTitle(), "Enter Credit Card Password");
+            EXPECT_EQ(box->txtText->echoMode(), QLineEdit::Password);
+            box->txtText->setText(text);
+            if (text.isEmpty()) box->cmdCancel_Click();
+            else box->cmdOK_Click();
+            return text.isEmpty() ? 0 : 1;
+        });
+    }
+};
+
+// ---- Stepping -----------------------------------------------------------------------------
+
+TEST_F(LogbookCommandsTest, StepsMoveThroughTheOpenersListAndStopAtItsEnds) {
+    const QList<qint32> ids = {stored("Able"), stored("Baker"), stored("Cole")};
+    auto w = openListed(ids, 1);
+    EXPECT_TRUE(shown(w->imgNext[0]) && shown(w->imgNext[1]));
+    w->imgNext_DblClick(0);
+    EXPECT_EQ(w->txtLastName->text(), "Cole");
+    EXPECT_EQ(w->lblLogBookID->text(), QString::number(ids[2]));
+    EXPECT_FALSE(shown(w->imgNext[0]));
+    w->imgNext_DblClick(0); // the last row: the same entry again
+    EXPECT_EQ(w->txtLastName->text(), "Cole");
+    w->imgNext_DblClick(1);
+    w->imgNext_DblClick(1);
+    EXPECT_EQ(w->txtLastName->text(), "Able");
+    EXPECT_FALSE(shown(w->imgNext[1]));
+    EXPECT_TRUE(shown(w->imgNext[0]));
+    EXPECT_FALSE(w->DataChanged);
+    // A step that arrives while one runs is ignored.
+    w->StepBusy = true;
+    w->imgNext_DblClick(0);
+    EXPECT_EQ(w->txtLastName->text(), "Able");
+    w->StepBusy = false;
+
+    auto one = openListed({ids[0]}, 0);
+    one->imgNext_DblClick(0);
+    EXPECT_FALSE(shown(one->imgNext[0]) || shown(one->imgNext[1]));
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(LogbookCommandsTest, StepAsksAboutChangesAndAFailedSaveKeepsTheEntry) {
+    const QList<qint32> ids = {stored("Able"), stored("Baker")};
+    auto w = openListed(ids, 0);
+    w->LastEntryType = "Dining";
+    w->txtRoomNumber->setText("101");
+    w->DataChanged = true;
+    ui->answers.push_back(vb::vbNo);
+    w->imgNext_DblClick(0);
+    EXPECT_EQ(w->txtLastName->text(), "Baker");
+    EXPECT_EQ(w->LastEntryType, "");
+    EXPECT_EQ(scalar("SELECT RoomNumber FROM LogBook WHERE LogID = ?", {ids[0]}).toString(), "");
+
+    w->txtRoomNumber->setText("202");
+    w->DEDataChanged = true; // panel edits alone are asked about as well
+    ui->answers.push_back(vb::vbYes);
+    w->imgNext_DblClick(1);
+    EXPECT_EQ(w->txtLastName->text(), "Able");
+    EXPECT_EQ(scalar("SELECT RoomNumber FROM LogBook WHERE LogID = ?", {ids[1]}).toString(), "202");
+
+    w->txtSelect[0]->setText("not a date");
+    w->DataChanged = true;
+    ui->answers.push_back(vb::vbYes);
+    w->imgNext_DblClick(0);
+    EXPECT_EQ(w->txtLastName->text(), "Able");
+    EXPECT_EQ(w->lblLogBookID->text(), QString::number(ids[0]));
+    EXPECT_TRUE(w->DataChanged);
+    EXPECT_EQ(ui->messages.back().text, "Please enter a valid Reference Date for this Logbook Entry.  Thank you.");
+}
+
+TEST_F(LogbookCommandsTest, ProfilePaneStaysOnlyForTheSameProfile) {
+    const QList<qint32> ids = {stored("Able", "Dining", "a", 7), stored("Baker", "Dining", "b", 7), stored("Cole")};
+    auto w = openListed(ids, 0);
+    w->lblPicProfileID->setText("7");
+    w->picFrame[0]->hide();
+    w->picFrame[1]->show();
+    w->imgNext_DblClick(0);
+    EXPECT_TRUE(shown(w->picFrame[1]));
+    w->imgNext_DblClick(0);
+    EXPECT_FALSE(shown(w->picFrame[1]));
+    EXPECT_TRUE(shown(w->picFrame[0]));
+}
+
+// ---- Deleting -----------------------------------------------------------------------------
+
+TEST_F(LogbookCommandsTest, DeleteRemovesTheEntryItsRowAndWritesTheAuditLine) {
+    const qint32 a = stored("Smith"), b = stored("Other"), c = stored("Third");
+    for (qint32 id : {a, b, c}) addListRow(id);
+    list.setRow(3); // the current row is another entry's
+    {
+        auto w = openListed({a}, 0);
+        ui->answers.push_back(vb::vbNo);
+        w->cmdDelete_Click();
+        EXPECT_EQ(entries(), 3);
+        EXPECT_FALSE(w->closed());
+        EXPECT_EQ(ui->messages.back().text,
+                  "Press <Yes> to confirm that you\rwish to delete this Entry?\rPress <No> to cancel the request.");
+    }
+    EXPECT_EQ(securityLog(), "");
+    auto w = openListed({a}, 0);
+    ui->answers.push_back(vb::vbYes);
+    w->cmdDelete_Click();
+    EXPECT_TRUE(w->closed());
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(list.rows(), 3);
+    EXPECT_EQ(list.textMatrix(1, 10), QString::number(b));
+    EXPECT_EQ(list.textMatrix(2, 10), QString::number(c));
+    EXPECT_EQ(statusText, " 2 Entries were selected.");
+    EXPECT_FALSE(list.highLight());
+    EXPECT_TRUE(securityLog().contains("User: Anna Deleted the Logbook Entry for: John Smith for the Reference Date: " +
+                                       ShortDateText(QDate(2026, 12, 24)) +
+                                       " for the Logbook Category: Dining on: ") &&
+                securityLog().contains(" at PC Named: DESK1"))
+        << securityLog().toStdString();
+
+    // The profile window's entry leaves the main list alone.
+    auto p = openListed({b}, 0, "OpenedFromProfile");
+    ui->answers.push_back(vb::vbYes);
+    p->cmdDelete_Click();
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(list.rows(), 3);
+}
+
+TEST_F(LogbookCommandsTest, AFailedOrUnstoredDeleteKeepsEverything) {
+    const qint32 a = stored("Smith");
+    addListRow(a);
+    execute("DROP TABLE LogText");
+    auto w = openListed({a}, 0);
+    ui->answers.push_back(vb::vbYes);
+    w->cmdDelete_Click();
+    EXPECT_FALSE(w->closed());
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(list.rows(), 2);
+    EXPECT_EQ(ui->messages.back().text, "The Logbook Entry could not be deleted.  It is kept as it was.");
+    EXPECT_EQ(securityLog(), "");
+
+    auto fresh = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+    ui->answers.push_back(vb::vbYes);
+    fresh->cmdDelete_Click();
+    EXPECT_TRUE(fresh->closed());
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(list.rows(), 2);
+    EXPECT_EQ(securityLog(), "");
+}
+
+// ---- Cloning ------------------------------------------------------------------------------
+
+TEST_F(LogbookCommandsTest, CloneThisEntryStartsANewEntryWithTheDataEntryLinesOnly) {
+    const QString note = DataEntryLine("Company", "Blue Cars") + DataEntryLine("Pick-up Time", "18:00") +
+                         "Please be early (AN 2026/12/01 10:00)";
+    const qint32 id = stored("Smith", "Transport", note);
+    execute("UPDATE LogBook SET RoomNumber = '12', Pending = 1 WHERE LogID = ?", {id});
+    addListRow(id);
+    auto w = openListed({id}, 0);
+    w->cmdCloneEntry_Click();
+    EXPECT_EQ(w->lblLogBookID->text(), "0");
+    EXPECT_EQ(w->txtLastName->text(), "Smith");
+    EXPECT_EQ(w->cboTypes->currentText(), "Transport");
+    EXPECT_EQ(w->txtRoomNumber->text(), "");
+    EXPECT_EQ(w->txtSelect[0]->text(), "");
+    EXPECT_FALSE(w->chkPending->isChecked());
+    EXPECT_EQ(w->txtLogEntry->note(), "");
+    EXPECT_EQ(w->txtDescription->note(), DataEntryLine("Company", "Blue Cars") + DataEntryLine("Pick-up Time", "18:00"));
+    EXPECT_FALSE(w->txtDescription->note().contains("Please be early"));
+    EXPECT_EQ(list.rows(), 1);
+    EXPECT_FALSE(shown(w->imgNext[0]) || shown(w->imgNext[1]));
+    EXPECT_TRUE(w->DataChanged);
+    EXPECT_TRUE(ui->messages.empty()); // no card, no question
+
+    auto plain = openListed({stored("Jones", "Dining", "Just a note")}, 0);
+    plain->cmdCloneEntry_Click();
+    EXPECT_EQ(plain->txtDescription->note(), "");
+
+    // The clone is stored as a new entry.
+    w->txtSelect[0]->setText(ShortDateText(Clock::today()));
+    ASSERT_TRUE(w->SaveLogEntry());
+    EXPECT_NE(w->lblLogBookID->text().toInt(), id);
+    EXPECT_EQ(entries(), 3);
+}
+
+TEST_F(LogbookCommandsTest, CardGoesWithTheCloneOnlyWithTheRightAndPassword) {
+    const QString note = DataEntryLine("Company", "Blue Cars") + DataEntryLine("Credit Card Number", kMaskedVisa) +
+                         " (AN 2026/12/01 10:00)";
+    const qint32 id = stored("Smith", "Transport", note);
+    giveCard(id);
+    struct Case {
+        const char* name;
+        bool right;
+        std::vector<int> answers;
+        std::vector<QString> passwords;
+        const char* result; // "card", "none" or "cancel"
+    };
+    const std::vector<Case> cases = {
+        {"right password", true, {}, {"card7"}, "card"},
+        {"skip", true, {}, {"skip"}, "none"},
+        {"quoted skip", true, {}, {"'SKIP'"}, "none"},
+        {"cancel", true, {}, {""}, "cancel"},
+        {"wrong then no", true, {vb::vbNo}, {"nope"}, "cancel"},
+        {"wrong then right", true, {vb::vbYes}, {"nope", "card7"}, "card"},
+        {"no right, yes", false, {vb::vbYes}, {}, "none"},
+        {"no right, no", false, {vb::vbNo}, {}, "cancel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App().User.IsAuthorized = c.right;
+        App().User.IsRestricted = false;
+        auto w = openListed({id}, 0);
+        ui->messages.clear();
+        for (int a : c.answers) ui->answers.push_back(a);
+        for (const QString& p : c.passwords) typePassword(p);
+        w->cmdCloneEntry_Click();
+        EXPECT_TRUE(ui->modalHandlers.empty());
+        EXPECT_TRUE(ui->answers.empty());
+        const QString result = c.result;
+        if (result == "cancel") {
+            EXPECT_EQ(w->lblLogBookID->text(), QString::number(id));
+            EXPECT_EQ(w->lblShowEncCC->text().size() > 16, true);
+            continue;
+        }
+        EXPECT_EQ(w->lblLogBookID->text(), "0");
+        EXPECT_EQ(w->lblShowEncCC->text(), result == "card" ? kVisa : QString());
+        EXPECT_EQ(w->txtDescription->note().contains(kMaskedVisa), result == "card");
+        if (!c.right) {
+            EXPECT_EQ(ui->messages.front().title, "Unable to Clone Credit Card");
+        }
+        // The clone's save stores the card only when it went along.
+        App().User.IsAuthorized = true;
+        w->txtSelect[0]->setText(ShortDateText(Clock::today()));
+        ASSERT_TRUE(w->SaveLogEntry());
+        const qint32 clone = w->lblLogBookID->text().toInt();
+        const QString stored = scalar("SELECT EncCC FROM LogBook WHERE LogID = ?", {clone}).toString();
+        EXPECT_EQ(stored.isEmpty(), result != "card");
+        if (result == "card") {
+            EXPECT_EQ(DecryptCC(stored, clone).value_or(""), kVisa);
+        }
+    }
+}
+
+TEST_F(LogbookCommandsTest, CloneLastEntryPutsEachKeptValueInItsOwnRow) {
+    auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+    w->txtLastName->setText("Smith");
+    w->cboTypes->setCurrentIndex(w->cboTypes->findText("Transport"));
+    w->cboTypes_Click();
+    w->imgShowForm_Click();
+    w->txtTextBox[0]->setNote("Blue Cars");
+    w->txtTextBox[1]->setNote("18:00");
+    w->txtTextBox[2]->setNote(kMaskedVisa);
+    w->cmdSave_Click(2);
+    w->lblShowEncCC->setText(kVisa);
+    w->cmdSave_Click(1);
+    const qint32 first = w->lblKey->text().toInt();
+    ASSERT_GT(first, 0);
+    ASSERT_FALSE(scalar("SELECT EncCC FROM LogBook WHERE LogID = ?", {first}).toString().isEmpty());
+
+    w->cboTypes->setCurrentIndex(w->cboTypes->findText("Transport"));
+    w->cboTypes_Click();
+    w->imgShowForm_Click();
+    ASSERT_TRUE(shown(w->cmdClone));
+    w->txtTextBox[1]->setNote("kept");
+    w->LastDEValues[1].clear(); // an empty kept value leaves the row as it is
+    typePassword("SKIP");
+    w->cmdClone_Click();
+    EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
+    EXPECT_EQ(w->txtTextBox[1]->note(), "kept");
+    EXPECT_EQ(w->txtTextBox[2]->note(), ""); // the masked card row goes without the card
+    EXPECT_EQ(w->lblShowEncCC->text(), "");
+
+    typePassword("card7");
+    w->cmdClone_Click();
+    EXPECT_EQ(w->txtTextBox[2]->note(), kMaskedVisa);
+    EXPECT_EQ(w->lblShowEncCC->text(), kVisa);
+}
+
+// ---- Notes on archived entries ------------------------------------------------------------
+
+TEST_F(LogbookCommandsTest, ArchiveNotesAreStoredAsTypedBehindTheirMarkers) {
+    const qint32 empty = stored("Empty", "Dining", " ");
+    const qint32 full = stored("Full", "Dining", "Guest's table (AN 2026/12/01 10:00)");
+    for (qint32 id : {empty, full})
+        execute("INSERT INTO LogbookArch (LogID, LastName, FirstName, EntryType, ReferDate, NoteField, EnteredBy) "
+                "SELECT LogID, LastName, FirstName, EntryType, ReferDate, NoteField, EnteredBy FROM LogBook WHERE LogID = ?",
+                {id});
+    const QString stamp = " (AN " + vb::stampText(Clock::now()) + ")";
+    auto archived = [](qint32 id) {
+        LogbookOpenRequest r;
+        r.logId = id;
+        r.archive = true;
+        return std::make_unique<frmLogbook>(nullptr, r);
+    };
+    auto note = [this](qint32 id) { return scalar("SELECT NoteField FROM LogbookArch WHERE LogID = ?", {id}).toString(); };
+
+    auto w = archived(empty);
+    ASSERT_TRUE(shown(w->cmdSaveAText));
+    w->cmdSaveAText_Click();
+    EXPECT_EQ(ui->messages.back().text, "Please enter the Archive Note you wish to add.  Thank you.");
+    w->txtDescription->setNote("Paid | O'Brien ''ok''");
+    w->cmdSaveAText_Click();
+    EXPECT_EQ(note(empty), "~~Post-Archive Note~~ Paid ! O'Brien ''ok''" + stamp);
+    EXPECT_EQ(w->txtLogEntry->note(), note(empty));
+    EXPECT_EQ(w->txtDescription->note(), "");
+    w->txtDescription->setNote("Second's");
+    w->cmdSaveAText_Click();
+    EXPECT_EQ(note(empty), "~~Post-Archive Note~~ Paid ! O'Brien ''ok''" + stamp + " ~~~Post-Archive Note~~~ Second's" + stamp);
+
+    auto f = archived(full);
+    f->txtDescription->setNote("Bad ~~~ text");
+    f->cmdSaveAText_Click();
+    EXPECT_TRUE(ui->messages.back().text.startsWith("The character string '~~~' is not allowed"));
+    // Close offers the typed note.
+    f->txtDescription->setNote("Refunded");
+    f->DataChanged = true;
+    ui->answers.push_back(vb::vbYes);
+    f->cmdExit_Click();
+    EXPECT_TRUE(f->closed());
+    EXPECT_EQ(note(full), "Guest's table (AN 2026/12/01 10:00) ~~~Post-Archive Note~~~ Refunded" + stamp);
+}
