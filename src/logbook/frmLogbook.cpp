@@ -286,8 +286,7 @@ void frmLogbook::buildWindow() {
         w->hide();
     // The next commands of the window (print, e-mail, links, messages) are offered once they
     // are wired.
-    for (QWidget* w : {static_cast<QWidget*>(imgPrint[0]),
-                       static_cast<QWidget*>(imgCorrespondence), static_cast<QWidget*>(imgReminder),
+    for (QWidget* w : {                       static_cast<QWidget*>(imgCorrespondence), static_cast<QWidget*>(imgReminder),
                        static_cast<QWidget*>(cmdShowProfile), static_cast<QWidget*>(picShowProfile),
                        static_cast<QWidget*>(cmdSpellCheck), static_cast<QWidget*>(imgLogo), static_cast<QWidget*>(cmdOther)})
         w->setEnabled(false);
@@ -449,7 +448,6 @@ void frmLogbook::buildWindow() {
         for (QWidget* w : {static_cast<QWidget*>(imgMap), static_cast<QWidget*>(imgDEForm), static_cast<QWidget*>(imgODS),
                            static_cast<QWidget*>(imgOpenTable)})
             w->hide();
-        for (int i = 1; i <= 3; ++i) imgPrint[size_t(i)]->setEnabled(false);
         imgContact->setVisible(Launcher::has(QStringLiteral("frmGetContact")));
         auto* options = new QHBoxLayout;
         options->addWidget(cboLanguage);
@@ -569,6 +567,8 @@ void frmLogbook::buildWindow() {
     connect(cmdSaveAText, &QPushButton::clicked, this, &frmLogbook::cmdSaveAText_Click);
     // The arrows step on a double-click.
     for (QToolButton* b : imgNext) b->installEventFilter(this);
+    for (QToolButton* b : imgPrint) b->installEventFilter(this);
+    offerOutputCommands();
     connect(imgResCheck, &QToolButton::clicked, this, &frmLogbook::imgResCheck_Click);
     connect(cmdDESelect, &QPushButton::clicked, this, &frmLogbook::cmdDESelect_Click);
     connect(imgContact, &QToolButton::clicked, this, [this] {
@@ -2148,6 +2148,12 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
         imgNext_DblClick(watched == imgNext[0] ? 0 : 1);
         return true;
     }
+    if (type == QEvent::MouseButtonDblClick)
+        for (int i = 0; i < 4; ++i)
+            if (watched == imgPrint[size_t(i)]) {
+                imgPrint_DblClick(i);
+                return true;
+            }
     if (watched == txtDescription && type == QEvent::FocusIn) {
         txtDescription_GotFocus();
     } else if (type == QEvent::MouseButtonPress && qobject_cast<QLabel*>(watched) &&

@@ -132,6 +132,7 @@ public:
     bool KeepDEPanelOpen = false, SaveClickDone = false, SaveBusy = false, IgnoreCancelClick = false;
     bool InProgressFlag = false; // the panel re-edits the rows of the entry's text
     bool StepBusy = false;       // a step to another entry of the list runs
+    bool PrintBusy = false, EmailBusy = false;
     std::array<QString, kRows> LastDEValues;
     QString LastEntryType;
     // The re-edit state of the last read of the rows from the entry's text.
@@ -211,6 +212,12 @@ public:
     // Whether a clone takes the card along (6), goes without it (7) or is cancelled (2). With
     // the card, lblShowEncCC holds the plain number, which the next save enciphers.
     int AuthorizedToClone(const QString& enciphered, qint32 cardRecord, bool checkRight);
+    // Print commands: 0 details, 1 guest confirmation, 2 guest service request, 3 vendor
+    // service request; with chkEmail the panel's three send the entry by e-mail instead.
+    void imgPrint_DblClick(int index);
+    // The entry by e-mail: 0 guest service request, 1 guest confirmation, 2 vendor request.
+    void imgEmail_DblClick(int index);
+    QString EntryMailBody(int kind);
     // Notes on an entry shown from the archive.
     void cmdSaveAText_Click();
     bool AddArchiveNote();
@@ -256,6 +263,7 @@ private:
     qint32 categoryId() const;
     void updateListRow(bool isNew);
     void resetBooking(bool clearBookingId);
+    void offerOutputCommands();
     void emptyMaskedCardRow(const QString& card);
     void closeWindow();
 };

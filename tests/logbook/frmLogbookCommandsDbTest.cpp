@@ -1,9 +1,15 @@
 // The logbook entry window's commands on a whole entry: stepping through the opener's list,
 // deleting, both clones with their card decision, and notes on archived entries.
 #include "app/AppState.h"
+#include "app/Options.h"
 #include "common/MainWindowLists.h"
 #include "common/frmCalendar.h"
 #include "common/frmInputBox.h"
+#include "common/modCommon.h"
+#include "mail/MailAccount.h"
+#include "platform/Launcher.h"
+#include "platform/MailService.h"
+#include "printing/PrintWindowUi.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/frmLogbook.h"
@@ -15,7 +21,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QLocale>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +110,13 @@ protected:
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
     int entries() { return scalar("SELECT COUNT(*) FROM LogBook").toInt(); }
+    void option(const QString& name, bool on) {
+        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(OptionBooleanColumn(name)), {on ? 1 : 0});
+    }
+    void option(const QString& name, const QString& value) {
+        execute("DELETE FROM GlobalString WHERE StringName = ?", {OptionStringRow(name)});
+        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES (?, ?)", {OptionStringRow(name), value});
+    }
     // Answers the card password box with a text (Cancel for an empty one).
     void typePassword(const QString& text) {
         ui->modalHandlers.push_back([text](QDialog* d) {
@@ -420,4 +435,192 @@ TEST_F(LogbookCommandsTest, ArchiveNotesAreStoredAsTypedBehindTheirMarkers) {
     f->cmdExit_Click();
     EXPECT_TRUE(f->closed());
     EXPECT_EQ(note(full), "Guest's table (AN 2026/12/01 10:00) ~~~Post-Archive Note~~~ Refunded" + stamp);
+}
+
+// ---- Print commands -------------------------------------------------------------------------
+
+TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
+    {
+        auto w = openListed({stored("Smith")}, 0);
+        for (QToolButton* b : w->imgPrint) EXPECT_FALSE(shown(b)) << "no report routine is registered yet";
+    }
+    for (const char* report : {"PrintLogbookEntry", "PrintGuestConfirmation", "PrintConfirmationReport",
+                               "PrintGuestServiceRequest", "PrintVendorServiceRequest"})
+        RegisterReport(QString(report) == "PrintGuestConfirmation" ? "frmPrintLH" : "frmPrintObj", report,
+                       [](PrintWindowBase&) {});
+    struct Printed {
+        QString window, report, caption;
+        bool direct, logo;
+        QWidget* source;
+    };
+    std::vector<Printed> printed;
+    for (const char* window : {"frmPrintObj", "frmPrintLH"}) {
+        const QString name = window;
+        Launcher::add(name, [&printed, name](const WindowRequest& r) {
+            const PrintRequest& p = App().Print;
+            printed.push_back({name, p.ReportName, p.ReportCaption, p.PrintDirectFlag, App().Options.UseLHLogoFlag,
+                               p.PrintSourceForm.data()});
+            return new QDialog(r.owner);
+        });
+    }
+    App().Options.ConfirmationStyleSetting = 2;
+    option("PrintLogID", true);
+    struct Case {
+        const char* name;
+        int index;
+        const char* rights; // "" an administrator
+        bool saved, noPreview, logo;
+        const char* message;
+        const char* window;
+        const char* report;
+        const char* caption;
+    };
+    const std::vector<Case> cases = {
+        {"details", 0, "", true, false, false, "", "frmPrintObj", "PrintLogbookEntry", "Logbook Details"},
+        {"details unsaved", 0, "", false, false, false,
+         "You must <Save> this Logbook Entry before\rthe Logbook ID can be printed.", "", "", ""},
+        {"vendor unsaved", 3, "", false, true, false, "", "frmPrintObj", "PrintVendorServiceRequest", "Guest Vendor Request"},
+        {"confirmation with logo", 1, "", true, false, true, "", "frmPrintLH", "PrintGuestConfirmation", "Guest Confirmation"},
+        {"service request by right 15", 2, "000000000000001", true, false, false, "", "frmPrintObj",
+         "PrintGuestServiceRequest", "Guest Service Request"},
+        {"details without right 13", 0, "111111111111011", true, false, false,
+         "You are not authorized to print Logbook Details.", "", "", ""},
+        {"confirmation without 16", 1, "111111111111111", true, false, false,
+         "You are not authorized to Print/Email the Guest Confirmation.", "", "", ""},
+        {"vendor without 14", 3, "1111111111111011", true, false, false,
+         "You are not authorized to Print/Email the Vendor Service Request.", "", "", ""},
+    };
+    const qint32 id = stored("Smith");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute("DELETE FROM VodezodizEver");
+        App().User.IsAuthorized = QString(c.rights).isEmpty();
+        if (!App().User.IsAuthorized)
+            execute("INSERT INTO VodezodizEver (ConciergeID, Logbook) VALUES (?, ?)",
+                    {App().User.CurrentConciergeID, "1" + QString(c.rights).mid(1)});
+        auto w = c.saved ? openListed({id}, 0) : std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+        w->chkNoPreview->setChecked(c.noPreview);
+        w->chkUseLHLogo->setChecked(c.logo);
+        printed.clear();
+        ui->messages.clear();
+        if (QString(c.window) != "") ui->modalHandlers.push_back([](QDialog*) { return 0; });
+        w->imgPrint_DblClick(c.index);
+        if (QString(c.message).isEmpty()) {
+            ASSERT_EQ(printed.size(), 1u);
+            EXPECT_EQ(printed[0].window, c.window);
+            EXPECT_EQ(printed[0].report, c.report);
+            EXPECT_EQ(printed[0].caption, c.caption);
+            EXPECT_EQ(printed[0].direct, c.noPreview);
+            EXPECT_EQ(printed[0].logo, c.logo);
+            EXPECT_EQ(printed[0].source, w.get());
+            EXPECT_TRUE(ui->messages.empty());
+        } else {
+            EXPECT_TRUE(printed.empty());
+            ASSERT_EQ(ui->messages.size(), 1u);
+            EXPECT_EQ(ui->messages[0].text, c.message);
+        }
+        EXPECT_FALSE(App().Print.PrintDirectFlag);
+        EXPECT_FALSE(App().Options.UseLHLogoFlag);
+        EXPECT_FALSE(w->chkUseLHLogo->isChecked());
+        EXPECT_FALSE(w->PrintBusy);
+    }
+}
+
+// ---- E-mail -------------------------------------------------------------------------------
+
+TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
+    const QString crlf = "\r\n";
+    option("Valediction", QString("Kind regards"));
+    const qint32 id = stored("Smith", "Transport", DataEntryLine("Company", "Blue Cars") +
+                                                      DataEntryLine("Credit Card Number", kVisa) + " (AN 2026/12/01 10:00)");
+    execute("UPDATE LogBook SET ReferTime = '19:30', RoomNumber = '12' WHERE LogID = ?", {id});
+    auto w = openListed({id}, 0);
+    w->imgShowForm_Click();
+    w->lblDNP[2]->setText("DnP");
+    App().Options.CardProtectionOn = true;
+    const QDate refer(2026, 12, 24);
+    const QString day = vb::format(refer, "dddd") + ", " + ShortDateText(refer);
+    const QString signature = "Signature:  " + QString(27, '_') + crlf + crlf + "Date:  " + QString(12, '_') + crlf + crlf;
+    // The defaults of the guest-form texts are put in by the internationalisation window; here
+    // they are stored as it stores them.
+    const std::vector<std::pair<int, QString>> texts = {
+        {2, "Confirmation for:"}, {3, "Room Number:"}, {4, "is Confirmed as:"}, {5, "Arriving:"}, {6, "Your Request:"},
+        {7, "For This Date:"}, {8, "Additional Information:"}, {9, "Signature:"}, {10, "Date:"}, {14, "Logbook ID:"},
+        {15, "Reference Date:"}, {16, "Type of Request:"}, {18, "Concierge Services"}, {28, "Guest Service Request for"},
+        {30, "at"}};
+    for (const auto& [n, text] : texts)
+        execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, 'I', ?, ?)",
+                {App().Options.CurrentLanguageID, n, text});
+
+    EXPECT_EQ(w->EntryMailBody(0), "Guest Service Request for John Smith" + crlf + crlf + "Reference Date: " + day +
+                                       " at 07:30 pm" + crlf + "Type of Request: Transport" + crlf + crlf +
+                                       "Company   Blue Cars" + crlf + "Credit Card Number   " + kMaskedVisa + crlf + crlf +
+                                       crlf + signature);
+    EXPECT_EQ(w->txtTextBox[2]->note(), kMaskedVisa) << "the masked card stays in its row";
+    EXPECT_EQ(w->EntryMailBody(1), "Confirmation for: John Smith" + crlf + crlf + crlf + "Your Request: Transport" + crlf +
+                                       "For This Date: " + day + " at 07:30 pm is Confirmed as:" + crlf +
+                                       "Company   Blue Cars" + crlf + crlf + "Kind regards, " + crlf + "Anna" + crlf +
+                                       "Concierge Services");
+    option("PrintRoom", true);
+    option("TimeSegments", true);
+    EXPECT_TRUE(w->EntryMailBody(0).contains("Room Number: 12" + crlf));
+    EXPECT_TRUE(w->EntryMailBody(0).contains(" at 19:30" + crlf));
+    EXPECT_EQ(w->EntryMailBody(2), "Vendor Service Request for John Smith" + crlf + crlf + "Room Number: 12" + crlf +
+                                       "Reference Date: " + QLocale::system().toString(refer, QLocale::LongFormat) + crlf +
+                                       "Type of Request: Transport" + crlf + crlf + "Company   Blue Cars" + crlf +
+                                       "Credit Card Number   " + kMaskedVisa + crlf + crlf + crlf + "Signature: " +
+                                       QString(27, '_') + crlf + crlf + "Date: " + QString(12, '_') + crlf + crlf);
+}
+
+TEST_F(LogbookCommandsTest, MailGoesToTheMailDialogOrFallsBackToAFileAndAnEncodedLink) {
+    option("ConfirmationText1", QString("Hotel Rose & Crown"));
+    App().WorkFolder = home.path() + "/Work/";
+    QDir().mkpath(App().WorkFolder);
+    auto w = openListed({stored("Smith")}, 0);
+
+    // No mail account: the text file of the user's own and the link.
+    w->imgEmail_DblClick(0);
+    const QString path = App().WorkFolder + "TempMail.txt";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), w->EntryMailBody(0) + "\r\n");
+    EXPECT_EQ(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    ASSERT_EQ(ui->opened.size(), 2u);
+    EXPECT_EQ(ui->opened[0], path);
+    EXPECT_TRUE(ui->opened[1].startsWith("mailto:?subject=Your%20Request%20-%20Hotel%20Rose%20%26%20Crown&body=As%20a%20TEMPORARY"))
+        << ui->opened[1].toStdString();
+
+    // With an account the mail dialog takes the message; its cancel is silent.
+    MailAccount account;
+    account.server = "smtp.example.org";
+    account.user = "anna";
+    account.sender = "anna@example.org";
+    ASSERT_TRUE(SaveMailAccount(SettingsFilePath(), account, "secret"));
+    std::vector<MailMessage> composed;
+    SetMailComposer([&](const MailMessage& m, QWidget*) {
+        composed.push_back(m);
+        return false;
+    });
+    ui->opened.clear();
+    w->imgEmail_DblClick(2);
+    ASSERT_EQ(composed.size(), 1u);
+    EXPECT_EQ(composed[0].subject, "A Request from Hotel Rose & Crown");
+    EXPECT_EQ(composed[0].body, w->EntryMailBody(2));
+    EXPECT_TRUE(ui->opened.empty());
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_FALSE(w->EmailBusy);
+
+    // With the panel's Email box the print icons send instead.
+    RegisterReport("frmPrintObj", "PrintGuestServiceRequest", [](PrintWindowBase&) {});
+    w->chkEmail->setChecked(true);
+    w->imgPrint_DblClick(2);
+    EXPECT_EQ(composed.size(), 2u);
+    EXPECT_EQ(composed[1].subject, "Your Request - Hotel Rose & Crown");
+
+    // With PrintLogID an unsaved entry is not mailed.
+    option("PrintLogID", true);
+    auto fresh = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+    fresh->imgEmail_DblClick(1);
+    EXPECT_EQ(ui->messages.back().text, "You must <Save> this Logbook Entry before\rthe Logbook ID can be emailed.");
+    EXPECT_EQ(composed.size(), 2u);
 }
