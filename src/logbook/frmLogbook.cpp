@@ -284,11 +284,11 @@ void frmLogbook::buildWindow() {
     for (QWidget* w : {static_cast<QWidget*>(imgShowForm), static_cast<QWidget*>(imgOTEntry), static_cast<QWidget*>(cmdSaveAText),
                        static_cast<QWidget*>(cmdShowEncCC[0]), static_cast<QWidget*>(cmdUnsentMsg)})
         w->hide();
-    // The next commands of the window (print, e-mail, links, messages) are offered once they
-    // are wired.
-    for (QWidget* w : {                       static_cast<QWidget*>(imgCorrespondence), static_cast<QWidget*>(imgReminder),
+    // The correspondence letter, reminders, the profile pane and the notification list are
+    // offered once they are wired.
+    for (QWidget* w : {static_cast<QWidget*>(imgCorrespondence), static_cast<QWidget*>(imgReminder),
                        static_cast<QWidget*>(cmdShowProfile), static_cast<QWidget*>(picShowProfile),
-                       static_cast<QWidget*>(cmdSpellCheck), static_cast<QWidget*>(imgLogo), static_cast<QWidget*>(cmdOther)})
+                       static_cast<QWidget*>(cmdOther)})
         w->setEnabled(false);
 
     lblLogBookID = hiddenLabel(this, "lblLogBookID", "0");
@@ -426,7 +426,6 @@ void frmLogbook::buildWindow() {
         cmdExport = named(new QPushButton("Export", picFrame[2]), "cmdExport");
         cmdShowEncCC[1] = named(new QPushButton("cc", picFrame[2]), "cmdShowEncCC(1)");
         cmdClone->hide();
-        cmdExport->hide();
         cmdShowEncCC[1]->hide();
         cboLanguage = named(new QComboBox(picFrame[2]), "cboLanguage");
         cboLanguage->setToolTip("Select the Language to be Used When Printing Forms");
@@ -568,6 +567,12 @@ void frmLogbook::buildWindow() {
     // The arrows step on a double-click.
     for (QToolButton* b : imgNext) b->installEventFilter(this);
     for (QToolButton* b : imgPrint) b->installEventFilter(this);
+    for (QToolButton* b : {imgMap, imgLogo}) b->installEventFilter(this);
+    connect(cmdExport, &QPushButton::clicked, this, &frmLogbook::cmdExport_Click);
+    connect(cmdSpellCheck, &QPushButton::clicked, this, &frmLogbook::cmdSpellCheck_Click);
+    imgMap->setToolTip(QStringLiteral("DoubleClick to Create Printable Map with Directions"));
+    cmdExport->setToolTip(QStringLiteral("Create Descriptive String to Use in PMS Messaging"));
+    cmdSpellCheck->setToolTip(QStringLiteral("Check Spelling"));
     offerOutputCommands();
     connect(imgResCheck, &QToolButton::clicked, this, &frmLogbook::imgResCheck_Click);
     connect(cmdDESelect, &QPushButton::clicked, this, &frmLogbook::cmdDESelect_Click);
@@ -827,7 +832,7 @@ void frmLogbook::fillFromEntry(const LogbookEntry& e) {
     lblContactID->setText(QString::number(e.ContactID));
     lblOpenTableID->setText(e.OpenTableID);
     imgOTEntry->setVisible(e.OpenTableID > QStringLiteral("0"));
-    imgMap->hide();
+    imgMap->setVisible(e.ContactID > 0);
     lblProfiled->setVisible(e.ProfileID > 0);
     lblcboType->setText(e.EntryType);
     // A category the user's list does not hold leaves no selection (not the last entry's).
@@ -2146,6 +2151,11 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::MouseButtonDblClick && (watched == imgNext[0] || watched == imgNext[1])) {
         imgNext_DblClick(watched == imgNext[0] ? 0 : 1);
+        return true;
+    }
+    if (type == QEvent::MouseButtonDblClick && (watched == imgMap || watched == imgLogo)) {
+        if (watched == imgMap) imgMap_DblClick();
+        else imgLogo_DblClick();
         return true;
     }
     if (type == QEvent::MouseButtonDblClick)

@@ -132,7 +132,7 @@ public:
     bool KeepDEPanelOpen = false, SaveClickDone = false, SaveBusy = false, IgnoreCancelClick = false;
     bool InProgressFlag = false; // the panel re-edits the rows of the entry's text
     bool StepBusy = false;       // a step to another entry of the list runs
-    bool PrintBusy = false, EmailBusy = false;
+    bool PrintBusy = false, EmailBusy = false, SpellBusy = false;
     std::array<QString, kRows> LastDEValues;
     QString LastEntryType;
     // The re-edit state of the last read of the rows from the entry's text.
@@ -218,6 +218,12 @@ public:
     // The entry by e-mail: 0 guest service request, 1 guest confirmation, 2 vendor request.
     void imgEmail_DblClick(int index);
     QString EntryMailBody(int kind);
+    // The route map to the entry's contact, the summary for the property system's messages,
+    // the note's spelling and the About box.
+    void imgMap_DblClick();
+    void cmdExport_Click();
+    void cmdSpellCheck_Click();
+    void imgLogo_DblClick();
     // Notes on an entry shown from the archive.
     void cmdSaveAText_Click();
     bool AddArchiveNote();

@@ -7,7 +7,13 @@
 #include "app/Options.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"
+#include "app/ErrorBoxes.h"
+#include "app/modDatabaseCommon.h"
+#include "app/modWhereDB.h"
+#include "common/WebMapLink.h"
+#include "common/frmAbout.h"
 #include "common/frmCalendar.h"
+#include "common/frmShowRecord.h"
 #include "common/modCommon.h"
 #include "contacts/ContactStore.h"
 #include "logbook/CategoryLookups.h"
@@ -29,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QToolButton>
 #include <QUrl>
 
@@ -275,5 +282,74 @@ void frmLogbook::imgEmail_DblClick(int index) {
     }
     EmailBusy = false;
 }
+
+// ---- Map, summary, spelling and About -------------------------------------------------------
+
+void frmLogbook::imgMap_DblClick() {
+    try {
+        const QString mapping = QStringLiteral("Please enter your mapping information by selecting") + QStringLiteral("\r") +
+                                QStringLiteral("the Administration tab and clicking the") +
+                                QStringLiteral("'Create Your Own Map' button.");
+        if (GetOptionString(QStringLiteral("MapName")).isEmpty()) {
+            Ui().msgBox(mapping);
+            return;
+        }
+        MapPlace to;
+        if (const auto contact = GetTheContact(number(lblContactID))) {
+            to = {TrimBlanks(contact->Address), TrimBlanks(contact->City), TrimBlanks(contact->State),
+                  TrimBlanks(contact->PostalCode), TrimBlanks(contact->ContactName)};
+        }
+        if (to.address.isEmpty() && to.city.isEmpty() && to.state.isEmpty() && to.postalCode.isEmpty()) {
+            Ui().msgBox(QStringLiteral("We do NOT have an Ending address."), vb::vbInformation,
+                        QStringLiteral("No Ending Address"));
+            return;
+        }
+        const MapPlace from{GetOptionString(QStringLiteral("MapAddress")), GetOptionString(QStringLiteral("MapCity")),
+                            GetOptionString(QStringLiteral("MapState")), GetOptionString(QStringLiteral("MapPostalCode")),
+                            GetMapName()};
+        const auto link = WebMapLink(GetValueFromKey(QStringLiteral("MapURL"), QString()), from, to,
+                                     GetValueFromKey(QStringLiteral("PropertyID"), QStringLiteral("0")));
+        // A map page that is no web address is never handed to the desktop.
+        if (!link) {
+            Ui().msgBox(mapping);
+            return;
+        }
+        Ui().openWithDesktop(*link);
+    } catch (const std::exception& e) {
+        ShowFormError(QStringLiteral("imgMap_DblClick"), QStringLiteral("frmLogbook"), asProcError(e));
+    }
+}
+
+void frmLogbook::cmdExport_Click() {
+    const UserState& user = App().User;
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 11)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to Export Logbook Information."));
+        return;
+    }
+    const QDate arrival = ReadDateText(txtSelect[1]->text());
+    QString text = SingleAmpersands(lblEntryType->text()).toUpper() + QStringLiteral(" - ") +
+                   (arrival.isValid() ? ShortDateText(arrival) : QString()) + QStringLiteral(" - ");
+    for (int i = 0; i < kRows; ++i) {
+        const size_t k = size_t(i);
+        if (!shown(txtTextBox[k]) || blank(txtTextBox[k]->note()) || !lblDNP[k]->text().isEmpty()) continue;
+        text += SingleAmpersands(lblLabel[k]->text()) + QLatin1Char(' ') + txtTextBox[k]->note() + QStringLiteral(" / ");
+    }
+    text.chop(3);
+    App().Handover.TransferText = text;
+    frmShowRecord record(this);
+    Ui().showModal(&record);
+    App().Handover.TransferText.clear();
+    cmdExitDE->setFocus();
+}
+
+void frmLogbook::cmdSpellCheck_Click() {
+    if (SpellBusy) return;
+    SpellBusy = true;
+    if (!blank(txtDescription->note())) SpellCheckRTF(txtDescription, windowTitle());
+    else Ui().msgBox(QStringLiteral("There is nothing in the Descriptive Text to spell check!"));
+    SpellBusy = false;
+}
+
+void frmLogbook::imgLogo_DblClick() { ShowAboutBox(this); }
 
 } // namespace brv

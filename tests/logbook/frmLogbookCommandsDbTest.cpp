@@ -2,6 +2,7 @@
 // deleting, both clones with their card decision, and notes on archived entries.
 #include "app/AppState.h"
 #include "app/Options.h"
+#include "app/modWhereDB.h"
 #include "common/MainWindowLists.h"
 #include "common/frmCalendar.h"
 #include "common/frmInputBox.h"
@@ -623,4 +624,94 @@ TEST_F(LogbookCommandsTest, MailGoesToTheMailDialogOrFallsBackToAFileAndAnEncode
     fresh->imgEmail_DblClick(1);
     EXPECT_EQ(ui->messages.back().text, "You must <Save> this Logbook Entry before\rthe Logbook ID can be emailed.");
     EXPECT_EQ(composed.size(), 2u);
+}
+
+// ---- Map, summary, spelling and About --------------------------------------------------------
+
+TEST_F(LogbookCommandsTest, MapLinkRunsFromTheHotelToTheContact) {
+    execute("INSERT INTO Contact (ContactName, Address, City, State, PostalCode) VALUES "
+            "('Bistro & Bar', '5 Oak Ave', 'Springfield', 'IL', '')");
+    const qint32 contact = scalar("SELECT ContactID FROM Contact WHERE ContactName = 'Bistro & Bar'").toInt();
+    const qint32 id = stored("Smith");
+    execute("UPDATE LogBook SET ContactID = ? WHERE LogID = ?", {contact, id});
+    auto w = openListed({id}, 0);
+    EXPECT_TRUE(shown(w->imgMap));
+    const QString mapping = "Please enter your mapping information by selecting\rthe Administration tab and clicking "
+                            "the'Create Your Own Map' button.";
+    w->imgMap_DblClick();
+    EXPECT_EQ(ui->messages.back().text, mapping);
+
+    option("MapName", QString("Grand Hotel"));
+    option("MapAddress", QString("12 Main St"));
+    option("MapCity", QString("Springfield"));
+    option("MapState", QString("IL"));
+    SetValueFromKey("PropertyID", "0");
+    SetValueFromKey("MapURL", "/usr/bin/xterm");
+    ui->messages.clear();
+    w->imgMap_DblClick();
+    EXPECT_TRUE(ui->opened.empty()) << "a map page that is no web address is not opened";
+    EXPECT_EQ(ui->messages.back().text, mapping);
+
+    SetValueFromKey("MapURL", "https://maps.example.org/route");
+    w->imgMap_DblClick();
+    ASSERT_EQ(ui->opened.size(), 1u);
+    EXPECT_EQ(ui->opened[0], "https://maps.example.org/route?from=12+Main+St,Springfield,IL,%20 (Grand+Hotel)"
+                             "&to=5+Oak+Ave,Springfield,IL,%20 (Bistro+%26+Bar)&ID=0");
+
+    execute("UPDATE Contact SET Address = '', City = '', State = '' WHERE ContactID = ?", {contact});
+    w->imgMap_DblClick();
+    EXPECT_EQ(ui->messages.back().text, "We do NOT have an Ending address.");
+    EXPECT_EQ(ui->messages.back().title, "No Ending Address");
+    EXPECT_EQ(ui->opened.size(), 1u);
+}
+
+TEST_F(LogbookCommandsTest, SummarySpellingAndAbout) {
+    execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dinner', 0, 0)");
+    const qint32 dinner = scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Dinner'").toInt();
+    const QStringList labels = {"Restaurant:", "Party Size:", "Fish & Chips:", "Secret:"};
+    for (int i = 0; i < labels.size(); ++i) // the last row is not printed
+        execute("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, EncryptThis, DoNotPrint) VALUES (?, ?, ?, 0, ?)",
+                {dinner, i, labels[i], i == 3 ? 1 : 0});
+    auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+    w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dinner"));
+    w->cboTypes_Click();
+    w->imgShowForm_Click();
+    w->txtSelect[1]->setText(ShortDateText(QDate(2027, 3, 1)));
+    w->txtTextBox[0]->setNote("Chez Nous");
+    w->txtTextBox[1]->setNote("4");
+    w->txtTextBox[2]->setNote("yes");
+    w->txtTextBox[3]->setNote("hidden from the summary");
+    QString summary;
+    ui->modalHandlers.push_back([&summary](QDialog* d) {
+        EXPECT_EQ(d->objectName(), "frmShowRecord");
+        summary = App().Handover.TransferText;
+        return 0;
+    });
+    w->cmdExport_Click();
+    EXPECT_EQ(summary, "DINNER - " + ShortDateText(QDate(2027, 3, 1)) +
+                           " - Restaurant: Chez Nous / Party Size: 4 / Fish & Chips: yes");
+    EXPECT_EQ(App().Handover.TransferText, "");
+
+    for (NoteBox* b : w->txtTextBox) b->setNote("");
+    w->txtSelect[1]->clear();
+    ui->modalHandlers.push_back([&summary](QDialog*) {
+        summary = App().Handover.TransferText;
+        return 0;
+    });
+    w->cmdExport_Click();
+    EXPECT_EQ(summary, "DINNER - ");
+
+    App().User.IsAuthorized = false;
+    execute("INSERT INTO VodezodizEver (ConciergeID, Logbook) VALUES (?, '1111111111011')", {App().User.CurrentConciergeID});
+    w->cmdExport_Click();
+    EXPECT_EQ(ui->messages.back().text, "You are not authorized to Export Logbook Information.");
+
+    w->txtDescription->setNote("  ");
+    w->cmdSpellCheck_Click();
+    EXPECT_EQ(ui->messages.back().text, "There is nothing in the Descriptive Text to spell check!");
+    EXPECT_FALSE(w->SpellBusy);
+
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->imgLogo_DblClick();
+    EXPECT_EQ(ui->modalsShown.back(), "frmAbout");
 }
