@@ -284,12 +284,12 @@ void frmLogbook::buildWindow() {
     for (QWidget* w : {static_cast<QWidget*>(imgShowForm), static_cast<QWidget*>(imgOTEntry), static_cast<QWidget*>(cmdSaveAText),
                        static_cast<QWidget*>(cmdShowEncCC[0]), static_cast<QWidget*>(cmdUnsentMsg)})
         w->hide();
-    // The correspondence letter, reminders, the profile pane and the notification list are
-    // offered once they are wired.
-    for (QWidget* w : {static_cast<QWidget*>(imgCorrespondence), static_cast<QWidget*>(imgReminder),
-                       static_cast<QWidget*>(cmdShowProfile), static_cast<QWidget*>(picShowProfile),
-                       static_cast<QWidget*>(cmdOther)})
+    // The correspondence letter and the profile pane are offered once they are wired; a
+    // reminder once its window is built.
+    for (QWidget* w : {static_cast<QWidget*>(imgCorrespondence), static_cast<QWidget*>(cmdShowProfile),
+                       static_cast<QWidget*>(picShowProfile)})
         w->setEnabled(false);
+    imgReminder->setEnabled(Launcher::has(QStringLiteral("frmSetMessager")));
 
     lblLogBookID = hiddenLabel(this, "lblLogBookID", "0");
     lblLogTypeID = hiddenLabel(this, "lblLogTypeID", "0");
@@ -334,7 +334,6 @@ void frmLogbook::buildWindow() {
         lblCaption29 = named(new QLabel("Current Logbook Notes:", picFrame[0]), "lblCaption(29)");
         grdDocument = named(new FlexGrid(picFrame[0]), "grdDocument");
         cmdDocLink = named(new QPushButton("Maintain Links", picFrame[0]), "cmdDocLink");
-        cmdDocLink->setEnabled(false);
         l->addWidget(new QLabel("Most Frequently Used Logbook Entry Types:", picFrame[0]));
         l->addWidget(lstTypes10);
         l->addWidget(new QLabel("Logbook Entry Types:", picFrame[0]));
@@ -403,7 +402,7 @@ void frmLogbook::buildWindow() {
             txtTextBox[k]->setTabChangesFocus(true);
             txtTextBox[k]->setFixedHeight(txtTextBox[k]->fontMetrics().lineSpacing() * 2 + 10);
             cmdRolodex[k] = named(new QPushButton("->", picFrame[2]), QStringLiteral("cmdRolodex(%1)").arg(i));
-            cmdRolodex[k]->setEnabled(false);
+            connect(cmdRolodex[k], &QPushButton::clicked, this, [this, i] { cmdRolodex_Click(i); });
             lblDNP[k] = hiddenLabel(picFrame[2], QStringLiteral("lblDNP(%1)").arg(i));
             lblC2DE[k] = hiddenLabel(picFrame[2], QStringLiteral("lblC2DE(%1)").arg(i));
             lblEncY[k] = hiddenLabel(picFrame[2], QStringLiteral("lblEncY(%1)").arg(i));
@@ -567,7 +566,12 @@ void frmLogbook::buildWindow() {
     // The arrows step on a double-click.
     for (QToolButton* b : imgNext) b->installEventFilter(this);
     for (QToolButton* b : imgPrint) b->installEventFilter(this);
-    for (QToolButton* b : {imgMap, imgLogo}) b->installEventFilter(this);
+    for (QToolButton* b : {imgMap, imgLogo, imgReminder}) b->installEventFilter(this);
+    connect(cmdDocLink, &QPushButton::clicked, this, &frmLogbook::cmdDocLink_Click);
+    connect(grdDocument, &FlexGrid::doubleClicked, this, &frmLogbook::grdDocument_DblClick);
+    connect(cmdOther, &QPushButton::clicked, this, &frmLogbook::cmdOther_Click);
+    connect(cmdUnsentMsg, &QPushButton::clicked, this, &frmLogbook::cmdUnsentMsg_Click);
+    for (QPushButton* b : cmdShowEncCC) connect(b, &QPushButton::clicked, this, &frmLogbook::cmdShowEncCC_Click);
     connect(cmdExport, &QPushButton::clicked, this, &frmLogbook::cmdExport_Click);
     connect(cmdSpellCheck, &QPushButton::clicked, this, &frmLogbook::cmdSpellCheck_Click);
     imgMap->setToolTip(QStringLiteral("DoubleClick to Create Printable Map with Directions"));
@@ -816,6 +820,7 @@ void frmLogbook::setNewEntryDefaults() {
 void frmLogbook::loadEntry() {
     const auto entry = GetTheLogEntry(number(lblLogBookID), WhichLog);
     if (entry) fillFromEntry(*entry);
+    fillDocumentGrid();
     SetStatusFlags();
 }
 
@@ -824,9 +829,7 @@ void frmLogbook::fillFromEntry(const LogbookEntry& e) {
     txtFirstName->setText(e.FirstName);
     txtLastName->setText(e.LastName);
     lblShowEncCC->setText(e.EncCC);
-    // Showing the stored card is offered with the card commands, once they are wired.
-    cmdShowEncCC[0]->hide();
-    cmdShowEncCC[1]->hide();
+    showCardButtons();
     if (WhichLog == kCurrent) txtMsgNotes->setNote(e.MsgNotes);
     lblProfileID->setText(QString::number(e.ProfileID));
     lblContactID->setText(QString::number(e.ContactID));
@@ -2153,8 +2156,9 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
         imgNext_DblClick(watched == imgNext[0] ? 0 : 1);
         return true;
     }
-    if (type == QEvent::MouseButtonDblClick && (watched == imgMap || watched == imgLogo)) {
+    if (type == QEvent::MouseButtonDblClick && (watched == imgMap || watched == imgLogo || watched == imgReminder)) {
         if (watched == imgMap) imgMap_DblClick();
+        else if (watched == imgReminder) imgReminder_DblClick();
         else imgLogo_DblClick();
         return true;
     }

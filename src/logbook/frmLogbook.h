@@ -224,6 +224,14 @@ public:
     void cmdExport_Click();
     void cmdSpellCheck_Click();
     void imgLogo_DblClick();
+    // Links to other records.
+    void cmdDocLink_Click();
+    void grdDocument_DblClick();
+    void cmdRolodex_Click(int index);
+    void cmdOther_Click();
+    void imgReminder_DblClick();
+    void cmdUnsentMsg_Click();
+    void cmdShowEncCC_Click();
     // Notes on an entry shown from the archive.
     void cmdSaveAText_Click();
     bool AddArchiveNote();
@@ -270,6 +278,8 @@ private:
     void updateListRow(bool isNew);
     void resetBooking(bool clearBookingId);
     void offerOutputCommands();
+    void fillDocumentGrid();
+    void showCardButtons();
     void emptyMaskedCardRow(const QString& card);
     void closeWindow();
 };

@@ -7,6 +7,7 @@
 #include "common/frmCalendar.h"
 #include "common/frmInputBox.h"
 #include "common/modCommon.h"
+#include "contacts/ContactDocs.h"
 #include "mail/MailAccount.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"
@@ -714,4 +715,129 @@ TEST_F(LogbookCommandsTest, SummarySpellingAndAbout) {
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
     w->imgLogo_DblClick();
     EXPECT_EQ(ui->modalsShown.back(), "frmAbout");
+}
+
+// ---- Links, contacts, reminders, history and cards ----------------------------------------
+
+TEST_F(LogbookCommandsTest, DocumentLinksNeedASavedEntryAndOpenOnlySafely) {
+    auto fresh = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+    fresh->cmdDocLink_Click();
+    EXPECT_EQ(ui->messages.back().text, "Logbook entry must be <Save>d before maintaining its document links.  Thank you.");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ContactDocs").toInt(), 0);
+
+    const qint32 id = stored("Smith");
+    InsertCDocument({"L", id}, "Menu", "https://example.org/menu");
+    auto w = openListed({id}, 0);
+    ASSERT_EQ(w->grdDocument->rows(), 2);
+    EXPECT_EQ(w->grdDocument->textMatrix(1, 1), "https://example.org/menu");
+    QVariant asked;
+    Launcher::add("frmContactDoc", [&](const WindowRequest& r) {
+        asked = r.value;
+        InsertCDocument({"L", id}, "Tool", "/usr/bin/env");
+        return new QDialog(r.owner);
+    });
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->cmdDocLink_Click();
+    EXPECT_EQ(DocWindowOwner(asked), (DocOwner{"L", id}));
+    EXPECT_EQ(DocWindowOwnerName(asked), "John Smith");
+    ASSERT_EQ(w->grdDocument->rows(), 3);
+
+    for (int r = 1; r <= 2; ++r) {
+        w->grdDocument->setRow(r);
+        w->grdDocument_DblClick();
+    }
+    ASSERT_EQ(ui->opened.size(), 1u);
+    EXPECT_EQ(ui->opened[0], "https://example.org/menu");
+    EXPECT_TRUE(ui->messages.back().text.contains("/usr/bin/env")) << "a program is refused by name";
+}
+
+TEST_F(LogbookCommandsTest, RowContactButtonFillsTheRowsFromThePickedContact) {
+    execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dinner', 0, 0)");
+    const qint32 dinner = scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Dinner'").toInt();
+    execute("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, Contact2DE, EncryptThis) VALUES (?, 0, 'Restaurant', '1', 0)",
+            {dinner});
+    execute("INSERT INTO Contact (ContactName, Address, City) VALUES ('Chez Nous', '1 Quay', 'Port')");
+    const qint32 contact = scalar("SELECT ContactID FROM Contact").toInt();
+    QString searched;
+    int picks = contact;
+    Launcher::add("frmGetContact", [&](const WindowRequest& r) {
+        searched = r.value.toString();
+        App().Handover.CurrentContactID = picks;
+        return new QDialog(r.owner);
+    });
+    auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+    w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dinner"));
+    w->cboTypes_Click();
+    w->imgShowForm_Click();
+    ASSERT_TRUE(shown(w->cmdRolodex[0]));
+    w->txtTextBox[0]->setNote("Chez");
+    picks = 0; // closed without a pick: nothing changes
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->cmdRolodex_Click(0);
+    EXPECT_EQ(searched, "Chez");
+    EXPECT_EQ(w->txtTextBox[0]->note(), "Chez");
+    picks = contact;
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->cmdRolodex_Click(0);
+    EXPECT_EQ(w->txtTextBox[0]->note(), "Chez Nous");
+    EXPECT_EQ(w->lblContactID->text(), QString::number(contact));
+    EXPECT_FALSE(shown(w->picContactFrame));
+    EXPECT_EQ(App().Handover.CurrentContactID, 0);
+    EXPECT_EQ(App().Options.ContactSearchSource, 16);
+}
+
+TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
+    const qint32 id = stored("Smith");
+    giveCard(id);
+    auto w = openListed({id}, 0);
+    EXPECT_FALSE(w->imgReminder->isEnabled()) << "the reminder window is not built yet";
+    EXPECT_TRUE(shown(w->cmdShowEncCC[0]));
+    auto fresh = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+    struct Case {
+        const char* name;
+        bool saved, restricted, authorized;
+        const char* viewer;
+        std::function<void(frmLogbook&)> act;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"guest viewer reminder", true, false, true, "Guest Viewer", [](frmLogbook& f) { f.imgReminder_DblClick(); },
+         "As a Guest or Restricted User you do not have the ability to use messaging.  Thank you."},
+        {"unsaved reminder", false, false, true, "", [](frmLogbook& f) { f.imgReminder_DblClick(); },
+         "Logbook entry must be <Save>d before sending a reminder.  Thank you."},
+        {"reminder without right", true, false, false, "", [](frmLogbook& f) { f.imgReminder_DblClick(); },
+         "You are not authorized to Send Logbook Messages."},
+        {"history without right", true, false, false, "", [](frmLogbook& f) { f.cmdUnsentMsg_Click(); },
+         "You are not authorized to View Logbook Messages."},
+        {"unsaved history", false, true, false, "", [](frmLogbook& f) { f.cmdUnsentMsg_Click(); },
+         "This logbook entry has not been saved.  There are no messages.  Thank you."},
+        {"card of a restricted administrator", true, true, true, "", [](frmLogbook& f) { f.cmdShowEncCC_Click(); },
+         "You are not authorized to Decrypt Credit Card Numbers."},
+        {"card of an unsaved clone", false, false, true, "", [](frmLogbook& f) { f.cmdShowEncCC_Click(); },
+         "Entry must be <Saved> before the credit card may be decrypted."},
+        {"notification list without right", true, false, false, "", [](frmLogbook& f) { f.cmdOther_Click(); },
+         "You are not authorized to Maintain Guest Notifications."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App().User.IsAuthorized = c.authorized;
+        App().User.IsRestricted = c.restricted;
+        App().User.CurrentConcierge = QString(c.viewer).isEmpty() ? "Anna" : c.viewer;
+        ui->messages.clear();
+        c.act(c.saved ? *w : *fresh);
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_EQ(ui->messages[0].text, c.message);
+    }
+    // The history of a saved entry opens for a restricted user without the right.
+    App().User.CurrentConcierge = "Anna";
+    App().User.IsAuthorized = false;
+    App().User.IsRestricted = true;
+    std::vector<int> shownFor;
+    Launcher::add("frmLogbookMsgs", [&](const WindowRequest& r) {
+        shownFor.push_back(r.value.toInt());
+        return new QDialog(r.owner);
+    });
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->cmdUnsentMsg_Click();
+    EXPECT_EQ(shownFor, std::vector<int>{id});
 }
