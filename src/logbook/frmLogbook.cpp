@@ -607,8 +607,11 @@ void frmLogbook::buildWindow() {
     txtDescription->installEventFilter(this);
     connect(txtLogEntry, &QPlainTextEdit::textChanged, this, &frmLogbook::txtLogEntry_Change);
     connect(txtMsgNotes, &QPlainTextEdit::textChanged, this, &frmLogbook::txtMsgNotes_Change);
-    for (QLineEdit* box : {txtLastName, txtFirstName, txtRoomNumber, txtGuestID})
+    for (QLineEdit* box : {txtLastName, txtFirstName, txtRoomNumber, txtGuestID}) {
         connect(box, &QLineEdit::textEdited, this, [this] { markChange(); });
+        box->installEventFilter(this);
+    }
+    for (QLineEdit* box : {txtRoomNumber, txtGuestID}) box->setAcceptDrops(true);
 
     resize(1050, 720);
 }
@@ -2196,6 +2199,17 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
                 drop->acceptProposedAction();
                 return true;
             }
+        for (QLineEdit* box : {txtGuestID, txtRoomNumber})
+            if (watched == box) {
+                txtGuestBox_Drop(box, source);
+                drop->acceptProposedAction();
+                return true;
+            }
+    } else if (type == QEvent::FocusIn && (watched == txtFirstName || watched == txtLastName || watched == txtGuestID ||
+                                           watched == txtRoomNumber)) {
+        SelectAllText(static_cast<QWidget*>(watched));
+    } else if (type == QEvent::FocusOut && (watched == txtFirstName || watched == txtLastName)) {
+        txtName_LostFocus(static_cast<QLineEdit*>(watched));
     } else if (watched == txtReferTime && type == QEvent::FocusIn) {
         SelectAllText(txtReferTime);
     } else if (watched == txtMsgNotes && type == QEvent::FocusIn) {

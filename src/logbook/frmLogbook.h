@@ -232,6 +232,10 @@ public:
     void imgReminder_DblClick();
     void cmdUnsentMsg_Click();
     void cmdShowEncCC_Click();
+    // The guest's names may be put into proper case on leaving their box; a label's caption or
+    // a text box's text dropped on the guest ID or room replaces it.
+    void txtName_LostFocus(QLineEdit* box);
+    void txtGuestBox_Drop(QLineEdit* box, QWidget* source);
     // Notes on an entry shown from the archive.
     void cmdSaveAText_Click();
     bool AddArchiveNote();

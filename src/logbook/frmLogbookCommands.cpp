@@ -365,4 +365,26 @@ bool frmLogbook::AddArchiveNote() {
     }
 }
 
+// ---- Guest boxes ----------------------------------------------------------------------------
+
+void frmLogbook::txtName_LostFocus(QLineEdit* box) {
+    if (!box || !GetOptionBoolean(QStringLiteral("ProperCaseName"))) return;
+    QString text = box->text();
+    const QString proper = ProperCasePersonName(text);
+    if (proper != box->text()) {
+        box->setText(proper);
+        markChange();
+    }
+}
+
+void frmLogbook::txtGuestBox_Drop(QLineEdit* box, QWidget* source) {
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(source)) text = label->text();
+    else if (auto* line = qobject_cast<QLineEdit*>(source)) text = line->text();
+    else if (auto* note = qobject_cast<NoteBox*>(source)) text = note->note();
+    else return;
+    box->setText(text);
+    markChange();
+}
+
 } // namespace brv

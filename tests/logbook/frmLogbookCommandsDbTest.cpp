@@ -841,3 +841,23 @@ TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
     w->cmdUnsentMsg_Click();
     EXPECT_EQ(shownFor, std::vector<int>{id});
 }
+
+TEST_F(LogbookCommandsTest, GuestBoxesTakeProperCaseAndDroppedText) {
+    auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+    w->txtLastName->setText("o'neil-smith");
+    w->txtName_LostFocus(w->txtLastName);
+    EXPECT_EQ(w->txtLastName->text(), "o'neil-smith");
+    option("ProperCaseName", true);
+    w->txtName_LostFocus(w->txtLastName);
+    EXPECT_EQ(w->txtLastName->text(), "O'Neil-Smith");
+    EXPECT_TRUE(w->DataChanged);
+
+    QLabel card("VISA  xxxxxxxxxxxx1111  Exp. 12/29");
+    w->txtGuestBox_Drop(w->txtRoomNumber, &card);
+    EXPECT_EQ(w->txtRoomNumber->text(), "VISA  xxxxxxxxxxxx1111  Exp. 12/29");
+    w->txtGuestBox_Drop(w->txtGuestID, w->txtRoomNumber);
+    EXPECT_EQ(w->txtGuestID->text(), w->txtRoomNumber->text());
+    QPushButton other("x");
+    w->txtGuestBox_Drop(w->txtGuestID, &other);
+    EXPECT_EQ(w->txtGuestID->text(), w->txtRoomNumber->text());
+}
