@@ -438,6 +438,9 @@ void frmLogbook::buildWindow() {
         chkEmail = named(new QCheckBox("Email", picFrame[2]), "chkEmail");
         chkFontPlus = named(new QCheckBox("Large Font", picFrame[2]), "chkFontPlus");
         for (int i = 1; i <= 3; ++i) imgPrint[size_t(i)] = icon(picFrame[2], QStringLiteral("imgPrint(%1)").arg(i), "Print");
+        imgEmail[0] = icon(picFrame[2], "imgEmail(0)", "Mail", "DoubleClick to Email Service Request Form (Plain Paper)");
+        imgEmail[1] = icon(picFrame[2], "imgEmail(1)", "Mail", "DoubleClick to Email Guest Confirmation Form");
+        imgEmail[2] = icon(picFrame[2], "imgEmail(2)", "Mail", "DoubleClick to Email Vendor Service Request Form");
         imgMap = icon(picFrame[2], "imgMap", "Map");
         imgDEForm = icon(picFrame[2], "imgDEForm", "Form");
         imgContact = icon(picFrame[2], "imgContact", "Contact");
@@ -452,7 +455,8 @@ void frmLogbook::buildWindow() {
         for (QCheckBox* b : {chkUseLHLogo, chkNoPreview, chkEmail, chkFontPlus}) options->addWidget(b);
         l->addLayout(options);
         auto* icons = new QHBoxLayout;
-        for (QToolButton* b : {imgPrint[1], imgPrint[2], imgPrint[3], imgMap, imgDEForm, imgContact, imgODS, imgOpenTable})
+        for (QToolButton* b : {imgPrint[1], imgPrint[2], imgPrint[3], imgEmail[0], imgEmail[1], imgEmail[2], imgMap,
+                               imgDEForm, imgContact, imgODS, imgOpenTable})
             icons->addWidget(b);
         icons->addStretch();
         l->addLayout(icons);
@@ -566,6 +570,7 @@ void frmLogbook::buildWindow() {
     // The arrows step on a double-click.
     for (QToolButton* b : imgNext) b->installEventFilter(this);
     for (QToolButton* b : imgPrint) b->installEventFilter(this);
+    for (QToolButton* b : imgEmail) b->installEventFilter(this);
     for (QToolButton* b : {imgMap, imgLogo, imgReminder}) b->installEventFilter(this);
     connect(cmdDocLink, &QPushButton::clicked, this, &frmLogbook::cmdDocLink_Click);
     connect(grdDocument, &FlexGrid::doubleClicked, this, &frmLogbook::grdDocument_DblClick);
@@ -2165,6 +2170,12 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
         else imgLogo_DblClick();
         return true;
     }
+    if (type == QEvent::MouseButtonDblClick)
+        for (int i = 0; i < 3; ++i)
+            if (watched == imgEmail[size_t(i)]) {
+                imgEmail_DblClick(i);
+                return true;
+            }
     if (type == QEvent::MouseButtonDblClick)
         for (int i = 0; i < 4; ++i)
             if (watched == imgPrint[size_t(i)]) {

@@ -110,6 +110,7 @@ public:
     QComboBox* cboLanguage;
     QCheckBox *chkUseLHLogo, *chkNoPreview, *chkEmail, *chkFontPlus;
     QToolButton *imgMap, *imgDEForm, *imgContact, *imgODS, *imgOpenTable;
+    std::array<QToolButton*, 3> imgEmail{};
 
     // ---- Summary pane ----------------------------------------------------------------
     QLabel *lblLastName, *lblFirstName, *lblRoomNumber, *lblTypeofEntry, *lblReferenceDate, *lblReferenceTime,

@@ -23,9 +23,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -612,19 +614,25 @@ TEST_F(LogbookCommandsTest, MailGoesToTheMailDialogOrFallsBackToAFileAndAnEncode
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_FALSE(w->EmailBusy);
 
+    // The panel's mail icon sends on a double-click.
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->imgEmail[1], &dbl);
+    ASSERT_EQ(composed.size(), 2u);
+    EXPECT_EQ(composed[1].body, w->EntryMailBody(1));
+
     // With the panel's Email box the print icons send instead.
     RegisterReport("frmPrintObj", "PrintGuestServiceRequest", [](PrintWindowBase&) {});
     w->chkEmail->setChecked(true);
     w->imgPrint_DblClick(2);
-    EXPECT_EQ(composed.size(), 2u);
-    EXPECT_EQ(composed[1].subject, "Your Request - Hotel Rose & Crown");
+    EXPECT_EQ(composed.size(), 3u);
+    EXPECT_EQ(composed[2].subject, "Your Request - Hotel Rose & Crown");
 
     // With PrintLogID an unsaved entry is not mailed.
     option("PrintLogID", true);
     auto fresh = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
     fresh->imgEmail_DblClick(1);
     EXPECT_EQ(ui->messages.back().text, "You must <Save> this Logbook Entry before\rthe Logbook ID can be emailed.");
-    EXPECT_EQ(composed.size(), 2u);
+    EXPECT_EQ(composed.size(), 3u);
 }
 
 // ---- Map, summary, spelling and About --------------------------------------------------------
