@@ -35,6 +35,8 @@ bool HasDEFormS(qint32 logTypeId);
 qint32 GetOpenTableID(qint32 contactId);
 // The staff member under whom the web interface creates entries; 0 when none.
 qint32 GetConciergeWebIF();
+// The guest profile's home e-mail address; "" when there is none.
+QString GetEmailAddress(qint32 profileId);
 // Every group (ID, name) in name order.
 std::vector<std::pair<qint32, QString>> GetTheGroups();
 

@@ -101,4 +101,21 @@ void SetEntryListRowInitials(int listIndex, qint32 logId, const QString& initial
     if (r >= 0) set(grid, r, 7, initials);
 }
 
+int RemoveEntryListRow(int listIndex, qint32 logId) {
+    FlexGrid* grid = MainWindowLists::listGrid(listIndex);
+    const int r = rowOfEntry(grid, listIndex, logId);
+    if (r < 0) return -1;
+    if (grid->rows() - grid->fixedRows() == 1) grid->setRows(grid->fixedRows());
+    else grid->removeItem(r);
+    const int left = grid->rows() - grid->fixedRows();
+    MainWindowLists::showStatus(QLatin1Char(' ') + QString::number(left) + QStringLiteral(" Entries were selected."));
+    if (listIndex == kLogbookList) grid->setHighLight(false);
+    return left;
+}
+
+void CutEntryListToHeading(int listIndex) {
+    FlexGrid* grid = MainWindowLists::listGrid(listIndex);
+    if (grid && grid->rows() > grid->fixedRows()) grid->setRows(grid->fixedRows());
+}
+
 } // namespace brv

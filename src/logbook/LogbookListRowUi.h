@@ -34,5 +34,13 @@ bool RewriteEntryListRow(int listIndex, const EntryListRow& row);
 bool AppendEntryListRow(const EntryListRow& row);
 // Replaces the "Who" initials of the entry's row (the take-over of a web entry).
 void SetEntryListRowInitials(int listIndex, qint32 logId, const QString& initials);
+// Takes the entry's row (found by its LogID, never by the current row) out of the list of
+// that index and tells the main window's status pane how many rows are left; the logbook list
+// stops highlighting its selection. The number of data rows left; -1 when the list is not
+// there or holds no row of the entry (nothing changes then).
+int RemoveEntryListRow(int listIndex, qint32 logId);
+// Cuts the list of that index back to its heading row (an entry turned into a new one no
+// longer belongs to the list's search).
+void CutEntryListToHeading(int listIndex);
 
 } // namespace brv

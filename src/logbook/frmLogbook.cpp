@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/Options.h"
+#include "app/TextRules.h"
 #include "app/modWhereDB.h"
 #include "common/frmCalendar.h"
 #include "common/frmShowRecord.h"
@@ -284,13 +285,12 @@ void frmLogbook::buildWindow() {
     for (QWidget* w : {static_cast<QWidget*>(imgShowForm), static_cast<QWidget*>(imgOTEntry), static_cast<QWidget*>(cmdSaveAText),
                        static_cast<QWidget*>(cmdShowEncCC[0]), static_cast<QWidget*>(cmdUnsentMsg)})
         w->hide();
-    // The next commands of the window (stepping, print, e-mail, links, cloning, deleting,
-    // messages) are offered once they are wired.
-    for (QWidget* w : {static_cast<QWidget*>(imgNext[0]), static_cast<QWidget*>(imgNext[1]), static_cast<QWidget*>(imgPrint[0]),
-                       static_cast<QWidget*>(imgCorrespondence), static_cast<QWidget*>(imgReminder),
-                       static_cast<QWidget*>(cmdShowProfile), static_cast<QWidget*>(picShowProfile),
-                       static_cast<QWidget*>(cmdSpellCheck), static_cast<QWidget*>(imgLogo), static_cast<QWidget*>(cmdOther)})
+    // The correspondence letter and the profile pane are offered once they are wired; a
+    // reminder once its window is built.
+    for (QWidget* w : {static_cast<QWidget*>(imgCorrespondence), static_cast<QWidget*>(cmdShowProfile),
+                       static_cast<QWidget*>(picShowProfile)})
         w->setEnabled(false);
+    imgReminder->setEnabled(Launcher::has(QStringLiteral("frmSetMessager")));
 
     lblLogBookID = hiddenLabel(this, "lblLogBookID", "0");
     lblLogTypeID = hiddenLabel(this, "lblLogTypeID", "0");
@@ -335,7 +335,6 @@ void frmLogbook::buildWindow() {
         lblCaption29 = named(new QLabel("Current Logbook Notes:", picFrame[0]), "lblCaption(29)");
         grdDocument = named(new FlexGrid(picFrame[0]), "grdDocument");
         cmdDocLink = named(new QPushButton("Maintain Links", picFrame[0]), "cmdDocLink");
-        cmdDocLink->setEnabled(false);
         l->addWidget(new QLabel("Most Frequently Used Logbook Entry Types:", picFrame[0]));
         l->addWidget(lstTypes10);
         l->addWidget(new QLabel("Logbook Entry Types:", picFrame[0]));
@@ -404,7 +403,7 @@ void frmLogbook::buildWindow() {
             txtTextBox[k]->setTabChangesFocus(true);
             txtTextBox[k]->setFixedHeight(txtTextBox[k]->fontMetrics().lineSpacing() * 2 + 10);
             cmdRolodex[k] = named(new QPushButton("->", picFrame[2]), QStringLiteral("cmdRolodex(%1)").arg(i));
-            cmdRolodex[k]->setEnabled(false);
+            connect(cmdRolodex[k], &QPushButton::clicked, this, [this, i] { cmdRolodex_Click(i); });
             lblDNP[k] = hiddenLabel(picFrame[2], QStringLiteral("lblDNP(%1)").arg(i));
             lblC2DE[k] = hiddenLabel(picFrame[2], QStringLiteral("lblC2DE(%1)").arg(i));
             lblEncY[k] = hiddenLabel(picFrame[2], QStringLiteral("lblEncY(%1)").arg(i));
@@ -427,7 +426,6 @@ void frmLogbook::buildWindow() {
         cmdExport = named(new QPushButton("Export", picFrame[2]), "cmdExport");
         cmdShowEncCC[1] = named(new QPushButton("cc", picFrame[2]), "cmdShowEncCC(1)");
         cmdClone->hide();
-        cmdExport->hide();
         cmdShowEncCC[1]->hide();
         cboLanguage = named(new QComboBox(picFrame[2]), "cboLanguage");
         cboLanguage->setToolTip("Select the Language to be Used When Printing Forms");
@@ -441,6 +439,9 @@ void frmLogbook::buildWindow() {
         chkEmail = named(new QCheckBox("Email", picFrame[2]), "chkEmail");
         chkFontPlus = named(new QCheckBox("Large Font", picFrame[2]), "chkFontPlus");
         for (int i = 1; i <= 3; ++i) imgPrint[size_t(i)] = icon(picFrame[2], QStringLiteral("imgPrint(%1)").arg(i), "Print");
+        imgEmail[0] = icon(picFrame[2], "imgEmail(0)", "Mail", "DoubleClick to Email Service Request Form (Plain Paper)");
+        imgEmail[1] = icon(picFrame[2], "imgEmail(1)", "Mail", "DoubleClick to Email Guest Confirmation Form");
+        imgEmail[2] = icon(picFrame[2], "imgEmail(2)", "Mail", "DoubleClick to Email Vendor Service Request Form");
         imgMap = icon(picFrame[2], "imgMap", "Map");
         imgDEForm = icon(picFrame[2], "imgDEForm", "Form");
         imgContact = icon(picFrame[2], "imgContact", "Contact");
@@ -449,14 +450,14 @@ void frmLogbook::buildWindow() {
         for (QWidget* w : {static_cast<QWidget*>(imgMap), static_cast<QWidget*>(imgDEForm), static_cast<QWidget*>(imgODS),
                            static_cast<QWidget*>(imgOpenTable)})
             w->hide();
-        for (int i = 1; i <= 3; ++i) imgPrint[size_t(i)]->setEnabled(false);
         imgContact->setVisible(Launcher::has(QStringLiteral("frmGetContact")));
         auto* options = new QHBoxLayout;
         options->addWidget(cboLanguage);
         for (QCheckBox* b : {chkUseLHLogo, chkNoPreview, chkEmail, chkFontPlus}) options->addWidget(b);
         l->addLayout(options);
         auto* icons = new QHBoxLayout;
-        for (QToolButton* b : {imgPrint[1], imgPrint[2], imgPrint[3], imgMap, imgDEForm, imgContact, imgODS, imgOpenTable})
+        for (QToolButton* b : {imgPrint[1], imgPrint[2], imgPrint[3], imgEmail[0], imgEmail[1], imgEmail[2], imgMap,
+                               imgDEForm, imgContact, imgODS, imgOpenTable})
             icons->addWidget(b);
         icons->addStretch();
         l->addLayout(icons);
@@ -563,6 +564,26 @@ void frmLogbook::buildWindow() {
     connect(cmdExitDE, &QPushButton::clicked, this, &frmLogbook::cmdExitDE_Click);
     connect(cmdSendAll, &QPushButton::clicked, this, &frmLogbook::cmdSendAll_Click);
     connect(imgShowForm, &QToolButton::clicked, this, &frmLogbook::imgShowForm_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmLogbook::cmdDelete_Click);
+    connect(cmdCloneEntry, &QPushButton::clicked, this, &frmLogbook::cmdCloneEntry_Click);
+    connect(cmdClone, &QPushButton::clicked, this, &frmLogbook::cmdClone_Click);
+    connect(cmdSaveAText, &QPushButton::clicked, this, &frmLogbook::cmdSaveAText_Click);
+    // The arrows step on a double-click.
+    for (QToolButton* b : imgNext) b->installEventFilter(this);
+    for (QToolButton* b : imgPrint) b->installEventFilter(this);
+    for (QToolButton* b : imgEmail) b->installEventFilter(this);
+    for (QToolButton* b : {imgMap, imgLogo, imgReminder}) b->installEventFilter(this);
+    connect(cmdDocLink, &QPushButton::clicked, this, &frmLogbook::cmdDocLink_Click);
+    connect(grdDocument, &FlexGrid::doubleClicked, this, &frmLogbook::grdDocument_DblClick);
+    connect(cmdOther, &QPushButton::clicked, this, &frmLogbook::cmdOther_Click);
+    connect(cmdUnsentMsg, &QPushButton::clicked, this, &frmLogbook::cmdUnsentMsg_Click);
+    for (QPushButton* b : cmdShowEncCC) connect(b, &QPushButton::clicked, this, &frmLogbook::cmdShowEncCC_Click);
+    connect(cmdExport, &QPushButton::clicked, this, &frmLogbook::cmdExport_Click);
+    connect(cmdSpellCheck, &QPushButton::clicked, this, &frmLogbook::cmdSpellCheck_Click);
+    imgMap->setToolTip(QStringLiteral("DoubleClick to Create Printable Map with Directions"));
+    cmdExport->setToolTip(QStringLiteral("Create Descriptive String to Use in PMS Messaging"));
+    cmdSpellCheck->setToolTip(QStringLiteral("Check Spelling"));
+    offerOutputCommands();
     connect(imgResCheck, &QToolButton::clicked, this, &frmLogbook::imgResCheck_Click);
     connect(cmdDESelect, &QPushButton::clicked, this, &frmLogbook::cmdDESelect_Click);
     connect(imgContact, &QToolButton::clicked, this, [this] {
@@ -592,8 +613,11 @@ void frmLogbook::buildWindow() {
     txtDescription->installEventFilter(this);
     connect(txtLogEntry, &QPlainTextEdit::textChanged, this, &frmLogbook::txtLogEntry_Change);
     connect(txtMsgNotes, &QPlainTextEdit::textChanged, this, &frmLogbook::txtMsgNotes_Change);
-    for (QLineEdit* box : {txtLastName, txtFirstName, txtRoomNumber, txtGuestID})
+    for (QLineEdit* box : {txtLastName, txtFirstName, txtRoomNumber, txtGuestID}) {
         connect(box, &QLineEdit::textEdited, this, [this] { markChange(); });
+        box->installEventFilter(this);
+    }
+    for (QLineEdit* box : {txtRoomNumber, txtGuestID}) box->setAcceptDrops(true);
 
     resize(1050, 720);
 }
@@ -658,8 +682,7 @@ void frmLogbook::Form_Load() {
                                static_cast<QWidget*>(lblCaption29), static_cast<QWidget*>(lblCounterCN),
                                static_cast<QWidget*>(txtMsgNotes)})
                 w->hide();
-            // Notes on archived entries are added by a command of their own, offered once built.
-            cmdSaveAText->hide();
+            cmdSaveAText->show();
             lblArchived->show();
         } else {
             imgReminder->show();
@@ -806,6 +829,7 @@ void frmLogbook::setNewEntryDefaults() {
 void frmLogbook::loadEntry() {
     const auto entry = GetTheLogEntry(number(lblLogBookID), WhichLog);
     if (entry) fillFromEntry(*entry);
+    fillDocumentGrid();
     SetStatusFlags();
 }
 
@@ -814,15 +838,13 @@ void frmLogbook::fillFromEntry(const LogbookEntry& e) {
     txtFirstName->setText(e.FirstName);
     txtLastName->setText(e.LastName);
     lblShowEncCC->setText(e.EncCC);
-    // Showing the stored card is offered with the card commands, once they are wired.
-    cmdShowEncCC[0]->hide();
-    cmdShowEncCC[1]->hide();
+    showCardButtons();
     if (WhichLog == kCurrent) txtMsgNotes->setNote(e.MsgNotes);
     lblProfileID->setText(QString::number(e.ProfileID));
     lblContactID->setText(QString::number(e.ContactID));
     lblOpenTableID->setText(e.OpenTableID);
     imgOTEntry->setVisible(e.OpenTableID > QStringLiteral("0"));
-    imgMap->hide();
+    imgMap->setVisible(e.ContactID > 0);
     lblProfiled->setVisible(e.ProfileID > 0);
     lblcboType->setText(e.EntryType);
     // A category the user's list does not hold leaves no selection (not the last entry's).
@@ -905,8 +927,6 @@ void frmLogbook::SetDisplayOptions() {
     }
     for (QWidget* w : editing) w->setEnabled(enabled);
     cmdClear->setEnabled(enabled);
-    // Deleting comes with the next commands of the window.
-    cmdDelete->setEnabled(false);
     cmdSave[0]->setDefault(false);
     cmdSave[1]->setDefault(false);
     cmdExit->setDefault(false);
@@ -1086,6 +1106,10 @@ void frmLogbook::cmdExit_Click() {
                 if (!SaveLogEntry()) return;
             }
         }
+        // A typed note on an archived entry is offered for adding.
+        if (shown(cmdSaveAText) && !guestViewer() && DataChanged && !TrimBlanks(txtDescription->note()).isEmpty() &&
+            Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !AddArchiveNote())
+            return;
         App().Handover.CurrentContactID = 0;
         App().LastActivityTime = Clock::now();
         DataChanged = false;
@@ -1629,8 +1653,7 @@ void frmLogbook::imgShowForm_Click() {
     if (number(lblOTRestaurantID) > 0 && Launcher::has(QStringLiteral("frmOpenTable"))) imgOpenTable->show();
     const qint32 rows = CheckForAnyDE(categoryId());
     if (number(lblLogBookID) != 0 || rows == 0) return;
-    if (DoubleAmpersands(cboTypes->currentText()) == LastEntryType && Launcher::has(QStringLiteral("frmLogbookClone")))
-        cmdClone->show();
+    if (DoubleAmpersands(cboTypes->currentText()) == LastEntryType) cmdClone->show();
 }
 
 void frmLogbook::txtDescription_GotFocus() {
@@ -2138,6 +2161,28 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
         m_overlay->setVisible(shown(picFrame[2]) || shown(picFrame[3]) || shown(picContactFrame));
         m_overlay->raise();
     }
+    if (type == QEvent::MouseButtonDblClick && (watched == imgNext[0] || watched == imgNext[1])) {
+        imgNext_DblClick(watched == imgNext[0] ? 0 : 1);
+        return true;
+    }
+    if (type == QEvent::MouseButtonDblClick && (watched == imgMap || watched == imgLogo || watched == imgReminder)) {
+        if (watched == imgMap) imgMap_DblClick();
+        else if (watched == imgReminder) imgReminder_DblClick();
+        else imgLogo_DblClick();
+        return true;
+    }
+    if (type == QEvent::MouseButtonDblClick)
+        for (int i = 0; i < 3; ++i)
+            if (watched == imgEmail[size_t(i)]) {
+                imgEmail_DblClick(i);
+                return true;
+            }
+    if (type == QEvent::MouseButtonDblClick)
+        for (int i = 0; i < 4; ++i)
+            if (watched == imgPrint[size_t(i)]) {
+                imgPrint_DblClick(i);
+                return true;
+            }
     if (watched == txtDescription && type == QEvent::FocusIn) {
         txtDescription_GotFocus();
     } else if (type == QEvent::MouseButtonPress && qobject_cast<QLabel*>(watched) &&
@@ -2166,6 +2211,17 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
                 drop->acceptProposedAction();
                 return true;
             }
+        for (QLineEdit* box : {txtGuestID, txtRoomNumber})
+            if (watched == box) {
+                txtGuestBox_Drop(box, source);
+                drop->acceptProposedAction();
+                return true;
+            }
+    } else if (type == QEvent::FocusIn && (watched == txtFirstName || watched == txtLastName || watched == txtGuestID ||
+                                           watched == txtRoomNumber)) {
+        SelectAllText(static_cast<QWidget*>(watched));
+    } else if (type == QEvent::FocusOut && (watched == txtFirstName || watched == txtLastName)) {
+        txtName_LostFocus(static_cast<QLineEdit*>(watched));
     } else if (watched == txtReferTime && type == QEvent::FocusIn) {
         SelectAllText(txtReferTime);
     } else if (watched == txtMsgNotes && type == QEvent::FocusIn) {

@@ -110,6 +110,7 @@ public:
     QComboBox* cboLanguage;
     QCheckBox *chkUseLHLogo, *chkNoPreview, *chkEmail, *chkFontPlus;
     QToolButton *imgMap, *imgDEForm, *imgContact, *imgODS, *imgOpenTable;
+    std::array<QToolButton*, 3> imgEmail{};
 
     // ---- Summary pane ----------------------------------------------------------------
     QLabel *lblLastName, *lblFirstName, *lblRoomNumber, *lblTypeofEntry, *lblReferenceDate, *lblReferenceTime,
@@ -131,6 +132,8 @@ public:
     bool DataChanged = false, DEDataChanged = false;
     bool KeepDEPanelOpen = false, SaveClickDone = false, SaveBusy = false, IgnoreCancelClick = false;
     bool InProgressFlag = false; // the panel re-edits the rows of the entry's text
+    bool StepBusy = false;       // a step to another entry of the list runs
+    bool PrintBusy = false, EmailBusy = false, SpellBusy = false;
     std::array<QString, kRows> LastDEValues;
     QString LastEntryType;
     // The re-edit state of the last read of the rows from the entry's text.
@@ -201,6 +204,43 @@ public:
     void txtSelect_Drop(int index, QWidget* source);
     void OfferOTCancel();
 
+    // Stepping through the opener's list: 0 the next entry, 1 the previous one.
+    void imgNext_DblClick(int index);
+    void cmdDelete_Click();
+    // Cloning: the entry shown, or the panel values of the last panel save, become a new entry.
+    void cmdCloneEntry_Click();
+    void cmdClone_Click();
+    // Whether a clone takes the card along (6), goes without it (7) or is cancelled (2). With
+    // the card, lblShowEncCC holds the plain number, which the next save enciphers.
+    int AuthorizedToClone(const QString& enciphered, qint32 cardRecord, bool checkRight);
+    // Print commands: 0 details, 1 guest confirmation, 2 guest service request, 3 vendor
+    // service request; with chkEmail the panel's three send the entry by e-mail instead.
+    void imgPrint_DblClick(int index);
+    // The entry by e-mail: 0 guest service request, 1 guest confirmation, 2 vendor request.
+    void imgEmail_DblClick(int index);
+    QString EntryMailBody(int kind);
+    // The route map to the entry's contact, the summary for the property system's messages,
+    // the note's spelling and the About box.
+    void imgMap_DblClick();
+    void cmdExport_Click();
+    void cmdSpellCheck_Click();
+    void imgLogo_DblClick();
+    // Links to other records.
+    void cmdDocLink_Click();
+    void grdDocument_DblClick();
+    void cmdRolodex_Click(int index);
+    void cmdOther_Click();
+    void imgReminder_DblClick();
+    void cmdUnsentMsg_Click();
+    void cmdShowEncCC_Click();
+    // The guest's names may be put into proper case on leaving their box; a label's caption or
+    // a text box's text dropped on the guest ID or room replaces it.
+    void txtName_LostFocus(QLineEdit* box);
+    void txtGuestBox_Drop(QLineEdit* box, QWidget* source);
+    // Notes on an entry shown from the archive.
+    void cmdSaveAText_Click();
+    bool AddArchiveNote();
+
     // Shows the contact of CurrentContactID in the contact pane.
     void ShowContactPane();
     // The window has closed (Close, or the frame's close that was not cancelled).
@@ -241,6 +281,11 @@ private:
     bool guestViewer() const;
     qint32 categoryId() const;
     void updateListRow(bool isNew);
+    void resetBooking(bool clearBookingId);
+    void offerOutputCommands();
+    void fillDocumentGrid();
+    void showCardButtons();
+    void emptyMaskedCardRow(const QString& card);
     void closeWindow();
 };
 

@@ -1,0 +1,390 @@
+// The logbook entry window's commands on a whole entry: stepping through the opener's list,
+// deleting, cloning and notes on archived entries.
+#include "logbook/frmLogbook.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/Options.h"
+#include "app/TextRules.h"
+#include "common/frmInputBox.h"
+#include "common/modCommon.h"
+#include "logbook/EntryWindowReads.h"
+#include "logbook/LogbookArchive.h"
+#include "logbook/LogbookEntries.h"
+#include "logbook/LogbookListRowUi.h"
+#include "platform/Clock.h"
+#include "platform/Launcher.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "security/Passwords.h"
+#include "security/Rights.h"
+#include "security/SecurityLog.h"
+#include "security/modCryption.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace brv {
+
+namespace {
+
+const QString kCurrent = QStringLiteral("Current");
+const QString kSaveQuestion = QStringLiteral("Do you wish to save your changes?");
+const QString kEnteredFormat = QStringLiteral("dddd,  mmmm dd, yyyy   hh:mm am/pm");
+const QString kCRLF = QStringLiteral("\r\n");
+
+bool shown(const QWidget* w) { return w && !w->isHidden(); }
+qint32 number(const QLabel* l) { return qint32(vb::val(l->text().trimmed())); }
+bool holdsId(const QLabel* l) { return l->text() > QStringLiteral("0"); }
+
+// The card as the card guard masks it in a row: every digit but the last four an "x".
+QString maskedCard(const QString& card) {
+    if (card.size() <= 4) return card;
+    return QString(card.size() - 4, QLatin1Char('x')) + card.right(4);
+}
+
+} // namespace
+
+// ---- Stepping -------------------------------------------------------------------------------
+
+void frmLogbook::imgNext_DblClick(int index) {
+    if (StepBusy) return;
+    const qsizetype count = m_request.stepIds.size();
+    if (m_request.stepIndex < 0 || m_request.stepIndex >= count) return;
+    if (guestViewer()) {
+        DataChanged = false;
+        DEDataChanged = false;
+    }
+    // Unsaved edits are offered for saving as Close offers them; a failed save keeps the entry.
+    if (shown(cmdSave[0]) && (DataChanged || DEDataChanged) &&
+        Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes) {
+        if (DEDataChanged && shown(picFrame[2])) {
+            cmdSave_Click(2);
+            if (!SaveClickDone) return;
+        }
+        if (!SaveLogEntry()) return;
+    }
+    LastEntryType.clear();
+    DataChanged = false;
+    DEDataChanged = false;
+    StepBusy = true;
+    try {
+        int& at = m_request.stepIndex;
+        if (index == 0 && at + 1 < count) ++at;
+        else if (index == 1 && at > 0) --at;
+        imgNext[0]->setVisible(at + 1 < count);
+        imgNext[1]->setVisible(at > 0);
+        lblLogBookID->setText(QString::number(m_request.stepIds.at(at)));
+        m_loading = true;
+        loadEntry();
+        m_loading = false;
+        if (lblPicProfileID->text() != lblProfileID->text()) {
+            picFrame[0]->show();
+            picFrame[1]->hide();
+        }
+        SetStatusFlags();
+        imgShowForm->setVisible(cboTypes->currentIndex() >= 0 && CheckForAnyDE(categoryId()) > 0);
+        DataChanged = false;
+        DEDataChanged = false;
+        SetDisplayOptions();
+        if (!App().DatabaseReady)
+            for (QWidget* w : {static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1]),
+                               static_cast<QWidget*>(cmdDelete), static_cast<QWidget*>(cmdClear)})
+                w->hide();
+    } catch (const std::exception& e) {
+        m_loading = false;
+        ShowFormError(QStringLiteral("imgNext_DblClick"), QStringLiteral("frmLogbook"), asProcError(e));
+    }
+    StepBusy = false;
+}
+
+// ---- Deleting -------------------------------------------------------------------------------
+
+void frmLogbook::cmdDelete_Click() {
+    try {
+        const QString CR = QStringLiteral("\r");
+        if (Ui().msgBox(QStringLiteral("Press <Yes> to confirm that you") + CR + QStringLiteral("wish to delete this Entry?") +
+                            CR + QStringLiteral("Press <No> to cancel the request."),
+                        vb::vbYesNo) != vb::vbYes)
+            return;
+        const qint32 id = number(lblLogBookID);
+        // An entry never stored has nothing to remove and nothing to record.
+        if (id > 0) {
+            if (!mayStore(false)) return;
+            if (DeleteLogbookEntry(id) != 0) {
+                Ui().msgBox(QStringLiteral("The Logbook Entry could not be deleted.  It is kept as it was."),
+                            vb::vbExclamation);
+                return;
+            }
+            const QString category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
+            WriteSecurityLog(SecurityLogLine(App().User.CurrentConcierge,
+                                             QStringLiteral(" Deleted the Logbook Entry for: ") + txtFirstName->text() +
+                                                 QLatin1Char(' ') + txtLastName->text() +
+                                                 QStringLiteral(" for the Reference Date: ") + txtSelect[0]->text() +
+                                                 QStringLiteral(" for the Logbook Category: ") + category));
+            if (m_request.opener != QLatin1String("OpenedFromReportWriter") &&
+                m_request.opener != QLatin1String("OpenedFromProfile"))
+                RemoveEntryListRow(App().Handover.CurrentListIndex, id);
+        }
+        DataChanged = false;
+        DEDataChanged = false;
+        App().LastActivityTime = Clock::now();
+        cmdExit_Click();
+    } catch (const std::exception& e) {
+        ShowFormError(QStringLiteral("cmdDelete_Click"), QStringLiteral("frmLogbook"), asProcError(e));
+    }
+}
+
+// ---- Cloning --------------------------------------------------------------------------------
+
+int frmLogbook::AuthorizedToClone(const QString& enciphered, qint32 cardRecord, bool checkRight) {
+    try {
+        if (checkRight) {
+            const UserState& user = App().User;
+            const bool may = !user.IsRestricted && (user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), 18));
+            if (!may)
+                return Ui().msgBox(QStringLiteral("You are not authorized to Clone Credit Card Numbers.") + kCRLF +
+                                       QStringLiteral("Do you wish to continue to Clone this entry without ") + kCRLF +
+                                       QStringLiteral("the Credit Card?"),
+                                   vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2,
+                                   QStringLiteral("Unable to Clone Credit Card")) == vb::vbYes
+                           ? 7
+                           : 2;
+        }
+        for (;;) {
+            frmInputBox box(this);
+            box.lblMessage->setText(
+                QStringLiteral("You must enter your Credit Card password when Cloning a Logbook Entry that contains a "
+                               "Credit Card.") +
+                kCRLF + kCRLF +
+                QStringLiteral("Please enter your password below or type the word SKIP to continue without cloning the "
+                               "Credit Card."));
+            box.txtText->clear();
+            box.txtText->setEchoMode(QLineEdit::Password);
+            box.setWindowTitle(QStringLiteral("Enter Credit Card Password"));
+            App().Handover.PickedListValue.clear();
+            Ui().showModal(&box);
+            const QString typed = App().Handover.PickedListValue;
+            App().Handover.PickedListValue.clear();
+            if (typed.isEmpty()) return 2;
+            const QString upper = typed.toUpper();
+            if (upper == QLatin1String("SKIP") || upper == QLatin1String("'SKIP'")) return 7;
+            if (CheckCCViewPW(typed)) break;
+            if (Ui().msgBox(QStringLiteral("The password you entered is not valid.") + kCRLF +
+                                QStringLiteral("Click YES to re-enter your password or NO to cancel."),
+                            vb::vbYesNo | vb::vbExclamation, QStringLiteral("Invalid Password")) != vb::vbYes)
+                return 2;
+        }
+        // A card that cannot be deciphered leaves the clone without one.
+        lblShowEncCC->setText(DecryptCC(enciphered, cardRecord).value_or(QString()));
+        return 6;
+    } catch (const std::exception& e) {
+        ShowFormError(QStringLiteral("AuthorizedToClone"), QStringLiteral("frmLogbook"), asProcError(e));
+        return 7;
+    }
+}
+
+// Empties the partner's confirmation row and unlocks every row; with clearBookingId the entry
+// also lets go of its booking and the contact's restaurant is read again.
+void frmLogbook::resetBooking(bool clearBookingId) {
+    const QString confirmation = GetOptionString(QStringLiteral("OTConfirmation"));
+    for (int i = 0; i < kRows; ++i) {
+        const size_t k = size_t(i);
+        if (!confirmation.isEmpty() && lblLabel[k]->text() == confirmation) txtTextBox[k]->setNote(QString());
+        txtTextBox[k]->setReadOnly(false);
+    }
+    if (!clearBookingId) return;
+    lblOpenTableID->setText(QStringLiteral("0"));
+    lblOTRestaurantID->setText(QString::number(GetOpenTableID(number(lblContactID))));
+    imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
+    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(QStringLiteral("frmOpenTable")));
+}
+
+// The first row that shows the card masked is emptied: a clone without the card keeps no
+// trace of it.
+void frmLogbook::emptyMaskedCardRow(const QString& card) {
+    if (card.size() <= 4) return;
+    const QString masked = maskedCard(card);
+    for (NoteBox* row : txtTextBox)
+        if (row->note().contains(masked)) {
+            row->setNote(QString());
+            return;
+        }
+}
+
+void frmLogbook::cmdCloneEntry_Click() {
+    try {
+        const QString card = lblShowEncCC->text();
+        const qint32 id = number(lblLogBookID);
+        const bool carries = card.size() > 16;
+        bool withCard = false;
+        if (carries) {
+            const int answer = AuthorizedToClone(card, id, true);
+            if (answer == 2) return;
+            withCard = answer == 6;
+        }
+        QString plainCard;
+        if (carries && !withCard) {
+            if (id > 0) plainCard = DecryptCC(card, id).value_or(QString());
+            // The clone is a new entry: without the card it carries none.
+            lblShowEncCC->clear();
+        }
+        cmdShowEncCC[0]->hide();
+        cmdShowEncCC[1]->hide();
+
+        const int list = App().Handover.CurrentListIndex;
+        App().Handover.LogbookArchive = false;
+        if (list < 5) CutEntryListToHeading(list);
+
+        m_loading = true;
+        WhichLog = kCurrent;
+        lblLogBookID->setText(QStringLiteral("0"));
+        lblWhoEntered->setText(App().User.CurrentConcierge);
+        lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
+        txtDescription->setNote(txtLogEntry->note());
+        txtMsgNotes->setNote(QString());
+        txtLogEntry->setNote(QString());
+        for (QCheckBox* b : {chkComplete, chkOnHold, chkPending, chkCancelled}) setBox(b, false);
+        cboNotified->setCurrentIndex(-1);
+        cboNotified->setEditText(QString());
+        lblCancelValue->setText(QStringLiteral("False"));
+        lblCompleteValue->setText(QStringLiteral("False"));
+        EntryCancelled = EntryComplete = EntryOnHold = EntryPending = false;
+        for (QWidget* w : {static_cast<QWidget*>(cmdSaveAText), static_cast<QWidget*>(cmdCloneEntry),
+                           static_cast<QWidget*>(lblArchived), static_cast<QWidget*>(imgOTEntry),
+                           static_cast<QWidget*>(cmdUnsentMsg), static_cast<QWidget*>(lblLastUpdate)})
+            w->hide();
+        for (QWidget* w : {static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(cmdDelete),
+                           static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1]),
+                           static_cast<QWidget*>(cmdSave[2])})
+            w->show();
+        for (QLineEdit* box : {txtSelect[0], txtSelect[1], txtSelect[2], txtRoomNumber}) box->clear();
+        m_loading = false;
+        txtSelect[0]->setFocus();
+        DataChanged = true;
+
+        // The panel reads the old values from the note; its save then leaves only their lines
+        // as the new entry's note (none for a category without panel rows).
+        imgShowForm_Click();
+        InProgressFlag = false;
+        if (holdsId(lblOpenTableID)) resetBooking(true);
+        if (!plainCard.isEmpty()) emptyMaskedCardRow(plainCard);
+        cmdSave_Click(2);
+        imgNext[0]->hide();
+        imgNext[1]->hide();
+        m_request.stepIndex = -1;
+        DataChanged = true;
+    } catch (const std::exception& e) {
+        m_loading = false;
+        ShowFormError(QStringLiteral("cmdCloneEntry_Click"), QStringLiteral("frmLogbook"), asProcError(e));
+    }
+}
+
+void frmLogbook::cmdClone_Click() {
+    // The last entry stored by Save and Repeat is named by lblKey; its card stays with it in the
+    // database and is read from there.
+    const qint32 key = qint32(vb::val(lblKey->text().trimmed()));
+    QString card = lblShowEncCC->text().size() > 16 ? lblShowEncCC->text() : QString();
+    if (card.isEmpty() && key > 0)
+        if (const auto last = GetTheLogEntry(key, kCurrent)) card = last->EncCC.size() > 16 ? last->EncCC : QString();
+    bool withCard = false;
+    if (!card.isEmpty()) {
+        const int answer = AuthorizedToClone(card, key, false);
+        if (answer == 2) return;
+        withCard = answer == 6;
+    }
+    QString plainCard;
+    if (!card.isEmpty() && !withCard) {
+        if (key > 0) plainCard = DecryptCC(card, key).value_or(QString());
+        lblShowEncCC->clear();
+    }
+    cmdShowEncCC[0]->hide();
+    cmdShowEncCC[1]->hide();
+    for (int i = 0; i < kRows; ++i)
+        if (!LastDEValues[size_t(i)].isEmpty()) txtTextBox[size_t(i)]->setNote(LastDEValues[size_t(i)]);
+    resetBooking(false);
+    if (!plainCard.isEmpty()) emptyMaskedCardRow(plainCard);
+    lblOpenTableID->setText(QStringLiteral("0"));
+    lblOTRestaurantID->setText(QString::number(GetOpenTableID(number(lblContactID))));
+    imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
+    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(QStringLiteral("frmOpenTable")));
+}
+
+// ---- Notes on archived entries ----------------------------------------------------------------
+
+void frmLogbook::cmdSaveAText_Click() {
+    if (TrimBlanks(txtDescription->note()).isEmpty()) {
+        Ui().msgBox(QStringLiteral("Please enter the Archive Note you wish to add.  Thank you."));
+        txtDescription->setFocus();
+        return;
+    }
+    if (AddArchiveNote()) {
+        txtDescription->setNote(QString());
+        DataChanged = false;
+    }
+}
+
+bool frmLogbook::AddArchiveNote() {
+    try {
+        const QString typed = txtDescription->note();
+        if (typed.contains(QStringLiteral(" ~~~ "))) {
+            const QString CR = QStringLiteral("\r");
+            Ui().msgBox(QStringLiteral("The character string '~~~' is not allowed") + CR +
+                        QStringLiteral("in the text of your Logbook entry.  These") + CR +
+                        QStringLiteral("characters are reserved for message separators."));
+            txtDescription->setFocus();
+            return false;
+        }
+        QString history = txtLogEntry->note();
+        if (!TrimBlanks(typed).isEmpty()) {
+            const QString stamp = QStringLiteral(" (") + App().User.CurrentInitials + QLatin1Char(' ') +
+                                  vb::stampText(Clock::now()) + QLatin1Char(')');
+            history = TrimBlanks(history).isEmpty() ? QStringLiteral(" ~~Post-Archive Note~~ ") + typed + stamp
+                                                    : history + QStringLiteral(" ~~~Post-Archive Note~~~ ") + typed + stamp;
+        }
+        // The note is stored as typed (values are bound); only the bar, the part separator of
+        // exports, becomes "!".
+        history = TrimBlanks(history);
+        if (history.isEmpty()) history = QStringLiteral(" ");
+        history.replace(QLatin1Char('|'), QLatin1Char('!'));
+        {
+            const QSignalBlocker quiet(txtLogEntry);
+            txtLogEntry->setNote(history);
+        }
+        if (UpdateArchiveText(number(lblLogBookID), history) != 0) return false;
+        DataChanged = false;
+        cmdExit->setDefault(true);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- Guest boxes ----------------------------------------------------------------------------
+
+void frmLogbook::txtName_LostFocus(QLineEdit* box) {
+    if (!box || !GetOptionBoolean(QStringLiteral("ProperCaseName"))) return;
+    QString text = box->text();
+    const QString proper = ProperCasePersonName(text);
+    if (proper != box->text()) {
+        box->setText(proper);
+        markChange();
+    }
+}
+
+void frmLogbook::txtGuestBox_Drop(QLineEdit* box, QWidget* source) {
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(source)) text = label->text();
+    else if (auto* line = qobject_cast<QLineEdit*>(source)) text = line->text();
+    else if (auto* note = qobject_cast<NoteBox*>(source)) text = note->note();
+    else return;
+    box->setText(text);
+    markChange();
+}
+
+} // namespace brv

@@ -1,0 +1,176 @@
+// The logbook entry window's reach to other records: the entry's document links, a contact
+// for a data-entry row, the guest-notification list, reminders, the entry's messages and
+// history, and the view of the entry's stored card.
+#include "logbook/frmLogbook.h"
+
+#include "app/AppState.h"
+#include "app/Options.h"
+#include "common/OtherDataBoxes.h"
+#include "common/ReminderRequest.h"
+#include "common/SafeOpen.h"
+#include "common/frmOtherData.h"
+#include "contacts/ContactDocs.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "security/CardViews.h"
+#include "security/Rights.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace brv {
+
+namespace {
+
+const QString kGuestViewer = QStringLiteral("Guest Viewer");
+
+qint32 number(const QLabel* l) { return qint32(vb::val(l->text().trimmed())); }
+
+// Administrators and restricted users pass; anyone else needs the position.
+bool mayUse(int position) {
+    const UserState& user = App().User;
+    return user.IsAuthorized || user.IsRestricted || CheckSecurity(QStringLiteral("Logbook"), qint16(position));
+}
+// Cards: never a restricted user; an administrator; anyone else by the position.
+bool mayViewCards(int position) {
+    const UserState& user = App().User;
+    if (user.IsRestricted) return false;
+    return user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), qint16(position));
+}
+
+} // namespace
+
+// The "cc" buttons show while the entry carries a stored card and the user may see cards.
+void frmLogbook::showCardButtons() {
+    const bool offered = lblShowEncCC->text().size() > 16 && mayViewCards(18) && Launcher::has(QStringLiteral("frmShowEncCC"));
+    for (QPushButton* b : cmdShowEncCC) b->setVisible(offered);
+}
+
+void frmLogbook::fillDocumentGrid() {
+    grdDocument->setRows(1);
+    const qint32 id = number(lblLogBookID);
+    if (id <= 0) return;
+    for (const DocumentLinkRow& row : GetCDocuments({QStringLiteral("L"), id}).rows) {
+        const int r = grdDocument->rows();
+        grdDocument->setRows(r + 1);
+        grdDocument->setTextMatrix(r, 0, row.description);
+        grdDocument->setTextMatrix(r, 1, row.link);
+        grdDocument->setTextMatrix(r, 3, QString::number(row.documentId));
+    }
+}
+
+void frmLogbook::cmdDocLink_Click() {
+    // Links are kept under the entry's ID: an unsaved entry has none to keep them under.
+    if (number(lblLogBookID) <= 0) {
+        Ui().msgBox(QStringLiteral("Logbook entry must be <Save>d before maintaining") +
+                    QStringLiteral(" its document links.  Thank you."));
+        return;
+    }
+    const QString name = txtFirstName->text() + QLatin1Char(' ') + txtLastName->text();
+    Launcher::showModal(QStringLiteral("frmContactDoc"),
+                        {this, DocWindowRequest({QStringLiteral("L"), number(lblLogBookID)}, name)});
+    fillDocumentGrid();
+    App().LastActivityTime = Clock::now();
+}
+
+void frmLogbook::grdDocument_DblClick() {
+    const int r = grdDocument->row();
+    if (r < 1 || r >= grdDocument->rows()) return;
+    OpenStoredLink(grdDocument->textMatrix(r, 1));
+}
+
+void frmLogbook::cmdRolodex_Click(int index) {
+    if (index < 0 || index >= kRows || !Launcher::has(QStringLiteral("frmGetContact"))) return;
+    try {
+        App().Options.ContactSearchSource = qint16(index);
+        App().Handover.CurrentContactID = 0;
+        Launcher::showModal(QStringLiteral("frmGetContact"), {this, txtTextBox[size_t(index)]->note().trimmed()});
+        if (App().Handover.CurrentContactID > 0) {
+            lblContactID->setText(QString::number(App().Handover.CurrentContactID));
+            ShowContactPane();
+            picContactFrame->hide();
+            cmdSendAll_Click();
+            App().Handover.CurrentContactID = 0;
+            imgMap->show();
+        }
+    } catch (const std::exception&) {
+    }
+    App().Options.ContactSearchSource = 16;
+}
+
+void frmLogbook::cmdOther_Click() {
+    if (!mayUse(17)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to Maintain Guest Notifications."));
+        return;
+    }
+    App().Handover.OtherDataType = QStringLiteral("Notified");
+    frmOtherData editor(this);
+    Ui().showModal(&editor);
+    if (App().Handover.OtherDataType == QLatin1String("Changed")) {
+        App().Handover.OtherDataType = QStringLiteral("Notified");
+        const QString kept = cboNotified->currentText();
+        cboNotified->clear();
+        GetOtherData(QStringLiteral("Notified"), cboNotified, false, false, false);
+        cboNotified->setCurrentIndex(cboNotified->findText(kept, Qt::MatchExactly));
+        cboNotified->setEditText(kept);
+    }
+    App().Handover.OtherDataType.clear();
+}
+
+void frmLogbook::imgReminder_DblClick() {
+    const UserState& user = App().User;
+    if (user.CurrentConcierge == kGuestViewer || (GetOptionBoolean(QStringLiteral("NoMessaging")) && user.IsRestricted)) {
+        Ui().msgBox(QStringLiteral("As a Guest or Restricted User you do not have") +
+                    QStringLiteral(" the ability to use messaging.  Thank you."));
+        return;
+    }
+    if (!mayUse(12)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to Send Logbook Messages."));
+        return;
+    }
+    if (lblLogBookID->text() == QLatin1String("0")) {
+        Ui().msgBox(QStringLiteral("Logbook entry must be <Save>d before sending") + QStringLiteral(" a reminder.  Thank you."));
+        return;
+    }
+    EntryReminderRequest request;
+    request.logId = number(lblLogBookID);
+    request.referenceDate = txtSelect[0]->text();
+    Launcher::showModal(QStringLiteral("frmSetMessager"), {this, QVariant::fromValue(request)});
+}
+
+void frmLogbook::cmdUnsentMsg_Click() {
+    if (!mayUse(5)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to View Logbook Messages."));
+        return;
+    }
+    if (lblLogBookID->text() == QLatin1String("0")) {
+        Ui().msgBox(QStringLiteral("This logbook entry has not been saved.  There ") +
+                    QStringLiteral("are no messages.  Thank you."));
+        return;
+    }
+    Launcher::showModal(QStringLiteral("frmLogbookMsgs"), {this, number(lblLogBookID)});
+}
+
+void frmLogbook::cmdShowEncCC_Click() {
+    if (!mayViewCards(18)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to Decrypt Credit Card ") + QStringLiteral("Numbers."));
+        return;
+    }
+    auto request = std::make_shared<CardViewRequest>();
+    request->source = QStringLiteral("L");
+    request->encipheredCard = lblShowEncCC->text();
+    request->recordID = number(lblLogBookID);
+    if (request->recordID <= 0) {
+        Ui().msgBox(QStringLiteral("Entry must be <Saved> before the credit card may be decrypted."));
+        return;
+    }
+    Launcher::showModal(QStringLiteral("frmShowEncCC"), {this, CardViewRequestValue(request)});
+}
+
+} // namespace brv

@@ -1,0 +1,355 @@
+// The logbook entry window's output: the print commands, which fill the print request and
+// open a print window, and the entry sent by e-mail through the desk's mail dialog (or, with
+// no mail account, as a text file and a mailto: link).
+#include "logbook/frmLogbook.h"
+
+#include "app/AppState.h"
+#include "app/Options.h"
+#include "app/TextRules.h"
+#include "app/TextStore.h"
+#include "app/ErrorBoxes.h"
+#include "app/modDatabaseCommon.h"
+#include "app/modWhereDB.h"
+#include "common/WebMapLink.h"
+#include "common/frmAbout.h"
+#include "common/frmCalendar.h"
+#include "common/frmShowRecord.h"
+#include "common/modCommon.h"
+#include "contacts/ContactStore.h"
+#include "logbook/CategoryLookups.h"
+#include "logbook/EntryWindowReads.h"
+#include "mail/MailAccount.h"
+#include "platform/Launcher.h"
+#include "platform/MailService.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
+#include "security/Rights.h"
+#include "security/modCommonCards.h"
+#include "staff/StaffRecords.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrl>
+
+namespace brv {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+const QString kGuestViewer = QStringLiteral("Guest Viewer");
+
+bool shown(const QWidget* w) { return w && !w->isHidden(); }
+qint32 number(const QLabel* l) { return qint32(vb::val(l->text().trimmed())); }
+bool blank(const QString& s) { return TrimBlanks(s).isEmpty(); }
+
+// The fixed words of guest documents in the language in force.
+QString formText(qint16 n) { return GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), n, false); }
+
+QString dayAndShortDate(const QDate& d) {
+    return d.isValid() ? vb::format(d, QStringLiteral("dddd")) + QStringLiteral(", ") + ShortDateText(d) : QString();
+}
+QString longDate(const QDate& d) { return d.isValid() ? QLocale::system().toString(d, QLocale::LongFormat) : QString(); }
+
+// A print window is offered only once its report routine is registered.
+bool reportOffered(const QString& window, const QString& report) {
+    return Launcher::has(window) && static_cast<bool>(FindReportRoutine(window, report));
+}
+
+QString confirmationReport() {
+    const int style = App().Options.ConfirmationStyleSetting;
+    return style == 0 || style == 2 ? QStringLiteral("PrintGuestConfirmation") : QStringLiteral("PrintConfirmationReport");
+}
+QString confirmationWindow() {
+    const int style = App().Options.ConfirmationStyleSetting;
+    return style == 0 || style == 2 ? QStringLiteral("frmPrintLH") : QStringLiteral("frmPrintObj");
+}
+
+} // namespace
+
+void frmLogbook::offerOutputCommands() {
+    imgPrint[0]->setToolTip(QStringLiteral("DoubleClick to Print Details"));
+    imgPrint[1]->setToolTip(QStringLiteral("DoubleClick to Print or Email Guest Confirmation Form"));
+    imgPrint[2]->setToolTip(QStringLiteral("DoubleClick to Print or Email Service Request Form (Plain Paper)"));
+    imgPrint[3]->setToolTip(QStringLiteral("DoubleClick to Print or Email Vendor Service Request Form"));
+    const bool offered[4] = {reportOffered(QStringLiteral("frmPrintObj"), QStringLiteral("PrintLogbookEntry")),
+                             reportOffered(confirmationWindow(), confirmationReport()),
+                             reportOffered(QStringLiteral("frmPrintObj"), QStringLiteral("PrintGuestServiceRequest")),
+                             reportOffered(QStringLiteral("frmPrintObj"), QStringLiteral("PrintVendorServiceRequest"))};
+    for (int i = 0; i < 4; ++i) {
+        imgPrint[size_t(i)]->setEnabled(offered[i]);
+        imgPrint[size_t(i)]->setVisible(offered[i]);
+    }
+}
+
+void frmLogbook::imgPrint_DblClick(int index) {
+    if (PrintBusy || index < 0 || index > 3) return;
+    try {
+        if (index != 3 && GetOptionBoolean(QStringLiteral("PrintLogID")) && lblLogBookID->text() == QLatin1String("0")) {
+            Ui().msgBox(QStringLiteral("You must <Save> this Logbook Entry before") + QStringLiteral("\r") +
+                        QStringLiteral("the Logbook ID can be printed."));
+            return;
+        }
+        const UserState& user = App().User;
+        if (!user.IsAuthorized && !user.IsRestricted) {
+            static const int rights[4] = {13, 16, 15, 14};
+            const bool may = index == 1 && user.CurrentConcierge == kGuestViewer
+                                 ? GetOptionBoolean(QStringLiteral("GuestPrintAbility"))
+                                 : CheckSecurity(QStringLiteral("Logbook"), rights[index]);
+            if (!may) {
+                static const char* what[4] = {nullptr, "the Guest Confirmation.", "the Guest Service Request.",
+                                              "the Vendor Service Request."};
+                Ui().msgBox(index == 0 ? QStringLiteral("You are not authorized to print Logbook Details.")
+                                       : QStringLiteral("You are not authorized to Print/Email ") +
+                                             QString::fromLatin1(what[index]));
+                return;
+            }
+        }
+        PrintBusy = true;
+        PrintRequest& print = App().Print;
+        print.PrintSourceForm = this;
+        if (index == 0) {
+            print.ReportCaption = QStringLiteral("Logbook Details");
+            print.ReportName = QStringLiteral("PrintLogbookEntry");
+            Launcher::showModal(QStringLiteral("frmPrintObj"), {this, {}});
+        } else if (chkEmail->isChecked()) {
+            static const int kinds[4] = {0, 1, 0, 2};
+            PrintBusy = false;
+            imgEmail_DblClick(kinds[index]);
+        } else {
+            if (chkNoPreview->isChecked()) print.PrintDirectFlag = true;
+            if (index == 1) {
+                print.ReportCaption = QStringLiteral("Guest Confirmation");
+                print.ReportName = confirmationReport();
+                const bool letterhead = confirmationWindow() == QLatin1String("frmPrintLH");
+                const bool logo = letterhead && chkUseLHLogo->isChecked();
+                if (logo) App().Options.UseLHLogoFlag = true;
+                Launcher::showModal(confirmationWindow(), {this, {}});
+                if (logo) {
+                    App().Options.UseLHLogoFlag = false;
+                    chkUseLHLogo->setChecked(false);
+                }
+            } else if (index == 2) {
+                print.ReportCaption = QStringLiteral("Guest Service Request");
+                print.ReportName = QStringLiteral("PrintGuestServiceRequest");
+                Launcher::showModal(QStringLiteral("frmPrintObj"), {this, {}});
+            } else {
+                print.ReportCaption = QStringLiteral("Guest Vendor Request");
+                print.ReportName = QStringLiteral("PrintVendorServiceRequest");
+                Launcher::showModal(QStringLiteral("frmPrintObj"), {this, {}});
+            }
+            print.PrintDirectFlag = false;
+        }
+    } catch (const std::exception&) {
+        // A print that fails has shown its own box; the window goes on.
+    }
+    App().Print.PrintDirectFlag = false;
+    PrintBusy = false;
+}
+
+// ---- E-mail -----------------------------------------------------------------------------------
+
+QString frmLogbook::EntryMailBody(int kind) {
+    const QString first = txtFirstName->text(), last = txtLastName->text(), room = txtRoomNumber->text();
+    const QString category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
+    const QDate refer = ReadDateText(txtSelect[0]->text());
+    const QDate arrival = blank(txtSelect[1]->text()) ? QDate() : ReadDateText(txtSelect[1]->text());
+    const bool printId = GetOptionBoolean(QStringLiteral("PrintLogID"));
+    const bool printRoom = GetOptionBoolean(QStringLiteral("PrintRoom"));
+    auto timeText = [&] {
+        const QString typed = txtReferTime->text();
+        if (GetOptionBoolean(QStringLiteral("TimeSegments"))) return typed;
+        QTime t = QTime::fromString(TrimBlanks(typed), QStringLiteral("H:mm"));
+        if (!t.isValid()) t = QTime::fromString(TrimBlanks(typed), QStringLiteral("h:mm AP"));
+        return t.isValid() ? vb::format(t, QStringLiteral("hh:mm am/pm")) : typed;
+    };
+    // Card numbers in the rows the requests list are masked, in the message and in the row.
+    auto screen = [&](int i) {
+        NoteBox* box = txtTextBox[size_t(i)];
+        QString value = box->note();
+        if (App().Options.CardProtectionOn && value.size() >= 14 && CheckForCCNumber(value, false))
+            box->setNote(CreditCardISM(box->note(), false));
+    };
+    auto listed = [&](int i) {
+        return lblDNP[size_t(i)]->text().isEmpty() || lblLabel[size_t(i)]->text().contains(QStringLiteral("Credit Card"));
+    };
+    auto label = [&](int i) { return SingleAmpersands(lblLabel[size_t(i)]->text()); };
+    auto value = [&](int i) { return txtTextBox[size_t(i)]->note(); };
+    QString body;
+    if (kind == 0) {
+        body += formText(28) + QLatin1Char(' ') + first + QLatin1Char(' ') + last + CRLF + CRLF;
+        if (printId) body += formText(14) + QLatin1Char(' ') + lblLogBookID->text() + CRLF;
+        if (printRoom) body += formText(3) + QLatin1Char(' ') + room + CRLF;
+        if (arrival.isValid()) body += formText(5) + QLatin1Char(' ') + dayAndShortDate(arrival) + CRLF;
+        body += formText(15) + QLatin1Char(' ') + dayAndShortDate(refer);
+        if (!blank(txtReferTime->text())) body += QLatin1Char(' ') + formText(30) + QLatin1Char(' ') + timeText();
+        body += CRLF + formText(16) + QLatin1Char(' ') + category + CRLF + CRLF;
+        for (int i = 0; i < kRows; ++i) {
+            if (!shown(lblLabel[size_t(i)]) || !listed(i)) continue;
+            screen(i);
+            if (!blank(value(i))) body += label(i) + QStringLiteral("   ") + value(i) + CRLF;
+        }
+        body += CRLF + CRLF;
+        const QString text = GetECT(number(lblLogTypeID), QStringLiteral("W"));
+        if (!blank(text)) body += formText(8) + CRLF + text + CRLF + CRLF + CRLF;
+        body += formText(9) + QStringLiteral("  ") + QString(27, QLatin1Char('_')) + CRLF + CRLF;
+        body += formText(10) + QStringLiteral("  ") + QString(12, QLatin1Char('_')) + CRLF + CRLF;
+    } else if (kind == 1) {
+        body += formText(2) + QLatin1Char(' ') + first + QLatin1Char(' ') + last + CRLF;
+        if (arrival.isValid()) body += formText(5) + QLatin1Char(' ') + dayAndShortDate(arrival);
+        body += CRLF + CRLF + formText(6) + QLatin1Char(' ') + category + CRLF;
+        body += formText(7) + QLatin1Char(' ') + dayAndShortDate(refer);
+        if (!blank(txtReferTime->text())) body += QLatin1Char(' ') + formText(30) + QLatin1Char(' ') + timeText();
+        body += QLatin1Char(' ') + formText(4) + CRLF;
+        for (int i = 0; i < kRows; ++i)
+            if (shown(lblLabel[size_t(i)]) && lblDNP[size_t(i)]->text().isEmpty() && !blank(value(i)))
+                body += label(i) + QStringLiteral("   ") + value(i) + CRLF;
+        body += CRLF;
+        const QString text = GetECT(number(lblLogTypeID), QStringLiteral("W"));
+        if (!blank(text)) body += formText(8) + CRLF + text + CRLF + CRLF;
+        QString title = GetJobTitle(lblWhoEntered->text());
+        if (blank(title)) title = formText(18);
+        body += GetOptionString(QStringLiteral("Valediction")) + QStringLiteral(", ") + CRLF + lblWhoEntered->text() + CRLF +
+                title;
+    } else if (kind == 2) {
+        body += QStringLiteral("Vendor Service Request for ") + first + QLatin1Char(' ') + last + CRLF + CRLF;
+        if (printId) body += formText(14) + QLatin1Char(' ') + lblLogBookID->text() + CRLF;
+        if (printRoom && !blank(room)) body += formText(3) + QLatin1Char(' ') + room + CRLF;
+        if (arrival.isValid()) body += formText(5) + QLatin1Char(' ') + longDate(arrival) + CRLF;
+        body += formText(15) + QLatin1Char(' ') + longDate(refer) + CRLF;
+        body += formText(16) + QLatin1Char(' ') + category + CRLF + CRLF;
+        for (int i = 0; i < kRows; ++i) {
+            if (!listed(i)) continue;
+            if (shown(lblLabel[size_t(i)])) screen(i);
+            if (!blank(value(i))) body += label(i) + QStringLiteral("   ") + value(i) + CRLF;
+        }
+        body += CRLF + CRLF;
+        const QString text = GetECT(GetLogTypeID(SingleAmpersands(lblEntryType->text())), QStringLiteral("V"));
+        if (!blank(text)) body += formText(8) + QLatin1Char(' ') + CRLF + text + CRLF + CRLF + CRLF;
+        body += formText(9) + QLatin1Char(' ') + QString(27, QLatin1Char('_')) + CRLF + CRLF;
+        body += formText(10) + QLatin1Char(' ') + QString(12, QLatin1Char('_')) + CRLF + CRLF;
+    }
+    return body;
+}
+
+void frmLogbook::imgEmail_DblClick(int index) {
+    if (EmailBusy || index < 0 || index > 2) return;
+    if (GetOptionBoolean(QStringLiteral("PrintLogID")) && lblLogBookID->text() == QLatin1String("0")) {
+        Ui().msgBox(QStringLiteral("You must <Save> this Logbook Entry before") + QStringLiteral("\r") +
+                    QStringLiteral("the Logbook ID can be emailed."));
+        return;
+    }
+    EmailBusy = true;
+    try {
+        QString to;
+        if (index == 2) {
+            if (lblContactID->text() != QLatin1String("0")) to = GetEmailContact(number(lblContactID));
+        } else if (lblProfileID->text() != QLatin1String("0")) {
+            to = GetEmailAddress(number(lblProfileID));
+        }
+        const QString body = EntryMailBody(index);
+        const QString subject = (index == 2 ? QStringLiteral("A Request from ") : QStringLiteral("Your Request - ")) +
+                                GetOptionString(QStringLiteral("ConfirmationText1"));
+        if (MailAvailable() && MailAccountSetUp(LoadMailAccount(SettingsFilePath()))) {
+            // The user reviews and sends the message in the mail dialog; a cancel there is silent.
+            ComposeMail(MailMessage{TrimBlanks(to), subject, body, {}}, this);
+        } else {
+            // Without a mail account: the text in a file of the user's own for pasting, and a
+            // mail link that opens the user's mail program.
+            const QString path = QDir(App().WorkFolder).filePath(QStringLiteral("TempMail.txt"));
+            QFile::remove(path);
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                file.write((body + CRLF).toUtf8());
+                file.close();
+                Ui().openWithDesktop(path);
+            }
+            const QString note =
+                QStringLiteral("As a TEMPORARY Solution for Netware and Groupwise Users --- CUT and PASTE the Text from NOTEPAD.");
+            const QString link = QStringLiteral("mailto:?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject)) +
+                                 QStringLiteral("&body=") + QString::fromLatin1(QUrl::toPercentEncoding(note));
+            Ui().openWithDesktop(link);
+        }
+    } catch (const std::exception&) {
+    }
+    EmailBusy = false;
+}
+
+// ---- Map, summary, spelling and About -------------------------------------------------------
+
+void frmLogbook::imgMap_DblClick() {
+    try {
+        const QString mapping = QStringLiteral("Please enter your mapping information by selecting") + QStringLiteral("\r") +
+                                QStringLiteral("the Administration tab and clicking the") +
+                                QStringLiteral("'Create Your Own Map' button.");
+        if (GetOptionString(QStringLiteral("MapName")).isEmpty()) {
+            Ui().msgBox(mapping);
+            return;
+        }
+        MapPlace to;
+        if (const auto contact = GetTheContact(number(lblContactID))) {
+            to = {TrimBlanks(contact->Address), TrimBlanks(contact->City), TrimBlanks(contact->State),
+                  TrimBlanks(contact->PostalCode), TrimBlanks(contact->ContactName)};
+        }
+        if (to.address.isEmpty() && to.city.isEmpty() && to.state.isEmpty() && to.postalCode.isEmpty()) {
+            Ui().msgBox(QStringLiteral("We do NOT have an Ending address."), vb::vbInformation,
+                        QStringLiteral("No Ending Address"));
+            return;
+        }
+        const MapPlace from{GetOptionString(QStringLiteral("MapAddress")), GetOptionString(QStringLiteral("MapCity")),
+                            GetOptionString(QStringLiteral("MapState")), GetOptionString(QStringLiteral("MapPostalCode")),
+                            GetMapName()};
+        const auto link = WebMapLink(GetValueFromKey(QStringLiteral("MapURL"), QString()), from, to,
+                                     GetValueFromKey(QStringLiteral("PropertyID"), QStringLiteral("0")));
+        // A map page that is no web address is never handed to the desktop.
+        if (!link) {
+            Ui().msgBox(mapping);
+            return;
+        }
+        Ui().openWithDesktop(*link);
+    } catch (const std::exception& e) {
+        ShowFormError(QStringLiteral("imgMap_DblClick"), QStringLiteral("frmLogbook"), asProcError(e));
+    }
+}
+
+void frmLogbook::cmdExport_Click() {
+    const UserState& user = App().User;
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 11)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to Export Logbook Information."));
+        return;
+    }
+    const QDate arrival = ReadDateText(txtSelect[1]->text());
+    QString text = SingleAmpersands(lblEntryType->text()).toUpper() + QStringLiteral(" - ") +
+                   (arrival.isValid() ? ShortDateText(arrival) : QString()) + QStringLiteral(" - ");
+    for (int i = 0; i < kRows; ++i) {
+        const size_t k = size_t(i);
+        if (!shown(txtTextBox[k]) || blank(txtTextBox[k]->note()) || !lblDNP[k]->text().isEmpty()) continue;
+        text += SingleAmpersands(lblLabel[k]->text()) + QLatin1Char(' ') + txtTextBox[k]->note() + QStringLiteral(" / ");
+    }
+    text.chop(3);
+    App().Handover.TransferText = text;
+    frmShowRecord record(this);
+    Ui().showModal(&record);
+    App().Handover.TransferText.clear();
+    cmdExitDE->setFocus();
+}
+
+void frmLogbook::cmdSpellCheck_Click() {
+    if (SpellBusy) return;
+    SpellBusy = true;
+    if (!blank(txtDescription->note())) SpellCheckRTF(txtDescription, windowTitle());
+    else Ui().msgBox(QStringLiteral("There is nothing in the Descriptive Text to spell check!"));
+    SpellBusy = false;
+}
+
+void frmLogbook::imgLogo_DblClick() { ShowAboutBox(this); }
+
+} // namespace brv

@@ -1,0 +1,886 @@
+// The logbook entry window's commands on a whole entry: stepping through the opener's list,
+// deleting, both clones with their card decision, and notes on archived entries.
+#include "app/AppState.h"
+#include "app/Options.h"
+#include "app/modWhereDB.h"
+#include "common/MainWindowLists.h"
+#include "common/frmCalendar.h"
+#include "common/frmInputBox.h"
+#include "common/modCommon.h"
+#include "contacts/ContactDocs.h"
+#include "mail/MailAccount.h"
+#include "platform/Launcher.h"
+#include "platform/MailService.h"
+#include "printing/PrintWindowUi.h"
+#include "logbook/DataEntryLines.h"
+#include "logbook/LogbookEntries.h"
+#include "common/ReminderRequest.h"
+#include "logbook/frmLogbook.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
+#include "platform/Vb.h"
+#include "security/modCryption.h"
+#include "support/DeskFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace brv;
+
+namespace {
+
+const QString kVisa = "4111111111111111";
+const QString kMaskedVisa = "xxxxxxxxxxxx1111";
+bool shown(const QWidget* w) { return !w->isHidden(); }
+
+} // namespace
+
+class LogbookCommandsTest : public test::DeskFixture {
+protected:
+    FlexGrid list;
+    QString statusText;
+    qint32 transport = 0;
+
+    void SetUp() override {
+        DeskFixture::SetUp();
+        App().DatabaseReady = true;
+        App().DatabaseFolder = home.path() + "/Shared/";
+        QDir().mkpath(App().DatabaseFolder);
+        App().WorkstationName = "DESK1";
+        execute("INSERT INTO Concierge (Concierge, Initials, AllLogs, CCViewPW) VALUES ('Anna', 'AN', 1, ?)",
+                {HashPassword("card7")});
+        App().User.CurrentConciergeID = scalar("SELECT ConciergeID FROM Concierge WHERE Initials = 'AN'").toInt();
+        App().User.CurrentConcierge = "Anna";
+        App().User.CurrentInitials = "AN";
+        App().User.IsAuthorized = true;
+        execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dining', 0, 0)");
+        execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Transport', 0, 0)");
+        transport = scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Transport'").toInt();
+        int seq = 0;
+        for (const char* label : {"Company", "Pick-up Time", "Credit Card Number"})
+            execute("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, EncryptThis) VALUES (?, ?, ?, 0)",
+                    {transport, seq++, QString(label)});
+        list.setCols(18);
+        list.setRows(1);
+        list.setFixedRows(1);
+        MainWindowLists::registerGrid("grdSearch(2)", &list);
+        MainWindowLists::setStatusPane([this](const QString& t) { statusText = t; });
+        App().Handover.CurrentListIndex = 2;
+    }
+    void TearDown() override {
+        MainWindowLists::reset();
+        DeskFixture::TearDown();
+    }
+
+    qint32 stored(const QString& last, const QString& category = "Dining", const QString& note = "Window table",
+                  qint32 profileId = 0) {
+        LogbookEntry e;
+        e.LastName = last;
+        e.FirstName = "John";
+        e.EntryType = category;
+        e.ReferDate = "2026/12/24";
+        e.NoteText = note;
+        e.OpenTableID = "0";
+        e.ProfileID = profileId;
+        return InsertLogBook(e, false, false, false, false).value_or(0);
+    }
+    void giveCard(qint32 id) {
+        execute("UPDATE LogBook SET EncCC = ? WHERE LogID = ?", {EncryptCC(kVisa, id).value(), id});
+    }
+    std::unique_ptr<frmLogbook> openListed(const QList<qint32>& ids, int at, const QString& opener = "") {
+        LogbookOpenRequest r;
+        r.logId = ids.at(at);
+        r.stepIds = ids;
+        r.stepIndex = at;
+        r.opener = opener;
+        return std::make_unique<frmLogbook>(nullptr, r);
+    }
+    void addListRow(qint32 logId) {
+        const int r = list.rows();
+        list.setRows(r + 1);
+        list.setTextMatrix(r, 10, QString::number(logId));
+    }
+    QString securityLog() {
+        QFile f(App().DatabaseFolder + "TheBVS.mdb");
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    int entries() { return scalar("SELECT COUNT(*) FROM LogBook").toInt(); }
+    void option(const QString& name, bool on) {
+        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(OptionBooleanColumn(name)), {on ? 1 : 0});
+    }
+    void option(const QString& name, const QString& value) {
+        execute("DELETE FROM GlobalString WHERE StringName = ?", {OptionStringRow(name)});
+        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES (?, ?)", {OptionStringRow(name), value});
+    }
+    // Answers the card password box with a text (Cancel for an empty one).
+    void typePassword(const QString& text) {
+        ui->modalHandlers.push_back([text](QDialog* d) {
+            auto* box = qobject_cast<frmInputBox*>(d);
+            EXPECT_EQ(box->windowTitle(), "Enter Credit Card Password");
+            EXPECT_EQ(box->txtText->echoMode(), QLineEdit::Password);
+            box->txtText->setText(text);
+            if (text.isEmpty()) box->cmdCancel_Click();
+            else box->cmdOK_Click();
+            return text.isEmpty() ? 0 : 1;
+        });
+    }
+};
+
+// ---- Stepping -----------------------------------------------------------------------------
+
+TEST_F(LogbookCommandsTest, StepsMoveThroughTheOpenersListAndStopAtItsEnds) {
+    const QList<qint32> ids = {stored("Able"), stored("Baker"), stored("Cole")};
+    auto w = openListed(ids, 1);
+    EXPECT_TRUE(shown(w->imgNext[0]) && shown(w->imgNext[1]));
+    w->imgNext_DblClick(0);
+    EXPECT_EQ(w->txtLastName->text(), "Cole");
+    EXPECT_EQ(w->lblLogBookID->text(), QString::number(ids[2]));
+    EXPECT_FALSE(shown(w->imgNext[0]));
+    w->imgNext_DblClick(0); // the last row: the same entry again
+    EXPECT_EQ(w->txtLastName->text(), "Cole");
+    w->imgNext_DblClick(1);
+    w->imgNext_DblClick(1);
+    EXPECT_EQ(w->txtLastName->text(), "Able");
+    EXPECT_FALSE(shown(w->imgNext[1]));
+    EXPECT_TRUE(shown(w->imgNext[0]));
+    EXPECT_FALSE(w->DataChanged);
+    // A step that arrives while one runs is ignored.
+    w->StepBusy = true;
+    w->imgNext_DblClick(0);
+    EXPECT_EQ(w->txtLastName->text(), "Able");
+    w->StepBusy = false;
+
+    auto one = openListed({ids[0]}, 0);
+    one->imgNext_DblClick(0);
+    EXPECT_FALSE(shown(one->imgNext[0]) || shown(one->imgNext[1]));
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(LogbookCommandsTest, StepAsksAboutChangesAndAFailedSaveKeepsTheEntry) {
+    const QList<qint32> ids = {stored("Able"), stored("Baker")};
+    auto w = openListed(ids, 0);
+    w->LastEntryType = "Dining";
+    w->txtRoomNumber->setText("101");
+    w->DataChanged = true;
+    ui->answers.push_back(vb::vbNo);
+    w->imgNext_DblClick(0);
+    EXPECT_EQ(w->txtLastName->text(), "Baker");
+    EXPECT_EQ(w->LastEntryType, "");
+    EXPECT_EQ(scalar("SELECT RoomNumber FROM LogBook WHERE LogID = ?", {ids[0]}).toString(), "");
+
+    w->txtRoomNumber->setText("202");
+    w->DEDataChanged = true; // panel edits alone are asked about as well
+    ui->answers.push_back(vb::vbYes);
+    w->imgNext_DblClick(1);
+    EXPECT_EQ(w->txtLastName->text(), "Able");
+    EXPECT_EQ(scalar("SELECT RoomNumber FROM LogBook WHERE LogID = ?", {ids[1]}).toString(), "202");
+
+    w->txtSelect[0]->setText("not a date");
+    w->DataChanged = true;
+    ui->answers.push_back(vb::vbYes);
+    w->imgNext_DblClick(0);
+    EXPECT_EQ(w->txtLastName->text(), "Able");
+    EXPECT_EQ(w->lblLogBookID->text(), QString::number(ids[0]));
+    EXPECT_TRUE(w->DataChanged);
+    EXPECT_EQ(ui->messages.back().text, "Please enter a valid Reference Date for this Logbook Entry.  Thank you.");
+}
+
+TEST_F(LogbookCommandsTest, ProfilePaneStaysOnlyForTheSameProfile) {
+    const QList<qint32> ids = {stored("Able", "Dining", "a", 7), stored("Baker", "Dining", "b", 7), stored("Cole")};
+    auto w = openListed(ids, 0);
+    w->lblPicProfileID->setText("7");
+    w->picFrame[0]->hide();
+    w->picFrame[1]->show();
+    w->imgNext_DblClick(0);
+    EXPECT_TRUE(shown(w->picFrame[1]));
+    w->imgNext_DblClick(0);
+    EXPECT_FALSE(shown(w->picFrame[1]));
+    EXPECT_TRUE(shown(w->picFrame[0]));
+}
+
+// ---- Deleting -----------------------------------------------------------------------------
+
+TEST_F(LogbookCommandsTest, DeleteRemovesTheEntryItsRowAndWritesTheAuditLine) {
+    const qint32 a = stored("Smith"), b = stored("Other"), c = stored("Third");
+    for (qint32 id : {a, b, c}) addListRow(id);
+    list.setRow(3); // the current row is another entry's
+    {
+        auto w = openListed({a}, 0);
+        ui->answers.push_back(vb::vbNo);
+        w->cmdDelete_Click();
+        EXPECT_EQ(entries(), 3);
+        EXPECT_FALSE(w->closed());
+        EXPECT_EQ(ui->messages.back().text,
+                  "Press <Yes> to confirm that you\rwish to delete this Entry?\rPress <No> to cancel the request.");
+    }
+    EXPECT_EQ(securityLog(), "");
+    auto w = openListed({a}, 0);
+    ui->answers.push_back(vb::vbYes);
+    w->cmdDelete_Click();
+    EXPECT_TRUE(w->closed());
+    EXPECT_EQ(entries(), 2);
+    EXPECT_EQ(list.rows(), 3);
+    EXPECT_EQ(list.textMatrix(1, 10), QString::number(b));
+    EXPECT_EQ(list.textMatrix(2, 10), QString::number(c));
+    EXPECT_EQ(statusText, " 2 Entries were selected.");
+    EXPECT_FALSE(list.highLight());
+    EXPECT_TRUE(securityLog().contains("User: Anna Deleted the Logbook Entry for: John Smith for the Reference Date: " +
+                                       ShortDateText(QDate(2026, 12, 24)) +
+                                       " for the Logbook Category: Dining on: ") &&
+                securityLog().contains(" at PC Named: DESK1"))
+        << securityLog().toStdString();
+
+    // The profile window's entry leaves the main list alone.
+    auto p = openListed({b}, 0, "OpenedFromProfile");
+    ui->answers.push_back(vb::vbYes);
+    p->cmdDelete_Click();
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(list.rows(), 3);
+}
+
+TEST_F(LogbookCommandsTest, AFailedOrUnstoredDeleteKeepsEverything) {
+    const qint32 a = stored("Smith");
+    addListRow(a);
+    execute("DROP TABLE LogText");
+    auto w = openListed({a}, 0);
+    ui->answers.push_back(vb::vbYes);
+    w->cmdDelete_Click();
+    EXPECT_FALSE(w->closed());
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(list.rows(), 2);
+    EXPECT_EQ(ui->messages.back().text, "The Logbook Entry could not be deleted.  It is kept as it was.");
+    EXPECT_EQ(securityLog(), "");
+
+    auto fresh = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+    ui->answers.push_back(vb::vbYes);
+    fresh->cmdDelete_Click();
+    EXPECT_TRUE(fresh->closed());
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(list.rows(), 2);
+    EXPECT_EQ(securityLog(), "");
+}
+
+// ---- Cloning ------------------------------------------------------------------------------
+
+TEST_F(LogbookCommandsTest, CloneThisEntryStartsANewEntryWithTheDataEntryLinesOnly) {
+    const QString note = DataEntryLine("Company", "Blue Cars") + DataEntryLine("Pick-up Time", "18:00") +
+                         "Please be early (AN 2026/12/01 10:00)";
+    const qint32 id = stored("Smith", "Transport", note);
+    execute("UPDATE LogBook SET RoomNumber = '12', Pending = 1 WHERE LogID = ?", {id});
+    addListRow(id);
+    auto w = openListed({id}, 0);
+    w->cmdCloneEntry_Click();
+    EXPECT_EQ(w->lblLogBookID->text(), "0");
+    EXPECT_EQ(w->txtLastName->text(), "Smith");
+    EXPECT_EQ(w->cboTypes->currentText(), "Transport");
+    EXPECT_EQ(w->txtRoomNumber->text(), "");
+    EXPECT_EQ(w->txtSelect[0]->text(), "");
+    EXPECT_FALSE(w->chkPending->isChecked());
+    EXPECT_EQ(w->txtLogEntry->note(), "");
+    EXPECT_EQ(w->txtDescription->note(), DataEntryLine("Company", "Blue Cars") + DataEntryLine("Pick-up Time", "18:00"));
+    EXPECT_FALSE(w->txtDescription->note().contains("Please be early"));
+    EXPECT_EQ(list.rows(), 1);
+    EXPECT_FALSE(shown(w->imgNext[0]) || shown(w->imgNext[1]));
+    EXPECT_TRUE(w->DataChanged);
+    EXPECT_TRUE(ui->messages.empty()); // no card, no question
+
+    auto plain = openListed({stored("Jones", "Dining", "Just a note")}, 0);
+    plain->cmdCloneEntry_Click();
+    EXPECT_EQ(plain->txtDescription->note(), "");
+
+    // The clone is stored as a new entry.
+    w->txtSelect[0]->setText(ShortDateText(Clock::today()));
+    ASSERT_TRUE(w->SaveLogEntry());
+    EXPECT_NE(w->lblLogBookID->text().toInt(), id);
+    EXPECT_EQ(entries(), 3);
+}
+
+TEST_F(LogbookCommandsTest, CardGoesWithTheCloneOnlyWithTheRightAndPassword) {
+    const QString note = DataEntryLine("Company", "Blue Cars") + DataEntryLine("Credit Card Number", kMaskedVisa) +
+                         " (AN 2026/12/01 10:00)";
+    const qint32 id = stored("Smith", "Transport", note);
+    giveCard(id);
+    struct Case {
+        const char* name;
+        bool right;
+        std::vector<int> answers;
+        std::vector<QString> passwords;
+        const char* result; // "card", "none" or "cancel"
+    };
+    const std::vector<Case> cases = {
+        {"right password", true, {}, {"card7"}, "card"},
+        {"skip", true, {}, {"skip"}, "none"},
+        {"quoted skip", true, {}, {"'SKIP'"}, "none"},
+        {"cancel", true, {}, {""}, "cancel"},
+        {"wrong then no", true, {vb::vbNo}, {"nope"}, "cancel"},
+        {"wrong then right", true, {vb::vbYes}, {"nope", "card7"}, "card"},
+        {"no right, yes", false, {vb::vbYes}, {}, "none"},
+        {"no right, no", false, {vb::vbNo}, {}, "cancel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App().User.IsAuthorized = c.right;
+        App().User.IsRestricted = false;
+        auto w = openListed({id}, 0);
+        ui->messages.clear();
+        for (int a : c.answers) ui->answers.push_back(a);
+        for (const QString& p : c.passwords) typePassword(p);
+        w->cmdCloneEntry_Click();
+        EXPECT_TRUE(ui->modalHandlers.empty());
+        EXPECT_TRUE(ui->answers.empty());
+        const QString result = c.result;
+        if (result == "cancel") {
+            EXPECT_EQ(w->lblLogBookID->text(), QString::number(id));
+            EXPECT_EQ(w->lblShowEncCC->text().size() > 16, true);
+            continue;
+        }
+        EXPECT_EQ(w->lblLogBookID->text(), "0");
+        EXPECT_EQ(w->lblShowEncCC->text(), result == "card" ? kVisa : QString());
+        EXPECT_EQ(w->txtDescription->note().contains(kMaskedVisa), result == "card");
+        if (!c.right) {
+            EXPECT_EQ(ui->messages.front().title, "Unable to Clone Credit Card");
+        }
+        // The clone's save stores the card only when it went along.
+        App().User.IsAuthorized = true;
+        w->txtSelect[0]->setText(ShortDateText(Clock::today()));
+        ASSERT_TRUE(w->SaveLogEntry());
+        const qint32 clone = w->lblLogBookID->text().toInt();
+        const QString stored = scalar("SELECT EncCC FROM LogBook WHERE LogID = ?", {clone}).toString();
+        EXPECT_EQ(stored.isEmpty(), result != "card");
+        if (result == "card") {
+            EXPECT_EQ(DecryptCC(stored, clone).value_or(""), kVisa);
+        }
+    }
+}
+
+TEST_F(LogbookCommandsTest, CloneLastEntryPutsEachKeptValueInItsOwnRow) {
+    auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+    w->txtLastName->setText("Smith");
+    w->cboTypes->setCurrentIndex(w->cboTypes->findText("Transport"));
+    w->cboTypes_Click();
+    w->imgShowForm_Click();
+    w->txtTextBox[0]->setNote("Blue Cars");
+    w->txtTextBox[1]->setNote("18:00");
+    w->txtTextBox[2]->setNote(kMaskedVisa);
+    w->cmdSave_Click(2);
+    w->lblShowEncCC->setText(kVisa);
+    w->cmdSave_Click(1);
+    const qint32 first = w->lblKey->text().toInt();
+    ASSERT_GT(first, 0);
+    ASSERT_FALSE(scalar("SELECT EncCC FROM LogBook WHERE LogID = ?", {first}).toString().isEmpty());
+
+    w->cboTypes->setCurrentIndex(w->cboTypes->findText("Transport"));
+    w->cboTypes_Click();
+    w->imgShowForm_Click();
+    ASSERT_TRUE(shown(w->cmdClone));
+    w->txtTextBox[1]->setNote("kept");
+    w->LastDEValues[1].clear(); // an empty kept value leaves the row as it is
+    typePassword("SKIP");
+    w->cmdClone_Click();
+    EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
+    EXPECT_EQ(w->txtTextBox[1]->note(), "kept");
+    EXPECT_EQ(w->txtTextBox[2]->note(), ""); // the masked card row goes without the card
+    EXPECT_EQ(w->lblShowEncCC->text(), "");
+
+    typePassword("card7");
+    w->cmdClone_Click();
+    EXPECT_EQ(w->txtTextBox[2]->note(), kMaskedVisa);
+    EXPECT_EQ(w->lblShowEncCC->text(), kVisa);
+}
+
+// ---- Notes on archived entries ------------------------------------------------------------
+
+TEST_F(LogbookCommandsTest, ArchiveNotesAreStoredAsTypedBehindTheirMarkers) {
+    const qint32 empty = stored("Empty", "Dining", " ");
+    const qint32 full = stored("Full", "Dining", "Guest's table (AN 2026/12/01 10:00)");
+    for (qint32 id : {empty, full})
+        execute("INSERT INTO LogbookArch (LogID, LastName, FirstName, EntryType, ReferDate, NoteField, EnteredBy) "
+                "SELECT LogID, LastName, FirstName, EntryType, ReferDate, NoteField, EnteredBy FROM LogBook WHERE LogID = ?",
+                {id});
+    const QString stamp = " (AN " + vb::stampText(Clock::now()) + ")";
+    auto archived = [](qint32 id) {
+        LogbookOpenRequest r;
+        r.logId = id;
+        r.archive = true;
+        return std::make_unique<frmLogbook>(nullptr, r);
+    };
+    auto note = [this](qint32 id) { return scalar("SELECT NoteField FROM LogbookArch WHERE LogID = ?", {id}).toString(); };
+
+    auto w = archived(empty);
+    ASSERT_TRUE(shown(w->cmdSaveAText));
+    w->cmdSaveAText_Click();
+    EXPECT_EQ(ui->messages.back().text, "Please enter the Archive Note you wish to add.  Thank you.");
+    w->txtDescription->setNote("Paid | O'Brien ''ok''");
+    w->cmdSaveAText_Click();
+    EXPECT_EQ(note(empty), "~~Post-Archive Note~~ Paid ! O'Brien ''ok''" + stamp);
+    EXPECT_EQ(w->txtLogEntry->note(), note(empty));
+    EXPECT_EQ(w->txtDescription->note(), "");
+    w->txtDescription->setNote("Second's");
+    w->cmdSaveAText_Click();
+    EXPECT_EQ(note(empty), "~~Post-Archive Note~~ Paid ! O'Brien ''ok''" + stamp + " ~~~Post-Archive Note~~~ Second's" + stamp);
+
+    auto f = archived(full);
+    f->txtDescription->setNote("Bad ~~~ text");
+    f->cmdSaveAText_Click();
+    EXPECT_TRUE(ui->messages.back().text.startsWith("The character string '~~~' is not allowed"));
+    // Close offers the typed note.
+    f->txtDescription->setNote("Refunded");
+    f->DataChanged = true;
+    ui->answers.push_back(vb::vbYes);
+    f->cmdExit_Click();
+    EXPECT_TRUE(f->closed());
+    EXPECT_EQ(note(full), "Guest's table (AN 2026/12/01 10:00) ~~~Post-Archive Note~~~ Refunded" + stamp);
+}
+
+// ---- Print commands -------------------------------------------------------------------------
+
+TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
+    {
+        auto w = openListed({stored("Smith")}, 0);
+        for (QToolButton* b : w->imgPrint) EXPECT_FALSE(shown(b)) << "no report routine is registered yet";
+    }
+    for (const char* report : {"PrintLogbookEntry", "PrintGuestConfirmation", "PrintConfirmationReport",
+                               "PrintGuestServiceRequest", "PrintVendorServiceRequest"})
+        RegisterReport(QString(report) == "PrintGuestConfirmation" ? "frmPrintLH" : "frmPrintObj", report,
+                       [](PrintWindowBase&) {});
+    struct Printed {
+        QString window, report, caption;
+        bool direct, logo;
+        QWidget* source;
+    };
+    std::vector<Printed> printed;
+    for (const char* window : {"frmPrintObj", "frmPrintLH"}) {
+        const QString name = window;
+        Launcher::add(name, [&printed, name](const WindowRequest& r) {
+            const PrintRequest& p = App().Print;
+            printed.push_back({name, p.ReportName, p.ReportCaption, p.PrintDirectFlag, App().Options.UseLHLogoFlag,
+                               p.PrintSourceForm.data()});
+            return new QDialog(r.owner);
+        });
+    }
+    App().Options.ConfirmationStyleSetting = 2;
+    option("PrintLogID", true);
+    struct Case {
+        const char* name;
+        int index;
+        const char* rights; // "" an administrator
+        bool saved, noPreview, logo;
+        const char* message;
+        const char* window;
+        const char* report;
+        const char* caption;
+    };
+    const std::vector<Case> cases = {
+        {"details", 0, "", true, false, false, "", "frmPrintObj", "PrintLogbookEntry", "Logbook Details"},
+        {"details unsaved", 0, "", false, false, false,
+         "You must <Save> this Logbook Entry before\rthe Logbook ID can be printed.", "", "", ""},
+        {"vendor unsaved", 3, "", false, true, false, "", "frmPrintObj", "PrintVendorServiceRequest", "Guest Vendor Request"},
+        {"confirmation with logo", 1, "", true, false, true, "", "frmPrintLH", "PrintGuestConfirmation", "Guest Confirmation"},
+        {"service request by right 15", 2, "000000000000001", true, false, false, "", "frmPrintObj",
+         "PrintGuestServiceRequest", "Guest Service Request"},
+        {"details without right 13", 0, "111111111111011", true, false, false,
+         "You are not authorized to print Logbook Details.", "", "", ""},
+        {"confirmation without 16", 1, "111111111111111", true, false, false,
+         "You are not authorized to Print/Email the Guest Confirmation.", "", "", ""},
+        {"vendor without 14", 3, "1111111111111011", true, false, false,
+         "You are not authorized to Print/Email the Vendor Service Request.", "", "", ""},
+    };
+    const qint32 id = stored("Smith");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute("DELETE FROM VodezodizEver");
+        App().User.IsAuthorized = QString(c.rights).isEmpty();
+        if (!App().User.IsAuthorized)
+            execute("INSERT INTO VodezodizEver (ConciergeID, Logbook) VALUES (?, ?)",
+                    {App().User.CurrentConciergeID, "1" + QString(c.rights).mid(1)});
+        auto w = c.saved ? openListed({id}, 0) : std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+        w->chkNoPreview->setChecked(c.noPreview);
+        w->chkUseLHLogo->setChecked(c.logo);
+        printed.clear();
+        ui->messages.clear();
+        if (QString(c.window) != "") ui->modalHandlers.push_back([](QDialog*) { return 0; });
+        w->imgPrint_DblClick(c.index);
+        if (QString(c.message).isEmpty()) {
+            ASSERT_EQ(printed.size(), 1u);
+            EXPECT_EQ(printed[0].window, c.window);
+            EXPECT_EQ(printed[0].report, c.report);
+            EXPECT_EQ(printed[0].caption, c.caption);
+            EXPECT_EQ(printed[0].direct, c.noPreview);
+            EXPECT_EQ(printed[0].logo, c.logo);
+            EXPECT_EQ(printed[0].source, w.get());
+            EXPECT_TRUE(ui->messages.empty());
+        } else {
+            EXPECT_TRUE(printed.empty());
+            ASSERT_EQ(ui->messages.size(), 1u);
+            EXPECT_EQ(ui->messages[0].text, c.message);
+        }
+        EXPECT_FALSE(App().Print.PrintDirectFlag);
+        EXPECT_FALSE(App().Options.UseLHLogoFlag);
+        EXPECT_FALSE(w->chkUseLHLogo->isChecked());
+        EXPECT_FALSE(w->PrintBusy);
+    }
+}
+
+// ---- E-mail -------------------------------------------------------------------------------
+
+TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
+    const QString crlf = "\r\n";
+    option("Valediction", QString("Kind regards"));
+    const qint32 id = stored("Smith", "Transport", DataEntryLine("Company", "Blue Cars") +
+                                                      DataEntryLine("Credit Card Number", kVisa) + " (AN 2026/12/01 10:00)");
+    execute("UPDATE LogBook SET ReferTime = '19:30', RoomNumber = '12' WHERE LogID = ?", {id});
+    auto w = openListed({id}, 0);
+    w->imgShowForm_Click();
+    w->lblDNP[2]->setText("DnP");
+    App().Options.CardProtectionOn = true;
+    const QDate refer(2026, 12, 24);
+    const QString day = vb::format(refer, "dddd") + ", " + ShortDateText(refer);
+    const QString signature = "Signature:  " + QString(27, '_') + crlf + crlf + "Date:  " + QString(12, '_') + crlf + crlf;
+    // The defaults of the guest-form texts are put in by the internationalisation window; here
+    // they are stored as it stores them.
+    const std::vector<std::pair<int, QString>> texts = {
+        {2, "Confirmation for:"}, {3, "Room Number:"}, {4, "is Confirmed as:"}, {5, "Arriving:"}, {6, "Your Request:"},
+        {7, "For This Date:"}, {8, "Additional Information:"}, {9, "Signature:"}, {10, "Date:"}, {14, "Logbook ID:"},
+        {15, "Reference Date:"}, {16, "Type of Request:"}, {18, "Concierge Services"}, {28, "Guest Service Request for"},
+        {30, "at"}};
+    for (const auto& [n, text] : texts)
+        execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, 'I', ?, ?)",
+                {App().Options.CurrentLanguageID, n, text});
+
+    EXPECT_EQ(w->EntryMailBody(0), "Guest Service Request for John Smith" + crlf + crlf + "Reference Date: " + day +
+                                       " at 07:30 pm" + crlf + "Type of Request: Transport" + crlf + crlf +
+                                       "Company   Blue Cars" + crlf + "Credit Card Number   " + kMaskedVisa + crlf + crlf +
+                                       crlf + signature);
+    EXPECT_EQ(w->txtTextBox[2]->note(), kMaskedVisa) << "the masked card stays in its row";
+    EXPECT_EQ(w->EntryMailBody(1), "Confirmation for: John Smith" + crlf + crlf + crlf + "Your Request: Transport" + crlf +
+                                       "For This Date: " + day + " at 07:30 pm is Confirmed as:" + crlf +
+                                       "Company   Blue Cars" + crlf + crlf + "Kind regards, " + crlf + "Anna" + crlf +
+                                       "Concierge Services");
+    option("PrintRoom", true);
+    option("TimeSegments", true);
+    EXPECT_TRUE(w->EntryMailBody(0).contains("Room Number: 12" + crlf));
+    EXPECT_TRUE(w->EntryMailBody(0).contains(" at 19:30" + crlf));
+    EXPECT_EQ(w->EntryMailBody(2), "Vendor Service Request for John Smith" + crlf + crlf + "Room Number: 12" + crlf +
+                                       "Reference Date: " + QLocale::system().toString(refer, QLocale::LongFormat) + crlf +
+                                       "Type of Request: Transport" + crlf + crlf + "Company   Blue Cars" + crlf +
+                                       "Credit Card Number   " + kMaskedVisa + crlf + crlf + crlf + "Signature: " +
+                                       QString(27, '_') + crlf + crlf + "Date: " + QString(12, '_') + crlf + crlf);
+}
+
+TEST_F(LogbookCommandsTest, MailGoesToTheMailDialogOrFallsBackToAFileAndAnEncodedLink) {
+    option("ConfirmationText1", QString("Hotel Rose & Crown"));
+    App().WorkFolder = home.path() + "/Work/";
+    QDir().mkpath(App().WorkFolder);
+    auto w = openListed({stored("Smith")}, 0);
+
+    // No mail account: the text file of the user's own and the link.
+    w->imgEmail_DblClick(0);
+    const QString path = App().WorkFolder + "TempMail.txt";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), w->EntryMailBody(0) + "\r\n");
+    EXPECT_EQ(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    ASSERT_EQ(ui->opened.size(), 2u);
+    EXPECT_EQ(ui->opened[0], path);
+    EXPECT_TRUE(ui->opened[1].startsWith("mailto:?subject=Your%20Request%20-%20Hotel%20Rose%20%26%20Crown&body=As%20a%20TEMPORARY"))
+        << ui->opened[1].toStdString();
+
+    // With an account the mail dialog takes the message; its cancel is silent.
+    MailAccount account;
+    account.server = "smtp.example.org";
+    account.user = "anna";
+    account.sender = "anna@example.org";
+    ASSERT_TRUE(SaveMailAccount(SettingsFilePath(), account, "secret"));
+    std::vector<MailMessage> composed;
+    SetMailComposer([&](const MailMessage& m, QWidget*) {
+        composed.push_back(m);
+        return false;
+    });
+    ui->opened.clear();
+    w->imgEmail_DblClick(2);
+    ASSERT_EQ(composed.size(), 1u);
+    EXPECT_EQ(composed[0].subject, "A Request from Hotel Rose & Crown");
+    EXPECT_EQ(composed[0].body, w->EntryMailBody(2));
+    EXPECT_TRUE(ui->opened.empty());
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_FALSE(w->EmailBusy);
+
+    // The panel's mail icon sends on a double-click.
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->imgEmail[1], &dbl);
+    ASSERT_EQ(composed.size(), 2u);
+    EXPECT_EQ(composed[1].body, w->EntryMailBody(1));
+
+    // With the panel's Email box the print icons send instead.
+    RegisterReport("frmPrintObj", "PrintGuestServiceRequest", [](PrintWindowBase&) {});
+    w->chkEmail->setChecked(true);
+    w->imgPrint_DblClick(2);
+    EXPECT_EQ(composed.size(), 3u);
+    EXPECT_EQ(composed[2].subject, "Your Request - Hotel Rose & Crown");
+
+    // With PrintLogID an unsaved entry is not mailed.
+    option("PrintLogID", true);
+    auto fresh = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+    fresh->imgEmail_DblClick(1);
+    EXPECT_EQ(ui->messages.back().text, "You must <Save> this Logbook Entry before\rthe Logbook ID can be emailed.");
+    EXPECT_EQ(composed.size(), 3u);
+}
+
+// ---- Map, summary, spelling and About --------------------------------------------------------
+
+TEST_F(LogbookCommandsTest, MapLinkRunsFromTheHotelToTheContact) {
+    execute("INSERT INTO Contact (ContactName, Address, City, State, PostalCode) VALUES "
+            "('Bistro & Bar', '5 Oak Ave', 'Springfield', 'IL', '')");
+    const qint32 contact = scalar("SELECT ContactID FROM Contact WHERE ContactName = 'Bistro & Bar'").toInt();
+    const qint32 id = stored("Smith");
+    execute("UPDATE LogBook SET ContactID = ? WHERE LogID = ?", {contact, id});
+    auto w = openListed({id}, 0);
+    EXPECT_TRUE(shown(w->imgMap));
+    const QString mapping = "Please enter your mapping information by selecting\rthe Administration tab and clicking "
+                            "the'Create Your Own Map' button.";
+    w->imgMap_DblClick();
+    EXPECT_EQ(ui->messages.back().text, mapping);
+
+    option("MapName", QString("Grand Hotel"));
+    option("MapAddress", QString("12 Main St"));
+    option("MapCity", QString("Springfield"));
+    option("MapState", QString("IL"));
+    SetValueFromKey("PropertyID", "0");
+    SetValueFromKey("MapURL", "/usr/bin/xterm");
+    ui->messages.clear();
+    w->imgMap_DblClick();
+    EXPECT_TRUE(ui->opened.empty()) << "a map page that is no web address is not opened";
+    EXPECT_EQ(ui->messages.back().text, mapping);
+
+    SetValueFromKey("MapURL", "https://maps.example.org/route");
+    w->imgMap_DblClick();
+    ASSERT_EQ(ui->opened.size(), 1u);
+    EXPECT_EQ(ui->opened[0], "https://maps.example.org/route?from=12+Main+St,Springfield,IL,%20 (Grand+Hotel)"
+                             "&to=5+Oak+Ave,Springfield,IL,%20 (Bistro+%26+Bar)&ID=0");
+
+    execute("UPDATE Contact SET Address = '', City = '', State = '' WHERE ContactID = ?", {contact});
+    w->imgMap_DblClick();
+    EXPECT_EQ(ui->messages.back().text, "We do NOT have an Ending address.");
+    EXPECT_EQ(ui->messages.back().title, "No Ending Address");
+    EXPECT_EQ(ui->opened.size(), 1u);
+}
+
+TEST_F(LogbookCommandsTest, SummarySpellingAndAbout) {
+    execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dinner', 0, 0)");
+    const qint32 dinner = scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Dinner'").toInt();
+    const QStringList labels = {"Restaurant:", "Party Size:", "Fish & Chips:", "Secret:"};
+    for (int i = 0; i < labels.size(); ++i) // the last row is not printed
+        execute("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, EncryptThis, DoNotPrint) VALUES (?, ?, ?, 0, ?)",
+                {dinner, i, labels[i], i == 3 ? 1 : 0});
+    auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+    w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dinner"));
+    w->cboTypes_Click();
+    w->imgShowForm_Click();
+    w->txtSelect[1]->setText(ShortDateText(QDate(2027, 3, 1)));
+    w->txtTextBox[0]->setNote("Chez Nous");
+    w->txtTextBox[1]->setNote("4");
+    w->txtTextBox[2]->setNote("yes");
+    w->txtTextBox[3]->setNote("hidden from the summary");
+    QString summary;
+    ui->modalHandlers.push_back([&summary](QDialog* d) {
+        EXPECT_EQ(d->objectName(), "frmShowRecord");
+        summary = App().Handover.TransferText;
+        return 0;
+    });
+    w->cmdExport_Click();
+    EXPECT_EQ(summary, "DINNER - " + ShortDateText(QDate(2027, 3, 1)) +
+                           " - Restaurant: Chez Nous / Party Size: 4 / Fish & Chips: yes");
+    EXPECT_EQ(App().Handover.TransferText, "");
+
+    for (NoteBox* b : w->txtTextBox) b->setNote("");
+    w->txtSelect[1]->clear();
+    ui->modalHandlers.push_back([&summary](QDialog*) {
+        summary = App().Handover.TransferText;
+        return 0;
+    });
+    w->cmdExport_Click();
+    EXPECT_EQ(summary, "DINNER - ");
+
+    App().User.IsAuthorized = false;
+    execute("INSERT INTO VodezodizEver (ConciergeID, Logbook) VALUES (?, '1111111111011')", {App().User.CurrentConciergeID});
+    w->cmdExport_Click();
+    EXPECT_EQ(ui->messages.back().text, "You are not authorized to Export Logbook Information.");
+
+    w->txtDescription->setNote("  ");
+    w->cmdSpellCheck_Click();
+    EXPECT_EQ(ui->messages.back().text, "There is nothing in the Descriptive Text to spell check!");
+    EXPECT_FALSE(w->SpellBusy);
+
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->imgLogo_DblClick();
+    EXPECT_EQ(ui->modalsShown.back(), "frmAbout");
+}
+
+// ---- Links, contacts, reminders, history and cards ----------------------------------------
+
+TEST_F(LogbookCommandsTest, DocumentLinksNeedASavedEntryAndOpenOnlySafely) {
+    auto fresh = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+    fresh->cmdDocLink_Click();
+    EXPECT_EQ(ui->messages.back().text, "Logbook entry must be <Save>d before maintaining its document links.  Thank you.");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ContactDocs").toInt(), 0);
+
+    const qint32 id = stored("Smith");
+    InsertCDocument({"L", id}, "Menu", "https://example.org/menu");
+    auto w = openListed({id}, 0);
+    ASSERT_EQ(w->grdDocument->rows(), 2);
+    EXPECT_EQ(w->grdDocument->textMatrix(1, 1), "https://example.org/menu");
+    QVariant asked;
+    Launcher::add("frmContactDoc", [&](const WindowRequest& r) {
+        asked = r.value;
+        InsertCDocument({"L", id}, "Tool", "/usr/bin/env");
+        return new QDialog(r.owner);
+    });
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->cmdDocLink_Click();
+    EXPECT_EQ(DocWindowOwner(asked), (DocOwner{"L", id}));
+    EXPECT_EQ(DocWindowOwnerName(asked), "John Smith");
+    ASSERT_EQ(w->grdDocument->rows(), 3);
+
+    for (int r = 1; r <= 2; ++r) {
+        w->grdDocument->setRow(r);
+        w->grdDocument_DblClick();
+    }
+    ASSERT_EQ(ui->opened.size(), 1u);
+    EXPECT_EQ(ui->opened[0], "https://example.org/menu");
+    EXPECT_TRUE(ui->messages.back().text.contains("/usr/bin/env")) << "a program is refused by name";
+}
+
+TEST_F(LogbookCommandsTest, RowContactButtonFillsTheRowsFromThePickedContact) {
+    execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dinner', 0, 0)");
+    const qint32 dinner = scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Dinner'").toInt();
+    execute("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, Contact2DE, EncryptThis) VALUES (?, 0, 'Restaurant', '1', 0)",
+            {dinner});
+    execute("INSERT INTO Contact (ContactName, Address, City) VALUES ('Chez Nous', '1 Quay', 'Port')");
+    const qint32 contact = scalar("SELECT ContactID FROM Contact").toInt();
+    QString searched;
+    int picks = contact;
+    Launcher::add("frmGetContact", [&](const WindowRequest& r) {
+        searched = r.value.toString();
+        App().Handover.CurrentContactID = picks;
+        return new QDialog(r.owner);
+    });
+    auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+    w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dinner"));
+    w->cboTypes_Click();
+    w->imgShowForm_Click();
+    ASSERT_TRUE(shown(w->cmdRolodex[0]));
+    w->txtTextBox[0]->setNote("Chez");
+    picks = 0; // closed without a pick: nothing changes
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->cmdRolodex_Click(0);
+    EXPECT_EQ(searched, "Chez");
+    EXPECT_EQ(w->txtTextBox[0]->note(), "Chez");
+    picks = contact;
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->cmdRolodex_Click(0);
+    EXPECT_EQ(w->txtTextBox[0]->note(), "Chez Nous");
+    EXPECT_EQ(w->lblContactID->text(), QString::number(contact));
+    EXPECT_FALSE(shown(w->picContactFrame));
+    EXPECT_EQ(App().Handover.CurrentContactID, 0);
+    EXPECT_EQ(App().Options.ContactSearchSource, 16);
+}
+
+TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
+    Launcher::remove("frmSetMessager"); // first as if the reminder window were not built
+    const qint32 id = stored("Smith");
+    giveCard(id);
+    auto w = openListed({id}, 0);
+    EXPECT_FALSE(w->imgReminder->isEnabled()) << "the reminder window is not built yet";
+    EXPECT_TRUE(shown(w->cmdShowEncCC[0]));
+    auto fresh = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+    struct Case {
+        const char* name;
+        bool saved, restricted, authorized;
+        const char* viewer;
+        std::function<void(frmLogbook&)> act;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"guest viewer reminder", true, false, true, "Guest Viewer", [](frmLogbook& f) { f.imgReminder_DblClick(); },
+         "As a Guest or Restricted User you do not have the ability to use messaging.  Thank you."},
+        {"unsaved reminder", false, false, true, "", [](frmLogbook& f) { f.imgReminder_DblClick(); },
+         "Logbook entry must be <Save>d before sending a reminder.  Thank you."},
+        {"reminder without right", true, false, false, "", [](frmLogbook& f) { f.imgReminder_DblClick(); },
+         "You are not authorized to Send Logbook Messages."},
+        {"history without right", true, false, false, "", [](frmLogbook& f) { f.cmdUnsentMsg_Click(); },
+         "You are not authorized to View Logbook Messages."},
+        {"unsaved history", false, true, false, "", [](frmLogbook& f) { f.cmdUnsentMsg_Click(); },
+         "This logbook entry has not been saved.  There are no messages.  Thank you."},
+        {"card of a restricted administrator", true, true, true, "", [](frmLogbook& f) { f.cmdShowEncCC_Click(); },
+         "You are not authorized to Decrypt Credit Card Numbers."},
+        {"card of an unsaved clone", false, false, true, "", [](frmLogbook& f) { f.cmdShowEncCC_Click(); },
+         "Entry must be <Saved> before the credit card may be decrypted."},
+        {"notification list without right", true, false, false, "", [](frmLogbook& f) { f.cmdOther_Click(); },
+         "You are not authorized to Maintain Guest Notifications."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App().User.IsAuthorized = c.authorized;
+        App().User.IsRestricted = c.restricted;
+        App().User.CurrentConcierge = QString(c.viewer).isEmpty() ? "Anna" : c.viewer;
+        ui->messages.clear();
+        c.act(c.saved ? *w : *fresh);
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_EQ(ui->messages[0].text, c.message);
+    }
+    // The history of a saved entry opens for a restricted user without the right.
+    App().User.CurrentConcierge = "Anna";
+    App().User.IsAuthorized = false;
+    App().User.IsRestricted = true;
+    std::vector<int> shownFor;
+    Launcher::add("frmLogbookMsgs", [&](const WindowRequest& r) {
+        shownFor.push_back(r.value.toInt());
+        return new QDialog(r.owner);
+    });
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->cmdUnsentMsg_Click();
+    EXPECT_EQ(shownFor, std::vector<int>{id});
+
+    // The reminder window, once there, is handed the entry and its reference date.
+    App().User.IsAuthorized = true;
+    App().User.IsRestricted = false;
+    EntryReminderRequest asked;
+    Launcher::add("frmSetMessager", [&](const WindowRequest& r) {
+        asked = r.value.value<EntryReminderRequest>();
+        return new QDialog(r.owner);
+    });
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->imgReminder_DblClick();
+    EXPECT_EQ(asked.logId, id);
+    EXPECT_EQ(asked.referenceDate, w->txtSelect[0]->text());
+}
+
+TEST_F(LogbookCommandsTest, GuestBoxesTakeProperCaseAndDroppedText) {
+    auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+    w->txtLastName->setText("o'neil-smith");
+    w->txtName_LostFocus(w->txtLastName);
+    EXPECT_EQ(w->txtLastName->text(), "o'neil-smith");
+    option("ProperCaseName", true);
+    w->txtName_LostFocus(w->txtLastName);
+    EXPECT_EQ(w->txtLastName->text(), "O'Neil-Smith");
+    EXPECT_TRUE(w->DataChanged);
+
+    QLabel card("VISA  xxxxxxxxxxxx1111  Exp. 12/29");
+    w->txtGuestBox_Drop(w->txtRoomNumber, &card);
+    EXPECT_EQ(w->txtRoomNumber->text(), "VISA  xxxxxxxxxxxx1111  Exp. 12/29");
+    w->txtGuestBox_Drop(w->txtGuestID, w->txtRoomNumber);
+    EXPECT_EQ(w->txtGuestID->text(), w->txtRoomNumber->text());
+    QPushButton other("x");
+    w->txtGuestBox_Drop(w->txtGuestID, &other);
+    EXPECT_EQ(w->txtGuestID->text(), w->txtRoomNumber->text());
+}
