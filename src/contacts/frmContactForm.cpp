@@ -74,6 +74,12 @@ struct OpenerMember {
 
 bool isGuestViewer() { return App().User.CurrentConcierge == kGuestViewer; }
 
+// An e-mail address holds an "@" with a "." at or after it.
+bool looksLikeEmail(const QString& text) {
+    const qsizetype at = text.indexOf('@');
+    return at >= 0 && text.indexOf('.', at) >= 0;
+}
+
 } // namespace
 
 frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* parent)
@@ -945,9 +951,7 @@ void frmContactForm::cmdDelete_Click() {
             Ui().msgBox("The contact could not be deleted.  Please try again.");
             return;
         }
-        WriteSecurityLog("User: " + u.CurrentConcierge + " Deleted the Contact: " + txtName->text() + " on: " +
-                         QLocale(QLocale::English).toString(Clock::now(), "dddd, MM/dd/yyyy 'at' hh:mm ap") +
-                         " at PC Named: " + App().WorkstationName);
+        WriteSecurityLog(SecurityLogLine(u.CurrentConcierge, " Deleted the Contact: " + txtName->text()));
         if (m_navigator) m_navigator->removeRow(id);
     }
     RecordChanged = false;
@@ -1006,12 +1010,12 @@ bool frmContactForm::SaveTheContactData() {
             QString t = txtContactNumber->text();
             txtContactNumber->setText(FormatPhoneNumber(t));
         }
-        if (kind == "E" && !IsEmailAddress(txtContactNumber->text())) {
+        if (kind == "E" && !looksLikeEmail(txtContactNumber->text())) {
             Ui().msgBox("Please enter a valid Email address.  Thank you.");
             txtContactNumber->setFocus();
             return false;
         }
-        if (kind == "I" && !HasPeriod(txtContactNumber->text())) {
+        if (kind == "I" && !txtContactNumber->text().contains('.')) {
             Ui().msgBox("Please enter a valid Web (URL) address.  Thank you.");
             txtContactNumber->setFocus();
             return false;
