@@ -86,7 +86,7 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     : QDialog(parent), m_navigator(request.navigator) {
     setObjectName(kForm);
     setModal(true);
-    resize(760, 560);
+    resize(880, 600);
 
     auto line = [this](const char* name) { return named(new QLineEdit(this), name); };
     txtName = line("txtName");
@@ -231,7 +231,7 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     picFrame = named(new QStackedWidget(this), "picFrame");
     const char* tabs[] = {"Rating, Ranking and Notes", "Extra Contacts", "Linked Documents", "Log Notes && Directions",
                           "Guest List Text", "Keywords", "Open Table"};
-    for (const char* t : tabs) tsTab->addTab(QString(t).replace("&&", "&&"));
+    for (const char* t : tabs) tsTab->addTab(t);
 
     auto page = [this](QLayout* layout) {
         auto* w = new QWidget(picFrame);
@@ -241,7 +241,7 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     {
         auto* l = new QGridLayout;
         l->addWidget(new QLabel("Additional Information or Notes:", this), 0, 0);
-        l->addWidget(cmdSpellCheck[2], 0, 1);
+        l->addWidget(cmdSpellCheck[2], 0, 1, Qt::AlignRight);
         l->addWidget(txtNotes, 1, 0, 1, 2);
         l->addWidget(fraRating, 2, 0);
         l->addWidget(fraRanking, 1, 2, 2, 1);
@@ -458,9 +458,9 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
         }
         if (!CheckSecurity("Contacts", 14)) cmdDelete->hide();
     }
-    // Data items change with the contact: not while contact security keeps the user out.
+    // Data items and copies change the directory: not while contact security keeps the user out.
     if (!mayChangeContacts())
-        for (QWidget* w : std::initializer_list<QWidget*>{cmdSaveContact, cmdClearType, cmdDeleteType}) w->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{cmdSaveContact, cmdClearType, cmdDeleteType, cmdClone}) w->hide();
     setArrows();
     RecordChanged = false;
     if (!app.DatabaseReady)
@@ -472,7 +472,7 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
 
 qint32 frmContactForm::contactId() const { return lblContactID->text().trimmed().toInt(); }
 
-bool frmContactForm::tabOffered(int index) const { return tsTab->isVisible() || !isVisible() ? tsTab->isTabVisible(index - 1) : false; }
+bool frmContactForm::tabOffered(int index) const { return tsTab->isTabVisible(index - 1); }
 
 bool frmContactForm::mayChangeContacts() const { return App().User.IsAuthorized || !App().Options.SecureContactsFlag; }
 

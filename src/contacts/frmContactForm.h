@@ -88,6 +88,7 @@ public:
     void SelectKeyword(const QString& text);
     void markChanged();
     void tsTab_Click(int index);
+    void selectTab(int index);  // selects the tab (1 to 7) and runs the switch
     void txtKeywordSet_DblClick();
     void imgNext_DblClick(int index);
     void cmdClear_Click();
@@ -147,7 +148,6 @@ private:
     bool wouldAskToSave() const;
     bool askSaveBeforeLeaving();        // false: stay
     bool mayChangeItems() const;
-    void selectTab(int index);
     void selectKeywordsFromSet();
 };
 

@@ -236,6 +236,7 @@ TEST_P(ContactFormTest, RightsRestrictedGuestAndContactSecurityHideCommands) {
     EXPECT_TRUE(f->cmdDelete->isHidden());
     EXPECT_TRUE(f->cmdClear->isHidden());
     EXPECT_TRUE(f->cmdSaveContact->isHidden());
+    EXPECT_TRUE(f->cmdClone->isHidden());
     EXPECT_FALSE(f->tsTab->isTabVisible(4) || f->tsTab->isTabVisible(5) || f->tsTab->isTabVisible(6));
     f->cmdClone_Click();
     f->cmdDelete_Click();
@@ -328,6 +329,13 @@ TEST_P(ContactFormTest, DataItemRulesByKind) {
     f->ResetDataPanel();
     EXPECT_FALSE(f->SaveTheContactData());
     EXPECT_EQ(ui->texts().last(), "Please select the Contact Type.  Thank you.");
+
+    // While card protection is on a card number is not stored as a value.
+    App().Options.CardProtectionOn = true;
+    chooseType(*f, web);
+    f->txtContactNumber->setText("pay.example 4111111111111111");
+    EXPECT_FALSE(f->SaveTheContactData());
+    EXPECT_FALSE(GetCurrentContactValue(roma, web));
 }
 
 TEST_P(ContactFormTest, PrivateItemsStayWithAdministratorsAndDeleteReloadsTheGrid) {
