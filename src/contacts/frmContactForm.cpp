@@ -41,6 +41,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace brv {
 
 namespace {
@@ -169,6 +171,9 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     cmdClearType = named(new QPushButton("Clear", this), "cmdClearType");
     cmdDeleteType = named(new QPushButton("Delete", this), "cmdDeleteType");
     imgDocLink = named(new QPushButton("Open", this), "imgDocLink");
+    txtOverlay = named(new QLineEdit(grdContactInfo), "txtOverlay");
+    txtOverlay->setReadOnly(true);
+    txtOverlay->hide();
 
     grdDocument = named(new FlexGrid(this), "grdDocument");
     lstKeywords = named(new QListWidget(this), "lstKeywords");
@@ -385,6 +390,8 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     connect(cmdClearType, &QPushButton::clicked, this, &frmContactForm::cmdClearType_Click);
     connect(cmdDeleteType, &QPushButton::clicked, this, &frmContactForm::cmdDeleteType_Click);
     connect(grdContactInfo, &FlexGrid::doubleClicked, this, &frmContactForm::grdContactInfo_DblClick);
+    connect(grdContactInfo, &FlexGrid::clicked, this, &frmContactForm::grdContactInfo_Click);
+    txtOverlay->installEventFilter(this);
     connect(imgDocLink, &QPushButton::clicked, this, &frmContactForm::imgDocLink_DblClick);
     connect(grdDocument, &FlexGrid::doubleClicked, this, &frmContactForm::grdDocument_DblClick);
     connect(cmdLinks, &QPushButton::clicked, this, &frmContactForm::cmdLinks_Click);
@@ -678,6 +685,11 @@ void frmContactForm::txtKeywordSet_DblClick() {
 }
 
 bool frmContactForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtOverlay && event->type() == QEvent::MouseButtonDblClick) {
+        txtOverlay->hide();
+        grdContactInfo_DblClick();
+        return true;
+    }
     if (watched == txtKeywordSet && event->type() == QEvent::MouseButtonDblClick) {
         txtKeywordSet_DblClick();
         return true;
@@ -1112,6 +1124,35 @@ void frmContactForm::grdContactInfo_DblClick() {
     cboContactType->setFocus();
     LoadingFlag = false;
     RecordChanged = false;
+}
+
+QSize frmContactForm::overlaySize(int textWidthTwips) {
+    const int width = textWidthTwips + 300;
+    if (width <= 6600) return {width, 285};
+    const auto lines = static_cast<int>(std::nearbyint(double(width) / 6600.0));  // halves to even
+    return {6600, 285 + 210 * lines};
+}
+
+void frmContactForm::grdContactInfo_Click() {
+    txtOverlay->hide();
+    if (grdContactInfo->rows() < 2) return;
+    const int r = grdContactInfo->mouseRow() >= 0 ? grdContactInfo->mouseRow() : grdContactInfo->row();
+    const int c = grdContactInfo->mouseCol() >= 0 ? grdContactInfo->mouseCol() : grdContactInfo->col();
+    if (r < 1 || !grdContactInfo->isValidCell(r, c)) return;
+    const QString text = grdContactInfo->textMatrix(r, c);
+    const int textTwips = fontMetrics().horizontalAdvance(text) * FlexGrid::TwipsPerPixel;
+    if (textTwips <= grdContactInfo->colWidth(c) - 72) return;
+    const QSize size = overlaySize(textTwips);
+    int left = 0;
+    for (int i = 0; i < c; ++i) left += grdContactInfo->colWidth(i);
+    int top = 0;
+    for (int i = 0; i < r; ++i) top += grdContactInfo->rowHeight(i);
+    txtOverlay->setGeometry(left / FlexGrid::TwipsPerPixel, std::max(0, top - 30) / FlexGrid::TwipsPerPixel,
+                            size.width() / FlexGrid::TwipsPerPixel, size.height() / FlexGrid::TwipsPerPixel);
+    txtOverlay->setText(text);
+    txtOverlay->setCursorPosition(0);
+    txtOverlay->raise();
+    txtOverlay->show();
 }
 
 void frmContactForm::imgDocLink_DblClick() {

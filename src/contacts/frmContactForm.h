@@ -17,6 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSize;
 class QStackedWidget;
 class QTabBar;
 class QTextEdit;
@@ -55,6 +56,7 @@ public:
     QLabel *lblContactTypeID, *lblTypeOfType;
     QCheckBox* chkPubPriv;
     QPushButton *cmdSaveContact, *cmdClearType, *cmdDeleteType, *imgDocLink;
+    QLineEdit* txtOverlay;  // a cell's whole text over the grid
 
     // Linked commands
     FlexGrid* grdDocument;
@@ -105,6 +107,10 @@ public:
     void cmdClearType_Click();
     void cmdDeleteType_Click();
     void grdContactInfo_DblClick();
+    void grdContactInfo_Click();  // the overlay over the cell under the mouse
+    // The overlay's size (twips) for a text of that width: one line up to 6600 twips wide,
+    // else 6600 wide with a line of 210 more for each 6600 of width.
+    static QSize overlaySize(int textWidthTwips);
     void imgDocLink_DblClick();
     void txtContactNumber_Change();
 

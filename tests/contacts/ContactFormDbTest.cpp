@@ -8,6 +8,7 @@
 #include "platform/Launcher.h"
 #include "security/SecurityLog.h"
 #include "common/LogbookOpenRequest.h"
+#include "common/MainWindowLists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -484,6 +485,43 @@ TEST_P(ContactFormTest, TheWebMapAddressAndTheMapCommand) {
 
     execute("UPDATE BvSettings SET Value = 'file:///bin/sh' WHERE Key = 'MapURL'");
     EXPECT_FALSE(f->webMapAddress());
+}
+
+TEST_P(ContactFormTest, TheMainListNavigatorTouchesOnlyTheRowOfTheContact) {
+    FlexGrid grid;
+    grid.setCols(10);
+    grid.setRows(4);
+    const qint32 ids[] = {0, roma, luna, 99};
+    for (int r = 1; r < 4; ++r) grid.setTextMatrix(r, 8, QString::number(ids[r]));
+    MainWindowLists::registerGrid("grdSearch(0)", &grid);
+    grid.setRow(1);
+    auto nav = MainListContactNavigator();
+    EXPECT_FALSE(nav->hasPrevious());
+    EXPECT_EQ(nav->next(), luna);
+    nav->rewriteRow(roma, {{0, "Other"}});  // the current row is Cafe Luna's
+    EXPECT_EQ(grid.textMatrix(1, 0), "");
+    nav->rewriteRow(luna, {{0, "Cafe Luna (OT)"}, {9, "Dining"}});
+    EXPECT_EQ(grid.textMatrix(2, 0), "Cafe Luna (OT)");
+    EXPECT_EQ(grid.textMatrix(2, 9), "Dining");
+    nav->removeRow(roma);
+    EXPECT_EQ(grid.rows(), 4);
+    nav->removeRow(luna);
+    EXPECT_EQ(grid.rows(), 3);
+    MainWindowLists::reset();
+
+    EXPECT_EQ(GetContactForMap(roma, 0), "Cafe Roma");
+    EXPECT_EQ(GetContactForMap(roma, 2), "Boston");
+    EXPECT_EQ(GetContactForMap(roma, 5), "");
+    EXPECT_EQ(GetContactForMap(12345, 0), "");
+}
+
+TEST(ContactFormOverlay, SizesByTextWidth) {
+    struct Case {
+        int textWidth, width, height;
+    } cases[] = {{1000, 1300, 285}, {6300, 6600, 285}, {6301, 6600, 495}, {9900 - 300, 6600, 705},
+                 {16500 - 300, 6600, 705}, {16501 - 300, 6600, 915}};
+    for (const Case& c : cases)
+        EXPECT_EQ(frmContactForm::overlaySize(c.textWidth), QSize(c.width, c.height)) << c.textWidth;
 }
 
 INSTANTIATE_TEST_SUITE_P(Contacts, ContactFormTest, ::testing::Bool(), test::SharedName);
