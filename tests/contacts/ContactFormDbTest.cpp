@@ -2,6 +2,7 @@
 #include "ContactsFixture.h"
 #include "contacts/ContactFormOpenerUi.h"
 #include "contacts/ContactItems.h"
+#include "contacts/Keywords.h"
 #include "contacts/frmContactForm.h"
 #include "contacts/frmContactType.h"
 #include "platform/FlexGrid.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -513,6 +515,39 @@ TEST_P(ContactFormTest, TheMainListNavigatorTouchesOnlyTheRowOfTheContact) {
     EXPECT_EQ(GetContactForMap(roma, 2), "Boston");
     EXPECT_EQ(GetContactForMap(roma, 5), "");
     EXPECT_EQ(GetContactForMap(12345, 0), "");
+}
+
+TEST_P(ContactFormTest, EditsMarkTheContactAndClearCloseAndTheCloseBoxAskFirst) {
+    InsertKeyword("Late Night");
+    InsertKeyword("Dining");
+    auto f = open(roma);
+    f->show();
+    EXPECT_FALSE(f->RecordChanged);
+    // Picking keywords writes them in list order, whatever the order of the clicks.
+    f->selectTab(6);
+    ASSERT_EQ(f->lstKeywords->count(), 2);
+    f->lstKeywords->clearSelection();
+    f->lstKeywords->item(1)->setSelected(true);
+    f->lstKeywords_Click();
+    f->lstKeywords->item(0)->setSelected(true);
+    f->lstKeywords_Click();
+    EXPECT_EQ(f->txtKeywordSet->text(), "Dining, Late Night");
+    EXPECT_TRUE(f->RecordChanged);
+
+    f->txtName->setText("");
+    ui->answers.push_back(vb::vbYes);  // save: refused for the blank name, the window stays
+    EXPECT_FALSE(f->close());
+    ui->answers.push_back(vb::vbNo);  // Clear without saving
+    f->cmdClear_Click();
+    EXPECT_EQ(f->lblContactID->text(), "0");
+    EXPECT_EQ(f->RecordMode, "Add");
+    EXPECT_EQ(f->CurrentTabIndex, 1);
+    emit f->txtAddress->textEdited("1 Main St");
+    EXPECT_TRUE(f->RecordChanged);
+    EXPECT_TRUE(f->cmdSave->isEnabled());
+    ui->answers.push_back(vb::vbNo);
+    EXPECT_TRUE(f->close());
+    EXPECT_EQ(GetTheContact(roma)->ContactName, "Cafe Roma");  // the refused save stored nothing
 }
 
 TEST(ContactFormOverlay, SizesByTextWidth) {
