@@ -848,6 +848,10 @@ bool frmContactForm::SaveTheContact() {
             if (id <= 0) return false;
             lblContactID->setText(QString::number(id));
             lblLanguageID->setText(c.CommissionType);
+            // Stored now: a later save changes this contact instead of adding another.
+            RecordMode = QStringLiteral("Change");
+            grdContactInfo->setEnabled(true);
+            cmdTickler->setEnabled(true);
         } else {
             if (!UpdateContact(c)) return false;
             if (m_navigator) {
@@ -908,10 +912,6 @@ void frmContactForm::cmdSave_Click() {
         }
     }
     if (SaveTheContact()) {
-        if (RecordMode == "Add") {
-            grdContactInfo->setEnabled(true);
-            RecordMode = QStringLiteral("Change");
-        }
         cmdSave->setEnabled(false);
         cmdTickler->setEnabled(true);
         cmdExit->setDefault(true);

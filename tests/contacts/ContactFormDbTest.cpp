@@ -122,6 +122,15 @@ TEST_P(ContactFormTest, ANewContactOpensEmptyAndItsTabsWaitForTheFirstSave) {
     EXPECT_EQ(stored->Address, "A and B ! C");
     f->tsTab_Click(2);
     EXPECT_EQ(f->CurrentTabIndex, 2);
+
+    // Saved again through a save question: the same contact, not a second one.
+    const int contacts = count(*shared, "Contact");
+    f->txtProximity->setText("Next door");
+    f->markChanged();
+    ui->answers.push_back(vb::vbYes);
+    f->cmdExit_Click();
+    EXPECT_EQ(count(*shared, "Contact"), contacts);
+    EXPECT_EQ(GetTheContact(id)->Proximity, "Next door");
 }
 
 TEST_P(ContactFormTest, SaveRefusalsAndAFailingStoreLeaveTheContactUnsaved) {
