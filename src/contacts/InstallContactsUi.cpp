@@ -1,6 +1,8 @@
 #include "contacts/InstallContactsUi.h"
 
 #include "contacts/frmContactDoc.h"
+#include "contacts/frmContactForm.h"
+#include "contacts/frmContactType.h"
 #include "contacts/frmGetContact.h"
 #include "platform/Launcher.h"
 
@@ -14,6 +16,11 @@ void InstallContacts() {
     Launcher::add("frmContactDoc", [](const WindowRequest& r) {
         return new frmContactDoc(DocWindowOwner(r.value), DocWindowOwnerName(r.value), r.owner);
     });
+    // The request value: a ContactFormRequest (OpenContactForm makes it).
+    Launcher::add("frmContactForm", [](const WindowRequest& r) {
+        return new frmContactForm(r.value.value<ContactFormRequest>(), r.owner);
+    });
+    Launcher::add("frmContactType", [](const WindowRequest& r) { return new frmContactType(r.owner); });
 }
 
 } // namespace brv

@@ -1,0 +1,73 @@
+#include "contacts/ContactFormOpenerUi.h"
+
+#include "common/MainWindowLists.h"
+#include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
+
+#include <optional>
+
+namespace brv {
+
+namespace {
+
+constexpr int kIdColumn = 8;
+
+class GridNavigator : public ContactNavigator {
+public:
+    bool hasNext() const override {
+        FlexGrid* g = grid();
+        return g && g->row() >= 1 && g->row() + 1 < g->rows();
+    }
+    bool hasPrevious() const override {
+        FlexGrid* g = grid();
+        return g && g->row() > 1;
+    }
+    qint32 next() override { return move(+1); }
+    qint32 previous() override { return move(-1); }
+    void rewriteRow(qint32 contactId, const QMap<int, QString>& cells) override {
+        FlexGrid* g = grid();
+        if (!holds(g, contactId)) return;
+        for (auto it = cells.begin(); it != cells.end(); ++it)
+            if (it.key() < g->cols()) g->setTextMatrix(g->row(), it.key(), it.value());
+    }
+    void removeRow(qint32 contactId) override {
+        FlexGrid* g = grid();
+        if (!holds(g, contactId)) return;
+        if (g->rows() == 2)
+            g->setRows(1);
+        else
+            g->removeItem(g->row());
+    }
+
+private:
+    static FlexGrid* grid() { return MainWindowLists::listGrid(0); }
+    static bool holds(FlexGrid* g, qint32 contactId) {
+        return g && contactId > 0 && g->row() >= 1 && g->row() < g->rows() && g->cols() > kIdColumn &&
+               g->textMatrix(g->row(), kIdColumn).trimmed().toInt() == contactId;
+    }
+    qint32 move(int step) {
+        FlexGrid* g = grid();
+        if (!g || (step > 0 ? !hasNext() : !hasPrevious())) return 0;
+        g->setRedraw(false);
+        const int col = g->col();
+        g->setRow(g->row() + step);
+        g->setCol(col);
+        g->setRowSel(g->row());
+        g->setColSel(6);
+        const QString id = g->textMatrix(g->row(), kIdColumn);
+        MainWindowLists::setIdLabel("lblContactID", id);
+        g->setRedraw(true);
+        return id.trimmed().toInt();
+    }
+};
+
+} // namespace
+
+std::shared_ptr<ContactNavigator> MainListContactNavigator() { return std::make_shared<GridNavigator>(); }
+
+std::optional<int> OpenContactForm(QWidget* owner, qint32 contactId, std::shared_ptr<ContactNavigator> navigator) {
+    return Launcher::showModal("frmContactForm",
+                               {owner, QVariant::fromValue(ContactFormRequest{contactId, std::move(navigator)})});
+}
+
+} // namespace brv

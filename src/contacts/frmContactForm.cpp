@@ -1,0 +1,1325 @@
+#include "contacts/frmContactForm.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/Options.h"
+#include "app/modDatabase.h"
+#include "app/modDatabaseCommon.h"
+#include "app/modWhereDB.h"
+#include "common/LogbookOpenRequest.h"
+#include "common/OtherDataBoxes.h"
+#include "common/SafeOpen.h"
+#include "common/WebMapLink.h"
+#include "common/modCommon.h"
+#include "common/modCommonKeys.h"
+#include "contacts/ContactDocs.h"
+#include "contacts/Keywords.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "security/CardScreeningUi.h"
+#include "security/Rights.h"
+#include "security/SecurityLog.h"
+#include "security/modCommonCards.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace brv {
+
+namespace {
+
+const QString kForm = QStringLiteral("frmContactForm");
+const QString kSaveQuestion = QStringLiteral("Do you wish to save your changes?");
+const QString kGuestViewer = QStringLiteral("Guest Viewer");
+constexpr char kOpenerMember[] = "OpenedFromContacts";
+
+const std::pair<const char*, int> kLanguages[] = {{"English", 0},       {"French", 1},     {"German", 2},
+                                                  {"Italian", 3},       {"User Defined!", 4},
+                                                  {"Portuguese", 5},    {"Spanish", 6}};
+
+void stamp() { App().LastActivityTime = Clock::now(); }
+
+template <typename T>
+T* named(T* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QString plain(const QTextEdit* box) { return box->toPlainText(); }
+
+// Sets the opener member for the time another window is open.
+struct OpenerMember {
+    OpenerMember() { App().Handover.OpenerFlags = kOpenerMember; }
+    ~OpenerMember() {
+        if (App().Handover.OpenerFlags == kOpenerMember) App().Handover.OpenerFlags.clear();
+    }
+};
+
+bool isGuestViewer() { return App().User.CurrentConcierge == kGuestViewer; }
+
+// An e-mail address holds an "@" with a "." at or after it.
+bool looksLikeEmail(const QString& text) {
+    const qsizetype at = text.indexOf('@');
+    return at >= 0 && text.indexOf('.', at) >= 0;
+}
+
+} // namespace
+
+frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* parent)
+    : QDialog(parent), m_navigator(request.navigator) {
+    setObjectName(kForm);
+    setModal(true);
+    resize(880, 600);
+
+    auto line = [this](const char* name) { return named(new QLineEdit(this), name); };
+    txtName = line("txtName");
+    txtNickName = line("txtNickName");
+    txtAddress = line("txtAddress");
+    txtCrossStreets = line("txtCrossStreets");
+    txtCity = line("txtCity");
+    txtState = line("txtState");
+    txtCountry = line("txtCountry");
+    txtPostalCode = line("txtPostalCode");
+    txtProximity = line("txtProximity");
+    txtKeywordSet = line("txtKeywordSet");
+    txtGraphicFile = line("txtGraphicFile");
+    cboArea = named(new QComboBox(this), "cboArea");
+    cboLogType = named(new QComboBox(this), "cboLogType");
+    cboLanguage = named(new QComboBox(this), "cboLanguage");
+    chkContactPrivate = named(new QCheckBox("Private Entry (Shown Only to Authorized Users)", this), "chkContactPrivate");
+    chkColorCode = named(new QCheckBox("Color Code this Contact on Search Display", this), "chkColorCode");
+    chkIsClosed = named(new QCheckBox("Color Code in Red to Indicate \"Closed\" Status", this), "chkIsClosed");
+    chkGuestList = named(new QCheckBox("Print on Guest List", this), "chkGuestList");
+    txtNotes = named(new QTextEdit(this), "txtNotes");
+    txtDirections = named(new QTextEdit(this), "txtDirections");
+    txtGuestInfo = named(new QTextEdit(this), "txtGuestInfo");
+    txtGuestList = named(new QTextEdit(this), "txtGuestList");
+    lblCounter = named(new QLabel("250", this), "lblCounter");
+    txtOTRestaurantID = line("txtOTRestaurantID");
+    txtOTCuisine = line("txtOTCuisine");
+    txtOTNeighborhood = line("txtOTNeighborhood");
+    txtOTPrice = line("txtOTPrice");
+    txtOTHost = line("txtOTHost");
+    lblContactID = named(new QLabel("0", this), "lblContactID");
+    lblLanguageID = named(new QLabel("0", this), "lblLanguageID");
+    lblContactID->hide();
+    lblLanguageID->hide();
+
+    cmdSave = named(new QPushButton("&Save", this), "cmdSave");
+    cmdDelete = named(new QPushButton("&Delete", this), "cmdDelete");
+    cmdClear = named(new QPushButton("C&lear", this), "cmdClear");
+    cmdExit = named(new QPushButton("&Close", this), "cmdExit");
+    cmdClone = named(new QPushButton("Clone this Entry for Another Language   ->", this), "cmdClone");
+    imgNext[0] = named(new QPushButton(">", this), "imgNext(0)");
+    imgNext[1] = named(new QPushButton("<", this), "imgNext(1)");
+    imgNext[0]->setToolTip("Next contact");
+    imgNext[1]->setToolTip("Previous contact");
+
+    const char* ratings[] = {"n/r", "1", "2", "3", "4", "5"};
+    auto* fraRating = new QGroupBox("Rate this Contact ", this);
+    auto* ratingLayout = new QHBoxLayout(fraRating);
+    for (int i = 0; i < 6; ++i) {
+        optRating[i] = named(new QRadioButton(ratings[i], fraRating), QString("optRating(%1)").arg(i));
+        ratingLayout->addWidget(optRating[i]);
+        connect(optRating[i], &QRadioButton::clicked, this, [this, i] {
+            ContactRating = i;
+            markChanged();
+        });
+    }
+    const char* rankings[] = {"", "At the Top", "Near the Top", "In the Middle", "Near the Bottom", "At the Bottom"};
+    auto* fraRanking = new QGroupBox("Position on the Search List  (Rank)", this);
+    auto* rankingLayout = new QVBoxLayout(fraRanking);
+    optRanking[0] = nullptr;
+    for (int i = 1; i < 6; ++i) {
+        optRanking[i] = named(new QRadioButton(rankings[i], fraRanking), QString("optRanking(%1)").arg(i));
+        rankingLayout->addWidget(optRanking[i]);
+        connect(optRanking[i], &QRadioButton::clicked, this, [this, i] {
+            ContactRanking = i;
+            markChanged();
+        });
+    }
+
+    // Data-item panel
+    grdContactInfo = named(new FlexGrid(this), "grdContactInfo");
+    cboContactType = named(new QComboBox(this), "cboContactType");
+    txtContactNumber = line("txtContactNumber");
+    lblContactTypeID = named(new QLabel("0", this), "lblContactTypeID");
+    lblTypeOfType = named(new QLabel(this), "lblTypeOfType");
+    lblContactTypeID->hide();
+    lblTypeOfType->hide();
+    chkPubPriv = named(new QCheckBox("Private Entry (Shown Only to Authorized Users)", this), "chkPubPriv");
+    cmdSaveContact = named(new QPushButton("Save", this), "cmdSaveContact");
+    cmdClearType = named(new QPushButton("Clear", this), "cmdClearType");
+    cmdDeleteType = named(new QPushButton("Delete", this), "cmdDeleteType");
+    imgDocLink = named(new QPushButton("Open", this), "imgDocLink");
+    txtOverlay = named(new QLineEdit(grdContactInfo), "txtOverlay");
+    txtOverlay->setReadOnly(true);
+    txtOverlay->hide();
+
+    grdDocument = named(new FlexGrid(this), "grdDocument");
+    lstKeywords = named(new QListWidget(this), "lstKeywords");
+    lstKeywords->setSelectionMode(QAbstractItemView::MultiSelection);
+    cmdLinks = named(new QPushButton("Maintain Linked Documents", this), "cmdLinks");
+    cmdTickler = named(new QPushButton("Work With Status Messages", this), "cmdTickler");
+    cmdTypeMnt = named(new QPushButton("Maintain Contact Types", this), "cmdTypeMnt");
+    cmdOther = named(new QPushButton("...", this), "cmdOther");
+    imgLogbook = named(new QPushButton("Logbook", this), "imgLogbook");
+    imgMap = named(new QPushButton("Map", this), "imgMap");
+    imgPrintGL = named(new QPushButton("Print", this), "imgPrintGL");
+    imgReminder = named(new QPushButton("Reminder", this), "imgReminder");
+    imgPrint[0] = named(new QPushButton("Print Entry", this), "imgPrint(0)");
+    imgPrint[1] = named(new QPushButton("Print Directions", this), "imgPrint(1)");
+    for (int i = 0; i < 3; ++i) cmdSpellCheck[i] = named(new QPushButton("ABC", this), QString("cmdSpellCheck(%1)").arg(i));
+
+    // Grids
+    auto setup = [](FlexGrid* g, const std::vector<std::pair<QString, int>>& columns) {
+        g->setCols(int(columns.size()));
+        g->setRows(1);
+        g->setFixedRows(1);
+        for (int c = 0; c < int(columns.size()); ++c) {
+            g->setTextMatrix(0, c, columns[c].first);
+            g->setColWidth(c, columns[c].second);
+            g->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    };
+    setup(grdContactInfo, {{"Contact Type", 2055}, {"Contact Data", 2400}, {"", 195}, {"0", 0}, {"TypeOfType", 0},
+                           {"PublicPrivate", 0}});
+    setup(grdDocument, {{"Link Description", 5070}, {"File Name", 0}, {"", 195}, {"0", 0}});
+
+    // Layout: the name block, the tabs, the commands.
+    auto* head = new QFormLayout;
+    head->addRow("Primary Name:", txtName);
+    head->addRow("Contact Data:", txtNickName);
+    head->addRow("Address:", txtAddress);
+    head->addRow("Cross Streets:", txtCrossStreets);
+    auto* cityRow = new QHBoxLayout;
+    cityRow->addWidget(txtCity, 3);
+    cityRow->addWidget(new QLabel("State:", this));
+    cityRow->addWidget(txtState, 1);
+    cityRow->addWidget(new QLabel("Postal Code:", this));
+    cityRow->addWidget(txtPostalCode, 1);
+    head->addRow("City:", cityRow);
+    head->addRow("Country:", txtCountry);
+    head->addRow("Proximity:", txtProximity);
+    head->addRow("Keywords:", txtKeywordSet);
+    auto* areaRow = new QHBoxLayout;
+    areaRow->addWidget(cboArea, 1);
+    areaRow->addWidget(cmdOther);
+    areaRow->addWidget(new QLabel("Log Type:", this));
+    areaRow->addWidget(cboLogType, 1);
+    head->addRow("Area:", areaRow);
+    auto* checks = new QVBoxLayout;
+    checks->addWidget(chkContactPrivate);
+    checks->addWidget(chkColorCode);
+    checks->addWidget(chkIsClosed);
+
+    tsTab = named(new QTabBar(this), "tsTab");
+    picFrame = named(new QStackedWidget(this), "picFrame");
+    const char* tabs[] = {"Rating, Ranking and Notes", "Extra Contacts", "Linked Documents", "Log Notes && Directions",
+                          "Guest List Text", "Keywords", "Open Table"};
+    for (const char* t : tabs) tsTab->addTab(t);
+
+    auto page = [this](QLayout* layout) {
+        auto* w = new QWidget(picFrame);
+        w->setLayout(layout);
+        picFrame->addWidget(w);
+    };
+    {
+        auto* l = new QGridLayout;
+        l->addWidget(new QLabel("Additional Information or Notes:", this), 0, 0);
+        l->addWidget(cmdSpellCheck[2], 0, 1, Qt::AlignRight);
+        l->addWidget(txtNotes, 1, 0, 1, 2);
+        l->addWidget(fraRating, 2, 0);
+        l->addWidget(fraRanking, 1, 2, 2, 1);
+        page(l);
+    }
+    {
+        auto* l = new QGridLayout;
+        l->addWidget(new QLabel("Contact Information:", this), 0, 0);
+        l->addWidget(grdContactInfo, 1, 0, 5, 1);
+        l->addWidget(cboContactType, 1, 1, 1, 2);
+        l->addWidget(new QLabel("Number or Address:", this), 2, 1);
+        l->addWidget(txtContactNumber, 3, 1);
+        l->addWidget(imgDocLink, 3, 2);
+        l->addWidget(chkPubPriv, 4, 1, 1, 2);
+        auto* b = new QHBoxLayout;
+        b->addWidget(cmdSaveContact);
+        b->addWidget(cmdClearType);
+        b->addWidget(cmdDeleteType);
+        b->addWidget(cmdTypeMnt);
+        l->addLayout(b, 5, 1, 1, 2);
+        page(l);
+    }
+    {
+        auto* l = new QVBoxLayout;
+        l->addWidget(new QLabel("Double Click to View Linked Document:", this));
+        l->addWidget(grdDocument);
+        l->addWidget(cmdLinks, 0, Qt::AlignLeft);
+        auto* g = new QFormLayout;
+        g->addRow("Itinerary Graphic File:", txtGraphicFile);
+        l->addLayout(g);
+        page(l);
+    }
+    {
+        auto* l = new QGridLayout;
+        l->addWidget(new QLabel("Directions (How to Get There):", this), 0, 0);
+        l->addWidget(txtDirections, 1, 0, 1, 3);
+        l->addWidget(new QLabel("Guest Information (Dress Code, etc. - Available on Logbook Entry Panel):", this), 2, 0);
+        l->addWidget(lblCounter, 2, 1);
+        l->addWidget(cmdSpellCheck[1], 2, 2);
+        l->addWidget(txtGuestInfo, 3, 0, 1, 3);
+        page(l);
+    }
+    {
+        auto* l = new QGridLayout;
+        l->addWidget(new QLabel("Information to Print on Special Guest List:", this), 0, 0);
+        l->addWidget(cmdSpellCheck[0], 0, 1);
+        l->addWidget(imgPrintGL, 0, 2);
+        l->addWidget(txtGuestList, 1, 0, 1, 3);
+        l->addWidget(chkGuestList, 2, 0);
+        page(l);
+    }
+    {
+        auto* l = new QVBoxLayout;
+        l->addWidget(lstKeywords);
+        page(l);
+    }
+    {
+        auto* l = new QFormLayout;
+        l->addRow("Restaurant ID:", txtOTRestaurantID);
+        l->addRow("Cuisine:", txtOTCuisine);
+        l->addRow("Neighborhood:", txtOTNeighborhood);
+        l->addRow("Price:", txtOTPrice);
+        l->addRow("Host:", txtOTHost);
+        page(l);
+    }
+
+    auto* fraLanguage = named(new QGroupBox(this), "fraFrame(1)");
+    auto* langLayout = new QHBoxLayout(fraLanguage);
+    langLayout->addWidget(cmdClone);
+    langLayout->addWidget(cboLanguage);
+    for (const auto& [name, id] : kLanguages) cboLanguage->addItem(name, id);
+
+    auto* icons = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{imgLogbook, imgMap, imgPrint[0], imgPrint[1], imgReminder, cmdTickler})
+        icons->addWidget(w);
+    icons->addStretch();
+    icons->addWidget(imgNext[1]);
+    icons->addWidget(imgNext[0]);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(fraLanguage);
+    buttons->addStretch();
+    for (QPushButton* b : {cmdSave, cmdDelete, cmdClear, cmdExit}) buttons->addWidget(b);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(head, 3);
+    top->addLayout(checks, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(icons);
+    layout->addWidget(tsTab);
+    layout->addWidget(picFrame, 1);
+    layout->addLayout(buttons);
+
+    // Handlers
+    for (QLineEdit* box : {txtName, txtNickName, txtAddress, txtCrossStreets, txtCity, txtState, txtCountry,
+                           txtPostalCode, txtProximity, txtKeywordSet, txtGraphicFile, txtOTRestaurantID, txtOTCuisine,
+                           txtOTNeighborhood, txtOTPrice, txtOTHost})
+        connect(box, &QLineEdit::textEdited, this, &frmContactForm::markChanged);
+    for (QTextEdit* box : {txtNotes, txtDirections, txtGuestList})
+        connect(box, &QTextEdit::textChanged, this, [this] {
+            if (!LoadingFlag) markChanged();
+        });
+    connect(txtGuestInfo, &QTextEdit::textChanged, this, [this] {
+        lblCounter->setText(QString::number(250 - plain(txtGuestInfo).trimmed().size()));
+        if (!LoadingFlag) markChanged();
+    });
+    for (QCheckBox* box : {chkContactPrivate, chkColorCode, chkIsClosed})
+        connect(box, &QCheckBox::clicked, this, &frmContactForm::markChanged);
+    for (QComboBox* box : {cboArea, cboLogType}) connect(box, qOverload<int>(&QComboBox::activated), this, &frmContactForm::markChanged);
+    connect(txtName, &QLineEdit::editingFinished, this, [this] {
+        if (GetOptionBoolean("ProperCaseName")) {
+            QString t = txtName->text();
+            ProperCasePersonName(t);
+            txtName->setText(t);
+        }
+    });
+    connect(txtNickName, &QLineEdit::editingFinished, this, [this] {
+        QString t = txtNickName->text();
+        txtNickName->setText(FormatPhoneNumber(t));
+    });
+    connect(txtContactNumber, &QLineEdit::textEdited, this, &frmContactForm::txtContactNumber_Change);
+    connect(txtContactNumber, &QLineEdit::editingFinished, this, [this] {
+        if (cboContactType->currentText().contains("Phone", Qt::CaseInsensitive)) {
+            QString t = txtContactNumber->text();
+            txtContactNumber->setText(FormatPhoneNumber(t));
+        }
+    });
+    txtContactNumber->installEventFilter(this);
+    txtKeywordSet->installEventFilter(this);
+    connect(tsTab, &QTabBar::tabBarClicked, this, [this](int i) { tsTab_Click(i + 1); });
+    connect(cmdSave, &QPushButton::clicked, this, &frmContactForm::cmdSave_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmContactForm::cmdDelete_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmContactForm::cmdClear_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmContactForm::cmdExit_Click);
+    connect(cmdClone, &QPushButton::clicked, this, &frmContactForm::cmdClone_Click);
+    connect(cboLanguage, qOverload<int>(&QComboBox::activated), this, &frmContactForm::cboLanguage_Click);
+    for (int i = 0; i < 2; ++i) connect(imgNext[i], &QPushButton::clicked, this, [this, i] { imgNext_DblClick(i); });
+    connect(cboContactType, qOverload<int>(&QComboBox::activated), this, &frmContactForm::cboContactType_Click);
+    connect(cmdSaveContact, &QPushButton::clicked, this, &frmContactForm::cmdSaveContact_Click);
+    connect(cmdClearType, &QPushButton::clicked, this, &frmContactForm::cmdClearType_Click);
+    connect(cmdDeleteType, &QPushButton::clicked, this, &frmContactForm::cmdDeleteType_Click);
+    connect(grdContactInfo, &FlexGrid::doubleClicked, this, &frmContactForm::grdContactInfo_DblClick);
+    connect(grdContactInfo, &FlexGrid::clicked, this, &frmContactForm::grdContactInfo_Click);
+    txtOverlay->installEventFilter(this);
+    connect(imgDocLink, &QPushButton::clicked, this, &frmContactForm::imgDocLink_DblClick);
+    connect(grdDocument, &FlexGrid::doubleClicked, this, &frmContactForm::grdDocument_DblClick);
+    connect(cmdLinks, &QPushButton::clicked, this, &frmContactForm::cmdLinks_Click);
+    connect(imgLogbook, &QPushButton::clicked, this, &frmContactForm::imgLogbook_DblClick);
+    connect(imgMap, &QPushButton::clicked, this, &frmContactForm::imgMap_DblClick);
+    for (int i = 0; i < 2; ++i) connect(imgPrint[i], &QPushButton::clicked, this, [this, i] { imgPrint_DblClick(i); });
+    connect(imgPrintGL, &QPushButton::clicked, this, &frmContactForm::imgPrintGL_DblClick);
+    connect(imgReminder, &QPushButton::clicked, this, &frmContactForm::imgReminder_DblClick);
+    connect(cmdTickler, &QPushButton::clicked, this, &frmContactForm::cmdTickler_Click);
+    connect(cmdTypeMnt, &QPushButton::clicked, this, &frmContactForm::cmdTypeMnt_Click);
+    connect(cmdOther, &QPushButton::clicked, this, &frmContactForm::cmdOther_Click);
+    for (int i = 0; i < 3; ++i) connect(cmdSpellCheck[i], &QPushButton::clicked, this, [this, i] { cmdSpellCheck_Click(i); });
+    connect(lstKeywords, &QListWidget::itemClicked, this, &frmContactForm::lstKeywords_Click);
+
+    // Load
+    AppState& app = App();
+    CurrentTabIndex = 1;
+    picFrame->setCurrentIndex(0);
+    setWindowTitle("The Brevane Contact Manager - " + app.User.CurrentConcierge + " - " +
+                   QLocale().toString(Clock::today(), QLocale::LongFormat));
+    imgMap->setVisible(app.Options.MapPointInstalled || !GetValueFromKey("MapURL", "").trimmed().isEmpty());
+    if (app.Options.SecureContactsFlag && !app.User.IsAuthorized)
+        for (int i = 6; i >= 4; --i) tsTab->setTabVisible(i, false);
+    txtOTRestaurantID->setReadOnly(!GetOptionBoolean("OpenTable"));
+    for (const KeywordItem& k : GetAllKeywords()) {
+        auto* item = new QListWidgetItem(k.keyword, lstKeywords);
+        item->setData(Qt::UserRole, k.id);
+    }
+    fillTypes();
+    cboLogType->addItems(GetLogbookTypesArray());
+    cboLogType->setCurrentIndex(-1);
+    GetOtherData("Area", cboArea, false, false, false);
+    cboArea->setCurrentIndex(-1);
+    cboLanguage->setCurrentIndex(cboLanguage->findData(app.Options.CurrentLanguageID));
+
+    if (request.contactId <= 0) {
+        ClearForm();
+    } else {
+        loadContact(request.contactId);
+    }
+    const bool restricted = app.User.IsRestricted;
+    if (restricted) {
+        for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdDelete, cmdClear, cmdOther, cmdTickler, cmdTypeMnt,
+                                                           cmdClearType, cmdSaveContact, cmdDeleteType, cmdLinks,
+                                                           fraLanguage, imgReminder, imgMap, imgPrint[0], imgPrint[1]})
+            w->hide();
+        if (GetOptionBoolean("HideBV")) {
+            tsTab->hide();
+            txtNotes->hide();
+            cmdSpellCheck[2]->hide();
+        } else if (GetOptionBoolean("HideCN")) {
+            txtNotes->hide();
+            cmdSpellCheck[2]->hide();
+        }
+        if (GetOptionBoolean("HideCD")) txtDirections->hide();
+    } else {
+        const bool show = RecordMode == "Add" || mayChangeContacts();
+        for (QPushButton* b : {cmdSave, cmdDelete, cmdClear}) b->setVisible(show);
+        grdContactInfo->setEnabled(RecordMode != "Add");
+    }
+    if (isGuestViewer()) {
+        for (QWidget* w : std::initializer_list<QWidget*>{cboContactType, txtContactNumber, chkPubPriv, imgDocLink,
+                                                           cmdSpellCheck[0], cmdSpellCheck[1], cmdOther, cmdTickler,
+                                                           cmdTypeMnt, cmdClearType, cmdSaveContact, cmdDeleteType, cmdLinks})
+            w->hide();
+    }
+    if (!app.User.IsAuthorized && !restricted) {
+        if (!CheckSecurity("Contacts", 1)) {
+            cmdSave->hide();
+            cmdClear->hide();
+        }
+        if (!CheckSecurity("Contacts", 14)) cmdDelete->hide();
+    }
+    // Data items and copies change the directory: not while contact security keeps the user out.
+    if (!mayChangeContacts())
+        for (QWidget* w : std::initializer_list<QWidget*>{cmdSaveContact, cmdClearType, cmdDeleteType, cmdClone}) w->hide();
+    setArrows();
+    RecordChanged = false;
+    if (!app.DatabaseReady)
+        for (QPushButton* b : {cmdSave, cmdDelete, cmdClear}) b->hide();
+    cmdExit->setDefault(true);
+}
+
+// ---- State -------------------------------------------------------------------------------
+
+qint32 frmContactForm::contactId() const { return lblContactID->text().trimmed().toInt(); }
+
+bool frmContactForm::tabOffered(int index) const { return tsTab->isTabVisible(index - 1); }
+
+bool frmContactForm::mayChangeContacts() const { return App().User.IsAuthorized || !App().Options.SecureContactsFlag; }
+
+bool frmContactForm::passes(qint16 right) const {
+    const UserState& u = App().User;
+    return u.IsAuthorized || u.IsRestricted || CheckSecurity("Contacts", right);
+}
+
+bool frmContactForm::mayChangeItems() const { return mayChangeContacts() && !App().User.IsRestricted && !isGuestViewer(); }
+
+void frmContactForm::markChanged() {
+    RecordChanged = true;
+    if (mayChangeContacts()) {
+        cmdSave->setEnabled(true);
+        cmdSave->setDefault(true);
+    }
+}
+
+ContactRecord frmContactForm::readFields() const {
+    ContactRecord c;
+    c.ContactID = contactId();
+    c.ContactName = txtName->text();
+    c.NickName = txtNickName->text();
+    c.Address = txtAddress->text();
+    c.CrossStreets = txtCrossStreets->text();
+    c.City = txtCity->text();
+    c.State = txtState->text();
+    c.Country = txtCountry->text();
+    c.PostalCode = txtPostalCode->text();
+    c.Affiliation = cboLogType->currentIndex() >= 0 ? cboLogType->currentText() : QString();
+    c.CommissionType = lblLanguageID->text();
+    c.OTRestaurantID = txtOTRestaurantID->text().trimmed().toInt();
+    c.Rating = ContactRating;
+    c.Ranking = ContactRanking;
+    c.Proximity = txtProximity->text();
+    c.KeywordSet = txtKeywordSet->text();
+    c.PublicPrivate = chkContactPrivate->isChecked();
+    c.Commissionable = chkGuestList->isChecked();
+    c.IsReserved = chkColorCode->isChecked();
+    c.IsClosed = chkIsClosed->isChecked();
+    c.GraphicFile = txtGraphicFile->text();
+    c.DocumentLink = cboArea->currentIndex() >= 0 ? cboArea->currentText() : QString();
+    c.GuestInfo = plain(txtGuestInfo);
+    c.OTCuisine = txtOTCuisine->text();
+    c.OTNeighborhood = txtOTNeighborhood->text();
+    c.OTPrice = txtOTPrice->text();
+    c.OTHost = txtOTHost->text();
+    c.Notes = plain(txtNotes);
+    c.Directions = plain(txtDirections);
+    c.GuestList = plain(txtGuestList);
+    return c;
+}
+
+ContactRecord frmContactForm::currentValues() const { return readFields(); }
+
+std::vector<ContactItemRow> frmContactForm::itemRows() const {
+    std::vector<ContactItemRow> rows;
+    for (int r = 1; r < grdContactInfo->rows(); ++r)
+        rows.push_back({grdContactInfo->textMatrix(r, 0), grdContactInfo->textMatrix(r, 1),
+                        grdContactInfo->textMatrix(r, 3).toInt(), grdContactInfo->textMatrix(r, 4),
+                        grdContactInfo->textMatrix(r, 5) == "True"});
+    return rows;
+}
+
+void frmContactForm::showFields(const ContactRecord& c) {
+    LoadingFlag = true;
+    lblContactID->setText(QString::number(c.ContactID));
+    lblLanguageID->setText(c.CommissionType.trimmed().isEmpty() ? QStringLiteral("0") : c.CommissionType.trimmed());
+    txtName->setText(c.ContactName);
+    txtNickName->setText(c.NickName);
+    txtAddress->setText(c.Address);
+    txtCrossStreets->setText(c.CrossStreets);
+    txtCity->setText(c.City);
+    txtState->setText(c.State);
+    txtCountry->setText(c.Country);
+    txtPostalCode->setText(c.PostalCode);
+    txtProximity->setText(c.Proximity);
+    txtKeywordSet->setText(c.KeywordSet);
+    txtGraphicFile->setText(c.GraphicFile);
+    cboLogType->setCurrentIndex(c.Affiliation.isEmpty() ? -1 : cboLogType->findText(c.Affiliation));
+    cboArea->setCurrentIndex(c.DocumentLink.isEmpty() ? -1 : cboArea->findText(c.DocumentLink));
+    chkContactPrivate->setChecked(c.PublicPrivate);
+    chkGuestList->setChecked(c.Commissionable);
+    chkColorCode->setChecked(c.IsReserved);
+    chkIsClosed->setChecked(c.IsClosed);
+    const int rating = std::clamp(c.Rating, 0, 5);
+    const int ranking = std::clamp(c.Ranking, 1, 5);
+    optRating[rating]->setChecked(true);
+    optRanking[ranking]->setChecked(true);
+    ContactRating = rating;
+    ContactRanking = ranking;
+    txtNotes->setPlainText(c.Notes);
+    txtDirections->setPlainText(c.Directions);
+    txtGuestInfo->setPlainText(c.GuestInfo);
+    txtGuestList->setPlainText(c.GuestList);
+    txtOTRestaurantID->setText(QString::number(c.OTRestaurantID));
+    txtOTCuisine->setText(c.OTCuisine);
+    txtOTNeighborhood->setText(c.OTNeighborhood);
+    txtOTPrice->setText(c.OTPrice);
+    txtOTHost->setText(c.OTHost);
+    LoadingFlag = false;
+}
+
+void frmContactForm::loadContact(qint32 id) {
+    LoadingFlag = true;
+    lblContactID->setText(QString::number(id));
+    if (auto c = GetTheContact(id)) showFields(*c);
+    fillItems();
+    fillDocuments();
+    if (tsTab->currentIndex() == 5) selectKeywordsFromSet();
+    cmdTickler->setEnabled(true);
+    LoadingFlag = false;
+    RecordMode = QStringLiteral("Change");
+    RecordChanged = false;
+}
+
+void frmContactForm::fillItems() {
+    grdContactInfo->setRows(1);
+    txtContactNumber->clear();
+    cboContactType->setCurrentIndex(-1);
+    for (const ContactItemRow& item : GetCurrentContactValues(contactId(), App().User.IsAuthorized)) {
+        const int r = grdContactInfo->rows();
+        grdContactInfo->setRows(r + 1);
+        grdContactInfo->setTextMatrix(r, 0, item.typeName);
+        grdContactInfo->setTextMatrix(r, 1, item.value);
+        grdContactInfo->setTextMatrix(r, 3, QString::number(item.typeId));
+        grdContactInfo->setTextMatrix(r, 4, item.kind);
+        grdContactInfo->setTextMatrix(r, 5, item.isPrivate ? "True" : "False");
+    }
+}
+
+void frmContactForm::fillDocuments() {
+    grdDocument->setRows(1);
+    if (contactId() <= 0) return;
+    for (const DocumentLinkRow& d : GetCDocuments({QStringLiteral("C"), contactId()}).rows) {
+        const int r = grdDocument->rows();
+        grdDocument->setRows(r + 1);
+        grdDocument->setTextMatrix(r, 0, d.description);
+        grdDocument->setTextMatrix(r, 1, d.link);
+        grdDocument->setTextMatrix(r, 3, QString::number(d.documentId));
+    }
+}
+
+void frmContactForm::fillTypes() {
+    cboContactType->clear();
+    for (const ContactTypeRow& t : GetContactTypes()) cboContactType->addItem(t.description, t.typeId);
+    cboContactType->setCurrentIndex(-1);
+}
+
+void frmContactForm::setArrows() {
+    imgNext[0]->setVisible(m_navigator && RecordMode == "Change" && m_navigator->hasNext());
+    imgNext[1]->setVisible(m_navigator && RecordMode == "Change" && m_navigator->hasPrevious());
+}
+
+void frmContactForm::SelectKeyword(const QString& text) {
+    for (int i = 0; i < lstKeywords->count(); ++i)
+        if (lstKeywords->item(i)->text() == text) {
+            lstKeywords->item(i)->setSelected(true);
+            return;
+        }
+}
+
+void frmContactForm::selectKeywordsFromSet() {
+    LoadingFlag = true;
+    lstKeywords->clearSelection();
+    const QString set = txtKeywordSet->text();
+    if (!set.isEmpty()) {
+        qsizetype start = 0;
+        for (qsizetype p = set.indexOf(',', start); p >= 0; p = set.indexOf(',', start)) {
+            SelectKeyword(set.mid(start, p - start));
+            start = p + 2;
+        }
+        SelectKeyword(set.mid(start));
+    }
+    LoadingFlag = false;
+}
+
+// ---- Tabs --------------------------------------------------------------------------------
+
+void frmContactForm::selectTab(int index) {
+    tsTab->setCurrentIndex(index - 1);
+    tsTab_Click(index);
+}
+
+void frmContactForm::tsTab_Click(int index) {
+    if (m_tabSwitchBusy || index == CurrentTabIndex) return;
+    if (contactId() == 0 && (index == 2 || index == 3)) {
+        Ui().msgBox(index == 2 ? "Please save the Basic Contact Information before adding Extra Contacts, thank you."
+                               : "Please save the Basic Contact Information before adding Linked Documents, thank you.");
+        tsTab->setCurrentIndex(CurrentTabIndex - 1);
+        return;
+    }
+    m_tabSwitchBusy = true;
+    if (index == 6) selectKeywordsFromSet();
+    tsTab->setCurrentIndex(index - 1);
+    picFrame->setCurrentIndex(index - 1);
+    CurrentTabIndex = index;
+    m_tabSwitchBusy = false;
+}
+
+void frmContactForm::txtKeywordSet_DblClick() {
+    if (mayChangeContacts() && tsTab->isTabVisible(5)) selectTab(6);
+}
+
+bool frmContactForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtOverlay && event->type() == QEvent::MouseButtonDblClick) {
+        txtOverlay->hide();
+        grdContactInfo_DblClick();
+        return true;
+    }
+    if (watched == txtKeywordSet && event->type() == QEvent::MouseButtonDblClick) {
+        txtKeywordSet_DblClick();
+        return true;
+    }
+    if (watched == txtContactNumber && event->type() == QEvent::KeyPress && cboContactType->currentIndex() < 0) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->text().isEmpty()) {
+            Ui().msgBox("Please select the Contact Type before entering the Contact Data.  Thank you.");
+            cboContactType->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmContactForm::keyPressEvent(QKeyEvent* event) {
+    int key = event->key();
+    HandleFunctionKeys(key, this);
+    if (key == 0) return;
+    if (event->key() == Qt::Key_Escape) return;  // the window closes through Close or its close box
+    QDialog::keyPressEvent(event);
+}
+
+// ---- Leaving the contact -----------------------------------------------------------------
+
+bool frmContactForm::wouldAskToSave() const {
+    return !cmdSave->isHidden() && !App().User.IsRestricted && mayChangeContacts() && RecordChanged;
+}
+
+bool frmContactForm::askSaveBeforeLeaving() {
+    if (!wouldAskToSave()) return true;
+    if (Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes) return SaveTheContact();
+    return true;
+}
+
+void frmContactForm::cmdExit_Click() {
+    if (!askSaveBeforeLeaving()) return;
+    stamp();
+    m_closingByCode = true;
+    done(QDialog::Accepted);
+}
+
+void frmContactForm::closeEvent(QCloseEvent* event) {
+    if (!m_closingByCode && !askSaveBeforeLeaving()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmContactForm::imgNext_DblClick(int index) {
+    if (m_navigationBusy || !m_navigator) return;
+    if (RecordChanged && Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !SaveTheContact()) return;
+    RecordChanged = false;
+    m_navigationBusy = true;
+    const qint32 id = index == 0 ? m_navigator->next() : m_navigator->previous();
+    if (id > 0) loadContact(id);
+    setArrows();
+    if (mayChangeContacts()) cmdSave->setEnabled(true);
+    cmdTickler->setEnabled(true);
+    RecordChanged = false;
+    if (!App().DatabaseReady)
+        for (QPushButton* b : {cmdSave, cmdDelete, cmdClear}) b->hide();
+    m_navigationBusy = false;
+}
+
+void frmContactForm::ClearForm() {
+    LoadingFlag = true;
+    lblContactID->setText("0");
+    lblLanguageID->setText(QString::number(App().Options.CurrentLanguageID));
+    txtOTRestaurantID->setText("0");
+    for (QLineEdit* box : {txtOTCuisine, txtOTNeighborhood, txtOTPrice}) box->clear();
+    txtOTHost->setText(GetValueFromKey("PartnerConciergeHost", ""));
+    for (QLineEdit* box : {txtName, txtNickName, txtAddress, txtCrossStreets, txtCity, txtState, txtPostalCode,
+                           txtKeywordSet, txtProximity, txtContactNumber, txtGraphicFile})
+        box->clear();
+    txtCountry->setText(GetOptionString("DefaultCountry"));
+    optRanking[3]->setChecked(true);
+    optRating[0]->setChecked(true);
+    ContactRanking = 3;
+    ContactRating = 0;
+    for (QTextEdit* box : {txtDirections, txtNotes, txtGuestList, txtGuestInfo}) box->clear();
+    for (QComboBox* box : {cboContactType, cboLogType, cboArea}) box->setCurrentIndex(-1);
+    for (QCheckBox* box : {chkContactPrivate, chkGuestList, chkColorCode, chkIsClosed}) box->setChecked(false);
+    grdContactInfo->setRows(1);
+    grdDocument->setRows(1);
+    lstKeywords->clearSelection();
+    LoadingFlag = false;
+    selectTab(1);
+    cmdTickler->setEnabled(false);
+    grdContactInfo->setEnabled(false);
+    RecordMode = QStringLiteral("Add");
+    RecordChanged = false;
+    setArrows();
+}
+
+void frmContactForm::cmdClear_Click() {
+    if (!mayChangeContacts()) return;
+    if (RecordChanged && Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !SaveTheContact()) return;
+    ClearForm();
+    txtName->setFocus();
+    stamp();
+}
+
+void frmContactForm::cboLanguage_Click() {
+    if (cboLanguage->currentIndex() >= 0) App().Options.CurrentLanguageID = cboLanguage->currentData().toInt();
+}
+
+// ---- Save, clone, delete -------------------------------------------------------------------
+
+void frmContactForm::cleanFields() {
+    auto clean = [](QLineEdit* box, bool keepAmp) {
+        QString t = box->text();
+        if (keepAmp)
+            t = t.trimmed().replace('|', '!');
+        else
+            t = CleanText(t, false);
+        box->setText(t.isEmpty() ? QStringLiteral(" ") : t);
+    };
+    clean(txtName, true);
+    for (QLineEdit* box : {txtNickName, txtAddress, txtCity, txtState, txtCountry, txtPostalCode}) clean(box, false);
+    clean(txtKeywordSet, true);
+    for (QLineEdit* box : {txtCrossStreets, txtProximity}) clean(box, false);
+    LoadingFlag = true;
+    for (QTextEdit* box : {txtDirections, txtNotes, txtGuestList, txtGuestInfo}) {
+        QString t = plain(box);
+        const QString cleaned = CleanText(t, false);
+        if (cleaned != plain(box)) box->setPlainText(cleaned);
+    }
+    LoadingFlag = false;
+    if (txtOTRestaurantID->text().trimmed().isEmpty()) txtOTRestaurantID->setText("0");
+}
+
+bool frmContactForm::SaveTheContact() {
+    try {
+        if (txtName->text().trimmed().isEmpty()) {
+            Ui().msgBox("Please enter the Person or Company Name.  Thank you.");
+            txtName->setFocus();
+            return false;
+        }
+        if (txtKeywordSet->text().trimmed().isEmpty()) {
+            Ui().msgBox("Please enter the Keywords you will use to access this contact.  Thank you.");
+            txtKeywordSet->setFocus();
+            txtKeywordSet_DblClick();
+            return false;
+        }
+        cleanFields();
+        if (App().Options.CardProtectionOn &&
+            !CheckFormCCFields(this, "Contacts", txtName->text(), {QStringLiteral("none"), QString()}))
+            return false;
+        ContactRecord c = readFields();
+        if (RecordMode == "Add") {
+            c.CommissionType = QString::number(App().Options.CurrentLanguageID);
+            std::vector<LinkCopy> links;
+            const qint32 id = InsertContact(c, links);
+            if (id <= 0) return false;
+            lblContactID->setText(QString::number(id));
+            lblLanguageID->setText(c.CommissionType);
+            // Stored now: a later save changes this contact instead of adding another.
+            RecordMode = QStringLiteral("Change");
+            grdContactInfo->setEnabled(true);
+            cmdTickler->setEnabled(true);
+        } else {
+            if (!UpdateContact(c)) return false;
+            if (m_navigator) {
+                QMap<int, QString> cells;
+                cells[0] = c.ContactName.trimmed() + (txtOTRestaurantID->text() > "0" ? " (OT)" : "");
+                cells[1] = c.NickName;
+                cells[2] = c.Address;
+                cells[3] = GetOptionBoolean("CrossStreets") ? c.CrossStreets : c.City;
+                cells[4] = c.KeywordSet;
+                cells[5] = c.Proximity;
+                cells[6] = QString::number(c.Rating);
+                cells[9] = c.Affiliation;
+                m_navigator->rewriteRow(c.ContactID, cells);
+            }
+        }
+        RecordChanged = false;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void frmContactForm::cmdSave_Click() {
+    if (lblLanguageID->text().trimmed().toInt() != cboLanguage->currentData().toInt()) {
+        Ui().msgBox("You cannot CHANGE the Language for this Contact.  Please select the CLONE button if you wish to "
+                    "create an entry for this contact in another language.  Thank you.");
+        cboLanguage->setFocus();
+        return;
+    }
+    if (GetValueFromKey("Vertilinc", "False").trimmed().compare("True", Qt::CaseInsensitive) == 0 &&
+        chkColorCode->isChecked()) {
+        const VertilincValues v = GetVValues();
+        const QString head = QStringLiteral("The Vertilinc Interface has been enabled.\n\n");
+        QString k, t;
+        for (const QString& s : v.keywords) k += s + "\n";
+        for (const QString& s : v.types) t += s + "\n";
+        int found = 0;
+        for (const QString& s : v.keywords)
+            if (txtKeywordSet->text().contains(s, Qt::CaseSensitive)) ++found;
+        if (found != 1) {
+            txtKeywordSet->setFocus();
+            Ui().msgBox(head + (found == 0 ? "You must use at ONE, and only one, of the Vertilinc "
+                                           : "You must use ONE, and only one, of the Vertilinc ") +
+                        "Keywords to describe this contact.  The Keywords are:\n\n" + k);
+            return;
+        }
+        if (contactId() > 0) {
+            const auto items = itemRows();
+            for (const QString& type : v.types) {
+                const bool has = std::any_of(items.begin(), items.end(), [&](const ContactItemRow& r) { return r.typeName == type; });
+                if (!has) {
+                    selectTab(2);
+                    Ui().msgBox(head + "You must use ALL of the Vertilinc Contact Types to describe this contact.  The "
+                                       "Types are:\n\n" + t);
+                    return;
+                }
+            }
+        }
+    }
+    if (SaveTheContact()) {
+        cmdSave->setEnabled(false);
+        cmdTickler->setEnabled(true);
+        cmdExit->setDefault(true);
+    }
+    stamp();
+}
+
+void frmContactForm::cmdClone_Click() {
+    const UserState& u = App().User;
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Contacts", 6)) {
+        Ui().msgBox("You are not authorized to Clone the Contact in Another Language.");
+        return;
+    }
+    if (!mayChangeContacts()) return;
+    if (cboLanguage->currentData().toInt() == lblLanguageID->text().trimmed().toInt()) {
+        Ui().msgBox("Please select the Language you wish to use.");
+        cboLanguage->setFocus();
+        return;
+    }
+    cleanFields();
+    // A copy is a new record: its texts are screened for card numbers as a save's are.
+    if (App().Options.CardProtectionOn &&
+        !CheckFormCCFields(this, "Contacts", txtName->text(), {QStringLiteral("none"), QString()}))
+        return;
+    ContactRecord c = readFields();
+    c.CommissionType = QString::number(App().Options.CurrentLanguageID);
+    std::vector<LinkCopy> links;
+    for (int r = 1; r < grdDocument->rows(); ++r) links.push_back({grdDocument->textMatrix(r, 0), grdDocument->textMatrix(r, 1)});
+    const qint32 id = InsertContact(c, links);
+    if (id <= 0) return;
+    loadContact(id);
+    imgNext[0]->hide();
+    imgNext[1]->hide();
+    m_navigator.reset();  // the copy is not in the list the window was opened from
+}
+
+void frmContactForm::cmdDelete_Click() {
+    const UserState& u = App().User;
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Contacts", 14)) {
+        Ui().msgBox("You are not authorized to Delete Contacts.");
+        return;
+    }
+    if (Ui().msgBox("Press <Yes> to confirm that you\rwish to delete this Contact?\rPress <No> to cancel the request.",
+                    vb::vbYesNo) != vb::vbYes)
+        return;
+    const qint32 id = contactId();
+    if (id > 0) {
+        if (DeleteContact(id) != 0) {
+            Ui().msgBox("The contact could not be deleted.  Please try again.");
+            return;
+        }
+        WriteSecurityLog(SecurityLogLine(u.CurrentConcierge, " Deleted the Contact: " + txtName->text()));
+        if (m_navigator) m_navigator->removeRow(id);
+    }
+    RecordChanged = false;
+    stamp();
+    cmdExit_Click();
+}
+
+// ---- Data items ----------------------------------------------------------------------------
+
+void frmContactForm::txtContactNumber_Change() {
+    DataItemChanged = true;
+    if (mayChangeContacts()) cmdSaveContact->setDefault(true);
+}
+
+void frmContactForm::ResetDataPanel() {
+    cboContactType->setCurrentIndex(-1);
+    txtContactNumber->clear();
+    lblContactTypeID->setText("0");
+    lblTypeOfType->clear();
+    chkPubPriv->setChecked(false);
+    DataItemChanged = false;
+    cboContactType->setFocus();
+}
+
+void frmContactForm::cboContactType_Click() {
+    if (cboContactType->currentIndex() < 0) return;
+    const qint32 typeId = cboContactType->currentData().toInt();
+    lblContactTypeID->setText(QString::number(typeId));
+    const auto item = GetCurrentContactValue(contactId(), typeId);
+    // A private item stays out of the panel for a user the list does not show it to.
+    const bool hidden = item && item->isPrivate && !App().User.IsAuthorized;
+    txtContactNumber->setText(item && !hidden ? item->value : QString());
+    lblTypeOfType->setText(item ? item->kind : GetTypeOfType(typeId).trimmed());
+    if (item && !hidden) chkPubPriv->setChecked(item->isPrivate);
+    DataItemMode = item ? QStringLiteral("Change") : QStringLiteral("Add");
+    DataItemChanged = false;
+    txtContactNumber->setFocus();
+}
+
+bool frmContactForm::SaveTheContactData() {
+    try {
+        if (cboContactType->currentIndex() < 0) {
+            Ui().msgBox("Please select the Contact Type.  Thank you.");
+            cboContactType->setFocus();
+            return false;
+        }
+        const qint32 typeId = cboContactType->currentData().toInt();
+        const QString kind = GetTypeOfType(typeId).trimmed();
+        lblTypeOfType->setText(kind);
+        if (txtContactNumber->text().trimmed().isEmpty()) {
+            Ui().msgBox("Please enter the number or address.  Thank you.");
+            txtContactNumber->setFocus();
+            return false;
+        }
+        if (kind == "T") {
+            QString t = txtContactNumber->text();
+            txtContactNumber->setText(FormatPhoneNumber(t));
+        }
+        if (kind == "E" && !looksLikeEmail(txtContactNumber->text())) {
+            Ui().msgBox("Please enter a valid Email address.  Thank you.");
+            txtContactNumber->setFocus();
+            return false;
+        }
+        if (kind == "I" && !txtContactNumber->text().contains('.')) {
+            Ui().msgBox("Please enter a valid Web (URL) address.  Thank you.");
+            txtContactNumber->setFocus();
+            return false;
+        }
+        const auto stored = GetCurrentContactValue(contactId(), typeId);
+        if (stored && stored->isPrivate && !App().User.IsAuthorized) {
+            Ui().msgBox("This Contact Information is private and can be changed only by an Authorized User.");
+            return false;
+        }
+        QString value = txtContactNumber->text();
+        value = CleanText(value, false);
+        if (App().Options.CardProtectionOn) {
+            QString screened = value;
+            if (CheckForCCNumber(screened, false)) {
+                Ui().msgBox("A card number cannot be stored as Contact Information.");
+                txtContactNumber->setFocus();
+                return false;
+            }
+        }
+        const bool ok = stored ? UpdateContactData(contactId(), typeId, value, chkPubPriv->isChecked())
+                               : InsertContactData(contactId(), typeId, value, chkPubPriv->isChecked());
+        if (!ok) return false;
+        fillItems();
+        ResetDataPanel();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void frmContactForm::cmdSaveContact_Click() {
+    if (!passes(7)) {
+        Ui().msgBox("You are not authorized to work with Extra Contact Information.");
+        return;
+    }
+    if (!mayChangeItems()) return;
+    SaveTheContactData();
+}
+
+void frmContactForm::cmdClearType_Click() {
+    if (!passes(7)) {
+        Ui().msgBox("You are not authorized to work with Extra Contact Information.");
+        return;
+    }
+    if (DataItemChanged && Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !SaveTheContactData()) return;
+    ResetDataPanel();
+}
+
+void frmContactForm::cmdDeleteType_Click() {
+    if (!passes(7)) {
+        Ui().msgBox("You are not authorized to work with Extra Contact Information.");
+        return;
+    }
+    if (!mayChangeItems()) return;
+    const qint32 typeId = lblContactTypeID->text().trimmed().toInt();
+    if (typeId <= 0) {
+        Ui().msgBox("No Contact Information has been selected for deletion.\rNo action will occur.  Thank you.");
+        return;
+    }
+    const auto stored = GetCurrentContactValue(contactId(), typeId);
+    if (stored && stored->isPrivate && !App().User.IsAuthorized) {
+        Ui().msgBox("This Contact Information is private and can be changed only by an Authorized User.");
+        return;
+    }
+    if (Ui().msgBox("Press <Yes> to confirm that you\rwish to delete this Contact Information?\rPress <No> to cancel the "
+                    "request.",
+                    vb::vbYesNo) != vb::vbYes)
+        return;
+    DeleteContactData(contactId(), typeId);
+    fillItems();
+    ResetDataPanel();
+}
+
+void frmContactForm::grdContactInfo_DblClick() {
+    if (cmdSave->isHidden()) return;
+    LoadingFlag = true;
+    cboContactType->setCurrentIndex(-1);
+    const int r = grdContactInfo->row();
+    const int i = cboContactType->findText(grdContactInfo->textMatrix(r, 0), Qt::MatchExactly);
+    if (i >= 0) {
+        cboContactType->setCurrentIndex(i);
+        cboContactType_Click();
+    }
+    if (r <= 0) {
+        lblContactTypeID->setText("0");
+        lblTypeOfType->clear();
+    } else {
+        txtContactNumber->setText(grdContactInfo->textMatrix(r, 1));
+        lblContactTypeID->setText(grdContactInfo->textMatrix(r, 3));
+        lblTypeOfType->setText(grdContactInfo->textMatrix(r, 4));
+        chkPubPriv->setChecked(grdContactInfo->textMatrix(r, 5) == "True");
+    }
+    DataItemChanged = false;
+    cboContactType->setFocus();
+    LoadingFlag = false;
+    RecordChanged = false;
+}
+
+QSize frmContactForm::overlaySize(int textWidthTwips) {
+    const int width = textWidthTwips + 300;
+    if (width <= 6600) return {width, 285};
+    const auto lines = static_cast<int>(std::nearbyint(double(width) / 6600.0));  // halves to even
+    return {6600, 285 + 210 * lines};
+}
+
+void frmContactForm::grdContactInfo_Click() {
+    txtOverlay->hide();
+    if (grdContactInfo->rows() < 2) return;
+    const int r = grdContactInfo->mouseRow() >= 0 ? grdContactInfo->mouseRow() : grdContactInfo->row();
+    const int c = grdContactInfo->mouseCol() >= 0 ? grdContactInfo->mouseCol() : grdContactInfo->col();
+    if (r < 1 || !grdContactInfo->isValidCell(r, c)) return;
+    const QString text = grdContactInfo->textMatrix(r, c);
+    const int textTwips = fontMetrics().horizontalAdvance(text) * FlexGrid::TwipsPerPixel;
+    if (textTwips <= grdContactInfo->colWidth(c) - 72) return;
+    const QSize size = overlaySize(textTwips);
+    int left = 0;
+    for (int i = 0; i < c; ++i) left += grdContactInfo->colWidth(i);
+    int top = 0;
+    for (int i = 0; i < r; ++i) top += grdContactInfo->rowHeight(i);
+    txtOverlay->setGeometry(left / FlexGrid::TwipsPerPixel, std::max(0, top - 30) / FlexGrid::TwipsPerPixel,
+                            size.width() / FlexGrid::TwipsPerPixel, size.height() / FlexGrid::TwipsPerPixel);
+    txtOverlay->setText(text);
+    txtOverlay->setCursorPosition(0);
+    txtOverlay->raise();
+    txtOverlay->show();
+}
+
+void frmContactForm::imgDocLink_DblClick() {
+    if (!txtContactNumber->text().trimmed().isEmpty()) OpenStoredLink(txtContactNumber->text().trimmed());
+}
+
+// ---- Linked commands ----------------------------------------------------------------------
+
+void frmContactForm::cmdLinks_Click() {
+    if (!passes(8)) {
+        Ui().msgBox("You are not authorized to work with Linked Documents.");
+        return;
+    }
+    Launcher::showModal("frmContactDoc", {this, DocWindowRequest({QStringLiteral("C"), contactId()}, txtName->text())});
+    fillDocuments();
+}
+
+void frmContactForm::grdDocument_DblClick() {
+    if (!passes(12)) {
+        Ui().msgBox("You are not authorized to view Linked Documents.");
+        return;
+    }
+    const int r = grdDocument->row();
+    if (r >= 1 && r < grdDocument->rows()) OpenStoredLink(grdDocument->textMatrix(r, 1));
+}
+
+void frmContactForm::imgLogbook_DblClick() {
+    const UserState& u = App().User;
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Logbook", 1)) {
+        Ui().msgBox("You are not authorized to Add Logbook Entries.");
+        return;
+    }
+    if (isGuestViewer()) {
+        Ui().msgBox("As a Guest Viewer you are not\rauthorized to add\rinformation to the logbook.");
+        return;
+    }
+    App().Handover.CurrentContactID = contactId();
+    App().Handover.LogbookArchive = false;
+    LogbookOpenRequest request;
+    request.contactId = contactId();
+    request.contactCategory = cboLogType->currentIndex() >= 0 ? cboLogType->currentText() : QString();
+    OpenerMember member;
+    Launcher::showModal("frmLogbook", {this, QVariant::fromValue(request)});
+}
+
+std::optional<QString> frmContactForm::webMapAddress() const {
+    const MapPlace from{GetOptionString("MapAddress"), GetOptionString("MapCity"), GetOptionString("MapState"),
+                        GetOptionString("MapPostalCode"), GetMapName()};
+    const MapPlace to{txtAddress->text(), txtCity->text(), txtState->text(), txtPostalCode->text(),
+                      txtName->text().trimmed()};
+    return WebMapLink(GetValueFromKey("MapURL", ""), from, to, GetValueFromKey("PropertyID", ""));
+}
+
+void frmContactForm::imgMap_DblClick() {
+    if (GetOptionString("MapName").isEmpty()) {
+        Ui().msgBox("Please enter your mapping information by selecting\rthe Administration tab and clicking the'Create "
+                    "Your Own Map' button.");
+        return;
+    }
+    if (GetValueFromKey("MapProvider", "").toLower() != "google") {
+        if (m_mapBusy) return;
+        m_mapBusy = true;
+        OpenerMember member;
+        App().Print.ReportCaption = "Point to Point";
+        App().Print.ReportName = "PrintMapPointMap";
+        Launcher::showModal("frmPrintObj", {this});
+        m_mapBusy = false;
+        return;
+    }
+    if (const auto link = webMapAddress())
+        OpenStoredLink(*link);
+    else
+        Ui().msgBox("The map page is not set up.  Please ask your administrator to enter its web address.");
+}
+
+void frmContactForm::imgPrint_DblClick(int index) {
+    if (GetOptionString("MapName").isEmpty() && App().Options.MapPointInstalled) {
+        Ui().msgBox("Please enter your mapping information by selecting\rthe Administration tab and clicking the'Create "
+                    "Your Own Map' button.");
+        return;
+    }
+    if (m_printBusy) return;
+    if (index == 0 && !passes(10)) {
+        Ui().msgBox("You are not authorized to print Contact Details.");
+        return;
+    }
+    m_printBusy = true;
+    if (index == 0) {
+        App().Print.ReportCaption = "Contact Entry";
+        App().Print.ReportName = "PrintContactEntry";
+        Launcher::showModal("frmPrintObj", {this});
+    } else {
+        App().Print.ReportCaption = "Contact Directions";
+        App().Print.ReportName = "PrintContactD";
+        Launcher::showModal("frmPrintLH", {this});
+    }
+    m_printBusy = false;
+}
+
+void frmContactForm::imgPrintGL_DblClick() {
+    if (m_glBusy) return;
+    m_glBusy = true;
+    App().Print.ReportCaption = "Contact Guest List";
+    App().Print.ReportName = "PrintContactExtras";
+    Launcher::showModal("frmPrintLH", {this});
+    App().Print.ReportName.clear();
+    m_glBusy = false;
+}
+
+void frmContactForm::imgReminder_DblClick() {
+    if (!passes(11)) {
+        Ui().msgBox("You are not authorized to send Contact Messages.");
+        return;
+    }
+    if (isGuestViewer() || (App().User.IsRestricted && GetOptionBoolean("NoMessaging"))) {
+        Ui().msgBox("As a Guest or Restricted User you do not have the ability to use messaging.  Thank you.");
+        return;
+    }
+    OpenerMember member;
+    Launcher::showModal("frmEvtMessager", {this});
+}
+
+void frmContactForm::cmdTickler_Click() {
+    if (!passes(9)) {
+        Ui().msgBox("You are not authorized to work with Status Messages.");
+        return;
+    }
+    // The request value: the owner key of the status messages.
+    stamp();
+    Launcher::showModal("frmTickler", {this, QString("C" + lblContactID->text().trimmed())});
+}
+
+void frmContactForm::cmdTypeMnt_Click() {
+    if (!passes(7)) {
+        Ui().msgBox("You are not authorized to work with Extra Contact Information.");
+        return;
+    }
+    if (DataItemChanged && Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !SaveTheContactData()) return;
+    Launcher::showModal("frmContactType", {this});
+    fillTypes();
+    txtContactNumber->clear();
+}
+
+void frmContactForm::cmdOther_Click() {
+    App().Handover.OtherDataType = "Area";
+    Launcher::showModal("frmOtherData", {this});
+    if (App().Handover.OtherDataType == "Changed") {
+        cboArea->clear();
+        GetOtherData("Area", cboArea, false, false, false);
+        cboArea->setCurrentIndex(-1);
+    }
+    App().Handover.OtherDataType.clear();
+}
+
+void frmContactForm::cmdSpellCheck_Click(int index) {
+    QTextEdit* boxes[] = {txtGuestList, txtGuestInfo, txtNotes};
+    if (index < 0 || index > 2) return;
+    SpellCheckRTF(boxes[index], windowTitle());
+}
+
+void frmContactForm::lstKeywords_Click() {
+    if (LoadingFlag) return;
+    QStringList picked;
+    for (int i = 0; i < lstKeywords->count(); ++i)
+        if (lstKeywords->item(i)->isSelected()) picked << lstKeywords->item(i)->text();
+    txtKeywordSet->setText(picked.join(", "));
+    markChanged();
+}
+
+} // namespace brv

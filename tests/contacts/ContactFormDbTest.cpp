@@ -1,0 +1,571 @@
+// The contact editor, its data items and the contact types, driven headless.
+#include "ContactsFixture.h"
+#include "contacts/ContactFormOpenerUi.h"
+#include "contacts/ContactItems.h"
+#include "contacts/Keywords.h"
+#include "contacts/frmContactForm.h"
+#include "contacts/frmContactType.h"
+#include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
+#include "security/SecurityLog.h"
+#include "common/LogbookOpenRequest.h"
+#include "common/MainWindowLists.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+using namespace brv;
+
+namespace {
+
+// A list of contact IDs standing in for the main window's contact list.
+struct ListNavigator : ContactNavigator {
+    std::vector<qint32> ids;
+    int current = 0;
+    std::map<qint32, QMap<int, QString>> rewritten;
+    std::vector<qint32> removed;
+    bool hasNext() const override { return current + 1 < int(ids.size()); }
+    bool hasPrevious() const override { return current > 0; }
+    qint32 next() override { return hasNext() ? ids[++current] : 0; }
+    qint32 previous() override { return hasPrevious() ? ids[--current] : 0; }
+    void rewriteRow(qint32 id, const QMap<int, QString>& cells) override {
+        if (ids[current] == id) rewritten[id] = cells;
+    }
+    void removeRow(qint32 id) override {
+        if (ids[current] == id) removed.push_back(id);
+    }
+};
+
+} // namespace
+
+class ContactFormTest : public test::ContactsFixture {
+protected:
+    QTemporaryDir folder;
+    void SetUp() override {
+        ContactsFixture::SetUp();
+        App().User.IsAuthorized = true;
+        App().DatabaseReady = true;
+        App().DatabaseFolder = folder.path() + "/";
+        App().WorkstationName = "DESK2";
+        roma = add(contact("Cafe Roma", "Dining, Late Night"));
+        luna = add(contact("Cafe Luna", "Dining"));
+        phone = InsertType("Business Phone", "T", 10);
+        email = InsertType("Business E-Mail Address", "E", 20);
+        web = InsertType("Web Site", "I", 30);
+    }
+    qint32 roma = 0, luna = 0, phone = 0, email = 0, web = 0;
+
+    // A user who is neither administrator nor restricted, with these "Contacts" rights.
+    void plainUser(const QString& contactRights, const QString& logbookRights = QString(20, '1')) {
+        App().User.IsAuthorized = false;
+        execute("INSERT INTO VodezodizEver (ConciergeID, Contacts, Logbook) VALUES (?, ?, ?)",
+                {App().User.CurrentConciergeID, contactRights, logbookRights});
+    }
+    std::unique_ptr<frmContactForm> open(qint32 id, std::shared_ptr<ContactNavigator> nav = {}) {
+        return std::make_unique<frmContactForm>(ContactFormRequest{id, std::move(nav)});
+    }
+    void setCountry(const QString& country) {
+        execute("DELETE FROM GlobalString WHERE StringName = 'FutureT3'");
+        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES ('FutureT3', ?)", {country});
+    }
+    void chooseType(frmContactForm& f, qint32 typeId) {
+        f.cboContactType->setCurrentIndex(f.cboContactType->findData(typeId));
+        f.cboContactType_Click();
+    }
+    QString logText() {
+        QFile file(SecurityLogPath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+};
+
+TEST_P(ContactFormTest, ANewContactOpensEmptyAndItsTabsWaitForTheFirstSave) {
+    setCountry("USA");
+    App().Options.CurrentLanguageID = 0;
+    auto f = open(0);
+    EXPECT_EQ(f->lblContactID->text(), "0");
+    EXPECT_EQ(f->txtCountry->text(), "USA");
+    EXPECT_EQ(f->RecordMode, "Add");
+    EXPECT_TRUE(f->optRanking[3]->isChecked());
+    EXPECT_TRUE(f->optRating[0]->isChecked());
+    EXPECT_FALSE(f->cmdTickler->isEnabled());
+    EXPECT_FALSE(f->grdContactInfo->isEnabled());
+    EXPECT_FALSE(f->cmdSave->isHidden());
+    EXPECT_FALSE(f->imgNext[0]->isVisible() || f->imgNext[1]->isVisible());
+
+    f->tsTab_Click(2);
+    f->tsTab_Click(3);
+    EXPECT_EQ(ui->texts(),
+              QStringList({"Please save the Basic Contact Information before adding Extra Contacts, thank you.",
+                           "Please save the Basic Contact Information before adding Linked Documents, thank you."}));
+    EXPECT_EQ(f->CurrentTabIndex, 1);
+
+    f->txtName->setText("O'Hara & Sons | Deli");
+    f->txtAddress->setText("A & B | C");
+    f->txtKeywordSet->setText("Dining");
+    f->cmdSave_Click();
+    const qint32 id = f->lblContactID->text().toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(f->RecordMode, "Change");
+    EXPECT_FALSE(f->cmdSave->isEnabled());
+    EXPECT_TRUE(f->cmdTickler->isEnabled());
+    const auto stored = GetTheContact(id);
+    EXPECT_EQ(stored->ContactName, "O'Hara & Sons ! Deli");
+    EXPECT_EQ(stored->Address, "A and B ! C");
+    f->tsTab_Click(2);
+    EXPECT_EQ(f->CurrentTabIndex, 2);
+
+    // Saved again through a save question: the same contact, not a second one.
+    const int contacts = count(*shared, "Contact");
+    f->txtProximity->setText("Next door");
+    f->markChanged();
+    ui->answers.push_back(vb::vbYes);
+    f->cmdExit_Click();
+    EXPECT_EQ(count(*shared, "Contact"), contacts);
+    EXPECT_EQ(GetTheContact(id)->Proximity, "Next door");
+}
+
+TEST_P(ContactFormTest, SaveRefusalsAndAFailingStoreLeaveTheContactUnsaved) {
+    auto f = open(roma);
+    EXPECT_EQ(f->txtName->text(), "Cafe Roma");
+    f->txtName->setText("  ");
+    EXPECT_FALSE(f->SaveTheContact());
+    f->txtName->setText("Cafe Roma");
+    f->txtKeywordSet->setText("");
+    EXPECT_FALSE(f->SaveTheContact());
+    EXPECT_EQ(f->CurrentTabIndex, 6);  // the keyword tab is shown
+    EXPECT_EQ(ui->texts(), QStringList({"Please enter the Person or Company Name.  Thank you.",
+                                               "Please enter the Keywords you will use to access this contact.  Thank you."}));
+
+    // The contact went meanwhile: the store fails and the window keeps the change unsaved.
+    f->txtKeywordSet->setText("Dining");
+    f->markChanged();
+    ASSERT_EQ(DeleteContact(roma), 0);
+    ui->messages.clear();
+    EXPECT_FALSE(f->SaveTheContact());
+    EXPECT_TRUE(f->RecordChanged);
+    ui->answers.push_back(vb::vbYes);
+    f->cmdExit_Click();  // the save question, the failed save: the window stays
+    EXPECT_NE(f->result(), QDialog::Accepted);
+}
+
+TEST_P(ContactFormTest, StepsThroughTheListAskingToSaveAndRewritesTheRowOfTheSavedContact) {
+    auto nav = std::make_shared<ListNavigator>();
+    nav->ids = {roma, luna};
+    auto f = open(roma, nav);
+    EXPECT_TRUE(f->imgNext[0]->isVisibleTo(f.get()));
+    EXPECT_FALSE(f->imgNext[1]->isVisibleTo(f.get()));
+    f->txtProximity->setText("Two blocks");
+    f->markChanged();
+    ui->answers.push_back(vb::vbYes);
+    f->imgNext_DblClick(0);
+    EXPECT_EQ(f->txtName->text(), "Cafe Luna");
+    EXPECT_FALSE(f->RecordChanged);
+    EXPECT_EQ(GetTheContact(roma)->Proximity, "Two blocks");
+    ASSERT_TRUE(nav->rewritten.count(roma));
+    EXPECT_EQ(nav->rewritten[roma][0], "Cafe Roma");
+    EXPECT_EQ(nav->rewritten[roma][5], "Two blocks");
+    EXPECT_FALSE(f->imgNext[0]->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->imgNext[1]->isVisibleTo(f.get()));
+
+    // A refused save keeps the window on the same contact.
+    f->txtName->setText("");
+    f->markChanged();
+    ui->answers.push_back(vb::vbYes);
+    f->imgNext_DblClick(1);
+    EXPECT_EQ(nav->current, 1);
+    // Declining drops the change.
+    ui->answers.push_back(vb::vbNo);
+    f->imgNext_DblClick(1);
+    EXPECT_EQ(f->txtName->text(), "Cafe Roma");
+    EXPECT_EQ(GetTheContact(luna)->ContactName, "Cafe Luna");
+}
+
+TEST_P(ContactFormTest, LanguageChoiceCloneAndTheLanguageCheckOfSave) {
+    App().Options.CurrentLanguageID = 0;
+    ASSERT_EQ(execute("INSERT INTO ContactDocs (ContactID, SourceType, Description, FileName, FileName2) "
+                      "VALUES (?, 'C', 'Menu', 'https://roma.example/menu', '')", {roma}), 1)
+        << "on the main database";
+    auto f = open(roma);
+    f->cmdClone_Click();
+    EXPECT_EQ(ui->texts().last(), "Please select the Language you wish to use.");
+    f->cboLanguage->setCurrentIndex(f->cboLanguage->findData(1));
+    f->cboLanguage_Click();
+    EXPECT_EQ(App().Options.CurrentLanguageID, 1);
+    EXPECT_EQ(f->lblLanguageID->text(), "0");
+    f->cmdSave_Click();
+    EXPECT_TRUE(ui->texts().last().startsWith("You cannot CHANGE the Language for this Contact."));
+    f->cmdClone_Click();
+    const qint32 copy = f->lblContactID->text().toInt();
+    ASSERT_NE(copy, roma);
+    EXPECT_EQ(f->lblLanguageID->text(), "1");
+    EXPECT_EQ(f->RecordMode, "Change");
+    EXPECT_EQ(GetTheContact(copy)->ContactName, "Cafe Roma");
+    EXPECT_EQ(GetTheContact(roma)->CommissionType, "0");
+    EXPECT_EQ(f->grdDocument->rows(), GetParam() ? 1 : 2);  // links follow the contacts database
+}
+
+TEST_P(ContactFormTest, DeleteRemovesTheContactThenWritesItsAuditLine) {
+    auto nav = std::make_shared<ListNavigator>();
+    nav->ids = {roma};
+    InsertContactData(roma, phone, "(555) 123-4567", false);
+    auto f = open(roma, nav);
+    ui->answers.push_back(vb::vbNo);
+    f->cmdDelete_Click();
+    EXPECT_TRUE(GetTheContact(roma));
+    ui->answers.push_back(vb::vbYes);
+    f->cmdDelete_Click();
+    EXPECT_FALSE(GetTheContact(roma));
+    EXPECT_EQ(count(*shared, "ContactData"), 0);
+    EXPECT_EQ(nav->removed, std::vector<qint32>({roma}));
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    const QString log = logText();
+    EXPECT_TRUE(log.contains("User: Ann Porter Deleted the Contact: Cafe Roma on: Sunday, 12/13/2026 at 09:30 am at PC Named: DESK2"))
+        << log.toStdString();
+
+    // An unsaved contact: nothing to delete and no audit line.
+    auto g = open(0);
+    g->txtName->setText("Nobody");
+    ui->answers.push_back(vb::vbYes);
+    g->cmdDelete_Click();
+    EXPECT_FALSE(logText().contains("Nobody"));
+    EXPECT_EQ(g->result(), QDialog::Accepted);
+}
+
+TEST_P(ContactFormTest, RightsRestrictedGuestAndContactSecurityHideCommands) {
+    plainUser("000000000000000");  // no rights at all
+    App().Options.SecureContactsFlag = true;
+    auto f = open(roma);
+    EXPECT_TRUE(f->cmdSave->isHidden());
+    EXPECT_TRUE(f->cmdDelete->isHidden());
+    EXPECT_TRUE(f->cmdClear->isHidden());
+    EXPECT_TRUE(f->cmdSaveContact->isHidden());
+    EXPECT_TRUE(f->cmdClone->isHidden());
+    EXPECT_FALSE(f->tsTab->isTabVisible(4) || f->tsTab->isTabVisible(5) || f->tsTab->isTabVisible(6));
+    f->cmdClone_Click();
+    f->cmdDelete_Click();
+    EXPECT_EQ(ui->texts(), QStringList({"You are not authorized to Clone the Contact in Another Language.",
+                                               "You are not authorized to Delete Contacts."}));
+
+    App().User.IsRestricted = true;
+    auto r = open(roma);
+    for (QWidget* w : std::initializer_list<QWidget*>{r->cmdSave, r->cmdLinks, r->cmdTickler, r->imgMap, r->imgReminder})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+
+    App().User.IsRestricted = false;
+    App().User.CurrentConcierge = "Guest Viewer";
+    auto g = open(roma);
+    EXPECT_TRUE(g->txtContactNumber->isHidden());
+    EXPECT_TRUE(g->cmdLinks->isHidden());
+}
+
+TEST_P(ContactFormTest, VertilincCheckOfSave) {
+    execute("INSERT INTO BvSettings (Key, Value) VALUES ('Vertilinc', 'True')");
+    for (const char* k : {"Dining", "Late Night"}) execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('VLKeyword', ?)", {k});
+    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('VLContact', 'Business Phone')");
+    struct Case {
+        const char* keywords;
+        bool colour, withPhone;
+        const char* message;  // the start of the refusal; "" stores
+    } cases[] = {
+        {"Seafood", true, true, "The Vertilinc Interface has been enabled.\n\nYou must use at ONE"},
+        {"Dining, Late Night", true, true, "The Vertilinc Interface has been enabled.\n\nYou must use ONE, and only one"},
+        {"Dining", true, false, "The Vertilinc Interface has been enabled.\n\nYou must use ALL"},
+        {"Dining", true, true, ""},
+        {"Seafood", false, false, ""},
+    };
+    for (const Case& c : cases) {
+        DeleteContactDataAll(roma);
+        if (c.withPhone) InsertContactData(roma, phone, "(555) 123-4567", false);
+        auto f = open(roma);
+        ui->messages.clear();
+        f->txtKeywordSet->setText(c.keywords);
+        f->chkColorCode->setChecked(c.colour);
+        f->markChanged();
+        f->cmdSave_Click();
+        if (*c.message) {
+            ASSERT_EQ(ui->messages.size(), 1u) << c.keywords;
+            EXPECT_TRUE(ui->messages[0].text.startsWith(c.message)) << ui->messages[0].text.toStdString();
+            EXPECT_TRUE(f->RecordChanged);
+        } else {
+            EXPECT_TRUE(ui->messages.empty()) << c.keywords;
+            EXPECT_EQ(GetTheContact(roma)->KeywordSet, c.keywords);
+        }
+    }
+}
+
+TEST_P(ContactFormTest, DataItemRulesByKind) {
+    setCountry("USA");
+    struct Case {
+        qint32* type;
+        const char* typed;
+        const char* stored;   // nullptr: refused with the message
+        const char* message;
+    } cases[] = {
+        {&phone, "555 123 4567", "(555) 123-4567", nullptr},
+        {&phone, "12-34", "12-34", nullptr},
+        {&email, "desk@roma.example", "desk@roma.example", nullptr},
+        {&email, "desk.roma@example", nullptr, "Please enter a valid Email address.  Thank you."},
+        {&email, "roma.example", nullptr, "Please enter a valid Email address.  Thank you."},
+        {&web, "roma", nullptr, "Please enter a valid Web (URL) address.  Thank you."},
+        {&web, " www.roma.example/a&b|c ", "www.roma.example/aandb!c", nullptr},
+        {&phone, "   ", nullptr, "Please enter the number or address.  Thank you."},
+    };
+    auto f = open(roma);
+    for (const Case& c : cases) {
+        DeleteContactDataAll(roma);
+        ui->messages.clear();
+        chooseType(*f, *c.type);
+        f->txtContactNumber->setText(c.typed);
+        const bool saved = f->SaveTheContactData();
+        EXPECT_EQ(saved, c.stored != nullptr) << c.typed;
+        const auto item = GetCurrentContactValue(roma, *c.type);
+        if (c.stored) {
+            ASSERT_TRUE(item) << c.typed;
+            EXPECT_EQ(item->value, c.stored);
+            EXPECT_EQ(f->grdContactInfo->rows(), 2);
+        } else {
+            EXPECT_FALSE(item) << c.typed;
+            EXPECT_EQ(ui->texts(), QStringList({c.message}));
+            EXPECT_EQ(f->txtContactNumber->text(), c.typed);  // the panel keeps the value
+        }
+    }
+    f->ResetDataPanel();
+    EXPECT_FALSE(f->SaveTheContactData());
+    EXPECT_EQ(ui->texts().last(), "Please select the Contact Type.  Thank you.");
+
+    // While card protection is on a card number is not stored as a value.
+    App().Options.CardProtectionOn = true;
+    chooseType(*f, web);
+    f->txtContactNumber->setText("pay.example 4111111111111111");
+    EXPECT_FALSE(f->SaveTheContactData());
+    EXPECT_FALSE(GetCurrentContactValue(roma, web));
+}
+
+TEST_P(ContactFormTest, PrivateItemsStayWithAdministratorsAndDeleteReloadsTheGrid) {
+    InsertContactData(roma, phone, "(555) 123-4567", false);
+    InsertContactData(roma, email, "owner@roma.example", true);
+    EXPECT_EQ(GetCurrentContactValues(roma, true).size(), 2u);
+    EXPECT_EQ(GetEmailContact(roma), "owner@roma.example");
+
+    plainUser(QString(15, '1'));
+    auto f = open(roma);
+    ASSERT_EQ(f->grdContactInfo->rows(), 2);
+    EXPECT_EQ(f->grdContactInfo->textMatrix(1, 0), "Business Phone");
+    chooseType(*f, email);
+    EXPECT_EQ(f->txtContactNumber->text(), "");  // not shown
+    f->txtContactNumber->setText("other@roma.example");
+    EXPECT_FALSE(f->SaveTheContactData());
+    EXPECT_EQ(GetCurrentContactValue(roma, email)->value, "owner@roma.example");
+    EXPECT_TRUE(GetCurrentContactValue(roma, email)->isPrivate);
+
+    // Deleting the phone chosen through the list (the grid's current row is the header).
+    chooseType(*f, phone);
+    ui->answers.push_back(vb::vbYes);
+    f->cmdDeleteType_Click();
+    EXPECT_FALSE(GetCurrentContactValue(roma, phone));
+    EXPECT_EQ(f->grdContactInfo->rows(), 1);
+    EXPECT_EQ(f->grdContactInfo->textMatrix(0, 0), "Contact Type");
+}
+
+TEST_P(ContactFormTest, ContactTypesResequenceAndDeleteWithTheirItems) {
+    shared->execute("DELETE FROM ContactType");
+    for (int s : {51, 3, 50, 7, 3}) InsertType(QString("Type %1").arg(s), "O", s);
+    ASSERT_TRUE(ResequenceTypes());
+    std::vector<qint32> seq;
+    for (const auto& t : GetContactTypes()) seq.push_back(t.sequence);
+    EXPECT_EQ(seq, std::vector<qint32>({10, 20, 30, 40, 50}));
+    EXPECT_EQ(GetContactTypes()[2].description, "Type 7");
+    EXPECT_EQ(GetContactTypes()[4].description, "Type 51");
+
+    const qint32 typeId = GetContactTypes()[4].typeId;
+    for (qint32 id : {roma, luna}) InsertContactData(id, typeId, "x", false);
+    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('VLContact', 'Type 3')");
+    frmContactType w;
+    w.cmdDelete_Click();  // none chosen
+    EXPECT_EQ(ui->texts(), QStringList({"Please select the Contact Type to delete."}));
+    w.grdTypes->setRow(1);
+    w.grdTypes_Click();
+    EXPECT_FALSE(w.cmdDelete->isEnabled());  // a Vertilinc type
+    w.grdTypes->setRow(5);
+    w.grdTypes_Click();
+    EXPECT_TRUE(w.cmdDelete->isEnabled());
+    w.grdTypes->setRow(2);  // the grid moves on; the chosen type is deleted
+    ui->answers = {vb::vbYes, vb::vbNo};
+    w.cmdDelete_Click();
+    EXPECT_EQ(CountConData(typeId), 2);
+    EXPECT_TRUE(ui->texts().last().startsWith("There are 2 entries using this Contact Type."));
+    ui->answers = {vb::vbYes, vb::vbYes};
+    w.cmdDelete_Click();
+    EXPECT_EQ(CountConData(typeId), 0);
+    EXPECT_EQ(GetContactTypes().size(), 4u);
+    EXPECT_EQ(w.grdTypes->rows(), 5);
+}
+
+TEST_P(ContactFormTest, TheTypeWindowAddsAndKeepsTheBoxesWhenTheCheckFails) {
+    frmContactType w;
+    w.txtType->setText("Fax & Phone");
+    w.txtSequence->setText("5");
+    EXPECT_TRUE(w.cmdSave_Click());  // no kind touched: a telephone type
+    auto types = GetContactTypes();
+    EXPECT_EQ(types.front().description, "Fax and Phone");
+    EXPECT_EQ(types.front().kind, "T");
+    w.txtType->setText("Mobile");
+    w.txtSequence->setText("6");
+    w.ChangesPending = true;
+    w.ChosenKind.clear();
+    ui->answers.push_back(vb::vbYes);
+    EXPECT_FALSE(w.cmdClear_Click());  // the save is refused: the typed values stay
+    EXPECT_EQ(ui->texts().last(), "Please select the Type of Contact Type.");
+    EXPECT_EQ(w.txtType->text(), "Mobile");
+    ui->answers.push_back(vb::vbYes);
+    w.cmdExit_Click();
+    EXPECT_NE(w.result(), QDialog::Accepted);
+}
+
+TEST_P(ContactFormTest, LinkedCommandsCheckTheirRightsAndOpenTheirWindows) {
+    plainUser("000000000000000", QString(20, '0'));
+    auto f = open(roma);
+    f->cmdLinks_Click();
+    f->grdDocument_DblClick();
+    f->imgLogbook_DblClick();
+    f->imgPrint_DblClick(0);
+    f->imgReminder_DblClick();
+    f->cmdTickler_Click();
+    f->cmdTypeMnt_Click();
+    EXPECT_EQ(ui->texts(), QStringList({"You are not authorized to work with Linked Documents.",
+                                               "You are not authorized to view Linked Documents.",
+                                               "You are not authorized to Add Logbook Entries.",
+                                               "You are not authorized to print Contact Details.",
+                                               "You are not authorized to send Contact Messages.",
+                                               "You are not authorized to work with Status Messages.",
+                                               "You are not authorized to work with Extra Contact Information."}));
+    EXPECT_TRUE(ui->modalsShown.empty());
+
+    App().User.IsAuthorized = true;
+    QVariant logbookRequest, ticklerKey;
+    QString openerDuringLogbook;
+    auto standIn = [](QVariant* keep, QString* flags) {
+        return [keep, flags](const WindowRequest& r) -> QWidget* {
+            if (keep) *keep = r.value;
+            if (flags) *flags = App().Handover.OpenerFlags;
+            return new QDialog(r.owner);
+        };
+    };
+    Launcher::add("frmLogbook", standIn(&logbookRequest, &openerDuringLogbook));
+    Launcher::add("frmTickler", standIn(&ticklerKey, nullptr));
+    Launcher::add("frmEvtMessager", standIn(nullptr, nullptr));
+    for (int i = 0; i < 3; ++i) ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    ui->messages.clear();
+    f->imgLogbook_DblClick();
+    f->cmdTickler_Click();
+    f->imgReminder_DblClick();
+    EXPECT_EQ(logbookRequest.value<LogbookOpenRequest>().contactId, roma);
+    EXPECT_FALSE(openerDuringLogbook.isEmpty());
+    EXPECT_TRUE(App().Handover.OpenerFlags.isEmpty());
+    EXPECT_EQ(ticklerKey.toString(), QString("C%1").arg(roma));
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_P(ContactFormTest, TheWebMapAddressAndTheMapCommand) {
+    execute("INSERT INTO BvSettings (Key, Value) VALUES ('MapURL', 'https://maps.example/route')");
+    execute("INSERT INTO BvSettings (Key, Value) VALUES ('PropertyID', '12 3')");
+    execute("INSERT INTO BvSettings (Key, Value) VALUES ('MapProvider', 'Google')");
+    auto f = open(roma);
+    f->txtAddress->setText("1 Main St");
+    f->txtCity->setText("Boston");
+    f->txtState->setText("");
+    f->txtPostalCode->setText("");
+    const auto link = f->webMapAddress();
+    ASSERT_TRUE(link);
+    EXPECT_TRUE(link->startsWith("https://maps.example/route?from=")) << link->toStdString();
+    EXPECT_TRUE(link->contains("&to=1+Main+St,Boston,%20,%20 (Cafe+Roma)")) << link->toStdString();
+    EXPECT_TRUE(link->endsWith("&ID=12+3") || link->endsWith("&ID=12%203")) << link->toStdString();
+
+    // Without the hotel's map name the command says where to set it up.
+    f->imgMap_DblClick();
+    EXPECT_TRUE(ui->texts().last().startsWith("Please enter your mapping information by selecting"));
+
+    execute("UPDATE BvSettings SET Value = 'file:///bin/sh' WHERE Key = 'MapURL'");
+    EXPECT_FALSE(f->webMapAddress());
+}
+
+TEST_P(ContactFormTest, TheMainListNavigatorTouchesOnlyTheRowOfTheContact) {
+    FlexGrid grid;
+    grid.setCols(10);
+    grid.setRows(4);
+    const qint32 ids[] = {0, roma, luna, 99};
+    for (int r = 1; r < 4; ++r) grid.setTextMatrix(r, 8, QString::number(ids[r]));
+    MainWindowLists::registerGrid("grdSearch(0)", &grid);
+    grid.setRow(1);
+    auto nav = MainListContactNavigator();
+    EXPECT_FALSE(nav->hasPrevious());
+    EXPECT_EQ(nav->next(), luna);
+    nav->rewriteRow(roma, {{0, "Other"}});  // the current row is Cafe Luna's
+    EXPECT_EQ(grid.textMatrix(1, 0), "");
+    nav->rewriteRow(luna, {{0, "Cafe Luna (OT)"}, {9, "Dining"}});
+    EXPECT_EQ(grid.textMatrix(2, 0), "Cafe Luna (OT)");
+    EXPECT_EQ(grid.textMatrix(2, 9), "Dining");
+    nav->removeRow(roma);
+    EXPECT_EQ(grid.rows(), 4);
+    nav->removeRow(luna);
+    EXPECT_EQ(grid.rows(), 3);
+    MainWindowLists::reset();
+
+    EXPECT_EQ(GetContactForMap(roma, 0), "Cafe Roma");
+    EXPECT_EQ(GetContactForMap(roma, 2), "Boston");
+    EXPECT_EQ(GetContactForMap(roma, 5), "");
+    EXPECT_EQ(GetContactForMap(12345, 0), "");
+}
+
+TEST_P(ContactFormTest, EditsMarkTheContactAndClearCloseAndTheCloseBoxAskFirst) {
+    InsertKeyword("Late Night");
+    InsertKeyword("Dining");
+    auto f = open(roma);
+    f->show();
+    EXPECT_FALSE(f->RecordChanged);
+    // Picking keywords writes them in list order, whatever the order of the clicks.
+    f->selectTab(6);
+    ASSERT_EQ(f->lstKeywords->count(), 2);
+    f->lstKeywords->clearSelection();
+    f->lstKeywords->item(1)->setSelected(true);
+    f->lstKeywords_Click();
+    f->lstKeywords->item(0)->setSelected(true);
+    f->lstKeywords_Click();
+    EXPECT_EQ(f->txtKeywordSet->text(), "Dining, Late Night");
+    EXPECT_TRUE(f->RecordChanged);
+
+    f->txtName->setText("");
+    ui->answers.push_back(vb::vbYes);  // save: refused for the blank name, the window stays
+    EXPECT_FALSE(f->close());
+    ui->answers.push_back(vb::vbNo);  // Clear without saving
+    f->cmdClear_Click();
+    EXPECT_EQ(f->lblContactID->text(), "0");
+    EXPECT_EQ(f->RecordMode, "Add");
+    EXPECT_EQ(f->CurrentTabIndex, 1);
+    emit f->txtAddress->textEdited("1 Main St");
+    EXPECT_TRUE(f->RecordChanged);
+    EXPECT_TRUE(f->cmdSave->isEnabled());
+    ui->answers.push_back(vb::vbNo);
+    EXPECT_TRUE(f->close());
+    EXPECT_EQ(GetTheContact(roma)->ContactName, "Cafe Roma");  // the refused save stored nothing
+}
+
+TEST(ContactFormOverlay, SizesByTextWidth) {
+    struct Case {
+        int textWidth, width, height;
+    } cases[] = {{1000, 1300, 285}, {6300, 6600, 285}, {6301, 6600, 495}, {9900 - 300, 6600, 705},
+                 {16500 - 300, 6600, 705}, {16501 - 300, 6600, 915}};
+    for (const Case& c : cases)
+        EXPECT_EQ(frmContactForm::overlaySize(c.textWidth), QSize(c.width, c.height)) << c.textWidth;
+}
+
+INSTANTIATE_TEST_SUITE_P(Contacts, ContactFormTest, ::testing::Bool(), test::SharedName);
