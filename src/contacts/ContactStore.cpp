@@ -222,18 +222,6 @@ QString GetContactName(qint32 contactId) {
     }
 }
 
-QString GetEmailContact(qint32 contactId) {
-    try {
-        const auto row = ContactsConnection().selectOne(
-            "SELECT d.ContactData FROM ContactData d INNER JOIN ContactType t ON t.TypeID = d.TypeID "
-            "WHERE d.ContactID = ? AND t.ContactType = ? ORDER BY d.TypeID",
-            {contactId, QStringLiteral("Business E-Mail Address")});
-        return row ? row->text("ContactData") : QString();
-    } catch (const std::exception&) {
-        return QString();
-    }
-}
-
 QString GetGraphicFile(qint32 contactId) {
     try {
         const auto row = ContactsConnection().selectOne("SELECT GraphicFile FROM Contact WHERE ContactID = ?", {contactId});

@@ -68,9 +68,6 @@ std::optional<ContactSummary> GetTheContactD(qint32 contactId);
 qint32 GetContactCount(qint32 languageId);
 // The contact's name; "" when there is none or on any error.
 QString GetContactName(qint32 contactId);
-// The contact's business e-mail address (its contact data of the type "Business E-Mail
-// Address"); "" when there is none or on any error.
-QString GetEmailContact(qint32 contactId);
 // The file name of the contact's picture; "" when there is none or on any error.
 QString GetGraphicFile(qint32 contactId);
 

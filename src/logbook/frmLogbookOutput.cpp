@@ -15,6 +15,7 @@
 #include "common/frmCalendar.h"
 #include "common/frmShowRecord.h"
 #include "common/modCommon.h"
+#include "contacts/ContactItems.h"
 #include "contacts/ContactStore.h"
 #include "logbook/CategoryLookups.h"
 #include "logbook/EntryWindowReads.h"
