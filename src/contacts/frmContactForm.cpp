@@ -8,6 +8,7 @@
 #include "app/modWhereDB.h"
 #include "common/LogbookOpenRequest.h"
 #include "common/OtherDataBoxes.h"
+#include "common/ReminderRequest.h"
 #include "common/SafeOpen.h"
 #include "common/WebMapLink.h"
 #include "common/modCommon.h"
@@ -1272,7 +1273,14 @@ void frmContactForm::imgReminder_DblClick() {
         return;
     }
     OpenerMember member;
-    Launcher::showModal("frmEvtMessager", {this});
+    // The reminder is prefilled from the contact as the window shows it.
+    const ContactRecord c = currentValues();
+    RecordReminderRequest request;
+    request.kind = RecordReminderRequest::Kind::Contact;
+    request.values = {c.ContactName, c.NickName, c.Address, c.CrossStreets, c.City, c.State, c.PostalCode};
+    request.notes = c.Notes;
+    for (const ContactItemRow& item : itemRows()) request.contactData.append({item.typeName, item.value});
+    Launcher::showModal("frmEvtMessager", {this, QVariant::fromValue(request)});
 }
 
 void frmContactForm::cmdTickler_Click() {
@@ -1280,9 +1288,10 @@ void frmContactForm::cmdTickler_Click() {
         Ui().msgBox("You are not authorized to work with Status Messages.");
         return;
     }
-    // The request value: the owner key of the status messages.
+    // The request value: the owner key of the status messages and the owner's name.
     stamp();
-    Launcher::showModal("frmTickler", {this, QString("C" + lblContactID->text().trimmed())});
+    Launcher::showModal("frmTickler",
+                        {this, QStringList{"C" + lblContactID->text().trimmed(), currentValues().ContactName}});
 }
 
 void frmContactForm::cmdTypeMnt_Click() {

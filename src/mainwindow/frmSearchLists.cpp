@@ -9,6 +9,7 @@
 #include "common/MainWindowLists.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
+#include "contacts/ContactFormOpenerUi.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookListUi.h"
 #include "mainwindow/ContactsPageUi.h"
@@ -255,7 +256,7 @@ void frmSearch::grdSearch_DblClick(int index) {
     switch (index) {
     case 0:
         lblContactID->setText(grid->textMatrix(row, 8));
-        Launcher::showModal(QStringLiteral("frmContactForm"), {this, {}});
+        OpenContactForm(this, grid->textMatrix(row, 8).trimmed().toInt());
         break;
     case 1:
         lblEventID->setText(grid->textMatrix(row, 11));
@@ -364,7 +365,9 @@ void frmSearch::cmdAdd_Click(int index) {
             return say(contacts ? "Authorization control has been selected and\ryou are not authorized to maintain contact\rinformation."
                                 : "Event maintenance security has been selected\rand you are not authorized to maintain event\rinformation.");
         ClearCurrentList();
-        Launcher::showModal(window, {this, {}});
+        // "Add a Contact" always starts a new contact, whatever row the list held.
+        if (contacts) OpenContactForm(this, 0);
+        else Launcher::showModal(window, {this, {}});
         stampActivity();
         return;
     }

@@ -9,6 +9,7 @@
 #include "platform/Launcher.h"
 #include "security/SecurityLog.h"
 #include "common/LogbookOpenRequest.h"
+#include "common/ReminderRequest.h"
 #include "common/MainWindowLists.h"
 
 #include <QCheckBox>
@@ -451,7 +452,7 @@ TEST_P(ContactFormTest, LinkedCommandsCheckTheirRightsAndOpenTheirWindows) {
     EXPECT_TRUE(ui->modalsShown.empty());
 
     App().User.IsAuthorized = true;
-    QVariant logbookRequest, ticklerKey;
+    QVariant logbookRequest, ticklerKey, reminderRequest;
     QString openerDuringLogbook;
     auto standIn = [](QVariant* keep, QString* flags) {
         return [keep, flags](const WindowRequest& r) -> QWidget* {
@@ -462,7 +463,7 @@ TEST_P(ContactFormTest, LinkedCommandsCheckTheirRightsAndOpenTheirWindows) {
     };
     Launcher::add("frmLogbook", standIn(&logbookRequest, &openerDuringLogbook));
     Launcher::add("frmTickler", standIn(&ticklerKey, nullptr));
-    Launcher::add("frmEvtMessager", standIn(nullptr, nullptr));
+    Launcher::add("frmEvtMessager", standIn(&reminderRequest, nullptr));
     for (int i = 0; i < 3; ++i) ui->modalHandlers.push_back([](QDialog*) { return 0; });
     ui->messages.clear();
     f->imgLogbook_DblClick();
@@ -471,7 +472,11 @@ TEST_P(ContactFormTest, LinkedCommandsCheckTheirRightsAndOpenTheirWindows) {
     EXPECT_EQ(logbookRequest.value<LogbookOpenRequest>().contactId, roma);
     EXPECT_FALSE(openerDuringLogbook.isEmpty());
     EXPECT_TRUE(App().Handover.OpenerFlags.isEmpty());
-    EXPECT_EQ(ticklerKey.toString(), QString("C%1").arg(roma));
+    EXPECT_EQ(ticklerKey.toStringList(), QStringList({QString("C%1").arg(roma), "Cafe Roma"}));
+    const auto reminder = reminderRequest.value<RecordReminderRequest>();
+    EXPECT_EQ(reminder.kind, RecordReminderRequest::Kind::Contact);
+    EXPECT_EQ(reminder.values.value(0), "Cafe Roma");
+    EXPECT_EQ(reminder.values.size(), 7);
     EXPECT_TRUE(ui->messages.empty());
 }
 

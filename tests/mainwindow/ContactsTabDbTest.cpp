@@ -2,6 +2,7 @@
 // filter, the CSV extract, the contacts import, the guest list and the dialer's items.
 #include "common/MainWindowLists.h"
 #include "contacts/ContactDocs.h"
+#include "contacts/ContactNavigator.h"
 #include "contacts/ContactStore.h"
 #include "contacts/Keywords.h"
 #include "mainwindow/ContactsPageUi.h"
@@ -282,5 +283,21 @@ TEST_F(ContactsTab, TheMainWindowRunsTheTabsOptionsSearchAndRowMenu) {
     click(*page->grdSearch0, 2, 0, Qt::RightButton);
     EXPECT_EQ(shown, (std::vector<QString>{"mnuDialer/mnuDialerCreateLogbook/no site",
                                            "mnuDialer/mnuDialerCreateLogbook/site"}));
+
+    // A double-click opens the row's contact with a navigator over the list; the add button
+    // always a new contact.
+    openings.clear();
+    ui->modalHandlers.push_back(accept);
+    doubleClick(*page->grdSearch0, 2, 0);
+    ASSERT_EQ(opened(), QStringList({"frmContactForm"}));
+    const auto stored = openings[0].value.value<ContactFormRequest>();
+    EXPECT_EQ(stored.contactId, zoo);
+    ASSERT_TRUE(stored.navigator);
+    EXPECT_TRUE(stored.navigator->hasPrevious());
+    EXPECT_FALSE(stored.navigator->hasNext());
+    ui->modalHandlers.push_back(accept);
+    window->cmdAdd_Click(0);
+    ASSERT_EQ(openings.size(), 2u);
+    EXPECT_EQ(openings[1].value.value<ContactFormRequest>().contactId, 0);
     window->close();
 }
