@@ -24,6 +24,8 @@ bool startsWithCI(const QString& s, int at, const char* token) {
 } // namespace
 
 QString format(const QDateTime& value, const QString& pattern) {
+    // No date (an empty or unreadable stored text) formats as nothing, as an empty value does.
+    if (!value.date().isValid()) return QString();
     const QDate d = value.date();
     const QTime t = value.time();
     const bool twelveHour = pattern.contains(QStringLiteral("am/pm"), Qt::CaseInsensitive) ||

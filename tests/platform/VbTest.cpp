@@ -23,6 +23,9 @@ TEST(VbFormat, DatePatterns) {
     for (const auto& c : cases) EXPECT_EQ(vb::format(t, c.pattern), c.expected) << c.pattern;
     EXPECT_EQ(vb::format(QTime(0, 30), "hh:mm am/pm"), "12:30 am");
     EXPECT_EQ(vb::format(QTime(12, 0), "h:mm AM/PM"), "12:00 PM");
+    // No date, as read from an empty or damaged stored text: nothing, for every pattern.
+    EXPECT_EQ(vb::format(QDate(), "dddd,  mmmm dd, yyyy"), "");
+    EXPECT_EQ(vb::format(QDateTime(), "ddd mmm d"), "");
 }
 
 TEST(VbFormat, NumberPatterns) {
