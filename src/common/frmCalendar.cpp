@@ -83,6 +83,16 @@ void LayoutMonthLabels(QGridLayout* grid, const std::array<QLabel*, 31>& labels,
 
 QString ShortDateText(const QDate& date) { return QLocale::system().toString(date, shortDatePattern()); }
 
+bool StepDateBox(QLineEdit* box, int key) {
+    const int step = (key == Qt::Key_Up || key == Qt::Key_PageUp)       ? 1
+                     : (key == Qt::Key_Down || key == Qt::Key_PageDown) ? -1
+                                                                        : 0;
+    if (!step) return false;
+    const QDate date = ReadDateText(box->text());
+    if (date.isValid()) box->setText(ShortDateText(date.addDays(step)));
+    return true;
+}
+
 QDate ReadDateText(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return QDate();

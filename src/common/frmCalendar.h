@@ -29,6 +29,9 @@ int MonthLength(int year, int month);
 // the reading of a box's text (short date or "yyyy/mm/dd"); an invalid date when it is none.
 QString ShortDateText(const QDate& date);
 QDate ReadDateText(const QString& text);
+// Up and PageUp move a date box's date a day on, Down and PageDown a day back (a box holding
+// no date stays as it is). True when the key was one of these four.
+bool StepDateBox(QLineEdit* box, int key);
 
 class frmCalendar : public QDialog {
     Q_OBJECT

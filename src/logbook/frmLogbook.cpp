@@ -2145,13 +2145,7 @@ void frmLogbook::txtSelect_Drop(int index, QWidget* source) {
     else if (auto* note = qobject_cast<NoteBox*>(source)) txtSelect[size_t(index)]->setText(note->note());
 }
 
-void frmLogbook::txtSelect_KeyDown(int index, int keyCode) {
-    QLineEdit* box = txtSelect[size_t(index)];
-    const QDate d = dateOf(box);
-    if (!d.isValid()) return;
-    if (keyCode == Qt::Key_Up || keyCode == Qt::Key_PageUp) box->setText(ShortDateText(d.addDays(1)));
-    else if (keyCode == Qt::Key_Down || keyCode == Qt::Key_PageDown) box->setText(ShortDateText(d.addDays(-1)));
-}
+void frmLogbook::txtSelect_KeyDown(int index, int keyCode) { StepDateBox(txtSelect[size_t(index)], keyCode); }
 
 bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();

@@ -56,16 +56,10 @@ const std::vector<ContactSort>& ContactSorts() {
 
 ContactsPage::ContactsPage(frmSearch& owner) : MainTabPage(owner, "tabPageContacts", "Contacts") {
     fraSelectBy = frame("fraOneOfMany(6)", "Select by");
-    const std::pair<int, const char*> options[] = {{10, "Primary Name"}, {11, "Contact Data"}, {12, "Address"},
-                                                   {13, "Keyword"},      {14, "None"},         {15, "Open Table"}};
-    auto* optionsLayout = new QGridLayout(fraSelectBy);
-    int n = 0;
-    for (const auto& [index, caption] : options) {
-        auto* o = option(QStringLiteral("optAccess(%1)").arg(index), caption);
-        optionsLayout->addWidget(o, 0, n);
-        optAccess[index] = o;
-        ++n;
-    }
+    optAccess = selectByOptions(fraSelectBy,
+                                {{10, "Primary Name"}, {11, "Contact Data"}, {12, "Address"}, {13, "Keyword"},
+                                 {14, "None"}, {15, "Open Table"}},
+                                6);
     optAccess[10]->setChecked(true);
 
     lblSelect0 = label("lblSelect(0)", "Enter Primary Name:");

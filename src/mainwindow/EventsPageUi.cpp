@@ -20,16 +20,8 @@ namespace brv {
 
 EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "Events") {
     fraSelectBy = frame("fraOneOfMany(4)", "Select by");
-    const std::pair<int, const char*> options[] = {
-        {20, "Event Date"}, {21, "Event Name"}, {22, "Location"}, {23, "Updated Date"}, {24, "None"}};
-    auto* optionsLayout = new QGridLayout(fraSelectBy);
-    int n = 0;
-    for (const auto& [index, caption] : options) {
-        auto* o = option(QStringLiteral("optAccess(%1)").arg(index), caption);
-        optionsLayout->addWidget(o, 0, n);
-        optAccess[index] = o;
-        ++n;
-    }
+    optAccess = selectByOptions(
+        fraSelectBy, {{20, "Event Date"}, {21, "Event Name"}, {22, "Location"}, {23, "Updated Date"}, {24, "None"}}, 5);
     optAccess[24]->setChecked(true);
 
     lblSelect1 = label("lblSelect(1)", "Enter Event Name:");

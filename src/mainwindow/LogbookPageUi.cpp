@@ -63,19 +63,11 @@ const std::vector<LogbookSort>& LogbookSorts() {
 
 LogbookPage::LogbookPage(frmSearch& owner) : MainTabPage(owner, "tabPageLogbook", "Logbook") {
     fraSelectBy = frame("fraOneOfMany(1)", "Select by");
-    const std::pair<int, const char*> options[] = {
-        {0, "Arrival Date"}, {1, "Concierge"},  {2, "Last Name"},  {3, "First Name"}, {4, "Room Number"},
-        {5, "Entry Date"},   {6, "Refer Date"}, {7, "None"},       {8, "Logbook ID"}, {9, "Group"},
-        {19, "Guest ID"}};
-    auto* optionsLayout = new QGridLayout(fraSelectBy);
-    optionsLayout->setVerticalSpacing(2);
-    int n = 0;
-    for (const auto& [index, caption] : options) {
-        auto* o = option(QStringLiteral("optAccess(%1)").arg(index), caption);
-        optionsLayout->addWidget(o, n / 6, n % 6);
-        optAccess[index] = o;
-        ++n;
-    }
+    optAccess = selectByOptions(fraSelectBy,
+                                {{0, "Arrival Date"}, {1, "Concierge"}, {2, "Last Name"}, {3, "First Name"},
+                                 {4, "Room Number"}, {5, "Entry Date"}, {6, "Refer Date"}, {7, "None"},
+                                 {8, "Logbook ID"}, {9, "Group"}, {19, "Guest ID"}},
+                                6);
     optAccess[7]->setChecked(true);
     optAccess[19]->hide();
 

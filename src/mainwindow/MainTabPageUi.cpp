@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,22 @@ QRadioButton* MainTabPage::option(const QString& name, const QString& caption) {
     auto* o = new QRadioButton(caption, this);
     o->setObjectName(name);
     return o;
+}
+
+std::map<int, QRadioButton*> MainTabPage::selectByOptions(QGroupBox* frame,
+                                                          std::initializer_list<std::pair<int, const char*>> options,
+                                                          int perRow) {
+    auto* layout = new QGridLayout(frame);
+    layout->setVerticalSpacing(2);
+    std::map<int, QRadioButton*> made;
+    int n = 0;
+    for (const auto& [index, caption] : options) {
+        QRadioButton* o = option(QStringLiteral("optAccess(%1)").arg(index), QString::fromLatin1(caption));
+        layout->addWidget(o, n / perRow, n % perRow);
+        made[index] = o;
+        ++n;
+    }
+    return made;
 }
 
 QDateEdit* MainTabPage::datePicker(const QString& name) {

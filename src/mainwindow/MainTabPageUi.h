@@ -4,6 +4,9 @@
 #pragma once
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
+#include <map>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -49,6 +52,11 @@ protected:
     QDateEdit* datePicker(const QString& name);
     FlexGrid* grid(const QString& name);
     QGroupBox* frame(const QString& name, const QString& caption);
+    // A list's "Select by" options inside their frame, "optAccess(n)" by their index, laid out
+    // in rows of perRow.
+    std::map<int, QRadioButton*> selectByOptions(QGroupBox* frame,
+                                                 std::initializer_list<std::pair<int, const char*>> options,
+                                                 int perRow);
 
 private:
     QString m_caption;

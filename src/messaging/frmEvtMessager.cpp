@@ -142,15 +142,7 @@ void frmEvtMessager::picDropDown0_Click() {
     OpenCalendarFor(txtSelect0);
 }
 
-bool frmEvtMessager::txtSelect0_KeyDown(int key) {
-    int step = 0;
-    if (key == Qt::Key_Up || key == Qt::Key_PageUp) step = 1;
-    else if (key == Qt::Key_Down || key == Qt::Key_PageDown) step = -1;
-    if (!step) return false;
-    const QDate date = ReadDateText(txtSelect0->text());
-    if (date.isValid()) txtSelect0->setText(ShortDateText(date.addDays(step)));
-    return true;
-}
+bool frmEvtMessager::txtSelect0_KeyDown(int key) { return StepDateBox(txtSelect0, key); }
 
 bool frmEvtMessager::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtSelect0 && event->type() == QEvent::KeyPress &&

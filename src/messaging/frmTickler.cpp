@@ -326,14 +326,8 @@ bool frmTickler::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress)
         for (QLineEdit* box : txtSelect)
             if (watched == box) {
-                const int key = static_cast<QKeyEvent*>(event)->key();
-                const int step = (key == Qt::Key_Up || key == Qt::Key_PageUp)       ? 1
-                                 : (key == Qt::Key_Down || key == Qt::Key_PageDown) ? -1
-                                                                                    : 0;
-                if (!step) break;
-                const QDate d = ReadDateText(box->text());
-                if (d.isValid()) box->setText(ShortDateText(d.addDays(step)));
-                return true;
+                if (StepDateBox(box, static_cast<QKeyEvent*>(event)->key())) return true;
+                break;
             }
     return QDialog::eventFilter(watched, event);
 }

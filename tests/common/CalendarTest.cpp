@@ -262,3 +262,17 @@ TEST_F(CalendarTest, QuarterClosesWithEitherButton) {
 }
 
 } // namespace
+
+TEST(StepDateBox, UpAndDownMoveTheDateADayOtherKeysPass) {
+    QLineEdit box;
+    box.setText(ShortDateText(QDate(2026, 12, 31)));
+    EXPECT_TRUE(StepDateBox(&box, Qt::Key_Up));
+    EXPECT_EQ(ReadDateText(box.text()), QDate(2027, 1, 1));
+    EXPECT_TRUE(StepDateBox(&box, Qt::Key_PageDown));
+    EXPECT_TRUE(StepDateBox(&box, Qt::Key_Down));
+    EXPECT_EQ(ReadDateText(box.text()), QDate(2026, 12, 30));
+    EXPECT_FALSE(StepDateBox(&box, Qt::Key_Left));
+    box.setText("no date");
+    EXPECT_TRUE(StepDateBox(&box, Qt::Key_PageUp));  // taken, but nothing to move
+    EXPECT_EQ(box.text(), "no date");
+}
