@@ -157,8 +157,8 @@ TEST_F(UpgradeTest, AFailedStepShowsTheLastStatementAndClosesTheProgressWindow) 
     // A column that cannot be added: the profiles are a view here.
     openDesk(81053);
     ui->messages.clear();
-    execute("DROP TABLE Profile");
-    execute("CREATE VIEW Profile AS SELECT 1 AS ProfileID, 'x' AS LastName, 'y' AS FirstName, 'z' AS ProfileType");
+    execute("ALTER TABLE Profile RENAME TO ProfileBase");
+    execute("CREATE VIEW Profile AS SELECT * FROM ProfileBase");
     EXPECT_LT(GetGlobalValues(), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.contains("\nLast SQL statement:ALTER TABLE Profile ADD COLUMN Salutation "))
