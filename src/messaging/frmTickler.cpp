@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -55,6 +56,14 @@ frmTickler::frmTickler(const QString& ownerKey, const QString& ownerName, QWidge
         box->setObjectName(QStringLiteral("chkWorkSchedule(%1)").arg(i));
         chkWorkSchedule[size_t(i)] = box;
         days->addWidget(box);
+        // The focus mark stands over the box's place, outside the layout, and lets clicks through.
+        auto* mark = new QFrame(fraDoW);
+        mark->setObjectName(QStringLiteral("shpSchedule(%1)").arg(i));
+        mark->setFrameShape(QFrame::Box);
+        mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        mark->hide();
+        shpSchedule[size_t(i)] = mark;
+        box->installEventFilter(this);
         connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
             QString mask = lblWorkSchedule->text();
             mask[i] = on ? '1' : '0';
@@ -317,6 +326,21 @@ void frmTickler::grdTickler_DblClick(int row) {
 }
 
 bool frmTickler::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::Move || type == QEvent::Resize)
+        for (int i = 0; i < 7; ++i)
+            if (watched == chkWorkSchedule[size_t(i)]) {
+                QFrame* mark = shpSchedule[size_t(i)];
+                if (type == QEvent::FocusOut) {
+                    mark->hide();
+                } else if (type == QEvent::FocusIn || !mark->isHidden()) {
+                    // Shown on the focus, and kept around its box when the layout moves it.
+                    mark->setGeometry(chkWorkSchedule[size_t(i)]->geometry().adjusted(-2, -2, 2, 2));
+                    mark->show();
+                    mark->raise();
+                }
+                break;
+            }
     if (event->type() == QEvent::MouseButtonDblClick)
         for (int i = 0; i < 6; ++i)
             if (watched == txtSample[size_t(i)]->viewport()) {

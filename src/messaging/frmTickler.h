@@ -7,6 +7,7 @@
 #include <array>
 
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,7 @@ public:
     QCheckBox* chkSelect;
     QGroupBox* fraDoW;
     std::array<QCheckBox*, 7> chkWorkSchedule{};
+    std::array<QFrame*, 7> shpSchedule{};       // the mark around the weekday box that has the focus
     std::array<QLineEdit*, 2> txtSelect{};
     std::array<QToolButton*, 2> picDropDown{};  // their calendars
     QToolButton* imgClear;                      // clears the weekdays
