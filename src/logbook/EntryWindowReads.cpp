@@ -1,5 +1,6 @@
 #include "logbook/EntryWindowReads.h"
 
+#include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextStore.h"
 
@@ -63,6 +64,67 @@ bool HasDEFormS(qint32 logTypeId) {
     }
 }
 
+DEFormSettings GetFormSettings(qint32 logTypeId) {
+    DEFormSettings form;
+    db::Connection* c = withTable(QStringLiteral("DEFormS"));
+    if (!c) return form;
+    try {
+        const auto row =
+            c->selectOne(QStringLiteral("SELECT * FROM DEFormS WHERE LogTypeID = ? ORDER BY DEFormSID"), {logTypeId});
+        if (!row) return form;
+        auto dbl = [&](const char* column) {
+            const QString name = QString::fromLatin1(column);
+            return row->isNull(name) ? 0.0 : row->value(name).toDouble();
+        };
+        DEFormSettings read;
+        read.formId = row->int32(QStringLiteral("DEFormSID"));
+        read.fontName = row->text(QStringLiteral("FontName"));
+        read.fontSize = row->text(QStringLiteral("FontSize"));
+        read.pageHeight = dbl("PageHeight");
+        read.pageWidth = dbl("PageWidth");
+        read.topMargin = dbl("TopMargin");
+        read.bottomMargin = dbl("BottomMargin");
+        read.leftMargin = dbl("LeftMargin");
+        read.rightMargin = dbl("RightMargin");
+        read.valediction = row->isNull(QStringLiteral("Valediction")) ? qint16(2) : qint16(row->int32(QStringLiteral("Valediction")));
+        read.staticArray = row->text(QStringLiteral("StaticArray"));
+        read.printLogId = !row->isNull(QStringLiteral("PrintLogID")) && row->boolean(QStringLiteral("PrintLogID"));
+        read.logoYesNo = !row->isNull(QStringLiteral("LogoYesNo")) && row->boolean(QStringLiteral("LogoYesNo"));
+        read.logoLeft = dbl("LogoLeft");
+        read.logoTop = dbl("LogoTop");
+        read.logoAspect = dbl("LogoAspect");
+        read.disclaimer = GetECT(read.formId, QStringLiteral("A"));
+        return read;
+    } catch (const std::exception&) {
+        return form;
+    }
+}
+
+std::vector<QString> GetDEFormElements(qint32 formId) {
+    std::vector<QString> labels;
+    db::Connection* c = withTable(QStringLiteral("DEFormD"));
+    if (!c) return labels;
+    try {
+        for (const db::Row& r : c->select(QStringLiteral("SELECT LabelText FROM DEFormD WHERE DEFormSID = ? ORDER BY SequenceNo"),
+                                          {formId}))
+            labels.push_back(r.text(QStringLiteral("LabelText")));
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetDEFormElements"), QStringLiteral("modDatabase"), asProcError(e));
+        labels.clear();
+    }
+    return labels;
+}
+
+qint32 GetLogCorrespondenceID(const QString& categoryName) {
+    try {
+        const QVariant id = RequireMainConnection().scalar(
+            QStringLiteral("SELECT OtherID FROM Other WHERE OtherType = ? AND OtherValue = ? ORDER BY OtherID"),
+            {QStringLiteral("B"), categoryName});
+        return id.isValid() && !id.isNull() ? id.toInt() : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
 
 qint32 GetOpenTableID(qint32 contactId) {
     db::Connection* c = withTable(QStringLiteral("Contact"));

@@ -1,5 +1,6 @@
 // What the logbook entry window reads of areas that have no procedures of their own yet:
-// a category's data-entry design and custom form, the groups, the web interface's
+// a category's data-entry design and custom form, the correspondence templates of the
+// configuration, the groups, the web interface's
 // user and a contact's restaurant at the booking partner. Each read answers its empty value
 // (0, "", nothing) when its table is not in the database or the read fails, and shows
 // nothing; the areas that own these tables take the reads over when they are built.
@@ -29,6 +30,31 @@ qint32 CheckForAnyDE(qint32 logTypeId);
 std::vector<DEDesignRow> GetDEDesign(qint32 logTypeId);
 // Whether the category has a custom printed form.
 bool HasDEFormS(qint32 logTypeId);
+
+// The set-up of a category's custom printed form; without a form (or when the read fails)
+// formId 0, topMargin -99, no field chosen, no closing.
+struct DEFormSettings {
+    qint32 formId = 0;
+    QString fontName, fontSize;
+    double pageHeight = 0, pageWidth = 0;
+    double topMargin = -99, bottomMargin = 0, leftMargin = 0, rightMargin = 0;
+    QString disclaimer;          // the additional-information text
+    qint16 valediction = 2;      // 0 "Sincerely", 1 "Thank you", 2 none, 3 the desk's own valediction
+    QString staticArray = QStringLiteral("000000"); // last-first name, first-last name, room, arrival, reference date, type
+    bool printLogId = false;
+    bool logoYesNo = false;
+    double logoLeft = 3.5, logoTop = 0.5, logoAspect = 0.85;
+
+    // Whether fixed field n (1 to 6) is chosen.
+    bool chosen(int n) const { return n >= 1 && n <= staticArray.size() && staticArray[n - 1] == QLatin1Char('1'); }
+};
+DEFormSettings GetFormSettings(qint32 logTypeId);
+// The captions of the fields a form prints, in printing order. A database error shows the
+// module error box (the one read here that reports); nothing is listed then.
+std::vector<QString> GetDEFormElements(qint32 formId);
+
+// The correspondence template (lookup list "B") named like the category; 0 when none.
+qint32 GetLogCorrespondenceID(const QString& categoryName);
 
 
 // The contact's restaurant ID at the booking partner; 0 when none.

@@ -285,10 +285,8 @@ void frmLogbook::buildWindow() {
     for (QWidget* w : {static_cast<QWidget*>(imgShowForm), static_cast<QWidget*>(imgOTEntry), static_cast<QWidget*>(cmdSaveAText),
                        static_cast<QWidget*>(cmdShowEncCC[0]), static_cast<QWidget*>(cmdUnsentMsg)})
         w->hide();
-    // The correspondence letter and the profile pane are offered once they are wired; a
-    // reminder once its window is built.
-    for (QWidget* w : {static_cast<QWidget*>(imgCorrespondence), static_cast<QWidget*>(cmdShowProfile),
-                       static_cast<QWidget*>(picShowProfile)})
+    // The profile pane is offered once it is wired; a reminder once its window is built.
+    for (QWidget* w : {static_cast<QWidget*>(cmdShowProfile), static_cast<QWidget*>(picShowProfile)})
         w->setEnabled(false);
     imgReminder->setEnabled(Launcher::has(QStringLiteral("frmSetMessager")));
 
@@ -451,6 +449,8 @@ void frmLogbook::buildWindow() {
                            static_cast<QWidget*>(imgOpenTable)})
             w->hide();
         imgContact->setVisible(Launcher::has(QStringLiteral("frmGetContact")));
+        lstDeElements = named(new QListWidget(picFrame[2]), "lstDeElements");
+        lstDeElements->hide();
         auto* options = new QHBoxLayout;
         options->addWidget(cboLanguage);
         for (QCheckBox* b : {chkUseLHLogo, chkNoPreview, chkEmail, chkFontPlus}) options->addWidget(b);
@@ -572,7 +572,7 @@ void frmLogbook::buildWindow() {
     for (QToolButton* b : imgNext) b->installEventFilter(this);
     for (QToolButton* b : imgPrint) b->installEventFilter(this);
     for (QToolButton* b : imgEmail) b->installEventFilter(this);
-    for (QToolButton* b : {imgMap, imgLogo, imgReminder}) b->installEventFilter(this);
+    for (QToolButton* b : {imgMap, imgLogo, imgReminder, imgDEForm, imgCorrespondence}) b->installEventFilter(this);
     connect(cmdDocLink, &QPushButton::clicked, this, &frmLogbook::cmdDocLink_Click);
     connect(grdDocument, &FlexGrid::doubleClicked, this, &frmLogbook::grdDocument_DblClick);
     connect(cmdOther, &QPushButton::clicked, this, &frmLogbook::cmdOther_Click);
@@ -687,7 +687,7 @@ void frmLogbook::Form_Load() {
         } else {
             imgReminder->show();
             imgResCheck->setVisible(App().Handover.CurrentListIndex != 4 && Launcher::has(QStringLiteral("frmReservation")));
-            imgCorrespondence->show();
+            imgCorrespondence->setVisible(correspondenceOffered());
             for (QWidget* w : {static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(cmdDelete),
                                static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1]),
                                static_cast<QWidget*>(cmdSave[2]), static_cast<QWidget*>(cmdSpellCheck)})
@@ -1563,7 +1563,8 @@ void frmLogbook::cmdSaveAndExit_Click() {
 
 // ---- Data-entry panel -------------------------------------------------------------------
 
-void frmLogbook::DoDEPanel(bool hideBackPanel) {
+void frmLogbook::layOutDERows(qint32 logTypeId) {
+    const bool loading = m_loading;
     m_loading = true;
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
@@ -1573,7 +1574,7 @@ void frmLogbook::DoDEPanel(bool hideBackPanel) {
         cmdRolodex[k]->hide();
         for (QLabel* l : {lblDNP[k], lblC2DE[k], lblEncY[k], lblEncD[k]}) l->clear();
     }
-    const auto design = GetDEDesign(categoryId());
+    const auto design = GetDEDesign(logTypeId);
     for (const DEDesignRow& d : design) {
         if (d.sequence < 0 || d.sequence >= kRows) continue;
         const size_t k = size_t(d.sequence);
@@ -1590,6 +1591,12 @@ void frmLogbook::DoDEPanel(bool hideBackPanel) {
         lblDNP[k]->setText(d.doNotPrint ? QStringLiteral("DnP") : QString());
     }
     lblLineCount->setText(QString::number(design.size()));
+    m_loading = loading;
+}
+
+void frmLogbook::DoDEPanel(bool hideBackPanel) {
+    m_loading = true;
+    layOutDERows(categoryId());
     imgDEForm->setVisible(HasDEFormS(number(lblLogTypeID)) && Launcher::has(QStringLiteral("frmDEForm")));
     cmdSave[2]->setVisible(WhichLog == kCurrent);
     m_loading = false;
@@ -2159,9 +2166,12 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
         imgNext_DblClick(watched == imgNext[0] ? 0 : 1);
         return true;
     }
-    if (type == QEvent::MouseButtonDblClick && (watched == imgMap || watched == imgLogo || watched == imgReminder)) {
+    if (type == QEvent::MouseButtonDblClick && (watched == imgMap || watched == imgLogo || watched == imgReminder ||
+                                                watched == imgDEForm || watched == imgCorrespondence)) {
         if (watched == imgMap) imgMap_DblClick();
         else if (watched == imgReminder) imgReminder_DblClick();
+        else if (watched == imgDEForm) imgDEForm_DblClick();
+        else if (watched == imgCorrespondence) imgCorrespondence_DblClick();
         else imgLogo_DblClick();
         return true;
     }

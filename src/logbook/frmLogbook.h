@@ -111,6 +111,7 @@ public:
     QCheckBox *chkUseLHLogo, *chkNoPreview, *chkEmail, *chkFontPlus;
     QToolButton *imgMap, *imgDEForm, *imgContact, *imgODS, *imgOpenTable;
     std::array<QToolButton*, 3> imgEmail{};
+    QListWidget* lstDeElements; // hidden: the fields of the category's custom form, for its e-mail
 
     // ---- Summary pane ----------------------------------------------------------------
     QLabel *lblLastName, *lblFirstName, *lblRoomNumber, *lblTypeofEntry, *lblReferenceDate, *lblReferenceTime,
@@ -134,6 +135,7 @@ public:
     bool InProgressFlag = false; // the panel re-edits the rows of the entry's text
     bool StepBusy = false;       // a step to another entry of the list runs
     bool PrintBusy = false, EmailBusy = false, SpellBusy = false;
+    qint32 DEFormLogTypeID = 0; // the category whose custom form prints or is mailed
     std::array<QString, kRows> LastDEValues;
     QString LastEntryType;
     // The re-edit state of the last read of the rows from the entry's text.
@@ -216,9 +218,14 @@ public:
     // Print commands: 0 details, 1 guest confirmation, 2 guest service request, 3 vendor
     // service request; with chkEmail the panel's three send the entry by e-mail instead.
     void imgPrint_DblClick(int index);
-    // The entry by e-mail: 0 guest service request, 1 guest confirmation, 2 vendor request.
+    // The entry by e-mail: 0 guest service request, 1 guest confirmation, 2 vendor request,
+    // 3 the message laid out like the custom form of DEFormLogTypeID.
     void imgEmail_DblClick(int index);
     QString EntryMailBody(int kind);
+    // The entry on its category's custom form (frmDEForm, which takes the category as its
+    // request value), or by e-mail with chkEmail; the correspondence letter of the category.
+    void imgDEForm_DblClick();
+    void imgCorrespondence_DblClick();
     // The route map to the entry's contact, the summary for the property system's messages,
     // the note's spelling and the About box.
     void imgMap_DblClick();
@@ -269,6 +276,8 @@ private:
     LogbookEntry entryFromControls() const;
     void setNewEntryDefaults();
     void dataEntryIconRule();
+    // Lays the fifteen data-entry rows out for a category's design, all empty.
+    void layOutDERows(qint32 logTypeId);
     void selectCategoryByName(const QString& name);
     void hideForReadOnly(bool keepDocLink);
     void markChange();
@@ -283,6 +292,7 @@ private:
     void updateListRow(bool isNew);
     void resetBooking(bool clearBookingId);
     void offerOutputCommands();
+    bool correspondenceOffered() const;
     void fillDocumentGrid();
     void showCardButtons();
     void emptyMaskedCardRow(const QString& card);

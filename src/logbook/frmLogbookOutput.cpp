@@ -1,4 +1,5 @@
-// The logbook entry window's output: the print commands, which fill the print request and
+// The logbook entry window's output: the print commands (details, the three requests, the
+// category's custom form and its correspondence letter), which fill the print request and
 // open a print window, and the entry sent by e-mail through the desk's mail dialog (or, with
 // no mail account, as a text file and a mailto: link).
 #include "logbook/frmLogbook.h"
@@ -18,6 +19,7 @@
 #include "contacts/ContactItems.h"
 #include "contacts/ContactStore.h"
 #include "logbook/CategoryLookups.h"
+#include "logbook/DataEntryLines.h"
 #include "logbook/EntryWindowReads.h"
 #include "mail/MailAccount.h"
 #include "platform/Launcher.h"
@@ -35,6 +37,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
@@ -64,6 +67,8 @@ bool reportOffered(const QString& window, const QString& report) {
     return Launcher::has(window) && static_cast<bool>(FindReportRoutine(window, report));
 }
 
+const QString kCorrespondence = QStringLiteral("PrintLogbookCorrespondence");
+
 QString confirmationReport() {
     const int style = App().Options.ConfirmationStyleSetting;
     return style == 0 || style == 2 ? QStringLiteral("PrintGuestConfirmation") : QStringLiteral("PrintConfirmationReport");
@@ -88,7 +93,12 @@ void frmLogbook::offerOutputCommands() {
         imgPrint[size_t(i)]->setEnabled(offered[i]);
         imgPrint[size_t(i)]->setVisible(offered[i]);
     }
+    imgDEForm->setToolTip(QStringLiteral("DoubleClick to Print Custom Form"));
+    imgCorrespondence->setToolTip(QStringLiteral("DoubleClick to Print Logbook Correspondence Form"));
+    imgCorrespondence->setVisible(correspondenceOffered());
 }
+
+bool frmLogbook::correspondenceOffered() const { return reportOffered(kPrintLH, kCorrespondence); }
 
 void frmLogbook::imgPrint_DblClick(int index) {
     if (PrintBusy || index < 0 || index > 3) return;
@@ -153,6 +163,53 @@ void frmLogbook::imgPrint_DblClick(int index) {
     }
     App().Print.PrintDirectFlag = false;
     PrintBusy = false;
+}
+
+void frmLogbook::imgDEForm_DblClick() {
+    try {
+        const UserState& user = App().User;
+        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 16)) {
+            Ui().msgBox(QStringLiteral("You are not authorized to Print/Email ") + QStringLiteral("the Custom Form."));
+            return;
+        }
+        DEFormLogTypeID = number(lblLogTypeID);
+        if (chkEmail->isChecked()) {
+            imgEmail_DblClick(3);
+            return;
+        }
+        PrintRequest& print = App().Print;
+        print.PrintSourceForm = this;
+        if (chkNoPreview->isChecked()) print.PrintDirectFlag = true;
+        print.ReportName = QStringLiteral("PrintDEForm");
+        Launcher::showModal(QStringLiteral("frmDEForm"), {this, DEFormLogTypeID});
+    } catch (const std::exception&) {
+        // A print that fails has shown its own box; the window goes on.
+    }
+    App().Print.PrintDirectFlag = false;
+}
+
+void frmLogbook::imgCorrespondence_DblClick() {
+    try {
+        if (GetLogCorrespondenceID(cboTypes->currentText()) == 0) {
+            Ui().msgBox(QStringLiteral("There is no Correspondence definition for this Logbook Entry Type."));
+            return;
+        }
+        const UserState& user = App().User;
+        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 13)) {
+            Ui().msgBox(QStringLiteral("You are not authorized to print Logbook (Correspondence) Details."));
+            return;
+        }
+        // The letter prints the values stored with the entry: the rows are laid out again
+        // and read back from its text, replacing values typed and not saved.
+        layOutDERows(categoryId());
+        LoadDEFromText();
+        PrintRequest& print = App().Print;
+        print.PrintSourceForm = this;
+        print.ReportCaption = QStringLiteral("Logbook Correspondence");
+        print.ReportName = kCorrespondence;
+        Launcher::showModal(kPrintLH, {this, {}});
+    } catch (const std::exception&) {
+    }
 }
 
 // ---- E-mail -----------------------------------------------------------------------------------
@@ -236,12 +293,46 @@ QString frmLogbook::EntryMailBody(int kind) {
         if (!blank(text)) body += formText(8) + QLatin1Char(' ') + CRLF + text + CRLF + CRLF + CRLF;
         body += formText(9) + QLatin1Char(' ') + QString(27, QLatin1Char('_')) + CRLF + CRLF;
         body += formText(10) + QLatin1Char(' ') + QString(12, QLatin1Char('_')) + CRLF + CRLF;
+    } else if (kind == 3) {
+        // Laid out like the category's custom form: its fixed fields, the fields it lists read
+        // from the entry's text, its additional text and its closing; its words are fixed.
+        const DEFormSettings form = GetFormSettings(DEFormLogTypeID);
+        lstDeElements->clear();
+        for (const QString& item : GetDEFormElements(form.formId)) lstDeElements->addItem(item);
+        if (form.chosen(1)) body += last + QStringLiteral(", ") + first + CRLF;
+        else if (form.chosen(2)) body += first + QLatin1Char(' ') + last + CRLF;
+        if (form.printLogId) body += QStringLiteral("Logbook ID: ") + lblLogBookID->text() + CRLF;
+        if (form.chosen(3)) body += QStringLiteral("Room Number: ") + room + CRLF;
+        if (form.chosen(4)) body += QStringLiteral("Arriving: ") + dayAndShortDate(arrival) + CRLF;
+        if (form.chosen(5)) body += QStringLiteral("Date: ") + dayAndShortDate(refer) + CRLF;
+        if (form.chosen(6)) body += QStringLiteral("Your Request: ") + category + CRLF;
+        const QString source = txtLogEntry->note().isEmpty() ? txtDescription->note() : txtLogEntry->note();
+        for (int i = 0; i < lstDeElements->count(); ++i) {
+            const QString item = lstDeElements->item(i)->text();
+            QString found = GetDataElement(source, item).value;
+            // A card number kept in the entry's text goes out masked, as in the requests.
+            if (App().Options.CardProtectionOn && found.size() >= 14 && CheckForCCNumber(found, false))
+                found = CreditCardISM(found, false);
+            if (!blank(found)) body += item + QLatin1Char(' ') + found + CRLF;
+        }
+        body += CRLF;
+        if (!blank(form.disclaimer)) body += form.disclaimer + CRLF + CRLF;
+        const QString author = lblWhoEntered->text();
+        QString title = GetJobTitle(author);
+        if (blank(title)) title = formText(18);
+        const QString signedBy = author + QStringLiteral(", ") + title;
+        switch (form.valediction) {
+        case 0: body += QStringLiteral("Sincerely, ") + signedBy; break;
+        case 1: body += QStringLiteral("Thank you, ") + signedBy; break;
+        case 3: body += GetOptionString(QStringLiteral("Valediction")) + QStringLiteral(", ") + signedBy; break;
+        default: break;
+        }
     }
     return body;
 }
 
 void frmLogbook::imgEmail_DblClick(int index) {
-    if (EmailBusy || index < 0 || index > 2) return;
+    if (EmailBusy || index < 0 || index > 3) return;
     if (GetOptionBoolean(QStringLiteral("PrintLogID")) && lblLogBookID->text() == QLatin1String("0")) {
         Ui().msgBox(QStringLiteral("You must <Save> this Logbook Entry before") + QStringLiteral("\r") +
                     QStringLiteral("the Logbook ID can be emailed."));
@@ -252,7 +343,7 @@ void frmLogbook::imgEmail_DblClick(int index) {
         QString to;
         if (index == 2) {
             if (lblContactID->text() != QLatin1String("0")) to = GetEmailContact(number(lblContactID));
-        } else if (lblProfileID->text() != QLatin1String("0")) {
+        } else if (index != 3 && lblProfileID->text() != QLatin1String("0")) {
             to = GetEmailAddress(number(lblProfileID));
         }
         const QString body = EntryMailBody(index);

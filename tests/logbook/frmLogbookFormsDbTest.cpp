@@ -1,0 +1,362 @@
+// The logbook entry window's custom form and correspondence letter: the reads of the form and
+// of the templates, the message laid out like the form, and both icons against stand-in print
+// windows that record the request.
+#include "app/AppState.h"
+#include "app/Options.h"
+#include "app/TextStore.h"
+#include "common/MainWindowLists.h"
+#include "common/frmCalendar.h"
+#include "common/modCommon.h"
+#include "logbook/DataEntryLines.h"
+#include "logbook/EntryWindowReads.h"
+#include "logbook/LogbookEntries.h"
+#include "logbook/frmLogbook.h"
+#include "mail/MailAccount.h"
+#include "platform/Launcher.h"
+#include "platform/MailService.h"
+#include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
+#include "support/DeskFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QToolButton>
+
+using namespace brv;
+
+namespace {
+
+const QString kVisa = "4111111111111111";
+const QString kMaskedVisa = "xxxxxxxxxxxx1111";
+const QString CRLF = "\r\n";
+bool shown(const QWidget* w) { return !w->isHidden(); }
+
+void doubleClick(QWidget* w) {
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &dbl);
+}
+
+} // namespace
+
+class LogbookFormsTest : public test::DeskFixture {
+protected:
+    qint32 transport = 0;
+
+    // What a stand-in print window found in the print request when it opened.
+    struct Opened {
+        QString window, report, caption;
+        bool direct;
+        QWidget* source;
+        QVariant value;
+        QString firstRow; // the entry window's first data-entry row at that moment
+    };
+    std::vector<Opened> opened;
+
+    void SetUp() override {
+        DeskFixture::SetUp();
+        App().DatabaseReady = true;
+        App().WorkstationName = "DESK1";
+        execute("INSERT INTO Concierge (Concierge, Initials, AllLogs) VALUES ('Anna', 'AN', 1)");
+        App().User.CurrentConciergeID = scalar("SELECT ConciergeID FROM Concierge WHERE Initials = 'AN'").toInt();
+        App().User.CurrentConcierge = "Anna";
+        App().User.CurrentInitials = "AN";
+        App().User.IsAuthorized = true;
+        execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dining', 0, 0)");
+        execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Transport', 0, 0)");
+        transport = scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Transport'").toInt();
+        int seq = 0;
+        for (const char* label : {"Company", "Pick-up Time", "Credit Card Number"})
+            execute("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, EncryptThis) VALUES (?, ?, ?, 0)",
+                    {transport, seq++, QString(label)});
+        execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, 'I', 18, 'Concierge Services')",
+                {App().Options.CurrentLanguageID});
+    }
+    void TearDown() override {
+        MainWindowLists::reset();
+        DeskFixture::TearDown();
+    }
+
+    qint32 stored(const QString& note, const QString& category = "Transport") {
+        LogbookEntry e;
+        e.LastName = "Smith";
+        e.FirstName = "John";
+        e.EntryType = category;
+        e.ReferDate = "2026/12/24";
+        e.ArrivalDate = "2026/12/20";
+        e.RoomNumber = "12";
+        e.NoteText = note;
+        e.OpenTableID = "0";
+        return InsertLogBook(e, false, false, false, false).value_or(0);
+    }
+    QString transportNote() const {
+        return DataEntryLine("Company", "Blue Cars") + DataEntryLine("Credit Card Number", kVisa) + " (AN 2026/12/01 10:00)";
+    }
+    std::unique_ptr<frmLogbook> open(qint32 id) {
+        LogbookOpenRequest r;
+        r.logId = id;
+        r.stepIds = {id};
+        return std::make_unique<frmLogbook>(nullptr, r);
+    }
+    // The transport category's form: fixed fields, ID line, closing, its fields in order.
+    qint32 form(const QString& fields, bool printLogId, int valediction, const QStringList& labels,
+                const QString& disclaimer = {}) {
+        const qint32 id = qint32(conn->insert("DEFormS", "DEFormSID",
+                                              {{"LogTypeID", transport}, {"FontName", "Arial"}, {"FontSize", "10"},
+                                               {"StaticArray", fields}, {"PageHeight", 11.0}, {"PageWidth", 8.5},
+                                               {"TopMargin", 0.5}, {"BottomMargin", 1.0}, {"LeftMargin", 1.0},
+                                               {"RightMargin", 1.0}, {"Valediction", valediction},
+                                               {"PrintLogID", printLogId ? 1 : 0}, {"LogoYesNo", 0}, {"LogoLeft", 3.5},
+                                               {"LogoTop", 0.5}, {"LogoAspect", 0.85}}));
+        // Stored last to first: the form lists them by their sequence.
+        for (int i = int(labels.size()) - 1; i >= 0; --i)
+            execute("INSERT INTO DEFormD (DEFormSID, SequenceNo, LabelText) VALUES (?, ?, ?)", {id, i + 1, labels[i]});
+        if (!disclaimer.isEmpty()) InsertEvConText(id, "A", disclaimer);
+        return id;
+    }
+    void rights(const QString& logbook) {
+        App().User.IsAuthorized = false;
+        execute("DELETE FROM VodezodizEver");
+        execute("INSERT INTO VodezodizEver (ConciergeID, Logbook) VALUES (?, ?)", {App().User.CurrentConciergeID, logbook});
+    }
+    void option(const QString& name, bool on) {
+        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(OptionBooleanColumn(name)), {on ? 1 : 0});
+    }
+    void option(const QString& name, const QString& value) {
+        execute("DELETE FROM GlobalString WHERE StringName = ?", {OptionStringRow(name)});
+        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES (?, ?)", {OptionStringRow(name), value});
+    }
+    void standIn(const QString& window) {
+        Launcher::add(window, [this, window](const WindowRequest& r) {
+            const PrintRequest& p = App().Print;
+            auto* entry = qobject_cast<frmLogbook*>(p.PrintSourceForm.data());
+            opened.push_back({window, p.ReportName, p.ReportCaption, p.PrintDirectFlag, p.PrintSourceForm.data(), r.value,
+                              entry ? entry->txtTextBox[0]->note() : QString()});
+            return new QDialog(r.owner);
+        });
+    }
+    void setUpMailAccount() {
+        MailAccount account;
+        account.server = "smtp.example.org";
+        account.user = "anna";
+        account.sender = "anna@example.org";
+        ASSERT_TRUE(SaveMailAccount(SettingsFilePath(), account, "secret"));
+    }
+};
+
+// ---- Reads ------------------------------------------------------------------------------------
+
+TEST_F(LogbookFormsTest, FormSettingsFieldsAndTemplatesAreRead) {
+    const DEFormSettings none = GetFormSettings(transport);
+    EXPECT_EQ(none.formId, 0);
+    EXPECT_EQ(none.topMargin, -99);
+    EXPECT_EQ(none.staticArray, "000000");
+    EXPECT_EQ(none.valediction, 2);
+    EXPECT_FALSE(none.printLogId);
+    EXPECT_FALSE(HasDEFormS(transport));
+
+    const qint32 id = form("100110", true, 0, {"Company", "Guest's Note:", "Pick-up Time"}, QString(600, 'a'));
+    EXPECT_TRUE(HasDEFormS(transport));
+    const DEFormSettings f = GetFormSettings(transport);
+    EXPECT_EQ(f.formId, id);
+    EXPECT_EQ(f.pageWidth, 8.5);
+    EXPECT_EQ(f.topMargin, 0.5);
+    EXPECT_EQ(f.fontName, "Arial");
+    EXPECT_EQ(f.valediction, 0);
+    EXPECT_TRUE(f.printLogId);
+    EXPECT_EQ(f.disclaimer, QString(600, 'a'));
+    const std::vector<int> chosen = {f.chosen(1), f.chosen(2), f.chosen(3), f.chosen(4), f.chosen(5), f.chosen(6)};
+    EXPECT_EQ(chosen, (std::vector<int>{1, 0, 0, 1, 1, 0}));
+    EXPECT_EQ(GetDEFormElements(id), (std::vector<QString>{"Company", "Guest's Note:", "Pick-up Time"}));
+    EXPECT_TRUE(GetDEFormElements(id + 1).empty());
+
+    // Correspondence templates are the "B" list, named like the category.
+    EXPECT_EQ(GetLogCorrespondenceID("Transport"), 0);
+    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('C', 'Transport')");
+    EXPECT_EQ(GetLogCorrespondenceID("Transport"), 0);
+    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('B', 'Transport')");
+    const qint32 letter = scalar("SELECT OtherID FROM Other WHERE OtherType = 'B'").toInt();
+    EXPECT_EQ(GetLogCorrespondenceID("Transport"), letter);
+    EXPECT_EQ(GetLogCorrespondenceID("transport"), letter) << "names compare as the database compares text";
+    EXPECT_EQ(GetLogCorrespondenceID("Transport's"), 0);
+}
+
+// ---- The message laid out like the form -------------------------------------------------------
+
+TEST_F(LogbookFormsTest, CustomFormMessageBodies) {
+    option("Valediction", QString("Warm regards"));
+    App().Options.CardProtectionOn = true;
+    const qint32 id = stored(transportNote());
+    const QDate refer(2026, 12, 24), arrival(2026, 12, 20);
+    const QString referDay = vb::format(refer, "dddd") + ", " + ShortDateText(refer);
+    const QString arrivalDay = vb::format(arrival, "dddd") + ", " + ShortDateText(arrival);
+    const QStringList fields = {"Credit Card Number", "Missing", "Company"};
+    struct Case {
+        const char* name;
+        bool withForm;
+        const char* choices;
+        bool printLogId;
+        int valediction;
+        QString jobTitle;
+        QString disclaimer;
+        QString body;
+    };
+    const QString lines = "Credit Card Number " + kMaskedVisa + CRLF + "Company Blue Cars" + CRLF + CRLF;
+    const std::vector<Case> cases = {
+        {"no form: a single line end", false, "", false, 2, "", "", CRLF},
+        {"both name forms: last name first only", true, "110000", false, 2, "", "", "Smith, John" + CRLF + lines},
+        {"every fixed field, the ID and Sincerely", true, "011111", true, 0, "", "Please tip the driver.",
+         "John Smith" + CRLF + "Logbook ID: " + QString::number(id) + CRLF + "Room Number: 12" + CRLF + "Arriving: " +
+             arrivalDay + CRLF + "Date: " + referDay + CRLF + "Your Request: Transport" + CRLF + lines +
+             "Please tip the driver." + CRLF + CRLF + "Sincerely, Anna, Concierge Services"},
+        {"Thank you with the author's title", true, "000000", false, 1, "Head Concierge", "",
+         lines + "Thank you, Anna, Head Concierge"},
+        {"the desk's own valediction", true, "000000", false, 3, "", "", lines + "Warm regards, Anna, Concierge Services"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        execute("DELETE FROM DEFormD");
+        execute("DELETE FROM DEFormS");
+        execute("DELETE FROM EvConText WHERE EvConType = 'A'");
+        execute("UPDATE Concierge SET JobTitle = ? WHERE Initials = 'AN'", {c.jobTitle});
+        if (c.withForm) form(c.choices, c.printLogId, c.valediction, fields, c.disclaimer);
+        auto w = open(id);
+        w->DEFormLogTypeID = transport;
+        EXPECT_EQ(w->EntryMailBody(3), c.body);
+        EXPECT_EQ(w->lstDeElements->count(), c.withForm ? 3 : 0);
+        EXPECT_TRUE(w->lstDeElements->isHidden());
+    }
+
+    // A new entry reads its values from the typed note.
+    execute("DELETE FROM DEFormD");
+    execute("DELETE FROM DEFormS");
+    form("000000", false, 2, {"Company"});
+    frmLogbook fresh(nullptr, LogbookOpenRequest{});
+    fresh.DEFormLogTypeID = transport;
+    fresh.txtDescription->setNote(DataEntryLine("Company", "Red Cabs"));
+    EXPECT_EQ(fresh.EntryMailBody(3), "Company Red Cabs" + CRLF + CRLF);
+}
+
+// ---- The custom-form icon ---------------------------------------------------------------------
+
+TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
+    option("ConfirmationText1", QString("Hotel Rose & Crown"));
+    form("100000", false, 2, {"Company"});
+    const qint32 id = stored(transportNote());
+    {
+        auto w = open(id);
+        w->imgShowForm_Click();
+        EXPECT_FALSE(shown(w->imgDEForm)) << "not offered before the form's print window is built";
+    }
+    standIn("frmDEForm");
+    auto w = open(id);
+    w->imgShowForm_Click();
+    ASSERT_TRUE(shown(w->imgDEForm));
+    EXPECT_EQ(w->imgDEForm->toolTip(), "DoubleClick to Print Custom Form");
+
+    // Without right 16 nothing prints.
+    rights("111111111111111");
+    w->imgDEForm_DblClick();
+    EXPECT_EQ(ui->messages.back().text, "You are not authorized to Print/Email the Custom Form.");
+    EXPECT_TRUE(opened.empty());
+
+    // With it the form prints this entry's category, the caption left as the last print set it.
+    rights("1111111111111111");
+    App().Print.ReportCaption = "Guest Confirmation";
+    w->chkNoPreview->setChecked(true);
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    doubleClick(w->imgDEForm);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].window, "frmDEForm");
+    EXPECT_EQ(opened[0].report, "PrintDEForm");
+    EXPECT_EQ(opened[0].caption, "Guest Confirmation");
+    EXPECT_TRUE(opened[0].direct);
+    EXPECT_EQ(opened[0].source, w.get());
+    EXPECT_EQ(opened[0].value.toInt(), transport);
+    EXPECT_EQ(w->DEFormLogTypeID, transport);
+    EXPECT_FALSE(App().Print.PrintDirectFlag);
+    EXPECT_TRUE(w->chkNoPreview->isChecked());
+
+    // With Email the form's message goes to the mail dialog, to nobody in particular.
+    setUpMailAccount();
+    std::vector<MailMessage> composed;
+    SetMailComposer([&](const MailMessage& m, QWidget*) {
+        composed.push_back(m);
+        return true;
+    });
+    w->chkEmail->setChecked(true);
+    w->imgDEForm_DblClick();
+    EXPECT_EQ(opened.size(), 1u);
+    ASSERT_EQ(composed.size(), 1u);
+    EXPECT_EQ(composed[0].to, "");
+    EXPECT_EQ(composed[0].subject, "Your Request - Hotel Rose & Crown");
+    EXPECT_EQ(composed[0].body, "Smith, John" + CRLF + "Company Blue Cars" + CRLF + CRLF);
+    EXPECT_FALSE(App().Print.PrintDirectFlag);
+
+    // With PrintLogID an unsaved entry prints on the form but is not mailed.
+    option("PrintLogID", true);
+    frmLogbook fresh(nullptr, LogbookOpenRequest{});
+    fresh.lblLogTypeID->setText(QString::number(transport));
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    fresh.imgDEForm_DblClick();
+    EXPECT_EQ(opened.size(), 2u);
+    fresh.chkEmail->setChecked(true);
+    fresh.imgDEForm_DblClick();
+    EXPECT_EQ(ui->messages.back().text, "You must <Save> this Logbook Entry before\rthe Logbook ID can be emailed.");
+    EXPECT_EQ(composed.size(), 1u);
+}
+
+// ---- The correspondence letter ----------------------------------------------------------------
+
+TEST_F(LogbookFormsTest, CorrespondenceIconPrintsTheStoredValuesByTemplateAndRight) {
+    const qint32 id = stored(transportNote());
+    {
+        auto w = open(id);
+        EXPECT_FALSE(shown(w->imgCorrespondence)) << "not offered before its letter is registered";
+    }
+    standIn("frmPrintLH");
+    ASSERT_TRUE(RegisterReport("frmPrintLH", "PrintLogbookCorrespondence", [](PrintWindowBase&) {}));
+    auto w = open(id);
+    ASSERT_TRUE(shown(w->imgCorrespondence));
+    EXPECT_EQ(w->imgCorrespondence->toolTip(), "DoubleClick to Print Logbook Correspondence Form");
+
+    // No template: said before any right is tested.
+    rights("1111111111110111");
+    w->imgCorrespondence_DblClick();
+    EXPECT_EQ(ui->messages.back().text, "There is no Correspondence definition for this Logbook Entry Type.");
+    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('B', 'Transport')");
+    w->imgCorrespondence_DblClick();
+    EXPECT_EQ(ui->messages.back().text, "You are not authorized to print Logbook (Correspondence) Details.");
+    EXPECT_TRUE(opened.empty());
+
+    // A row edited and not saved prints, and then shows, the value stored with the entry;
+    // Email does not turn the letter into a message.
+    rights("1111111111111111");
+    w->imgShowForm_Click();
+    w->txtTextBox[0]->setNote("Red Cabs");
+    w->chkEmail->setChecked(true);
+    const size_t before = ui->messages.size();
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    doubleClick(w->imgCorrespondence);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].report, "PrintLogbookCorrespondence");
+    EXPECT_EQ(opened[0].caption, "Logbook Correspondence");
+    EXPECT_EQ(opened[0].source, w.get());
+    EXPECT_EQ(opened[0].firstRow, "Blue Cars");
+    EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
+    EXPECT_EQ(w->txtTextBox[2]->note(), kVisa);
+    EXPECT_FALSE(w->DEDataChanged);
+    EXPECT_EQ(ui->messages.size(), before);
+
+    // With the panel never opened the rows are laid out for the letter all the same.
+    auto other = open(id);
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    other->imgCorrespondence_DblClick();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].firstRow, "Blue Cars");
+    EXPECT_EQ(other->lblLabel[1]->text(), "Pick-up Time");
+}
