@@ -50,10 +50,18 @@ public:
     }
 
 private:
+    // A colour as a number literal: "&H" and hexadecimal digits ("&H00C00000&" keeps its first
+    // ten characters), or decimal digits.
     static qint64 number(const QString& colourText) {
         const QString text = colourText.left(10).trimmed();
-        if (!vb::isNumeric(text)) throw ProcError(13, QStringLiteral("Type mismatch"));
-        return qint64(vb::val(text));
+        if (text.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) {
+            bool ok = false;
+            const qint64 n = text.mid(2).toLongLong(&ok, 16);
+            if (ok && text.size() > 2) return n;
+        } else if (vb::isNumeric(text)) {
+            return qint64(vb::val(text));
+        }
+        throw ProcError(13, QStringLiteral("Type mismatch"));
     }
     std::optional<qint64> m_option;
 };
