@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -186,10 +187,19 @@ ProfilesPage::ProfilesPage(frmSearch& owner) : MainTabPage(owner, "tabPageProfil
     connect(grdProfiler, &FlexGrid::clicked, this, [this] { grdProfiler_Click(); });
     connect(grdProfiler, &FlexGrid::doubleClicked, this, [this] { grdProfiler_DblClick(grdProfiler->mouseRow()); });
     connect(grdProfiler, &FlexGrid::mouseMoved, this, [this] { grdProfiler_MouseMove(); });
+    // Entering a box selects its whole text.
+    for (QWidget* box : std::initializer_list<QWidget*>{txtSelectPI, txtSelectPIC, cboSelectPI}) box->installEventFilter(this);
     InstallKeyPressFilter(cboSelectPI, [this](int& key) {
         ComboTypeAhead(cboSelectPI, key);
         cboSelectPI_KeyPress();
     });
+}
+
+bool ProfilesPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn &&
+        (watched == txtSelectPI || watched == txtSelectPIC || watched == cboSelectPI))
+        SelectAllText(static_cast<QWidget*>(watched));
+    return MainTabPage::eventFilter(watched, event);
 }
 
 void ProfilesPage::placeValueBox(bool besideSecondLabel) {

@@ -68,6 +68,9 @@ public:
     // The list as the profile editor steps through it.
     std::shared_ptr<ProfileNavigator> navigator();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void emptyList(bool defaultButton);
     void fillList(const ProfileList& list);

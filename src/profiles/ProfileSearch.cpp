@@ -226,7 +226,8 @@ ProfileList GetTheProfiles(const ProfileListSearch& search) {
         QString sql;
         if (kind == Indicator)
             sql = "SELECT DISTINCT " + kListColumns +
-                  ", PreferenceType, PreferenceSelection FROM Profile INNER JOIN ProfilePI ON ProfilePI.ProfileID = Profile.ProfileID";
+                  ", PreferenceType, PreferenceSelection, ProfilePI.PublicPrivate AS ValuePrivate FROM Profile "
+                  "INNER JOIN ProfilePI ON ProfilePI.ProfileID = Profile.ProfileID";
         else if (kind == ContactType)
             sql = "SELECT " + kListColumns +
                   ", ContactType, ContactDate, ContactResult FROM Profile INNER JOIN ProfileCH ON ProfileCH.ProfileID = Profile.ProfileID";
@@ -245,6 +246,8 @@ ProfileList GetTheProfiles(const ProfileListSearch& search) {
         ProfileColour colour;
         for (const db::Row& r : c.select(sql, where.params())) {
             if (flag(r, "PublicPrivate") && !admin) continue;
+            // A private indicator value is an administrator's too.
+            if (kind == Indicator && flag(r, "ValuePrivate") && !admin) continue;
             ProfileListRow row;
             auto& cell = row.cells;
             const qint32 id = r.int32("ProfileID");

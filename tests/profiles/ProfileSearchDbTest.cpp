@@ -88,12 +88,15 @@ TEST_F(ProfileSearchTest, PrivateProfilesAreListedForAdministratorsOnly) {
     EXPECT_TRUE(list.rows.empty());
     EXPECT_EQ(list.statusText, "0 Entries were selected");
     EXPECT_EQ(lastNames(run(of(None))), (QStringList{"Gillespie", "Miller", "O'Brien"}));
-    // In the indicator shape the profile's flag counts, not the value's.
+    // In the indicator shape neither a private profile nor a private value is listed.
     indicator(adams, "Spouse Name", "Cy");
     indicator(miller, "Spouse Name", "Max", true);
+    indicator(gillespie, "Spouse Name", "Al");
     ProfileCriterion k = of(Indicator);
     k.type = "Spouse Name";
-    EXPECT_EQ(lastNames(run(k)), QStringList{"Miller"});
+    EXPECT_EQ(lastNames(run(k)), QStringList{"Gillespie"});
+    setUser(true);
+    EXPECT_EQ(lastNames(run(k)), (QStringList{"Adams", "Gillespie", "Miller"}));
 }
 
 TEST_F(ProfileSearchTest, IndicatorShapeListsAProfileOncePerDistinctValue) {
