@@ -218,3 +218,25 @@ TEST_F(ProfilesTab, AddAProfileByRight) {
     EXPECT_EQ(openings[0].value.value<ProfileEditRequest>().profileId, 0);
     EXPECT_FALSE(openings[0].value.value<ProfileEditRequest>().navigator);
 }
+
+TEST_F(ProfilesTab, GroupCriterionOnceTheGroupsAreHandedOver) {
+    SetProfileGroupReads({[] { return std::vector<std::pair<qint32, QString>>{{3, "Smith Wedding"}, {4, "Board"}}; },
+                          [](qint32 id) { return id == 3 ? QStringLiteral("Smith Wedding") : QString(); }});
+    struct Forget {
+        ~Forget() { SetProfileGroupReads({}); }
+    } forget;
+    const qint32 guest = profile("Able", "A");
+    profile("Baker", "B");
+    execute("UPDATE Profile SET GroupID = 3 WHERE ProfileID = ?", {guest});
+    logOnAs(Kind::Admin);
+    EXPECT_TRUE(page->optPISelect[4]->isVisibleTo(page));
+    choose(4);
+    ASSERT_EQ(page->cboSelectPI->count(), 2);
+    page->cboSelectPI->setCurrentIndex(0);
+    page->cboProfileType->setCurrentIndex(page->cboProfileType->findText("*Group Name"));
+    page->SearchProfiles();
+    EXPECT_EQ(listed(), QStringList{"Able"});
+    EXPECT_EQ(page->grdProfiler->textMatrix(0, 6), "Group Name");
+    EXPECT_EQ(page->grdProfiler->textMatrix(1, 6), "Smith Wedding");
+    EXPECT_EQ(window->SelectionDescription, "Where Group Name = Smith Wedding, Sorted by Last Name");
+}
