@@ -13,6 +13,7 @@
 #include "mail/InstallMailUi.h"
 #include "messaging/InstallMessagingUi.h"
 #include "printing/InstallPrintingUi.h"
+#include "profiles/InstallProfileListUi.h"
 #include "security/InstallSecurityUi.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
@@ -36,6 +37,7 @@ void InstallAreas() {
     InstallConfig();
     InstallMail();
     InstallMessaging();
+    InstallProfileList();
 }
 
 void ResetProcessState() {

@@ -378,6 +378,7 @@ void frmLogbook::buildWindow() {
         cmdSelect->setEnabled(false);
         cmdEdit->setEnabled(false);
     }
+    buildProfilePane();
     picFrame[1]->hide();
     stack->addWidget(picFrame[1], 0, 0);
 
@@ -667,7 +668,8 @@ void frmLogbook::Form_Load() {
         DataChanged = false;
         SetDisplayOptions();
         cmdExit->setDefault(true);
-        cmdEdit->setVisible(!App().Options.SecureProfilesFlag || App().User.IsAuthorized);
+        cmdEdit->setVisible((!App().Options.SecureProfilesFlag || App().User.IsAuthorized) &&
+                            Launcher::has(QStringLiteral("frmProfileEdit")));
         if (!GetOptionBoolean(QStringLiteral("SecureNotifys")) || App().User.IsAuthorized) cmdOther->show();
         const bool guestId = GetOptionBoolean(QStringLiteral("UseGuestID"));
         txtGuestID->setVisible(guestId);

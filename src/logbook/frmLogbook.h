@@ -99,6 +99,9 @@ public:
     QPlainTextEdit* txtNotes;
     QLineEdit* txtDragDrop;
     QPushButton *cmdSelect, *cmdDESelect, *cmdEdit, *cmdClose;
+    QLabel *lblName, *lblAddress, *lblEmailAddress, *lblEMailAddressB, *lblTelephone, *lblCellPhone, *lblBPhone,
+        *lblFacsimile, *lblDecrypt;
+    QWidget* picHideCC; // covers the card grid while the desk keeps no cards
 
     // ---- Data-entry panel ------------------------------------------------------------
     std::array<QLabel*, kRows> lblLabel{};
@@ -248,6 +251,21 @@ public:
     void cmdSaveAText_Click();
     bool AddArchiveNote();
 
+    // The profile pane: finding the guest's profile, showing it, linking the entry to it,
+    // editing it, dragging its indicators and cards onto the entry, showing its cards.
+    void picShowProfile_Click();
+    void cmdShowProfile_Click() { picShowProfile_Click(); }
+    void grdSelect_DblClick(int row);
+    void cmdSelect_Click();
+    void cmdEdit_Click();
+    void grdProfiler_MouseDown(int row);
+    void grdCreditCards_MouseDown(int row);
+    void lblDecrypt_Click();
+    // Shows a profile's details, cards and indicators in the pane.
+    void ShowPaneProfile(qint32 profileId);
+    // Starts the drag of txtDragDrop's text (tests replace it).
+    std::function<void(QLineEdit* carrier)> paneDragStarter;
+
     // Shows the contact of CurrentContactID in the contact pane.
     void ShowContactPane();
     // The window has closed (Close, or the frame's close that was not cancelled).
@@ -296,6 +314,10 @@ private:
     void fillDocumentGrid();
     void showCardButtons();
     void emptyMaskedCardRow(const QString& card);
+    void buildProfilePane();
+    void emptyProfilePane();
+    bool mayUsePane(int position, const QString& refusal) const;
+    void startPaneDrag(const QString& text);
     void closeWindow();
 };
 

@@ -1,44 +1,579 @@
 #include "mainwindow/ProfilesPageUi.h"
 
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/Options.h"
+#include "common/MainWindowLists.h"
+#include "common/OtherDataBoxes.h"
+#include "common/clsMousePtr.h"
+#include "common/modCommon.h"
+#include "common/modCommonKeys.h"
 #include "mainwindow/MainIconsUi.h"
+#include "mainwindow/frmSearch.h"
+#include "platform/Clock.h"
 #include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "security/Rights.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace brv {
 
+namespace {
+
+constexpr int kTwips = FlexGrid::TwipsPerPixel;
+constexpr int kIdColumn = 8;
+constexpr int kOverlayGrid = 5; // the overlay names the profile list by its list index
+const QString kForm = QStringLiteral("frmSearch");
+
+void stampActivity() { App().LastActivityTime = Clock::now(); }
+
+// The main window's profile list as the profile editor steps through it.
+class ProfileListNavigator : public ProfileNavigator {
+public:
+    bool hasNext() const override {
+        FlexGrid* g = grid();
+        return g && g->row() >= 1 && g->row() + 1 < g->rows();
+    }
+    bool hasPrevious() const override {
+        FlexGrid* g = grid();
+        return g && g->row() > 1;
+    }
+    qint32 next() override { return move(+1); }
+    qint32 previous() override { return move(-1); }
+
+private:
+    static FlexGrid* grid() { return MainWindowLists::grid(QStringLiteral("grdProfiler")); }
+    qint32 move(int step) {
+        FlexGrid* g = grid();
+        if (!g || (step > 0 ? !hasNext() : !hasPrevious())) return 0;
+        g->setRedraw(false);
+        const int col = g->col();
+        g->setRow(g->row() + step);
+        g->setCol(col);
+        g->setRowSel(g->row());
+        g->setColSel(7);
+        const QString id = g->textMatrix(g->row(), kIdColumn);
+        MainWindowLists::setIdLabel(QStringLiteral("lblProfileID"), id);
+        g->setRedraw(true);
+        return id.trimmed().toInt();
+    }
+};
+
+} // namespace
+
 ProfilesPage::ProfilesPage(frmSearch& owner) : MainTabPage(owner, "tabPageProfiles", "Profiles") {
-    lblSelectPI0 = label("lblSelectPI(0)", "Last Name:");
+    fraSelectBy = frame("fraOneOfMany(12)", "Select By");
+    const char* const captions[] = {"Last Name", "First Name",   "State", "Indicator",       "Group",
+                                    "Contact Type", "Profile Type", "None", "Private Entries"};
+    auto* options = new QGridLayout(fraSelectBy);
+    for (int i = 0; i < 9; ++i) {
+        optPISelect[size_t(i)] = option(QStringLiteral("optPISelect(%1)").arg(i), QString::fromLatin1(captions[i]));
+        options->addWidget(optPISelect[size_t(i)], i / 5, i % 5);
+        connect(optPISelect[size_t(i)], &QRadioButton::clicked, this, [this, i] { optPISelect_Click(i); });
+    }
+    optPISelect[7]->setChecked(true);
+
+    lblSelectPI0 = label("lblSelectPI(0)", QString());
+    lblSelectPI1 = label("lblSelectPI(1)", QString());
+    lblSelectPI2 = label("lblSelectPI(2)", "Through");
     txtSelectPI = lineEdit("txtSelectPI");
-    auto* lblFilter = label("lblProfileFilter", "Profile Type:");
+    txtSelectPIC = lineEdit("txtSelectPIC");
+    cboSelectPI = comboBox("cboSelectPI");
+    cboSelectPI->setEditable(true);
+    cboSelectPI->setInsertPolicy(QComboBox::NoInsert);
+    chkByDate = checkBox("chkByDate", "Select By Date");
+    chkByDate->setToolTip("Show Only Contacts for the Selected Dates");
+    chkNoResults = checkBox("chkNoResults", "With NO Results");
+    chkNoResults->setToolTip("Show Only Contacts Where No Result has Been Entered");
+    datepickProfiles[0] = datePicker("datepickProfiles(0)");
+    datepickProfiles[1] = datePicker("datepickProfiles(1)");
+
+    fraOptions = frame("fraOneOfMany(11)", "Options");
+    lblProfileFilter = label("lblProfileFilter", "Profile Type Filter:");
     cboProfileFilter = comboBox("cboProfileFilter");
-    auto* lblSort = label("lblProfileSort", "Sort By:");
+    lblProfileType = label("lblProfileType", "Replace Email with...");
+    cboProfileType = comboBox("cboProfileType");
+    auto* lblSort = label("Label1", "Sort By:");
     cboProfileSort = comboBox("cboProfileSort");
+    const std::pair<const char*, int> sorts[] = {
+        {"Last Name", 0}, {"First Name", 1}, {"State and City", 2}, {"Email Address", 3}, {"Color Code", 4}};
+    for (const auto& [text, code] : sorts) cboProfileSort->addItem(QString::fromLatin1(text), code);
+
     pbSearch3 = button("pbSearch(3)", "Search", icon::Search);
-    pbAddProfile = button("pbAddProfile", "Add a Profile", icon::AddProfile);
-    pbImport = button("pbImport", "Import", icon::Import);
+    pbSearch3->setToolTip("Search Profiles");
+    pbAddProfile = button("pbAddProfile", "&Add a Profile", icon::AddProfile);
+    pbAddProfile->setToolTip("Add a new Profile");
+    pbImport = button("pbImport", "Import Profiles", icon::Import);
+    pbImport->setToolTip("Import Profiles");
     pbImport->hide();
     grdProfiler = grid("grdProfiler");
 
-    auto* row = new QHBoxLayout;
-    row->addWidget(lblSelectPI0);
-    row->addWidget(txtSelectPI, 2);
-    row->addWidget(lblFilter);
-    row->addWidget(cboProfileFilter, 1);
-    row->addWidget(lblSort);
-    row->addWidget(cboProfileSort, 1);
-    row->addWidget(pbSearch3);
-    row->addWidget(pbAddProfile);
-    row->addWidget(pbImport);
+    // The entry controls stand beside their prompts; the value of an indicator moves to the
+    // second prompt's row.
+    m_entry = new QGridLayout;
+    m_entry->addWidget(lblSelectPI0, 0, 0);
+    m_entry->addWidget(cboSelectPI, 0, 1);
+    m_entry->addWidget(lblSelectPI1, 1, 0);
+    m_entry->addWidget(txtSelectPIC, 1, 1);
+    m_entry->setColumnStretch(1, 1);
+    placeValueBox(false);
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(chkNoResults);
+    dates->addWidget(chkByDate);
+    dates->addWidget(datepickProfiles[0]);
+    dates->addWidget(lblSelectPI2);
+    dates->addWidget(datepickProfiles[1]);
+    dates->addStretch();
+    m_entry->addLayout(dates, 2, 0, 1, 2);
 
+    auto* optionsLayout = new QGridLayout(fraOptions);
+    optionsLayout->addWidget(lblProfileFilter, 0, 0);
+    optionsLayout->addWidget(cboProfileFilter, 0, 1);
+    optionsLayout->addWidget(lblProfileType, 1, 0);
+    optionsLayout->addWidget(cboProfileType, 1, 1);
+    optionsLayout->addWidget(lblSort, 2, 0);
+    optionsLayout->addWidget(cboProfileSort, 2, 1);
+    optionsLayout->setColumnStretch(1, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(fraSelectBy);
+    left->addLayout(m_entry);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(pbSearch3);
+    buttons->addWidget(pbAddProfile);
+    buttons->addWidget(pbImport);
+    buttons->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 3);
+    top->addWidget(fraOptions, 2);
+    top->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
+    layout->addLayout(top);
     layout->addWidget(grdProfiler, 1);
+
+    // Before a criterion is chosen the tab stands as for "None".
+    for (QWidget* w : std::initializer_list<QWidget*>{lblSelectPI1, lblSelectPI2, txtSelectPI, txtSelectPIC, cboSelectPI,
+                                                     chkByDate, chkNoResults, datepickProfiles[0], datepickProfiles[1]})
+        w->hide();
+
+    connect(pbSearch3, &QPushButton::clicked, this, [this] { SearchProfiles(); });
+    connect(pbAddProfile, &QPushButton::clicked, this, [this] { pbAddProfile_Click(); });
+    connect(cboProfileSort, &QComboBox::activated, this, [this] { cboProfileSort_Click(); });
+    connect(cboProfileFilter, &QComboBox::activated, this, [this] { cboProfileFilter_Click(); });
+    connect(cboProfileType, &QComboBox::activated, this, [this] { cboProfileType_Click(); });
+    connect(cboSelectPI, &QComboBox::activated, this, [this] { cboSelectPI_Click(); });
+    connect(chkByDate, &QCheckBox::clicked, this, [this] { chkByDate_Click(); });
+    connect(chkNoResults, &QCheckBox::clicked, this, [this] { chkNoResults_Click(); });
+    connect(txtSelectPI, &QLineEdit::textEdited, this, [this] { txtSelectPI_Change(); });
+    connect(txtSelectPIC, &QLineEdit::textEdited, this, [this] { txtSelectPI_Change(); });
+    for (QDateEdit* d : datepickProfiles) connect(d, &QDateEdit::dateChanged, this, [this] { datepickProfiles_Change(); });
+    connect(grdProfiler, &FlexGrid::clicked, this, [this] { grdProfiler_Click(); });
+    connect(grdProfiler, &FlexGrid::doubleClicked, this, [this] { grdProfiler_DblClick(grdProfiler->mouseRow()); });
+    connect(grdProfiler, &FlexGrid::mouseMoved, this, [this] { grdProfiler_MouseMove(); });
+    // Entering a box selects its whole text.
+    for (QWidget* box : std::initializer_list<QWidget*>{txtSelectPI, txtSelectPIC, cboSelectPI}) box->installEventFilter(this);
+    InstallKeyPressFilter(cboSelectPI, [this](int& key) {
+        ComboTypeAhead(cboSelectPI, key);
+        cboSelectPI_KeyPress();
+    });
+}
+
+bool ProfilesPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn &&
+        (watched == txtSelectPI || watched == txtSelectPIC || watched == cboSelectPI))
+        SelectAllText(static_cast<QWidget*>(watched));
+    return MainTabPage::eventFilter(watched, event);
+}
+
+void ProfilesPage::placeValueBox(bool besideSecondLabel) {
+    m_entry->removeWidget(txtSelectPI);
+    m_entry->addWidget(txtSelectPI, besideSecondLabel ? 1 : 0, 1);
+}
+
+void ProfilesPage::Prepare() {
+    optPISelect[2]->setText(GetOptionBoolean("IsResidential") ? "Unit" : "State");
+    // The "Group" criterion needs the groups' names.
+    optPISelect[4]->setVisible(bool(ProfileGroups().groupNames));
+    if (cboProfileFilter->count() == 0) {
+        GetOtherData(QStringLiteral("ProType"), cboProfileFilter, false, false, false);
+        cboProfileFilter->setCurrentIndex(cboProfileFilter->count() > 0 ? 0 : -1);
+        App().Handover.OtherDataType.clear();
+    }
+    cboProfileType->clear();
+    for (const char* pseudo : {"*Business Email", "*Group Name", "*Job/Title", "*Last Contacted"})
+        cboProfileType->addItem(QString::fromLatin1(pseudo));
+    cboProfileType->addItems(IndicatorTypeNames());
+    cboProfileType->setCurrentIndex(-1);
+    form.setDefaultButton(pbSearch3);
+    SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); });
+}
+
+void ProfilesPage::ApplyOffered() { pbAddProfile->setVisible(Launcher::has(QStringLiteral("frmProfileEdit"))); }
+
+std::shared_ptr<ProfileNavigator> ProfilesPage::navigator() { return std::make_shared<ProfileListNavigator>(); }
+
+// ---- Criterion ---------------------------------------------------------------------------
+
+void ProfilesPage::emptyList(bool defaultButton) {
+    grdProfiler->setRows(1);
+    grdProfiler->setHighLight(false);
+    form.showStatus(QStringLiteral(" 0 Entries were selected."));
+    if (defaultButton) form.setDefaultButton(pbSearch3);
+}
+
+void ProfilesPage::optPISelect_Click(int index) {
+    using namespace profilekind;
+    try {
+        form.ProfileSelectBy = index;
+        grdProfiler->setRows(1);
+        grdProfiler->setHighLight(false);
+        App().User.SearchStatusTexts[3] = QStringLiteral(" 0 Entries were selected.");
+        SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); });
+
+        lblSelectPI1->hide();
+        txtSelectPI->clear();
+        txtSelectPI->hide();
+        txtSelectPIC->hide();
+        cboSelectPI->clear();
+        cboSelectPI->hide();
+        placeValueBox(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{lblSelectPI2, chkNoResults, chkByDate, datepickProfiles[0],
+                                                         datepickProfiles[1]})
+            w->hide();
+        cboProfileSort->setItemText(3, QStringLiteral("Email"));
+        for (QWidget* w : std::initializer_list<QWidget*>{lblProfileType, cboProfileType, lblProfileFilter, cboProfileFilter})
+            w->show();
+
+        auto showCombo = [this] {
+            cboSelectPI->setCurrentIndex(-1);
+            cboSelectPI->show();
+            cboSelectPI->setFocus();
+        };
+        switch (index) {
+        case LastName:
+        case FirstName:
+            lblSelectPI0->setText(index == LastName ? "Enter Last Name:" : "Enter First Name:");
+            txtSelectPI->show();
+            txtSelectPI->setFocus();
+            break;
+        case State:
+            if (GetOptionBoolean("IsResidential")) {
+                lblSelectPI0->setText("Enter Unit:");
+            } else {
+                lblSelectPI0->setText("Enter State:");
+                lblSelectPI1->setText("Enter City (Opt):");
+                lblSelectPI1->show();
+                txtSelectPIC->clear();
+                txtSelectPIC->show();
+            }
+            txtSelectPI->show();
+            txtSelectPI->setFocus();
+            break;
+        case Indicator:
+            lblSelectPI0->setText("Select Indicator:");
+            lblSelectPI1->setText("Enter Value (Opt):");
+            lblSelectPI1->show();
+            lblProfileType->hide();
+            cboProfileType->hide();
+            cboProfileType->setCurrentIndex(-1);
+            cboSelectPI->addItems(IndicatorTypeNames());
+            cboProfileSort->setItemText(3, QStringLiteral("Selection"));
+            placeValueBox(true);
+            txtSelectPI->show();
+            showCombo();
+            break;
+        case Group:
+            lblSelectPI0->setText("Select Group:");
+            if (ProfileGroups().groupNames)
+                for (const auto& [id, name] : ProfileGroups().groupNames()) cboSelectPI->addItem(name, id);
+            showCombo();
+            break;
+        case ContactType:
+            lblSelectPI0->setText("Select Contact Type:");
+            lblProfileType->hide();
+            cboProfileType->hide();
+            cboProfileType->setCurrentIndex(-1);
+            App().Handover.OtherDataType = QStringLiteral("Contacted");
+            GetOtherData(QStringLiteral("Contacted"), cboSelectPI, false, false, false);
+            chkNoResults->show();
+            chkByDate->show();
+            if (chkByDate->isChecked()) {
+                datepickProfiles[0]->show();
+                datepickProfiles[1]->show();
+                lblSelectPI2->show();
+                lblSelectPI1->setText("Enter Contact Date:");
+                lblSelectPI1->show();
+            }
+            showCombo();
+            break;
+        case ProfileType:
+            lblSelectPI0->setText("Select Profile Type:");
+            lblProfileFilter->hide();
+            cboProfileFilter->hide();
+            App().Handover.OtherDataType = QStringLiteral("ProType");
+            GetOtherData(QStringLiteral("ProType"), cboSelectPI, false, false, false);
+            showCombo();
+            break;
+        default:
+            lblSelectPI0->clear();
+            break;
+        }
+    } catch (const std::exception& e) {
+        ShowFormError(QStringLiteral("optPISelect_Click"), kForm, asProcError(e));
+    }
+}
+
+ProfileTabValues ProfilesPage::TabValues() const {
+    ProfileTabValues v;
+    v.selectBy = form.ProfileSelectBy;
+    v.residential = GetOptionBoolean("IsResidential");
+    v.text = txtSelectPI->text();
+    v.city = txtSelectPIC->text();
+    if (cboSelectPI->currentIndex() >= 0) {
+        v.choice = cboSelectPI->itemText(cboSelectPI->currentIndex());
+        v.groupId = cboSelectPI->currentData().toInt();
+    }
+    v.byDate = chkByDate->isChecked();
+    v.dateFrom = datepickProfiles[0]->date();
+    v.dateTo = datepickProfiles[1]->date();
+    v.noResults = chkNoResults->isChecked();
+    v.sortText = form.ProfileSortText;
+    return v;
+}
+
+// ---- Search ------------------------------------------------------------------------------
+
+void ProfilesPage::SearchProfiles() {
+    using namespace profilekind;
+    clsMousePtr hourglass;
+    try {
+        grdProfiler->setHighLight(false);
+        form.lblContactID->setText(QStringLiteral("0"));
+        std::optional<QString> filter;
+        if (cboProfileFilter->currentIndex() > 0) filter = cboProfileFilter->itemText(cboProfileFilter->currentIndex());
+        if (form.ProfileSelectBy == None) {
+            const qint32 n = GetProfileCount(filter);
+            const QString count = QString::number(n);
+            if (n > 1000) {
+                Ui().msgBox("There are " + count +
+                            " entries in the Profile List\r meeting the selection requirements.\r Please refine your selection criteria");
+                return;
+            }
+            if (n > 500 && Ui().msgBox("There are " + count +
+                                           " entries in the Profile\r List meeting the selection requirements.\r Shall we list them all?",
+                                       vb::vbYesNo) == vb::vbNo)
+                return;
+        }
+        const ProfileSelection selection = BuildProfileSelectionString(TabValues());
+        if (selection.shownText) txtSelectPI->setText(*selection.shownText);
+        if (selection.shownCity) txtSelectPIC->setText(*selection.shownCity);
+        if (selection.refused) {
+            Ui().msgBox(selection.warning, vb::vbExclamation);
+            if (selection.focus == ProfileSelectionFocus::Choice) cboSelectPI->setFocus();
+            else txtSelectPI->setFocus();
+            return;
+        }
+        form.SelectionDescription = selection.description;
+
+        ProfileListSearch search;
+        search.criterion = selection.criterion;
+        search.sortOrder = form.ProfileSortCode;
+        search.filterType = filter;
+        search.shownProfileId = form.lblProfileID->text().trimmed().toInt();
+        if (cboProfileType->currentIndex() < 0) {
+            search.column = {form.ProfileSelectBy == ContactType ? QStringLiteral("Contact Type") : QStringLiteral("Email Address"),
+                             false};
+        } else {
+            const QString chosen = cboProfileType->itemText(cboProfileType->currentIndex());
+            search.column = chosen.startsWith(QLatin1Char('*')) ? ProfileListColumn{chosen.mid(1), false}
+                                                                : ProfileListColumn{chosen, true};
+        }
+        cboProfileSort->setItemText(3, form.ProfileSelectBy == Indicator ? QStringLiteral("Selection") : search.column.name);
+        fillList(GetTheProfiles(search));
+    } catch (const std::exception& e) {
+        ShowFormError(QStringLiteral("SearchProfiles"), kForm, asProcError(e));
+    }
+}
+
+void ProfilesPage::fillList(const ProfileList& list) {
+    FlexGrid& grid = *grdProfiler;
+    grid.setRedraw(false);
+    grid.setRows(1);
+    grid.setTextMatrix(0, 5, list.header5);
+    grid.setTextMatrix(0, 6, list.header6);
+    std::vector<FlexGridRow> rows;
+    rows.reserve(list.rows.size());
+    for (const ProfileListRow& row : list.rows) {
+        FlexGridRow r;
+        r.cells.assign(row.cells.begin(), row.cells.end());
+        r.fore = row.foreColor < 0 ? QColor() : vb::colorFromNumber(row.foreColor);
+        r.back = vb::colorFromNumber(row.backColor);
+        r.lookColumns = ProfileListRow::ColouredColumns;
+        rows.push_back(std::move(r));
+    }
+    grid.setDataRows(std::move(rows));
+    if (list.complete) {
+        App().User.SearchStatusTexts[3] = list.statusText;
+        if (list.currentRow > 0) {
+            grid.setRow(list.currentRow);
+            grid.setCol(0);
+            grid.setRowSel(list.currentRow);
+            grid.setColSel(7);
+            grid.setTopRow(list.currentRow);
+        }
+    }
+    grid.setRedraw(true);
+    if (list.complete) SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); });
+}
+
+// ---- Sort, filter and emptying handlers ----------------------------------------------------
+
+void ProfilesPage::cboProfileSort_Click() {
+    if (form.IgnoreListEvents) return;
+    FlexGrid& grid = *grdProfiler;
+    try {
+        if (cboProfileSort->currentIndex() < 0) cboProfileSort->setCurrentIndex(0);
+        form.ProfileSortCode = cboProfileSort->currentData().toInt();
+        form.ProfileSortText = cboProfileSort->currentText();
+        grid.setRedraw(false);
+        grid.setHighLight(false);
+        if (grid.rows() > 1) {
+            switch (form.ProfileSortCode) {
+            case 0: grid.sortByColumn(0); break;
+            case 1: grid.sortByColumn(1); break;
+            case 2:
+                // By state, then city: the later key first, as the sort keeps equal rows in order.
+                grid.sortByColumn(4);
+                grid.sortByColumn(3);
+                break;
+            case 3: grid.sortByColumn(6); break;
+            default: break;
+            }
+        }
+        if (grid.rows() > 2) {
+            const GridColorSet& colours = App().Options.GridColors;
+            for (int r = 1; r < grid.rows(); ++r)
+                grid.setRowBackColor(r, vb::colorFromNumber(r % 2 == 1 ? colours.GridSearchAltColor2 : colours.GridSearchAltColor1));
+        }
+        grid.setRedraw(true);
+    } catch (const std::exception& e) {
+        grid.setRedraw(true);
+        ShowFormError(QStringLiteral("cboProfileSort_Click"), kForm, asProcError(e));
+    }
+}
+
+void ProfilesPage::cboProfileType_Click() { emptyList(false); }
+void ProfilesPage::chkNoResults_Click() { emptyList(false); }
+void ProfilesPage::cboSelectPI_KeyPress() { emptyList(false); }
+void ProfilesPage::txtSelectPI_Change() { emptyList(true); }
+void ProfilesPage::datepickProfiles_Change() { form.setDefaultButton(pbSearch3); }
+
+void ProfilesPage::cboSelectPI_Click() {
+    emptyList(true);
+    txtSelectPI->clear();
+}
+
+void ProfilesPage::chkByDate_Click() {
+    emptyList(false);
+    const bool on = chkByDate->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{datepickProfiles[0], datepickProfiles[1], lblSelectPI2}) w->setVisible(on);
+    lblSelectPI1->setText(on ? QStringLiteral("Enter Contact Date:") : QString());
+}
+
+// ---- The list's clicks ---------------------------------------------------------------------
+
+void ProfilesPage::grdProfiler_Click() {
+    FlexGrid& grid = *grdProfiler;
+    if (grid.rows() < 2) return;
+    const int r = grid.mouseRow(), c = grid.mouseCol();
+    if (c < 0 || r < 0) return;
+    const QString text = grid.textMatrix(r, c);
+    const int textWidth = QFontMetrics(form.font()).horizontalAdvance(text) * kTwips;
+    if (r >= 1 && textWidth > grid.colWidth(c) - 72) {
+        grid.setRow(r);
+        grid.setCol(c);
+        grid.setRowSel(r);
+        grid.setColSel(c);
+        int width = 6000, height = 2400;
+        const QRect gridRect(grid.mapTo(&form, QPoint(0, 0)) * kTwips, grid.size() * kTwips);
+        const QRect cell = grid.cellRect(r, c);
+        int left = 5505;
+        if (c != 6) {
+            width = textWidth + 300;
+            height = 285;
+            if (width > 6000) {
+                height = 285 + 210 * int(std::nearbyint(double(width) / 6000.0));
+                width = 6000;
+            }
+            left = cell.left() + 120;
+        }
+        int top = gridRect.top() + cell.top() + 2700;
+        if (c == 6) {
+            top = std::min(top, 5400);
+        } else if (gridRect.width() - 6660 < left) {
+            left = gridRect.width() - 6660 + 6000 - width;
+        }
+        QPlainTextEdit* overlay = form.txtOverlay;
+        form.OverlayGrid = kOverlayGrid;
+        overlay->setPlainText(text);
+        overlay->setGeometry(left / kTwips, top / kTwips, width / kTwips, height / kTwips);
+        overlay->raise();
+        overlay->moveCursor(QTextCursor::Start);
+        overlay->show();
+    } else if (r == 0) {
+        grid.sortByColumn(c);
+        RedrawRowColors(grid);
+    }
+}
+
+void ProfilesPage::grdProfiler_MouseMove() {
+    if (form.txtOverlay->isVisible()) form.txtOverlay->hide();
+}
+
+void ProfilesPage::grdProfiler_DblClick(int row) {
+    FlexGrid& grid = *grdProfiler;
+    if (grid.rows() < 2 || row < 1 || row >= grid.rows()) return;
+    grid.setRow(row);
+    grid.setCol(0);
+    grid.setRowSel(row);
+    grid.setColSel(grid.cols() - 1);
+    grid.setHighLight(true);
+    const QString id = grid.textMatrix(row, kIdColumn);
+    form.lblProfileID->setText(id);
+    App().Handover.CurrentProfileID = id.trimmed().toInt();
+    ProfileEditRequest request;
+    request.profileId = App().Handover.CurrentProfileID;
+    request.navigator = navigator();
+    Launcher::showModal(QStringLiteral("frmProfileEdit"), {&form, QVariant::fromValue(request)});
+    stampActivity();
+}
+
+void ProfilesPage::pbAddProfile_Click() {
+    const UserState& user = App().User;
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Profiles"), 1)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to Add Profiles Information."));
+        return;
+    }
+    App().Handover.CurrentProfileID = 0;
+    Launcher::showModal(QStringLiteral("frmProfileEdit"), {&form, QVariant::fromValue(ProfileEditRequest{})});
+    stampActivity();
 }
 
 } // namespace brv

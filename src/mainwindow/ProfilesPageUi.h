@@ -1,6 +1,16 @@
-// The Profiles tab: the profile list with its search, add and import buttons.
+// The Profiles tab: the profile list with its "Select By" criterion, the type filter, what
+// the list's extra column shows, the sort, the search, and the list's clicks: the overlay of
+// a long cell, a header sort, and a double-click that opens the profile in the profile
+// editor with a navigator over the list. "Add a Profile" opens the editor on a new profile.
 #pragma once
+#include "common/ProfileEditRequest.h"
 #include "mainwindow/MainTabPageUi.h"
+#include "profiles/ProfileSearch.h"
+
+#include <array>
+#include <memory>
+
+class QGridLayout;
 
 namespace brv {
 
@@ -9,14 +19,63 @@ class ProfilesPage : public MainTabPage {
 public:
     explicit ProfilesPage(frmSearch& form);
 
+    QGroupBox* fraSelectBy;                      // fraOneOfMany(12)
+    std::array<QRadioButton*, 9> optPISelect{};
     QLabel* lblSelectPI0;
+    QLabel* lblSelectPI1;
+    QLabel* lblSelectPI2;                        // "Through"
     QLineEdit* txtSelectPI;
+    QLineEdit* txtSelectPIC;
+    QComboBox* cboSelectPI;
+    QCheckBox* chkByDate;
+    QCheckBox* chkNoResults;
+    std::array<QDateEdit*, 2> datepickProfiles{};
+    QGroupBox* fraOptions;                       // fraOneOfMany(11)
+    QLabel* lblProfileFilter;
     QComboBox* cboProfileFilter;
+    QLabel* lblProfileType;
+    QComboBox* cboProfileType;
     QComboBox* cboProfileSort;
     QPushButton* pbSearch3;
     QPushButton* pbAddProfile;
-    QPushButton* pbImport;     // shown while a hotel-system import is set up
+    QPushButton* pbImport;                       // shown while a hotel-system import is set up
     FlexGrid* grdProfiler;
+
+    void Prepare() override;
+    void ApplyOffered() override;
+
+    // The tab's controls as the selection reads them.
+    ProfileTabValues TabValues() const;
+    // Runs the search of the tab's criterion into the list.
+    void SearchProfiles();
+    void optPISelect_Click(int index);
+    void cboProfileSort_Click();
+    void cboProfileFilter_Click() {}
+    void cboProfileType_Click();
+    void cboSelectPI_Click();
+    void cboSelectPI_KeyPress();
+    void chkByDate_Click();
+    void chkNoResults_Click();
+    void txtSelectPI_Change();
+    void datepickProfiles_Change();
+
+    void grdProfiler_Click();
+    // Opens the profile of a list row in the profile editor.
+    void grdProfiler_DblClick(int row);
+    void grdProfiler_MouseMove();
+    void pbAddProfile_Click();
+
+    // The list as the profile editor steps through it.
+    std::shared_ptr<ProfileNavigator> navigator();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void emptyList(bool defaultButton);
+    void fillList(const ProfileList& list);
+    void placeValueBox(bool besideSecondLabel);
+    QGridLayout* m_entry = nullptr;
 };
 
 } // namespace brv

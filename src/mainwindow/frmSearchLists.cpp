@@ -16,6 +16,7 @@
 #include "mainwindow/EventsPageUi.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/LogbookSelection.h"
+#include "mainwindow/ProfilesPageUi.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -61,8 +62,9 @@ QString profileMarkOf(const QString& firstCell) {
 // ---- Search ----------------------------------------------------------------------------------------
 
 void frmSearch::pbSearch_Click(int index) {
-    // The profiles' and the message page's searches belong to their pages.
+    // The message page's search belongs to its page.
     if (index >= 0 && index <= 2) SearchList(index);
+    else if (index == 3) tabPageProfiles->SearchProfiles();
 }
 
 void frmSearch::SearchList(int listIndex) {
@@ -338,6 +340,8 @@ void frmSearch::txtOverlay_DblClick() {
         for (int r = g->fixedRows(); r < g->rows() && row == 0; ++r)
             if (g->textMatrix(r, 10).toInt() == id) row = r;
         if (row > 0) OpenLogbookEntry(2, row);
+    } else if (list == 5 && grid == 5) {
+        tabPageProfiles->grdProfiler_DblClick(grdProfiler->row());
     } else if ((list == 0 || list == 1 || list == 3) && grid >= 0 && grid <= 4) {
         grdSearch_DblClick(grid);
     }

@@ -74,13 +74,17 @@ TEST_F(KeysTest, FunctionKeysOpenTheirWindowsModally) {
         ASSERT_FALSE(ui->modalsShown.empty());
         EXPECT_EQ(ui->modalsShown.back(), c.modal);
     }
-    // The staff and profile finders belong to other windows; until they are installed their
-    // keys do nothing more than the stamp (F6, the contact picker, is the contacts' own).
-    for (int key : {Qt::Key_F5, Qt::Key_F7}) {
-        int code = key;
-        HandleFunctionKeys(code, &window);
-    }
+    // The staff finder belongs to another window; until it is installed its key does nothing
+    // more than the stamp (F6, the contact picker, is the contacts' own).
+    int code = Qt::Key_F5;
+    HandleFunctionKeys(code, &window);
     EXPECT_EQ(ui->modalsShown.size(), 3u);
+    // F7: the profile picker, as a look-up.
+    ui->modalHandlers.push_back([](QDialog* d) { return closeModal(d); });
+    code = Qt::Key_F7;
+    HandleFunctionKeys(code, &window);
+    ASSERT_EQ(ui->modalsShown.size(), 4u);
+    EXPECT_EQ(ui->modalsShown.back(), "frmGetProfile");
 }
 
 TEST_F(KeysTest, F4SetsTheScreenPrintRequestAndOpensThePreviewOnlyOnceItIsRegistered) {

@@ -1,0 +1,33 @@
+// What a window that wants a guest copied in hands the profile picker ("frmGetProfile"), and
+// what the picker gives back. F7 opens the picker without a request: it then only looks up.
+#pragma once
+#include <QMetaType>
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+#include <optional>
+
+namespace brv {
+
+// The picked guest: names as stored (firstName carries the salutation in front when the
+// profile has one), the four phones, the primary address, the home e-mail and the value of
+// the "Room Number" indicator.
+struct PickedProfile {
+    qint32 profileId = 0;
+    QString firstName, lastName;
+    QString homePhone, faxPhone, businessPhone, cellPhone;
+    QString address, city, state, postalCode, emailAddress;
+    QString roomNumber;
+};
+
+struct ProfilePickRequest {
+    // The opener's member of OpenerFlags: "OpenedFromTimedServices", "OpenedFromLostItem",
+    // "OpenedFromMatchedItem" or "OpenedFromRental".
+    QString opener;
+    int workIndex = 0;                   // the rental window's guest row
+    std::optional<PickedProfile> picked; // set by a double-click on a profile row
+};
+
+} // namespace brv
+
+Q_DECLARE_METATYPE(std::shared_ptr<brv::ProfilePickRequest>)

@@ -1,0 +1,451 @@
+#include "profiles/ProfileSearch.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/Options.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+
+#include <QLocale>
+#include <algorithm>
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+const QString kTail = QStringLiteral(" your selections.");
+
+bool flag(const db::Row& row, const QString& column) { return !row.isNull(column) && row.boolean(column); }
+QString intText(const db::Row& row, const QString& column) {
+    return row.isNull(column) ? QString() : QString::number(row.int32(column));
+}
+bool isAdmin() { return App().User.IsAuthorized; }
+
+// A typed text as the searches take it: trimmed, "|" read as "!". Apostrophes and "&" stay
+// as typed, since the text is bound, never part of the statement.
+QString cleaned(const QString& typed) {
+    QString t = typed.trimmed();
+    t.replace(QLatin1Char('|'), QLatin1Char('!'));
+    return t;
+}
+
+// The salutation, a blank and the first name; the first name alone without a salutation.
+QString withSalutation(const db::Row& row) {
+    const QString salutation = row.text("Salutation");
+    const QString first = row.text("FirstName");
+    return salutation.trimmed().isEmpty() ? first : salutation + QLatin1Char(' ') + first;
+}
+
+// The text colour of a colour-coded profile: its own colour, or the desk's profile colour
+// when it has none. A colour that is not a number stops the read.
+class ProfileColour {
+public:
+    qint64 foreColor(const db::Row& row) {
+        if (!flag(row, "ColorCode")) return -1;
+        if (!row.isNull("ProfileColor")) return number(row.text("ProfileColor"));
+        if (!m_option) m_option = number(GetOptionString("ColorProfile"));
+        return *m_option;
+    }
+
+private:
+    // A colour as a number literal: "&H" and hexadecimal digits ("&H00C00000&" keeps its first
+    // ten characters), or decimal digits.
+    static qint64 number(const QString& colourText) {
+        const QString text = colourText.left(10).trimmed();
+        if (text.startsWith(QLatin1String("&H"), Qt::CaseInsensitive)) {
+            bool ok = false;
+            const qint64 n = text.mid(2).toLongLong(&ok, 16);
+            if (ok && text.size() > 2) return n;
+        } else if (vb::isNumeric(text)) {
+            return qint64(vb::val(text));
+        }
+        throw ProcError(13, QStringLiteral("Type mismatch"));
+    }
+    std::optional<qint64> m_option;
+};
+
+QString statusOf(size_t count) {
+    return count == 0 ? QStringLiteral("0 Entries were selected")
+                      : vb::formatNumber(double(count), "###,##0") + QStringLiteral(" Entries were selected");
+}
+
+ProfileGroupReads& groupReads() {
+    static ProfileGroupReads reads;
+    return reads;
+}
+
+// The profile list's conditions of the criterion (columns of the shape it runs on).
+void addCriterion(db::Where& where, const ProfileCriterion& k) {
+    using namespace profilekind;
+    switch (k.kind) {
+    case LastName: where.contains("LastName", k.text); break;
+    case FirstName: where.contains("FirstName", k.text); break;
+    case State:
+        if (k.unit) {
+            where.contains("DocumentLink", k.text);
+        } else {
+            where.contains("StateS", k.text);
+            where.contains("CityS", k.city);
+        }
+        break;
+    case Indicator:
+        if (k.type) where.equals("PreferenceType", *k.type);
+        where.contains("PreferenceSelection", k.text);
+        break;
+    case Group: where.equals("Profile.GroupID", k.groupId); break;
+    case ContactType:
+        if (k.type) where.equals("ContactType", *k.type);
+        if (k.contactDates) {
+            where.add("ContactDate >= ?", {vb::dateText(k.contactDates->first)});
+            where.add("ContactDate <= ?", {vb::dateText(k.contactDates->second)});
+        }
+        if (k.noResults) where.add("COALESCE(ContactResult, '') = ''");
+        break;
+    case ProfileType:
+        if (k.type) where.equals("ProfileType", *k.type);
+        break;
+    case Private: where.add("Profile.PublicPrivate = 1"); break;
+    default: break;
+    }
+}
+
+QString orderOf(int sortOrder, int kind) {
+    switch (sortOrder) {
+    case 0: return QStringLiteral(" ORDER BY LastName, FirstName");
+    case 1: return QStringLiteral(" ORDER BY FirstName, LastName");
+    case 2: return QStringLiteral(" ORDER BY StateS, CityS");
+    case 3:
+        return kind == profilekind::Indicator     ? QStringLiteral(" ORDER BY PreferenceSelection")
+               : kind == profilekind::ContactType ? QStringLiteral(" ORDER BY ContactType")
+                                                  : QStringLiteral(" ORDER BY EmailAddress");
+    case 4: return QStringLiteral(" ORDER BY ColorCode, ProfileColor, LastName, FirstName");
+    default: return QString();
+    }
+}
+
+const QString kListColumns = QStringLiteral(
+    "Profile.ProfileID, Salutation, LastName, FirstName, Address1S, CityS, StateS, DocumentLink, PostalCodeS, "
+    "HomePhone, FaxPhone, EmailAddress, EmailAddressB, Title, GroupID, DNUHomePhone, DNUFaxPhone, DNUEMail, "
+    "ProfileColor, ColorCode, Profile.PublicPrivate");
+
+} // namespace
+
+// ---- The profile list ------------------------------------------------------------------
+
+ProfileSelection BuildProfileSelectionString(const ProfileTabValues& v) {
+    using namespace profilekind;
+    ProfileSelection s;
+    ProfileCriterion& k = s.criterion;
+    k.kind = v.selectBy;
+    auto refuse = [&s](const QString& what, ProfileSelectionFocus focus) {
+        s.refused = true;
+        s.warning = what + kTail;
+        s.focus = focus;
+        return s;
+    };
+    auto needText = [&]() {
+        if (v.text.trimmed().isEmpty()) return false;
+        k.text = cleaned(v.text);
+        s.shownText = k.text;
+        return true;
+    };
+    const QString enterText = QStringLiteral("Please enter the information you wish to use to filter");
+    QString description;
+    switch (v.selectBy) {
+    case LastName:
+    case FirstName:
+        if (!needText()) return refuse(enterText, ProfileSelectionFocus::Text);
+        description = (v.selectBy == LastName ? "Where Last Name contains " : "Where First Name contains ") + k.text;
+        break;
+    case State:
+        if (!needText()) return refuse(enterText, ProfileSelectionFocus::Text);
+        if (v.residential) {
+            k.unit = true;
+            description = "Where Unit contains " + k.text;
+        } else if (!v.city.trimmed().isEmpty()) {
+            k.city = cleaned(v.city);
+            s.shownCity = k.city;
+            description = "Where State contains " + k.text + " And City contains " + k.city;
+        } else {
+            description = "Where State contains " + k.text;
+        }
+        break;
+    case Indicator:
+        if (!v.choice) return refuse("Please select the Indicator you wish to use to filter", ProfileSelectionFocus::Choice);
+        k.type = *v.choice;
+        if (!v.text.trimmed().isEmpty()) {
+            needText();
+            description = "Where Indicator " + *k.type + " contains " + k.text;
+        } else {
+            description = "Where Indicator = " + *k.type;
+        }
+        break;
+    case Group:
+        if (!v.choice) return refuse("Please select the Group you wish to use to filter", ProfileSelectionFocus::Choice);
+        k.groupId = v.groupId;
+        description = "Where Group Name = " + *v.choice;
+        break;
+    case ContactType:
+        if (v.choice) {
+            k.type = *v.choice;
+            description = "Where Contact without Results is " + *k.type;
+        } else {
+            description = QStringLiteral("Where Contacts without Results Have Been Selected ");
+        }
+        if (v.byDate) k.contactDates = std::make_pair(v.dateFrom, v.dateTo);
+        k.noResults = v.noResults;
+        break;
+    case ProfileType:
+        if (!v.choice) return refuse("Please select the Profile Type you wish to use to filter", ProfileSelectionFocus::Choice);
+        k.type = *v.choice;
+        description = "Where Profile Type = " + *k.type;
+        break;
+    case Private: description = QStringLiteral("Where Profile Is Viewable Only By Authorized Users."); break;
+    default: break;
+    }
+    // A selection without any condition lists every entry.
+    const bool everything = v.selectBy == None || (v.selectBy == ContactType && !k.type && !k.contactDates);
+    s.description = everything ? QStringLiteral("Where All Entries Have Been Selected ")
+                               : description + ", Sorted by " + v.sortText;
+    return s;
+}
+
+ProfileList GetTheProfiles(const ProfileListSearch& search) {
+    using namespace profilekind;
+    ProfileList list;
+    const ProfileCriterion& k = search.criterion;
+    const int kind = k.kind;
+    list.header5 = kind == Indicator ? QStringLiteral("Indicator") : kind == ContactType ? QStringLiteral("Contact Date")
+                                                                                           : QStringLiteral("Telephone");
+    list.header6 = kind == Indicator ? QStringLiteral("Selection") : kind == ContactType ? QStringLiteral("Contact Type")
+                                                                                           : search.column.name;
+    try {
+        db::Connection& c = RequireMainConnection();
+        QString sql;
+        if (kind == Indicator)
+            sql = "SELECT DISTINCT " + kListColumns +
+                  ", PreferenceType, PreferenceSelection, ProfilePI.PublicPrivate AS ValuePrivate FROM Profile "
+                  "INNER JOIN ProfilePI ON ProfilePI.ProfileID = Profile.ProfileID";
+        else if (kind == ContactType)
+            sql = "SELECT " + kListColumns +
+                  ", ContactType, ContactDate, ContactResult FROM Profile INNER JOIN ProfileCH ON ProfileCH.ProfileID = Profile.ProfileID";
+        else
+            sql = "SELECT " + kListColumns + " FROM Profile";
+        db::Where where(c.engine());
+        addCriterion(where, k);
+        if (search.filterType) where.equals("ProfileType", *search.filterType);
+        sql += where.clause() + orderOf(search.sortOrder, kind);
+        // Equal rows keep one order on every engine.
+        sql += search.sortOrder >= 0 && search.sortOrder <= 4 ? QStringLiteral(", Profile.ProfileID")
+                                                              : QStringLiteral(" ORDER BY Profile.ProfileID");
+        const bool residential = GetOptionBoolean("IsResidential");
+        const bool admin = isAdmin();
+        const GridColorSet& colours = App().Options.GridColors;
+        ProfileColour colour;
+        for (const db::Row& r : c.select(sql, where.params())) {
+            if (flag(r, "PublicPrivate") && !admin) continue;
+            // A private indicator value is an administrator's too.
+            if (kind == Indicator && flag(r, "ValuePrivate") && !admin) continue;
+            ProfileListRow row;
+            auto& cell = row.cells;
+            const qint32 id = r.int32("ProfileID");
+            cell[0] = r.text("LastName");
+            cell[1] = withSalutation(r);
+            cell[2] = r.text("Address1S");
+            cell[3] = residential ? r.text("DocumentLink") : r.text("StateS");
+            cell[4] = r.text("CityS");
+            if (kind == Indicator) {
+                cell[5] = r.text("PreferenceType");
+                cell[6] = r.text("PreferenceSelection");
+            } else if (kind == ContactType) {
+                const QDate d = vb::parseDateText(r.text("ContactDate"));
+                cell[5] = d.isValid() ? QLocale().toString(d, QLocale::ShortFormat) : r.text("ContactDate");
+                cell[6] = r.text("ContactType");
+            } else {
+                cell[5] = r.text("HomePhone");
+                const QString& name = search.column.name;
+                if (search.column.indicator) cell[6] = GetProfileIndicators(id, name);
+                else if (name == QLatin1String("Email Address")) cell[6] = r.text("EmailAddress");
+                else if (name == QLatin1String("Business Email")) cell[6] = r.text("EmailAddressB");
+                else if (name == QLatin1String("Group Name"))
+                    cell[6] = groupReads().groupName && !r.isNull("GroupID") ? groupReads().groupName(r.int32("GroupID")) : QString();
+                else if (name == QLatin1String("Job/Title")) cell[6] = r.text("Title");
+                else if (name == QLatin1String("Last Contacted")) cell[6] = GetLastContact(id);
+            }
+            cell[8] = QString::number(id);
+            cell[9] = flag(r, "DNUHomePhone") ? QStringLiteral("Do NOT Call") : QString();
+            cell[10] = flag(r, "DNUFaxPhone") ? QStringLiteral("Do NOT Fax") : QString();
+            cell[11] = flag(r, "DNUEMail") ? QStringLiteral("Do NOT EMail") : QString();
+            cell[12] = r.text("FaxPhone");
+            cell[13] = r.text("HomePhone");
+            cell[14] = r.text("EmailAddress");
+            cell[15] = r.text("PostalCodeS");
+            row.foreColor = colour.foreColor(r);
+            list.rows.push_back(std::move(row));
+        }
+        // Sorting by the sixth column sorts by what it shows.
+        if (search.sortOrder == 3)
+            std::stable_sort(list.rows.begin(), list.rows.end(), [](const ProfileListRow& a, const ProfileListRow& b) {
+                return a.cells[6].compare(b.cells[6], Qt::CaseInsensitive) < 0;
+            });
+        for (size_t i = 0; i < list.rows.size(); ++i) {
+            ProfileListRow& row = list.rows[i];
+            const int gridRow = int(i) + 1;
+            row.backColor = gridRow % 2 == 0 ? colours.GridSearchAltColor1 : colours.GridSearchAltColor2;
+            if (search.shownProfileId > 0 && row.cells[8].toInt() == search.shownProfileId) list.currentRow = gridRow;
+        }
+        list.statusText = statusOf(list.rows.size());
+    } catch (const std::exception& e) {
+        list.complete = false;
+        ShowModuleError(QStringLiteral("GetTheProfiles"), kModule, asProcError(e));
+    }
+    return list;
+}
+
+qint32 GetProfileCount(const std::optional<QString>& profileType) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::Where where(c.engine());
+        if (profileType) where.equals("ProfileType", *profileType);
+        return c.scalar("SELECT COUNT(*) FROM Profile" + where.clause(), where.params()).toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+QString GetLastContact(qint32 profileId) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        const QVariant latest = c.scalar("SELECT MAX(ContactDate) FROM ProfileCH WHERE ProfileID = ?", {profileId});
+        if (latest.isNull()) return QString();
+        const auto row = c.selectOne(
+            "SELECT ContactDate, ContactType FROM ProfileCH WHERE ProfileID = ? AND ContactDate = ? ORDER BY ContactHistoryID",
+            {profileId, latest.toString()});
+        return row ? row->text("ContactDate") + " - " + row->text("ContactType") : QString();
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+QString GetProfileIndicators(qint32 profileId, const QString& type) {
+    try {
+        QString out;
+        const bool admin = isAdmin();
+        for (const db::Row& r : RequireMainConnection().select(
+                 "SELECT PreferenceSelection, PublicPrivate FROM ProfilePI WHERE ProfileID = ? AND PreferenceType = ? "
+                 "ORDER BY PreferenceSelection, ProfilePIID",
+                 {profileId, type})) {
+            if (flag(r, "PublicPrivate") && !admin) continue;
+            const QString value = r.text("PreferenceSelection");
+            out = out.trimmed().isEmpty() ? value : out + ", " + value;
+        }
+        return out;
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+QStringList IndicatorTypeNames() {
+    QStringList names;
+    try {
+        const bool admin = isAdmin();
+        for (const db::Row& r :
+             RequireMainConnection().select("SELECT PreferenceType, PublicPrivate FROM ProfileTS ORDER BY PreferenceType, TypeID")) {
+            if (flag(r, "PublicPrivate") && !admin) continue;
+            names << r.text("PreferenceType");
+        }
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetProfileTypes"), kModule, asProcError(e));
+    }
+    return names;
+}
+
+void SetProfileGroupReads(ProfileGroupReads reads) { groupReads() = std::move(reads); }
+const ProfileGroupReads& ProfileGroups() { return groupReads(); }
+
+// ---- The picker ------------------------------------------------------------------------
+
+ProfilePickerSelection BuildWhereGetProfile(int field, const QString& text, const std::optional<QString>& choice) {
+    ProfilePickerSelection s;
+    if (field == 0 || field == 1) {
+        if (text.trimmed().isEmpty()) {
+            s.warning = QStringLiteral("Please enter the information you wish to use to filter your selections.");
+            return s;
+        }
+        s.cleanedText = cleaned(text);
+        s.criterion = ProfilePickerCriterion{field, *s.cleanedText, std::nullopt};
+        return s;
+    }
+    if (!choice) {
+        s.warning = QStringLiteral("Please select the Profile Type you wish to use to filter your selections.");
+        return s;
+    }
+    ProfilePickerCriterion k;
+    k.field = 2;
+    if (*choice != QLatin1String("No Filter")) k.type = *choice;
+    s.criterion = k;
+    return s;
+}
+
+ProfilePickerList GetTheProfilesB(const ProfilePickerCriterion& k) {
+    ProfilePickerList list;
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::Where where(c.engine());
+        if (k.field == 0) where.contains("LastName", k.text);
+        else if (k.field == 1) where.contains("FirstName", k.text);
+        else if (k.type) where.equals("ProfileType", *k.type);
+        const QString sql =
+            "SELECT PublicPrivate, ProfileID, LastName, FirstName, HomePhone, FaxPhone, BusinessPhone, CellPhone, Title, "
+            "Salutation, CompanyName, ColorCode, ProfileColor FROM Profile" +
+            where.clause() + " ORDER BY LastName, FirstName, ProfileID";
+        const bool admin = isAdmin();
+        ProfileColour colour;
+        for (const db::Row& r : c.select(sql, where.params())) {
+            if (flag(r, "PublicPrivate") && !admin) continue;
+            ProfilePickerRow row;
+            row.cells = {withSalutation(r), r.text("LastName"), r.text("HomePhone"), r.text("FaxPhone"),
+                         r.text("BusinessPhone"), r.text("CellPhone"), QString(), r.text("Title"),
+                         r.text("CompanyName"), intText(r, "ProfileID")};
+            row.foreColor = colour.foreColor(r);
+            list.rows.push_back(std::move(row));
+        }
+    } catch (const std::exception& e) {
+        list.complete = false;
+        ShowModuleError(QStringLiteral("GetTheProfilesB"), kModule, asProcError(e));
+    }
+    return list;
+}
+
+PickedProfile PickedProfileOf(const ProfilePickerRow& row) {
+    PickedProfile p;
+    p.profileId = row.cells[9].toInt();
+    p.firstName = row.cells[0];
+    p.lastName = row.cells[1];
+    p.homePhone = row.cells[2];
+    p.faxPhone = row.cells[3];
+    p.businessPhone = row.cells[4];
+    p.cellPhone = row.cells[5];
+    try {
+        db::Connection& c = RequireMainConnection();
+        if (const auto r = c.selectOne("SELECT Address1S, CityS, StateS, PostalCodeS, EmailAddress FROM Profile WHERE ProfileID = ?",
+                                       {p.profileId})) {
+            p.address = r->text("Address1S");
+            p.city = r->text("CityS");
+            p.state = r->text("StateS");
+            p.postalCode = r->text("PostalCodeS");
+            p.emailAddress = r->text("EmailAddress");
+        }
+        if (const auto r = c.selectOne("SELECT PreferenceSelection FROM ProfilePI WHERE ProfileID = ? AND PreferenceType = ? "
+                                       "ORDER BY ProfilePIID",
+                                       {p.profileId, QStringLiteral("Room Number")}))
+            p.roomNumber = r->text("PreferenceSelection");
+    } catch (const std::exception&) {
+        // The values read so far are given; the rest stay empty, as a missing value would.
+    }
+    return p;
+}
+
+} // namespace brv

@@ -1,0 +1,286 @@
+// The logbook entry window's profile pane on stored profiles: who may open, select and edit,
+// the search by last name or guest ID, the linked profile shown, Select with its dates,
+// dragging a card, the profile editor and its effect on stepping, and the profile's cards.
+#include "app/AppState.h"
+#include "app/Options.h"
+#include "common/MainWindowLists.h"
+#include "common/ProfileEditRequest.h"
+#include "common/frmCalendar.h"
+#include "logbook/LogbookEntries.h"
+#include "logbook/frmLogbook.h"
+#include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
+#include "security/CardViews.h"
+#include "support/DeskFixture.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace brv;
+
+namespace {
+
+bool shown(const QWidget* w) { return !w->isHidden(); }
+
+class LogbookProfileTest : public test::DeskFixture {
+protected:
+    FlexGrid list;
+    qint32 smith = 0, johnson = 0, sonders = 0, secret = 0;
+    std::vector<ProfileEditRequest> edits;
+    int listIndexSeen = -1;
+
+    void SetUp() override {
+        DeskFixture::SetUp();
+        App().DatabaseReady = true;
+        execute("INSERT INTO Concierge (Concierge, Initials, AllLogs) VALUES ('Anna', 'AN', 1)");
+        App().User.CurrentConciergeID = scalar("SELECT ConciergeID FROM Concierge WHERE Initials = 'AN'").toInt();
+        App().User.CurrentConcierge = "Anna";
+        App().User.CurrentInitials = "AN";
+        App().User.IsAuthorized = true;
+        execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dining', 0, 0)");
+        smith = profile("Smith", "John", "Mr.", 0);
+        johnson = profile("Johnson", "Al", "", 0);
+        sonders = profile("Sonders", "Bea", "", 0);
+        secret = profile("Sonnet", "Cy", "", 1);
+        execute("UPDATE Profile SET Address1S = '1 Main', CityS = 'Austin', StateS = 'TX', PostalCodeS = '73301', "
+                "HomePhone = '555-1', GroupID = 0 WHERE ProfileID = ?",
+                {smith});
+        for (const auto& [type, value] : std::vector<std::pair<QString, QString>>{
+                 {"GuestID", "G-1"}, {"Arrival Date", "2026/12/20"}, {"Departure Date", ""}, {"Drink", "Tea"}})
+            execute("INSERT INTO ProfilePI (ProfileID, PublicPrivate, SequenceNo, PreferenceType, PreferenceSelection) "
+                    "VALUES (?, 0, 0, ?, ?)",
+                    {smith, type, value});
+        execute("INSERT INTO ProfileCC (ProfileID, CreditCardType, CardNumber, Expires, EncCC, EncExp) "
+                "VALUES (?, 'Visa', 'xxxxxxxxxxxx1111', 'xx/xx', 'E1', 'E2')",
+                {smith});
+        list.setCols(18);
+        list.setRows(1);
+        MainWindowLists::registerGrid("grdSearch(2)", &list);
+        App().Handover.CurrentListIndex = 2;
+        Launcher::add("frmProfileEdit", [this](const WindowRequest& r) {
+            edits.push_back(r.value.value<ProfileEditRequest>());
+            listIndexSeen = App().Handover.CurrentListIndex;
+            return new QDialog(r.owner);
+        });
+    }
+    void TearDown() override {
+        MainWindowLists::reset();
+        DeskFixture::TearDown();
+    }
+    qint32 profile(const QString& last, const QString& first, const QString& salutation, int isPrivate) {
+        return qint32(conn->insert("Profile", "ProfileID",
+                                   {{"LastName", last}, {"FirstName", first}, {"Salutation", salutation},
+                                    {"PublicPrivate", isPrivate}, {"City", "Austin"}, {"State", "TX"}}));
+    }
+    qint32 stored(const QString& last, qint32 profileId = 0) {
+        LogbookEntry e;
+        e.LastName = last;
+        e.FirstName = "John";
+        e.EntryType = "Dining";
+        e.ReferDate = "2026/12/24";
+        e.NoteText = "Table";
+        e.OpenTableID = "0";
+        e.ProfileID = profileId;
+        return InsertLogBook(e, false, false, false, false).value_or(0);
+    }
+    std::unique_ptr<frmLogbook> open(qint32 logId, const QString& opener = "", QList<qint32> steps = {}) {
+        LogbookOpenRequest r;
+        r.logId = logId;
+        r.opener = opener;
+        r.stepIds = steps.isEmpty() ? QList<qint32>{logId} : steps;
+        r.stepIndex = 0;
+        return std::make_unique<frmLogbook>(nullptr, r);
+    }
+    void asUser(const QString& logbookRights) {
+        App().User.IsAuthorized = false;
+        execute("DELETE FROM VodezodizEver");
+        execute("INSERT INTO VodezodizEver (ConciergeID, Logbook) VALUES (?, ?)",
+                {App().User.CurrentConciergeID, logbookRights});
+    }
+    static QStringList listed(frmLogbook& w) {
+        QStringList names;
+        for (int r = 1; r < w.grdSelect->rows(); ++r) names << w.grdSelect->textMatrix(r, 5);
+        return names;
+    }
+};
+
+TEST_F(LogbookProfileTest, PaneFindsTheGuestAndShowsTheLinkedProfile) {
+    auto w = open(stored("son", smith));
+    w->picShowProfile_Click();
+    EXPECT_TRUE(shown(w->picFrame[1]));
+    // A fragment anywhere in the name; private profiles never, even for an administrator.
+    EXPECT_EQ(listed(*w), (QStringList{"Johnson", "Sonders"}));
+    // The linked profile is not listed, yet shown; no row is current and the group stays 0.
+    EXPECT_FALSE(w->grdSelect->highLight());
+    EXPECT_EQ(w->lblGroupID->text(), "0");
+    EXPECT_EQ(w->lblPicProfileID->text(), QString::number(smith));
+    EXPECT_EQ(w->lblName->text(), "Mr. John Smith");
+    EXPECT_EQ(w->lblAddress->text(), "1 Main\nAustin, TX  73301");
+    EXPECT_EQ(w->lblTelephone->text(), "555-1");
+    ASSERT_EQ(w->grdProfiler->rows(), 5);
+    ASSERT_EQ(w->grdCreditCards->rows(), 2);
+    EXPECT_EQ(w->grdCreditCards->textMatrix(1, 1), "xxxxxxxxxxxx1111");
+    EXPECT_EQ(w->grdCreditCards->textMatrix(1, 6), "E1");
+
+    // By guest ID, exactly; the linked row becomes current.
+    w->txtGuestID->setText("G-1");
+    w->picShowProfile_Click();
+    EXPECT_EQ(listed(*w), QStringList{"Smith"});
+    EXPECT_TRUE(w->grdSelect->highLight());
+    EXPECT_EQ(w->grdSelect->row(), 1);
+    w->grdSelect_DblClick(1);
+    EXPECT_EQ(w->lblPicProfileID->text(), QString::number(smith));
+
+    // Another listed profile shown by a double-click.
+    w->txtGuestID->clear();
+    w->picShowProfile_Click();
+    w->grdSelect_DblClick(2);
+    EXPECT_EQ(w->lblPicProfileID->text(), QString::number(sonders));
+    EXPECT_EQ(w->lblName->text(), "Bea Sonders");
+    EXPECT_EQ(w->grdCreditCards->rows(), 1);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(LogbookProfileTest, SelectLinksTheEntryAndFillsOnlyEmptyDates) {
+    auto w = open(stored("Smith"));
+    w->txtSelect[2]->clear();
+    w->txtSelect[1]->clear();
+    w->txtSelect[0]->setText(ShortDateText(QDate(2026, 12, 24)));
+    w->DataChanged = false;
+    w->cmdSelect_Click(); // nothing listed yet
+    EXPECT_EQ(w->lblProfileID->text(), "0");
+    w->picShowProfile_Click();
+    ASSERT_EQ(listed(*w), QStringList{"Smith"});
+    w->cmdSelect_Click(); // no current row
+    EXPECT_EQ(w->lblProfileID->text(), "0");
+    w->grdSelect_DblClick(1);
+    w->cmdSelect_Click();
+    EXPECT_EQ(w->lblProfileID->text(), QString::number(smith));
+    EXPECT_EQ(w->txtFirstName->text(), "Mr. John");
+    EXPECT_EQ(w->txtGuestID->text(), "G-1");
+    EXPECT_EQ(w->txtSelect[0]->text(), ShortDateText(QDate(2026, 12, 24)));
+    EXPECT_EQ(w->txtSelect[1]->text(), ShortDateText(QDate(2026, 12, 20)));
+    EXPECT_EQ(w->txtSelect[2]->text(), "");
+    EXPECT_TRUE(shown(w->lblProfiled));
+    EXPECT_TRUE(w->DataChanged);
+}
+
+TEST_F(LogbookProfileTest, RightsOfPaneEditAndSelect) {
+    const struct {
+        QString rights;
+        void (frmLogbook::*command)();
+        QString refusal;
+    } cases[] = {
+        {"11111000", &frmLogbook::picShowProfile_Click, "You are not authorized to Link to the Profile Information."},
+        {"11111100", &frmLogbook::cmdEdit_Click, "You are not authorized to Edit the Profile Information."},
+        {"11111110", &frmLogbook::cmdSelect_Click, "You are not authorized to Select the Profile Information."},
+    };
+    const qint32 id = stored("Smith", smith);
+    for (const auto& c : cases) {
+        auto w = open(id);
+        asUser(c.rights);
+        ui->messages.clear();
+        (w.get()->*c.command)();
+        ASSERT_EQ(ui->messages.size(), 1u) << c.refusal.toStdString();
+        EXPECT_EQ(ui->messages[0].text, c.refusal);
+        EXPECT_TRUE(edits.empty());
+        App().User.IsAuthorized = true;
+    }
+    // A restricted user passes without a check.
+    auto w = open(id);
+    asUser("00000000");
+    App().User.IsRestricted = true;
+    ui->messages.clear();
+    w->picShowProfile_Click();
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_TRUE(shown(w->picFrame[1]));
+}
+
+TEST_F(LogbookProfileTest, NoNameOpensANewProfileUnderProfileSecurity) {
+    auto w = open(stored(""));
+    w->txtLastName->clear();
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->picShowProfile_Click();
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0].profileId, 0);
+    EXPECT_FALSE(shown(w->picFrame[1]));
+    App().Options.SecureProfilesFlag = true;
+    asUser("11111111");
+    w->picShowProfile_Click();
+    EXPECT_EQ(edits.size(), 1u);
+}
+
+TEST_F(LogbookProfileTest, EditOpensTheShownProfileAndStepsThroughTheMainListAfter) {
+    const qint32 first = stored("Smith", smith), second = stored("Jones");
+    list.setRows(3);
+    list.setTextMatrix(1, 9, QString::number(second));
+    list.setTextMatrix(2, 9, QString::number(first));
+    list.setRow(2);
+    App().Handover.CurrentListIndex = 3; // the main window shows its logbook messages
+    MainWindowLists::registerGrid("grdSearch(3)", &list);
+    auto w = open(first, "OpenedFromReportWriter", {first, 777});
+    w->txtFirstName->setText("Jo");
+    w->picShowProfile_Click();
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->cmdEdit_Click();
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0].profileId, smith);
+    EXPECT_TRUE(edits[0].fromLogbook);
+    EXPECT_EQ(edits[0].lastName, "Smith");
+    EXPECT_EQ(edits[0].firstName, "Jo");
+    EXPECT_EQ(listIndexSeen, 2);
+    EXPECT_EQ(App().Handover.CurrentListIndex, 3);
+    // From now on the window steps through the main window's list.
+    w->DataChanged = false;
+    w->imgNext_DblClick(1);
+    EXPECT_EQ(w->txtLastName->text(), "Jones");
+}
+
+TEST_F(LogbookProfileTest, DraggedCardAndIndicatorLandInGuestBoxes) {
+    auto w = open(stored("Smith", smith));
+    w->paneDragStarter = [&w](QLineEdit* carrier) { w->txtGuestBox_Drop(w->txtRoomNumber, carrier); };
+    w->picShowProfile_Click();
+    w->grdCreditCards_MouseDown(1);
+    EXPECT_EQ(w->txtRoomNumber->text(), "Visa  xxxxxxxxxxxx1111  Exp. xx/xx");
+    w->paneDragStarter = [&w](QLineEdit* carrier) { w->txtGuestBox_Drop(w->txtGuestID, carrier); };
+    w->grdProfiler_MouseDown(3);
+    EXPECT_EQ(w->txtGuestID->text(), "Tea");
+    w->grdProfiler_MouseDown(0); // the heading drags nothing
+    EXPECT_EQ(w->txtGuestID->text(), "Tea");
+}
+
+TEST_F(LogbookProfileTest, DecryptHandsTheShownProfilesCardsAndKeepsTheClearValues) {
+    std::shared_ptr<ProfileCardViewRequest> seen;
+    Launcher::add("frmShowEncCCP", [&seen](const WindowRequest& r) {
+        seen = ProfileCardViewRequestOf(r.value);
+        for (ProfileCard& c : seen->cards) {
+            c.clearNumber = "4111111111111111";
+            c.clearExpiry = "12/29";
+        }
+        return new QDialog(r.owner);
+    });
+    auto w = open(stored("Smith"));
+    w->picShowProfile_Click();
+    w->grdSelect_DblClick(1);
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->lblDecrypt_Click();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->profileID, smith); // the shown profile, not the entry's (none)
+    EXPECT_EQ(seen->reason, "In Logbook Entriy - Create or Update");
+    ASSERT_EQ(seen->cards.size(), 1u);
+    EXPECT_EQ(seen->cards[0].encipheredNumber, "E1");
+    EXPECT_EQ(w->grdCreditCards->textMatrix(1, 1), "4111111111111111");
+    EXPECT_EQ(w->grdCreditCards->textMatrix(1, 2), "12/29");
+
+    seen.reset();
+    App().User.IsRestricted = true; // a restricted administrator sees no cards
+    w->lblDecrypt_Click();
+    EXPECT_FALSE(seen);
+    EXPECT_EQ(ui->messages.back().text, "You are not authorized to Decrypt Profile Credit Card Numbers.");
+}
+
+} // namespace
