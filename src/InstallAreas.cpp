@@ -13,6 +13,7 @@
 #include "mail/InstallMailUi.h"
 #include "messaging/InstallMessagingUi.h"
 #include "printing/InstallPrintingUi.h"
+#include "profiles/InstallProfilesUi.h"
 #include "security/InstallSecurityUi.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
@@ -32,6 +33,7 @@ void InstallAreas() {
     InstallPrinting();
     InstallSecurity();
     InstallLogbook();
+    InstallProfiles();
     InstallContacts();
     InstallConfig();
     InstallMail();
