@@ -3,11 +3,11 @@
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "common/OtherDataBoxes.h"
+#include "common/frmOtherData.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
-#include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "profiles/ProfileIndicators.h"
@@ -95,7 +95,7 @@ frmProfileEdit::frmProfileEdit(const ProfileEditRequest& request, QWidget* paren
     : QDialog(parent), m_navigator(request.navigator) {
     setObjectName(QStringLiteral("frmProfileEdit"));
     setModal(true);
-    resize(1040, 720);
+    resize(1100, 720);
     buildLayout();
     connectHandlers();
 
@@ -505,8 +505,8 @@ void frmProfileEdit::buildLayout() {
     auto* right = new QVBoxLayout;
     right->addWidget(tsTab);
     right->addWidget(picFrame, 1);
-    lowerLayout->addLayout(bottomLeft, 2);
-    lowerLayout->addLayout(right, 3);
+    lowerLayout->addLayout(bottomLeft, 1);
+    lowerLayout->addLayout(right, 2);
     lowerStack->addWidget(lower);
     fraHideBottom = named(new QFrame(lowerStack), "fraHideBottom");
     fraHideBottom->setFrameShape(QFrame::StyledPanel);
@@ -1103,7 +1103,10 @@ void frmProfileEdit::cmdOther_Click(int index) {
     QComboBox* boxes[] = {cboContactType, cboContactResult, cboProType, cboSalutation, cboCCType};
     QComboBox* box = boxes[index];
     App().Handover.OtherDataType = list;
-    Launcher::showModal("frmOtherData", {this});
+    {
+        frmOtherData editor(this);
+        Ui().showModal(&editor);
+    }
     if (App().Handover.OtherDataType != "Changed") return;
     App().Handover.OtherDataType = list;
     if (index == 2) {
