@@ -33,6 +33,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -610,6 +611,7 @@ void frmProfileEdit::connectHandlers() {
     // Indicators
     connect(cboProfileType[0], qOverload<int>(&QComboBox::activated), this, &frmProfileEdit::cboProfileType_Click);
     connect(txtProfileSelection, &QLineEdit::textEdited, this, [this] { cmdAddXP->setDefault(true); });
+    txtProfileSelection->installEventFilter(this);
     connect(cmdAddXP, &QPushButton::clicked, this, &frmProfileEdit::cmdAddXP_Click);
     connect(cmdChangeXP, &QPushButton::clicked, this, &frmProfileEdit::cmdChangeXP_Click);
     connect(cmdDeleteXP, &QPushButton::clicked, this, &frmProfileEdit::cmdDeleteXP_Click);
@@ -1014,7 +1016,10 @@ void frmProfileEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 bool frmProfileEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::FocusIn) {
+        // Entering a box selects its whole text, once the click that entered it is done.
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    } else if (event->type() == QEvent::FocusOut) {
         auto* box = qobject_cast<QLineEdit*>(watched);
         if (box == txtHomePhone || box == txtCellPhone || box == txtBusinessPhone || box == txtFaxPhone)
             txtPhone_LostFocus(box);

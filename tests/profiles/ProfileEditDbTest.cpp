@@ -5,6 +5,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "profiles/frmProfileEdit.h"
+#include "security/frmCCQuery.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -56,14 +57,26 @@ TEST_F(ProfileEditTest, EachOpenerGivesItsStartingState) {
     EXPECT_EQ(fresh->cboProType->itemText(0), "No Filter");
     EXPECT_FALSE(fresh->DataChanged);
 
-    ProfileEditRequest fromLogbook;  // the logbook window's Edit for an entry without a profile
+    EXPECT_TRUE(fresh->txtUnit->isHidden());
+
+    // The logbook window's Edit for an entry without a profile, through the launcher.
+    setOption("NewBool07", true);  // IsResidential
+    ProfileEditRequest fromLogbook;
     fromLogbook.fromLogbook = true;
     fromLogbook.lastName = "O'Neil";
     fromLogbook.firstName = "Pat";
-    frmProfileEdit logbook(fromLogbook);
-    EXPECT_EQ(logbook.txtLastName->text(), "O'Neil");
-    EXPECT_EQ(logbook.txtFirstName->text(), "Pat");
-    EXPECT_FALSE(logbook.DataChanged);
+    ui->modalHandlers.push_back([](QDialog* d) {
+        auto* f = qobject_cast<frmProfileEdit*>(d);
+        EXPECT_TRUE(f);
+        if (!f) return 0;
+        EXPECT_EQ(f->txtLastName->text(), "O'Neil");
+        EXPECT_EQ(f->txtFirstName->text(), "Pat");
+        EXPECT_FALSE(f->DataChanged);
+        EXPECT_FALSE(f->txtUnit->isHidden());
+        EXPECT_FALSE(f->lblCaption55->isHidden());
+        return 0;
+    });
+    EXPECT_TRUE(Launcher::showModal("frmProfileEdit", {nullptr, QVariant::fromValue(fromLogbook)}));
 
     struct Row {
         int at;
@@ -490,4 +503,29 @@ TEST_F(ProfileEditTest, LookupListButtonsCheckTheirRightsAndKeepTheProfileType) 
     EXPECT_EQ(f->cboProType->itemText(1), "Aardvark");
     EXPECT_EQ(f->cboProType->currentText(), "VIP");
     EXPECT_EQ(App().Handover.OtherDataType, "");
+}
+
+TEST_F(ProfileEditTest, WithCardProtectionEveryBoxIsScreenedBeforeTheSave) {
+    App().Options.CardProtectionOn = true;
+    const qint32 a = addProfile("Ann", "Able");
+    auto f = open(a);
+    type(f->txtAssociate[0], "Max 4111 1111 1111 1111");
+    f->txtNotes->setPlainText("Card 4111111111111111 on file");
+    int asked = 0;
+    for (int i = 0; i < 2; ++i)  // each box's question: a card number, removed
+        ui->modalHandlers.push_back([&asked](QDialog* d) {
+            auto* q = qobject_cast<frmCCQuery*>(d);
+            EXPECT_TRUE(q);
+            if (!q) return 0;
+            ++asked;
+            q->cmdResponse_Click(0);
+            return q->result();
+        });
+    f->cmdSave_Click();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(f->SaveCompleted);
+    const auto stored = GetProfileEditInformation(a);
+    EXPECT_FALSE(stored->AsstName.contains("4111"));
+    EXPECT_FALSE(stored->Notes.contains("4111"));
+    EXPECT_TRUE(stored->Notes.contains("DELETED CC#"));
 }
