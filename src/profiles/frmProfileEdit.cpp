@@ -545,6 +545,18 @@ void frmProfileEdit::buildLayout() {
     layout->addWidget(lowerStack, 1);
     layout->addLayout(buttons);
 
+    // Each box takes what its column holds.
+    for (QLineEdit* b : {txtFirstName, txtLastName, txtCompanyName, txtJobTitle, txtEmailAddress, txtEMailAddrB})
+        b->setMaxLength(50);
+    for (QLineEdit* b : {txtHomePhone, txtCellPhone, txtBusinessPhone, txtFaxPhone, txtOtherPhone, txtAssociate[2],
+                         txtAssociate[3], txtAssociate[4]})
+        b->setMaxLength(25);
+    for (QLineEdit* b : {txtUnit, txtAssociate[0], txtAssociate[1]}) b->setMaxLength(100);
+    for (int i = 0; i < 3; ++i) {
+        for (QLineEdit* b : {txtAddress[i], txtAddress2[i], txtCity[i], txtState[i], txtCountry[i]}) b->setMaxLength(50);
+        txtPostalCode[i]->setMaxLength(25);
+    }
+
     // Commands of the pages that other windows serve; offered once those windows exist.
     for (QWidget* w : std::initializer_list<QWidget*>{
              cmdCreateEmail, cboProfileType[1], imgLogbook, imgReminder, imgPrint, cmdDocLink, grdDocument, cmdUpdatePic,

@@ -35,6 +35,8 @@ void frmProfileEdit::cboProfileType_Click() {
 // Add (change false) or Change: the typed value under the chosen type. False when refused or
 // when the write failed; the typed value then stays in the box.
 bool frmProfileEdit::savePanelValue(bool change) {
+    // Values belong to a stored profile (the panel stays covered until the first save).
+    if (profileId() <= 0) return false;
     if (txtProfileSelection->text().isEmpty() || cboProfileType[0]->currentIndex() < 0) {
         Ui().msgBox(change ? "Please enter information into all fields before selecting the Change button.  Thank you."
                            : "Please enter information into all fields before selecting the Add button.  Thank you.");
