@@ -112,7 +112,7 @@ frmProfileEdit::frmProfileEdit(const ProfileEditRequest& request, QWidget* paren
     bool numeric = false;
     const int page = INIRead("Settings", "ProfileTabIndex", SettingsFilePath(), "0").trimmed().toInt(&numeric);
     tabBottomLeft->setCurrentIndex(numeric && page == 1 ? 1 : 0);
-    cmdUpdatePic->setVisible(false);
+    cmdUpdatePic->setVisible(tabBottomLeft->currentIndex() == 1);
     ProfileColorTag = kProfileBlack;
     fillLists();
     const bool residential = GetOptionBoolean("IsResidential");

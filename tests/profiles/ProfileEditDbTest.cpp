@@ -55,6 +55,8 @@ TEST_F(ProfileEditTest, EachOpenerGivesItsStartingState) {
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     EXPECT_TRUE(fresh->windowTitle().startsWith("Maintain Guest Profile Information - Ann Porter - "));
     EXPECT_EQ(fresh->cboProType->itemText(0), "No Filter");
+    EXPECT_EQ(fresh->tabBottomLeft->currentIndex(), 0);  // no page kept yet: the notes
+    EXPECT_TRUE(fresh->cmdUpdatePic->isHidden());
     EXPECT_FALSE(fresh->DataChanged);
 
     EXPECT_TRUE(fresh->txtUnit->isHidden());
@@ -436,6 +438,7 @@ TEST_F(ProfileEditTest, CloseAndTheCloseBoxAskOnceAndKeepTheNotesPage) {
     {
         auto f = open(a);  // opens on the picture page
         EXPECT_EQ(f->tabBottomLeft->currentIndex(), 1);
+        EXPECT_FALSE(f->cmdUpdatePic->isHidden());
         type(f->txtCompanyName, "Acme");
         ui->answers.push_back(vb::vbYes);
         EXPECT_TRUE(closeBox(*f));
