@@ -455,13 +455,22 @@ TEST_F(ProfileEditTest, CloseAndTheCloseBoxAskOnceAndKeepTheNotesPage) {
         EXPECT_TRUE(closeBox(*f));
     }
     {
-        App().User.IsAuthorized = false;
+        plainUser();  // with secured profiles only an administrator is asked
+        App().Options.SecureProfilesFlag = true;
+        auto f = open(a);
+        type(f->txtCompanyName, "Other");
+        f->cmdClose_Click();
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+        App().Options.SecureProfilesFlag = false;
+    }
+    {
         App().User.IsRestricted = true;  // a restricted user is never asked
         auto f = open(a);
         type(f->txtCompanyName, "Other");
         f->cmdClose_Click();
         EXPECT_EQ(f->result(), QDialog::Accepted);
     }
+    EXPECT_EQ(GetProfileEditInformation(a)->CompanyName, "Acme");
     EXPECT_EQ(ui->texts(), QStringList({"Do you wish to save your changes?", "Do you wish to save your changes?",
                                         "Do you wish to save your changes?", "Please enter the First Name.  Thank you.",
                                         "Do you wish to save your changes?"}));
