@@ -14,6 +14,7 @@
 #include "messaging/InstallMessagingUi.h"
 #include "printing/InstallPrintingUi.h"
 #include "profiles/InstallProfileListUi.h"
+#include "profiles/InstallProfilesUi.h"
 #include "security/InstallSecurityUi.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
@@ -33,6 +34,7 @@ void InstallAreas() {
     InstallPrinting();
     InstallSecurity();
     InstallLogbook();
+    InstallProfiles();
     InstallContacts();
     InstallConfig();
     InstallMail();

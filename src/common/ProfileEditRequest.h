@@ -19,6 +19,9 @@ public:
     // Moves to the next or previous row and returns its ProfileID; 0 when there is none.
     virtual qint32 next() = 0;
     virtual qint32 previous() = 0;
+    // Removes the row of that profile (after the editor deleted it) and shows the number of
+    // rows left in the status pane; nothing when the list holds no row of that profile.
+    virtual void removeRow(qint32 profileId) = 0;
 };
 
 struct ProfileEditRequest {

@@ -190,14 +190,17 @@ std::optional<QString> ReadReferTime(const QString& text) {
     return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
 }
 
-QString GetEmailAddress(qint32 profileId) {
-    try {
-        const auto row =
-            RequireMainConnection().selectOne(QStringLiteral("SELECT EmailAddress FROM Profile WHERE ProfileID = ?"), {profileId});
-        return row ? row->text(QStringLiteral("EmailAddress")) : QString();
-    } catch (const std::exception&) {
-        return QString();
-    }
+namespace {
+
+std::function<QString(qint32)>& guestEmailReader() {
+    static std::function<QString(qint32)> reader;
+    return reader;
 }
+
+} // namespace
+
+void SetGuestEmailReader(std::function<QString(qint32)> reader) { guestEmailReader() = std::move(reader); }
+
+QString GuestEmailAddress(qint32 profileId) { return guestEmailReader() ? guestEmailReader()(profileId) : QString(); }
 
 } // namespace brv

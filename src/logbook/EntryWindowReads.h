@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -61,8 +62,10 @@ qint32 GetLogCorrespondenceID(const QString& categoryName);
 qint32 GetOpenTableID(qint32 contactId);
 // The staff member under whom the web interface creates entries; 0 when none.
 qint32 GetConciergeWebIF();
-// The guest profile's home e-mail address; "" when there is none.
-QString GetEmailAddress(qint32 profileId);
+// The guest profile's home e-mail address, read by the profiles area once it registered its
+// reader; "" when there is none or before that.
+void SetGuestEmailReader(std::function<QString(qint32 profileId)> reader);
+QString GuestEmailAddress(qint32 profileId);
 // Every group (ID, name) in name order.
 std::vector<std::pair<qint32, QString>> GetTheGroups();
 

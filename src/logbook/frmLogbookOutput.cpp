@@ -344,7 +344,7 @@ void frmLogbook::imgEmail_DblClick(int index) {
         if (index == 2) {
             if (lblContactID->text() != QLatin1String("0")) to = GetEmailContact(number(lblContactID));
         } else if (index != 3 && lblProfileID->text() != QLatin1String("0")) {
-            to = GetEmailAddress(number(lblProfileID));
+            to = GuestEmailAddress(number(lblProfileID));
         }
         const QString body = EntryMailBody(index);
         const QString subject = (index == 2 ? QStringLiteral("A Request from ") : QStringLiteral("Your Request - ")) +

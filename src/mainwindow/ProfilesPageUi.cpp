@@ -57,6 +57,23 @@ public:
     }
     qint32 next() override { return move(+1); }
     qint32 previous() override { return move(-1); }
+    // The row of the deleted profile leaves the list (not merely the selected row, which may
+    // show another profile by then), and the status pane counts the rows left.
+    void removeRow(qint32 profileId) override {
+        FlexGrid* g = grid();
+        if (!g || profileId == 0) return;
+        for (int r = 1; r < g->rows(); ++r) {
+            if (g->textMatrix(r, kIdColumn).trimmed().toInt() != profileId) continue;
+            if (g->rows() == 2)
+                g->setRows(1);
+            else
+                g->removeItem(r);
+            MainWindowLists::showStatus(g->rows() == 1
+                                            ? QStringLiteral(" 0 Entries were selected.")
+                                            : QStringLiteral(" %1 Entries were selected.").arg(g->rows() - 1));
+            return;
+        }
+    }
 
 private:
     static FlexGrid* grid() { return MainWindowLists::grid(QStringLiteral("grdProfiler")); }
@@ -302,7 +319,7 @@ void ProfilesPage::optPISelect_Click(int index) {
         case Group:
             lblSelectPI0->setText("Select Group:");
             if (ProfileGroups().groupNames)
-                for (const auto& [id, name] : ProfileGroups().groupNames()) cboSelectPI->addItem(name, id);
+                for (const ProfileGroup& g : ProfileGroups().groupNames()) cboSelectPI->addItem(g.GroupName, g.GroupID);
             showCombo();
             break;
         case ContactType:

@@ -71,10 +71,6 @@ QString statusOf(size_t count) {
                       : vb::formatNumber(double(count), "###,##0") + QStringLiteral(" Entries were selected");
 }
 
-ProfileGroupReads& groupReads() {
-    static ProfileGroupReads reads;
-    return reads;
-}
 
 // The profile list's conditions of the criterion (columns of the shape it runs on).
 void addCriterion(db::Where& where, const ProfileCriterion& k) {
@@ -270,7 +266,7 @@ ProfileList GetTheProfiles(const ProfileListSearch& search) {
                 else if (name == QLatin1String("Email Address")) cell[6] = r.text("EmailAddress");
                 else if (name == QLatin1String("Business Email")) cell[6] = r.text("EmailAddressB");
                 else if (name == QLatin1String("Group Name"))
-                    cell[6] = groupReads().groupName && !r.isNull("GroupID") ? groupReads().groupName(r.int32("GroupID")) : QString();
+                    cell[6] = ProfileGroups().groupName && !r.isNull("GroupID") ? ProfileGroups().groupName(r.int32("GroupID")) : QString();
                 else if (name == QLatin1String("Job/Title")) cell[6] = r.text("Title");
                 else if (name == QLatin1String("Last Contacted")) cell[6] = GetLastContact(id);
             }
@@ -362,8 +358,6 @@ QStringList IndicatorTypeNames() {
     return names;
 }
 
-void SetProfileGroupReads(ProfileGroupReads reads) { groupReads() = std::move(reads); }
-const ProfileGroupReads& ProfileGroups() { return groupReads(); }
 
 // ---- The picker ------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 // for administrators only.
 #pragma once
 #include "common/ProfilePickRequest.h"
+#include "profiles/ProfileStore.h"
 
 #include <QDate>
 #include <QString>
@@ -108,13 +109,9 @@ QString GetProfileIndicators(qint32 profileId, const QString& type);
 // The indicator types as a box lists them, by name; private ones only for administrators.
 QStringList IndicatorTypeNames();
 
-// The group names, once the groups area hands them over; until then nothing.
-struct ProfileGroupReads {
-    std::function<std::vector<std::pair<qint32, QString>>()> groupNames;
-    std::function<QString(qint32 groupId)> groupName;
-};
-void SetProfileGroupReads(ProfileGroupReads reads);
-const ProfileGroupReads& ProfileGroups();
+// The group names come through the reads the groups area hands the profile store
+// (SetProfileGroupReads); until then the group criterion is not offered.
+inline const ProfileGroupReads& ProfileGroups() { return GetProfileGroupReads(); }
 
 // ---- The picker ------------------------------------------------------------------------
 

@@ -188,6 +188,29 @@ TEST_F(ProfilesTab, DoubleClickOpensTheEditorWithANavigator) {
     EXPECT_EQ(openings.size(), 1u);
 }
 
+// A deleted profile's own row leaves the list, whichever row is selected by then; the last
+// row leaves the heading alone.
+TEST_F(ProfilesTab, TheNavigatorRemovesTheDeletedProfilesRow) {
+    logOnAs(Kind::User);
+    const qint32 a = profile("Able", "A"), b = profile("Baker", "B");
+    page->SearchProfiles();
+    ui->modalHandlers.push_back([&](QDialog*) {
+        ProfileNavigator& nav = *openings.back().value.value<ProfileEditRequest>().navigator;
+        nav.removeRow(99999); // not listed: nothing changes
+        EXPECT_EQ(page->grdProfiler->rows(), 3);
+        nav.removeRow(b);
+        EXPECT_EQ(page->grdProfiler->rows(), 2);
+        EXPECT_EQ(page->grdProfiler->textMatrix(1, 8).toInt(), a);
+        EXPECT_EQ(window->statusPanes[0]->text(), " 1 Entries were selected.");
+        nav.removeRow(a);
+        EXPECT_EQ(page->grdProfiler->rows(), 1);
+        EXPECT_EQ(window->statusPanes[0]->text(), " 0 Entries were selected.");
+        return 0;
+    });
+    page->grdProfiler_DblClick(1);
+    EXPECT_EQ(openings.size(), 1u);
+}
+
 TEST_F(ProfilesTab, OverlayOfALongCellOpensItsProfile) {
     logOnAs(Kind::Admin);
     const qint32 id = profile(QString(80, 'W'), "Al");
@@ -220,8 +243,8 @@ TEST_F(ProfilesTab, AddAProfileByRight) {
 }
 
 TEST_F(ProfilesTab, GroupCriterionOnceTheGroupsAreHandedOver) {
-    SetProfileGroupReads({[] { return std::vector<std::pair<qint32, QString>>{{3, "Smith Wedding"}, {4, "Board"}}; },
-                          [](qint32 id) { return id == 3 ? QStringLiteral("Smith Wedding") : QString(); }});
+    SetProfileGroupReads({[] { return std::vector<ProfileGroup>{{3, "Smith Wedding"}, {4, "Board"}}; },
+                          [](qint32 id) { return id == 3 ? QStringLiteral("Smith Wedding") : QString(); }, {}});
     struct Forget {
         ~Forget() { SetProfileGroupReads({}); }
     } forget;

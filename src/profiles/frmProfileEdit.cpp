@@ -1,0 +1,1142 @@
+#include "profiles/frmProfileEdit.h"
+
+#include "app/AppState.h"
+#include "app/Options.h"
+#include "common/OtherDataBoxes.h"
+#include "common/frmOtherData.h"
+#include "common/modCommon.h"
+#include "common/modCommonKeys.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "profiles/ProfileIndicators.h"
+#include "security/CardScreeningUi.h"
+#include "security/Rights.h"
+#include "security/SecurityLog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <tuple>
+
+namespace brv {
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Do you wish to save your changes?");
+const QString kCaption = QStringLiteral("Maintain Guest Profile Information");
+
+// The colour options: caption and the literal stored as the profile's colour.
+const std::pair<const char*, const char*> kColours[] = {
+    {"Red", "&H000000FF&"}, {"Green", "&H0000C000&"}, {"Blue", "&H00C00000&"}, {"Black", "&H00000000&"}};
+
+// The lookup lists of the cmdOther buttons, the right each needs and its refusal.
+struct OtherList {
+    const char* list;
+    qint16 right;  // 0: none
+    const char* refusal;
+};
+const OtherList kOtherLists[] = {
+    {"Contacted", 12, "You are not authorized to maintain Contact Types."},
+    {"Result", 13, "You are not authorized to Maintain Contact Results."},
+    {"ProType", 14, "You are not authorized to Maintain Profile Types."},
+    {"Salutation", 0, nullptr},
+    {"CCType", 0, nullptr},
+};
+
+void stamp() { App().LastActivityTime = Clock::now(); }
+
+template <typename T>
+T* named(T* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+void setupGrid(FlexGrid* g, const std::vector<std::pair<QString, int>>& columns, int rows = 1) {
+    g->setCols(int(columns.size()));
+    g->setRows(rows);
+    g->setFixedRows(1);
+    for (int c = 0; c < int(columns.size()); ++c) {
+        g->setTextMatrix(0, c, columns[c].first);
+        g->setColWidth(c, columns[c].second);
+        g->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+// A box whose contact use is barred shows its text in grey.
+void setGrey(QLineEdit* box, bool grey) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Text, QApplication::palette().color(grey ? QPalette::Disabled : QPalette::Active, QPalette::Text));
+    box->setPalette(p);
+    box->setProperty("greyText", grey);
+}
+
+} // namespace
+
+frmProfileEdit::frmProfileEdit(const ProfileEditRequest& request, QWidget* parent)
+    : QDialog(parent), m_navigator(request.navigator) {
+    setObjectName(QStringLiteral("frmProfileEdit"));
+    setModal(true);
+    resize(1100, 720);
+    buildLayout();
+    connectHandlers();
+
+    // The load.
+    AppState& app = App();
+    m_loading = true;
+    CurrentTabIndex = 0;
+    CurrentTab2Index = 0;
+    initGrids();
+    setWindowTitle(kCaption + " - " + app.User.CurrentConcierge + " - " +
+                   QLocale().toString(Clock::today(), QLocale::LongFormat));
+    // The notes or picture page as the user left it; another number is read as the notes.
+    bool numeric = false;
+    const int page = INIRead("Settings", "ProfileTabIndex", SettingsFilePath(), "0").trimmed().toInt(&numeric);
+    tabBottomLeft->setCurrentIndex(numeric && page == 1 ? 1 : 0);
+    cmdUpdatePic->setVisible(tabBottomLeft->currentIndex() == 1);
+    ProfileColorTag = kProfileBlack;
+    fillLists();
+    const bool residential = GetOptionBoolean("IsResidential");
+    lblCaption55->setVisible(residential);
+    txtUnit->setVisible(residential);
+
+    app.Handover.CurrentProfileID = request.profileId;
+    if (request.profileId != 0) {
+        showCover(false);
+        showStoredControls(true);
+        loadProfile(request.profileId);
+        cmdDelete->setVisible(app.User.IsAuthorized);
+        setArrows();
+    } else {
+        if (request.fromLogbook) {
+            txtLastName->setText(request.lastName);
+            txtFirstName->setText(request.firstName);
+        }
+        showStoredControls(false);
+        cmdDelete->hide();
+        txtCountry[0]->setText(GetOptionString("DefaultCountry"));
+        showCover(true);
+        imgNext[0]->hide();
+        imgNext[1]->hide();
+    }
+    fillIndicatorTypes();
+    GetOtherData("CCType", cboCCType, false, false, false);
+    cboCCType->setCurrentIndex(-1);
+    applyRights();
+    hideWhenNotReady();
+    m_loading = false;
+    DataChanged = false;
+    cmdClose->setDefault(true);
+}
+
+void frmProfileEdit::buildLayout() {
+    auto line = [this](const QString& name) { return named(new QLineEdit(this), name); };
+    auto button = [this](const QString& text, const QString& name) { return named(new QPushButton(text, this), name); };
+    auto label = [this](const QString& text, const QString& name) { return named(new QLabel(text, this), name); };
+
+    // ---- Header
+    cboSalutation = named(new QComboBox(this), "cboSalutation");
+    txtLastName = line("txtLastName");
+    txtFirstName = line("txtFirstName");
+    txtUnit = line("txtUnit");
+    lblCaption55 = label("Unit:", "lblCaption(55)");
+    cboGroupName = named(new QComboBox(this), "cboGroupName");
+    txtCompanyName = line("txtCompanyName");
+    txtJobTitle = line("txtJobTitle");
+    txtEmailAddress = line("txtEmailAddress");
+    txtEMailAddrB = line("txtEMailAddrB");
+    cboProType = named(new QComboBox(this), "cboProType");
+    chkColorCode = named(new QCheckBox("Color Code", this), "chkColorCode");
+    chkPubPriv = named(new QCheckBox("Private Entry (Shown Only to Authorized Users)", this), "chkPubPriv");
+    picFrame11 = named(new QGroupBox(this), "picFrame(11)");
+    auto* colourLayout = new QHBoxLayout(picFrame11);
+    for (int i = 0; i < 4; ++i) {
+        optComplete[i] = named(new QRadioButton(kColours[i].first, picFrame11), QString("optComplete(%1)").arg(i));
+        optComplete[i]->setProperty("tag", QString::fromLatin1(kColours[i].second));
+        colourLayout->addWidget(optComplete[i]);
+    }
+    for (int i = 0; i < 5; ++i) {
+        cmdOther[i] = button("...", QString("cmdOther(%1)").arg(i));
+        cmdOther[i]->setMaximumWidth(30);
+    }
+    cmdClear = button("C&lear", "cmdClear");
+    cmdDelete = button("&Delete", "cmdDelete");
+    cmdSave = button("&Save", "cmdSave");
+    cmdClose = button("&Close", "cmdClose");
+    fraFrame1 = named(new QGroupBox(this), "fraFrame(1)");
+    cmdCreateEmail = named(new QPushButton("Create Email", fraFrame1), "cmdCreateEmail");
+    cboProfileType[0] = named(new QComboBox(this), "cboProfileType(0)");
+    cboProfileType[1] = named(new QComboBox(fraFrame1), "cboProfileType(1)");
+    auto* mailLayout = new QHBoxLayout(fraFrame1);
+    mailLayout->addWidget(cmdCreateEmail);
+    mailLayout->addWidget(cboProfileType[1], 1);
+    imgLogbook = button("Logbook", "imgLogbook");
+    imgReminder = button("Reminder", "imgReminder");
+    imgPrint = button("Print", "imgPrint");
+    imgNext[0] = button(">", "imgNext(0)");
+    imgNext[1] = button("<", "imgNext(1)");
+    imgNext[0]->setToolTip("Next profile");
+    imgNext[1]->setToolTip("Previous profile");
+    lblProfileID = label("0", "lblProfileID");
+    lblProfilePIID = label("0", "lblProfilePIID");
+    lblProfileCCID = label("0", "lblProfileCCID");
+    lblProfileCHID = label("0", "lblProfileCHID");
+    lblLogBookID = label("0", "lblLogBookID");
+    lstEntryHint = named(new QListWidget(this), "lstEntryHint");
+    for (QWidget* w : std::initializer_list<QWidget*>{lblProfileID, lblProfilePIID, lblProfileCCID, lblProfileCHID,
+                                                       lblLogBookID, lstEntryHint})
+        w->hide();
+
+    auto* head = new QFormLayout;
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(cboSalutation);
+    nameRow->addWidget(cmdOther[3]);
+    nameRow->addWidget(txtLastName, 1);
+    head->addRow("Last Name:", nameRow);
+    auto* firstRow = new QHBoxLayout;
+    firstRow->addWidget(txtFirstName, 1);
+    firstRow->addWidget(lblCaption55);
+    firstRow->addWidget(txtUnit);
+    head->addRow("First Name:", firstRow);
+    head->addRow("Group Name:", cboGroupName);
+    head->addRow("Company Name:", txtCompanyName);
+    head->addRow("Job/Title:", txtJobTitle);
+    head->addRow("Home Email:", txtEmailAddress);
+    head->addRow("Business Email:", txtEMailAddrB);
+    auto* typeRow = new QHBoxLayout;
+    typeRow->addWidget(cboProType, 1);
+    typeRow->addWidget(cmdOther[2]);
+    head->addRow("Profile Type:", typeRow);
+    auto* colourRow = new QHBoxLayout;
+    colourRow->addWidget(chkColorCode);
+    colourRow->addWidget(picFrame11);
+    colourRow->addStretch();
+    head->addRow(colourRow);
+    head->addRow(chkPubPriv);
+
+    // ---- Left: phones, addresses, assistant, links
+    tsTab2 = named(new QTabBar(this), "tsTab2");
+    for (const char* t : {"Phones", "Home", "Business", "Other", "Assistant", "Links"}) tsTab2->addTab(t);
+    picFrameA = named(new QStackedWidget(this), "picFrameA");
+    txtHomePhone = line("txtHomePhone");
+    txtCellPhone = line("txtCellPhone");
+    txtBusinessPhone = line("txtBusinessPhone");
+    txtFaxPhone = line("txtFaxPhone");
+    txtOtherPhone = line("txtOtherPhone");
+    {
+        auto* w = named(new QWidget(picFrameA), "picFrameA(0)");
+        auto* l = new QFormLayout(w);
+        l->addRow("Home Phone:", txtHomePhone);
+        l->addRow("Cell Phone:", txtCellPhone);
+        l->addRow("Business Phone:", txtBusinessPhone);
+        l->addRow("Fax Phone:", txtFaxPhone);
+        l->addRow("Other Phone:", txtOtherPhone);
+        picFrameA->addWidget(w);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QString("(%1)").arg(i);
+        txtAddress[i] = line("txtAddress" + n);
+        txtAddress2[i] = line("txtAddress2" + n);
+        txtCity[i] = line("txtCity" + n);
+        txtState[i] = line("txtState" + n);
+        txtPostalCode[i] = line("txtPostalCode" + n);
+        txtCountry[i] = line("txtCountry" + n);
+        chkPrimaryAddr[i] = named(new QCheckBox("Is Primary Address", this), "chkPrimaryAddr" + n);
+        auto* w = named(new QWidget(picFrameA), QString("picFrameA(%1)").arg(i + 1));
+        auto* l = new QFormLayout(w);
+        l->addRow("Address:", txtAddress[i]);
+        l->addRow("Address 2:", txtAddress2[i]);
+        l->addRow("City:", txtCity[i]);
+        auto* stateRow = new QHBoxLayout;
+        stateRow->addWidget(txtState[i], 1);
+        stateRow->addWidget(new QLabel("Postal Code:", w));
+        stateRow->addWidget(txtPostalCode[i], 1);
+        l->addRow("State:", stateRow);
+        l->addRow("Country:", txtCountry[i]);
+        l->addRow(chkPrimaryAddr[i]);
+        picFrameA->addWidget(w);
+    }
+    {
+        const char* captions[] = {"Name:", "Email:", "Cell Phone:", "Business:", "Fax Phone:"};
+        auto* w = named(new QWidget(picFrameA), "picFrameA(4)");
+        auto* l = new QFormLayout(w);
+        for (int i = 0; i < 5; ++i) {
+            txtAssociate[i] = line(QString("txtAssociate(%1)").arg(i));
+            l->addRow(captions[i], txtAssociate[i]);
+        }
+        picFrameA->addWidget(w);
+    }
+    grdDocument = named(new FlexGrid(this), "grdDocument");
+    cmdDocLink = button("Maintain Link", "cmdDocLink");
+    {
+        auto* w = named(new QWidget(picFrameA), "picFrameA(5)");
+        auto* l = new QVBoxLayout(w);
+        l->addWidget(new QLabel("Double Click to View Linked Document:", w));
+        l->addWidget(grdDocument, 1);
+        l->addWidget(cmdDocLink, 0, Qt::AlignLeft);
+        picFrameA->addWidget(w);
+    }
+
+    tabBottomLeft = named(new QTabWidget(this), "tabBottomLeft");
+    txtNotes = named(new QTextEdit(this), "txtNotes");
+    txtNotes->setAcceptRichText(false);
+    imgGuestPic = named(new QLabel(this), "imgGuestPic");
+    imgGuestPic->setAlignment(Qt::AlignCenter);
+    tabBottomLeft->addTab(txtNotes, "Notes");
+    tabBottomLeft->addTab(imgGuestPic, "Picture");
+    cmdUpdatePic = button("Update Picture", "cmdUpdatePic");
+    cmdGroupLog = button("Create Group Logbook Entries", "cmdGroupLog");
+    lblGroupLog = label("", "lblGroupLog");
+
+    // ---- Right: indicators, contact history, group logs, logbook entries, cards, flags
+    tsTab = named(new QTabBar(this), "tsTab");
+    for (const char* t : {"Indicators", "Contact History", "Group Logs", "Logbook Entries", "Credit Cards", "Contact Flags"})
+        tsTab->addTab(t);
+    picFrame = named(new QStackedWidget(this), "picFrame");
+
+    grdProfiler = named(new FlexGrid(this), "grdProfiler");
+    lblEntryHint = label("", "lblEntryHint");
+    txtProfileSelection = line("txtProfileSelection");
+    txtProfileSelection->setMaxLength(250);
+    cmdAddXP = button("Add", "cmdAddXP");
+    cmdChangeXP = button("Change", "cmdChangeXP");
+    cmdDeleteXP = button("Delete", "cmdDeleteXP");
+    grdTrips = named(new FlexGrid(this), "grdTrips");
+    grdTrips->hide();
+    cmdTrips = button("Show Trip History", "cmdTrips");
+    {
+        auto* w = named(new QWidget(picFrame), "picFrame(0)");
+        auto* l = new QGridLayout(w);
+        l->addWidget(grdProfiler, 0, 0, 1, 4);
+        l->addWidget(grdTrips, 0, 0, 1, 4);
+        l->addWidget(new QLabel("Profile Indicator:", w), 1, 0);
+        l->addWidget(cboProfileType[0], 1, 1, 1, 3);
+        l->addWidget(lblEntryHint, 2, 1, 1, 3);
+        l->addWidget(new QLabel("Selection:", w), 3, 0);
+        l->addWidget(txtProfileSelection, 3, 1, 1, 3);
+        auto* b = new QHBoxLayout;
+        for (QPushButton* x : {cmdAddXP, cmdChangeXP, cmdDeleteXP}) b->addWidget(x);
+        b->addStretch();
+        b->addWidget(cmdTrips);
+        l->addLayout(b, 4, 0, 1, 4);
+        l->setRowStretch(0, 1);
+        l->setColumnStretch(1, 1);
+        picFrame->addWidget(w);
+    }
+    grdContactHistory = named(new FlexGrid(this), "grdContactHistory");
+    txtSelect0 = line("txtSelect(0)");
+    picDropDown0 = button("v", "picDropDown(0)");
+    picDropDown0->setMaximumWidth(24);
+    cboContactType = named(new QComboBox(this), "cboContactType");
+    cboContactResult = named(new QComboBox(this), "cboContactResult");
+    cmdAddCH = button("Add", "cmdAddCH");
+    cmdChangeCH = button("Change", "cmdChangeCH");
+    cmdDeleteCH = button("Delete", "cmdDeleteCH");
+    cmdDeleteBD = button("Delete by Date", "cmdDeleteBD");
+    cmdRecur = button("Recurring", "cmdRecur");
+    cmdCorrespondence = button("Correspondence", "cmdCorrespondence");
+    {
+        auto* w = named(new QWidget(picFrame), "picFrame(1)");
+        auto* l = new QGridLayout(w);
+        l->addWidget(grdContactHistory, 0, 0, 1, 4);
+        l->addWidget(new QLabel("Contact Date:", w), 1, 0);
+        l->addWidget(txtSelect0, 1, 1);
+        l->addWidget(picDropDown0, 1, 2);
+        l->addWidget(new QLabel("Contact Type:", w), 2, 0);
+        l->addWidget(cboContactType, 2, 1);
+        l->addWidget(cmdOther[0], 2, 2);
+        l->addWidget(new QLabel("Result:", w), 3, 0);
+        l->addWidget(cboContactResult, 3, 1);
+        l->addWidget(cmdOther[1], 3, 2);
+        auto* b = new QHBoxLayout;
+        for (QPushButton* x : {cmdAddCH, cmdChangeCH, cmdDeleteCH, cmdDeleteBD, cmdRecur, cmdCorrespondence})
+            b->addWidget(x);
+        l->addLayout(b, 4, 0, 1, 4);
+        l->setRowStretch(0, 1);
+        l->setColumnStretch(1, 1);
+        picFrame->addWidget(w);
+    }
+    grdGroupLogs = named(new FlexGrid(this), "grdGroupLogs");
+    {
+        auto* w = named(new QWidget(picFrame), "picFrame(2)");
+        auto* l = new QVBoxLayout(w);
+        l->addWidget(grdGroupLogs, 1);
+        auto* b = new QHBoxLayout;
+        b->addWidget(new QLabel("Sort by:", w));
+        optSort[0] = named(new QRadioButton("Creation Date", w), "optSort(0)");
+        optSort[1] = named(new QRadioButton("Group Name", w), "optSort(1)");
+        b->addWidget(optSort[0]);
+        b->addWidget(optSort[1]);
+        b->addStretch();
+        l->addLayout(b);
+        picFrame->addWidget(w);
+    }
+    grdLogbook = named(new FlexGrid(this), "grdLogbook");
+    cmdWhich = button("Current", "cmdWhich");
+    cmdRefresh = button("Refresh", "cmdRefresh");
+    {
+        auto* w = named(new QWidget(picFrame), "picFrame(3)");
+        auto* l = new QVBoxLayout(w);
+        l->addWidget(grdLogbook, 1);
+        auto* b = new QHBoxLayout;
+        b->addWidget(cmdWhich);
+        b->addWidget(cmdRefresh);
+        b->addStretch();
+        l->addLayout(b);
+        picFrame->addWidget(w);
+    }
+    grdCreditCards = named(new FlexGrid(this), "grdCreditCards");
+    cboCCType = named(new QComboBox(this), "cboCCType");
+    txtCCNumber = line("txtCCNumber");
+    txtCCExpiration = line("txtCCExpiration");
+    txtCCExpiration->setText("__/__");
+    cmdAddCC = button("Add", "cmdAddCC");
+    cmdChangeCC = button("Change", "cmdChangeCC");
+    cmdDeleteCC = button("Delete", "cmdDeleteCC");
+    {
+        auto* page4 = named(new QWidget(picFrame), "picFrame(4)");
+        auto* stack = new QStackedLayout(page4);
+        auto* w = new QWidget(page4);
+        auto* l = new QGridLayout(w);
+        l->addWidget(new QLabel("Credit Card Information:", w), 0, 0, 1, 4);
+        l->addWidget(grdCreditCards, 1, 0, 1, 4);
+        l->addWidget(cboCCType, 2, 0);
+        l->addWidget(cmdOther[4], 2, 1);
+        l->addWidget(txtCCNumber, 2, 2);
+        l->addWidget(txtCCExpiration, 2, 3);
+        l->addWidget(new QLabel("(mm/yy)", w), 3, 3);
+        auto* b = new QHBoxLayout;
+        for (QPushButton* x : {cmdAddCC, cmdChangeCC, cmdDeleteCC}) b->addWidget(x);
+        b->addStretch();
+        l->addLayout(b, 4, 0, 1, 4);
+        picView = named(new QFrame(w), "picView");
+        auto* v = new QGridLayout(picView);
+        v->addWidget(new QLabel("Reason for Viewing CC Number:", picView), 0, 0);
+        v->addWidget(new QLabel("Password:", picView), 1, 0);
+        v->addWidget(new QLabel("Credit Card Number:", picView), 2, 0);
+        v->addWidget(new QLabel("Expires:", picView), 3, 0);
+        for (int i = 0; i < 4; ++i) {
+            txtActualCCN[i] = named(new QLineEdit(picView), QString("txtActualCCN(%1)").arg(i));
+            v->addWidget(txtActualCCN[i], i, 1);
+        }
+        txtActualCCN[1]->setEchoMode(QLineEdit::Password);
+        cmdShowCCN = named(new QPushButton("Show CC Number", picView), "cmdShowCCN");
+        cmdViewCCNH = named(new QPushButton("Viewing History", picView), "cmdViewCCNH");
+        cmdChangeCCPW = named(new QPushButton("Change Password", picView), "cmdChangeCCPW");
+        v->addWidget(cmdShowCCN, 0, 2);
+        v->addWidget(cmdViewCCNH, 1, 2);
+        v->addWidget(cmdChangeCCPW, 2, 2);
+        picView->hide();
+        l->addWidget(picView, 5, 0, 1, 4);
+        picCCViewH = named(new QFrame(w), "picCCViewH");
+        auto* h = new QVBoxLayout(picCCViewH);
+        grdCCVH = named(new FlexGrid(picCCViewH), "grdCCVH");
+        txtReason = named(new QLineEdit(picCCViewH), "txtReason");
+        cmdCloseCCV = named(new QPushButton("Close", picCCViewH), "cmdCloseCCV");
+        h->addWidget(grdCCVH);
+        h->addWidget(new QLabel("Expanded Reason (Click on Entry to View):", picCCViewH));
+        h->addWidget(txtReason);
+        h->addWidget(cmdCloseCCV, 0, Qt::AlignRight);
+        picCCViewH->hide();
+        l->addWidget(picCCViewH, 6, 0, 1, 4);
+        l->setRowStretch(1, 1);
+        l->setColumnStretch(2, 1);
+        stack->addWidget(w);
+        picHideCC = named(new QFrame(page4), "picHideCC");
+        auto* cover = new QVBoxLayout(picHideCC);
+        cover->addWidget(named(new QLabel(picHideCC), "picORV"));
+        auto* coverText = new QLabel("Stored payment cards are switched off at this desk.", picHideCC);
+        coverText->setAlignment(Qt::AlignCenter);
+        cover->addWidget(coverText, 1);
+        stack->addWidget(picHideCC);
+        picFrame->addWidget(page4);
+    }
+    chkSnailMail = named(new QCheckBox("Postal Mail", this), "chkSnailMail");
+    chkEmail = named(new QCheckBox("Home Email", this), "chkEmail");
+    chkEmailB = named(new QCheckBox("Business Email", this), "chkEmailB");
+    chkHomePhone = named(new QCheckBox("Home Phone", this), "chkHomePhone");
+    chkCellPhone = named(new QCheckBox("Cell Phone", this), "chkCellPhone");
+    chkBusinessPhone = named(new QCheckBox("Business Phone", this), "chkBusinessPhone");
+    chkFaxPhone = named(new QCheckBox("Fax Phone", this), "chkFaxPhone");
+    chkOtherPhone = named(new QCheckBox("Other Phone", this), "chkOtherPhone");
+    {
+        auto* w = named(new QWidget(picFrame), "picFrame(5)");
+        auto* l = new QGridLayout(w);
+        auto* caption = new QLabel("Check to indicate that address type should NOT be USED to contact the Individual ", w);
+        caption->setWordWrap(true);
+        l->addWidget(caption, 0, 0, 1, 2);
+        QCheckBox* boxes[] = {chkSnailMail, chkEmail, chkEmailB, chkHomePhone,
+                              chkCellPhone, chkBusinessPhone, chkFaxPhone, chkOtherPhone};
+        for (int i = 0; i < 8; ++i) l->addWidget(boxes[i], 1 + i % 4, i / 4);
+        l->setRowStretch(5, 1);
+        picFrame->addWidget(w);
+    }
+
+    // The lower part, and the cover over it while the profile is new.
+    auto* lowerStack = named(new QStackedWidget(this), "lowerPart");
+    auto* lower = new QWidget(lowerStack);
+    auto* lowerLayout = new QHBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    auto* bottomLeft = new QVBoxLayout;
+    bottomLeft->addWidget(tabBottomLeft, 1);
+    auto* picRow = new QHBoxLayout;
+    picRow->addWidget(cmdUpdatePic);
+    picRow->addWidget(cmdGroupLog);
+    picRow->addWidget(lblGroupLog, 1);
+    bottomLeft->addLayout(picRow);
+    auto* right = new QVBoxLayout;
+    right->addWidget(tsTab);
+    right->addWidget(picFrame, 1);
+    lowerLayout->addLayout(bottomLeft, 1);
+    lowerLayout->addLayout(right, 2);
+    lowerStack->addWidget(lower);
+    fraHideBottom = named(new QFrame(lowerStack), "fraHideBottom");
+    fraHideBottom->setFrameShape(QFrame::StyledPanel);
+    {
+        auto* l = new QVBoxLayout(fraHideBottom);
+        l->addStretch();
+        for (const char* t : {"Required information includes:", "Last Name", "First Name"}) {
+            auto* lbl = new QLabel(t, fraHideBottom);
+            lbl->setAlignment(Qt::AlignCenter);
+            l->addWidget(lbl);
+        }
+        l->addStretch();
+    }
+    lowerStack->addWidget(fraHideBottom);
+
+    auto* addressSide = new QVBoxLayout;
+    addressSide->addWidget(tsTab2);
+    addressSide->addWidget(picFrameA, 1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(head, 1);
+    top->addLayout(addressSide, 1);
+
+    auto* icons = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{imgLogbook, imgReminder, imgPrint, fraFrame1}) icons->addWidget(w);
+    icons->addStretch();
+    icons->addWidget(imgNext[1]);
+    icons->addWidget(imgNext[0]);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {cmdClear, cmdDelete, cmdSave, cmdClose}) buttons->addWidget(b);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(icons);
+    layout->addWidget(lowerStack, 1);
+    layout->addLayout(buttons);
+
+    // Each box takes what its column holds.
+    for (QLineEdit* b : {txtFirstName, txtLastName, txtCompanyName, txtJobTitle, txtEmailAddress, txtEMailAddrB})
+        b->setMaxLength(50);
+    for (QLineEdit* b : {txtHomePhone, txtCellPhone, txtBusinessPhone, txtFaxPhone, txtOtherPhone, txtAssociate[2],
+                         txtAssociate[3], txtAssociate[4]})
+        b->setMaxLength(25);
+    for (QLineEdit* b : {txtUnit, txtAssociate[0], txtAssociate[1]}) b->setMaxLength(100);
+    for (int i = 0; i < 3; ++i) {
+        for (QLineEdit* b : {txtAddress[i], txtAddress2[i], txtCity[i], txtState[i], txtCountry[i]}) b->setMaxLength(50);
+        txtPostalCode[i]->setMaxLength(25);
+    }
+
+    // Commands of the pages that other windows serve; offered once those windows exist.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cmdCreateEmail, cboProfileType[1], imgLogbook, imgReminder, imgPrint, cmdDocLink, grdDocument, cmdUpdatePic,
+             cmdGroupLog, cmdTrips, picDropDown0, cmdAddCH, cmdChangeCH, cmdDeleteCH, cmdDeleteBD, cmdRecur,
+             cmdCorrespondence, optSort[0], optSort[1], cmdWhich, cmdRefresh, cmdAddCC, cmdChangeCC, cmdDeleteCC,
+             cmdShowCCN, cmdViewCCNH, cmdChangeCCPW, cmdCloseCCV})
+        w->setEnabled(false);
+    cmdGroupLog->hide();
+}
+
+void frmProfileEdit::initGrids() {
+    setupGrid(grdProfiler, {{"Preference", 1420}, {"Selection", 6285}, {"", 240}, {"", 0}});
+    setupGrid(grdTrips, {{"Confirmation", 2105}, {"Arrival Date", 2090}, {"Departure Date", 2090}, {"", 240}, {"", 0}});
+    setupGrid(grdContactHistory, {{"Date", 1200}, {"Contact Type", 2550}, {"Contact Result", 2550}, {"", 240}, {"", 0}});
+    setupGrid(grdGroupLogs, {{"Creation Date", 1420}, {"Group Name", 4865}, {"", 240}, {"", 0}, {"Sort Date", 0}});
+    setupGrid(grdLogbook, {{"Refer Date", 1200}, {"Logbook Type", 2550}, {"Group Name", 2550}, {"", 240}, {"", 0}});
+    setupGrid(grdCreditCards, {{"Type", 1065}, {"Credit Card Number", 2130}, {"Expiration MM/YY", 2130}, {"", 0},
+                               {"", 240}, {"", 0}, {"", 0}, {"", 0}, {"", 0}});
+    setupGrid(grdCCVH, {{"Date and Time", 1500}, {"Concierge", 1500}, {"Workstation", 1200}, {"Reason", 1650}, {"", 240}, {"", 0}},
+              2);
+    setupGrid(grdDocument, {{"Link Description", 3750}, {"File Name", 0}, {"", 240}, {"0", 0}});
+}
+
+void frmProfileEdit::connectHandlers() {
+    // Every editable box marks the profile changed.
+    std::vector<QLineEdit*> boxes{txtFirstName,  txtLastName,      txtJobTitle, txtCompanyName, txtEmailAddress,
+                                  txtEMailAddrB, txtHomePhone,     txtCellPhone, txtBusinessPhone, txtFaxPhone,
+                                  txtOtherPhone, txtUnit};
+    for (int i = 0; i < 3; ++i)
+        for (QLineEdit* b : {txtAddress[i], txtAddress2[i], txtCity[i], txtState[i], txtPostalCode[i], txtCountry[i]})
+            boxes.push_back(b);
+    for (QLineEdit* b : txtAssociate) boxes.push_back(b);
+    for (QLineEdit* b : boxes) {
+        connect(b, &QLineEdit::textEdited, this, &frmProfileEdit::markChanged);
+        b->installEventFilter(this);
+    }
+    connect(txtNotes, &QTextEdit::textChanged, this, [this] {
+        if (!m_loading) markChanged();
+    });
+    for (QComboBox* c : {cboProType, cboSalutation, cboGroupName})
+        connect(c, qOverload<int>(&QComboBox::activated), this, &frmProfileEdit::markChanged);
+    for (QCheckBox* c : {chkSnailMail, chkEmail, chkEmailB, chkHomePhone, chkCellPhone, chkBusinessPhone, chkFaxPhone,
+                         chkOtherPhone, chkColorCode, chkPubPriv})
+        connect(c, &QCheckBox::clicked, this, &frmProfileEdit::markChanged);
+    for (int i = 0; i < 3; ++i)
+        connect(chkPrimaryAddr[i], &QCheckBox::clicked, this, [this, i] {
+            chkPrimaryAddr_Click(i);
+            markChanged();
+        });
+    for (int i = 0; i < 4; ++i)
+        connect(optComplete[i], &QRadioButton::clicked, this, [this, i] {
+            optComplete_Click(i);
+            markChanged();
+        });
+    connect(tsTab, &QTabBar::currentChanged, this, [this](int i) { tsTab_Click(i + 1); });
+    connect(tsTab2, &QTabBar::currentChanged, this, [this](int i) { tsTab2_Click(i + 1); });
+    connect(tabBottomLeft, &QTabWidget::currentChanged, this, &frmProfileEdit::tabBottomLeft_SelectedChanged);
+    for (int i = 0; i < 5; ++i) connect(cmdOther[i], &QPushButton::clicked, this, [this, i] { cmdOther_Click(i); });
+    connect(cmdSave, &QPushButton::clicked, this, &frmProfileEdit::cmdSave_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmProfileEdit::cmdDelete_Click);
+    connect(cmdClear, &QPushButton::clicked, this, &frmProfileEdit::cmdClear_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmProfileEdit::cmdClose_Click);
+    for (int i = 0; i < 2; ++i) connect(imgNext[i], &QPushButton::clicked, this, [this, i] { imgNext_DblClick(i); });
+    // Indicators
+    connect(cboProfileType[0], qOverload<int>(&QComboBox::activated), this, &frmProfileEdit::cboProfileType_Click);
+    connect(txtProfileSelection, &QLineEdit::textEdited, this, [this] { cmdAddXP->setDefault(true); });
+    txtProfileSelection->installEventFilter(this);
+    connect(cmdAddXP, &QPushButton::clicked, this, &frmProfileEdit::cmdAddXP_Click);
+    connect(cmdChangeXP, &QPushButton::clicked, this, &frmProfileEdit::cmdChangeXP_Click);
+    connect(cmdDeleteXP, &QPushButton::clicked, this, &frmProfileEdit::cmdDeleteXP_Click);
+    connect(grdProfiler, &FlexGrid::doubleClicked, this, &frmProfileEdit::grdProfiler_DblClick);
+}
+
+void frmProfileEdit::fillLists() {
+    GetOtherData("Contacted", cboContactType, false, false, false);
+    GetOtherData("B", cboContactType, true, false, false);
+    GetOtherData("Result", cboContactResult, false, false, false);
+    GetOtherData("ProType", cboProType, false, false, false);
+    GetOtherData("Salutation", cboSalutation, false, false, false);
+    App().Handover.OtherDataType.clear();
+    cboGroupName->clear();
+    // The groups come from the groups area; until it is there the combo stays empty.
+    if (HasProfileGroupReads())
+        for (const ProfileGroup& g : GetProfileGroupReads().groupNames()) cboGroupName->addItem(g.GroupName, g.GroupID);
+    for (QComboBox* c : {cboContactType, cboContactResult, cboProType, cboSalutation, cboGroupName}) c->setCurrentIndex(-1);
+}
+
+void frmProfileEdit::fillIndicatorTypes() {
+    const bool admin = App().User.IsAuthorized;
+    cboProfileType[0]->clear();
+    lstEntryHint->clear();
+    // The combo and the hint list hold the same types in the same order: item n's hint is hint n.
+    for (const IndicatorTypeItem& t : GetProfileTypes(false, false, true, admin)) {
+        cboProfileType[0]->addItem(t.text, t.itemData.value_or(0));
+        lstEntryHint->addItem(t.entryHint);
+    }
+    cboProfileType[1]->clear();
+    for (const IndicatorTypeItem& t : GetProfileTypes(true, false, true, admin))
+        cboProfileType[1]->addItem(t.text, t.itemData ? QVariant(*t.itemData) : QVariant());
+    cboProfileType[0]->setCurrentIndex(-1);
+    cboProfileType[1]->setCurrentIndex(-1);
+}
+
+bool frmProfileEdit::passes(qint16 right) const {
+    const UserState& u = App().User;
+    return u.IsAuthorized || u.IsRestricted || CheckSecurity("Profiles", right);
+}
+
+bool frmProfileEdit::mayMaintain() const { return passes(1); }
+
+bool frmProfileEdit::maySave() const { return App().DatabaseReady && mayMaintain(); }
+
+void frmProfileEdit::applyRights() {
+    if (!passes(4)) txtNotes->setReadOnly(true);
+    if (!passes(1))
+        for (QPushButton* b : {cmdClear, cmdDelete, cmdSave}) b->hide();
+    if (!passes(6))
+        for (QPushButton* b : {cmdAddXP, cmdChangeXP, cmdDeleteXP}) b->hide();
+    if (!passes(7))
+        for (QPushButton* b : {cmdAddCH, cmdChangeCH, cmdDeleteCH, cmdDeleteBD, cmdRecur, cmdCorrespondence}) b->hide();
+    if (!passes(10))
+        for (QPushButton* b : {cmdAddCC, cmdChangeCC, cmdDeleteCC}) b->hide();
+    // "Maintain Contact Flags" governs all eight do-not-use boxes.
+    if (!passes(11))
+        for (QCheckBox* c : {chkSnailMail, chkEmail, chkEmailB, chkHomePhone, chkCellPhone, chkBusinessPhone, chkFaxPhone,
+                             chkOtherPhone})
+            c->setEnabled(false);
+}
+
+void frmProfileEdit::hideWhenNotReady() {
+    if (!App().DatabaseReady)
+        for (QPushButton* b : {cmdSave, cmdDelete, cmdClear}) b->hide();
+}
+
+void frmProfileEdit::showCover(bool on) {
+    auto* stack = static_cast<QStackedWidget*>(fraHideBottom->parentWidget());
+    stack->setCurrentIndex(on ? 1 : 0);
+}
+
+bool frmProfileEdit::coverShown() const { return !fraHideBottom->isHidden(); }
+
+void frmProfileEdit::showStoredControls(bool on) {
+    for (QWidget* w : std::initializer_list<QWidget*>{imgLogbook, imgReminder, imgPrint, fraFrame1}) w->setVisible(on);
+    if (App().User.IsReadOnly || !on) cmdGroupLog->hide();
+}
+
+void frmProfileEdit::setArrows() {
+    imgNext[0]->setVisible(m_navigator && m_navigator->hasNext());
+    imgNext[1]->setVisible(m_navigator && m_navigator->hasPrevious());
+}
+
+qint32 frmProfileEdit::profileId() const { return lblProfileID->text().trimmed().toInt(); }
+
+void frmProfileEdit::markChanged() {
+    if (m_loading) return;
+    DataChanged = true;
+    cmdSave->setDefault(true);
+}
+
+// ---- The profile in the controls -------------------------------------------------------------
+
+ProfileRecord frmProfileEdit::currentValues() const {
+    ProfileRecord p;
+    p.ProfileID = profileId();
+    p.FirstName = txtFirstName->text();
+    p.LastName = txtLastName->text();
+    p.Salutation = cboSalutation->currentIndex() >= 0 ? cboSalutation->currentText() : QString();
+    p.Unit = txtUnit->text();
+    for (int i = 0; i < 3; ++i)
+        p.Addresses[i] = {txtAddress[i]->text(), txtAddress2[i]->text(),  txtCity[i]->text(),
+                          txtState[i]->text(),   txtCountry[i]->text(),   txtPostalCode[i]->text()};
+    p.PrimaryAddress = PrimaryAddressIndex;
+    p.EmailAddress = txtEmailAddress->text();
+    p.EmailAddressB = txtEMailAddrB->text();
+    p.HomePhone = txtHomePhone->text();
+    p.FaxPhone = txtFaxPhone->text();
+    p.BusinessPhone = txtBusinessPhone->text();
+    p.CellPhone = txtCellPhone->text();
+    p.OtherPhone = txtOtherPhone->text();
+    p.Title = txtJobTitle->text();
+    p.CompanyName = txtCompanyName->text();
+    p.AsstName = txtAssociate[0]->text();
+    p.AsstEmailAddress = txtAssociate[1]->text();
+    p.AsstCellPhone = txtAssociate[2]->text();
+    p.AsstBusinessPhone = txtAssociate[3]->text();
+    p.AsstFaxPhone = txtAssociate[4]->text();
+    p.ProfileColor = ProfileColorTag;
+    p.ProfileType = cboProType->currentIndex() >= 0 ? cboProType->currentText() : QString();
+    p.ColorCode = chkColorCode->isChecked();
+    p.PublicPrivate = chkPubPriv->isChecked();
+    p.GroupID = cboGroupName->currentIndex() >= 0 ? cboGroupName->currentData().toInt() : 0;
+    p.DoNotUse = {chkSnailMail->isChecked(), chkEmail->isChecked(),        chkEmailB->isChecked(),
+                  chkHomePhone->isChecked(), chkFaxPhone->isChecked(),     chkBusinessPhone->isChecked(),
+                  chkCellPhone->isChecked(), chkOtherPhone->isChecked()};
+    p.Notes = txtNotes->toPlainText();
+    return p;
+}
+
+namespace {
+
+// Selects the first item of exactly that text (case counts); none when there is none.
+void selectText(QComboBox* box, const QString& text) {
+    box->setCurrentIndex(-1);
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i) == text) {
+            box->setCurrentIndex(i);
+            return;
+        }
+}
+
+} // namespace
+
+void frmProfileEdit::showFields(const ProfileRecord& p) {
+    const bool wasLoading = m_loading;
+    m_loading = true;
+    txtFirstName->setText(p.FirstName);
+    txtLastName->setText(p.LastName);
+    txtUnit->setText(p.Unit);
+    for (int i = 0; i < 3; ++i) {
+        const ProfileAddress& a = p.Addresses[i];
+        txtAddress[i]->setText(a.Address);
+        txtAddress2[i]->setText(a.Address2);
+        txtCity[i]->setText(a.City);
+        txtState[i]->setText(a.State);
+        txtCountry[i]->setText(a.Country);
+        txtPostalCode[i]->setText(a.PostalCode);
+    }
+    // Only the home address greys with the postal-mail flag.
+    for (QLineEdit* b : {txtAddress[0], txtAddress2[0], txtCity[0], txtState[0], txtCountry[0], txtPostalCode[0]})
+        setGrey(b, p.DoNotUse.SnailMail);
+    txtEmailAddress->setText(p.EmailAddress);
+    setGrey(txtEmailAddress, p.DoNotUse.EMail);
+    txtEMailAddrB->setText(p.EmailAddressB);
+    setGrey(txtEMailAddrB, p.DoNotUse.EMailB);
+    const std::tuple<QLineEdit*, const QString*, bool> phones[] = {
+        {txtHomePhone, &p.HomePhone, p.DoNotUse.HomePhone},
+        {txtFaxPhone, &p.FaxPhone, p.DoNotUse.FaxPhone},
+        {txtCellPhone, &p.CellPhone, p.DoNotUse.CellPhone},
+        {txtOtherPhone, &p.OtherPhone, p.DoNotUse.OtherPhone},
+        {txtBusinessPhone, &p.BusinessPhone, p.DoNotUse.BusinessPhone}};
+    for (const auto& [box, text, grey] : phones) {
+        box->setText(*text);
+        setGrey(box, grey);
+    }
+    txtAssociate[0]->setText(p.AsstName);
+    txtAssociate[1]->setText(p.AsstEmailAddress);
+    txtAssociate[2]->setText(p.AsstCellPhone);
+    txtAssociate[3]->setText(p.AsstBusinessPhone);
+    txtAssociate[4]->setText(p.AsstFaxPhone);
+    txtJobTitle->setText(p.Title);
+    txtCompanyName->setText(p.CompanyName);
+    txtSelect0->clear();
+    txtNotes->setPlainText(p.Notes);
+    cboContactType->setCurrentIndex(-1);
+    for (QCheckBox* c : chkPrimaryAddr) c->setChecked(false);
+    chkPrimaryAddr[p.PrimaryAddress]->setChecked(true);
+    chkPrimaryAddr_Click(p.PrimaryAddress);
+    selectText(cboSalutation, p.Salutation);
+    selectText(cboProType, p.ProfileType);
+    // Group and colour start from none and black, so that a profile naming no listed group or
+    // colour does not keep the previous profile's.
+    cboGroupName->setCurrentIndex(p.GroupID > 0 ? cboGroupName->findData(p.GroupID) : -1);
+    ProfileColorTag = kProfileBlack;
+    for (QRadioButton* o : optComplete) o->setAutoExclusive(false), o->setChecked(false), o->setAutoExclusive(true);
+    for (int i = 0; i < 4; ++i)
+        if (optComplete[i]->property("tag").toString() == p.ProfileColor) {
+            optComplete[i]->setChecked(true);
+            optComplete_Click(i);
+            break;
+        }
+    chkPubPriv->setChecked(p.PublicPrivate);
+    chkColorCode->setChecked(p.ColorCode);
+    chkSnailMail->setChecked(p.DoNotUse.SnailMail);
+    chkEmail->setChecked(p.DoNotUse.EMail);
+    chkEmailB->setChecked(p.DoNotUse.EMailB);
+    chkHomePhone->setChecked(p.DoNotUse.HomePhone);
+    chkFaxPhone->setChecked(p.DoNotUse.FaxPhone);
+    chkBusinessPhone->setChecked(p.DoNotUse.BusinessPhone);
+    chkCellPhone->setChecked(p.DoNotUse.CellPhone);
+    chkOtherPhone->setChecked(p.DoNotUse.OtherPhone);
+    lblProfileID->setText(QString::number(p.ProfileID));
+    m_loading = wasLoading;
+}
+
+void frmProfileEdit::loadProfile(qint32 id) {
+    const bool wasLoading = m_loading;
+    m_loading = true;
+    if (auto p = GetProfileEditInformation(id)) showFields(*p);
+    fillIndicators();
+    m_loading = wasLoading;
+}
+
+// ---- Save and delete -----------------------------------------------------------------------
+
+qint16 frmProfileEdit::ValidateProfile() {
+    if (txtLastName->text().trimmed().isEmpty()) {
+        Ui().msgBox("Please enter the Last Name.  Thank you.");
+        txtLastName->setFocus();
+        return 99;
+    }
+    if (txtFirstName->text().trimmed().isEmpty()) {
+        Ui().msgBox("Please enter the First Name.  Thank you.");
+        txtFirstName->setFocus();
+        return 99;
+    }
+    // The home address as it is stored: trimmed, "|" as "!", "&" as "and"; apostrophes stay.
+    for (QLineEdit* b : {txtAddress[0], txtAddress2[0], txtCity[0], txtState[0], txtCountry[0], txtPostalCode[0]}) {
+        QString t = b->text();
+        b->setText(CleanText(t, false));
+    }
+    // The screening asks, masks or records as it finds; only its own failure stops the save.
+    if (App().Options.CardProtectionOn &&
+        !CheckFormCCFields(this, "Guest Profile", txtFirstName->text() + " " + txtLastName->text(), {QStringLiteral("none")}))
+        return 99;
+    return 0;
+}
+
+void frmProfileEdit::cmdSave_Click() {
+    SaveCompleted = false;
+    stamp();
+    if (!maySave()) return;
+    if (ValidateProfile() != 0) return;
+    ProfileRecord p = currentValues();
+    QString notes = p.Notes;
+    p.Notes = CleanText(notes, false);
+    if (p.ProfileID != 0) {
+        // A failed write keeps the changes marked: closing or stepping asks again.
+        if (!UpdateProfile(p)) return;
+    } else {
+        const qint32 id = InsertProfile(p);
+        if (id <= 0) return;
+        lblProfileID->setText(QString::number(id));
+        App().Handover.CurrentProfileID = id;
+        showStoredControls(true);
+        cmdDelete->setVisible(App().User.IsAuthorized && maySave());
+        if (tabBottomLeft->currentIndex() == 0) txtNotes->setFocus();
+        showCover(false);
+    }
+    SaveCompleted = true;
+    DataChanged = false;
+    cmdClose->setDefault(true);
+    cmdClose->setFocus();
+}
+
+void frmProfileEdit::cmdDelete_Click() {
+    // Only an administrator deletes a stored profile.
+    const qint32 id = profileId();
+    if (!App().User.IsAuthorized || !maySave() || id <= 0) return;
+    if (Ui().msgBox("Press <Yes> to confirm that you\rwish to delete this Entry?\rPress <No> to cancel the request.",
+                    vb::vbYesNo) != vb::vbYes)
+        return;
+    if (!DeleteProfile(id)) {
+        Ui().msgBox("The profile could not be deleted.  Please try again.");
+        return;
+    }
+    WriteSecurityLog(SecurityLogLine(App().User.CurrentConcierge,
+                                     " Deleted the Profile Entry for: " + txtFirstName->text() + " " + txtLastName->text() +
+                                         " with a Home Address of: " + txtAddress[0]->text() + " in: " + txtCity[0]->text() +
+                                         ", " + txtState[0]->text() + "  " + txtPostalCode[0]->text()));
+    if (m_navigator) m_navigator->removeRow(id);
+    DataChanged = false;
+    cmdClose_Click();
+}
+
+// ---- Clear, stepping, closing --------------------------------------------------------------
+
+void frmProfileEdit::cmdClear_Click() {
+    m_loading = true;
+    for (QLabel* l : {lblProfileID, lblProfileCCID, lblProfileCHID, lblProfilePIID, lblLogBookID}) l->setText("0");
+    for (QComboBox* c : {cboProfileType[0], cboProfileType[1], cboCCType, cboGroupName, cboContactType, cboContactResult,
+                         cboSalutation, cboProType})
+        c->setCurrentIndex(-1);
+    for (QLineEdit* b : findChildren<QLineEdit*>()) {
+        if (b->parent() && qobject_cast<QComboBox*>(b->parent())) continue;
+        b->clear();
+        setGrey(b, false);
+    }
+    txtCCExpiration->setText("__/__");
+    txtCountry[0]->setText(GetOptionString("DefaultCountry"));
+    txtNotes->clear();
+    lblEntryHint->clear();
+    for (QCheckBox* c : findChildren<QCheckBox*>()) c->setChecked(false);
+    PrimaryAddressIndex = 0;
+    ProfileColorTag = kProfileBlack;
+    for (QRadioButton* o : optComplete) o->setAutoExclusive(false), o->setChecked(false), o->setAutoExclusive(true);
+    for (FlexGrid* g : {grdDocument, grdProfiler, grdCreditCards, grdContactHistory, grdGroupLogs, grdLogbook, grdTrips})
+        g->setRows(1);
+    imgGuestPic->clear();
+    lblGroupLog->clear();
+    m_loading = false;
+    App().Handover.CurrentProfileID = 0;
+    cmdDelete->hide();
+    showStoredControls(false);
+    showCover(true);
+    DataChanged = false;
+    txtLastName->setFocus();
+    stamp();
+}
+
+void frmProfileEdit::imgNext_DblClick(int index) {
+    if (m_navigating || !m_navigator || index < 0 || index > 1) return;
+    if (DataChanged && maySave()) {
+        if (Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes) {
+            cmdSave_Click();
+            if (!SaveCompleted) return;
+        }
+    }
+    picView->hide();
+    DataChanged = false;
+    m_navigating = true;
+    const qint32 id = index == 0 ? m_navigator->next() : m_navigator->previous();
+    if (id > 0) {
+        cboProfileType[0]->setCurrentIndex(-1);
+        cboProfileType[1]->setCurrentIndex(-1);
+        cboCCType->setCurrentIndex(-1);
+        txtProfileSelection->clear();
+        lblProfilePIID->setText("0");
+        txtCCNumber->clear();
+        txtCCExpiration->setText("__/__");
+        lblEntryHint->clear();
+        for (FlexGrid* g : {grdCreditCards, grdProfiler, grdContactHistory}) g->setHighLight(false);
+        lblProfileID->setText(QString::number(id));
+        App().Handover.CurrentProfileID = id;
+        loadProfile(id);
+    }
+    setArrows();
+    DataChanged = false;
+    hideWhenNotReady();
+    m_navigating = false;
+}
+
+bool frmProfileEdit::closeRoutine() {
+    const AppState& app = App();
+    const bool mayAsk = !app.User.IsRestricted && (app.User.IsAuthorized || !app.Options.SecureProfilesFlag);
+    if (mayAsk && DataChanged && maySave()) {
+        if (Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes) {
+            cmdSave_Click();
+            if (!SaveCompleted) return false;
+        }
+    }
+    DataChanged = false;
+    INIWrite("Settings", "ProfileTabIndex", QString::number(tabBottomLeft->currentIndex()), SettingsFilePath());
+    stamp();
+    return true;
+}
+
+void frmProfileEdit::cmdClose_Click() {
+    if (!closeRoutine()) return;
+    m_closed = true;
+    done(QDialog::Accepted);
+}
+
+void frmProfileEdit::closeEvent(QCloseEvent* event) {
+    // A close-box close whose save the validation refuses stays open, as Close does.
+    if (!m_closed && !closeRoutine()) {
+        event->ignore();
+        return;
+    }
+    m_closed = true;
+    QDialog::closeEvent(event);
+}
+
+void frmProfileEdit::keyPressEvent(QKeyEvent* event) {
+    int key = event->key();
+    HandleFunctionKeys(key, this);
+    if (key == 0) return;
+    if (event->key() == Qt::Key_Escape) return;  // the window closes through Close or its close box
+    QDialog::keyPressEvent(event);
+}
+
+bool frmProfileEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        // Entering a box selects its whole text, once the click that entered it is done.
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    } else if (event->type() == QEvent::FocusOut) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box == txtHomePhone || box == txtCellPhone || box == txtBusinessPhone || box == txtFaxPhone)
+            txtPhone_LostFocus(box);
+        else if (box == txtFirstName || box == txtLastName)
+            txtName_LostFocus(box);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- Fields ------------------------------------------------------------------------------
+
+void frmProfileEdit::txtPhone_LostFocus(QLineEdit* box) {
+    QString text = box->text();
+    const QString formatted = FormatPhoneNumber(text);
+    if (formatted == box->text()) return;
+    box->setText(formatted);
+    markChanged();
+}
+
+void frmProfileEdit::txtName_LostFocus(QLineEdit* box) {
+    if (!GetOptionBoolean("ProperCaseName")) return;
+    // The casing itself is no edit: the changed mark stays as it was.
+    QString text = box->text();
+    ProperCasePersonName(text);
+    if (text != box->text()) box->setText(text);
+}
+
+void frmProfileEdit::chkPrimaryAddr_Click(int index) {
+    if (index < 0 || index > 2) return;
+    if (chkPrimaryAddr[index]->isChecked()) PrimaryAddressIndex = qint16(index);
+    for (int i = 0; i < 3; ++i)
+        if (i != PrimaryAddressIndex) chkPrimaryAddr[i]->setChecked(false);
+}
+
+void frmProfileEdit::optComplete_Click(int index) {
+    if (index >= 0 && index < 4) ProfileColorTag = optComplete[index]->property("tag").toString();
+}
+
+void frmProfileEdit::tabBottomLeft_SelectedChanged(int page) {
+    cmdUpdatePic->setVisible(tabBottomLeft->tabText(page) == "Picture");
+}
+
+void frmProfileEdit::tsTab_Click(int tab) {
+    if (m_tabBusy || tab < 1 || tab > 6) return;
+    m_tabBusy = true;
+    if (tab - 1 != CurrentTabIndex) {
+        auto* cardStack = static_cast<QStackedLayout*>(picHideCC->parentWidget()->layout());
+        cardStack->setCurrentIndex(0);
+        txtReason->clear();
+        picCCViewH->hide();
+        picView->hide();
+        for (QLineEdit* b : txtActualCCN) b->clear();
+        tsTab->setCurrentIndex(tab - 1);
+        picFrame->setCurrentIndex(tab - 1);
+        CurrentTabIndex = tab - 1;
+        if (CurrentTabIndex == 4 && GetOptionBoolean("NoCreditCards")) cardStack->setCurrentWidget(picHideCC);
+    }
+    m_tabBusy = false;
+}
+
+void frmProfileEdit::tsTab2_Click(int tab) {
+    if (m_tab2Busy || tab < 1 || tab > 6) return;
+    if (tab == 6 && profileId() == 0) {
+        Ui().msgBox("Please save the Basic Profile Information before adding Linked Documents, thank you.");
+        tsTab2->setCurrentIndex(CurrentTab2Index);
+        return;
+    }
+    m_tab2Busy = true;
+    if (tab - 1 != CurrentTab2Index) {
+        tsTab2->setCurrentIndex(tab - 1);
+        picFrameA->setCurrentIndex(tab - 1);
+        CurrentTab2Index = tab - 1;
+        if (tab >= 2 && tab <= 4) txtAddress[tab - 2]->setFocus();
+    }
+    m_tab2Busy = false;
+}
+
+void frmProfileEdit::cmdOther_Click(int index) {
+    if (index < 0 || index > 4) return;
+    const OtherList& other = kOtherLists[index];
+    if (other.right > 0 && !passes(other.right)) {
+        Ui().msgBox(other.refusal);
+        return;
+    }
+    const QString list = QString::fromLatin1(other.list);
+    QComboBox* boxes[] = {cboContactType, cboContactResult, cboProType, cboSalutation, cboCCType};
+    QComboBox* box = boxes[index];
+    App().Handover.OtherDataType = list;
+    {
+        frmOtherData editor(this);
+        Ui().showModal(&editor);
+    }
+    if (App().Handover.OtherDataType != "Changed") return;
+    App().Handover.OtherDataType = list;
+    if (index == 2) {
+        const QString kept = box->currentIndex() > 0 ? box->currentText() : QString();
+        GetOtherData(list, box, false, false, false);
+        const int found = kept.isEmpty() ? -1 : box->findText(kept, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        box->setCurrentIndex(found > 0 ? found : 0);
+        markChanged();
+    } else {
+        GetOtherData(list, box, false, false, false);
+        box->setCurrentIndex(-1);
+    }
+    App().Handover.OtherDataType.clear();
+}
+
+} // namespace brv
