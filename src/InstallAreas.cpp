@@ -14,6 +14,7 @@
 #include "messaging/InstallMessagingUi.h"
 #include "printing/InstallPrintingUi.h"
 #include "security/InstallSecurityUi.h"
+#include "staff/InstallStaffUi.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/Launcher.h"
@@ -31,6 +32,7 @@ void InstallAreas() {
     InstallCommon();
     InstallPrinting();
     InstallSecurity();
+    InstallStaff();
     InstallLogbook();
     InstallContacts();
     InstallConfig();
