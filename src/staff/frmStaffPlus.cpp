@@ -35,6 +35,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
+#include <QEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -160,7 +162,18 @@ frmStaffPlus::frmStaffPlus(QWidget* parent) : QDialog(parent) {
     connect(cmdClose, &QPushButton::clicked, this, &frmStaffPlus::cmdClose_Click);
     connect(imgAbout, &QToolButton::clicked, this, [this] { ShowAboutBox(this); });
 
+    // These boxes select their whole text when entered.
+    for (QLineEdit* box : {txtConcierge, txtInitials, txtUserProfile, txtJobTitle, txtConciergeTelephone, txtOTConciergeID,
+                           txtMsgGroup, txtReplaceMsgGroup, txtShiftHours})
+        box->installEventFilter(this);
+
     Form_Load();
+}
+
+bool frmStaffPlus::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmStaffPlus::buildIdentityPage(QWidget* page) {

@@ -148,6 +148,9 @@ public:
     // Fills the staff list (the window's GetAllConcierges4Edit).
     void GetAllConcierges4Edit();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildIdentityPage(QWidget* page);
     void buildLanguagePage(QWidget* page);

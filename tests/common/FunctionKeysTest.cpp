@@ -74,8 +74,9 @@ TEST_F(KeysTest, FunctionKeysOpenTheirWindowsModally) {
         ASSERT_FALSE(ui->modalsShown.empty());
         EXPECT_EQ(ui->modalsShown.back(), c.modal);
     }
-    // The staff and profile finders belong to other windows; until they are installed their
-    // keys do nothing more than the stamp (F6, the contact picker, is the contacts' own).
+    // The staff and profile finders belong to other windows; while they are not installed
+    // their keys do nothing more than the stamp (F6, the contact picker, is the contacts' own).
+    Launcher::remove("frmLanguage");
     for (int key : {Qt::Key_F5, Qt::Key_F7}) {
         int code = key;
         HandleFunctionKeys(code, &window);

@@ -247,6 +247,7 @@ TEST_F(MainWindowCommands, NothingIsOfferedWhoseWindowIsNotRegistered) {
 TEST_F(MainWindowCommands, FunctionKeysFourToSevenOpenTheirWindowsFromTheMainWindow) {
     Launcher::remove("frmPrintPanel"); // first without any of the four windows
     Launcher::remove("frmGetContact");
+    Launcher::remove("frmLanguage");
     frmSearch& w = loggedOn(Kind::Admin);
     auto press = [&](int key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
