@@ -344,3 +344,16 @@ TEST_F(StaffPagesTest, TheImageAddsAGroupTheMemberDoesNotHold) {
     w.cmdChange_Click();
     EXPECT_EQ(textOf("SELECT MessageGroup FROM Concierge WHERE ConciergeID = ?", {carl}), "Front Desk, Front");
 }
+
+TEST_F(StaffPagesTest, FailedPageSavesAreShown) {
+    const qint32 carl = addMember("Carl Dunn", "CD", "carl");
+    frmStaffPlus w;
+    pick(w, carl);
+    w.tsTab->setCurrentIndex(2);
+    App().MainConnection->close();
+    for (int page : {0, 1, 2, 3}) w.cmdSave_Click(page);
+    ASSERT_EQ(ui->messages.size(), 4u);
+    const char* procedures[] = {"UpdateConciergeSchedule", "UpdateVodezodizEver", "UpdateConciergeViewLogs",
+                                "UpdateConciergeViewRentals"};
+    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(ui->messages[i].text.contains(procedures[i])) << procedures[i];
+}

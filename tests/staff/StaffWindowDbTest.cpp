@@ -390,3 +390,17 @@ TEST_F(StaffWindowTest, TheMaskedExportAddsTheNetworkId) {
     EXPECT_TRUE(fileLines[0].endsWith(",\"Network User ID\""));
     EXPECT_TRUE(fileLines[1].endsWith(",\"DESK\\bo\""));
 }
+
+TEST_F(StaffWindowTest, AFailedNetworkIdCheckIsShownAndSavesNothing) {
+    App().MaskedMode = true;
+    frmStaffPlus w;
+    w.txtConcierge->setText("Ada Lingo");
+    w.chkLanguageOnly->setChecked(true);
+    w.txtEUserID->setText("DESK\\ada");
+    App().MainConnection->close();
+    w.cmdChange_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("CheckEUserID"));
+    EXPECT_EQ(w.txtUserProfile->text(), "z9999");  // the counter could not be read either
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Concierge WHERE Concierge = 'Ada Lingo'"), 0);
+}
