@@ -405,8 +405,12 @@ void frmStaffPlus::buildRightsPage(QWidget* page) {
             cell->addStretch(1);
             grid->addLayout(cell, i / columns, i % columns);
         }
-        for (auto*& box : boxes)
-            if (!box) box = checkBox(parent, "", ""), box->hide();
+        // A position without a right keeps a hidden box, so that the arrays have no gaps.
+        for (auto*& box : boxes) {
+            if (box) continue;
+            box = checkBox(parent, QString(), QString());
+            box->hide();
+        }
     };
     addBoxes(*areaOfArray(-1), tabsGroup, tabsGrid, 4, chkTabs);
     for (size_t i = 0; i < chkTabs.size(); ++i)

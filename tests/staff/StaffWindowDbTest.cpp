@@ -404,3 +404,18 @@ TEST_F(StaffWindowTest, AFailedNetworkIdCheckIsShownAndSavesNothing) {
     EXPECT_EQ(w.txtUserProfile->text(), "z9999");  // the counter could not be read either
     EXPECT_EQ(count("SELECT COUNT(*) FROM Concierge WHERE Concierge = 'Ada Lingo'"), 0);
 }
+
+TEST_F(StaffWindowTest, AnUpdateErrorIsShownAndNothingOfTheSaveIsKept) {
+    const qint32 bo = addMember("Bo Chan", "BO", "bo");
+    addMessage("Bo Chan");
+    frmStaffPlus w;
+    pick(w, bo);
+    w.txtConcierge->setText("Bo Chang");
+    w.txtOTConciergeID->setText("twelve");
+    ui->answers.push_back(vb::vbYes);
+    w.cmdChange_Click();
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_TRUE(ui->messages[1].text.contains("UpdateConcierge")) << ui->messages[1].text.toStdString();
+    EXPECT_EQ(textOf("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {bo}), "Bo Chan");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MsgTimer WHERE ConciergeName = 'Bo Chan'"), 1);
+}
