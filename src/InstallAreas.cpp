@@ -16,6 +16,7 @@
 #include "profiles/InstallProfileListUi.h"
 #include "profiles/InstallProfilesUi.h"
 #include "security/InstallSecurityUi.h"
+#include "staff/InstallStaffUi.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/Launcher.h"
@@ -33,6 +34,7 @@ void InstallAreas() {
     InstallCommon();
     InstallPrinting();
     InstallSecurity();
+    InstallStaff();
     InstallLogbook();
     InstallProfiles();
     InstallContacts();

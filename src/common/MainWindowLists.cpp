@@ -4,6 +4,7 @@
 #include "platform/FlexGrid.h"
 
 #include <QHash>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
 
@@ -14,6 +15,7 @@ namespace {
 struct Registry {
     QHash<QString, QPointer<FlexGrid>> grids;
     QHash<QString, QPointer<QLabel>> labels;
+    QHash<QString, QPointer<QAbstractButton>> boxes;
     std::function<void(const QString&)> status;
 };
 
@@ -45,6 +47,11 @@ void MainWindowLists::setIdLabel(const QString& name, const QString& value) {
     if (QLabel* label = registry().labels.value(name)) label->setText(value);
 }
 
+bool MainWindowLists::isChecked(const QString& name) {
+    const QAbstractButton* box = registry().boxes.value(name);
+    return box && box->isChecked();
+}
+
 void MainWindowLists::ClearCurrentList() {
     // A current list index that names no grid leaves everything as it is.
     FlexGrid* grid = currentListGrid();
@@ -60,6 +67,8 @@ void MainWindowLists::showStatus(const QString& text) {
 void MainWindowLists::registerGrid(const QString& name, FlexGrid* grid) { registry().grids.insert(name, grid); }
 
 void MainWindowLists::registerIdLabel(const QString& name, QLabel* label) { registry().labels.insert(name, label); }
+
+void MainWindowLists::registerCheckBox(const QString& name, QAbstractButton* box) { registry().boxes.insert(name, box); }
 
 void MainWindowLists::setStatusPane(std::function<void(const QString&)> show) { registry().status = std::move(show); }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
 class QLabel;
 
 namespace brv {
@@ -30,6 +31,10 @@ public:
     static QString idLabel(const QString& name);
     static void setIdLabel(const QString& name, const QString& value);
 
+    // Whether a check box of the main window is ticked: "chkAuthorized" (the category page's
+    // "Authorized Users Only"). False for a box not registered.
+    static bool isChecked(const QString& name);
+
     // Empties the current list: only its header row stays, nothing is highlighted and its
     // selected row is 0, which tells the record windows to start a new record.
     static void ClearCurrentList();
@@ -39,6 +44,7 @@ public:
     // Registration by the main window.
     static void registerGrid(const QString& name, FlexGrid* grid);
     static void registerIdLabel(const QString& name, QLabel* label);
+    static void registerCheckBox(const QString& name, QAbstractButton* box);
     static void setStatusPane(std::function<void(const QString&)> show);
     // Forgets every registration (tests, and the main window when it goes).
     static void reset();

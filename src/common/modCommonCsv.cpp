@@ -19,6 +19,12 @@ constexpr long kPathFileAccess = 75;
 constexpr long kPathNotFound = 76;
 constexpr long kSubscriptOutOfRange = 381; // the grid's answer to a cell beyond it
 
+QString alwaysQuoted(const QString& field) {
+    QString inner = field;
+    inner.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + inner + u'"';
+}
+
 QString quotedField(const QString& field) {
     if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\r') && !field.contains(u'\n')) return field;
     QString inner = field;
@@ -56,7 +62,11 @@ void GridCsvFile::writeRow(const QStringList& cells) {
     for (qsizetype c = 0; c < cells.size(); ++c) {
         if (c > 0) line += u',';
         const QString text = CsvCellText(cells.at(c));
-        line += m_quoting == CsvQuoting::AsNeeded ? quotedField(text) : text;
+        switch (m_quoting) {
+        case CsvQuoting::None: line += text; break;
+        case CsvQuoting::AsNeeded: line += quotedField(text); break;
+        case CsvQuoting::Always: line += alwaysQuoted(text); break;
+        }
     }
     line += QLatin1String("\r\n");
     const QByteArray bytes = line.toUtf8();

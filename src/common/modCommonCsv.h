@@ -21,7 +21,8 @@ QString CsvCellText(const QString& cell);
 // How a grid CSV file writes its fields.
 enum class CsvQuoting {
     None,    // fields written as they are
-    AsNeeded // a field with a comma, double quote, CR or LF in double quotes, inner quotes doubled
+    AsNeeded, // a field with a comma, double quote, CR or LF in double quotes, inner quotes doubled
+    Always    // every field in double quotes, inner quotes doubled
 };
 
 // One grid CSV file being written, whole or not at all: the lines go to a temporary file

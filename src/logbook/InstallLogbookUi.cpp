@@ -1,9 +1,12 @@
 #include "logbook/InstallLogbookUi.h"
 
 #include "common/LogbookOpenRequest.h"
+#include "app/AppState.h"
+#include "logbook/CategoryLists.h"
 #include "logbook/frmLogbook.h"
 #include "logbook/frmLogbookMsgs.h"
 #include "platform/Launcher.h"
+#include "staff/StaffHooks.h"
 
 #include <QWidget>
 
@@ -23,6 +26,13 @@ void InstallLogbook() {
         if (r.owner) place = r.owner->window()->frameGeometry().topLeft();
         return new frmLogbookMsgs(r.owner, r.value.toInt(), place);
     });
+    // The staff window's categories to grant, for the logged-on user.
+    SetStaffLogbookHooks({[](bool authorizedUsersOnly) {
+        std::vector<GrantableCategory> categories;
+        for (const auto& item : AllCategoriesItems(96, authorizedUsersOnly, App().User).items)
+            categories.emplace_back(item.name, item.id);
+        return categories;
+    }});
 }
 
 } // namespace brv

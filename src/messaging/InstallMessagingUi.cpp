@@ -1,11 +1,14 @@
 #include "messaging/InstallMessagingUi.h"
 
+#include "messaging/MessageGroups.h"
+#include "messaging/MessageLists.h"
 #include "messaging/frmEditMsgCtr.h"
 #include "messaging/frmEvtMessager.h"
 #include "messaging/frmSetMessager.h"
 #include "messaging/frmTickler.h"
 #include "messaging/frmNewsNote.h"
 #include "platform/Launcher.h"
+#include "staff/StaffHooks.h"
 
 namespace brv {
 
@@ -24,6 +27,11 @@ void InstallMessaging() {
     Launcher::add("frmEvtMessager", [](const WindowRequest& r) {
         return new frmEvtMessager(r.value.value<RecordReminderRequest>(), r.owner);
     });
+    // The staff window sits below this area: its group and message steps come from here.
+    SetStaffMessagingHooks({[](const QString& name) { return InsertMsgGroup(name); },
+                            [](const QString& oldName, const QString& newName) { return UpdateMsgGroup(oldName, newName); },
+                            [](const QString& list, const QString& group) { return ListHoldsGroup(list, group); },
+                            [](const QString& name) { return DeleteMessages(QStringLiteral("InactiveStaff"), name, false); }});
 }
 
 } // namespace brv

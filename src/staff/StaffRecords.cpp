@@ -90,40 +90,43 @@ qint32 InsertConcierge(StaffRecord& record) {
     }
 }
 
+void UpdateConciergeIn(db::Connection& c, StaffRecord& record) {
+    forceLanguageOnly(record);
+    const qint32 partner = partnerNumber(record.OTConciergeID);
+    const qint32 id = record.ConciergeID;
+    db::inTransaction(c, [&] {
+        // Whether the member had a rights row to lose is what the row says now, not what
+        // the page loaded a while ago.
+        const auto before = c.selectOne("SELECT Authorized, Restricted FROM Concierge WHERE ConciergeID = ?", {id});
+        if (!before) throw noCurrentRecordError();
+        c.execute(db::Update("Concierge")
+                      .set("UserProfile", stored(record.UserProfile))
+                      .set("Initials", stored(record.Initials))
+                      .set("Concierge", stored(record.Concierge))
+                      .set("MessageGroup", stored(record.MessageGroup))
+                      .set("EmailAddress", stored(record.EmailAddress))
+                      .set("EUserID", stored(record.EUserID))
+                      .set("Status", statusLetter(record))
+                      .set("JobTitle", stored(record.JobTitle))
+                      .set("Authorized", record.Authorized)
+                      .set("InhibitMsg", record.InhibitMsg)
+                      .set("DNIMessages", record.DNIMessages)
+                      .set("Restricted", record.Restricted)
+                      .set("ReadOnly", record.ReadOnly)
+                      .set("LSkillsOnly", record.LSkillsOnly)
+                      .set("OTConciergeID", partner)
+                      .set("Telephone", stored(record.Telephone))
+                      .where(db::Where(c.engine()).equals("ConciergeID", id)));
+        if (!ordinary(record))
+            DeleteRightsRow(c, id);
+        else if (flag(*before, "Authorized") || flag(*before, "Restricted"))
+            WriteDefaultRightsIfMissing(c, id, RestoredStaffRights());
+    });
+}
+
 qint32 UpdateConcierge(StaffRecord& record) {
     try {
-        forceLanguageOnly(record);
-        const qint32 partner = partnerNumber(record.OTConciergeID);
-        const qint32 id = record.ConciergeID;
-        db::Connection& c = RequireMainConnection();
-        db::inTransaction(c, [&] {
-            // Whether the member had a rights row to lose is what the row says now, not what
-            // the page loaded a while ago.
-            const auto before = c.selectOne("SELECT Authorized, Restricted FROM Concierge WHERE ConciergeID = ?", {id});
-            if (!before) throw noCurrentRecordError();
-            c.execute(db::Update("Concierge")
-                          .set("UserProfile", stored(record.UserProfile))
-                          .set("Initials", stored(record.Initials))
-                          .set("Concierge", stored(record.Concierge))
-                          .set("MessageGroup", stored(record.MessageGroup))
-                          .set("EmailAddress", stored(record.EmailAddress))
-                          .set("EUserID", stored(record.EUserID))
-                          .set("Status", statusLetter(record))
-                          .set("JobTitle", stored(record.JobTitle))
-                          .set("Authorized", record.Authorized)
-                          .set("InhibitMsg", record.InhibitMsg)
-                          .set("DNIMessages", record.DNIMessages)
-                          .set("Restricted", record.Restricted)
-                          .set("ReadOnly", record.ReadOnly)
-                          .set("LSkillsOnly", record.LSkillsOnly)
-                          .set("OTConciergeID", partner)
-                          .set("Telephone", stored(record.Telephone))
-                          .where(db::Where(c.engine()).equals("ConciergeID", id)));
-            if (!ordinary(record))
-                DeleteRightsRow(c, id);
-            else if (flag(*before, "Authorized") || flag(*before, "Restricted"))
-                WriteDefaultRightsIfMissing(c, id, RestoredStaffRights());
-        });
+        UpdateConciergeIn(RequireMainConnection(), record);
         return 0;
     } catch (const std::exception& e) {
         return qint32(db::asDuplicateKeyError(asProcError(e)).number());

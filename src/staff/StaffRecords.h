@@ -11,6 +11,10 @@
 
 namespace brv {
 
+namespace db {
+class Connection;
+}
+
 // A member as the identity page holds it.
 struct StaffRecord {
     qint32 ConciergeID = 0;         // 0 while a new member is being entered
@@ -52,6 +56,9 @@ qint32 InsertConcierge(StaffRecord& record);
 // Returns 0, 3022 when the initials are in use, or the number of another error (also when
 // the member's row is gone); shows nothing, and a failed save writes nothing.
 qint32 UpdateConcierge(StaffRecord& record);
+// The same save for a caller's own transaction: errors (a duplicate key as the database
+// reports it) reach the caller.
+void UpdateConciergeIn(db::Connection& c, StaffRecord& record);
 
 // The member's row; nothing after the error box when it cannot be read (or there is none).
 std::optional<StaffRecord> GetConciergeInformation(qint32 conciergeId);

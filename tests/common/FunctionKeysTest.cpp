@@ -74,8 +74,9 @@ TEST_F(KeysTest, FunctionKeysOpenTheirWindowsModally) {
         ASSERT_FALSE(ui->modalsShown.empty());
         EXPECT_EQ(ui->modalsShown.back(), c.modal);
     }
-    // The staff finder belongs to another window; until it is installed its key does nothing
-    // more than the stamp (F6, the contact picker, is the contacts' own).
+    // The staff finder belongs to another window; while it is not installed its key does
+    // nothing more than the stamp (F6, the contact picker, is the contacts' own).
+    Launcher::remove("frmLanguage");
     int code = Qt::Key_F5;
     HandleFunctionKeys(code, &window);
     EXPECT_EQ(ui->modalsShown.size(), 3u);

@@ -248,6 +248,7 @@ TEST_F(MainWindowCommands, FunctionKeysFourToSevenOpenTheirWindowsFromTheMainWin
     Launcher::remove("frmPrintPanel"); // first without any of the four windows
     Launcher::remove("frmGetContact");
     Launcher::remove("frmGetProfile");
+    Launcher::remove("frmLanguage");
     frmSearch& w = loggedOn(Kind::Admin);
     auto press = [&](int key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);

@@ -74,7 +74,7 @@ QColor ScriptedUi::chooseColor(const QColor&) {
 
 bool ScriptedUi::openWithDesktop(const QString& fileOrUrl) {
     opened.push_back(fileOrUrl);
-    return true;
+    return openSucceeds;
 }
 
 bool ScriptedUi::startProgram(const QString& program, const QStringList& arguments, const QString&) {

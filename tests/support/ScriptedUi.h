@@ -40,6 +40,7 @@ public:
     std::vector<StartedProgram> programs;
     ProcessResult nextRunResult{true, false, 0};
     bool startSucceeds = true;
+    bool openSucceeds = true;              // what openWithDesktop answers
     std::deque<QString> openFileAnswers, saveFileAnswers;
     std::deque<QColor> colorAnswers;
     QString clipboard;

@@ -1,0 +1,21 @@
+#include "staff/StaffHooks.h"
+
+namespace brv {
+
+namespace {
+StaffMessagingHooks& messaging() {
+    static StaffMessagingHooks hooks;
+    return hooks;
+}
+StaffLogbookHooks& logbook() {
+    static StaffLogbookHooks hooks;
+    return hooks;
+}
+} // namespace
+
+void SetStaffMessagingHooks(StaffMessagingHooks hooks) { messaging() = std::move(hooks); }
+const StaffMessagingHooks& StaffMessaging() { return messaging(); }
+void SetStaffLogbookHooks(StaffLogbookHooks hooks) { logbook() = std::move(hooks); }
+const StaffLogbookHooks& StaffLogbook() { return logbook(); }
+
+} // namespace brv

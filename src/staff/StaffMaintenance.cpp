@@ -1,0 +1,300 @@
+#include "staff/StaffMaintenance.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/TextRules.h"
+#include "app/TextStore.h"
+#include "platform/Db.h"
+#include "platform/Vb.h"
+#include "staff/StaffHooks.h"
+#include "staff/StaffRights.h"
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+const QString kSupportProfile = QStringLiteral("Support Profile");
+
+bool flag(const db::Row& row, const QString& column) { return !row.isNull(column) && row.boolean(column); }
+
+// An error of one step of a save, carrying the procedure its box names.
+struct StepError {
+    QString procedure;
+    ProcError error;
+};
+
+} // namespace
+
+bool IsReservedStaffName(const QString& name) {
+    const QString upper = name.toUpper();
+    return upper == QLatin1String("SUPPORT PROFILE") || upper == QLatin1String("ORVENNA SUPPORT");
+}
+
+std::vector<StaffListEntry> StaffEditListEntries(bool showGroups) {
+    std::vector<StaffListEntry> lines;
+    const auto rows = RequireMainConnection().select(
+        "SELECT ConciergeID, Concierge, MessageGroup, LSkillsOnly, Status, Restricted, Authorized FROM Concierge "
+        "ORDER BY COALESCE(LSkillsOnly, 0), Concierge, ConciergeID");
+    for (const auto& row : rows) {
+        const QString name = row.text("Concierge");
+        if (IsReservedStaffName(name)) continue;
+        QString text = name;
+        if (showGroups) {
+            text += "  (" + row.text("MessageGroup") + ")";
+        } else if (flag(row, "LSkillsOnly")) {
+            text += "  (Language Only)";
+        } else if (row.text("Status").compare(QLatin1String("I"), Qt::CaseInsensitive) == 0) {
+            text += "  (Inactive)";
+        } else if (flag(row, "Restricted")) {
+            text += "  (Restricted)";
+        } else if (flag(row, "Authorized")) {
+            text += "  (Authorized)";
+        }
+        lines.push_back({text, row.int32("ConciergeID")});
+    }
+    return lines;
+}
+
+std::optional<bool> LogonNameInUse(qint32 conciergeId, const QString& logonName) {
+    try {
+        const QVariant n = RequireMainConnection().scalar(
+            "SELECT COUNT(*) FROM Concierge WHERE ConciergeID <> ? AND UserProfile = ?", {conciergeId, logonName.trimmed()});
+        return n.toInt() > 0;
+    } catch (const std::exception& e) {
+        ShowModuleError("CheckUserProfile", kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+qint32 GetNextOTConciergeID() {
+    try {
+        // One statement: the counter moves and the new value comes back together.
+        const auto row = RequireMainConnection().selectOne(
+            "UPDATE Concierge SET OTConciergeID = OTConciergeID + 1 "
+            "WHERE ConciergeID = (SELECT MIN(ConciergeID) FROM Concierge WHERE Concierge = ?) "
+            "AND OTConciergeID IS NOT NULL RETURNING OTConciergeID",
+            {kSupportProfile});
+        if (!row || row->isNull("OTConciergeID")) return 9999;
+        return row->int32("OTConciergeID");
+    } catch (const std::exception&) {
+        return 9999;
+    }
+}
+
+void UpdateConciergeLogBookName(db::Connection& c, qint32 conciergeId, const QString& oldName,
+                                const QString& oldInitials, const QString& newName, const QString& newInitials,
+                                bool renameEntries) {
+    if (renameEntries) {
+        db::Where where(c.engine());
+        where.equals("EnteredBy", oldName);
+        // Another member of the same name keeps the entries that carry its own initials.
+        const bool nameShared =
+            c.scalar("SELECT COUNT(*) FROM Concierge WHERE Concierge = ? AND ConciergeID <> ?", {oldName, conciergeId})
+                .toInt() > 0;
+        if (nameShared) where.equals("Initials", oldInitials);
+        c.execute(db::Update("LogBook").set("EnteredBy", newName).set("Initials", newInitials).where(where));
+    }
+    c.execute("UPDATE MsgTimer SET ConciergeName = ? WHERE ConciergeName = ?", {newName, oldName});
+}
+
+qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMessages) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            const auto stored =
+                c.selectOne("SELECT Concierge, Initials FROM Concierge WHERE ConciergeID = ?", {record.ConciergeID});
+            if (!stored) throw StepError{"UpdateConcierge", noCurrentRecordError()};
+            const QString oldName = stored->text("Concierge");
+            const QString storedInitials = stored->text("Initials");
+            try {
+                UpdateConciergeIn(c, record);
+            } catch (const std::exception& e) {
+                throw StepError{"UpdateConcierge", db::asDuplicateKeyError(asProcError(e))};
+            }
+            const QString newName = TrimBlanks(record.Concierge);
+            if (newName != oldName) {
+                try {
+                    UpdateConciergeLogBookName(c, record.ConciergeID, oldName, storedInitials, newName,
+                                               TrimBlanks(record.Initials), renameEntries);
+                } catch (const std::exception& e) {
+                    throw StepError{"UpdateConciergeLogBookName", asProcError(e)};
+                }
+            }
+            if (deleteMessages) {
+                const auto& hooks = StaffMessaging();
+                const long n = hooks.deleteMessagesTo ? hooks.deleteMessagesTo(newName) : 5;
+                if (n != 0) throw StepError{"DeleteMessages", ProcError(n, QStringLiteral("The messages could not be deleted."))};
+            }
+        });
+        return 0;
+    } catch (const StepError& e) {
+        if (e.error.number() == kDuplicateKeyError && e.procedure == QLatin1String("UpdateConcierge"))
+            return kDuplicateKeyError;
+        ShowModuleError(e.procedure, kModule, e.error);
+        return qint32(e.error.number() ? e.error.number() : 5);
+    } catch (const std::exception& e) {
+        const ProcError error = asProcError(e);
+        ShowModuleError("UpdateConcierge", kModule, error);
+        return qint32(error.number() ? error.number() : 5);
+    }
+}
+
+qint32 DeleteConcierge(qint32 conciergeId) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            const auto stored = c.selectOne("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {conciergeId});
+            if (!stored) throw noCurrentRecordError();
+            c.execute("DELETE FROM Concierge WHERE ConciergeID = ?", {conciergeId});
+            DeleteRightsRow(c, conciergeId);
+            c.execute("UPDATE MsgTimer SET LogbookID = -1 WHERE ConciergeName = ?", {stored->text("Concierge")});
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        const ProcError error = asProcError(e);
+        ShowModuleError("DeleteConcierge", kModule, error);
+        return qint32(error.number() ? error.number() : 5);
+    }
+}
+
+std::vector<StaffListEntry> CloneSourceEntries(const QString& exceptName) {
+    db::Connection& c = RequireMainConnection();
+    db::Where where(c.engine());
+    where.equals("Status", QStringLiteral("A")).equals("Restricted", false).equals("Authorized", false).equals("LSkillsOnly", false);
+    std::vector<StaffListEntry> entries;
+    for (const auto& row :
+         c.select("SELECT ConciergeID, Concierge FROM Concierge" + where.clause() + " ORDER BY Concierge, ConciergeID",
+                  where.params())) {
+        const QString name = row.text("Concierge");
+        if (name.toUpper() == exceptName.toUpper()) continue;
+        entries.push_back({name, row.int32("ConciergeID")});
+    }
+    return entries;
+}
+
+QStringList StaffTextNames(qint32 conciergeId, const QString& type) {
+    QStringList names;
+    for (const auto& row : RequireMainConnection().select(
+             "SELECT NoteField FROM EvConText WHERE EvConKey = ? AND EvConType = ? ORDER BY EvConTextID", {conciergeId, type}))
+        names << row.text("NoteField");
+    return names;
+}
+
+StaffSchedule StaffScheduleOf(qint32 conciergeId) {
+    const auto row = RequireMainConnection().selectOne(
+        "SELECT WorkSchedule, HoursShift, AllLogs, AllRentals FROM Concierge WHERE ConciergeID = ?", {conciergeId});
+    if (!row) throw noCurrentRecordError();
+    return {row->text("WorkSchedule"), row->text("HoursShift"), flag(*row, "AllLogs"), flag(*row, "AllRentals")};
+}
+
+QString ScheduleDayFlags(const QString& stored) {
+    QString flags;
+    for (int i = 0; i < 7; ++i) flags += i < stored.size() && stored.at(i) == u'0' ? u'0' : u'1';
+    return flags;
+}
+
+qint32 SaveStaffCategories(qint32 conciergeId, const QString& type, bool all, const QStringList& names) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        const QString column = type == QLatin1String("R") ? QStringLiteral("AllRentals") : QStringLiteral("AllLogs");
+        db::inTransaction(c, [&] {
+            c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {conciergeId, type});
+            c.execute(db::Update("Concierge").set(column, all).where(db::Where(c.engine()).equals("ConciergeID", conciergeId)));
+            if (!all)
+                for (const QString& name : names) InsertEvConText(conciergeId, type, name);
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        const long n = asProcError(e).number();
+        return qint32(n ? n : 5);
+    }
+}
+
+qint32 SaveStaffLanguages(qint32 conciergeId, const QStringList& languages, const QString& workSchedule,
+                          const QString& hoursShift) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = 'L'", {conciergeId});
+            for (const QString& language : languages) InsertEvConText(conciergeId, QStringLiteral("L"), language);
+            c.execute("UPDATE Concierge SET WorkSchedule = ?, HoursShift = ? WHERE ConciergeID = ?",
+                      {workSchedule, hoursShift, conciergeId});
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        const long n = asProcError(e).number();
+        return qint32(n ? n : 5);
+    }
+}
+
+std::optional<int> CountMsgGroupMembers(const QString& group) {
+    const auto& holds = StaffMessaging().listHoldsGroup;
+    if (!holds) return std::nullopt;
+    try {
+        int count = 0;
+        for (const auto& row : RequireMainConnection().select("SELECT MessageGroup FROM Concierge WHERE MessageGroup IS NOT NULL"))
+            if (holds(row.text("MessageGroup"), group)) ++count;
+        return count;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+qint32 DeleteMsgGroup(const QString& group) {
+    try {
+        RequireMainConnection().execute("DELETE FROM Other WHERE OtherValue = ? AND OtherType = 'MsgGroup'", {group});
+        return 0;
+    } catch (const std::exception& e) {
+        const ProcError error = asProcError(e);
+        ShowProcedureError("DeleteMsgGroup", kModule, error);
+        return qint32(error.number() ? error.number() : 5);
+    }
+}
+
+std::vector<LanguageSkillRow> LanguageSkillRows(const std::optional<QString>& language, LanguageOrder order) {
+    db::Connection& c = RequireMainConnection();
+    db::Where where(c.engine());
+    where.equals("EvConText.EvConType", QStringLiteral("L"));
+    if (language) where.equals("EvConText.NoteField", *language);
+    QString orderBy;
+    switch (order) {
+    case LanguageOrder::Name: orderBy = "Concierge.Concierge"; break;
+    case LanguageOrder::JobTitle: orderBy = "Concierge.JobTitle"; break;
+    case LanguageOrder::Language: orderBy = "EvConText.NoteField"; break;
+    }
+    std::vector<LanguageSkillRow> rows;
+    for (const auto& row : c.select(
+             "SELECT EvConText.NoteField AS NoteField, Concierge.Concierge AS Concierge, Concierge.JobTitle AS JobTitle, "
+             "Concierge.Telephone AS Telephone, Concierge.WorkSchedule AS WorkSchedule, "
+             "Concierge.HoursShift AS HoursShift FROM EvConText INNER JOIN Concierge "
+             "ON EvConText.EvConKey = Concierge.ConciergeID" +
+                 where.clause() + " ORDER BY " + orderBy + ", Concierge.ConciergeID, EvConText.EvConTextID",
+             where.params()))
+        rows.push_back({row.text("NoteField"), row.text("Concierge"), row.text("JobTitle"), row.text("Telephone"),
+                        row.text("WorkSchedule"), row.text("HoursShift")});
+    return rows;
+}
+
+std::vector<QStringList> StaffCsvLines(bool maskedMode) {
+    QStringList heading{"Concierge Name", "Initials",  "Logon Name", "Job Title",  "Open Table ID",
+                        "Message Group(s)", "EmailAddress", "Telephone", "Last Logon", "Last PW Change"};
+    if (maskedMode) heading << "Network User ID";
+    std::vector<QStringList> lines{heading};
+    const auto date = [](const QString& stored) {
+        const QDate d = vb::parseDateText(stored);
+        return d.isValid() ? vb::dateText(d) : stored;
+    };
+    for (const auto& row : RequireMainConnection().select("SELECT * FROM Concierge ORDER BY Concierge, ConciergeID")) {
+        if (row.isNull("Concierge") || IsReservedStaffName(row.text("Concierge"))) continue;
+        QStringList line{row.text("Concierge"),    row.text("Initials"),     row.text("UserProfile"),
+                         row.text("JobTitle"),     row.text("OTConciergeID"), row.text("MessageGroup"),
+                         row.text("EmailAddress"), row.text("Telephone"),    date(row.text("LastLogon")),
+                         date(row.text("LastPWChange"))};
+        if (maskedMode) line << row.text("EUserID");
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace brv

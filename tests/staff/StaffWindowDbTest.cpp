@@ -1,0 +1,421 @@
+// The staff window's identity page: the list and its marks, selecting and clearing, the
+// checks before a save in their order, adding, saving a loaded member with a new name or a
+// new status, used initials undoing the whole save, deleting, password resets and the
+// staff export.
+#include "StaffWindowFixture.h"
+#include "security/modCryption.h"
+#include "staff/StaffMaintenance.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QPushButton>
+
+using namespace brv;
+using namespace brv::test;
+
+class StaffWindowTest : public StaffWindowFixture {
+protected:
+    int count(const QString& sql, const db::Params& params = {}) { return scalar(sql, params).toInt(); }
+    void addEntry(const QString& enteredBy, const QString& initials) {
+        execute("INSERT INTO LogBook (EnteredBy, Initials, LastName) VALUES (?, ?, 'Guest')", {enteredBy, initials});
+    }
+    qint32 addMessage(const QString& to) {
+        execute("INSERT INTO MsgTimer (ConciergeName, LogbookID) VALUES (?, 0)", {to});
+        return scalar("SELECT MAX(TimerID) FROM MsgTimer").toInt();
+    }
+    QStringList messagesTexts() {
+        QStringList texts;
+        for (const auto& m : ui->messages) texts << m.text;
+        return texts;
+    }
+};
+
+TEST_F(StaffWindowTest, TheListShowsStaffThenLanguageEntriesWithTheFirstMarkOrTheGroups) {
+    addMember("Zed Park", "ZP", "zed", {.admin = true});
+    addMember("Amy Bell", "AB", "amy", {.admin = true, .inactive = true}, "Day");
+    addMember("Bob Cole", "BC", "bob", {.admin = true, .restricted = true});
+    addMember("Carl Dunn", "CD", "carl", {}, "Day, Night");
+    addMember("Ada Lingo", "", "", {.languageOnly = true});
+    frmStaffPlus w;
+    EXPECT_EQ(lines(w.lstStaff), (QStringList{"Amy Bell  (Inactive)", "Bob Cole  (Restricted)", "Carl Dunn",
+                                               "Concierge Wharfen  (Authorized)", "Zed Park  (Authorized)",
+                                               "Ada Lingo  (Language Only)"}));
+    w.chkShowMsgGroups->setChecked(true);
+    EXPECT_EQ(lines(w.lstStaff), (QStringList{"Amy Bell  (Day)", "Bob Cole  ()", "Carl Dunn  (Day, Night)",
+                                               "Concierge Wharfen  ()", "Zed Park  ()", "Ada Lingo  ()"}));
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(StaffWindowTest, SelectingLoadsTheMemberAndClearEmptiesThePage) {
+    const qint32 id = addMember("Carl Dunn", "CD", "carl", {.inactive = true}, "Day");
+    frmStaffPlus w;
+    EXPECT_FALSE(w.cmdReset[0]->isEnabled());
+    pick(w, id);
+    EXPECT_EQ(w.txtConcierge->text(), "Carl Dunn");
+    EXPECT_EQ(w.txtMsgGroups->text(), "Day");
+    EXPECT_EQ(w.lblConcierge->text(), "     Carl Dunn");
+    EXPECT_EQ(w.lblConciergeID->text(), QString::number(id));
+    EXPECT_EQ(w.lblStatus->text(), "I");
+    EXPECT_TRUE(w.chkInactive->isChecked());
+    EXPECT_TRUE(w.cmdReset[0]->isEnabled() && w.cmdReset[1]->isEnabled());
+    EXPECT_FALSE(w.lblLastLogon->text().isEmpty());
+    w.cmdClear_Click();
+    EXPECT_EQ(w.lblConciergeID->text(), "0");
+    EXPECT_TRUE(w.txtConcierge->text().isEmpty() && w.lblConcierge->text().isEmpty());
+    EXPECT_EQ(w.txtOTConciergeID->text(), "0");
+    EXPECT_FALSE(w.chkInactive->isChecked());
+    EXPECT_FALSE(w.cmdReset[0]->isEnabled());
+}
+
+TEST_F(StaffWindowTest, TheChecksRefuseInOrderAndWriteNothing) {
+    addMember("Carl Dunn", "CD", "carl");
+    const struct {
+        QString name, initials, logon, message, focus;
+    } cases[] = {
+        {"orvenna SUPPORT", "XX", "x", "This is a Reserved Name.  You may not add/edit it.  Thank you.", "txtConcierge"},
+        {"Support Profile", "", "", "This is a Reserved Name.  You may not add/edit it.  Thank you.", "txtConcierge"},
+        {"   ", "", "", "Please enter the Name of the Concierge.  Thank you.", "txtConcierge"},
+        {"Dee", " ", "dee", "Please enter the Initials of the Concierge.  Thank you.", "txtInitials"},
+        {"Dee", "@@", "dee", "This is a Reserved Set of Initials.  You may not add/edit it.  Thank you.", "txtInitials"},
+        {"Dee", "DE", "  ", "Please enter a User Profile Name.  Thank you.", "txtUserProfile"},
+        {"Dee", "DE", "Support", "This is a Reserved User Profile.  You may not add/edit it.  Thank you.", "txtUserProfile"},
+        {"Dee", "DE", " CARL ",
+         "This Logon Name is already in use by another concierge.  Please change the Logon Name.  Thank you.",
+         "txtUserProfile"},
+    };
+    const int before = count("SELECT COUNT(*) FROM Concierge");
+    for (const auto& c : cases) {
+        frmStaffPlus w;
+        w.txtConcierge->setText(c.name);
+        w.txtInitials->setText(c.initials);
+        w.txtUserProfile->setText(c.logon);
+        ui->messages.clear();
+        w.cmdChange_Click();
+        ASSERT_EQ(ui->messages.size(), 1u) << c.message.toStdString();
+        EXPECT_EQ(ui->messages[0].text, c.message);
+        EXPECT_EQ(w.focusWidget() ? w.focusWidget()->objectName() : QString(), c.focus)
+            << c.message.toStdString();
+        EXPECT_EQ(w.txtConcierge->text(), c.name);
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Concierge"), before);
+}
+
+TEST_F(StaffWindowTest, ANewLanguageEntryIsNamedFromTheCounterAndSkipsTheStaffChecks) {
+    execute("UPDATE Concierge SET OTConciergeID = 40 WHERE Concierge = 'Support Profile'");
+    frmStaffPlus w;
+    w.txtConcierge->setText("Ada Lingo");
+    w.txtInitials->setText("@@");
+    w.txtUserProfile->setText("support");
+    w.chkLanguageOnly->setChecked(true);
+    w.cmdChange_Click();
+    EXPECT_TRUE(ui->messages.empty());
+    const qint32 id = count("SELECT ConciergeID FROM Concierge WHERE Concierge = 'Ada Lingo'");
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(textOf("SELECT Initials FROM Concierge WHERE ConciergeID = ?", {id}), "Z0041");
+    EXPECT_EQ(textOf("SELECT UserProfile FROM Concierge WHERE ConciergeID = ?", {id}), "z0041");
+    EXPECT_TRUE(w.chkInactive->isChecked() && w.chkRestricted->isChecked() && w.chkDNIMessages->isChecked());
+    EXPECT_EQ(count("SELECT OTConciergeID FROM Concierge WHERE Concierge = 'Support Profile'"), 41);
+    // Saved again, it keeps its name and draws no number.
+    w.txtJobTitle->setText("Interpreter");
+    w.cmdChange_Click();
+    EXPECT_EQ(count("SELECT OTConciergeID FROM Concierge WHERE Concierge = 'Support Profile'"), 41);
+    EXPECT_EQ(w.txtUserProfile->text(), "z0041");
+}
+
+TEST_F(StaffWindowTest, TheCounterStepsInOneStatementAndAMissingCounterGives9999) {
+    execute("UPDATE Concierge SET OTConciergeID = 7 WHERE Concierge = 'Support Profile'");
+    EXPECT_EQ(GetNextOTConciergeID(), 8);
+    EXPECT_EQ(GetNextOTConciergeID(), 9);
+    EXPECT_EQ(count("SELECT OTConciergeID FROM Concierge WHERE Concierge = 'Support Profile'"), 9);
+    execute("UPDATE Concierge SET OTConciergeID = NULL WHERE Concierge = 'Support Profile'");
+    EXPECT_EQ(GetNextOTConciergeID(), 9999);
+    execute("DELETE FROM Concierge WHERE Concierge = 'Support Profile'");
+    EXPECT_EQ(GetNextOTConciergeID(), 9999);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(StaffWindowTest, TheMaskedModeRequiresAnUnheldNetworkId) {
+    App().MaskedMode = true;
+    const qint32 carl = addMember("Carl Dunn", "CD", "carl");
+    execute("UPDATE Concierge SET EUserID = 'DESK\\carl' WHERE ConciergeID = ?", {carl});
+    frmStaffPlus w;
+    EXPECT_FALSE(w.txtEUserID->isHidden());
+    w.txtConcierge->setText("Dee Fox");
+    w.txtInitials->setText("DF");
+    w.txtUserProfile->setText("dee");
+    w.cmdChange_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "The Network User ID is a required field. Please complete. Thank you. ");
+    w.txtEUserID->setText("DESK\\carl");
+    w.cmdChange_Click();
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[1].text,
+              "The Network User ID entered is associated with Carl Dunn.\r\n\r\nPlease verify the data entered. Thank you.");
+    EXPECT_EQ(ui->messages[1].title, "Network User ID Duplicate");
+    EXPECT_EQ(ui->messages[1].icon(), vb::vbExclamation);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Concierge WHERE Concierge = 'Dee Fox'"), 0);
+    // The member's own ID is no duplicate.
+    pick(w, carl);
+    w.txtJobTitle->setText("Porter");
+    w.cmdChange_Click();
+    EXPECT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(textOf("SELECT JobTitle FROM Concierge WHERE ConciergeID = ?", {carl}), "Porter");
+}
+
+TEST_F(StaffWindowTest, ANewMemberIsSelectedWithTheReminder) {
+    frmStaffPlus w;
+    w.txtConcierge->setText("Dee Fox");
+    w.txtInitials->setText("df");
+    w.txtUserProfile->setText("dfox");
+    w.txtOTConciergeID->setText("  ");
+    w.cmdChange_Click();
+    EXPECT_TRUE(ui->messages.empty());
+    const qint32 id = count("SELECT ConciergeID FROM Concierge WHERE Concierge = 'Dee Fox'");
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(w.lblConciergeID->text(), QString::number(id));
+    ASSERT_NE(w.lstStaff->currentItem(), nullptr);
+    EXPECT_EQ(w.lstStaff->currentItem()->text(), "Dee Fox");
+    EXPECT_FALSE(w.picReminder->isHidden());
+    EXPECT_EQ(w.lblName->text(), "Dee Fox");
+    EXPECT_EQ(w.lblPasswordPlus->text(), "dfox");
+    EXPECT_TRUE(w.cmdReset[0]->isEnabled());
+    EXPECT_TRUE(w.cmdClear->isDefault());
+    EXPECT_EQ(count("SELECT OTConciergeID FROM Concierge WHERE ConciergeID = ?", {id}), 0);
+    // The next edit hides the reminder.
+    w.txtJobTitle->setFocus();
+    w.chkReadOnly->click();
+    EXPECT_TRUE(w.picReminder->isHidden());
+}
+
+TEST_F(StaffWindowTest, ARenameMovesTheMessagesAndOnYesTheEntriesOfTheStoredName) {
+    for (const bool yes : {true, false}) {
+        SetUp();
+        ui->messages.clear();
+        const qint32 ann = addMember("Ann Lee", "AL", "ann");
+        addMember("Bo Chan", "BO", "bo");
+        addEntry("Ann Lee", "AL");
+        addEntry("Ann Lee", "AL");
+        addEntry("Bo Chan", "BO");
+        addMessage("Ann Lee");
+        frmStaffPlus w;
+        pick(w, ann);
+        w.txtConcierge->setText("Ann Smith");
+        w.txtInitials->setText("AS");
+        ui->answers.push_back(yes ? vb::vbYes : vb::vbNo);
+        w.cmdChange_Click();
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_EQ(ui->messages[0].text,
+                  "The Concierge Name has changed.  Do you wish\rto have the Logbook entries associated with\rthis new name?");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM LogBook WHERE EnteredBy = 'Ann Smith' AND Initials = 'AS'"), yes ? 2 : 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM LogBook WHERE EnteredBy = 'Ann Lee'"), yes ? 0 : 2);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM MsgTimer WHERE ConciergeName = 'Ann Smith'"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM LogBook WHERE EnteredBy = 'Bo Chan' AND Initials = 'BO'"), 1);
+        EXPECT_EQ(w.lblConcierge->text(), "     Ann Smith");
+    }
+}
+
+TEST_F(StaffWindowTest, ARenameTakesOnlyTheMembersOwnEntriesWhenAnotherBearsTheName) {
+    const qint32 first = addMember("Sam Ray", "SR", "sam");
+    addMember("Sam Ray", "SX", "sam2");
+    addEntry("Sam Ray", "SR");
+    addEntry("Sam Ray", "SX");
+    frmStaffPlus w;
+    pick(w, first);
+    w.txtConcierge->setText("Samuel Ray");
+    ui->answers.push_back(vb::vbYes);
+    w.cmdChange_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM LogBook WHERE EnteredBy = 'Samuel Ray' AND Initials = 'SR'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM LogBook WHERE EnteredBy = 'Sam Ray' AND Initials = 'SX'"), 1);
+}
+
+TEST_F(StaffWindowTest, UsedInitialsUndoTheWholeSave) {
+    addMember("Ann Lee", "AL", "ann");
+    const qint32 bo = addMember("Bo Chan", "BO", "bo");
+    addEntry("Bo Chan", "BO");
+    addMessage("Bo Chan");
+    frmStaffPlus w;
+    pick(w, bo);
+    w.txtConcierge->setText("Bo Chang");
+    w.txtInitials->setText("al");
+    w.chkInactive->setChecked(true);
+    ui->answers = {vb::vbYes, vb::vbYes};
+    w.cmdChange_Click();
+    ASSERT_EQ(ui->messages.size(), 3u);
+    EXPECT_TRUE(ui->messages[2].text.startsWith("The Initials entered are already in use by another\rconcierge."));
+    EXPECT_EQ(w.focusWidget(), w.txtInitials);
+    EXPECT_EQ(textOf("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {bo}), "Bo Chan");
+    EXPECT_EQ(textOf("SELECT Status FROM Concierge WHERE ConciergeID = ?", {bo}), "A");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM LogBook WHERE EnteredBy = 'Bo Chan' AND Initials = 'BO'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MsgTimer WHERE ConciergeName = 'Bo Chan'"), 1);
+    EXPECT_EQ(w.txtConcierge->text(), "Bo Chang");  // the page keeps what was typed
+}
+
+TEST_F(StaffWindowTest, InactivationResetsThePasswordAndOnYesDeletesTheMessages) {
+    for (const bool yes : {true, false}) {
+        SetUp();
+        ui->messages.clear();
+        const qint32 bo = addMember("Bo Chan", "BO", "bo");
+        execute("UPDATE Concierge SET Password = 'x' WHERE ConciergeID = ?", {bo});
+        addMessage("Bo Chan");
+        addMessage("Ann Lee");
+        frmStaffPlus w;
+        pick(w, bo);
+        w.chkInactive->setChecked(true);
+        ui->answers.push_back(yes ? vb::vbYes : vb::vbNo);
+        w.cmdChange_Click();
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_EQ(ui->messages[0].text, "While changing this Concierge to Inactive status\rwe have also reset the Password to "
+                                        "be the same\ras the User Profile (bo).\r\rDo you wish to delete ALL MESSAGES sent "
+                                        "to \rBo Chan?");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM MsgTimer WHERE ConciergeName = 'Bo Chan'"), yes ? 0 : 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM MsgTimer WHERE ConciergeName = 'Ann Lee'"), 1);
+        EXPECT_EQ(textOf("SELECT Status FROM Concierge WHERE ConciergeID = ?", {bo}), "I");
+        EXPECT_TRUE(VerifyPassword("BO", textOf("SELECT Password FROM Concierge WHERE ConciergeID = ?", {bo})));
+        // Saved again while inactive: nothing is asked.
+        ui->messages.clear();
+        w.cmdChange_Click();
+        EXPECT_TRUE(ui->messages.empty());
+        // Re-activated: the reminder, and the member is active.
+        w.chkInactive->setChecked(false);
+        w.cmdChange_Click();
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_EQ(ui->messages[0].text, "As you change this Concierge to Active status\rplease remember that the Password "
+                                        "has been set to\rthe User Profile (bo) name.");
+        EXPECT_EQ(textOf("SELECT Status FROM Concierge WHERE ConciergeID = ?", {bo}), "A");
+    }
+}
+
+TEST_F(StaffWindowTest, DeleteNeedsALoadedMemberMarksItsMessagesReadAndWritesTheAuditLine) {
+    const qint32 bo = addMember("Bo Chan", "BO", "bo", {.inactive = true});
+    const qint32 message = addMessage("Bo Chan");
+    const qint32 otherMessage = addMessage("Ann Lee");
+    frmStaffPlus w;
+    w.cmdDelete_Click();  // nothing loaded: nothing asked
+    EXPECT_TRUE(ui->messages.empty());
+    pick(w, bo);
+    w.txtConcierge->setText("Somebody Else");  // the stored name counts
+    ui->answers.push_back(vb::vbNo);
+    w.cmdDelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Concierge WHERE ConciergeID = ?", {bo}), 1);
+    ui->answers.push_back(vb::vbYes);
+    w.cmdDelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Concierge WHERE ConciergeID = ?", {bo}), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VodezodizEver WHERE ConciergeID = ?", {bo}), 0);
+    EXPECT_EQ(count("SELECT LogbookID FROM MsgTimer WHERE TimerID = ?", {message}), -1);
+    EXPECT_EQ(count("SELECT LogbookID FROM MsgTimer WHERE TimerID = ?", {otherMessage}), 0);
+    EXPECT_FALSE(lines(w.lstStaff).contains("Bo Chan  (Inactive)"));
+    EXPECT_EQ(w.lblConciergeID->text(), "0");
+    QFile log(App().DatabaseFolder + "TheBVS.mdb");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains("User: Concierge Wharfen Deleted the Staff Member: Bo Chan  (Inactive) on: Sunday, "
+                              "12/13/2026 at 09:30 am at PC Named: DESK-1"))
+        << text.toStdString();
+}
+
+TEST_F(StaffWindowTest, AFailedDeletionIsShownAndTheMemberStaysListed) {
+    const qint32 bo = addMember("Bo Chan", "BO", "bo");
+    frmStaffPlus w;
+    pick(w, bo);
+    execute("DELETE FROM Concierge WHERE ConciergeID = ?", {bo});
+    ui->answers.push_back(vb::vbYes);
+    w.cmdDelete_Click();
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_TRUE(ui->messages[1].text.contains("DeleteConcierge"));
+    EXPECT_TRUE(lines(w.lstStaff).contains("Bo Chan"));
+    EXPECT_FALSE(QFile::exists(App().DatabaseFolder + "TheBVS.mdb"));
+}
+
+TEST_F(StaffWindowTest, ResetsNeedASavedMemberAndSetTheStoredLogonName) {
+    const qint32 bo = addMember("Bo Chan", "BO", "bo");
+    execute("UPDATE Concierge SET Password = 'x', CCViewPW = 'y' WHERE ConciergeID = ?", {bo});
+    frmStaffPlus w;
+    w.cmdReset_Click(0);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "Please <Save> the Concierge Information before resetting passwords.");
+    pick(w, bo);
+    w.cmdReset_Click(0);
+    w.cmdReset_Click(1);
+    ASSERT_EQ(ui->messages.size(), 3u);
+    EXPECT_EQ(ui->messages[1].text, "We have reset the Logon Password to be the same\ras the User Profile (bo).");
+    EXPECT_EQ(ui->messages[2].text,
+              "We have reset the Credit Card Decryption Password to be the same\ras the User Profile (bo).");
+    EXPECT_TRUE(VerifyPassword("BO", textOf("SELECT Password FROM Concierge WHERE ConciergeID = ?", {bo})));
+    EXPECT_TRUE(VerifyPassword("BO", textOf("SELECT CCViewPW FROM Concierge WHERE ConciergeID = ?", {bo})));
+}
+
+TEST_F(StaffWindowTest, TheExportQuotesEveryFieldGuardsFormulasAndTellsOnlyWhenNothingOpensIt) {
+    const qint32 bo = addMember("Bo \"The Boss\" Chan", "BO", "bo", {}, "=SUM(A1)");
+    execute("UPDATE Concierge SET OTConciergeID = 12, LastLogon = '2026/12/01' WHERE ConciergeID = ?", {bo});
+    addMember("Zed Park", "ZP", "zed");
+    execute("INSERT INTO Concierge (Concierge, Initials, UserProfile) VALUES (NULL, 'NN', 'nobody')");
+    frmStaffPlus w;
+    w.cmdExport_Click();
+    const QString path = App().WorkFolder + "AllStaff.csv";
+    ASSERT_EQ(ui->opened, std::vector<QString>{path});
+    EXPECT_TRUE(ui->messages.empty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList fileLines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(fileLines.size(), 4);  // heading, Bo, the manager, Zed; support rows and the nameless row left out
+    EXPECT_EQ(fileLines[0], "\"Concierge Name\",\"Initials\",\"Logon Name\",\"Job Title\",\"Open Table ID\","
+                            "\"Message Group(s)\",\"EmailAddress\",\"Telephone\",\"Last Logon\",\"Last PW Change\"");
+    EXPECT_EQ(fileLines[1], "\"Bo \"\"The Boss\"\" Chan\",\"BO\",\"bo\",\"\",\"12\",\"'=SUM(A1)\",\"\",\"\","
+                            "\"2026/12/01\",\"2026/12/13\"");
+    EXPECT_TRUE(fileLines[2].startsWith("\"Concierge Wharfen\""));
+    EXPECT_TRUE(fileLines[3].startsWith("\"Zed Park\""));
+
+    ui->openSucceeds = false;
+    w.cmdExport_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "The file: " + path + " has been created.");
+
+    // A folder that is not there: the box, nothing opened, nothing written.
+    App().WorkFolder = home.path() + "/missing/";
+    ui->opened.clear();
+    w.cmdExport_Click();
+    EXPECT_TRUE(ui->opened.empty());
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_TRUE(ui->messages[1].text.contains("BuildAllStaffCSV"));
+}
+
+TEST_F(StaffWindowTest, TheMaskedExportAddsTheNetworkId) {
+    App().MaskedMode = true;
+    const qint32 bo = addMember("Bo Chan", "BO", "bo");
+    execute("UPDATE Concierge SET EUserID = 'DESK\\bo' WHERE ConciergeID = ?", {bo});
+    ASSERT_TRUE(BuildAllStaffCSV());
+    QFile file(App().WorkFolder + "AllStaff.csv");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList fileLines = QString::fromUtf8(file.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_TRUE(fileLines[0].endsWith(",\"Network User ID\""));
+    EXPECT_TRUE(fileLines[1].endsWith(",\"DESK\\bo\""));
+}
+
+TEST_F(StaffWindowTest, AFailedNetworkIdCheckIsShownAndSavesNothing) {
+    App().MaskedMode = true;
+    frmStaffPlus w;
+    w.txtConcierge->setText("Ada Lingo");
+    w.chkLanguageOnly->setChecked(true);
+    w.txtEUserID->setText("DESK\\ada");
+    App().MainConnection->close();
+    w.cmdChange_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("CheckEUserID"));
+    EXPECT_EQ(w.txtUserProfile->text(), "z9999");  // the counter could not be read either
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Concierge WHERE Concierge = 'Ada Lingo'"), 0);
+}
+
+TEST_F(StaffWindowTest, AnUpdateErrorIsShownAndNothingOfTheSaveIsKept) {
+    const qint32 bo = addMember("Bo Chan", "BO", "bo");
+    addMessage("Bo Chan");
+    frmStaffPlus w;
+    pick(w, bo);
+    w.txtConcierge->setText("Bo Chang");
+    w.txtOTConciergeID->setText("twelve");
+    ui->answers.push_back(vb::vbYes);
+    w.cmdChange_Click();
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_TRUE(ui->messages[1].text.contains("UpdateConcierge")) << ui->messages[1].text.toStdString();
+    EXPECT_EQ(textOf("SELECT Concierge FROM Concierge WHERE ConciergeID = ?", {bo}), "Bo Chan");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM MsgTimer WHERE ConciergeName = 'Bo Chan'"), 1);
+}
