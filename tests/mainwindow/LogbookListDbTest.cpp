@@ -396,7 +396,7 @@ TEST_F(LogbookListTest, CountLimitsOfAnUnfilteredList) {
     onLogbookTab();
     // Entries enough for every limit; the counts are set by removing some.
     execute("INSERT INTO LogBook (LastName, FirstName, EntryType, ReferDate) "
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 996) "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1010) "
             "SELECT 'Many', 'M' || i, 'Dining', '2026/01/01' FROM n");
     const QString header = "There are %1 entries in the Logbook\r meeting the selection requirements.\r ";
     struct Case {
@@ -405,6 +405,7 @@ TEST_F(LogbookListTest, CountLimitsOfAnUnfilteredList) {
         bool refused;
         int listed;
     } cases[] = {
+        {1007, std::nullopt, true, -1}, // the refusal shows the whole count
         {1001, std::nullopt, true, -1}, {1000, vb::vbYes, false, 1000}, {501, vb::vbNo, false, -1},
         {501, vb::vbYes, false, 501},   {500, std::nullopt, false, 500},
     };
