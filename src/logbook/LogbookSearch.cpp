@@ -16,7 +16,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <deque>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace brv {
@@ -385,9 +387,11 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search) {
 
         LogbookList list;
         ListWriter writer(rules, search.archive);
+        // The rows gather in blocks and move into the list once: a list growing row by row
+        // would move every row again each time it outgrew its room.
+        std::deque<LogbookListRow> rows;
         const QString sql = selectList(t, search.archive) + from + where.clause() + orderOf(search.sortOrder, rules.useGuestID, t);
         readRows(c, sql, where.params(), [&](const QSqlQuery& q) {
-            if (list.rows.empty() && q.size() > 0) list.rows.reserve(size_t(q.size()));
             const QString category = text(q, fEntryType);
             if (!writer.visible(category)) return;
             QString description = text(q, fNoteField);
@@ -396,13 +400,16 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search) {
                 if (!note.contains(search.element, Qt::CaseSensitive)) return;
                 description = GetDataElement(note, search.element).value;
             }
-            const int gridRow = int(list.rows.size()) + 1;
-            list.rows.push_back(writer.row(q, category, description, gridRow));
+            const int gridRow = int(rows.size()) + 1;
+            rows.push_back(writer.row(q, category, description, gridRow));
             if (elementAsCategory)
-                list.rows.back().cells[3] =
+                rows.back().cells[3] =
                     GetDataElement(text(q, fNoteField) + continuations.value(number(q, fLogID)), search.dataElementCaption).value;
             if (search.shownLogId != 0 && number(q, fLogID) == search.shownLogId) list.currentRow = gridRow;
         });
+        list.rows.reserve(rows.size());
+        std::move(rows.begin(), rows.end(), std::back_inserter(list.rows));
+        rows.clear();
         if (list.rows.empty()) {
             list.statusText = QStringLiteral("0 Entries were selected.");
         } else {
