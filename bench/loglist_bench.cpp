@@ -1,7 +1,8 @@
 // The main window's logbook list on the logbook benchmark's million entries: from the Search
 // button to the first screen of rows painted, a list of some fifty thousand rows with the
 // memory it adds, a header sort of those rows, and the count asked before an unfiltered
-// list. Run by hand, offscreen, after logbook_bench has filled its databases:
+// list (the check of its limits, and the whole count a refusal shows). Run by hand,
+// offscreen, after logbook_bench has filled its databases:
 //
 //   QT_QPA_PLATFORM=offscreen BREVANE_BENCH_PG="Provider=PostgreSQL;..." build-release/bench/loglist_bench
 //
@@ -173,7 +174,15 @@ void registerFor(const QString& name, Desk* desk) {
         }
         state.counters["rows"] = g.rows() - 1;
     })->Unit(benchmark::kMillisecond);
+    // The check before every unfiltered list: whether the count passes the limits.
     benchmark::RegisterBenchmark((prefix + "UnfilteredCountCheck").c_str(), [desk](benchmark::State& state) {
+        desk->enter();
+        qint32 n = 0;
+        for (auto _ : state) n = GetLogbookCountUpTo(false, 1001);
+        state.counters["entries"] = n;
+    })->Unit(benchmark::kMillisecond);
+    // The whole count, which only a refusal reads (it shows the figure).
+    benchmark::RegisterBenchmark((prefix + "UnfilteredCountOfARefusal").c_str(), [desk](benchmark::State& state) {
         desk->enter();
         qint32 n = 0;
         for (auto _ : state) n = GetLogbookCount(false);

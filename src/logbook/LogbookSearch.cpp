@@ -15,7 +15,10 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <deque>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace brv {
@@ -214,8 +217,11 @@ const char* const kFieldNames[] = {"LogID",     "LastName",  "FirstName",   "Roo
 QString selectList(const QString& table, bool archive) {
     QStringList columns;
     for (const char* name : kFieldNames) columns << table + "." + QLatin1String(name);
+    // Most entries have no profile: they are not looked up.
     columns << (archive ? QStringLiteral("NULL")
-                        : QStringLiteral("(SELECT p.ProfileType FROM Profile p WHERE p.ProfileID = %1.ProfileID)").arg(table));
+                        : QStringLiteral("CASE WHEN %1.ProfileID > 0 THEN (SELECT p.ProfileType FROM Profile p "
+                                         "WHERE p.ProfileID = %1.ProfileID) END")
+                              .arg(table));
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "));
 }
 
@@ -223,10 +229,7 @@ QString text(const QSqlQuery& q, Field f) {
     const QVariant v = q.value(f);
     return v.isNull() ? QString() : v.toString();
 }
-bool flag(const QSqlQuery& q, Field f) {
-    const QVariant v = q.value(f);
-    return !v.isNull() && v.toLongLong() != 0;
-}
+bool flag(const QVariant& v) { return !v.isNull() && v.toLongLong() != 0; }
 qint32 number(const QSqlQuery& q, Field f) {
     const QVariant v = q.value(f);
     return v.isNull() ? 0 : v.toInt();
@@ -240,21 +243,46 @@ void readRows(db::Connection& c, const QString& sql, const db::Params& params, c
         throw db::DbError(dberr::StatementFailed, q.lastError().text(), q.lastError().nativeErrorCode(), sql);
 }
 
-// Status colours, first match wins: cancelled, on hold, pending, complete, incomplete.
-qint32 statusColor(const QSqlQuery& q, bool fore) {
-    const GridColorSet& g = App().Options.GridColors;
-    if (flag(q, fCancelled)) return fore ? g.CancelledForeColor : g.CancelledBackColor;
-    if (flag(q, fOnHold)) return fore ? g.OnHoldForeColor : g.OnHoldBackColor;
-    if (flag(q, fPending)) return fore ? g.PendingForeColor : g.PendingBackColor;
-    if (flag(q, fComplete)) return fore ? g.CompleteForeColor : g.CompleteBackColor;
-    return fore ? g.IncompleteForeColor : g.IncompleteBackColor;
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A stored date "yyyy/MM/dd" or "yyyy-MM-dd", read without the general date parser, which
+// costs far more than the rest of a row; anything else goes through the parser.
+QDate storedDate(const QString& stored) {
+    if (stored.size() == 10 && (stored[4] == u'/' || stored[4] == u'-') && stored[7] == stored[4]) {
+        bool digits = true;
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) digits = digits && isDigit(stored[i]);
+        if (digits) {
+            auto part = [&](int from, int length) {
+                int n = 0;
+                for (int i = from; i < from + length; ++i) n = n * 10 + stored[i].digitValue();
+                return n;
+            };
+            return QDate(part(0, 4), part(5, 2), part(8, 2));
+        }
+    }
+    return vb::parseDateText(stored);
 }
 
+// The status flags of a row; colours by status, first match wins: cancelled, on hold,
+// pending, complete, incomplete.
+struct Status {
+    bool cancelled, onHold, pending, complete;
+    qint32 color(bool fore) const {
+        const GridColorSet& g = App().Options.GridColors;
+        if (cancelled) return fore ? g.CancelledForeColor : g.CancelledBackColor;
+        if (onHold) return fore ? g.OnHoldForeColor : g.OnHoldBackColor;
+        if (pending) return fore ? g.PendingForeColor : g.PendingBackColor;
+        if (complete) return fore ? g.CompleteForeColor : g.CompleteBackColor;
+        return fore ? g.IncompleteForeColor : g.IncompleteBackColor;
+    }
+};
+
 // Writes the rows of one search. Category, profile-type and date cells repeat from row to
-// row; each distinct value is worked out once.
+// row; each distinct value is worked out once. Each column is read once.
 class ListWriter {
 public:
-    ListWriter(const ListRules& rules, bool archive) : m_rules(rules), m_archive(archive), m_locale(QLocale::system()) {}
+    ListWriter(const ListRules& rules, bool archive)
+        : m_rules(rules), m_archive(archive), m_locale(QLocale::system()), m_colors(App().Options.GridColors) {}
 
     bool visible(const QString& category) {
         auto it = m_visible.find(category);
@@ -266,34 +294,40 @@ public:
         return *it;
     }
 
-    LogbookListRow row(const QSqlQuery& q, const QString& description, int gridRow) {
+    LogbookListRow row(const QSqlQuery& q, const QString& category, const QString& description, int gridRow) {
+        const Status status{flag(q.value(fCancelled)), flag(q.value(fOnHold)), flag(q.value(fPending)),
+                            flag(q.value(fComplete))};
         LogbookListRow row;
         auto& cell = row.cells;
         QString name = text(q, fLastName);
-        if (flag(q, fCancelled)) name += QStringLiteral("  (CXL)");
-        if (number(q, fProfileID) > 0) name += " " + marker(q);
+        if (status.cancelled) name += QStringLiteral("  (CXL)");
+        if (number(q, fProfileID) > 0) {
+            name += u' ';
+            name += marker(q);
+        }
         const QString referDate = cached(m_dates, text(q, fReferDate), false);
-        cell[0] = name;
+        const QString referTime = text(q, fReferTime);
+        cell[0] = std::move(name);
         cell[1] = text(q, fFirstName);
         cell[2] = text(q, fRoomNumber);
-        cell[3] = text(q, fEntryType);
+        cell[3] = category;
         cell[4] = text(q, m_rules.useGuestID ? fGuestID : fNotified);
         cell[5] = referDate;
-        cell[6] = text(q, fReferTime);
+        cell[6] = referTime;
         cell[7] = text(q, fInitials);
         cell[8] = description;
         cell[10] = text(q, fLogID);
         cell[11] = referDate;
         cell[12] = text(q, fEnteredBy);
-        cell[13] = flag(q, fComplete) ? QStringLiteral("True") : QStringLiteral("False");
+        cell[13] = status.complete ? QStringLiteral("True") : QStringLiteral("False");
         cell[14] = cached(m_shortDates, text(q, fArrivalDate), true);
         cell[15] = referDate;
-        cell[16] = cell[6];
+        cell[16] = referTime;
         cell[17] = text(q, fContactID);
 
-        const GridColorSet& g = App().Options.GridColors;
-        row.foreColor = statusColor(q, true);
-        row.backColor = g.UseGridAltColor ? (gridRow % 2 == 0 ? g.GridSearchAltColor1 : g.GridSearchAltColor2) : statusColor(q, false);
+        row.foreColor = status.color(true);
+        row.backColor = m_colors.UseGridAltColor ? (gridRow % 2 == 0 ? m_colors.GridSearchAltColor1 : m_colors.GridSearchAltColor2)
+                                                 : status.color(false);
         return row;
     }
 
@@ -312,10 +346,10 @@ private:
     QString cached(QHash<QString, QString>& cache, const QString& stored, bool shortForm) {
         auto it = cache.find(stored);
         if (it == cache.end()) {
-            const QDate d = vb::parseDateText(stored);
+            const QDate d = storedDate(stored);
             it = cache.insert(stored, !d.isValid() ? stored
                                       : shortForm  ? m_locale.toString(d, QLocale::ShortFormat)
-                                                   : d.toString(QStringLiteral("yyyy/MM/dd")));
+                                                   : QString::asprintf("%04d/%02d/%02d", d.year(), d.month(), d.day()));
         }
         return *it;
     }
@@ -323,6 +357,7 @@ private:
     const ListRules& m_rules;
     bool m_archive;
     QLocale m_locale;
+    const GridColorSet& m_colors;
     QHash<QString, bool> m_visible;
     QHash<QString, QString> m_markers, m_dates, m_shortDates;
 };
@@ -352,22 +387,29 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search) {
 
         LogbookList list;
         ListWriter writer(rules, search.archive);
+        // The rows gather in blocks and move into the list once: a list growing row by row
+        // would move every row again each time it outgrew its room.
+        std::deque<LogbookListRow> rows;
         const QString sql = selectList(t, search.archive) + from + where.clause() + orderOf(search.sortOrder, rules.useGuestID, t);
         readRows(c, sql, where.params(), [&](const QSqlQuery& q) {
-            if (!writer.visible(text(q, fEntryType))) return;
+            const QString category = text(q, fEntryType);
+            if (!writer.visible(category)) return;
             QString description = text(q, fNoteField);
             if (byElement) {
                 const QString note = description + continuations.value(number(q, fLogID));
                 if (!note.contains(search.element, Qt::CaseSensitive)) return;
                 description = GetDataElement(note, search.element).value;
             }
-            const int gridRow = int(list.rows.size()) + 1;
-            list.rows.push_back(writer.row(q, description, gridRow));
+            const int gridRow = int(rows.size()) + 1;
+            rows.push_back(writer.row(q, category, description, gridRow));
             if (elementAsCategory)
-                list.rows.back().cells[3] =
+                rows.back().cells[3] =
                     GetDataElement(text(q, fNoteField) + continuations.value(number(q, fLogID)), search.dataElementCaption).value;
             if (search.shownLogId != 0 && number(q, fLogID) == search.shownLogId) list.currentRow = gridRow;
         });
+        list.rows.reserve(rows.size());
+        std::move(rows.begin(), rows.end(), std::back_inserter(list.rows));
+        rows.clear();
         if (list.rows.empty()) {
             list.statusText = QStringLiteral("0 Entries were selected.");
         } else {
@@ -382,20 +424,35 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search) {
     }
 }
 
-qint32 GetLogbookCount(bool archive) {
+namespace {
+
+// The entries the user could list: with `limit`, counted no further than that.
+qint32 countVisible(bool archive, std::optional<qint32> limit) {
     try {
         auto& c = RequireMainConnection();
         const QString table = tablesOf(archive).entries;
-        if (seesEveryCategory(c)) return c.scalar("SELECT COUNT(*) FROM " + table).toInt();
+        // Up to a limit the database stops reading at the limit's row instead of counting a
+        // large logbook through.
+        auto counted = [&](const QString& rows, db::Params params) {
+            if (!limit) return c.scalar("SELECT COUNT(*) " + rows, params).toInt();
+            params.push_back(*limit);
+            return c.scalar("SELECT COUNT(*) FROM (SELECT 1 " + rows + " LIMIT ?) x", params).toInt();
+        };
+        if (seesEveryCategory(c)) return counted("FROM " + table, {});
         // The entries of each granted category (a category granted twice counts twice).
-        return c.scalar(QStringLiteral("SELECT COUNT(*) FROM EvConText g JOIN %1 e ON e.EntryType = g.NoteField "
-                                       "WHERE g.EvConKey = ? AND g.EvConType = ?")
-                            .arg(table),
-                        {App().User.CurrentConciergeID, QStringLiteral("U")})
-            .toInt();
+        return counted(QStringLiteral("FROM EvConText g JOIN %1 e ON e.EntryType = g.NoteField "
+                                      "WHERE g.EvConKey = ? AND g.EvConType = ?")
+                           .arg(table),
+                       {App().User.CurrentConciergeID, QStringLiteral("U")});
     } catch (const std::exception&) {
         return 0;
     }
 }
+
+} // namespace
+
+qint32 GetLogbookCount(bool archive) { return countVisible(archive, std::nullopt); }
+
+qint32 GetLogbookCountUpTo(bool archive, qint32 limit) { return countVisible(archive, std::max(limit, 0)); }
 
 } // namespace brv

@@ -77,5 +77,8 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search);
 // entries of the granted categories. Reserved categories and unrestricted entries are
 // counted too. 0 after any failure.
 qint32 GetLogbookCount(bool archive);
+// The same count, read no further than `limit` entries: min(GetLogbookCount, limit). It
+// tells whether the count passes a limit without counting a large logbook through.
+qint32 GetLogbookCountUpTo(bool archive, qint32 limit);
 
 } // namespace brv

@@ -7,6 +7,7 @@
 #include "common/OtherDataBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
+#include "common/modCommonKeys.h"
 #include "logbook/CategoryListsUi.h"
 #include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/GridLayouts.h"
@@ -249,6 +250,10 @@ LogbookPage::LogbookPage(frmSearch& owner) : MainTabPage(owner, "tabPageLogbook"
     connect(pbThrough1, &QPushButton::clicked, this, [this] { form.pbThrough_Click(1); });
     connect(pbNewLogEntry, &QPushButton::clicked, this, [this] { form.cmdAdd_Click(2); });
     connect(cboSelect2, &QComboBox::activated, this, [this] { form.cboSelect_Click(2); });
+    InstallKeyPressFilter(cboSelect2, [this](int& key) { cboSelect2_KeyPress(key); });
+    InstallKeyPressFilter(cboCategory, [this](int& key) { cboCategory_KeyPress(key); });
+    // Entering the box selects its text, so that typing starts the name afresh.
+    cboSelect2->installEventFilter(this);
 }
 
 bool LogbookPage::eventFilter(QObject* watched, QEvent* event) {
@@ -263,6 +268,8 @@ bool LogbookPage::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::FocusIn && watched == txtLogSearch) {
         QTimer::singleShot(0, txtLogSearch, &QLineEdit::selectAll);
+    } else if (event->type() == QEvent::FocusIn && watched == cboSelect2) {
+        QTimer::singleShot(0, this, [this] { form.cboSelect_GotFocus(2); });
     }
     return MainTabPage::eventFilter(watched, event);
 }
@@ -634,6 +641,16 @@ void LogbookPage::imgClear_DblClick() {
 }
 
 void LogbookPage::cboCategory_Click() { form.ClearCurrentList(); }
+
+void LogbookPage::cboCategory_KeyPress(int& key) {
+    ComboTypeAhead(cboCategory, key);
+    form.ClearCurrentList();
+}
+
+void LogbookPage::cboSelect2_KeyPress(int& key) {
+    ComboTypeAhead(cboSelect2, key);
+    form.ClearCurrentList();
+}
 
 void LogbookPage::chkNoCancels_Click() { form.ClearCurrentList(); }
 

@@ -87,6 +87,10 @@ public:
     void mnuContextPrintConfirmation_Click();
     void imgClear_DblClick();
     void cboCategory_Click();
+    // Typed keys complete the box's text from its list (the key itself is not typed); the
+    // list empties.
+    void cboCategory_KeyPress(int& key);
+    void cboSelect2_KeyPress(int& key);
     void chkNoCancels_Click();
     void cboSearchProfileTypes_Click();
     void optSelectDate_Click(int index);

@@ -97,7 +97,11 @@ void frmSearch::SearchList(int listIndex) {
     } else {
         if (LogStatusIndex == 2 && LogSelectBy == 7 && page->cboSearchProfileTypes->currentIndex() <= 0 &&
             page->cboCategory->currentIndex() == -1 && LogDateFrame == 2) {
-            const qint32 n = GetLogbookCount(page->cmdWhich->text() != QLatin1String("Current"));
+            // Whether the count passes the limits is read without counting a large logbook
+            // through; the refusal, which shows the count, counts it all.
+            const bool archive = page->cmdWhich->text() != QLatin1String("Current");
+            qint32 n = GetLogbookCountUpTo(archive, 1001);
+            if (n > 1000) n = GetLogbookCount(archive);
             const QString count = QString::number(n);
             if (n > 1000) {
                 Ui().msgBox("There are " + count +

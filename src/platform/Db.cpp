@@ -319,9 +319,20 @@ std::shared_ptr<Connection> Connection::open(const QString& connectionString) {
         c->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
         // A larger page cache (64 MB) keeps a large logbook's indexes in memory.
         c->exec(QStringLiteral("PRAGMA cache_size = -65536"));
-    } else if (!c->m_info.schema.isEmpty()) {
+        // Reads go through a memory map of the file instead of a copy of each page: a list
+        // of many rows scattered over a large table reads them at memory speed.
+        c->exec(QStringLiteral("PRAGMA mmap_size = 4294967296"));
+    } else {
+        // The desk's statements are short reads and writes: compiling them to machine code
+        // costs more than it saves, and the sort of a long list is done in memory.
+        c->exec(QStringLiteral("SET work_mem = '32MB'"));
+        try {
+            c->exec(QStringLiteral("SET jit = off"));
+        } catch (const DbError&) {
+            // A server without compilation to machine code.
+        }
         // The name was checked to be a plain identifier when the string was read.
-        c->exec(QStringLiteral("SET search_path TO %1, public").arg(c->m_info.schema));
+        if (!c->m_info.schema.isEmpty()) c->exec(QStringLiteral("SET search_path TO %1, public").arg(c->m_info.schema));
     }
     return c;
 }

@@ -9,6 +9,7 @@
 #include "support/DeskFixture.h"
 
 #include <QLocale>
+#include <algorithm>
 
 using namespace brv;
 using SelectBy = LogbookCriteria::SelectBy;
@@ -428,6 +429,32 @@ TEST_F(LogbookSearchTest, ArchiveListsItsOwnRows) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
+TEST_F(LogbookSearchTest, StoredDatesReadAsTheListShowsThem) {
+    // The reference date in the list's form, the arrival date in the short form of the
+    // system; a text that is not a date shows as stored.
+    const QString arrival = QLocale::system().toString(QDate(2026, 3, 9), QLocale::ShortFormat);
+    const struct {
+        QString stored, referShown, arrivalShown;
+    } cases[] = {
+        {"2026/03/09", "2026/03/09", arrival},
+        {"2026-03-09", "2026/03/09", arrival},
+        {" 2026/03/09 ", "2026/03/09", arrival}, // blanks around
+        {"2026/02/30", "2026/02/30", "2026/02/30"}, // no such day
+        {"2026/03-09", "2026/03/09", arrival},     // mixed separators
+        {"2026/3/9", "2026/3/9", "2026/3/9"},
+        {"tomorrow", "tomorrow", "tomorrow"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        conn->execute("UPDATE LogBook SET ReferDate = ?, ArrivalDate = ? WHERE LogID = ?", {c.stored, c.stored, ids[3]});
+        const auto list = GetTheLogEntries(LogbookSearch{});
+        ASSERT_TRUE(list);
+        EXPECT_EQ(rowOf(*list, 4).cells[5], c.referShown) << c.stored.toStdString();
+        EXPECT_EQ(rowOf(*list, 4).cells[11], c.referShown) << c.stored.toStdString();
+        EXPECT_EQ(rowOf(*list, 4).cells[14], c.arrivalShown) << c.stored.toStdString();
+    }
+}
+
 TEST_F(LogbookSearchTest, FailureShowsItsBoxAndListsNothing) {
     App().User.CurrentConciergeID = 4711; // no staff row
     App().User.IsAuthorized = false;
@@ -455,13 +482,20 @@ TEST_F(LogbookSearchTest, CountOfVisibleEntries) {
         logOn(c.kind);
         EXPECT_EQ(GetLogbookCount(false), c.current) << kindName(c.kind);
         EXPECT_EQ(GetLogbookCount(true), c.archive) << kindName(c.kind);
+        // Read up to a limit: the count while below it, else the limit.
+        for (const qint32 limit : {0, 3, 4, 6, 7, 8}) {
+            EXPECT_EQ(GetLogbookCountUpTo(false, limit), std::min(c.current, limit)) << kindName(c.kind) << " " << limit;
+            EXPECT_EQ(GetLogbookCountUpTo(true, limit), std::min(c.archive, limit)) << kindName(c.kind) << " " << limit;
+        }
     }
     // Without every category and without grants nothing; no staff row counts nothing either.
     App().User.CurrentConciergeID = qint32(conn->insert("Concierge", "ConciergeID", {{"Concierge", "Nobody"}, {"AllLogs", false}}));
     App().User.IsRestricted = false;
     EXPECT_EQ(GetLogbookCount(false), 0);
+    EXPECT_EQ(GetLogbookCountUpTo(false, 5), 0);
     App().User.CurrentConciergeID = 4711;
     EXPECT_EQ(GetLogbookCount(false), 0);
+    EXPECT_EQ(GetLogbookCountUpTo(false, 5), 0);
     EXPECT_TRUE(ui->messages.empty());
 }
 

@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -396,7 +397,7 @@ TEST_F(LogbookListTest, CountLimitsOfAnUnfilteredList) {
     onLogbookTab();
     // Entries enough for every limit; the counts are set by removing some.
     execute("INSERT INTO LogBook (LastName, FirstName, EntryType, ReferDate) "
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 996) "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1010) "
             "SELECT 'Many', 'M' || i, 'Dining', '2026/01/01' FROM n");
     const QString header = "There are %1 entries in the Logbook\r meeting the selection requirements.\r ";
     struct Case {
@@ -405,6 +406,7 @@ TEST_F(LogbookListTest, CountLimitsOfAnUnfilteredList) {
         bool refused;
         int listed;
     } cases[] = {
+        {1007, std::nullopt, true, -1}, // the refusal shows the whole count
         {1001, std::nullopt, true, -1}, {1000, vb::vbYes, false, 1000}, {501, vb::vbNo, false, -1},
         {501, vb::vbYes, false, 501},   {500, std::nullopt, false, 500},
     };
@@ -769,6 +771,65 @@ TEST_F(LogbookListTest, FilterModesAndSmallControls) {
     p.imgClear_DblClick();
     EXPECT_EQ(p.cboCategory->currentIndex(), -1);
     EXPECT_EQ(p.cboSearchProfileTypes->currentIndex(), 0);
+}
+
+TEST_F(LogbookListTest, TypingInTheSelectAndCategoryBoxesCompletesFromTheirLists) {
+    addStaff("BEN", "Ben Brown", "BB", Kind::User);
+    addStaff("BER", "Bert Stone", "BS", Kind::User);
+    onLogbookTab();
+    window->activateWindow();
+    LogbookPage& p = page();
+    auto type = [](QWidget* target, const QString& keys) {
+        for (const QChar ch : keys) {
+            const int key = ch == '\b' ? int(Qt::Key_Backspace) : int(ch.toUpper().unicode());
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, ch == '\b' ? QString() : QString(ch));
+            QApplication::sendEvent(target, &press);
+        }
+    };
+    // Rows standing for a list shown, which each key empties.
+    auto showRows = [&] { grid().setRows(3); };
+
+    // The concierge box: entering it selects its text (the user's own name), so typing starts
+    // a name afresh; each key completes the text from the list and selects the rest.
+    p.optAccess[1]->click();
+    QApplication::processEvents();
+    QLineEdit* edit = p.cboSelect2->lineEdit();
+    ASSERT_EQ(edit->text(), "Ada Admin");
+    EXPECT_EQ(edit->selectedText(), "Ada Admin");
+    const struct {
+        QString keys, text, selected;
+    } steps[] = {
+        {"b", "Ben Brown", "en Brown"},
+        {"e", "Ben Brown", "n Brown"},
+        {"r", "Bert Stone", "t Stone"}, // the first item that begins so
+        {"x", "Bert Stone", "t Stone"}, // no item begins "Berx": nothing changes, the key is not typed
+        {"\b", "Ber", ""},              // Backspace is not completed: it deletes the selection
+        {"t", "Bert Stone", " Stone"},
+    };
+    for (const auto& step : steps) {
+        showRows();
+        type(edit, step.keys);
+        EXPECT_EQ(edit->text(), step.text) << step.keys.toStdString();
+        EXPECT_EQ(edit->selectedText(), step.selected) << step.keys.toStdString();
+        EXPECT_EQ(grid().rows(), 1) << step.keys.toStdString();
+    }
+    // The completed name is what the search takes.
+    type(edit, "t");
+    window->SearchList(2);
+    EXPECT_EQ(window->LastLogbookCriteria.concierge, "Bert Stone");
+
+    // The category box (no text of its own) chooses the first category that begins with the
+    // typed text.
+    showRows();
+    p.cboCategory->setCurrentIndex(-1);
+    type(p.cboCategory, "t");
+    EXPECT_EQ(p.cboCategory->currentText(), "Tours");
+    EXPECT_EQ(grid().rows(), 1);
+    type(p.cboCategory, "D");
+    EXPECT_EQ(p.cboCategory->currentText(), "Tours") << "no category begins \"ToursD\"";
+    p.cboCategory->setCurrentIndex(-1);
+    type(p.cboCategory, "D");
+    EXPECT_EQ(p.cboCategory->currentText(), "Dining");
 }
 
 TEST_F(LogbookListTest, LogonStartsOnTodaysEntries) {
