@@ -6,6 +6,7 @@
 #include "platform/Launcher.h"
 #include "platform/MailService.h"
 #include "platform/UiService.h"
+#include "printing/PrintOutput.h"
 #include "printing/PrintWindowUi.h"
 #include "profiles/ProfileHistory.h"
 #include "security/modCommonCards.h"
@@ -180,11 +181,10 @@ void PrintLetter(PrintWindowBase& window) {
     const AppState& app = App();
     ReportFrame frame(window, app.Options.LetterheadPaperSize);
     const Margins& m = app.Options.LetterheadMargins;
-    const auto inches = [](double v) { return QString::number(v) + QStringLiteral("in"); };
-    if (m.left > 0) frame.vp.setMarginLeft(inches(m.left));
-    if (m.right > 0) frame.vp.setMarginRight(inches(m.right));
-    if (m.top > 0) frame.vp.setMarginTop(inches(m.top));
-    if (m.bottom > 0) frame.vp.setMarginBottom(inches(m.bottom));
+    if (m.left > 0) frame.vp.setMarginLeft(InchText(m.left));
+    if (m.right > 0) frame.vp.setMarginRight(InchText(m.right));
+    if (m.top > 0) frame.vp.setMarginTop(InchText(m.top));
+    if (m.bottom > 0) frame.vp.setMarginBottom(InchText(m.bottom));
     frame.start();
     if (frame.vp.hasStyle(QStringLiteral("Normal"))) frame.vp.applyStyle(QStringLiteral("Normal"));
     frame.vp.paragraph(letter->txtCorrespondence->toPlainText());

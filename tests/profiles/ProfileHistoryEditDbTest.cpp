@@ -180,3 +180,23 @@ TEST_F(ProfileHistoryEditTest, CorrespondenceMergesWhatTheWindowShowsAndPosts) {
     EXPECT_EQ(column(f->grdContactHistory, 1), QStringList{"Welcome Letter"});
     EXPECT_EQ(column(f->grdContactHistory, 0), QStringList{shortDate(2026, 12, 13)});
 }
+
+TEST_F(ProfileHistoryEditTest, SteppingToAnotherProfileDropsThePickedEntry) {
+    const qint32 next = addProfile("Bob", "Baker");
+    InsertProfileCH(guest, QDate(2024, 3, 1), "Phone", "");
+    InsertProfileCH(next, QDate(2025, 1, 2), "Email", "");
+    ProfileEditRequest r;
+    r.profileId = guest;
+    r.navigator = std::make_shared<test::ListNavigator>(std::vector<qint32>{guest, next}, 0);
+    frmProfileEdit f(r);
+    pick(f, shortDate(2024, 3, 1));
+    ASSERT_NE(f.lblProfileCHID->text(), "0");
+    f.imgNext_DblClick(0);
+    EXPECT_EQ(f.lblProfileCHID->text(), "0");
+    EXPECT_EQ(column(f.grdContactHistory, 1), QStringList{"Email"});
+    // Change now has nothing to rewrite: the first guest's entry stays as it was.
+    f.txtSelect0->setText(shortDate(2025, 1, 3));
+    f.cboContactType->setCurrentIndex(f.cboContactType->findText("Phone"));
+    f.cmdChangeCH_Click();
+    EXPECT_EQ(scalar("SELECT ContactDate FROM ProfileCH WHERE ProfileID = ?", {guest}).toString(), "2024/03/01");
+}

@@ -7,6 +7,7 @@
 #include "platform/MailService.h"
 #include "profiles/ProfileHistory.h"
 #include "profiles/frmProfileCor.h"
+#include "printing/frmPrintLH.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -114,4 +115,20 @@ TEST_F(ProfileCorTest, WithoutProtectionOrAddressTheLetterGoesAsWritten) {
     ASSERT_EQ(mailed.size(), 1u);
     EXPECT_EQ(mailed[0].to, " ");  // the concierge fills it in the dialog
     EXPECT_TRUE(mailed[0].body.contains("4111 1111 1111 1111"));
+}
+
+TEST_F(ProfileCorTest, TheLetterheadPrinterPrintsTheLetterAsItStands) {
+    frmProfileCor w(values());
+    merge(w, "Farewell");
+    w.txtCorrespondence->append("See you soon");  // the concierge's edit goes with it
+    App().Options.LetterheadMargins = {1.5, 1, 2, 1};
+    App().Print.ReportName = "PrintLetter";
+    App().Print.ReportCaption = "Letter";
+    App().Print.PrintSourceForm = &w;
+    frmPrintLH lh;
+    const QString laidOut = lh.doc().describe().join('\n');
+    EXPECT_TRUE(laidOut.contains("Goodbye Able")) << laidOut.toStdString();
+    EXPECT_TRUE(laidOut.contains("See you soon")) << laidOut.toStdString();
+    ASSERT_GE(lh.doc().pageCount(), 1);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('\n').toStdString();
 }
