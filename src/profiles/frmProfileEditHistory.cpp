@@ -52,6 +52,7 @@ void frmProfileEdit::setupContactHistory() {
     connect(cmdCorrespondence, &QPushButton::clicked, this, &frmProfileEdit::cmdCorrespondence_Click);
     connect(picDropDown0, &QPushButton::clicked, this, &frmProfileEdit::picDropDown0_Click);
     connect(txtSelect0, &QLineEdit::textChanged, this, &frmProfileEdit::contactHistoryDefault);
+    txtSelect0->installEventFilter(this);  // entering the date box selects its text
     for (QComboBox* c : {cboContactType, cboContactResult})
         connect(c, qOverload<int>(&QComboBox::activated), this, &frmProfileEdit::contactHistoryDefault);
 }
