@@ -67,7 +67,7 @@ frmProfileCor::frmProfileCor(const LetterValues& values, QWidget* parent) : QDia
         optMailBy[i]->setObjectName(QString("optMailBy(%1)").arg(i));
         via->addWidget(optMailBy[i]);
     }
-    chkNoGraphic = new QCheckBox("Print On Your Letterhead Forms", this);
+    chkNoGraphic = new QCheckBox("Print On Your Letterhead Forrms", this);
     chkNoGraphic->setObjectName("chkNoGraphic");
     cmdSendLetter = new QPushButton("Send Letter", this);
     cmdSendLetter->setObjectName("cmdSendLetter");
