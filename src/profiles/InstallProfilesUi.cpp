@@ -5,7 +5,9 @@
 #include "platform/Launcher.h"
 #include "printing/PrintOutput.h"
 #include "profiles/ProfileStore.h"
+#include "profiles/frmProfileCor.h"
 #include "profiles/frmProfileEdit.h"
+#include "printing/PrintWindowUi.h"
 
 namespace brv {
 
@@ -14,6 +16,7 @@ void InstallProfiles() {
     SetProfileGroupReads({});
     SetGuestEmailReader(GetEmailAddress);
     SetGuestEmailLookup(GetEmailAddress);
+    RegisterReport(kPrintLH, QStringLiteral("PrintLetter"), PrintLetter);
     // The request value: a ProfileEditRequest.
     Launcher::add(QStringLiteral("frmProfileEdit"), [](const WindowRequest& r) {
         return new frmProfileEdit(r.value.value<ProfileEditRequest>(), r.owner);

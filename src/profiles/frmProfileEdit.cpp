@@ -99,6 +99,7 @@ frmProfileEdit::frmProfileEdit(const ProfileEditRequest& request, QWidget* paren
     resize(1100, 720);
     buildLayout();
     connectHandlers();
+    setupContactHistory();
 
     // The load.
     AppState& app = App();
@@ -846,6 +847,7 @@ void frmProfileEdit::loadProfile(qint32 id) {
     m_loading = true;
     if (auto p = GetProfileEditInformation(id)) showFields(*p);
     fillIndicators();
+    resetContactHistory();  // no entry of the previous profile stays picked
     m_loading = wasLoading;
 }
 

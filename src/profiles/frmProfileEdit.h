@@ -5,6 +5,7 @@
 // for the windows that fill them; their commands are not offered yet.
 #pragma once
 #include "common/ProfileEditRequest.h"
+#include "profiles/ProfileLetters.h"
 #include "profiles/ProfileStore.h"
 
 #include <QDialog>
@@ -136,6 +137,21 @@ public:
     void cmdDeleteXP_Click();
     void grdProfiler_DblClick();
     void fillIndicators();
+
+    // ---- Contact history page (frmProfileEditHistory.cpp)
+    void setupContactHistory();    // connects and offers the page's commands
+    void fillContactHistory();     // the grid for the profile in lblProfileID
+    void resetContactHistory();    // after Add, Change and Delete
+    void grdContactHistory_Click();
+    void cmdAddCH_Click();
+    void cmdChangeCH_Click();
+    void cmdDeleteCH_Click();
+    void cmdDeleteBD_Click();
+    void cmdRecur_Click();
+    void cmdCorrespondence_Click();
+    void picDropDown0_Click();
+    void contactHistoryDefault();  // Change when an entry is picked, else Add
+    LetterValues letterValues() const;  // what a letter is merged with, as the window shows it
 
 protected:
     void closeEvent(QCloseEvent* event) override;

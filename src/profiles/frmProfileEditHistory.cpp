@@ -1,0 +1,232 @@
+// The profile editor's contact-history page: the profile's entries in their grid; Add,
+// Change and Delete of one entry; Delete by Date; and the recurring-contacts and letter
+// windows, which write entries of their own.
+#include "app/AppState.h"
+#include "common/frmCalendar.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
+#include "platform/UiService.h"
+#include "profiles/ProfileHistory.h"
+#include "profiles/ProfileIndicators.h"
+#include "profiles/frmProfileCHR.h"
+#include "profiles/frmProfileCor.h"
+#include "profiles/frmProfileEdit.h"
+#include "security/Rights.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace brv {
+
+namespace {
+
+void stamp() { App().LastActivityTime = Clock::now(); }
+
+// The first item of exactly that text is selected; none when no item is.
+void selectExact(QComboBox* box, const QString& text) {
+    box->setCurrentIndex(-1);
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i) == text) {
+            box->setCurrentIndex(i);
+            return;
+        }
+}
+
+qint32 idOf(const QLabel* label) { return label->text().trimmed().toInt(); }
+
+} // namespace
+
+void frmProfileEdit::setupContactHistory() {
+    for (QWidget* w : std::initializer_list<QWidget*>{picDropDown0, cmdAddCH, cmdChangeCH, cmdDeleteCH, cmdDeleteBD,
+                                                       cmdRecur, cmdCorrespondence})
+        w->setEnabled(true);
+    connect(grdContactHistory, &FlexGrid::clicked, this, &frmProfileEdit::grdContactHistory_Click);
+    connect(cmdAddCH, &QPushButton::clicked, this, &frmProfileEdit::cmdAddCH_Click);
+    connect(cmdChangeCH, &QPushButton::clicked, this, &frmProfileEdit::cmdChangeCH_Click);
+    connect(cmdDeleteCH, &QPushButton::clicked, this, &frmProfileEdit::cmdDeleteCH_Click);
+    connect(cmdDeleteBD, &QPushButton::clicked, this, &frmProfileEdit::cmdDeleteBD_Click);
+    connect(cmdRecur, &QPushButton::clicked, this, &frmProfileEdit::cmdRecur_Click);
+    connect(cmdCorrespondence, &QPushButton::clicked, this, &frmProfileEdit::cmdCorrespondence_Click);
+    connect(picDropDown0, &QPushButton::clicked, this, &frmProfileEdit::picDropDown0_Click);
+    connect(txtSelect0, &QLineEdit::textChanged, this, &frmProfileEdit::contactHistoryDefault);
+    txtSelect0->installEventFilter(this);  // entering the date box selects its text
+    for (QComboBox* c : {cboContactType, cboContactResult})
+        connect(c, qOverload<int>(&QComboBox::activated), this, &frmProfileEdit::contactHistoryDefault);
+}
+
+void frmProfileEdit::contactHistoryDefault() {
+    (idOf(lblProfileCHID) != 0 ? cmdChangeCH : cmdAddCH)->setDefault(true);
+}
+
+void frmProfileEdit::fillContactHistory() {
+    grdContactHistory->setRows(1);
+    for (const ContactHistoryRow& r : GetProfileCH(profileId())) {
+        const int row = grdContactHistory->rows();
+        grdContactHistory->setRows(row + 1);
+        // A stored value that is no date shows as it is.
+        const QDate date = ReadDateText(r.ContactDate);
+        grdContactHistory->setTextMatrix(row, 0, date.isValid() ? ShortDateText(date) : r.ContactDate);
+        grdContactHistory->setTextMatrix(row, 1, r.ContactType);
+        grdContactHistory->setTextMatrix(row, 2, r.ContactResult);
+        grdContactHistory->setTextMatrix(row, 4, QString::number(r.ContactHistoryID));
+    }
+}
+
+void frmProfileEdit::resetContactHistory() {
+    lblProfileCHID->setText("0");
+    txtSelect0->clear();
+    cboContactType->setCurrentIndex(-1);
+    cboContactResult->setCurrentIndex(-1);
+    grdContactHistory->setHighLight(false);
+    fillContactHistory();
+}
+
+void frmProfileEdit::grdContactHistory_Click() {
+    if (!passes(7)) {
+        Ui().msgBox("You are not authorized to Maintain Contact History.");
+        return;
+    }
+    if (grdContactHistory->rows() < 2) return;
+    // The heading row is no entry; a click that no mouse made takes the current row.
+    int row = grdContactHistory->mouseRow();
+    if (row == 0) return;
+    if (row < 1 || row >= grdContactHistory->rows()) row = grdContactHistory->row();
+    if (row < 1) return;
+    grdContactHistory->setRow(row);
+    grdContactHistory->setCol(0);
+    grdContactHistory->setColSel(grdContactHistory->cols() - 1);
+    grdContactHistory->setHighLight(true);
+    lblProfileCHID->setText(grdContactHistory->textMatrix(row, 4));
+    selectExact(cboContactResult, grdContactHistory->textMatrix(row, 2));
+    selectExact(cboContactType, grdContactHistory->textMatrix(row, 1));
+    txtSelect0->setText(grdContactHistory->textMatrix(row, 0));
+}
+
+namespace {
+
+// The date and type that Add and Change need; false after the message was shown.
+bool validEntry(QLineEdit* dateBox, QComboBox* typeBox, QDate& date) {
+    date = ReadDateText(dateBox->text().trimmed());
+    if (!date.isValid()) {
+        Ui().msgBox("Please enter a valid Contact Date.  Thank you.");
+        dateBox->setFocus();
+        return false;
+    }
+    if (typeBox->currentIndex() < 0) {
+        Ui().msgBox("Please select a Contact Type.  Thank you.");
+        typeBox->setFocus();
+        return false;
+    }
+    return true;
+}
+
+QString resultOf(const QComboBox* box) { return box->currentIndex() >= 0 ? box->currentText() : QString(); }
+
+} // namespace
+
+void frmProfileEdit::cmdAddCH_Click() {
+    stamp();
+    if (profileId() <= 0 || !passes(7)) return;
+    QDate date;
+    if (!validEntry(txtSelect0, cboContactType, date)) return;
+    InsertProfileCH(profileId(), date, cboContactType->currentText(), resultOf(cboContactResult));
+    resetContactHistory();
+}
+
+void frmProfileEdit::cmdChangeCH_Click() {
+    stamp();
+    if (!passes(7)) return;
+    const qint32 id = idOf(lblProfileCHID);
+    if (id == 0) {
+        Ui().msgBox("Please select the Contact History entry before pressing the Change button.  Thank you.");
+        return;
+    }
+    // A change is checked as an addition is: no entry without a date or a type.
+    QDate date;
+    if (!validEntry(txtSelect0, cboContactType, date)) return;
+    UpdateProfileCH(id, date, cboContactType->currentText(), resultOf(cboContactResult));
+    resetContactHistory();
+}
+
+void frmProfileEdit::cmdDeleteCH_Click() {
+    stamp();
+    if (!passes(7)) return;
+    const qint32 id = idOf(lblProfileCHID);
+    if (id == 0) {
+        Ui().msgBox("Please select the Contact History entry before pressing the Delete button.  Thank you.");
+        return;
+    }
+    DeleteProfileCH(id);
+    resetContactHistory();
+}
+
+void frmProfileEdit::cmdDeleteBD_Click() {
+    stamp();
+    if (profileId() <= 0 || !passes(7)) return;
+    const QDate before = ReadDateText(txtSelect0->text().trimmed());
+    if (!before.isValid()) {
+        Ui().msgBox("Please enter the Date to be used for this mass delete.  Thank you.");
+        txtSelect0->setFocus();
+        return;
+    }
+    if (Ui().msgBox("Do you wish to delete ALL Contact History entries prior to " + txtSelect0->text(), vb::vbYesNo) !=
+        vb::vbYes)
+        return;
+    DeleteProfileCHOld(profileId(), before);
+    grdContactHistory->setHighLight(false);
+    fillContactHistory();
+}
+
+void frmProfileEdit::cmdRecur_Click() {
+    stamp();
+    if (profileId() <= 0 || !passes(7)) return;
+    if (cboContactType->currentIndex() < 0) {
+        Ui().msgBox("Please select the Contact Type to be used for the recurring entries.");
+        cboContactType->setFocus();
+        return;
+    }
+    {
+        frmProfileCHR series(profileId(), cboContactType->currentText(), txtSelect0->text(), this);
+        Ui().showModal(&series);
+    }
+    fillContactHistory();
+}
+
+void frmProfileEdit::cmdCorrespondence_Click() {
+    stamp();
+    if (profileId() <= 0 || !passes(7)) return;
+    {
+        frmProfileCor letters(letterValues(), this);
+        Ui().showModal(&letters);
+    }
+    fillContactHistory();
+}
+
+void frmProfileEdit::picDropDown0_Click() {
+    if (txtSelect0->isReadOnly()) return;
+    OpenCalendarFor(txtSelect0);
+}
+
+LetterValues frmProfileEdit::letterValues() const {
+    LetterValues v;
+    v.ProfileID = profileId();
+    for (int i = 0; i < 3; ++i)
+        v.Addresses[size_t(i)] = {txtAddress[i]->text(), txtAddress2[i]->text(), txtCity[i]->text(),
+                                  txtState[i]->text(),   txtCountry[i]->text(),  txtPostalCode[i]->text()};
+    v.GroupName = cboGroupName->currentIndex() >= 0 ? cboGroupName->currentText() : QString();
+    v.JobTitle = txtJobTitle->text();
+    v.FirstName = txtFirstName->text();
+    v.LastName = txtLastName->text();
+    v.EmailAddress = txtEmailAddress->text();
+    v.SpouseName = GetProfileIndicator(v.ProfileID, QStringLiteral("Spouse Name"));
+    v.Sender = App().User.CurrentConcierge;
+    const QDate today = Clock::today();
+    v.TodayLong = QLocale().toString(today, QLocale::LongFormat);
+    v.TodayShort = ShortDateText(today);
+    return v;
+}
+
+} // namespace brv

@@ -1,0 +1,134 @@
+// The letter window: merging a letter, posting it, and sending it on letterhead paper or by
+// mail (the print window and the mail dialog stand in), with every card number masked when
+// card protection is on.
+#include "ProfileFixture.h"
+#include "app/TextStore.h"
+#include "platform/Launcher.h"
+#include "platform/MailService.h"
+#include "profiles/ProfileHistory.h"
+#include "profiles/frmProfileCor.h"
+#include "printing/frmPrintLH.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QTextEdit>
+
+using namespace brv;
+
+class ProfileCorTest : public test::ProfileFixture {
+protected:
+    qint32 guest = 0, welcome = 0, farewell = 0;
+    std::vector<MailMessage> mailed;
+    std::vector<QString> printed;  // the report names the print window was asked for
+    void SetUp() override {
+        ProfileFixture::SetUp();
+        guest = addProfile("Ann", "Able");
+        welcome = InsertCorrespondenceType("Welcome");
+        farewell = InsertCorrespondenceType("Farewell");
+        InsertEvConText(welcome, "B", "Dear ~~~NameFirst,\r\n~~~JobTitle\r\nCard 4111 1111 1111 1111 and 5500-0000-0000-0004.");
+        InsertEvConText(farewell, "B", "Goodbye ~~~NameLast");
+        SetMailComposer([this](const MailMessage& m, QWidget*) {
+            mailed.push_back(m);
+            return true;
+        });
+        Launcher::add("frmPrintLH", [this](const WindowRequest& r) {
+            printed.push_back(App().Print.ReportName + "/" + App().Print.ReportCaption);
+            auto* letter = qobject_cast<frmProfileCor*>(App().Print.PrintSourceForm.data());
+            EXPECT_EQ(letter, r.owner);
+            auto* d = new QDialog(r.owner);
+            d->setObjectName("frmPrintLH");
+            return d;
+        });
+        setOptionString("ConfirmationLine1", "The Harbour Hotel");
+    }
+    LetterValues values(const QString& email = "ann@example.com") {
+        LetterValues v;
+        v.ProfileID = guest;
+        v.FirstName = "Ann";
+        v.LastName = "Able";
+        v.EmailAddress = email;
+        return v;
+    }
+    static void merge(frmProfileCor& w, const QString& name) {
+        w.lstLetter->setCurrentItem(w.lstLetter->findItems(name, Qt::MatchExactly).value(0));
+        w.lstLetter_DblClick();
+    }
+};
+
+TEST_F(ProfileCorTest, MergesPostsAndReplacesTheLetter) {
+    frmProfileCor w(values());
+    EXPECT_EQ(w.windowTitle(), "Create Profile Correspondence");
+    ASSERT_EQ(w.lstLetter->count(), 2);
+    EXPECT_EQ(w.lstLetter->item(0)->text(), "Farewell");
+    w.cmdPost_Click();  // nothing selected: nothing posted
+    EXPECT_TRUE(GetProfileCH(guest).empty());
+
+    merge(w, "Welcome");
+    EXPECT_EQ(w.lblCorrespondenceID->text(), QString::number(welcome));
+    EXPECT_TRUE(w.txtCorrespondence->toPlainText().startsWith("Dear Ann,\nCard "));
+    merge(w, "Farewell");
+    EXPECT_EQ(w.txtCorrespondence->toPlainText(), "Goodbye Able");
+    w.cmdPost_Click();
+    w.cmdPost_Click();  // twice is two entries
+    const auto rows = GetProfileCH(guest);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].ContactDate, "2026/12/13");
+    EXPECT_EQ(rows[0].ContactType, "Farewell");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(ProfileCorTest, SendsByLetterheadOrMailWithEveryCardMasked) {
+    App().Options.CardProtectionOn = true;
+    frmProfileCor w(values());
+    merge(w, "Welcome");
+
+    w.optCorrespondence_Click(1);  // correspondence is never sent
+    w.cmdSendLetter_Click();
+    EXPECT_TRUE(printed.empty());
+    EXPECT_TRUE(mailed.empty());
+    // The text is masked all the same, both numbers.
+    EXPECT_EQ(w.txtCorrespondence->toPlainText(), "Dear Ann,\nCard xxxxxxxxxxxx1111 and xxxxxxxxxxxx0004.");
+
+    w.optCorrespondence_Click(0);
+    ui->modalHandlers.push_back([](QDialog*) { return 1; });
+    w.cmdSendLetter_Click();
+    EXPECT_EQ(printed, std::vector<QString>{"PrintLetter/Letter"});
+    EXPECT_FALSE(w.chkNoGraphic->isHidden());
+
+    w.optMailBy_Click(1);
+    EXPECT_TRUE(w.chkNoGraphic->isHidden());
+    w.cmdSendLetter_Click();
+    ASSERT_EQ(mailed.size(), 1u);
+    EXPECT_EQ(mailed[0].to, "ann@example.com");
+    EXPECT_EQ(mailed[0].subject, "A Letter for you from The Harbour Hotel");
+    EXPECT_EQ(mailed[0].body, "Dear Ann,\nCard xxxxxxxxxxxx1111 and xxxxxxxxxxxx0004.");
+    EXPECT_EQ(printed.size(), 1u);
+}
+
+TEST_F(ProfileCorTest, WithoutProtectionOrAddressTheLetterGoesAsWritten) {
+    frmProfileCor w(values(""));
+    merge(w, "Welcome");
+    w.optMailBy_Click(1);
+    w.cmdSendLetter_Click();
+    ASSERT_EQ(mailed.size(), 1u);
+    EXPECT_EQ(mailed[0].to, " ");  // the concierge fills it in the dialog
+    EXPECT_TRUE(mailed[0].body.contains("4111 1111 1111 1111"));
+}
+
+TEST_F(ProfileCorTest, TheLetterheadPrinterPrintsTheLetterAsItStands) {
+    frmProfileCor w(values());
+    merge(w, "Farewell");
+    w.txtCorrespondence->append("See you soon");  // the concierge's edit goes with it
+    App().Options.LetterheadMargins = {1.5, 1, 2, 1};
+    App().Print.ReportName = "PrintLetter";
+    App().Print.ReportCaption = "Letter";
+    App().Print.PrintSourceForm = &w;
+    frmPrintLH lh;
+    const QString laidOut = lh.doc().describe().join('\n');
+    EXPECT_TRUE(laidOut.contains("Goodbye Able")) << laidOut.toStdString();
+    EXPECT_TRUE(laidOut.contains("See you soon")) << laidOut.toStdString();
+    ASSERT_GE(lh.doc().pageCount(), 1);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('\n').toStdString();
+}
