@@ -9,6 +9,7 @@
 #include "mail/frmMailAccount.h"
 #include "platform/Clock.h"
 #include "platform/MailService.h"
+#include "support/LocalSmtpServer.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDb.h"
 
@@ -29,107 +30,12 @@
 #include <memory>
 
 using namespace brv;
+using brv::test::kPassword;
+using brv::test::kUser;
+using brv::test::SmtpServer;
+using brv::test::TestCertificates;
 
 namespace {
-
-const QString kUser = "desk";
-const QString kPassword = "s3cret-Pass";
-
-QString python() { return QFileInfo::exists("/usr/bin/python3") ? QString("/usr/bin/python3") : QString("python3"); }
-
-bool run(const QString& program, const QStringList& arguments, const QString& folder) {
-    QProcess p;
-    p.setWorkingDirectory(folder);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, arguments);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " " << arguments.join(' ').toStdString() << ":\n"
-                      << p.readAll().toStdString();
-        return false;
-    }
-    return true;
-}
-
-// A certificate authority and a server certificate for "localhost" issued by it, and a
-// second authority that issued nothing the server shows.
-struct TestCertificates {
-    QTemporaryDir dir;
-    QString ca, otherCa, cert, key;
-
-    bool make() {
-        const QString f = dir.path();
-        const QStringList ec = {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
-        const QStringList caExt = {"-addext", "basicConstraints=critical,CA:TRUE", "-addext",
-                                   "keyUsage=critical,keyCertSign,cRLSign"};
-        QFile ext(f + "/server.ext");
-        if (!ext.open(QIODevice::WriteOnly)) return false;
-        ext.write("subjectAltName=DNS:localhost\nbasicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\n"
-                  "extendedKeyUsage=serverAuth\n");
-        ext.close();
-        ca = f + "/ca.pem";
-        otherCa = f + "/other-ca.pem";
-        cert = f + "/server.pem";
-        key = f + "/server.key";
-        return run("openssl", QStringList{"req", "-x509"} + ec + QStringList{"-keyout", "ca.key", "-out", "ca.pem",
-                   "-days", "2", "-subj", "/CN=Brevane Test CA"} + caExt, f) &&
-               run("openssl", QStringList{"req", "-x509"} + ec + QStringList{"-keyout", "other-ca.key", "-out",
-                   "other-ca.pem", "-days", "2", "-subj", "/CN=Some Other CA"} + caExt, f) &&
-               run("openssl", QStringList{"req"} + ec + QStringList{"-keyout", "server.key", "-out", "server.csr",
-                   "-subj", "/CN=localhost"}, f) &&
-               run("openssl", {"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
-                               "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "server.ext"}, f);
-    }
-};
-
-// The local server for one test: started on a free port, stopped when the object goes.
-class SmtpServer {
-public:
-    SmtpServer(const QString& mode, const TestCertificates& certs) {
-        m_out = m_dir.path();
-        m_process.setProgram(python());
-        m_process.setArguments({BREVANE_SMTP_TEST_SERVER, "--mode", mode, "--cert", certs.cert, "--key", certs.key,
-                                "--user", kUser, "--password", kPassword, "--out", m_out});
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start();
-        if (!m_process.waitForStarted(10000)) return;
-        QByteArray line;
-        while (!line.contains('\n') && m_process.waitForReadyRead(20000)) line += m_process.readAll();
-        port = line.trimmed().toInt();
-    }
-    ~SmtpServer() {
-        m_process.closeWriteChannel(); // the server stops when its input ends
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    int port = 0;
-
-    QList<QJsonObject> messages() const {
-        QList<QJsonObject> all;
-        for (int n = 1;; ++n) {
-            QFile f(QString("%1/message%2/message.json").arg(m_out).arg(n));
-            if (!f.open(QIODevice::ReadOnly)) break;
-            all.append(QJsonDocument::fromJson(f.readAll()).object());
-        }
-        return all;
-    }
-    QByteArray file(int message, const QString& name) const {
-        QFile f(QString("%1/message%2/%3").arg(m_out).arg(message).arg(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QStringList logins() const {
-        QFile f(m_out + "/logins.txt");
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_out;
-    QProcess m_process;
-};
 
 class SmtpMailTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/MailService.h"
 #include "profiles/frmProfileCor.h"
+#include "support/LocalSmtpServer.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDb.h"
 
@@ -25,55 +26,11 @@
 #include <gtest/gtest.h>
 
 using namespace brv;
-
-namespace {
-
-const QString kUser = "desk";
-const QString kPassword = "s3cret-Pass";
-
-bool run(const QStringList& arguments, const QString& folder) {
-    QProcess p;
-    p.setWorkingDirectory(folder);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start("openssl", arguments);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        ADD_FAILURE() << "openssl " << arguments.join(' ').toStdString() << ":\n" << p.readAll().toStdString();
-        return false;
-    }
-    return true;
-}
-
-// A certificate authority and a certificate for "localhost" it issued.
-struct Certificates {
-    QTemporaryDir dir;
-    QString ca, cert, key;
-    bool make() {
-        const QString f = dir.path();
-        QFile ext(f + "/server.ext");
-        if (!ext.open(QIODevice::WriteOnly)) return false;
-        ext.write("subjectAltName=DNS:localhost\nbasicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\n"
-                  "extendedKeyUsage=serverAuth\n");
-        ext.close();
-        ca = f + "/ca.pem";
-        cert = f + "/server.pem";
-        key = f + "/server.key";
-        const QStringList ec = {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
-        return run(QStringList{"req", "-x509"} + ec +
-                       QStringList{"-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj", "/CN=Brevane Test CA",
-                                   "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
-                                   "keyUsage=critical,keyCertSign,cRLSign"},
-                   f) &&
-               run(QStringList{"req"} + ec + QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=localhost"}, f) &&
-               run({"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-out",
-                    "server.pem", "-days", "2", "-extfile", "server.ext"},
-                   f);
-    }
-};
-
-} // namespace
+using brv::test::kPassword;
+using brv::test::kUser;
 
 TEST(ProfileCorMailTest, TheLetterReachesTheServer) {
-    Certificates certs;
+    test::TestCertificates certs;
     ASSERT_TRUE(certs.make());
     test::TempHome home;
     test::ScopedUi ui;
@@ -81,17 +38,8 @@ TEST(ProfileCorMailTest, TheLetterReachesTheServer) {
     App().UserDataFolder = home.path() + "/home/data/Orvenna/Brevane/";
     ASSERT_TRUE(QDir().mkpath(App().UserDataFolder));
 
-    QTemporaryDir out;
-    QProcess server;
-    server.setProgram(QFileInfo::exists("/usr/bin/python3") ? QString("/usr/bin/python3") : QString("python3"));
-    server.setArguments({BREVANE_SMTP_TEST_SERVER, "--mode", "starttls", "--cert", certs.cert, "--key", certs.key, "--user",
-                         kUser, "--password", kPassword, "--out", out.path()});
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start();
-    ASSERT_TRUE(server.waitForStarted(10000));
-    QByteArray line;
-    while (!line.contains('\n') && server.waitForReadyRead(20000)) line += server.readAll();
-    const int port = line.trimmed().toInt();
+    test::SmtpServer server("starttls", certs);
+    const int port = server.port;
     ASSERT_GT(port, 0);
 
     MailAccount account;
@@ -124,16 +72,10 @@ TEST(ProfileCorMailTest, TheLetterReachesTheServer) {
         EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('\n').toStdString();
     }
 
-    QFile f(out.path() + "/message1/message.json");
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QJsonObject got = QJsonDocument::fromJson(f.readAll()).object();
+    const QList<QJsonObject> messages = server.messages();
+    ASSERT_EQ(messages.size(), 1);
+    const QJsonObject& got = messages[0];
     EXPECT_EQ(got["rcpt_tos"].toArray().toVariantList(), QVariantList{"ann@example.com"});
     EXPECT_EQ(got["subject"].toString(), "A Letter for you from ");
     EXPECT_EQ(got["body"].toString(), "Dear Ann,\r\nWelcome back.\r\n");
-
-    server.closeWriteChannel();  // the server stops when its input ends
-    if (!server.waitForFinished(5000)) {
-        server.kill();
-        server.waitForFinished(5000);
-    }
 }
