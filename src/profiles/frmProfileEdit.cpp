@@ -628,6 +628,8 @@ void frmProfileEdit::connectHandlers() {
     connect(cmdChangeXP, &QPushButton::clicked, this, &frmProfileEdit::cmdChangeXP_Click);
     connect(cmdDeleteXP, &QPushButton::clicked, this, &frmProfileEdit::cmdDeleteXP_Click);
     connect(grdProfiler, &FlexGrid::doubleClicked, this, &frmProfileEdit::grdProfiler_DblClick);
+    setupCardsPage();
+    setupLogbookPages();
 }
 
 void frmProfileEdit::fillLists() {
@@ -846,6 +848,7 @@ void frmProfileEdit::loadProfile(qint32 id) {
     m_loading = true;
     if (auto p = GetProfileEditInformation(id)) showFields(*p);
     fillIndicators();
+    loadLinkedPages(id);
     m_loading = wasLoading;
 }
 
