@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +67,10 @@ void frmProfileEdit::setupLogbookPages() {
 
 void frmProfileEdit::loadLinkedPages(qint32 id) {
     if (id <= 0) return;
+    // No card of the previous profile stays picked.
+    lblProfileCCID->setText("0");
+    CloseCardView();
+    picCCViewH->hide();
     fillCards();
     fillGroupLinks();
     applyGroupRule();

@@ -3,6 +3,7 @@
 #include "ProfileFixture.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "profiles/ProfileCards.h"
 #include "profiles/frmProfileEdit.h"
 #include "security/modCryption.h"
 
@@ -235,4 +236,23 @@ TEST_F(ProfileEditCardsTest, RightsDecideWhoMaintainsCardsAndWhoGetsThePanel) {
         pick(*f, 1);
         EXPECT_FALSE(f->picView->isHidden());
     }
+}
+
+TEST_F(ProfileEditCardsTest, SteppingToAnotherProfileShowsItsCardsWithNonePicked) {
+    const qint32 other = addProfile("Bob", "Baker");
+    InsertProfileCC(owner, "Visa", "4111111111111111", "07/29");
+    InsertProfileCC(other, "MasterCard", "5500000000000004", "01/30");
+    InsertProfileCC(other, "Visa", "4012888888881881", "02/30");
+    ProfileEditRequest r;
+    r.profileId = owner;
+    r.navigator = std::make_shared<test::ListNavigator>(std::vector<qint32>{owner, other}, 0);
+    frmProfileEdit f(r);
+    pick(f, 1);
+    ASSERT_NE(f.lblProfileCCID->text(), "0");
+    f.imgNext_DblClick(0);
+    EXPECT_EQ(f.lblProfileCCID->text(), "0");
+    EXPECT_TRUE(f.picView->isHidden());
+    ASSERT_EQ(f.grdCreditCards->rows(), 3);
+    EXPECT_EQ(f.grdCreditCards->textMatrix(1, 0), "MasterCard");
+    EXPECT_EQ(f.grdCreditCards->textMatrix(2, 1), "xxxxxxxxxxxx1881");
 }
