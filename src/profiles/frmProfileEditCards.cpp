@@ -5,12 +5,13 @@
 #include "profiles/frmProfileEdit.h"
 
 #include "app/AppState.h"
+#include "app/Options.h"
+#include "common/modCommonKeys.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "profiles/ProfileCards.h"
 #include "profiles/ProfileTrips.h"
-#include "app/Options.h"
 #include "platform/Vb.h"
 #include "security/CardViews.h"
 #include "security/Rights.h"
@@ -69,6 +70,9 @@ void frmProfileEdit::setupCardsPage() {
         cmdAddCC->setDefault(true);
     });
     txtCCExpiration->installEventFilter(new FocusHook(txtCCExpiration, [this] { txtCCExpiration_Placeholder(); }));
+    txtCCNumber->installEventFilter(new FocusHook(txtCCNumber, [this] { SelectAllText(txtCCNumber); }));
+    for (QLineEdit* b : txtActualCCN) b->installEventFilter(new FocusHook(b, [b] { SelectAllText(b); }));
+    InstallKeyPressFilter(cboCCType, [this](int& key) { ComboTypeAhead(cboCCType, key); });
     for (int i = 0; i < 2; ++i)
         connect(txtActualCCN[i], &QLineEdit::textEdited, this, [this] { cmdShowCCN->setDefault(true); });
     connect(cmdAddCC, &QPushButton::clicked, this, &frmProfileEdit::cmdAddCC_Click);

@@ -8,6 +8,7 @@
 #include "app/AppState.h"
 #include "common/LogbookOpenRequest.h"
 #include "common/frmCalendar.h"
+#include "common/modCommonKeys.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -56,6 +57,12 @@ void frmProfileEdit::setupLogbookPages() {
     optSort[0]->setChecked(true);
     cmdGroupLog->setToolTip("Create the Associated Group Logbook Entries");
     connect(cboGroupName, qOverload<int>(&QComboBox::activated), this, &frmProfileEdit::cboGroupName_Click);
+    // A group chosen by typing is chosen as by a click.
+    InstallKeyPressFilter(cboGroupName, [this](int& key) {
+        const int before = cboGroupName->currentIndex();
+        ComboTypeAhead(cboGroupName, key);
+        if (cboGroupName->currentIndex() != before) cboGroupName_Click();
+    });
     connect(cmdGroupLog, &QPushButton::clicked, this, &frmProfileEdit::cmdGroupLog_Click);
     for (int i = 0; i < 2; ++i) connect(optSort[i], &QRadioButton::clicked, this, [this, i] { optSort_Click(i); });
     connect(cmdWhich, &QPushButton::clicked, this, &frmProfileEdit::cmdWhich_Click);

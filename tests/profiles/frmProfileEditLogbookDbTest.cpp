@@ -9,6 +9,8 @@
 #include "profiles/frmProfileEdit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,7 +79,10 @@ TEST_F(ProfileEditLogbookTest, TheGroupChoiceAndARunThatFailsMidwayOrCompletes) 
     f->cboGroupName->setCurrentIndex(-1);
     f->cboGroupName_Click();
     EXPECT_TRUE(f->cmdGroupLog->isHidden());
-    chooseGroup(*f, "Chess Club");
+    // Typing the start of a name chooses the group as a click does.
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "C");
+    QCoreApplication::sendEvent(f->cboGroupName, &key);
+    EXPECT_EQ(f->cboGroupName->currentText(), "Chess Club");
     EXPECT_TRUE(f->cmdGroupLog->isEnabled());
     EXPECT_EQ(f->lblGroupLog->text(), "");
 
