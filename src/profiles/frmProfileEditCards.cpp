@@ -206,9 +206,10 @@ void frmProfileEdit::cmdChangeCC_Click() {
         Ui().msgBox(kFillIn.arg("Change"));
         return;
     }
-    // A value left as the grid shows it keeps its stored cipher: it is never deciphered into a box.
+    // A value left as the grid shows it keeps its stored cipher: it is never deciphered into a
+    // box. A value an older desk stored in clear (no cipher) is protected now.
     std::optional<QString> newNumber, newExpiry;
-    if (number != grdCreditCards->textMatrix(row, 1)) {
+    if (number != grdCreditCards->textMatrix(row, 1) || grdCreditCards->textMatrix(row, 6).isEmpty()) {
         if (!CheckLuhn(number)) {
             Ui().msgBox(kNotValid);
             txtCCNumber->setFocus();
@@ -216,7 +217,7 @@ void frmProfileEdit::cmdChangeCC_Click() {
         }
         newNumber = number;
     }
-    if (expiry != grdCreditCards->textMatrix(row, 2)) {
+    if (expiry != grdCreditCards->textMatrix(row, 2) || grdCreditCards->textMatrix(row, 7).isEmpty()) {
         if (!IsCardExpiry(expiry)) {
             Ui().msgBox(kBadExpiry);
             txtCCExpiration->setFocus();

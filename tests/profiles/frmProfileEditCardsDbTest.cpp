@@ -256,3 +256,17 @@ TEST_F(ProfileEditCardsTest, SteppingToAnotherProfileShowsItsCardsWithNonePicked
     EXPECT_EQ(f.grdCreditCards->textMatrix(1, 0), "MasterCard");
     EXPECT_EQ(f.grdCreditCards->textMatrix(2, 1), "xxxxxxxxxxxx1881");
 }
+
+TEST_F(ProfileEditCardsTest, AChangeProtectsACardAnOlderDeskStoredInClear) {
+    execute("INSERT INTO ProfileCC (ProfileID, CreditCardType, CardNumber, Expires) VALUES (?, 'Visa', '4111111111111111', '07/29')",
+            {owner});
+    auto f = open();
+    EXPECT_EQ(f->grdCreditCards->textMatrix(1, 1), "4111111111111111");
+    pick(*f, 1);
+    f->cboCCType->setCurrentIndex(f->cboCCType->findText("MasterCard"));
+    f->cmdChangeCC_Click();
+    EXPECT_EQ(scalar("SELECT CardNumber FROM ProfileCC").toString(), "xxxxxxxxxxxx1111");
+    EXPECT_EQ(scalar("SELECT Expires FROM ProfileCC").toString(), "xx/xx");
+    EXPECT_EQ(DecryptCC(scalar("SELECT EncCC FROM ProfileCC").toString(), owner).value_or(""), "4111111111111111");
+    EXPECT_EQ(DecryptCC(scalar("SELECT EncExp FROM ProfileCC").toString(), owner).value_or(""), "07/29");
+}
