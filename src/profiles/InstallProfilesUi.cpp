@@ -4,6 +4,7 @@
 #include "logbook/EntryWindowReads.h"
 #include "platform/Launcher.h"
 #include "printing/PrintOutput.h"
+#include "profiles/ProfileGroupLinks.h"
 #include "profiles/ProfileStore.h"
 #include "profiles/frmProfileCor.h"
 #include "profiles/frmProfileEdit.h"
@@ -14,6 +15,7 @@ namespace brv {
 void InstallProfiles() {
     // The groups area registers its reads after this, when it is installed.
     SetProfileGroupReads({});
+    SetGroupLogCreator({});
     SetGuestEmailReader(GetEmailAddress);
     SetGuestEmailLookup(GetEmailAddress);
     RegisterReport(kPrintLH, QStringLiteral("PrintLetter"), PrintLetter);

@@ -629,6 +629,8 @@ void frmProfileEdit::connectHandlers() {
     connect(cmdChangeXP, &QPushButton::clicked, this, &frmProfileEdit::cmdChangeXP_Click);
     connect(cmdDeleteXP, &QPushButton::clicked, this, &frmProfileEdit::cmdDeleteXP_Click);
     connect(grdProfiler, &FlexGrid::doubleClicked, this, &frmProfileEdit::grdProfiler_DblClick);
+    setupCardsPage();
+    setupLogbookPages();
 }
 
 void frmProfileEdit::fillLists() {
@@ -848,6 +850,7 @@ void frmProfileEdit::loadProfile(qint32 id) {
     if (auto p = GetProfileEditInformation(id)) showFields(*p);
     fillIndicators();
     resetContactHistory();  // no entry of the previous profile stays picked
+    loadLinkedPages(id);
     m_loading = wasLoading;
 }
 

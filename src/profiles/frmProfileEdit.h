@@ -153,6 +153,38 @@ public:
     void contactHistoryDefault();  // Change when an entry is picked, else Add
     LetterValues letterValues() const;  // what a letter is merged with, as the window shows it
 
+    // ---- Credit Cards page (frmProfileEditCards.cpp)
+    void setupCardsPage();           // connections; once, when the window is built
+    void fillCards();                // the profile's cards into grdCreditCards
+    void resetCardEntry();           // the entry boxes back to no card
+    void CloseCardView();
+    void txtCCExpiration_Placeholder();
+    void cmdAddCC_Click();
+    void grdCreditCards_DblClick();
+    void cmdChangeCC_Click();
+    void cmdDeleteCC_Click();
+    void cmdShowCCN_Click();
+    void cmdViewCCNH_Click();
+    void grdCCVH_Click();
+    void cmdCloseCCV_Click();
+    void cmdChangeCCPW_Click();
+
+    // ---- Group links, Logbook Entries page and trips (frmProfileEditLogbook.cpp)
+    void setupLogbookPages();        // connections; once, when the window is built
+    void loadLinkedPages(qint32 id); // cards, group links, entries (and the trips while shown) of a loaded profile
+    void fillGroupLinks();
+    void applyGroupRule();           // the run button and its label for the chosen group
+    void cboGroupName_Click();
+    void cmdGroupLog_Click();
+    void optSort_Click(int index);
+    void fillLogbook();
+    void cmdWhich_Click();
+    void cmdRefresh_Click();
+    void grdLogbook_DblClick();
+    void imgLogbook_DblClick();
+    void cmdTrips_Click();
+    void fillTrips();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

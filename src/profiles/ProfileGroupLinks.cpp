@@ -1,0 +1,75 @@
+#include "profiles/ProfileGroupLinks.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "platform/Clock.h"
+#include "platform/Vb.h"
+#include "profiles/ProfileStore.h"
+
+namespace brv {
+
+namespace {
+
+GroupLogCreator& creator() {
+    static GroupLogCreator c;
+    return c;
+}
+
+} // namespace
+
+std::vector<GroupLinkRow> GetProfileGL(qint32 profileId) {
+    std::vector<GroupLinkRow> rows;
+    try {
+        const ProfileGroupReads& groups = GetProfileGroupReads();
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT ProfileGLID, GroupID, CreationDate FROM ProfileGL WHERE ProfileID = ? "
+                                "ORDER BY CreationDate DESC, ProfileGLID DESC"),
+                 {profileId})) {
+            // The groups area names the group; a link to a group it no longer has is not listed.
+            const QString name = groups.groupName ? groups.groupName(r.int32("GroupID")) : QString();
+            if (name.isEmpty()) continue;
+            rows.push_back({r.int32("ProfileGLID"), r.text("CreationDate"), name});
+        }
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetProfileGL"), QStringLiteral("modDatabase"), asProcError(e));
+        rows.clear();
+    }
+    return rows;
+}
+
+QString CheckForGroupDate(qint32 profileId, qint32 groupId) {
+    try {
+        const auto row = RequireMainConnection().selectOne(
+            QStringLiteral("SELECT CreationDate FROM ProfileGL WHERE ProfileID = ? AND GroupID = ? ORDER BY ProfileGLID"),
+            {profileId, groupId});
+        return row ? row->text("CreationDate").trimmed() : QString();
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+bool InsertProfileGL(qint32 profileId, qint32 groupId, const QDate& creationDate) {
+    try {
+        RequireMainConnection().execute(
+            QStringLiteral("INSERT INTO ProfileGL (ProfileID, GroupID, CreationDate) VALUES (?, ?, ?)"),
+            {profileId, groupId, vb::dateText(creationDate)});
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("InsertProfileGL"), QStringLiteral("modWhereDB"), asProcError(e));
+        return false;
+    }
+}
+
+void SetGroupLogCreator(GroupLogCreator c) { creator() = std::move(c); }
+
+bool HasGroupLogCreator() { return bool(creator()); }
+
+GroupLogRunResult RunGroupLogEntries(const GroupLogRunRequest& request) {
+    if (!creator()) return {};
+    GroupLogRunResult result = creator()(request);
+    // A run cut short leaves no link, so the button stays offered for the rest.
+    result.linked = result.complete && InsertProfileGL(request.profileId, request.groupId, Clock::today());
+    return result;
+}
+
+} // namespace brv

@@ -1,0 +1,77 @@
+#include "profiles/ProfilePurge.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "platform/Clock.h"
+
+#include <QRegularExpression>
+#include <map>
+
+namespace brv {
+
+namespace {
+
+std::optional<QDate> readDate(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,4})([/.-])(\\d{1,2})\\2(\\d{1,4})$"));
+    const auto m = re.match(text.trimmed());
+    if (!m.hasMatch()) return std::nullopt;
+    const QString a = m.captured(1), c = m.captured(4);
+    QDate d;
+    if (a.size() == 4) {
+        if (c.size() > 2) return std::nullopt;
+        d = QDate(a.toInt(), m.captured(3).toInt(), c.toInt());
+    } else {
+        if (a.size() > 2 || (c.size() != 2 && c.size() != 4)) return std::nullopt;
+        int year = c.toInt();
+        if (c.size() == 2) year += year < 30 ? 2000 : 1900;
+        d = QDate(year, a.toInt(), m.captured(3).toInt());
+    }
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+
+} // namespace
+
+std::optional<QDate> ReadDepartureDate(const QString& value) {
+    if (auto d = readDate(value)) return d;
+    return readDate(value.left(10));
+}
+
+PurgeResult PurgeProfiles(const QString& profileType, const QDate& purgeDate) {
+    PurgeResult result;
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::Params params{QStringLiteral("Departure Date")};
+        QString sql = QStringLiteral("SELECT ProfilePI.ProfileID AS ProfileID, PreferenceSelection FROM ProfilePI");
+        if (!profileType.isEmpty()) {
+            sql += QStringLiteral(" INNER JOIN Profile ON ProfilePI.ProfileID = Profile.ProfileID");
+            params.push_back(profileType);
+        }
+        sql += QStringLiteral(" WHERE PreferenceType = ?");
+        if (!profileType.isEmpty()) sql += QStringLiteral(" AND ProfileType = ?");
+        // Each profile is judged by its latest departure; a value that is no date keeps the
+        // guest for a month from today.
+        const QDate undated = Clock::today().addDays(30);
+        std::map<qint32, QDate> latest;
+        for (const db::Row& r : c.select(sql, params)) {
+            const QDate d = ReadDepartureDate(r.text("PreferenceSelection")).value_or(undated);
+            QDate& kept = latest[r.int32("ProfileID")];
+            if (!kept.isValid() || d > kept) kept = d;
+        }
+        for (const auto& [profileId, departure] : latest) {
+            if (departure >= purgeDate) continue;
+            db::inTransaction(c, [&] {
+                c.execute(QStringLiteral("UPDATE LogBook SET ProfileID = 0 WHERE ProfileID = ?"), {profileId});
+                for (const char* table : {"ProfileCC", "ProfileCH", "ProfileGL", "ProfileLCD", "ProfilePI", "ProfileTH", "Profile"})
+                    c.execute(QStringLiteral("DELETE FROM %1 WHERE ProfileID = ?").arg(QLatin1String(table)), {profileId});
+            });
+            ++result.purged;
+        }
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("PurgeProfiles"), QStringLiteral("modDatabase"), asProcError(e));
+        result.ok = false;
+    }
+    return result;
+}
+
+} // namespace brv

@@ -1,0 +1,317 @@
+// The profile editor's "Credit Cards" page: adding, changing and deleting a guest's stored
+// cards, and the view panel that shows one card in clear after a reason and the card-view
+// password, with its viewing history. Cards are always stored masked and enciphered; with
+// card protection off the grid shows them deciphered and the view panel is not offered.
+#include "profiles/frmProfileEdit.h"
+
+#include "app/AppState.h"
+#include "app/Options.h"
+#include "common/modCommonKeys.h"
+#include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
+#include "platform/UiService.h"
+#include "profiles/ProfileCards.h"
+#include "profiles/ProfileTrips.h"
+#include "platform/Vb.h"
+#include "security/CardViews.h"
+#include "security/Rights.h"
+#include "security/SecurityLogViews.h"
+#include "security/modLuhn.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace brv {
+
+namespace {
+
+const QString kFillIn = QStringLiteral("Please enter information into all fields before selecting the %1 button.  Thank you.");
+const QString kNotValid = QStringLiteral("This is NOT a valid Credit Card Number.  Please verify.");
+const QString kBadExpiry =
+    QStringLiteral("Please enter the Expiration Date as MM/YY, with a month from 01 to 12.  Thank you.");
+const QString kSelectFirst = QStringLiteral("Please select the Credit Card before pressing the %1 button.  Thank you.");
+const QString kPlaceholder = QStringLiteral("__/__");
+
+// Runs a step whenever the box gets the focus.
+class FocusHook : public QObject {
+public:
+    FocusHook(QObject* parent, std::function<void()> step) : QObject(parent), m_step(std::move(step)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) QTimer::singleShot(0, this, [this] { m_step(); });
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+} // namespace
+
+void frmProfileEdit::setupCardsPage() {
+    txtCCNumber->setMaxLength(25);
+    txtCCExpiration->setMaxLength(5);
+    txtActualCCN[0]->setMaxLength(100);
+    txtActualCCN[1]->setMaxLength(25);
+    txtActualCCN[2]->setReadOnly(true);
+    txtActualCCN[3]->setReadOnly(true);
+    txtReason->setMaxLength(100);
+    txtReason->setReadOnly(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdAddCC, cmdChangeCC, cmdDeleteCC, cmdShowCCN, cmdViewCCNH,
+                                                       cmdChangeCCPW, cmdCloseCCV})
+        w->setEnabled(true);
+    connect(txtCCNumber, &QLineEdit::textEdited, this, [this] { cmdAddCC->setDefault(true); });
+    connect(txtCCExpiration, &QLineEdit::textEdited, this, [this] {
+        txtCCExpiration_Placeholder();
+        cmdAddCC->setDefault(true);
+    });
+    txtCCExpiration->installEventFilter(new FocusHook(txtCCExpiration, [this] { txtCCExpiration_Placeholder(); }));
+    txtCCNumber->installEventFilter(new FocusHook(txtCCNumber, [this] { SelectAllText(txtCCNumber); }));
+    for (QLineEdit* b : txtActualCCN) b->installEventFilter(new FocusHook(b, [b] { SelectAllText(b); }));
+    InstallKeyPressFilter(cboCCType, [this](int& key) { ComboTypeAhead(cboCCType, key); });
+    for (int i = 0; i < 2; ++i)
+        connect(txtActualCCN[i], &QLineEdit::textEdited, this, [this] { cmdShowCCN->setDefault(true); });
+    connect(cmdAddCC, &QPushButton::clicked, this, &frmProfileEdit::cmdAddCC_Click);
+    connect(cmdChangeCC, &QPushButton::clicked, this, &frmProfileEdit::cmdChangeCC_Click);
+    connect(cmdDeleteCC, &QPushButton::clicked, this, &frmProfileEdit::cmdDeleteCC_Click);
+    connect(grdCreditCards, &FlexGrid::doubleClicked, this, &frmProfileEdit::grdCreditCards_DblClick);
+    connect(cmdShowCCN, &QPushButton::clicked, this, &frmProfileEdit::cmdShowCCN_Click);
+    connect(cmdViewCCNH, &QPushButton::clicked, this, &frmProfileEdit::cmdViewCCNH_Click);
+    connect(grdCCVH, &FlexGrid::clicked, this, &frmProfileEdit::grdCCVH_Click);
+    connect(cmdCloseCCV, &QPushButton::clicked, this, &frmProfileEdit::cmdCloseCCV_Click);
+    connect(cmdChangeCCPW, &QPushButton::clicked, this, &frmProfileEdit::cmdChangeCCPW_Click);
+}
+
+void frmProfileEdit::fillCards() {
+    const qint32 id = profileId();
+    const bool masked = App().Options.CardProtectionOn;
+    grdCreditCards->setRows(1);
+    if (id <= 0) return;
+    for (const ProfileCardRow& card : GetProfileCC(id)) {
+        const int r = grdCreditCards->rows();
+        grdCreditCards->setRows(r + 1);
+        grdCreditCards->setTextMatrix(r, 0, card.CreditCardType);
+        // Without protection the desk reads its cards in the grid; with it they stay masked.
+        grdCreditCards->setTextMatrix(r, 1, masked ? card.CardNumber : ClearCardValue(card.CardNumber, card.EncCC, id));
+        grdCreditCards->setTextMatrix(r, 2, masked ? card.Expires : ClearCardValue(card.Expires, card.EncExp, id));
+        grdCreditCards->setTextMatrix(r, 5, QString::number(card.ProfileCCID));
+        grdCreditCards->setTextMatrix(r, 6, card.EncCC);
+        grdCreditCards->setTextMatrix(r, 7, card.EncExp);
+    }
+}
+
+void frmProfileEdit::resetCardEntry() {
+    cboCCType->setCurrentIndex(-1);
+    txtCCNumber->clear();
+    txtCCExpiration->setText(kPlaceholder);
+    lblProfileCCID->setText("0");
+    // The panel belonged to the card that was picked.
+    CloseCardView();
+    cboCCType->setFocus();
+}
+
+void frmProfileEdit::CloseCardView() {
+    picView->hide();
+    for (QLineEdit* b : txtActualCCN) b->clear();
+}
+
+void frmProfileEdit::txtCCExpiration_Placeholder() {
+    const qsizetype at = txtCCExpiration->text().indexOf(QLatin1Char('_'));
+    if (at >= 0) txtCCExpiration->setSelection(int(at), 1);
+}
+
+void frmProfileEdit::cmdAddCC_Click() {
+    const QString number = txtCCNumber->text();
+    const QString expiry = txtCCExpiration->text();
+    bool monthTyped = false;
+    expiry.left(2).toInt(&monthTyped);
+    if (number.isEmpty() || cboCCType->currentIndex() < 0 || !monthTyped) {
+        Ui().msgBox(kFillIn.arg("Add"));
+        return;
+    }
+    if (!CheckLuhn(number)) {
+        Ui().msgBox(kNotValid);
+        txtCCNumber->setFocus();
+        return;
+    }
+    if (!IsCardExpiry(expiry)) {
+        Ui().msgBox(kBadExpiry);
+        txtCCExpiration->setFocus();
+        return;
+    }
+    InsertProfileCC(profileId(), cboCCType->currentText(), number, expiry);
+    // A rejected card is not kept on screen either.
+    fillCards();
+    resetCardEntry();
+}
+
+void frmProfileEdit::grdCreditCards_DblClick() {
+    const UserState& u = App().User;
+    const bool holdsRight = CheckSecurity("Profiles", 10);
+    if (!u.IsAuthorized && !u.IsRestricted && !holdsRight) {
+        Ui().msgBox("You are not authorized to maintain Credit Cards.");
+        return;
+    }
+    if (grdCreditCards->rows() < 2) return;
+    int row = grdCreditCards->mouseRow();
+    if (row < 1 || row >= grdCreditCards->rows()) row = grdCreditCards->row();
+    if (row < 1) return;
+    grdCreditCards->setHighLight(true);
+    grdCreditCards->setRow(row);
+    grdCreditCards->setCol(0);
+    grdCreditCards->setColSel(grdCreditCards->cols() - 1);
+    lblProfileCCID->setText(grdCreditCards->textMatrix(row, 5));
+    const QString type = grdCreditCards->textMatrix(row, 0);
+    for (int i = 0; i < cboCCType->count(); ++i)
+        if (cboCCType->itemText(i) == type) {
+            cboCCType->setCurrentIndex(i);
+            break;
+        }
+    txtCCNumber->setText(grdCreditCards->textMatrix(row, 1));
+    txtCCExpiration->setText(grdCreditCards->textMatrix(row, 2));
+    // The panel serves protected cards only; in the masked mode only administrators and holders
+    // of the card right get it.
+    const AppState& app = App();
+    if (app.Options.CardProtectionOn && (!app.MaskedMode || u.IsAuthorized || holdsRight)) {
+        CloseCardView();
+        picView->show();
+    }
+}
+
+namespace {
+
+// The grid row of a card.
+int cardRow(const FlexGrid* grid, qint32 cardId) {
+    for (int r = 1; r < grid->rows(); ++r)
+        if (grid->textMatrix(r, 5).toInt() == cardId) return r;
+    return -1;
+}
+
+} // namespace
+
+void frmProfileEdit::cmdChangeCC_Click() {
+    const qint32 cardId = lblProfileCCID->text().trimmed().toInt();
+    const int row = cardRow(grdCreditCards, cardId);
+    if (cardId <= 0 || row < 0) {
+        Ui().msgBox(kSelectFirst.arg("Change"));
+        return;
+    }
+    const QString number = txtCCNumber->text();
+    const QString expiry = txtCCExpiration->text();
+    if (number.isEmpty() || expiry.isEmpty() || cboCCType->currentIndex() < 0) {
+        Ui().msgBox(kFillIn.arg("Change"));
+        return;
+    }
+    // A value left as the grid shows it keeps its stored cipher: it is never deciphered into a
+    // box. A value an older desk stored in clear (no cipher) is protected now.
+    std::optional<QString> newNumber, newExpiry;
+    if (number != grdCreditCards->textMatrix(row, 1) || grdCreditCards->textMatrix(row, 6).isEmpty()) {
+        if (!CheckLuhn(number)) {
+            Ui().msgBox(kNotValid);
+            txtCCNumber->setFocus();
+            return;
+        }
+        newNumber = number;
+    }
+    if (expiry != grdCreditCards->textMatrix(row, 2) || grdCreditCards->textMatrix(row, 7).isEmpty()) {
+        if (!IsCardExpiry(expiry)) {
+            Ui().msgBox(kBadExpiry);
+            txtCCExpiration->setFocus();
+            return;
+        }
+        newExpiry = expiry;
+    }
+    UpdateProfileCC(cardId, profileId(), cboCCType->currentText(), newNumber, newExpiry);
+    fillCards();
+    resetCardEntry();
+}
+
+void frmProfileEdit::cmdDeleteCC_Click() {
+    const qint32 cardId = lblProfileCCID->text().trimmed().toInt();
+    if (cardId <= 0 || txtCCNumber->text().isEmpty() || txtCCExpiration->text().isEmpty() ||
+        cboCCType->currentIndex() < 0) {
+        Ui().msgBox(kSelectFirst.arg("Delete"));
+        return;
+    }
+    DeleteProfileCC(cardId, profileId());
+    fillCards();
+    grdCreditCards->setHighLight(false);
+    resetCardEntry();
+}
+
+void frmProfileEdit::cmdShowCCN_Click() {
+    if (txtActualCCN[0]->text().trimmed().isEmpty()) {
+        Ui().msgBox("Please enter the Reason why you wish to see the actual Credit Card Number.  Thank you.");
+        txtActualCCN[0]->setFocus();
+        return;
+    }
+    if (txtActualCCN[1]->text().trimmed().isEmpty()) {
+        Ui().msgBox(kEnterCardPassword);
+        txtActualCCN[1]->setFocus();
+        return;
+    }
+    // The logon name as card-view password opens no card: the user chooses another first.
+    if (IsLogonNameAsPassword(txtActualCCN[1]->text())) {
+        Launcher::showModal(QStringLiteral("frmChangePWCC"), {this});
+        txtActualCCN[1]->clear();
+        txtActualCCN[1]->setFocus();
+        return;
+    }
+    const qint32 cardId = lblProfileCCID->text().trimmed().toInt();
+    if (cardId <= 0) return;
+    const CardView view = ViewProfileCard(profileId(), cardId, txtActualCCN[0]->text(), txtActualCCN[1]->text());
+    if (view.outcome == CardView::Shown) {
+        txtActualCCN[2]->setText(view.number);
+        txtActualCCN[3]->setText(view.expiry);
+    } else if (view.outcome == CardView::WrongPassword) {
+        Ui().msgBox(kCardPasswordMismatch);
+        txtActualCCN[1]->setFocus();
+    }
+}
+
+void frmProfileEdit::cmdViewCCNH_Click() {
+    const std::optional<qint64> refused = ColorNumberOf(GetOptionString("ColorIncomplete"));
+    grdCCVH->setRows(1);
+    for (const CardViewEntry& e : GetCCVHistory(profileId(), lblProfileCCID->text().trimmed().toInt())) {
+        const int r = grdCCVH->rows();
+        grdCCVH->setRows(r + 1);
+        grdCCVH->setTextMatrix(r, 0, e.LogDateTime);
+        grdCCVH->setTextMatrix(r, 1, e.Concierge);
+        grdCCVH->setTextMatrix(r, 2, e.Workstation);
+        grdCCVH->setTextMatrix(r, 3, e.Reason);
+        if (!e.Viewed && refused)
+            for (int c = 0; c < grdCCVH->cols(); ++c) grdCCVH->setCellForeColor(r, c, vb::colorFromNumber(*refused));
+    }
+    picCCViewH->raise();
+    picCCViewH->show();
+}
+
+void frmProfileEdit::grdCCVH_Click() {
+    if (grdCCVH->rows() < 2) return;
+    int row = grdCCVH->mouseRow();
+    if (row < 1 || row >= grdCCVH->rows()) row = grdCCVH->row();
+    if (row < 1) return;
+    grdCCVH->setHighLight(true);
+    grdCCVH->setRow(row);
+    grdCCVH->setCol(0);
+    grdCCVH->setColSel(grdCCVH->cols() - 1);
+    txtReason->setText(grdCCVH->textMatrix(row, 3));
+}
+
+void frmProfileEdit::cmdCloseCCV_Click() {
+    txtReason->clear();
+    picCCViewH->hide();
+}
+
+void frmProfileEdit::cmdChangeCCPW_Click() {
+    Launcher::showModal(QStringLiteral("frmChangePWCC"), {this});
+    txtActualCCN[1]->clear();
+    if (txtActualCCN[0]->text().trimmed().isEmpty()) txtActualCCN[0]->setFocus();
+    else txtActualCCN[1]->setFocus();
+}
+
+} // namespace brv
