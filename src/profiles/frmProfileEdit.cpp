@@ -99,6 +99,7 @@ frmProfileEdit::frmProfileEdit(const ProfileEditRequest& request, QWidget* paren
     resize(1100, 720);
     buildLayout();
     connectHandlers();
+    setupDocsPage();
 
     // The load.
     AppState& app = App();
@@ -846,6 +847,7 @@ void frmProfileEdit::loadProfile(qint32 id) {
     m_loading = true;
     if (auto p = GetProfileEditInformation(id)) showFields(*p);
     fillIndicators();
+    fillDocuments();
     m_loading = wasLoading;
 }
 
