@@ -27,6 +27,14 @@ namespace brv {
 
 namespace {
 
+// The picture fitted into the picture page (a page not laid out yet counts as 240 square).
+QPixmap fitted(const QString& path, const QLabel* box) {
+    const QPixmap picture(path);
+    if (picture.isNull()) return picture;
+    const QSize size = box->isVisible() ? box->size() : QSize(240, 240);
+    return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 const QString kSaveFirst = QStringLiteral("Please save the Basic Profile Information before adding Linked Documents, thank you.");
 
 } // namespace
@@ -67,9 +75,7 @@ void frmProfileEdit::fillDocuments() {
     if (list.guestPicture) {
         GuestPicturePath = list.guestPicture->link;
         GuestPictureLinkId = list.guestPicture->documentId;
-        const QPixmap picture(GuestPicturePath);
-        if (!picture.isNull())
-            imgGuestPic->setPixmap(picture.scaled(imgGuestPic->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        imgGuestPic->setPixmap(fitted(GuestPicturePath, imgGuestPic));
     }
 }
 
@@ -112,9 +118,7 @@ void frmProfileEdit::cmdUpdatePic_Click() {
             if (stored <= 0) return;  // the failure was shown; the link keeps its state
             GuestPictureLinkId = stored;
             GuestPicturePath = path;
-            const QPixmap picture(path);
-            if (picture.isNull()) imgGuestPic->clear();
-            else imgGuestPic->setPixmap(picture.scaled(imgGuestPic->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            imgGuestPic->setPixmap(fitted(path, imgGuestPic));
         } else {
             if (linkId > 0) DeleteContactDocItem(linkId);
             GuestPictureLinkId = 0;
