@@ -3,6 +3,7 @@
 // the reminder window open through the launcher; every stored link opens through the safe
 // opener.
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
 #include "common/PhotoPickRequest.h"
 #include "common/ReminderRequest.h"
 #include "common/SafeOpen.h"
@@ -126,8 +127,10 @@ void frmProfileEdit::cmdUpdatePic_Click() {
             imgGuestPic->clear();
         }
     } catch (const std::exception& e) {
-        Ui().msgBox(QStringLiteral("Error: 0\r\nOccurred at:  cmdUpdatePic_Click of Form frmProfileEdit\r\nDescription:") +
-                        QString::fromUtf8(e.what()),
+        const ProcError error = asProcError(e);
+        Ui().msgBox(QStringLiteral("Error: %1\r\nOccurred at:  cmdUpdatePic_Click of Form frmProfileEdit\r\nDescription:")
+                            .arg(error.number()) +
+                        error.description(),
                     vb::vbExclamation);
     }
 }
