@@ -176,6 +176,7 @@ ProfilesPage::ProfilesPage(frmSearch& owner) : MainTabPage(owner, "tabPageProfil
     buttons->addWidget(pbSearch3);
     buttons->addWidget(pbAddProfile);
     buttons->addWidget(pbImport);
+    buttons->addWidget(buildListCommands());
     buttons->addStretch();
     auto* top = new QHBoxLayout;
     top->addLayout(left, 3);

@@ -2,6 +2,8 @@
 // the list's extra column shows, the sort, the search, and the list's clicks: the overlay of
 // a long cell, a header sort, and a double-click that opens the profile in the profile
 // editor with a navigator over the list. "Add a Profile" opens the editor on a new profile.
+// The list's commands (ProfilesPageListUi.cpp): the row's pop-up menu with its photograph,
+// the extract (phone or fax list print, the CSV file) and the hotel-system importers.
 #pragma once
 #include "common/ProfileEditRequest.h"
 #include "mainwindow/MainTabPageUi.h"
@@ -10,7 +12,9 @@
 #include <array>
 #include <memory>
 
+class QAction;
 class QGridLayout;
+class QMenu;
 
 namespace brv {
 
@@ -40,6 +44,12 @@ public:
     QPushButton* pbAddProfile;
     QPushButton* pbImport;                       // shown while a hotel-system import is set up
     FlexGrid* grdProfiler;
+    QGroupBox* fraExtract;                       // fraOneOfMany(10) "Extract Format"
+    std::array<QRadioButton*, 4> optExtract{};   // Phone List, Fax List, Export File, Not Used
+    QPushButton* cmdExtract;
+    QMenu* mnuProfile;                           // a profile row's pop-up menu
+    QAction* mnuProfilePhotograph;               // "Show Photograph"
+    int ExtractFormat = 0;                       // the chosen optExtract
 
     void Prepare() override;
     void ApplyOffered() override;
@@ -64,6 +74,11 @@ public:
     void grdProfiler_DblClick(int row);
     void grdProfiler_MouseMove();
     void pbAddProfile_Click();
+    void grdProfiler_MouseUp(Qt::MouseButton button);
+    void mnuProfilePhotograph_Click();
+    void optExtract_Click(int index);
+    void cmdExtract_Click();
+    void pbImport_Click();
 
     // The list as the profile editor steps through it.
     std::shared_ptr<ProfileNavigator> navigator();
@@ -75,6 +90,8 @@ private:
     void emptyList(bool defaultButton);
     void fillList(const ProfileList& list);
     void placeValueBox(bool besideSecondLabel);
+    QGroupBox* buildListCommands();  // the extract frame and the pop-up menu, connected
+    bool m_extractBusy = false, m_photoBusy = false;
     QGridLayout* m_entry = nullptr;
 };
 

@@ -100,6 +100,7 @@ frmProfileEdit::frmProfileEdit(const ProfileEditRequest& request, QWidget* paren
     buildLayout();
     connectHandlers();
     setupContactHistory();
+    setupDocsPage();
 
     // The load.
     AppState& app = App();
@@ -851,6 +852,7 @@ void frmProfileEdit::loadProfile(qint32 id) {
     fillIndicators();
     resetContactHistory();  // no entry of the previous profile stays picked
     loadLinkedPages(id);
+    fillDocuments();
     m_loading = wasLoading;
 }
 

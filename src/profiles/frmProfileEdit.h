@@ -185,6 +185,19 @@ public:
     void cmdTrips_Click();
     void fillTrips();
 
+    // ---- Links page, picture, indicator e-mail, print and reminder (frmProfileEditDocs.cpp)
+    QString GuestPicturePath;     // the picture shown; "" when there is none
+    qint32 GuestPictureLinkId = 0; // its "Guest Picture" link; 0 when there is none
+    void setupDocsPage();         // offers and connects the commands (once, when built)
+    void fillDocuments();         // the profile's links and its picture
+    void cmdDocLink_Click();
+    void grdDocument_DblClick();
+    void cmdUpdatePic_Click();
+    void cmdCreateEmail_Click();
+    void imgPrint_DblClick();
+    void imgReminder_DblClick();
+    bool PrintBusy = false;       // a print from the print image is under way
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,0 +1,22 @@
+// What a window hands the photo picker ("frmSelectPhoto", the photographs of the database
+// folder's photo folder) and what the picker gives back.
+#pragma once
+#include <QMetaType>
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+#include <optional>
+
+namespace brv {
+
+struct PhotoPickRequest {
+    QString owner;     // the kind of record the photograph is for: "PROFILE", ...
+    qint32 itemId = 0; // that record's ID
+    // Set by the picker: the chosen file's name in the photo folder ("Use this Photo"), or ""
+    // ("No Photograph Found"). Left unset when the picker closed otherwise.
+    std::optional<QString> chosenFile;
+};
+
+} // namespace brv
+
+Q_DECLARE_METATYPE(std::shared_ptr<brv::PhotoPickRequest>)

@@ -1,0 +1,177 @@
+// The profile editor's links page and picture, the indicator mail, the print of the profile
+// and the reminder about it. The document link window, the photo picker, the print window and
+// the reminder window open through the launcher; every stored link opens through the safe
+// opener.
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "common/PhotoPickRequest.h"
+#include "common/ReminderRequest.h"
+#include "common/SafeOpen.h"
+#include "contacts/ContactDocs.h"
+#include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
+#include "platform/MailService.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "profiles/ProfileDocs.h"
+#include "profiles/frmProfileEdit.h"
+#include "security/Rights.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace brv {
+
+namespace {
+
+// The picture fitted into the picture page (a page not laid out yet counts as 240 square).
+QPixmap fitted(const QString& path, const QLabel* box) {
+    const QPixmap picture(path);
+    if (picture.isNull()) return picture;
+    const QSize size = box->isVisible() ? box->size() : QSize(240, 240);
+    return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+const QString kSaveFirst = QStringLiteral("Please save the Basic Profile Information before adding Linked Documents, thank you.");
+
+} // namespace
+
+void frmProfileEdit::setupDocsPage() {
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdDocLink, grdDocument, cmdUpdatePic, cmdCreateEmail,
+                                                      cboProfileType[1], imgPrint, imgReminder})
+        w->setEnabled(true);
+    // The windows behind the commands come from other areas; a command whose window is not
+    // there is not offered.
+    cmdDocLink->setVisible(Launcher::has(QStringLiteral("frmContactDoc")));
+    if (!Launcher::has(QStringLiteral("frmSelectPhoto"))) cmdUpdatePic->setEnabled(false);
+    if (!Launcher::has(QStringLiteral("frmPrintObj"))) imgPrint->setEnabled(false);
+    if (!Launcher::has(QStringLiteral("frmEvtMessager"))) imgReminder->setEnabled(false);
+    connect(cmdDocLink, &QPushButton::clicked, this, &frmProfileEdit::cmdDocLink_Click);
+    connect(grdDocument, &FlexGrid::doubleClicked, this, &frmProfileEdit::grdDocument_DblClick);
+    connect(cmdUpdatePic, &QPushButton::clicked, this, &frmProfileEdit::cmdUpdatePic_Click);
+    connect(cmdCreateEmail, &QPushButton::clicked, this, &frmProfileEdit::cmdCreateEmail_Click);
+    connect(imgPrint, &QPushButton::clicked, this, &frmProfileEdit::imgPrint_DblClick);
+    connect(imgReminder, &QPushButton::clicked, this, &frmProfileEdit::imgReminder_DblClick);
+}
+
+void frmProfileEdit::fillDocuments() {
+    imgGuestPic->clear();
+    GuestPicturePath.clear();
+    GuestPictureLinkId = 0;
+    grdDocument->setRows(1);
+    const qint32 id = profileId();
+    if (id <= 0) return;
+    const DocumentList list = GetCDocuments({QStringLiteral("P"), id});
+    for (const DocumentLinkRow& link : list.rows) {
+        const int r = grdDocument->rows();
+        grdDocument->setRows(r + 1);
+        grdDocument->setTextMatrix(r, 0, link.description);
+        grdDocument->setTextMatrix(r, 1, link.link);
+        grdDocument->setTextMatrix(r, 3, QString::number(link.documentId));
+    }
+    if (list.guestPicture) {
+        GuestPicturePath = list.guestPicture->link;
+        GuestPictureLinkId = list.guestPicture->documentId;
+        imgGuestPic->setPixmap(fitted(GuestPicturePath, imgGuestPic));
+    }
+}
+
+void frmProfileEdit::cmdDocLink_Click() {
+    const qint32 id = profileId();
+    if (id <= 0) {
+        Ui().msgBox(kSaveFirst);
+        return;
+    }
+    // The owner is this profile whichever window opened the editor.
+    const QString name = (txtFirstName->text().trimmed() + " " + txtLastName->text().trimmed()).trimmed();
+    Launcher::showModal(QStringLiteral("frmContactDoc"), {this, DocWindowRequest({QStringLiteral("P"), id}, name)});
+    fillDocuments();
+}
+
+void frmProfileEdit::grdDocument_DblClick() {
+    const int r = grdDocument->row();
+    if (r < 1 || r >= grdDocument->rows()) return;
+    OpenStoredLink(grdDocument->textMatrix(r, 1));
+}
+
+void frmProfileEdit::cmdUpdatePic_Click() {
+    const qint32 id = profileId();
+    // A picture belongs to a stored profile: its link would otherwise belong to no one.
+    if (id <= 0) {
+        Ui().msgBox(QStringLiteral("Please save the Basic Profile Information before adding a Picture, thank you."));
+        return;
+    }
+    const qint32 linkId = GuestPictureLinkId;
+    auto request = std::make_shared<PhotoPickRequest>();
+    request->owner = QStringLiteral("PROFILE");
+    request->itemId = id;
+    if (!Launcher::showModal(QStringLiteral("frmSelectPhoto"), {this, QVariant::fromValue(request)})) return;
+    if (!request->chosenFile) return;  // closed without a choice: the picture stays as it was
+    const QString path = request->chosenFile->isEmpty() ? QString()
+                                                        : brv::GuestPicturePath(App().DatabaseFolder, *request->chosenFile);
+    try {
+        if (!path.isEmpty()) {
+            const qint32 stored = AddContactDocItem(QStringLiteral("P"), QStringLiteral("Guest Picture"), path, id, linkId);
+            if (stored <= 0) return;  // the failure was shown; the link keeps its state
+            GuestPictureLinkId = stored;
+            GuestPicturePath = path;
+            imgGuestPic->setPixmap(fitted(path, imgGuestPic));
+        } else {
+            if (linkId > 0) DeleteContactDocItem(linkId);
+            GuestPictureLinkId = 0;
+            GuestPicturePath.clear();
+            imgGuestPic->clear();
+        }
+    } catch (const std::exception& e) {
+        const ProcError error = asProcError(e);
+        Ui().msgBox(QStringLiteral("Error: %1\r\nOccurred at:  cmdUpdatePic_Click of Form frmProfileEdit\r\nDescription:")
+                            .arg(error.number()) +
+                        error.description(),
+                    vb::vbExclamation);
+    }
+}
+
+void frmProfileEdit::cmdCreateEmail_Click() {
+    if (!passes(5)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to Send Indicator Email."));
+        return;
+    }
+    // Entry 0 is "*All Indicators"; nothing chosen mails them all as well.
+    const int chosen = cboProfileType[1]->currentIndex();
+    const QString typeName = chosen >= 0 ? cboProfileType[1]->itemText(chosen) : QString();
+    std::vector<IndicatorLine> rows;
+    for (int r = 1; r < grdProfiler->rows(); ++r) rows.emplace_back(grdProfiler->textMatrix(r, 0), grdProfiler->textMatrix(r, 1));
+    MailMessage message;
+    message.to = typeName.isEmpty() ? QString() : GetEmailAddressPT(typeName).trimmed();
+    message.subject = IndicatorEmailSubject(txtFirstName->text(), txtLastName->text());
+    message.body = IndicatorEmailBody(rows, chosen > 0 ? std::optional<QString>(typeName) : std::nullopt);
+    // The user checks, completes and sends the message in the mail dialog, or cancels it.
+    ComposeMail(message, this);
+}
+
+void frmProfileEdit::imgPrint_DblClick() {
+    if (PrintBusy) return;
+    PrintBusy = true;
+    // The report reads this window's boxes and grids, so unsaved edits print too.
+    App().Print.ReportCaption = QStringLiteral("Profile Details");
+    App().Print.ReportName = QStringLiteral("PrintProfileReport");
+    App().Print.PrintSourceForm = this;
+    Launcher::showModal(QStringLiteral("frmPrintObj"), {this, {}});
+    PrintBusy = false;
+}
+
+void frmProfileEdit::imgReminder_DblClick() {
+    const ProfileRecord p = currentValues();
+    const ProfileAddress& home = p.Addresses[0];
+    RecordReminderRequest request;
+    request.kind = RecordReminderRequest::Kind::Profile;
+    request.values = {p.LastName, p.FirstName, home.Address, home.Address2, home.City, home.State, home.PostalCode,
+                      p.EmailAddress};
+    Launcher::showModal(QStringLiteral("frmEvtMessager"), {this, QVariant::fromValue(request)});
+}
+
+} // namespace brv
