@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextStore.h"
+#include "profiles/ProfileCards.h"
 
 namespace brv {
 
@@ -110,18 +111,16 @@ std::vector<PaneIndicator> GetPaneIndicators(qint32 profileId) {
     return out;
 }
 
+// The pane lists the cards as the profile editor does: masked under card protection,
+// deciphered for the desk without it.
 std::vector<PaneCard> GetPaneCards(qint32 profileId) {
     std::vector<PaneCard> out;
-    try {
-        for (const db::Row& r : RequireMainConnection().select(
-                 "SELECT ProfileCCID, CreditCardType, CardNumber, Expires, EncCC, EncExp FROM ProfileCC WHERE ProfileID = ? "
-                 "ORDER BY CreditCardType, ProfileCCID",
-                 {profileId}))
-            out.push_back({r.text("CreditCardType"), r.text("CardNumber"), r.text("Expires"), r.int32("ProfileCCID"),
-                           r.text("EncCC"), r.text("EncExp")});
-    } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetProfileCC"), kModule, asProcError(e));
-    }
+    const bool masked = App().Options.CardProtectionOn;
+    for (const ProfileCardRow& card : GetProfileCC(profileId))
+        out.push_back({card.CreditCardType,
+                       masked ? card.CardNumber : ClearCardValue(card.CardNumber, card.EncCC, profileId),
+                       masked ? card.Expires : ClearCardValue(card.Expires, card.EncExp, profileId), card.ProfileCCID,
+                       card.EncCC, card.EncExp});
     return out;
 }
 

@@ -2,6 +2,7 @@
 // the last name, one profile's details, and its indicators and cards.
 #include "ProfileSearchFixture.h"
 #include "app/TextStore.h"
+#include "profiles/ProfileCards.h"
 #include "profiles/ProfileLookups.h"
 
 using namespace brv;
@@ -93,6 +94,7 @@ TEST_F(ProfileLookupsTest, DetailsIndicatorsAndCards) {
     ASSERT_EQ(values.size(), 4u);
     EXPECT_EQ(values[0].type, "Arrival Date");
 
+    App().Options.CardProtectionOn = true;
     execute("INSERT INTO ProfileCC (ProfileID, CreditCardType, CardNumber, Expires, EncCC, EncExp) "
             "VALUES (?, 'Visa', 'xxxx1111', 'xx/xx', 'enc1', 'enc2'), (?, 'Amex', 'xxxx0005', '01/29', NULL, NULL)",
             {smith, smith});
@@ -102,6 +104,16 @@ TEST_F(ProfileLookupsTest, DetailsIndicatorsAndCards) {
     EXPECT_EQ(cards[0].encNumber, "");
     EXPECT_EQ(cards[1].number, "xxxx1111");
     EXPECT_EQ(cards[1].encExpiry, "enc2");
+
+    // Without protection the pane reads the card as the editor's grid does: deciphered.
+    App().Options.CardProtectionOn = false;
+    execute("DELETE FROM ProfileCC");
+    ASSERT_GT(InsertProfileCC(lee, "Visa", "4111111111111111", "07/29"), 0);
+    const auto clear = GetPaneCards(lee);
+    ASSERT_EQ(clear.size(), 1u);
+    EXPECT_EQ(clear[0].number, "4111111111111111");
+    EXPECT_EQ(clear[0].expires, "07/29");
+    EXPECT_NE(clear[0].encNumber, "4111111111111111");
 }
 
 } // namespace
