@@ -54,6 +54,8 @@ protected:
             execute("INSERT INTO ProfilePI (ProfileID, PublicPrivate, SequenceNo, PreferenceType, PreferenceSelection) "
                     "VALUES (?, 0, 0, ?, ?)",
                     {smith, type, value});
+        // A card as card protection stores and shows it.
+        App().Options.CardProtectionOn = true;
         execute("INSERT INTO ProfileCC (ProfileID, CreditCardType, CardNumber, Expires, EncCC, EncExp) "
                 "VALUES (?, 'Visa', 'xxxxxxxxxxxx1111', 'xx/xx', 'E1', 'E2')",
                 {smith});
