@@ -74,4 +74,29 @@ void MainWindowLists::setStatusPane(std::function<void(const QString&)> show) { 
 
 void MainWindowLists::reset() { registry() = Registry(); }
 
+bool MainListCursor::hasNext() const {
+    FlexGrid* g = MainWindowLists::grid(gridName);
+    return g && g->row() >= 1 && g->row() + 1 < g->rows();
+}
+
+bool MainListCursor::hasPrevious() const {
+    FlexGrid* g = MainWindowLists::grid(gridName);
+    return g && g->row() > 1;
+}
+
+qint32 MainListCursor::step(int by) const {
+    FlexGrid* g = MainWindowLists::grid(gridName);
+    if (!g || (by > 0 ? !hasNext() : !hasPrevious())) return 0;
+    g->setRedraw(false);
+    const int col = g->col();
+    g->setRow(g->row() + by);
+    g->setCol(col);
+    g->setRowSel(g->row());
+    g->setColSel(lastColumn);
+    const QString id = g->textMatrix(g->row(), idColumn);
+    MainWindowLists::setIdLabel(idLabel, id);
+    g->setRedraw(true);
+    return id.trimmed().toInt();
+}
+
 } // namespace brv

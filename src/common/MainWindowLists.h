@@ -50,4 +50,20 @@ public:
     static void reset();
 };
 
+// The current row of one of the main window's lists as a record window opened from it steps
+// through it: the row moves (the selection spans columns 0 to lastColumn), the record's ID
+// goes to the list's ID label and is returned. The list is found by name at each step, so a
+// cursor outliving the main window answers "none".
+struct MainListCursor {
+    QString gridName;   // "grdSearch(0)", "grdProfiler", …
+    int idColumn = 0;   // the column holding the record's ID
+    int lastColumn = 0; // the selection's last column
+    QString idLabel;    // "lblContactID", "lblProfileID", …
+
+    bool hasNext() const;
+    bool hasPrevious() const;
+    // Moves by one row (+1 next, -1 previous) and returns the ID there; 0 when there is none.
+    qint32 step(int by) const;
+};
+
 } // namespace brv

@@ -11,19 +11,14 @@ namespace brv {
 namespace {
 
 constexpr int kIdColumn = 8;
+const MainListCursor kCursor{QStringLiteral("grdSearch(0)"), kIdColumn, 6, QStringLiteral("lblContactID")};
 
 class GridNavigator : public ContactNavigator {
 public:
-    bool hasNext() const override {
-        FlexGrid* g = grid();
-        return g && g->row() >= 1 && g->row() + 1 < g->rows();
-    }
-    bool hasPrevious() const override {
-        FlexGrid* g = grid();
-        return g && g->row() > 1;
-    }
-    qint32 next() override { return move(+1); }
-    qint32 previous() override { return move(-1); }
+    bool hasNext() const override { return kCursor.hasNext(); }
+    bool hasPrevious() const override { return kCursor.hasPrevious(); }
+    qint32 next() override { return kCursor.step(+1); }
+    qint32 previous() override { return kCursor.step(-1); }
     void rewriteRow(qint32 contactId, const QMap<int, QString>& cells) override {
         FlexGrid* g = grid();
         if (!holds(g, contactId)) return;
@@ -44,20 +39,6 @@ private:
     static bool holds(FlexGrid* g, qint32 contactId) {
         return g && contactId > 0 && g->row() >= 1 && g->row() < g->rows() && g->cols() > kIdColumn &&
                g->textMatrix(g->row(), kIdColumn).trimmed().toInt() == contactId;
-    }
-    qint32 move(int step) {
-        FlexGrid* g = grid();
-        if (!g || (step > 0 ? !hasNext() : !hasPrevious())) return 0;
-        g->setRedraw(false);
-        const int col = g->col();
-        g->setRow(g->row() + step);
-        g->setCol(col);
-        g->setRowSel(g->row());
-        g->setColSel(6);
-        const QString id = g->textMatrix(g->row(), kIdColumn);
-        MainWindowLists::setIdLabel("lblContactID", id);
-        g->setRedraw(true);
-        return id.trimmed().toInt();
     }
 };
 

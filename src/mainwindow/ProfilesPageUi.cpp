@@ -47,16 +47,10 @@ void stampActivity() { App().LastActivityTime = Clock::now(); }
 // The main window's profile list as the profile editor steps through it.
 class ProfileListNavigator : public ProfileNavigator {
 public:
-    bool hasNext() const override {
-        FlexGrid* g = grid();
-        return g && g->row() >= 1 && g->row() + 1 < g->rows();
-    }
-    bool hasPrevious() const override {
-        FlexGrid* g = grid();
-        return g && g->row() > 1;
-    }
-    qint32 next() override { return move(+1); }
-    qint32 previous() override { return move(-1); }
+    bool hasNext() const override { return m_cursor.hasNext(); }
+    bool hasPrevious() const override { return m_cursor.hasPrevious(); }
+    qint32 next() override { return m_cursor.step(+1); }
+    qint32 previous() override { return m_cursor.step(-1); }
     // The row of the deleted profile leaves the list (not merely the selected row, which may
     // show another profile by then), and the status pane counts the rows left.
     void removeRow(qint32 profileId) override {
@@ -77,20 +71,7 @@ public:
 
 private:
     static FlexGrid* grid() { return MainWindowLists::grid(QStringLiteral("grdProfiler")); }
-    qint32 move(int step) {
-        FlexGrid* g = grid();
-        if (!g || (step > 0 ? !hasNext() : !hasPrevious())) return 0;
-        g->setRedraw(false);
-        const int col = g->col();
-        g->setRow(g->row() + step);
-        g->setCol(col);
-        g->setRowSel(g->row());
-        g->setColSel(7);
-        const QString id = g->textMatrix(g->row(), kIdColumn);
-        MainWindowLists::setIdLabel(QStringLiteral("lblProfileID"), id);
-        g->setRedraw(true);
-        return id.trimmed().toInt();
-    }
+    const MainListCursor m_cursor{QStringLiteral("grdProfiler"), kIdColumn, 7, QStringLiteral("lblProfileID")};
 };
 
 } // namespace

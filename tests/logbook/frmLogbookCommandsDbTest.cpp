@@ -20,7 +20,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
 #include "security/modCryption.h"
-#include "support/DeskFixture.h"
+#include "EntryWindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,31 +45,18 @@ bool shown(const QWidget* w) { return !w->isHidden(); }
 
 } // namespace
 
-class LogbookCommandsTest : public test::DeskFixture {
+class LogbookCommandsTest : public test::EntryWindowFixture {
 protected:
     FlexGrid list;
     QString statusText;
     qint32 transport = 0;
 
     void SetUp() override {
-        DeskFixture::SetUp();
-        App().DatabaseReady = true;
+        EntryWindowFixture::SetUp();
         App().DatabaseFolder = home.path() + "/Shared/";
         QDir().mkpath(App().DatabaseFolder);
-        App().WorkstationName = "DESK1";
-        execute("INSERT INTO Concierge (Concierge, Initials, AllLogs, CCViewPW) VALUES ('Anna', 'AN', 1, ?)",
-                {HashPassword("card7")});
-        App().User.CurrentConciergeID = scalar("SELECT ConciergeID FROM Concierge WHERE Initials = 'AN'").toInt();
-        App().User.CurrentConcierge = "Anna";
-        App().User.CurrentInitials = "AN";
-        App().User.IsAuthorized = true;
-        execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dining', 0, 0)");
-        execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Transport', 0, 0)");
-        transport = scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Transport'").toInt();
-        int seq = 0;
-        for (const char* label : {"Company", "Pick-up Time", "Credit Card Number"})
-            execute("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, EncryptThis) VALUES (?, ?, ?, 0)",
-                    {transport, seq++, QString(label)});
+        execute("UPDATE Concierge SET CCViewPW = ? WHERE Initials = 'AN'", {HashPassword("card7")});
+        transport = addTransport();
         list.setCols(18);
         list.setRows(1);
         list.setFixedRows(1);

@@ -16,7 +16,7 @@
 #include "platform/MailService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
-#include "support/DeskFixture.h"
+#include "EntryWindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +43,7 @@ void doubleClick(QWidget* w) {
 
 } // namespace
 
-class LogbookFormsTest : public test::DeskFixture {
+class LogbookFormsTest : public test::EntryWindowFixture {
 protected:
     qint32 transport = 0;
 
@@ -58,21 +58,8 @@ protected:
     std::vector<Opened> opened;
 
     void SetUp() override {
-        DeskFixture::SetUp();
-        App().DatabaseReady = true;
-        App().WorkstationName = "DESK1";
-        execute("INSERT INTO Concierge (Concierge, Initials, AllLogs) VALUES ('Anna', 'AN', 1)");
-        App().User.CurrentConciergeID = scalar("SELECT ConciergeID FROM Concierge WHERE Initials = 'AN'").toInt();
-        App().User.CurrentConcierge = "Anna";
-        App().User.CurrentInitials = "AN";
-        App().User.IsAuthorized = true;
-        execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dining', 0, 0)");
-        execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Transport', 0, 0)");
-        transport = scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Transport'").toInt();
-        int seq = 0;
-        for (const char* label : {"Company", "Pick-up Time", "Credit Card Number"})
-            execute("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, EncryptThis) VALUES (?, ?, ?, 0)",
-                    {transport, seq++, QString(label)});
+        EntryWindowFixture::SetUp();
+        transport = addTransport();
         execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, 'I', 18, 'Concierge Services')",
                 {App().Options.CurrentLanguageID});
     }

@@ -11,7 +11,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "security/CardViews.h"
-#include "support/DeskFixture.h"
+#include "EntryWindowFixture.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -26,7 +26,7 @@ namespace {
 
 bool shown(const QWidget* w) { return !w->isHidden(); }
 
-class LogbookProfileTest : public test::DeskFixture {
+class LogbookProfileTest : public test::EntryWindowFixture {
 protected:
     FlexGrid list;
     qint32 smith = 0, johnson = 0, sonders = 0, secret = 0;
@@ -34,14 +34,7 @@ protected:
     int listIndexSeen = -1;
 
     void SetUp() override {
-        DeskFixture::SetUp();
-        App().DatabaseReady = true;
-        execute("INSERT INTO Concierge (Concierge, Initials, AllLogs) VALUES ('Anna', 'AN', 1)");
-        App().User.CurrentConciergeID = scalar("SELECT ConciergeID FROM Concierge WHERE Initials = 'AN'").toInt();
-        App().User.CurrentConcierge = "Anna";
-        App().User.CurrentInitials = "AN";
-        App().User.IsAuthorized = true;
-        execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dining', 0, 0)");
+        EntryWindowFixture::SetUp();
         smith = profile("Smith", "John", "Mr.", 0);
         johnson = profile("Johnson", "Al", "", 0);
         sonders = profile("Sonders", "Bea", "", 0);
