@@ -466,7 +466,7 @@ void frmProfileEdit::buildLayout() {
         picHideCC = named(new QFrame(page4), "picHideCC");
         auto* cover = new QVBoxLayout(picHideCC);
         cover->addWidget(named(new QLabel(picHideCC), "picORV"));
-        auto* coverText = new QLabel("Stored payment cards are switched off at this desk.", picHideCC);
+        auto* coverText = new QLabel("Credit Card Information is not allowed in this version of The Brevane. ", picHideCC);
         coverText->setAlignment(Qt::AlignCenter);
         cover->addWidget(coverText, 1);
         stack->addWidget(picHideCC);
