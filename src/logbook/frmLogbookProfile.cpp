@@ -104,9 +104,17 @@ void frmLogbook::buildProfilePane() {
     lblDecrypt->setCursor(Qt::PointingHandCursor);
     lblDecrypt->installEventFilter(new PaneMouseHook(this, QEvent::MouseButtonRelease, [this] { lblDecrypt_Click(); }));
     l->insertWidget(l->indexOf(grdCreditCards) + 1, lblDecrypt);
-    picHideCC = new QWidget(grdCreditCards);
+    // The cover shares the card grid's cell, so the layout keeps it over the grid at any size.
+    auto* cardCell = new QWidget(picFrame[1]);
+    auto* cardLayout = new QGridLayout(cardCell);
+    cardLayout->setContentsMargins(0, 0, 0, 0);
+    l->replaceWidget(grdCreditCards, cardCell);
+    cardLayout->addWidget(grdCreditCards, 0, 0);
+    picHideCC = new QWidget(cardCell);
     picHideCC->setObjectName("picHideCC");
     picHideCC->setAutoFillBackground(true);
+    cardLayout->addWidget(picHideCC, 0, 0);
+    picHideCC->raise();
     picHideCC->hide();
 
     connect(grdSelect, &FlexGrid::doubleClicked, this, [this] { grdSelect_DblClick(grdSelect->mouseRow()); });
@@ -187,7 +195,6 @@ void frmLogbook::picShowProfile_Click() {
         // The entry's own profile is shown even when the search does not list it.
         lblPicProfileID->setText(QString::number(number(lblProfileID)));
         if (number(lblPicProfileID) > 0) ShowPaneProfile(number(lblPicProfileID));
-        picHideCC->setGeometry(grdCreditCards->rect());
         picHideCC->setVisible(GetOptionBoolean(QStringLiteral("NoCreditCards")));
         cmdSelect->setEnabled(true);
         cmdEdit->setEnabled(m_request.opener != QLatin1String("OpenedFromProfile") && !m_request.profile);

@@ -14,6 +14,7 @@
 #include "EntryWindowFixture.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +121,7 @@ TEST_F(LogbookProfileTest, PaneFindsTheGuestAndShowsTheLinkedProfile) {
     ASSERT_EQ(w->grdCreditCards->rows(), 2);
     EXPECT_EQ(w->grdCreditCards->textMatrix(1, 1), "xxxxxxxxxxxx1111");
     EXPECT_EQ(w->grdCreditCards->textMatrix(1, 6), "E1");
+    EXPECT_FALSE(shown(w->picHideCC));
 
     // By guest ID, exactly; the linked row becomes current.
     w->txtGuestID->setText("G-1");
@@ -276,6 +278,20 @@ TEST_F(LogbookProfileTest, DecryptHandsTheShownProfilesCardsAndKeepsTheClearValu
     w->lblDecrypt_Click();
     EXPECT_FALSE(seen);
     EXPECT_EQ(ui->messages.back().text, "You are not authorized to Decrypt Profile Credit Card Numbers.");
+}
+
+// A desk that keeps no cards covers the pane's card grid, at any size of the window.
+TEST_F(LogbookProfileTest, NoCreditCardsCoversTheCardGrid) {
+    execute("UPDATE GlobalValues SET NewBool03 = 1"); // NoCreditCards
+    auto w = open(stored("son", smith));
+    w->show();
+    w->picShowProfile_Click();
+    ASSERT_TRUE(shown(w->picHideCC));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->picHideCC->geometry(), w->grdCreditCards->geometry());
+    w->resize(w->width() + 200, w->height() + 120);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->picHideCC->geometry(), w->grdCreditCards->geometry());
 }
 
 } // namespace
