@@ -108,7 +108,7 @@ void frmLogbook::buildProfilePane() {
     auto* cardCell = new QWidget(picFrame[1]);
     auto* cardLayout = new QGridLayout(cardCell);
     cardLayout->setContentsMargins(0, 0, 0, 0);
-    l->replaceWidget(grdCreditCards, cardCell);
+    delete l->replaceWidget(grdCreditCards, cardCell); // the grid's old item is ours to free
     cardLayout->addWidget(grdCreditCards, 0, 0);
     picHideCC = new QWidget(cardCell);
     picHideCC->setObjectName("picHideCC");
