@@ -1,5 +1,5 @@
 // The main window's logbook list on the logbook benchmark's million entries: from the Search
-// button to the first screen of rows painted, a list of some fifty thousand rows with the
+// button to the first screen of rows painted (and, as a counter, to the whole list painted), a list of some fifty thousand rows with the
 // memory it adds, a header sort of those rows, and the count asked before an unfiltered
 // list (the check of its limits, and the whole count a refusal shows). Run by hand,
 // offscreen, after logbook_bench has filled its databases:
@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -93,13 +94,35 @@ struct Desk {
         p.cboCategory->setCurrentIndex(category.isEmpty() ? -1 : p.cboCategory->findText(category));
         p.optStatus[size_t(status)]->click();
     }
-    // Search pressed, the first screen of rows painted.
-    int searchAndPaint() {
+    // Search pressed, the first screen of rows painted (a long list paints its first screen
+    // while the rest is read). Returns the rows listed; `firstPaint` and `whole` get the
+    // seconds to the first paint of rows and to the whole list painted.
+    int searchAndPaint(double* firstPaint = nullptr, double* whole = nullptr) {
         window->ClearCurrentList();
+        QWidget* viewport = grid().findChild<QAbstractItemView*>()->viewport();
+        PaintClock clock(grid());
+        viewport->installEventFilter(&clock);
+        clock.timer.start();
         window->pbSearch_Click(2);
-        grid().findChild<QAbstractItemView*>()->viewport()->repaint();
+        viewport->repaint();
+        const double done = clock.timer.nsecsElapsed() / 1e9;
+        viewport->removeEventFilter(&clock);
+        if (firstPaint) *firstPaint = clock.firstPaint >= 0 ? clock.firstPaint : done;
+        if (whole) *whole = done;
         return grid().rows() - 1;
     }
+
+    // The time of the first paint that shows rows.
+    struct PaintClock : QObject {
+        explicit PaintClock(FlexGrid& g) : grid(g) {}
+        FlexGrid& grid;
+        QElapsedTimer timer;
+        double firstPaint = -1;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && firstPaint < 0 && grid.rows() > 1) firstPaint = timer.nsecsElapsed() / 1e9;
+            return false;
+        }
+    };
 };
 
 std::vector<std::unique_ptr<Desk>>& desks() {
@@ -128,9 +151,17 @@ void registerFor(const QString& name, Desk* desk) {
             desk->enter();
             desk->set(s.option, s.from, s.to, s.text, s.category, s.status);
             int rows = 0;
-            for (auto _ : state) rows = desk->searchAndPaint();
+            double wholeTotal = 0;
+            for (auto _ : state) {
+                double firstPaint = 0, whole = 0;
+                rows = desk->searchAndPaint(&firstPaint, &whole);
+                state.SetIterationTime(firstPaint);
+                wholeTotal += whole;
+            }
             state.counters["rows"] = rows;
-        })->Unit(benchmark::kMillisecond);
+            // The whole list painted, in milliseconds, for comparison.
+            state.counters["wholeMs"] = benchmark::Counter(wholeTotal * 1000, benchmark::Counter::kAvgIterations);
+        })->Unit(benchmark::kMillisecond)->UseManualTime();
     }
     benchmark::RegisterBenchmark((prefix + "FiftyThousandRowsMemory").c_str(), [desk](benchmark::State& state) {
         desk->enter();

@@ -3,17 +3,22 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace brv {
 
 class FlexGrid;
 struct LogbookList;
-
+struct LogbookListRow;
 
 // Writes the rows into the grid (header row kept) with their colours on columns 0 to 9,
 // makes the shown entry's row current (columns 0 to 7 selected), keeps the count text as the
 // logbook list's status text and shows the current list's status through showStatus. The
 // grid's highlight is off afterwards; the window turns it on when a row is opened.
 void FillLogbookGrid(FlexGrid& grid, const LogbookList& list, const std::function<void(const QString&)>& showStatus = {});
+
+// Shows the first rows of a list still being read and paints them at once; the whole list
+// follows through FillLogbookGrid.
+void ShowFirstLogbookRows(FlexGrid& grid, const std::vector<LogbookListRow>& rows);
 
 } // namespace brv

@@ -364,7 +364,7 @@ private:
 
 } // namespace
 
-std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search) {
+std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const LogbookFirstRows& first) {
     try {
         auto& c = RequireMainConnection();
         const Tables tables = tablesOf(search.archive);
@@ -406,6 +406,9 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search) {
                 rows.back().cells[3] =
                     GetDataElement(text(q, fNoteField) + continuations.value(number(q, fLogID)), search.dataElementCaption).value;
             if (search.shownLogId != 0 && number(q, fLogID) == search.shownLogId) list.currentRow = gridRow;
+            // One row beyond the first screen: the screen can be shown now.
+            if (first.show && first.rows > 0 && gridRow == first.rows + 1)
+                first.show(std::vector<LogbookListRow>(rows.begin(), rows.begin() + first.rows));
         });
         list.rows.reserve(rows.size());
         std::move(rows.begin(), rows.end(), std::back_inserter(list.rows));

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -69,8 +70,15 @@ struct LogbookList {
     QString statusText;                // "n Entries were selected"
 };
 
+// The first rows of a long list, handed over while the rest is still being read: `rows`
+// rows, given to `show` once, only when the list holds more.
+struct LogbookFirstRows {
+    int rows = 0;
+    std::function<void(const std::vector<LogbookListRow>&)> show;
+};
+
 // Runs the search. After a failure (shown in a box) nothing: the list keeps what it showed.
-std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search);
+std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const LogbookFirstRows& first = {});
 
 // How many entries of the current logbook or of the archive the user could list: every
 // entry for the guest viewer, restricted users and users with every category, else the

@@ -35,12 +35,15 @@ TableSet LogbookTables() {
     TableDef logbook{"LogBook", {Identity("LogID")}};
     for (auto& c : entryColumns()) logbook.columns.push_back(c);
     logbook.columns.push_back(Memo("MsgNotes"));
-    // A category with its status (the category and Open or Closed) is read through one index.
-    logbook.indexes = {Index({"ReferDate"}), Index({"UpdatedDate"}), Prefix("LastName"), Index({"EntryType", "Complete"}),
+    // A category with its status (the category and Open or Closed) is read through one index,
+    // in the list's usual order (by reference date): its first rows come before the rest is read.
+    logbook.indexes = {Index({"ReferDate"}), Index({"UpdatedDate"}), Prefix("LastName"),
+                       Index({"EntryType", "Complete", "ReferDate", "ReferTime", "LastName", "FirstName", "LogID"}),
                        // the main window's searches: time frames, the "select by" options, guest names
                        Index({"EntryDate"}), Index({"ArrivalDate"}), Index({"DepartureDate"}), Index({"RoomNumber"}),
                        Index({"GuestID"}), Index({"GroupID"}), Index({"ProfileID"}), Contains("LastName"),
                        Contains("FirstName")};
+    logbook.retiredIndexes = {"ix_logbook_entrytype", "ix_logbook_entrytype_complete"};
 
     TableDef archive{"LogbookArch", {Int("LogID")}};
     for (auto& c : entryColumns()) archive.columns.push_back(c);

@@ -132,9 +132,20 @@ void frmSearch::RunLogbookSearch(int sortCode, int dateFrame, const LogbookCrite
     if (page->chkElement->isChecked() && page->cboCategory->currentIndex() >= 0) search.element = page->cboCategory->currentText();
     search.dataElementCaption = DataElementCaption;
     search.shownLogId = lblLogBookID->text().toInt();
-    const std::optional<LogbookList> list = GetTheLogEntries(search);
-    if (!list) return;
-    FillLogbookGrid(*grdSearch[2], *list, [this](const QString& text) { showStatus(text); });
+    // A long list shows its first screen while the rest is read.
+    FlexGrid& grid = *grdSearch[2];
+    bool firstShown = false;
+    const LogbookFirstRows first{grid.rowsOnScreen(), [&](const std::vector<LogbookListRow>& rows) {
+                                     ShowFirstLogbookRows(grid, rows);
+                                     firstShown = true;
+                                 }};
+    const std::optional<LogbookList> list = GetTheLogEntries(search, first);
+    if (!list) {
+        // Part of a list that could not be read whole is no answer.
+        if (firstShown) grid.setRows(grid.fixedRows());
+        return;
+    }
+    FillLogbookGrid(grid, *list, [this](const QString& text) { showStatus(text); });
 }
 
 QString frmSearch::BuildSelectionString() {

@@ -331,6 +331,10 @@ std::shared_ptr<Connection> Connection::open(const QString& connectionString) {
         } catch (const DbError&) {
             // A server without compilation to machine code.
         }
+        // A desk's server keeps its data in memory or on solid-state disks, where a page read
+        // out of order costs little more than one read in order: the planner then walks an
+        // index in a list's order, and the first rows of a long list come at once.
+        c->exec(QStringLiteral("SET random_page_cost = 1.1"));
         // The name was checked to be a plain identifier when the string was read.
         if (!c->m_info.schema.isEmpty()) c->exec(QStringLiteral("SET search_path TO %1, public").arg(c->m_info.schema));
     }

@@ -631,6 +631,18 @@ void FlexGrid::setDataRows(std::vector<FlexGridRow> rows) {
     keepCurrentCell();
 }
 
+int FlexGrid::rowsOnScreen() const {
+    const int rowHeight = std::max(1, m_table->verticalHeader()->defaultSectionSize());
+    return std::max(1, m_table->viewport()->height() / rowHeight + 1);
+}
+
+void FlexGrid::paintNow() {
+    if (!m_redraw) return;
+    if (m_changedWhileOff) allChanged();
+    m_changedWhileOff = false;
+    m_table->viewport()->repaint();
+}
+
 void FlexGrid::sortByColumn(int c) {
     if (c < 0 || c >= cols()) return;
     const int first = m_fixedRows, count = rows() - m_fixedRows;

@@ -125,6 +125,12 @@ public:
     // Replaces every data row by the rows given, in one step.
     void setDataRows(std::vector<FlexGridRow> rows);
 
+    // How many data rows the visible part of the grid holds (at least one).
+    int rowsOnScreen() const;
+    // Paints what the grid shows now, before the event loop's next turn: a long list still
+    // being read shows its first rows.
+    void paintNow();
+
     // Empties every cell, the header included; rows, columns and colours stay.
     void clear();
     // Drops every data row.

@@ -138,6 +138,8 @@ QStringList missingSql(Engine engine, const Catalog& catalog, const std::vector<
         const QRegularExpression numbered(QStringLiteral("^ix_%1_\\d+$").arg(QRegularExpression::escape(table.name.toLower())));
         for (const QString& name : catalog.indexes)
             if (numbered.match(name).hasMatch()) statements << QStringLiteral("DROP INDEX ") + name;
+        for (const QString& name : table.retiredIndexes)
+            if (catalog.hasIndex(name.toLower())) statements << QStringLiteral("DROP INDEX ") + name.toLower();
     }
     return statements;
 }

@@ -47,6 +47,8 @@ struct TableDef {
     QString name;
     std::vector<ColumnDef> columns;
     std::vector<IndexDef> indexes;
+    // Indexes earlier versions made that the declared ones replace; a completion drops them.
+    QStringList retiredIndexes;
 
     const ColumnDef* column(const QString& name) const;
 };

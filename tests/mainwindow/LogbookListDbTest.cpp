@@ -464,6 +464,50 @@ TEST_F(LogbookListTest, HeaderClicksSortTheLogbookColumns) {
     EXPECT_EQ(listed(), (QStringList{"Anna", "Brian", "Dan", "Eve", "Fay"}));
 }
 
+// A list longer than the grid's screen shows that screen while the rest is read: the first
+// paint holds the list's first rows, the list then holds them all in the same order.
+TEST_F(LogbookListTest, ALongListPaintsItsFirstScreenFirst) {
+    onLogbookTab();
+    const int screen = grid().rowsOnScreen();
+    ASSERT_GT(screen, 1);
+    for (int n = 0; n < screen + 5; ++n)
+        conn->insert("LogBook", "LogID",
+                     {{"LastName", QString("Guest%1").arg(n, 3, 10, QChar('0'))}, {"FirstName", QString("F%1").arg(n)},
+                      {"EntryType", "Tours"}, {"ReferDate", "2026/12/01"}, {"ReferTime", "08:00"}, {"EntryDate", "2026/12/01"}});
+    struct PaintWatch : QObject {
+        FlexGrid* grid;
+        std::vector<QStringList> painted; // the first names the grid held at each paint
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) {
+                QStringList names;
+                for (int r = 1; r < grid->rows(); ++r) names << grid->textMatrix(r, 1);
+                painted.push_back(names);
+            }
+            return false;
+        }
+    } watch;
+    watch.grid = &grid();
+    QWidget* viewport = grid().findChild<QAbstractItemView*>()->viewport();
+    viewport->installEventFilter(&watch);
+    searchAll();
+    viewport->removeEventFilter(&watch);
+    const QStringList all = listed();
+    ASSERT_EQ(all.size(), screen + 5 + 5);
+    ASSERT_FALSE(watch.painted.empty());
+    EXPECT_EQ(watch.painted.front(), all.mid(0, screen));
+    EXPECT_EQ(grid().row(), 1);
+    EXPECT_EQ(App().User.SearchStatusTexts[2], QString("%1 Entries were selected").arg(all.size()));
+
+    // A short list is written in one step: nothing is painted before it is whole.
+    execute("DELETE FROM LogBook WHERE EntryType = 'Tours' AND LastName LIKE 'Guest%'");
+    watch.painted.clear();
+    viewport->installEventFilter(&watch);
+    searchAll();
+    viewport->removeEventFilter(&watch);
+    EXPECT_TRUE(watch.painted.empty());
+    EXPECT_EQ(listed().size(), 5);
+}
+
 TEST_F(LogbookListTest, CellClicksShowTheWholeText) {
     onLogbookTab();
     const QString rest = QString(300, 'z') + " end";

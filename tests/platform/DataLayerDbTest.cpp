@@ -241,6 +241,17 @@ TEST(SchemaCompletion, AnExistingDatabaseGainsWhatTheDeclarationsAdd) {
     c->execute("CREATE INDEX ix_visit_1 ON Visit (GuestID)");
     const QStringList cleanup = missingSql(c->engine(), Catalog::read(*c), {after, added}, 0x7fffffff);
     EXPECT_EQ(cleanup, QStringList{"DROP INDEX ix_visit_1"});
+
+    // An index a declaration retires goes; one not there is not asked for.
+    c->execute("DROP INDEX ix_visit_1");
+    c->execute("CREATE INDEX ix_visit_old ON Visit (GuestID)");
+    TableDef retiring = added;
+    retiring.retiredIndexes = {"IX_Visit_Old", "ix_visit_older"};
+    Completion retired;
+    inTransaction(*c, [&] { completeTables(*c, {after, retiring}, 0x7fffffff, retired); });
+    EXPECT_EQ(retired.report, QStringList{"Dropped index ix_visit_old"});
+    EXPECT_FALSE(Catalog::read(*c).hasIndex("ix_visit_old"));
+    EXPECT_TRUE(Catalog::read(*c).hasIndex("ix_visit_guestid"));
 }
 
 // "Holds anywhere" indexes: a trigram index on PostgreSQL; on SQLite an index of the column,
