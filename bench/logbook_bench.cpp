@@ -8,6 +8,7 @@
 // with continuation pieces and history rows, profiles, categories) and kept for later runs;
 // BREVANE_BENCH_REBUILD=1 fills it anew, BREVANE_BENCH_ENTRIES sets another size. The
 // PostgreSQL database must exist; its tables are made (and on a rebuild dropped) here.
+#include "BenchLogOn.h"
 #include "DeskTables.h"
 #include "app/AppState.h"
 #include "app/DeskSchema.h"
@@ -218,19 +219,8 @@ std::shared_ptr<db::Connection> prepare(const QString& name, const QString& conn
     return c;
 }
 
-void logOn(const std::shared_ptr<db::Connection>& c) {
-    App().MainConnection = c;
-    UserState user;
-    user.CurrentConciergeID = c->scalar("SELECT ConciergeID FROM Concierge WHERE Initials = 'BM'").toInt();
-    user.CurrentConcierge = "Bench Manager";
-    user.CurrentUserProfile = "BENCH";
-    user.CurrentInitials = "BM";
-    user.IsAuthorized = true;
-    App().User = user;
-}
-
 void measure(benchmark::State& state, const std::shared_ptr<db::Connection>& c, const LogbookSearch& search) {
-    logOn(c);
+    bench::LogOnBenchManager(c);
     size_t rows = 0;
     for (auto _ : state) {
         const auto list = GetTheLogEntries(search);
@@ -271,7 +261,7 @@ void registerFor(const QString& name, const std::shared_ptr<db::Connection>& c) 
     // Storing an entry as the entry window does: the row, a 600-character note (its text rows)
     // and a card enciphered under the new LogID, in one transaction.
     benchmark::RegisterBenchmark((prefix + "StoreEntry").c_str(), [c](benchmark::State& state) {
-        logOn(c);
+        bench::LogOnBenchManager(c);
         const QString note = QString(600, 'n');
         for (auto _ : state) {
             LogbookEntry entry;

@@ -7,6 +7,7 @@
 //   QT_QPA_PLATFORM=offscreen BREVANE_BENCH_PG="Provider=PostgreSQL;..." build-release/bench/loglist_bench
 //
 // BREVANE_BENCH_SQLITE and BREVANE_BENCH_PG name the same databases as for logbook_bench.
+#include "BenchLogOn.h"
 #include "DeskTables.h"
 #include "InstallAreas.h"
 #include "app/AppState.h"
@@ -61,14 +62,7 @@ struct Desk {
     std::unique_ptr<frmSearch> window;
 
     void enter() {
-        App().MainConnection = connection;
-        UserState user;
-        user.CurrentConciergeID = connection->scalar("SELECT ConciergeID FROM Concierge WHERE Initials = 'BM'").toInt();
-        user.CurrentConcierge = "Bench Manager";
-        user.CurrentUserProfile = "BENCH";
-        user.CurrentInitials = "BM";
-        user.IsAuthorized = true;
-        App().User = user;
+        bench::LogOnBenchManager(connection);
         App().Options.TrueWord = "True";
         App().Options.FalseWord = "False";
         if (!window) {

@@ -637,10 +637,7 @@ int FlexGrid::rowsOnScreen() const {
 }
 
 void FlexGrid::paintNow() {
-    if (!m_redraw) return;
-    if (m_changedWhileOff) allChanged();
-    m_changedWhileOff = false;
-    m_table->viewport()->repaint();
+    if (m_redraw) m_table->viewport()->repaint();
 }
 
 void FlexGrid::sortByColumn(int c) {

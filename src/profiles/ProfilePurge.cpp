@@ -3,6 +3,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "platform/Clock.h"
+#include "profiles/ProfileStore.h"
 
 #include <QRegularExpression>
 #include <map>
@@ -60,11 +61,7 @@ PurgeResult PurgeProfiles(const QString& profileType, const QDate& purgeDate) {
         }
         for (const auto& [profileId, departure] : latest) {
             if (departure >= purgeDate) continue;
-            db::inTransaction(c, [&] {
-                c.execute(QStringLiteral("UPDATE LogBook SET ProfileID = 0 WHERE ProfileID = ?"), {profileId});
-                for (const char* table : {"ProfileCC", "ProfileCH", "ProfileGL", "ProfileLCD", "ProfilePI", "ProfileTH", "Profile"})
-                    c.execute(QStringLiteral("DELETE FROM %1 WHERE ProfileID = ?").arg(QLatin1String(table)), {profileId});
-            });
+            db::inTransaction(c, [&] { RemoveProfileRows(c, profileId); });
             ++result.purged;
         }
     } catch (const std::exception& e) {

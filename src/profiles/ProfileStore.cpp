@@ -172,15 +172,16 @@ bool UpdateProfile(const ProfileRecord& profile) {
     }
 }
 
+void RemoveProfileRows(db::Connection& c, qint32 profileId) {
+    for (const char* table : {"ProfileCC", "ProfileCH", "ProfileGL", "ProfileLCD", "ProfilePI", "ProfileTH", "Profile"})
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE ProfileID = ?").arg(QLatin1String(table)), {profileId});
+    c.execute(QStringLiteral("UPDATE LogBook SET ProfileID = 0 WHERE ProfileID = ?"), {profileId});
+}
+
 bool DeleteProfile(qint32 profileId) {
     try {
         db::Connection& c = RequireMainConnection();
-        db::inTransaction(c, [&] {
-            for (const char* table : {"ProfileCC", "ProfileCH", "ProfileGL", "ProfileLCD", "ProfilePI", "ProfileTH", "Profile"})
-                c.execute(QStringLiteral("DELETE FROM %1 WHERE ProfileID = ?").arg(QLatin1String(table)), {profileId});
-            // The guest's logbook entries stay, naming no profile.
-            c.execute(QStringLiteral("UPDATE LogBook SET ProfileID = 0 WHERE ProfileID = ?"), {profileId});
-        });
+        db::inTransaction(c, [&] { RemoveProfileRows(c, profileId); });
         return true;
     } catch (const std::exception&) {
         return false;

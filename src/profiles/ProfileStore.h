@@ -12,6 +12,10 @@
 
 namespace brv {
 
+namespace db {
+class Connection;
+}
+
 // One postal address: home (0), business (1) or other (2).
 struct ProfileAddress {
     QString Address, Address2, City, State, Country, PostalCode;
@@ -58,6 +62,9 @@ bool UpdateProfile(const ProfileRecord& profile);
 // documents and card-viewing records stay. False after a failure (nothing shown, nothing
 // removed).
 bool DeleteProfile(qint32 profileId);
+// The removal itself, inside the caller's transaction: the profile with the rows of its six
+// tables; the guest's logbook entries stay, naming no profile.
+void RemoveProfileRows(db::Connection& c, qint32 profileId);
 // The profile with its notes; nothing when there is no such row (silently) or after the
 // failure was shown. A Null text reads as empty, a PrimaryAddress outside 0 to 2 as 0.
 std::optional<ProfileRecord> GetProfileEditInformation(qint32 profileId);
