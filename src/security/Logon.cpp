@@ -56,10 +56,20 @@ bool IsBuiltInAccount(const QString& displayName) { return IsSupportAccount(disp
 std::optional<LogonRow> FindLogonRow(const QString& logonName, const QString& password) {
     db::Connection& c = RequireMainConnection();
     const auto rows = c.select("SELECT * FROM Concierge WHERE UserProfile = ? ORDER BY ConciergeID", {logonName.trimmed()});
+    bool verified = false;
     for (const auto& r : rows) {
         if (IsSupportAccount(r.text("Concierge"))) continue;
-        if (VerifyPassword(password, r.text("Password")) || acceptFirstRun(c, r, password)) return readRow(r);
+        const QString stored = r.text("Password");
+        if (IsPasswordHash(stored)) {
+            verified = true;
+            if (VerifyPassword(password, stored)) return readRow(r);
+        } else if (acceptFirstRun(c, r, password)) {
+            return readRow(r);
+        }
     }
+    // A name without an account (or without a password) costs one verify all the same, so
+    // that the time a refusal takes does not tell which logon names exist.
+    if (!verified) VerifyDummyPassword(password);
     return std::nullopt;
 }
 

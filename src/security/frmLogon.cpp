@@ -155,6 +155,8 @@ void frmLogon::Form_Load() {
 
 void frmLogon::cmdCancel_Click() {
     App().Handover.SkipNextLogon = true;
+    // Whatever a failed step left set, a cancelled logon leaves nobody logged on.
+    ClearCurrentUser();
     done(QDialog::Rejected);
 }
 
@@ -242,6 +244,8 @@ void frmLogon::cmdOK_Click() {
         }
         completeLogon();
     } catch (const std::exception& e) {
+        // A step that failed leaves nobody logged on; the dialog stays open.
+        ClearCurrentUser();
         ShowFormError("cmdOk_Click", kForm, asProcError(e));
     }
 }
@@ -250,6 +254,13 @@ void frmLogon::completeLogon() {
     AppState& app = App();
     EnsureWebPagesFolder();
     UpdateLogonDate();
+    // A later step that fails leaves nobody logged on: the logon just recorded ends with it.
+    struct Undo {
+        bool armed = true;
+        ~Undo() {
+            if (armed) UpdateLogOffDate();
+        }
+    } undo;
     *m_failedAttempts = 0;
     // The first-run account keeps the first-run password only until its first logon.
     if (HasFirstRunPassword(app.User.CurrentConciergeID)) {
@@ -262,6 +273,7 @@ void frmLogon::completeLogon() {
     }
     if (app.User.CurrentConcierge != kGuestViewer)
         CreatePersonalMessagePage(app.User.CurrentInitials, app.User.CurrentConcierge);
+    undo.armed = false;
     done(QDialog::Accepted);
 }
 
@@ -312,6 +324,7 @@ void frmLogon::cmdChangePassword_Click() {
         }
         completeLogon();
     } catch (const std::exception& e) {
+        ClearCurrentUser();
         ShowFormError("cmdChangePassword_Click", kForm, asProcError(e));
     }
 }

@@ -7,6 +7,8 @@
 #include "security/modCommonCards.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <memory>
 #include <openssl/crypto.h>
@@ -32,6 +34,7 @@ constexpr int kKeyBytes = 32;
 
 // About a tenth of a second a verify on a desk workstation.
 int g_iterations = 400000;
+quint64 g_verifications = 0;
 
 const QString kSettingsKey = QStringLiteral("Software\\Orvenna\\BVDatabase");
 
@@ -152,6 +155,20 @@ QString NormalPassword(const QString& password) { return password.trimmed().toUp
 int PasswordHashIterations() { return g_iterations; }
 void SetPasswordHashIterations(int iterations) { g_iterations = iterations > 0 ? iterations : 1; }
 
+namespace {
+// The hash of a password being verified (counted).
+std::optional<QByteArray> verifyHash(const QString& password, const QByteArray& salt, int iterations) {
+    ++g_verifications;
+    const QByteArray plain = NormalPassword(password).toUtf8();
+    QByteArray hash(kHashBytes, '\0');
+    if (PKCS5_PBKDF2_HMAC(plain.constData(), plain.size(), reinterpret_cast<const unsigned char*>(salt.constData()),
+                          salt.size(), iterations, EVP_sha256(), hash.size(),
+                          reinterpret_cast<unsigned char*>(hash.data())) != 1)
+        return std::nullopt;
+    return hash;
+}
+} // namespace
+
 QString HashPassword(const QString& password) {
     QByteArray salt(kSaltBytes, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes) != 1) return QString();
@@ -177,14 +194,16 @@ bool VerifyPassword(const QString& password, const QString& storedHash) {
     const QByteArray salt = QByteArray::fromHex(parts[2].toLatin1());
     const QByteArray expected = QByteArray::fromHex(parts[3].toLatin1());
     if (salt.size() != kSaltBytes || expected.size() != kHashBytes) return false;
-    const QByteArray plain = NormalPassword(password).toUtf8();
-    QByteArray hash(kHashBytes, '\0');
-    if (PKCS5_PBKDF2_HMAC(plain.constData(), plain.size(), reinterpret_cast<const unsigned char*>(salt.constData()),
-                          salt.size(), parts[1].toInt(), EVP_sha256(), hash.size(),
-                          reinterpret_cast<unsigned char*>(hash.data())) != 1)
-        return false;
-    return CRYPTO_memcmp(hash.constData(), expected.constData(), size_t(kHashBytes)) == 0;
+    const auto hash = verifyHash(password, salt, parts[1].toInt());
+    return hash && CRYPTO_memcmp(hash->constData(), expected.constData(), size_t(kHashBytes)) == 0;
 }
+
+void VerifyDummyPassword(const QString& password) {
+    static const QByteArray salt(kSaltBytes, '\x5a');
+    (void)verifyHash(password, salt, g_iterations);
+}
+
+quint64 PasswordVerifications() { return g_verifications; }
 
 // ---- Texts -------------------------------------------------------------------------------
 
@@ -241,6 +260,23 @@ std::optional<QString> DecryptCC(const QString& enciphered, qint32 recordNumber)
 }
 
 // ---- Pass phrases --------------------------------------------------------------------------
+
+QStringList PassPhraseWarnings() {
+    QStringList warnings;
+    const QString file = Registry::filePath(Hive::LocalMachine);
+    const char* name = App().MaskedMode ? "MaskedPassPhrase" : "PassPhrase";
+    const auto phrase = Registry::read(Hive::LocalMachine, kSettingsKey, QString::fromLatin1(name));
+    if (phrase.value_or(QString()).section(QChar(0), 0, 0).isEmpty())
+        warnings << QStringLiteral("The built-in pass phrase is in use: the machine settings file %1 does not name "
+                                   "\"%2\". Cards stored now cannot be read at a desk that has its own pass phrase. "
+                                   "Please set this site's own pass phrase before cards are stored.")
+                        .arg(file, QString::fromLatin1(name));
+    if (QFileInfo::exists(file) && (QFile::permissions(file) & QFileDevice::ReadOther))
+        warnings << QStringLiteral("The machine settings file %1 can be read by every user of this workstation. "
+                                   "Please let only the desk's administrators read it.")
+                        .arg(file);
+    return warnings;
+}
 
 QString DefaultPassPhrase() { return machineSetting("PassPhrase", "Wm4rHqZt8VyKcBnJ"); }
 QString MaskedPassPhrase() { return machineSetting("MaskedPassPhrase", "Tp9wNvRz4QbLmHxe"); }

@@ -6,6 +6,7 @@
 // per-record key, so a stored card outlives a change of "EnhancedEncryption".
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <optional>
 
@@ -22,6 +23,11 @@ QString HashPassword(const QString& password);
 // this form (an empty column, an old enciphered password) never matches.
 bool VerifyPassword(const QString& password, const QString& storedHash);
 bool IsPasswordHash(const QString& stored);
+// One verify that matches nothing and costs what a real one costs: a logon name without an
+// account takes the time a wrong password takes.
+void VerifyDummyPassword(const QString& password);
+// The count of password verifications made so far, dummy ones included (each one a hash).
+quint64 PasswordVerifications();
 // The iterations of new hashes (about a tenth of a second a verify); tests lower it.
 int PasswordHashIterations();
 void SetPasswordHashIterations(int iterations);
@@ -50,6 +56,10 @@ std::optional<QString> DecryptCC(const QString& enciphered, qint32 recordNumber)
 // "Software\Orvenna\BVDatabase": "PassPhrase", "MaskedPassPhrase", "FirstRunPassword"),
 // each with its long-standing value when the file does not name one.
 QString DefaultPassPhrase();
+// What an administrator is told of those secrets, one text each: the pass phrase in use (the
+// masked-mode one in masked mode) is the built-in one, or the machine settings file can be
+// read by every user of the workstation. Empty when neither.
+QStringList PassPhraseWarnings();
 QString MaskedPassPhrase();
 QString FirstRunPassword();
 // The code word that unlocks the record dump of the logbook entry window ("DumpEntryCodeWord").
