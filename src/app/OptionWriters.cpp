@@ -238,11 +238,17 @@ QString GetDailyDate() {
     return row->text("DailyDate");
 }
 
-void UpdateDailyDate() {
+std::optional<bool> UpdateDailyDate() {
     const QString today = vb::dateText(Clock::today());
-    runWriter("UpdateDailyDate", [&](db::Connection& c) {
-        c.execute("UPDATE GlobalValues SET DailyDate = ?", {today});
+    bool claimed = false;
+    // One statement sets the date and tells whether this call changed it: of two workstations
+    // starting together, only one finds another day stored.
+    const bool written = runWriter("UpdateDailyDate", [&](db::Connection& c) {
+        claimed = c.execute("UPDATE GlobalValues SET DailyDate = ? WHERE DailyDate IS NULL OR DailyDate <> ?",
+                            {today, today}) > 0;
     });
+    if (!written) return std::nullopt;
+    return claimed;
 }
 
 } // namespace brv

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <optional>
 
 namespace brv {
 
@@ -69,6 +70,9 @@ void UpdateGlobalString(const QString& value, const QString& name);
 // The day the once-a-day housekeeping last started, "yyyy/mm/dd" ("" when never); errors
 // reach the caller.
 QString GetDailyDate();
-void UpdateDailyDate();
+// Claims today's housekeeping for this workstation: stores today as the daily date where
+// another day (or none) is stored, in one statement. True when this call stored it, false
+// when today was stored already; nothing after a failure (its box shown).
+std::optional<bool> UpdateDailyDate();
 
 } // namespace brv

@@ -9,6 +9,9 @@
 #include "security/SecurityLog.h"
 #include "security/modCryption.h"
 
+#include <utility>
+#include <vector>
+
 namespace brv {
 
 namespace {
@@ -108,24 +111,40 @@ void InactivateUser(const QString& logonName) {
     }
 }
 
-void InactivateInactiveStaff() {
+void InactivateInactiveStaff(const std::function<void(int done, int total)>& progress) {
     try {
         db::Connection& c = RequireMainConnection();
         const qint64 idleDays = App().Options.InactiveUserDays;
+        struct Idle {
+            QVariant id;
+            QString lastLogon;
+            QVariant password;
+        };
+        std::vector<Idle> idle;
+        std::vector<std::pair<QString, QString>> names; // display name, logon name
+        for (const auto& row : c.select("SELECT ConciergeID, Concierge, UserProfile, LastLogon, Status FROM Concierge "
+                                        "ORDER BY ConciergeID")) {
+            if (IsBuiltInAccount(row.text("Concierge"))) continue;
+            // An account that is inactive already keeps what it has: a hash costs a tenth
+            // of a second, and this pass runs every day.
+            if (row.text("Status") == "I") continue;
+            const auto days = DaysSince(row.text("LastLogon"));
+            if (!days || *days <= idleDays) continue;
+            idle.push_back({row.value("ConciergeID"), row.text("LastLogon"), {}});
+            names.emplace_back(row.text("Concierge"), row.text("UserProfile").trimmed());
+        }
+        // The hashes are made before the writing starts, with the progress told before each:
+        // many accounts take seconds, and no transaction waits on them.
+        const int total = int(idle.size());
+        for (int i = 0; i < total; ++i) {
+            if (progress) progress(i, total);
+            idle[size_t(i)].password = lockedPassword(names[size_t(i)].first, names[size_t(i)].second);
+        }
         db::inTransaction(c, [&] {
-            const auto rows = c.select("SELECT ConciergeID, Concierge, UserProfile, LastLogon, Status FROM Concierge "
-                                       "ORDER BY ConciergeID");
-            for (const auto& row : rows) {
-                if (IsBuiltInAccount(row.text("Concierge"))) continue;
-                // An account that is inactive already keeps what it has: a hash costs a tenth
-                // of a second, and this pass runs every day.
-                if (row.text("Status") == "I") continue;
-                const auto days = DaysSince(row.text("LastLogon"));
-                if (!days || *days <= idleDays) continue;
-                c.execute("UPDATE Concierge SET Password = ?, Status = 'I' WHERE ConciergeID = ?",
-                          {lockedPassword(row.text("Concierge"), row.text("UserProfile").trimmed()),
-                           row.value("ConciergeID")});
-            }
+            // An account that logged on since it was read is no longer idle.
+            for (const Idle& account : idle)
+                c.execute("UPDATE Concierge SET Password = ?, Status = 'I' WHERE ConciergeID = ? AND LastLogon = ?",
+                          {account.password, account.id, account.lastLogon});
             for (const char* name : {"Support Profile", "Orvenna Support", "Concierge Wharfen"})
                 c.execute("UPDATE Concierge SET Status = 'A' WHERE Concierge = ?", {QString::fromLatin1(name)});
         });

@@ -3,6 +3,7 @@
 // an account after repeated failures and the daily inactivation of idle accounts.
 #pragma once
 #include <QString>
+#include <functional>
 
 namespace brv {
 
@@ -23,6 +24,8 @@ void InsertFailedLogons(const QString& source, const QString& logonName, const Q
 void InactivateUser(const QString& logonName);
 // Inactivates every active account whose last logon is more than the idle days old (the same
 // password rule), except the built-in accounts, and re-activates the built-in accounts.
-void InactivateInactiveStaff();
+// progress, when given, is told before each account's new password is made (done of total;
+// about a tenth of a second each).
+void InactivateInactiveStaff(const std::function<void(int done, int total)>& progress = {});
 
 } // namespace brv

@@ -1,0 +1,64 @@
+#include "mainwindow/DailyPass.h"
+
+#include "app/AppState.h"
+#include "app/DeskSchema.h"
+#include "app/OptionWriters.h"
+#include "messaging/Ticklers.h"
+#include "platform/Clock.h"
+#include "platform/UiService.h"
+#include "security/LogonRecords.h"
+
+#include <QFileInfo>
+#include <memory>
+
+namespace brv {
+
+std::vector<DailyPassStep> DailyPassSteps() {
+    return {
+        // (The quick viewer's claim, purge and build of today's tasks come here.)
+        {QStringLiteral("DeleteTicklers"), [](const QDate& today) { DeleteTicklers(today); }},
+        // (The reservations' purge of old row limits comes here.)
+        // (The quick viewer's purge of expired documents comes here.)
+        {QStringLiteral("InactivateInactiveStaff"), [](const QDate&) { InactivateIdleAccounts(); }},
+        {QStringLiteral("StartDepartureJob"), [](const QDate&) { StartDepartureJob(); }},
+        // (The quick viewer's end of the task claim comes here, last.)
+    };
+}
+
+bool RunDailyPass() {
+    // A claim that could not be written has shown its box; the steps may run twice a day
+    // then, which they bear.
+    const std::optional<bool> claimed = UpdateDailyDate();
+    if (claimed && !*claimed) return false;
+    const QDate today = Clock::today();
+    for (const DailyPassStep& step : DailyPassSteps()) step.run(today);
+    return true;
+}
+
+void InactivateIdleAccounts() {
+    if (!App().Options.InactivateIdleUsersFlag) return;
+    std::unique_ptr<UpgradeProgress> window;
+    InactivateInactiveStaff([&window](int done, int total) {
+        if (!window) {
+            window = OpenUpgradeProgress();
+            if (window) window->setProcess(QStringLiteral("Inactivating idle staff accounts"));
+        }
+        if (window) window->setStatus(QStringLiteral("%1 of %2").arg(done + 1).arg(total));
+    });
+}
+
+void StartDepartureJob() {
+    AppState& app = App();
+    if (!app.MaskedMode) return;
+    const QString program = app.DatabaseFolder + QStringLiteral("Departed.exe");
+    if (QFileInfo(program).isFile()) {
+        Ui().startProgram(program, {});
+        return;
+    }
+    app.SplashScreen.reset();
+    Ui().msgBox(QStringLiteral("The following required file is missing:\r\n") + program +
+                    QStringLiteral("\r\n\r\nPlease call Orvenna Technical Support"),
+                vb::vbExclamation, QStringLiteral("Missing Required File"));
+}
+
+} // namespace brv
