@@ -21,6 +21,8 @@ std::function<QString(qint32)>& guestLookup() {
 
 bool PrintDirectMode() { return App().Print.PrintDirectFlag || App().Options.NoPrintPreviewFlag; }
 
+int PaperOrDefault(int storedCode) { return storedCode == 0 ? 1 : storedCode; }
+
 QString InchText(double inches) {
     QString text = vb::formatNumber(inches, QStringLiteral("0.0"));
     if (text.startsWith(QLatin1String("0."))) text.remove(0, 1);

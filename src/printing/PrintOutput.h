@@ -13,6 +13,10 @@ namespace brv {
 // Direct printing: the request's batch flag or the option not to preview.
 bool PrintDirectMode();
 
+// The paper of a paper-size option: the stored code, or Letter (1) while none has been
+// chosen (0, a new desk's value), so that a new desk's prints lay out on a page of their own.
+int PaperOrDefault(int storedCode);
+
 // Inches with one decimal and no leading zero, as the reports pass lengths: 0.5 gives
 // ".5in", 1 gives "1.0in" (a half rounds away from zero).
 QString InchText(double inches);

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/modWhereDB.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
 #include "platform/Clock.h"
@@ -52,6 +53,10 @@ bool RegisterReport(const QString& window, const QString& reportName, ReportRout
 
 ReportRoutine FindReportRoutine(const QString& window, const QString& reportName) {
     return registry().routines.value(keyOf(window, reportName));
+}
+
+bool ReportOffered(const QString& window, const QString& reportName) {
+    return Launcher::has(window) && FindReportRoutine(window, reportName) != nullptr;
 }
 
 void SetPageEventHook(const QString& window, PrintWindowHook hook) { registry().pageEvents.insert(window, std::move(hook)); }
@@ -195,6 +200,8 @@ void PrintWindowBase::closeOnLoad() {
 
 void PrintWindowBase::cmdPDF_Click(int index) {
     PrintRequest& request = App().Print;
+    // The user's work folder, also before a logon has set it: never the program's current folder.
+    if (App().WorkFolder.isEmpty()) GetWorkPath();
     const QString path = PdfFilePath(App().WorkFolder, request.ReportCaption, minPdfCaptionLength());
     QString error;
     if (!WritePdf(doc().pages(), path, &error)) {
@@ -204,8 +211,10 @@ void PrintWindowBase::cmdPDF_Click(int index) {
     lblPDF[1]->setText(path);
     lblPDF[0]->setVisible(true);
     lblPDF[1]->setVisible(true);
-    if (index == 1) SendPDFByEmail(path);
     request.ReportCaption.clear();
+    // The mail carries the file; a PDF made alone is announced with the place it was written.
+    if (index == 1) SendPDFByEmail(path);
+    else Ui().msgBox(QStringLiteral("PDF Created as: ") + QDir::toNativeSeparators(path), vb::vbInformation);
 }
 
 void PrintWindowBase::SendPDFByEmail(const QString& path) {
@@ -267,7 +276,7 @@ ReportFrame::ReportFrame(PrintWindowBase& window, int paperSize, std::optional<P
         vp.setExportFormat(ExportFormat::Rtf);
         vp.setExportFile(QDir(App().WorkFolder).filePath(QStringLiteral("Export.rtf")));
     }
-    vp.setPaperSize(paperSize);
+    vp.setPaperSize(PaperOrDefault(paperSize));
     if (orientation) vp.setOrientation(*orientation);
     vp.setPreview(!PrintDirectMode());
 }

@@ -33,6 +33,9 @@ using PrintWindowHook = std::function<void(PrintWindowBase& window)>;
 // table has no such name.
 bool RegisterReport(const QString& window, const QString& reportName, ReportRoutine routine);
 ReportRoutine FindReportRoutine(const QString& window, const QString& reportName);
+// Whether a print is offered: its window is registered with the launcher and the report has
+// a routine there. A requester hides (or passes over) a print that is not.
+bool ReportOffered(const QString& window, const QString& reportName);
 // The page event of a window (run at the start of every page) and the styles a window
 // records at load in addition to its own.
 void SetPageEventHook(const QString& window, PrintWindowHook hook);

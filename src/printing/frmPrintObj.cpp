@@ -30,7 +30,7 @@ void frmPrintObj::Form_Load() {
 
 void frmPrintObj::CreatePrintStyles() {
     PageModel& p = doc();
-    const int paper = App().Options.ReportPaperSize;
+    const int paper = PaperOrDefault(App().Options.ReportPaperSize);
     const FontSpec headingFont{QStringLiteral("Arial"), 10, true};
     const QString heading = PageHeadingText(Clock::now(), App().Options.CurrentLanguageID, App().User.CurrentConcierge);
     auto body = [&](const char* font, double size) {

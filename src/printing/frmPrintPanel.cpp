@@ -25,7 +25,7 @@ void frmPrintPanel::Form_Load() {
 
 void frmPrintPanel::SetupPanelPage() {
     PageModel& p = doc();
-    const int paper = App().Options.ReportPaperSize;
+    const int paper = PaperOrDefault(App().Options.ReportPaperSize);
     const FontSpec headingFont{QStringLiteral("Arial"), 10, true};
     const QString heading = PageHeadingText(Clock::now(), App().Options.CurrentLanguageID, App().User.CurrentConcierge);
     for (const char* style : {"LandHeader", "Header"}) {

@@ -260,9 +260,15 @@ TEST_F(PrintWindowsTest, PdfNamesStayInTheWorkFolderWhateverTheCaptionHolds) {
         App().Print.ReportCaption = c.caption;
         open(c.window, [&](PrintWindowBase& w) {
             EXPECT_FALSE(w.lblPDF[0]->isVisibleTo(&w));
+            ui->messages.clear();
             w.cmdPDF_Click(0);
             const QString path = QDir(App().WorkFolder).filePath(c.file);
             EXPECT_EQ(w.lblPDF[1]->text(), path) << c.caption.toStdString();
+            // The user is told where the file went.
+            ASSERT_EQ(ui->messages.size(), 1u);
+            EXPECT_EQ(ui->messages[0].text, "PDF Created as: " + path);
+            EXPECT_EQ(ui->messages[0].icon(), vb::vbInformation);
+            ui->messages.clear();
             EXPECT_TRUE(w.lblPDF[0]->isVisibleTo(&w));
             EXPECT_TRUE(w.lblPDF[1]->isVisibleTo(&w));
             EXPECT_TRUE(QFile::exists(path)) << c.file.toStdString();
@@ -276,7 +282,7 @@ TEST_F(PrintWindowsTest, PdfNamesStayInTheWorkFolderWhateverTheCaptionHolds) {
         EXPECT_EQ(ui->opened.back(), QDir(App().WorkFolder).filePath("Report.pdf"));
     }
     EXPECT_EQ(QDir(work.path()).entryList({"*.pdf"}, QDir::Files | QDir::Hidden).size(), 9);
-    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(ui->messages.size(), 1u) << "the second PDF's notice";
 }
 
 TEST_F(PrintWindowsTest, AFailedPdfWriteSaysSoAndShowsNoLabelAndMailsNothing) {
@@ -484,6 +490,7 @@ TEST_F(PrintWindowsTest, CreateRtfRunsTheReportAgainIntoTheExportFileAndOpensIt)
 
     // A report that fails in RTF mode: its box, no file opened, exporting off all the same.
     ui->opened.clear();
+    ui->messages.clear();
     RegisterReport(kPrintObj, "PrintLogbookList", [](PrintWindowBase& w) {
         ReportFrame frame(w, App().Options.ReportPaperSize);
         frame.start();
