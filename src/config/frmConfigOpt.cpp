@@ -172,6 +172,14 @@ frmConfigOpt::frmConfigOpt(QWidget* parent) : QDialog(parent) {
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     lblTitle->setFont(bold);
 
+    lblKeyWarning = new QLabel(this);
+    lblKeyWarning->setObjectName("lblKeyWarning");
+    lblKeyWarning->setWordWrap(true);
+    QPalette warning = lblKeyWarning->palette();
+    warning.setColor(QPalette::WindowText, Qt::darkRed);
+    lblKeyWarning->setPalette(warning);
+    lblKeyWarning->hide();
+
     tbsTab = new QTabBar(this);
     tbsTab->setObjectName("tbsTab");
     tbsTab->setExpanding(false);
@@ -188,6 +196,7 @@ frmConfigOpt::frmConfigOpt(QWidget* parent) : QDialog(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle);
+    layout->addWidget(lblKeyWarning);
     layout->addWidget(tbsTab);
     layout->addWidget(m_pages, 1);
     layout->addLayout(row({cmdExit}, false));
@@ -399,6 +408,9 @@ void frmConfigOpt::Form_Load() {
     ProfileCardViewScope = LogScope::All;
     CardViewScope = LogScope::All;
     FormatLogGrids();
+    lblKeyWarning->setText(PassPhraseWarnings().join(QLatin1Char('\n')));
+    for (QWidget* w : std::initializer_list<QWidget*>{lblCaption[30], txtActualCCN[1], cmdShowCCN})
+        w->setVisible(App().User.IsAuthorized);
     if (!App().Options.CardProtectionOn) {
         removeTab(kSuspiciousTab);
         removeTab(kCardViewsTab);
@@ -454,6 +466,8 @@ void frmConfigOpt::tbsTab_Click() {
         return;
     }
     const int selected = tabNumber();
+    lblKeyWarning->setVisible(!lblKeyWarning->text().isEmpty() && selected >= kFailedLogonsTab &&
+                              selected <= kSuspiciousTab);
     if (selected == CurrentTab) return;
     m_switching = true;
     // A list that cannot be read says so in its own box; the tab is shown all the same.
@@ -680,6 +694,11 @@ void frmConfigOpt::cmdDeleteSA_Click() {
 
 void frmConfigOpt::cmdShowCCN_Click() {
     try {
+        // The typed passwords of every user are an administrator's to read.
+        if (!App().User.IsAuthorized) {
+            Ui().msgBox(QStringLiteral("You are not authorized to Decrypt Passwords."));
+            return;
+        }
         QLineEdit* password = txtActualCCN[1];
         // Still the card-view password a reset gave: the user chooses one first.
         if (IsLogonNameAsPassword(password->text())) {

@@ -32,6 +32,9 @@ public:
     explicit frmConfigOpt(QWidget* parent = nullptr);
 
     QLabel* lblTitle;
+    // Above the security-log tabs: the installation's pass phrase is the built-in one, or its
+    // settings file can be read by every user (hidden while neither).
+    QLabel* lblKeyWarning;
     QTabBar* tbsTab;
     std::map<int, QWidget*> picTab; // the page of each tab number, present or not
     QPushButton* cmdExit;
