@@ -42,6 +42,9 @@ private:
 
 class frmLogbook : public QDialog {
     Q_OBJECT
+    // Typed work not yet saved: the main window holds such a window for its user at an idle
+    // log-off instead of closing it.
+    Q_PROPERTY(bool hasUnsavedChanges READ hasUnsavedChanges)
 public:
     static constexpr int kRows = 15;
 
@@ -134,6 +137,7 @@ public:
     QString WhichLog = QStringLiteral("Current");
     bool EntryCancelled = false, EntryComplete = false, EntryOnHold = false, EntryPending = false;
     bool DataChanged = false, DEDataChanged = false;
+    bool hasUnsavedChanges() const { return DataChanged || DEDataChanged; }
     bool KeepDEPanelOpen = false, SaveClickDone = false, SaveBusy = false, IgnoreCancelClick = false;
     bool InProgressFlag = false; // the panel re-edits the rows of the entry's text
     bool StepBusy = false;       // a step to another entry of the list runs

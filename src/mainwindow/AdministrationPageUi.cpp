@@ -76,10 +76,8 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
     tabControlAdmin->tabBar()->hide();
     tabControlAdmin->setDocumentMode(true);
 
-    auto* buttons = new QVBoxLayout;
     for (int i = 0; i < 8; ++i) {
         cmdSelect[size_t(i)] = button(QStringLiteral("cmdSelect(%1)").arg(i), kPageCaptions[i]);
-        buttons->addWidget(cmdSelect[size_t(i)]);
         connect(cmdSelect[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdSelect_Click(i); });
 
         auto* page = new QWidget;
@@ -94,9 +92,23 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
         pageLayout->addWidget(heading);
         tabControlAdmin->addTab(page, kPageCaptions[i]);
     }
+    cmdStaff = button("cmdStaff", "Concierge Staff");
+    cmdConfigOpt = button("cmdConfigOpt", "Configuration Options");
+    cmdPrintOpt = button("cmdPrintOpt", "Print Options");
+    cmdInterOpt = button("cmdInterOpt", "Interface Options");
+    connect(cmdStaff, &QPushButton::clicked, this, &AdministrationPage::cmdStaff_Click);
+    connect(cmdConfigOpt, &QPushButton::clicked, this, &AdministrationPage::cmdConfigOpt_Click);
+    connect(cmdPrintOpt, &QPushButton::clicked, this, &AdministrationPage::cmdPrintOpt_Click);
+    connect(cmdInterOpt, &QPushButton::clicked, this, &AdministrationPage::cmdInterOpt_Click);
+    // The column: the first four pages, the staff window, the other four pages, the options.
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {cmdSelect[0], cmdSelect[1], cmdSelect[2], cmdSelect[3], cmdStaff, cmdSelect[4], cmdSelect[5],
+                           cmdSelect[6], cmdSelect[7], cmdConfigOpt, cmdPrintOpt, cmdInterOpt})
+        buttons->addWidget(b);
     buttons->addStretch();
-    // The map page is offered once a map page is there.
-    cmdSelect[7]->hide();
+    // The whiteboard, its usage and the message manager are built; the keyword, event type,
+    // category and indicator pages and the map page are offered once their areas build them.
+    for (int i : {4, 5, 6}) m_pageOffered[size_t(i)] = true;
 
     // The whiteboard editor.
     grdNews = grid("grdNews");
@@ -238,6 +250,124 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(tabControlAdmin, 1);
+    ApplyOffered();
+}
+
+bool AdministrationPage::pageOffered(int index) const { return index >= 0 && index < 8 && m_pageOffered[size_t(index)]; }
+
+void AdministrationPage::setPageOffered(int index, bool offered) {
+    if (index < 0 || index >= 8) return;
+    m_pageOffered[size_t(index)] = offered;
+    cmdSelect[size_t(index)]->setVisible(offered);
+}
+
+void AdministrationPage::ApplyOffered() {
+    for (int i = 0; i < 8; ++i) cmdSelect[size_t(i)]->setVisible(m_pageOffered[size_t(i)]);
+    cmdStaff->setVisible(Launcher::has(QStringLiteral("frmStaffPlus")));
+    cmdConfigOpt->setVisible(Launcher::has(QStringLiteral("frmConfigOpt")));
+    cmdPrintOpt->setVisible(Launcher::has(QStringLiteral("frmPrintOpt")));
+    cmdInterOpt->setVisible(Launcher::has(QStringLiteral("frmInterfaceOpt")));
+}
+
+int AdministrationPage::firstPageFor(const UserState& user) const {
+    for (int i = 0; i < 8; ++i) {
+        if (!m_pageOffered[size_t(i)]) continue;
+        if (HoldsRight(user, QStringLiteral("Administration"), i <= 3 ? i + 1 : i + 2)) return i;
+    }
+    return -1;
+}
+
+void AdministrationPage::Prepare() {
+    if (AdminPageShown) return;
+    const UserState& user = App().User;
+    const int page = firstPageFor(user);
+    if (page < 0) return;
+    cmdSelect_Click(page);
+    // A user who may use the first page keeps it for the logon; any other user's first page
+    // is looked for again at the next visit.
+    int first = 0;
+    while (first < 8 && !m_pageOffered[size_t(first)]) ++first;
+    if (page == first) {
+        cmdSelect[size_t(page)]->setFocus();
+        AdminPageShown = true;
+    }
+}
+
+void AdministrationPage::markBold(QPushButton* chosen) {
+    auto mark = [chosen](QPushButton* b) {
+        QFont f = b->font();
+        f.setBold(b == chosen);
+        b->setFont(f);
+    };
+    for (QPushButton* b : cmdSelect) mark(b);
+    for (QPushButton* b : {cmdStaff, cmdConfigOpt, cmdPrintOpt, cmdInterOpt}) mark(b);
+}
+
+bool AdministrationPage::mayOpen(int position, const QString& refusal, bool skippable) {
+    if (skippable && form.SkipAdminRightCheck) return true;
+    if (HoldsRight(App().User, QStringLiteral("Administration"), position)) return true;
+    Ui().msgBox(refusal);
+    return false;
+}
+
+void AdministrationPage::cmdStaff_Click() {
+    if (!Launcher::has(QStringLiteral("frmStaffPlus"))) return;
+    if (!mayOpen(5, QStringLiteral("You are not authorized to Maintain Staff Information."), true)) return;
+    markBold(cmdStaff);
+    Launcher::showModal(QStringLiteral("frmStaffPlus"), {&form, {}});
+    App().LastActivityTime = Clock::now();
+}
+
+void AdministrationPage::cmdConfigOpt_Click() {
+    if (!Launcher::has(QStringLiteral("frmConfigOpt"))) return;
+    if (!mayOpen(10, QStringLiteral("You are not authorized to use this Administration feature."), false)) return;
+    markBold(cmdConfigOpt);
+    Launcher::showModal(QStringLiteral("frmConfigOpt"), {&form, {}});
+    // The window may have switched the message center on or off.
+    form.ApplyWhiteboardOption();
+    App().LastActivityTime = Clock::now();
+}
+
+void AdministrationPage::cmdPrintOpt_Click() {
+    if (!Launcher::has(QStringLiteral("frmPrintOpt"))) return;
+    if (!mayOpen(11, QStringLiteral("You are not authorized to use this Administration feature."), false)) return;
+    // The print options stay open beside the main window; a failure to open them is passed over.
+    try {
+        markBold(cmdPrintOpt);
+        Launcher::show(QStringLiteral("frmPrintOpt"), {&form, {}});
+    } catch (const std::exception&) {
+    }
+}
+
+void AdministrationPage::cmdInterOpt_Click() {
+    if (!Launcher::has(QStringLiteral("frmInterfaceOpt"))) return;
+    if (!mayOpen(12, QStringLiteral("You are not authorized to use this Administration feature."), false)) return;
+    markBold(cmdInterOpt);
+    Launcher::showModal(QStringLiteral("frmInterfaceOpt"), {&form, {}});
+}
+
+void AdministrationPage::EmptyLists() {
+    for (FlexGrid* g : {grdWBViewer, grdMessages}) {
+        g->setRows(g->fixedRows());
+        g->setHighLight(false);
+    }
+    // The whiteboard's thirty lines stay as lines, without their texts.
+    for (int r = 0; r < grdNews->rows(); ++r)
+        for (int c = 0; c < grdNews->cols(); ++c) {
+            grdNews->setTextMatrix(r, c, QString());
+            grdNews->setCellFontBold(r, c, false);
+        }
+    grdNews->setHighLight(false);
+    txtNewsNote->clear();
+    lblWBLineNumber->setText(QStringLiteral("0"));
+    NewsLine = 0;
+    cmdSaveNews->setEnabled(false);
+    txtMsgMgrText->clear();
+    lblSentFrom->clear();
+    lblTimerID->setText(QStringLiteral("0"));
+    cboMsgNames->clear();
+    pbMsgButton[0]->setEnabled(false);
+    pbMsgButton[1]->setEnabled(false);
 }
 
 int AdministrationPage::shownPage() const { return tabControlAdmin->currentIndex(); }
@@ -253,11 +383,7 @@ void AdministrationPage::cmdSelect_Click(int index) {
     }
     App().LastActivityTime = Clock::now();
     tabControlAdmin->setCurrentIndex(index);
-    for (int i = 0; i < 8; ++i) {
-        QFont f = cmdSelect[size_t(i)]->font();
-        f.setBold(i == index);
-        cmdSelect[size_t(i)]->setFont(f);
-    }
+    markBold(cmdSelect[size_t(index)]);
     if (form.SkipAdminRightCheck) return;  // the log-off's reset reads nothing
     if (index == 4) fillNews();
     if (index == 5) fillViewLog();

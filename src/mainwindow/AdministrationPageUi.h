@@ -11,6 +11,7 @@ class QTextEdit;
 namespace brv {
 
 struct MessageListRow;
+struct UserState;
 
 class AdministrationPage : public MainTabPage {
     Q_OBJECT
@@ -18,6 +19,11 @@ public:
     explicit AdministrationPage(frmSearch& form);
 
     std::array<QPushButton*, 8> cmdSelect{};
+    // The buttons of the administration windows, each offered once its window is registered.
+    QPushButton* cmdStaff;      // "Concierge Staff": frmStaffPlus
+    QPushButton* cmdConfigOpt;  // "Configuration Options": frmConfigOpt
+    QPushButton* cmdPrintOpt;   // "Print Options": frmPrintOpt, without waiting
+    QPushButton* cmdInterOpt;   // "Interface Options": frmInterfaceOpt
     QTabWidget* tabControlAdmin;
     std::array<QWidget*, 8> adminPages{};
 
@@ -65,6 +71,27 @@ public:
     // and restricted users, nor while the log-off resets the tab); the chosen button is bold.
     void cmdSelect_Click(int index);
     int shownPage() const;
+    // Whether page i has its page built: a page button is offered only then. The pages of
+    // later areas are marked by them as they come.
+    bool pageOffered(int index) const;
+    void setPageOffered(int index, bool offered);
+    // The first page (0 to 7) the user may choose, or -1: administrators and holders of the
+    // page's position may choose every offered page.
+    int firstPageFor(const UserState& user) const;
+
+    // The window buttons: the right check (position 5, 10, 11 or 12 of "Administration"; the
+    // staff button none while the log-off resets the tab), the bold mark, the window.
+    void cmdStaff_Click();
+    void cmdConfigOpt_Click();
+    void cmdPrintOpt_Click();
+    void cmdInterOpt_Click();
+
+    // The tab's preparation: the first page the user may use, once per logon for the users
+    // of the first page.
+    void Prepare() override;
+    void ApplyOffered() override;
+    // Empties the lists and editors of the pages (a log-off).
+    void EmptyLists();
     // The whiteboard or the message center, by the option.
     void ApplyWhiteboardOption();
 
@@ -85,6 +112,11 @@ public:
     void DeleteMessagesByOption();
 
 private:
+    // Marks one button bold and every other page and window button normal.
+    void markBold(QPushButton* chosen);
+    // The right check of a window button; false after the refusal.
+    bool mayOpen(int position, const QString& refusal, bool skippable);
+    std::array<bool, 8> m_pageOffered{};
     void fillMessages(const std::vector<MessageListRow>& rows);
     void clearMessages();
     void fillNews();

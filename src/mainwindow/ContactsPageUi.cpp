@@ -19,6 +19,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
+#include "printing/PrintWindowUi.h"
 #include "platform/Vb.h"
 #include "security/Rights.h"
 
@@ -171,6 +172,16 @@ void ContactsPage::ApplyUser() {
     // The contacts import is an administrator's, offered while the hotel system's export is there.
     cmdImportC->setVisible(user.IsAuthorized && FileExists(App().DatabaseFolder + "VI_Export.mdb"));
     if (App().DatabaseReady && !user.CurrentConcierge.trimmed().isEmpty()) RefillPlaces();
+}
+
+void ContactsPage::ApplyOffered() {
+    const bool plain = ReportOffered(kPrintObj, QStringLiteral("PrintContactGL"));
+    const bool letterhead = ReportOffered(kPrintLH, QStringLiteral("PrintContactGL"));
+    optPaper3->setVisible(plain);
+    optPaper2->setVisible(letterhead);
+    cmdPrintGLc->setVisible(plain || letterhead);
+    if (!plain && letterhead) optPaper2->setChecked(true);
+    if (plain && !letterhead) optPaper3->setChecked(true);
 }
 
 bool ContactsPage::eventFilter(QObject* watched, QEvent* event) {

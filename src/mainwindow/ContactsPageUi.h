@@ -56,6 +56,9 @@ public:
 
     void Prepare() override;
     void ApplyUser() override;
+    // The guest list prints on the papers whose window has its routine, and not at all
+    // without one.
+    void ApplyOffered() override;
 
     // The contact branch of the main window's search: the search right, the count guard of
     // an unfiltered list, the search of the tab's criteria and the list it fills.

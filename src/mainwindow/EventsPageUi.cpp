@@ -44,6 +44,8 @@ EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "
     grdSearch1 = grid("grdSearch(1)");
     grdEvents = grid("grdEvents");
     grdEvents->hide();
+    // The event search, its clearing and the import come with the events area.
+    for (QWidget* w : std::initializer_list<QWidget*>{pbSearch1, imgClearEvent, pbImportEvents}) w->hide();
     // The dates show while a date option is chosen.
     for (QWidget* w : std::initializer_list<QWidget*>{datepickEventsFrom, pbThrough0, datepickEventsTo}) w->hide();
 

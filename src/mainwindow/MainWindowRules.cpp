@@ -2,6 +2,7 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/Options.h"
 #include "app/modWhereDB.h"
 #include "platform/Vb.h"
 #include "security/Logon.h"
@@ -71,6 +72,17 @@ QStringList QueryMasterUsers() {
 bool MayUseQueryMaster(const UserState& user) {
     if (!user.IsAuthorized || user.CurrentUserProfile.trimmed().isEmpty()) return false;
     return QueryMasterUsers().contains(user.CurrentUserProfile.trimmed().toUpper());
+}
+
+bool MayPostToMessageCenter(const UserState& user) {
+    if (user.CurrentConcierge.isEmpty() || !GetOptionBoolean(QStringLiteral("Whiteboard"))) return false;
+    if (user.IsAuthorized) return true;
+    return !user.IsRestricted && !GetOptionBoolean(QStringLiteral("MsgCtrControl"));
+}
+
+bool OfferMessageCenterPost(const UserState& user) {
+    return MayPostToMessageCenter(user) &&
+           QFileInfo(App().DatabaseFolder + QStringLiteral("WebPages/Messages.htm")).isFile();
 }
 
 bool MayOpenTab(int index, const UserState& user, const std::function<bool(int position)>& holdsTabsRight) {

@@ -49,6 +49,8 @@ MessagesPage::MessagesPage(frmSearch& owner) : MainTabPage(owner, "tabPageMessag
     pbMailAlert = button("pbMailAlert", "Retrieve Messages", icon::MailAlert);
     pbMailAlert->setToolTip("Click to Retrieve Your Messages Now");
     pbMsgButton0 = button("pbMsgButton(0)", "Messages", icon::MessageButton);
+    // It has no command of its own.
+    pbMsgButton0->hide();
     cmdSpellCheck = button("cmdSpellCheck", "Spell Check");
     cmdSpellCheck->setToolTip("Check Spelling");
 
@@ -138,13 +140,23 @@ void MessagesPage::ApplyUser() {
     const UserState& u = App().User;
     const bool refused = isGuest() || (u.IsRestricted && GetOptionBoolean(QStringLiteral("NoMessaging")));
     pbSendMsg->setVisible(!refused);
+    const bool post = OfferMessageCenterPost(u);
+    chkWebMessage->setVisible(post);
+    if (!post) chkWebMessage->setChecked(false);
+}
+
+void MessagesPage::EmptyLists() {
+    // What one user typed or chose is never sent by the next.
+    lstSelected->clear();
+    txtMessageText->clear();
+    chkUrgentMsg->setChecked(false);
+    chkWebMessage->setChecked(false);
 }
 
 void MessagesPage::Prepare() {
     FillConcierges();
     SetMessageTimeNow();
     ApplyUser();
-    chkWebMessage->setVisible(GetOptionBoolean(QStringLiteral("Whiteboard")));
 }
 
 void MessagesPage::pbSendMsg_Click() {
@@ -180,7 +192,13 @@ void MessagesPage::pbSendMsg_Click() {
     lstSelected->clear();
     chkUrgentMsg->setChecked(false);
     FillConcierges();
-    if (!chkWebMessage->isHidden() && chkWebMessage->isChecked()) {
+    // Only who may post reaches the shared page, whatever the box shows.
+    if (chkWebMessage->isChecked() && !MayPostToMessageCenter(App().User)) {
+        chkWebMessage->setChecked(false);
+        Ui().msgBox(QStringLiteral("The message was sent, but you are not authorized to put it on the Concierge "
+                                   "Message Center."),
+                    vb::vbExclamation);
+    } else if (!chkWebMessage->isHidden() && chkWebMessage->isChecked()) {
         const QString page = App().DatabaseFolder + QStringLiteral("WebPages/Messages.htm");
         const PageWriteResult r = PostMessageRow(page, {date, App().User.CurrentConcierge, text.trimmed()});
         if (r.outcome != PageWrite::Done) {

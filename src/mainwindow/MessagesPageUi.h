@@ -39,6 +39,8 @@ public:
     // Fills the addressees, sets the time to now and offers sending to who may send.
     void Prepare() override;
     void ApplyUser() override;
+    // Empties the composer's choices and text (a log-off).
+    void EmptyLists();
 
     void pbSendMsg_Click();
     void pbMessageCenter_Click();

@@ -97,8 +97,8 @@ OthersPage::OthersPage(frmSearch& owner) : MainTabPage(owner, "tabPageOthers", "
 
 bool OthersPage::entryOffered(int index) const {
     if (index < 0 || index > 10) return false;
-    // The map page is not there yet; the incident entry and the import open no window.
-    if (index == kMap) return false;
+    // The map page and an incident window are not there yet; the import starts its program.
+    if (index == kMap || index == kIncident) return false;
     const QString& window = LaunchPadEntries()[size_t(index)].window;
     return window.isEmpty() || Launcher::has(window);
 }

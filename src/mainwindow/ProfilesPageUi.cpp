@@ -15,6 +15,7 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
 #include "security/Rights.h"
 
 #include <QCheckBox>
@@ -87,6 +88,8 @@ ProfilesPage::ProfilesPage(frmSearch& owner) : MainTabPage(owner, "tabPageProfil
         connect(optPISelect[size_t(i)], &QRadioButton::clicked, this, [this, i] { optPISelect_Click(i); });
     }
     optPISelect[7]->setChecked(true);
+    // For administrators only: the logon shows it.
+    optPISelect[8]->hide();
 
     lblSelectPI0 = label("lblSelectPI(0)", QString());
     lblSelectPI1 = label("lblSelectPI(1)", QString());
@@ -224,7 +227,31 @@ void ProfilesPage::Prepare() {
     SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); });
 }
 
-void ProfilesPage::ApplyOffered() { pbAddProfile->setVisible(Launcher::has(QStringLiteral("frmProfileEdit"))); }
+void ProfilesPage::ApplyUser() {
+    using namespace profilekind;
+    const bool administrator = App().User.IsAuthorized;
+    optPISelect[Private]->setVisible(administrator);
+    if (!administrator && (optPISelect[Private]->isChecked() || form.ProfileSelectBy == Private)) {
+        optPISelect[None]->setChecked(true);
+        optPISelect_Click(None);
+    }
+}
+
+void ProfilesPage::ApplyOffered() {
+    pbAddProfile->setVisible(Launcher::has(QStringLiteral("frmProfileEdit")));
+    // The two lists print once their routines are there; "Not Used" does nothing at all.
+    optExtract[0]->setVisible(ReportOffered(kPrintObj, QStringLiteral("PrintPhoneList")));
+    optExtract[1]->setVisible(ReportOffered(kPrintObj, QStringLiteral("PrintFaxList")));
+    optExtract[3]->hide();
+    if (optExtract[size_t(ExtractFormat)]->isHidden()) {
+        for (int i = 0; i < 4; ++i) {
+            if (optExtract[size_t(i)]->isHidden()) continue;
+            optExtract[size_t(i)]->setChecked(true);
+            ExtractFormat = i;
+            break;
+        }
+    }
+}
 
 std::shared_ptr<ProfileNavigator> ProfilesPage::navigator() { return std::make_shared<ProfileListNavigator>(); }
 

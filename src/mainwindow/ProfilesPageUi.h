@@ -53,6 +53,9 @@ public:
 
     void Prepare() override;
     void ApplyOffered() override;
+    // "Private Entries" is offered to administrators only; a user who is not one starts on
+    // "None" when it was chosen.
+    void ApplyUser() override;
 
     // The tab's controls as the selection reads them.
     ProfileTabValues TabValues() const;

@@ -11,6 +11,7 @@
 #include "logbook/CategoryListsUi.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/ContactsPageUi.h"
+#include "mainwindow/DailyPass.h"
 #include "mainwindow/EventsPageUi.h"
 #include "mainwindow/GridLayoutsUi.h"
 #include "mainwindow/LogbookPageUi.h"
@@ -29,8 +30,10 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
 #include "security/LogonRecords.h"
 #include "security/MessageCenterPage.h"
+#include "security/modCryption.h"
 #include "security/Rights.h"
 
 #include <QAction>
@@ -299,6 +302,7 @@ void frmSearch::setCommandAvailable(int id, bool available) {
 }
 
 void frmSearch::ApplyOffered() {
+    updatePrintCommands();
     for (auto it = m_actions.begin(); it != m_actions.end(); ++it)
         it.value()->setVisible(m_available.value(it.key(), true) && Commands::offered(it.key()));
     // A sub-menu whose commands are all hidden is hidden with them.
@@ -450,11 +454,11 @@ void frmSearch::Form_Load() {
         setCommandAvailable(cmd::Tutorials, !KeyValueSettings.tutorialURL.isEmpty());
         setCommandAvailable(cmd::HomePage, !KeyValueSettings.homePageURL.isEmpty());
 
+        // The first start of the day tidies the shared database.
+        RunDailyPass();
+
         step = 18;
-        const bool whiteboard = GetOptionBoolean("Whiteboard");
-        setCommandAvailable(cmd::MessageCenter, whiteboard);
-        setCommandAvailable(cmd::Whiteboard, !whiteboard);
-        tabPageAdministration->ApplyWhiteboardOption();
+        ApplyWhiteboardOption();
 
         step = 19;
         tabPageProfiles->pbImport->setVisible(GetOptionBoolean("ImportP") || GetOptionBoolean("XKDRProperty"));
@@ -484,6 +488,14 @@ void frmSearch::Form_Load() {
     }
 }
 
+void frmSearch::ApplyWhiteboardOption() {
+    const bool whiteboard = GetOptionBoolean("Whiteboard");
+    setCommandAvailable(cmd::MessageCenter, whiteboard);
+    setCommandAvailable(cmd::Whiteboard, !whiteboard);
+    tabPageAdministration->ApplyWhiteboardOption();
+    tabPageMessages->ApplyUser();
+}
+
 void frmSearch::fatalLoadError(int step, const std::exception& error) {
     const ProcError err = asProcError(error);
     App().SplashScreen.reset();
@@ -509,6 +521,8 @@ void frmSearch::ClearCurrentList() { MainWindowLists::ClearCurrentList(); }
 void frmSearch::Form_QueryUnload() {
     if (m_unloaded) return;
     m_unloaded = true;
+    // An entry held for a user who did not come back is lost with the program: it says so.
+    discardHeldWindows();
     try {
         const QString file = SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile;
         const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
@@ -585,17 +599,22 @@ void frmSearch::Logon(bool logOn) {
     } done{m_logonRunning};
     AppState& app = App();
     try {
-        // Common start: no right, flag or name of the last user holds from here on.
+        const bool wasLoggedOn = !app.User.CurrentConcierge.isEmpty();
+        // Common start: no right, flag, name or list of the last user holds from here on.
         setCommandAvailable(cmd::QueryMaster, false);
-        for (FlexGrid* grid : grdSearch) grid->setRows(grid->fixedRows());
+        emptyEveryList();
         app.User = UserState{};
+        if (wasLoggedOn) showLoggedOffView();
 
         if (logOn) {
-            Launcher::showModal(QStringLiteral("frmLogon"), {this, {}});
+            const auto result = Launcher::showModal(QStringLiteral("frmLogon"), {this, {}});
+            // Only a dialog that ended in a logon logs anybody on.
+            if (!result || *result != QDialog::Accepted) app.User = UserState{};
             if (app.User.CurrentConcierge.isEmpty()) {
                 grdSearch[3]->setRows(1);
                 grdSearch[4]->setRows(1);
                 setWindowTitle(kCaption);
+                applyUserControls();
             } else {
                 setWindowTitle(kCaption + " - " + app.User.CurrentConcierge + " - " +
                                QLocale().toString(Clock::today(), QLocale::LongFormat));
@@ -606,19 +625,19 @@ void frmSearch::Logon(bool logOn) {
                 if (app.User.IsAuthorized && PersonalPageLength(app.User.CurrentInitials) > kPersonalPageLimit)
                     Ui().msgBox(QStringLiteral("Your Personal Message DayBook is getting full.\r"
                                                "Please edit it as soon as possible.  Thank you."));
+                if (app.User.IsAuthorized) {
+                    const QStringList warnings = PassPhraseWarnings();
+                    if (!warnings.isEmpty()) Ui().msgBox(warnings.join(QStringLiteral("\r\n\r\n")), vb::vbExclamation);
+                }
                 if (GetOptionBoolean("StartWithToday")) startOnToday();
+                restoreHeldWindows();
             }
         } else {
             UpdateLogOffDate();
             grdSearch[3]->setRows(1);
             grdSearch[4]->setRows(1);
             setWindowTitle(kCaption);
-            SkipAdminRightCheck = true;
-            tabPageAdministration->cmdSelect_Click(0);
-            tabControlMain->selectItem(0);
-            SkipAdminRightCheck = false;
-            // The next user's rights choose the first administration page again.
-            tabPageAdministration->AdminPageShown = false;
+            if (!wasLoggedOn) showLoggedOffView();
             applyUserControls();
         }
 
@@ -633,6 +652,118 @@ void frmSearch::Logon(bool logOn) {
         SkipAdminRightCheck = false;
         ShowFormError("Logon", kForm, asProcError(e));
     }
+}
+
+void frmSearch::emptyEveryList() {
+    // Every list of every tab keeps its header row only; the whiteboard's lines, the editors
+    // and the composer are emptied by their pages.
+    for (FlexGrid* grid : findChildren<FlexGrid*>()) {
+        if (grid == grdNews) continue;
+        grid->setRows(grid->fixedRows());
+        grid->setHighLight(false);
+    }
+    tabPageAdministration->EmptyLists();
+    tabPageMessages->EmptyLists();
+    txtOverlay->clear();
+    txtOverlay->hide();
+    txtLogBookMsg->clear();
+    txtLogBookMsg->hide();
+    for (QLabel* id : {lblContactID, lblLogBookID, lblProfileID, lblKeywordID}) id->setText(QStringLiteral("0"));
+    showStatus(QString());
+}
+
+void frmSearch::showLoggedOffView() {
+    // The Contacts tab, and the Administration tab back on its first page, without a right
+    // check; the next user's rights choose that tab's page again.
+    SkipAdminRightCheck = true;
+    tabPageAdministration->cmdSelect_Click(0);
+    tabControlMain->selectItem(0);
+    SkipAdminRightCheck = false;
+    tabPageAdministration->AdminPageShown = false;
+}
+
+QList<QWidget*> frmSearch::otherOpenWindows() const {
+    QList<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || isHeld(w)) continue;
+        const Qt::WindowType type = w->windowType();
+        if (type != Qt::Window && type != Qt::Dialog && type != Qt::Sheet && type != Qt::Tool) continue;
+        windows << w;
+    }
+    return windows;
+}
+
+bool frmSearch::isHeld(const QWidget* window) const {
+    for (const HeldWindow& h : m_held)
+        if (h.window.data() == window) return true;
+    return false;
+}
+
+bool frmSearch::closeOtherWindows() {
+    for (QWidget* w : otherOpenWindows()) {
+        if (!w->isVisible()) continue; // closed with another one
+        // Each window's own close: an entry with unsaved changes asks now, while its user is
+        // still logged on; Cancel keeps the window, and the user.
+        if (!w->close()) return false;
+    }
+    return true;
+}
+
+void frmSearch::holdOtherWindows() {
+    const UserState& user = App().User;
+    for (QWidget* w : otherOpenWindows()) {
+        if (w->property("hasUnsavedChanges").toBool()) {
+            // Nobody can answer its question now: it is put out of sight and out of reach, for
+            // its owner's next logon. A dialog's own hiding would end its event loop (and the
+            // window with it), so the window is hidden as a plain widget.
+            w->setEnabled(false);
+            w->QWidget::setVisible(false);
+            m_held.push_back({QPointer<QWidget>(w), user.CurrentConciergeID, user.CurrentConcierge});
+        } else if (auto* dialog = qobject_cast<QDialog*>(w)) {
+            dialog->done(QDialog::Rejected);
+        } else {
+            w->hide();
+            if (w->testAttribute(Qt::WA_DeleteOnClose)) w->deleteLater();
+        }
+    }
+}
+
+void frmSearch::restoreHeldWindows() {
+    const UserState& user = App().User;
+    for (auto it = m_held.begin(); it != m_held.end();) {
+        if (!it->window) {
+            it = m_held.erase(it);
+            continue;
+        }
+        if (it->ownerId != user.CurrentConciergeID || it->ownerName != user.CurrentConcierge) {
+            ++it;
+            continue;
+        }
+        QWidget* w = it->window;
+        it = m_held.erase(it);
+        w->setEnabled(true);
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void frmSearch::discardHeldWindows() {
+    std::vector<HeldWindow> held;
+    held.swap(m_held);
+    for (const HeldWindow& h : held) {
+        if (!h.window) continue;
+        Ui().msgBox(QStringLiteral("An unsaved entry of %1 is discarded.").arg(h.ownerName), vb::vbExclamation);
+        if (auto* dialog = qobject_cast<QDialog*>(h.window.data())) dialog->done(QDialog::Rejected);
+        else h.window->deleteLater();
+    }
+}
+
+std::vector<frmSearch::HeldWindow> frmSearch::heldWindows() const {
+    std::vector<HeldWindow> held;
+    for (const HeldWindow& h : m_held)
+        if (h.window) held.push_back(h);
+    return held;
 }
 
 void frmSearch::applyUserControls() {
@@ -790,6 +921,8 @@ void frmSearch::tmrTimer_Timer() {
 
 void frmSearch::idleLogOff() {
     App().Handover.SkipNextLogon = true;
+    // The other windows go before the user does; an unsaved entry waits for its owner.
+    holdOtherWindows();
     if (isMinimized()) {
         // The session ends now; only the logon dialog waits until the window is restored.
         Logon(false);
@@ -845,6 +978,7 @@ void frmSearch::tabControlMain_SelectedChanged(int index) {
         }
     }
     app.Handover.CurrentListIndex = index;
+    updatePrintCommands();
     SetSearchStatus(QString::number(index), false, [this](const QString& text) { showStatus(text); });
     tmrResize->start();
     TabChangeBusy = false;
@@ -871,6 +1005,8 @@ void frmSearch::CommandBarMain_Execute(int id) {
             Logon(true);
             break;
         case cmd::Logoff:
+            // The other windows close first, each asking what it asks while its user is here.
+            if (!closeOtherWindows()) break;
             SetSearchStatus(QStringLiteral("0"), true, [this](const QString& text) { showStatus(text); });
             Logon(false);
             break;
@@ -930,6 +1066,50 @@ void frmSearch::CommandBarMain_Execute(int id) {
     }
 }
 
+namespace {
+
+// The reports of the main window's lists, by list index (3: the logbook messages, then the
+// staff messages); tabs 4 and 6 have none.
+struct ListReport {
+    const char* caption;
+    const char* report;
+};
+std::vector<ListReport> listReports(int list) {
+    switch (list) {
+    case 0:
+        return {{"Contact List", "PrintContactList"}};
+    case 1:
+        return {{"Event List", "PrintEventList"}};
+    case 2:
+        return {{"Logbook List", "PrintLogbookList"}};
+    case 3:
+        return {{"Logbook Messages", "PrintLogbookMessages"}, {"Message List", "PrintMessageList"}};
+    case 5:
+        return {{"Profile List", "PrintProfileList"}};
+    default:
+        return {};
+    }
+}
+
+bool listReportOffered(int list) {
+    for (const ListReport& r : listReports(list))
+        if (ReportOffered(kPrintObj, QString::fromLatin1(r.report))) return true;
+    return false;
+}
+
+} // namespace
+
+void frmSearch::updatePrintCommands() {
+    // The Print command stands while the list of the tab can be printed; on the tabs without
+    // a list it stands (and says so) while any list can.
+    const int list = App().Handover.CurrentListIndex;
+    bool offered = listReportOffered(list);
+    if (list == 4 || list == 6)
+        for (int other : {0, 1, 2, 3, 5}) offered = offered || listReportOffered(other);
+    setCommandAvailable(cmd::PrintBar, offered);
+    setCommandAvailable(cmd::PrintMenu, offered);
+}
+
 void frmSearch::PrintMain() {
     AppState& app = App();
     if (!HoldsRight(app.User, "Globals", 1)) {
@@ -939,10 +1119,12 @@ void frmSearch::PrintMain() {
     if (!PrintMainBusy) {
         PrintMainBusy = true;
         try {
+            // A report without its routine prints nothing: it is passed over.
             auto print = [this, &app](const char* caption, const char* report) {
+                if (!ReportOffered(kPrintObj, QString::fromLatin1(report))) return;
                 app.Print.ReportCaption = QString::fromLatin1(caption);
                 app.Print.ReportName = QString::fromLatin1(report);
-                Launcher::showModal(QStringLiteral("frmPrintObj"), {this, {}});
+                Launcher::showModal(kPrintObj, {this, {}});
             };
             const int list = app.Handover.CurrentListIndex;
             if (list == 5) {

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -132,6 +133,9 @@ public:
     void Form_MouseMove();
     void SetGridHeaders();
     void ClearCurrentList();
+    // The message-center option on the command bar, the administration buttons and the
+    // composer's "Send to Message Center".
+    void ApplyWhiteboardOption();
 
     // ---- Timers -----------------------------------------------------------------------------
     void tmrTimer_Timer();
@@ -185,6 +189,22 @@ public:
     // Shows or hides every command, launch-pad icon and button by whether its window is
     // registered now.
     void ApplyOffered();
+    // The Print command by whether the list of the current tab has its report routine.
+    void updatePrintCommands();
+
+    // A window with unsaved changes put out of reach at an idle log-off, held for its owner.
+    struct HeldWindow {
+        QPointer<QWidget> window;
+        qint32 ownerId = 0;
+        QString ownerName;
+    };
+    std::vector<HeldWindow> heldWindows() const;
+    // The log-off's care of the program's other open windows. Closing asks each window's own
+    // question (false when one was cancelled: the log-off stops); holding, at an idle log-off,
+    // puts a window whose "hasUnsavedChanges" property is true out of reach for its owner and
+    // closes the others without a question.
+    bool closeOtherWindows();
+    void holdOtherWindows();
 
     // The default button: Enter in a one-line box or combo of the window presses it.
     void setDefaultButton(QAbstractButton* button);
@@ -215,9 +235,16 @@ private:
     void applyUserControls();
     void startOnToday();
     void idleLogOff();
+    void emptyEveryList();
+    void showLoggedOffView();
+    QList<QWidget*> otherOpenWindows() const;
+    bool isHeld(const QWidget* window) const;
+    void restoreHeldWindows();
+    void discardHeldWindows();
     void fatalLoadError(int step, const std::exception& error);
     void queueActivate();
 
+    std::vector<HeldWindow> m_held;
     QHash<int, QAction*> m_actions;
     QHash<int, bool> m_available;
     QHash<int, QMenu*> m_menus;

@@ -584,8 +584,9 @@ TEST_F(LogbookListTest, AddButtonOpensANewEntryForThoseAllowed) {
     int n = 0;
     for (const Case& c : cases) {
         ++n;
+        // Each logon starts on the Contacts tab: the user opens the Logbook tab by right.
         onLogbookTab(addStaff(QString("U%1").arg(n), QString("User %1").arg(n), QString("U%1").arg(n), c.kind,
-                              {{"Logbook", c.logbookRight}}));
+                              {{"Logbook", c.logbookRight}, {"Tabs", "1111111"}}));
         searchAll();
         page().cmdWhich->setText("Archive");
         requests.clear();

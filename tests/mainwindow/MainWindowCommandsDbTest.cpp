@@ -8,6 +8,7 @@
 #include "common/modCommon.h"
 #include "platform/Commands.h"
 #include "platform/FlexGrid.h"
+#include "printing/PrintWindowUi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,12 @@ using namespace brv::test;
 class MainWindowCommands : public MainWindowFixture {
 protected:
     int staffMade = 0;
+    // Routines for the reports of the main window's lists (the print window is a stand-in).
+    static void registerListReports() {
+        for (const char* report : {"PrintContactList", "PrintEventList", "PrintLogbookList", "PrintLogbookMessages",
+                                   "PrintMessageList", "PrintProfileList"})
+            RegisterReport(kPrintObj, report, [](PrintWindowBase&) {});
+    }
     frmSearch& loggedOn(Kind kind, const QString& globals = "00000000000000000000") {
         frmSearch& w = load();
         const QString n = QString::number(++staffMade);
@@ -34,6 +41,7 @@ protected:
 
 TEST_F(MainWindowCommands, EachGuardedCommandAsksItsRight) {
     for (const char* name : {"frmExport", "frmPrintObj", "frmQuickViewer", "frmNewsNote"}) standIn(name);
+    registerListReports();
     struct Case {
         int id;
         int position;
@@ -77,6 +85,7 @@ TEST_F(MainWindowCommands, EachGuardedCommandAsksItsRight) {
 
 TEST_F(MainWindowCommands, PrintMainPrintsTheListOfTheTabWhenItHoldsRows) {
     standIn("frmPrintObj");
+    registerListReports();
     struct Case {
         int list;
         int rows3, rows4, rowsOfList;
@@ -124,6 +133,7 @@ TEST_F(MainWindowCommands, PrintMainPrintsTheListOfTheTabWhenItHoldsRows) {
 
 TEST_F(MainWindowCommands, ASecondPrintWhileThePrintWindowIsOpenDoesNothing) {
     standIn("frmPrintObj");
+    registerListReports();
     frmSearch& w = loggedOn(Kind::Restricted);
     App().Handover.CurrentListIndex = 5;
     int inner = 0;
@@ -233,6 +243,7 @@ TEST_F(MainWindowCommands, NothingIsOfferedWhoseWindowIsNotRegistered) {
     EXPECT_FALSE(Commands::run(cmd::Export, &w));
 
     for (const char* name : {"frmExport", "frmPrintObj", "frmQuickViewer", "frmQMaster", "frmNewsNote"}) standIn(name);
+    registerListReports();
     w.ApplyOffered();
     for (int id : needingWindows) EXPECT_TRUE(w.commandShown(id)) << id;
 

@@ -7,6 +7,8 @@
 #include "app/modWhereDB.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/FlexGrid.h"
+#include "platform/IniFile.h"
+#include "platform/Registry.h"
 #include "platform/Launcher.h"
 #include "platform/SystemInfo.h"
 #include "security/Logon.h"
@@ -51,6 +53,19 @@ protected:
         // This workstation has logged on before: its log-off time can be recorded.
         execute("INSERT INTO LoggedOn (Workstation, Concierge, LogDateTime, OffDateTime) VALUES ('DESK-1', 'Someone', '2026/12/13 08:00', '')");
         standIn("frmLogon");
+        // The site's own pass phrase, in a settings file only its owner reads: administrators
+        // are not warned at each logon.
+        writeMachineSettings(true, false);
+    }
+    void writeMachineSettings(bool ownPhrase, bool readableByAll) {
+        const QString file = Registry::filePath(Hive::LocalMachine);
+        QFile::remove(file);
+        QDir().mkpath(QFileInfo(file).path());
+        if (ownPhrase) IniFile(file).write("Software\\Orvenna\\BVDatabase", "PassPhrase", "This site's own phrase");
+        else QFile(file).open(QIODevice::WriteOnly);
+        QFile::setPermissions(file, readableByAll ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                                        QFileDevice::ReadOther
+                                                  : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     void TearDown() override {
         window.reset();

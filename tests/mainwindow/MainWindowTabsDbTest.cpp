@@ -196,27 +196,28 @@ TEST_F(MainWindowTabs, TheOthersTabShowsTheAddOnsByOptionAndByWindow) {
         for (int i = 0; i < 11; ++i) s += pad.imgOthers[size_t(i)]->isHidden() ? '-' : char('0' + (i % 10));
         return s;
     };
-    // Only the entries that open no window are there: the incident entry, and the import by option.
+    // Only the import is there without a window, by option; the incident entry, which has no
+    // window at all, never is.
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
-    EXPECT_EQ(shown(), "---3-------");
+    EXPECT_EQ(shown(), "-----------");
     setOption("KeyControlEnabled", true);
     setOption("LostAndFoundEnabled", true);
     setOption("TimedServicesEnabled", true);
     setOption("WebSiteInterface", true);
     ASSERT_TRUE(w.tabControlMain->selectItem(0));
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
-    EXPECT_EQ(shown(), "---3------0");
+    EXPECT_EQ(shown(), "----------0");
 
     for (const char* name : {"frmGroups", "frmRental1", "frmReservation", "frmEditMsgCtr", "frmVenCom",
                              "frmLostAndFound", "frmKeyControl", "frmTimedService"})
         standIn(name);
     w.ApplyOffered();
-    EXPECT_EQ(shown(), "012345-7890") << "the map waits for its page";
+    EXPECT_EQ(shown(), "012-45-7890") << "the map waits for its page";
     setOption("KeyControlEnabled", false);
     setOption("TimedServicesEnabled", false);
     ASSERT_TRUE(w.tabControlMain->selectItem(0));
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
-    EXPECT_EQ(shown(), "012345-7--0");
+    EXPECT_EQ(shown(), "012-45-7--0");
     for (int i = 0; i < 11; ++i) EXPECT_EQ(pad.lblOthers[size_t(i)]->isHidden(), pad.imgOthers[size_t(i)]->isHidden());
 }
 

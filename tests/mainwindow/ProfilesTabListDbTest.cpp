@@ -8,6 +8,7 @@
 #include "mainwindow/ProfilesPageUi.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
 #include "security/Logon.h"
 
 #include <QAction>
@@ -28,6 +29,9 @@ protected:
         MainWindowFixture::SetUp();
         App().WorkFolder = home.path() + "/Work/";
         QDir().mkpath(App().WorkFolder);
+        // The two list prints are offered with their routines.
+        for (const char* report : {"PrintPhoneList", "PrintFaxList"})
+            RegisterReport(kPrintObj, report, [](PrintWindowBase&) {});
         load();
         page = window->tabPageProfiles;
         standIn("frmProfileEdit");

@@ -127,9 +127,9 @@ TEST_F(Composer, CardNumberYesRemovesNoRecords) {
 
 TEST_F(Composer, PostsEscapedToTheSharedPage) {
     setOption("ReplaceWB", true);
-    page->Prepare();
     const QString shared = App().DatabaseFolder + "WebPages/Messages.htm";
     ASSERT_EQ(PostMessageRow(shared, {"2026/12/01", "Ann", "older"}, kMessageCenterHeading).outcome, PageWrite::Done);
+    page->Prepare();  // the box is offered while the shared page is there
     choose({"Bob Kent"});
     page->chkWebMessage->setChecked(true);
     page->txtMessageText->setPlainText("  <script>x</script> & more ");
