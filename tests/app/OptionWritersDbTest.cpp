@@ -195,15 +195,18 @@ TEST_F(OptionWritersTest, PartnerPmsAndItineraryOptions) {
 
 TEST_F(OptionWritersTest, DailyDateIsEmptyUntilStampedWithToday) {
     EXPECT_EQ(GetDailyDate(), "");
-    UpdateDailyDate();
+    // Only the call that stores today claims it.
+    EXPECT_EQ(UpdateDailyDate(), std::optional<bool>(true));
     EXPECT_EQ(GetDailyDate(), "2026/12/13");
+    EXPECT_EQ(UpdateDailyDate(), std::optional<bool>(false));
     Clock::advance(24 * 3600);
     EXPECT_NE(GetDailyDate(), vb::dateText(Clock::today()));
+    EXPECT_EQ(UpdateDailyDate(), std::optional<bool>(true));
 }
 
 TEST_F(OptionWritersTest, WritersReportALostConnection) {
     App().MainConnection.reset();
-    UpdateDailyDate();
+    EXPECT_FALSE(UpdateDailyDate().has_value());
     SetOptionsIFH();
     ASSERT_EQ(ui->messages.size(), 2u);
     EXPECT_EQ(ui->messages[0].text,
