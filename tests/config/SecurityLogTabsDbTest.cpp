@@ -2,6 +2,8 @@
 // reads with its filters and sorts, the purges by age, the exports and "Decrypt Passwords".
 #include "config/frmConfigOpt.h"
 #include "platform/FlexGrid.h"
+#include "platform/IniFile.h"
+#include "platform/Registry.h"
 #include "security/CardViews.h"
 #include "security/SecurityFixture.h"
 #include "security/frmChangePWCC.h"
@@ -11,6 +13,9 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -379,4 +384,54 @@ TEST_F(SecurityLogTabsTest, TheMaskedInstallationKeepsTheCardLogsForAYear) {
     }
     EXPECT_EQ(w.txtDaysSA->text(), "120");
     EXPECT_FALSE(w.txtDaysSA->isReadOnly());
+}
+
+TEST_F(SecurityLogTabsTest, OnlyAnAdministratorDecryptsThePasswords) {
+    // A user who reached the window by the configuration right, with the card-view password.
+    App().User.IsAuthorized = false;
+    frmConfigOpt w;
+    EXPECT_TRUE(w.cmdShowCCN->isHidden());
+    EXPECT_TRUE(w.txtActualCCN[1]->isHidden());
+    w.txtActualCCN[1]->setText("Cards7x");
+    w.cmdShowCCN_Click();
+    EXPECT_EQ(ui->texts(), QStringList{"You are not authorized to Decrypt Passwords."});
+    EXPECT_FALSE(w.passwordsShown());
+    EXPECT_EQ(column(*w.grdBadLogons, 3), (QStringList{"XXXX", "XXX", "XX"}));
+    EXPECT_TRUE(events().isEmpty());
+}
+
+TEST_F(SecurityLogTabsTest, TheTabsWarnOfTheBuiltInPassPhraseAndAFileEveryoneReads) {
+    const QString file = Registry::filePath(Hive::LocalMachine);
+    QDir().mkpath(QFileInfo(file).path());
+    auto settings = [&](bool ownPhrase, QFileDevice::Permissions permissions) {
+        QFile::remove(file);
+        if (ownPhrase) IniFile(file).write("Software\\Orvenna\\BVDatabase", "PassPhrase", "Our own phrase");
+        else QFile(file).open(QIODevice::WriteOnly);
+        QFile::setPermissions(file, permissions);
+    };
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    struct Case {
+        bool file, ownPhrase, everyone;
+        QStringList says; // parts of the warning
+    } cases[] = {
+        {false, false, false, {"built-in pass phrase", "\"PassPhrase\""}},
+        {true, false, false, {"built-in pass phrase"}},
+        {true, true, true, {"can be read by every user"}},
+        {true, true, false, {}},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(file);
+        if (c.file) settings(c.ownPhrase, c.everyone ? owner | QFileDevice::ReadOther : owner);
+        frmConfigOpt w;
+        for (int tab : {8, 9, 10, 11}) {
+            w.selectTab(tab);
+            EXPECT_EQ(w.lblKeyWarning->isHidden(), c.says.isEmpty()) << tab;
+        }
+        for (const QString& part : c.says) {
+            EXPECT_TRUE(w.lblKeyWarning->text().contains(part)) << part.toStdString();
+        }
+        if (c.says.isEmpty()) {
+            EXPECT_TRUE(w.lblKeyWarning->text().isEmpty());
+        }
+    }
 }

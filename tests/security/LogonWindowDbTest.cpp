@@ -263,3 +263,59 @@ TEST_F(LogonWindowTest, ThePersonalPageIsMadeOnceAndOnlyForAPlainName) {
     EXPECT_FALSE(QFile::exists(App().DatabaseFolder + "x.htm"));
     EXPECT_TRUE(ui->messages.empty());
 }
+
+TEST_F(LogonWindowTest, AFailedStepThenCancelLeavesNobodyLoggedOnAndNoRecord) {
+    const qint32 ann = addStaff({"ANN", "Ann Baker", "AB", "Tulip7", "A", {}, daysAgo(2)});
+    // The shared folder cannot be reached: its WebPages folder cannot be made.
+    const QString blocker = home.path() + "/blocker";
+    {
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    App().DatabaseFolder = blocker + "/";
+    frmLogon dlg;
+    dlg.txtLogonName->setText("ann");
+    dlg.txtPassword->setText("Tulip7");
+    dlg.cmdOK_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("Procedure: cmdOk_Click of Form frmLogon")) << ui->messages[0].text.toStdString();
+    EXPECT_EQ(dlg.result(), 0) << "the dialog stays open";
+    EXPECT_TRUE(App().User.CurrentConcierge.isEmpty()) << "a failed step leaves nobody logged on";
+    EXPECT_EQ(App().User.CurrentConciergeID, 0);
+    dlg.cmdCancel_Click();
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LoggedOn").toInt(), 0);
+    EXPECT_EQ(stored(ann, "LastLogon"), daysAgo(2));
+
+    // The same through Change Password.
+    changeTo("Poppy9z");
+    frmLogon viaChange;
+    viaChange.txtLogonName->setText("ann");
+    viaChange.txtPassword->setText("Tulip7");
+    viaChange.cmdChangePassword_Click();
+    EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+    viaChange.cmdCancel_Click();
+    EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LoggedOn").toInt(), 0);
+}
+
+TEST_F(LogonWindowTest, EveryRefusalCostsOnePasswordVerify) {
+    addStaff({"ANN", "Ann Baker", "AB", "Tulip7"});
+    struct Case {
+        const char* name;
+        const char* password;
+        qint32 result;
+    } cases[] = {
+        {"NOBODY", "Tulip7", logon::Refused},         // no such logon name: the dummy verify
+        {"ann", "Wrong1", logon::Refused},            // a wrong password
+        {"CONCIERGE", "Wrong1", logon::Refused},      // the first-run account without a password yet
+        {"ORVENNA", "Tulip7", logon::Refused},        // a support account never logs on
+        {"ann", "Tulip7", logon::Ok},
+    };
+    for (const Case& c : cases) {
+        const quint64 before = PasswordVerifications();
+        EXPECT_EQ(DoLogon(c.name, c.password), c.result) << c.name;
+        EXPECT_EQ(PasswordVerifications() - before, 1u) << c.name;
+    }
+}
