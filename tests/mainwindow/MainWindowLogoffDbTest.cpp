@@ -1,0 +1,276 @@
+// What a log-off leaves behind, at the Logoff command and at an idle log-off: every list of
+// the main window empty, the Contacts tab, the other windows closed; an entry with unsaved
+// changes asked about while its user is there, or held out of reach for its owner at an idle
+// log-off and given back only to that owner; a logon dialog that did not end in a logon logs
+// nobody on.
+#include "logbook/frmLogbook.h"
+#include "mainwindow/AdministrationPageUi.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainTabControlUi.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "mainwindow/MessagesPageUi.h"
+#include "mainwindow/ProfilesPageUi.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace brv;
+using namespace brv::test;
+
+namespace {
+
+class MainWindowLogoff : public MainWindowFixture {
+protected:
+    qint32 sam = 0, bob = 0;
+
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        sam = addStaff("SAM", "Sam User", "SU", Kind::Admin);
+        bob = addStaff("BOB", "Bob Kent", "BK", Kind::Admin);
+        load();
+        logOn(sam);
+        App().Options.AutoLogoffFlag = true;
+        App().Options.AutoLogoffMinutes = 10;
+    }
+    // A tick long after the limit: the warning, left to count down, then the log-off.
+    void idleTick() {
+        ui->modalHandlers.push_front([](QDialog* d) {
+            EXPECT_EQ(d->objectName(), "frmWarning");
+            return int(QDialog::Accepted);
+        });
+        Clock::set(App().LastActivityTime.addSecs(12 * 60));
+        window->tmrTimer_Timer();
+    }
+    // Rows in every list of the window, texts in its editors and the composer.
+    void fillEverything() {
+        for (FlexGrid* g : window->findChildren<FlexGrid*>()) {
+            if (g->cols() < 1) g->setCols(2);
+            g->setRows(g->fixedRows() + 3);
+            g->setTextMatrix(g->fixedRows(), 0, "Private to Sam");
+        }
+        MessagesPage& m = *window->tabPageMessages;
+        m.lstSelected->addItem("Bob Kent");
+        m.txtMessageText->setPlainText("Sam's words");
+        AdministrationPage& a = *window->tabPageAdministration;
+        a.txtNewsNote->setPlainText("Sam's line");
+        a.txtMsgMgrText->setPlainText("A message read by Sam");
+        a.lblSentFrom->setText("Ann to Sam");
+        window->lblProfileID->setText("17");
+    }
+    // What of it is left; empty when nothing is.
+    QStringList leftBehind() {
+        QStringList left;
+        for (FlexGrid* g : window->findChildren<FlexGrid*>()) {
+            if (g->rows() > g->fixedRows() && g->objectName() != "grdNews") left << g->objectName();
+            for (int r = 0; r < g->rows(); ++r)
+                for (int c = 0; c < g->cols(); ++c)
+                    if (g->textMatrix(r, c) == "Private to Sam") left << g->objectName() + " text";
+        }
+        MessagesPage& m = *window->tabPageMessages;
+        if (m.lstSelected->count() > 0) left << "lstSelected";
+        if (!m.txtMessageText->toPlainText().isEmpty()) left << "txtMessageText";
+        AdministrationPage& a = *window->tabPageAdministration;
+        if (!a.txtNewsNote->toPlainText().isEmpty()) left << "txtNewsNote";
+        if (!a.txtMsgMgrText->toPlainText().isEmpty()) left << "txtMsgMgrText";
+        if (!a.lblSentFrom->text().isEmpty()) left << "lblSentFrom";
+        if (window->lblProfileID->text() != "0") left << "lblProfileID";
+        if (window->tabControlMain->currentIndex() != 0) left << "tab " + QString::number(window->tabControlMain->currentIndex());
+        return left;
+    }
+    // A window of typed work standing open over the main window, as the entry window does.
+    QDialog* entryWindow(bool unsaved) {
+        auto* d = new QDialog(window.get());
+        d->setObjectName("frmEntry");
+        d->setProperty("hasUnsavedChanges", unsaved);
+        d->show();
+        return d;
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowLogoff, TheLogoffCommandLeavesNoListOrTextOfTheUser) {
+    ASSERT_TRUE(window->tabControlMain->selectItem(5));
+    fillEverything();
+    ASSERT_FALSE(leftBehind().isEmpty());
+    window->CommandBarMain_Execute(cmd::Logoff);
+    EXPECT_EQ(leftBehind(), QStringList{});
+    EXPECT_EQ(window->tabPageAdministration->shownPage(), 0);
+    EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+}
+
+TEST_F(MainWindowLogoff, AnIdleLogoffLeavesNothingForWhoeverCancelsTheLogon) {
+    ASSERT_TRUE(window->tabControlMain->selectItem(5));
+    fillEverything();
+    QStringList seen = {"not asked"};
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        EXPECT_EQ(d->objectName(), "frmLogon");
+        seen = leftBehind();
+        EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+        App().Handover.SkipNextLogon = true;
+        return QDialog::Rejected;
+    });
+    idleTick();
+    EXPECT_EQ(seen, QStringList{}) << "under the logon dialog";
+    EXPECT_EQ(leftBehind(), QStringList{});
+    EXPECT_TRUE(window->commandShown(cmd::Logon));
+
+    // Minimized, the session ends at once and the dialog waits for the restore.
+    logOn(sam);
+    ASSERT_TRUE(window->tabControlMain->selectItem(5));
+    fillEverything();
+    window->setWindowState(Qt::WindowMinimized);
+    idleTick();
+    EXPECT_EQ(leftBehind(), QStringList{});
+    EXPECT_TRUE(window->LogonOnRestore);
+}
+
+TEST_F(MainWindowLogoff, TheOtherWindowsCloseAtBothLogoffs) {
+    QDialog* plain = entryWindow(false);
+    queueCancelledLogon();
+    idleTick();
+    EXPECT_FALSE(plain->isVisible());
+    EXPECT_EQ(plain->result(), QDialog::Rejected);
+    EXPECT_TRUE(window->heldWindows().empty()) << "nothing unsaved to hold";
+
+    logOn(sam);
+    QDialog* other = entryWindow(true);
+    window->CommandBarMain_Execute(cmd::Logoff);
+    EXPECT_FALSE(other->isVisible()) << "a window without a question of its own simply closes";
+    EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+    EXPECT_TRUE(window->heldWindows().empty());
+}
+
+TEST_F(MainWindowLogoff, AnUnsavedEntryIsHeldForItsOwnerOnly) {
+    QDialog* entry = entryWindow(true);
+    queueLogon(bob);
+    idleTick();
+    EXPECT_EQ(App().User.CurrentConcierge, "Bob Kent");
+    EXPECT_FALSE(entry->isVisible()) << "out of sight";
+    EXPECT_FALSE(entry->isEnabled()) << "and out of reach";
+    ASSERT_EQ(window->heldWindows().size(), 1u);
+    EXPECT_EQ(window->heldWindows()[0].ownerId, sam);
+    EXPECT_EQ(window->heldWindows()[0].ownerName, "Sam User");
+
+    // Bob's log-off asks nothing about it and leaves it held; the guest viewer does not get it.
+    window->CommandBarMain_Execute(cmd::Logoff);
+    logOn(0);
+    EXPECT_FALSE(entry->isVisible());
+    EXPECT_EQ(window->heldWindows().size(), 1u);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+
+    // Sam comes back and finds it as it was.
+    logOn(sam);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_TRUE(window->heldWindows().empty());
+}
+
+TEST_F(MainWindowLogoff, AnEntryHeldAtTheExitIsToldDiscarded) {
+    QDialog* entry = entryWindow(true);
+    queueLogon(bob);
+    idleTick();
+    ui->answers.push_back(vb::vbYes);
+    window->CommandBarMain_Execute(cmd::Exit);
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->messages[0].text, "Do you wish to exit the Brevane?");
+    EXPECT_EQ(ui->messages[1].text, "An unsaved entry of Sam User is discarded.");
+    EXPECT_EQ(entry->result(), QDialog::Rejected);
+}
+
+TEST_F(MainWindowLogoff, TheEntryWindowIsSavedOnlyByTheUserWhoTypedIt) {
+    execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dining', 0, 0)");
+    auto entries = [&] { return scalar("SELECT COUNT(*) FROM LogBook").toInt(); };
+    bool ran = false;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* w = qobject_cast<frmLogbook*>(d);
+        EXPECT_NE(w, nullptr);
+        if (!w) return 0;
+        ran = true;
+        w->show();
+        w->txtLastName->setText("Lind");
+        w->txtFirstName->setText("Ada");
+        w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dining"));
+        w->cboTypes_Click();
+        w->txtDescription->setNote("Table for two by the window");
+        w->DataChanged = true;
+
+        // Sam is called away: Bob logs on at the idle log-off, and cannot save Sam's entry.
+        queueLogon(bob);
+        idleTick();
+        EXPECT_EQ(App().User.CurrentConcierge, "Bob Kent");
+        EXPECT_FALSE(w->isEnabled());
+        w->cmdSave[0]->click();
+        EXPECT_EQ(entries(), 0);
+        window->CommandBarMain_Execute(cmd::Logoff);
+
+        // Sam logs on again, finds the entry as typed and saves it under his own name.
+        logOn(sam);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->txtDescription->note(), "Table for two by the window");
+        w->cmdSave[0]->click();
+        return 0;
+    });
+    window->cmdAdd_Click(2);
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(entries(), 1);
+    EXPECT_EQ(scalar("SELECT Initials FROM LogBook").toString(), "SU");
+    EXPECT_EQ(scalar("SELECT EnteredBy FROM LogBook").toString(), "Sam User");
+}
+
+TEST_F(MainWindowLogoff, TheLogoffCommandAsksTheEntrysOwnQuestionWhileItsUserIsThere) {
+    execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dining', 0, 0)");
+    auto open = [&] {
+        auto* w = qobject_cast<frmLogbook*>(Launcher::show("frmLogbook", {window.get(), QVariant::fromValue(LogbookOpenRequest{})}));
+        EXPECT_NE(w, nullptr);
+        w->txtLastName->setText("Lind");
+        w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dining"));
+        w->cboTypes_Click();
+        w->txtDescription->setNote("Flowers for room 12");
+        w->DataChanged = true;
+        w->show();
+        return w;
+    };
+    // No: the entry is discarded and the user logged off.
+    QPointer<frmLogbook> w = open();
+    ui->answers.push_back(vb::vbNo);
+    window->CommandBarMain_Execute(cmd::Logoff);
+    EXPECT_EQ(ui->texts(), QStringList{"Do you wish to save your changes?"});
+    EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogBook").toInt(), 0);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(!w || !w->isVisible());
+
+    // Yes: saved under the user, who is still logged on when it is asked; then logged off.
+    logOn(sam);
+    w = open();
+    ui->messages.clear();
+    ui->answers.push_back(vb::vbYes);
+    window->CommandBarMain_Execute(cmd::Logoff);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogBook").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT Initials FROM LogBook").toString(), "SU");
+    EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+    QApplication::processEvents();
+}
+
+TEST_F(MainWindowLogoff, ALogonDialogThatDidNotEndInALogonLogsNobodyOn) {
+    // A dialog that set a user and then was cancelled (a failed step) is no logon.
+    ui->modalHandlers.push_back([this](QDialog*) {
+        SetCurrentUser(rowOf(bob));
+        return QDialog::Rejected;
+    });
+    window->Logon(true);
+    EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+    EXPECT_EQ(App().User.CurrentConciergeID, 0);
+    EXPECT_EQ(window->windowTitle(), "The Brevane");
+    EXPECT_TRUE(window->commandShown(cmd::Logon));
+    EXPECT_FALSE(window->commandShown(cmd::Logoff));
+}
