@@ -263,3 +263,31 @@ TEST_F(ProfilesTab, GroupCriterionOnceTheGroupsAreHandedOver) {
     EXPECT_EQ(page->grdProfiler->textMatrix(1, 6), "Smith Wedding");
     EXPECT_EQ(window->SelectionDescription, "Where Group Name = Smith Wedding, Sorted by Last Name");
 }
+
+TEST_F(ProfilesTab, PrivateEntriesAreOfferedToAdministratorsOnly) {
+    EXPECT_TRUE(page->optPISelect[8]->isHidden()) << "nobody logged on";
+    struct Case {
+        Kind kind;
+        bool offered;
+    } cases[] = {{Kind::Admin, true}, {Kind::User, false}, {Kind::Restricted, false}, {Kind::ReadOnly, false}};
+    for (const Case& c : cases) {
+        // (A restricted user cannot choose the tab; what it would show is set all the same.)
+        const QString n = QString::number(++staffMade);
+        logOn(addStaff("USER" + n, "Desk User " + n, "D" + n, c.kind, {{"Tabs", QString(8, '1')}}));
+        EXPECT_EQ(!page->optPISelect[8]->isHidden(), c.offered) << int(c.kind);
+    }
+    // An administrator's choice does not pass to the next user, nor survive a log-off.
+    logOnAs(Kind::Admin);
+    choose(8);
+    EXPECT_EQ(window->ProfileSelectBy, 8);
+    logOnAs(Kind::User);
+    EXPECT_TRUE(page->optPISelect[8]->isHidden());
+    EXPECT_FALSE(page->optPISelect[8]->isChecked());
+    EXPECT_TRUE(page->optPISelect[7]->isChecked());
+    EXPECT_EQ(window->ProfileSelectBy, 7);
+    logOnAs(Kind::Admin);
+    choose(8);
+    window->Logon(false);
+    EXPECT_TRUE(page->optPISelect[8]->isHidden());
+    EXPECT_EQ(window->ProfileSelectBy, 7);
+}

@@ -1,5 +1,6 @@
 // The Messages tab's composer: who may send, what it refuses, the fan-out and urgency, the
 // card-number question, the post to the shared page and the personal page.
+#include "mainwindow/MainCommands.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/MessagesPageUi.h"
 #include "messaging/MessageCenterPages.h"
@@ -158,4 +159,56 @@ TEST_F(Composer, PersonalPageMadeOnceOpenedTwice) {
     QString text;
     ASSERT_TRUE(ReadPageFile(path, text));
     EXPECT_TRUE(text.contains("Personal Message Center for Sam User"));
+}
+
+TEST_F(Composer, TheMessageCenterPostByUserKind) {
+    const QString shared = App().DatabaseFolder + "WebPages/Messages.htm";
+    ASSERT_EQ(PostMessageRow(shared, {"2026/12/01", "Ann", "older"}, kMessageCenterHeading).outcome, PageWrite::Done);
+    struct Case {
+        Kind kind;
+        bool whiteboard, secured, pageThere;
+        bool offered;
+    } cases[] = {
+        {Kind::Admin, true, true, true, true},
+        {Kind::Admin, true, false, false, false},  // no shared page
+        {Kind::Admin, false, false, true, false},  // not in message-center mode
+        {Kind::User, true, false, true, true},
+        {Kind::User, true, true, true, false},     // "MsgCtrControl" keeps it to administrators
+        {Kind::Restricted, true, false, true, false},
+        {Kind::ReadOnly, true, false, true, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        setOption("ReplaceWB", c.whiteboard);
+        setOption("SecureMsgCtr", c.secured);
+        const QString moved = shared + ".away";
+        if (!c.pageThere) QFile::rename(shared, moved);
+        const QString id = QString::number(n);
+        logOn(addStaff("K" + id, "Kind " + id, "K" + id, c.kind, {{"Messages", "1"}, {"Tabs", "1111111"}}));
+        page->Prepare();
+        EXPECT_EQ(!page->chkWebMessage->isHidden(), c.offered) << n;
+
+        // Whatever the box shows, only who may post reaches the page.
+        const int before = int(ListMessagePages(shared).rows.size());
+        choose({"Bob Kent"});
+        page->chkWebMessage->setChecked(true);
+        page->txtMessageText->setPlainText("note " + id);
+        ui->messages.clear();
+        page->pbSendMsg_Click();
+        if (!c.pageThere) {
+            QFile::rename(moved, shared);
+            continue;
+        }
+        const bool mayPost = c.whiteboard && (c.kind == Kind::Admin || (c.kind != Kind::Restricted && !c.secured));
+        EXPECT_EQ(int(ListMessagePages(shared).rows.size()) - before, mayPost ? 1 : 0) << n;
+        if (!mayPost) {
+            EXPECT_EQ(ui->texts(), QStringList{"The message was sent, but you are not authorized to put it on the Concierge "
+                                               "Message Center."})
+                << n;
+        }
+    }
+    // Nobody logged on: never offered.
+    window->CommandBarMain_Execute(cmd::Logoff);
+    EXPECT_TRUE(page->chkWebMessage->isHidden());
 }

@@ -1,0 +1,135 @@
+// What the main window offers: nothing that would do nothing (the incident entry, the event
+// search of an area not built, a button without a command), prints only where their report
+// routine is registered, and the administrator's warning about the installation's secrets.
+#include "mainwindow/AdministrationPageUi.h"
+#include "mainwindow/ContactsPageUi.h"
+#include "mainwindow/EventsPageUi.h"
+#include "mainwindow/MainCommands.h"
+#include "mainwindow/MainTabControlUi.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "mainwindow/MessagesPageUi.h"
+#include "mainwindow/OthersPageUi.h"
+#include "mainwindow/ProfilesPageUi.h"
+#include "printing/PrintWindowUi.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace brv;
+using namespace brv::test;
+
+namespace {
+
+class MainWindowOffered : public MainWindowFixture {
+protected:
+    frmSearch& everyRight(Kind kind = Kind::Admin) {
+        frmSearch& w = load();
+        logOn(addStaff("ADA", "Ada Admin", "AA", kind,
+                       {{"Tabs", "11111111"}, {"AddOns", QString(30, '1')}, {"Others", QString(25, '1')},
+                        {"Globals", QString(20, '1')}}));
+        return w;
+    }
+};
+
+} // namespace
+
+TEST_F(MainWindowOffered, NothingThatWouldDoNothingIsOffered) {
+    frmSearch& w = everyRight();
+    ASSERT_TRUE(w.tabControlMain->selectItem(4));
+    EXPECT_TRUE(w.tabPageOthers->imgOthers[3]->isHidden()) << "no incident window, even for an administrator";
+    EXPECT_TRUE(w.tabPageOthers->lblOthers[3]->isHidden());
+    for (QWidget* b : std::initializer_list<QWidget*>{w.tabPageEvents->pbSearch1, w.tabPageEvents->pbImportEvents,
+                                                       w.tabPageEvents->imgClearEvent})
+        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString() << " comes with the events area";
+    EXPECT_TRUE(w.tabPageMessages->pbMsgButton0->isHidden());
+    EXPECT_TRUE(w.tabPageProfiles->optExtract[3]->isHidden()) << "\"Not Used\"";
+    for (int i : {0, 1, 2, 3, 7}) EXPECT_TRUE(w.tabPageAdministration->cmdSelect[size_t(i)]->isHidden()) << i;
+}
+
+TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {
+    standIn("frmPrintObj");
+    frmSearch& w = everyRight();
+    auto printShown = [&](int tab) {
+        EXPECT_TRUE(w.tabControlMain->selectItem(tab)) << tab;
+        EXPECT_EQ(w.commandShown(cmd::PrintBar), w.commandShown(cmd::PrintMenu)) << tab;
+        return w.commandShown(cmd::PrintBar);
+    };
+    for (int tab : {0, 1, 2, 3, 4, 5, 6}) EXPECT_FALSE(printShown(tab)) << tab << " no list report yet";
+    // Run all the same (a key, a stale menu), a print without its routine opens nothing.
+    ASSERT_TRUE(w.tabControlMain->selectItem(2));
+    w.grdSearch[2]->setRows(3);
+    w.PrintMain();
+    EXPECT_TRUE(openings.empty());
+
+    RegisterReport(kPrintObj, "PrintLogbookList", [](PrintWindowBase&) {});
+    w.ApplyOffered();
+    EXPECT_TRUE(printShown(2));
+    EXPECT_FALSE(printShown(0));
+    EXPECT_FALSE(printShown(5));
+    EXPECT_TRUE(printShown(4)) << "a tab without a list says that it has none";
+    EXPECT_TRUE(printShown(6));
+    ASSERT_TRUE(w.tabControlMain->selectItem(2));
+    w.grdSearch[2]->setRows(3);
+    ui->modalHandlers.push_back(accept);
+    w.CommandBarMain_Execute(cmd::PrintBar);
+    ASSERT_EQ(opened(), QStringList{"frmPrintObj"});
+    EXPECT_EQ(openings[0].print.ReportName, "PrintLogbookList");
+
+    // The guest list of the contacts prints on the papers whose window has the routine.
+    ContactsPage& contacts = *w.tabPageContacts;
+    EXPECT_TRUE(contacts.cmdPrintGLc->isHidden());
+    RegisterReport(kPrintLH, "PrintContactGL", [](PrintWindowBase&) {});
+    w.ApplyOffered();
+    EXPECT_FALSE(contacts.cmdPrintGLc->isHidden());
+    EXPECT_TRUE(contacts.optPaper3->isHidden());
+    EXPECT_TRUE(contacts.optPaper2->isChecked()) << "the one paper there is";
+    // The profile list's two prints, likewise; the export file is chosen meanwhile.
+    ProfilesPage& profiles = *w.tabPageProfiles;
+    EXPECT_TRUE(profiles.optExtract[0]->isHidden());
+    EXPECT_TRUE(profiles.optExtract[1]->isHidden());
+    EXPECT_EQ(profiles.ExtractFormat, 2);
+    EXPECT_TRUE(profiles.optExtract[2]->isChecked());
+    RegisterReport(kPrintObj, "PrintFaxList", [](PrintWindowBase&) {});
+    w.ApplyOffered();
+    EXPECT_TRUE(profiles.optExtract[0]->isHidden());
+    EXPECT_FALSE(profiles.optExtract[1]->isHidden());
+}
+
+TEST_F(MainWindowOffered, AnAdministratorIsWarnedOfTheInstallationsSecretsAtLogon) {
+    frmSearch& w = load();
+    const qint32 ada = addStaff("ADA", "Ada Admin", "AA", Kind::Admin);
+    const qint32 sam = addStaff("SAM", "Sam User", "SU", Kind::User);
+    struct Case {
+        bool ownPhrase, readableByAll;
+        QStringList says; // parts of the warning; none: no box
+    } cases[] = {
+        {false, false, {"The built-in pass phrase is in use", "\"PassPhrase\""}},
+        {true, true, {"can be read by every user"}},
+        {false, true, {"The built-in pass phrase is in use", "can be read by every user"}},
+        {true, false, {}},
+    };
+    for (const Case& c : cases) {
+        writeMachineSettings(c.ownPhrase, c.readableByAll);
+        ui->messages.clear();
+        logOn(sam);
+        EXPECT_TRUE(ui->messages.empty()) << "other users are not told";
+        logOn(ada);
+        if (c.says.isEmpty()) {
+            EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+            continue;
+        }
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_EQ(ui->messages[0].icon(), vb::vbExclamation);
+        for (const QString& part : c.says) EXPECT_TRUE(ui->messages[0].text.contains(part)) << part.toStdString();
+    }
+    // In the masked mode the masked pass phrase counts.
+    writeMachineSettings(true, false);
+    App().MaskedMode = true;
+    ui->messages.clear();
+    logOn(ada);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("\"MaskedPassPhrase\""));
+    App().MaskedMode = false;
+    (void)w;
+}
