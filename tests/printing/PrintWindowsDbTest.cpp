@@ -6,6 +6,7 @@
 #include "common/modCommonKeys.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"
+#include "platform/SystemInfo.h"
 #include "printing/PrintOutput.h"
 #include "printing/frmPrintLH.h"
 #include "printing/frmPrintObj.h"
@@ -647,4 +648,37 @@ TEST_F(PrintWindowsTest, ALongListPreviewsAndConvertsPageByPage) {
         if (!qgetenv("BREVANE_RENDER_DIR").isEmpty())
             RenderPageImage(w.doc().pages()[0], 100).save(QString::fromLocal8Bit(qgetenv("BREVANE_RENDER_DIR")) + "/list_page.png");
     });
+}
+
+TEST_F(PrintWindowsTest, ANewDesksListPrintsOnLetterAndItsPdfIsAnnounced) {
+    // A new desk has never chosen its paper; its logon has not set a work folder yet.
+    App().Options.ReportPaperSize = 0;
+    App().WorkFolder.clear();
+    QTemporaryDir program;
+    SystemInfo::setProgram({program.path(), "TheBVM", "brevane"});
+    RegisterReport(kPrintObj, "PrintLogbookList", listRoutine(3));
+    App().Print.ReportName = "PrintLogbookList";
+    App().Print.ReportCaption = "Logbook List";
+    open(kPrintObj, [&](PrintWindowBase& w) {
+        ASSERT_EQ(w.doc().pageCount(), 1);
+        EXPECT_EQ(w.doc().pages()[0].paperSize, 1);
+        EXPECT_TRUE(w.doc().softFailures().empty()) << "the styles and the report lay out without a failed step";
+        w.cmdPDF_Click(0);
+    });
+    // The work folder the logon would have set, never the program's current folder.
+    const QString pdf = program.path() + "/Logbook List.pdf";
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(App().WorkFolder, program.path() + "/");
+    EXPECT_EQ(ui->texts(), QStringList{"PDF Created as: " + pdf});
+    EXPECT_FALSE(QFile::exists(ErrorLogPath())) << "no error line was written";
+
+    // An error inside a routine shows its box (and writes its line).
+    RegisterReport(kPrintObj, "PrintLogbookList", [](PrintWindowBase&) { throw ProcError(5, "Invalid procedure call"); });
+    ui->messages.clear();
+    open(kPrintObj);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text,
+              "Error: 5\nOccurred at:  PrintLogbookList of Form frmPrintObj\nDescription:Invalid procedure call");
+    EXPECT_TRUE(QFile::exists(ErrorLogPath()));
+    SystemInfo::reset();
 }
