@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QThread>
 #include <chrono>
 #include <future>
 
@@ -149,6 +150,17 @@ TEST_F(OpenDatabaseTest, AUniqueKeyWhoseRowsClashIsLeftOutTheStartGoesOnAndTheKe
     EXPECT_EQ(OpenDatabase(), 0);
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_TRUE(Catalog::read(*conn).hasIndex("uq_globalstring_stringname"));
+}
+
+TEST_F(OpenDatabaseTest, AfterALostServerSessionTheNextSaveAndReadWorkWithoutABox) {
+    if (conn->engine() != db::Engine::PostgreSQL) GTEST_SKIP() << "an SQLite file has no server session to lose";
+    const QVariant pid = App().MainConnection->scalar("SELECT pg_backend_pid()");
+    ASSERT_TRUE(conn->scalar("SELECT pg_terminate_backend(?)", {pid}).toBool());
+    for (int i = 0; i < 200 && scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?", {pid}).toInt() > 0; ++i)
+        QThread::msleep(10);
+    SetValueFromKey("AfterTheRestart", "saved");
+    EXPECT_EQ(GetValueFromKey("AfterTheRestart", ""), "saved");
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
 TEST_F(OpenDatabaseTest, MissingColumnsAreSkippedAndLogonAttemptsDefaultToThree) {
