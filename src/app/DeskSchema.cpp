@@ -33,7 +33,10 @@ int storedLevel(Connection& c, int targetLevel) {
 
 } // namespace
 
-void SetDeskTables(std::vector<TableSet> sets) { registeredSets() = std::move(sets); }
+void SetDeskTables(std::vector<TableSet> sets) {
+    registeredSets() = std::move(sets);
+    DeclareTables(allTables(registeredSets()));
+}
 
 const std::vector<TableSet>& DeskTables() { return registeredSets(); }
 
@@ -44,7 +47,7 @@ std::unique_ptr<UpgradeProgress> OpenUpgradeProgress() {
     return window ? window() : nullptr;
 }
 
-QStringList UpgradeDatabase(Connection& c, const std::vector<TableSet>& sets, int targetLevel) {
+QStringList UpgradeDatabase(Connection& c, const std::vector<TableSet>& sets, int targetLevel, std::vector<KeyClash>* clashes) {
     Completion done;
     done.level = targetLevel;
     const std::vector<TableDef> tables = allTables(sets);
@@ -73,6 +76,7 @@ QStringList UpgradeDatabase(Connection& c, const std::vector<TableSet>& sets, in
         }
         inTransaction(c, [&] { completeTables(c, tables, targetLevel, done); });
     });
+    if (clashes) *clashes = done.clashes;
     if (failure) std::rethrow_exception(failure);
     return done.report;
 }

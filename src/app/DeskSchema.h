@@ -18,7 +18,8 @@ namespace brv {
 constexpr int CurrentDBLevel = 81054;
 
 // The table sets of every area, in the order the program lists them. Until they are set
-// only the core's own tables are known.
+// only the core's own tables are known. Setting them also hands their columns to the data
+// layer's checks (widths, change stamps).
 void SetDeskTables(std::vector<db::TableSet> sets);
 const std::vector<db::TableSet>& DeskTables();
 
@@ -36,8 +37,10 @@ std::unique_ptr<UpgradeProgress> OpenUpgradeProgress();
 
 // Brings the database to the declarations and to the target level, under the schema lock.
 // Returns what it did, one line each. A failed level step stops it: the steps before it stay
-// recorded, and the error reaches the caller.
-QStringList UpgradeDatabase(db::Connection& c, const std::vector<db::TableSet>& sets, int targetLevel = CurrentDBLevel);
+// recorded, and the error reaches the caller. A unique key whose rows clash is left out (the
+// start goes on) and handed to `clashes` when given.
+QStringList UpgradeDatabase(db::Connection& c, const std::vector<db::TableSet>& sets, int targetLevel = CurrentDBLevel,
+                            std::vector<db::KeyClash>* clashes = nullptr);
 
 // Creates a desk database or completes one that lacks something (a new database starts at
 // the given level). Returns what it did; "The database is complete." when nothing was needed.

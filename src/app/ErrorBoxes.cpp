@@ -60,6 +60,11 @@ void ShowInlineProcedureError(const QString& procedure, const QString& module, c
                 vb::vbOKOnly);
 }
 
+QString FailedProcedure(const std::exception& e, const QString& boundary) {
+    if (auto p = dynamic_cast<const ProcedureError*>(&e)) return p->procedure();
+    return boundary;
+}
+
 ProcError asProcError(const std::exception& e) {
     if (auto p = dynamic_cast<const ProcError*>(&e)) return *p;
     return ProcError(5, QString::fromUtf8(e.what()));

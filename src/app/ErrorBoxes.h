@@ -28,4 +28,19 @@ QString ErrorLogPath();
 // "Invalid procedure call or argument", with its text).
 ProcError asProcError(const std::exception& e);
 
+// An error that names the procedure it happened in, so that the box of the boundary that
+// catches it names that procedure (a store whose text rows failed shows the box of the
+// writer of the text rows).
+class ProcedureError : public ProcError {
+public:
+    ProcedureError(QString procedure, const ProcError& error)
+        : ProcError(error.number(), error.description(), error.nativeCode(), error.sql()), m_procedure(std::move(procedure)) {}
+    const QString& procedure() const { return m_procedure; }
+
+private:
+    QString m_procedure;
+};
+// The procedure a caught error names, or the boundary's own when it names none.
+QString FailedProcedure(const std::exception& e, const QString& boundary);
+
 } // namespace brv

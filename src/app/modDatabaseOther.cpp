@@ -63,7 +63,11 @@ int replaceUses(db::Connection& c, const QString& listType, const QString& oldVa
     const auto w = presentWhereUsed(c, listType);
     if (!w) return 0;
     db::Params params{storedValue, oldValue};
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(w->table, w->column) + typeCondition(*w, params);
+    // Rows an editor rewrites whole move their change stamp on, so that an editor open on
+    // one of them does not write the old value back.
+    const QString stamp = db::hasChangeStamp(w->table) ? QStringLiteral(", ") + db::kMoveChangeStamp : QString();
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 = ?%3 WHERE %2 = ?").arg(w->table, w->column, stamp) + typeCondition(*w, params);
     return c.execute(sql, params);
 }
 

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <utility>
 
 namespace brv {
 
@@ -295,25 +296,77 @@ void SetValueFromKey(const QString& key, const QString& value) {
 
 // ---- Start-up load ----------------------------------------------------------------------
 
+namespace {
+
+const QString kGlobalValuesRead = QStringLiteral("SELECT * FROM GlobalValues");
+
+// A Null met in the option row is reported with the read of the row, not with the option
+// read that ran last.
+class OptionRow {
+public:
+    explicit OptionRow(db::Row row) : m_row(std::move(row)) {}
+    bool has(const char* column) const { return m_row.has(column); }
+    template <typename Fn>
+    auto read(Fn&& fn) const -> decltype(fn(std::declval<const db::Row&>())) {
+        try {
+            return fn(m_row);
+        } catch (const ProcError& e) {
+            throw ProcError(e.number(), e.description(), e.nativeCode(), kGlobalValuesRead);
+        }
+    }
+    bool isNull(const char* column) const { return read([&](const db::Row& r) { return r.isNull(column); }); }
+    QString text(const char* column) const { return read([&](const db::Row& r) { return r.text(column); }); }
+    bool boolean(const char* column) const { return read([&](const db::Row& r) { return r.boolean(column); }); }
+    qint16 int16(const char* column) const { return read([&](const db::Row& r) { return r.int16(column); }); }
+    qint32 int32(const char* column) const { return read([&](const db::Row& r) { return r.int32(column); }); }
+    double dbl(const char* column) const { return read([&](const db::Row& r) { return r.dbl(column); }); }
+
+private:
+    db::Row m_row;
+};
+
+// Unique keys the upgrade left out because rows clash: the start goes on, and whoever starts
+// the desk is told which rows to tell apart. Each key writes one support line (the statement
+// only, never a value).
+void reportKeyClashes(const std::vector<db::KeyClash>& clashes) {
+    if (clashes.empty()) return;
+    QStringList rows;
+    for (const auto& clash : clashes) {
+        rows << clash.rows;
+        LogErrorBox("GetGlobalValues", kModule,
+                    ProcError(vberr::DuplicateKey, QStringLiteral("Rows clash under a unique key."), QString(), clash.statement));
+    }
+    releaseSplash();
+    Ui().msgBox(QStringLiteral("Some rows of the database share a value that must be unique (letter case does not "
+                               "count), so the database could not be given its unique key for them:\n\n%1\n\n"
+                               "The desk works as before. Please ask an administrator to rename these rows so that "
+                               "they differ; the key is added at the next start after that.")
+                    .arg(rows.join(QLatin1Char('\n'))),
+                vb::vbExclamation, QStringLiteral("Database Check"));
+}
+
+} // namespace
+
 int GetGlobalValues() {
     AppState& app = App();
     try {
         // Every open brings the database to the program's tables and update level first.
-        UpgradeDatabase(RequireMainConnection(), DeskTables());
+        std::vector<db::KeyClash> clashes;
+        UpgradeDatabase(RequireMainConnection(), DeskTables(), CurrentDBLevel, &clashes);
 
-        auto found = RequireMainConnection().selectOne("SELECT * FROM GlobalValues");
+        auto found = RequireMainConnection().selectOne(kGlobalValuesRead);
         if (!found)
             throw noCurrentRecordError();
-        const db::Row row = *found;
+        const OptionRow row(*found);
         // A column the row lacks is passed over: the value keeps what it had.
         auto has = [&](const char* column) { return row.has(column); };
         auto readWords = [&] {
             if (has("TrueValue")) {
-                if (row.isNull("TrueValue")) throw nullError();
+                if (row.isNull("TrueValue")) throw ProcError(vberr::InvalidUseOfNull, nullError().description(), {}, kGlobalValuesRead);
                 app.Options.TrueWord = row.text("TrueValue");
             }
             if (has("FalseValue")) {
-                if (row.isNull("FalseValue")) throw nullError();
+                if (row.isNull("FalseValue")) throw ProcError(vberr::InvalidUseOfNull, nullError().description(), {}, kGlobalValuesRead);
                 app.Options.FalseWord = row.text("FalseValue");
             }
         };
@@ -365,15 +418,18 @@ int GetGlobalValues() {
         app.Options.MapPointInstalled = IsMapPointInstalled();
         app.Options.MapPointDataFolder = app.Options.MapPointInstalled ? GetMapPointDataPath() : QString();
         app.LastActivityTime = Clock::now();
+        reportKeyClashes(clashes);
         return 0;
     } catch (const std::exception& e) {
         const ProcError err = asProcError(e);
         releaseSplash();
         LogErrorBox("GetGlobalValues", kModule, err);
+        // A database error names its own statement, and so does a value of the option row.
+        const QString statement = err.sql().isEmpty() ? LastSQL() : err.sql();
         Ui().msgBox(QStringLiteral("The following error has occured during 'GetGlobalValues':\nError Number: %1\n"
                                    "Description: %2\nLine Number: 0\nLast SQL statement:%3\n\n"
                                    "Please copy this error message and email to Orvenna.")
-                        .arg(QString::number(err.number()), err.description(), LastSQL()),
+                        .arg(QString::number(err.number()), err.description(), statement),
                     vb::vbExclamation, "GetGlobalValues Error");
         // The error is cleared once shown: only the result carries its number on.
         app.PendingErrorNumber = 0;

@@ -95,6 +95,7 @@ ContactRecord readContact(const db::Row& row) {
     c.OTNeighborhood = row.text("OTNeighborhood");
     c.OTPrice = row.text("OTPrice");
     c.OTHost = row.text("OTHost");
+    c.RowVersion = row.has(db::kChangeStamp) ? intOr(row, db::kChangeStamp) : 0;
     return c;
 }
 
@@ -126,25 +127,29 @@ qint32 InsertContact(const ContactRecord& contact, const std::vector<LinkCopy>& 
     }
 }
 
-bool UpdateContact(const ContactRecord& contact) {
+db::SaveResult UpdateContact(ContactRecord& contact) {
     try {
         db::Connection& c = ContactsConnection();
         db::Update update("Contact");
         for (const auto& [column, value] : commonColumns(contact)) update.set(column, value);
-        db::inTransaction(c, [&] {
+        const db::StampCheck written = db::inTransaction(c, [&] {
+            const db::StampCheck check = db::updateIfUnchanged(c, update, "ContactID", contact.ContactID, contact.RowVersion);
             // A contact deleted meanwhile (on another desk) is not written: no texts without their contact.
-            if (c.execute(update.where(db::Where(c.engine()).equals("ContactID", contact.ContactID))) == 0)
-                throw noCurrentRecordError();
+            if (check == db::StampCheck::RowGone) throw noCurrentRecordError();
+            if (check != db::StampCheck::Written) return check;
             for (const char* type : kTextTypes) {
                 c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {contact.ContactID, QString(type)});
                 const QString& text = textOf(contact, type);
                 if (!text.trimmed().isEmpty()) InsertEvConText(contact.ContactID, type, text);
             }
+            return check;
         });
-        return true;
+        if (written == db::StampCheck::ChangedElsewhere) return db::SaveOutcome::ChangedElsewhere;
+        ++contact.RowVersion;
+        return db::SaveOutcome::Saved;
     } catch (const std::exception& e) {
         ShowModuleError("UpdateContact", kModule, asProcError(e));
-        return false;
+        return db::SaveOutcome::Failed;
     }
 }
 

@@ -3,6 +3,8 @@
 // per language; its notes ("C"), directions ("D") and guest-list text ("G") live in the text
 // store under its ID. Everything runs on the contacts database (ContactsConnection).
 #pragma once
+#include "platform/Db.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -31,6 +33,7 @@ struct ContactRecord {
     QString LUInitials, UpdateDate;
     QString GuestInfo, OTCuisine, OTNeighborhood, OTPrice, OTHost;
     QString Notes, Directions, GuestList;
+    qint32 RowVersion = 0;        // the change stamp read with the contact
 };
 
 // A document link to copy onto a new contact.
@@ -43,9 +46,11 @@ struct LinkCopy {
 // 0 after the failure was shown (nothing is kept).
 qint32 InsertContact(const ContactRecord& contact, const std::vector<LinkCopy>& links = {});
 // Rewrites the contact of contact.ContactID (its language and entry stamp stay) and replaces
-// its three texts, in one transaction. False after the failure was shown (also when the
-// contact is no longer there).
-bool UpdateContact(const ContactRecord& contact);
+// its three texts, in one transaction, only while the row still holds the change stamp the
+// contact was read with: a contact another desk saved since is not written
+// (ChangedElsewhere, no box). On success the contact holds its new stamp; Failed after the
+// failure was shown (also when the contact is no longer there).
+db::SaveResult UpdateContact(ContactRecord& contact);
 // The contact with its texts; nothing when there is no such row (silently) or after the
 // failure was shown.
 std::optional<ContactRecord> GetTheContact(qint32 contactId);

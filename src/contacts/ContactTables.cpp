@@ -45,7 +45,9 @@ TableDef contactTable() {
              Text("OTCuisine", 30),
              Text("OTNeighborhood", 30),
              Text("OTPrice", 30),
-             Text("OTHost", 100)},
+             Text("OTHost", 100),
+             // the change stamp: the editor's save is refused over another desk's change
+             Int("RowVersion", "0")},
             {Index({"CommissionType", "ContactName"}), Index({"City"}), Index({"DocumentLink"})}};
 }
 

@@ -122,7 +122,8 @@ bool RenameKeyword(qint32 keywordId, const QString& replacement) {
                 const QString set = row.text("KeywordSet");
                 const QString rewritten = ReplaceInKeywordSet(set, oldKeyword, newKeyword);
                 if (rewritten != set)
-                    c.execute("UPDATE Contact SET KeywordSet = ? WHERE ContactID = ?", {rewritten, row.int32("ContactID")});
+                    c.execute("UPDATE Contact SET KeywordSet = ?, " + db::kMoveChangeStamp + " WHERE ContactID = ?",
+                              {rewritten, row.int32("ContactID")});
             }
         });
         return true;

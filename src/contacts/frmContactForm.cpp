@@ -6,6 +6,7 @@
 #include "app/modDatabase.h"
 #include "app/modDatabaseCommon.h"
 #include "app/modWhereDB.h"
+#include "common/ColumnLimits.h"
 #include "common/LogbookOpenRequest.h"
 #include "common/OtherDataBoxes.h"
 #include "common/ReminderRequest.h"
@@ -120,6 +121,15 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     txtOTNeighborhood = line("txtOTNeighborhood");
     txtOTPrice = line("txtOTPrice");
     txtOTHost = line("txtOTHost");
+    // The boxes take no more than their columns hold.
+    const std::pair<QLineEdit*, const char*> limited[] = {
+        {txtName, "ContactName"},   {txtNickName, "NickName"},     {txtAddress, "Address"},
+        {txtCrossStreets, "CrossStreets"}, {txtCity, "City"},      {txtState, "State"},
+        {txtCountry, "Country"},    {txtPostalCode, "PostalCode"}, {txtProximity, "Proximity"},
+        {txtKeywordSet, "KeywordSet"}, {txtGraphicFile, "GraphicFile"}, {txtOTCuisine, "OTCuisine"},
+        {txtOTNeighborhood, "OTNeighborhood"}, {txtOTPrice, "OTPrice"}, {txtOTHost, "OTHost"}};
+    for (const auto& [box, column] : limited) LimitToColumn(box, QStringLiteral("Contact"), QLatin1String(column));
+    LimitToColumn(txtGuestInfo, QStringLiteral("Contact"), QStringLiteral("GuestInfo"));
     lblContactID = named(new QLabel("0", this), "lblContactID");
     lblLanguageID = named(new QLabel("0", this), "lblLanguageID");
     lblContactID->hide();
@@ -502,6 +512,7 @@ void frmContactForm::markChanged() {
 ContactRecord frmContactForm::readFields() const {
     ContactRecord c;
     c.ContactID = contactId();
+    c.RowVersion = m_rowVersion;
     c.ContactName = txtName->text();
     c.NickName = txtNickName->text();
     c.Address = txtAddress->text();
@@ -547,6 +558,7 @@ std::vector<ContactItemRow> frmContactForm::itemRows() const {
 
 void frmContactForm::showFields(const ContactRecord& c) {
     LoadingFlag = true;
+    m_rowVersion = c.RowVersion;
     lblContactID->setText(QString::number(c.ContactID));
     lblLanguageID->setText(c.CommissionType.trimmed().isEmpty() ? QStringLiteral("0") : c.CommissionType.trimmed());
     txtName->setText(c.ContactName);
@@ -595,6 +607,14 @@ void frmContactForm::loadContact(qint32 id) {
     LoadingFlag = false;
     RecordMode = QStringLiteral("Change");
     RecordChanged = false;
+}
+
+void frmContactForm::offerReload() {
+    if (Ui().msgBox("This contact was changed at another workstation since you opened it.  Your changes have not been "
+                    "saved; they are still on the screen.\r\rReload the contact now?  (Your changes will be lost.)",
+                    vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2) != vb::vbYes)
+        return;
+    loadContact(contactId());
 }
 
 void frmContactForm::fillItems() {
@@ -847,6 +867,7 @@ bool frmContactForm::SaveTheContact() {
             std::vector<LinkCopy> links;
             const qint32 id = InsertContact(c, links);
             if (id <= 0) return false;
+            m_rowVersion = 0;
             lblContactID->setText(QString::number(id));
             lblLanguageID->setText(c.CommissionType);
             // Stored now: a later save changes this contact instead of adding another.
@@ -854,7 +875,10 @@ bool frmContactForm::SaveTheContact() {
             grdContactInfo->setEnabled(true);
             cmdTickler->setEnabled(true);
         } else {
-            if (!UpdateContact(c)) return false;
+            const db::SaveResult saved = UpdateContact(c);
+            if (saved.changedElsewhere()) offerReload();
+            if (!saved) return false;
+            m_rowVersion = c.RowVersion;
             if (m_navigator) {
                 QMap<int, QString> cells;
                 cells[0] = c.ContactName.trimmed() + (txtOTRestaurantID->text() > "0" ? " (OT)" : "");

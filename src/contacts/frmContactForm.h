@@ -140,8 +140,12 @@ private:
     std::shared_ptr<ContactNavigator> m_navigator;
     bool m_tabSwitchBusy = false, m_navigationBusy = false, m_closingByCode = false;
     bool m_mapBusy = false, m_printBusy = false, m_glBusy = false;
+    qint32 m_rowVersion = 0; // the change stamp of the contact as loaded or last saved here
 
     void loadContact(qint32 id);
+    // A save refused because another desk saved the contact since: says so, and reloads it
+    // when the user wants (the typed changes stay otherwise).
+    void offerReload();
     void fillItems();
     void fillDocuments();
     void fillTypes();

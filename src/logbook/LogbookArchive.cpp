@@ -109,22 +109,51 @@ qint32 PurgeArchive(const QDate& before) {
     }
 }
 
+namespace {
+
+// The note written in one transaction; with a stamp, only while the entry still holds it.
+db::StampCheck writeArchiveText(db::Connection& c, qint32 logId, const QString& note, const qint32* rowVersion) {
+    const NoteParts parts = SplitNoteText(TrimBlanks(note));
+    return db::inTransaction(c, [&] {
+        db::StampCheck check = db::StampCheck::Written;
+        if (rowVersion) {
+            check = db::updateIfUnchanged(c, db::Update(QStringLiteral("LogbookArch")).set(QStringLiteral("NoteField"), parts.first),
+                                          QStringLiteral("LogID"), logId, *rowVersion);
+        } else if (c.execute(QStringLiteral("UPDATE LogbookArch SET NoteField = ?, ") + db::kMoveChangeStamp +
+                                 QStringLiteral(" WHERE LogID = ?"),
+                             {parts.first, logId}) == 0) {
+            check = db::StampCheck::RowGone;
+        }
+        if (check == db::StampCheck::RowGone) throw noCurrentRecordError();
+        if (check != db::StampCheck::Written || parts.rest.isEmpty()) return check;
+        c.execute(QStringLiteral("DELETE FROM LogTextArch WHERE LogID = ?"), {logId});
+        InsertLogTextA(c, logId, parts.rest);
+        return check;
+    });
+}
+
+} // namespace
+
 qint32 UpdateArchiveText(qint32 logId, const QString& note) {
     try {
-        auto& c = RequireMainConnection();
-        const NoteParts parts = SplitNoteText(TrimBlanks(note));
-        db::inTransaction(c, [&] {
-            if (c.execute(QStringLiteral("UPDATE LogbookArch SET NoteField = ? WHERE LogID = ?"), {parts.first, logId}) == 0)
-                throw noCurrentRecordError();
-            if (parts.rest.isEmpty()) return;
-            c.execute(QStringLiteral("DELETE FROM LogTextArch WHERE LogID = ?"), {logId});
-            InsertLogTextA(c, logId, parts.rest);
-        });
+        writeArchiveText(RequireMainConnection(), logId, note, nullptr);
         return 0;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowModuleError(QStringLiteral("UpdateArchiveText"), kModule, error);
+        ShowModuleError(FailedProcedure(e, QStringLiteral("UpdateArchiveText")), kModule, error);
         return qint32(error.number());
+    }
+}
+
+db::SaveResult UpdateArchiveText(qint32 logId, const QString& note, qint32& rowVersion) {
+    try {
+        if (writeArchiveText(RequireMainConnection(), logId, note, &rowVersion) == db::StampCheck::ChangedElsewhere)
+            return db::SaveOutcome::ChangedElsewhere;
+        ++rowVersion;
+        return db::SaveOutcome::Saved;
+    } catch (const std::exception& e) {
+        ShowModuleError(FailedProcedure(e, QStringLiteral("UpdateArchiveText")), kModule, asProcError(e));
+        return db::SaveOutcome::Failed;
     }
 }
 

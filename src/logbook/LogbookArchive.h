@@ -1,6 +1,8 @@
 // The logbook's archive: old entries move from the current tables into the archive tables,
 // old archived entries are deleted, and a note added to an archived entry is stored.
 #pragma once
+#include "platform/Db.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -22,8 +24,13 @@ qint32 PurgeArchive(const QDate& before);
 
 // Stores the note of an archived entry (the whole note, as the entry window shows it after
 // adding a note): the first part in the entry's row; a note longer than one part replaces
-// the entry's continuation pieces, a shorter one leaves them. One transaction. 0, or the
-// number of the error (after its box); an ID that is not in the archive is an error.
+// the entry's continuation pieces, a shorter one leaves them. One transaction: a failure
+// stores nothing of it. 0, or the number of the error (after its box); an ID that is not
+// in the archive is an error.
 qint32 UpdateArchiveText(qint32 logId, const QString& note);
+// The same for the entry window, only while the entry still holds the change stamp it was
+// read with (rowVersion, moved on when the note is stored): a note added at another desk
+// since is never overwritten (ChangedElsewhere, no box). Failed after the box.
+db::SaveResult UpdateArchiveText(qint32 logId, const QString& note, qint32& rowVersion);
 
 } // namespace brv

@@ -107,8 +107,11 @@ qint32 CountCategories(const QString& name) {
 bool RenameCategory(const QString& oldName, const QString& newName) {
     const QString from = trimmed(oldName), to = trimmed(newName);
     return inOneTransaction("ReplaceCategory", [&](db::Connection& c, QString& procedure) {
+        // An entry window open on one of them must not write the old name back.
         for (const char* table : kEntryTables)
-            c.execute(QStringLiteral("UPDATE %1 SET EntryType = ? WHERE EntryType = ?").arg(table), {to, from});
+            c.execute(QStringLiteral("UPDATE %1 SET EntryType = ?%2 WHERE EntryType = ?")
+                          .arg(QLatin1String(table), db::hasChangeStamp(QLatin1String(table)) ? ", " + db::kMoveChangeStamp : QString()),
+                      {to, from});
         procedure = QStringLiteral("UpdateCategory");
         c.execute("UPDATE LogType SET LogType = ? WHERE LogType = ?", {to, from});
         c.execute("UPDATE IFTranslate SET LogType = ? WHERE LogType = ?", {to, from});
@@ -129,7 +132,8 @@ bool MergeCategory(const QString& oldName, const QString& intoName) {
         // The moved entries are now the target's: they carry its Restricted flag as all its
         // entries do.
         for (const char* table : {"LogBook", "LogbookArch"})
-            c.execute(QStringLiteral("UPDATE %1 SET EntryType = ?, Restricted = ? WHERE EntryType = ?").arg(table),
+            c.execute(QStringLiteral("UPDATE %1 SET EntryType = ?, Restricted = ?, %2 WHERE EntryType = ?")
+                          .arg(QLatin1String(table), db::kMoveChangeStamp),
                       {to, target->restricted, from});
         c.execute("UPDATE IFTranslate SET LogType = ? WHERE LogType = ?", {to, from});
         c.execute("UPDATE IFTranslate SET LogTypeID = ? WHERE LogTypeID = ?", {target->id, source->id});

@@ -122,6 +122,7 @@ LogbookEntry entryFrom(const db::Row& row) {
     e.EncCC = textOf(row, "EncCC");
     e.WebResID = textOf(row, "WebResID");
     e.WebDNP = textOf(row, "WebDNP");
+    e.RowVersion = intOf(row, "RowVersion");
     return e;
 }
 
@@ -138,7 +139,7 @@ std::optional<qint32> InsertLogBook(LogbookEntry& entry, bool complete, bool can
     try {
         return InsertLogBook(RequireMainConnection(), entry, complete, cancelled, pending, onHold);
     } catch (const std::exception& e) {
-        ShowModuleError("InsertLogBook", kModule, asProcError(e));
+        ShowModuleError(FailedProcedure(e, "InsertLogBook"), kModule, asProcError(e));
         return std::nullopt;
     }
 }
@@ -152,12 +153,15 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
         e.Initials = App().User.CurrentInitials;
         e.EntryDate = e.UpdatedDate = vb::dateText(now.date());
         e.EntryTime = vb::timeText(now.time());
+        // The box takes a 51st character before it warns; the row holds 50, as a rewrite keeps.
+        e.Notified = e.Notified.left(kNotifiedLength);
         setStatuses(e, complete, cancelled, pending, onHold);
         const NoteParts note = SplitNoteText(e.NoteText);
         const bool noCards = GetOptionBoolean(c, "NoCreditCards");
         const std::optional<QString> card = noCards ? std::nullopt : cardToEncipher(e);
         e.EncCC.clear();
         e.NewCardNumber.clear();
+        e.RowVersion = 0;
         e.Restricted = restrictedCategory(c, e.EntryType);
 
         e.LogID = writeTransaction(c, [&] {
@@ -199,12 +203,12 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
         entry = e;
         return entry.LogID;
     } catch (const std::exception& e) {
-        ShowModuleError("InsertLogBook", kModule, asProcError(e));
+        ShowModuleError(FailedProcedure(e, "InsertLogBook"), kModule, asProcError(e));
         return std::nullopt;
     }
 }
 
-bool UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold) {
+db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold) {
     try {
         db::Connection& c = RequireMainConnection();
         LogbookEntry e = entry;
@@ -221,8 +225,8 @@ bool UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pend
         const QString reason = historyReason(entry.Cancelled, cancelled);
         setStatuses(e, complete, cancelled, pending, onHold);
 
-        writeTransaction(c, [&] {
-            const int rewritten = c.execute(db::Update("LogBook")
+        const db::StampCheck written = writeTransaction(c, [&] {
+            const db::StampCheck check = db::updateIfUnchanged(c, db::Update("LogBook")
                                                 .set("GuestID", e.GuestID)
                                                 .set("FirstName", e.FirstName)
                                                 .set("LastName", e.LastName)
@@ -244,19 +248,23 @@ bool UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pend
                                                 .set("ContactID", e.ContactID)
                                                 .set("NoteField", note.first)
                                                 .set("MsgNotes", e.MsgNotes)
-                                                .set("OpenTableID", e.OpenTableID)
-                                                .where(db::Where(c.engine()).equals("LogID", e.LogID)));
-            if (rewritten == 0) throw noCurrentRecordError();
+                                                .set("OpenTableID", e.OpenTableID),
+                                                "LogID", e.LogID, e.RowVersion);
+            if (check == db::StampCheck::RowGone) throw noCurrentRecordError();
+            if (check == db::StampCheck::ChangedElsewhere) return check;
             c.execute("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)",
                       {e.LogID, App().User.CurrentInitials, vb::stampText(now), reason});
             c.execute("DELETE FROM LogText WHERE LogID = ?", {e.LogID});
             InsertLogText(c, e.LogID, note.rest);
+            return check;
         });
+        if (written == db::StampCheck::ChangedElsewhere) return db::SaveOutcome::ChangedElsewhere;
+        e.RowVersion += 1;
         entry = e;
-        return true;
+        return db::SaveOutcome::Saved;
     } catch (const std::exception& e) {
-        ShowModuleError("UpdateLogBook", kModule, asProcError(e));
-        return false;
+        ShowModuleError(FailedProcedure(e, "UpdateLogBook"), kModule, asProcError(e));
+        return db::SaveOutcome::Failed;
     }
 }
 
@@ -323,7 +331,8 @@ qint32 CountLogHistory(qint32 logId) {
 
 bool UpdateWebLogBookName(qint32 logId) {
     try {
-        RequireMainConnection().execute("UPDATE LogBook SET EnteredBy = ?, Initials = ? WHERE LogID = ?",
+        RequireMainConnection().execute("UPDATE LogBook SET EnteredBy = ?, Initials = ?, " + db::kMoveChangeStamp +
+                                            " WHERE LogID = ?",
                                         {App().User.CurrentConcierge, App().User.CurrentInitials, logId});
         return true;
     } catch (const std::exception& e) {
@@ -335,7 +344,8 @@ bool UpdateWebLogBookName(qint32 logId) {
 bool UpdateBulkNotify(qint32 logId) {
     try {
         const QString mark = GetOptionString("BulkPrintNotify");
-        RequireMainConnection().execute("UPDATE LogBook SET Notified = ? WHERE LogID = ?", {mark, logId});
+        RequireMainConnection().execute("UPDATE LogBook SET Notified = ?, " + db::kMoveChangeStamp + " WHERE LogID = ?",
+                                        {mark, logId});
         return true;
     } catch (const std::exception& e) {
         ShowModuleError("UpdateBulkNotify", kModule, asProcError(e));

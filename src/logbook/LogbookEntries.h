@@ -4,15 +4,13 @@
 // box and answers failure. Also the small lookups around one entry, the hand-over of an
 // entry made by the web interface, the bulk-notify mark and the record dump for support.
 #pragma once
+#include "platform/Db.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
 
 namespace brv {
-
-namespace db {
-class Connection;
-}
 
 // One logbook entry: the columns of its row, its whole note and, apart from the stored card,
 // a card number found since the last store. Dates are the stored texts "yyyy/mm/dd", times
@@ -34,6 +32,7 @@ struct LogbookEntry {
     QString OpenTableID;              // the restaurant booking's confirmation, "0" or "" when none
     QString EncCC;                    // the stored card, enciphered; "" when none
     QString WebResID, WebDNP;
+    qint32 RowVersion = 0;            // the change stamp read with the entry (0 for a new one)
     // A card number found since the last store (data-entry rows, a clone), in the clear.
     // The next store enciphers it under the entry's LogID and empties it; only a text that
     // reads as a number once its dashes are removed is a card.
@@ -47,7 +46,8 @@ inline const QString kReasonReinstated = QStringLiteral("Logbook Entry was Reins
 
 // Stores a new entry with the four statuses, written by the logged-on user now: the row
 // (its Restricted flag from the category), the new card enciphered under the new LogID
-// (none when "NoCreditCards" is on) and the note's text rows. On success the entry holds
+// (none when "NoCreditCards" is on) and the note's text rows; Notified is kept to 50
+// characters, as a rewrite keeps it. On success the entry holds
 // what was stored (its LogID, author, dates, statuses, enciphered card) and the answer is
 // the new LogID; on failure nothing is stored, the box has been shown and the entry is
 // unchanged.
@@ -60,9 +60,11 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
 // Restricted flag or web columns), its card (a new card enciphered, or none when
 // "NoCreditCards" is on), one history row whose reason compares the entry's Cancelled (as
 // loaded) with the new cancelled flag, and its text rows. Notified is kept to 50
-// characters. On success the entry holds what was stored; false after the box when
-// nothing was stored (also when the entry's row is gone).
-bool UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold);
+// characters. Only while the row still holds the change stamp the entry was read with:
+// an entry another desk saved since is not written (ChangedElsewhere, no box), so that its
+// change is never undone. On success the entry holds what was stored, with its new stamp;
+// Failed after the box when nothing was stored (also when the entry's row is gone).
+db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold);
 
 // The entry from the current logbook (whichLog "Current") or the archive (any other word),
 // with its whole note; a column without a value loads as 0 or "". Nothing when there is no
@@ -86,11 +88,12 @@ QString GetConciergeOfEntry(qint32 logId);
 // The number of history rows (with initials) of an entry. Errors reach the caller.
 qint32 CountLogHistory(qint32 logId);
 // Makes the logged-on user the author of an entry (the take-over of an entry the web
-// interface made); false after the box when it failed.
+// interface made) and moves its change stamp on; false after the box when it failed.
 bool UpdateWebLogBookName(qint32 logId);
 
 // Marks an entry as notified with the text of the option "BulkPrintNotify" (a bulk run of
-// guest confirmations printed it); false after the box when it failed.
+// guest confirmations printed it) and moves its change stamp on; false after the box when
+// it failed.
 bool UpdateBulkNotify(qint32 logId);
 
 // One row as plain text for support: tableName + " Entry", a blank line, then one line

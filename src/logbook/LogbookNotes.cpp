@@ -28,10 +28,15 @@ qsizetype pieceLength(const QString& text, qsizetype at) {
     return end - at;
 }
 
-void insertPieces(db::Connection& c, const QString& table, qint32 logId, const QString& rest) {
+// A failure names the writer of the rows, whose box the caller's boundary shows.
+void insertPieces(db::Connection& c, const QString& procedure, const QString& table, qint32 logId, const QString& rest) {
     const QStringList pieces = NoteTextPieces(rest);
     const QString sql = QStringLiteral("INSERT INTO %1 (LogID, Sequence, NoteField) VALUES (?, ?, ?)").arg(table);
-    for (int i = 0; i < pieces.size(); ++i) c.execute(sql, {logId, i + 1, pieces[i]});
+    try {
+        for (int i = 0; i < pieces.size(); ++i) c.execute(sql, {logId, i + 1, pieces[i]});
+    } catch (const std::exception& e) {
+        throw ProcedureError(procedure, asProcError(e));
+    }
 }
 
 } // namespace
@@ -54,11 +59,11 @@ QStringList NoteTextPieces(const QString& rest) {
 }
 
 void InsertLogText(db::Connection& c, qint32 logId, const QString& rest) {
-    insertPieces(c, QStringLiteral("LogText"), logId, rest);
+    insertPieces(c, QStringLiteral("InsertLogText"), QStringLiteral("LogText"), logId, rest);
 }
 
 void InsertLogTextA(db::Connection& c, qint32 logId, const QString& rest) {
-    insertPieces(c, QStringLiteral("LogTextArch"), logId, rest);
+    insertPieces(c, QStringLiteral("InsertLogTextA"), QStringLiteral("LogTextArch"), logId, rest);
 }
 
 QString ReadLogText(db::Connection& c, qint32 logId, bool archive) {

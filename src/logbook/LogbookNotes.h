@@ -33,7 +33,8 @@ NoteParts SplitNoteText(const QString& note);
 QStringList NoteTextPieces(const QString& rest);
 
 // Writes the rest of a note as the text rows of the entry: LogText, or LogTextArch for an
-// archived entry. Errors reach the caller, whose transaction they spoil.
+// archived entry. Errors reach the caller, whose transaction they spoil, as a ProcedureError
+// naming "InsertLogText" or "InsertLogTextA" for the caller's box.
 void InsertLogText(db::Connection& c, qint32 logId, const QString& rest);
 void InsertLogTextA(db::Connection& c, qint32 logId, const QString& rest);
 

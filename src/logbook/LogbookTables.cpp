@@ -20,7 +20,9 @@ std::vector<ColumnDef> entryColumns() {
             stamp("DepartureDate", 10), stamp("UpdatedDate", 10), text("EnteredBy", 50), text("Initials", 50),
             stamp("EntryDate", 10), stamp("EntryTime", 5), Bool("Complete"), Bool("Cancelled"), Bool("Restricted"),
             Bool("OnHold"), Bool("Pending"), text("NoteField", 255), Code("EncCC", 255, "''"), text("WebResID", 50),
-            text("WebDNP", 50)};
+            text("WebDNP", 50),
+            // The change stamp: the entry window's save is refused over another desk's change.
+            id("RowVersion")};
 }
 
 // The pieces of a note beyond its first 255 characters.

@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/TextRules.h"
 #include "app/modWhereDB.h"
+#include "common/ColumnLimits.h"
 #include "common/frmCalendar.h"
 #include "common/frmShowRecord.h"
 #include "common/modCommon.h"
@@ -179,6 +180,12 @@ void frmLogbook::buildWindow() {
     txtFirstName = named(new QLineEdit(front), "txtFirstName");
     txtRoomNumber = named(new QLineEdit(front), "txtRoomNumber");
     txtGuestID = named(new QLineEdit(front), "txtGuestID");
+    // The guest boxes take no more than their columns hold.
+    for (const auto& [box, column] : {std::pair<QLineEdit*, const char*>{txtLastName, "LastName"},
+                                      {txtFirstName, "FirstName"},
+                                      {txtRoomNumber, "RoomNumber"},
+                                      {txtGuestID, "GuestID"}})
+        LimitToColumn(box, QStringLiteral("LogBook"), QLatin1String(column));
     addField("Last Name:", txtLastName);
     addField("First Name:", txtFirstName);
     addField("Room Number:", txtRoomNumber);
@@ -836,6 +843,7 @@ void frmLogbook::loadEntry() {
 }
 
 void frmLogbook::fillFromEntry(const LogbookEntry& e) {
+    m_rowVersion = e.RowVersion;
     txtGuestID->setText(e.GuestID);
     txtFirstName->setText(e.FirstName);
     txtLastName->setText(e.LastName);
@@ -1283,19 +1291,24 @@ bool frmLogbook::SaveLogEntry() {
                 if (author != user.CurrentConciergeID && author != 0 && author == GetConciergeWebIF() &&
                     CountLogHistory(entry.LogID) == 0) {
                     if (UpdateWebLogBookName(entry.LogID)) {
+                        // The take-over moved the stamp on; another desk's change still shows.
+                        entry.RowVersion = ++m_rowVersion;
                         lblWhoEntered->setText(user.CurrentConcierge);
                         if (listQualifies && (list == kListLogbook || list == kListMessages))
                             SetEntryListRowInitials(list, entry.LogID, user.CurrentInitials);
                     }
                 }
             }
-            if (!UpdateLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold)) return false;
+            const db::SaveResult saved = UpdateLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold);
+            if (saved.changedElsewhere()) offerReload();
+            if (!saved) return false;
             lblCancelValue->setText(boolWord(EntryCancelled));
         } else {
             const auto id = InsertLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold);
             if (!id || *id <= 0) return false;
             lblLogBookID->setText(QString::number(*id));
         }
+        m_rowVersion = entry.RowVersion;
         if (lblCompleteValue->text() == QLatin1String("False") || lblCompleteValue->text() == QLatin1String("True"))
             lblCompleteValue->setText(boolWord(EntryComplete));
         lblShowEncCC->setText(entry.EncCC);
@@ -1316,9 +1329,23 @@ bool frmLogbook::SaveLogEntry() {
     }
 }
 
+void frmLogbook::offerReload() {
+    const QString CR = QStringLiteral("\r");
+    if (Ui().msgBox(QStringLiteral("This entry was changed at another workstation since you opened it.  Your changes "
+                                   "have not been saved; they are still on the screen.") +
+                        CR + CR + QStringLiteral("Reload the entry now?  (Your changes will be lost.)"),
+                    vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2) != vb::vbYes)
+        return;
+    m_loading = true;
+    loadEntry();
+    m_loading = false;
+    DataChanged = false;
+}
+
 LogbookEntry frmLogbook::entryFromControls() const {
     LogbookEntry e;
     e.LogID = number(lblLogBookID);
+    e.RowVersion = m_rowVersion;
     e.GuestID = txtGuestID->text();
     e.FirstName = txtFirstName->text();
     e.LastName = txtLastName->text();
@@ -2007,6 +2034,7 @@ void frmLogbook::chkCancelled_Click() {
         if (transmitted) cmdSave_Click(0);
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
+        LogErrorBox(QStringLiteral("chkCancelled_Click"), QStringLiteral("frmLogbook"), error);
         Ui().msgBox(QStringLiteral("Error ") + QString::number(error.number()) + QStringLiteral(" (") + error.description() +
                     QStringLiteral(") in procedure chkCancelled_Click of Form frmLogbook"));
     }

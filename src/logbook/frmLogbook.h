@@ -290,11 +290,15 @@ private:
     bool m_userClick = false;  // a status box is being changed by the user's click
     bool m_limitShown = false; // the daily-limit notice was shown for m_limitKey
     QString m_limitKey;
+    qint32 m_rowVersion = 0;   // the change stamp of the entry as loaded or last saved here
 
     void buildWindow();
     void selectOpeningMode();
     void loadEntry();
     void fillFromEntry(const LogbookEntry& e);
+    // A save refused because another desk saved the entry since: says so, and reloads the
+    // entry when the user wants it (the typed changes stay otherwise).
+    void offerReload();
     LogbookEntry entryFromControls() const;
     void setNewEntryDefaults();
     void dataEntryIconRule();

@@ -352,11 +352,15 @@ bool frmLogbook::AddArchiveNote() {
         history = TrimBlanks(history);
         if (history.isEmpty()) history = QStringLiteral(" ");
         history.replace(QLatin1Char('|'), QLatin1Char('!'));
+        // The history box takes the note only once it is stored: after a failed store it
+        // still shows the stored history, so that trying again adds the note once.
+        const db::SaveResult saved = UpdateArchiveText(number(lblLogBookID), history, m_rowVersion);
+        if (saved.changedElsewhere()) offerReload();
+        if (!saved) return false;
         {
             const QSignalBlocker quiet(txtLogEntry);
             txtLogEntry->setNote(history);
         }
-        if (UpdateArchiveText(number(lblLogBookID), history) != 0) return false;
         DataChanged = false;
         cmdExit->setDefault(true);
         return true;

@@ -1,6 +1,7 @@
 #include "mainwindow/AdministrationPageUi.h"
 
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
 #include "common/LogbookOpenRequest.h"
@@ -690,6 +691,8 @@ void AdministrationPage::DeleteMessagesByOption() {
     const long error = DeleteMessages(mode, value, readKind());
     if (error != 0) {
         // Nothing was deleted: the list stays as it was.
+        LogErrorBox(QStringLiteral("DeleteMessages"), QStringLiteral("frmSearch"),
+                    ProcError(error, QStringLiteral("The messages could not be deleted.")));
         Ui().msgBox(QStringLiteral("The messages could not be deleted (error %1).  Nothing was deleted.").arg(error),
                     vb::vbExclamation);
         return;

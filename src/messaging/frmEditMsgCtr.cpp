@@ -1,6 +1,7 @@
 #include "messaging/frmEditMsgCtr.h"
 
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -86,10 +87,13 @@ bool frmEditMsgCtr::GetMessageFile() {
         const QString cells[] = {row.date, row.sender, row.text, row.cell4, row.cell5};
         for (int c = 0; c < 5; ++c) grdMessage->setTextMatrix(r, c, cells[c]);
     }
-    if (m_listing.errorNumber != 0)
+    if (m_listing.errorNumber != 0) {
+        LogErrorBox(QStringLiteral("GetMessageFile"), QStringLiteral("frmEditMsgCtr"),
+                    ProcError(m_listing.errorNumber, m_listing.errorText));
         Ui().msgBox(QStringLiteral("Error: %1\r\nProcedure:  GetMessageFile of Form frmEditMsgCtr\r\nMessage:")
                         .arg(m_listing.errorNumber) +
                     m_listing.errorText);
+    }
     if (!m_listing.firstHasRows) {
         if (m_listing.errorNumber == 0) Ui().msgBox(QStringLiteral("There are no messages to edit on your page."));
         return false;

@@ -77,13 +77,174 @@ std::vector<std::pair<QString, QString>> splitPairs(const QString& text) {
 
 QString normalKey(const QString& key) { return key.toLower().remove(' '); }
 
-// The server's message without the detail lines PostgreSQL adds, which quote the values of
-// the row (a key, a card number) that must not reach a box or a log.
+// The server's message without what may quote a value: PostgreSQL's detail, hint and
+// statement lines (the row's values, the statement as the server ran it, with its values),
+// and the quoted piece a message about one value ends with ("invalid input syntax for type
+// integer: \"...\"", "at or near \"...\""). What is left names the fault, not the value.
 QString serverMessage(const QSqlError& error) {
     QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    const int detail = text.indexOf(QLatin1String("DETAIL:"));
-    if (detail >= 0) text = text.left(detail);
+    for (const char* mark : {"DETAIL:", "HINT:", "LINE ", "CONTEXT:", "QUERY:"}) {
+        const int at = text.indexOf(QLatin1String(mark));
+        if (at >= 0) text = text.left(at);
+    }
+    static const QRegularExpression quotedValue(QStringLiteral("(: |at or near )\"[^\n]*"));
+    text.replace(quotedValue, QStringLiteral("\\1(the value is not shown)"));
     return text;
+}
+
+// Errors that end the server session even where the driver still counts the link as open:
+// PostgreSQL's connection exceptions (class 08) and the ends of a session by the server
+// (administrator command, crash, shutdown).
+bool sessionEnded(const QSqlError& error) {
+    const QString code = error.nativeErrorCode();
+    return code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01") || code == QLatin1String("57P02") ||
+           code == QLatin1String("57P03");
+}
+
+// The messages of a connection that went away.
+QString lostText(bool reopened, const QString& reason = QString()) {
+    if (reopened)
+        return QStringLiteral("The connection to the database was lost and has been re-established. "
+                              "What was being saved when it was lost has not been saved; please try again.");
+    QString text = QStringLiteral("The connection to the database was lost and could not be re-established");
+    const QString why = reason.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (!why.isEmpty()) text += QStringLiteral(" (") + why + QStringLiteral(")");
+    return text + QStringLiteral(". Please check the network and the database server, then try again.");
+}
+
+// What the data layer knows of the declared tables: lower-case table, lower-case column, its
+// name as declared and its width.
+struct Declarations {
+    std::mutex mutex;
+    QHash<QString, QHash<QString, std::pair<QString, int>>> columns;
+    std::atomic<int> generation{0};
+};
+
+Declarations& declarations() {
+    static Declarations d;
+    return d;
+}
+
+std::optional<std::pair<QString, int>> declaredColumn(const QString& table, const QString& column) {
+    auto& d = declarations();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    const auto t = d.columns.constFind(table.toLower());
+    if (t == d.columns.constEnd()) return std::nullopt;
+    const auto c = t->constFind(column.toLower());
+    if (c == t->constEnd()) return std::nullopt;
+    return *c;
+}
+
+// The pieces of a list separated by commas at its own level (not inside parentheses or
+// quotes), from `from` up to the closing parenthesis of the level or a stop word at it.
+// `end` is where the list ended. Nothing when the text does not close the list.
+struct ListPieces {
+    QStringList pieces;
+    qsizetype end = -1;
+};
+
+ListPieces splitList(const QString& sql, qsizetype from, bool closedByParenthesis) {
+    ListPieces out;
+    int depth = 0;
+    bool quoted = false;
+    qsizetype start = from;
+    static const QRegularExpression stopWord(QStringLiteral("^\\s(WHERE|RETURNING|FROM)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (qsizetype i = from; i <= sql.size(); ++i) {
+        const QChar ch = i < sql.size() ? sql.at(i) : QChar();
+        if (quoted) {
+            if (ch == QLatin1Char('\'')) quoted = false;
+            continue;
+        }
+        if (i == sql.size()) {
+            if (closedByParenthesis) return {};
+            out.pieces << sql.mid(start, i - start);
+            out.end = i;
+            return out;
+        }
+        if (ch == QLatin1Char('\'')) {
+            quoted = true;
+        } else if (ch == QLatin1Char('(')) {
+            ++depth;
+        } else if (ch == QLatin1Char(')')) {
+            if (depth == 0) {
+                if (!closedByParenthesis) return {};
+                out.pieces << sql.mid(start, i - start);
+                out.end = i;
+                return out;
+            }
+            --depth;
+        } else if (ch == QLatin1Char(',') && depth == 0) {
+            out.pieces << sql.mid(start, i - start);
+            start = i + 1;
+        } else if (!closedByParenthesis && depth == 0 && ch.isSpace() &&
+                   stopWord.match(QStringView(sql).mid(i)).hasMatch()) {
+            out.pieces << sql.mid(start, i - start);
+            out.end = i;
+            return out;
+        }
+    }
+    return {};
+}
+
+// The placeholders of a piece of a statement, outside quoted texts.
+int placeholdersIn(const QString& piece) {
+    int n = 0;
+    bool quoted = false;
+    for (const QChar ch : piece) {
+        if (ch == QLatin1Char('\'')) quoted = !quoted;
+        else if (!quoted && ch == QLatin1Char('?')) ++n;
+    }
+    return n;
+}
+
+// The statement's table and, for each value bound straight into a column, the value's
+// position and the column: "INSERT INTO t (a, b) VALUES (?, ?) ..." and
+// "UPDATE t SET a = ?, b = ? WHERE ...". Other shapes map nothing.
+struct StatementColumns {
+    QString table;
+    std::vector<std::pair<int, QString>> columns;
+};
+
+StatementColumns mapStatement(const QString& sql) {
+    static const QRegularExpression insert(QStringLiteral("^\\s*INSERT\\s+INTO\\s+(\\w+)\\s*\\(([^()']*)\\)\\s*VALUES\\s*\\("),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression update(QStringLiteral("^\\s*UPDATE\\s+(\\w+)\\s+SET\\s+"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression assignment(QStringLiteral("^\\s*(\\w+)\\s*=\\s*\\?\\s*$"));
+    StatementColumns out;
+    if (const auto m = insert.match(sql); m.hasMatch()) {
+        const QStringList names = m.captured(2).split(QLatin1Char(','));
+        const ListPieces values = splitList(sql, m.capturedEnd(0), true);
+        if (values.end < 0 || values.pieces.size() != names.size()) return {};
+        out.table = m.captured(1);
+        int param = 0;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString value = values.pieces[i].trimmed();
+            if (value == QLatin1String("?")) out.columns.push_back({param, names[i].trimmed()});
+            param += placeholdersIn(values.pieces[i]);
+        }
+        return out;
+    }
+    if (const auto m = update.match(sql); m.hasMatch()) {
+        const ListPieces sets = splitList(sql, m.capturedEnd(0), false);
+        if (sets.end < 0) return {};
+        out.table = m.captured(1);
+        int param = 0;
+        for (const QString& piece : sets.pieces) {
+            if (const auto a = assignment.match(piece); a.hasMatch()) out.columns.push_back({param, a.captured(1)});
+            param += placeholdersIn(piece);
+        }
+    }
+    return out;
+}
+
+// Characters, not UTF-16 units: a character beyond the first plane counts once.
+qsizetype characters(const QString& text) {
+    qsizetype n = 0;
+    for (const QChar ch : text)
+        if (!ch.isLowSurrogate()) ++n;
+    return n;
 }
 
 [[noreturn]] void raise(const QSqlError& error, const QString& sql) {
@@ -265,6 +426,11 @@ Update& Update::set(const QString& column, const QVariant& value) {
     return *this;
 }
 
+Update& Update::assign(const QString& assignment) {
+    m_columns << assignment;
+    return *this;
+}
+
 Statement Update::where(const Where& condition) const {
     Statement s;
     s.sql = QStringLiteral("UPDATE %1 SET %2").arg(m_table, m_columns.join(QStringLiteral(", "))) + condition.clause();
@@ -312,44 +478,87 @@ std::shared_ptr<Connection> Connection::open(const QString& connectionString) {
         throw DbError(dberr::ConnectionFailed, serverMessage(err).trimmed(), err.nativeErrorCode(), QString());
     }
     c->m_schemaSeen = g_schemaGeneration.loadAcquire();
-    if (sqlite) {
+    c->setUpSession();
+    return c;
+}
+
+void Connection::setUpSession() {
+    if (engine() == Engine::SQLite) {
         // Names compare without regard to case for every letter, as on PostgreSQL.
+        QSqlDatabase qdb = database();
         InstallSqliteTextRules(qdb);
-        c->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-        c->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        exec(QStringLiteral("PRAGMA journal_mode = WAL"));
         // A larger page cache (64 MB) keeps a large logbook's indexes in memory.
-        c->exec(QStringLiteral("PRAGMA cache_size = -65536"));
+        exec(QStringLiteral("PRAGMA cache_size = -65536"));
         // Reads go through a memory map of the file instead of a copy of each page: a list
         // of many rows scattered over a large table reads them at memory speed.
-        c->exec(QStringLiteral("PRAGMA mmap_size = 4294967296"));
-    } else {
-        // The desk's statements are short reads and writes: compiling them to machine code
-        // costs more than it saves, and the sort of a long list is done in memory.
-        c->exec(QStringLiteral("SET work_mem = '32MB'"));
-        try {
-            c->exec(QStringLiteral("SET jit = off"));
-        } catch (const DbError&) {
-            // A server without compilation to machine code.
-        }
-        // A desk's server keeps its data in memory or on solid-state disks, where a page read
-        // out of order costs little more than one read in order: the planner then walks an
-        // index in a list's order, and the first rows of a long list come at once.
-        c->exec(QStringLiteral("SET random_page_cost = 1.1"));
-        // The name was checked to be a plain identifier when the string was read.
-        if (!c->m_info.schema.isEmpty()) c->exec(QStringLiteral("SET search_path TO %1, public").arg(c->m_info.schema));
+        exec(QStringLiteral("PRAGMA mmap_size = 4294967296"));
+        return;
     }
-    return c;
+    // The desk's statements are short reads and writes: compiling them to machine code
+    // costs more than it saves, and the sort of a long list is done in memory.
+    exec(QStringLiteral("SET work_mem = '32MB'"));
+    try {
+        exec(QStringLiteral("SET jit = off"));
+    } catch (const DbError&) {
+        // A server without compilation to machine code.
+    }
+    // A desk's server keeps its data in memory or on solid-state disks, where a page read
+    // out of order costs little more than one read in order: the planner then walks an
+    // index in a list's order, and the first rows of a long list come at once.
+    exec(QStringLiteral("SET random_page_cost = 1.1"));
+    // The name was checked to be a plain identifier when the string was read.
+    if (!m_info.schema.isEmpty()) exec(QStringLiteral("SET search_path TO %1, public").arg(m_info.schema));
+}
+
+bool Connection::linkAlive() const {
+    if (m_name.isEmpty() || g_closedAtEnd || !QSqlDatabase::contains(m_name)) return false;
+    return QSqlDatabase::database(m_name, false).isOpen();
+}
+
+void Connection::reopen() {
+    QSqlDatabase qdb = database();
+    if (qdb.isOpen()) qdb.close();
+    if (!qdb.open()) {
+        const QSqlError err = qdb.lastError();
+        throw DbError(dberr::ConnectionFailed, lostText(false, serverMessage(err)), err.nativeErrorCode(), m_lastSql);
+    }
+    const QString last = m_lastSql;
+    try {
+        setUpSession();
+    } catch (const DbError& e) {
+        m_lastSql = last;
+        throw DbError(dberr::ConnectionFailed, lostText(false, e.description()), e.nativeCode(), last);
+    }
+    m_lastSql = last;
+}
+
+void Connection::raiseLostInTransaction(const QString& nativeCode, const QString& sql) {
+    // The server undid the transaction with the link: every open level is spoilt, and no
+    // statement of it runs on the new link (it would run outside any transaction).
+    for (size_t i = 0; i < m_levels.size(); ++i) m_levels[i] = true;
+    bool reopened = false;
+    QString reason;
+    try {
+        reopen();
+        reopened = true;
+    } catch (const DbError& e) {
+        reason = e.description();
+    }
+    m_lostInTransaction = true;
+    m_lastSql = sql;
+    throw DbError(dberr::ConnectionFailed, reopened ? lostText(true) : reason, nativeCode, sql);
 }
 
 Connection::~Connection() { close(); }
 
-bool Connection::isOpen() const {
-    return !m_name.isEmpty() && !g_closedAtEnd && QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
-}
+bool Connection::isOpen() const { return !m_name.isEmpty() && !g_closedAtEnd && QSqlDatabase::contains(m_name); }
 
 void Connection::close() {
     if (m_name.isEmpty()) return;
     m_levels.clear();
+    m_lostInTransaction = false;
     if (g_closedAtEnd) {
         m_name.clear(); // closed already, when the program ended
         return;
@@ -381,6 +590,49 @@ void Connection::refreshSchemaIfChanged() {
     refresh.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
 }
 
+Params Connection::boundValues(const QString& sql, const Params& params) {
+    Params values;
+    values.reserve(params.size());
+    for (const QVariant& p : params) {
+        // NUL ends a text on the way to PostgreSQL; no box holds one on purpose.
+        if (p.typeId() == QMetaType::QString && p.toString().contains(QChar(0)))
+            values.emplace_back(p.toString().remove(QChar(0)));
+        else
+            values.push_back(bindable(p));
+    }
+    const QString head = sql.left(8).trimmed();
+    if (!head.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive) &&
+        !head.startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive))
+        return values;
+    const int generation = declarations().generation.load();
+    if (m_declarationsSeen != generation) {
+        m_boundColumns.clear();
+        m_declarationsSeen = generation;
+    }
+    auto found = m_boundColumns.constFind(sql);
+    if (found == m_boundColumns.constEnd()) {
+        if (m_boundColumns.size() > 2000) m_boundColumns.clear(); // statements built with long IN lists
+        std::vector<BoundColumn> columns;
+        const StatementColumns mapped = mapStatement(sql);
+        for (const auto& [param, column] : mapped.columns) {
+            const auto declared = declaredColumn(mapped.table, column);
+            if (declared && declared->second > 0) columns.push_back({param, declared->first, declared->second});
+        }
+        found = m_boundColumns.insert(sql, columns);
+    }
+    for (const BoundColumn& bound : *found) {
+        if (bound.param >= int(values.size())) continue;
+        const QVariant& v = values[size_t(bound.param)];
+        if (v.typeId() != QMetaType::QString || characters(v.toString()) <= bound.width) continue;
+        throw DbError(dberr::StatementFailed,
+                      QStringLiteral("The value for %1 is longer than the %2 characters it can hold.")
+                          .arg(bound.column)
+                          .arg(bound.width),
+                      QString(), sql);
+    }
+    return values;
+}
+
 QSqlQuery Connection::exec(const QString& sql, const Params& params) {
     m_lastSql = sql;
     if (!isOpen()) throw DbError(dberr::ConnectionFailed, QStringLiteral("Operation is not allowed when the object is closed."),
@@ -388,17 +640,49 @@ QSqlQuery Connection::exec(const QString& sql, const Params& params) {
     if (m_reading)
         throw DbError(dberr::StatementFailed, QStringLiteral("A statement ran while a read of the connection was still open."),
                       QString(), sql);
-    refreshSchemaIfChanged();
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    const bool ok = params.empty() ? q.exec(sql) : [&] {
-        if (!q.prepare(sql)) return false;
-        for (const QVariant& p : params) q.addBindValue(bindable(p));
-        return q.exec();
-    }();
-    if (!ok) {
+    if (m_lostInTransaction) {
+        if (!m_levels.empty()) {
+            m_levels.back() = true;
+            throw DbError(dberr::ConnectionFailed, lostText(linkAlive()), QString(), sql);
+        }
+        m_lostInTransaction = false;
+    }
+    Params values;
+    try {
+        values = boundValues(sql, params);
+    } catch (const DbError&) {
         if (!m_levels.empty()) m_levels.back() = true;
-        raise(q.lastError(), sql);
+        throw;
+    }
+    if (!linkAlive()) {
+        // Lost since the last statement: a transaction went with it; otherwise open it again.
+        if (!m_levels.empty()) raiseLostInTransaction(QString(), sql);
+        reopen();
+        m_lastSql = sql;
+    }
+    refreshSchemaIfChanged();
+    auto run = [&](QSqlQuery& q) {
+        q.setForwardOnly(true);
+        if (values.empty()) return q.exec(sql);
+        if (!q.prepare(sql)) return false;
+        for (const QVariant& p : values) q.addBindValue(p);
+        return q.exec();
+    };
+    QSqlQuery q(database());
+    if (!run(q)) {
+        const QSqlError error = q.lastError();
+        if (linkAlive() && !(engine() == Engine::PostgreSQL && sessionEnded(error))) {
+            if (!m_levels.empty()) m_levels.back() = true;
+            raise(error, sql);
+        }
+        // The link went while the statement ran. Inside a transaction it is reported, never
+        // run again; outside one it runs once more on a new link.
+        q = QSqlQuery();
+        if (!m_levels.empty()) raiseLostInTransaction(error.nativeErrorCode(), sql);
+        reopen();
+        m_lastSql = sql;
+        q = QSqlQuery(database());
+        if (!run(q)) raise(q.lastError(), sql);
     }
     if (isSchemaChange(sql)) m_schemaSeen = g_schemaGeneration.fetchAndAddOrdered(1) + 1;
     return q;
@@ -432,8 +716,24 @@ qint64 Connection::forEach(const QString& sql, const Params& params, const std::
     }
     m_reading = false;
     if (q.lastError().isValid()) {
+        const QSqlError error = q.lastError();
+        q = QSqlQuery();
+        // Rows were handed on already: a read that lost its link is reported, never run again.
+        if ((!linkAlive() || (engine() == Engine::PostgreSQL && sessionEnded(error))) && isOpen()) {
+            if (!m_levels.empty()) raiseLostInTransaction(error.nativeErrorCode(), sql);
+            bool reopened = false;
+            QString reason;
+            try {
+                reopen();
+                reopened = true;
+            } catch (const DbError& e) {
+                reason = e.description();
+            }
+            m_lastSql = sql;
+            throw DbError(dberr::ConnectionFailed, reopened ? lostText(true) : reason, error.nativeErrorCode(), sql);
+        }
         if (!m_levels.empty()) m_levels.back() = true;
-        raise(q.lastError(), sql);
+        raise(error, sql);
     }
     return count;
 }
@@ -496,14 +796,21 @@ void Connection::commit() {
     }
     const size_t level = m_levels.size() - 1;
     if (level == 0) {
-        m_levels.pop_back();
+        // The level stays open while COMMIT runs: a link lost then is a lost transaction, and
+        // COMMIT is never run again on a new link (where it would commit nothing and succeed).
         try {
             control(QStringLiteral("COMMIT"));
         } catch (...) {
-            QSqlQuery undo(database());
-            undo.exec(QStringLiteral("ROLLBACK"));
+            m_levels.pop_back();
+            if (m_lostInTransaction) {
+                m_lostInTransaction = false;
+            } else if (linkAlive()) {
+                QSqlQuery undo(database());
+                undo.exec(QStringLiteral("ROLLBACK"));
+            }
             throw;
         }
+        m_levels.pop_back();
         return;
     }
     try {
@@ -519,7 +826,12 @@ void Connection::rollback() {
     if (m_levels.empty()) return;
     const size_t level = m_levels.size() - 1;
     m_levels.pop_back();
-    if (!isOpen()) return;
+    if (m_lostInTransaction) {
+        // The server undid the whole transaction with the lost link; the new link has none.
+        if (m_levels.empty()) m_lostInTransaction = false;
+        return;
+    }
+    if (!linkAlive()) return;
     QSqlQuery undo(database());
     if (level == 0) {
         undo.exec(QStringLiteral("ROLLBACK"));
@@ -550,6 +862,30 @@ bool Connection::columnExists(const QString& table, const QString& column) {
     return scalar(QStringLiteral("SELECT COUNT(*) FROM pg_attribute WHERE attrelid = to_regclass(?) "
                                  "AND attname = ? AND attnum > 0 AND NOT attisdropped"),
                   {table.toLower(), column.toLower()}).toInt() > 0;
+}
+
+void SetDeclaredColumns(const std::vector<DeclaredColumn>& columns) {
+    auto& d = declarations();
+    std::lock_guard<std::mutex> lock(d.mutex);
+    d.columns.clear();
+    for (const DeclaredColumn& c : columns) d.columns[c.table.toLower()].insert(c.column.toLower(), {c.column, c.width});
+    ++d.generation;
+}
+
+int declaredWidth(const QString& table, const QString& column) {
+    const auto c = declaredColumn(table, column);
+    return c ? c->second : 0;
+}
+
+bool declaresColumn(const QString& table, const QString& column) { return declaredColumn(table, column).has_value(); }
+
+StampCheck updateIfUnchanged(Connection& c, Update update, const QString& keyColumn, const QVariant& key, qint32 stamp) {
+    update.assign(kMoveChangeStamp);
+    const Statement s =
+        update.where(Where(c.engine()).equals(keyColumn, key).add(QStringLiteral("COALESCE(RowVersion, 0) = ?"), {stamp}));
+    if (c.execute(s) > 0) return StampCheck::Written;
+    const bool present = c.selectOne(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(keyColumn, update.table()), {key}).has_value();
+    return present ? StampCheck::ChangedElsewhere : StampCheck::RowGone;
 }
 
 QString Connection::schemaName() {

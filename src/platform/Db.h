@@ -3,10 +3,15 @@
 // return their new ID, transactions whose inner levels are savepoints, streaming reads, the
 // builders of conditions and updates every area shares, and table and column existence
 // answered per engine. The connection keeps its last statement, with placeholders and never
-// values, for the error reports.
+// values, for the error reports. A connection whose server went away is opened again on its
+// next use. Bound text loses its NUL characters, and an insert or update that would put a
+// longer text into a declared column than it holds is refused, naming the column. Rows an
+// editor rewrites whole keep a change stamp, so that a save over another desk's change is
+// refused instead of undoing it.
 #pragma once
 #include "platform/VbError.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -128,7 +133,10 @@ class Update {
 public:
     explicit Update(QString table) : m_table(std::move(table)) {}
     Update& set(const QString& column, const QVariant& value);
+    // An assignment of the program's own without a value ("n = n + 1").
+    Update& assign(const QString& assignment);
     bool empty() const { return m_columns.isEmpty(); }
+    const QString& table() const { return m_table; }
     Statement where(const Where& condition) const;
 
 private:
@@ -136,6 +144,47 @@ private:
     QStringList m_columns;
     Params m_params;
 };
+
+// The declared columns of the program's tables, as the data layer checks values against
+// them: an insert or update that binds a text longer than its column's width is refused, and
+// a table that declares the change stamp column keeps one. Set at start from the table
+// declarations (DeclareTables in Schema.h); tables it does not know are left unchecked.
+struct DeclaredColumn {
+    QString table;
+    QString column;
+    int width = 0; // characters a text column holds; 0 for no limit or no text
+};
+void SetDeclaredColumns(const std::vector<DeclaredColumn>& columns);
+// The width of a declared text column; 0 when it has none (or is not declared).
+int declaredWidth(const QString& table, const QString& column);
+bool declaresColumn(const QString& table, const QString& column);
+
+// The change stamp of rows that an editor reads, shows and rewrites whole: a number every
+// write of the row moves on. A rewrite names the stamp it read and is refused when the row
+// has moved on since; a narrow update of a column an editor shows moves it on too.
+inline const QString kChangeStamp = QStringLiteral("RowVersion");
+inline const QString kMoveChangeStamp = QStringLiteral("RowVersion = COALESCE(RowVersion, 0) + 1");
+// Whether a declared table keeps the change stamp.
+inline bool hasChangeStamp(const QString& table) { return declaresColumn(table, kChangeStamp); }
+
+enum class StampCheck { Written, ChangedElsewhere, RowGone };
+
+// What a save over a stored row came to: stored (true), refused because another workstation
+// changed the row since it was read, or failed (the procedure's box was shown).
+enum class SaveOutcome { Saved, ChangedElsewhere, Failed };
+struct SaveResult {
+    SaveOutcome outcome = SaveOutcome::Failed;
+    SaveResult(SaveOutcome o = SaveOutcome::Failed) : outcome(o) {}
+    explicit operator bool() const { return outcome == SaveOutcome::Saved; }
+    bool changedElsewhere() const { return outcome == SaveOutcome::ChangedElsewhere; }
+};
+
+class Connection;
+
+// Rewrites the one row whose key column holds the key, provided its change stamp is still
+// the one read with the record, and moves the stamp on; inside the caller's transaction.
+// Tells a row another desk changed meanwhile from a row that is gone.
+StampCheck updateIfUnchanged(Connection& c, Update update, const QString& keyColumn, const QVariant& key, qint32 stamp);
 
 class Connection {
 public:
@@ -146,6 +195,9 @@ public:
     // Opens a connection; raises DbError (ConnectionFailed) when it cannot be opened.
     static std::shared_ptr<Connection> open(const QString& connectionString);
 
+    // Opened and not closed by the program. A connection whose server went away counts as
+    // open: its next statement opens it again (outside a transaction the statement that met
+    // the loss runs once more; inside one, the transaction's error says the link was lost).
     bool isOpen() const;
     void close();
     Engine engine() const { return m_info.engine; }
@@ -193,13 +245,31 @@ public:
 private:
     Connection() = default;
     void refreshSchemaIfChanged();
+    // The session settings every connection gets, at its open and at a reopen.
+    void setUpSession();
+    // Whether the driver still holds a working link to the server.
+    bool linkAlive() const;
+    // Opens the link again after a loss; raises the lost-connection error when it cannot.
+    void reopen();
+    // The values as they are bound: text without NUL characters, checked against the widths
+    // of the columns the statement puts them in.
+    Params boundValues(const QString& sql, const Params& params);
+    [[noreturn]] void raiseLostInTransaction(const QString& nativeCode, const QString& sql);
     QString m_name;
     QString m_connectionString;
     ConnectionInfo m_info;
     QString m_lastSql;
     std::vector<bool> m_levels;  // one per open level: whether a statement in it failed
     bool m_reading = false;      // a forEach read is open
+    bool m_lostInTransaction = false; // the link went while levels were open: they are gone
     int m_schemaSeen = 0;        // the program's schema generation this connection last saw
+    struct BoundColumn {
+        int param;
+        QString column;
+        int width;
+    };
+    QHash<QString, std::vector<BoundColumn>> m_boundColumns; // by statement, for the width check
+    int m_declarationsSeen = -1;
 };
 
 // Runs fn inside one transaction level: commits when it returns, undoes the level when it

@@ -3,6 +3,8 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace brv::db {
 
 namespace {
@@ -144,13 +146,83 @@ QStringList missingSql(Engine engine, const Catalog& catalog, const std::vector<
     return statements;
 }
 
+namespace {
+
+// The rows that share a value the unique index would keep unique, one line per value: the
+// table and columns, the value and the IDs of its rows. Empty when none clash. Rows with an
+// empty (Null) column never clash.
+QString clashingRows(Connection& c, const TableDef& table, const IndexDef& index) {
+    const QString columns = index.columns.join(QStringLiteral(", "));
+    QStringList present;
+    for (const QString& column : index.columns) present << column + QStringLiteral(" IS NOT NULL");
+    const auto groups = c.select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 GROUP BY %1 HAVING COUNT(*) > 1")
+                                     .arg(columns, table.name, present.join(QStringLiteral(" AND "))));
+    if (groups.empty()) return QString();
+    QString idColumn;
+    for (const auto& column : table.columns)
+        if (column.type == ColType::Identity) idColumn = column.name;
+    QStringList lines;
+    for (const auto& group : groups) {
+        Params values;
+        QStringList shown, same;
+        for (int i = 0; i < index.columns.size(); ++i) {
+            values.push_back(group.record().value(i));
+            shown << QStringLiteral("\"%1\"").arg(group.record().value(i).toString());
+            same << index.columns[i] + QStringLiteral(" = ?");
+        }
+        QString line = QStringLiteral("%1.%2 %3").arg(table.name, index.columns.join(QStringLiteral("+")), shown.join(QStringLiteral(", ")));
+        if (!idColumn.isEmpty()) {
+            QStringList ids;
+            for (const auto& row : c.select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1")
+                                                .arg(idColumn, table.name, same.join(QStringLiteral(" AND "))),
+                                            values))
+                ids << row.record().value(0).toString();
+            line += QStringLiteral(": %1 %2").arg(idColumn, ids.join(QStringLiteral(", ")));
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void DeclareTables(const std::vector<TableDef>& tables) {
+    std::vector<DeclaredColumn> columns;
+    for (const auto& table : tables)
+        for (const auto& column : table.columns) {
+            const bool text = column.type == ColType::Text || column.type == ColType::Code;
+            columns.push_back({table.name, column.name, text ? column.size : 0});
+        }
+    SetDeclaredColumns(columns);
+}
+
 void completeTables(Connection& c, const std::vector<TableDef>& tables, int atLevel, Completion& done) {
     const Catalog catalog = Catalog::read(c);
+    // The unique keys a statement may add, by index name, for the clash check.
+    QHash<QString, std::pair<const TableDef*, const IndexDef*>> uniqueKeys;
+    for (const auto& table : tables)
+        for (const auto& index : table.indexes)
+            if (index.kind == IndexKind::Unique) uniqueKeys.insert(indexName(table.name, index), {&table, &index});
+    static const QRegularExpression unique(QStringLiteral("^CREATE UNIQUE INDEX (\\w+) ON"));
     static const QRegularExpression created(QStringLiteral("^CREATE TABLE (\\w+)"));
     static const QRegularExpression index(QStringLiteral("^CREATE (?:UNIQUE )?INDEX (\\w+) ON (\\w+)"));
     static const QRegularExpression column(QStringLiteral("^ALTER TABLE (\\w+) ADD COLUMN (\\w+)"));
     static const QRegularExpression dropped(QStringLiteral("^DROP INDEX (\\w+)"));
     for (const QString& sql : missingSql(c.engine(), catalog, tables, atLevel)) {
+        if (const auto m = unique.match(sql); m.hasMatch() && uniqueKeys.contains(m.captured(1))) {
+            const auto [table, index] = uniqueKeys.value(m.captured(1));
+            const QString rows = clashingRows(c, *table, *index);
+            if (!rows.isEmpty()) {
+                const bool known = std::any_of(done.clashes.begin(), done.clashes.end(),
+                                               [&](const KeyClash& k) { return k.key == m.captured(1); });
+                if (!known) {
+                    done.clashes.push_back({m.captured(1), sql, rows});
+                    done.report << "Left out the unique key " + m.captured(1) + " until these rows differ: " +
+                                       QString(rows).replace(QLatin1Char('\n'), QStringLiteral("; "));
+                }
+                continue;
+            }
+        }
         c.execute(sql);
         if (const auto m = created.match(sql); m.hasMatch()) {
             done.createdTables << m.captured(1);
@@ -172,6 +244,21 @@ void prepareEngine(Connection& c) {
         if (c.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_extension WHERE extname = ?"), {name}).toInt() == 0)
             c.execute(QStringLiteral("CREATE EXTENSION ") + name);
     }
+    // Case-insensitive text folds letters as the database's character type does: under "C"
+    // only A to Z, so that "müller" would miss "MÜLLER".
+    const QString folds = QStringLiteral("SELECT CAST(? AS citext) = CAST(? AS citext)");
+    if (c.scalar(folds, {QStringLiteral("m\u00fcller"), QStringLiteral("M\u00dcLLER")}).toBool()) return;
+    const auto row = c.selectOne(QStringLiteral("SELECT datctype, pg_encoding_to_char(encoding) AS enc FROM pg_database "
+                                                "WHERE datname = current_database()"));
+    const QString ctype = row ? row->text(QStringLiteral("datctype")) : QString();
+    const QString encoding = row ? row->text(QStringLiteral("enc")) : QString();
+    throw DbError(dberr::StatementFailed,
+                  QStringLiteral("The database's character type is \"%1\" (encoding %2), which does not fold the letter "
+                                 "case of letters beyond A to Z. A site database needs a UTF-8 locale: create it with "
+                                 "ENCODING 'UTF8' and LC_CTYPE set to a UTF-8 locale such as 'C.UTF-8' or "
+                                 "'en_US.UTF-8' (TEMPLATE template0).")
+                      .arg(ctype, encoding),
+                  QString(), folds);
 }
 
 bool addColumnIfMissing(Connection& c, const QString& table, const ColumnDef& column) {

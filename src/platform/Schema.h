@@ -65,11 +65,21 @@ inline ColumnDef Memo(const QString& n) { return {n, ColType::Memo, 0, {}}; }
 inline ColumnDef Code(const QString& n, int size, QString def = {}) { return {n, ColType::Code, size, def}; }
 inline ColumnDef Since(ColumnDef c, int level) { c.sinceLevel = level; return c; }
 
+// A unique key the completion left out because rows of its table already share a value it
+// would keep unique: the start goes on, and the key is added at the first completion after
+// the rows were told apart.
+struct KeyClash {
+    QString key;       // the index name
+    QString statement; // the statement that adds it
+    QString rows;      // which rows clash: table, columns, the shared value and the rows' IDs
+};
+
 // What a database completion did, for the seeds and the report.
 struct Completion {
     int level = 0;            // the update level the database is being brought to
     QStringList createdTables;
     QStringList report;       // one line per change
+    std::vector<KeyClash> clashes; // unique keys left out, one each
     bool created(const QString& table) const { return createdTables.contains(table, Qt::CaseInsensitive); }
 };
 
@@ -107,12 +117,18 @@ struct Catalog {
 // columns (added up to atLevel) and indexes. Empty when it is complete.
 QStringList missingSql(Engine engine, const Catalog& catalog, const std::vector<TableDef>& tables, int atLevel);
 
-// Runs the missing statements and reports them; the caller holds the transaction.
+// Runs the missing statements and reports them; the caller holds the transaction. A unique
+// key whose rows clash is left out and recorded in done.clashes.
 void completeTables(Connection& c, const std::vector<TableDef>& tables, int atLevel, Completion& done);
+
+// Hands the declared columns (their widths, the change stamps) to the data layer's checks.
+void DeclareTables(const std::vector<TableDef>& tables);
 
 // Adds a column unless it is already there; true when it was added.
 bool addColumnIfMissing(Connection& c, const QString& table, const ColumnDef& column);
 // Prepares a PostgreSQL database for the declarations (the citext type, the trigram indexes).
+// Refuses (DbError) a database whose character type folds the letter case of A to Z only
+// (LC_CTYPE "C"): names would then find their own kind only in the same letter case.
 void prepareEngine(Connection& c);
 
 // Runs fn while this connection holds the database's schema lock, so that two workstations

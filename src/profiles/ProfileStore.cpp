@@ -113,6 +113,7 @@ ProfileRecord readProfile(const db::Row& row) {
     d.BusinessPhone = flag(row, "DNUBusinessPhone");
     d.CellPhone = flag(row, "DNUCellPhone");
     d.OtherPhone = flag(row, "DNUOtherPhone");
+    p.RowVersion = row.isNull(db::kChangeStamp) ? 0 : row.int32(db::kChangeStamp);
     return p;
 }
 
@@ -154,28 +155,33 @@ qint32 InsertProfile(const ProfileRecord& profile) {
     }
 }
 
-bool UpdateProfile(const ProfileRecord& profile) {
+db::SaveResult UpdateProfile(ProfileRecord& profile) {
     try {
         db::Connection& c = RequireMainConnection();
         db::Update update(QStringLiteral("Profile"));
         for (const auto& [column, value] : profileColumns(profile)) update.set(column, value);
-        db::inTransaction(c, [&] {
+        const db::StampCheck written = db::inTransaction(c, [&] {
+            const db::StampCheck check =
+                db::updateIfUnchanged(c, update, QStringLiteral("ProfileID"), profile.ProfileID, profile.RowVersion);
             // A profile deleted meanwhile (on another desk) gets no notes without its row.
-            if (c.execute(update.where(db::Where(c.engine()).equals(QStringLiteral("ProfileID"), profile.ProfileID))) == 0)
-                throw noCurrentRecordError();
-            writeNotes(c, profile.ProfileID, profile.Notes);
+            if (check == db::StampCheck::RowGone) throw noCurrentRecordError();
+            if (check == db::StampCheck::Written) writeNotes(c, profile.ProfileID, profile.Notes);
+            return check;
         });
-        return true;
+        if (written == db::StampCheck::ChangedElsewhere) return db::SaveOutcome::ChangedElsewhere;
+        ++profile.RowVersion;
+        return db::SaveOutcome::Saved;
     } catch (const std::exception& e) {
         ShowProcedureError(QStringLiteral("UpdateProfile"), kModule, asProcError(e));
-        return false;
+        return db::SaveOutcome::Failed;
     }
 }
 
 void RemoveProfileRows(db::Connection& c, qint32 profileId) {
     for (const char* table : {"ProfileCC", "ProfileCH", "ProfileGL", "ProfileLCD", "ProfilePI", "ProfileTH", "Profile"})
         c.execute(QStringLiteral("DELETE FROM %1 WHERE ProfileID = ?").arg(QLatin1String(table)), {profileId});
-    c.execute(QStringLiteral("UPDATE LogBook SET ProfileID = 0 WHERE ProfileID = ?"), {profileId});
+    c.execute(QStringLiteral("UPDATE LogBook SET ProfileID = 0, ") + db::kMoveChangeStamp + QStringLiteral(" WHERE ProfileID = ?"),
+              {profileId});
 }
 
 bool DeleteProfile(qint32 profileId) {

@@ -3,6 +3,8 @@
 // writers store the values as given, trimmed; the editor cleans what it cleans before.
 // Also the reads of the groups area that the profile windows use, registered by that area.
 #pragma once
+#include "platform/Db.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -11,10 +13,6 @@
 #include <vector>
 
 namespace brv {
-
-namespace db {
-class Connection;
-}
 
 // One postal address: home (0), business (1) or other (2).
 struct ProfileAddress {
@@ -49,14 +47,18 @@ struct ProfileRecord {
     qint32 GroupID = 0;          // 0: none
     DoNotUseFlags DoNotUse;
     QString Notes;
+    qint32 RowVersion = 0;       // the change stamp read with the profile
 };
 
 // Inserts the profile with its notes in one transaction; the new ProfileID, or 0 after the
 // failure was shown (nothing is kept).
 qint32 InsertProfile(const ProfileRecord& profile);
 // Rewrites the profile of profile.ProfileID and replaces its notes (blank notes leave none),
-// in one transaction. False after the failure was shown (also when the row is gone).
-bool UpdateProfile(const ProfileRecord& profile);
+// in one transaction, only while the row still holds the change stamp the profile was read
+// with: a profile another desk saved since is not written (ChangedElsewhere, no box). On
+// success the profile holds its new stamp; Failed after the failure was shown (also when
+// the row is gone).
+db::SaveResult UpdateProfile(ProfileRecord& profile);
 // Deletes the profile with its cards, contact history, group links, indicators and the rows
 // filled outside the desk, and unlinks its logbook entries, in one transaction; its notes,
 // documents and card-viewing records stay. False after a failure (nothing shown, nothing

@@ -29,7 +29,9 @@ TableDef profileTable() {
                         Text("AsstName", 100), Text("AsstEmailAddress", 100), Text("AsstCellPhone", 25),
                         Text("AsstBusinessPhone", 25), Text("AsstFaxPhone", 25), Text("CompanyName", 50),
                         Text("ProfileColor", 11, QStringLiteral("'&H00000000&'")), Text("ProfileType", 50),
-                        Bool("ColorCode"), Bool("PublicPrivate"), Int("GroupID", "0")})
+                        Bool("ColorCode"), Bool("PublicPrivate"), Int("GroupID", "0"),
+                        // the change stamp: the editor's save is refused over another desk's change
+                        Int("RowVersion", "0")})
         columns.push_back(std::move(c));
     for (const char* flag : {"DNUSnailMail", "DNUEMail", "DNUEMailB", "DNUHomePhone", "DNUFaxPhone",
                              "DNUBusinessPhone", "DNUCellPhone", "DNUOtherPhone"})

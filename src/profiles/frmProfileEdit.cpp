@@ -725,6 +725,7 @@ void frmProfileEdit::markChanged() {
 ProfileRecord frmProfileEdit::currentValues() const {
     ProfileRecord p;
     p.ProfileID = profileId();
+    p.RowVersion = m_rowVersion;
     p.FirstName = txtFirstName->text();
     p.LastName = txtLastName->text();
     p.Salutation = cboSalutation->currentIndex() >= 0 ? cboSalutation->currentText() : QString();
@@ -776,6 +777,7 @@ void selectText(QComboBox* box, const QString& text) {
 void frmProfileEdit::showFields(const ProfileRecord& p) {
     const bool wasLoading = m_loading;
     m_loading = true;
+    m_rowVersion = p.RowVersion;
     txtFirstName->setText(p.FirstName);
     txtLastName->setText(p.LastName);
     txtUnit->setText(p.Unit);
@@ -891,10 +893,14 @@ void frmProfileEdit::cmdSave_Click() {
     p.Notes = CleanText(notes, false);
     if (p.ProfileID != 0) {
         // A failed write keeps the changes marked: closing or stepping asks again.
-        if (!UpdateProfile(p)) return;
+        const db::SaveResult saved = UpdateProfile(p);
+        if (saved.changedElsewhere()) offerReload();
+        if (!saved) return;
+        m_rowVersion = p.RowVersion;
     } else {
         const qint32 id = InsertProfile(p);
         if (id <= 0) return;
+        m_rowVersion = 0;
         lblProfileID->setText(QString::number(id));
         App().Handover.CurrentProfileID = id;
         showStoredControls(true);
@@ -906,6 +912,15 @@ void frmProfileEdit::cmdSave_Click() {
     DataChanged = false;
     cmdClose->setDefault(true);
     cmdClose->setFocus();
+}
+
+void frmProfileEdit::offerReload() {
+    if (Ui().msgBox("This profile was changed at another workstation since you opened it.  Your changes have not been "
+                    "saved; they are still on the screen.\r\rReload the profile now?  (Your changes will be lost.)",
+                    vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2) != vb::vbYes)
+        return;
+    loadProfile(profileId());
+    DataChanged = false;
 }
 
 void frmProfileEdit::cmdDelete_Click() {

@@ -208,6 +208,7 @@ private:
     bool m_loading = false;
     bool m_navigating = false, m_tabBusy = false, m_tab2Busy = false;
     bool m_closed = false;  // the closing routine ran
+    qint32 m_rowVersion = 0; // the change stamp of the profile as loaded or last saved here
 
     void buildLayout();
     void connectHandlers();
@@ -216,6 +217,9 @@ private:
     void fillIndicatorTypes();
     void applyRights();
     void loadProfile(qint32 id);
+    // A save refused because another desk saved the profile since: says so, and reloads it
+    // when the user wants (the typed changes stay otherwise).
+    void offerReload();
     void showFields(const ProfileRecord& p);
     void showCover(bool on);
     void showStoredControls(bool on);

@@ -128,6 +128,7 @@ void frmProfileEdit::cmdUpdatePic_Click() {
         }
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
+        LogErrorBox(QStringLiteral("cmdUpdatePic_Click"), QStringLiteral("frmProfileEdit"), error);
         Ui().msgBox(QStringLiteral("Error: %1\r\nOccurred at:  cmdUpdatePic_Click of Form frmProfileEdit\r\nDescription:")
                             .arg(error.number()) +
                         error.description(),

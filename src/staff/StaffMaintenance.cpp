@@ -93,7 +93,7 @@ void UpdateConciergeLogBookName(db::Connection& c, qint32 conciergeId, const QSt
             c.scalar("SELECT COUNT(*) FROM Concierge WHERE Concierge = ? AND ConciergeID <> ?", {oldName, conciergeId})
                 .toInt() > 0;
         if (nameShared) where.equals("Initials", oldInitials);
-        c.execute(db::Update("LogBook").set("EnteredBy", newName).set("Initials", newInitials).where(where));
+        c.execute(db::Update("LogBook").set("EnteredBy", newName).set("Initials", newInitials).assign(db::kMoveChangeStamp).where(where));
     }
     c.execute("UPDATE MsgTimer SET ConciergeName = ? WHERE ConciergeName = ?", {newName, oldName});
 }

@@ -33,6 +33,19 @@ void seedBuiltInAccounts(Connection& c, Completion& done) {
     }
 }
 
+// Databases of earlier versions could hold more than one rights row for a member. The desk
+// has always read the first of them (the lowest VodezodizEverID); the others go before the
+// key of one row per member is added.
+void keepFirstRightsRows(Connection& c, Completion& done) {
+    if (!c.tableExists("VodezodizEver")) return;
+    const int removed = c.execute(
+        "DELETE FROM VodezodizEver WHERE ConciergeID IS NOT NULL AND VodezodizEverID NOT IN "
+        "(SELECT MIN(VodezodizEverID) FROM VodezodizEver WHERE ConciergeID IS NOT NULL GROUP BY ConciergeID)");
+    if (removed > 0)
+        done.report << QStringLiteral("Removed %1 further rights rows; each member keeps the first, which the desk reads")
+                           .arg(removed);
+}
+
 } // namespace
 
 TableSet StaffTables() {
@@ -68,7 +81,7 @@ TableSet StaffTables() {
                      Code("Others", 25), Code("Profiles", 15), Code("Administration", 15), Code("Maintenance", 8),
                      Code("AddOns", 30)},
                     {Unique({"ConciergeID"})}};
-    return {"staff", {concierge, rights}, seedBuiltInAccounts};
+    return {"staff", {concierge, rights}, seedBuiltInAccounts, keepFirstRightsRows};
 }
 
 } // namespace brv

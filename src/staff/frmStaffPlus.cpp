@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/Options.h"
 #include "app/modDatabaseOther.h"
+#include "common/ColumnLimits.h"
 #include "common/MainWindowLists.h"
 #include "common/OtherDataBoxes.h"
 #include "common/clsMousePtr.h"
@@ -340,6 +341,7 @@ void frmStaffPlus::buildLanguagePage(QWidget* page) {
     lstSLSkill = listBox(page, "lstSLSkill");
     lblWorkSchedule = hiddenLabel(page, "lblWorkSchedule", "0000000");
     txtShiftHours = lineEdit(page, "txtShiftHours");
+    LimitToColumn(txtShiftHours, QStringLiteral("Concierge"), QStringLiteral("HoursShift"));
     cmdSave[0] = button(page, "cmdSave(0)", "&Save");
 
     auto* skills = new QVBoxLayout;

@@ -17,11 +17,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QThread>
 #include <chrono>
 #include <future>
 
 using namespace brv;
 using namespace brv::test;
+using brv::db::Catalog;
 
 class OpenDatabaseTest : public DeskFixture {};
 
@@ -88,8 +90,10 @@ TEST_F(OpenDatabaseTest, ANullSecurityOptionStopsTheStart) {
     const auto& m = ui->messages[0];
     EXPECT_EQ(m.title, "GetGlobalValues Error");
     EXPECT_EQ(m.icon(), vb::vbExclamation);
+    // The statement shown is the read of the row that held the Null, not the option read
+    // that ran last.
     EXPECT_EQ(m.text, "The following error has occured during 'GetGlobalValues':\nError Number: 94\n"
-                      "Description: Invalid use of Null\nLine Number: 0\nLast SQL statement:SELECT FutureB7 AS BooleanValue FROM GlobalValues\n\n"
+                      "Description: Invalid use of Null\nLine Number: 0\nLast SQL statement:SELECT * FROM GlobalValues\n\n"
                       "Please copy this error message and email to Orvenna.");
     EXPECT_FALSE(App().DatabaseReady);
     EXPECT_FALSE(App().SplashScreen);
@@ -98,25 +102,65 @@ TEST_F(OpenDatabaseTest, ANullSecurityOptionStopsTheStart) {
     EXPECT_EQ(App().Options.PasswordMaxDays, 0);
 }
 
-TEST_F(OpenDatabaseTest, ADatabaseErrorDuringTheLoadAlsoStopsTheStart) {
+TEST_F(OpenDatabaseTest, ANullMarginOrWordNamesTheReadOfTheRow) {
+    for (const char* column : {"LHLeftMargin", "CFBottomMargin", "TrueValue", "InactiveMinutes"}) {
+        SCOPED_TRACE(column);
+        openDesk(CurrentDBLevel);
+        execute(QStringLiteral("UPDATE GlobalValues SET %1 = NULL").arg(QLatin1String(column)));
+        EXPECT_EQ(GetGlobalValues(), vberr::InvalidUseOfNull);
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_TRUE(ui->messages[0].text.contains("\nLast SQL statement:SELECT * FROM GlobalValues\n"))
+            << ui->messages[0].text.toStdString();
+        ui->messages.clear();
+    }
+}
+
+TEST_F(OpenDatabaseTest, AUniqueKeyWhoseRowsClashIsLeftOutTheStartGoesOnAndTheKeyFollowsTheRename) {
     // Two rows of one option text: the upgrade cannot give the table its unique key back.
     execute("DROP INDEX uq_globalstring_stringname");
-    execute("INSERT INTO GlobalString (StringName, StringValue) VALUES ('Valediction', 'Regards')");
-    const int result = OpenDatabase();
-    EXPECT_LT(result, 0);
-    EXPECT_FALSE(App().DatabaseReady);
+    execute("INSERT INTO GlobalString (StringName, StringValue) VALUES ('VALEDICTION', 'Regards')");
+    const auto ids = conn->select("SELECT GlobalStringID FROM GlobalString WHERE StringName = 'Valediction' ORDER BY GlobalStringID");
+    ASSERT_EQ(ids.size(), 2u);
+    App().MainConnection.reset();
+    App().SplashScreen = std::make_shared<QObject>();
+    EXPECT_EQ(OpenDatabase(), 0);
+    EXPECT_TRUE(App().DatabaseReady);
+    EXPECT_FALSE(App().SplashScreen);
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_EQ(ui->messages[0].title, "GetGlobalValues Error");
-    EXPECT_TRUE(ui->messages[0].text.contains(
-        "Last SQL statement:CREATE UNIQUE INDEX uq_globalstring_stringname ON GlobalString (StringName)\n"))
+    EXPECT_EQ(ui->messages[0].title, "Database Check");
+    EXPECT_EQ(ui->messages[0].icon(), vb::vbExclamation);
+    EXPECT_TRUE(ui->messages[0].text.contains(QStringLiteral("GlobalString.StringName \"Valediction\": GlobalStringID %1, %2")
+                                                  .arg(ids[0].int32("GlobalStringID"))
+                                                  .arg(ids[1].int32("GlobalStringID"))))
         << ui->messages[0].text.toStdString();
+    EXPECT_FALSE(ui->messages[0].text.contains("Regards"));
     // One line for support, without the values.
     QFile log(ErrorLogPath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString line = QString::fromUtf8(log.readAll());
-    EXPECT_TRUE(line.contains("GetGlobalValues of modWhereDB | error -")) << line.toStdString();
+    EXPECT_TRUE(line.contains("GetGlobalValues of modWhereDB | error 3022")) << line.toStdString();
     EXPECT_TRUE(line.contains("CREATE UNIQUE INDEX uq_globalstring_stringname")) << line.toStdString();
     EXPECT_FALSE(line.contains("Regards"));
+    EXPECT_FALSE(line.contains("Valediction", Qt::CaseInsensitive));
+
+    // Once the rows differ, the next start adds the key and says nothing.
+    execute("UPDATE GlobalString SET StringName = 'Valediction2' WHERE StringValue = 'Regards'");
+    ui->messages.clear();
+    App().MainConnection.reset();
+    EXPECT_EQ(OpenDatabase(), 0);
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_TRUE(Catalog::read(*conn).hasIndex("uq_globalstring_stringname"));
+}
+
+TEST_F(OpenDatabaseTest, AfterALostServerSessionTheNextSaveAndReadWorkWithoutABox) {
+    if (conn->engine() != db::Engine::PostgreSQL) GTEST_SKIP() << "an SQLite file has no server session to lose";
+    const QVariant pid = App().MainConnection->scalar("SELECT pg_backend_pid()");
+    ASSERT_TRUE(conn->scalar("SELECT pg_terminate_backend(?)", {pid}).toBool());
+    for (int i = 0; i < 200 && scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?", {pid}).toInt() > 0; ++i)
+        QThread::msleep(10);
+    SetValueFromKey("AfterTheRestart", "saved");
+    EXPECT_EQ(GetValueFromKey("AfterTheRestart", ""), "saved");
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
 TEST_F(OpenDatabaseTest, MissingColumnsAreSkippedAndLogonAttemptsDefaultToThree) {

@@ -225,3 +225,73 @@ TEST_F(UpgradeTest, TwoWorkstationsStartingAtOnceUpgradeOnce) {
     EXPECT_EQ(level(), 81054);
     EXPECT_EQ(referTimes("LogBook", "LogID"), (QStringList{"00:00", "08:00", "", "", "23:30"}));
 }
+
+// ---- Rows that clash under a unique key ------------------------------------------------------
+
+TEST_F(UpgradeTest, ClashingRowsKeepTheReadRightsRowReportTheRestAndTheKeyFollowsTheRename) {
+    // A database of a version without the keys: two rights rows for one member, and two
+    // members' initials and two categories equal but for letter case.
+    for (const char* key : {"uq_vodezodizever_conciergeid", "uq_concierge_initials", "uq_logtype_logtype"})
+        execute(QStringLiteral("DROP INDEX %1").arg(QLatin1String(key)));
+    const qint32 ann = qint32(conn->insert("Concierge", "ConciergeID", {{"Concierge", "Ann"}, {"Initials", "ab"}}));
+    const qint32 bob = qint32(conn->insert("Concierge", "ConciergeID", {{"Concierge", "Bob"}, {"Initials", "AB"}}));
+    const qint64 firstRow = conn->insert("VodezodizEver", "VodezodizEverID", {{"ConciergeID", ann}, {"Tabs", "11111111"}});
+    conn->insert("VodezodizEver", "VodezodizEverID", {{"ConciergeID", ann}, {"Tabs", "00000000"}});
+    conn->insert("VodezodizEver", "VodezodizEverID", {{"ConciergeID", bob}, {"Tabs", "10000000"}});
+    conn->insert("LogType", "LogTypeID", {{"LogType", QStringLiteral("Caf\u00e9")}});
+    conn->insert("LogType", "LogTypeID", {{"LogType", QStringLiteral("CAF\u00c9")}});
+
+    EXPECT_EQ(GetGlobalValues(), 0);
+    // The rights row the desk has always read (the first) stays, with its key.
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM VodezodizEver WHERE ConciergeID = ?", {ann}).toInt(), 1);
+    EXPECT_EQ(scalar("SELECT VodezodizEverID FROM VodezodizEver WHERE ConciergeID = ?", {ann}).toLongLong(), firstRow);
+    EXPECT_EQ(scalar("SELECT Tabs FROM VodezodizEver WHERE ConciergeID = ?", {ann}).toString(), "11111111");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM VodezodizEver WHERE ConciergeID = ?", {bob}).toInt(), 1);
+    EXPECT_TRUE(db::Catalog::read(*conn).hasIndex("uq_vodezodizever_conciergeid"));
+    // The others are told, not decided: the start went on without their keys.
+    ASSERT_EQ(ui->messages.size(), 1u);
+    const QString told = ui->messages[0].text;
+    EXPECT_TRUE(told.contains(QStringLiteral("Concierge.Initials \"ab\": ConciergeID %1, %2").arg(ann).arg(bob), Qt::CaseInsensitive))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains("LogType.LogType \"", Qt::CaseInsensitive)) << told.toStdString();
+    EXPECT_FALSE(db::Catalog::read(*conn).hasIndex("uq_concierge_initials"));
+    EXPECT_FALSE(db::Catalog::read(*conn).hasIndex("uq_logtype_logtype"));
+
+    // Renamed, the next start adds both keys and tells nothing.
+    execute("UPDATE Concierge SET Initials = 'BB' WHERE ConciergeID = ?", {bob});
+    execute("DELETE FROM LogType WHERE LogType = ? AND LogTypeID > (SELECT MIN(LogTypeID) FROM LogType WHERE LogType = ?)",
+            {QStringLiteral("caf\u00e9"), QStringLiteral("caf\u00e9")});
+    ui->messages.clear();
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    const db::Catalog after = db::Catalog::read(*conn);
+    EXPECT_TRUE(after.hasIndex("uq_concierge_initials"));
+    EXPECT_TRUE(after.hasIndex("uq_logtype_logtype"));
+}
+
+TEST_F(UpgradeTest, ACharacterTypeThatFoldsOnlyAToZIsRefused) {
+    if (conn->engine() != db::Engine::PostgreSQL) GTEST_SKIP() << "SQLite folds letters by the desk's own rules";
+    auto server = db::Connection::open(qEnvironmentVariable("BREVANE_TEST_PG"));
+    const QString name = QStringLiteral("brv_ctype_c_%1").arg(QCoreApplication::applicationPid());
+    server->execute("DROP DATABASE IF EXISTS " + name);
+    server->execute("CREATE DATABASE " + name + " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'");
+    const QString target = qEnvironmentVariable("BREVANE_TEST_PG") + ";Database=" + name;
+    QString refusal;
+    {
+        auto c = db::Connection::open(target);
+        try {
+            CreateDeskDatabase(*c);
+        } catch (const ProcError& e) {
+            refusal = e.description();
+        }
+        // The start refuses it as well, with its box.
+        App().MainConnection = c;
+        EXPECT_LT(GetGlobalValues(), 0);
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_TRUE(ui->messages[0].text.contains("A site database needs a UTF-8 locale")) << ui->messages[0].text.toStdString();
+        App().MainConnection.reset();
+    }
+    server->execute("DROP DATABASE " + name + " WITH (FORCE)");
+    EXPECT_TRUE(refusal.startsWith("The database's character type is \"C\"")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains("UTF-8 locale"));
+}

@@ -134,6 +134,37 @@ TEST_P(ContactFormTest, ANewContactOpensEmptyAndItsTabsWaitForTheFirstSave) {
     EXPECT_EQ(GetTheContact(id)->Proximity, "Next door");
 }
 
+TEST_P(ContactFormTest, TheBoxesTakeNoMoreThanTheirColumnsHold) {
+    auto f = open(roma);
+    const std::pair<QLineEdit*, int> boxes[] = {{f->txtName, 50}, {f->txtCity, 30}, {f->txtState, 3},
+                                                {f->txtPostalCode, 20}, {f->txtKeywordSet, 255}, {f->txtOTHost, 100}};
+    for (const auto& [box, width] : boxes) EXPECT_EQ(box->maxLength(), width) << box->objectName().toStdString();
+    f->txtGuestInfo->setPlainText(QString(300, 'g'));
+    EXPECT_EQ(f->txtGuestInfo->toPlainText(), QString(250, 'g'));
+}
+
+TEST_P(ContactFormTest, ASaveOverAnotherDesksChangeKeepsTheTypedTextUntilTheUserReloads) {
+    auto f = open(roma);
+    auto elsewhere = GetTheContact(roma);
+    elsewhere->Proximity = "Next door";
+    ASSERT_TRUE(UpdateContact(*elsewhere));
+    f->txtName->setText("Typed here");
+    ui->answers.push_back(vb::vbNo);
+    EXPECT_FALSE(f->SaveTheContact());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.startsWith("This contact was changed at another workstation since you opened it."));
+    EXPECT_EQ(f->txtName->text(), "Typed here");
+    EXPECT_EQ(GetTheContact(roma)->ContactName, "Cafe Roma");
+    ui->answers.push_back(vb::vbYes);
+    EXPECT_FALSE(f->SaveTheContact());
+    EXPECT_EQ(f->txtName->text(), "Cafe Roma");
+    EXPECT_EQ(f->txtProximity->text(), "Next door");
+    f->txtName->setText("Typed here");
+    EXPECT_TRUE(f->SaveTheContact());
+    EXPECT_EQ(GetTheContact(roma)->ContactName, "Typed here");
+    EXPECT_EQ(GetTheContact(roma)->Proximity, "Next door");
+}
+
 TEST_P(ContactFormTest, SaveRefusalsAndAFailingStoreLeaveTheContactUnsaved) {
     auto f = open(roma);
     EXPECT_EQ(f->txtName->text(), "Cafe Roma");

@@ -94,6 +94,35 @@ TEST_P(ContactStoreTest, AnUpdateKeepsTheLanguageAndEntryStampAndReplacesTheText
     EXPECT_EQ(shared->scalar("SELECT COUNT(*) FROM EvConText WHERE EvConKey = ?", {c.ContactID}).toInt(), 0);
 }
 
+TEST_P(ContactStoreTest, ASaveOverAnotherDesksChangeIsRefusedAndUndoesNothing) {
+    ContactRecord c = contact("Harbor Tours");
+    c.Notes = "Old notes";
+    const qint32 id = add(c);
+    auto first = GetTheContact(id);
+    auto second = GetTheContact(id);
+    ASSERT_TRUE(first && second);
+    first->Proximity = "Next door";
+    ASSERT_EQ(UpdateContact(*first).outcome, db::SaveOutcome::Saved);
+
+    second->ContactName = "Typed here";
+    second->Notes = "Typed notes";
+    EXPECT_TRUE(UpdateContact(*second).changedElsewhere());
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(second->ContactName, "Typed here");
+    auto stored = GetTheContact(id);
+    EXPECT_EQ(stored->Proximity, "Next door");
+    EXPECT_EQ(stored->ContactName, "Harbor Tours");
+    EXPECT_EQ(stored->Notes, "Old notes");
+
+    // Saving twice from one desk works; a reload takes the other desk's change along.
+    ASSERT_TRUE(UpdateContact(*first));
+    stored = GetTheContact(id);
+    stored->ContactName = second->ContactName;
+    ASSERT_TRUE(UpdateContact(*stored));
+    EXPECT_EQ(GetTheContact(id)->ContactName, "Typed here");
+    EXPECT_EQ(GetTheContact(id)->Proximity, "Next door");
+}
+
 TEST_P(ContactStoreTest, ANewContactTakesTheGivenLinksAndAFailedInsertKeepsNothing) {
     ContactRecord c = contact("Museum");
     c.Notes = "Closed Mondays";

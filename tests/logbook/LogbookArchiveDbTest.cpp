@@ -198,3 +198,16 @@ TEST_F(LogbookArchiveTest, ArchivedNoteOfAnUnknownEntryIsRefused) {
     EXPECT_TRUE(ui->messages[0].text.startsWith("Error: 3021\nOccurred at:  UpdateArchiveText of Module modDatabase\n"));
     EXPECT_TRUE(piecesOf("LogTextArch", 4711).isEmpty());
 }
+
+TEST_F(LogbookArchiveTest, ANoteAddedAtAnotherDeskIsNeverOverwritten) {
+    conn->execute("INSERT INTO LogbookArch (LogID, NoteField) VALUES (77, 'History')");
+    qint32 here = 0, there = 0;  // two desks read the entry's stamp with it
+    ASSERT_TRUE(UpdateArchiveText(77, "History ~~~Post-Archive Note~~~ There", there));
+    const db::SaveResult refused = UpdateArchiveText(77, "History ~~~Post-Archive Note~~~ Here", here);
+    EXPECT_TRUE(refused.changedElsewhere());
+    EXPECT_EQ(here, 0);
+    EXPECT_EQ(scalar("SELECT NoteField FROM LogbookArch WHERE LogID = 77").toString(), "History ~~~Post-Archive Note~~~ There");
+    // The desk that saved goes on with its new stamp.
+    EXPECT_TRUE(UpdateArchiveText(77, "History ~~~Post-Archive Note~~~ There ~~~Post-Archive Note~~~ Again", there));
+    EXPECT_TRUE(ui->messages.empty());
+}

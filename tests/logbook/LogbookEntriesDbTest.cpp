@@ -8,6 +8,7 @@
 #include "support/DeskFixture.h"
 
 #include <QSet>
+#include <functional>
 #include <atomic>
 #include <thread>
 
@@ -345,8 +346,32 @@ TEST_F(LogbookEntriesTest, ASaveThatFailsPartWayLeavesNothingAndSaysSo) {
     EXPECT_EQ(count("LogBook"), 0);
     EXPECT_EQ(count("LogText"), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->messages[0].text.contains("InsertLogBook of Module modDatabase"));
+    // The box names the procedure whose statement failed: the writer of the text rows.
+    EXPECT_TRUE(ui->messages[0].text.contains("\nOccurred at:  InsertLogText of Module modDatabase\n"))
+        << ui->messages[0].text.toStdString();
     ui->messages.clear();
+    // So does a rewrite whose text rows fail.
+    {
+        auto dropTrigger = [this] {
+            execute("DROP TRIGGER refuse_logtext_insert" +
+                    QString(test::TestDb::engine() == db::Engine::SQLite ? "" : " ON LogText"));
+        };
+        dropTrigger();
+        e.NoteText = "Short";
+        e.NewCardNumber.clear();
+        const qint32 shortOne = store(e);
+        refuse("LogText", "INSERT", "NEW.Sequence = 1");
+        LogbookEntry longer = e;
+        longer.NoteText = QString(300, 'r');
+        EXPECT_FALSE(UpdateLogBook(longer, false, false, false, false));
+        EXPECT_EQ(column(shortOne, "NoteField"), "Short");
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_TRUE(ui->messages[0].text.contains("\nOccurred at:  InsertLogText of Module modDatabase\n"));
+        ui->messages.clear();
+        dropTrigger();
+        execute("DELETE FROM LogBook");
+        e.LogID = 0;
+    }
 
     // A rewrite whose history row is refused keeps the entry as it was.
     e.NoteText = QString(300, 'e');
@@ -408,6 +433,52 @@ TEST_F(LogbookEntriesTest, TwoWorkstationsStoringAtOnceEachGetTheirOwnEntries) {
     }
     EXPECT_EQ(ids.size(), 2 * perWorkstation);
     EXPECT_EQ(count("LogBook"), 2 * perWorkstation);
+}
+
+TEST_F(LogbookEntriesTest, ASaveOverAnotherDesksChangeIsRefusedAndUndoesNothing) {
+    LogbookEntry e = entry();
+    const qint32 id = store(e);
+    // Two desks read the entry; the first one saves.
+    auto first = GetTheLogEntry(id, "Current");
+    auto second = GetTheLogEntry(id, "Current");
+    ASSERT_TRUE(first && second);
+    first->RoomNumber = "512";
+    ASSERT_EQ(UpdateLogBook(*first, false, false, false, false).outcome, db::SaveOutcome::Saved);
+
+    // The second desk's save is refused, distinctly and without a box: nothing of the first
+    // desk's change is undone, and what the second desk typed stays with it.
+    second->FirstName = "Typed here";
+    second->NoteText = QString(400, 't');
+    const db::SaveResult refused = UpdateLogBook(*second, true, false, false, false);
+    EXPECT_TRUE(refused.changedElsewhere());
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(second->FirstName, "Typed here");
+    EXPECT_EQ(column(id, "RoomNumber"), "512");
+    EXPECT_EQ(column(id, "FirstName"), "Mary");
+    EXPECT_EQ(column(id, "Complete").toInt(), 0);
+    EXPECT_EQ(count("LogText"), 0);
+    EXPECT_EQ(reasons(id).size(), 1);
+
+    // The first desk saves again on the stamp its own save took; the second reloads, then saves.
+    first->Notified = "Again";
+    ASSERT_TRUE(UpdateLogBook(*first, false, false, false, false));
+    auto reloaded = GetTheLogEntry(id, "Current");
+    ASSERT_TRUE(reloaded);
+    reloaded->FirstName = second->FirstName;
+    ASSERT_TRUE(UpdateLogBook(*reloaded, false, false, false, false));
+    EXPECT_EQ(column(id, "FirstName"), "Typed here");
+    EXPECT_EQ(column(id, "Notified"), "Again");
+    EXPECT_EQ(column(id, "RoomNumber"), "512");
+
+    // Narrow changes of what the window shows move the stamp on too.
+    for (const auto& narrow : std::vector<std::function<bool()>>{[&] { return UpdateBulkNotify(id); },
+                                                                 [&] { return UpdateWebLogBookName(id); }}) {
+        auto stale = GetTheLogEntry(id, "Current");
+        ASSERT_TRUE(narrow());
+        EXPECT_TRUE(UpdateLogBook(*stale, false, false, false, false).changedElsewhere());
+    }
+    EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(LogbookEntriesTest, DeletingAnEntryTakesItsMessagesTextsAndLinksButKeepsItsHistory) {

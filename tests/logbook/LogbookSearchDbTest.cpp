@@ -446,7 +446,10 @@ TEST_F(LogbookSearchTest, StoredDatesReadAsTheListShowsThem) {
         {"", "", ""},
     };
     for (const auto& c : cases) {
-        conn->execute("UPDATE LogBook SET ReferDate = ?, ArrivalDate = ? WHERE LogID = ?", {c.stored, c.stored, ids[3]});
+        {
+            const test::WidthChecksOff asStoredElsewhere;
+            conn->execute("UPDATE LogBook SET ReferDate = ?, ArrivalDate = ? WHERE LogID = ?", {c.stored, c.stored, ids[3]});
+        }
         const auto list = GetTheLogEntries(LogbookSearch{});
         ASSERT_TRUE(list);
         EXPECT_EQ(rowOf(*list, 4).cells[5], c.referShown) << c.stored.toStdString();

@@ -429,6 +429,51 @@ TEST_F(LogbookCommandsTest, ArchiveNotesAreStoredAsTypedBehindTheirMarkers) {
     EXPECT_EQ(note(full), "Guest's table (AN 2026/12/01 10:00) ~~~Post-Archive Note~~~ Refunded" + stamp);
 }
 
+TEST_F(LogbookCommandsTest, AnArchiveNoteThatFailedPartWayIsStoredOnceWhenTriedAgain) {
+    const qint32 id = stored("Long", "Dining", QString(240, 'h'));
+    execute("INSERT INTO LogbookArch (LogID, LastName, EntryType, ReferDate, NoteField) "
+            "SELECT LogID, LastName, EntryType, ReferDate, NoteField FROM LogBook WHERE LogID = ?",
+            {id});
+    LogbookOpenRequest r;
+    r.logId = id;
+    r.archive = true;
+    auto w = std::make_unique<frmLogbook>(nullptr, r);
+    const QString history = w->txtLogEntry->note();
+    auto archived = [&] {
+        QString text = scalar("SELECT NoteField FROM LogbookArch WHERE LogID = ?", {id}).toString();
+        for (const auto& row : conn->select("SELECT NoteField FROM LogTextArch WHERE LogID = ? ORDER BY Sequence", {id}))
+            text += row.text("NoteField");
+        return text;
+    };
+
+    // The note's second part cannot be written: nothing of it is kept, and the window still
+    // shows the stored history with the typed note in its box.
+    const bool sqlite = conn->engine() == db::Engine::SQLite;
+    if (sqlite) {
+        execute("CREATE TRIGGER refuse_piece BEFORE INSERT ON LogTextArch BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    } else {
+        execute("CREATE OR REPLACE FUNCTION refuse_piece() RETURNS trigger LANGUAGE plpgsql AS "
+                "$$ BEGIN RAISE EXCEPTION 'refused'; END $$");
+        execute("CREATE TRIGGER refuse_piece BEFORE INSERT ON LogTextArch FOR EACH ROW EXECUTE FUNCTION refuse_piece()");
+    }
+    w->txtDescription->setNote("Refund sent");
+    w->cmdSaveAText_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("Occurred at:  InsertLogTextA of Module modDatabase"))
+        << ui->messages[0].text.toStdString();
+    EXPECT_EQ(archived(), history);
+    EXPECT_EQ(w->txtLogEntry->note(), history);
+    EXPECT_EQ(w->txtDescription->note(), "Refund sent");
+
+    // Tried again once the pieces can be written: the note is stored once.
+    execute(sqlite ? "DROP TRIGGER refuse_piece" : "DROP TRIGGER refuse_piece ON LogTextArch");
+    w->cmdSaveAText_Click();
+    EXPECT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(archived().count("Refund sent"), 1);
+    EXPECT_EQ(archived(), w->txtLogEntry->note());
+    EXPECT_EQ(w->txtDescription->note(), "");
+}
+
 // ---- Print commands -------------------------------------------------------------------------
 
 TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
@@ -862,9 +907,10 @@ TEST_F(LogbookCommandsTest, GuestBoxesTakeProperCaseAndDroppedText) {
     EXPECT_EQ(w->txtLastName->text(), "O'Neil-Smith");
     EXPECT_TRUE(w->DataChanged);
 
+    // The room box takes no more than its column holds.
     QLabel card("VISA  xxxxxxxxxxxx1111  Exp. 12/29");
     w->txtGuestBox_Drop(w->txtRoomNumber, &card);
-    EXPECT_EQ(w->txtRoomNumber->text(), "VISA  xxxxxxxxxxxx1111  Exp. 12/29");
+    EXPECT_EQ(w->txtRoomNumber->text(), "VISA  xxxxxxxxxxxx1111  E");
     w->txtGuestBox_Drop(w->txtGuestID, w->txtRoomNumber);
     EXPECT_EQ(w->txtGuestID->text(), w->txtRoomNumber->text());
     QPushButton other("x");

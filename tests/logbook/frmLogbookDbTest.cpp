@@ -3,6 +3,7 @@
 // refused and failed saves, the data-entry panel and its contact data, the category choice,
 // the status boxes, the reference time and dates, closing and the record dump.
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
 #include "app/modWhereDB.h"
 #include "common/MainWindowLists.h"
 #include "common/frmCalendar.h"
@@ -17,6 +18,7 @@
 #include "support/DeskFixture.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -1019,4 +1021,83 @@ TEST_F(LogbookWindowTest, KeysOpenTheContactSearchAndBillingCodesOnlyWhenBuilt) 
     w->lblOpenTableID->setText("8812");
     w->Form_KeyDown(Qt::Key_R, 2);
     EXPECT_EQ(opened.size(), 2u);
+}
+
+// ---- Another desk's change, the boxes' widths, the support log ------------------------------
+
+TEST_F(LogbookWindowTest, ASaveOverAnotherDesksChangeKeepsTheTypedTextUntilTheUserReloads) {
+    const qint32 id = stored();
+    auto w = openStored(id);
+    // Another workstation saves the entry while it is open here.
+    auto elsewhere = GetTheLogEntry(id, "Current");
+    ASSERT_TRUE(elsewhere);
+    elsewhere->RoomNumber = "512";
+    ASSERT_TRUE(UpdateLogBook(*elsewhere, false, false, false, false));
+
+    w->txtFirstName->setText("Typed");
+    w->txtDescription->setNote("Typed note");
+    ui->answers.push_back(vb::vbNo);
+    w->cmdSave_Click(0);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "This entry was changed at another workstation since you opened it.  Your changes have "
+                                    "not been saved; they are still on the screen.\r\rReload the entry now?  (Your changes "
+                                    "will be lost.)");
+    EXPECT_EQ(ui->messages[0].buttons(), vb::vbYesNo);
+    EXPECT_EQ(w->txtFirstName->text(), "Typed");
+    EXPECT_EQ(w->txtDescription->note(), "Typed note");
+    EXPECT_TRUE(w->DataChanged);
+    EXPECT_EQ(column(id, "FirstName"), "Ada");
+    EXPECT_EQ(column(id, "RoomNumber"), "512");
+
+    // Reloading shows the other desk's change; then two saves in a row from here both work.
+    ui->answers.push_back(vb::vbYes);
+    w->cmdSave_Click(0);
+    EXPECT_EQ(w->txtRoomNumber->text(), "512");
+    EXPECT_EQ(w->txtFirstName->text(), "Ada");
+    EXPECT_FALSE(w->DataChanged);
+    ui->messages.clear();
+    for (const char* name : {"Typed", "Twice"}) {
+        w->txtFirstName->setText(name);
+        w->cmdSave_Click(0);
+        EXPECT_EQ(column(id, "FirstName"), name);
+    }
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(column(id, "RoomNumber"), "512");
+}
+
+TEST_F(LogbookWindowTest, TheGuestBoxesTakeNoMoreThanTheirColumnsHold) {
+    auto w = open();
+    const std::pair<QLineEdit*, int> boxes[] = {
+        {w->txtLastName, 50}, {w->txtFirstName, 50}, {w->txtRoomNumber, 25}, {w->txtGuestID, 50}};
+    for (const auto& [box, width] : boxes) {
+        EXPECT_EQ(box->maxLength(), width) << box->objectName().toStdString();
+        box->setText(QString(width + 20, 'x'));
+        EXPECT_EQ(box->text().size(), width);
+    }
+    // So a pasted name is stored as far as it fits, and a NUL in it never reaches the server.
+    w->txtLastName->setText(QStringLiteral("Li") + QChar(0) + QStringLiteral("nd") + QString(100, 'z'));
+    const QString kept = QString(w->txtLastName->text()).remove(QChar(0));
+    EXPECT_TRUE(kept.startsWith("Lind"));
+    choose(*w, "Dining");
+    w->txtDescription->setNote("Pasted");
+    w->cmdSave_Click(0);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(column(w->lblLogBookID->text().toInt(), "LastName"), kept);
+}
+
+TEST_F(LogbookWindowTest, TheCancelBoxsErrorBoxWritesItsSupportLine) {
+    frmLogbook::setLimousineHook({[this](qint32 id) { return id == transport; },
+                                  [](frmLogbook&, bool) -> bool { throw ProcError(5, "The dispatch did not answer."); }});
+    LogbookEntry e;
+    e.LastName = "Lind";
+    e.EntryType = "Transport";
+    e.ReferDate = "2026/12/14";
+    auto w = openStored(InsertLogBook(e, false, false, false, false).value_or(0));
+    w->chkCancelled->click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text,
+              "Error 5 (The dispatch did not answer.) in procedure chkCancelled_Click of Form frmLogbook");
+    QFile log(ErrorLogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("| chkCancelled_Click of frmLogbook | error 5"));
 }

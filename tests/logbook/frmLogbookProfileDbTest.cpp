@@ -242,7 +242,8 @@ TEST_F(LogbookProfileTest, DraggedCardAndIndicatorLandInGuestBoxes) {
     w->paneDragStarter = [&w](QLineEdit* carrier) { w->txtGuestBox_Drop(w->txtRoomNumber, carrier); };
     w->picShowProfile_Click();
     w->grdCreditCards_MouseDown(1);
-    EXPECT_EQ(w->txtRoomNumber->text(), "Visa  xxxxxxxxxxxx1111  Exp. xx/xx");
+    // The room box keeps what its column holds of the card's line.
+    EXPECT_EQ(w->txtRoomNumber->text(), QStringLiteral("Visa  xxxxxxxxxxxx1111  Exp. xx/xx").left(25));
     w->paneDragStarter = [&w](QLineEdit* carrier) { w->txtGuestBox_Drop(w->txtGuestID, carrier); };
     w->grdProfiler_MouseDown(3);
     EXPECT_EQ(w->txtGuestID->text(), "Tea");

@@ -50,7 +50,7 @@ protected:
     // Logs on a new staff member of the kind; by default with the right to search contacts only.
     void logOnAs(Kind kind, const QString& contactRights = QString(12, '0') + "1") {
         const QString n = QString::number(++staffMade);
-        logOn(addStaff("USER" + n, "Desk User " + n, "D" + n, kind, {{"Tabs", QString(20, '1')}, {"Contacts", contactRights}}));
+        logOn(addStaff("USER" + n, "Desk User " + n, "D" + n, kind, {{"Tabs", QString(8, '1')}, {"Contacts", contactRights}}));
     }
     int staffMade = 0;
     QStringList listed() {

@@ -512,7 +512,10 @@ TEST_F(LogbookListTest, CellClicksShowTheWholeText) {
     onLogbookTab();
     const QString rest = QString(300, 'z') + " end";
     execute("UPDATE LogBook SET NoteField = ? WHERE LogID = ?", {QString(255, 'y'), ids[0]});
-    conn->insert("LogText", "LogTextID", {{"LogID", ids[0]}, {"Sequence", 1}, {"NoteField", rest}});
+    {
+        const test::WidthChecksOff olderRows; // a text row longer than the pieces stored today
+        conn->insert("LogText", "LogTextID", {{"LogID", ids[0]}, {"Sequence", 1}, {"NoteField", rest}});
+    }
     searchAll();
     window->pointerPosition = [] { return QPoint(300 * 15, 300 * 15); };
     const int anna = int(listed().indexOf("Anna")) + 1;

@@ -38,6 +38,7 @@ protected:
         ASSERT_TRUE(window->tabControlMain->selectItem(5));
     }
     qint32 profile(const QString& last, const QString& first, const QString& type = "VIP") {
+        const test::WidthChecksOff imported; // an importer's long name
         return qint32(conn->insert("Profile", "ProfileID", {{"LastName", last}, {"FirstName", first}, {"ProfileType", type}}));
     }
     void many(int n) {

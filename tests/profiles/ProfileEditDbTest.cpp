@@ -215,6 +215,35 @@ TEST_F(ProfileEditTest, AFailedWriteKeepsTheWindowAndItsChanges) {
     EXPECT_TRUE(ui->messages[2].text.contains("UpdateProfile"));
 }
 
+TEST_F(ProfileEditTest, ASaveOverAnotherDesksChangeKeepsTheTypedTextUntilTheUserReloads) {
+    const qint32 a = addProfile("Ann", "Able");
+    auto f = open(a);
+    auto elsewhere = GetProfileEditInformation(a);
+    elsewhere->Title = "Dr.";
+    ASSERT_TRUE(UpdateProfile(*elsewhere));
+    type(f->txtLastName, "Baker");
+    ui->answers.push_back(vb::vbNo);
+    f->cmdSave_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.startsWith("This profile was changed at another workstation since you opened it."));
+    EXPECT_FALSE(f->SaveCompleted);
+    EXPECT_TRUE(f->DataChanged);
+    EXPECT_EQ(f->txtLastName->text(), "Baker");
+    EXPECT_EQ(GetProfileEditInformation(a)->LastName, "Able");
+    ui->answers.push_back(vb::vbYes);
+    f->cmdSave_Click();
+    EXPECT_EQ(f->txtLastName->text(), "Able");
+    EXPECT_FALSE(f->DataChanged);
+    for (const char* name : {"Baker", "Cole"}) {
+        type(f->txtLastName, name);
+        f->cmdSave_Click();
+        EXPECT_TRUE(f->SaveCompleted);
+        EXPECT_EQ(GetProfileEditInformation(a)->LastName, name);
+    }
+    EXPECT_EQ(GetProfileEditInformation(a)->Title, "Dr.");
+    EXPECT_EQ(ui->messages.size(), 2u);
+}
+
 TEST_F(ProfileEditTest, DeleteRemovesTheProfileItsListRowAndLogsAfterSuccessOnly) {
     const qint32 a = addProfile("Ann", "Able"), b = addProfile("Bob", "Baker");
     auto nav = std::make_shared<test::ListNavigator>(std::vector<qint32>{a, b}, 1);

@@ -186,6 +186,59 @@ TEST_F(ProfileStoreTest, NotesAreReplacedAndBlankNotesLeaveNone) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConKey = ? AND EvConType = 'P'", {id}).toInt(), 0);
 }
 
+TEST_F(ProfileStoreTest, ASaveOverAnotherDesksChangeIsRefusedAndUndoesNothing) {
+    const qint32 id = InsertProfile(fullProfile(""));
+    ASSERT_GT(id, 0);
+    auto first = GetProfileEditInformation(id);
+    auto second = GetProfileEditInformation(id);
+    ASSERT_TRUE(first && second);
+    first->CellPhone = "555-0101";
+    ASSERT_EQ(UpdateProfile(*first).outcome, db::SaveOutcome::Saved);
+
+    second->LastName = "Typed here";
+    second->Notes = "Typed notes";
+    EXPECT_TRUE(UpdateProfile(*second).changedElsewhere());
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(second->LastName, "Typed here");
+    auto stored = GetProfileEditInformation(id);
+    EXPECT_EQ(stored->CellPhone, "555-0101");
+    EXPECT_EQ(stored->LastName, "Porter");
+    EXPECT_EQ(stored->Notes, "Likes a quiet room");
+
+    // Saving twice from one desk works; a reload takes the other desk's change along.
+    first->Title = "Dr.";
+    ASSERT_TRUE(UpdateProfile(*first));
+    stored = GetProfileEditInformation(id);
+    stored->LastName = second->LastName;
+    ASSERT_TRUE(UpdateProfile(*stored));
+    stored = GetProfileEditInformation(id);
+    EXPECT_EQ(stored->LastName, "Typed here");
+    EXPECT_EQ(stored->Title, "Dr.");
+    EXPECT_EQ(stored->CellPhone, "555-0101");
+}
+
+TEST_F(ProfileStoreTest, APastedNulIsDroppedAndAnOverWideNameIsRefusedByName) {
+    ProfileRecord p = fullProfile("");
+    p.FirstName = QStringLiteral("Ma") + QChar(0) + QStringLiteral("ry");
+    const qint32 id = InsertProfile(p);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(GetProfileEditInformation(id)->FirstName, "Mary");
+
+    // A name of 100 kB: the same refusal on both engines, naming the field, quoting nothing.
+    ProfileRecord wide = fullProfile("");
+    wide.LastName = QString(100000, 'w');
+    EXPECT_EQ(InsertProfile(wide), 0);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "Error: -2147217900\nOccurred at:  InsertProfile of Module modDatabase\n"
+                                    "Description:The value for LastName is longer than the 50 characters it can hold.");
+    auto stored = GetProfileEditInformation(id);
+    stored->LastName = wide.LastName;
+    EXPECT_FALSE(UpdateProfile(*stored));
+    EXPECT_TRUE(ui->messages[1].text.contains("The value for LastName is longer than the 50 characters it can hold."));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Profile").toInt(), 1);
+    EXPECT_EQ(GetProfileEditInformation(id)->LastName, "Porter");
+}
+
 TEST_F(ProfileStoreTest, FailedWritesAreReportedAndKeepNothing) {
     ProfileRecord p = fullProfile("");
     p.ProfileID = 999;  // no such row: the update changes nothing and says so

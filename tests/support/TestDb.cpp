@@ -214,6 +214,10 @@ TestDb::~TestDb() {
     }
 }
 
+WidthChecksOff::WidthChecksOff() { db::SetDeclaredColumns({}); }
+
+WidthChecksOff::~WidthChecksOff() { SetDeskTables(DeskTables()); }
+
 TempHome::TempHome() {
     const char* names[] = {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS"};
     const char* subs[] = {"/home/data", "/home/config", "/system/data", "/system/config"};

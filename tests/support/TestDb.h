@@ -51,6 +51,16 @@ bool AnotherSessionWaitsForALock(db::Connection& c, const QString& kind, const s
 // calls it once all tests have run, while the connections can still be made.
 void FinishTestDatabases();
 
+// Rows as another program or an older version left them: while the object lives, the data
+// layer does not check texts against their declared widths.
+class WidthChecksOff {
+public:
+    WidthChecksOff();
+    ~WidthChecksOff();
+    WidthChecksOff(const WidthChecksOff&) = delete;
+    WidthChecksOff& operator=(const WidthChecksOff&) = delete;
+};
+
 // Points the user's and the system's data and configuration folders at a temporary folder
 // for the life of the object.
 class TempHome {
