@@ -257,10 +257,14 @@ TEST_F(MessageQueueTest, AGroupRenameRewritesListsAndRowTogether) {
     execute("UPDATE Other SET OtherValue = 'Doormen' WHERE OtherType = 'MsgGroup'");
     const qint32 a = member("Gus", "G1", "Valet, Doormen, Bell Desk");
     const qint32 b = member("Hal", "H1", "Doormen Supervisors");
+    const qint32 c = member("Ivy", "I1", "Night Doormen, doormen");
+    const qint32 d = member("Jo", "J1", "Night Doormen");
     EXPECT_EQ(UpdateMsgGroup("Doormen", "Door Staff"), 0);
     auto groups = [&](qint32 id) { return scalar("SELECT MessageGroup FROM Concierge WHERE ConciergeID = ?", {id}).toString(); };
     EXPECT_EQ(groups(a), "Valet, Door Staff, Bell Desk");
     EXPECT_EQ(groups(b), "Doormen Supervisors");
+    EXPECT_EQ(groups(c), "Night Doormen, Door Staff") << "whole names only";
+    EXPECT_EQ(groups(d), "Night Doormen");
     EXPECT_EQ(scalar("SELECT OtherValue FROM Other WHERE OtherType = 'MsgGroup'").toString(), "Door Staff");
 
     // A failure undoes the lists too and keeps the group.
