@@ -33,7 +33,7 @@ const QString kMarker = QStringLiteral("NetworkPath:");
 const QString kMaskedFolder = QStringLiteral("Tamberly Masked");
 
 QPointer<RunningCopy> g_runningCopy; // owned by the application object
-std::function<QString(const QString&)> g_decipher;
+std::function<QString(const QString&, bool)> g_decipher;
 
 int lastSeparator(const QString& text) { return std::max(text.lastIndexOf('\\'), text.lastIndexOf('/')); }
 
@@ -196,7 +196,7 @@ void GetWorkPath() {
 
 // ---- Connections ------------------------------------------------------------------------
 
-void SetPassPhraseDecipher(std::function<QString(const QString&)> decipher) { g_decipher = std::move(decipher); }
+void SetPassPhraseDecipher(std::function<QString(const QString&, bool)> decipher) { g_decipher = std::move(decipher); }
 
 int OpenDatabase() {
     AppState& app = App();
@@ -221,11 +221,18 @@ int OpenDatabase() {
         app.CommonContactsOn = GetOptionBoolean("CommonContacts");
         app.CommonEventsOn = GetOptionBoolean("CommonEvents");
 
-        if (GetOptionBoolean("EnhancedEncryption")) {
+        // The enhanced pass phrase is loaded whenever the start-up text carries one, whatever
+        // "EnhancedEncryption" says: the option chooses how new cards are stored, and cards
+        // stored under the enhanced key stay readable after it is switched off. Only with the
+        // option on is a phrase that cannot be deciphered reported.
+        {
+            const bool enhanced = GetOptionBoolean("EnhancedEncryption");
             const QString text = StartupSource::read().value_or(app.StartupText).trimmed();
             const QString enciphered =
                 text.startsWith(kMaskedFolder) ? text.mid(kMaskedFolder.size()) : text.mid(lastSeparator(text) + 1);
-            app.EnhancedPassPhrase = g_decipher ? g_decipher(enciphered) : QString();
+            app.EnhancedPassPhrase.clear();
+            if (g_decipher && (enhanced || !enciphered.trimmed().isEmpty()))
+                app.EnhancedPassPhrase = g_decipher(enciphered, !enhanced);
         }
 
         if (app.CommonContactsOn || app.CommonEventsOn) {

@@ -58,6 +58,7 @@ void SetValueFromKey(const QString& key, const QString& value);
 void WriteSetting(db::Connection& c, const QString& key, const QString& value);
 
 // The security area deciphers the enhanced pass phrase; it registers how at program start.
-void SetPassPhraseDecipher(std::function<QString(const QString&)> decipher);
+// The flag asks for a quiet decipher: a failure gives "" without a box.
+void SetPassPhraseDecipher(std::function<QString(const QString& enciphered, bool quiet)> decipher);
 
 } // namespace brv

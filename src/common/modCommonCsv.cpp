@@ -19,31 +19,50 @@ constexpr long kPathFileAccess = 75;
 constexpr long kPathNotFound = 76;
 constexpr long kSubscriptOutOfRange = 381; // the grid's answer to a cell beyond it
 
-QString alwaysQuoted(const QString& field) {
-    QString inner = field;
-    inner.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + inner + u'"';
-}
-
-QString quotedField(const QString& field) {
-    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\r') && !field.contains(u'\n')) return field;
-    QString inner = field;
-    inner.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + inner + u'"';
-}
-
-bool isPlainNumber(const QString& cell) {
+bool isPlainNumber(QStringView text) {
     static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
-    return number.match(cell).hasMatch();
+    return number.match(text.toString()).hasMatch();
+}
+
+bool formulaStart(QChar c) {
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
+bool needsQuotes(const QString& field) {
+    return field.contains(u',') || field.contains(u'"') || field.contains(u'\r') || field.contains(u'\n');
+}
+
+QString quoted(const QString& field) {
+    QString inner = field;
+    inner.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + inner + u'"';
 }
 } // namespace
 
 QString CsvCellText(const QString& cell) {
-    if (cell.isEmpty()) return cell;
-    const QChar first = cell.front();
-    const bool formulaStart =
-        first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
-    return formulaStart && !isPlainNumber(cell) ? u'\'' + cell : cell;
+    QString out;
+    out.reserve(cell.size() + 1);
+    const qsizetype n = cell.size();
+    const auto lineEnd = [&](qsizetype i) { return cell.at(i) == u'\r' && i + 1 < n && cell.at(i + 1) == u'\n'; };
+    bool lineStart = true;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = cell.at(i);
+        // CR LF ends a line and starts none; a lone CR or LF starts one, as readers that split
+        // a file into lines take it.
+        if (lineStart && !lineEnd(i) && formulaStart(c)) {
+            qsizetype end = i;
+            while (end < n && cell.at(end) != u'\r' && cell.at(end) != u'\n') ++end;
+            if (end == i || !isPlainNumber(QStringView(cell).mid(i, end - i))) out += u'\'';
+        }
+        out += c;
+        lineStart = c == u'\n' || (c == u'\r' && !lineEnd(i));
+    }
+    return out;
+}
+
+QString CsvField(const QString& cell, CsvQuoting quoting) {
+    const QString text = CsvCellText(cell);
+    return quoting == CsvQuoting::Always || needsQuotes(text) ? quoted(text) : text;
 }
 
 GridCsvFile::GridCsvFile(const QString& path, CsvQuoting quoting)
@@ -61,12 +80,7 @@ void GridCsvFile::writeRow(const QStringList& cells) {
     QString line;
     for (qsizetype c = 0; c < cells.size(); ++c) {
         if (c > 0) line += u',';
-        const QString text = CsvCellText(cells.at(c));
-        switch (m_quoting) {
-        case CsvQuoting::None: line += text; break;
-        case CsvQuoting::AsNeeded: line += quotedField(text); break;
-        case CsvQuoting::Always: line += alwaysQuoted(text); break;
-        }
+        line += CsvField(cells.at(c), m_quoting);
     }
     line += QLatin1String("\r\n");
     const QByteArray bytes = line.toUtf8();
@@ -85,7 +99,7 @@ bool CreateCSVFile(FlexGrid& grid, int lastColumn, const QString& fileName) {
     try {
         if (lastColumn < 0 || lastColumn >= grid.cols())
             throw ProcError(kSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-        GridCsvFile file(App().WorkFolder + fileName);
+        GridCsvFile file(App().WorkFolder + fileName, CsvQuoting::AsNeeded);
         const int rows = grid.rows();
         QStringList cells;
         for (int r = 0; r < rows; ++r) {

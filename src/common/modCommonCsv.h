@@ -1,7 +1,9 @@
-// Grid CSV files: what a list window's grid shows, written as comma-separated lines into the
-// work folder for a spreadsheet. Fields are joined by ",", lines end with CR LF, the text is
-// UTF-8. The list files have no quoting (their cells lose their commas); the profile extract
-// quotes a field that holds a comma, a double quote or a line break, as CSV readers expect.
+// CSV files for a spreadsheet: what a list window's grid shows, the profile extract and the
+// staff export, written as comma-separated lines into the work folder. Fields are joined by
+// ",", lines end with CR LF, the text is UTF-8. Every cell goes through the one cell writer
+// CsvField: a cell is kept as text where a spreadsheet would take it for a formula, and a
+// field with a comma, double quote or line break is quoted as RFC 4180 quotes it, so a cell
+// never splits its line.
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -13,17 +15,20 @@ namespace brv {
 
 class FlexGrid;
 
-// A cell as a grid CSV file holds it. A cell that a spreadsheet would take for a formula
-// (beginning with "=", "+", "-", "@", a tab or a carriage return) gets a leading apostrophe
-// so that it is read as text; plain numbers such as "-12.50" stay as they are.
+// A cell as a CSV file holds it, before quoting: the cell, and every line inside it, that a
+// spreadsheet would take for a formula (beginning with "=", "+", "-", "@", a tab or a
+// carriage return) gets a leading apostrophe so that it is read as text; plain numbers such
+// as "-12.50" stay as they are.
 QString CsvCellText(const QString& cell);
 
-// How a grid CSV file writes its fields.
+// How a CSV file quotes its fields.
 enum class CsvQuoting {
-    None,    // fields written as they are
     AsNeeded, // a field with a comma, double quote, CR or LF in double quotes, inner quotes doubled
     Always    // every field in double quotes, inner quotes doubled
 };
+
+// The cell writer of every CSV file: CsvCellText, quoted as asked.
+QString CsvField(const QString& cell, CsvQuoting quoting = CsvQuoting::AsNeeded);
 
 // One grid CSV file being written, whole or not at all: the lines go to a temporary file
 // beside the target, which takes the target's place only at commit(). Every failure throws
@@ -31,12 +36,12 @@ enum class CsvQuoting {
 // file of that name as it was.
 class GridCsvFile {
 public:
-    explicit GridCsvFile(const QString& path, CsvQuoting quoting = CsvQuoting::None);
+    explicit GridCsvFile(const QString& path, CsvQuoting quoting = CsvQuoting::AsNeeded);
     ~GridCsvFile(); // without commit() the temporary file is dropped
     GridCsvFile(const GridCsvFile&) = delete;
     GridCsvFile& operator=(const GridCsvFile&) = delete;
 
-    // One line: the cells through CsvCellText (and quoted as the file quotes), joined by ",".
+    // One line: the cells through CsvField, joined by ",".
     void writeRow(const QStringList& cells);
     void commit();
 
@@ -47,10 +52,10 @@ private:
 
 // Writes the grid's columns 0 to lastColumn of every row (the heading row first, hidden rows
 // and columns too) into WorkFolder + fileName, replacing a file of that name. Commas are
-// deleted from the written cells, in the file and in the grid, so that every line keeps its
-// fields. True once the file is complete; on a failure (a last column beyond the grid, the
-// folder, the write) the warning box and false, the old file kept. Callers open the file
-// only on true.
+// deleted from the written cells, in the file and in the grid, as the list files always did;
+// a cell with a double quote or a line break is quoted. True once the file is complete; on a
+// failure (a last column beyond the grid, the folder, the write) the warning box and false,
+// the old file kept. Callers open the file only on true.
 bool CreateCSVFile(FlexGrid& grid, int lastColumn, const QString& fileName);
 
 // The grid columns of the profile extract's output positions 0 to lastPosition: 0 to 4 as

@@ -737,7 +737,11 @@ void frmContactForm::keyPressEvent(QKeyEvent* event) {
 // ---- Leaving the contact -----------------------------------------------------------------
 
 bool frmContactForm::wouldAskToSave() const {
-    return !cmdSave->isHidden() && !App().User.IsRestricted && mayChangeContacts() && RecordChanged;
+    // Only where Save itself is offered: never for a restricted user, the Guest Viewer, a user
+    // kept out by contact security or without the right, nor while the database is not ready.
+    const AppState& app = App();
+    return RecordChanged && !cmdSave->isHidden() && !app.User.IsRestricted && !isGuestViewer() &&
+           mayChangeContacts() && app.DatabaseReady;
 }
 
 bool frmContactForm::askSaveBeforeLeaving() {
@@ -763,7 +767,8 @@ void frmContactForm::closeEvent(QCloseEvent* event) {
 
 void frmContactForm::imgNext_DblClick(int index) {
     if (m_navigationBusy || !m_navigator) return;
-    if (RecordChanged && Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !SaveTheContact()) return;
+    // Stepping saves only where Save would be allowed; elsewhere the change is dropped.
+    if (wouldAskToSave() && Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !SaveTheContact()) return;
     RecordChanged = false;
     m_navigationBusy = true;
     const qint32 id = index == 0 ? m_navigator->next() : m_navigator->previous();

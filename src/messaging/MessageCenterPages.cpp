@@ -10,8 +10,10 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace brv {
 
@@ -39,41 +41,76 @@ QString fromWindows1252(const QByteArray& bytes) {
 // "X.htm" -> folder and "X".
 struct SetName {
     QString folder, base;
-    QString page(int index) const {
-        return folder + QLatin1Char('/') + base + (index == 0 ? QString() : QString::number(index)) +
-               QStringLiteral(".htm");
-    }
+    // A user's own set ("MsgCtr" and the initials), as against the shared page.
+    bool personal() const { return base.startsWith(QStringLiteral("MsgCtr"), Qt::CaseInsensitive); }
+    QString path(const QString& fileName) const { return folder + QLatin1Char('/') + fileName; }
 };
 SetName setNameOf(const QString& firstPagePath) {
     const QFileInfo fi(firstPagePath);
     return {fi.absolutePath(), fi.completeBaseName()};
 }
 
-// The pages of the set by page index (0 the first).
-std::map<int, QString> pagesOf(const SetName& set) {
-    std::map<int, QString> pages;
-    const QRegularExpression name(QStringLiteral("^") + QRegularExpression::escape(set.base) +
-                                      QStringLiteral("([1-9][0-9]{0,4})?\\.htm$"),
+// The file name of a continuation page (index 1 is the second page). The shared set's pages
+// are named as they always were ("Messages1.htm"). A personal set puts a dot before the
+// number ("MsgCtrAB.1.htm"): initials hold no dot, so a continuation page never bears the
+// name of a user's own page, as "MsgCtrAB1.htm" would for the initials AB1. A save that finds
+// the name taken (the set's old page stays in place until the new set is in) spells it with
+// a letter after the number ("MsgCtrAB.1b.htm").
+QString continuationName(const SetName& set, int index, int spelling) {
+    return set.base + (set.personal() ? QStringLiteral(".") : QString()) + QString::number(index) +
+           (spelling == 0 ? QString() : QString(QChar(u'a' + spelling))) + QStringLiteral(".htm");
+}
+constexpr int kSpellings = 26;  // no letter, then "b" to "z"
+
+// The page a page links to as its next one: the link line a save writes after the rows,
+// "Go to Page Number" with the next page's number, to a file of this set named for that page
+// (in any spelling, or the older one without the dot). A page belongs to a set only when the
+// page before it links to it, so another set's page whose name merely begins the same way
+// ("MsgCtrAB1.htm" beside "MsgCtrAB.htm") is never taken for one of its pages.
+std::optional<QString> linkedPage(const SetName& set, const QString& tail, int nextIndex) {
+    static const QRegularExpression link(QStringLiteral("<a href=\"([^\"/\\\\]+)\">Go to Page Number ([0-9]+)</a>"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression name(QStringLiteral("^") + QRegularExpression::escape(set.base) + QStringLiteral("\\.?") +
+                                      QString::number(nextIndex) + QStringLiteral("[b-z]?\\.htm$"),
                                   QRegularExpression::CaseInsensitiveOption);
-    for (const QString& file : QDir(set.folder).entryList(QDir::Files)) {
-        const auto m = name.match(file);
-        if (!m.hasMatch()) continue;
-        const int index = m.captured(1).isEmpty() ? 0 : m.captured(1).toInt();
-        pages[index] = set.folder + QLatin1Char('/') + file;
+    auto it = link.globalMatch(tail);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (m.captured(2).toInt() == nextIndex + 1 && name.match(m.captured(1)).hasMatch()) return m.captured(1);
     }
-    return pages;
+    return std::nullopt;
 }
 
-QByteArray stampOf(const QStringList& files) {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const QString& f : files) {
-        hash.addData(QFileInfo(f).fileName().toUtf8());
-        hash.addData(QByteArrayView("\0", 1));
-        QFile file(f);
-        if (file.open(QIODevice::ReadOnly)) hash.addData(file.readAll());
-        hash.addData(QByteArrayView("\1", 1));
+QString decodePage(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) text = fromWindows1252(bytes);
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    return text;
+}
+
+void addToStamp(QCryptographicHash& hash, const QString& path, const QByteArray& bytes) {
+    hash.addData(QFileInfo(path).fileName().toUtf8());
+    hash.addData(QByteArrayView("\0", 1));
+    hash.addData(bytes);
+    hash.addData(QByteArrayView("\1", 1));
+}
+
+// Writes a file that must not exist yet, whole; false (and nothing left) on a failure.
+bool writeNew(const QString& path, const QString& text, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        error = QFileInfo(path).fileName() + QStringLiteral(": ") + file.errorString();
+        return false;
     }
-    return hash.result();
+    const QByteArray bytes = text.toUtf8();
+    const bool ok = file.write(bytes) == bytes.size() && file.flush();
+    if (!ok) error = QFileInfo(path).fileName() + QStringLiteral(": ") + file.errorString();
+    file.close();
+    if (ok && file.error() == QFileDevice::NoError) return true;
+    if (error.isEmpty()) error = QFileInfo(path).fileName() + QStringLiteral(": ") + file.errorString();
+    QFile::remove(path);
+    return false;
 }
 
 bool writeWhole(const QString& path, const QString& text, QString& error) {
@@ -129,36 +166,36 @@ QString PageRowText(const PageRow& row) {
 bool ReadPageFile(const QString& path, QString& text) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    text = utf8(bytes);
-    if (utf8.hasError()) text = fromWindows1252(bytes);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    text = decodePage(file.readAll());
     return true;
 }
 
-QStringList PageSetFiles(const QString& firstPagePath) {
-    QStringList files;
-    for (const auto& [index, path] : pagesOf(setNameOf(firstPagePath))) files << path;
-    return files;
-}
+QStringList PageSetFiles(const QString& firstPagePath) { return ListMessagePages(firstPagePath).files; }
 
 PageListing ListMessagePages(const QString& firstPagePath) {
     PageListing out;
-    out.files = PageSetFiles(firstPagePath);
-    out.stamp = stampOf(out.files);
+    const SetName set = setNameOf(firstPagePath);
+    // The stamp is taken of the very bytes that are listed.
+    QCryptographicHash stamp(QCryptographicHash::Sha256);
     auto fail = [&](long number, const QString& text) {
         out.errorNumber = number;
         out.errorText = text;
+        out.stamp = stamp.result();
         return out;
     };
-    for (int f = 0; f < out.files.size(); ++f) {
-        QString text;
-        if (!ReadPageFile(out.files[f], text)) return fail(53, QStringLiteral("File not found"));
-        text = normalised(text);
+    // The pages in their order: the first page, then each page that its predecessor links to.
+    QString path = firstPagePath;
+    for (int f = 0; QFileInfo::exists(path) && !out.files.contains(path); ++f) {
+        out.files << path;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return fail(53, QStringLiteral("File not found"));
+        const QByteArray bytes = file.readAll();
+        addToStamp(stamp, path, bytes);
+        const QString text = normalised(decodePage(bytes));
         const int m = int(text.indexOf(kMarkerComment));
         if (m < 0) return fail(5, QStringLiteral("Invalid procedure call or argument"));
         int r = int(text.indexOf(QStringLiteral("<tr>"), m, Qt::CaseInsensitive));
+        int afterRows = m;
         if (f == 0 && r >= 0) {
             out.firstHasRows = true;
             out.head = text.left(r);
@@ -191,13 +228,20 @@ PageListing ListMessagePages(const QString& firstPagePath) {
             }
             out.rows.push_back(row);
             r = e + 5;
+            afterRows = r;
         }
+        const auto next = linkedPage(set, text.mid(afterRows), f + 1);
+        if (!next) break;
+        path = set.path(*next);
     }
+    out.stamp = stamp.result();
     return out;
 }
 
-QStringList ComposePages(const QString& firstPagePath, const QString& head, const std::vector<PageRow>& rows) {
+QStringList ComposePages(const QString& firstPagePath, const QString& head, const std::vector<PageRow>& rows,
+                         const std::function<QString(int)>& pageName) {
     const SetName set = setNameOf(firstPagePath);
+    const auto nameOf = [&](int index) { return pageName ? pageName(index) : continuationName(set, index, 0); };
     QString first = head;
     first.replace(QStringLiteral("ConciergeWeb Message Manager"), QStringLiteral("Orvenna Message Center"));
     first.replace(QStringLiteral("Message Manager"), QStringLiteral("Message Center"));
@@ -217,7 +261,7 @@ QStringList ComposePages(const QString& firstPagePath, const QString& head, cons
         page += QStringLiteral(" ") + kCrLf;
         ++breaks;
         if (j + 1 < rows.size()) {
-            const QString next = set.base + QString::number(breaks) + QStringLiteral(".htm");
+            const QString next = nameOf(breaks);
             page += QStringLiteral("</table>") + kCrLf + QStringLiteral("<a href=\"") + next +
                     QStringLiteral("\">Go to Page Number ") + QString::number(breaks + 1) + QStringLiteral("</a>") +
                     kCrLf + QStringLiteral("</font></BODY></HTML>") + kCrLf;
@@ -244,35 +288,34 @@ PageWriteResult SaveMessagePages(const QString& firstPagePath, const QString& he
     const SetName set = setNameOf(firstPagePath);
     SetLock lock(set);
     if (!lock.locked()) return {PageWrite::Failed, QStringLiteral("The pages are being written by another desk."), 0};
-    const auto before = pagesOf(set);
-    QStringList existing;
-    for (const auto& [index, path] : before) existing << path;
-    if (stampOf(existing) != listedStamp) return {PageWrite::ChangedMeanwhile, {}, 0};
-    const QStringList pages = ComposePages(firstPagePath, head, rows);
-    // Every page is written aside first; none replaces its old page until all are written.
-    // They then go in from the last to the first, so a failure leaves the first page as it was.
-    std::vector<std::unique_ptr<QSaveFile>> files;
-    for (int i = 0; i < pages.size(); ++i) {
-        auto file = std::make_unique<QSaveFile>(i == 0 ? firstPagePath : set.page(i));
-        if (!file->open(QIODevice::WriteOnly) || file->write(pages[i].toUtf8()) < 0) {
-            result.outcome = PageWrite::Failed;
-            result.error = QFileInfo(file->fileName()).fileName() + QStringLiteral(": ") + file->errorString();
-            for (auto& f : files) f->cancelWriting();
-            file->cancelWriting();
-            return result;
-        }
-        files.push_back(std::move(file));
+    // Listed again under the lock: a save replaces only pages that it has read, all of them.
+    const PageListing now = ListMessagePages(firstPagePath);
+    if (now.errorNumber != 0) return {PageWrite::NotAllRead, now.errorText, 0};
+    if (now.stamp != listedStamp) return {PageWrite::ChangedMeanwhile, {}, 0};
+
+    // The new continuation pages take names that no file bears, so the old set stays whole
+    // while they are written. The first page, replaced whole in one step once they all are,
+    // then links to them; only after that do the old continuation pages go. A failure before
+    // that step removes the new pages and leaves the old set as it was.
+    std::map<int, QString> names;
+    const QStringList pages = ComposePages(firstPagePath, head, rows, [&](int index) {
+        int spelling = 0;
+        while (spelling + 1 < kSpellings && QFileInfo::exists(set.path(continuationName(set, index, spelling))))
+            ++spelling;
+        return names[index] = continuationName(set, index, spelling);
+    });
+    QStringList added;
+    auto failed = [&](const QString& error) {
+        for (const QString& path : added) QFile::remove(path);
+        return PageWriteResult{PageWrite::Failed, error, 0};
+    };
+    for (int i = int(pages.size()) - 1; i >= 1; --i) {
+        const QString path = set.path(names[i]);
+        if (!writeNew(path, pages[i], result.error)) return failed(result.error);
+        added << path;
     }
-    for (auto it = files.rbegin(); it != files.rend(); ++it) {
-        if (!(*it)->commit()) {
-            result.outcome = PageWrite::Failed;
-            result.error = QFileInfo((*it)->fileName()).fileName() + QStringLiteral(": ") + (*it)->errorString();
-            for (auto rest = std::next(it); rest != files.rend(); ++rest) (*rest)->cancelWriting();
-            return result;
-        }
-    }
-    for (const auto& [index, path] : before)
-        if (index >= pages.size()) QFile::remove(path);
+    if (!writeWhole(firstPagePath, pages.value(0), result.error)) return failed(result.error);
+    for (int i = 1; i < now.files.size(); ++i) QFile::remove(now.files[i]);
     result.length = pages.value(0).size();
     return result;
 }

@@ -1,12 +1,14 @@
 // The message-center pages: static HTML pages in the shared folder's "WebPages" that staff
 // open in a browser, the shared "Messages.htm" and one personal page per user, each a set of
-// numbered continuation pages. Messages are table rows, newest first, right after a marker.
-// Cell values are HTML-escaped when written and unescaped when listed, so no message puts
-// markup into a page. A set is changed only under its lock file, each page replaced whole.
+// numbered continuation pages linked from page to page. Messages are table rows, newest
+// first, right after a marker. Cell values are HTML-escaped when written and unescaped when
+// listed, so no message puts markup into a page. A set is changed only under its lock file,
+// and a save replaces a set it has read whole, or leaves it as it was.
 #pragma once
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace brv {
@@ -32,12 +34,14 @@ QString PageRowText(const PageRow& row);
 // A page file as text: UTF-8, or Windows-1252 when it is not valid UTF-8. False when unreadable.
 bool ReadPageFile(const QString& path, QString& text);
 
-// The pages of the set whose first page is the path ("X.htm" and "X1.htm", "X2.htm" ... in
-// page order) that exist; never another set's page whose name merely begins the same way.
+// The pages of the set whose first page is the path, in page order: the first page, then each
+// page that the page before it links to ("Go to Page Number"), named for its place ("X1.htm",
+// a personal set's "MsgCtrAB.1.htm"). Never another set's page whose name merely begins the
+// same way, such as the own page of a user whose initials end in a digit.
 QStringList PageSetFiles(const QString& firstPagePath);
 
 struct PageListing {
-    QStringList files;
+    QStringList files;            // the pages listed, the one that stopped the listing last
     QString head;                 // the first page up to its marker line
     std::vector<PageRow> rows;
     bool firstHasRows = false;
@@ -47,18 +51,24 @@ struct PageListing {
 };
 PageListing ListMessagePages(const QString& firstPagePath);
 
-// The texts of the pages a save writes for these rows, first page first.
-QStringList ComposePages(const QString& firstPagePath, const QString& head, const std::vector<PageRow>& rows);
+// The texts of the pages a save writes for these rows, first page first; pageName gives the
+// file name of each continuation page by its place (1 the second page), the usual names
+// without it.
+QStringList ComposePages(const QString& firstPagePath, const QString& head, const std::vector<PageRow>& rows,
+                         const std::function<QString(int)>& pageName = {});
 
-enum class PageWrite { Done, ChangedMeanwhile, Failed };
+// NotAllRead: a page of the set cannot be listed, so a save would lose what it holds.
+enum class PageWrite { Done, ChangedMeanwhile, NotAllRead, Failed };
 struct PageWriteResult {
     PageWrite outcome = PageWrite::Done;
     QString error;       // what failed
     qint64 length = 0;   // the first page's length after a post
 };
 
-// Writes the set back: refused when its pages are no longer what was listed (stamp); each page
-// replaced whole, surplus continuation pages removed last. A failure keeps the old pages.
+// Writes the set back: refused when a page of the set cannot be read, or when its pages are no
+// longer what was listed (stamp). The new continuation pages are written beside the old set,
+// the first page is replaced last in one step, and only then do the old continuation pages
+// go: a failure on the way leaves the old set whole. Only pages of the set are replaced.
 PageWriteResult SaveMessagePages(const QString& firstPagePath, const QString& head, const std::vector<PageRow>& rows,
                                  const QByteArray& listedStamp);
 // Puts a row right after the marker of the page (newest first). A missing page is made from

@@ -97,7 +97,7 @@ void MessageCycle::Tick() {
     try {
         AppState& app = App();
         // The message on screen stays held by this workstation for as long as it is up.
-        if (m_onScreen) RenewClaim(m_onScreen, app.WorkstationName, Clock::now());
+        if (m_onScreen) RenewClaim(m_onScreen, app.WorkstationName);
         if (app.User.MessengerPaused) return;
         ++MessageTickCount;
         if (MessageTickCount != 5 || CountStepBusy) {
@@ -181,10 +181,10 @@ int MessageCycle::present(bool urgentOnly) {
     busy = true;
     OnExit free{[&busy] { busy = false; }};
     try {
-        DueQuery query{user, App().WorkstationName, {}, {}, urgentOnly};
+        DueQuery query{user, App().WorkstationName, {}, urgentOnly};
         auto stamp = [&] {
-            query.now = Clock::now();
-            query.dueBy = urgentOnly ? query.now.addSecs(kLookAheadSeconds) : query.now;
+            const QDateTime now = Clock::now();
+            query.dueBy = urgentOnly ? now.addSecs(kLookAheadSeconds) : now;
         };
         stamp();
         for (const qint32 id : DueMessageIds(query)) {
@@ -224,7 +224,7 @@ bool MessageCycle::GetLogbookMessage(const StoredMessage& message) {
     if (grid) appendRow(*grid, LogbookMessageRow(message, entry ? &*entry : nullptr));
     if (!entry) {
         // The entry is gone: the message has nothing left to show.
-        FlagMessageRead(message.timerId);
+        FlagMessageRead(message.timerId, App().WorkstationName);
         return false;
     }
     frmPresentMsg messenger(m_main);
@@ -243,7 +243,10 @@ bool MessageCycle::showMessenger(frmPresentMsg& messenger, FlexGrid* grid, int c
         }};
         Ui().showModal(&messenger);
     }
-    if (messenger.disposition() == frmPresentMsg::Disposition::RemindAgain && grid) RemoveDeliveredRow(*grid, column, id);
+    // A message reminded again, or taken over by another workstation, was not delivered here.
+    const auto settled = messenger.disposition();
+    if ((settled == frmPresentMsg::Disposition::RemindAgain || settled == frmPresentMsg::Disposition::TakenOver) && grid)
+        RemoveDeliveredRow(*grid, column, id);
     return messenger.deferred();
 }
 

@@ -19,25 +19,23 @@ bool ListHoldsGroup(const QString& list, const QString& group) {
 }
 
 QString ReplaceGroupInList(const QString& list, const QString& oldName, const QString& newName) {
-    if (TrimBlanks(list) == oldName) return newName;
-    const QString work = list + QLatin1Char(' ');
-    QString pattern = oldName + QLatin1Char(',');
-    qsizetype at = work.startsWith(pattern, Qt::CaseInsensitive) ? 0 : -1;
-    if (at < 0) {
-        pattern = QLatin1Char(' ') + oldName + QLatin1Char(',');
-        at = work.indexOf(pattern, 0, Qt::CaseInsensitive);
+    // The names the list holds as delivery reads them: between commas, blanks aside, letter
+    // case aside. Each whole name that is the old one is renamed; the rest of the list, its
+    // commas and blanks, stays as it was.
+    const QString name = oldName.trimmed();
+    if (name.isEmpty()) return list;
+    QStringList items = list.split(QLatin1Char(','));
+    bool renamed = false;
+    for (QString& item : items) {
+        if (item.trimmed().compare(name, Qt::CaseInsensitive) != 0) continue;
+        qsizetype first = 0;
+        while (first < item.size() && item.at(first).isSpace()) ++first;
+        qsizetype last = item.size();
+        while (last > first && item.at(last - 1).isSpace()) --last;
+        item = item.left(first) + newName.trimmed() + item.mid(last);
+        renamed = true;
     }
-    if (at < 0) {
-        pattern = QLatin1Char(' ') + oldName + QLatin1Char(' ');
-        at = work.indexOf(pattern, 0, Qt::CaseInsensitive);
-    }
-    if (at < 0) return list;
-    // Up to and including the blank in front of the name, the new name, then the rest of the
-    // list from the comma that followed the old one.
-    QString result = at == 0 ? newName : work.left(at + 1) + newName;
-    const qsizetype rest = work.size() - (at + pattern.size()) + 1;
-    if (result.size() - newName.size() < list.size() - oldName.size() && rest > 0) result += work.right(rest);
-    return result;
+    return renamed ? items.join(QLatin1Char(',')) : list;
 }
 
 long InsertMsgGroup(const QString& name) {

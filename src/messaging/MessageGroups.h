@@ -12,9 +12,10 @@ inline const QString kMsgGroupType = QStringLiteral("MsgGroup");
 
 // Whether a member's list of groups holds the group's whole name (letter case aside).
 bool ListHoldsGroup(const QString& list, const QString& group);
-// A member's list with the first whole-name occurrence of the old group renamed: the whole
-// list when it is exactly the old name, else the name at the start before a comma, after a
-// blank before a comma, or last; other lists come back unchanged.
+// A member's list with every whole name that is the old group's renamed, matched as
+// ListHoldsGroup matches (between commas, blanks and letter case aside), so a rename reaches
+// exactly the members that delivery reaches; a name that merely contains the old one stays.
+// Other lists come back unchanged.
 QString ReplaceGroupInList(const QString& list, const QString& oldName, const QString& newName);
 
 // Adds a group, its name as typed. 0, or the error number after the box.

@@ -5,6 +5,8 @@
 #include "messaging/MessageQueue.h"
 #include "platform/Vb.h"
 
+#include <algorithm>
+
 namespace brv {
 
 namespace {
@@ -123,10 +125,23 @@ long DeleteMessages(const QString& mode, const QString& value, bool read) {
     try {
         db::Connection& c = RequireMainConnection();
         db::inTransaction(c, [&] {
-            c.execute(QStringLiteral("DELETE FROM MsgText WHERE TimerID IN (SELECT TimerID FROM MsgTimer") + w.clause() +
-                          QStringLiteral(")"),
-                      w.params());
-            c.execute(QStringLiteral("DELETE FROM MsgTimer") + w.clause(), w.params());
+            // The messages go first and name the rows they were; the texts of exactly those
+            // rows follow. Another desk that changes a message meanwhile (reads or requeues
+            // it) changes it before or after this one set, never between two selections.
+            std::vector<qint32> gone;
+            for (const auto& row : c.select(QStringLiteral("DELETE FROM MsgTimer") + w.clause() +
+                                                QStringLiteral(" RETURNING TimerID"),
+                                            w.params()))
+                gone.push_back(row.int32(QStringLiteral("TimerID")));
+            constexpr size_t kChunk = 500;
+            for (size_t at = 0; at < gone.size(); at += kChunk) {
+                const size_t n = std::min(kChunk, gone.size() - at);
+                db::Params ids;
+                for (size_t i = 0; i < n; ++i) ids.push_back(gone[at + i]);
+                c.execute(QStringLiteral("DELETE FROM MsgText WHERE TimerID IN (") + db::placeholders(int(n)) +
+                              QStringLiteral(")"),
+                          ids);
+            }
         });
         return 0;
     } catch (const std::exception& e) {

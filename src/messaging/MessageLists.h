@@ -39,7 +39,8 @@ std::vector<MessageListRow> GetMessagesByDate(const QString& sortKey, bool read,
 // the group mark, each once.
 QStringList GetMessagesNames(const QString& which);
 
-// Deletes messages with their text, all in one transaction: "Date" (value "yyyy/mm/dd", due
+// Deletes messages with their text, all in one transaction, the texts of exactly the messages
+// deleted (another desk's change between the two never splits them): "Date" (value "yyyy/mm/dd", due
 // before that day), "NameTo" (addressee), "NameBy" (sender, its group copies included),
 // "InactiveStaff" (addressee, read and unread), "All" (every read message). The first three
 // keep to read or unread messages. Any other mode deletes nothing. 0, or the error number

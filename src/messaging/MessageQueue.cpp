@@ -19,7 +19,34 @@ const QString kModule = QStringLiteral("modDatabase");
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kPiece = 255;
 
-QString claimStamp(const QDateTime& t) { return vb::format(t, QStringLiteral("yyyy/mm/dd hh:mm:ss")); }
+// Claims are stamped and judged by the database's clock, in UTC on both engines, so that
+// desks whose clocks differ still agree on when a claim went stale. The stamp is text
+// "yyyy/mm/dd hh:mm:ss", which orders as it reads.
+QString databaseStamp(db::Engine engine, int secondsBack = 0) {
+    if (engine == db::Engine::PostgreSQL)
+        return QStringLiteral("to_char((now() AT TIME ZONE 'UTC') - interval '%1 seconds', 'YYYY/MM/DD HH24:MI:SS')")
+            .arg(secondsBack);
+    return QStringLiteral("strftime('%Y/%m/%d %H:%M:%S', 'now', '-%1 seconds')").arg(secondsBack);
+}
+
+// The hold rule: free, held by this workstation, or held by another whose claim went stale.
+QString freeOrHeldHere(db::Engine engine) {
+    return QStringLiteral("(ClaimedBy = '' OR ClaimedBy IS NULL OR ClaimedBy = ? OR ClaimedAt < ") +
+           databaseStamp(engine, kClaimStaleSeconds) + QStringLiteral(")");
+}
+
+// The workstation still holds the message's claim: renews it and keeps the row locked to the
+// end of the caller's transaction, so no other desk takes it over meanwhile. True without a
+// holder to check (the message manager's own commands).
+bool claimHolds(db::Connection& c, qint32 timerId, const QString& heldBy) {
+    if (heldBy.isEmpty()) return true;
+    return c.execute(QStringLiteral("UPDATE MsgTimer SET ClaimedAt = ") + databaseStamp(c.engine()) +
+                         QStringLiteral(" WHERE TimerID = ? AND ClaimedBy = ? AND LogbookID <> -1"),
+                     {timerId, heldBy}) == 1;
+}
+
+// Thrown inside a disposition's transaction when its claim is gone.
+struct ClaimGone {};
 
 // A key shared by the copies of one sending, and by nothing else.
 QString newSendKey() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
@@ -55,14 +82,14 @@ QStringList fanOut(db::Connection& c, const QString& addressee) {
 }
 
 // The due condition of a query, with the hold rule: free, held here, or held too long ago.
+// Due times are the desk's own (the sender chose them); claims follow the database's clock.
 db::Where dueWhere(db::Engine engine, const DueQuery& q) {
     db::Where w(engine);
     w.equals(QStringLiteral("ConciergeName"), q.user)
         .add(QStringLiteral("MsgDateTime <= ?"), {vb::stampText(q.dueBy)})
         .add(QStringLiteral("LogbookID <> -1"));
     if (q.urgentOnly) w.add(QStringLiteral("TypeOfMessage = 'U'"));
-    w.add(QStringLiteral("(ClaimedBy = '' OR ClaimedBy IS NULL OR ClaimedBy = ? OR ClaimedAt < ?)"),
-          {q.workstation, claimStamp(q.now.addSecs(-kClaimStaleSeconds))});
+    w.add(freeOrHeldHere(engine), {q.workstation});
     return w;
 }
 
@@ -78,16 +105,20 @@ qint64 insertRow(db::Connection& c, const QString& due, const QString& type, con
                      {QStringLiteral("SendKey"), sendKey}});
 }
 
-// A plain message due at once from the logged-on user: a reply or a forward.
-long queueAnswer(const QString& procedure, const QString& addressee, const QString& text) {
+// A plain message due at once from the logged-on user: a reply or a forward, sent only while
+// the answered message's claim holds.
+long queueAnswer(const QString& procedure, const ShownMessage& answered, const QString& addressee, const QString& text) {
     try {
         auto& c = RequireMainConnection();
         const QString stamp = vb::stampText(Clock::now());
         db::inTransaction(c, [&] {
+            if (!claimHolds(c, answered.timerId, answered.heldBy)) throw ClaimGone{};
             const qint64 id = insertRow(c, stamp, QString(), App().User.CurrentConcierge, addressee, stamp, 0, newSendKey());
             InsertMsgText(c, qint32(id), text);
         });
         return 0;
+    } catch (const ClaimGone&) {
+        return kClaimLost;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
         ShowModuleError(procedure, kModule, error);
@@ -170,7 +201,7 @@ CountResult CountMessages(const QString& user, const QString& workstation, const
     CountResult result;
     try {
         auto& c = RequireMainConnection();
-        const db::Where w = dueWhere(c.engine(), {user, workstation, now, now, false});
+        const db::Where w = dueWhere(c.engine(), {user, workstation, now, false});
         result.count = c.scalar(QStringLiteral("SELECT COUNT(*) FROM MsgTimer") + w.clause(), w.params()).toInt();
     } catch (const std::exception& e) {
         result.error = asProcError(e);
@@ -193,11 +224,11 @@ std::optional<StoredMessage> ClaimMessage(const DueQuery& query, qint32 timerId)
     auto& c = RequireMainConnection();
     db::Where w = dueWhere(c.engine(), query);
     w.equals(QStringLiteral("TimerID"), timerId);
-    const db::Statement claim = db::Update(QStringLiteral("MsgTimer"))
-                                    .set(QStringLiteral("ClaimedBy"), query.workstation)
-                                    .set(QStringLiteral("ClaimedAt"), claimStamp(query.now))
-                                    .where(w);
-    const int changed = db::inTransaction(c, [&] { return c.execute(claim); });
+    db::Params params{query.workstation};
+    params.insert(params.end(), w.params().begin(), w.params().end());
+    const QString claim = QStringLiteral("UPDATE MsgTimer SET ClaimedBy = ?, ClaimedAt = ") + databaseStamp(c.engine()) +
+                          w.clause();
+    const int changed = db::inTransaction(c, [&] { return c.execute(claim, params); });
     if (changed != 1) return std::nullopt;
     const auto row = c.selectOne(QStringLiteral("SELECT * FROM MsgTimer WHERE TimerID = ?"), {timerId});
     if (!row) return std::nullopt;
@@ -214,11 +245,12 @@ std::optional<StoredMessage> ClaimMessage(const DueQuery& query, qint32 timerId)
     return m;
 }
 
-bool RenewClaim(qint32 timerId, const QString& workstation, const QDateTime& now) {
+bool RenewClaim(qint32 timerId, const QString& workstation) {
     try {
-        return RequireMainConnection().execute(
-                   QStringLiteral("UPDATE MsgTimer SET ClaimedAt = ? WHERE TimerID = ? AND ClaimedBy = ? AND LogbookID <> -1"),
-                   {claimStamp(now), timerId, workstation}) == 1;
+        auto& c = RequireMainConnection();
+        return c.execute(QStringLiteral("UPDATE MsgTimer SET ClaimedAt = ") + databaseStamp(c.engine()) +
+                             QStringLiteral(" WHERE TimerID = ? AND ClaimedBy = ? AND LogbookID <> -1"),
+                         {timerId, workstation}) == 1;
     } catch (const std::exception&) {
         return false;
     }
@@ -271,26 +303,37 @@ std::optional<LinkedEntry> ReadLinkedEntry(const StoredMessage& message) {
 
 // ---- Dispositions --------------------------------------------------------------------------
 
-void UpdateTheMessage(const ShownMessage& message, const QString& newDueTime) {
+long UpdateTheMessage(const ShownMessage& message, const QString& newDueTime) {
     try {
         auto& c = RequireMainConnection();
         db::inTransaction(c, [&] {
+            if (!claimHolds(c, message.timerId, message.heldBy)) throw ClaimGone{};
             c.execute(QStringLiteral("UPDATE MsgTimer SET MsgDateTime = ?, TypeOfMessage = '', ClaimedBy = '', "
                                      "ClaimedAt = '' WHERE TimerID = ?"),
                       {newDueTime, message.timerId});
         });
+        return 0;
+    } catch (const ClaimGone&) {
+        return kClaimLost;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateTheMessage"), kModule, asProcError(e));
+        const ProcError error = asProcError(e);
+        ShowModuleError(QStringLiteral("UpdateTheMessage"), kModule, error);
+        return error.number() ? error.number() : 5;
     }
 }
 
 namespace {
-long setLogbookId(qint32 timerId, int value) {
+long setLogbookId(qint32 timerId, int value, const QString& heldBy) {
     try {
-        RequireMainConnection().execute(
-            QStringLiteral("UPDATE MsgTimer SET LogbookID = ?, ClaimedBy = '', ClaimedAt = '' WHERE TimerID = ?"),
-            {value, timerId});
-        return 0;
+        QString sql = QStringLiteral("UPDATE MsgTimer SET LogbookID = ?, ClaimedBy = '', ClaimedAt = '' WHERE TimerID = ?");
+        db::Params params{value, timerId};
+        if (!heldBy.isEmpty()) {
+            // One statement: it acts only while this workstation holds the message.
+            sql += QStringLiteral(" AND ClaimedBy = ? AND LogbookID <> -1");
+            params.push_back(heldBy);
+        }
+        const int changed = RequireMainConnection().execute(sql, params);
+        return !heldBy.isEmpty() && changed != 1 ? kClaimLost : 0;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
         return error.number() ? error.number() : 5;
@@ -298,9 +341,9 @@ long setLogbookId(qint32 timerId, int value) {
 }
 } // namespace
 
-long FlagMessageRead(qint32 timerId) { return setLogbookId(timerId, -1); }
+long FlagMessageRead(qint32 timerId, const QString& heldBy) { return setLogbookId(timerId, -1, heldBy); }
 
-long RequeueMessage(qint32 timerId) { return setLogbookId(timerId, 0); }
+long RequeueMessage(qint32 timerId) { return setLogbookId(timerId, 0, QString()); }
 
 QString CompletionNote(const ShownMessage& message, const QString& user, const QDate& today) {
     return QStringLiteral("NOTE:  All Actions were completed by ") + user + QStringLiteral(" at ") +
@@ -308,11 +351,12 @@ QString CompletionNote(const ShownMessage& message, const QString& user, const Q
            (message.plain ? message.note : QString());
 }
 
-void UpdateMessage2ALL(const ShownMessage& message, const QString& user, const QDate& today) {
+long UpdateMessage2ALL(const ShownMessage& message, const QString& user, const QDate& today) {
     try {
         auto& c = RequireMainConnection();
         const QString note = CompletionNote(message, user, today);
         db::inTransaction(c, [&] {
+            if (!claimHolds(c, message.timerId, message.heldBy)) throw ClaimGone{};
             // The copies of one sending share its key; rows queued before keys by their
             // creation minute and sender.
             const auto copies =
@@ -330,8 +374,13 @@ void UpdateMessage2ALL(const ShownMessage& message, const QString& user, const Q
             c.execute(QStringLiteral("UPDATE MsgTimer SET LogbookID = -1, ClaimedBy = '', ClaimedAt = '' WHERE TimerID = ?"),
                       {message.timerId});
         });
+        return 0;
+    } catch (const ClaimGone&) {
+        return kClaimLost;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateMessage2ALL"), kModule, asProcError(e));
+        const ProcError error = asProcError(e);
+        ShowModuleError(QStringLiteral("UpdateMessage2ALL"), kModule, error);
+        return error.number() ? error.number() : 5;
     }
 }
 
@@ -359,11 +408,12 @@ QString ForwardText(const ShownMessage& m, const QString& typedNote) {
 }
 
 long ReplyToMessage(const ShownMessage& message, const QString& typedNote) {
-    return queueAnswer(QStringLiteral("ReplyToMessage"), ReplyAddressee(message.sender), ReplyText(message, typedNote));
+    return queueAnswer(QStringLiteral("ReplyToMessage"), message, ReplyAddressee(message.sender),
+                       ReplyText(message, typedNote));
 }
 
 long ForwardMessage(const ShownMessage& message, const QString& typedNote, const QString& addressee) {
-    return queueAnswer(QStringLiteral("ForwardMessage"), addressee, ForwardText(message, typedNote));
+    return queueAnswer(QStringLiteral("ForwardMessage"), message, addressee, ForwardText(message, typedNote));
 }
 
 } // namespace brv

@@ -17,8 +17,12 @@ namespace brv {
 inline const QString kAllUsers = QStringLiteral("*All BV Users");
 // The mark a copy of a message to every user or to a group carries after its sender's name.
 inline const QString kGroupMark = QStringLiteral("  (2 Group)");
-// A presented message not renewed for this long is free for another workstation.
+// A presented message not renewed for this long is free for another workstation. Claims are
+// stamped and judged by the database's clock (UTC), never by a desk's own.
 constexpr int kClaimStaleSeconds = 5 * 60;
+// What a disposition answers when its workstation no longer holds the message's claim
+// (another workstation took it over): nothing was changed.
+constexpr long kClaimLost = -2;
 
 // ---- Queueing ------------------------------------------------------------------------------
 
@@ -43,12 +47,12 @@ QString ReadMsgText(db::Connection& c, qint32 timerId);
 
 // ---- Delivery ------------------------------------------------------------------------------
 
-// Whose due messages, seen from which workstation, due up to when; urgent ones only or all.
+// Whose due messages, seen from which workstation, due up to when (the desk's time, as due
+// times are written); urgent ones only or all.
 struct DueQuery {
     QString user;
     QString workstation;
     QDateTime dueBy;
-    QDateTime now;
     bool urgentOnly = false;
 };
 
@@ -66,16 +70,17 @@ struct CountResult {
     std::optional<ProcError> error;
 };
 
-// The user's due messages that no other workstation holds.
+// The user's messages due by now that no other workstation holds.
 CountResult CountMessages(const QString& user, const QString& workstation, const QDateTime& now);
 // The IDs of the due messages, by due time, then TimerID. Errors reach the caller.
 std::vector<qint32> DueMessageIds(const DueQuery& query);
-// Takes the hold on a message for this workstation, in one statement that succeeds only while
-// the message is still due, unread and free (or held here, or its hold is stale), and reads
-// it. Nothing when another workstation has it or it was settled meanwhile.
+// Takes the hold on a message for this workstation, stamped with the database's time, in one
+// statement that succeeds only while the message is still due, unread and free (or held
+// here, or its hold went stale by the database's clock), and reads it. Nothing when another
+// workstation has it or it was settled meanwhile.
 std::optional<StoredMessage> ClaimMessage(const DueQuery& query, qint32 timerId);
 // Keeps the hold on the message on screen fresh; false when this workstation no longer holds it.
-bool RenewClaim(qint32 timerId, const QString& workstation, const QDateTime& now);
+bool RenewClaim(qint32 timerId, const QString& workstation);
 // Lets go of a message this workstation holds (its messenger closed without settling it).
 void ReleaseClaim(qint32 timerId, const QString& workstation);
 
@@ -104,20 +109,26 @@ struct ShownMessage {
     bool plain = true;
     QString note;  // the text of a plain message
     QString entryName, entryType, entryRefDate, entryDescription;  // a message about an entry
+    // The workstation whose messenger holds the message: a disposition acts only while that
+    // claim holds, in the same transaction. Empty: no claim to check.
+    QString heldBy;
 };
 
+// The dispositions answer 0 when done, kClaimLost (nothing changed, no box) when the claim
+// they need is gone, or the error number.
+//
 // Moves the due time of the message, clears its urgency and the hold, in one transaction.
 // A failure shows the module box; the message keeps its time.
-void UpdateTheMessage(const ShownMessage& message, const QString& newDueTime);
-// Marks a message read (and free); 0 or the error number, no box.
-long FlagMessageRead(qint32 timerId);
+long UpdateTheMessage(const ShownMessage& message, const QString& newDueTime);
+// Marks a message read (and free), only while heldBy holds it when one is named; no box.
+long FlagMessageRead(qint32 timerId, const QString& heldBy = QString());
 // Puts a read message back as an unread plain one; 0 or the error number, no box.
 long RequeueMessage(qint32 timerId);
 // Rewrites the text of every copy of the message with the completion note of the user, and
 // marks the user's own copy read, in one transaction. A failure shows the module box.
-void UpdateMessage2ALL(const ShownMessage& message, const QString& user, const QDate& today);
+long UpdateMessage2ALL(const ShownMessage& message, const QString& user, const QDate& today);
 // Queues the reply to the sender (without any group mark) or the forward to a member: a plain
-// message due at once with the composed text. 0, or the error number after the box.
+// message due at once with the composed text. A failure shows the box.
 long ReplyToMessage(const ShownMessage& message, const QString& typedNote);
 long ForwardMessage(const ShownMessage& message, const QString& typedNote, const QString& addressee);
 

@@ -14,7 +14,9 @@ QString ScreenMessageText(const QString& text, const QString& windowKind, const 
     if (!App().Options.CardProtectionOn || text.size() < 15) return text;
     QString scanned = text;
     if (!CheckForCCNumber(scanned, false) || !CreditCardInString(text)) return text;
-    const QString first = addressees.value(0);
+    // The addressee as the audit line names it, card numbers masked like every value the
+    // screening logs.
+    const QString first = MaskEveryCardNumber(addressees.value(0));
     QString sent = text;
     QString action;
     if (AskCCQuery(QStringLiteral("Message"), windowKind, text, owner) == vb::vbYes) {

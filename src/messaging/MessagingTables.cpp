@@ -9,8 +9,9 @@ TableSet MessagingTables() {
     // positive ID); 0 is a plain message, -1 one that has been read. Times are text
     // "yyyy/mm/dd hh:mm", which sorts as time. TypeOfMessage "U" marks an urgent message.
     // SendKey is shared by the copies of one sending. A workstation presenting a message holds
-    // it by ClaimedBy (its name) and ClaimedAt ("yyyy/mm/dd hh:mm:ss", renewed while the
-    // message is on screen), so that a user logged on at two desks sees each message once.
+    // it by ClaimedBy (its name) and ClaimedAt ("yyyy/mm/dd hh:mm:ss" by the database's clock
+    // in UTC, renewed while the message is on screen), so that a user logged on at two desks
+    // sees each message once.
     TableDef timer{"MsgTimer",
                    {Identity("TimerID"), Text("MsgDateTime", 16, "''"), Text("TypeOfMessage", 1, "''"),
                     Text("SentFrom", 64, "''"), Text("ConciergeName", 64, "''"), Text("CreateDateTime", 16, "''"),

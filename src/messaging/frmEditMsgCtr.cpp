@@ -139,6 +139,12 @@ bool frmEditMsgCtr::SaveMessageFile() {
         GetMessageFile();
         return false;
     }
+    if (result.outcome == PageWrite::NotAllRead) {
+        Ui().msgBox(QStringLiteral("Not every page of the Message Center could be read, so saving would lose the "
+                                   "messages of the pages not listed.  Nothing was saved."),
+                    vb::vbExclamation);
+        return false;
+    }
     if (result.outcome == PageWrite::Failed) {
         Ui().msgBox(QStringLiteral("The Message Center could not be saved (") + result.error +
                         QStringLiteral(").  The pages are as they were."),

@@ -1,6 +1,6 @@
 // The message-center editor: lists the rows of one page set (the shared page or the user's
 // personal pages), deletes the rows picked, and writes the set back; it never overwrites rows
-// another desk added after it listed them.
+// another desk added after it listed them, nor a set it could not list whole.
 #pragma once
 #include "messaging/MessageCenterPages.h"
 

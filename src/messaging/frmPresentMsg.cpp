@@ -352,6 +352,7 @@ void frmPresentMsg::FillLogbook(const StoredMessage& message, const LinkedEntry&
 ShownMessage frmPresentMsg::shownMessage() const {
     ShownMessage m;
     m.timerId = lblTimerID->text().toInt();
+    m.heldBy = App().WorkstationName;  // the messenger shows only messages this desk has claimed
     m.sender = lblSender->text();
     m.addressee = lblTarget->text();
     m.created = m_message.created;
@@ -451,9 +452,9 @@ void frmPresentMsg::sendAnswer(bool forward) {
             cboConcierges->setFocus();
             return;
         }
-        ForwardMessage(shownMessage(), note, to);
+        if (takenOver(ForwardMessage(shownMessage(), note, to))) return;
     } else {
-        ReplyToMessage(shownMessage(), note);
+        if (takenOver(ReplyToMessage(shownMessage(), note))) return;
     }
     showReplyPanel(false);
 }
@@ -463,6 +464,14 @@ void frmPresentMsg::cmdSendReply_Click() { sendAnswer(false); }
 void frmPresentMsg::cmdForward_Click() { sendAnswer(true); }
 
 void frmPresentMsg::cmdCancel_Click() { showReplyPanel(false); }
+
+bool frmPresentMsg::takenOver(long result) {
+    if (result != kClaimLost) return false;
+    Ui().msgBox(QStringLiteral("This message has been taken over by another workstation.  Nothing was changed."),
+                vb::vbExclamation);
+    choose(Disposition::TakenOver);
+    return true;
+}
 
 void frmPresentMsg::choose(Disposition disposition) {
     m_disposition = disposition;
@@ -484,19 +493,19 @@ void frmPresentMsg::cmdRemind_Click() {
             return;
         }
     const QTime time = QTime::fromString(lblTime->text(), QStringLiteral("hh:mm AP"));
-    UpdateTheMessage(shownMessage(), vb::dateText(date) + QLatin1Char(' ') + vb::timeText(time));
+    if (takenOver(UpdateTheMessage(shownMessage(), vb::dateText(date) + QLatin1Char(' ') + vb::timeText(time)))) return;
     choose(Disposition::RemindAgain);
 }
 
 void frmPresentMsg::cmdRead_Click() {
     if (replyPanelOpen()) return;
-    FlagMessageRead(lblTimerID->text().toInt());
+    if (takenOver(FlagMessageRead(lblTimerID->text().toInt(), App().WorkstationName))) return;
     choose(Disposition::Read);
 }
 
 void frmPresentMsg::cmdPostCompletion_Click() {
     if (replyPanelOpen() || cmdPostCompletion->isHidden()) return;
-    UpdateMessage2ALL(shownMessage(), App().User.CurrentConcierge, Clock::today());
+    if (takenOver(UpdateMessage2ALL(shownMessage(), App().User.CurrentConcierge, Clock::today()))) return;
     Ui().doEvents();
     choose(Disposition::TellAllOthers);
 }

@@ -24,7 +24,9 @@ namespace brv {
 class frmPresentMsg : public QDialog {
     Q_OBJECT
 public:
-    enum class Disposition { None, RemindAgain, Read, TellAllOthers };
+    // TakenOver: the message's claim went to another workstation before a disposition could
+    // act; nothing was changed and the messenger closed.
+    enum class Disposition { None, RemindAgain, Read, TellAllOthers, TakenOver };
 
     explicit frmPresentMsg(QWidget* parent = nullptr);
 
@@ -120,6 +122,8 @@ private:
     void showReplyPanel(bool open);
     void sendAnswer(bool forward);
     void choose(Disposition disposition);
+    // After a disposition: true (the user told, the messenger closing) when its claim was lost.
+    bool takenOver(long result);
 
     StoredMessage m_message;
     bool m_plain = true;

@@ -3,6 +3,7 @@
 #include "app/MainConnection.h"
 #include "contacts/ContactDocs.h"
 #include "platform/Db.h"
+#include "security/modCommonCards.h"
 
 #include <QFileInfo>
 
@@ -17,6 +18,17 @@ QString GetEmailAddressPT(const QString& typeName) {
     } catch (const std::exception&) {
         return QString();
     }
+}
+
+QString OutputValue(const QString& value, bool cardProtection) {
+    return cardProtection ? ReplaceAllCardNumbers(value, false) : value;
+}
+
+std::vector<IndicatorLine> OutputIndicatorLines(const std::vector<IndicatorLine>& rows, bool cardProtection) {
+    std::vector<IndicatorLine> out;
+    out.reserve(rows.size());
+    for (const auto& [type, value] : rows) out.emplace_back(OutputValue(type, cardProtection), OutputValue(value, cardProtection));
+    return out;
 }
 
 QString IndicatorEmailSubject(const QString& firstName, const QString& lastName) {

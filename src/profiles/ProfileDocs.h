@@ -17,6 +17,14 @@ QString GetEmailAddressPT(const QString& typeName);
 // One row of the editor's indicator list: the type and the value as shown.
 using IndicatorLine = std::pair<QString, QString>;
 
+// A value as the desk mails or prints it: with card protection on, every card number in it
+// masked as the letters mask them (a value stored before protection was on, or by an
+// importer, may hold one); unchanged otherwise.
+QString OutputValue(const QString& value, bool cardProtection);
+// The indicator rows with their types and values through OutputValue, for the mail and the
+// print of a profile's indicators.
+std::vector<IndicatorLine> OutputIndicatorLines(const std::vector<IndicatorLine>& rows, bool cardProtection);
+
 // The indicator mail's subject for the guest's names.
 QString IndicatorEmailSubject(const QString& firstName, const QString& lastName);
 // The mail's body, lines ended by LF. With a chosen type: its heading and that type's values

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "profiles/ProfileStore.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <map>
 
@@ -12,20 +13,21 @@ namespace brv {
 
 namespace {
 
-std::optional<QDate> readDate(const QString& text) {
+std::optional<QDate> readDate(const QString& text, bool dayFirst) {
     static const QRegularExpression re(QStringLiteral("^(\\d{1,4})([/.-])(\\d{1,2})\\2(\\d{1,4})$"));
     const auto m = re.match(text.trimmed());
     if (!m.hasMatch()) return std::nullopt;
-    const QString a = m.captured(1), c = m.captured(4);
+    const QString a = m.captured(1), b = m.captured(3), c = m.captured(4);
     QDate d;
     if (a.size() == 4) {
+        // The stored form, year first, whatever the site's order.
         if (c.size() > 2) return std::nullopt;
-        d = QDate(a.toInt(), m.captured(3).toInt(), c.toInt());
+        d = QDate(a.toInt(), b.toInt(), c.toInt());
     } else {
         if (a.size() > 2 || (c.size() != 2 && c.size() != 4)) return std::nullopt;
         int year = c.toInt();
         if (c.size() == 2) year += year < 30 ? 2000 : 1900;
-        d = QDate(year, a.toInt(), m.captured(3).toInt());
+        d = dayFirst ? QDate(year, b.toInt(), a.toInt()) : QDate(year, a.toInt(), b.toInt());
     }
     if (!d.isValid()) return std::nullopt;
     return d;
@@ -33,12 +35,18 @@ std::optional<QDate> readDate(const QString& text) {
 
 } // namespace
 
-std::optional<QDate> ReadDepartureDate(const QString& value) {
-    if (auto d = readDate(value)) return d;
-    return readDate(value.left(10));
+bool SiteDatesDayFirst() {
+    const QString pattern = QLocale::system().dateFormat(QLocale::ShortFormat);
+    const qsizetype day = pattern.indexOf(QLatin1Char('d')), month = pattern.indexOf(QLatin1Char('M'));
+    return day >= 0 && month >= 0 && day < month;
 }
 
-PurgeResult PurgeProfiles(const QString& profileType, const QDate& purgeDate) {
+std::optional<QDate> ReadDepartureDate(const QString& value, bool dayFirst) {
+    if (auto d = readDate(value, dayFirst)) return d;
+    return readDate(value.left(10), dayFirst);
+}
+
+PurgeResult PurgeProfiles(const QString& profileType, const QDate& purgeDate, bool dayFirst) {
     PurgeResult result;
     try {
         db::Connection& c = RequireMainConnection();
@@ -55,7 +63,7 @@ PurgeResult PurgeProfiles(const QString& profileType, const QDate& purgeDate) {
         const QDate undated = Clock::today().addDays(30);
         std::map<qint32, QDate> latest;
         for (const db::Row& r : c.select(sql, params)) {
-            const QDate d = ReadDepartureDate(r.text("PreferenceSelection")).value_or(undated);
+            const QDate d = ReadDepartureDate(r.text("PreferenceSelection"), dayFirst).value_or(undated);
             QDate& kept = latest[r.int32("ProfileID")];
             if (!kept.isValid() || d > kept) kept = d;
         }

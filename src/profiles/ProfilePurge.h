@@ -10,10 +10,15 @@
 
 namespace brv {
 
+// Whether this site writes its short dates day first: the workstation's regional short date
+// format, in which the desk's date boxes show and read dates.
+bool SiteDatesDayFirst();
+
 // A "Departure Date" value as a date: the whole text when it is a date, else its first ten
-// characters when they are one; none otherwise. Dates read as the desk types them:
-// year/month/day, or month/day/year (a two-digit year in 1930 to 2029), with "/", "-" or ".".
-std::optional<QDate> ReadDepartureDate(const QString& value);
+// characters when they are one; none otherwise. Dates read as the desk stores and types them:
+// year/month/day always, else in the site's order, day/month/year or month/day/year (a
+// two-digit year in 1930 to 2029), with "/", "-" or ".".
+std::optional<QDate> ReadDepartureDate(const QString& value, bool dayFirst);
 
 struct PurgeResult {
     int purged = 0;
@@ -23,6 +28,6 @@ struct PurgeResult {
 // Purges every profile (of that profile type; "" every type) whose latest "Departure Date"
 // value lies before the purge date; a value that is no date counts as today plus 30 days,
 // and a profile without such a value stays. Each profile goes in one transaction.
-PurgeResult PurgeProfiles(const QString& profileType, const QDate& purgeDate);
+PurgeResult PurgeProfiles(const QString& profileType, const QDate& purgeDate, bool dayFirst = SiteDatesDayFirst());
 
 } // namespace brv

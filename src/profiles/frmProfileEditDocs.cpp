@@ -146,10 +146,13 @@ void frmProfileEdit::cmdCreateEmail_Click() {
     const QString typeName = chosen >= 0 ? cboProfileType[1]->itemText(chosen) : QString();
     std::vector<IndicatorLine> rows;
     for (int r = 1; r < grdProfiler->rows(); ++r) rows.emplace_back(grdProfiler->textMatrix(r, 0), grdProfiler->textMatrix(r, 1));
+    // Under card protection nothing leaves the desk with a card number in clear.
+    const bool protect = App().Options.CardProtectionOn;
     MailMessage message;
     message.to = typeName.isEmpty() ? QString() : GetEmailAddressPT(typeName).trimmed();
-    message.subject = IndicatorEmailSubject(txtFirstName->text(), txtLastName->text());
-    message.body = IndicatorEmailBody(rows, chosen > 0 ? std::optional<QString>(typeName) : std::nullopt);
+    message.subject = IndicatorEmailSubject(OutputValue(txtFirstName->text(), protect), OutputValue(txtLastName->text(), protect));
+    message.body = IndicatorEmailBody(OutputIndicatorLines(rows, protect),
+                                      chosen > 0 ? std::optional<QString>(OutputValue(typeName, protect)) : std::nullopt);
     // The user checks, completes and sends the message in the mail dialog, or cancels it.
     ComposeMail(message, this);
 }

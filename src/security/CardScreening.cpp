@@ -28,14 +28,17 @@ bool InsertSuspcious(const QString& recordText, const QString& formTitle, const 
                      const QString& data) {
     try {
         const AppState& app = App();
-        // Masked before the cut, so that the cut leaves no digits of a number in clear, and
-        // again after it, for a run that the cut made into a number (masking only shortens).
-        const QString kept = MaskEveryCardNumber(FitColumn(MaskEveryCardNumber(data), 4000));
+        // Every text the row keeps is masked before the cut, so that the cut leaves no digits
+        // of a number in clear, and again after it, for a run that the cut made into a number
+        // (masking only shortens). The record text is typed by the user like the data.
+        const auto kept = [](const QString& text, qsizetype width) {
+            return MaskEveryCardNumber(FitColumn(MaskEveryCardNumber(text), width));
+        };
         RequireMainConnection().execute(
             "INSERT INTO Suspicious (Workstation, Concierge, DateTimeSA, BVMName, BVModule, FieldSA, DataSA) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
             {FitColumn(app.WorkstationName, 25), FitColumn(app.User.CurrentConcierge, 50), vb::stampText(Clock::now()),
-             FitColumn(recordText, 100), FitColumn(formTitle, 25), FitColumn(fieldName, 25), kept});
+             kept(recordText, 100), kept(formTitle, 25), kept(fieldName, 25), kept(data, 4000)});
         return true;
     } catch (const std::exception& e) {
         ShowProcedureError(QStringLiteral("InsertSuspcious"), QStringLiteral("modDatabase"), asProcError(e));
@@ -47,8 +50,10 @@ QString CardScreeningLogLine(bool prevented, const QString& formTitle, const QSt
     const QString action =
         prevented ? QStringLiteral(" Prevented a possible credit card number from being stored in the form '")
                   : QStringLiteral(" Allowed a possible credit card number to be stored in the form '");
-    return SecurityLogLine(App().User.CurrentConcierge,
-                           action + formTitle + QStringLiteral("' for '") + recordText + u'\'');
+    // The record text comes from the boxes being screened: a number typed into a name box
+    // reaches the log masked, whatever the answer.
+    return SecurityLogLine(App().User.CurrentConcierge, action + MaskEveryCardNumber(formTitle) + QStringLiteral("' for '") +
+                                                            MaskEveryCardNumber(recordText) + u'\'');
 }
 
 } // namespace brv

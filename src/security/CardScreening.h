@@ -11,14 +11,15 @@ namespace brv {
 QString MaskEveryCardNumber(const QString& text);
 
 // Records a card number that the user let through: one Suspicious row with this workstation,
-// the current user and now, the record text, the form title, the field name and the text
-// with every card number masked; a value longer than its column is cut to it. False after an
+// the current user and now, the record text, the form title, the field name and the text,
+// every card number in the last four masked; a value longer than its column is cut to it. False after an
 // error, shown in the procedure's box; nothing was written.
 bool InsertSuspcious(const QString& recordText, const QString& formTitle, const QString& fieldName,
                      const QString& data);
 
 // The audit line of one decision of the screening: the number was removed ("Prevented") or
-// kept ("Allowed") in the form for the record.
+// kept ("Allowed") in the form for the record; card numbers in the form title and the record
+// text are masked.
 QString CardScreeningLogLine(bool prevented, const QString& formTitle, const QString& recordText);
 
 } // namespace brv

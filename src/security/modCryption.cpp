@@ -125,14 +125,14 @@ QString recordKey(const QString& enhancedPhrase, qint32 recordNumber) {
 }
 
 // Hexadecimal pairs behind the marker; nothing when the text is not of that form (after the
-// corruption box for an odd number of digits).
-std::optional<QByteArray> unpack(const QString& enciphered, QString* marker) {
+// corruption box for an odd number of digits, unless quiet).
+std::optional<QByteArray> unpack(const QString& enciphered, QString* marker, bool quiet = false) {
     const QString text = enciphered.trimmed();
     if (text.size() < 2) return std::nullopt;
     *marker = text.left(2);
     const QString hex = text.mid(2);
     if (hex.size() % 2 != 0) {
-        ConvertHexToText(hex); // shows the corruption box
+        if (!quiet) ConvertHexToText(hex); // shows the corruption box
         return std::nullopt;
     }
     const QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
@@ -216,17 +216,21 @@ QString EncryptText(const QString& text) {
     return pack(kFixedKeyMarker, *sealed);
 }
 
-QString DecryptText(const QString& enciphered) {
+namespace {
+std::optional<QString> decryptText(const QString& enciphered, bool quiet) {
     QString marker;
-    const auto bytes = unpack(enciphered, &marker);
+    const auto bytes = unpack(enciphered, &marker, quiet);
     std::optional<QByteArray> plain;
     if (bytes && marker == kFixedKeyMarker) plain = unseal(deriveKey(fixedPassPhrase(), "text"), *bytes);
     if (!plain) {
-        failed("Decryption Failed");
-        return QString();
+        if (!quiet) failed("Decryption Failed");
+        return std::nullopt;
     }
     return QString::fromUtf8(*plain);
 }
+} // namespace
+
+QString DecryptText(const QString& enciphered) { return decryptText(enciphered, false).value_or(QString()); }
 
 // ---- Cards -------------------------------------------------------------------------------
 
@@ -284,6 +288,8 @@ QString FirstRunPassword() { return machineSetting("FirstRunPassword", "WHARFEN"
 QString DumpEntryCodeWord() { return machineSetting("DumpEntryCodeWord", "DUMPENTRYNOW"); }
 
 QString EncipherPassPhrase(const QString& phrase) { return EncryptText(phrase); }
-QString DecipherPassPhrase(const QString& enciphered) { return DecryptText(enciphered); }
+QString DecipherPassPhrase(const QString& enciphered, bool quiet) {
+    return decryptText(enciphered, quiet).value_or(QString());
+}
 
 } // namespace brv

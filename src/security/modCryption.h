@@ -65,8 +65,10 @@ QString FirstRunPassword();
 // The code word that unlocks the record dump of the logbook entry window ("DumpEntryCodeWord").
 QString DumpEntryCodeWord();
 // The enhanced pass phrase enciphered for the tail of the start-up text, and back (the
-// decipher that start-up installs); "" on failure.
+// decipher that start-up installs); "" on failure, after the box unless quiet. Start-up
+// loads the phrase whenever the text carries one, so cards stored under the enhanced key
+// read back after "EnhancedEncryption" is switched off.
 QString EncipherPassPhrase(const QString& phrase);
-QString DecipherPassPhrase(const QString& enciphered);
+QString DecipherPassPhrase(const QString& enciphered, bool quiet = false);
 
 } // namespace brv

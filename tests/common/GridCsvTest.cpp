@@ -63,7 +63,7 @@ TEST_F(GridCsvTest, HeadingAndRowsAsCommaSeparatedLines) {
     fill({"Name|Room|Notes|Hidden", "Smith, Jr.|1204|says \"hi\"|x, y", "|12|a\tb|"});
     grid.setColWidth(1, 0); // hidden columns inside the range are written too
     ASSERT_TRUE(CreateCSVFile(grid, 2, "BVTest.csv"));
-    EXPECT_EQ(file("BVTest.csv"), "Name,Room,Notes\r\nSmith Jr.,1204,says \"hi\"\r\n,12,a\tb\r\n");
+    EXPECT_EQ(file("BVTest.csv"), "Name,Room,Notes\r\nSmith Jr.,1204,\"says \"\"hi\"\"\"\r\n,12,a\tb\r\n");
     // The written cells lose their commas in the grid as well; a cell beyond the last column does not.
     EXPECT_EQ(grid.textMatrix(1, 0), "Smith Jr.");
     EXPECT_EQ(grid.textMatrix(1, 3), "x, y");
@@ -88,7 +88,7 @@ TEST_F(GridCsvTest, CellsASpreadsheetWouldTakeForFormulasAreText) {
         {"-2+3", "'-2+3"},
         {"@SUM(A1)", "'@SUM(A1)"},
         {"\t=1", "'\t=1"},
-        {"\r=1", "'\r=1"},
+        {"\r=1", "'\r'=1"},
         {"-", "'-"},
         {"-12.50", "-12.50"},
         {"+5", "+5"},
@@ -105,6 +105,39 @@ TEST_F(GridCsvTest, CellsASpreadsheetWouldTakeForFormulasAreText) {
     ASSERT_TRUE(CreateCSVFile(grid, 1, "FailedLogons.csv"));
     EXPECT_EQ(file("FailedLogons.csv"), "Logon,Attempts\r\n'=2+5,-3\r\n-1234.50,'@x\r\n");
     EXPECT_EQ(grid.textMatrix(1, 0), "=2+5");
+}
+
+TEST(CsvCells, EveryLineOfACellIsGuardedAndAFieldThatWouldSplitIsQuoted) {
+    const struct {
+        QString cell, asNeeded, always;
+    } cases[] = {
+        {"plain", "plain", "\"plain\""},
+        {"", "", "\"\""},
+        {"a, b", "\"a, b\"", "\"a, b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\"", "\"say \"\"hi\"\"\""},
+        {"Suite 4\r\n=HYPERLINK(\"http://x\")", "\"Suite 4\r\n'=HYPERLINK(\"\"http://x\"\")\"",
+         "\"Suite 4\r\n'=HYPERLINK(\"\"http://x\"\")\""},
+        {"a\n+1 555\n@x\n-3", "\"a\n'+1 555\n'@x\n-3\"", "\"a\n'+1 555\n'@x\n-3\""},
+        {"a\r-b", "\"a\r'-b\"", "\"a\r'-b\""},
+        {"a\r\n\r\nb", "\"a\r\n\r\nb\"", "\"a\r\n\r\nb\""},
+        {"=1\n=2", "\"'=1\n'=2\"", "\"'=1\n'=2\""},
+        {"x\n\t=1", "\"x\n'\t=1\"", "\"x\n'\t=1\""},
+        {"-12.50\n+5", "\"-12.50\n+5\"", "\"-12.50\n+5\""},
+        {"line\n", "\"line\n\"", "\"line\n\""},
+        {"a=b\n c=d", "\"a=b\n c=d\"", "\"a=b\n c=d\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CsvField(c.cell), c.asNeeded) << c.cell.toStdString();
+        EXPECT_EQ(CsvField(c.cell, CsvQuoting::Always), c.always) << c.cell.toStdString();
+    }
+}
+
+TEST_F(GridCsvTest, ACellWithALineBreakStaysOneFieldOfItsRow) {
+    fill({"Name|Notes|Room", "Ann|first line\r\n=HYPERLINK(\"http://x\",\"y\")|12"});
+    ASSERT_TRUE(CreateCSVFile(grid, 2, "BVContacts.csv"));
+    EXPECT_EQ(file("BVContacts.csv"),
+              "Name,Notes,Room\r\nAnn,\"first line\r\n'=HYPERLINK(\"\"http://x\"\"\"\"y\"\")\",12\r\n");
+    EXPECT_EQ(grid.textMatrix(1, 1), "first line\r\n=HYPERLINK(\"http://x\"\"y\")") << "the commas go, as always";
 }
 
 TEST_F(GridCsvTest, TextIsUtf8) {

@@ -95,7 +95,8 @@ TEST_F(ProfileCsvTest, FieldsWithCommasQuotesAndLineBreaksAreQuoted) {
         {"+1 555 0100", "'+1 555 0100"},
         {"@SUM(A1)", "'@SUM(A1)"},
         {"-12.50", "-12.50"},
-        {"\r=1", "\"'\r=1\""},
+        {"\r=1", "\"'\r'=1\""},
+        {"12 Harbour Road\n=HYPERLINK(\"http://x\")", "\"12 Harbour Road\n'=HYPERLINK(\"\"http://x\"\")\""},
     };
     for (const auto& c : cases) {
         grid.setTextMatrix(1, 0, c.cell);

@@ -221,6 +221,63 @@ TEST_P(ContactFormTest, StepsThroughTheListAskingToSaveAndRewritesTheRowOfTheSav
     EXPECT_EQ(GetTheContact(luna)->ContactName, "Cafe Luna");
 }
 
+TEST_P(ContactFormTest, SteppingSavesOnlyWhereSaveIsAllowed) {
+    enum Kind { Administrator, PlainUser, KeptOutBySecurity, WithoutSaveRight, Restricted, GuestViewer, DatabaseNotReady };
+    const struct {
+        const char* what;
+        Kind kind;
+        bool saves;
+    } cases[] = {
+        {"administrator", Administrator, true},
+        {"user with the right, contact security off", PlainUser, true},
+        {"non-administrator under contact security", KeptOutBySecurity, false},
+        {"user without right 1", WithoutSaveRight, false},
+        {"restricted user", Restricted, false},
+        {"Guest Viewer", GuestViewer, false},
+        {"administrator, database not ready", DatabaseNotReady, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        execute("DELETE FROM VodezodizEver");
+        App().User = {};
+        App().User.CurrentConcierge = "Ann Porter";
+        App().User.CurrentConciergeID = 7;
+        App().Options.SecureContactsFlag = false;
+        App().DatabaseReady = true;
+        switch (c.kind) {
+        case Administrator: App().User.IsAuthorized = true; break;
+        case PlainUser: plainUser(QString(20, '1')); break;
+        case KeptOutBySecurity:
+            plainUser(QString(20, '1'));
+            App().Options.SecureContactsFlag = true;
+            break;
+        case WithoutSaveRight: plainUser("0" + QString(19, '1')); break;
+        case Restricted: App().User.IsRestricted = true; break;
+        case GuestViewer:
+            App().User.CurrentConcierge = "Guest Viewer";
+            App().User.CurrentConciergeID = 0;
+            App().User.IsReadOnly = true;
+            break;
+        case DatabaseNotReady:
+            App().User.IsAuthorized = true;
+            App().DatabaseReady = false;
+            break;
+        }
+        auto nav = std::make_shared<ListNavigator>();
+        nav->ids = {roma, luna};
+        auto f = open(roma, nav);
+        f->txtProximity->setText(QStringLiteral("Changed by ") + c.what);
+        f->markChanged();
+        if (c.saves) ui->answers.push_back(vb::vbYes);
+        const size_t shown = ui->messages.size();
+        f->imgNext_DblClick(0);
+        EXPECT_EQ(f->txtName->text(), "Cafe Luna") << "the step is made either way";
+        EXPECT_EQ(ui->messages.size() - shown, c.saves ? 1u : 0u) << "asked only where Save is offered";
+        EXPECT_EQ(GetTheContact(roma)->Proximity, c.saves ? QStringLiteral("Changed by ") + c.what : QString());
+        shared->execute("UPDATE Contact SET Proximity = '' WHERE ContactID = ?", {roma});
+    }
+}
+
 TEST_P(ContactFormTest, LanguageChoiceCloneAndTheLanguageCheckOfSave) {
     App().Options.CurrentLanguageID = 0;
     ASSERT_EQ(execute("INSERT INTO ContactDocs (ContactID, SourceType, Description, FileName, FileName2) "

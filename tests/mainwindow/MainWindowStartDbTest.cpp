@@ -58,21 +58,33 @@ TEST_F(MainWindowStart, ANullOptionEndsTheProgramWithItsNumber) {
 
 TEST_F(MainWindowStart, TheEnhancedPassPhraseIsDecipheredFromTheStartupTail) {
     QStringList asked;
-    SetPassPhraseDecipher([&](const QString& enciphered) {
+    QList<bool> quiet;
+    SetPassPhraseDecipher([&](const QString& enciphered, bool quietly) {
         asked << enciphered;
+        quiet << quietly;
         return QStringLiteral("phrase");
     });
+    // Loaded whenever the tail carries a phrase; with the option off a failure is not told.
     App().StartupText = "ABCDconnNetworkPath:/srv/desk/A1B2C3";
     EXPECT_EQ(OpenDatabase(), 0);
-    EXPECT_TRUE(asked.isEmpty());
-    EXPECT_TRUE(App().EnhancedPassPhrase.isEmpty());
+    EXPECT_EQ(asked, QStringList{"A1B2C3"});
+    EXPECT_EQ(quiet, QList<bool>{true});
+    EXPECT_EQ(App().EnhancedPassPhrase, "phrase");
 
     execute("UPDATE GlobalValues SET NewBool08 = 1");
     EXPECT_EQ(OpenDatabase(), 0);
-    EXPECT_EQ(asked, QStringList{"A1B2C3"});
+    EXPECT_EQ(asked.last(), "A1B2C3");
+    EXPECT_FALSE(quiet.last());
     EXPECT_EQ(App().EnhancedPassPhrase, "phrase");
 
     App().StartupText = "Tamberly MaskedF00D/x";
     EXPECT_EQ(OpenDatabase(), 0);
     EXPECT_EQ(asked.last(), "F00D/x");
+
+    // Without a tail and with the option off there is nothing to load.
+    execute("UPDATE GlobalValues SET NewBool08 = 0");
+    App().StartupText = "ABCDconnNetworkPath:/srv/desk/";
+    EXPECT_EQ(OpenDatabase(), 0);
+    EXPECT_EQ(asked.size(), 3);
+    EXPECT_TRUE(App().EnhancedPassPhrase.isEmpty());
 }

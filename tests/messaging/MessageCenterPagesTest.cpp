@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <thread>
 
 using namespace brv;
@@ -101,20 +103,110 @@ TEST_F(MessageCenterPagesTest, SplitLinksSurplusAndExactSet) {
     for (int i = 0; i < 30; ++i) rows.push_back({QString::number(i), "Sender", QString(2000, QChar('a' + i % 26))});
     ASSERT_EQ(SaveMessagePages(ab, l.head, rows, l.stamp).outcome, PageWrite::Done);
     l = ListMessagePages(ab);
-    ASSERT_EQ(l.files, QStringList({ab, page("MsgCtrAB1.htm")}));
+    ASSERT_EQ(l.files, QStringList({ab, page("MsgCtrAB.1.htm")}));
     EXPECT_EQ(l.rows.size(), 30u);
-    const QString first = readAll(ab), second = readAll(page("MsgCtrAB1.htm"));
-    EXPECT_TRUE(first.contains("<a href=\"MsgCtrAB1.htm\">Go to Page Number 2</a>"));
+    const QString first = readAll(ab), second = readAll(page("MsgCtrAB.1.htm"));
+    EXPECT_TRUE(first.contains("<a href=\"MsgCtrAB.1.htm\">Go to Page Number 2</a>"));
     EXPECT_FALSE(first.contains(" - Page "));
     EXPECT_TRUE(second.contains(" - Page 2<BR></Strong></font></P><BR>"));
     EXPECT_TRUE(second.endsWith("</table></font></BODY></HTML>\r\n"));
 
+    // Saved again: the new second page is written beside the old one, which then goes.
+    ASSERT_EQ(SaveMessagePages(ab, l.head, rows, l.stamp).outcome, PageWrite::Done);
+    l = ListMessagePages(ab);
+    EXPECT_EQ(l.files, QStringList({ab, page("MsgCtrAB.1b.htm")}));
+    EXPECT_FALSE(QFile::exists(page("MsgCtrAB.1.htm")));
+    EXPECT_EQ(l.rows.size(), 30u);
+
     rows.resize(2);
     ASSERT_EQ(SaveMessagePages(ab, l.head, rows, l.stamp).outcome, PageWrite::Done);
     EXPECT_EQ(PageSetFiles(ab), QStringList({ab}));
+    EXPECT_FALSE(QFile::exists(page("MsgCtrAB.1b.htm")));
     EXPECT_TRUE(QFile::exists(page("MsgCtrABC.htm")));
     EXPECT_TRUE(QFile::exists(page("MsgCtrABC1.htm")));
     EXPECT_EQ(textsOf(ListMessagePages(ab)), QStringList({rows[0].text, rows[1].text}));
+
+    // The shared set keeps its names.
+    const QString shared = page("Messages.htm");
+    PostMessageRow(shared, {"d", "s", "seed"}, kMessageCenterHeading);
+    l = ListMessagePages(shared);
+    rows.resize(30, PageRow{"d", "s", QString(2000, 'm')});
+    ASSERT_EQ(SaveMessagePages(shared, l.head, rows, l.stamp).outcome, PageWrite::Done);
+    EXPECT_EQ(PageSetFiles(shared), QStringList({shared, page("Messages1.htm")}));
+}
+
+TEST_F(MessageCenterPagesTest, InitialsEndingInDigitsKeepTheirOwnPages) {
+    // AB has two pages; AB1 (whose own page would once have been AB's second) has one.
+    const QString ab = page("MsgCtrAB.htm"), ab1 = page("MsgCtrAB1.htm");
+    PostMessageRow(ab, {"d", "s", "seed"}, heading);
+    PostMessageRow(ab1, {"d1", "s1", "for AB1 only"}, "Personal Message Center for Abe One");
+    PostMessageRow(page("MsgCtrAB2.htm"), {"d2", "s2", "for AB2 only"}, "Personal Message Center for Abe Two");
+    const QString ab1Before = readAll(ab1);
+    PageListing l = ListMessagePages(ab);
+    std::vector<PageRow> rows(30, PageRow{"d", "s", QString(2000, 'a')});
+    ASSERT_EQ(SaveMessagePages(ab, l.head, rows, l.stamp).outcome, PageWrite::Done);
+
+    l = ListMessagePages(ab);
+    EXPECT_EQ(l.files, QStringList({ab, page("MsgCtrAB.1.htm")}));
+    EXPECT_FALSE(textsOf(l).contains("for AB1 only"));
+    EXPECT_EQ(readAll(ab1), ab1Before) << "AB's save leaves AB1's page alone";
+    EXPECT_EQ(ListMessagePages(ab1).files, QStringList({ab1}));
+    EXPECT_EQ(textsOf(ListMessagePages(ab1)), QStringList({"for AB1 only"}));
+
+    rows.resize(1);
+    ASSERT_EQ(SaveMessagePages(ab, l.head, rows, l.stamp).outcome, PageWrite::Done);
+    EXPECT_EQ(readAll(ab1), ab1Before);
+    EXPECT_TRUE(QFile::exists(page("MsgCtrAB2.htm")));
+
+    // An older set whose second page bears the name without the dot is still read, through
+    // the first page's link, and its next save moves it to the new name.
+    const QString cd = page("MsgCtrCD.htm");
+    PostMessageRow(cd, {"d", "s", "seed"}, heading);
+    l = ListMessagePages(cd);
+    rows.assign(30, PageRow{"d", "s", QString(2000, 'c')});
+    const QStringList texts = ComposePages(cd, l.head, rows, [](int i) { return "MsgCtrCD" + QString::number(i) + ".htm"; });
+    ASSERT_EQ(texts.size(), 2);
+    writeRaw(cd, texts[0].toUtf8());
+    writeRaw(page("MsgCtrCD1.htm"), texts[1].toUtf8());
+    l = ListMessagePages(cd);
+    EXPECT_EQ(l.files, QStringList({cd, page("MsgCtrCD1.htm")}));
+    EXPECT_EQ(l.rows.size(), 30u);
+    ASSERT_EQ(SaveMessagePages(cd, l.head, l.rows, l.stamp).outcome, PageWrite::Done);
+    EXPECT_EQ(PageSetFiles(cd), QStringList({cd, page("MsgCtrCD.1.htm")}));
+    EXPECT_FALSE(QFile::exists(page("MsgCtrCD1.htm")));
+}
+
+TEST_F(MessageCenterPagesTest, ASaveNeverRemovesAPageItCouldNotRead) {
+    const QString p = page("Messages.htm");
+    PostMessageRow(p, {"d", "s", "seed"}, kMessageCenterHeading);
+    PageListing l = ListMessagePages(p);
+    std::vector<PageRow> rows(50, PageRow{"d", "s", QString(2000, 'x')});
+    ASSERT_EQ(SaveMessagePages(p, l.head, rows, l.stamp).outcome, PageWrite::Done);
+    ASSERT_EQ(PageSetFiles(p).size(), 3);
+    const QString second = page("Messages1.htm"), third = page("Messages2.htm");
+    const QString thirdText = readAll(third);
+
+    // The second page has lost its marker: the listing stops there, the third unread.
+    writeRaw(second, "<html>damaged</html>");
+    l = ListMessagePages(p);
+    EXPECT_EQ(l.errorNumber, 5);
+    EXPECT_EQ(l.files, QStringList({p, second}));
+    EXPECT_EQ(l.rows.size(), 24u);
+    const QString firstText = readAll(p);
+    l.rows.resize(3);
+    const auto r = SaveMessagePages(p, l.head, l.rows, l.stamp);
+    EXPECT_EQ(r.outcome, PageWrite::NotAllRead);
+    EXPECT_EQ(readAll(p), firstText);
+    EXPECT_EQ(readAll(second), "<html>damaged</html>");
+    EXPECT_EQ(readAll(third), thirdText);
+
+    // A page that cannot be opened at all stops the listing the same way.
+    QFile::remove(second);
+    ASSERT_TRUE(QDir().mkpath(second));
+    l = ListMessagePages(p);
+    EXPECT_EQ(l.errorNumber, 53);
+    EXPECT_EQ(SaveMessagePages(p, l.head, {}, l.stamp).outcome, PageWrite::NotAllRead);
+    EXPECT_EQ(readAll(third), thirdText);
 }
 
 TEST_F(MessageCenterPagesTest, EditorRefusesPagesChangedMeanwhile) {
@@ -138,17 +230,39 @@ TEST_F(MessageCenterPagesTest, TwoWritersLoseNoRow) {
     EXPECT_EQ(ListMessagePages(p).rows.size(), 51u);
 }
 
-TEST_F(MessageCenterPagesTest, FailedWriteKeepsThePages) {
-    const QString p = page("Messages.htm");
-    PostMessageRow(p, {"d", "s", "kept"}, "The Concierge Message Center");
-    const QString before = readAll(p);
-    const PageListing l = ListMessagePages(p);
-    // The second page cannot replace what stands in its place.
-    ASSERT_TRUE(QDir().mkpath(page("Messages1.htm")));
-    std::vector<PageRow> rows(30, PageRow{"d", "s", QString(2000, 'x')});
-    const auto r = SaveMessagePages(p, l.head, rows, l.stamp);
+TEST_F(MessageCenterPagesTest, ASaveFailingPartWayLeavesTheOldSetWhole) {
+    // An old set of two pages.
+    const QString p = page("MsgCtrAB.htm");
+    PostMessageRow(p, {"d", "s", "seed"}, heading);
+    PageListing l = ListMessagePages(p);
+    std::vector<PageRow> rows(30, PageRow{"d", "s", QString(2000, 'o')});
+    ASSERT_EQ(SaveMessagePages(p, l.head, rows, l.stamp).outcome, PageWrite::Done);
+    l = ListMessagePages(p);
+    const QStringList oldFiles = l.files;
+    QStringList oldTexts;
+    for (const QString& f : oldFiles) oldTexts << readAll(f);
+    const QStringList before = QDir(dir.path() + "/WebPages").entryList(QDir::Files | QDir::Hidden);
+
+    // The new set has three pages: the last one, short, is written; the second, long, fails.
+    std::vector<PageRow> longer(48, PageRow{"d", "s", QString(2000, 'n')});
+    longer.push_back({"d", "s", "short"});
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 8192;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto r = SaveMessagePages(p, l.head, longer, l.stamp);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
     EXPECT_EQ(r.outcome, PageWrite::Failed);
-    EXPECT_TRUE(r.error.startsWith("Messages1.htm")) << r.error.toStdString();
-    EXPECT_EQ(readAll(p), before);
-    EXPECT_EQ(PostMessageRow(page("Messages1.htm"), {"d", "s", "x"}).outcome, PageWrite::Failed);
+    EXPECT_TRUE(r.error.startsWith("MsgCtrAB.1b.htm")) << r.error.toStdString();
+    EXPECT_EQ(ListMessagePages(p).files, oldFiles);
+    for (int i = 0; i < oldFiles.size(); ++i) EXPECT_EQ(readAll(oldFiles[i]), oldTexts[i]) << i;
+    EXPECT_EQ(QDir(dir.path() + "/WebPages").entryList(QDir::Files | QDir::Hidden), before) << "nothing new is left";
+
+    // A post to a page that cannot be written fails and says so.
+    ASSERT_TRUE(QDir().mkpath(page("Messages.htm")));
+    EXPECT_EQ(PostMessageRow(page("Messages.htm"), {"d", "s", "x"}).outcome, PageWrite::Failed);
 }

@@ -218,12 +218,13 @@ TEST_F(MessageCycleTest, TicksWhileTheMessengerIsUpShowNothingElseAndKeepItsHold
     const qint32 first = queued("2026/12/13 09:00", "Ann O'Neil");
     const qint32 urgent = queued("2026/12/13 09:00", "Ann O'Neil", "Bob Kent", 0, "U");
     messenger([this, first](frmPresentMsg& m) {
-        for (int i = 0; i < 6; ++i) {  // the count position among them
+        holdBy(first, "DESK-1", 4 * 60);  // its hold aging while it stays up
+        for (int i = 0; i < 6; ++i) {     // the count position among them
             Clock::advance(60);
             cycle->Tick();
         }
         EXPECT_EQ(field(first, "ClaimedBy").toString(), "DESK-1");
-        EXPECT_EQ(field(first, "ClaimedAt").toString(), "2026/12/13 09:36:00");
+        EXPECT_GE(field(first, "ClaimedAt").toString(), databaseStamp(60)) << "renewed by the database's clock";
         m.cmdRead_Click();
     });
     messenger();  // the run goes on with the next once the first is settled
@@ -302,12 +303,11 @@ TEST_F(MessageCycleTest, TwoWorkstationsPresentEachMessageOnce) {
 
     // A desk that went away without letting go: its hold lapses after five minutes.
     const qint32 c = queued("2026/12/13 09:10", "Ann O'Neil");
-    execute("UPDATE MsgTimer SET ClaimedBy = 'DESK-1', ClaimedAt = '2026/12/13 09:30:00' WHERE TimerID = ?", {c});
+    holdBy(c, "DESK-1", 4 * 60);
     asDesk(2);
-    Clock::advance(4 * 60);
     MessageCycle::of(&otherMain).CheckForMessages();
     EXPECT_TRUE(onDeskTwo.size() == 1u);
-    Clock::advance(2 * 60);
+    holdBy(c, "DESK-1", 5 * 60 + 1);
     messenger();
     MessageCycle::of(&otherMain).CheckForMessages();
     EXPECT_EQ(shown.back(), c);

@@ -15,13 +15,26 @@ TEST(MessageGroupsTest, RenameInAList) {
         {"Valet, Doormen, Bell Desk", "Valet, Door Staff, Bell Desk"},
         {"Valet, doormen, Bell Desk", "Valet, Door Staff, Bell Desk"},
         {"Doormen Supervisors", "Doormen Supervisors"},
-        {"Valet,Doormen", "Valet,Doormen"},
-        {"doormen", "doormen"},
-        {"Doormen, Valet, Doormen", "Door Staff, Valet, Doormen"},
+        {"Night Doormen", "Night Doormen"},
+        {"Night Doormen, Doormen", "Night Doormen, Door Staff"},
+        {"Doormen, Night Doormen", "Door Staff, Night Doormen"},
+        {"Head Doormen, Valet", "Head Doormen, Valet"},
+        {"Valet,Doormen", "Valet,Door Staff"},
+        {"Valet , Doormen ,Bell", "Valet , Door Staff ,Bell"},
+        {"doormen", "Door Staff"},
+        {"Doormen, Valet, Doormen", "Door Staff, Valet, Door Staff"},
+        {"Doormen2, Doormen-A", "Doormen2, Doormen-A"},
         {"", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ReplaceGroupInList(c.before, "Doormen", "Door Staff").trimmed(), c.after) << c.before.toStdString();
+    for (const auto& c : cases) {
+        const QString after = ReplaceGroupInList(c.before, "Doormen", "Door Staff").trimmed();
+        EXPECT_EQ(after, c.after) << c.before.toStdString();
+        // A rename reaches exactly the lists that delivery reaches.
+        EXPECT_EQ(ListHoldsGroup(after, "Door Staff") || ListHoldsGroup(c.before, "Door Staff"),
+                  ListHoldsGroup(c.before, "Doormen"))
+            << c.before.toStdString();
+        EXPECT_FALSE(ListHoldsGroup(after, "Doormen")) << c.before.toStdString();
+    }
 }
 
 TEST(MessageGroupsTest, AListHoldsAGroupByItsWholeName) {

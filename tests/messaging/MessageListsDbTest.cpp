@@ -2,6 +2,11 @@
 #include "MessagingFixture.h"
 #include "messaging/MessageLists.h"
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
 using namespace brv;
 
 namespace {
@@ -134,6 +139,36 @@ TEST_F(MessageListsTest, DeleteIsAllOrNothing) {
     EXPECT_NE(DeleteMessages("Date", "2026/03/12", false), 0);
     EXPECT_EQ(left().size(), 7);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgText").toInt(), texts);
+}
+
+TEST_F(MessageListsTest, ADeskRequeueingAMessageMeanwhileNeverSplitsItFromItsText) {
+    // Another desk puts a read message back while the deletion of every read message runs:
+    // the message goes with its text, or stays with it, never one without the other.
+    const qint32 requeued = queued("2026/03/04 10:00", "Bob Kent", "Cleo Ray", -1, {}, "requeued meanwhile");
+    names[requeued] = "requeued";
+    std::promise<void> changed;
+    std::atomic<bool> failed{false};
+    std::thread otherDesk([&] {
+        try {
+            auto c = testDb->connect();
+            c->beginTransaction();
+            c->execute("UPDATE MsgTimer SET LogbookID = 0 WHERE TimerID = ?", {requeued});
+            changed.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            c->commit();
+        } catch (...) {
+            failed = true;
+            changed.set_value();
+        }
+    });
+    changed.get_future().wait();
+    EXPECT_EQ(DeleteMessages("All", "", true), 0);
+    otherDesk.join();
+    ASSERT_FALSE(failed);
+    EXPECT_EQ(field(requeued, "LogbookID").toInt(), 0);
+    EXPECT_EQ(textOf(requeued), "requeued meanwhile");
+    EXPECT_EQ(left(), QStringList({"bobLate", "bobGroup", "bobby", "entry", "empty", "requeued"}));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgText WHERE TimerID NOT IN (SELECT TimerID FROM MsgTimer)").toInt(), 0);
 }
 
 TEST_F(MessageListsTest, PurgeTakesReadMessagesAndEarlierDayNotes) {

@@ -93,17 +93,17 @@ TEST_F(MessageQueueTest, DueAndCountLeaveOutReadFutureOthersAndForeignHolds) {
     queued("2026/12/12 17:00", "Ann O'Neil", "Bob Kent", -1);     // read
     queued("2026/12/12 17:00", "Bob Kent");                        // someone else's
     const qint32 held = queued("2026/12/12 17:00", "Ann O'Neil");
-    execute("UPDATE MsgTimer SET ClaimedBy = 'DESK-2', ClaimedAt = '2026/12/13 09:27:00' WHERE TimerID = ?", {held});
+    holdBy(held, "DESK-2", 3 * 60);
     const qint32 stale = queued("2026/12/12 18:00", "Ann O'Neil");
-    execute("UPDATE MsgTimer SET ClaimedBy = 'DESK-2', ClaimedAt = '2026/12/13 09:24:59' WHERE TimerID = ?", {stale});
+    holdBy(stale, "DESK-2", 5 * 60 + 30);
     const qint32 mine = queued("2026/12/12 19:00", "Ann O'Neil");
-    execute("UPDATE MsgTimer SET ClaimedBy = 'DESK-1', ClaimedAt = '2026/12/13 09:29:00' WHERE TimerID = ?", {mine});
+    holdBy(mine, "DESK-1", 60);
     const qint32 soon = queued("2026/12/13 09:32", "Ann O'Neil", "Bob Kent", 0, "U");
 
     const QDateTime now = Clock::now();
-    EXPECT_EQ(DueMessageIds({"Ann O'Neil", "DESK-1", now, now, false}), (std::vector<qint32>{early, stale, mine, late}));
+    EXPECT_EQ(DueMessageIds({"Ann O'Neil", "DESK-1", now, false}), (std::vector<qint32>{early, stale, mine, late}));
     EXPECT_EQ(CountMessages("Ann O'Neil", "DESK-1", now).count, 4);
-    EXPECT_EQ(DueMessageIds({"Ann O'Neil", "DESK-1", now.addSecs(120), now, true}), (std::vector<qint32>{soon}));
+    EXPECT_EQ(DueMessageIds({"Ann O'Neil", "DESK-1", now.addSecs(120), true}), (std::vector<qint32>{soon}));
     // Seen from the other desk, its own hold counts and this desk's does not.
     EXPECT_EQ(CountMessages("Ann O'Neil", "DESK-2", now).count, 4);
 }
@@ -114,12 +114,13 @@ TEST_F(MessageQueueTest, TwoWorkstationsHoldEachMessageOnceAndAStaleHoldIsTakenO
     auto deskOne = App().MainConnection;
     auto deskTwo = testDb->connect();
     auto at = [&](const std::shared_ptr<db::Connection>& c) { App().MainConnection = c; };
-    auto query = [](const QString& ws) {
-        return DueQuery{"Ann O'Neil", ws, Clock::now(), Clock::now(), false};
-    };
+    auto query = [](const QString& ws) { return DueQuery{"Ann O'Neil", ws, Clock::now(), false}; };
 
     at(deskOne);
     ASSERT_TRUE(ClaimMessage(query("DESK-1"), a));
+    const QString stamped = field(a, "ClaimedAt").toString();
+    EXPECT_GE(stamped, databaseStamp(60)) << "stamped by the database's clock, not the desk's";
+    EXPECT_LE(stamped, databaseStamp());
     at(deskTwo);
     EXPECT_FALSE(ClaimMessage(query("DESK-2"), a));
     const auto second = ClaimMessage(query("DESK-2"), b);
@@ -127,26 +128,67 @@ TEST_F(MessageQueueTest, TwoWorkstationsHoldEachMessageOnceAndAStaleHoldIsTakenO
     EXPECT_EQ(second->text, "Hello");
     EXPECT_EQ(CountMessages("Ann O'Neil", "DESK-2", Clock::now()).count, 1);
 
-    // Desk one renews its hold four minutes on; desk two cannot take it until five pass unrenewed.
-    Clock::advance(4 * 60);
+    // A desk whose own clock runs ahead judges nothing stale: the database's clock decides.
+    Clock::advance(6 * 60);
+    EXPECT_FALSE(ClaimMessage(query("DESK-2"), a));
+    EXPECT_EQ(CountMessages("Ann O'Neil", "DESK-2", Clock::now()).count, 1);
+    Clock::advance(-6 * 60);
+
+    // A hold renewed four minutes on stays; one left five minutes unrenewed is taken over.
+    holdBy(a, "DESK-1", 4 * 60);
     at(deskOne);
-    EXPECT_TRUE(RenewClaim(a, "DESK-1", Clock::now()));
-    Clock::advance(4 * 60);
+    EXPECT_TRUE(RenewClaim(a, "DESK-1"));
     at(deskTwo);
     EXPECT_FALSE(ClaimMessage(query("DESK-2"), a));
-    Clock::advance(2 * 60);
+    holdBy(a, "DESK-1", 5 * 60 + 1);
     EXPECT_TRUE(ClaimMessage(query("DESK-2"), a));
+    at(deskOne);
+    EXPECT_FALSE(RenewClaim(a, "DESK-1")) << "desk one no longer holds it";
 
     // A disposition frees its row: reminded for now, the other desk may take it at once.
-    UpdateTheMessage(ShownMessage{a}, "2026/12/13 09:00");
+    at(deskTwo);
+    EXPECT_EQ(UpdateTheMessage(ShownMessage{a}, "2026/12/13 09:00"), 0);
     EXPECT_EQ(field(a, "ClaimedBy").toString(), "");
     at(deskOne);
     EXPECT_TRUE(ClaimMessage(query("DESK-1"), a));
     // Read on desk one: desk two finds nothing left to take.
-    EXPECT_EQ(FlagMessageRead(a), 0);
+    EXPECT_EQ(FlagMessageRead(a, "DESK-1"), 0);
     at(deskTwo);
     EXPECT_FALSE(ClaimMessage(query("DESK-2"), a));
     App().MainConnection = deskOne;
+}
+
+TEST_F(MessageQueueTest, ADispositionActsOnlyWhileItsClaimHolds) {
+    // Desk one showed the message; its hold went stale and desk two took it over.
+    const qint32 id = queued("2026/12/13 09:00", "Ann O'Neil", "Bob Kent  (2 Group)", 0, "U", "Bags", "2026/12/13 08:00",
+                             "key-1");
+    holdBy(id, "DESK-2");
+    ShownMessage shown;
+    shown.timerId = id;
+    shown.sender = "Bob Kent  (2 Group)";
+    shown.addressee = "Ann O'Neil";
+    shown.created = "2026/12/13 08:00";
+    shown.sendKey = "key-1";
+    shown.note = "Bags";
+    shown.heldBy = "DESK-1";
+    const auto before = conn->selectOne("SELECT * FROM MsgTimer WHERE TimerID = ?", {id});
+    EXPECT_EQ(UpdateTheMessage(shown, "2026/12/14 08:00"), kClaimLost);
+    EXPECT_EQ(FlagMessageRead(id, "DESK-1"), kClaimLost);
+    EXPECT_EQ(UpdateMessage2ALL(shown, "Ann O'Neil", QDate(2026, 12, 13)), kClaimLost);
+    EXPECT_EQ(ReplyToMessage(shown, "On it"), kClaimLost);
+    EXPECT_EQ(ForwardMessage(shown, "Yours", "Cleo Ray"), kClaimLost);
+    const auto after = conn->selectOne("SELECT * FROM MsgTimer WHERE TimerID = ?", {id});
+    for (const char* column : {"MsgDateTime", "TypeOfMessage", "LogbookID", "ClaimedBy"})
+        EXPECT_EQ(after->text(column), before->text(column)) << column;
+    EXPECT_EQ(textOf(id), "Bags");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgTimer").toInt(), 1) << "no reply or forward was queued";
+    EXPECT_TRUE(ui->messages.empty());
+
+    // The holder settles it.
+    shown.heldBy = "DESK-2";
+    EXPECT_EQ(ReplyToMessage(shown, "On it"), 0);
+    EXPECT_EQ(FlagMessageRead(id, "DESK-2"), 0);
+    EXPECT_EQ(field(id, "LogbookID").toInt(), -1);
 }
 
 TEST_F(MessageQueueTest, DispositionsRemindReadRequeue) {
@@ -257,10 +299,14 @@ TEST_F(MessageQueueTest, AGroupRenameRewritesListsAndRowTogether) {
     execute("UPDATE Other SET OtherValue = 'Doormen' WHERE OtherType = 'MsgGroup'");
     const qint32 a = member("Gus", "G1", "Valet, Doormen, Bell Desk");
     const qint32 b = member("Hal", "H1", "Doormen Supervisors");
+    const qint32 c = member("Ivy", "I1", "Night Doormen, doormen");
+    const qint32 d = member("Jo", "J1", "Night Doormen");
     EXPECT_EQ(UpdateMsgGroup("Doormen", "Door Staff"), 0);
     auto groups = [&](qint32 id) { return scalar("SELECT MessageGroup FROM Concierge WHERE ConciergeID = ?", {id}).toString(); };
     EXPECT_EQ(groups(a), "Valet, Door Staff, Bell Desk");
     EXPECT_EQ(groups(b), "Doormen Supervisors");
+    EXPECT_EQ(groups(c), "Night Doormen, Door Staff") << "whole names only";
+    EXPECT_EQ(groups(d), "Night Doormen");
     EXPECT_EQ(scalar("SELECT OtherValue FROM Other WHERE OtherType = 'MsgGroup'").toString(), "Door Staff");
 
     // A failure undoes the lists too and keeps the group.

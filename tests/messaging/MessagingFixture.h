@@ -71,6 +71,20 @@ protected:
         return names;
     }
 
+    // The database's clock as claims are stamped (UTC), some seconds back.
+    QString databaseStamp(int secondsBack = 0) {
+        const QString sql = conn->engine() == db::Engine::PostgreSQL
+                                ? QStringLiteral("SELECT to_char((now() AT TIME ZONE 'UTC') - interval '%1 seconds', "
+                                                 "'YYYY/MM/DD HH24:MI:SS')")
+                                : QStringLiteral("SELECT strftime('%Y/%m/%d %H:%M:%S', 'now', '-%1 seconds')");
+        return scalar(sql.arg(secondsBack)).toString();
+    }
+    // The message held by a workstation since some seconds, by the database's clock.
+    void holdBy(qint32 id, const QString& workstation, int secondsAgo = 0) {
+        execute("UPDATE MsgTimer SET ClaimedBy = ?, ClaimedAt = ? WHERE TimerID = ?",
+                {workstation, databaseStamp(secondsAgo), id});
+    }
+
     QVariant field(qint32 id, const QString& column) {
         return scalar(QStringLiteral("SELECT %1 FROM MsgTimer WHERE TimerID = ?").arg(column), {id});
     }

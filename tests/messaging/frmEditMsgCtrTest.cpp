@@ -8,6 +8,8 @@
 #include "support/ScriptedUi.h"
 #include "support/TestDb.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -67,4 +69,27 @@ TEST_F(EditMsgCtr, EmptyPageDoesNotOpenAndPersonalSetIsTheUsers) {
     EXPECT_EQ(ui->messages.back().text, "There are no messages to edit on your page.");
     EXPECT_TRUE(ui->modalsShown.empty());
     ui->modalHandlers.clear();
+}
+
+TEST_F(EditMsgCtr, ASetThatCouldNotBeListedWholeIsNotSaved) {
+    // Three pages, the second damaged: the editor lists the first and says why it stopped.
+    const PageListing l = ListMessagePages(page);
+    std::vector<PageRow> rows(50, PageRow{"2026/12/01", "Bob", QString(2000, 'x')});
+    ASSERT_EQ(SaveMessagePages(page, l.head, rows, l.stamp).outcome, PageWrite::Done);
+    const QString second = App().DatabaseFolder + "WebPages/Messages1.htm";
+    QFile damaged(second);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("<html>damaged</html>");
+    damaged.close();
+    const QStringList files = QDir(App().DatabaseFolder + "WebPages").entryList(QDir::Files);
+
+    frmEditMsgCtr w(page);
+    EXPECT_TRUE(ui->messages.back().text.startsWith("Error: 5\r\nProcedure:  GetMessageFile of Form frmEditMsgCtr"));
+    w.grdMessage_DblClick(1);
+    w.cmdDelete_Click();
+    w.cmdSave_Click();
+    EXPECT_EQ(ui->messages.back().text, "Not every page of the Message Center could be read, so saving would lose the "
+                                        "messages of the pages not listed.  Nothing was saved.");
+    EXPECT_EQ(QDir(App().DatabaseFolder + "WebPages").entryList(QDir::Files), files);
+    EXPECT_EQ(ListMessagePages(page).rows.size(), 24u);
 }

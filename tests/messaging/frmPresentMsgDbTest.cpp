@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <functional>
 
 using namespace brv;
 
@@ -26,6 +27,7 @@ protected:
     StoredMessage plain(const QString& from = "Bob Kent  (2 Group)", const QString& to = "Ann O'Neil") {
         StoredMessage m;
         m.timerId = queued("2026/12/13 09:00", to, from);
+        holdBy(m.timerId, App().WorkstationName);  // the messenger shows what this desk claimed
         m.dueTime = "2026/12/13 09:00";
         m.sentFrom = from;
         m.addressee = to;
@@ -94,6 +96,44 @@ TEST_F(MessengerTest, TheReplyPanelCoversTheDispositionsUntilItCloses) {
                                 "WHERE m.ConciergeName = 'Ann O''Neil' AND m.SentFrom = 'Ann O''Neil'").toString();
     EXPECT_TRUE(sent.startsWith("FORWARD A MESSAGE:\r\n" + dlg.txtMessageText->toPlainText()));
     EXPECT_FALSE(sent.contains("1111 1111"));
+}
+
+TEST_F(MessengerTest, ADispositionAfterAnotherDeskTookTheMessageOverChangesNothingAndSaysSo) {
+    const struct {
+        const char* what;
+        std::function<void(frmPresentMsg&)> act;
+    } cases[] = {
+        {"Read", [](frmPresentMsg& d) { d.cmdRead_Click(); }},
+        {"Remind", [](frmPresentMsg& d) { d.cmdRemind_Click(); }},
+        {"Tell all others", [](frmPresentMsg& d) { d.cmdPostCompletion_Click(); }},
+        {"Reply",
+         [](frmPresentMsg& d) {
+             d.cmdReply_Click();
+             d.txtMessageText->setPlainText("On it");
+             d.cmdSendReply_Click();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        execute("DELETE FROM MsgText");
+        execute("DELETE FROM MsgTimer");
+        ui->messages.clear();
+        frmPresentMsg dlg;
+        const StoredMessage m = plain();
+        dlg.FillPlain(m, false);
+        dlg.show();
+        holdBy(m.timerId, "DESK-2");  // this desk's hold went stale and desk two took the message
+        c.act(dlg);
+        ASSERT_FALSE(ui->messages.empty());
+        EXPECT_EQ(ui->last().text, "This message has been taken over by another workstation.  Nothing was changed.");
+        EXPECT_EQ(dlg.disposition(), frmPresentMsg::Disposition::TakenOver);
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgTimer").toInt(), 1);
+        EXPECT_EQ(field(m.timerId, "LogbookID").toInt(), 0);
+        EXPECT_EQ(field(m.timerId, "MsgDateTime").toString(), "2026/12/13 09:00");
+        EXPECT_EQ(field(m.timerId, "ClaimedBy").toString(), "DESK-2");
+        EXPECT_EQ(textOf(m.timerId), "Hello");
+    }
 }
 
 TEST_F(MessengerTest, SenderAddresseeAndUserDecideWhatIsOffered) {

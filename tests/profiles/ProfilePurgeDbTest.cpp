@@ -31,7 +31,27 @@ TEST(ProfilePurgeDates, ADepartureReadsWholeOrByItsFirstTenCharacters) {
                           {"12/20/2025 per front desk", QDate(2025, 12, 20)}, {"2026/02/30", QDate()},
                           {"soon", QDate()},                        {"", QDate()},
                           {"2026/1/5 extra", QDate()}};  // its first ten characters are no date
-    for (const Case& c : cases) EXPECT_EQ(ReadDepartureDate(c.value).value_or(QDate()), c.date) << c.value;
+    for (const Case& c : cases) EXPECT_EQ(ReadDepartureDate(c.value, false).value_or(QDate()), c.date) << c.value;
+}
+
+TEST(ProfilePurgeDates, ASiteThatWritesDayFirstReadsDayFirst) {
+    struct Case {
+        const char* value;
+        QDate dayFirst, monthFirst;
+    };
+    const Case cases[] = {
+        {"01/12/2026", QDate(2026, 12, 1), QDate(2026, 1, 12)},
+        {"20/12/2025", QDate(2025, 12, 20), QDate()},
+        {"12/20/2025", QDate(), QDate(2025, 12, 20)},
+        {"3.4.99", QDate(1999, 4, 3), QDate(1999, 3, 4)},
+        {"1-2-26", QDate(2026, 2, 1), QDate(2026, 1, 2)},
+        {"2026/01/12", QDate(2026, 1, 12), QDate(2026, 1, 12)},   // the stored form, either way
+        {"2026-12-01 noon", QDate(2026, 12, 1), QDate(2026, 12, 1)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadDepartureDate(c.value, true).value_or(QDate()), c.dayFirst) << c.value;
+        EXPECT_EQ(ReadDepartureDate(c.value, false).value_or(QDate()), c.monthFirst) << c.value;
+    }
 }
 
 TEST_F(ProfilePurgeTest, TheLatestDepartureReadAsADateDecides) {
@@ -45,7 +65,7 @@ TEST_F(ProfilePurgeTest, TheLatestDepartureReadAsADateDecides) {
     const qint32 none = guest("None", {});
     const qint32 early = guest("Early", {"2025/01/01"}, "Business");
 
-    const PurgeResult r = PurgeProfiles("", QDate(2026, 6, 1));
+    const PurgeResult r = PurgeProfiles("", QDate(2026, 6, 1), false);
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.purged, 3);
     EXPECT_FALSE(exists(yearFirst));
@@ -56,9 +76,28 @@ TEST_F(ProfilePurgeTest, TheLatestDepartureReadAsADateDecides) {
     EXPECT_TRUE(exists(none));
     EXPECT_FALSE(exists(early));
     // A date beyond today plus 30 days takes the undated guest too.
-    EXPECT_EQ(PurgeProfiles("", QDate(2027, 1, 13)).purged, 2);  // undated (2027/01/12) and equal
+    EXPECT_EQ(PurgeProfiles("", QDate(2027, 1, 13), false).purged, 2);  // undated (2027/01/12) and equal
     EXPECT_FALSE(exists(undated));
     EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(ProfilePurgeTest, DepartureDatesAreReadInTheSitesOrder) {
+    // A guest leaving on the first of December, written day first, survives a purge of the
+    // summer on a day-first site; the stored year-first form reads the same on either site.
+    for (const bool dayFirst : {true, false}) {
+        SCOPED_TRACE(dayFirst ? "day first" : "month first");
+        execute("DELETE FROM ProfilePI");
+        execute("DELETE FROM Profile");
+        const qint32 december = guest("December", {"01/12/2026"});
+        const qint32 stored = guest("Stored", {"2026/12/01"});
+        const qint32 gone = guest("Gone", {"2026/05/31"});
+        const PurgeResult r = PurgeProfiles("", QDate(2026, 6, 1), dayFirst);
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(exists(december), dayFirst) << "12 January on a month-first site";
+        EXPECT_TRUE(exists(stored));
+        EXPECT_FALSE(exists(gone));
+        EXPECT_EQ(r.purged, dayFirst ? 1 : 2);
+    }
 }
 
 TEST_F(ProfilePurgeTest, AProfileTypeLimitsThePurgeAndEverythingOfAPurgedGuestGoes) {

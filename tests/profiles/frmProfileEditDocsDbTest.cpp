@@ -10,6 +10,7 @@
 #include "platform/MailService.h"
 #include "profiles/ProfileDocs.h"
 #include "profiles/frmProfileEdit.h"
+#include "security/modCommonCards.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -219,6 +220,36 @@ TEST_F(ProfileEditDocsTest, CreateEmailComposesFromTheIndicatorListAndNeedsTheRi
     f->cmdCreateEmail_Click();
     EXPECT_EQ(composed.size(), 2u);
     EXPECT_EQ(ui->last().text, "You are not authorized to Send Indicator Email.");
+    SetMailComposer({});
+}
+
+TEST_F(ProfileEditDocsTest, UnderCardProtectionTheIndicatorMailCarriesNoCardNumber) {
+    addType("Billing", 1);
+    addType("Newspaper", 2);
+    const qint32 id = addProfile("Ann", "Able");
+    // Stored before protection was on, or by an importer: the editor never takes such a value.
+    addValue(id, "Billing", "Visa 4111 1111 1111 1111 exp 12/27", 1);
+    addValue(id, "Billing", "MC 5555555555554444", 2);
+    addValue(id, "Newspaper", "daily", 3);
+    std::vector<MailMessage> composed;
+    SetMailComposer([&](const MailMessage& m, QWidget*) {
+        composed.push_back(m);
+        return false;
+    });
+    for (const bool protection : {true, false}) {
+        App().Options.CardProtectionOn = protection;
+        auto f = open(id);
+        f->cboProfileType[1]->setCurrentIndex(0);
+        f->cmdCreateEmail_Click();
+        f->cboProfileType[1]->setCurrentIndex(f->cboProfileType[1]->findText("Billing"));
+        f->cmdCreateEmail_Click();
+    }
+    ASSERT_EQ(composed.size(), 4u);
+    EXPECT_EQ(composed[0].body, "\n\nBilling:\n   Visa xxxxxxxxxxxx1111 exp 12/27\n   MC xxxxxxxxxxxx4444\nNewspaper:\n   daily");
+    EXPECT_EQ(composed[1].body, "\n\nBilling:\n   Visa xxxxxxxxxxxx1111 exp 12/27\n   MC xxxxxxxxxxxx4444");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(FindCardNumber(composed[i].body + composed[i].subject, true).found()) << i;
+    EXPECT_TRUE(composed[2].body.contains("4111 1111 1111 1111")) << "without protection the values go as they stand";
     SetMailComposer({});
 }
 

@@ -4,9 +4,11 @@
 #include "security/CardScreening.h"
 #include "security/CardScreeningUi.h"
 #include "security/frmCCQuery.h"
+#include "security/modCommonCards.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -152,6 +154,31 @@ TEST_F(CardScreeningTest, NoKeepsTheTextAndRecordsItMasked) {
     EXPECT_EQ(row->text("DataSA"), "Visa xxxxxxxxxxxx1111 and MC xxxxxxxxxxxx4444, Tracking Number 1Z99")
         << "every number masked, a tracking number after it or not";
     EXPECT_EQ(events(), QStringList{allowed("L&F Found", "Blue umbrella")});
+}
+
+TEST_F(CardScreeningTest, ANumberTypedIntoANameBoxIsKeptNowhereInClear) {
+    // The record text is made from the name boxes, so the number reaches the row's name and
+    // the audit line as well as the screened box, whatever the answer.
+    for (const int reply : {vb::vbYes, vb::vbNo}) {
+        SCOPED_TRACE(reply == vb::vbYes ? "Yes" : "No");
+        execute("DELETE FROM Suspicious");
+        QFile::remove(App().DatabaseFolder + "TheBVS.mdb");
+        TestWindow w;
+        w.add("txtFirstName", "Jo");
+        w.add("txtLastName", "4111 1111 1111 1111");
+        answer(reply);
+        EXPECT_TRUE(CheckFormCCFields(&w.window, "Logbook Front Page", "Jo 4111 1111 1111 1111", {"none"}));
+        const QString form = "Logbook Front Page", record = "Jo xxxxxxxxxxxx1111";
+        EXPECT_EQ(events(), QStringList{reply == vb::vbYes ? prevented(form, record) : allowed(form, record)});
+        QStringList stored;
+        for (const auto& r : conn->select("SELECT * FROM Suspicious")) {
+            EXPECT_EQ(r.text("BVMName"), record);
+            for (const char* column : {"BVMName", "BVModule", "FieldSA", "DataSA"}) stored << r.text(column);
+        }
+        EXPECT_EQ(stored.size(), reply == vb::vbYes ? 0 : 4);
+        for (const QString& value : stored + events())
+            EXPECT_FALSE(FindCardNumber(value, true).found()) << value.toStdString();
+    }
 }
 
 TEST_F(CardScreeningTest, TwoBoxesGiveTwoQuestionsLinesAndRows) {

@@ -2,6 +2,7 @@
 // from the enhanced pass phrase and the record number; the marker keeps a stored card
 // readable after the option changes.
 #include "app/AppState.h"
+#include "app/modWhereDB.h"
 #include "security/modCryption.h"
 #include "support/DeskFixture.h"
 
@@ -49,4 +50,28 @@ TEST_F(CardCipherTest, FailuresAreReportedAsSuch) {
     EXPECT_FALSE(DecryptCC("", 1));
     EXPECT_FALSE(DecryptCC("4111111111111111", 1)) << "a clear card is not a cipher text";
     EXPECT_EQ(ui->last().text, "Decryption Failed");
+}
+
+TEST_F(CardCipherTest, EnhancedCardsReadBackAfterTheOptionIsSwitchedOffAndTheDeskRestarts) {
+    // The start-up text's tail carries the enciphered enhanced pass phrase.
+    const QString phrase = "Phrase{}[]-x";
+    App().StartupText = "ABCD" + App().DbConnectionString + "NetworkPath:" + home.path() + "/Shared/" +
+                        EncipherPassPhrase(phrase);
+    enhanced(true);
+    ASSERT_EQ(OpenDatabase(), 0);
+    ASSERT_EQ(App().EnhancedPassPhrase, phrase);
+    const auto card = EncryptCC("5500005555555559", 4242);
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->startsWith("G2"));
+
+    // Switched off, then the desk starts again: the phrase is loaded all the same.
+    enhanced(false);
+    App().EnhancedPassPhrase.clear();
+    ASSERT_EQ(OpenDatabase(), 0);
+    EXPECT_EQ(App().EnhancedPassPhrase, phrase);
+    EXPECT_EQ(DecryptCC(*card, 4242).value_or("?"), "5500005555555559");
+    const auto fresh = EncryptCC("4111111111111111", 4242);
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh->startsWith("G1")) << "new cards follow the option";
+    EXPECT_TRUE(ui->messages.empty());
 }
