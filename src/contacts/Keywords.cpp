@@ -76,6 +76,17 @@ std::optional<QString> GetKeywordText(qint32 keywordId) {
     }
 }
 
+std::optional<qint32> GetKeywordID(const QString& text) {
+    try {
+        const auto row = ContactsConnection().selectOne("SELECT KeywordID FROM Keyword WHERE Keyword = ? ORDER BY KeywordID",
+                                                        {text.trimmed()});
+        if (!row) return std::nullopt;
+        return row->int32("KeywordID");
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 QString ReplaceInKeywordSet(const QString& set, const QString& oldKeyword, const QString& newKeyword) {
     if (set == oldKeyword) return newKeyword;
     QString joined;

@@ -27,6 +27,9 @@ bool IsNewKeyword(const QString& text);
 qint32 InsertKeyword(const QString& text);
 // The stored text of a keyword; nothing when there is none or on any error.
 std::optional<QString> GetKeywordText(qint32 keywordId);
+// The KeywordID of the keyword with the text (trimmed; letter case aside; of several, the
+// first made); nothing when there is none or on any error.
+std::optional<qint32> GetKeywordID(const QString& text);
 
 // The keyword set with the item `oldKeyword` (exact, letter case included, blanks around
 // items ignored) replaced by `newKeyword`, items joined by ", "; the new keyword is kept once.

@@ -5,10 +5,11 @@ namespace brv {
 using namespace db;
 
 TableSet ItineraryTables() {
-    // The fields of a category's data-entry design, one row per field.
+    // The fields of a category's data-entry design, one row per field. XKDRLocked marks a
+    // field locked from outside the desk (Null counts as not locked).
     TableDef design{"DEDesign",
                     {Identity("DesignID"), Int("LogTypeID", "0"), Int("SequenceNo", "0"), Text("LabelText", 50),
-                     Text("Contact2DE", 2), Bool("EncryptThis"), Bool("DoNotPrint")},
+                     Text("Contact2DE", 2), Bool("EncryptThis"), Bool("DoNotPrint"), Bool("XKDRLocked")},
                     {Index({"LogTypeID"})}};
     // A category's custom printed form (at most one per category) and the fields it prints:
     // page size, margins and logo place in inches, the six fixed fields as "0"/"1" characters,

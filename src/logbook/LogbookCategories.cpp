@@ -184,6 +184,30 @@ std::optional<CategorySettings> GetLogTypeSettings(qint32 logTypeId) {
     }
 }
 
+std::vector<CategoryItem> GetCloneCandidates() {
+    std::vector<CategoryItem> items;
+    try {
+        for (const auto& row : RequireMainConnection().select(
+                 "SELECT L.LogTypeID, L.LogType FROM LogType L "
+                 "WHERE EXISTS (SELECT 1 FROM DEDesign D WHERE D.LogTypeID = L.LogTypeID) ORDER BY L.LogType"))
+            items.push_back({row.text("LogType"), row.int32("LogTypeID")});
+    } catch (const std::exception& e) {
+        ShowModuleError("GetCloneCandidates", kModule, asProcError(e));
+        items.clear();
+    }
+    return items;
+}
+
+bool CheckForDELocked(qint32 logTypeId) {
+    try {
+        return RequireMainConnection()
+            .selectOne("SELECT DesignID FROM DEDesign WHERE LogTypeID = ? AND XKDRLocked = ?", {logTypeId, true})
+            .has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool UpdateConfirmationText(qint32 logTypeId, const CategorySettings& settings, const CategoryTexts& texts) {
     // The stage the box names: the category's own rows, then its current, then its archived
     // entries.

@@ -70,6 +70,13 @@ CategoryTexts GetCurrentCategoryTexts(qint32 logTypeId);
 // The category's flags and limit (a Null reads as false or 0); nothing when there is no such
 // category or the reading failed.
 std::optional<CategorySettings> GetLogTypeSettings(qint32 logTypeId);
+// The categories that have a data-entry design, in name order (the page's clone candidates).
+// Empty after the failure was shown.
+std::vector<CategoryItem> GetCloneCandidates();
+// Whether a field of the category's data-entry design is locked; false when none is and on
+// any error.
+bool CheckForDELocked(qint32 logTypeId);
+
 // Saves the page for the category of that ID: its texts (an empty text is removed), its
 // flags and limit, and its Restricted flag on all its current and archived entries. False
 // after the failure was shown.

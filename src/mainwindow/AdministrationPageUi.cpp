@@ -5,6 +5,9 @@
 #include "app/Options.h"
 #include "app/TextRules.h"
 #include "common/LogbookOpenRequest.h"
+#include "mainwindow/AdminCategoriesPageUi.h"
+#include "mainwindow/AdminIndicatorsPageUi.h"
+#include "mainwindow/AdminKeywordsPageUi.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/MainWindowRules.h"
 #include "mainwindow/frmSearch.h"
@@ -107,9 +110,16 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
                            cmdSelect[6], cmdSelect[7], cmdConfigOpt, cmdPrintOpt, cmdInterOpt})
         buttons->addWidget(b);
     buttons->addStretch();
-    // The whiteboard, its usage and the message manager are built; the keyword, event type,
-    // category and indicator pages and the map page are offered once their areas build them.
-    for (int i : {4, 5, 6}) m_pageOffered[size_t(i)] = true;
+    // The keyword, category, indicator, whiteboard, usage and message pages are built; the
+    // event types and the map page are offered once their areas build them.
+    for (int i : {0, 2, 3, 4, 5, 6}) m_pageOffered[size_t(i)] = true;
+
+    keywordsPage = new AdminKeywordsPage(form, adminPages[0]);
+    categoriesPage = new AdminCategoriesPage(form, adminPages[2]);
+    indicatorsPage = new AdminIndicatorsPage(form, adminPages[3]);
+    static_cast<QVBoxLayout*>(adminPages[0]->layout())->addWidget(keywordsPage, 1);
+    static_cast<QVBoxLayout*>(adminPages[2]->layout())->addWidget(categoriesPage, 1);
+    static_cast<QVBoxLayout*>(adminPages[3]->layout())->addWidget(indicatorsPage, 1);
 
     // The whiteboard editor.
     grdNews = grid("grdNews");
@@ -246,7 +256,7 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
     connect(pbMsgButton[1], &QPushButton::clicked, this, &AdministrationPage::ResendOrDeleteMessage);
     connect(pbMsgButton[2], &QPushButton::clicked, this, &AdministrationPage::DeleteMessagesByOption);
 
-    for (int i : {0, 1, 2, 3, 7}) static_cast<QVBoxLayout*>(adminPages[size_t(i)]->layout())->addStretch();
+    for (int i : {1, 7}) static_cast<QVBoxLayout*>(adminPages[size_t(i)]->layout())->addStretch();
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(buttons);
@@ -268,6 +278,7 @@ void AdministrationPage::ApplyOffered() {
     cmdConfigOpt->setVisible(Launcher::has(QStringLiteral("frmConfigOpt")));
     cmdPrintOpt->setVisible(Launcher::has(QStringLiteral("frmPrintOpt")));
     cmdInterOpt->setVisible(Launcher::has(QStringLiteral("frmInterfaceOpt")));
+    categoriesPage->ApplyOffered();
 }
 
 int AdministrationPage::firstPageFor(const UserState& user) const {
@@ -348,6 +359,9 @@ void AdministrationPage::cmdInterOpt_Click() {
 }
 
 void AdministrationPage::EmptyLists() {
+    keywordsPage->Empty();
+    categoriesPage->Empty();
+    indicatorsPage->Empty();
     for (FlexGrid* g : {grdWBViewer, grdMessages}) {
         g->setRows(g->fixedRows());
         g->setHighLight(false);
@@ -386,6 +400,9 @@ void AdministrationPage::cmdSelect_Click(int index) {
     tabControlAdmin->setCurrentIndex(index);
     markBold(cmdSelect[size_t(index)]);
     if (form.SkipAdminRightCheck) return;  // the log-off's reset reads nothing
+    if (index == 0) keywordsPage->GetMntKeywords();
+    if (index == 2) categoriesPage->Prepare();
+    if (index == 3) indicatorsPage->GetAllPreferenceTypes();
     if (index == 4) fillNews();
     if (index == 5) fillViewLog();
     if (index == 6) {

@@ -1,5 +1,7 @@
 // The Administration tab: the page buttons beside the inner tab control of the maintenance
-// pages; the whiteboard editor, its usage page with the reminders, and the message manager.
+// pages; the contact keywords, logbook categories and profile indicators pages (classes of
+// their own), the whiteboard editor, its usage page with the reminders, and the message
+// manager.
 #pragma once
 #include "mainwindow/MainTabPageUi.h"
 
@@ -10,6 +12,9 @@ class QTextEdit;
 
 namespace brv {
 
+class AdminCategoriesPage;
+class AdminIndicatorsPage;
+class AdminKeywordsPage;
 struct MessageListRow;
 struct UserState;
 
@@ -26,6 +31,11 @@ public:
     QPushButton* cmdInterOpt;   // "Interface Options": frmInterfaceOpt
     QTabWidget* tabControlAdmin;
     std::array<QWidget*, 8> adminPages{};
+
+    // Pages 0, 2 and 3.
+    AdminKeywordsPage* keywordsPage;
+    AdminCategoriesPage* categoriesPage;
+    AdminIndicatorsPage* indicatorsPage;
 
     // The whiteboard editor.
     FlexGrid* grdNews;

@@ -316,7 +316,7 @@ IndicatorTypeResult UpdateIndicatorType(const IndicatorTypePanel& panel) {
 }
 
 IndicatorTypeResult ReplaceIndicatorType(const IndicatorTypePanel& panel, bool useGuestId) {
-    if (useGuestId && panel.name == kGuestId) return IndicatorTypeResult::Refused;
+    if (useGuestId && IsGuestIdType(panel.name)) return IndicatorTypeResult::Refused;
     // Names compare without regard to case: a "replacement" by the type itself would delete it.
     if (panel.replaceWith.trimmed().isEmpty() || panel.replaceWith.compare(panel.name, Qt::CaseInsensitive) == 0)
         return IndicatorTypeResult::Refused;
@@ -332,8 +332,10 @@ IndicatorTypeResult ReplaceIndicatorType(const IndicatorTypePanel& panel, bool u
 }
 
 IndicatorDeleteCheck CheckIndicatorDelete(const QString& typeName, bool useGuestId) {
-    return {CountUsedPreference(typeName), useGuestId && typeName == kGuestId};
+    return {CountUsedPreference(typeName), useGuestId && IsGuestIdType(typeName)};
 }
+
+bool IsGuestIdType(const QString& typeName) { return typeName.trimmed().compare(kGuestId, Qt::CaseInsensitive) == 0; }
 
 IndicatorTypeResult EnsureGuestIdType() {
     const qint32 found = GetThePrefType(kGuestId);

@@ -101,18 +101,21 @@ IndicatorTypeResult AddIndicatorType(const IndicatorTypePanel& panel);
 // Update: the panel's hint, e-mail address, private flag and sequence (empty reads 1000) for
 // the type named (trimmed), and its values in step.
 IndicatorTypeResult UpdateIndicatorType(const IndicatorTypePanel& panel);
-// Replace: the old type must exist (Missing); "GuestID" is refused while the desk uses guest
-// IDs, and so is an empty replacement or the type's own name (Refused); a new target is first made from the panel, an existing one kept as it is;
+// Replace: the old type must exist (Missing); "GuestID" (in any letter case) is refused while
+// the desk uses guest IDs, and so is an empty replacement or the type's own name (Refused); a new target is first made from the panel, an existing one kept as it is;
 // then the values move to it and the old type goes.
 IndicatorTypeResult ReplaceIndicatorType(const IndicatorTypePanel& panel, bool useGuestId);
 // Whether the type may be deleted: the number of values still under it (a delete is refused
-// while it is above 0) and whether it is the guest-ID type the desk uses.
+// while it is above 0) and whether it is the guest-ID type the desk uses (in any letter case).
 struct IndicatorDeleteCheck {
     qint32 inUse = 0;
     bool guestIdType = false;
     bool allowed() const { return inUse == 0 && !guestIdType; }
 };
 IndicatorDeleteCheck CheckIndicatorDelete(const QString& typeName, bool useGuestId);
+// Whether the name (trimmed) is the guest-ID type's, "GuestID", in any letter case: the desk
+// matches type names without regard to case.
+bool IsGuestIdType(const QString& typeName);
 // The options window with the guest-ID option on: the bare "GuestID" type, once.
 IndicatorTypeResult EnsureGuestIdType();
 

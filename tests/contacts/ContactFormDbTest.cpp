@@ -246,12 +246,12 @@ TEST_P(ContactFormTest, SteppingSavesOnlyWhereSaveIsAllowed) {
         App().DatabaseReady = true;
         switch (c.kind) {
         case Administrator: App().User.IsAuthorized = true; break;
-        case PlainUser: plainUser(QString(20, '1')); break;
+        case PlainUser: plainUser(QString(15, '1')); break;
         case KeptOutBySecurity:
-            plainUser(QString(20, '1'));
+            plainUser(QString(15, '1'));
             App().Options.SecureContactsFlag = true;
             break;
-        case WithoutSaveRight: plainUser("0" + QString(19, '1')); break;
+        case WithoutSaveRight: plainUser("0" + QString(14, '1')); break;
         case Restricted: App().User.IsRestricted = true; break;
         case GuestViewer:
             App().User.CurrentConcierge = "Guest Viewer";
@@ -266,14 +266,16 @@ TEST_P(ContactFormTest, SteppingSavesOnlyWhereSaveIsAllowed) {
         auto nav = std::make_shared<ListNavigator>();
         nav->ids = {roma, luna};
         auto f = open(roma, nav);
-        f->txtProximity->setText(QStringLiteral("Changed by ") + c.what);
+        // Short enough for the box, which takes only what its column holds.
+        const QString typed = QStringLiteral("Changed in case %1").arg(&c - cases);
+        f->txtProximity->setText(typed);
         f->markChanged();
         if (c.saves) ui->answers.push_back(vb::vbYes);
         const size_t shown = ui->messages.size();
         f->imgNext_DblClick(0);
         EXPECT_EQ(f->txtName->text(), "Cafe Luna") << "the step is made either way";
         EXPECT_EQ(ui->messages.size() - shown, c.saves ? 1u : 0u) << "asked only where Save is offered";
-        EXPECT_EQ(GetTheContact(roma)->Proximity, c.saves ? QStringLiteral("Changed by ") + c.what : QString());
+        EXPECT_EQ(GetTheContact(roma)->Proximity, c.saves ? typed : QString());
         shared->execute("UPDATE Contact SET Proximity = '' WHERE ContactID = ?", {roma});
     }
 }

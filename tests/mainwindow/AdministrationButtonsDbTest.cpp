@@ -1,10 +1,16 @@
-// The Administration tab's window buttons and its first page: each button by user kind and
-// right (refusal, bold mark, window, modal or not), offered only once its window is
-// registered, and the page the tab opens on for who logs on.
+// The Administration tab's buttons and its first page: the keyword, category and indicator
+// page buttons and each window button by user kind and right (refusal, bold mark, the page
+// prepared or the window opened, modal or not), offered only once built or registered, and
+// the page the tab opens on for who logs on.
+#include "mainwindow/AdminCategoriesPageUi.h"
+#include "mainwindow/AdminIndicatorsPageUi.h"
+#include "mainwindow/AdminKeywordsPageUi.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 
+#include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -96,6 +102,66 @@ TEST_F(AdministrationButtons, EachWindowButtonByUserKindAndRight) {
     }
 }
 
+TEST_F(AdministrationButtons, EachMaintenancePageButtonByUserKindAndRight) {
+    // What each page's preparation lists.
+    execute("INSERT INTO Keyword (Keyword, IsReserved) VALUES ('Spa', 0)");
+    const qint32 dinner = qint32(conn->insert("LogType", "LogTypeID", {{"LogType", "Dinner"}}));
+    conn->insert("LogType", "LogTypeID", {{"LogType", "Limousine"}});
+    conn->insert("DEDesign", "DesignID", {{"LogTypeID", dinner}, {"LabelText", "Table"}});
+    execute("INSERT INTO ProfileTS (PreferenceType, SequenceNo) VALUES ('Room Number', 5)");
+    load();
+    EXPECT_TRUE(admin().cmdSelect[1]->isHidden()) << "the event types come with the events";
+    EXPECT_TRUE(admin().cmdSelect[7]->isHidden()) << "the map comes with its page";
+    auto listed = [&](int page) {
+        QStringList items;
+        if (page == 0)
+            for (int r = 0; r < admin().keywordsPage->lvwKeywords->count(); ++r) items << admin().keywordsPage->lvwKeywords->item(r)->text();
+        if (page == 2) {
+            for (int r = 0; r < admin().categoriesPage->lstCategories->count(); ++r)
+                items << admin().categoriesPage->lstCategories->item(r)->text();
+            for (int i = 0; i < admin().categoriesPage->cboTextDefinitions->count(); ++i)
+                items << "clone " + admin().categoriesPage->cboTextDefinitions->itemText(i);
+        }
+        if (page == 3)
+            for (int r = 0; r < admin().indicatorsPage->lvwPrefTypes->count(); ++r)
+                items << admin().indicatorsPage->lvwPrefTypes->item(r)->text();
+        return items;
+    };
+    const std::map<int, QStringList> prepared = {
+        {0, {"Spa"}}, {2, {"Dinner", "Limousine", "clone Dinner"}}, {3, {"0005 - Room Number"}}};
+    struct Who {
+        Kind kind;
+        bool granted;  // the page's position is set in the rights
+        bool opens;
+    } users[] = {{Kind::Admin, false, true}, {Kind::Restricted, false, true}, {Kind::User, true, true}, {Kind::User, false, false}};
+    int n = 0;
+    for (const auto& [page, items] : prepared) {
+        for (const Who& who : users) {
+            QString rights(15, '1');
+            rights[page] = who.granted ? '1' : '0';  // pages 0 to 3 need positions 1 to 4
+            const QString id = QString::number(++n);
+            logOn(addStaff("U" + id, "User " + id, "U" + id, who.kind, {{"Administration", rights}}));
+            admin().cmdSelect_Click(5);
+            ui->messages.clear();
+            App().LastActivityTime = {};
+            admin().cmdSelect_Click(page);
+            const std::string label = "page " + std::to_string(page) + " user " + id.toStdString();
+            if (!who.opens) {
+                EXPECT_EQ(ui->texts(), QStringList{"You are not authorized to use this Administration feature."}) << label;
+                EXPECT_EQ(admin().shownPage(), 5) << label;
+                EXPECT_EQ(bold(), QStringList{"cmdSelect(5)"}) << label;
+                EXPECT_TRUE(listed(page).isEmpty()) << label << " nothing is read";
+                continue;
+            }
+            EXPECT_TRUE(ui->messages.empty()) << label << ui->texts().join("|").toStdString();
+            EXPECT_EQ(admin().shownPage(), page) << label;
+            EXPECT_EQ(bold(), QStringList{QString("cmdSelect(%1)").arg(page)}) << label;
+            EXPECT_EQ(listed(page), items) << label;
+            EXPECT_TRUE(App().LastActivityTime.isValid()) << label;
+        }
+    }
+}
+
 TEST_F(AdministrationButtons, AButtonIsOfferedOnlyWhileItsWindowIsRegistered) {
     Launcher::remove("frmStaffPlus");
     load();
@@ -114,8 +180,8 @@ TEST_F(AdministrationButtons, AButtonIsOfferedOnlyWhileItsWindowIsRegistered) {
         EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
     // The column: the first four pages, the staff window, the next four pages, the options.
     // Pages whose page is not built are not offered.
-    for (int i : {0, 1, 2, 3, 7}) EXPECT_TRUE(admin().cmdSelect[size_t(i)]->isHidden()) << i;
-    for (int i : {4, 5, 6}) EXPECT_FALSE(admin().cmdSelect[size_t(i)]->isHidden()) << i;
+    for (int i : {1, 7}) EXPECT_TRUE(admin().cmdSelect[size_t(i)]->isHidden()) << i;
+    for (int i : {0, 2, 3, 4, 5, 6}) EXPECT_FALSE(admin().cmdSelect[size_t(i)]->isHidden()) << i;
 }
 
 TEST_F(AdministrationButtons, TheLogOffSkipsOnlyTheStaffButtonsCheck) {
@@ -140,9 +206,10 @@ TEST_F(AdministrationButtons, TheTabOpensOnTheFirstPageTheUserMayUse) {
         int page;     // -1: none is opened
         bool kept;    // the page holds for the logon
     } cases[] = {
-        {Kind::Admin, "", 4, true},
-        {Kind::User, "000001000000000", 4, true},
-        {Kind::User, "000000100000000", 5, false},
+        {Kind::Admin, "", 0, true},
+        {Kind::User, "100000000000000", 0, true},
+        {Kind::User, "001000000000000", 2, false},
+        {Kind::User, "000001000000000", 4, false},
         {Kind::User, "000010000000000", -1, false}, // the staff window's position opens no page
     };
     int n = 0;

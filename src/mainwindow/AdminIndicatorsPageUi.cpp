@@ -1,0 +1,257 @@
+#include "mainwindow/AdminIndicatorsPageUi.h"
+
+#include "app/AppState.h"
+#include "app/Options.h"
+#include "common/ColumnLimits.h"
+#include "common/clsMousePtr.h"
+#include "common/modCommon.h"
+#include "common/modCommonKeys.h"
+#include "mainwindow/frmSearch.h"
+#include "platform/UiService.h"
+#include "profiles/ProfileIndicators.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace brv {
+
+namespace {
+const QString kAddCaption = QStringLiteral("Add Indicator");
+const QString kReplaceCaption = QStringLiteral("Replace");
+const QString kExists = QStringLiteral("The Indicator already exists in the list of available indicators.");
+
+// The type's name in a list text: what follows the sequence and its " - ".
+QString typeNameOf(const QString& listText) {
+    static const QRegularExpression sequence(QStringLiteral("^-?\\d+ - "));
+    const QRegularExpressionMatch m = sequence.match(listText);
+    return m.hasMatch() ? listText.mid(m.capturedLength()) : listText;
+}
+} // namespace
+
+AdminIndicatorsPage::AdminIndicatorsPage(frmSearch& owner, QWidget* parent) : QWidget(parent), form(owner) {
+    setObjectName("pageProfileIndicators");
+    auto named = [this](auto* w, const char* name) {
+        w->setObjectName(name);
+        return w;
+    };
+    lvwPrefTypes = named(new QListWidget(this), "lvwPrefTypes");
+    txtPreferenceType = named(new QLineEdit(this), "txtPreferenceType");
+    txtReplacePreference = named(new QLineEdit(this), "txtReplacePreference");
+    LimitToColumn(txtPreferenceType, QStringLiteral("ProfileTS"), QStringLiteral("PreferenceType"));
+    LimitToColumn(txtReplacePreference, QStringLiteral("ProfileTS"), QStringLiteral("PreferenceType"));
+    cmdAddPreference = named(new QPushButton(kAddCaption, this), "cmdAddPreference");
+    cmdDeletePreference = named(new QPushButton(QStringLiteral("Delete"), this), "cmdDeletePreference");
+    txtEntryHint = named(new QLineEdit(this), "txtEntryHint");
+    txtEntryHint->setMaxLength(100);
+    txtPIEmailAddress = named(new QLineEdit(this), "txtPIEmailAddress");
+    txtPIEmailAddress->setMaxLength(100);
+    txtTSSequence = named(new QLineEdit(this), "txtTSSequence");
+    txtTSSequence->setMaxLength(4);
+    txtTSSequence->setMaximumWidth(txtTSSequence->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+    chkPubPriv = named(new QCheckBox(QStringLiteral("Private Entry (Shown Only to Authorized Users)"), this), "chkPubPriv");
+    cmdUpdateSequence = named(new QPushButton(QStringLiteral("Update Entry Hint, Email Address, Sequence and Private Flag"), this),
+                              "cmdUpdateSequence");
+
+    picPrefTypeMessage = named(new QFrame(this), "picPrefTypeMessage");
+    picPrefTypeMessage->setFrameShape(QFrame::StyledPanel);
+    lblPrefTypeCount = named(new QLabel(QStringLiteral("0"), picPrefTypeMessage), "lblPrefTypeCount");
+    auto* found = new QHBoxLayout;
+    found->addWidget(new QLabel(QStringLiteral("We found"), picPrefTypeMessage));
+    found->addWidget(lblPrefTypeCount);
+    found->addWidget(new QLabel(QStringLiteral("Patron Preference entries using this Profile Indicator."), picPrefTypeMessage));
+    found->addStretch();
+    auto* message = new QVBoxLayout(picPrefTypeMessage);
+    message->addLayout(found);
+    auto* advice = new QLabel(
+        QStringLiteral("We will Not Delete this Profile Indicator. You may wish to Replace these entries with another indicator."),
+        picPrefTypeMessage);
+    advice->setWordWrap(true);
+    message->addWidget(advice);
+    picPrefTypeMessage->hide();
+
+    auto* list = new QVBoxLayout;
+    list->addWidget(new QLabel(QStringLiteral("Profile Indicators:"), this));
+    list->addWidget(lvwPrefTypes, 1);
+    auto* boxes = new QGridLayout;
+    boxes->addWidget(new QLabel(QStringLiteral("Profile Indicator:"), this), 0, 0);
+    boxes->addWidget(txtPreferenceType, 0, 1, 1, 2);
+    boxes->addWidget(new QLabel(QStringLiteral("Replace With:"), this), 1, 0);
+    boxes->addWidget(txtReplacePreference, 1, 1, 1, 2);
+    boxes->addWidget(new QLabel(QStringLiteral("Entry Hint:"), this), 2, 0);
+    boxes->addWidget(txtEntryHint, 2, 1, 1, 2);
+    boxes->addWidget(new QLabel(QStringLiteral("Email Address:"), this), 3, 0);
+    boxes->addWidget(txtPIEmailAddress, 3, 1, 1, 2);
+    boxes->addWidget(new QLabel(QStringLiteral("Display Sequence:"), this), 4, 0);
+    boxes->addWidget(txtTSSequence, 4, 1);
+    boxes->addWidget(new QLabel(QStringLiteral("(For Sequencing Display Order)"), this), 4, 2);
+    boxes->addWidget(chkPubPriv, 5, 1, 1, 2);
+    boxes->setColumnStretch(2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdAddPreference);
+    buttons->addWidget(cmdDeletePreference);
+    buttons->addStretch();
+    auto* edit = new QVBoxLayout;
+    edit->addLayout(boxes);
+    edit->addLayout(buttons);
+    edit->addWidget(cmdUpdateSequence, 0, Qt::AlignLeft);
+    edit->addWidget(picPrefTypeMessage);
+    edit->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(list, 1);
+    layout->addLayout(edit, 1);
+
+    connect(lvwPrefTypes, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        lvwPrefTypes_ItemClick(lvwPrefTypes->row(item));
+    });
+    connect(txtPreferenceType, &QLineEdit::textChanged, this, [this] { txtPreferenceType_Change(); });
+    connect(txtReplacePreference, &QLineEdit::textChanged, this, [this] { txtReplacePreference_Change(); });
+    connect(cmdAddPreference, &QPushButton::clicked, this, &AdminIndicatorsPage::cmdAddPreference_Click);
+    connect(cmdDeletePreference, &QPushButton::clicked, this, &AdminIndicatorsPage::cmdDeletePreference_Click);
+    connect(cmdUpdateSequence, &QPushButton::clicked, this, &AdminIndicatorsPage::cmdUpdateSequence_Click);
+    // Entering the name, replace or hint box selects its whole text.
+    for (QWidget* box : {txtPreferenceType, txtReplacePreference, txtEntryHint}) box->installEventFilter(this);
+}
+
+bool AdminIndicatorsPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) SelectAllText(static_cast<QWidget*>(watched));
+    return QWidget::eventFilter(watched, event);
+}
+
+void AdminIndicatorsPage::GetAllPreferenceTypes() {
+    lvwPrefTypes->clear();
+    for (const IndicatorTypeListItem& t : brv::GetAllPreferenceTypes(App().User.IsAuthorized)) {
+        auto* item = new QListWidgetItem(t.text, lvwPrefTypes);
+        item->setData(Qt::UserRole, t.typeId);
+    }
+}
+
+void AdminIndicatorsPage::Empty() {
+    lvwPrefTypes->clear();
+    for (QLineEdit* box : {txtPreferenceType, txtReplacePreference, txtEntryHint, txtPIEmailAddress, txtTSSequence})
+        box->clear();
+    chkPubPriv->setChecked(false);
+    picPrefTypeMessage->hide();
+}
+
+void AdminIndicatorsPage::lvwPrefTypes_ItemClick(int row) {
+    QListWidgetItem* item = lvwPrefTypes->item(row);
+    if (!item) return;
+    lvwPrefTypes->setCurrentRow(row);
+    txtPreferenceType->setText(typeNameOf(item->text()));
+    picPrefTypeMessage->hide();
+    txtReplacePreference->clear();
+    const auto values = GetProfileType(item->data(Qt::UserRole).toInt());
+    if (!values) return;
+    txtEntryHint->setText(values->entryHint);
+    txtPIEmailAddress->setText(values->emailAddress);
+    txtTSSequence->setText(QString::number(values->sequence));
+    chkPubPriv->setChecked(values->isPrivate);
+}
+
+void AdminIndicatorsPage::txtPreferenceType_Change() {
+    picPrefTypeMessage->hide();
+    form.setDefaultButton(cmdAddPreference);
+}
+
+void AdminIndicatorsPage::txtReplacePreference_Change() {
+    if (txtReplacePreference->text().trimmed().isEmpty()) {
+        cmdAddPreference->setText(kAddCaption);
+        return;
+    }
+    cmdAddPreference->setText(kReplaceCaption);
+    form.setDefaultButton(cmdAddPreference);
+}
+
+IndicatorTypePanel AdminIndicatorsPage::panel() {
+    // The hint is stored as typed, trimmed, with "|" as "!" and "&" as "and".
+    QString hint = txtEntryHint->text();
+    CleanText(hint, false);
+    txtEntryHint->setText(hint);
+    if (txtTSSequence->text().trimmed().isEmpty()) txtTSSequence->setText(QStringLiteral("1000"));
+    IndicatorTypePanel p;
+    p.name = txtPreferenceType->text().trimmed();
+    p.replaceWith = txtReplacePreference->text().trimmed();
+    p.entryHint = hint;
+    p.emailAddress = txtPIEmailAddress->text();
+    p.sequence = txtTSSequence->text();
+    p.isPrivate = chkPubPriv->isChecked();
+    return p;
+}
+
+void AdminIndicatorsPage::afterCommand() {
+    for (QLineEdit* box : {txtPreferenceType, txtReplacePreference, txtEntryHint, txtPIEmailAddress, txtTSSequence})
+        box->clear();
+    chkPubPriv->setChecked(false);
+    GetAllPreferenceTypes();
+    txtPreferenceType->setFocus();
+}
+
+void AdminIndicatorsPage::cmdAddPreference_Click() {
+    clsMousePtr hourglass;
+    const bool replace = cmdAddPreference->text() == kReplaceCaption;
+    if (txtPreferenceType->text().trimmed().isEmpty()) {
+        Ui().msgBox(replace ? QStringLiteral("Cannot Replace a Blank Indicator.") : QStringLiteral("Cannot Add a Blank Indicator."));
+        afterCommand();
+        return;
+    }
+    if (!replace) {
+        if (AddIndicatorType(panel()) == IndicatorTypeResult::Exists) Ui().msgBox(kExists);
+        afterCommand();
+        return;
+    }
+    const bool useGuestId = GetOptionBoolean(QStringLiteral("UseGuestID"));
+    if (useGuestId && IsGuestIdType(txtPreferenceType->text())) {
+        Ui().msgBox(QStringLiteral("You have opted to use the Mandatory Guest ") +
+                    QStringLiteral("ID.  You may NOT Change/Replace this Profile ") + QStringLiteral("Indicator."));
+        afterCommand();
+        return;
+    }
+    switch (ReplaceIndicatorType(panel(), useGuestId)) {
+    case IndicatorTypeResult::Missing:
+        Ui().msgBox(QStringLiteral("The Indicator to replace does not exist\rin the list of available Indicators."));
+        break;
+    case IndicatorTypeResult::Refused:
+        // A new name that is the type's own, in whatever letter case.
+        Ui().msgBox(kExists);
+        break;
+    default:
+        break;
+    }
+    afterCommand();
+}
+
+void AdminIndicatorsPage::cmdDeletePreference_Click() {
+    const QString name = txtPreferenceType->text().trimmed();
+    const IndicatorDeleteCheck check = CheckIndicatorDelete(name, GetOptionBoolean(QStringLiteral("UseGuestID")));
+    if (check.inUse > 0) {
+        afterCommand();
+        lblPrefTypeCount->setText(QString::number(check.inUse));
+        picPrefTypeMessage->show();
+        return;
+    }
+    if (check.guestIdType) {
+        Ui().msgBox(QStringLiteral("You have opted to use the Mandatory Guest ") +
+                    QStringLiteral("ID.  You may NOT delete this Profile ") + QStringLiteral("Indicator."));
+    } else if (Ui().msgBox(QStringLiteral("Press <Yes> to DELETE this Preference Type.\rPress <No> if you DO NOT wish to delete."),
+                           vb::vbYesNo) == vb::vbYes) {
+        DeletePreferenceType(name);
+    }
+    afterCommand();
+}
+
+void AdminIndicatorsPage::cmdUpdateSequence_Click() {
+    UpdateIndicatorType(panel());
+    afterCommand();
+}
+
+} // namespace brv
