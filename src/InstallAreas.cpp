@@ -1,22 +1,9 @@
 #include "InstallAreas.h"
 
-#include "DeskTables.h"
 #include "app/AppState.h"
-#include "app/DeskSchema.h"
 #include "app/ErrorBoxes.h"
 #include "app/Options.h"
 #include "app/modWhereDB.h"
-#include "common/InstallCommon.h"
-#include "config/InstallConfigUi.h"
-#include "contacts/InstallContactsUi.h"
-#include "logbook/InstallLogbookUi.h"
-#include "mail/InstallMailUi.h"
-#include "messaging/InstallMessagingUi.h"
-#include "printing/InstallPrintingUi.h"
-#include "profiles/InstallProfileListUi.h"
-#include "profiles/InstallProfilesUi.h"
-#include "security/InstallSecurityUi.h"
-#include "staff/InstallStaffUi.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/Launcher.h"
@@ -26,22 +13,11 @@
 namespace brv {
 
 void InstallAreas() {
-    SetDeskTables(DeskTableList());
     // An option name the accessors do not know is a fault of the program: it goes to the log.
     SetUnknownOptionHandler([](const QString& accessor, const QString& name) {
         LogErrorBox(accessor, "modWhereDB", ProcError(5, "Unknown option name", {}, name));
     });
-    InstallCommon();
-    InstallPrinting();
-    InstallSecurity();
-    InstallStaff();
-    InstallLogbook();
-    InstallProfiles();
-    InstallContacts();
-    InstallConfig();
-    InstallMail();
-    InstallMessaging();
-    InstallProfileList();
+    InstallLinkedAreas();
 }
 
 void ResetProcessState() {
@@ -53,7 +29,7 @@ void ResetProcessState() {
     SetPassPhraseDecipher({});
     SetUnknownOptionHandler({});
     SetMailComposer({});
-    ResetCommon();
+    ResetLinkedAreas();
     InstallAreas();
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindowRules.h"
 
+#include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/Options.h"

@@ -1,9 +1,8 @@
 // Test runner: a headless application object for the widgets; before each test every
-// registration, hook and process-wide value is reset and the areas installed again, and an
-// option name the accessors do not know fails the test.
+// registration, hook and process-wide value is reset and the areas the program links installed
+// again, and an option name the accessors do not know fails the test.
 #include "InstallAreas.h"
 #include "app/Options.h"
-#include "security/modCryption.h"
 #include "platform/QtUiService.h"
 #include "support/TestDb.h"
 
@@ -15,9 +14,9 @@ namespace {
 
 class ProcessStateReset : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
+        // The program's own list of installs (brevane_tests) sets password hashes at a
+        // test's pace where it links the security area.
         brv::ResetProcessState();
-        // Password hashes at a test's pace; the program's count costs a tenth of a second.
-        brv::SetPasswordHashIterations(1000);
         brv::SetUnknownOptionHandler([](const QString& accessor, const QString& name) {
             ADD_FAILURE() << accessor.toStdString() << " was asked for the unknown option \"" << name.toStdString() << "\"";
         });
