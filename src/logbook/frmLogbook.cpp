@@ -1510,8 +1510,12 @@ void frmLogbook::cmdSave_Click(int index) {
             }
             const QString record = txtFirstName->text() + QLatin1Char(' ') + txtLastName->text();
             if (App().Options.CardProtectionOn) {
-                CheckFormCCFields(this, QStringLiteral("Logbook"), record,
-                                  {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")});
+                // A screening that could not run stops the panel's save: nothing is composed.
+                if (!CheckFormCCFields(this, QStringLiteral("Logbook"), record,
+                                       {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")})) {
+                    SaveBusy = false;
+                    return;
+                }
                 int cardRow = -1;
                 for (int i = 0; i < kRows && cardRow < 0; ++i)
                     if (lblLabel[size_t(i)]->text().trimmed().toLower().contains(QStringLiteral("credit card")) &&
@@ -1536,7 +1540,8 @@ void frmLogbook::cmdSave_Click(int index) {
                         cardRow = i;
                     } else {
                         const bool remove = AskCCQuery(caption, QStringLiteral("Logbook"), value, this) == vb::vbYes;
-                        if (remove) txtTextBox[k]->setNote(CreditCardISM(value, true));
+                        // Yes takes every card number out of the row, not only the first.
+                        if (remove) txtTextBox[k]->setNote(ReplaceAllCardNumbers(value, true));
                         else InsertSuspcious(record, QStringLiteral("Logbook"), caption, value);
                         WriteSecurityLog(CardScreeningLogLine(remove, QStringLiteral("Logbook"), record));
                     }

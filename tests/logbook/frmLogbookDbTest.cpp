@@ -25,12 +25,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <stdexcept>
 
 using namespace brv;
 
 namespace {
 
 const QString kVisa = "4111111111111111";
+const QString kMaster = "5555555555554444";
 bool shown(const QWidget* w) { return !w->isHidden(); }
 QString dateBox(int year, int month, int day) { return ShortDateText(QDate(year, month, day)); }
 
@@ -545,7 +547,7 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
         choose(*w, "Transport");
         w->imgShowForm_Click();
         w->txtTextBox[0]->setNote("Blue Cars");
-        w->txtTextBox[1]->setNote("pay with " + kVisa);
+        w->txtTextBox[1]->setNote("pay with " + kVisa + " or " + kMaster);
         w->txtTextBox[2]->setNote(kVisa);
         w->txtTextBox[3]->setNote(kVisa);
         ui->modalHandlers.push_back([answer](QDialog* d) {
@@ -556,7 +558,9 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
         w->cmdSave_Click(2);
         EXPECT_TRUE(ui->modalHandlers.empty()) << "the Notes row is questioned";
         EXPECT_EQ(w->lblShowEncCC->text(), kVisa) << "the card row's number is kept for the store";
-        const QString notes = answer == vb::vbYes ? "pay with DELETED CC#" : "pay with " + kVisa;
+        // Yes takes out every number of the row.
+        const QString notes =
+            answer == vb::vbYes ? "pay with DELETED CC# or DELETED CC#" : "pay with " + kVisa + " or " + kMaster;
         EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nNotes " + notes + "\r\nPhone " + kVisa +
                                                  "\r\nCredit Card Number xxxxxxxxxxxx1111\r\n");
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM Suspicious").toInt(), suspicious + (answer == vb::vbNo ? 1 : 0));
@@ -564,6 +568,28 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
         EXPECT_TRUE(w->DataChanged);
         EXPECT_EQ(w->LastEntryType, "Transport");
     }
+}
+
+TEST_F(LogbookWindowTest, APanelSaveWhoseScreeningCannotRunComposesAndStoresNothing) {
+    App().Options.CardProtectionOn = true;
+    auto w = open();
+    w->txtLastName->setText("Lind");
+    choose(*w, "Transport");
+    w->imgShowForm_Click();
+    w->txtTextBox[0]->setNote("Blue Cars");
+    // A card number outside the rows is questioned by the window's screening, which breaks.
+    w->txtRoomNumber->setText(kVisa);
+    ui->modalHandlers.push_back([](QDialog*) -> int { throw std::runtime_error("the question broke"); });
+    w->cmdSaveAndExit_Click();
+    EXPECT_FALSE(w->SaveClickDone);
+    EXPECT_FALSE(w->SaveBusy) << "the next click runs again";
+    EXPECT_TRUE(shown(w->picFrame[2])) << "the panel stays open with its rows";
+    EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
+    EXPECT_EQ(w->txtDescription->note(), "");
+    EXPECT_FALSE(w->closed());
+    EXPECT_EQ(entries(), 0);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.endsWith("Procedure: CheckFormCCFields of Module modCommon"));
 }
 
 TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
