@@ -159,6 +159,7 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
     connect(tabPageEvents->pbThrough0, &QPushButton::clicked, this, [this] { pbThrough_Click(0); });
 
     MainWindowLists::setStatusPane([this](const QString& text) { showStatus(text); });
+    MainWindowLists::setCurrentLogbookSwitch([this] { tabPageLogbook->backToCurrent(); });
     setDefaultButton(cmdTemp);
     ApplyOffered();
 }
