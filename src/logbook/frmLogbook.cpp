@@ -822,7 +822,8 @@ void frmLogbook::selectOpeningMode() {
             if (!r.archive) dataEntryIconRule();
         }
     }
-    if (!r.profileType.isEmpty()) lblProfileType->setText(r.profileType);
+    // The profile mark of the list row the entry was opened from ("" for a row without one).
+    lblProfileType->setText(r.profileType);
     DataChanged = false;
 }
 

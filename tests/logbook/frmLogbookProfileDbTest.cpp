@@ -166,6 +166,43 @@ TEST_F(LogbookProfileTest, SelectLinksTheEntryAndFillsOnlyEmptyDates) {
     EXPECT_TRUE(w->DataChanged);
 }
 
+TEST_F(LogbookProfileTest, SelectOnAListedEntryWritesTheMarkASearchWouldShow) {
+    conn->insert("Other", "OtherID", {{"OtherType", "ProType"}, {"OtherValue", "VIP"}, {"OtherValue1", "V"}});
+    conn->insert("Other", "OtherID", {{"OtherType", "ProType"}, {"OtherValue", "Staff"}, {"OtherValue1", ""}});
+    const struct {
+        const char* type; // the selected profile's type; nullptr: none
+        QString rowMark;  // the mark of the row the entry was opened from
+        bool deselect;
+        QString name;     // the list row's first column after the save
+    } cases[] = {
+        {"VIP", "", false, "Smith (V)"},
+        {"vip", "", false, "Smith (V)"},   // types compare without regard to case
+        {"Staff", "", false, "Smith (P)"}, // a type without an abbreviation
+        {nullptr, "(V)", false, "Smith (P)"},
+        {"VIP", "", true, "Smith"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        execute("UPDATE Profile SET ProfileType = ? WHERE ProfileID = ?", {c.type ? QVariant(c.type) : QVariant(), smith});
+        const qint32 id = stored("Smith");
+        list.setRows(2);
+        list.setTextMatrix(1, 0, "Smith");
+        list.setTextMatrix(1, 10, QString::number(id));
+        LogbookOpenRequest r;
+        r.logId = id;
+        r.profileType = c.rowMark;
+        frmLogbook w(nullptr, r);
+        w.txtGuestID->setText("G-1");
+        w.picShowProfile_Click();
+        w.grdSelect_DblClick(1);
+        w.cmdSelect_Click();
+        ASSERT_EQ(w.lblProfileID->text(), QString::number(smith));
+        if (c.deselect) w.cmdDESelect_Click();
+        ASSERT_TRUE(w.SaveLogEntry());
+        EXPECT_EQ(list.textMatrix(1, 0), c.name);
+    }
+}
+
 TEST_F(LogbookProfileTest, RightsOfPaneEditAndSelect) {
     const struct {
         QString rights;
