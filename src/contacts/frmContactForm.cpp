@@ -1243,6 +1243,7 @@ void frmContactForm::imgMap_DblClick() {
         OpenerMember member;
         App().Print.ReportCaption = "Point to Point";
         App().Print.ReportName = "PrintMapPointMap";
+        App().Print.GuestProfileID = 0;
         Launcher::showModal("frmPrintObj", {this});
         m_mapBusy = false;
         return;
@@ -1265,6 +1266,7 @@ void frmContactForm::imgPrint_DblClick(int index) {
         return;
     }
     m_printBusy = true;
+    App().Print.GuestProfileID = 0;
     if (index == 0) {
         App().Print.ReportCaption = "Contact Entry";
         App().Print.ReportName = "PrintContactEntry";
@@ -1282,6 +1284,7 @@ void frmContactForm::imgPrintGL_DblClick() {
     m_glBusy = true;
     App().Print.ReportCaption = "Contact Guest List";
     App().Print.ReportName = "PrintContactExtras";
+    App().Print.GuestProfileID = 0;
     Launcher::showModal("frmPrintLH", {this});
     App().Print.ReportName.clear();
     m_glBusy = false;

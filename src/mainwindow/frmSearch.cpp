@@ -1125,6 +1125,7 @@ void frmSearch::PrintMain() {
                 if (!ReportOffered(kPrintObj, QString::fromLatin1(report))) return;
                 app.Print.ReportCaption = QString::fromLatin1(caption);
                 app.Print.ReportName = QString::fromLatin1(report);
+                app.Print.GuestProfileID = 0;
                 Launcher::showModal(kPrintObj, {this, {}});
             };
             const int list = app.Handover.CurrentListIndex;
