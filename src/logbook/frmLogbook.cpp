@@ -636,6 +636,9 @@ void frmLogbook::Form_Load() {
     m_loading = true;
     try {
         KeepDEPanelOpen = false;
+        // Read once: the key handler runs at every key press.
+        m_limousineKeys = GetValueFromKey(QStringLiteral("OdsLimoInterface"), QStringLiteral("false")).toLower() ==
+                          QLatin1String("true");
         if (GetOptionBoolean(QStringLiteral("IsResidential"))) {
             lblUnitCap->show();
             lblUnit->show();
@@ -1057,8 +1060,6 @@ void frmLogbook::keyPressEvent(QKeyEvent* event) {
 
 void frmLogbook::Form_KeyDown(int keyCode, int shift) {
     try {
-        const bool limousine = GetValueFromKey(QStringLiteral("OdsLimoInterface"), QStringLiteral("false")).toLower() ==
-                               QLatin1String("true");
         if (shift == 2 && keyCode == Qt::Key_R) {
             // The contact search, when the entry holds no restaurant booking.
             if (lblOpenTableID->text() == QLatin1String("0") && Launcher::has(QStringLiteral("frmGetContact"))) {
@@ -1066,7 +1067,7 @@ void frmLogbook::Form_KeyDown(int keyCode, int shift) {
                 Launcher::showModal(QStringLiteral("frmGetContact"), {this, {}});
                 if (App().Handover.CurrentContactID > 0) ShowContactPane();
             }
-        } else if (keyCode == Qt::Key_F10 && shift == 0 && limousine && Launcher::has(QStringLiteral("frmOdsCodes"))) {
+        } else if (keyCode == Qt::Key_F10 && shift == 0 && m_limousineKeys && Launcher::has(QStringLiteral("frmOdsCodes"))) {
             Launcher::showModal(QStringLiteral("frmOdsCodes"), {this, QStringLiteral(" ODS Billing Codes")});
         }
         if (shift == 3 && keyCode == Qt::Key_T && vb::isNumeric(lblLogBookID->text().trimmed())) {

@@ -18,6 +18,9 @@
 #include "support/DeskFixture.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QApplication>
 #include <QFile>
 #include <QComboBox>
 #include <QLabel>
@@ -1018,10 +1021,10 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
 
 TEST_F(LogbookWindowTest, KeysOpenTheContactSearchAndBillingCodesOnlyWhenBuilt) {
     Launcher::remove("frmGetContact"); // as if the contact search were not built
+    SetValueFromKey("OdsLimoInterface", "TRUE");
     auto w = open();
     // Nothing is offered while the windows are not registered.
     w->Form_KeyDown(Qt::Key_R, 2);
-    SetValueFromKey("OdsLimoInterface", "TRUE");
     w->Form_KeyDown(Qt::Key_F10, 0);
     EXPECT_TRUE(ui->modalsShown.empty());
 
@@ -1047,6 +1050,42 @@ TEST_F(LogbookWindowTest, KeysOpenTheContactSearchAndBillingCodesOnlyWhenBuilt) 
     w->lblOpenTableID->setText("8812");
     w->Form_KeyDown(Qt::Key_R, 2);
     EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(LogbookWindowTest, KeysRunNoStatementTheLimousineSettingIsReadAtTheOpening) {
+    std::vector<QString> opened;
+    Launcher::add("frmOdsCodes", [&](const WindowRequest&) -> QWidget* {
+        opened.push_back("frmOdsCodes");
+        return new QDialog;
+    });
+    SetValueFromKey("OdsLimoInterface", "true");
+    auto w = open();
+    w->show();
+    const QString marker = "SELECT 1 AS KeysRunNothing";
+    App().MainConnection->scalar(marker);
+    // Typing a note, keys the window itself sees, and F10.
+    w->txtDescription->setFocus();
+    for (QWidget* target : {static_cast<QWidget*>(w->txtDescription), static_cast<QWidget*>(w.get())})
+        for (const auto& [key, text] : std::vector<std::pair<int, QString>>{{Qt::Key_A, "a"}, {Qt::Key_Space, " "},
+                                                                            {Qt::Key_Left, ""}, {Qt::Key_F11, ""}}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QApplication::sendEvent(target, &press);
+        }
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->Form_KeyDown(Qt::Key_F10, 0);
+    EXPECT_EQ(App().MainConnection->lastSql(), marker) << "no key reads the database";
+    EXPECT_EQ(opened, std::vector<QString>{"frmOdsCodes"});
+
+    // A change of the setting counts from the next opening.
+    SetValueFromKey("OdsLimoInterface", "false");
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->Form_KeyDown(Qt::Key_F10, 0);
+    EXPECT_EQ(opened.size(), 2u);
+    w.reset();
+    auto again = open();
+    again->Form_KeyDown(Qt::Key_F10, 0);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(ui->modalHandlers.empty());
 }
 
 // ---- Another desk's change, the boxes' widths, the support log ------------------------------
