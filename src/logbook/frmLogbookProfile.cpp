@@ -78,6 +78,9 @@ void frmLogbook::buildProfilePane() {
         auto* label = new QLabel(picFrame[1]);
         label->setObjectName(QString::fromLatin1(name));
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A long address or e-mail wraps, or is cut, within the pane: never wider than it.
+        label->setWordWrap(true);
+        label->setMinimumWidth(1);
         return label;
     };
     lblName = make("lblName");
