@@ -44,6 +44,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -90,7 +91,7 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
     setObjectName(kForm);
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
-    // The window never gets smaller than 8000 by 5000 twips.
+    // The window never gets smaller than 8000 by 5000 twips (nor than its layouts, once built).
     setMinimumSize(kMinimumWidth / kTwips, kMinimumHeight / kTwips);
     resize(kFirstStartWidth / kTwips, kFirstStartHeight / kTwips);
 
@@ -162,6 +163,22 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
     MainWindowLists::setCurrentLogbookSwitch([this] { tabPageLogbook->backToCurrent(); });
     setDefaultButton(cmdTemp);
     ApplyOffered();
+    // A size below the layouts' own (the first start's included) grows to it.
+    keepMinimumSize();
+    resize(size().expandedTo(minimumSize()));
+}
+
+void frmSearch::keepMinimumSize() {
+    QSize least(kMinimumWidth / kTwips, kMinimumHeight / kTwips);
+    if (layout()) least = least.expandedTo(layout()->totalMinimumSize());
+    if (minimumSize() != least) setMinimumSize(least);
+}
+
+bool frmSearch::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // A control that shows, hides or changes its text can change what the layouts need.
+    if (event->type() == QEvent::LayoutRequest) keepMinimumSize();
+    return handled;
 }
 
 frmSearch::~frmSearch() {
