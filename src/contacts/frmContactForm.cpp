@@ -248,6 +248,9 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     const char* tabs[] = {"Rating, Ranking and Notes", "Extra Contacts", "Linked Documents", "Log Notes && Directions",
                           "Guest List Text", "Keywords", "Open Table"};
     for (const char* t : tabs) tsTab->addTab(t);
+    // Every tab's caption shows: the window is never narrower than its tabs.
+    tsTab->setUsesScrollButtons(false);
+    tsTab->setElideMode(Qt::ElideNone);
 
     auto page = [this](QLayout* layout) {
         auto* w = new QWidget(picFrame);
