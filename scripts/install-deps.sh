@@ -11,7 +11,7 @@ PACKAGES=(
   libhunspell-dev hunspell-en-us
   googletest libgtest-dev libgmock-dev libbenchmark-dev python3-aiosmtpd
   postgresql postgresql-contrib
-  xvfb xauth
+  libxcb1-dev xvfb xauth
 )
 
 missing=()

@@ -17,6 +17,7 @@ struct Registry {
     QHash<QString, QPointer<QLabel>> labels;
     QHash<QString, QPointer<QAbstractButton>> boxes;
     std::function<void(const QString&)> status;
+    std::function<void()> toCurrentLogbook;
 };
 
 Registry& registry() {
@@ -64,6 +65,11 @@ void MainWindowLists::showStatus(const QString& text) {
     if (registry().status) registry().status(text);
 }
 
+void MainWindowLists::showCurrentLogbook() {
+    App().Handover.LogbookArchive = false;
+    if (registry().toCurrentLogbook) registry().toCurrentLogbook();
+}
+
 void MainWindowLists::registerGrid(const QString& name, FlexGrid* grid) { registry().grids.insert(name, grid); }
 
 void MainWindowLists::registerIdLabel(const QString& name, QLabel* label) { registry().labels.insert(name, label); }
@@ -71,6 +77,10 @@ void MainWindowLists::registerIdLabel(const QString& name, QLabel* label) { regi
 void MainWindowLists::registerCheckBox(const QString& name, QAbstractButton* box) { registry().boxes.insert(name, box); }
 
 void MainWindowLists::setStatusPane(std::function<void(const QString&)> show) { registry().status = std::move(show); }
+
+void MainWindowLists::setCurrentLogbookSwitch(std::function<void()> toCurrent) {
+    registry().toCurrentLogbook = std::move(toCurrent);
+}
 
 void MainWindowLists::reset() { registry() = Registry(); }
 

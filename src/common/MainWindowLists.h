@@ -40,12 +40,17 @@ public:
     static void ClearCurrentList();
     // Writes a text into the first pane of the main window's status bar.
     static void showStatus(const QString& text);
+    // Puts the logbook tab's switch on "Current": the next logbook search reads the current
+    // logbook, where a new entry is stored. Without a main window only the hand-over value
+    // (App().Handover.LogbookArchive) changes.
+    static void showCurrentLogbook();
 
     // Registration by the main window.
     static void registerGrid(const QString& name, FlexGrid* grid);
     static void registerIdLabel(const QString& name, QLabel* label);
     static void registerCheckBox(const QString& name, QAbstractButton* box);
     static void setStatusPane(std::function<void(const QString&)> show);
+    static void setCurrentLogbookSwitch(std::function<void()> toCurrent);
     // Forgets every registration (tests, and the main window when it goes).
     static void reset();
 };

@@ -117,6 +117,7 @@ void RegisterFunctionKeys() {
                        print.PrintSourceForm = origin;
                        print.ReportCaption = QStringLiteral("Screen Image");
                        print.ReportName = QStringLiteral("PrintScreenImage");
+                       print.GuestProfileID = 0;
                        Launcher::showModal("frmPrintPanel", {origin, {}});
                    }});
 }

@@ -248,6 +248,9 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     const char* tabs[] = {"Rating, Ranking and Notes", "Extra Contacts", "Linked Documents", "Log Notes && Directions",
                           "Guest List Text", "Keywords", "Open Table"};
     for (const char* t : tabs) tsTab->addTab(t);
+    // Every tab's caption shows: the window is never narrower than its tabs.
+    tsTab->setUsesScrollButtons(false);
+    tsTab->setElideMode(Qt::ElideNone);
 
     auto page = [this](QLayout* layout) {
         auto* w = new QWidget(picFrame);
@@ -1248,6 +1251,7 @@ void frmContactForm::imgMap_DblClick() {
         OpenerMember member;
         App().Print.ReportCaption = "Point to Point";
         App().Print.ReportName = "PrintMapPointMap";
+        App().Print.GuestProfileID = 0;
         Launcher::showModal("frmPrintObj", {this});
         m_mapBusy = false;
         return;
@@ -1270,6 +1274,7 @@ void frmContactForm::imgPrint_DblClick(int index) {
         return;
     }
     m_printBusy = true;
+    App().Print.GuestProfileID = 0;
     if (index == 0) {
         App().Print.ReportCaption = "Contact Entry";
         App().Print.ReportName = "PrintContactEntry";
@@ -1287,6 +1292,7 @@ void frmContactForm::imgPrintGL_DblClick() {
     m_glBusy = true;
     App().Print.ReportCaption = "Contact Guest List";
     App().Print.ReportName = "PrintContactExtras";
+    App().Print.GuestProfileID = 0;
     Launcher::showModal("frmPrintLH", {this});
     App().Print.ReportName.clear();
     m_glBusy = false;

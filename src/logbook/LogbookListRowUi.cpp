@@ -45,7 +45,7 @@ bool RewriteEntryListRow(int listIndex, const EntryListRow& row) {
     if (r < 0) return false;
     if (listIndex == kLogbookList) {
         QString name = row.lastName + cancelMark(row);
-        if (row.profiled) name += QLatin1Char(' ') + row.profileType;
+        if (row.profiled && !row.profileType.isEmpty()) name += QLatin1Char(' ') + row.profileType;
         set(grid, r, 0, name);
         set(grid, r, 1, row.firstName);
         set(grid, r, 2, row.roomNumber);

@@ -364,6 +364,25 @@ private:
 
 } // namespace
 
+QString ProfileListMarker(qint32 profileId) {
+    if (profileId <= 0) return QString();
+    try {
+        auto& c = RequireMainConnection();
+        const auto profile = c.selectOne(QStringLiteral("SELECT ProfileType FROM Profile WHERE ProfileID = ?"), {profileId});
+        if (!profile) return QString();
+        const QString type = profile->text(QStringLiteral("ProfileType"));
+        if (type.isEmpty()) return QStringLiteral("(P)");
+        // The first entry of a type counts, as in the list.
+        const auto row = c.selectOne(QStringLiteral("SELECT OtherValue1 FROM Other WHERE OtherType = ? AND OtherValue = ? "
+                                                    "ORDER BY OtherID"),
+                                     {QStringLiteral("ProType"), type});
+        const QString abbreviation = row ? row->text(QStringLiteral("OtherValue1")) : QString();
+        return abbreviation.isEmpty() ? QStringLiteral("(P)") : "(" + abbreviation + ")";
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
 std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const LogbookFirstRows& first) {
     try {
         auto& c = RequireMainConnection();

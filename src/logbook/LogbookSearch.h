@@ -80,6 +80,11 @@ struct LogbookFirstRows {
 // Runs the search. After a failure (shown in a box) nothing: the list keeps what it showed.
 std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const LogbookFirstRows& first = {});
 
+// The mark the current logbook's list puts after the guest's name for an entry linked to
+// the profile: "(" + the abbreviation of the profile's type + ")", "(P)" for a profile
+// without a type or whose type has no abbreviation; "" for no profile (or a failed read).
+QString ProfileListMarker(qint32 profileId);
+
 // How many entries of the current logbook or of the archive the user could list: every
 // entry for the guest viewer, restricted users and users with every category, else the
 // entries of the granted categories. Reserved categories and unrestricted entries are

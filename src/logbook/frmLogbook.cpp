@@ -98,6 +98,20 @@ QToolButton* icon(QWidget* parent, const QString& name, const QString& text, con
 
 QDate dateOf(const QLineEdit* box) { return ReadDateText(box->text()); }
 
+// A label of a stored value wraps and may be narrower than its text, so that a long value
+// never widens the window past the screen.
+QLabel* valueLabel(QLabel* label) {
+    label->setWordWrap(true);
+    label->setMinimumWidth(1);
+    return label;
+}
+
+// A combo box as wide as its place, whatever the length of its items.
+void narrowCombo(QComboBox* box) {
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(12);
+}
+
 } // namespace
 
 // ---- NoteBox ------------------------------------------------------------------------------
@@ -209,10 +223,13 @@ void frmLogbook::buildWindow() {
     cboTypes->setInsertPolicy(QComboBox::NoInsert);
     addField("Type of Entry:", cboTypes);
     cboGroup = named(new QComboBox(front), "cboGroup");
+    narrowCombo(cboTypes);
+    narrowCombo(cboGroup);
     addField("Group Name:", cboGroup);
     cboNotified = named(new QComboBox(front), "cboNotified");
     cboNotified->setEditable(true);
     cboNotified->setInsertPolicy(QComboBox::NoInsert);
+    narrowCombo(cboNotified);
     cmdOther = named(new QPushButton("...", front), "cmdOther");
     cmdOther->hide();
     {
@@ -247,10 +264,17 @@ void frmLogbook::buildWindow() {
     lblProfiled->hide();
     lblArchived = named(new QLabel("Displayed from the Archives", front), "lblArchived");
     lblArchived->hide();
+    // Who and when on one line, the marks of the entry on the next: the front page stays
+    // narrow enough for the panes beside it on a 1366-pixel screen.
     {
         auto* line = new QHBoxLayout;
-        for (QLabel* l : {lblWhoEntered, lblWhenEntered, lblLastUpdate, lblProfiled, lblArchived}) line->addWidget(l);
+        for (QLabel* l : {lblWhoEntered, lblWhenEntered}) line->addWidget(l);
+        line->addStretch();
         grid->addLayout(line, row++, 0, 1, 2);
+        auto* marks = new QHBoxLayout;
+        for (QLabel* l : {lblLastUpdate, lblProfiled, lblArchived}) marks->addWidget(l);
+        marks->addStretch();
+        grid->addLayout(marks, row++, 0, 1, 2);
     }
     cmdSave[0] = named(new QPushButton("&Save", front), "cmdSave(0)");
     cmdSave[1] = named(new QPushButton("Save and &Repeat", front), "cmdSave(1)");
@@ -264,12 +288,13 @@ void frmLogbook::buildWindow() {
     cmdSpellCheck = named(new QPushButton("ABC", front), "cmdSpellCheck");
     cmdShowEncCC[0] = named(new QPushButton("cc", front), "cmdShowEncCC(0)");
     picShowProfile = icon(front, "picShowProfile", "Profile");
+    // The commands on the entry as a whole; the small buttons share the icons' line below.
     {
         auto* line = new QHBoxLayout;
-        for (QPushButton* b : {cmdSave[0], cmdSave[1], cmdClear, cmdDelete, cmdSaveAText, cmdCloneEntry, cmdUnsentMsg,
-                               cmdShowProfile, cmdSpellCheck, cmdShowEncCC[0], cmdExit})
+        for (QPushButton* b : {cmdSave[0], cmdSave[1], cmdClear, cmdDelete, cmdSaveAText, cmdCloneEntry})
             line->addWidget(b);
-        line->addWidget(picShowProfile);
+        line->addStretch();
+        line->addWidget(cmdExit);
         grid->addLayout(line, row++, 0, 1, 2);
     }
     imgNext[0] = icon(front, "imgNext(0)", ">", "Next entry");
@@ -287,6 +312,8 @@ void frmLogbook::buildWindow() {
                                imgPrint[0], imgLogo})
             line->addWidget(b);
         line->addStretch();
+        for (QPushButton* b : {cmdUnsentMsg, cmdShowProfile, cmdSpellCheck, cmdShowEncCC[0]}) line->addWidget(b);
+        line->addWidget(picShowProfile);
         grid->addLayout(line, row++, 0, 1, 2);
     }
     for (QWidget* w : {static_cast<QWidget*>(imgShowForm), static_cast<QWidget*>(imgOTEntry), static_cast<QWidget*>(cmdSaveAText),
@@ -393,7 +420,7 @@ void frmLogbook::buildWindow() {
     picFrame[2] = named(new QWidget(side), "picFrame(2)");
     {
         auto* l = new QVBoxLayout(picFrame[2]);
-        lblEntryType = named(new QLabel(picFrame[2]), "lblEntryType");
+        lblEntryType = valueLabel(named(new QLabel(picFrame[2]), "lblEntryType"));
         QFont bold = lblEntryType->font();
         bold.setBold(true);
         lblEntryType->setFont(bold);
@@ -484,7 +511,7 @@ void frmLogbook::buildWindow() {
         auto* l = new QGridLayout(picFrame[3]);
         int r = 0;
         auto add = [&](const QString& caption, QLabel*& label, const QString& name) {
-            label = named(new QLabel(picFrame[3]), name);
+            label = valueLabel(named(new QLabel(picFrame[3]), name));
             l->addWidget(new QLabel(caption, picFrame[3]), r, 0);
             l->addWidget(label, r++, 1);
         };
@@ -510,8 +537,7 @@ void frmLogbook::buildWindow() {
         auto* l = new QVBoxLayout(picContactFrame);
         l->addWidget(new QLabel("Drag and Drop Contact Information to your Data Entry Panel", picContactFrame));
         auto add = [&](QLabel*& label, const QString& name) {
-            label = named(new QLabel(picContactFrame), name);
-            label->setWordWrap(true);
+            label = valueLabel(named(new QLabel(picContactFrame), name));
             l->addWidget(label);
         };
         add(lblContactName, "lblContactName");
@@ -636,6 +662,9 @@ void frmLogbook::Form_Load() {
     m_loading = true;
     try {
         KeepDEPanelOpen = false;
+        // Read once: the key handler runs at every key press.
+        m_limousineKeys = GetValueFromKey(QStringLiteral("OdsLimoInterface"), QStringLiteral("false")).toLower() ==
+                          QLatin1String("true");
         if (GetOptionBoolean(QStringLiteral("IsResidential"))) {
             lblUnitCap->show();
             lblUnit->show();
@@ -822,7 +851,8 @@ void frmLogbook::selectOpeningMode() {
             if (!r.archive) dataEntryIconRule();
         }
     }
-    if (!r.profileType.isEmpty()) lblProfileType->setText(r.profileType);
+    // The profile mark of the list row the entry was opened from ("" for a row without one).
+    lblProfileType->setText(r.profileType);
     DataChanged = false;
 }
 
@@ -1056,8 +1086,6 @@ void frmLogbook::keyPressEvent(QKeyEvent* event) {
 
 void frmLogbook::Form_KeyDown(int keyCode, int shift) {
     try {
-        const bool limousine = GetValueFromKey(QStringLiteral("OdsLimoInterface"), QStringLiteral("false")).toLower() ==
-                               QLatin1String("true");
         if (shift == 2 && keyCode == Qt::Key_R) {
             // The contact search, when the entry holds no restaurant booking.
             if (lblOpenTableID->text() == QLatin1String("0") && Launcher::has(QStringLiteral("frmGetContact"))) {
@@ -1065,7 +1093,7 @@ void frmLogbook::Form_KeyDown(int keyCode, int shift) {
                 Launcher::showModal(QStringLiteral("frmGetContact"), {this, {}});
                 if (App().Handover.CurrentContactID > 0) ShowContactPane();
             }
-        } else if (keyCode == Qt::Key_F10 && shift == 0 && limousine && Launcher::has(QStringLiteral("frmOdsCodes"))) {
+        } else if (keyCode == Qt::Key_F10 && shift == 0 && m_limousineKeys && Launcher::has(QStringLiteral("frmOdsCodes"))) {
             Launcher::showModal(QStringLiteral("frmOdsCodes"), {this, QStringLiteral(" ODS Billing Codes")});
         }
         if (shift == 3 && keyCode == Qt::Key_T && vb::isNumeric(lblLogBookID->text().trimmed())) {
@@ -1510,8 +1538,12 @@ void frmLogbook::cmdSave_Click(int index) {
             }
             const QString record = txtFirstName->text() + QLatin1Char(' ') + txtLastName->text();
             if (App().Options.CardProtectionOn) {
-                CheckFormCCFields(this, QStringLiteral("Logbook"), record,
-                                  {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")});
+                // A screening that could not run stops the panel's save: nothing is composed.
+                if (!CheckFormCCFields(this, QStringLiteral("Logbook"), record,
+                                       {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")})) {
+                    SaveBusy = false;
+                    return;
+                }
                 int cardRow = -1;
                 for (int i = 0; i < kRows && cardRow < 0; ++i)
                     if (lblLabel[size_t(i)]->text().trimmed().toLower().contains(QStringLiteral("credit card")) &&
@@ -1536,7 +1568,8 @@ void frmLogbook::cmdSave_Click(int index) {
                         cardRow = i;
                     } else {
                         const bool remove = AskCCQuery(caption, QStringLiteral("Logbook"), value, this) == vb::vbYes;
-                        if (remove) txtTextBox[k]->setNote(CreditCardISM(value, true));
+                        // Yes takes every card number out of the row, not only the first.
+                        if (remove) txtTextBox[k]->setNote(ReplaceAllCardNumbers(value, true));
                         else InsertSuspcious(record, QStringLiteral("Logbook"), caption, value);
                         WriteSecurityLog(CardScreeningLogLine(remove, QStringLiteral("Logbook"), record));
                     }

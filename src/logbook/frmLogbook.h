@@ -289,6 +289,7 @@ private:
     bool m_loading = false;
     bool m_userClick = false;  // a status box is being changed by the user's click
     bool m_limitShown = false; // the daily-limit notice was shown for m_limitKey
+    bool m_limousineKeys = false; // F10 opens the billing codes: the setting as read at the opening
     QString m_limitKey;
     qint32 m_rowVersion = 0;   // the change stamp of the entry as loaded or last saved here
 

@@ -6,6 +6,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
+#include "common/MainWindowLists.h"
 #include "common/frmInputBox.h"
 #include "common/modCommon.h"
 #include "logbook/EntryWindowReads.h"
@@ -237,8 +238,9 @@ void frmLogbook::cmdCloneEntry_Click() {
         cmdShowEncCC[0]->hide();
         cmdShowEncCC[1]->hide();
 
+        // The new entry is stored in the current logbook: the main window's next search reads it.
         const int list = App().Handover.CurrentListIndex;
-        App().Handover.LogbookArchive = false;
+        MainWindowLists::showCurrentLogbook();
         if (list < 5) CutEntryListToHeading(list);
 
         m_loading = true;

@@ -81,7 +81,7 @@ void frmLogbookMsgs::Form_Load() {
 
 void frmLogbookMsgs::FormatGrids() {
     formatGrid(grdHistory, {{{"History Date & Time", 1980}, {"Initials", 900}, {"Reason", 2700}, {"", 240}}});
-    formatGrid(grdMessages, {{{"Message Date & Time", 1980}, {"Sent to", 1800}, {"Sent From", 1800}, {"", 240}}});
+    formatGrid(grdMessages, {{{"Message Date & Time", 2160}, {"Sent to", 1800}, {"Sent From", 1800}, {"", 240}}});
 }
 
 void frmLogbookMsgs::fillMessages(const std::vector<LogbookMessageRow>& rows) {

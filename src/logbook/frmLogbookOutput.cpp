@@ -126,6 +126,8 @@ void frmLogbook::imgPrint_DblClick(int index) {
         PrintBusy = true;
         PrintRequest& print = App().Print;
         print.PrintSourceForm = this;
+        // The entry's guest: a guest document mailed as a PDF is addressed to them.
+        print.GuestProfileID = number(lblProfileID);
         if (index == 0) {
             print.ReportCaption = QStringLiteral("Logbook Details");
             print.ReportName = QStringLiteral("PrintLogbookEntry");
@@ -179,6 +181,7 @@ void frmLogbook::imgDEForm_DblClick() {
         }
         PrintRequest& print = App().Print;
         print.PrintSourceForm = this;
+        print.GuestProfileID = number(lblProfileID);
         if (chkNoPreview->isChecked()) print.PrintDirectFlag = true;
         print.ReportName = QStringLiteral("PrintDEForm");
         Launcher::showModal(QStringLiteral("frmDEForm"), {this, DEFormLogTypeID});
@@ -205,6 +208,7 @@ void frmLogbook::imgCorrespondence_DblClick() {
         LoadDEFromText();
         PrintRequest& print = App().Print;
         print.PrintSourceForm = this;
+        print.GuestProfileID = number(lblProfileID);
         print.ReportCaption = QStringLiteral("Logbook Correspondence");
         print.ReportName = kCorrespondence;
         Launcher::showModal(kPrintLH, {this, {}});

@@ -12,6 +12,7 @@
 #include "common/ProfileEditRequest.h"
 #include "common/ProfilePaneReads.h"
 #include "common/frmCalendar.h"
+#include "logbook/LogbookSearch.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -77,6 +78,9 @@ void frmLogbook::buildProfilePane() {
         auto* label = new QLabel(picFrame[1]);
         label->setObjectName(QString::fromLatin1(name));
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A long address or e-mail wraps, or is cut, within the pane: never wider than it.
+        label->setWordWrap(true);
+        label->setMinimumWidth(1);
         return label;
     };
     lblName = make("lblName");
@@ -268,6 +272,8 @@ void frmLogbook::cmdSelect_Click() {
     txtLastName->setText(grid.textMatrix(row, 5));
     txtGuestID->setText(grid.textMatrix(row, 7));
     lblProfileID->setText(grid.textMatrix(row, 3));
+    // The list row of the entry is rewritten with the mark a search would show for it.
+    lblProfileType->setText(ProfileListMarker(number(lblProfileID)));
     lblGroupID->setText(grid.textMatrix(row, 6));
     if (!lblUnit->isHidden()) txtRoomNumber->setText(grid.textMatrix(row, 10));
     const QString arrival = grid.textMatrix(row, 8), departure = grid.textMatrix(row, 9);

@@ -402,6 +402,7 @@ void ContactsPage::cmdPrintGLc_Click() {
             PrintRequest& print = App().Print;
             print.ReportCaption = QStringLiteral("Guest Contact List");
             print.ReportName = QStringLiteral("PrintContactGL");
+            print.GuestProfileID = 0;
             print.PrintSourceForm = &form;
             Launcher::showModal(optPaper3->isChecked() ? "frmPrintObj" : "frmPrintLH", {&form, {}});
         }

@@ -120,8 +120,10 @@ std::vector<GridLayout> MainGridLayouts(const GridLayoutOptions& options) {
     // The whiteboard: a line mark and the line's text, thirty lines, no headings.
     all.push_back(layout("grdNews", 30, {{"", 465, A::Centre}, {"", 7200, A::Left}}));
 
+    // The first column is wider than the desk's earlier 1980 twips: its header takes more
+    // room in this toolkit's fonts.
     all.push_back(layout("grdMessages", 1,
-                         {{"Message Date & Time", 1980},
+                         {{"Message Date & Time", 2160},
                           {"Sent to", 1800},
                           {"Message Text", 3320},
                           {"", 195},
@@ -130,8 +132,8 @@ std::vector<GridLayout> MainGridLayouts(const GridLayoutOptions& options) {
 
     all.push_back(layout("grdWBViewer", 1,
                          {{"Concierge Name", 2400},
-                          {"Date Last Viewed", 1500},
-                          {"Seconds Spent Viewing", 2100},
+                          {"Date Last Viewed", 1800},      // 1500 and 2100 before: the headers
+                          {"Seconds Spent Viewing", 2400}, // need more room in these fonts
                           {"", 195},
                           {"Date in Sort Format", 0}}));
     return all;

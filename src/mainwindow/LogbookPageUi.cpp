@@ -592,6 +592,7 @@ void LogbookPage::showConfirmations(bool direct) {
     AppState& app = App();
     app.Print.ReportCaption = QStringLiteral("Guest Arrivals");
     app.Print.ReportName = QStringLiteral("PrintGuestArrivals");
+    app.Print.GuestProfileID = 0; // a list of guests: mailed to no one of them
     const qint16 style = app.Options.ConfirmationStyleSetting;
     const QString window = style == 0 || style == 2 ? QStringLiteral("frmPrintLH") : QStringLiteral("frmPrintObj");
     if (direct) Launcher::show(window, {&form, {}});

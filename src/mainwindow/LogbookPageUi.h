@@ -107,13 +107,14 @@ public:
     void RefillProfileTypes(bool keepChoice);
     // Shows the switch's caption for the logbook the lists read.
     void ShowWhich();
+    // Sets the switch's caption to "Current" (only the caption, as the ready-made lists do)
+    // and the lists read the current logbook.
+    void backToCurrent();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Sets the switch's caption to "Current" (only the caption, as the ready-made lists do).
-    void backToCurrent();
     // Checks an option button from code so that its click handler runs.
     void choose(QRadioButton* option);
     // Shows the confirmations report in the print window of the confirmation style.

@@ -10,6 +10,7 @@
 #include "security/MessageCenterPage.h"
 #include "security/Rights.h"
 
+#include <algorithm>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -128,6 +129,34 @@ PlacementPlan PlanPlacement(const StoredPlacement& stored, bool newSettingsFile,
     plan.centred = skipped || !onScreen || (!stored.top && !stored.left);
     plan.maximized = stored.windowState == 2;
     return plan;
+}
+
+std::vector<int> FitColumnWidths(int gridWidth, const std::vector<int>& widths, const std::vector<int>& leastWidths) {
+    auto least = [&](size_t i) { return i < leastWidths.size() ? leastWidths[i] : 0; };
+    std::vector<bool> held(widths.size(), false); // the columns that take their least width
+    for (;;) {
+        qint64 total = 0, room = gridWidth;
+        for (size_t i = 0; i < widths.size(); ++i) {
+            if (held[i]) room -= least(i);
+            else total += std::max(widths[i], 0);
+        }
+        std::vector<int> fitted = widths;
+        bool more = false;
+        for (size_t i = 0; i < widths.size(); ++i) {
+            if (widths[i] <= 1) continue;
+            if (held[i]) {
+                fitted[i] = least(i);
+                continue;
+            }
+            const double share = total > 0 ? double(std::max<qint64>(room, 0)) * double(widths[i]) / double(total) : 0.0;
+            fitted[i] = int(vb::roundHalfEven(share));
+            if (fitted[i] < least(i)) {
+                held[i] = true;
+                more = true;
+            }
+        }
+        if (!more) return fitted;
+    }
 }
 
 std::vector<int> FitColumnWidths(int gridWidth, const std::vector<int>& widths) {

@@ -92,5 +92,11 @@ constexpr int kMinimumHeight = 5000;
 // column wider than 1 becomes round(gridWidth * width / total), halves to even; columns of
 // width 0 (hidden) or 1 keep theirs. All widths stay when no column is visible.
 std::vector<int> FitColumnWidths(int gridWidth, const std::vector<int>& widths);
+// The same with a least width for each column (the room its header's text needs; missing
+// entries count as none): a visible column whose share would be less takes its least width,
+// and the other visible columns share the rest in their proportions. Where no least width
+// binds, the result is that of FitColumnWidths; where they need more than the grid, each
+// visible column gets its least width.
+std::vector<int> FitColumnWidths(int gridWidth, const std::vector<int>& widths, const std::vector<int>& leastWidths);
 
 } // namespace brv

@@ -113,6 +113,7 @@ void ProfilesPage::cmdExtract_Click() {
         } else {
             m_extractBusy = true;
             PrintRequest& print = App().Print;
+            print.GuestProfileID = 0;
             switch (ExtractFormat) {
             case 0:
             case 1:

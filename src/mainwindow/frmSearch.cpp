@@ -44,6 +44,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -90,7 +91,7 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
     setObjectName(kForm);
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
-    // The window never gets smaller than 8000 by 5000 twips.
+    // The window never gets smaller than 8000 by 5000 twips (nor than its layouts, once built).
     setMinimumSize(kMinimumWidth / kTwips, kMinimumHeight / kTwips);
     resize(kFirstStartWidth / kTwips, kFirstStartHeight / kTwips);
 
@@ -159,8 +160,25 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
     connect(tabPageEvents->pbThrough0, &QPushButton::clicked, this, [this] { pbThrough_Click(0); });
 
     MainWindowLists::setStatusPane([this](const QString& text) { showStatus(text); });
+    MainWindowLists::setCurrentLogbookSwitch([this] { tabPageLogbook->backToCurrent(); });
     setDefaultButton(cmdTemp);
     ApplyOffered();
+    // A size below the layouts' own (the first start's included) grows to it.
+    keepMinimumSize();
+    resize(size().expandedTo(minimumSize()));
+}
+
+void frmSearch::keepMinimumSize() {
+    QSize least(kMinimumWidth / kTwips, kMinimumHeight / kTwips);
+    if (layout()) least = least.expandedTo(layout()->totalMinimumSize());
+    if (minimumSize() != least) setMinimumSize(least);
+}
+
+bool frmSearch::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // A control that shows, hides or changes its text can change what the layouts need.
+    if (event->type() == QEvent::LayoutRequest) keepMinimumSize();
+    return handled;
 }
 
 frmSearch::~frmSearch() {
@@ -1124,6 +1142,7 @@ void frmSearch::PrintMain() {
                 if (!ReportOffered(kPrintObj, QString::fromLatin1(report))) return;
                 app.Print.ReportCaption = QString::fromLatin1(caption);
                 app.Print.ReportName = QString::fromLatin1(report);
+                app.Print.GuestProfileID = 0;
                 Launcher::showModal(kPrintObj, {this, {}});
             };
             const int list = app.Handover.CurrentListIndex;

@@ -225,8 +225,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // The window's least size: 8000 by 5000 twips, and never less than its layouts need, so
+    // that no caption or list header is cut at any size the window takes.
+    void keepMinimumSize();
     void buildCommandBar();
     void buildStatusBar();
     void buildHiddenControls();

@@ -540,6 +540,7 @@ void frmPresentMsg::imgPrint_DblClick() {
         PrintRequest& print = App().Print;
         print.ReportCaption = QStringLiteral("Message");
         print.ReportName = QStringLiteral("PrintMessage");
+        print.GuestProfileID = 0;
         print.PrintSourceForm = this;
         Launcher::showModal(QStringLiteral("frmPrintObj"), {this, {}});
     } catch (const std::exception&) {

@@ -211,7 +211,8 @@ void frmTickler::InitTicklerGrid() {
     grdTickler->setCols(6);
     grdTickler->setRows(1);
     const struct { const char* header; int width; } cols[] = {
-        {"Starting Date", 1200}, {"Through Date", 1200}, {"Days of Week", 1500}, {"Message", 7020}, {"", 240}, {"", 0}};
+        // The dates' columns hold their headers (1200 twips cut them in these fonts).
+        {"Starting Date", 1440}, {"Through Date", 1440}, {"Days of Week", 1500}, {"Message", 7020}, {"", 240}, {"", 0}};
     for (int c = 0; c < 6; ++c) {
         grdTickler->setTextMatrix(0, c, cols[c].header);
         grdTickler->setColWidth(c, cols[c].width);

@@ -13,6 +13,13 @@ std::map<int, Command>& table() {
 }
 
 bool isOffered(const Command& c) { return c.run && (c.window.isEmpty() || Launcher::has(c.window)); }
+
+// A function key whose window is open already brings that window forward instead of
+// opening another copy (a picker's own key pressed inside the picker opens no second one).
+void runOrBringForward(const Command& c, QWidget* origin) {
+    if (!c.window.isEmpty() && Launcher::bringForward(c.window)) return;
+    c.run(origin);
+}
 } // namespace
 
 void Commands::add(Command command) {
@@ -56,7 +63,7 @@ bool Commands::run(int id, QWidget* origin) {
 bool Commands::runKey(int functionKey, QWidget* origin) {
     const auto c = forKey(functionKey);
     if (!c || !isOffered(*c)) return false;
-    c->run(origin);
+    runOrBringForward(*c, origin);
     return true;
 }
 

@@ -32,7 +32,9 @@ public:
     static bool offered(int id);
     // Runs an offered command; false when it is not offered.
     static bool run(int id, QWidget* origin);
-    // Runs the offered command of a function key; false when there is none.
+    // Runs the offered command of a function key; false when there is none. When the window
+    // the command opens is open already (modal or not), that window comes forward instead of
+    // a second copy.
     static bool runKey(int functionKey, QWidget* origin);
     static void reset();
 };

@@ -17,6 +17,7 @@ namespace {
 struct Registry {
     QHash<QString, WindowFactory> factories;
     QHash<QString, QPointer<QWidget>> open;
+    QHash<QString, QPointer<QWidget>> modal; // the latest modal window of a name while it shows
 };
 
 Registry& registry() {
@@ -24,7 +25,7 @@ Registry& registry() {
     return r;
 }
 
-void bringForward(QWidget* w) {
+void raiseWindow(QWidget* w) {
     if (w->isMinimized()) w->showNormal();
     w->raise();
     w->activateWindow();
@@ -53,13 +54,26 @@ std::optional<int> Launcher::showModal(const QString& name, const WindowRequest&
     auto* dialog = qobject_cast<QDialog*>(window.get());
     if (!dialog) throw std::logic_error("A window shown modally must be a dialog: " + name.toStdString());
     if (dialog->property(kClosedOnLoad).toBool()) return dialog->result();
+    // Known while it shows; a modal window of the same name opened under it comes back after.
+    QHash<QString, QPointer<QWidget>>& modal = registry().modal;
+    const QPointer<QWidget> under = modal.value(name);
+    modal.insert(name, dialog);
+    struct Restore {
+        QHash<QString, QPointer<QWidget>>& modal;
+        const QString& name;
+        const QPointer<QWidget>& under;
+        ~Restore() {
+            if (under) modal.insert(name, under);
+            else modal.remove(name);
+        }
+    } restore{modal, name, under};
     return Ui().showModal(dialog);
 }
 
 QWidget* Launcher::show(const QString& name, const WindowRequest& request) {
     Registry& r = registry();
     if (QWidget* already = r.open.value(name)) {
-        bringForward(already);
+        raiseWindow(already);
         return already;
     }
     const auto it = r.factories.constFind(name);
@@ -75,11 +89,25 @@ QWidget* Launcher::show(const QString& name, const WindowRequest& request) {
 
 QWidget* Launcher::openWindow(const QString& name) { return registry().open.value(name); }
 
+QWidget* Launcher::anyOpenWindow(const QString& name) {
+    if (QWidget* w = registry().open.value(name)) return w;
+    return registry().modal.value(name);
+}
+
+bool Launcher::bringForward(const QString& name) {
+    QWidget* w = anyOpenWindow(name);
+    if (!w) return false;
+    QWidget* onTop = QApplication::activeModalWidget();
+    if (!onTop || onTop == w) raiseWindow(w);
+    return true;
+}
+
 void Launcher::reset() {
     Registry& r = registry();
     for (const QPointer<QWidget>& w : r.open)
         if (w) delete w.data();
     r.open.clear();
+    r.modal.clear();
     r.factories.clear();
 }
 
@@ -87,7 +115,7 @@ bool ActivateTopLevelWindows(const QString& titlePrefix) {
     bool found = false;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || !w->windowTitle().startsWith(titlePrefix)) continue;
-        bringForward(w);
+        raiseWindow(w);
         found = true;
     }
     return found;

@@ -42,6 +42,12 @@ public:
     static QWidget* show(const QString& name, const WindowRequest& request = {});
     // The open (not modal) window of a name, or null.
     static QWidget* openWindow(const QString& name);
+    // The window of a name that the launcher has open, modal or not (the latest modal one
+    // of the name), or null.
+    static QWidget* anyOpenWindow(const QString& name);
+    // Brings the open window of a name forward; false when none is open. A window that a
+    // modal window stands over stays where it is: the one on top keeps the user.
+    static bool bringForward(const QString& name);
 
     // Forgets every registration and closes the open windows it made (tests).
     static void reset();

@@ -1,5 +1,7 @@
 #include "platform/QtUiService.h"
 
+#include "platform/ScreenColormap.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -110,7 +112,7 @@ void QtUiService::pause(int milliseconds) {
 
 void QtUiService::endProgram(int exitCode) { throw ProgramEnded{exitCode}; }
 
-DeskApplication::DeskApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+DeskApplication::DeskApplication(int& argc, char** argv) : QApplication(argc, argv) { UseScreenColormaps(*this); }
 
 bool DeskApplication::notify(QObject* receiver, QEvent* event) {
     try {

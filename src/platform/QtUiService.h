@@ -30,6 +30,10 @@ public:
     [[noreturn]] void endProgram(int exitCode) override;
 };
 
+// The desk's application object. On an X11 display it also gives each top-level window of
+// the screen's own visual the screen's colormap before the window shows (Qt gives every
+// top-level window a colormap of its own, which screen captures such as xwd's leave black
+// where one window lies inside another), so that every window is captured as it is drawn.
 class DeskApplication : public QApplication {
 public:
     DeskApplication(int& argc, char** argv);

@@ -148,6 +148,7 @@ void frmProfileCor::cmdSendLetter_Click() {
             print.ReportCaption = "Letter";
             print.ReportName = "PrintLetter";
             print.PrintSourceForm = this;
+            print.GuestProfileID = m_values.ProfileID;
             Launcher::showModal("frmPrintLH", {this, {}});
         } else {
             SendLetterByEmail();

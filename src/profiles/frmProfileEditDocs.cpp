@@ -164,6 +164,7 @@ void frmProfileEdit::imgPrint_DblClick() {
     App().Print.ReportCaption = QStringLiteral("Profile Details");
     App().Print.ReportName = QStringLiteral("PrintProfileReport");
     App().Print.PrintSourceForm = this;
+    App().Print.GuestProfileID = lblProfileID->text().trimmed().toInt();
     Launcher::showModal(QStringLiteral("frmPrintObj"), {this, {}});
     PrintBusy = false;
 }

@@ -167,6 +167,7 @@ void frmLanguage::cmdPrint_Click(int index) {
     PrintRequest& print = App().Print;
     print.ReportGrid = grdUsers;
     print.ReportName = "ReportLandscape";
+    print.GuestProfileID = 0;
     print.ReportCaption = caption;
     print.ReportTitle = title;
     Launcher::showModal("frmPrintObj", {this});

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace brv;
 
@@ -86,6 +87,69 @@ TEST_F(KeysTest, FunctionKeysOpenTheirWindowsModally) {
     HandleFunctionKeys(code, &window);
     ASSERT_EQ(ui->modalsShown.size(), 4u);
     EXPECT_EQ(ui->modalsShown.back(), "frmGetProfile");
+}
+
+TEST_F(KeysTest, AKeyPressedWhileItsWindowIsOpenBringsThatWindowForwardInsteadOfASecond) {
+    struct Case {
+        int key;
+        const char* window;
+    };
+    const Case cases[] = {{Qt::Key_F3, "frmQuarter"},   {Qt::Key_F5, "frmLanguage"}, {Qt::Key_F6, "frmGetContact"},
+                          {Qt::Key_F7, "frmGetProfile"}, {Qt::Key_F8, "frmPropShow"}, {Qt::Key_F9, "frmMTime"}};
+    std::map<QString, int> made;
+    for (const Case& c : cases) {
+        const QString name = c.window;
+        Launcher::add(name, [&made, name](const WindowRequest& r) -> QWidget* {
+            ++made[name];
+            auto* d = new QDialog(r.owner);
+            d->setObjectName(name);
+            return d;
+        });
+    }
+    QWidget main;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        made.clear();
+        ui->modalsShown.clear();
+        const Case other = c.key == Qt::Key_F9 ? cases[0] : cases[std::size(cases) - 1];
+        ui->modalHandlers.push_back([&](QDialog* picker) {
+            EXPECT_EQ(Launcher::anyOpenWindow(c.window), picker);
+            // Its own key inside it: the open one stays, no second one on top.
+            int code = c.key;
+            HandleFunctionKeys(code, picker);
+            EXPECT_EQ(made[c.window], 1);
+            // Another window's key opens that one over it.
+            ui->modalHandlers.push_back([&](QDialog* d) {
+                // The first window's key pressed in the second opens nothing either.
+                int first = c.key;
+                HandleFunctionKeys(first, d);
+                return closeModal(d);
+            });
+            code = other.key;
+            HandleFunctionKeys(code, picker);
+            EXPECT_EQ(made[other.window], 1);
+            EXPECT_EQ(made[c.window], 1);
+            return closeModal(picker);
+        });
+        int code = c.key;
+        HandleFunctionKeys(code, &main);
+        EXPECT_EQ(ui->modalsShown, (std::vector<QString>{c.window, other.window}));
+        EXPECT_TRUE(ui->modalHandlers.empty());
+        // Closed, it is opened again.
+        EXPECT_EQ(Launcher::anyOpenWindow(c.window), nullptr);
+        ui->modalHandlers.push_back(closeModal);
+        HandleFunctionKeys(code, &main);
+        EXPECT_EQ(made[c.window], 2);
+    }
+
+    // A window the launcher shows without waiting comes forward as well.
+    QWidget* shownAlready = Launcher::show("frmMTime", {&main, {}});
+    ASSERT_NE(shownAlready, nullptr);
+    made.clear();
+    int code = Qt::Key_F9;
+    HandleFunctionKeys(code, &main);
+    EXPECT_EQ(made["frmMTime"], 0);
+    EXPECT_TRUE(ui->modalHandlers.empty());
 }
 
 TEST_F(KeysTest, F4SetsTheScreenPrintRequestAndOpensThePreviewOnlyOnceItIsRegistered) {

@@ -563,6 +563,61 @@ TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
     }
 }
 
+TEST_F(LogbookCommandsTest, PdfAndEmailOfTheEntrysGuestDocumentsIsAddressedToTheGuest) {
+    App().WorkFolder = home.path() + "/Work/";
+    QDir().mkpath(App().WorkFolder);
+    const qint32 ada = qint32(conn->insert("Profile", "ProfileID",
+                                           {{"LastName", "Lind"}, {"FirstName", "Ada"}, {"EmailAddress", "ada@example.org"}}));
+    const qint32 linked = stored("Lind", "Dining", "Window table", ada);
+    const qint32 unlinked = stored("Smith");
+    auto page = [](PrintWindowBase& w) {
+        ReportFrame frame(w, App().Options.ReportPaperSize);
+        frame.start();
+        frame.vp.paragraph("Ada Lind");
+        frame.finish();
+    };
+    for (const char* report : {"PrintConfirmationReport", "PrintGuestServiceRequest", "PrintVendorServiceRequest"})
+        RegisterReport("frmPrintObj", report, page);
+    RegisterReport("frmPrintLH", "PrintGuestConfirmation", page);
+    std::vector<MailMessage> mails;
+    SetMailComposer([&](const MailMessage& m, QWidget*) {
+        mails.push_back(m);
+        return true;
+    });
+    struct Case {
+        const char* name;
+        qint32 entry;
+        int index, style;
+        QString to;
+    };
+    const Case cases[] = {
+        {"confirmation as a report", linked, 1, 1, "ada@example.org"},
+        {"confirmation on letterhead", linked, 1, 2, "ada@example.org"},
+        {"guest service request", linked, 2, 1, "ada@example.org"},
+        {"vendor request: not the guest's", linked, 3, 1, "Receipient"},
+        {"an entry without a profile, after the guest's", unlinked, 2, 1, "Receipient"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App().Options.ConfirmationStyleSetting = qint16(c.style);
+        auto w = openListed({c.entry}, 0);
+        mails.clear();
+        ui->messages.clear();
+        ui->modalHandlers.push_back([](QDialog* d) {
+            auto* print = qobject_cast<PrintWindowBase*>(d);
+            EXPECT_NE(print, nullptr) << d->objectName().toStdString();
+            if (print) print->cmdPDF_Click(1);
+            return 0;
+        });
+        w->imgPrint_DblClick(c.index);
+        EXPECT_TRUE(ui->modalHandlers.empty());
+        ASSERT_EQ(mails.size(), 1u);
+        EXPECT_EQ(mails[0].to, c.to);
+        ASSERT_EQ(mails[0].attachments.size(), 1);
+        EXPECT_TRUE(QFile::exists(mails[0].attachments[0]));
+    }
+}
+
 // ---- E-mail -------------------------------------------------------------------------------
 
 TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {

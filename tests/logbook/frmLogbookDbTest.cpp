@@ -18,6 +18,9 @@
 #include "support/DeskFixture.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QApplication>
 #include <QFile>
 #include <QComboBox>
 #include <QLabel>
@@ -25,12 +28,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <stdexcept>
 
 using namespace brv;
 
 namespace {
 
 const QString kVisa = "4111111111111111";
+const QString kMaster = "5555555555554444";
 bool shown(const QWidget* w) { return !w->isHidden(); }
 QString dateBox(int year, int month, int day) { return ShortDateText(QDate(year, month, day)); }
 
@@ -545,7 +550,7 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
         choose(*w, "Transport");
         w->imgShowForm_Click();
         w->txtTextBox[0]->setNote("Blue Cars");
-        w->txtTextBox[1]->setNote("pay with " + kVisa);
+        w->txtTextBox[1]->setNote("pay with " + kVisa + " or " + kMaster);
         w->txtTextBox[2]->setNote(kVisa);
         w->txtTextBox[3]->setNote(kVisa);
         ui->modalHandlers.push_back([answer](QDialog* d) {
@@ -556,7 +561,9 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
         w->cmdSave_Click(2);
         EXPECT_TRUE(ui->modalHandlers.empty()) << "the Notes row is questioned";
         EXPECT_EQ(w->lblShowEncCC->text(), kVisa) << "the card row's number is kept for the store";
-        const QString notes = answer == vb::vbYes ? "pay with DELETED CC#" : "pay with " + kVisa;
+        // Yes takes out every number of the row.
+        const QString notes =
+            answer == vb::vbYes ? "pay with DELETED CC# or DELETED CC#" : "pay with " + kVisa + " or " + kMaster;
         EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nNotes " + notes + "\r\nPhone " + kVisa +
                                                  "\r\nCredit Card Number xxxxxxxxxxxx1111\r\n");
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM Suspicious").toInt(), suspicious + (answer == vb::vbNo ? 1 : 0));
@@ -564,6 +571,28 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
         EXPECT_TRUE(w->DataChanged);
         EXPECT_EQ(w->LastEntryType, "Transport");
     }
+}
+
+TEST_F(LogbookWindowTest, APanelSaveWhoseScreeningCannotRunComposesAndStoresNothing) {
+    App().Options.CardProtectionOn = true;
+    auto w = open();
+    w->txtLastName->setText("Lind");
+    choose(*w, "Transport");
+    w->imgShowForm_Click();
+    w->txtTextBox[0]->setNote("Blue Cars");
+    // A card number outside the rows is questioned by the window's screening, which breaks.
+    w->txtRoomNumber->setText(kVisa);
+    ui->modalHandlers.push_back([](QDialog*) -> int { throw std::runtime_error("the question broke"); });
+    w->cmdSaveAndExit_Click();
+    EXPECT_FALSE(w->SaveClickDone);
+    EXPECT_FALSE(w->SaveBusy) << "the next click runs again";
+    EXPECT_TRUE(shown(w->picFrame[2])) << "the panel stays open with its rows";
+    EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
+    EXPECT_EQ(w->txtDescription->note(), "");
+    EXPECT_FALSE(w->closed());
+    EXPECT_EQ(entries(), 0);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.endsWith("Procedure: CheckFormCCFields of Module modCommon"));
 }
 
 TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
@@ -992,10 +1021,10 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
 
 TEST_F(LogbookWindowTest, KeysOpenTheContactSearchAndBillingCodesOnlyWhenBuilt) {
     Launcher::remove("frmGetContact"); // as if the contact search were not built
+    SetValueFromKey("OdsLimoInterface", "TRUE");
     auto w = open();
     // Nothing is offered while the windows are not registered.
     w->Form_KeyDown(Qt::Key_R, 2);
-    SetValueFromKey("OdsLimoInterface", "TRUE");
     w->Form_KeyDown(Qt::Key_F10, 0);
     EXPECT_TRUE(ui->modalsShown.empty());
 
@@ -1021,6 +1050,42 @@ TEST_F(LogbookWindowTest, KeysOpenTheContactSearchAndBillingCodesOnlyWhenBuilt) 
     w->lblOpenTableID->setText("8812");
     w->Form_KeyDown(Qt::Key_R, 2);
     EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(LogbookWindowTest, KeysRunNoStatementTheLimousineSettingIsReadAtTheOpening) {
+    std::vector<QString> opened;
+    Launcher::add("frmOdsCodes", [&](const WindowRequest&) -> QWidget* {
+        opened.push_back("frmOdsCodes");
+        return new QDialog;
+    });
+    SetValueFromKey("OdsLimoInterface", "true");
+    auto w = open();
+    w->show();
+    const QString marker = "SELECT 1 AS KeysRunNothing";
+    App().MainConnection->scalar(marker);
+    // Typing a note, keys the window itself sees, and F10.
+    w->txtDescription->setFocus();
+    for (QWidget* target : {static_cast<QWidget*>(w->txtDescription), static_cast<QWidget*>(w.get())})
+        for (const auto& [key, text] : std::vector<std::pair<int, QString>>{{Qt::Key_A, "a"}, {Qt::Key_Space, " "},
+                                                                            {Qt::Key_Left, ""}, {Qt::Key_F11, ""}}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+            QApplication::sendEvent(target, &press);
+        }
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->Form_KeyDown(Qt::Key_F10, 0);
+    EXPECT_EQ(App().MainConnection->lastSql(), marker) << "no key reads the database";
+    EXPECT_EQ(opened, std::vector<QString>{"frmOdsCodes"});
+
+    // A change of the setting counts from the next opening.
+    SetValueFromKey("OdsLimoInterface", "false");
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->Form_KeyDown(Qt::Key_F10, 0);
+    EXPECT_EQ(opened.size(), 2u);
+    w.reset();
+    auto again = open();
+    again->Form_KeyDown(Qt::Key_F10, 0);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(ui->modalHandlers.empty());
 }
 
 // ---- Another desk's change, the boxes' widths, the support log ------------------------------

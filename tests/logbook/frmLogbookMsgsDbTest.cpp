@@ -49,7 +49,7 @@ TEST_F(LogbookMsgsTest, ShowsTheEntrysWaitingMessagesAndItsHistoryNewestFirst) {
 
     EXPECT_EQ(row(w.grdHistory, 0), (QStringList{"History Date & Time", "Initials", "Reason", ""}));
     EXPECT_EQ(row(w.grdMessages, 0), (QStringList{"Message Date & Time", "Sent to", "Sent From", ""}));
-    const int historyWidths[] = {1980, 900, 2700, 240}, messageWidths[] = {1980, 1800, 1800, 240};
+    const int historyWidths[] = {1980, 900, 2700, 240}, messageWidths[] = {2160, 1800, 1800, 240};
     for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(w.grdHistory->colWidth(c), historyWidths[c]);
         EXPECT_EQ(w.grdMessages->colWidth(c), messageWidths[c]);

@@ -166,6 +166,92 @@ TEST_F(LogbookProfileTest, SelectLinksTheEntryAndFillsOnlyEmptyDates) {
     EXPECT_TRUE(w->DataChanged);
 }
 
+TEST_F(LogbookProfileTest, SelectOnAListedEntryWritesTheMarkASearchWouldShow) {
+    conn->insert("Other", "OtherID", {{"OtherType", "ProType"}, {"OtherValue", "VIP"}, {"OtherValue1", "V"}});
+    conn->insert("Other", "OtherID", {{"OtherType", "ProType"}, {"OtherValue", "Staff"}, {"OtherValue1", ""}});
+    const struct {
+        const char* type; // the selected profile's type; nullptr: none
+        QString rowMark;  // the mark of the row the entry was opened from
+        bool deselect;
+        QString name;     // the list row's first column after the save
+    } cases[] = {
+        {"VIP", "", false, "Smith (V)"},
+        {"vip", "", false, "Smith (V)"},   // types compare without regard to case
+        {"Staff", "", false, "Smith (P)"}, // a type without an abbreviation
+        {nullptr, "(V)", false, "Smith (P)"},
+        {"VIP", "", true, "Smith"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        execute("UPDATE Profile SET ProfileType = ? WHERE ProfileID = ?", {c.type ? QVariant(c.type) : QVariant(), smith});
+        const qint32 id = stored("Smith");
+        list.setRows(2);
+        list.setTextMatrix(1, 0, "Smith");
+        list.setTextMatrix(1, 10, QString::number(id));
+        LogbookOpenRequest r;
+        r.logId = id;
+        r.profileType = c.rowMark;
+        frmLogbook w(nullptr, r);
+        w.txtGuestID->setText("G-1");
+        w.picShowProfile_Click();
+        w.grdSelect_DblClick(1);
+        w.cmdSelect_Click();
+        ASSERT_EQ(w.lblProfileID->text(), QString::number(smith));
+        if (c.deselect) w.cmdDESelect_Click();
+        ASSERT_TRUE(w.SaveLogEntry());
+        EXPECT_EQ(list.textMatrix(1, 0), c.name);
+    }
+}
+
+TEST_F(LogbookProfileTest, TheWindowFitsA1366By768ScreenInEveryState) {
+    // The window's frame as a desktop draws it: borders and a title bar.
+    const QSize frame(2 * 8, 8 + 32);
+    const QSize screen(1366, 768);
+    addTransport();
+    // The widest values the columns hold, in the boxes and labels of every state.
+    const QString wide = "Wimbledonwimbledonwimbledonwimbledonwimbledonwimb";
+    execute("UPDATE LogType SET LogType = ? WHERE LogType = 'Dining'", {wide});
+    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('Notified', ?)", {wide + wide});
+    execute("UPDATE Profile SET EmailAddress = ?, Address1S = ?, CityS = ? WHERE ProfileID = ?",
+            {wide, wide, wide, smith});
+    const QString note = "Company Blue Cars\r\nPick-up Time 18:00\r\nCredit Card Number xxxxxxxxxxxx1111\r\n (AN 2026/12/01 10:00)";
+    LogbookEntry e;
+    e.LastName = "Smith";
+    e.FirstName = wide;
+    e.EntryType = "Transport";
+    e.ReferDate = "2026/12/24";
+    e.Notified = wide + wide;
+    e.RoomNumber = wide.left(25);
+    e.NoteText = note;
+    e.OpenTableID = "0";
+    e.ProfileID = smith;
+    const qint32 id = InsertLogBook(e, false, false, false, false).value_or(0);
+    auto w = open(id);
+    w->show();
+    QCoreApplication::processEvents();
+    // The window and the least it can be made, each with its frame, in a state.
+    auto fits = [&](const char* state) {
+        QCoreApplication::processEvents();
+        const QSize outer = w->frameGeometry().size().expandedTo(w->size() + frame);
+        EXPECT_LE(outer.width(), screen.width()) << state;
+        EXPECT_LE(outer.height(), screen.height()) << state;
+        EXPECT_LE(w->minimumSizeHint().width() + frame.width(), screen.width()) << state;
+        EXPECT_LE(w->minimumSizeHint().height() + frame.height(), screen.height()) << state;
+    };
+    fits("open");
+    w->picShowProfile_Click();
+    ASSERT_TRUE(shown(w->picFrame[1]));
+    fits("profile pane");
+    w->imgShowForm_Click();
+    ASSERT_TRUE(shown(w->picFrame[2]));
+    fits("data-entry panel");
+    w->cmdExitDE_Click();
+    w->cmdCloneEntry_Click();
+    fits("after clone");
+    w->imgShowForm_Click();
+    fits("clone's panel");
+}
+
 TEST_F(LogbookProfileTest, RightsOfPaneEditAndSelect) {
     const struct {
         QString rights;

@@ -4,6 +4,10 @@
 // grids), the add buttons and the entry window's open request.
 #include "common/LogbookOpenRequest.h"
 #include "common/MainWindowSources.h"
+#include "logbook/InstallLogbookUi.h"
+#include "logbook/frmLogbook.h"
+#include "common/frmCalendar.h"
+#include "platform/Clock.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/LogbookSelection.h"
 #include "mainwindow/MainTabControlUi.h"
@@ -764,6 +768,43 @@ TEST_F(LogbookListTest, ArchiveSwitchAndProfileTypeFilter) {
     EXPECT_EQ(p.cmdWhich->text(), "Current");
     EXPECT_FALSE(p.cmdWhich->font().bold());
     EXPECT_FALSE(App().Handover.LogbookArchive);
+}
+
+TEST_F(LogbookListTest, ACloneOfAnArchivedEntryPutsTheSwitchOnCurrentAndTheNextSearchListsIt) {
+    InstallLogbook(); // the real entry window
+    onLogbookTab();
+    LogbookPage& p = page();
+    p.cmdWhich->click();
+    ASSERT_EQ(p.cmdWhich->text(), "Archive");
+    execute("INSERT INTO LogbookArch (LogID, LastName, FirstName, EntryType, ReferDate, NoteField, EnteredBy) "
+            "VALUES (901, 'Archer', 'Ann', 'Dining', '2020/01/01', 'Old note (AA 2020/01/01 09:00)', 'Ada Admin')");
+    searchAll();
+    ASSERT_EQ(listed(), QStringList{"Ann"});
+    QString switchDuringClone;
+    qint32 clone = 0;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* entry = qobject_cast<frmLogbook*>(d);
+        EXPECT_NE(entry, nullptr);
+        if (!entry) return 0;
+        EXPECT_EQ(entry->WhichLog, "Archive");
+        entry->cmdCloneEntry_Click();
+        switchDuringClone = p.cmdWhich->text();
+        entry->txtSelect[0]->setText(ShortDateText(Clock::today()));
+        EXPECT_TRUE(entry->SaveLogEntry());
+        clone = entry->lblLogBookID->text().toInt();
+        entry->cmdExit_Click();
+        return 0;
+    });
+    doubleClick(grid(), 1, 1);
+    EXPECT_TRUE(ui->modalHandlers.empty());
+    EXPECT_EQ(switchDuringClone, "Current");
+    EXPECT_EQ(p.cmdWhich->text(), "Current");
+    EXPECT_FALSE(App().Handover.LogbookArchive);
+    ASSERT_GT(clone, 0);
+    EXPECT_EQ(scalar("SELECT LastName FROM LogBook WHERE LogID = ?", {clone}).toString(), "Archer");
+    searchAll();
+    EXPECT_TRUE(listed().contains("Ann")) << listed().join(", ").toStdString();
+    EXPECT_EQ(listed().size(), int(std::size(kEntries)) + 1);
 }
 
 TEST_F(LogbookListTest, FilterModesAndSmallControls) {

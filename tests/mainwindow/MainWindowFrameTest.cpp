@@ -11,7 +11,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 using namespace brv;
@@ -38,6 +40,53 @@ TEST(FitColumnWidths, KeepsProportionsAndHiddenColumns) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(FitColumnWidths(c.width, c.widths), c.fitted) << c.width << " over " << c.widths.size();
+}
+
+TEST(FitColumnWidths, NoColumnGetsLessThanItsHeaderNeeds) {
+    struct Case {
+        int width;
+        std::vector<int> widths, least, fitted;
+    } cases[] = {
+        // Room for every header: the proportions as without least widths.
+        {8000, {1000, 0, 3000}, {900, 500, 900}, {2000, 0, 6000}},
+        // A column whose share is too narrow takes its least width; the others share the rest.
+        {4000, {500, 0, 3000, 500}, {900, 0, 900, 400}, {900, 0, 2657, 443}},
+        // Held columns can push another below its least width in turn.
+        {3000, {500, 2000, 500}, {900, 900, 900}, {900, 1200, 900}},
+        // Least widths that need more than the grid: each visible column gets its own.
+        {1000, {500, 500, 1}, {900, 900, 900}, {900, 900, 1}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitColumnWidths(c.width, c.widths, c.least), c.fitted) << c.width << " over " << c.widths.size();
+}
+
+TEST(FitGridColumns, FillsTheRoomOfAScrollBarOnlyWhileOneShows) {
+    QWidget host;
+    host.resize(600, 200);
+    FlexGrid grid(&host);
+    grid.resize(600, 200);
+    grid.setCols(3);
+    grid.setRows(2);
+    grid.setFixedRows(1);
+    for (int c = 0; c < 3; ++c) grid.setColWidth(c, 1500);
+    host.show();
+    QApplication::processEvents();
+    auto* table = grid.findChild<QTableView*>();
+    const int inside = table->contentsRect().width() * FlexGrid::TwipsPerPixel;
+    auto columns = [&] { return grid.colWidth(0) + grid.colWidth(1) + grid.colWidth(2); };
+    FitGridColumns(grid);
+    EXPECT_EQ(GridFillWidth(grid), inside) << "a short list has no band at its right";
+    EXPECT_EQ(columns(), inside);
+    // The list grows past its height: the scroll bar comes and the columns make room for it.
+    grid.setRows(60);
+    QApplication::processEvents();
+    EXPECT_LT(GridFillWidth(grid), inside);
+    EXPECT_EQ(columns(), GridFillWidth(grid));
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+    // And shrinks again.
+    grid.setRows(2);
+    QApplication::processEvents();
+    EXPECT_EQ(columns(), inside);
 }
 
 TEST(FitGridColumns, FillsTheGridAndLeavesHiddenColumnsHidden) {

@@ -14,6 +14,7 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/Folders.h"
 
+#include <QLayout>
 #include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -41,7 +42,10 @@ TEST_F(MainWindowLoad, AFirstStartMakesTheSettingsFileAndCentresTheWindow) {
     EXPECT_EQ(ini("Settings", "BV_Version"), BvVersionText(BREVANE_VERSION_MAJOR, BREVANE_VERSION_PATCH));
     EXPECT_EQ(ini("Settings", "ToolbarSize"), "1");
     EXPECT_EQ(ini("Settings", "TabSize"), "2");
-    EXPECT_EQ(w.size(), QSize(12000 / 15, 8685 / 15));
+    // The first start's size, unless the layouts need more (the window is never smaller).
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(12000 / 15, 8685 / 15).expandedTo(w.minimumSize()));
+    EXPECT_EQ(w.minimumSize(), w.layout()->totalMinimumSize().expandedTo(QSize(8000 / 15, 5000 / 15)));
     const QRect area = w.screen()->availableGeometry();
     EXPECT_NEAR(w.x(), area.x() + (area.width() - w.frameGeometry().width()) / 2, 1);
     EXPECT_TRUE(w.SkinApplied);
@@ -79,7 +83,7 @@ TEST_F(MainWindowLoad, TheStoredPlaceIsAppliedValueByValue) {
     INIWrite("Screen", "Width", QString("9000"), file);
     frmSearch& w = load();
     EXPECT_EQ(w.x(), 100);
-    EXPECT_EQ(w.size(), QSize(600, 400));
+    EXPECT_EQ(w.size(), QSize(600, 400).expandedTo(w.minimumSize()));
     EXPECT_FALSE(w.isMaximized());
     window.reset();
 
@@ -90,13 +94,14 @@ TEST_F(MainWindowLoad, TheStoredPlaceIsAppliedValueByValue) {
 TEST_F(MainWindowLoad, ClosingKeepsThePlaceOfTheNormalWindowOnly) {
     frmSearch& w = load();
     w.move(150, 90);
-    w.resize(700, 500);
+    const QSize normal = w.minimumSize() + QSize(40, 30);
+    w.resize(normal);
     w.close();
     EXPECT_EQ(ini("Screen", "WindowState"), "0");
     EXPECT_EQ(ini("Screen", "Top"), "1350");
     EXPECT_EQ(ini("Screen", "Left"), "2250");
-    EXPECT_EQ(ini("Screen", "Height"), "7500");
-    EXPECT_EQ(ini("Screen", "Width"), "10500");
+    EXPECT_EQ(ini("Screen", "Height"), QString::number(normal.height() * 15));
+    EXPECT_EQ(ini("Screen", "Width"), QString::number(normal.width() * 15));
     EXPECT_FALSE(App().MainConnection);
 
     frmSearch& maximized = load();

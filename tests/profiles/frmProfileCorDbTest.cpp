@@ -34,7 +34,8 @@ protected:
             return true;
         });
         Launcher::add("frmPrintLH", [this](const WindowRequest& r) {
-            printed.push_back(App().Print.ReportName + "/" + App().Print.ReportCaption);
+            printed.push_back(App().Print.ReportName + "/" + App().Print.ReportCaption + "/" +
+                              QString::number(App().Print.GuestProfileID));
             auto* letter = qobject_cast<frmProfileCor*>(App().Print.PrintSourceForm.data());
             EXPECT_EQ(letter, r.owner);
             auto* d = new QDialog(r.owner);
@@ -94,7 +95,8 @@ TEST_F(ProfileCorTest, SendsByLetterheadOrMailWithEveryCardMasked) {
     w.optCorrespondence_Click(0);
     ui->modalHandlers.push_back([](QDialog*) { return 1; });
     w.cmdSendLetter_Click();
-    EXPECT_EQ(printed, std::vector<QString>{"PrintLetter/Letter"});
+    // The request names the guest the letter is for.
+    EXPECT_EQ(printed, std::vector<QString>{"PrintLetter/Letter/" + QString::number(guest)});
     EXPECT_FALSE(w.chkNoGraphic->isHidden());
 
     w.optMailBy_Click(1);

@@ -271,6 +271,7 @@ TEST_F(ProfileEditDocsTest, PrintAndReminderRequests) {
         ++printWindows;
         EXPECT_EQ(App().Print.ReportName, "PrintProfileReport");
         EXPECT_EQ(App().Print.ReportCaption, "Profile Details");
+        EXPECT_EQ(App().Print.GuestProfileID, id);
         EXPECT_EQ(App().Print.PrintSourceForm.data(), d->parentWidget());
         f->imgPrint_DblClick();  // a second double-click while it is open does nothing
         return 1;

@@ -1,0 +1,195 @@
+// Every window the desk registers, and the main window on each of its tabs, against the
+// screen the desk is made for (1366 x 768): each opens within it with its frame, at a size
+// its layout needs (nothing clipped at the designed size), and cannot be made smaller than
+// its layout (its minimum size is never below the layout's own). With BREVANE_SCREENS_DIR
+// set, each window is also drawn into a PNG there, at its designed size and, where it can be
+// resized, at 1366 x 768: the pictures to look at when a window's layout changes.
+#include "common/ProfileEditRequest.h"
+#include "contacts/ContactDocs.h"
+#include "mainwindow/AdministrationPageUi.h"
+#include "mainwindow/MainTabControlUi.h"
+#include "messaging/MessageCenterPages.h"
+#include "security/CardViews.h"
+#include "security/frmLogon.h"
+#include "MainWindowFixture.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTableView>
+#include <QToolButton>
+#include <QLayout>
+#include <QPixmap>
+#include <QTabBar>
+
+using namespace brv;
+using namespace brv::test;
+
+namespace {
+
+// The screen, and the frame a desktop draws around a window (borders and a title bar).
+const QSize kScreen(1366, 768);
+const QSize kFrame(2 * 8, 8 + 32);
+
+QString screensFolder() { return qEnvironmentVariable("BREVANE_SCREENS_DIR"); }
+
+void drawInto(QWidget& w, const QString& name) {
+    const QString folder = screensFolder();
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    QApplication::processEvents();
+    w.grab().save(QDir(folder).filePath(name + ".png"));
+}
+
+// The captions of the window that are cut: list headers ("grid: header (has of needs)") and
+// tab bars too narrow for their tabs.
+QStringList cutHeaders(QWidget& w) {
+    QStringList cut;
+    for (FlexGrid* grid : w.findChildren<FlexGrid*>()) {
+        if (!grid->isVisible() || grid->rows() < 1) continue;
+        const auto* table = grid->findChild<QTableView*>();
+        const QHeaderView* header = table ? table->horizontalHeader() : nullptr;
+        if (!header || header->isHidden()) continue;
+        const QFontMetrics metrics(header->font());
+        const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < grid->cols(); ++c) {
+            const QString text = grid->textMatrix(0, c).trimmed();
+            const int has = header->sectionSize(c);
+            if (text.isEmpty() || header->isSectionHidden(c) || has <= 1) continue;
+            const int needs = metrics.horizontalAdvance(text) + margin;
+            if (has < needs) cut << QStringLiteral("%1: %2 (%3 of %4)").arg(grid->objectName(), text).arg(has).arg(needs);
+        }
+    }
+    // A tab bar that shows its scroll arrows hides some of its captions.
+    for (QTabBar* bar : w.findChildren<QTabBar*>()) {
+        if (!bar->isVisible()) continue;
+        for (QToolButton* arrow : bar->findChildren<QToolButton*>())
+            if (arrow->isVisible()) {
+                cut << QStringLiteral("%1: the tabs scroll").arg(bar->parentWidget() ? bar->parentWidget()->objectName() : QString());
+                break;
+            }
+    }
+    return cut;
+}
+
+// The rules one window keeps, as it stands.
+void checkWindow(QWidget& w, const QString& name) {
+    SCOPED_TRACE(name.toStdString());
+    QApplication::processEvents();
+    const QSize layoutMinimum = w.layout() ? w.layout()->totalMinimumSize() : w.minimumSizeHint();
+    EXPECT_LE(w.width() + kFrame.width(), kScreen.width()) << "opens wider than the screen";
+    EXPECT_LE(w.height() + kFrame.height(), kScreen.height()) << "opens taller than the screen";
+    EXPECT_LE(layoutMinimum.width() + kFrame.width(), kScreen.width()) << "its layout needs more than the screen";
+    EXPECT_LE(layoutMinimum.height() + kFrame.height(), kScreen.height()) << "its layout needs more than the screen";
+    EXPECT_GE(w.width(), layoutMinimum.width()) << "clipped at its designed size";
+    EXPECT_GE(w.height(), layoutMinimum.height()) << "clipped at its designed size";
+    EXPECT_GE(w.minimumWidth(), layoutMinimum.width()) << "can be made narrower than its layout";
+    EXPECT_GE(w.minimumHeight(), layoutMinimum.height()) << "can be made lower than its layout";
+    EXPECT_EQ(cutHeaders(w), QStringList()) << "captions cut at its designed size";
+    drawInto(w, name);
+    const QSize full = kScreen.boundedTo(w.maximumSize());
+    if (full.width() > w.width() || full.height() > w.height()) {
+        const QSize designed = w.size();
+        w.resize(full);
+        QApplication::processEvents();
+        EXPECT_EQ(cutHeaders(w), QStringList()) << "captions cut at 1366 x 768";
+        drawInto(w, name + "-1366x768");
+        w.resize(designed);
+    }
+}
+
+} // namespace
+
+class ScreensTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        load();
+        logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
+        window->show();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(ScreensTest, TheMainWindowOnEveryTab) {
+    MainTabControl& tabs = *window->tabControlMain;
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (!tabs.tabBar()->isTabVisible(i)) continue;
+        ASSERT_TRUE(tabs.selectItem(i));
+        QApplication::processEvents();
+        window->ResizeGrids(); // as the window's resize timer does after a tab change
+        checkWindow(*window, QStringLiteral("frmSearch-%1").arg(tabs.caption(i)));
+        if (tabs.page(i) != window->tabPageAdministration) continue;
+        // Each page of the Administration tab that is offered.
+        AdministrationPage& admin = *window->tabPageAdministration;
+        for (int p = 0; p < int(admin.cmdSelect.size()); ++p) {
+            if (!admin.cmdSelect[size_t(p)]->isVisible()) continue;
+            admin.cmdSelect_Click(p);
+            checkWindow(*window, QStringLiteral("frmSearch-Administration-%1").arg(admin.cmdSelect[size_t(p)]->text()));
+        }
+    }
+}
+
+TEST_F(ScreensTest, EveryRegisteredWindow) {
+    // The windows that open only for a record they are given.
+    const QString page = App().DatabaseFolder + "WebPages/Messages.htm";
+    QDir().mkpath(App().DatabaseFolder + "WebPages");
+    ASSERT_EQ(PostMessageRow(page, {"2026/12/13 09:00", "Ada Admin", "The lobby is being painted today."}, "Messages").outcome,
+              PageWrite::Done);
+    auto card = std::make_shared<CardViewRequest>();
+    card->source = "L";
+    card->recordID = 1;
+    auto cards = std::make_shared<ProfileCardViewRequest>();
+    cards->profileID = 1;
+    const std::map<QString, QVariant> requests = {
+        {"frmContactDoc", DocWindowRequest({"C", 1}, "Acme Limousines")},
+        {"frmEditMsgCtr", page},
+        {"frmShowEncCC", CardViewRequestValue(card)},
+        {"frmShowEncCCP", ProfileCardViewRequestValue(cards)},
+    };
+    for (const QString& name : Launcher::names()) {
+        if (name == "frmLogon") continue; // the fixture's stand-in; the real dialog below
+        const auto request = requests.find(name);
+        const QVariant value = request == requests.end() ? QVariant() : request->second;
+        SCOPED_TRACE(name.toStdString());
+        bool seen = false;
+        ui->modalHandlers.push_back([&](QDialog* d) {
+            seen = true;
+            d->show();
+            checkWindow(*d, name);
+            return QDialog::Rejected;
+        });
+        std::optional<int> result;
+        try {
+            result = Launcher::showModal(name, {window.get(), value});
+        } catch (const std::logic_error&) {
+            // A window that is not a dialog shows without waiting.
+            ui->modalHandlers.clear();
+            if (QWidget* w = Launcher::show(name, {window.get(), value})) {
+                seen = true;
+                w->show();
+                checkWindow(*w, name);
+                w->close();
+            }
+        }
+        if (!seen) ui->modalHandlers.clear();
+        EXPECT_TRUE(seen) << "not drawn";
+        // Whatever the window said on opening is not these rules' concern.
+        ui->messages.clear();
+    }
+    frmLogon logon(window.get());
+    logon.show();
+    checkWindow(logon, "frmLogon");
+
+    // The profile editor on a stored profile shows its lower pages as well.
+    ProfileEditRequest stored;
+    stored.profileId = qint32(conn->insert("Profile", "ProfileID", {{"LastName", "Lind"}, {"FirstName", "Ada"}}));
+    ui->modalHandlers.push_back([](QDialog* d) {
+        d->show();
+        checkWindow(*d, "frmProfileEdit-Stored");
+        return QDialog::Rejected;
+    });
+    Launcher::showModal("frmProfileEdit", {window.get(), QVariant::fromValue(stored)});
+    EXPECT_TRUE(ui->modalHandlers.empty());
+}
