@@ -81,7 +81,12 @@ TEST_F(KeysTest, FunctionKeysOpenTheirWindowsModally) {
     int code = Qt::Key_F5;
     HandleFunctionKeys(code, &window);
     EXPECT_EQ(ui->modalsShown.size(), 3u);
-    // F7: the profile picker, as a look-up.
+    // F7: the profile picker, as a look-up (a stand-in: the profiles area is not linked here).
+    Launcher::add("frmGetProfile", [](const WindowRequest& r) -> QWidget* {
+        auto* d = new QDialog(r.owner);
+        d->setObjectName("frmGetProfile");
+        return d;
+    });
     ui->modalHandlers.push_back([](QDialog* d) { return closeModal(d); });
     code = Qt::Key_F7;
     HandleFunctionKeys(code, &window);
