@@ -6,7 +6,8 @@ windows (its data only the widget-free requests, brevane_common_requests); a dat
 another area only when the area's CMakeLists.txt names that area's data or window library; and
 a window header of another area only when it names that window library and the header is one
 of the windows many areas share (SHARED), or, for the main window, one of the pieces it hosts
-(HOSTED). A data file never includes a window header, of its own area or another's.
+(HOSTED). A data file never includes a window header, of its own area or another's. An area
+names only areas listed before it in BREVANE_AREAS.
 The lower layers keep their order: platform sees only itself, app the platform, common both.
 Run from anywhere; prints each fault and exits 1 when there is one.
 """
@@ -84,11 +85,17 @@ def main():
             for folder, header in INCLUDE.findall(f.read_text()):
                 if (SRC / folder).is_dir() and folder not in allowed:
                     faults.append(f"{f.relative_to(ROOT)}: includes {folder}/{header}, above its layer")
-    for area in area_list:
+    for index, area in enumerate(area_list):
         args = area_call(area)
         tables = set(args.get("TABLES", []))
         data_deps = set(args.get("DATA_DEPS", []))
         ui_deps = set(args.get("UI_DEPS", []))
+        # The order of BREVANE_AREAS is the real one: an area names only areas before it.
+        for dep in sorted(data_deps | ui_deps):
+            m = re.fullmatch(r"brevane_([a-z]+?)(_data)?", dep)
+            if m and m.group(1) in area_list and area_list.index(m.group(1)) >= index:
+                faults.append(f"src/{area}/CMakeLists.txt: names {dep}, which is not an area before {area} "
+                              "in BREVANE_AREAS")
         for f in sorted((SRC / area).glob("*.[ch]*")):
             window = is_window(f.name)
             for folder, header in INCLUDE.findall(f.read_text()):
@@ -131,7 +138,8 @@ def main():
     for fault in faults:
         print(fault)
     if faults:
-        print(f"check-includes: {len(faults)} include(s) that the areas' CMake dependencies do not name", file=sys.stderr)
+        print(f"check-includes: {len(faults)} include(s) or dependencies out of the areas' order and CMake "
+              "dependencies", file=sys.stderr)
         return 1
     return 0
 
