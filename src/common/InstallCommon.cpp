@@ -1,10 +1,9 @@
 #include "common/InstallCommon.h"
 
 #include "app/DeskSchema.h"
-#include "common/MainWindowLists.h"
-#include "common/MainWindowSources.h"
 #include "common/SpellCheck.h"
 #include "common/frmMTime.h"
+#include "common/frmOtherData.h"
 #include "common/frmPropShow.h"
 #include "common/frmQuarter.h"
 #include "common/frmStatus.h"
@@ -12,6 +11,12 @@
 #include "platform/Launcher.h"
 #include "platform/RunningCopy.h"
 #include "platform/UiService.h"
+#include "requests/MainWindowLists.h"
+#include "requests/MainWindowSources.h"
+#include "requests/frmMTime.h"
+#include "requests/frmOtherData.h"
+#include "requests/frmPropShow.h"
+#include "requests/frmQuarter.h"
 
 #include <memory>
 
@@ -36,17 +41,13 @@ private:
     std::unique_ptr<frmStatus> m_window;
 };
 
-template <typename Window>
-WindowFactory dialog() {
-    return [](const WindowRequest& request) { return new Window(request.owner); };
-}
-
 } // namespace
 
 void InstallCommon() {
-    Launcher::add("frmQuarter", dialog<frmQuarter>());
-    Launcher::add("frmPropShow", dialog<frmPropShow>());
-    Launcher::add("frmMTime", dialog<frmMTime>());
+    RegisterWindow(win::frmQuarter, [](QWidget* owner) { return new frmQuarter(owner); });
+    RegisterWindow(win::frmPropShow, [](QWidget* owner) { return new frmPropShow(owner); });
+    RegisterWindow(win::frmMTime, [](QWidget* owner) { return new frmMTime(owner); });
+    RegisterWindow(win::frmOtherData, [](QWidget* owner) { return new frmOtherData(owner); });
     RegisterFunctionKeys();
     InstallFunctionKeyFilter();
     SetUpgradeProgressWindow([] { return std::make_unique<StatusWindowProgress>(); });

@@ -6,6 +6,13 @@
 #include "platform/Commands.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
+#include "requests/frmGetContact.h"
+#include "requests/frmGetProfile.h"
+#include "requests/frmLanguage.h"
+#include "requests/frmMTime.h"
+#include "requests/frmPrintPanel.h"
+#include "requests/frmPropShow.h"
+#include "requests/frmQuarter.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -93,32 +100,32 @@ void InstallFunctionKeyFilter() {
 }
 
 void RegisterFunctionKeys() {
-    struct Key { int key; const char* caption; const char* window; };
+    struct Key { int key; const char* caption; QString window; };
     // F2 starts the calculator; the others open their window by name, and a window that is
     // not registered leaves its key doing nothing.
     Commands::add({kFunctionKeyCommand + Qt::Key_F2 - Qt::Key_F1, "Calculator", {}, Qt::Key_F2, {}, startCalculator});
     const Key keys[] = {
-        {Qt::Key_F3, "Three-Month Calendar", "frmQuarter"},
-        {Qt::Key_F5, "Get Staff Members by Language", "frmLanguage"},
-        {Qt::Key_F6, "Select Contact to Display", "frmGetContact"},
-        {Qt::Key_F7, "Select Profile to Display", "frmGetProfile"},
-        {Qt::Key_F8, "Report Heading Information", "frmPropShow"},
-        {Qt::Key_F9, "Military Time Chart", "frmMTime"},
+        {Qt::Key_F3, "Three-Month Calendar", win::frmQuarter},
+        {Qt::Key_F5, "Get Staff Members by Language", win::frmLanguage},
+        {Qt::Key_F6, "Select Contact to Display", win::frmGetContact},
+        {Qt::Key_F7, "Select Profile to Display", win::frmGetProfile},
+        {Qt::Key_F8, "Report Heading Information", win::frmPropShow},
+        {Qt::Key_F9, "Military Time Chart", win::frmMTime},
     };
     for (const Key& k : keys) {
-        const QString window = QString::fromLatin1(k.window);
+        const QString window = k.window;
         Commands::add({kFunctionKeyCommand + k.key - Qt::Key_F1, QString::fromLatin1(k.caption), {}, k.key, window,
                        [window](QWidget* origin) { Launcher::showModal(window, {origin, {}}); }});
     }
     // F4 prints a picture of the window where it was pressed.
-    Commands::add({kFunctionKeyCommand + Qt::Key_F4 - Qt::Key_F1, "Screen Image", {}, Qt::Key_F4, "frmPrintPanel",
+    Commands::add({kFunctionKeyCommand + Qt::Key_F4 - Qt::Key_F1, "Screen Image", {}, Qt::Key_F4, win::frmPrintPanel,
                    [](QWidget* origin) {
                        PrintRequest& print = App().Print;
                        print.PrintSourceForm = origin;
                        print.ReportCaption = QStringLiteral("Screen Image");
                        print.ReportName = QStringLiteral("PrintScreenImage");
                        print.GuestProfileID = 0;
-                       Launcher::showModal("frmPrintPanel", {origin, {}});
+                       OpenModal(win::frmPrintPanel, origin);
                    }});
 }
 

@@ -1,12 +1,12 @@
 #include "config/InstallConfigUi.h"
 
 #include "config/frmConfigOpt.h"
-#include "platform/Launcher.h"
+#include "requests/frmConfigOpt.h"
 
 namespace brv {
 
 void InstallConfig() {
-    Launcher::add("frmConfigOpt", [](const WindowRequest& r) { return new frmConfigOpt(r.owner); });
+    RegisterWindow(win::frmConfigOpt, [](QWidget* owner) { return new frmConfigOpt(owner); });
 }
 
 } // namespace brv

@@ -11,6 +11,7 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/frmChangePWCC.h"
 #include "security/CardViews.h"
 #include "security/Passwords.h"
 #include "security/modCryption.h"
@@ -702,7 +703,7 @@ void frmConfigOpt::cmdShowCCN_Click() {
         QLineEdit* password = txtActualCCN[1];
         // Still the card-view password a reset gave: the user chooses one first.
         if (IsLogonNameAsPassword(password->text())) {
-            Launcher::showModal(QStringLiteral("frmChangePWCC"), {this, {}});
+            OpenModal(win::frmChangePWCC, this);
             Ui().msgBox(QStringLiteral("Please re-enter your new Password Thank you."));
             password->clear();
             password->setFocus();

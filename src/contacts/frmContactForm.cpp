@@ -7,9 +7,7 @@
 #include "app/modDatabaseCommon.h"
 #include "app/modWhereDB.h"
 #include "common/ColumnLimits.h"
-#include "common/LogbookOpenRequest.h"
 #include "common/OtherDataBoxes.h"
-#include "common/ReminderRequest.h"
 #include "common/SafeOpen.h"
 #include "common/WebMapLink.h"
 #include "common/modCommon.h"
@@ -21,6 +19,14 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/frmContactDoc.h"
+#include "requests/frmContactType.h"
+#include "requests/frmEvtMessager.h"
+#include "requests/frmLogbook.h"
+#include "requests/frmOtherData.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
+#include "requests/frmTickler.h"
 #include "security/CardScreeningUi.h"
 #include "security/Rights.h"
 #include "security/SecurityLog.h"
@@ -1199,7 +1205,7 @@ void frmContactForm::cmdLinks_Click() {
         Ui().msgBox("You are not authorized to work with Linked Documents.");
         return;
     }
-    Launcher::showModal("frmContactDoc", {this, DocWindowRequest({QStringLiteral("C"), contactId()}, txtName->text())});
+    OpenModal(win::frmContactDoc, this, {QStringLiteral("C"), contactId(), txtName->text()});
     fillDocuments();
 }
 
@@ -1228,7 +1234,7 @@ void frmContactForm::imgLogbook_DblClick() {
     request.contactId = contactId();
     request.contactCategory = cboLogType->currentIndex() >= 0 ? cboLogType->currentText() : QString();
     OpenerMember member;
-    Launcher::showModal("frmLogbook", {this, QVariant::fromValue(request)});
+    OpenModal(win::frmLogbook, this, request);
 }
 
 std::optional<QString> frmContactForm::webMapAddress() const {
@@ -1252,7 +1258,7 @@ void frmContactForm::imgMap_DblClick() {
         App().Print.ReportCaption = "Point to Point";
         App().Print.ReportName = "PrintMapPointMap";
         App().Print.GuestProfileID = 0;
-        Launcher::showModal("frmPrintObj", {this});
+        OpenModal(win::frmPrintObj, this);
         m_mapBusy = false;
         return;
     }
@@ -1278,11 +1284,11 @@ void frmContactForm::imgPrint_DblClick(int index) {
     if (index == 0) {
         App().Print.ReportCaption = "Contact Entry";
         App().Print.ReportName = "PrintContactEntry";
-        Launcher::showModal("frmPrintObj", {this});
+        OpenModal(win::frmPrintObj, this);
     } else {
         App().Print.ReportCaption = "Contact Directions";
         App().Print.ReportName = "PrintContactD";
-        Launcher::showModal("frmPrintLH", {this});
+        OpenModal(win::frmPrintLH, this);
     }
     m_printBusy = false;
 }
@@ -1293,7 +1299,7 @@ void frmContactForm::imgPrintGL_DblClick() {
     App().Print.ReportCaption = "Contact Guest List";
     App().Print.ReportName = "PrintContactExtras";
     App().Print.GuestProfileID = 0;
-    Launcher::showModal("frmPrintLH", {this});
+    OpenModal(win::frmPrintLH, this);
     App().Print.ReportName.clear();
     m_glBusy = false;
 }
@@ -1315,7 +1321,7 @@ void frmContactForm::imgReminder_DblClick() {
     request.values = {c.ContactName, c.NickName, c.Address, c.CrossStreets, c.City, c.State, c.PostalCode};
     request.notes = c.Notes;
     for (const ContactItemRow& item : itemRows()) request.contactData.append({item.typeName, item.value});
-    Launcher::showModal("frmEvtMessager", {this, QVariant::fromValue(request)});
+    OpenModal(win::frmEvtMessager, this, request);
 }
 
 void frmContactForm::cmdTickler_Click() {
@@ -1323,10 +1329,9 @@ void frmContactForm::cmdTickler_Click() {
         Ui().msgBox("You are not authorized to work with Status Messages.");
         return;
     }
-    // The request value: the owner key of the status messages and the owner's name.
+    // The owner key of the status messages and the owner's name.
     stamp();
-    Launcher::showModal("frmTickler",
-                        {this, QStringList{"C" + lblContactID->text().trimmed(), currentValues().ContactName}});
+    OpenModal(win::frmTickler, this, {"C" + lblContactID->text().trimmed(), currentValues().ContactName});
 }
 
 void frmContactForm::cmdTypeMnt_Click() {
@@ -1335,14 +1340,14 @@ void frmContactForm::cmdTypeMnt_Click() {
         return;
     }
     if (DataItemChanged && Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !SaveTheContactData()) return;
-    Launcher::showModal("frmContactType", {this});
+    OpenModal(win::frmContactType, this);
     fillTypes();
     txtContactNumber->clear();
 }
 
 void frmContactForm::cmdOther_Click() {
     App().Handover.OtherDataType = "Area";
-    Launcher::showModal("frmOtherData", {this});
+    OpenModal(win::frmOtherData, this);
     if (App().Handover.OtherDataType == "Changed") {
         cboArea->clear();
         GetOtherData("Area", cboArea, false, false, false);

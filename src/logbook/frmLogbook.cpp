@@ -6,11 +6,11 @@
 #include "app/TextRules.h"
 #include "app/modWhereDB.h"
 #include "common/ColumnLimits.h"
+#include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/frmShowRecord.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
-#include "common/OtherDataBoxes.h"
 #include "contacts/ContactStore.h"
 #include "logbook/CategoryListsUi.h"
 #include "logbook/CategoryLookups.h"
@@ -24,6 +24,15 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/frmDEForm.h"
+#include "requests/frmGetContact.h"
+#include "requests/frmLogbookMsgs.h"
+#include "requests/frmOTCancel.h"
+#include "requests/frmOdsCodes.h"
+#include "requests/frmOpenTable.h"
+#include "requests/frmProfileEdit.h"
+#include "requests/frmReservation.h"
+#include "requests/frmSetMessager.h"
 #include "security/CardScreening.h"
 #include "security/CardScreeningUi.h"
 #include "security/Rights.h"
@@ -322,7 +331,7 @@ void frmLogbook::buildWindow() {
     // The profile pane is offered once it is wired; a reminder once its window is built.
     for (QWidget* w : {static_cast<QWidget*>(cmdShowProfile), static_cast<QWidget*>(picShowProfile)})
         w->setEnabled(false);
-    imgReminder->setEnabled(Launcher::has(QStringLiteral("frmSetMessager")));
+    imgReminder->setEnabled(Launcher::has(win::frmSetMessager));
 
     lblLogBookID = hiddenLabel(this, "lblLogBookID", "0");
     lblLogTypeID = hiddenLabel(this, "lblLogTypeID", "0");
@@ -483,7 +492,7 @@ void frmLogbook::buildWindow() {
         for (QWidget* w : {static_cast<QWidget*>(imgMap), static_cast<QWidget*>(imgDEForm), static_cast<QWidget*>(imgODS),
                            static_cast<QWidget*>(imgOpenTable)})
             w->hide();
-        imgContact->setVisible(Launcher::has(QStringLiteral("frmGetContact")));
+        imgContact->setVisible(Launcher::has(win::frmGetContact));
         lstDeElements = named(new QListWidget(picFrame[2]), "lstDeElements");
         lstDeElements->hide();
         auto* options = new QHBoxLayout;
@@ -705,7 +714,7 @@ void frmLogbook::Form_Load() {
         SetDisplayOptions();
         cmdExit->setDefault(true);
         cmdEdit->setVisible((!App().Options.SecureProfilesFlag || App().User.IsAuthorized) &&
-                            Launcher::has(QStringLiteral("frmProfileEdit")));
+                            Launcher::has(win::frmProfileEdit));
         if (!GetOptionBoolean(QStringLiteral("SecureNotifys")) || App().User.IsAuthorized) cmdOther->show();
         const bool guestId = GetOptionBoolean(QStringLiteral("UseGuestID"));
         txtGuestID->setVisible(guestId);
@@ -724,14 +733,14 @@ void frmLogbook::Form_Load() {
             lblArchived->show();
         } else {
             imgReminder->show();
-            imgResCheck->setVisible(App().Handover.CurrentListIndex != 4 && Launcher::has(QStringLiteral("frmReservation")));
+            imgResCheck->setVisible(App().Handover.CurrentListIndex != 4 && Launcher::has(win::frmReservation));
             imgCorrespondence->setVisible(correspondenceOffered());
             for (QWidget* w : {static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(cmdDelete),
                                static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1]),
                                static_cast<QWidget*>(cmdSave[2]), static_cast<QWidget*>(cmdSpellCheck)})
                 w->show();
             // The history window comes with the next commands of the window.
-            cmdUnsentMsg->setVisible(number(lblLogBookID) > 0 && Launcher::has(QStringLiteral("frmLogbookMsgs")));
+            cmdUnsentMsg->setVisible(number(lblLogBookID) > 0 && Launcher::has(win::frmLogbookMsgs));
             cmdSaveAText->hide();
             lblArchived->hide();
         }
@@ -1088,13 +1097,13 @@ void frmLogbook::Form_KeyDown(int keyCode, int shift) {
     try {
         if (shift == 2 && keyCode == Qt::Key_R) {
             // The contact search, when the entry holds no restaurant booking.
-            if (lblOpenTableID->text() == QLatin1String("0") && Launcher::has(QStringLiteral("frmGetContact"))) {
+            if (lblOpenTableID->text() == QLatin1String("0") && Launcher::has(win::frmGetContact)) {
                 App().Handover.CurrentContactID = 0;
-                Launcher::showModal(QStringLiteral("frmGetContact"), {this, {}});
+                OpenModal(win::frmGetContact, this, QString());
                 if (App().Handover.CurrentContactID > 0) ShowContactPane();
             }
-        } else if (keyCode == Qt::Key_F10 && shift == 0 && m_limousineKeys && Launcher::has(QStringLiteral("frmOdsCodes"))) {
-            Launcher::showModal(QStringLiteral("frmOdsCodes"), {this, QStringLiteral(" ODS Billing Codes")});
+        } else if (keyCode == Qt::Key_F10 && shift == 0 && m_limousineKeys && Launcher::has(win::frmOdsCodes)) {
+            OpenModal(win::frmOdsCodes, this, QStringLiteral(" ODS Billing Codes"));
         }
         if (shift == 3 && keyCode == Qt::Key_T && vb::isNumeric(lblLogBookID->text().trimmed())) {
             // The record dump for support, behind its code word: shown in a window from which it
@@ -1445,9 +1454,9 @@ void frmLogbook::updateListRow(bool isNew) {
 void frmLogbook::OfferOTCancel() {
     const QDate refer = ReadDateText(txtSelect[0]->text());
     if (refer.isValid() && refer < Clock::today()) return;
-    if (lblOpenTableID->text().isEmpty() || !Launcher::has(QStringLiteral("frmOTCancel"))) return;
+    if (lblOpenTableID->text().isEmpty() || !Launcher::has(win::frmOTCancel)) return;
     // The partner's cancellation window answers 1 when the booking was cancelled.
-    const auto result = Launcher::showModal(QStringLiteral("frmOTCancel"), {this, lblOpenTableID->text()});
+    const auto result = OpenModal(win::frmOTCancel, this, lblOpenTableID->text());
     if (result && *result == 1) {
         lblOpenTableID->clear();
         imgOTEntry->hide();
@@ -1503,7 +1512,7 @@ void frmLogbook::cmdSave_Click(int index) {
                     const qint32 restaurant = GetOpenTableID(number(lblContactID));
                     lblOTRestaurantID->setText(QString::number(restaurant));
                     imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
-                    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(QStringLiteral("frmOpenTable")));
+                    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(win::frmOpenTable));
                     App().Handover.CurrentContactID = 0;
                     lblKey->setText(lblLogBookID->text());
                     cmdShowEncCC[0]->hide();
@@ -1648,7 +1657,7 @@ void frmLogbook::layOutDERows(qint32 logTypeId) {
         txtTextBox[k]->show();
         lblC2DE[k]->setText(d.contactCode);
         // The contact search of a row comes with the contact window.
-        cmdRolodex[k]->setVisible(d.contactCode == QLatin1String("1") && Launcher::has(QStringLiteral("frmGetContact")));
+        cmdRolodex[k]->setVisible(d.contactCode == QLatin1String("1") && Launcher::has(win::frmGetContact));
         lblEncY[k]->setText(d.numbersOnly ? QStringLiteral("0-9") : QString());
         lblDNP[k]->setText(d.doNotPrint ? QStringLiteral("DnP") : QString());
     }
@@ -1659,7 +1668,7 @@ void frmLogbook::layOutDERows(qint32 logTypeId) {
 void frmLogbook::DoDEPanel(bool hideBackPanel) {
     m_loading = true;
     layOutDERows(categoryId());
-    imgDEForm->setVisible(HasDEFormS(number(lblLogTypeID)) && Launcher::has(QStringLiteral("frmDEForm")));
+    imgDEForm->setVisible(HasDEFormS(number(lblLogTypeID)) && Launcher::has(win::frmDEForm));
     cmdSave[2]->setVisible(WhichLog == kCurrent);
     m_loading = false;
     if (InProgressFlag) LoadDEFromText();
@@ -1719,7 +1728,7 @@ void frmLogbook::imgShowForm_Click() {
     if (cboTypes->currentIndex() < 0) return;
     InProgressFlag = true;
     DoDEPanel(false);
-    if (number(lblOTRestaurantID) > 0 && Launcher::has(QStringLiteral("frmOpenTable"))) imgOpenTable->show();
+    if (number(lblOTRestaurantID) > 0 && Launcher::has(win::frmOpenTable)) imgOpenTable->show();
     const qint32 rows = CheckForAnyDE(categoryId());
     if (number(lblLogBookID) != 0 || rows == 0) return;
     if (DoubleAmpersands(cboTypes->currentText()) == LastEntryType) cmdClone->show();
@@ -1826,7 +1835,7 @@ void frmLogbook::LoadDEFromText() {
             imgContact->hide();
         } else {
             imgOpenTable->hide();
-            imgContact->setVisible(Launcher::has(QStringLiteral("frmGetContact")));
+            imgContact->setVisible(Launcher::has(win::frmGetContact));
         }
         DEBlockLength = read.blockLength;
         DETailLength = read.tailLength;
@@ -1870,7 +1879,7 @@ void frmLogbook::cmdSendAll_Click() {
     }
     picContactFrame->hide();
     const bool offer = lblLogBookID->text() == QLatin1String("0") && lblOTRestaurantID->text() != QLatin1String("0") &&
-                       Launcher::has(QStringLiteral("frmOpenTable"));
+                       Launcher::has(win::frmOpenTable);
     imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability."));
     imgOpenTable->setVisible(offer);
     contact = 0;
@@ -2150,7 +2159,7 @@ void frmLogbook::imgResCheck_Click() {
         return;
     }
     if (user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), 10)) {
-        Launcher::showModal(QStringLiteral("frmReservation"), {this, {}});
+        OpenModal(win::frmReservation, this);
         return;
     }
     Ui().msgBox(QStringLiteral("You are not authorized to Work with Reservations."));

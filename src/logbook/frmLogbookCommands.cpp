@@ -6,7 +6,6 @@
 #include "app/ErrorBoxes.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
-#include "common/MainWindowLists.h"
 #include "common/frmInputBox.h"
 #include "common/modCommon.h"
 #include "logbook/EntryWindowReads.h"
@@ -17,6 +16,8 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmOpenTable.h"
 #include "security/Passwords.h"
 #include "security/Rights.h"
 #include "security/SecurityLog.h"
@@ -203,7 +204,7 @@ void frmLogbook::resetBooking(bool clearBookingId) {
     lblOpenTableID->setText(QStringLiteral("0"));
     lblOTRestaurantID->setText(QString::number(GetOpenTableID(number(lblContactID))));
     imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
-    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(QStringLiteral("frmOpenTable")));
+    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(win::frmOpenTable));
 }
 
 // The first row that shows the card masked is emptied: a clone without the card keeps no
@@ -314,7 +315,7 @@ void frmLogbook::cmdClone_Click() {
     lblOpenTableID->setText(QStringLiteral("0"));
     lblOTRestaurantID->setText(QString::number(GetOpenTableID(number(lblContactID))));
     imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
-    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(QStringLiteral("frmOpenTable")));
+    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(win::frmOpenTable));
 }
 
 // ---- Notes on archived entries ----------------------------------------------------------------

@@ -5,10 +5,10 @@
 #include "logbook/frmLogbook.h"
 
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"
-#include "app/ErrorBoxes.h"
 #include "app/modDatabaseCommon.h"
 #include "app/modWhereDB.h"
 #include "common/WebMapLink.h"
@@ -27,6 +27,10 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/frmDEForm.h"
+#include "requests/frmLogbook.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
 #include "security/Rights.h"
 #include "security/modCommonCards.h"
 #include "staff/StaffRecords.h"
@@ -63,7 +67,7 @@ QString dayAndShortDate(const QDate& d) {
 QString longDate(const QDate& d) { return d.isValid() ? QLocale::system().toString(d, QLocale::LongFormat) : QString(); }
 
 // A print window is offered only once its report routine is registered.
-bool reportOffered(const QString& window, const QString& report) {
+bool reportOffered(const Window<>& window, const QString& report) {
     return Launcher::has(window) && static_cast<bool>(FindReportRoutine(window, report));
 }
 
@@ -73,9 +77,9 @@ QString confirmationReport() {
     const int style = App().Options.ConfirmationStyleSetting;
     return style == 0 || style == 2 ? QStringLiteral("PrintGuestConfirmation") : QStringLiteral("PrintConfirmationReport");
 }
-QString confirmationWindow() {
+const Window<>& confirmationWindow() {
     const int style = App().Options.ConfirmationStyleSetting;
-    return style == 0 || style == 2 ? QStringLiteral("frmPrintLH") : QStringLiteral("frmPrintObj");
+    return style == 0 || style == 2 ? win::frmPrintLH : win::frmPrintObj;
 }
 
 } // namespace
@@ -85,10 +89,10 @@ void frmLogbook::offerOutputCommands() {
     imgPrint[1]->setToolTip(QStringLiteral("DoubleClick to Print or Email Guest Confirmation Form"));
     imgPrint[2]->setToolTip(QStringLiteral("DoubleClick to Print or Email Service Request Form (Plain Paper)"));
     imgPrint[3]->setToolTip(QStringLiteral("DoubleClick to Print or Email Vendor Service Request Form"));
-    const bool offered[4] = {reportOffered(QStringLiteral("frmPrintObj"), QStringLiteral("PrintLogbookEntry")),
+    const bool offered[4] = {reportOffered(win::frmPrintObj, QStringLiteral("PrintLogbookEntry")),
                              reportOffered(confirmationWindow(), confirmationReport()),
-                             reportOffered(QStringLiteral("frmPrintObj"), QStringLiteral("PrintGuestServiceRequest")),
-                             reportOffered(QStringLiteral("frmPrintObj"), QStringLiteral("PrintVendorServiceRequest"))};
+                             reportOffered(win::frmPrintObj, QStringLiteral("PrintGuestServiceRequest")),
+                             reportOffered(win::frmPrintObj, QStringLiteral("PrintVendorServiceRequest"))};
     for (int i = 0; i < 4; ++i) {
         imgPrint[size_t(i)]->setEnabled(offered[i]);
         imgPrint[size_t(i)]->setVisible(offered[i]);
@@ -98,7 +102,7 @@ void frmLogbook::offerOutputCommands() {
     imgCorrespondence->setVisible(correspondenceOffered());
 }
 
-bool frmLogbook::correspondenceOffered() const { return reportOffered(kPrintLH, kCorrespondence); }
+bool frmLogbook::correspondenceOffered() const { return reportOffered(win::frmPrintLH, kCorrespondence); }
 
 void frmLogbook::imgPrint_DblClick(int index) {
     if (PrintBusy || index < 0 || index > 3) return;
@@ -131,7 +135,7 @@ void frmLogbook::imgPrint_DblClick(int index) {
         if (index == 0) {
             print.ReportCaption = QStringLiteral("Logbook Details");
             print.ReportName = QStringLiteral("PrintLogbookEntry");
-            Launcher::showModal(QStringLiteral("frmPrintObj"), {this, {}});
+            OpenModal(win::frmPrintObj, this);
         } else if (chkEmail->isChecked()) {
             static const int kinds[4] = {0, 1, 0, 2};
             PrintBusy = false;
@@ -141,10 +145,10 @@ void frmLogbook::imgPrint_DblClick(int index) {
             if (index == 1) {
                 print.ReportCaption = QStringLiteral("Guest Confirmation");
                 print.ReportName = confirmationReport();
-                const bool letterhead = confirmationWindow() == QLatin1String("frmPrintLH");
+                const bool letterhead = confirmationWindow().text() == win::frmPrintLH.text();
                 const bool logo = letterhead && chkUseLHLogo->isChecked();
                 if (logo) App().Options.UseLHLogoFlag = true;
-                Launcher::showModal(confirmationWindow(), {this, {}});
+                OpenModal(confirmationWindow(), this);
                 if (logo) {
                     App().Options.UseLHLogoFlag = false;
                     chkUseLHLogo->setChecked(false);
@@ -152,11 +156,11 @@ void frmLogbook::imgPrint_DblClick(int index) {
             } else if (index == 2) {
                 print.ReportCaption = QStringLiteral("Guest Service Request");
                 print.ReportName = QStringLiteral("PrintGuestServiceRequest");
-                Launcher::showModal(QStringLiteral("frmPrintObj"), {this, {}});
+                OpenModal(win::frmPrintObj, this);
             } else {
                 print.ReportCaption = QStringLiteral("Guest Vendor Request");
                 print.ReportName = QStringLiteral("PrintVendorServiceRequest");
-                Launcher::showModal(QStringLiteral("frmPrintObj"), {this, {}});
+                OpenModal(win::frmPrintObj, this);
             }
             print.PrintDirectFlag = false;
         }
@@ -184,7 +188,7 @@ void frmLogbook::imgDEForm_DblClick() {
         print.GuestProfileID = number(lblProfileID);
         if (chkNoPreview->isChecked()) print.PrintDirectFlag = true;
         print.ReportName = QStringLiteral("PrintDEForm");
-        Launcher::showModal(QStringLiteral("frmDEForm"), {this, DEFormLogTypeID});
+        OpenModal(win::frmDEForm, this, DEFormLogTypeID);
     } catch (const std::exception&) {
         // A print that fails has shown its own box; the window goes on.
     }
@@ -211,7 +215,7 @@ void frmLogbook::imgCorrespondence_DblClick() {
         print.GuestProfileID = number(lblProfileID);
         print.ReportCaption = QStringLiteral("Logbook Correspondence");
         print.ReportName = kCorrespondence;
-        Launcher::showModal(kPrintLH, {this, {}});
+        OpenModal(win::frmPrintLH, this);
     } catch (const std::exception&) {
     }
 }
@@ -412,7 +416,7 @@ void frmLogbook::imgMap_DblClick() {
         }
         Ui().openWithDesktop(*link);
     } catch (const std::exception& e) {
-        ShowFormError(QStringLiteral("imgMap_DblClick"), QStringLiteral("frmLogbook"), asProcError(e));
+        ShowFormError(QStringLiteral("imgMap_DblClick"), win::frmLogbook, asProcError(e));
     }
 }
 

@@ -8,9 +8,6 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/Options.h"
-#include "common/MainWindowLists.h"
-#include "common/ProfileEditRequest.h"
-#include "common/ProfilePaneReads.h"
 #include "common/frmCalendar.h"
 #include "logbook/LogbookSearch.h"
 #include "platform/Clock.h"
@@ -18,6 +15,10 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowLists.h"
+#include "requests/ProfilePaneReads.h"
+#include "requests/frmProfileEdit.h"
+#include "requests/frmShowEncCCP.h"
 #include "security/CardViews.h"
 #include "security/Rights.h"
 
@@ -139,7 +140,7 @@ void frmLogbook::buildProfilePane() {
     // The pane is offered: its profiles come through the reads the profiles area hands over.
     for (QWidget* w : {static_cast<QWidget*>(cmdShowProfile), static_cast<QWidget*>(picShowProfile)})
         w->setEnabled(bool(ProfilePaneReads().guestSelections));
-    lblDecrypt->setVisible(Launcher::has(QStringLiteral("frmShowEncCCP")));
+    lblDecrypt->setVisible(Launcher::has(win::frmShowEncCCP));
 }
 
 bool frmLogbook::mayUsePane(int position, const QString& refusal) const {
@@ -166,9 +167,9 @@ void frmLogbook::picShowProfile_Click() {
         emptyProfilePane();
         const ProfilePaneReadSet& reads = ProfilePaneReads();
         if (txtGuestID->text().isEmpty() && txtLastName->text().isEmpty()) {
-            if ((App().User.IsAuthorized || !App().Options.SecureProfilesFlag) && Launcher::has(QStringLiteral("frmProfileEdit"))) {
+            if ((App().User.IsAuthorized || !App().Options.SecureProfilesFlag) && Launcher::has(win::frmProfileEdit)) {
                 App().Handover.CurrentProfileID = 0;
-                Launcher::showModal(QStringLiteral("frmProfileEdit"), {this, QVariant::fromValue(ProfileEditRequest{})});
+                OpenModal(win::frmProfileEdit, this, ProfileEditRequest{});
             }
             return;
         }
@@ -291,7 +292,7 @@ void frmLogbook::cmdSelect_Click() {
 
 void frmLogbook::cmdEdit_Click() {
     if (!mayUsePane(7, QStringLiteral("You are not authorized to Edit the Profile Information."))) return;
-    if (!Launcher::has(QStringLiteral("frmProfileEdit"))) return;
+    if (!Launcher::has(win::frmProfileEdit)) return;
     HandoverState& handover = App().Handover;
     const int list = handover.CurrentListIndex;
     // Once the profile was edited, the window steps through the main window's list, also
@@ -313,7 +314,7 @@ void frmLogbook::cmdEdit_Click() {
     request.fromLogbook = true;
     request.lastName = txtLastName->text();
     request.firstName = txtFirstName->text();
-    Launcher::showModal(QStringLiteral("frmProfileEdit"), {this, QVariant::fromValue(request)});
+    OpenModal(win::frmProfileEdit, this, request);
     handover.CurrentListIndex = list;
     App().LastActivityTime = Clock::now();
 }
@@ -365,7 +366,7 @@ void frmLogbook::lblDecrypt_Click() {
         card.encipheredExpiry = grdCreditCards->textMatrix(r, 7);
         request->cards.push_back(card);
     }
-    Launcher::showModal(QStringLiteral("frmShowEncCCP"), {this, ProfileCardViewRequestValue(request)});
+    OpenModal(win::frmShowEncCCP, this, request);
     // The cards shown in clear stay readable in the pane until it is filled again.
     for (size_t i = 0; i < request->cards.size(); ++i) {
         const ProfileCard& card = request->cards[i];

@@ -4,7 +4,6 @@
 #include "app/ErrorBoxes.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
-#include "common/LogbookOpenRequest.h"
 #include "mainwindow/AdminCategoriesPageUi.h"
 #include "mainwindow/AdminIndicatorsPageUi.h"
 #include "mainwindow/AdminKeywordsPageUi.h"
@@ -19,6 +18,11 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/frmConfigOpt.h"
+#include "requests/frmInterfaceOpt.h"
+#include "requests/frmLogbook.h"
+#include "requests/frmPrintOpt.h"
+#include "requests/frmStaffPlus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -274,10 +278,10 @@ void AdministrationPage::setPageOffered(int index, bool offered) {
 
 void AdministrationPage::ApplyOffered() {
     for (int i = 0; i < 8; ++i) cmdSelect[size_t(i)]->setVisible(m_pageOffered[size_t(i)]);
-    cmdStaff->setVisible(Launcher::has(QStringLiteral("frmStaffPlus")));
-    cmdConfigOpt->setVisible(Launcher::has(QStringLiteral("frmConfigOpt")));
-    cmdPrintOpt->setVisible(Launcher::has(QStringLiteral("frmPrintOpt")));
-    cmdInterOpt->setVisible(Launcher::has(QStringLiteral("frmInterfaceOpt")));
+    cmdStaff->setVisible(Launcher::has(win::frmStaffPlus));
+    cmdConfigOpt->setVisible(Launcher::has(win::frmConfigOpt));
+    cmdPrintOpt->setVisible(Launcher::has(win::frmPrintOpt));
+    cmdInterOpt->setVisible(Launcher::has(win::frmInterfaceOpt));
     categoriesPage->ApplyOffered();
 }
 
@@ -323,39 +327,39 @@ bool AdministrationPage::mayOpen(int position, const QString& refusal, bool skip
 }
 
 void AdministrationPage::cmdStaff_Click() {
-    if (!Launcher::has(QStringLiteral("frmStaffPlus"))) return;
+    if (!Launcher::has(win::frmStaffPlus)) return;
     if (!mayOpen(5, QStringLiteral("You are not authorized to Maintain Staff Information."), true)) return;
     markBold(cmdStaff);
-    Launcher::showModal(QStringLiteral("frmStaffPlus"), {&form, {}});
+    OpenModal(win::frmStaffPlus, &form);
     App().LastActivityTime = Clock::now();
 }
 
 void AdministrationPage::cmdConfigOpt_Click() {
-    if (!Launcher::has(QStringLiteral("frmConfigOpt"))) return;
+    if (!Launcher::has(win::frmConfigOpt)) return;
     if (!mayOpen(10, QStringLiteral("You are not authorized to use this Administration feature."), false)) return;
     markBold(cmdConfigOpt);
-    Launcher::showModal(QStringLiteral("frmConfigOpt"), {&form, {}});
+    OpenModal(win::frmConfigOpt, &form);
     // The window may have switched the message center on or off.
     form.ApplyWhiteboardOption();
     App().LastActivityTime = Clock::now();
 }
 
 void AdministrationPage::cmdPrintOpt_Click() {
-    if (!Launcher::has(QStringLiteral("frmPrintOpt"))) return;
+    if (!Launcher::has(win::frmPrintOpt)) return;
     if (!mayOpen(11, QStringLiteral("You are not authorized to use this Administration feature."), false)) return;
     // The print options stay open beside the main window; a failure to open them is passed over.
     try {
         markBold(cmdPrintOpt);
-        Launcher::show(QStringLiteral("frmPrintOpt"), {&form, {}});
+        OpenModeless(win::frmPrintOpt, &form);
     } catch (const std::exception&) {
     }
 }
 
 void AdministrationPage::cmdInterOpt_Click() {
-    if (!Launcher::has(QStringLiteral("frmInterfaceOpt"))) return;
+    if (!Launcher::has(win::frmInterfaceOpt)) return;
     if (!mayOpen(12, QStringLiteral("You are not authorized to use this Administration feature."), false)) return;
     markBold(cmdInterOpt);
-    Launcher::showModal(QStringLiteral("frmInterfaceOpt"), {&form, {}});
+    OpenModal(win::frmInterfaceOpt, &form);
 }
 
 void AdministrationPage::EmptyLists() {
@@ -625,7 +629,7 @@ void AdministrationPage::pbMsgButton0_Click() {
     request.logId = text.mid(kRefersToEntry.size()).toInt();
     request.archive = App().Handover.LogbookArchive;
     if (request.logId <= 0) return;
-    Launcher::showModal(QStringLiteral("frmLogbook"), {&form, QVariant::fromValue(request)});
+    OpenModal(win::frmLogbook, &form, request);
     App().LastActivityTime = Clock::now();
 }
 

@@ -2,8 +2,6 @@
 
 #include "app/AppState.h"
 #include "app/modDatabaseOther.h"
-#include "common/LogbookOpenRequest.h"
-#include "common/MainWindowLists.h"
 #include "common/SafeOpen.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
@@ -19,8 +17,12 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
-#include "printing/PrintWindowUi.h"
 #include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmLogbook.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
 #include "security/Rights.h"
 
 #include <QAction>
@@ -175,8 +177,8 @@ void ContactsPage::ApplyUser() {
 }
 
 void ContactsPage::ApplyOffered() {
-    const bool plain = ReportOffered(kPrintObj, QStringLiteral("PrintContactGL"));
-    const bool letterhead = ReportOffered(kPrintLH, QStringLiteral("PrintContactGL"));
+    const bool plain = ReportOffered(win::frmPrintObj, QStringLiteral("PrintContactGL"));
+    const bool letterhead = ReportOffered(win::frmPrintLH, QStringLiteral("PrintContactGL"));
     optPaper3->setVisible(plain);
     optPaper2->setVisible(letterhead);
     cmdPrintGLc->setVisible(plain || letterhead);
@@ -404,7 +406,7 @@ void ContactsPage::cmdPrintGLc_Click() {
             print.ReportName = QStringLiteral("PrintContactGL");
             print.GuestProfileID = 0;
             print.PrintSourceForm = &form;
-            Launcher::showModal(optPaper3->isChecked() ? "frmPrintObj" : "frmPrintLH", {&form, {}});
+            OpenModal(optPaper3->isChecked() ? win::frmPrintObj : win::frmPrintLH, &form);
         }
         m_printing = false;
     }
@@ -418,7 +420,7 @@ void ContactsPage::mnuDialerCreateLogbook_Click(int row) {
     // A new entry of the current logbook for that contact.
     App().Handover.LogbookArchive = false;
     form.tabPageLogbook->ShowWhich();
-    Launcher::showModal("frmLogbook", {&form, QVariant::fromValue(LogbookOpenRequest{})});
+    OpenModal(win::frmLogbook, &form, LogbookOpenRequest{});
     m_creatingEntry = false;
 }
 

@@ -1,4 +1,10 @@
 #include "mainwindow/MainCommands.h"
+#include "requests/frmExport.h"
+#include "requests/frmLogon.h"
+#include "requests/frmNewsNote.h"
+#include "requests/frmPrintObj.h"
+#include "requests/frmQMaster.h"
+#include "requests/frmQuickViewer.h"
 
 #include <algorithm>
 
@@ -8,15 +14,15 @@ const std::vector<MainCommandRow>& MainCommandTable() {
     using M = MenuPlace;
     // id, caption, tool tip, menu, begins a group, opens, tool bar place, check mark, window
     static const std::vector<MainCommandRow> rows = {
-        {cmd::Export, "Export", {}, M::File, false, M::None, 0, false, "frmExport"},
-        {cmd::PrintMenu, "Print", "Print the active document", M::File, false, M::None, 0, false, "frmPrintObj"},
+        {cmd::Export, "Export", {}, M::File, false, M::None, 0, false, win::frmExport},
+        {cmd::PrintMenu, "Print", "Print the active document", M::File, false, M::None, 0, false, win::frmPrintObj},
         {cmd::Exit, "E&xit", "Quit the application; prompts to save documents", M::File, true, M::None, 0, false, {}},
 
         {cmd::VisualStyles, "Visual Styles", {}, M::Tools, false, M::VisualStyles, 0, false, {}},
-        {cmd::QuickViewer, "Quick Viewer", {}, M::Tools, true, M::None, 2, false, "frmQuickViewer"},
-        {cmd::QueryMaster, "Query Master", {}, M::Tools, false, M::None, 0, false, "frmQMaster"},
+        {cmd::QuickViewer, "Quick Viewer", {}, M::Tools, true, M::None, 2, false, win::frmQuickViewer},
+        {cmd::QueryMaster, "Query Master", {}, M::Tools, false, M::None, 0, false, win::frmQMaster},
         {cmd::MessageCenter, "Message Center", {}, M::Tools, false, M::None, 3, false, {}},
-        {cmd::Whiteboard, "Whiteboard", {}, M::Tools, false, M::None, 4, false, "frmNewsNote"},
+        {cmd::Whiteboard, "Whiteboard", {}, M::Tools, false, M::None, 4, false, win::frmNewsNote},
         {cmd::WebPages, "Brevane Web Pages", {}, M::Tools, false, M::None, 5, false, {}},
 
         {cmd::HomePage, "Orvenna Website", "Orvenna Home", M::Help, false, M::None, 0, false, {}},
@@ -40,10 +46,10 @@ const std::vector<MainCommandRow>& MainCommandTable() {
         {cmd::TabLarge, "Large", {}, M::TabControlSize, false, M::None, 0, true, {}},
 
         // Only on the tool bar.
-        {cmd::PrintBar, "Print", {}, M::None, false, M::None, 1, false, "frmPrintObj"},
+        {cmd::PrintBar, "Print", {}, M::None, false, M::None, 1, false, win::frmPrintObj},
         {cmd::Language, "Language", {}, M::None, false, M::None, 6, false, {}},
         {cmd::Logoff, "Logoff", {}, M::None, false, M::None, 7, false, {}},
-        {cmd::Logon, "Logon", {}, M::None, false, M::None, 8, false, "frmLogon"},
+        {cmd::Logon, "Logon", {}, M::None, false, M::None, 8, false, win::frmLogon},
     };
     return rows;
 }

@@ -10,6 +10,14 @@
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
+#include "requests/frmEditMsgCtr.h"
+#include "requests/frmGroups.h"
+#include "requests/frmKeyControl.h"
+#include "requests/frmLostAndFound.h"
+#include "requests/frmRental1.h"
+#include "requests/frmReservation.h"
+#include "requests/frmTimedService.h"
+#include "requests/frmVenCom.h"
 #include "security/MessageCenterPage.h"
 #include "security/Rights.h"
 
@@ -28,22 +36,22 @@ constexpr int kIncident = 3, kMessageCenter = 4, kReportWriter = 5, kMap = 6, kW
 const std::array<LaunchPadEntry, 11>& LaunchPadEntries() {
     static const std::array<LaunchPadEntry, 11> entries = {{
         {"Work with Groups and Conventions", "Others", 1,
-         "You are not authorized to Work with Groups and Conventions.", "frmGroups"},
+         "You are not authorized to Work with Groups and Conventions.", win::frmGroups},
         {"Work with the Rental and Inventory Items", "Others", 2,
-         "You are not authorized to Work with Rental and Inventory Items.", "frmRental1"},
-        {"Work with Reservations", "Others", 3, "You are not authorized to Work with Reservations.", "frmReservation"},
+         "You are not authorized to Work with Rental and Inventory Items.", win::frmRental1},
+        {"Work with Reservations", "Others", 3, "You are not authorized to Work with Reservations.", win::frmReservation},
         {"Work with Incident Reporting System", "AddOns", 4, "You are not authorized to Work with Incident Reporting.", {}},
         {"Work with Your Personal Message Center", "Others", 4,
-         "You are not authorized to Work with Your Personal Message Center.", "frmEditMsgCtr"},
+         "You are not authorized to Work with Your Personal Message Center.", win::frmEditMsgCtr},
         {"Work with the Logbook Report Writer", "Others", 5,
-         "You are not authorized to Work with the Logbook Report Writer.", "frmVenCom"},
+         "You are not authorized to Work with the Logbook Report Writer.", win::frmVenCom},
         {"Create Your Own Point-to-Point Map", "Others", 6, "You are not authorized to Create Your Own MapPoint Map.", {}},
         {"Work with Lost and Found Items", "AddOns", 2, "You are not authorized to Work with Lost and Found.",
-         "frmLostAndFound"},
+         win::frmLostAndFound},
         {"Work with Key Control Application", "AddOns", 1, "You are not authorized to Work with Key Control.",
-         "frmKeyControl"},
+         win::frmKeyControl},
         {"Work with Timed Services", "AddOns", 3, "You are not authorized to Work with Timed Services.",
-         "frmTimedService"},
+         win::frmTimedService},
         {"Import Your Web Site Requests", {}, 0, {}, {}},
     }};
     return entries;

@@ -2,6 +2,7 @@
 // extract (the list printed as a telephone or fax list, or written to a CSV file) and the
 // hotel-system importers started from the database folder.
 #include "app/AppState.h"
+#include "app/Options.h"
 #include "common/SafeOpen.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
@@ -12,8 +13,8 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
-#include "app/Options.h"
 #include "profiles/ProfileDocs.h"
+#include "requests/frmPrintObj.h"
 #include "security/Logon.h"
 #include "security/Rights.h"
 
@@ -121,7 +122,7 @@ void ProfilesPage::cmdExtract_Click() {
                                                          : QStringLiteral("Profile Facsimile List");
                 print.ReportName = ExtractFormat == 0 ? QStringLiteral("PrintPhoneList") : QStringLiteral("PrintFaxList");
                 print.ReportGrid = &grid;
-                Launcher::showModal(QStringLiteral("frmPrintObj"), {&form, {}});
+                OpenModal(win::frmPrintObj, &form);
                 break;
             case 2: {
                 const QString path = App().WorkFolder + QStringLiteral("BVExtract.csv");

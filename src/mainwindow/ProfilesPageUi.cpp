@@ -3,7 +3,6 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/Options.h"
-#include "common/MainWindowLists.h"
 #include "common/OtherDataBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
@@ -16,6 +15,9 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmPrintObj.h"
+#include "requests/frmProfileEdit.h"
 #include "security/Rights.h"
 
 #include <QCheckBox>
@@ -238,10 +240,10 @@ void ProfilesPage::ApplyUser() {
 }
 
 void ProfilesPage::ApplyOffered() {
-    pbAddProfile->setVisible(Launcher::has(QStringLiteral("frmProfileEdit")));
+    pbAddProfile->setVisible(Launcher::has(win::frmProfileEdit));
     // The two lists print once their routines are there; "Not Used" does nothing at all.
-    optExtract[0]->setVisible(ReportOffered(kPrintObj, QStringLiteral("PrintPhoneList")));
-    optExtract[1]->setVisible(ReportOffered(kPrintObj, QStringLiteral("PrintFaxList")));
+    optExtract[0]->setVisible(ReportOffered(win::frmPrintObj, QStringLiteral("PrintPhoneList")));
+    optExtract[1]->setVisible(ReportOffered(win::frmPrintObj, QStringLiteral("PrintFaxList")));
     optExtract[3]->hide();
     if (optExtract[size_t(ExtractFormat)]->isHidden()) {
         for (int i = 0; i < 4; ++i) {
@@ -587,7 +589,7 @@ void ProfilesPage::grdProfiler_DblClick(int row) {
     ProfileEditRequest request;
     request.profileId = App().Handover.CurrentProfileID;
     request.navigator = navigator();
-    Launcher::showModal(QStringLiteral("frmProfileEdit"), {&form, QVariant::fromValue(request)});
+    OpenModal(win::frmProfileEdit, &form, request);
     stampActivity();
 }
 
@@ -598,7 +600,7 @@ void ProfilesPage::pbAddProfile_Click() {
         return;
     }
     App().Handover.CurrentProfileID = 0;
-    Launcher::showModal(QStringLiteral("frmProfileEdit"), {&form, QVariant::fromValue(ProfileEditRequest{})});
+    OpenModal(win::frmProfileEdit, &form, ProfileEditRequest{});
     stampActivity();
 }
 

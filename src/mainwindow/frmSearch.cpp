@@ -4,7 +4,6 @@
 #include "app/ErrorBoxes.h"
 #include "app/Options.h"
 #include "app/modWhereDB.h"
-#include "common/MainWindowLists.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -31,10 +30,19 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmContactForm.h"
+#include "requests/frmEvent.h"
+#include "requests/frmExport.h"
+#include "requests/frmLogon.h"
+#include "requests/frmNewsNote.h"
+#include "requests/frmPrintObj.h"
+#include "requests/frmQMaster.h"
+#include "requests/frmQuickViewer.h"
 #include "security/LogonRecords.h"
 #include "security/MessageCenterPage.h"
-#include "security/modCryption.h"
 #include "security/Rights.h"
+#include "security/modCryption.h"
 
 #include <QAction>
 #include <QApplication>
@@ -336,8 +344,8 @@ void frmSearch::ApplyOffered() {
                               static_cast<MainTabPage*>(tabPageAdministration)})
         page->ApplyOffered();
     // The add buttons stand hidden until their windows are registered.
-    tabPageContacts->pbNewContact->setVisible(Launcher::has(QStringLiteral("frmContactForm")));
-    tabPageEvents->pbNewEvent->setVisible(Launcher::has(QStringLiteral("frmEvent")));
+    tabPageContacts->pbNewContact->setVisible(Launcher::has(win::frmContactForm));
+    tabPageEvents->pbNewEvent->setVisible(Launcher::has(win::frmEvent));
     tabPageLogbook->ApplyUser();
 }
 
@@ -625,7 +633,7 @@ void frmSearch::Logon(bool logOn) {
         if (wasLoggedOn) showLoggedOffView();
 
         if (logOn) {
-            const auto result = Launcher::showModal(QStringLiteral("frmLogon"), {this, {}});
+            const auto result = OpenModal(win::frmLogon, this);
             // Only a dialog that ended in a logon logs anybody on.
             if (!result || *result != QDialog::Accepted) app.User = UserState{};
             if (app.User.CurrentConcierge.isEmpty()) {
@@ -1029,7 +1037,7 @@ void frmSearch::CommandBarMain_Execute(int id) {
             Logon(false);
             break;
         case cmd::QueryMaster:
-            Launcher::showModal(QStringLiteral("frmQMaster"), {this, {}});
+            OpenModal(win::frmQMaster, this);
             stampActivity();
             break;
         case cmd::WebPages:
@@ -1062,7 +1070,7 @@ void frmSearch::CommandBarMain_Execute(int id) {
                 Ui().msgBox(QStringLiteral("You are not authorized to work with Logbook Export."));
                 break;
             }
-            Launcher::showModal(QStringLiteral("frmExport"), {this, {}});
+            OpenModal(win::frmExport, this);
             break;
         case cmd::PrintBar:
         case cmd::PrintMenu:
@@ -1111,7 +1119,7 @@ std::vector<ListReport> listReports(int list) {
 
 bool listReportOffered(int list) {
     for (const ListReport& r : listReports(list))
-        if (ReportOffered(kPrintObj, QString::fromLatin1(r.report))) return true;
+        if (ReportOffered(win::frmPrintObj, QString::fromLatin1(r.report))) return true;
     return false;
 }
 
@@ -1139,11 +1147,11 @@ void frmSearch::PrintMain() {
         try {
             // A report without its routine prints nothing: it is passed over.
             auto print = [this, &app](const char* caption, const char* report) {
-                if (!ReportOffered(kPrintObj, QString::fromLatin1(report))) return;
+                if (!ReportOffered(win::frmPrintObj, QString::fromLatin1(report))) return;
                 app.Print.ReportCaption = QString::fromLatin1(caption);
                 app.Print.ReportName = QString::fromLatin1(report);
                 app.Print.GuestProfileID = 0;
-                Launcher::showModal(kPrintObj, {this, {}});
+                OpenModal(win::frmPrintObj, this);
             };
             const int list = app.Handover.CurrentListIndex;
             if (list == 5) {
@@ -1199,7 +1207,7 @@ void frmSearch::ShowMessageCenter() {
     if (GetOptionBoolean("Whiteboard"))
         OpenDocument(App().DatabaseFolder + QStringLiteral("WebPages/Messages.htm"));
     else
-        Launcher::showModal(QStringLiteral("frmNewsNote"), {this, {}});
+        OpenModal(win::frmNewsNote, this);
     // Who looked, and how long: the view log of the whiteboard's usage page.
     const QString who = App().User.CurrentConcierge;
     if (who.compare(QLatin1String("Guest Viewer"), Qt::CaseInsensitive) != 0 &&
@@ -1217,7 +1225,7 @@ void frmSearch::ShowQuickViewer() {
         Ui().msgBox(QStringLiteral("You are not authorized to use the Quick Viewer."));
         return;
     }
-    Launcher::showModal(QStringLiteral("frmQuickViewer"), {this, {}});
+    OpenModal(win::frmQuickViewer, this);
     stampActivity();
 }
 

@@ -5,11 +5,8 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
-#include "common/LogbookOpenRequest.h"
-#include "common/MainWindowLists.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
-#include "contacts/ContactFormOpenerUi.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookListUi.h"
 #include "mainwindow/ContactsPageUi.h"
@@ -22,6 +19,10 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmContactForm.h"
+#include "requests/frmEvent.h"
+#include "requests/frmLogbook.h"
 #include "security/Rights.h"
 
 #include <QCheckBox>
@@ -273,11 +274,11 @@ void frmSearch::grdSearch_DblClick(int index) {
     switch (index) {
     case 0:
         lblContactID->setText(grid->textMatrix(row, 8));
-        OpenContactForm(this, grid->textMatrix(row, 8).trimmed().toInt());
+        OpenModal(win::frmContactForm, this, {grid->textMatrix(row, 8).trimmed().toInt(), MainListContactNavigator()});
         break;
     case 1:
         lblEventID->setText(grid->textMatrix(row, 11));
-        Launcher::showModal(QStringLiteral("frmEvent"), {this, {}});
+        OpenModal(win::frmEvent, this);
         break;
     case 2:
     case 3:
@@ -308,7 +309,7 @@ void frmSearch::OpenLogbookEntry(int gridIndex, int row) {
         request.stepIndex = row - grid->fixedRows();
     }
     lblLogBookID->setText(QString::number(request.logId));
-    Launcher::showModal(QStringLiteral("frmLogbook"), {this, QVariant::fromValue(request)});
+    OpenModal(win::frmLogbook, this, request);
 }
 
 void frmSearch::grdSearch_MouseUp(int index, Qt::MouseButton button) {
@@ -328,7 +329,7 @@ void frmSearch::grdSearch_MouseUp(int index, Qt::MouseButton button) {
     if (index == 2 && tabPageLogbook->ConfirmationsOffered()) {
         menu = tabPageLogbook->mnuContext;
         defaultItem = tabPageLogbook->mnuContextPrintConfirmation;
-    } else if (index == 0 && Launcher::has(QStringLiteral("frmContactForm")) && Launcher::has(QStringLiteral("frmLogbook"))) {
+    } else if (index == 0 && Launcher::has(win::frmContactForm) && Launcher::has(win::frmLogbook)) {
         tabPageContacts->mnuDialerWebSite->setVisible(tabPageContacts->rowHasWebSite(r));
         menu = tabPageContacts->mnuDialer;
         defaultItem = tabPageContacts->mnuDialerCreateLogbook;
@@ -370,7 +371,7 @@ void frmSearch::cmdAdd_Click(int index) {
     auto say = [](const char* text) { Ui().msgBox(QString::fromLatin1(text)); };
     if (index == 0 || index == 1) {
         const bool contacts = index == 0;
-        const QString window = contacts ? QStringLiteral("frmContactForm") : QStringLiteral("frmEvent");
+        const QString window = contacts ? win::frmContactForm.text() : win::frmEvent.text();
         if (!Launcher::has(window)) return;
         const char* restricted = contacts ? "As a Restricted User you are not authorized\rto maintain contact information."
                                           : "As a Restricted User you are not authorized\rto maintain event information.";
@@ -385,12 +386,12 @@ void frmSearch::cmdAdd_Click(int index) {
                                 : "Event maintenance security has been selected\rand you are not authorized to maintain event\rinformation.");
         ClearCurrentList();
         // "Add a Contact" always starts a new contact, whatever row the list held.
-        if (contacts) OpenContactForm(this, 0);
-        else Launcher::showModal(window, {this, {}});
+        if (contacts) OpenModal(win::frmContactForm, this, {0, MainListContactNavigator()});
+        else OpenModal(win::frmEvent, this);
         stampActivity();
         return;
     }
-    if (index != 2 || !Launcher::has(QStringLiteral("frmLogbook"))) return;
+    if (index != 2 || !Launcher::has(win::frmLogbook)) return;
     if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity("Logbook", 1))
         return say("You are not authorized to Add Logbook Entries.");
     if (isGuestViewer()) return say("As a Guest Viewer you are not\rauthorized to add\rinformation to the logbook.");

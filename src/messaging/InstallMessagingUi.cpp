@@ -4,29 +4,27 @@
 #include "messaging/MessageLists.h"
 #include "messaging/frmEditMsgCtr.h"
 #include "messaging/frmEvtMessager.h"
+#include "messaging/frmNewsNote.h"
 #include "messaging/frmSetMessager.h"
 #include "messaging/frmTickler.h"
-#include "messaging/frmNewsNote.h"
-#include "platform/Launcher.h"
+#include "requests/frmEditMsgCtr.h"
+#include "requests/frmEvtMessager.h"
+#include "requests/frmNewsNote.h"
+#include "requests/frmSetMessager.h"
+#include "requests/frmTickler.h"
 #include "staff/StaffHooks.h"
 
 namespace brv {
 
 void InstallMessaging() {
-    Launcher::add("frmNewsNote", [](const WindowRequest& r) { return new frmNewsNote(r.owner); });
-    Launcher::add("frmEditMsgCtr",
-                  [](const WindowRequest& r) { return new frmEditMsgCtr(r.value.toString(), r.owner); });
-    Launcher::add("frmSetMessager", [](const WindowRequest& r) {
-        return new frmSetMessager(r.value.value<EntryReminderRequest>(), r.owner);
-    });
-    // The owner ("C" and a contact's ID or "L" and a category's ID) and its name.
-    Launcher::add("frmTickler", [](const WindowRequest& r) {
-        const QStringList owner = r.value.toStringList();
-        return new frmTickler(owner.value(0), owner.value(1), r.owner);
-    });
-    Launcher::add("frmEvtMessager", [](const WindowRequest& r) {
-        return new frmEvtMessager(r.value.value<RecordReminderRequest>(), r.owner);
-    });
+    RegisterWindow(win::frmNewsNote, [](QWidget* owner) { return new frmNewsNote(owner); });
+    RegisterWindow(win::frmEditMsgCtr, [](QWidget* owner, const QString& page) { return new frmEditMsgCtr(page, owner); });
+    RegisterWindow(win::frmSetMessager,
+                   [](QWidget* owner, const EntryReminderRequest& r) { return new frmSetMessager(r, owner); });
+    RegisterWindow(win::frmTickler,
+                   [](QWidget* owner, const TicklerRequest& r) { return new frmTickler(r.owner, r.ownerName, owner); });
+    RegisterWindow(win::frmEvtMessager,
+                   [](QWidget* owner, const RecordReminderRequest& r) { return new frmEvtMessager(r, owner); });
     // The staff window sits below this area: its group and message steps come from here.
     SetStaffMessagingHooks({[](const QString& name) { return InsertMsgGroup(name); },
                             [](const QString& oldName, const QString& newName) { return UpdateMsgGroup(oldName, newName); },

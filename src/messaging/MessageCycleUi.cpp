@@ -3,7 +3,6 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/Options.h"
-#include "common/MainWindowLists.h"
 #include "common/frmCalendar.h"
 #include "messaging/frmFakeMsgbox.h"
 #include "messaging/frmPresentMsg.h"
@@ -11,6 +10,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowLists.h"
 #include "security/Logon.h"
 #include "security/Rights.h"
 

@@ -1,11 +1,13 @@
 #include "printing/InstallPrintingUi.h"
 
-#include "platform/Launcher.h"
 #include "platform/PagePreview.h"
 #include "printing/PrintOutput.h"
 #include "printing/frmPrintLH.h"
 #include "printing/frmPrintObj.h"
 #include "printing/frmPrintPanel.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
+#include "requests/frmPrintPanel.h"
 
 namespace brv {
 
@@ -13,11 +15,11 @@ void InstallPrinting() {
     ResetPrintReports();
     SetGuestEmailLookup({});
     SetDocumentPrinter(PrintPagesToDefaultPrinter);
-    RegisterReport(kPrintPanel, QStringLiteral("PrintScreenImage"),
+    RegisterReport(win::frmPrintPanel, QStringLiteral("PrintScreenImage"),
                    [](PrintWindowBase& w) { static_cast<frmPrintPanel&>(w).PrintScreenImage(); });
-    Launcher::add(kPrintObj, [](const WindowRequest& r) { return new frmPrintObj(r.owner); });
-    Launcher::add(kPrintLH, [](const WindowRequest& r) { return new frmPrintLH(r.owner); });
-    Launcher::add(kPrintPanel, [](const WindowRequest& r) { return new frmPrintPanel(r.owner); });
+    RegisterWindow(win::frmPrintObj, [](QWidget* owner) { return new frmPrintObj(owner); });
+    RegisterWindow(win::frmPrintLH, [](QWidget* owner) { return new frmPrintLH(owner); });
+    RegisterWindow(win::frmPrintPanel, [](QWidget* owner) { return new frmPrintPanel(owner); });
 }
 
 } // namespace brv

@@ -6,6 +6,8 @@
 #include "app/modWhereDB.h"
 #include "platform/Vb.h"
 #include "printing/ReportTables.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
 
 #include <QDir>
 #include <QLocale>
@@ -55,10 +57,10 @@ void SetGuestEmailLookup(std::function<QString(qint32)> lookup) { guestLookup() 
 QString PdfMailRecipient(const QString& window, const QString& reportName, qint32 guestProfileId) {
     static const QString placeholder = QStringLiteral("Receipient");
     bool guestDocument = false;
-    if (window == kPrintObj)
+    if (window == win::frmPrintObj)
         guestDocument = reportName == QLatin1String("PrintConfirmationReport") ||
                         reportName == QLatin1String("PrintGuestServiceRequest");
-    else if (window == kPrintLH)
+    else if (window == win::frmPrintLH)
         guestDocument = reportName == QLatin1String("PrintGuestConfirmation") ||
                         reportName == QLatin1String("PrintGuestItinerary");
     if (!guestDocument || guestProfileId <= 0 || !guestLookup()) return placeholder;

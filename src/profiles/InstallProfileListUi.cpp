@@ -1,17 +1,17 @@
 #include "profiles/InstallProfileListUi.h"
 
-#include "platform/Launcher.h"
 #include "profiles/ProfileLookups.h"
 #include "profiles/frmGetProfile.h"
+#include "requests/frmGetProfile.h"
 
 namespace brv {
 
 void InstallProfileList() {
     // The picker takes a ProfilePickRequest from its opener; F7 opens it without one. One
     // picker at a time: F7 inside it opens nothing.
-    Launcher::add("frmGetProfile", [](const WindowRequest& r) -> QWidget* {
+    RegisterWindow(win::frmGetProfile, [](QWidget* owner, const std::shared_ptr<ProfilePickRequest>& request) -> QWidget* {
         if (frmGetProfile::isOpen()) return nullptr;
-        return new frmGetProfile(r.owner, r.value.value<std::shared_ptr<ProfilePickRequest>>());
+        return new frmGetProfile(owner, request);
     });
     InstallProfilePaneReads();
 }

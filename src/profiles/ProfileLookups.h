@@ -2,7 +2,7 @@
 // guest, one profile's contact details, and its indicators and stored cards for the pane.
 // Installed into the window's profile pane at start (common/ProfilePaneReads.h).
 #pragma once
-#include "common/ProfilePaneReads.h"
+#include "requests/ProfilePaneReads.h"
 
 namespace brv {
 

@@ -3,8 +3,8 @@
 // a value; its texts reach the database only as bound values. Private profiles are listed
 // for administrators only.
 #pragma once
-#include "common/ProfilePickRequest.h"
 #include "profiles/ProfileStore.h"
+#include "requests/frmGetProfile.h"
 
 #include <QDate>
 #include <QString>

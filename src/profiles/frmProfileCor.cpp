@@ -9,6 +9,7 @@
 #include "printing/PrintOutput.h"
 #include "printing/PrintWindowUi.h"
 #include "profiles/ProfileHistory.h"
+#include "requests/frmPrintLH.h"
 #include "security/modCommonCards.h"
 
 #include <QCheckBox>
@@ -149,7 +150,7 @@ void frmProfileCor::cmdSendLetter_Click() {
             print.ReportName = "PrintLetter";
             print.PrintSourceForm = this;
             print.GuestProfileID = m_values.ProfileID;
-            Launcher::showModal("frmPrintLH", {this, {}});
+            OpenModal(win::frmPrintLH, this);
         } else {
             SendLetterByEmail();
         }

@@ -10,9 +10,10 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
+#include "platform/Vb.h"
 #include "profiles/ProfileCards.h"
 #include "profiles/ProfileTrips.h"
-#include "platform/Vb.h"
+#include "requests/frmChangePWCC.h"
 #include "security/CardViews.h"
 #include "security/Rights.h"
 #include "security/SecurityLogViews.h"
@@ -256,7 +257,7 @@ void frmProfileEdit::cmdShowCCN_Click() {
     }
     // The logon name as card-view password opens no card: the user chooses another first.
     if (IsLogonNameAsPassword(txtActualCCN[1]->text())) {
-        Launcher::showModal(QStringLiteral("frmChangePWCC"), {this});
+        OpenModal(win::frmChangePWCC, this);
         txtActualCCN[1]->clear();
         txtActualCCN[1]->setFocus();
         return;
@@ -308,7 +309,7 @@ void frmProfileEdit::cmdCloseCCV_Click() {
 }
 
 void frmProfileEdit::cmdChangeCCPW_Click() {
-    Launcher::showModal(QStringLiteral("frmChangePWCC"), {this});
+    OpenModal(win::frmChangePWCC, this);
     txtActualCCN[1]->clear();
     if (txtActualCCN[0]->text().trimmed().isEmpty()) txtActualCCN[0]->setFocus();
     else txtActualCCN[1]->setFocus();

@@ -34,20 +34,6 @@ void writeViewLine(bool viewed, const QString& what, qint32 id) {
 
 } // namespace
 
-QVariant CardViewRequestValue(const std::shared_ptr<CardViewRequest>& request) { return QVariant::fromValue(request); }
-
-std::shared_ptr<CardViewRequest> CardViewRequestOf(const QVariant& value) {
-    return value.value<std::shared_ptr<CardViewRequest>>();
-}
-
-QVariant ProfileCardViewRequestValue(const std::shared_ptr<ProfileCardViewRequest>& request) {
-    return QVariant::fromValue(request);
-}
-
-std::shared_ptr<ProfileCardViewRequest> ProfileCardViewRequestOf(const QVariant& value) {
-    return value.value<std::shared_ptr<ProfileCardViewRequest>>();
-}
-
 QString CardViewRefusal() {
     return refusalUnless(18, QStringLiteral("You are not authorized to Decrypt Credit Card Numbers."));
 }

@@ -7,6 +7,7 @@
 #include "common/modCommonKeys.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
+#include "requests/frmChangePW.h"
 #include "security/Logon.h"
 #include "security/LogonRecords.h"
 #include "security/MessageCenterPage.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QVariantMap>
 
 namespace brv {
 
@@ -33,10 +33,6 @@ const QString kInactive =
 void message(const QString& text, int style = vb::vbOKOnly, const QString& title = {}) { Ui().msgBox(text, style, title); }
 
 } // namespace
-
-QVariant ChangePasswordRequest(const QString& logonName, const QString& password, const QString& tag) {
-    return QVariantMap{{"LogonName", logonName}, {"Password", password}, {"Tag", tag}};
-}
 
 qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner) {
     AppState& app = App();
@@ -55,7 +51,7 @@ qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner
                 // A reset (or locked) password is the logon name: it must be changed at once.
                 if (row->UserProfile.trimmed().toUpper() == password.trimmed().toUpper()) {
                     app.Handover.PasswordAlreadyVerified = true;
-                    Launcher::showModal("frmChangePW", {owner, ChangePasswordRequest(logonName, password)});
+                    OpenModal(win::frmChangePW, owner, {logonName, password, {}});
                     app.Handover.PasswordAlreadyVerified = false;
                 }
                 const auto days = app.Options.PasswordExpiryFlag ? DaysSince(row->LastPWChange) : std::nullopt;
@@ -166,8 +162,7 @@ void frmLogon::endProgram() {
 }
 
 bool frmLogon::changePassword(const QString& tag) {
-    const auto result =
-        Launcher::showModal("frmChangePW", {this, ChangePasswordRequest(txtLogonName->text(), txtPassword->text(), tag)});
+    const auto result = OpenModal(win::frmChangePW, this, {txtLogonName->text(), txtPassword->text(), tag});
     return result && *result == QDialog::Accepted;
 }
 

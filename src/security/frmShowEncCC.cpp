@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
+#include "requests/frmChangePWCC.h"
 #include "security/Passwords.h"
 #include "security/SecurityUi.h"
 #include "security/modCryption.h"
@@ -110,7 +111,7 @@ void frmShowEncCC::cmdShowCCN_Click() {
         }
         // Still the card-view password a reset gave: the user chooses one first.
         if (IsLogonNameAsPassword(password->text())) {
-            Launcher::showModal(QStringLiteral("frmChangePWCC"), {this, {}});
+            OpenModal(win::frmChangePWCC, this);
             password->clear();
             password->setFocus();
             return;

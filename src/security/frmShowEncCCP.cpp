@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
+#include "requests/frmChangePWCC.h"
 #include "security/Passwords.h"
 #include "security/SecurityUi.h"
 #include "security/modCryption.h"
@@ -89,7 +90,7 @@ void frmShowEncCCP::cmdShowCCN_Click() {
             return;
         }
         if (IsLogonNameAsPassword(password->text())) {
-            Launcher::showModal(QStringLiteral("frmChangePWCC"), {this, {}});
+            OpenModal(win::frmChangePWCC, this);
             password->clear();
             password->setFocus();
             return;

@@ -1,14 +1,15 @@
 #include "staff/InstallStaffUi.h"
 
-#include "platform/Launcher.h"
+#include "requests/frmLanguage.h"
+#include "requests/frmStaffPlus.h"
 #include "staff/frmLanguage.h"
 #include "staff/frmStaffPlus.h"
 
 namespace brv {
 
 void InstallStaff() {
-    Launcher::add("frmStaffPlus", [](const WindowRequest& r) { return new frmStaffPlus(r.owner); });
-    Launcher::add("frmLanguage", [](const WindowRequest& r) { return new frmLanguage(r.owner); });
+    RegisterWindow(win::frmStaffPlus, [](QWidget* owner) { return new frmStaffPlus(owner); });
+    RegisterWindow(win::frmLanguage, [](QWidget* owner) { return new frmLanguage(owner); });
 }
 
 } // namespace brv

@@ -10,6 +10,8 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/frmOtherData.h"
+#include "requests/frmPrintObj.h"
 #include "security/Logon.h"
 #include "staff/StaffMaintenance.h"
 
@@ -131,7 +133,7 @@ void frmLanguage::cboLanguage_Click() {
 
 void frmLanguage::cmdOther_Click() {
     App().Handover.OtherDataType = "Language";
-    Launcher::showModal("frmOtherData", {this});
+    OpenModal(win::frmOtherData, this);
     if (App().Handover.OtherDataType == "Changed") fillLanguages();
     App().Handover.OtherDataType.clear();
 }
@@ -170,7 +172,7 @@ void frmLanguage::cmdPrint_Click(int index) {
     print.GuestProfileID = 0;
     print.ReportCaption = caption;
     print.ReportTitle = title;
-    Launcher::showModal("frmPrintObj", {this});
+    OpenModal(win::frmPrintObj, this);
 }
 
 void frmLanguage::cmdExit_Click() {

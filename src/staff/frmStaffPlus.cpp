@@ -5,7 +5,6 @@
 #include "app/Options.h"
 #include "app/modDatabaseOther.h"
 #include "common/ColumnLimits.h"
-#include "common/MainWindowLists.h"
 #include "common/OtherDataBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/frmAbout.h"
@@ -15,6 +14,8 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmOtherData.h"
 #include "security/Passwords.h"
 #include "security/SecurityLog.h"
 #include "staff/RightsVocabulary.h"
@@ -1069,7 +1070,7 @@ void frmStaffPlus::lstSLSkill_DblClick() {
 
 void frmStaffPlus::cmdOther_Click() {
     App().Handover.OtherDataType = "Language";
-    Launcher::showModal("frmOtherData", {this});
+    OpenModal(win::frmOtherData, this);
     if (App().Handover.OtherDataType == "Changed") {
         lstLSkill->clear();
         GetOtherData("Language", lstLSkill, false, false, false);

@@ -1,26 +1,29 @@
 // The logbook entry window's commands on a whole entry: stepping through the opener's list,
 // deleting, both clones with their card decision, and notes on archived entries.
+#include "EntryWindowFixture.h"
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "app/modWhereDB.h"
-#include "common/MainWindowLists.h"
 #include "common/frmCalendar.h"
 #include "common/frmInputBox.h"
 #include "common/modCommon.h"
 #include "contacts/ContactDocs.h"
-#include "mail/MailAccount.h"
-#include "platform/Launcher.h"
-#include "platform/MailService.h"
-#include "printing/PrintWindowUi.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/LogbookEntries.h"
-#include "common/ReminderRequest.h"
 #include "logbook/frmLogbook.h"
+#include "mail/MailAccount.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
+#include "platform/MailService.h"
 #include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmContactDoc.h"
+#include "requests/frmGetContact.h"
+#include "requests/frmLogbookMsgs.h"
+#include "requests/frmSetMessager.h"
 #include "security/modCryption.h"
-#include "EntryWindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -827,15 +830,16 @@ TEST_F(LogbookCommandsTest, DocumentLinksNeedASavedEntryAndOpenOnlySafely) {
     ASSERT_EQ(w->grdDocument->rows(), 2);
     EXPECT_EQ(w->grdDocument->textMatrix(1, 1), "https://example.org/menu");
     QVariant asked;
-    Launcher::add("frmContactDoc", [&](const WindowRequest& r) {
+    Launcher::add(win::frmContactDoc, [&](const WindowRequest& r) {
         asked = r.value;
         InsertCDocument({"L", id}, "Tool", "/usr/bin/env");
         return new QDialog(r.owner);
     });
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
     w->cmdDocLink_Click();
-    EXPECT_EQ(DocWindowOwner(asked), (DocOwner{"L", id}));
-    EXPECT_EQ(DocWindowOwnerName(asked), "John Smith");
+    const auto docs = asked.value<ContactDocRequest>();
+    EXPECT_EQ((DocOwner{docs.ownerKind, docs.ownerId}), (DocOwner{"L", id}));
+    EXPECT_EQ(docs.ownerName, "John Smith");
     ASSERT_EQ(w->grdDocument->rows(), 3);
 
     for (int r = 1; r <= 2; ++r) {
@@ -856,7 +860,7 @@ TEST_F(LogbookCommandsTest, RowContactButtonFillsTheRowsFromThePickedContact) {
     const qint32 contact = scalar("SELECT ContactID FROM Contact").toInt();
     QString searched;
     int picks = contact;
-    Launcher::add("frmGetContact", [&](const WindowRequest& r) {
+    Launcher::add(win::frmGetContact, [&](const WindowRequest& r) {
         searched = r.value.toString();
         App().Handover.CurrentContactID = picks;
         return new QDialog(r.owner);
@@ -883,7 +887,7 @@ TEST_F(LogbookCommandsTest, RowContactButtonFillsTheRowsFromThePickedContact) {
 }
 
 TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
-    Launcher::remove("frmSetMessager"); // first as if the reminder window were not built
+    Launcher::remove(win::frmSetMessager); // first as if the reminder window were not built
     const qint32 id = stored("Smith");
     giveCard(id);
     auto w = openListed({id}, 0);
@@ -930,7 +934,7 @@ TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
     App().User.IsAuthorized = false;
     App().User.IsRestricted = true;
     std::vector<int> shownFor;
-    Launcher::add("frmLogbookMsgs", [&](const WindowRequest& r) {
+    Launcher::add(win::frmLogbookMsgs, [&](const WindowRequest& r) {
         shownFor.push_back(r.value.toInt());
         return new QDialog(r.owner);
     });
@@ -942,7 +946,7 @@ TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
     App().User.IsAuthorized = true;
     App().User.IsRestricted = false;
     EntryReminderRequest asked;
-    Launcher::add("frmSetMessager", [&](const WindowRequest& r) {
+    Launcher::add(win::frmSetMessager, [&](const WindowRequest& r) {
         asked = r.value.value<EntryReminderRequest>();
         return new QDialog(r.owner);
     });

@@ -5,7 +5,6 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/modWhereDB.h"
-#include "common/MainWindowLists.h"
 #include "common/frmCalendar.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LogbookEntries.h"
@@ -15,6 +14,12 @@
 #include "platform/Launcher.h"
 #include "platform/Registry.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmGetContact.h"
+#include "requests/frmLogbook.h"
+#include "requests/frmOTCancel.h"
+#include "requests/frmOdsCodes.h"
+#include "requests/frmReservation.h"
 #include "support/DeskFixture.h"
 
 #include <QCheckBox>
@@ -258,7 +263,7 @@ TEST_F(LogbookWindowTest, OpenersChooseTheEntryAndItsDefaults) {
     App().Handover.CurrentListIndex = 5;
     EXPECT_EQ(openStored(id)->txtLastName->text(), "Lind");
     App().Handover.CurrentListIndex = 4;
-    Launcher::add("frmReservation", [](const WindowRequest&) -> QWidget* { return new QDialog; });
+    Launcher::add(win::frmReservation, [](const WindowRequest&) -> QWidget* { return new QDialog; });
     w = openStored(id);
     EXPECT_EQ(w->lblLogBookID->text(), "0");
     EXPECT_FALSE(shown(w->imgResCheck));
@@ -272,10 +277,10 @@ TEST_F(LogbookWindowTest, TheLauncherOpensOneWindowAtATime) {
         ++opened;
         EXPECT_EQ(d->objectName(), "frmLogbook");
         // A second opening while this one is open gets nothing.
-        EXPECT_FALSE(Launcher::showModal("frmLogbook", {nullptr, QVariant::fromValue(LogbookOpenRequest{})}).has_value());
+        EXPECT_FALSE(Launcher::showModal(win::frmLogbook, {nullptr, QVariant::fromValue(LogbookOpenRequest{})}).has_value());
         return 0;
     });
-    EXPECT_TRUE(Launcher::showModal("frmLogbook", {nullptr, QVariant::fromValue(LogbookOpenRequest{})}).has_value());
+    EXPECT_TRUE(Launcher::showModal(win::frmLogbook, {nullptr, QVariant::fromValue(LogbookOpenRequest{})}).has_value());
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(frmLogbook::isOpen());
 }
@@ -952,7 +957,7 @@ TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling)
 
     // Cancelling an entry with a restaurant booking offers the partner's cancellation first.
     QVariant offered;
-    Launcher::add("frmOTCancel", [&](const WindowRequest& r) -> QWidget* {
+    Launcher::add(win::frmOTCancel, [&](const WindowRequest& r) -> QWidget* {
         offered = r.value;
         auto* d = new QDialog;
         d->setObjectName("frmOTCancel");
@@ -1020,7 +1025,7 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
 }
 
 TEST_F(LogbookWindowTest, KeysOpenTheContactSearchAndBillingCodesOnlyWhenBuilt) {
-    Launcher::remove("frmGetContact"); // as if the contact search were not built
+    Launcher::remove(win::frmGetContact); // as if the contact search were not built
     SetValueFromKey("OdsLimoInterface", "TRUE");
     auto w = open();
     // Nothing is offered while the windows are not registered.
@@ -1037,8 +1042,8 @@ TEST_F(LogbookWindowTest, KeysOpenTheContactSearchAndBillingCodesOnlyWhenBuilt) 
             return d;
         };
     };
-    Launcher::add("frmGetContact", standIn("frmGetContact"));
-    Launcher::add("frmOdsCodes", standIn("frmOdsCodes"));
+    Launcher::add(win::frmGetContact, standIn("frmGetContact"));
+    Launcher::add(win::frmOdsCodes, standIn("frmOdsCodes"));
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
     w->Form_KeyDown(Qt::Key_R, 2);
@@ -1054,7 +1059,7 @@ TEST_F(LogbookWindowTest, KeysOpenTheContactSearchAndBillingCodesOnlyWhenBuilt) 
 
 TEST_F(LogbookWindowTest, KeysRunNoStatementTheLimousineSettingIsReadAtTheOpening) {
     std::vector<QString> opened;
-    Launcher::add("frmOdsCodes", [&](const WindowRequest&) -> QWidget* {
+    Launcher::add(win::frmOdsCodes, [&](const WindowRequest&) -> QWidget* {
         opened.push_back("frmOdsCodes");
         return new QDialog;
     });

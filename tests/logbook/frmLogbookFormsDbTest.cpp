@@ -1,10 +1,10 @@
 // The logbook entry window's custom form and correspondence letter: the reads of the form and
 // of the templates, the message laid out like the form, and both icons against stand-in print
 // windows that record the request.
+#include "EntryWindowFixture.h"
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "app/TextStore.h"
-#include "common/MainWindowLists.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "logbook/DataEntryLines.h"
@@ -16,7 +16,7 @@
 #include "platform/MailService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
-#include "EntryWindowFixture.h"
+#include "requests/MainWindowLists.h"
 
 #include <QCheckBox>
 #include <QComboBox>

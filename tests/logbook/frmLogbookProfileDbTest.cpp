@@ -1,17 +1,18 @@
 // The logbook entry window's profile pane on stored profiles: who may open, select and edit,
 // the search by last name or guest ID, the linked profile shown, Select with its dates,
 // dragging a card, the profile editor and its effect on stepping, and the profile's cards.
+#include "EntryWindowFixture.h"
 #include "app/AppState.h"
 #include "app/Options.h"
-#include "common/MainWindowLists.h"
-#include "common/ProfileEditRequest.h"
 #include "common/frmCalendar.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/frmLogbook.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmProfileEdit.h"
+#include "requests/frmShowEncCCP.h"
 #include "security/CardViews.h"
-#include "EntryWindowFixture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ protected:
         list.setRows(1);
         MainWindowLists::registerGrid("grdSearch(2)", &list);
         App().Handover.CurrentListIndex = 2;
-        Launcher::add("frmProfileEdit", [this](const WindowRequest& r) {
+        Launcher::add(win::frmProfileEdit, [this](const WindowRequest& r) {
             edits.push_back(r.value.value<ProfileEditRequest>());
             listIndexSeen = App().Handover.CurrentListIndex;
             return new QDialog(r.owner);
@@ -339,8 +340,8 @@ TEST_F(LogbookProfileTest, DraggedCardAndIndicatorLandInGuestBoxes) {
 
 TEST_F(LogbookProfileTest, DecryptHandsTheShownProfilesCardsAndKeepsTheClearValues) {
     std::shared_ptr<ProfileCardViewRequest> seen;
-    Launcher::add("frmShowEncCCP", [&seen](const WindowRequest& r) {
-        seen = ProfileCardViewRequestOf(r.value);
+    Launcher::add(win::frmShowEncCCP, [&seen](const WindowRequest& r) {
+        seen = RequestOf(win::frmShowEncCCP, r);
         for (ProfileCard& c : seen->cards) {
             c.clearNumber = "4111111111111111";
             c.clearExpiry = "12/29";

@@ -1,14 +1,14 @@
 // The contacts tab: its search and count guard, "Select by", the sort, the city or area
 // filter, the CSV extract, the contacts import, the guest list and the dialer's items.
-#include "common/MainWindowLists.h"
 #include "contacts/ContactDocs.h"
-#include "contacts/ContactNavigator.h"
 #include "contacts/ContactStore.h"
 #include "contacts/Keywords.h"
 #include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/FlexGrid.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmContactForm.h"
 
 #include <QAction>
 #include <QCheckBox>

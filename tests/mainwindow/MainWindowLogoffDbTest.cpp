@@ -10,6 +10,7 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/MessagesPageUi.h"
 #include "mainwindow/ProfilesPageUi.h"
+#include "requests/frmLogbook.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -228,7 +229,7 @@ TEST_F(MainWindowLogoff, TheEntryWindowIsSavedOnlyByTheUserWhoTypedIt) {
 TEST_F(MainWindowLogoff, TheLogoffCommandAsksTheEntrysOwnQuestionWhileItsUserIsThere) {
     execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dining', 0, 0)");
     auto open = [&] {
-        auto* w = qobject_cast<frmLogbook*>(Launcher::show("frmLogbook", {window.get(), QVariant::fromValue(LogbookOpenRequest{})}));
+        auto* w = qobject_cast<frmLogbook*>(Launcher::show(win::frmLogbook, {window.get(), QVariant::fromValue(LogbookOpenRequest{})}));
         EXPECT_NE(w, nullptr);
         w->txtLastName->setText("Lind");
         w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dining"));

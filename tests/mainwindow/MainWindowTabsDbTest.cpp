@@ -1,14 +1,15 @@
 // The main tabs: who may open which tab (by mouse, keyboard or code), what each tab prepares
 // when it is chosen, Enter and the default button, and the fitting of the grids.
-#include "common/MainWindowLists.h"
 #include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/EventsPageUi.h"
-#include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/GridLayoutsUi.h"
+#include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/OthersPageUi.h"
 #include "platform/FlexGrid.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmEditMsgCtr.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -187,7 +188,7 @@ TEST_F(MainWindowTabs, TheLogbookTabRefillsItsFiltersKeepingTheChoices) {
 }
 
 TEST_F(MainWindowTabs, TheOthersTabShowsTheAddOnsByOptionAndByWindow) {
-    Launcher::remove("frmEditMsgCtr");  // as if the message-center editor were not built
+    Launcher::remove(win::frmEditMsgCtr);  // as if the message-center editor were not built
     frmSearch& w = load();
     logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
     OthersPage& pad = *w.tabPageOthers;

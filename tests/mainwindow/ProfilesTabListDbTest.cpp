@@ -9,6 +9,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/frmPrintObj.h"
 #include "security/Logon.h"
 
 #include <QAction>
@@ -31,7 +32,7 @@ protected:
         QDir().mkpath(App().WorkFolder);
         // The two list prints are offered with their routines.
         for (const char* report : {"PrintPhoneList", "PrintFaxList"})
-            RegisterReport(kPrintObj, report, [](PrintWindowBase&) {});
+            RegisterReport(win::frmPrintObj, report, [](PrintWindowBase&) {});
         load();
         page = window->tabPageProfiles;
         standIn("frmProfileEdit");

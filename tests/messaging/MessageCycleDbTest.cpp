@@ -3,11 +3,11 @@
 // already listed, the urgent look-ahead, the Retrieve button, a tick while the messenger is
 // up, messages about entries, and two workstations presenting the same messages.
 #include "MessagingFixture.h"
-#include "common/MainWindowLists.h"
 #include "messaging/MessageCycleUi.h"
 #include "messaging/frmFakeMsgbox.h"
 #include "messaging/frmPresentMsg.h"
 #include "platform/FlexGrid.h"
+#include "requests/MainWindowLists.h"
 #include "security/Logon.h"
 
 #include <QCheckBox>

@@ -5,6 +5,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "profiles/frmProfileEdit.h"
+#include "requests/frmProfileEdit.h"
 #include "security/frmCCQuery.h"
 
 #include <QCheckBox>
@@ -78,7 +79,7 @@ TEST_F(ProfileEditTest, EachOpenerGivesItsStartingState) {
         EXPECT_FALSE(f->lblCaption55->isHidden());
         return 0;
     });
-    EXPECT_TRUE(Launcher::showModal("frmProfileEdit", {nullptr, QVariant::fromValue(fromLogbook)}));
+    EXPECT_TRUE(Launcher::showModal(win::frmProfileEdit, {nullptr, QVariant::fromValue(fromLogbook)}));
 
     struct Row {
         int at;

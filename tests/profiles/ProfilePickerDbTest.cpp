@@ -3,6 +3,7 @@
 #include "ProfileSearchFixture.h"
 #include "platform/Launcher.h"
 #include "profiles/frmGetProfile.h"
+#include "requests/frmGetProfile.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -175,10 +176,10 @@ TEST_F(ProfilePickerTest, F7LooksUpOnlyAndOpensOnce) {
         doubleClick(*d->grdSearch, 1, 1);
         EXPECT_FALSE(finished); // nothing to copy into: the picker stays
         // F7 inside the picker opens no second one.
-        EXPECT_FALSE(Launcher::showModal("frmGetProfile").has_value());
+        EXPECT_FALSE(Launcher::showModal(win::frmGetProfile).has_value());
         return 0;
     });
-    shown = Launcher::showModal("frmGetProfile");
+    shown = Launcher::showModal(win::frmGetProfile);
     EXPECT_TRUE(shown.has_value());
 }
 

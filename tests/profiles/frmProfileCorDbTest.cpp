@@ -5,9 +5,10 @@
 #include "app/TextStore.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"
+#include "printing/frmPrintLH.h"
 #include "profiles/ProfileHistory.h"
 #include "profiles/frmProfileCor.h"
-#include "printing/frmPrintLH.h"
+#include "requests/frmPrintLH.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -33,7 +34,7 @@ protected:
             mailed.push_back(m);
             return true;
         });
-        Launcher::add("frmPrintLH", [this](const WindowRequest& r) {
+        Launcher::add(win::frmPrintLH, [this](const WindowRequest& r) {
             printed.push_back(App().Print.ReportName + "/" + App().Print.ReportCaption + "/" +
                               QString::number(App().Print.GuestProfileID));
             auto* letter = qobject_cast<frmProfileCor*>(App().Print.PrintSourceForm.data());

@@ -5,6 +5,7 @@
 #include "platform/Launcher.h"
 #include "profiles/ProfileCards.h"
 #include "profiles/frmProfileEdit.h"
+#include "requests/frmChangePWCC.h"
 #include "security/modCryption.h"
 
 #include <QComboBox>
@@ -161,7 +162,7 @@ TEST_F(ProfileEditCardsTest, TheViewPanelRecordsEveryAttemptAndListsThem) {
 
     // The logon name as password opens the change of the card-view password and records nothing.
     int changes = 0;
-    Launcher::add("frmChangePWCC", [&](const WindowRequest&) {
+    Launcher::add(win::frmChangePWCC, [&](const WindowRequest&) {
         ++changes;
         return new QDialog;
     });

@@ -1,11 +1,12 @@
 // The logon check, its records, the lock-out and the daily pass over idle accounts.
 #include "DeskTables.h"
 #include "SecurityFixture.h"
+#include "platform/Launcher.h"
+#include "requests/frmLogon.h"
 #include "security/Logon.h"
 #include "security/LogonRecords.h"
 #include "security/frmChangePW.h"
 #include "security/frmLogon.h"
-#include "platform/Launcher.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -285,7 +286,7 @@ TEST_F(LogonTest, AGoodLogonStartsTheCountAgainOverEveryOpening) {
             dlg->cmdOK_Click();
             return dlg->result();
         });
-        return Launcher::showModal("frmLogon");
+        return Launcher::showModal(win::frmLogon);
     };
     attempt("ann", "bad");
     attempt("ann", "bad");

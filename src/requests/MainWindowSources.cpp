@@ -1,4 +1,4 @@
-#include "common/MainWindowSources.h"
+#include "requests/MainWindowSources.h"
 
 namespace brv {
 

@@ -1,4 +1,4 @@
-#include "common/MainWindowLists.h"
+#include "requests/MainWindowLists.h"
 
 #include "app/AppState.h"
 #include "platform/FlexGrid.h"
