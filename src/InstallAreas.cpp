@@ -1,5 +1,6 @@
 #include "InstallAreas.h"
 
+#include "AreasToCome.h"
 #include "DeskTables.h"
 #include "app/AppState.h"
 #include "app/DeskSchema.h"
@@ -12,16 +13,16 @@
 #include "logbook/InstallLogbookUi.h"
 #include "mail/InstallMailUi.h"
 #include "messaging/InstallMessagingUi.h"
-#include "printing/InstallPrintingUi.h"
-#include "profiles/InstallProfileListUi.h"
-#include "profiles/InstallProfilesUi.h"
-#include "security/InstallSecurityUi.h"
-#include "staff/InstallStaffUi.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"
 #include "platform/SystemInfo.h"
+#include "printing/InstallPrintingUi.h"
+#include "profiles/InstallProfileListUi.h"
+#include "profiles/InstallProfilesUi.h"
+#include "security/InstallSecurityUi.h"
+#include "staff/InstallStaffUi.h"
 
 namespace brv {
 
@@ -42,6 +43,7 @@ void InstallAreas() {
     InstallMail();
     InstallMessaging();
     InstallProfileList();
+    InstallAreasToCome();
 }
 
 void ResetProcessState() {

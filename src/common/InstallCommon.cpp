@@ -8,9 +8,11 @@
 #include "common/frmQuarter.h"
 #include "common/frmStatus.h"
 #include "common/modCommonKeys.h"
+#include "platform/Commands.h"
 #include "platform/Launcher.h"
 #include "platform/RunningCopy.h"
 #include "platform/UiService.h"
+#include "requests/CommandIds.h"
 #include "requests/MainWindowLists.h"
 #include "requests/MainWindowSources.h"
 #include "requests/frmMTime.h"
@@ -48,7 +50,11 @@ void InstallCommon() {
     RegisterWindow(win::frmPropShow, [](QWidget* owner) { return new frmPropShow(owner); });
     RegisterWindow(win::frmMTime, [](QWidget* owner) { return new frmMTime(owner); });
     RegisterWindow(win::frmOtherData, [](QWidget* owner) { return new frmOtherData(owner); });
-    RegisterFunctionKeys();
+    PlaceFunctionKeys();
+    Commands::add(cmd::Calculator, StartCalculator);
+    Commands::add(cmd::QuarterCalendar, [](QWidget* origin) { OpenModal(win::frmQuarter, origin); }, win::frmQuarter);
+    Commands::add(cmd::ReportHeading, [](QWidget* origin) { OpenModal(win::frmPropShow, origin); }, win::frmPropShow);
+    Commands::add(cmd::MilitaryTime, [](QWidget* origin) { OpenModal(win::frmMTime, origin); }, win::frmMTime);
     InstallFunctionKeyFilter();
     SetUpgradeProgressWindow([] { return std::make_unique<StatusWindowProgress>(); });
     RunningCopy::setWindowActivator(ActivateTopLevelWindows);

@@ -4,6 +4,8 @@
 #include "contacts/frmContactForm.h"
 #include "contacts/frmContactType.h"
 #include "contacts/frmGetContact.h"
+#include "platform/Commands.h"
+#include "requests/CommandIds.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmContactForm.h"
 #include "requests/frmContactType.h"
@@ -20,6 +22,9 @@ void InstallContacts() {
     RegisterWindow(win::frmContactForm,
                    [](QWidget* owner, const ContactFormRequest& r) { return new frmContactForm(r, owner); });
     RegisterWindow(win::frmContactType, [](QWidget* owner) { return new frmContactType(owner); });
+    // F6: the contact picker without a search, from every window.
+    Commands::add(
+        cmd::PickContact, [](QWidget* origin) { OpenModal(win::frmGetContact, origin, QString()); }, win::frmGetContact);
 }
 
 } // namespace brv

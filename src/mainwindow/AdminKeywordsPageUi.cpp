@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindowRules.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/UiService.h"
+#include "security/Rights.h"
 
 #include <QEvent>
 #include <QFrame>

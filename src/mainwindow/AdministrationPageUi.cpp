@@ -23,6 +23,7 @@
 #include "requests/frmLogbook.h"
 #include "requests/frmPrintOpt.h"
 #include "requests/frmStaffPlus.h"
+#include "security/Rights.h"
 
 #include <QCheckBox>
 #include <QComboBox>

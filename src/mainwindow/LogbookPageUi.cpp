@@ -24,6 +24,7 @@
 #include "requests/frmLogbook.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
+#include "security/Rights.h"
 #include "staff/StaffListsUi.h"
 
 #include <QCheckBox>

@@ -93,11 +93,6 @@ bool MayOpenTab(int index, const UserState& user, const std::function<bool(int p
     return holdsTabsRight && holdsTabsRight(index + 1);
 }
 
-bool HoldsRight(const UserState& user, const QString& area, int position) {
-    if (user.IsAuthorized || user.IsRestricted) return true;
-    return CheckSecurity(area, qint16(position));
-}
-
 qint64 PersonalPageLength(const QString& initials) {
     const QFileInfo page(PersonalMessagePagePath(initials));
     return page.isFile() ? page.size() : 0;

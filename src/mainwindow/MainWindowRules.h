@@ -43,9 +43,6 @@ bool MayUseQueryMaster(const UserState& user);
 // administrator, a restricted user and the guest viewer pass otherwise; any other user needs
 // character index + 1 of the "Tabs" rights (holdsTabsRight is asked with that position).
 bool MayOpenTab(int index, const UserState& user, const std::function<bool(int position)>& holdsTabsRight);
-// Administrators and restricted users pass every button-level right; others need the
-// position of the area (CheckSecurity).
-bool HoldsRight(const UserState& user, const QString& area, int position);
 
 // Whether the user may also post a staff message on the shared message-center page: only in
 // message-center mode (option "Whiteboard"); then an administrator may, and another user

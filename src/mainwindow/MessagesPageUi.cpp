@@ -15,6 +15,7 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "security/MessageCenterPage.h"
+#include "security/Rights.h"
 #include "staff/StaffListsUi.h"
 
 #include <QCheckBox>

@@ -22,7 +22,6 @@
 #include "mainwindow/ProfilesPageUi.h"
 #include "mainwindow/SkinsUi.h"
 #include "messaging/MessageCycleUi.h"
-#include "messaging/Whiteboard.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/FlexGrid.h"
@@ -33,12 +32,8 @@
 #include "requests/MainWindowLists.h"
 #include "requests/frmContactForm.h"
 #include "requests/frmEvent.h"
-#include "requests/frmExport.h"
 #include "requests/frmLogon.h"
-#include "requests/frmNewsNote.h"
 #include "requests/frmPrintObj.h"
-#include "requests/frmQMaster.h"
-#include "requests/frmQuickViewer.h"
 #include "security/LogonRecords.h"
 #include "security/MessageCenterPage.h"
 #include "security/Rights.h"
@@ -92,6 +87,31 @@ QString menuTitle(MenuPlace place) {
 
 // A failure inside a command's procedure that shows no box of its own.
 void commandError(const std::exception& e) { ShowFormError("CommandBarMain_Execute", kForm, asProcError(e)); }
+
+// The commands of the menus and tool bar that are the main window's own, with the window each
+// needs; the others are registered by the areas that own them.
+struct OwnCommand {
+    int id;
+    QString window;
+};
+const std::vector<OwnCommand>& ownCommands() {
+    static const std::vector<OwnCommand> commands = {
+        {cmd::Language, {}},      {cmd::Logon, win::frmLogon},        {cmd::Logoff, {}},
+        {cmd::WebPages, {}},      {cmd::Tutorials, {}},               {cmd::HomePage, {}},
+        {cmd::SkinLuna, {}},      {cmd::SkinRoyale, {}},              {cmd::SkinVista, {}},
+        {cmd::SkinOffice2007, {}}, {cmd::SkinNone, {}},               {cmd::TabSmall, {}},
+        {cmd::TabLarge, {}},      {cmd::ToolbarSmall, {}},            {cmd::ToolbarLarge, {}},
+        {cmd::PrintBar, win::frmPrintObj}, {cmd::PrintMenu, win::frmPrintObj}, {cmd::About, {}},
+        {cmd::Exit, {}},
+    };
+    return commands;
+}
+
+bool isOwnCommand(int id) {
+    for (const OwnCommand& c : ownCommands())
+        if (c.id == id) return true;
+    return false;
+}
 
 } // namespace
 
@@ -192,8 +212,8 @@ bool frmSearch::event(QEvent* event) {
 frmSearch::~frmSearch() {
     // The commands and lists are this window's only while it is the newest main window.
     if (MainWindowLists::grid("grdSearch(0)") != grdSearch[0]) return;
-    for (const MainCommandRow& row : MainCommandTable())
-        if (row.opens == MenuPlace::None) Commands::remove(row.id);
+    for (const OwnCommand& c : ownCommands()) Commands::remove(c.id);
+    for (int id : OthersPage::ownCommands()) Commands::remove(id);
     MainWindowLists::reset();
 }
 
@@ -253,7 +273,7 @@ void frmSearch::buildCommandBar() {
         action->setIcon(CommandIcon(row.id));
         action->setIconVisibleInMenu(false);
         const int id = row.id;
-        connect(action, &QAction::triggered, this, [this, id] { Commands::run(id, this); });
+        connect(action, &QAction::triggered, this, [this, id] { CommandBarMain_Execute(id); });
         m_actions.insert(row.id, action);
     }
 
@@ -281,7 +301,7 @@ void frmSearch::buildCommandBar() {
     cboLanguage->setObjectName("cboLanguage");
     cboLanguage->setToolTip(QStringLiteral("Language"));
     for (const LanguageEntry& entry : LanguageEntries()) cboLanguage->addItem(entry.name, entry.id);
-    connect(cboLanguage, &QComboBox::activated, this, [this] { Commands::run(cmd::Language, this); });
+    connect(cboLanguage, &QComboBox::activated, this, [this] { CommandBarMain_Execute(cmd::Language); });
     for (const MainCommandRow& row : ToolbarRows()) {
         if (row.id == cmd::Language) m_actions.insert(row.id, tbStandard->addWidget(cboLanguage));
         else tbStandard->addAction(m_actions.value(row.id));
@@ -306,10 +326,11 @@ void frmSearch::buildStatusBar() {
 }
 
 void frmSearch::registerCommands() {
-    for (const MainCommandRow& row : MainCommandTable()) {
-        if (row.opens != MenuPlace::None) continue;
-        const int id = row.id;
-        Commands::add({id, row.caption, row.tooltip, 0, row.window, [this, id](QWidget*) { CommandBarMain_Execute(id); }});
+    for (const MainCommandRow& row : MainCommandTable())
+        if (row.opens == MenuPlace::None) Commands::place(row.id, row.caption, row.tooltip);
+    for (const OwnCommand& c : ownCommands()) {
+        const int id = c.id;
+        Commands::add(id, [this, id](QWidget*) { CommandBarMain_Execute(id); }, c.window);
     }
 }
 
@@ -1015,17 +1036,15 @@ void frmSearch::tabControlMain_SelectedChanged(int index) {
 void frmSearch::CommandBarMain_Execute(int id) {
     AppState& app = App();
     try {
+        // Another area's command runs as that area registered it.
+        if (!isOwnCommand(id)) {
+            Commands::run(id, this);
+            return;
+        }
         switch (id) {
         case cmd::Language:
             app.Options.CurrentLanguageID = cboLanguage->currentData().toInt();
             GetFontSettings();
-            break;
-        case cmd::QuickViewer:
-            ShowQuickViewer();
-            break;
-        case cmd::MessageCenter:
-        case cmd::Whiteboard:
-            ShowMessageCenter();
             break;
         case cmd::Logon:
             Logon(true);
@@ -1035,10 +1054,6 @@ void frmSearch::CommandBarMain_Execute(int id) {
             if (!closeOtherWindows()) break;
             SetSearchStatus(QStringLiteral("0"), true, [this](const QString& text) { showStatus(text); });
             Logon(false);
-            break;
-        case cmd::QueryMaster:
-            OpenModal(win::frmQMaster, this);
-            stampActivity();
             break;
         case cmd::WebPages:
             ShowWebPages();
@@ -1064,13 +1079,6 @@ void frmSearch::CommandBarMain_Execute(int id) {
         case cmd::ToolbarSmall:
         case cmd::ToolbarLarge:
             SetToolbarSize(id == cmd::ToolbarSmall ? 1 : 0);
-            break;
-        case cmd::Export:
-            if (!HoldsRight(app.User, "Globals", 9)) {
-                Ui().msgBox(QStringLiteral("You are not authorized to work with Logbook Export."));
-                break;
-            }
-            OpenModal(win::frmExport, this);
             break;
         case cmd::PrintBar:
         case cmd::PrintMenu:
@@ -1195,38 +1203,6 @@ void frmSearch::ShowWebPages() {
     }
     stampActivity();
     OpenDocument(App().DatabaseFolder + QStringLiteral("WebPages/Index.htm"));
-}
-
-void frmSearch::ShowMessageCenter() {
-    const QDateTime start = Clock::now();
-    stampActivity();
-    if (!HoldsRight(App().User, "Globals", 3)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to view the Whiteboard/Message Center."));
-        return;
-    }
-    if (GetOptionBoolean("Whiteboard"))
-        OpenDocument(App().DatabaseFolder + QStringLiteral("WebPages/Messages.htm"));
-    else
-        OpenModal(win::frmNewsNote, this);
-    // Who looked, and how long: the view log of the whiteboard's usage page.
-    const QString who = App().User.CurrentConcierge;
-    if (who.compare(QLatin1String("Guest Viewer"), Qt::CaseInsensitive) != 0 &&
-        who.compare(QLatin1String("Support Profile"), Qt::CaseInsensitive) != 0)
-        UpdateWhiteBoardCheck(who, qint32(start.secsTo(Clock::now())), Clock::today());
-    stampActivity();
-}
-
-void frmSearch::ShowQuickViewer() {
-    if (App().User.CurrentConcierge.trimmed().isEmpty()) {
-        Logon(true);
-        if (App().User.CurrentConcierge.trimmed().isEmpty()) return;
-    }
-    if (!HoldsRight(App().User, "Globals", 4)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to use the Quick Viewer."));
-        return;
-    }
-    OpenModal(win::frmQuickViewer, this);
-    stampActivity();
 }
 
 void frmSearch::Exit() {

@@ -177,8 +177,6 @@ public:
     void CommandBarMain_Execute(int id);
     void PrintMain();
     void ShowWebPages();
-    void ShowMessageCenter();
-    void ShowQuickViewer();
     void Exit();
 
     // The action of a command of the menus or tool bar (null for none).

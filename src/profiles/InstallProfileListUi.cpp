@@ -1,7 +1,9 @@
 #include "profiles/InstallProfileListUi.h"
 
+#include "platform/Commands.h"
 #include "profiles/ProfileLookups.h"
 #include "profiles/frmGetProfile.h"
+#include "requests/CommandIds.h"
 #include "requests/frmGetProfile.h"
 
 namespace brv {
@@ -13,6 +15,9 @@ void InstallProfileList() {
         if (frmGetProfile::isOpen()) return nullptr;
         return new frmGetProfile(owner, request);
     });
+    // F7: the picker only to look up, from every window.
+    Commands::add(
+        cmd::PickProfile, [](QWidget* origin) { OpenModal(win::frmGetProfile, origin, nullptr); }, win::frmGetProfile);
     InstallProfilePaneReads();
 }
 

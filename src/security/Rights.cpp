@@ -33,4 +33,9 @@ bool CheckSecurity(const QString& area, qint16 position) {
     }
 }
 
+bool HoldsRight(const UserState& user, const QString& area, int position) {
+    if (user.IsAuthorized || user.IsRestricted) return true;
+    return CheckSecurity(area, qint16(position));
+}
+
 } // namespace brv

@@ -6,6 +6,8 @@
 
 namespace brv {
 
+struct UserState;
+
 // The rights column of an area name ("Tabs", "Globals", "Contacts", "Events", "Logbook",
 // "Messages", "Others", "Profiles", "Administration", "Maintenance", "AddOns"); empty for
 // any other name.
@@ -15,5 +17,8 @@ QString RightsColumn(const QString& area);
 // position outside the string, a character that is not a non-zero digit or any database
 // error answers false, without a message. Callers let administrators through themselves.
 bool CheckSecurity(const QString& area, qint16 position);
+// The button-level rule of the main window's commands: administrators and restricted users
+// pass; others need the position of the area (CheckSecurity).
+bool HoldsRight(const UserState& user, const QString& area, int position);
 
 } // namespace brv
