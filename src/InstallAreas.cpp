@@ -4,8 +4,6 @@
 #include "DeskTables.h"
 #include "app/AppState.h"
 #include "app/DeskSchema.h"
-#include "app/ErrorBoxes.h"
-#include "app/Options.h"
 #include "app/modWhereDB.h"
 #include "common/InstallCommon.h"
 #include "config/InstallConfigUi.h"
@@ -28,10 +26,6 @@ namespace brv {
 
 void InstallAreas() {
     SetDeskTables(DeskTableList());
-    // An option name the accessors do not know is a fault of the program: it goes to the log.
-    SetUnknownOptionHandler([](const QString& accessor, const QString& name) {
-        LogErrorBox(accessor, "modWhereDB", ProcError(5, "Unknown option name", {}, name));
-    });
     InstallCommon();
     InstallPrinting();
     InstallSecurity();
@@ -53,7 +47,6 @@ void ResetProcessState() {
     Launcher::reset();
     Commands::reset();
     SetPassPhraseDecipher({});
-    SetUnknownOptionHandler({});
     SetMailComposer({});
     ResetCommon();
     InstallAreas();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace brv {
 
@@ -52,7 +53,12 @@ void UpdateDBLevel(db::Connection& c, qint32 level);
 // that does not fit); a value that is already a time stays as it is.
 QString ConvertReferTime(const QString& stored, bool timeSegments);
 
+// A key/value setting of BvSettings: the caller's default when there is none. After a failed
+// read (its box shown) GetValueFromKey gives "", ReadValueFromKey nothing, for a caller that
+// must not take a failure for a missing value (a rule that would write its default over a
+// value it could not see).
 QString GetValueFromKey(const QString& key, const QString& defaultValue);
+std::optional<QString> ReadValueFromKey(const QString& key, const QString& defaultValue);
 void SetValueFromKey(const QString& key, const QString& value);
 // The statement of SetValueFromKey, for writers that save settings inside their own transaction.
 void WriteSetting(db::Connection& c, const QString& key, const QString& value);

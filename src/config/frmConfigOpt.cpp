@@ -539,7 +539,7 @@ void frmConfigOpt::fillFailedLogons(LogScope scope) {
 
 void frmConfigOpt::showCardViews(FlexGrid& grid, const std::vector<CardViewEntry>& entries) {
     const QColor refused =
-        vb::colorFromNumber(qint64(vb::val(GetOptionString(QStringLiteral("ColorIncomplete")).left(10))));
+        vb::colorFromNumber(qint64(vb::val(GetOption(opt::ColorIncomplete).left(10))));
     grid.setRedraw(false);
     grid.setRows(1);
     grid.setRows(1 + int(entries.size()));

@@ -51,7 +51,7 @@ public:
         if (closed) return 255;
         if (!colourCoded) return -1;
         if (!m_colour) {
-            const QString text = GetOptionString("ColorProfile").left(10).trimmed();
+            const QString text = GetOption(opt::ColorProfile).left(10).trimmed();
             if (!vb::isNumeric(text)) throw ProcError(13, QStringLiteral("Type mismatch"));
             m_colour = qint64(vb::val(text));
         }
@@ -68,7 +68,7 @@ qint64 ContactForeColor(bool closed, bool colourCoded) { return ColourCode().for
 
 std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& k) {
     try {
-        const bool openTable = GetOptionBoolean("OpenTable");
+        const bool openTable = GetOption(opt::OpenTable);
         db::Connection& c = ContactsConnection();
         db::Where where(c.engine());
         static const QHash<int, QString> textColumns{{10, "ContactName"}, {11, "NickName"}, {12, "Address"}};
@@ -98,7 +98,7 @@ std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& k) {
         list.column5Header = k.sort == 17 ? "Last Updated" : "Proximity";
         const auto rows = c.select("SELECT * FROM Contact" + where.clause() + " ORDER BY " + orderFor(k.sort) + ", ContactID",
                                    where.params());
-        const bool crossStreets = GetOptionBoolean("CrossStreets");
+        const bool crossStreets = GetOption(opt::CrossStreets);
         const GridColorSet& colors = App().Options.GridColors;
         ColourCode colourCode;
         for (const auto& row : rows) {
@@ -177,7 +177,7 @@ std::optional<ContactCriterion> BuildWhereGetContact(int kind, const QString& bo
 std::vector<PickerRow> GetTheContactsB(const ContactCriterion& criterion, qint32 language) {
     std::vector<PickerRow> list;
     try {
-        const bool openTable = GetOptionBoolean("OpenTable");
+        const bool openTable = GetOption(opt::OpenTable);
         db::Connection& c = ContactsConnection();
         db::Where where(c.engine());
         where.equals("CommissionType", QString::number(language));
@@ -187,7 +187,7 @@ std::vector<PickerRow> GetTheContactsB(const ContactCriterion& criterion, qint32
                                    "KeywordSet, CrossStreets, IsReserved, IsClosed FROM Contact" +
                                        where.clause() + " ORDER BY Ranking, ContactName, ContactID",
                                    where.params());
-        const bool crossStreets = GetOptionBoolean("CrossStreets");
+        const bool crossStreets = GetOption(opt::CrossStreets);
         ColourCode colourCode;
         for (const auto& row : rows) {
             if (flag(row, "PublicPrivate") && !mayListPrivate()) continue;

@@ -378,7 +378,7 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
         connect(box, &QCheckBox::clicked, this, &frmContactForm::markChanged);
     for (QComboBox* box : {cboArea, cboLogType}) connect(box, qOverload<int>(&QComboBox::activated), this, &frmContactForm::markChanged);
     connect(txtName, &QLineEdit::editingFinished, this, [this] {
-        if (GetOptionBoolean("ProperCaseName")) {
+        if (GetOption(opt::ProperCaseName)) {
             QString t = txtName->text();
             ProperCasePersonName(t);
             txtName->setText(t);
@@ -435,7 +435,7 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     imgMap->setVisible(app.Options.MapPointInstalled || !GetValueFromKey("MapURL", "").trimmed().isEmpty());
     if (app.Options.SecureContactsFlag && !app.User.IsAuthorized)
         for (int i = 6; i >= 4; --i) tsTab->setTabVisible(i, false);
-    txtOTRestaurantID->setReadOnly(!GetOptionBoolean("OpenTable"));
+    txtOTRestaurantID->setReadOnly(!GetOption(opt::OpenTable));
     for (const KeywordItem& k : GetAllKeywords()) {
         auto* item = new QListWidgetItem(k.keyword, lstKeywords);
         item->setData(Qt::UserRole, k.id);
@@ -458,15 +458,15 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
                                                            cmdClearType, cmdSaveContact, cmdDeleteType, cmdLinks,
                                                            fraLanguage, imgReminder, imgMap, imgPrint[0], imgPrint[1]})
             w->hide();
-        if (GetOptionBoolean("HideBV")) {
+        if (GetOption(opt::HideBV)) {
             tsTab->hide();
             txtNotes->hide();
             cmdSpellCheck[2]->hide();
-        } else if (GetOptionBoolean("HideCN")) {
+        } else if (GetOption(opt::HideCN)) {
             txtNotes->hide();
             cmdSpellCheck[2]->hide();
         }
-        if (GetOptionBoolean("HideCD")) txtDirections->hide();
+        if (GetOption(opt::HideCD)) txtDirections->hide();
     } else {
         const bool show = RecordMode == "Add" || mayChangeContacts();
         for (QPushButton* b : {cmdSave, cmdDelete, cmdClear}) b->setVisible(show);
@@ -801,7 +801,7 @@ void frmContactForm::ClearForm() {
     for (QLineEdit* box : {txtName, txtNickName, txtAddress, txtCrossStreets, txtCity, txtState, txtPostalCode,
                            txtKeywordSet, txtProximity, txtContactNumber, txtGraphicFile})
         box->clear();
-    txtCountry->setText(GetOptionString("DefaultCountry"));
+    txtCountry->setText(GetOption(opt::DefaultCountry));
     optRanking[3]->setChecked(true);
     optRating[0]->setChecked(true);
     ContactRanking = 3;
@@ -898,7 +898,7 @@ bool frmContactForm::SaveTheContact() {
                 cells[0] = c.ContactName.trimmed() + (txtOTRestaurantID->text() > "0" ? " (OT)" : "");
                 cells[1] = c.NickName;
                 cells[2] = c.Address;
-                cells[3] = GetOptionBoolean("CrossStreets") ? c.CrossStreets : c.City;
+                cells[3] = GetOption(opt::CrossStreets) ? c.CrossStreets : c.City;
                 cells[4] = c.KeywordSet;
                 cells[5] = c.Proximity;
                 cells[6] = QString::number(c.Rating);
@@ -1238,15 +1238,15 @@ void frmContactForm::imgLogbook_DblClick() {
 }
 
 std::optional<QString> frmContactForm::webMapAddress() const {
-    const MapPlace from{GetOptionString("MapAddress"), GetOptionString("MapCity"), GetOptionString("MapState"),
-                        GetOptionString("MapPostalCode"), GetMapName()};
+    const MapPlace from{GetOption(opt::MapAddress), GetOption(opt::MapCity), GetOption(opt::MapState),
+                        GetOption(opt::MapPostalCode), GetMapName()};
     const MapPlace to{txtAddress->text(), txtCity->text(), txtState->text(), txtPostalCode->text(),
                       txtName->text().trimmed()};
     return WebMapLink(GetValueFromKey("MapURL", ""), from, to, GetValueFromKey("PropertyID", ""));
 }
 
 void frmContactForm::imgMap_DblClick() {
-    if (GetOptionString("MapName").isEmpty()) {
+    if (GetOption(opt::MapName).isEmpty()) {
         Ui().msgBox("Please enter your mapping information by selecting\rthe Administration tab and clicking the'Create "
                     "Your Own Map' button.");
         return;
@@ -1269,7 +1269,7 @@ void frmContactForm::imgMap_DblClick() {
 }
 
 void frmContactForm::imgPrint_DblClick(int index) {
-    if (GetOptionString("MapName").isEmpty() && App().Options.MapPointInstalled) {
+    if (GetOption(opt::MapName).isEmpty() && App().Options.MapPointInstalled) {
         Ui().msgBox("Please enter your mapping information by selecting\rthe Administration tab and clicking the'Create "
                     "Your Own Map' button.");
         return;
@@ -1309,7 +1309,7 @@ void frmContactForm::imgReminder_DblClick() {
         Ui().msgBox("You are not authorized to send Contact Messages.");
         return;
     }
-    if (isGuestViewer() || (App().User.IsRestricted && GetOptionBoolean("NoMessaging"))) {
+    if (isGuestViewer() || (App().User.IsRestricted && GetOption(opt::NoMessaging))) {
         Ui().msgBox("As a Guest or Restricted User you do not have the ability to use messaging.  Thank you.");
         return;
     }

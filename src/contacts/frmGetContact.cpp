@@ -106,7 +106,7 @@ void frmGetContact::FormatGrid() {
         grdSearch->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
         m_shares[size_t(c)] = double(kColumns[c].second) / total;
     }
-    if (GetOptionBoolean("CrossStreets")) grdSearch->setTextMatrix(0, 3, "Cross Streets");
+    if (GetOption(opt::CrossStreets)) grdSearch->setTextMatrix(0, 3, "Cross Streets");
 }
 
 void frmGetContact::fitColumns() {

@@ -157,7 +157,7 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
         e.Notified = e.Notified.left(kNotifiedLength);
         setStatuses(e, complete, cancelled, pending, onHold);
         const NoteParts note = SplitNoteText(e.NoteText);
-        const bool noCards = GetOptionBoolean(c, "NoCreditCards");
+        const bool noCards = GetOption(c, opt::NoCreditCards);
         const std::optional<QString> card = noCards ? std::nullopt : cardToEncipher(e);
         e.EncCC.clear();
         e.NewCardNumber.clear();
@@ -213,7 +213,7 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
         db::Connection& c = RequireMainConnection();
         LogbookEntry e = entry;
         const NoteParts note = SplitNoteText(e.NoteText);
-        if (GetOptionBoolean(c, "NoCreditCards")) {
+        if (GetOption(c, opt::NoCreditCards)) {
             e.EncCC.clear();
         } else if (const auto card = cardToEncipher(e)) {
             e.EncCC = encipherCard(*card, e.LogID);
@@ -343,7 +343,7 @@ bool UpdateWebLogBookName(qint32 logId) {
 
 bool UpdateBulkNotify(qint32 logId) {
     try {
-        const QString mark = GetOptionString("BulkPrintNotify");
+        const QString mark = GetOption(opt::BulkPrintNotify);
         RequireMainConnection().execute("UPDATE LogBook SET Notified = ?, " + db::kMoveChangeStamp + " WHERE LogID = ?",
                                         {mark, logId});
         return true;

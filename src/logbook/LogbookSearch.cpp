@@ -200,7 +200,7 @@ ListRules readRules(db::Connection& c, bool archive) {
             if (!rules.abbreviations.contains(type)) rules.abbreviations.insert(type, row.text(QStringLiteral("OtherValue1")));
         }
     }
-    rules.useGuestID = GetOptionBoolean(QStringLiteral("UseGuestID"));
+    rules.useGuestID = GetOption(opt::UseGuestID);
     return rules;
 }
 

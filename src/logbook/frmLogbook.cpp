@@ -674,7 +674,7 @@ void frmLogbook::Form_Load() {
         // Read once: the key handler runs at every key press.
         m_limousineKeys = GetValueFromKey(QStringLiteral("OdsLimoInterface"), QStringLiteral("false")).toLower() ==
                           QLatin1String("true");
-        if (GetOptionBoolean(QStringLiteral("IsResidential"))) {
+        if (GetOption(opt::IsResidential)) {
             lblUnitCap->show();
             lblUnit->show();
         }
@@ -715,8 +715,8 @@ void frmLogbook::Form_Load() {
         cmdExit->setDefault(true);
         cmdEdit->setVisible((!App().Options.SecureProfilesFlag || App().User.IsAuthorized) &&
                             Launcher::has(win::frmProfileEdit));
-        if (!GetOptionBoolean(QStringLiteral("SecureNotifys")) || App().User.IsAuthorized) cmdOther->show();
-        const bool guestId = GetOptionBoolean(QStringLiteral("UseGuestID"));
+        if (!GetOption(opt::SecureNotifys) || App().User.IsAuthorized) cmdOther->show();
+        const bool guestId = GetOption(opt::UseGuestID);
         txtGuestID->setVisible(guestId);
         lblCaption30->setVisible(guestId);
 
@@ -1255,7 +1255,7 @@ bool frmLogbook::SaveLogEntry() {
                               QStringLiteral("in the text of your Logbook entry.  These") + CR +
                               QStringLiteral("characters are reserved for message separators."),
                           txtDescription);
-        if (GetOptionBoolean(QStringLiteral("UseGuestIDMand")) && txtGuestID->text().trimmed().isEmpty())
+        if (GetOption(opt::UseGuestIDMand) && txtGuestID->text().trimmed().isEmpty())
             return refuse(QStringLiteral("Please enter a Guest ID for this Logbook Entry.  Thank you."), txtGuestID);
         if (cboTypes->currentIndex() < 0)
             return refuse(QStringLiteral("Please select a Type for this Logbook Entry.  Thank you."), cboTypes);
@@ -1421,7 +1421,7 @@ void frmLogbook::updateListRow(bool isNew) {
     row.firstName = txtFirstName->text();
     row.roomNumber = txtRoomNumber->text();
     row.category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
-    row.guestIdOrNotified = GetOptionBoolean(QStringLiteral("UseGuestID")) ? txtGuestID->text() : cboNotified->currentText();
+    row.guestIdOrNotified = GetOption(opt::UseGuestID) ? txtGuestID->text() : cboNotified->currentText();
     const QDate refer = ReadDateText(txtSelect[0]->text());
     row.referDate = vb::dateText(refer);
     row.referDateTyped = txtSelect[0]->text();
@@ -1437,13 +1437,13 @@ void frmLogbook::updateListRow(bool isNew) {
     row.complete = EntryComplete;
     row.onHold = EntryOnHold;
     row.pending = EntryPending;
-    const QString option = EntryCancelled  ? QStringLiteral("ColorCancel")
-                           : EntryComplete ? QStringLiteral("ColorComplete")
-                           : EntryOnHold   ? QStringLiteral("ColorOnHold")
-                           : EntryPending  ? QStringLiteral("ColorPending")
-                                           : QStringLiteral("ColorIncomplete");
+    const TextOption& option = EntryCancelled  ? opt::ColorCancel
+                               : EntryComplete ? opt::ColorComplete
+                               : EntryOnHold   ? opt::ColorOnHold
+                               : EntryPending  ? opt::ColorPending
+                                               : opt::ColorIncomplete;
     // A colour option that holds no number leaves the row's colour as it is.
-    const QString colour = GetOptionString(option).left(10).trimmed();
+    const QString colour = GetOption(option).left(10).trimmed();
     bool ok = false;
     const qint64 value = colour.toLongLong(&ok);
     if (ok) row.color = value;
@@ -1502,7 +1502,7 @@ void frmLogbook::cmdSave_Click(int index) {
                     lblLogTypeID->setText(QStringLiteral("0"));
                     imgOTEntry->hide();
                     if (holdsId(lblOpenTableID)) {
-                        const QString confirmation = GetOptionString(QStringLiteral("OTConfirmation"));
+                        const QString confirmation = GetOption(opt::OTConfirmation);
                         for (int i = 0; i < kRows; ++i) {
                             if (lblLabel[size_t(i)]->text() == confirmation) txtTextBox[size_t(i)]->setNote(QString());
                             txtTextBox[size_t(i)]->setReadOnly(false);
@@ -1569,7 +1569,7 @@ void frmLogbook::cmdSave_Click(int index) {
                     if (cardRow < 0 || cardRow == i) {
                         const QString found = App().Handover.FoundCardNumber;
                         txtTextBox[k]->setNote(CreditCardISM(value, false));
-                        if (!GetOptionBoolean(QStringLiteral("NoCreditCards"))) {
+                        if (!GetOption(opt::NoCreditCards)) {
                             lblShowEncCC->setText(found);
                             cmdShowEncCC[0]->setVisible(false);
                             cmdShowEncCC[1]->setVisible(false);
@@ -1800,8 +1800,8 @@ void frmLogbook::txtTextBox_Drop(int index, QWidget* source) {
 }
 
 bool frmLogbook::IsOTLockedLabel(const QString& caption) const {
-    for (const char* option : {"OTName", "OTNumber", "OTTime", "OTConfirmation"})
-        if (caption == GetOptionString(QString::fromLatin1(option))) return true;
+    for (const TextOption& option : {opt::OTName, opt::OTNumber, opt::OTTime, opt::OTConfirmation})
+        if (caption == GetOption(option)) return true;
     return false;
 }
 
@@ -2095,7 +2095,7 @@ void frmLogbook::cboNotified_Click() { markChange(); }
 bool frmLogbook::cboNotified_KeyPress(QChar typed) {
     int key = typed.unicode();
     if (cboNotified->currentText().size() <= 50 || key == 8) {
-        if (!GetOptionBoolean(QStringLiteral("SecureNotifys"))) return true;
+        if (!GetOption(opt::SecureNotifys)) return true;
         // Only the list's own items may be chosen.
         if (key < 32 || key > 127) return true;
         ComboTypeAhead(cboNotified, key);
@@ -2209,7 +2209,7 @@ void frmLogbook::txtSelect_Change(int index) {
             }
         }
     }
-    if (index == 1 && !GetOptionBoolean(QStringLiteral("DoNotSyncRefDate")) && lblLogBookID->text() == QLatin1String("0")) {
+    if (index == 1 && !GetOption(opt::DoNotSyncRefDate) && lblLogBookID->text() == QLatin1String("0")) {
         const QDate arrival = dateOf(txtSelect[1]);
         const QDate refer = dateOf(txtSelect[0]);
         if (arrival.isValid() && refer.isValid() && arrival.daysTo(refer) < 0 && refer == Clock::today())

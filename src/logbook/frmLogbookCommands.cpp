@@ -194,7 +194,7 @@ int frmLogbook::AuthorizedToClone(const QString& enciphered, qint32 cardRecord, 
 // Empties the partner's confirmation row and unlocks every row; with clearBookingId the entry
 // also lets go of its booking and the contact's restaurant is read again.
 void frmLogbook::resetBooking(bool clearBookingId) {
-    const QString confirmation = GetOptionString(QStringLiteral("OTConfirmation"));
+    const QString confirmation = GetOption(opt::OTConfirmation);
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
         if (!confirmation.isEmpty() && lblLabel[k]->text() == confirmation) txtTextBox[k]->setNote(QString());
@@ -375,7 +375,7 @@ bool frmLogbook::AddArchiveNote() {
 // ---- Guest boxes ----------------------------------------------------------------------------
 
 void frmLogbook::txtName_LostFocus(QLineEdit* box) {
-    if (!box || !GetOptionBoolean(QStringLiteral("ProperCaseName"))) return;
+    if (!box || !GetOption(opt::ProperCaseName)) return;
     QString text = box->text();
     const QString proper = ProperCasePersonName(text);
     if (proper != box->text()) {

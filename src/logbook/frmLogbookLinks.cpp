@@ -128,7 +128,7 @@ void frmLogbook::cmdOther_Click() {
 
 void frmLogbook::imgReminder_DblClick() {
     const UserState& user = App().User;
-    if (user.CurrentConcierge == kGuestViewer || (GetOptionBoolean(QStringLiteral("NoMessaging")) && user.IsRestricted)) {
+    if (user.CurrentConcierge == kGuestViewer || (GetOption(opt::NoMessaging) && user.IsRestricted)) {
         Ui().msgBox(QStringLiteral("As a Guest or Restricted User you do not have") +
                     QStringLiteral(" the ability to use messaging.  Thank you."));
         return;

@@ -107,7 +107,7 @@ bool frmLogbook::correspondenceOffered() const { return reportOffered(win::frmPr
 void frmLogbook::imgPrint_DblClick(int index) {
     if (PrintBusy || index < 0 || index > 3) return;
     try {
-        if (index != 3 && GetOptionBoolean(QStringLiteral("PrintLogID")) && lblLogBookID->text() == QLatin1String("0")) {
+        if (index != 3 && GetOption(opt::PrintLogID) && lblLogBookID->text() == QLatin1String("0")) {
             Ui().msgBox(QStringLiteral("You must <Save> this Logbook Entry before") + QStringLiteral("\r") +
                         QStringLiteral("the Logbook ID can be printed."));
             return;
@@ -116,7 +116,7 @@ void frmLogbook::imgPrint_DblClick(int index) {
         if (!user.IsAuthorized && !user.IsRestricted) {
             static const int rights[4] = {13, 16, 15, 14};
             const bool may = index == 1 && user.CurrentConcierge == kGuestViewer
-                                 ? GetOptionBoolean(QStringLiteral("GuestPrintAbility"))
+                                 ? GetOption(opt::GuestPrintAbility)
                                  : CheckSecurity(QStringLiteral("Logbook"), rights[index]);
             if (!may) {
                 static const char* what[4] = {nullptr, "the Guest Confirmation.", "the Guest Service Request.",
@@ -227,11 +227,11 @@ QString frmLogbook::EntryMailBody(int kind) {
     const QString category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
     const QDate refer = ReadDateText(txtSelect[0]->text());
     const QDate arrival = blank(txtSelect[1]->text()) ? QDate() : ReadDateText(txtSelect[1]->text());
-    const bool printId = GetOptionBoolean(QStringLiteral("PrintLogID"));
-    const bool printRoom = GetOptionBoolean(QStringLiteral("PrintRoom"));
+    const bool printId = GetOption(opt::PrintLogID);
+    const bool printRoom = GetOption(opt::PrintRoom);
     auto timeText = [&] {
         const QString typed = txtReferTime->text();
-        if (GetOptionBoolean(QStringLiteral("TimeSegments"))) return typed;
+        if (GetOption(opt::TimeSegments)) return typed;
         QTime t = QTime::fromString(TrimBlanks(typed), QStringLiteral("H:mm"));
         if (!t.isValid()) t = QTime::fromString(TrimBlanks(typed), QStringLiteral("h:mm AP"));
         return t.isValid() ? vb::format(t, QStringLiteral("hh:mm am/pm")) : typed;
@@ -282,7 +282,7 @@ QString frmLogbook::EntryMailBody(int kind) {
         if (!blank(text)) body += formText(8) + CRLF + text + CRLF + CRLF;
         QString title = GetJobTitle(lblWhoEntered->text());
         if (blank(title)) title = formText(18);
-        body += GetOptionString(QStringLiteral("Valediction")) + QStringLiteral(", ") + CRLF + lblWhoEntered->text() + CRLF +
+        body += GetOption(opt::Valediction) + QStringLiteral(", ") + CRLF + lblWhoEntered->text() + CRLF +
                 title;
     } else if (kind == 2) {
         body += QStringLiteral("Vendor Service Request for ") + first + QLatin1Char(' ') + last + CRLF + CRLF;
@@ -332,7 +332,7 @@ QString frmLogbook::EntryMailBody(int kind) {
         switch (form.valediction) {
         case 0: body += QStringLiteral("Sincerely, ") + signedBy; break;
         case 1: body += QStringLiteral("Thank you, ") + signedBy; break;
-        case 3: body += GetOptionString(QStringLiteral("Valediction")) + QStringLiteral(", ") + signedBy; break;
+        case 3: body += GetOption(opt::Valediction) + QStringLiteral(", ") + signedBy; break;
         default: break;
         }
     }
@@ -341,7 +341,7 @@ QString frmLogbook::EntryMailBody(int kind) {
 
 void frmLogbook::imgEmail_DblClick(int index) {
     if (EmailBusy || index < 0 || index > 3) return;
-    if (GetOptionBoolean(QStringLiteral("PrintLogID")) && lblLogBookID->text() == QLatin1String("0")) {
+    if (GetOption(opt::PrintLogID) && lblLogBookID->text() == QLatin1String("0")) {
         Ui().msgBox(QStringLiteral("You must <Save> this Logbook Entry before") + QStringLiteral("\r") +
                     QStringLiteral("the Logbook ID can be emailed."));
         return;
@@ -356,7 +356,7 @@ void frmLogbook::imgEmail_DblClick(int index) {
         }
         const QString body = EntryMailBody(index);
         const QString subject = (index == 2 ? QStringLiteral("A Request from ") : QStringLiteral("Your Request - ")) +
-                                GetOptionString(QStringLiteral("ConfirmationText1"));
+                                GetOption(opt::ConfirmationText1);
         if (MailAvailable() && MailAccountSetUp(LoadMailAccount(SettingsFilePath()))) {
             // The user reviews and sends the message in the mail dialog; a cancel there is silent.
             ComposeMail(MailMessage{TrimBlanks(to), subject, body, {}}, this);
@@ -390,7 +390,7 @@ void frmLogbook::imgMap_DblClick() {
         const QString mapping = QStringLiteral("Please enter your mapping information by selecting") + QStringLiteral("\r") +
                                 QStringLiteral("the Administration tab and clicking the") +
                                 QStringLiteral("'Create Your Own Map' button.");
-        if (GetOptionString(QStringLiteral("MapName")).isEmpty()) {
+        if (GetOption(opt::MapName).isEmpty()) {
             Ui().msgBox(mapping);
             return;
         }
@@ -404,8 +404,8 @@ void frmLogbook::imgMap_DblClick() {
                         QStringLiteral("No Ending Address"));
             return;
         }
-        const MapPlace from{GetOptionString(QStringLiteral("MapAddress")), GetOptionString(QStringLiteral("MapCity")),
-                            GetOptionString(QStringLiteral("MapState")), GetOptionString(QStringLiteral("MapPostalCode")),
+        const MapPlace from{GetOption(opt::MapAddress), GetOption(opt::MapCity),
+                            GetOption(opt::MapState), GetOption(opt::MapPostalCode),
                             GetMapName()};
         const auto link = WebMapLink(GetValueFromKey(QStringLiteral("MapURL"), QString()), from, to,
                                      GetValueFromKey(QStringLiteral("PropertyID"), QStringLiteral("0")));

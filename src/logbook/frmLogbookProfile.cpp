@@ -200,7 +200,7 @@ void frmLogbook::picShowProfile_Click() {
         // The entry's own profile is shown even when the search does not list it.
         lblPicProfileID->setText(QString::number(number(lblProfileID)));
         if (number(lblPicProfileID) > 0) ShowPaneProfile(number(lblPicProfileID));
-        picHideCC->setVisible(GetOptionBoolean(QStringLiteral("NoCreditCards")));
+        picHideCC->setVisible(GetOption(opt::NoCreditCards));
         cmdSelect->setEnabled(true);
         cmdEdit->setEnabled(m_request.opener != QLatin1String("OpenedFromProfile") && !m_request.profile);
         picFrame[0]->hide();

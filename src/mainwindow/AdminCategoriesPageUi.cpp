@@ -261,7 +261,7 @@ void AdminCategoriesPage::lstCategories_Click(int row) {
 
     // At a property whose designs are locked from outside, a category with a locked design
     // keeps its name and stays.
-    if (GetOptionBoolean(QStringLiteral("XKDRProperty"))) {
+    if (GetOption(opt::XKDRProperty)) {
         const bool locked = CheckForDELocked(LogTypeID);
         for (QWidget* w : std::initializer_list<QWidget*>{lblCaption14, txtReplaceCategory, cmdDeleteCategory})
             w->setVisible(!locked);

@@ -418,7 +418,7 @@ void AdministrationPage::cmdSelect_Click(int index) {
 }
 
 void AdministrationPage::ApplyWhiteboardOption() {
-    const bool center = GetOptionBoolean(QStringLiteral("Whiteboard"));
+    const bool center = GetOption(opt::Whiteboard);
     const QString what = center ? QStringLiteral("message center") : QStringLiteral("whiteboard");
     cmdSelect[4]->setEnabled(!center);
     cmdSelect[5]->setText(center ? QStringLiteral("Check Msg Center Usage") : QStringLiteral("Check Whiteboard Usage"));

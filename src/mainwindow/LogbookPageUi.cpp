@@ -296,7 +296,7 @@ void LogbookPage::RefillProfileTypes(bool keepChoice) {
 void LogbookPage::ShowWhich() { cmdWhich->setText(App().Handover.LogbookArchive ? "Archive" : "Current"); }
 
 void LogbookPage::Prepare() {
-    const bool guestID = GetOptionBoolean("UseGuestID");
+    const bool guestID = GetOption(opt::UseGuestID);
     optAccess[19]->setVisible(guestID);
     grdSearch2->setTextMatrix(0, gridcol::LogbookHeaderNotify, guestID ? "Guest ID" : "Notify");
 
@@ -455,7 +455,7 @@ void LogbookPage::cboLogSort_Click() {
 void LogbookPage::lblToday_Click() {
     choose(optAccess[6]);
     choose(optSelectDate[2]);
-    choose(optStatus[GetOptionBoolean("StartWithTodayAll") ? 2 : 0]);
+    choose(optStatus[GetOption(opt::StartWithTodayAll) ? 2 : 0]);
     cboCategory->setCurrentIndex(-1);
     datepickLogFrom->setDate(Clock::today());
     datepickLogTo->setDate(Clock::today());

@@ -139,7 +139,7 @@ void MessagesPage::cmdNow_Click() {
 
 void MessagesPage::ApplyUser() {
     const UserState& u = App().User;
-    const bool refused = isGuest() || (u.IsRestricted && GetOptionBoolean(QStringLiteral("NoMessaging")));
+    const bool refused = isGuest() || (u.IsRestricted && GetOption(opt::NoMessaging));
     pbSendMsg->setVisible(!refused);
     const bool post = OfferMessageCenterPost(u);
     chkWebMessage->setVisible(post);

@@ -122,16 +122,16 @@ void OthersPage::ApplyOffered() {
 }
 
 void OthersPage::Prepare() {
-    setEntryShown(9, GetOptionBoolean("XKDRProperty") || GetOptionBoolean("TimedServicesEnabled"));
-    setEntryShown(8, GetOptionBoolean("KeyControlEnabled"));
-    setEntryShown(7, GetOptionBoolean("LostAndFoundEnabled"));
-    setEntryShown(10, GetOptionBoolean("WebSiteInterface"));
+    setEntryShown(9, GetOption(opt::XKDRProperty) || GetOption(opt::TimedServicesEnabled));
+    setEntryShown(8, GetOption(opt::KeyControlEnabled));
+    setEntryShown(7, GetOption(opt::LostAndFoundEnabled));
+    setEntryShown(10, GetOption(opt::WebSiteInterface));
 }
 
 void OthersPage::ApplyUser() {
     const UserState& user = App().User;
     const bool loggedOn = !user.CurrentConcierge.isEmpty();
-    setEntryShown(kReportWriter, loggedOn && (user.IsAuthorized || GetOptionBoolean("ShowReport")));
+    setEntryShown(kReportWriter, loggedOn && (user.IsAuthorized || GetOption(opt::ShowReport)));
 }
 
 bool OthersPage::eventFilter(QObject* watched, QEvent* event) {

@@ -147,8 +147,8 @@ void ProfilesPage::pbImport_Click() {
         return;
     }
     const QString folder = App().DatabaseFolder;
-    if (App().MaskedMode && GetOptionBoolean("ImportP")) WaitForProcessToEnd(folder + QStringLiteral("ImportQZ.exe"));
-    if (GetOptionBoolean("XKDRProperty")) WaitForProcessToEnd(folder + QStringLiteral("ImportXKDR.exe"));
+    if (App().MaskedMode && GetOption(opt::ImportP)) WaitForProcessToEnd(folder + QStringLiteral("ImportQZ.exe"));
+    if (GetOption(opt::XKDRProperty)) WaitForProcessToEnd(folder + QStringLiteral("ImportXKDR.exe"));
     const QString importer = folder + QStringLiteral("Importer.exe");
     if (FileExists(importer)) {
         if (Ui().msgBox(QStringLiteral("Do you wish to process the Profile Import?"), vb::vbYesNo) != vb::vbNo)

@@ -212,7 +212,7 @@ void ProfilesPage::placeValueBox(bool besideSecondLabel) {
 }
 
 void ProfilesPage::Prepare() {
-    optPISelect[2]->setText(GetOptionBoolean("IsResidential") ? "Unit" : "State");
+    optPISelect[2]->setText(GetOption(opt::IsResidential) ? "Unit" : "State");
     // The "Group" criterion needs the groups' names.
     optPISelect[4]->setVisible(bool(ProfileGroups().groupNames));
     if (cboProfileFilter->count() == 0) {
@@ -302,7 +302,7 @@ void ProfilesPage::optPISelect_Click(int index) {
             txtSelectPI->setFocus();
             break;
         case State:
-            if (GetOptionBoolean("IsResidential")) {
+            if (GetOption(opt::IsResidential)) {
                 lblSelectPI0->setText("Enter Unit:");
             } else {
                 lblSelectPI0->setText("Enter State:");
@@ -371,7 +371,7 @@ void ProfilesPage::optPISelect_Click(int index) {
 ProfileTabValues ProfilesPage::TabValues() const {
     ProfileTabValues v;
     v.selectBy = form.ProfileSelectBy;
-    v.residential = GetOptionBoolean("IsResidential");
+    v.residential = GetOption(opt::IsResidential);
     v.text = txtSelectPI->text();
     v.city = txtSelectPIC->text();
     if (cboSelectPI->currentIndex() >= 0) {

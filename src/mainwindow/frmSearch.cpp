@@ -508,7 +508,7 @@ void frmSearch::Form_Load() {
         ApplyWhiteboardOption();
 
         step = 19;
-        tabPageProfiles->pbImport->setVisible(GetOptionBoolean("ImportP") || GetOptionBoolean("XKDRProperty"));
+        tabPageProfiles->pbImport->setVisible(GetOption(opt::ImportP) || GetOption(opt::XKDRProperty));
 
         step = 20;
         SetGridHeaders();
@@ -536,7 +536,7 @@ void frmSearch::Form_Load() {
 }
 
 void frmSearch::ApplyWhiteboardOption() {
-    const bool whiteboard = GetOptionBoolean("Whiteboard");
+    const bool whiteboard = GetOption(opt::Whiteboard);
     setCommandAvailable(cmd::MessageCenter, whiteboard);
     setCommandAvailable(cmd::Whiteboard, !whiteboard);
     tabPageAdministration->ApplyWhiteboardOption();
@@ -555,8 +555,8 @@ void frmSearch::fatalLoadError(int step, const std::exception& error) {
 
 void frmSearch::SetGridHeaders() {
     GridLayoutOptions options;
-    options.crossStreets = GetOptionBoolean("CrossStreets");
-    options.isResidential = GetOptionBoolean("IsResidential");
+    options.crossStreets = GetOption(opt::CrossStreets);
+    options.isResidential = GetOption(opt::IsResidential);
     for (const GridLayout& layout : MainGridLayouts(options))
         if (FlexGrid* grid = MainWindowLists::grid(layout.grid)) ApplyGridLayout(*grid, layout);
 }
@@ -676,7 +676,7 @@ void frmSearch::Logon(bool logOn) {
                     const QStringList warnings = PassPhraseWarnings();
                     if (!warnings.isEmpty()) Ui().msgBox(warnings.join(QStringLiteral("\r\n\r\n")), vb::vbExclamation);
                 }
-                if (GetOptionBoolean("StartWithToday")) startOnToday();
+                if (GetOption(opt::StartWithToday)) startOnToday();
                 restoreHeldWindows();
             }
         } else {
@@ -833,7 +833,7 @@ void frmSearch::startOnToday() {
     App().Handover.CurrentListIndex = 2;
     logbook->optAccess[6]->setChecked(true);
     optAccess_Click(6);
-    const int status = GetOptionBoolean("StartWithTodayAll") ? 2 : 0;
+    const int status = GetOption(opt::StartWithTodayAll) ? 2 : 0;
     logbook->optStatus[size_t(status)]->setChecked(true);
     logbook->optStatus_Click(status);
     logbook->cboCategory->setCurrentIndex(-1);

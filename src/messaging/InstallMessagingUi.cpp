@@ -42,7 +42,7 @@ void showMessageCenter(QWidget* origin) {
         Ui().msgBox(QStringLiteral("You are not authorized to view the Whiteboard/Message Center."));
         return;
     }
-    if (GetOptionBoolean("Whiteboard"))
+    if (GetOption(opt::Whiteboard))
         OpenDocument(App().DatabaseFolder + QStringLiteral("WebPages/Messages.htm"));
     else
         OpenModal(win::frmNewsNote, origin);

@@ -110,7 +110,7 @@ void MessageCycle::Tick() {
     }
 }
 
-bool MessageCycle::noticeInsteadOfQuestion() const { return GetOptionBoolean("NoMailMsg"); }
+bool MessageCycle::noticeInsteadOfQuestion() const { return GetOption(opt::NoMailMsg); }
 
 void MessageCycle::countStep() {
     CountStepBusy = true;

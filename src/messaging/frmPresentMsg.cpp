@@ -371,7 +371,7 @@ ShownMessage frmPresentMsg::shownMessage() const {
 // made once, when the message is put up, so that coming back from another window keeps what
 // the user chose.
 void frmPresentMsg::proposeReminder() {
-    const QDateTime at = Clock::now().addSecs(60 * qint64(GetOptionInteger("ResendInterval")));
+    const QDateTime at = Clock::now().addSecs(60 * qint64(GetOption(opt::ResendInterval)));
     txtSelect0->setText(ShortDateText(at.date()));
     lblTime->setText(vb::format(at.time(), kTimeForm));
     SetTimeCombos();

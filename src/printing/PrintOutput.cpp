@@ -70,7 +70,7 @@ QString PdfMailRecipient(const QString& window, const QString& reportName, qint3
 MailMessage PdfMailMessage(const QString& pdfPath, const QString& recipient) {
     MailMessage message;
     message.to = recipient;
-    message.subject = QStringLiteral("From:  ") + GetOptionString(QStringLiteral("ConfirmationText1"));
+    message.subject = QStringLiteral("From:  ") + GetOption(opt::ConfirmationText1);
     message.body = QStringLiteral(" \r\n");
     message.attachments << pdfPath;
     return message;
@@ -80,13 +80,14 @@ QString PageHeadingText(const QDateTime& now, qint32 languageId, const QString& 
     QString label = GetECTLine(languageId, QStringLiteral("I"), 27, false);
     if (label.trimmed().isEmpty()) label = QStringLiteral("Page:");
     const QString signer =
-        GetOptionBoolean(QStringLiteral("PrintTeam")) ? GetECTLine(languageId, QStringLiteral("I"), 17, false) : concierge;
+        GetOption(opt::PrintTeam) ? GetECTLine(languageId, QStringLiteral("I"), 17, false) : concierge;
     QStringList lines;
+    const TextOption texts[] = {opt::ConfirmationText1, opt::ConfirmationText2, opt::ConfirmationText3};
     for (int i = 1; i <= 3; ++i) {
         if (languageId != 0)
             lines << GetValueFromKey(QStringLiteral("CFText%1_%2").arg(i).arg(languageId), QString());
         else
-            lines << GetOptionString(QStringLiteral("ConfirmationText%1").arg(i));
+            lines << GetOption(texts[i - 1]);
     }
     return QLocale().toString(now.date(), QLocale::ShortFormat) + QLatin1Char('\n') +
            vb::format(now, QStringLiteral("hh:mm am/pm")) + QLatin1Char('\n') + QLatin1Char('|') +

@@ -45,7 +45,7 @@ public:
     qint64 foreColor(const db::Row& row) {
         if (!flag(row, "ColorCode")) return -1;
         if (!row.isNull("ProfileColor")) return number(row.text("ProfileColor"));
-        if (!m_option) m_option = number(GetOptionString("ColorProfile"));
+        if (!m_option) m_option = number(GetOption(opt::ColorProfile));
         return *m_option;
     }
 
@@ -236,7 +236,7 @@ ProfileList GetTheProfiles(const ProfileListSearch& search) {
         // Equal rows keep one order on every engine.
         sql += search.sortOrder >= 0 && search.sortOrder <= 4 ? QStringLiteral(", Profile.ProfileID")
                                                               : QStringLiteral(" ORDER BY Profile.ProfileID");
-        const bool residential = GetOptionBoolean("IsResidential");
+        const bool residential = GetOption(opt::IsResidential);
         const bool admin = isAdmin();
         const GridColorSet& colours = App().Options.GridColors;
         ProfileColour colour;

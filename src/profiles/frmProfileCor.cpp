@@ -161,7 +161,7 @@ void frmProfileCor::cmdSendLetter_Click() {
 void frmProfileCor::SendLetterByEmail() {
     MailMessage message;
     message.to = m_values.EmailAddress.isEmpty() ? QStringLiteral(" ") : m_values.EmailAddress;
-    message.subject = "A Letter for you from " + GetOptionString("ConfirmationText1");
+    message.subject = "A Letter for you from " + GetOption(opt::ConfirmationText1);
     message.body = txtCorrespondence->toPlainText();
     // The dialog is the concierge's check: it sends or is cancelled there.
     ComposeMail(message, this);

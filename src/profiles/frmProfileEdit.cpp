@@ -117,7 +117,7 @@ frmProfileEdit::frmProfileEdit(const ProfileEditRequest& request, QWidget* paren
     cmdUpdatePic->setVisible(tabBottomLeft->currentIndex() == 1);
     ProfileColorTag = kProfileBlack;
     fillLists();
-    const bool residential = GetOptionBoolean("IsResidential");
+    const bool residential = GetOption(opt::IsResidential);
     lblCaption55->setVisible(residential);
     txtUnit->setVisible(residential);
 
@@ -135,7 +135,7 @@ frmProfileEdit::frmProfileEdit(const ProfileEditRequest& request, QWidget* paren
         }
         showStoredControls(false);
         cmdDelete->hide();
-        txtCountry[0]->setText(GetOptionString("DefaultCountry"));
+        txtCountry[0]->setText(GetOption(opt::DefaultCountry));
         showCover(true);
         imgNext[0]->hide();
         imgNext[1]->hide();
@@ -957,7 +957,7 @@ void frmProfileEdit::cmdClear_Click() {
         setGrey(b, false);
     }
     txtCCExpiration->setText("__/__");
-    txtCountry[0]->setText(GetOptionString("DefaultCountry"));
+    txtCountry[0]->setText(GetOption(opt::DefaultCountry));
     txtNotes->clear();
     lblEntryHint->clear();
     for (QCheckBox* c : findChildren<QCheckBox*>()) c->setChecked(false);
@@ -1074,7 +1074,7 @@ void frmProfileEdit::txtPhone_LostFocus(QLineEdit* box) {
 }
 
 void frmProfileEdit::txtName_LostFocus(QLineEdit* box) {
-    if (!GetOptionBoolean("ProperCaseName")) return;
+    if (!GetOption(opt::ProperCaseName)) return;
     // The casing itself is no edit: the changed mark stays as it was.
     QString text = box->text();
     ProperCasePersonName(text);
@@ -1109,7 +1109,7 @@ void frmProfileEdit::tsTab_Click(int tab) {
         tsTab->setCurrentIndex(tab - 1);
         picFrame->setCurrentIndex(tab - 1);
         CurrentTabIndex = tab - 1;
-        if (CurrentTabIndex == 4 && GetOptionBoolean("NoCreditCards")) cardStack->setCurrentWidget(picHideCC);
+        if (CurrentTabIndex == 4 && GetOption(opt::NoCreditCards)) cardStack->setCurrentWidget(picHideCC);
     }
     m_tabBusy = false;
 }

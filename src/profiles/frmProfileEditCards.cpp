@@ -275,7 +275,7 @@ void frmProfileEdit::cmdShowCCN_Click() {
 }
 
 void frmProfileEdit::cmdViewCCNH_Click() {
-    const std::optional<qint64> refused = ColorNumberOf(GetOptionString("ColorIncomplete"));
+    const std::optional<qint64> refused = ColorNumberOf(GetOption(opt::ColorIncomplete));
     grdCCVH->setRows(1);
     for (const CardViewEntry& e : GetCCVHistory(profileId(), lblProfileCCID->text().trimmed().toInt())) {
         const int r = grdCCVH->rows();

@@ -37,7 +37,7 @@ void message(const QString& text, int style = vb::vbOKOnly, const QString& title
 qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner) {
     AppState& app = App();
     if (logonName.toUpper() == "GUEST") {
-        if (GetOptionBoolean("GuestDisabled")) return logon::Inactive;
+        if (GetOption(opt::GuestDisabled)) return logon::Inactive;
         SetGuestViewer();
         app.Options.AuthorizePurgeFlag = true;
         return logon::Ok;

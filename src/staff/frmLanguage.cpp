@@ -104,7 +104,7 @@ int frmLanguage::dataRows() const { return grdUsers->rows() - grdUsers->fixedRow
 
 void frmLanguage::fillGrid(const char* procedure, bool oneLanguage) {
     grdUsers->setRows(1);
-    const QColor highlight = vb::colorFromNumber(GetOptionString("ColorProfile").left(10).trimmed().toLongLong());
+    const QColor highlight = vb::colorFromNumber(GetOption(opt::ColorProfile).left(10).trimmed().toLongLong());
     std::optional<QString> language;
     if (oneLanguage) language = cboLanguage->currentText();
     const QString name = QString::fromLatin1(procedure);

@@ -544,7 +544,7 @@ void frmStaffPlus::Form_Load() {
     fillMsgGroups();
     lblEUserID->setVisible(App().MaskedMode);
     txtEUserID->setVisible(App().MaskedMode);
-    const bool openTable = GetOptionBoolean("OpenTable");
+    const bool openTable = GetOption(opt::OpenTable);
     lblOTConciergeID->setVisible(openTable);
     txtOTConciergeID->setVisible(openTable);
 }

@@ -110,12 +110,12 @@ protected:
         execute("DELETE FROM VodezodizEver");
         execute("INSERT INTO VodezodizEver (ConciergeID, Logbook) VALUES (?, ?)", {App().User.CurrentConciergeID, logbook});
     }
-    void option(const QString& name, bool on) {
-        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(OptionBooleanColumn(name)), {on ? 1 : 0});
+    void option(const BoolOption& key, bool on) {
+        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(key.column), {on ? 1 : 0});
     }
-    void option(const QString& name, const QString& value) {
-        execute("DELETE FROM GlobalString WHERE StringName = ?", {OptionStringRow(name)});
-        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES (?, ?)", {OptionStringRow(name), value});
+    void option(const TextOption& key, const QString& value) {
+        execute("DELETE FROM GlobalString WHERE StringName = ?", {QString(key.row)});
+        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES (?, ?)", {QString(key.row), value});
     }
     void standIn(const QString& window) {
         Launcher::add(window, [this, window](const WindowRequest& r) {
@@ -175,7 +175,7 @@ TEST_F(LogbookFormsTest, FormSettingsFieldsAndTemplatesAreRead) {
 // ---- The message laid out like the form -------------------------------------------------------
 
 TEST_F(LogbookFormsTest, CustomFormMessageBodies) {
-    option("Valediction", QString("Warm regards"));
+    option(opt::Valediction, QString("Warm regards"));
     App().Options.CardProtectionOn = true;
     const qint32 id = stored(transportNote());
     const QDate refer(2026, 12, 24), arrival(2026, 12, 20);
@@ -231,7 +231,7 @@ TEST_F(LogbookFormsTest, CustomFormMessageBodies) {
 // ---- The custom-form icon ---------------------------------------------------------------------
 
 TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
-    option("ConfirmationText1", QString("Hotel Rose & Crown"));
+    option(opt::ConfirmationText1, QString("Hotel Rose & Crown"));
     form("100000", false, 2, {"Company"});
     const qint32 id = stored(transportNote());
     {
@@ -285,7 +285,7 @@ TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
     EXPECT_FALSE(App().Print.PrintDirectFlag);
 
     // With PrintLogID an unsaved entry prints on the form but is not mailed.
-    option("PrintLogID", true);
+    option(opt::PrintLogID, true);
     frmLogbook fresh(nullptr, LogbookOpenRequest{});
     fresh.lblLogTypeID->setText(QString::number(transport));
     ui->modalHandlers.push_back([](QDialog*) { return 0; });

@@ -1,8 +1,8 @@
 // The profile list's search: each "Select by" criterion with the type filter, the three
 // shapes, privacy, the sorts, the row colours, the status count, the reselected row and the
 // lookups of the extra column.
-#include "profiles/ProfileSearch.h"
 #include "ProfileSearchFixture.h"
+#include "profiles/ProfileSearch.h"
 
 #include <QLocale>
 
@@ -218,7 +218,7 @@ TEST_F(ProfileSearchTest, RowCellsAndColours) {
     EXPECT_EQ(list.rows[3].foreColor, -1);
     EXPECT_EQ(list.rows[0].backColor, 222);    // the first listed row is odd
     EXPECT_EQ(list.rows[1].backColor, 111);
-    option("IsResidential", true);
+    option(opt::IsResidential, true);
     EXPECT_EQ(run(of(None)).rows[2].cells[3], "U12");
 
     // A colour that is no number ends the fill with the procedure's box; the rows read stay.

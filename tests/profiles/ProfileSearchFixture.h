@@ -46,8 +46,8 @@ protected:
                 "SELECT 'Guest' || CAST(i AS VARCHAR(10)), 'Ann', ?, 0, 0 FROM n",
                 {n, type});
     }
-    void option(const QString& name, bool on) {
-        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(OptionBooleanColumn(name)), {on ? 1 : 0});
+    void option(const BoolOption& key, bool on) {
+        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(key.column), {on ? 1 : 0});
     }
     void setUser(bool admin) { App().User.IsAuthorized = admin; }
 
