@@ -2,20 +2,15 @@
 
 #include "AreasToCome.h"
 #include "DeskTables.h"
-#include "app/AppState.h"
 #include "app/DeskSchema.h"
-#include "app/modWhereDB.h"
 #include "common/InstallCommon.h"
 #include "config/InstallConfigUi.h"
 #include "contacts/InstallContactsUi.h"
 #include "logbook/InstallLogbookUi.h"
 #include "mail/InstallMailUi.h"
 #include "messaging/InstallMessagingUi.h"
-#include "platform/Clock.h"
-#include "platform/Commands.h"
 #include "platform/Launcher.h"
-#include "platform/MailService.h"
-#include "platform/SystemInfo.h"
+#include "platform/ProcessWide.h"
 #include "printing/InstallPrintingUi.h"
 #include "profiles/InstallProfileListUi.h"
 #include "profiles/InstallProfilesUi.h"
@@ -41,14 +36,9 @@ void InstallAreas() {
 }
 
 void ResetProcessState() {
-    ResetAppState();
-    Clock::release();
-    SystemInfo::reset();
+    // The open windows close first, while what they touch on closing is still in place.
     Launcher::reset();
-    Commands::reset();
-    SetPassPhraseDecipher({});
-    SetMailComposer({});
-    ResetCommon();
+    ResetProcessWide();
     InstallAreas();
 }
 

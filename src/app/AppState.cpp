@@ -1,11 +1,13 @@
 #include "app/AppState.h"
 
+#include "platform/ProcessWide.h"
+
 namespace brv {
 
 namespace {
 AppState& instance() {
-    static AppState state;
-    return state;
+    static ProcessWide<AppState> state;
+    return *state;
 }
 } // namespace
 

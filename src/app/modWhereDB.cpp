@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
+#include "platform/ProcessWide.h"
 #include "platform/Registry.h"
 #include "platform/RunningCopy.h"
 #include "platform/StartupSource.h"
@@ -33,7 +34,11 @@ const QString kMarker = QStringLiteral("NetworkPath:");
 const QString kMaskedFolder = QStringLiteral("Tamberly Masked");
 
 QPointer<RunningCopy> g_runningCopy; // owned by the application object
-std::function<QString(const QString&, bool)> g_decipher;
+
+std::function<QString(const QString&, bool)>& decipher() {
+    static ProcessWide<std::function<QString(const QString&, bool)>> installed;
+    return *installed;
+}
 
 int lastSeparator(const QString& text) { return std::max(text.lastIndexOf('\\'), text.lastIndexOf('/')); }
 
@@ -196,7 +201,7 @@ void GetWorkPath() {
 
 // ---- Connections ------------------------------------------------------------------------
 
-void SetPassPhraseDecipher(std::function<QString(const QString&, bool)> decipher) { g_decipher = std::move(decipher); }
+void SetPassPhraseDecipher(std::function<QString(const QString&, bool)> d) { decipher() = std::move(d); }
 
 int OpenDatabase() {
     AppState& app = App();
@@ -231,8 +236,8 @@ int OpenDatabase() {
             const QString enciphered =
                 text.startsWith(kMaskedFolder) ? text.mid(kMaskedFolder.size()) : text.mid(lastSeparator(text) + 1);
             app.EnhancedPassPhrase.clear();
-            if (g_decipher && (enhanced || !enciphered.trimmed().isEmpty()))
-                app.EnhancedPassPhrase = g_decipher(enciphered, !enhanced);
+            if (decipher() && (enhanced || !enciphered.trimmed().isEmpty()))
+                app.EnhancedPassPhrase = decipher()(enciphered, !enhanced);
         }
 
         if (app.CommonContactsOn || app.CommonEventsOn) {

@@ -1,7 +1,6 @@
 #include "common/InstallCommon.h"
 
 #include "app/DeskSchema.h"
-#include "common/SpellCheck.h"
 #include "common/frmMTime.h"
 #include "common/frmOtherData.h"
 #include "common/frmPropShow.h"
@@ -13,8 +12,6 @@
 #include "platform/RunningCopy.h"
 #include "platform/UiService.h"
 #include "requests/CommandIds.h"
-#include "requests/MainWindowLists.h"
-#include "requests/MainWindowSources.h"
 #include "requests/frmMTime.h"
 #include "requests/frmOtherData.h"
 #include "requests/frmPropShow.h"
@@ -58,14 +55,6 @@ void InstallCommon() {
     InstallFunctionKeyFilter();
     SetUpgradeProgressWindow([] { return std::make_unique<StatusWindowProgress>(); });
     RunningCopy::setWindowActivator(ActivateTopLevelWindows);
-}
-
-void ResetCommon() {
-    MainWindowLists::reset();
-    MainWindowSources::reset();
-    SetUpgradeProgressWindow({});
-    RunningCopy::setWindowActivator({});
-    SetSpellDictionaryFolders(DefaultSpellDictionaryFolders());
 }
 
 } // namespace brv

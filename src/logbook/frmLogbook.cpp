@@ -22,6 +22,7 @@
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "platform/ProcessWide.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "requests/frmDEForm.h"
@@ -75,7 +76,10 @@ constexpr int kListLogbook = 2;
 constexpr int kListMessages = 3;
 
 frmLogbook* s_open = nullptr;
-frmLogbook::LimousineHook s_limousine;
+frmLogbook::LimousineHook& limousine() {
+    static ProcessWide<frmLogbook::LimousineHook> hook;
+    return *hook;
+}
 
 bool shown(const QWidget* w) { return w && !w->isHidden(); }
 QString boolWord(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
@@ -169,7 +173,7 @@ QString NoteBox::note() const {
 
 bool frmLogbook::isOpen() { return s_open != nullptr; }
 
-void frmLogbook::setLimousineHook(LimousineHook hook) { s_limousine = std::move(hook); }
+void frmLogbook::setLimousineHook(LimousineHook hook) { limousine() = std::move(hook); }
 
 frmLogbook::frmLogbook(QWidget* parent, const LogbookOpenRequest& request) : QDialog(parent), m_request(request) {
     s_open = this;
@@ -1716,7 +1720,7 @@ void frmLogbook::DoDEPanel(bool hideBackPanel) {
 
 void frmLogbook::imgShowForm_Click() {
     if (!acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("work with this"))) return;
-    imgODS->setVisible(s_limousine.handles && s_limousine.handles(number(lblLogTypeID)));
+    imgODS->setVisible(limousine().handles && limousine().handles(number(lblLogTypeID)));
     const QString typed = cboTypes->currentText();
     if (cboTypes->currentIndex() < 0 || typed != cboTypes->itemText(cboTypes->currentIndex())) {
         const int match = cboTypes->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -2047,11 +2051,11 @@ void frmLogbook::chkCancelled_Click() {
         bool transmitted = false;
         // The limousine dispatch is told of a user's change only; a box set by a load, a
         // clear or a clone keeps its rules without it.
-        if (m_userClick && !m_loading && s_limousine.handles && s_limousine.transmit &&
-            s_limousine.handles(number(lblLogTypeID))) {
+        if (m_userClick && !m_loading && limousine().handles && limousine().transmit &&
+            limousine().handles(number(lblLogTypeID))) {
             InProgressFlag = true;
             DoDEPanel(true);
-            if (!s_limousine.transmit(*this, chkCancelled->isChecked())) {
+            if (!limousine().transmit(*this, chkCancelled->isChecked())) {
                 IgnoreCancelClick = true;
                 {
                     const QSignalBlocker quiet(chkCancelled);

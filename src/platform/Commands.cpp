@@ -1,6 +1,7 @@
 #include "platform/Commands.h"
 
 #include "platform/Launcher.h"
+#include "platform/ProcessWide.h"
 
 #include <map>
 
@@ -8,8 +9,8 @@ namespace brv {
 
 namespace {
 std::map<int, Command>& table() {
-    static std::map<int, Command> commands;
-    return commands;
+    static ProcessWide<std::map<int, Command>> commands;
+    return *commands;
 }
 
 bool isOffered(const Command& c) { return c.run && (c.window.isEmpty() || Launcher::has(c.window)); }

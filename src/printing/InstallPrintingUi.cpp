@@ -15,8 +15,6 @@
 namespace brv {
 
 void InstallPrinting() {
-    ResetPrintReports();
-    SetGuestEmailLookup({});
     SetDocumentPrinter(PrintPagesToDefaultPrinter);
     RegisterReport(win::frmPrintPanel, QStringLiteral("PrintScreenImage"),
                    [](PrintWindowBase& w) { static_cast<frmPrintPanel&>(w).PrintScreenImage(); });

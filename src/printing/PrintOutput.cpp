@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/TextStore.h"
 #include "app/modWhereDB.h"
+#include "platform/ProcessWide.h"
 #include "platform/Vb.h"
 #include "printing/ReportTables.h"
 #include "requests/frmPrintLH.h"
@@ -16,8 +17,8 @@ namespace brv {
 
 namespace {
 std::function<QString(qint32)>& guestLookup() {
-    static std::function<QString(qint32)> lookup;
-    return lookup;
+    static ProcessWide<std::function<QString(qint32)>> lookup;
+    return *lookup;
 }
 } // namespace
 

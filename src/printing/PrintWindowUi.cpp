@@ -9,6 +9,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"
+#include "platform/ProcessWide.h"
 #include "platform/UiService.h"
 #include "printing/PrintOutput.h"
 
@@ -32,8 +33,8 @@ struct Registry {
 };
 
 Registry& registry() {
-    static Registry r;
-    return r;
+    static ProcessWide<Registry> r;
+    return *r;
 }
 
 QString keyOf(const QString& window, const QString& report) { return window + QLatin1Char('|') + report; }
@@ -62,8 +63,6 @@ bool ReportOffered(const QString& window, const QString& reportName) {
 void SetPageEventHook(const QString& window, PrintWindowHook hook) { registry().pageEvents.insert(window, std::move(hook)); }
 
 void SetPrintStylesHook(const QString& window, PrintWindowHook hook) { registry().styles.insert(window, std::move(hook)); }
-
-void ResetPrintReports() { registry() = Registry(); }
 
 void ShowReportError(const QString& routine, const QString& window, const ProcError& error) {
     LogErrorBox(routine, window, error);

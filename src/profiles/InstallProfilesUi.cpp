@@ -13,9 +13,8 @@
 namespace brv {
 
 void InstallProfiles() {
-    // The groups area registers its reads after this, when it is installed.
-    SetProfileGroupReads({});
-    SetGroupLogCreator({});
+    // The groups area registers its reads (SetProfileGroupReads, SetGroupLogCreator) when
+    // it is installed.
     SetGuestEmailReader(GetEmailAddress);
     SetGuestEmailLookup(GetEmailAddress);
     RegisterReport(win::frmPrintLH, QStringLiteral("PrintLetter"), PrintLetter);

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "platform/FlexGrid.h"
+#include "platform/ProcessWide.h"
 
 #include <QHash>
 #include <QAbstractButton>
@@ -21,8 +22,8 @@ struct Registry {
 };
 
 Registry& registry() {
-    static Registry r;
-    return r;
+    static ProcessWide<Registry> r;
+    return *r;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/ProcessWide.h"
 #include "requests/MainWindowSources.h"
 
 namespace brv {
@@ -8,8 +9,8 @@ struct Readers {
     std::function<QStringList()> elements;
 };
 Readers& readers() {
-    static Readers r;
-    return r;
+    static ProcessWide<Readers> r;
+    return *r;
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 // cards. The profiles area sits above the logbook, so it hands the window these reads at
 // start (SetProfilePaneReads); while nothing is set every read answers nothing.
 #pragma once
+#include "platform/ProcessWide.h"
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -58,8 +59,8 @@ struct ProfilePaneReadSet {
 };
 
 inline ProfilePaneReadSet& ProfilePaneReads() {
-    static ProfilePaneReadSet reads;
-    return reads;
+    static ProcessWide<ProfilePaneReadSet> reads;
+    return *reads;
 }
 inline void SetProfilePaneReads(ProfilePaneReadSet reads) { ProfilePaneReads() = std::move(reads); }
 

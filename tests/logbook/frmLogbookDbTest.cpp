@@ -71,7 +71,6 @@ protected:
     }
     void TearDown() override {
         MainWindowLists::reset();
-        frmLogbook::setLimousineHook({});
         DeskFixture::TearDown();
     }
 
