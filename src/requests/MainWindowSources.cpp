@@ -1,5 +1,6 @@
-#include "platform/ProcessWide.h"
 #include "requests/MainWindowSources.h"
+
+#include "platform/ProcessWide.h"
 
 namespace brv {
 

@@ -1,5 +1,6 @@
-#include "platform/ProcessWide.h"
 #include "staff/StaffHooks.h"
+
+#include "platform/ProcessWide.h"
 
 namespace brv {
 
