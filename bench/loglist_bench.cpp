@@ -11,6 +11,8 @@
 #include "DeskTables.h"
 #include "InstallAreas.h"
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "logbook/LogbookSearch.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainTabControlUi.h"

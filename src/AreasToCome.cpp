@@ -1,6 +1,7 @@
 #include "AreasToCome.h"
 
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/UiService.h"

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "platform/Db.h"
 
 

@@ -1,7 +1,9 @@
 #include "common/frmAbout.h"
 
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "platform/SystemInfo.h"
 #include "platform/UiService.h"
 

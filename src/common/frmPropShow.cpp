@@ -1,7 +1,9 @@
 #include "common/frmPropShow.h"
 
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"

@@ -3,6 +3,8 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
 

@@ -1,6 +1,8 @@
 #include "common/modCommonKeys.h"
 
 #include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "common/frmWarning.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"

@@ -2,7 +2,9 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "contacts/ContactsConnection.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"

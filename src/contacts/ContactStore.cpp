@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextStore.h"
+#include "app/UserState.h"
 #include "contacts/ContactDocs.h"
 #include "contacts/ContactsConnection.h"
 #include "platform/Clock.h"

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/TextStore.h"
+#include "app/UserState.h"
 #include "contacts/ContactsConnection.h"
 
 namespace brv {

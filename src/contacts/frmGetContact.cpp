@@ -1,7 +1,10 @@
 #include "contacts/frmGetContact.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/modCommonKeys.h"
 #include "contacts/ContactSearch.h"
 #include "contacts/Keywords.h"

@@ -1,6 +1,7 @@
 #include "logbook/InstallLogbookUi.h"
 
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "logbook/CategoryLists.h"
 #include "logbook/frmLogbook.h"
 #include "logbook/frmLogbookMsgs.h"

@@ -5,6 +5,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "logbook/LogbookNotes.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"

@@ -1,6 +1,8 @@
 #include "logbook/LogbookListUi.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
 #include "logbook/LogbookSearch.h"
 #include "platform/FlexGrid.h"

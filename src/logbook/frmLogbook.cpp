@@ -2,8 +2,11 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/ColumnLimits.h"
 #include "common/OtherDataBoxes.h"

@@ -4,8 +4,10 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
+#include "app/UserState.h"
 #include "common/frmInputBox.h"
 #include "common/modCommon.h"
 #include "logbook/EntryWindowReads.h"

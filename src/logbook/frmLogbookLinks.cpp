@@ -4,7 +4,10 @@
 #include "logbook/frmLogbook.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/OtherDataBoxes.h"
 #include "common/SafeOpen.h"
 #include "common/frmOtherData.h"

@@ -6,9 +6,13 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/PrintRequest.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"
+#include "app/UserState.h"
 #include "app/modDatabaseCommon.h"
 #include "app/modWhereDB.h"
 #include "common/WebMapLink.h"

@@ -7,7 +7,10 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "logbook/LogbookSearch.h"
 #include "platform/Clock.h"

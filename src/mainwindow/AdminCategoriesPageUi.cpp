@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/ColumnLimits.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"

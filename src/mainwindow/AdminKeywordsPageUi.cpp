@@ -1,6 +1,7 @@
 #include "mainwindow/AdminKeywordsPageUi.h"
 
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "common/ColumnLimits.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommonKeys.h"

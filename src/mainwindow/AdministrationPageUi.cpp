@@ -2,8 +2,10 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
+#include "app/UserState.h"
 #include "mainwindow/AdminCategoriesPageUi.h"
 #include "mainwindow/AdminIndicatorsPageUi.h"
 #include "mainwindow/AdminKeywordsPageUi.h"

@@ -1,6 +1,10 @@
 #include "mainwindow/ContactsPageUi.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "app/modDatabaseOther.h"
 #include "common/SafeOpen.h"
 #include "common/clsMousePtr.h"

@@ -2,7 +2,6 @@
 // who may open which tab and the query console, the personal page's size limit, where the
 // window opens, and how list columns are fitted to a width.
 #pragma once
-#include "app/AppState.h"
 
 #include <QList>
 #include <QRect>
@@ -13,6 +12,8 @@
 #include <vector>
 
 namespace brv {
+
+struct UserState;
 
 // ---- Key/value settings of the load ---------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/MainWindowRules.h"

@@ -1,7 +1,9 @@
 #include "mainwindow/OthersPageUi.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainIconsUi.h"

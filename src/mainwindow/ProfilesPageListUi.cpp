@@ -3,6 +3,8 @@
 // hotel-system importers started from the database folder.
 #include "app/AppState.h"
 #include "app/Options.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "common/SafeOpen.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"

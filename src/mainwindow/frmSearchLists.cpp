@@ -5,6 +5,9 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
 #include "logbook/LogbookEntries.h"

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "messaging/frmFakeMsgbox.h"
 #include "messaging/frmPresentMsg.h"

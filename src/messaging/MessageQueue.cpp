@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
+#include "app/UserState.h"
 #include "messaging/MessageGroups.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"

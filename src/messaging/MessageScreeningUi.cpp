@@ -1,11 +1,13 @@
 #include "messaging/MessageScreeningUi.h"
 
 #include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
+#include "platform/UiService.h"
 #include "security/CardScreening.h"
 #include "security/SecurityLog.h"
 #include "security/frmCCQuery.h"
 #include "security/modCommonCards.h"
-#include "platform/UiService.h"
 
 namespace brv {
 

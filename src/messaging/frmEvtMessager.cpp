@@ -1,7 +1,9 @@
 #include "messaging/frmEvtMessager.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "messaging/MessageQueue.h"
 #include "messaging/MessageScreeningUi.h"

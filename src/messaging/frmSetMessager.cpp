@@ -1,6 +1,7 @@
 #include "messaging/frmSetMessager.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "common/frmCalendar.h"
 #include "messaging/MessageQueue.h"
 #include "messaging/Reminders.h"

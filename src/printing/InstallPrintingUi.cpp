@@ -1,6 +1,7 @@
 #include "printing/InstallPrintingUi.h"
 
 #include "app/AppState.h"
+#include "app/PrintRequest.h"
 #include "platform/Commands.h"
 #include "platform/PagePreview.h"
 #include "printing/PrintOutput.h"

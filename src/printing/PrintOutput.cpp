@@ -1,7 +1,9 @@
 #include "printing/PrintOutput.h"
 
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/PrintRequest.h"
 #include "app/TextStore.h"
 #include "app/modWhereDB.h"
 #include "platform/ProcessWide.h"

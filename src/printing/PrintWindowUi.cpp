@@ -2,6 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
 #include "app/modWhereDB.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"

@@ -2,6 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "printing/PrintOutput.h"
 #include "requests/frmPrintLH.h"

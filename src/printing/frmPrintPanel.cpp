@@ -2,6 +2,9 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "common/modCommonKeys.h"
 #include "platform/Clock.h"
 #include "printing/PrintOutput.h"

@@ -3,7 +3,9 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/OptionState.h"
 #include "app/TextStore.h"
+#include "app/UserState.h"
 #include "profiles/ProfileCards.h"
 
 namespace brv {

@@ -1,7 +1,9 @@
 #include "profiles/frmProfileCor.h"
 
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/PrintRequest.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"

@@ -1,7 +1,10 @@
 #include "profiles/frmProfileEdit.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmOtherData.h"
 #include "common/modCommon.h"

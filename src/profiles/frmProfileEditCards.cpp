@@ -5,7 +5,9 @@
 #include "profiles/frmProfileEdit.h"
 
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/modCommonKeys.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"

@@ -4,6 +4,8 @@
 // opener.
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
 #include "common/SafeOpen.h"
 #include "contacts/ContactDocs.h"
 #include "platform/FlexGrid.h"

@@ -1,6 +1,8 @@
 // The profile editor's indicator panel: the profile's values in their grid, and Add, Change
 // and Delete of one value.
 #include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"

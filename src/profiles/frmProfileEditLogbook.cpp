@@ -6,6 +6,8 @@
 #include "profiles/frmProfileEdit.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "common/modCommonKeys.h"
 #include "platform/Clock.h"

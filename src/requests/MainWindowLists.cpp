@@ -1,6 +1,7 @@
 #include "requests/MainWindowLists.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "platform/FlexGrid.h"
 #include "platform/ProcessWide.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/MainConnection.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"
 #include "security/modCryption.h"

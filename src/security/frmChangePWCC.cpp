@@ -2,6 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "platform/UiService.h"
 #include "security/Passwords.h"
 #include "security/SecurityUi.h"

@@ -2,7 +2,10 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/modCommonKeys.h"
 #include "platform/Launcher.h"

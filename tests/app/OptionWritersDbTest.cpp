@@ -2,6 +2,7 @@
 // row, the named texts and the key/value settings; new boolean words; bad numbers stop
 // the whole save; the daily date.
 #include "app/MainConnection.h"
+#include "app/OptionState.h"
 #include "app/OptionWriters.h"
 #include "app/Options.h"
 #include "app/modWhereDB.h"

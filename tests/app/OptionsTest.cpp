@@ -1,5 +1,6 @@
 // The declared option keys and the boolean-word rewriting, without a database.
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
 
 #include <QSet>

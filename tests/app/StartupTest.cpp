@@ -9,6 +9,8 @@
 #include "platform/SystemInfo.h"
 #include "support/DeskFixture.h" // TempHome, ScopedUi and the application state
 
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "platform/RunningCopy.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,6 @@
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/frmAbout.h"
 #include "common/frmInputBox.h"

@@ -1,4 +1,7 @@
 #include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "common/frmPropShow.h"
 #include "common/frmQuarter.h"
 #include "common/frmWarning.h"

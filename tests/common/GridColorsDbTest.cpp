@@ -3,6 +3,8 @@
 #include "common/modCommon.h"
 
 #include "app/GridColors.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"

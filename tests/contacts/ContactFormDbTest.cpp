@@ -1,5 +1,8 @@
 // The contact editor, its data items and the contact types, driven headless.
 #include "ContactsFixture.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "contacts/ContactItems.h"
 #include "contacts/Keywords.h"
 #include "contacts/frmContactForm.h"

@@ -1,5 +1,7 @@
 // The contact search of the contacts tab, the city list and the picker's criterion and rows.
 #include "ContactsFixture.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "contacts/ContactSearch.h"
 
 using namespace brv;

@@ -1,7 +1,9 @@
 // The contact store: the round trip of a contact and its texts, the update's stamps, the
 // delete, the summary, the count by language and the lookups, on the contacts database.
 #include "ContactsFixture.h"
+#include "app/OptionState.h"
 #include "app/TextStore.h"
+#include "app/UserState.h"
 #include "contacts/ContactDocs.h"
 
 using namespace brv;

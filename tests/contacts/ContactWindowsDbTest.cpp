@@ -1,5 +1,7 @@
 // The contact picker and the document link window, driven headless.
 #include "ContactsFixture.h"
+#include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "common/modCommonKeys.h"
 #include "contacts/ContactDocs.h"
 #include "contacts/frmContactDoc.h"

@@ -1,5 +1,7 @@
 // The guest list: the count is the number of rows the print shows, for every selection.
 #include "ContactsFixture.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "contacts/GuestList.h"
 
 using namespace brv;

@@ -2,6 +2,7 @@
 // and texts, deleting with the design and custom form, each change in one transaction; the
 // category lists by selector and kind of user, the boxes filled from them; the lookups.
 #include "app/TextStore.h"
+#include "app/UserState.h"
 #include "logbook/CategoryLists.h"
 #include "logbook/CategoryListsUi.h"
 #include "logbook/CategoryLookups.h"

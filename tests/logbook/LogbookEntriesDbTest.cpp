@@ -2,6 +2,7 @@
 // pieces, the card, the history reasons, saves that fail part-way, two workstations storing
 // at once, deletion, the hand-over of web entries, the bulk-notify mark and the record dump.
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookNotes.h"
 #include "security/modCryption.h"

@@ -2,6 +2,9 @@
 // criteria and in which order, the cells and colours of the rows, the current row and the
 // count text, the list written into its grid, and the count asked before an unfiltered list.
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "logbook/LogbookListUi.h"
 #include "logbook/LogbookSearch.h"
 #include "platform/FlexGrid.h"

@@ -2,7 +2,11 @@
 // deleting, both clones with their card decision, and notes on archived entries.
 #include "EntryWindowFixture.h"
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/frmCalendar.h"
 #include "common/frmInputBox.h"

@@ -4,6 +4,9 @@
 // the status boxes, the reference time and dates, closing and the record dump.
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/frmCalendar.h"
 #include "logbook/EntryWindowReads.h"

@@ -3,8 +3,11 @@
 // windows that record the request.
 #include "EntryWindowFixture.h"
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/PrintRequest.h"
 #include "app/TextStore.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "logbook/DataEntryLines.h"

@@ -3,7 +3,10 @@
 // dragging a card, the profile editor and its effect on stepping, and the profile's cards.
 #include "EntryWindowFixture.h"
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/frmLogbook.h"

@@ -1,5 +1,6 @@
 // The contacts tab: its search and count guard, "Select by", the sort, the city or area
 // filter, the CSV extract, the contacts import, the guest list and the dialer's items.
+#include "app/HandoverState.h"
 #include "contacts/ContactDocs.h"
 #include "contacts/ContactStore.h"
 #include "contacts/Keywords.h"

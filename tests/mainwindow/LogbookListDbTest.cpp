@@ -3,6 +3,9 @@
 // list grids do on clicks, double-clicks and right clicks (also on the Messages tab's two
 // grids), the add buttons and the entry window's open request.
 #include "MainWindowFixture.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "logbook/InstallLogbookUi.h"
 #include "logbook/frmLogbook.h"

@@ -4,12 +4,14 @@
 // names (or is cancelled as the real dialog's Cancel is).
 #pragma once
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/PrintRequest.h"
 #include "app/modWhereDB.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/FlexGrid.h"
 #include "platform/IniFile.h"
-#include "platform/Registry.h"
 #include "platform/Launcher.h"
+#include "platform/Registry.h"
 #include "platform/SystemInfo.h"
 #include "security/Logon.h"
 #include "support/DeskFixture.h"

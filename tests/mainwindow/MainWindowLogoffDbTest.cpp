@@ -3,6 +3,9 @@
 // changes asked about while its user is there, or held out of reach for its owner at an idle
 // log-off and given back only to that owner; a logon dialog that did not end in a logon logs
 // nobody on.
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "logbook/frmLogbook.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainCommands.h"

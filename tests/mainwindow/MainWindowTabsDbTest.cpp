@@ -1,5 +1,7 @@
 // The main tabs: who may open which tab (by mouse, keyboard or code), what each tab prepares
 // when it is chosen, Enter and the default button, and the fitting of the grids.
+#include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/EventsPageUi.h"
 #include "mainwindow/GridLayoutsUi.h"

@@ -3,6 +3,7 @@
 // ResetProcessState, and what the areas install is there again.
 #include "InstallAreas.h"
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/Launcher.h"

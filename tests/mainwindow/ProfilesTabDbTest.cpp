@@ -2,6 +2,8 @@
 // every profile (500, 501, 1000, 1001), the list with its status and colours, the sort box,
 // a cell's overlay, and opening the editor on a row (with a navigator over the list), from
 // the overlay and for a new profile.
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/ProfilesPageUi.h"

@@ -2,6 +2,7 @@
 // link or the editor's "Guest Picture"), the extract (telephone and fax list prints, the CSV
 // file, rights and an empty list) and the importers started from the database folder.
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "contacts/ContactDocs.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"

@@ -3,6 +3,7 @@
 // already listed, the urgent look-ahead, the Retrieve button, a tick while the messenger is
 // up, messages about entries, and two workstations presenting the same messages.
 #include "MessagingFixture.h"
+#include "app/UserState.h"
 #include "messaging/MessageCycleUi.h"
 #include "messaging/frmFakeMsgbox.h"
 #include "messaging/frmPresentMsg.h"

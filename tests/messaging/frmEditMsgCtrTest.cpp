@@ -1,6 +1,7 @@
 // The message-center editor on a page set in a temporary shared folder: picking, deleting,
 // saving, the question on close, and the refusal when another desk changed the pages.
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "messaging/frmEditMsgCtr.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"

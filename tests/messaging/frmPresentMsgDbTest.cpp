@@ -2,6 +2,10 @@
 // the dispositions, the rules by sender, addressee and user, the reminder's time boxes, the
 // entry behind a message and the printout through the launcher.
 #include "MessagingFixture.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "messaging/MessageCenterPages.h"
 #include "messaging/frmPresentMsg.h"

@@ -3,6 +3,9 @@
 // page heading's parts and lines, the RTF re-run, the clipboard logo, the mail of a PDF and
 // the F4 screen print.
 #include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "common/modCommonKeys.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"

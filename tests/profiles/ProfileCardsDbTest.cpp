@@ -2,6 +2,8 @@
 // with or without new values, deleted within their profile, and shown only after the attempt
 // was recorded.
 #include "ProfileFixture.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "profiles/ProfileCards.h"
 #include "security/modCryption.h"
 

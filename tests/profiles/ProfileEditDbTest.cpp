@@ -1,6 +1,9 @@
 // The profile editor driven headless: its openers, rights, saving, validation, delete, change
 // marks, stepping through the list, Clear, Close and the close box.
 #include "ProfileFixture.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"

@@ -3,6 +3,7 @@
 // stands in for the main window's profile list.
 #pragma once
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "profiles/ProfileStore.h"
 #include "requests/frmProfileEdit.h"
 #include "security/SecurityLog.h"

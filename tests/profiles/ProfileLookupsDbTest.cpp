@@ -1,6 +1,7 @@
 // The logbook window's profile reads: the guest's profiles by guest ID or by a fragment of
 // the last name, one profile's details, and its indicators and cards.
 #include "ProfileSearchFixture.h"
+#include "app/OptionState.h"
 #include "app/TextStore.h"
 #include "profiles/ProfileCards.h"
 #include "profiles/ProfileLookups.h"

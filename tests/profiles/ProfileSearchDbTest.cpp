@@ -2,6 +2,7 @@
 // shapes, privacy, the sorts, the row colours, the status count, the reselected row and the
 // lookups of the extra column.
 #include "ProfileSearchFixture.h"
+#include "app/OptionState.h"
 #include "profiles/ProfileSearch.h"
 
 #include <QLocale>

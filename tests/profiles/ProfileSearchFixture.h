@@ -3,6 +3,7 @@
 #pragma once
 #include "app/AppState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "platform/FlexGrid.h"
 #include "support/DeskFixture.h"
 

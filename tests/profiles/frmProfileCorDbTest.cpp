@@ -2,6 +2,8 @@
 // mail (the print window and the mail dialog stand in), with every card number masked when
 // card protection is on.
 #include "ProfileFixture.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
 #include "app/TextStore.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"

@@ -2,6 +2,8 @@
 // headless with stand-ins for the other areas' windows; and the data they read.
 #include "ProfileFixture.h"
 #include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
 #include "contacts/ContactDocs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"

@@ -1,6 +1,8 @@
 // The editor's group run, "Group Logs", "Logbook Entries" and trip history driven headless,
 // with stand-ins for the groups area and the logbook window.
 #include "ProfileFixture.h"
+#include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"

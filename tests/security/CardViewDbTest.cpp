@@ -3,6 +3,7 @@
 #include "DeskTables.h"
 #include "SecurityFixture.h"
 #include "app/DeskSchema.h"
+#include "app/UserState.h"
 #include "platform/Launcher.h"
 #include "security/CardViews.h"
 #include "security/SecurityLogViews.h"

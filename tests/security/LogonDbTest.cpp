@@ -1,6 +1,9 @@
 // The logon check, its records, the lock-out and the daily pass over idle accounts.
 #include "DeskTables.h"
 #include "SecurityFixture.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "platform/Launcher.h"
 #include "requests/frmLogon.h"
 #include "security/Logon.h"

@@ -1,5 +1,6 @@
 // Rights are read afresh from the user's own row at every check, and anything unsure is a no.
 #include "SecurityFixture.h"
+#include "app/UserState.h"
 #include "security/Logon.h"
 #include "security/Rights.h"
 #include "security/frmLogon.h"
