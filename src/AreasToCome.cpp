@@ -37,7 +37,7 @@ void addPadEntry(int id, const QString& area, qint16 position, const QString& re
     Commands::add(
         id,
         [area, position, refusal, window, modeless](QWidget* origin) {
-            if (!App().User.IsAuthorized && !CheckSecurity(area, position) && refused(refusal)) return;
+            if (!App().User.IsAuthorized && !CheckSecurity(area, position, App().User) && refused(refusal)) return;
             if (modeless) OpenModeless(window, origin);
             else OpenModal(window, origin);
         },

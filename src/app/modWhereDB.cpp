@@ -190,13 +190,13 @@ bool CheckWriteAccess() {
     return true;
 }
 
-void GetWorkPath() {
+void GetWorkPath(const UserState& user) {
     AppState& app = App();
     if (CheckWriteAccess()) {
         app.WorkFolder = SystemInfo::program().folder + "/";
         return;
     }
-    const QString folder = app.DatabaseFolder + app.User.CurrentInitials;
+    const QString folder = app.DatabaseFolder + user.CurrentInitials;
     if (!QFileInfo::exists(folder)) QDir().mkpath(folder);
     app.WorkFolder = folder + "/";
 }

@@ -11,6 +11,8 @@
 
 namespace brv {
 
+struct UserState;
+
 // What the program's entry hands to Main: how to make the splash and the main window.
 struct StartupHooks {
     std::function<std::shared_ptr<QObject>()> createSplash;
@@ -35,7 +37,9 @@ bool PrepareEmbeddedDefault();
 
 void Main(const StartupHooks& hooks);
 bool CheckWriteAccess();
-void GetWorkPath();
+// Sets App().WorkFolder: the program's folder when it is writable, else the user's folder
+// (by initials) in the database folder, made when missing.
+void GetWorkPath(const UserState& user);
 
 int OpenDatabase();
 void CloseDatabase();

@@ -41,9 +41,10 @@ void RedrawRowColors(FlexGrid& grid, bool isLogbookList) {
     }
 }
 
-void SetSearchStatus(const QString& tabIndex, bool clearFlag, const std::function<void(const QString&)>& showText) {
+void SetSearchStatus(const QString& tabIndex, bool clearFlag, const std::function<void(const QString&)>& showText,
+                     UserState& user) {
     try {
-        auto& texts = App().User.SearchStatusTexts;
+        auto& texts = user.SearchStatusTexts;
         QString shown = QStringLiteral(" ");
         if (clearFlag) {
             for (QString& t : texts) t.clear();

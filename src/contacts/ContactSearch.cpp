@@ -37,7 +37,8 @@ QString intText(const db::Row& row, const QString& column) {
     return row.isNull(column) ? QString() : QString::number(row.int32(column));
 }
 
-bool mayListPrivate() { return App().User.IsAuthorized; }
+// Private contacts are listed for administrators only.
+bool mayListPrivate(const UserState& user) { return user.IsAuthorized; }
 
 // The name with the partner mark when partner restaurants are shown.
 QString listedName(const db::Row& row, bool openTable) {
@@ -68,7 +69,7 @@ private:
 
 qint64 ContactForeColor(bool closed, bool colourCoded) { return ColourCode().foreColor(closed, colourCoded); }
 
-std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& k) {
+std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& k, const UserState& user) {
     try {
         const bool openTable = GetOption(opt::OpenTable);
         db::Connection& c = ContactsConnection();
@@ -104,7 +105,7 @@ std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& k) {
         const GridColorSet& colors = App().Options.GridColors;
         ColourCode colourCode;
         for (const auto& row : rows) {
-            if (flag(row, "PublicPrivate") && !mayListPrivate()) continue;
+            if (flag(row, "PublicPrivate") && !mayListPrivate(user)) continue;
             ContactListRow r;
             r.contactId = row.int32("ContactID");
             const QDate updated = vb::parseDateText(row.text("UpdateDate"));
@@ -176,7 +177,7 @@ std::optional<ContactCriterion> BuildWhereGetContact(int kind, const QString& bo
     return ContactCriterion{heads[kind], cleaned};
 }
 
-std::vector<PickerRow> GetTheContactsB(const ContactCriterion& criterion, qint32 language) {
+std::vector<PickerRow> GetTheContactsB(const ContactCriterion& criterion, qint32 language, const UserState& user) {
     std::vector<PickerRow> list;
     try {
         const bool openTable = GetOption(opt::OpenTable);
@@ -192,7 +193,7 @@ std::vector<PickerRow> GetTheContactsB(const ContactCriterion& criterion, qint32
         const bool crossStreets = GetOption(opt::CrossStreets);
         ColourCode colourCode;
         for (const auto& row : rows) {
-            if (flag(row, "PublicPrivate") && !mayListPrivate()) continue;
+            if (flag(row, "PublicPrivate") && !mayListPrivate(user)) continue;
             PickerRow r;
             r.contactId = row.int32("ContactID");
             r.cells = {listedName(row, openTable), row.text("NickName"), row.text("Address"),

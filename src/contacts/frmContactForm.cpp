@@ -483,11 +483,11 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
             w->hide();
     }
     if (!app.User.IsAuthorized && !restricted) {
-        if (!CheckSecurity("Contacts", 1)) {
+        if (!CheckSecurity("Contacts", 1, App().User)) {
             cmdSave->hide();
             cmdClear->hide();
         }
-        if (!CheckSecurity("Contacts", 14)) cmdDelete->hide();
+        if (!CheckSecurity("Contacts", 14, App().User)) cmdDelete->hide();
     }
     // Data items and copies change the directory: not while contact security keeps the user out.
     if (!mayChangeContacts())
@@ -509,7 +509,7 @@ bool frmContactForm::mayChangeContacts() const { return App().User.IsAuthorized 
 
 bool frmContactForm::passes(qint16 right) const {
     const UserState& u = App().User;
-    return u.IsAuthorized || u.IsRestricted || CheckSecurity("Contacts", right);
+    return u.IsAuthorized || u.IsRestricted || CheckSecurity("Contacts", right, App().User);
 }
 
 bool frmContactForm::mayChangeItems() const { return mayChangeContacts() && !App().User.IsRestricted && !isGuestViewer(); }
@@ -883,7 +883,7 @@ bool frmContactForm::SaveTheContact() {
         if (RecordMode == "Add") {
             c.CommissionType = QString::number(App().Options.CurrentLanguageID);
             std::vector<LinkCopy> links;
-            const qint32 id = InsertContact(c, links);
+            const qint32 id = InsertContact(c, App().User, links);
             if (id <= 0) return false;
             m_rowVersion = 0;
             lblContactID->setText(QString::number(id));
@@ -893,7 +893,7 @@ bool frmContactForm::SaveTheContact() {
             grdContactInfo->setEnabled(true);
             cmdTickler->setEnabled(true);
         } else {
-            const db::SaveResult saved = UpdateContact(c);
+            const db::SaveResult saved = UpdateContact(c, App().User);
             if (saved.changedElsewhere()) offerReload();
             if (!saved) return false;
             m_rowVersion = c.RowVersion;
@@ -964,7 +964,7 @@ void frmContactForm::cmdSave_Click() {
 
 void frmContactForm::cmdClone_Click() {
     const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Contacts", 6)) {
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Contacts", 6, App().User)) {
         Ui().msgBox("You are not authorized to Clone the Contact in Another Language.");
         return;
     }
@@ -983,7 +983,7 @@ void frmContactForm::cmdClone_Click() {
     c.CommissionType = QString::number(App().Options.CurrentLanguageID);
     std::vector<LinkCopy> links;
     for (int r = 1; r < grdDocument->rows(); ++r) links.push_back({grdDocument->textMatrix(r, 0), grdDocument->textMatrix(r, 1)});
-    const qint32 id = InsertContact(c, links);
+    const qint32 id = InsertContact(c, App().User, links);
     if (id <= 0) return;
     loadContact(id);
     imgNext[0]->hide();
@@ -993,7 +993,7 @@ void frmContactForm::cmdClone_Click() {
 
 void frmContactForm::cmdDelete_Click() {
     const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Contacts", 14)) {
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Contacts", 14, App().User)) {
         Ui().msgBox("You are not authorized to Delete Contacts.");
         return;
     }
@@ -1224,7 +1224,7 @@ void frmContactForm::grdDocument_DblClick() {
 
 void frmContactForm::imgLogbook_DblClick() {
     const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Logbook", 1)) {
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Logbook", 1, App().User)) {
         Ui().msgBox("You are not authorized to Add Logbook Entries.");
         return;
     }

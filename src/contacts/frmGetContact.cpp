@@ -163,7 +163,7 @@ void frmGetContact::optAccess_Click(int index) {
 void frmGetContact::cmdGetData_Click() {
     lblContactID->setText("0");
     const UserState& user = App().User;
-    if (!user.IsAuthorized && user.CurrentConcierge != "Guest Viewer" && !CheckSecurity("Contacts", 13)) {
+    if (!user.IsAuthorized && user.CurrentConcierge != "Guest Viewer" && !CheckSecurity("Contacts", 13, App().User)) {
         Ui().msgBox("You are not authorized to Search for Contacts.");
         return;
     }
@@ -177,7 +177,7 @@ void frmGetContact::cmdGetData_Click() {
         return;
     }
     if (m_mode < 2) txtSelect0->setText(cleaned);
-    const std::vector<PickerRow> rows = GetTheContactsB(*criterion, App().Options.CurrentLanguageID);
+    const std::vector<PickerRow> rows = GetTheContactsB(*criterion, App().Options.CurrentLanguageID, App().User);
     grdSearch->setRedraw(false);
     grdSearch->setRows(1);
     grdSearch->setRows(1 + int(rows.size()));

@@ -54,7 +54,7 @@ void FillLogbookGrid(FlexGrid& grid, const LogbookList& list, const std::functio
         grid.setRowSel(list.currentRow);
         grid.setColSel(7);
     }
-    SetSearchStatus(QString::number(App().Handover.CurrentListIndex), false, showStatus);
+    SetSearchStatus(QString::number(App().Handover.CurrentListIndex), false, showStatus, App().User);
 }
 
 } // namespace brv

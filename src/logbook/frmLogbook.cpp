@@ -759,7 +759,7 @@ void frmLogbook::Form_Load() {
         const UserState& user = App().User;
         if (user.CurrentConcierge == kGuestViewer || user.IsReadOnly)
             hideForReadOnly(false);
-        else if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 1))
+        else if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 1, App().User))
             hideForReadOnly(true);
         DataChanged = false;
     } catch (const std::exception& e) {
@@ -1234,7 +1234,7 @@ bool frmLogbook::mayStore(bool quiet) {
     const UserState& user = App().User;
     if (user.CurrentConcierge.isEmpty() || user.CurrentConcierge == kGuestViewer || user.IsReadOnly) return false;
     if (!App().DatabaseReady || WhichLog != kCurrent) return false;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 1)) {
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 1, App().User)) {
         if (!quiet) Ui().msgBox(QStringLiteral("You are not authorized to Add Logbook Entries."));
         return false;
     }
@@ -1334,7 +1334,7 @@ bool frmLogbook::SaveLogEntry() {
                 const qint32 author = GetConciergeID(lblWhoEntered->text());
                 if (author != user.CurrentConciergeID && author != 0 && author == GetConciergeWebIF() &&
                     CountLogHistory(entry.LogID) == 0) {
-                    if (UpdateWebLogBookName(entry.LogID)) {
+                    if (UpdateWebLogBookName(entry.LogID, App().User)) {
                         // The take-over moved the stamp on; another desk's change still shows.
                         entry.RowVersion = ++m_rowVersion;
                         lblWhoEntered->setText(user.CurrentConcierge);
@@ -1343,12 +1343,12 @@ bool frmLogbook::SaveLogEntry() {
                     }
                 }
             }
-            const db::SaveResult saved = UpdateLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold);
+            const db::SaveResult saved = UpdateLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold, App().User);
             if (saved.changedElsewhere()) offerReload();
             if (!saved) return false;
             lblCancelValue->setText(boolWord(EntryCancelled));
         } else {
-            const auto id = InsertLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold);
+            const auto id = InsertLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold, App().User);
             if (!id || *id <= 0) return false;
             lblLogBookID->setText(QString::number(*id));
         }
@@ -1586,8 +1586,8 @@ void frmLogbook::cmdSave_Click(int index) {
                         const bool remove = AskCCQuery(caption, QStringLiteral("Logbook"), value, this) == vb::vbYes;
                         // Yes takes every card number out of the row, not only the first.
                         if (remove) txtTextBox[k]->setNote(ReplaceAllCardNumbers(value, true));
-                        else InsertSuspcious(record, QStringLiteral("Logbook"), caption, value);
-                        WriteSecurityLog(CardScreeningLogLine(remove, QStringLiteral("Logbook"), record));
+                        else InsertSuspcious(record, QStringLiteral("Logbook"), caption, value, App().User);
+                        WriteSecurityLog(CardScreeningLogLine(remove, QStringLiteral("Logbook"), record, App().User));
                     }
                 }
             }
@@ -2165,7 +2165,7 @@ void frmLogbook::imgResCheck_Click() {
                     QStringLiteral("the ability to use Reservations.  Thank you."));
         return;
     }
-    if (user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), 10)) {
+    if (user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), 10, App().User)) {
         OpenModal(win::frmReservation, this);
         return;
     }
@@ -2174,7 +2174,7 @@ void frmLogbook::imgResCheck_Click() {
 
 void frmLogbook::cmdDESelect_Click() {
     const UserState& user = App().User;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 9)) {
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 9, App().User)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Deselect the Profile Information."));
         return;
     }

@@ -150,7 +150,7 @@ int frmLogbook::AuthorizedToClone(const QString& enciphered, qint32 cardRecord, 
     try {
         if (checkRight) {
             const UserState& user = App().User;
-            const bool may = !user.IsRestricted && (user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), 18));
+            const bool may = !user.IsRestricted && (user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), 18, App().User));
             if (!may)
                 return Ui().msgBox(QStringLiteral("You are not authorized to Clone Credit Card Numbers.") + kCRLF +
                                        QStringLiteral("Do you wish to continue to Clone this entry without ") + kCRLF +
@@ -178,7 +178,7 @@ int frmLogbook::AuthorizedToClone(const QString& enciphered, qint32 cardRecord, 
             if (typed.isEmpty()) return 2;
             const QString upper = typed.toUpper();
             if (upper == QLatin1String("SKIP") || upper == QLatin1String("'SKIP'")) return 7;
-            if (CheckCCViewPW(typed)) break;
+            if (CheckCCViewPW(typed, App().User)) break;
             if (Ui().msgBox(QStringLiteral("The password you entered is not valid.") + kCRLF +
                                 QStringLiteral("Click YES to re-enter your password or NO to cancel."),
                             vb::vbYesNo | vb::vbExclamation, QStringLiteral("Invalid Password")) != vb::vbYes)

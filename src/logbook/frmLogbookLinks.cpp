@@ -42,13 +42,13 @@ qint32 number(const QLabel* l) { return qint32(vb::val(l->text().trimmed())); }
 // Administrators and restricted users pass; anyone else needs the position.
 bool mayUse(int position) {
     const UserState& user = App().User;
-    return user.IsAuthorized || user.IsRestricted || CheckSecurity(QStringLiteral("Logbook"), qint16(position));
+    return user.IsAuthorized || user.IsRestricted || CheckSecurity(QStringLiteral("Logbook"), qint16(position), App().User);
 }
 // Cards: never a restricted user; an administrator; anyone else by the position.
 bool mayViewCards(int position) {
     const UserState& user = App().User;
     if (user.IsRestricted) return false;
-    return user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), qint16(position));
+    return user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), qint16(position), App().User);
 }
 
 } // namespace

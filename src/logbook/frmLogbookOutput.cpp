@@ -121,7 +121,7 @@ void frmLogbook::imgPrint_DblClick(int index) {
             static const int rights[4] = {13, 16, 15, 14};
             const bool may = index == 1 && user.CurrentConcierge == kGuestViewer
                                  ? GetOption(opt::GuestPrintAbility)
-                                 : CheckSecurity(QStringLiteral("Logbook"), rights[index]);
+                                 : CheckSecurity(QStringLiteral("Logbook"), rights[index], App().User);
             if (!may) {
                 static const char* what[4] = {nullptr, "the Guest Confirmation.", "the Guest Service Request.",
                                               "the Vendor Service Request."};
@@ -178,7 +178,7 @@ void frmLogbook::imgPrint_DblClick(int index) {
 void frmLogbook::imgDEForm_DblClick() {
     try {
         const UserState& user = App().User;
-        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 16)) {
+        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 16, App().User)) {
             Ui().msgBox(QStringLiteral("You are not authorized to Print/Email ") + QStringLiteral("the Custom Form."));
             return;
         }
@@ -206,7 +206,7 @@ void frmLogbook::imgCorrespondence_DblClick() {
             return;
         }
         const UserState& user = App().User;
-        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 13)) {
+        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 13, App().User)) {
             Ui().msgBox(QStringLiteral("You are not authorized to print Logbook (Correspondence) Details."));
             return;
         }
@@ -426,7 +426,7 @@ void frmLogbook::imgMap_DblClick() {
 
 void frmLogbook::cmdExport_Click() {
     const UserState& user = App().User;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 11)) {
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 11, App().User)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Export Logbook Information."));
         return;
     }

@@ -148,7 +148,7 @@ void frmLogbook::buildProfilePane() {
 
 bool frmLogbook::mayUsePane(int position, const QString& refusal) const {
     const UserState& user = App().User;
-    if (user.IsAuthorized || user.IsRestricted || CheckSecurity(QStringLiteral("Logbook"), qint16(position))) return true;
+    if (user.IsAuthorized || user.IsRestricted || CheckSecurity(QStringLiteral("Logbook"), qint16(position), App().User)) return true;
     Ui().msgBox(refusal);
     return false;
 }
@@ -245,7 +245,7 @@ void frmLogbook::ShowPaneProfile(qint32 profileId) {
         }
     grdProfiler->setRows(1);
     if (reads.indicators)
-        for (const PaneIndicator& value : reads.indicators(profileId)) {
+        for (const PaneIndicator& value : reads.indicators(profileId, App().User)) {
             const int r = grdProfiler->rows();
             grdProfiler->setRows(r + 1);
             grdProfiler->setTextMatrix(r, 0, value.type);
@@ -351,7 +351,7 @@ void frmLogbook::startPaneDrag(const QString& text) {
 
 void frmLogbook::lblDecrypt_Click() {
     const UserState& user = App().User;
-    if (user.IsRestricted || (!user.IsAuthorized && !CheckSecurity(QStringLiteral("Logbook"), 19))) {
+    if (user.IsRestricted || (!user.IsAuthorized && !CheckSecurity(QStringLiteral("Logbook"), 19, App().User))) {
         Ui().msgBox(QStringLiteral("You are not authorized to Decrypt Profile ") + QStringLiteral("Credit Card Numbers."));
         return;
     }

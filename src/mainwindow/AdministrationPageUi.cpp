@@ -513,7 +513,7 @@ void AdministrationPage::cmdSendWBMsg_Click() {
         if (!NeedsWhiteboardReminder(grdWBViewer->textMatrix(r, 4), Clock::today())) continue;
         const QString name = grdWBViewer->textMatrix(r, 0);
         // Only the reminders that were queued are reported.
-        if (InsertTheWBMessage(name, WhiteboardReminderText(grdWBViewer->textMatrix(r, 1))) == 0) sent << name;
+        if (InsertTheWBMessage(name, WhiteboardReminderText(grdWBViewer->textMatrix(r, 1)), App().User) == 0) sent << name;
     }
     Ui().msgBox(QStringLiteral("Sent reminders to:\r\n\r\n") + sent.join(QStringLiteral("\r\n")));
 }

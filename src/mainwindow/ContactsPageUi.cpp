@@ -200,7 +200,7 @@ bool ContactsPage::eventFilter(QObject* watched, QEvent* event) {
 
 bool ContactsPage::mayUse(qint16 right, const QString& refusal) const {
     const UserState& user = App().User;
-    if (user.IsAuthorized || user.IsRestricted || CheckSecurity("Contacts", right)) return true;
+    if (user.IsAuthorized || user.IsRestricted || CheckSecurity("Contacts", right, App().User)) return true;
     Ui().msgBox(refusal);
     return false;
 }
@@ -228,7 +228,7 @@ void ContactsPage::search() {
     const UserState& user = App().User;
     form.lblContactID->setText("0");
     if (!user.IsAuthorized && !user.IsRestricted && user.CurrentConcierge != "Guest Viewer" &&
-        !CheckSecurity("Contacts", 13)) {
+        !CheckSecurity("Contacts", 13, App().User)) {
         Ui().msgBox("You are not authorized to Search for Contacts.");
         return;
     }
@@ -250,7 +250,7 @@ void ContactsPage::search() {
     if (form.ContactSelectBy == 15 && noPlace)
         form.SelectionDescription = QStringLiteral("Where All Open Table Restaurants Have Been Selected ");
     grdSearch0->setRows(1);
-    const std::optional<ContactList> list = GetTheContactsSQL(criteria());
+    const std::optional<ContactList> list = GetTheContactsSQL(criteria(), App().User);
     if (!list) {
         if (form.ContactSelectBy >= 10 && form.ContactSelectBy <= 12) txtSelect0->setFocus();
         return;
@@ -284,14 +284,14 @@ void ContactsPage::fillList(const ContactList& list) {
         grid.setRowSel(1);
         grid.setColSel(grid.cols() - 1);
     }
-    SetSearchStatus("0", false, [this](const QString& text) { form.showStatus(text); });
+    SetSearchStatus("0", false, [this](const QString& text) { form.showStatus(text); }, App().User);
 }
 
 void ContactsPage::selectByChanged(int index) {
     if (index < 10 || index > 15) return;
     MainWindowLists::ClearCurrentList();
     App().User.SearchStatusTexts[0] = QStringLiteral(" 0 Entries were selected.");
-    SetSearchStatus("0", false, [this](const QString& text) { form.showStatus(text); });
+    SetSearchStatus("0", false, [this](const QString& text) { form.showStatus(text); }, App().User);
     form.ContactSelectBy = index;
     if (optAccess.count(index)) optAccess[index]->setChecked(true);
     for (QWidget* w : std::initializer_list<QWidget*>{optPaper2, optPaper3, cmdPrintGLc}) w->setEnabled(false);
@@ -397,7 +397,7 @@ void ContactsPage::cmdPrintGLc_Click() {
     } else if (!m_printing) {
         m_printing = true;
         lblCountGL->setText("0");
-        const qint32 count = CountGLContacts(guestListCriteria());
+        const qint32 count = CountGLContacts(guestListCriteria(), App().User);
         if (count <= 0) {
             Ui().msgBox("No Contact Information Found Meeting the Selected Criteria.\r"
                         "To qualify for printing on the Guest List the contacts\r"

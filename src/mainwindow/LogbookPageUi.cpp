@@ -364,7 +364,7 @@ void LogbookPage::backToCurrent() {
 
 void LogbookPage::optAccess_Click(int index) {
     App().User.SearchStatusTexts[2] = QStringLiteral(" 0 Entries were selected.");
-    SetSearchStatus(QStringLiteral("2"), false, [this](const QString& text) { form.showStatus(text); });
+    SetSearchStatus(QStringLiteral("2"), false, [this](const QString& text) { form.showStatus(text); }, App().User);
     fraDateFrame->setEnabled(true);
     form.LogSelectBy = index;
     for (QWidget* w : std::initializer_list<QWidget*>{Label2, txtLogSearch, datepickLogFrom, datepickLogTo, pbThrough1,

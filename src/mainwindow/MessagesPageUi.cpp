@@ -188,7 +188,7 @@ void MessagesPage::pbSendMsg_Click() {
     const QString date = vb::dateText(datepickMessages->date());
     QString stamp = date + u' ' + vb::timeText(timepickMessages->time());
     for (const QString& to : addressees) {
-        const QueueResult r = InsertTheMessage(text, to, stamp, chkUrgentMsg->isChecked());
+        const QueueResult r = InsertTheMessage(text, to, stamp, chkUrgentMsg->isChecked(), App().User);
         if (r.error == 0) stamp = r.dueTime;
     }
     lstSelected->clear();

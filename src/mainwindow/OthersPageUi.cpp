@@ -162,7 +162,7 @@ namespace {
 
 // Administrators are never asked; restricted users and the guest viewer cannot reach the tab.
 bool mayUse(const QString& area, qint16 position, const QString& refusal) {
-    if (App().User.IsAuthorized || CheckSecurity(area, position)) return true;
+    if (App().User.IsAuthorized || CheckSecurity(area, position, App().User)) return true;
     Ui().msgBox(refusal);
     return false;
 }

@@ -36,7 +36,7 @@ constexpr int kIdColumn = 8;
 
 bool passes(qint16 right) {
     const UserState& u = App().User;
-    return u.IsAuthorized || u.IsRestricted || CheckSecurity(QStringLiteral("Profiles"), right);
+    return u.IsAuthorized || u.IsRestricted || CheckSecurity(QStringLiteral("Profiles"), right, App().User);
 }
 
 } // namespace

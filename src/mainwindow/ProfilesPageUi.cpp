@@ -226,10 +226,10 @@ void ProfilesPage::Prepare() {
     cboProfileType->clear();
     for (const char* pseudo : {"*Business Email", "*Group Name", "*Job/Title", "*Last Contacted"})
         cboProfileType->addItem(QString::fromLatin1(pseudo));
-    cboProfileType->addItems(IndicatorTypeNames());
+    cboProfileType->addItems(IndicatorTypeNames(App().User));
     cboProfileType->setCurrentIndex(-1);
     form.setDefaultButton(pbSearch3);
-    SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); });
+    SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); }, App().User);
 }
 
 void ProfilesPage::ApplyUser() {
@@ -276,7 +276,7 @@ void ProfilesPage::optPISelect_Click(int index) {
         grdProfiler->setRows(1);
         grdProfiler->setHighLight(false);
         App().User.SearchStatusTexts[3] = QStringLiteral(" 0 Entries were selected.");
-        SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); });
+        SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); }, App().User);
 
         lblSelectPI1->hide();
         txtSelectPI->clear();
@@ -324,7 +324,7 @@ void ProfilesPage::optPISelect_Click(int index) {
             lblProfileType->hide();
             cboProfileType->hide();
             cboProfileType->setCurrentIndex(-1);
-            cboSelectPI->addItems(IndicatorTypeNames());
+            cboSelectPI->addItems(IndicatorTypeNames(App().User));
             cboProfileSort->setItemText(3, QStringLiteral("Selection"));
             placeValueBox(true);
             txtSelectPI->show();
@@ -437,7 +437,7 @@ void ProfilesPage::SearchProfiles() {
                                                                 : ProfileListColumn{chosen, true};
         }
         cboProfileSort->setItemText(3, form.ProfileSelectBy == Indicator ? QStringLiteral("Selection") : search.column.name);
-        fillList(GetTheProfiles(search));
+        fillList(GetTheProfiles(search, App().User));
     } catch (const std::exception& e) {
         ShowFormError(QStringLiteral("SearchProfiles"), kForm, asProcError(e));
     }
@@ -471,7 +471,7 @@ void ProfilesPage::fillList(const ProfileList& list) {
         }
     }
     grid.setRedraw(true);
-    if (list.complete) SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); });
+    if (list.complete) SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); }, App().User);
 }
 
 // ---- Sort, filter and emptying handlers ----------------------------------------------------
@@ -598,7 +598,7 @@ void ProfilesPage::grdProfiler_DblClick(int row) {
 
 void ProfilesPage::pbAddProfile_Click() {
     const UserState& user = App().User;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Profiles"), 1)) {
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Profiles"), 1, App().User)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Add Profiles Information."));
         return;
     }

@@ -669,7 +669,7 @@ void frmSearch::Logon(bool logOn) {
             } else {
                 setWindowTitle(kCaption + " - " + app.User.CurrentConcierge + " - " +
                                QLocale().toString(Clock::today(), QLocale::LongFormat));
-                GetWorkPath();
+                GetWorkPath(App().User);
                 tabPageLogbook->RefillProfileTypes(false);
                 GetAllCategories(3, tabPageLogbook->cboCategory, QStringLiteral(" "));
                 applyUserControls();
@@ -999,7 +999,7 @@ void frmSearch::tmrResizeSlow_Timer() {
 
 bool frmSearch::tabControlMain_BeforeItemClick(int index) {
     try {
-        if (MayOpenTab(index, App().User, [](int position) { return CheckSecurity("Tabs", qint16(position)); }))
+        if (MayOpenTab(index, App().User, [](int position) { return CheckSecurity("Tabs", qint16(position), App().User); }))
             return true;
         Ui().msgBox(QStringLiteral("You are not authorized to access this tab."));
         return false;
@@ -1030,7 +1030,7 @@ void frmSearch::tabControlMain_SelectedChanged(int index) {
     }
     app.Handover.CurrentListIndex = index;
     updatePrintCommands();
-    SetSearchStatus(QString::number(index), false, [this](const QString& text) { showStatus(text); });
+    SetSearchStatus(QString::number(index), false, [this](const QString& text) { showStatus(text); }, App().User);
     tmrResize->start();
     TabChangeBusy = false;
 }
@@ -1056,7 +1056,7 @@ void frmSearch::CommandBarMain_Execute(int id) {
         case cmd::Logoff:
             // The other windows close first, each asking what it asks while its user is here.
             if (!closeOtherWindows()) break;
-            SetSearchStatus(QStringLiteral("0"), true, [this](const QString& text) { showStatus(text); });
+            SetSearchStatus(QStringLiteral("0"), true, [this](const QString& text) { showStatus(text); }, App().User);
             Logon(false);
             break;
         case cmd::WebPages:

@@ -104,8 +104,8 @@ void frmSearch::SearchList(int listIndex) {
             // Whether the count passes the limits is read without counting a large logbook
             // through; the refusal, which shows the count, counts it all.
             const bool archive = page->cmdWhich->text() != QLatin1String("Current");
-            qint32 n = GetLogbookCountUpTo(archive, 1001);
-            if (n > 1000) n = GetLogbookCount(archive);
+            qint32 n = GetLogbookCountUpTo(archive, 1001, App().User);
+            if (n > 1000) n = GetLogbookCount(archive, App().User);
             const QString count = QString::number(n);
             if (n > 1000) {
                 Ui().msgBox("There are " + count +
@@ -143,7 +143,7 @@ void frmSearch::RunLogbookSearch(int sortCode, int dateFrame, const LogbookCrite
                                      ShowFirstLogbookRows(grid, rows);
                                      firstShown = true;
                                  }};
-    const std::optional<LogbookList> list = GetTheLogEntries(search, first);
+    const std::optional<LogbookList> list = GetTheLogEntries(search, App().User, first);
     if (!list) {
         // Part of a list that could not be read whole is no answer.
         if (firstShown) grid.setRows(grid.fixedRows());
@@ -379,7 +379,7 @@ void frmSearch::cmdAdd_Click(int index) {
         const char* restricted = contacts ? "As a Restricted User you are not authorized\rto maintain contact information."
                                           : "As a Restricted User you are not authorized\rto maintain event information.";
         if (user.IsRestricted) return say(restricted);
-        if (!user.IsAuthorized && !CheckSecurity(contacts ? "Contacts" : "Events", 1))
+        if (!user.IsAuthorized && !CheckSecurity(contacts ? "Contacts" : "Events", 1, App().User))
             return say(contacts ? "You are not authorized to Add Contacts." : "You are not authorized to Add Events.");
         if (isGuestViewer())
             return say(contacts ? "As a Guest Viewer you are not\rauthorized to maintain contact\rinformation."
@@ -395,7 +395,7 @@ void frmSearch::cmdAdd_Click(int index) {
         return;
     }
     if (index != 2 || !Launcher::has(win::frmLogbook)) return;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity("Logbook", 1))
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity("Logbook", 1, App().User))
         return say("You are not authorized to Add Logbook Entries.");
     if (isGuestViewer()) return say("As a Guest Viewer you are not\rauthorized to add\rinformation to the logbook.");
     ClearCurrentList();

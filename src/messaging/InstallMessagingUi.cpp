@@ -57,7 +57,7 @@ void showMessageCenter(QWidget* origin) {
 
 // The launch pad's personal message center: the user's own page in the editor.
 void openPersonalMessageCenter(QWidget* origin) {
-    if (!App().User.IsAuthorized && !CheckSecurity(QStringLiteral("Others"), 4)) {
+    if (!App().User.IsAuthorized && !CheckSecurity(QStringLiteral("Others"), 4, App().User)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Work with Your Personal Message Center."));
         return;
     }

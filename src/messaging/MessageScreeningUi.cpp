@@ -27,7 +27,7 @@ QString ScreenMessageText(const QString& text, const QString& windowKind, const 
                  u'\'';
     } else {
         InsertSuspcious(first + (addressees.size() > 1 ? QStringLiteral(" et. al.") : QString()), windowKind,
-                        QStringLiteral("Message"), text);
+                        QStringLiteral("Message"), text, App().User);
         action = QStringLiteral(" Allowed a possible credit card number to be sent as a 'Message' for '") + first + u'\'';
     }
     WriteSecurityLog(SecurityLogLine(App().User.CurrentConcierge, action));

@@ -184,7 +184,7 @@ void frmEvtMessager::cmdSave_Click() {
         }
     const QTime time = ClockTime(lblTime->text());
     const QString due = vb::dateText(day) + u' ' + vb::timeText(time.isValid() ? time : QTime(0, 0));
-    for (const QString& to : addressees) InsertTheMessage(text, to, due, false);
+    for (const QString& to : addressees) InsertTheMessage(text, to, due, false, App().User);
     App().LastActivityTime = Clock::now();
     accept();
 }

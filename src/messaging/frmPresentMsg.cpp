@@ -457,9 +457,9 @@ void frmPresentMsg::sendAnswer(bool forward) {
             cboConcierges->setFocus();
             return;
         }
-        if (takenOver(ForwardMessage(shownMessage(), note, to))) return;
+        if (takenOver(ForwardMessage(shownMessage(), note, to, App().User))) return;
     } else {
-        if (takenOver(ReplyToMessage(shownMessage(), note))) return;
+        if (takenOver(ReplyToMessage(shownMessage(), note, App().User))) return;
     }
     showReplyPanel(false);
 }

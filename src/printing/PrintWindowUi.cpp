@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -202,7 +203,7 @@ void PrintWindowBase::closeOnLoad() {
 void PrintWindowBase::cmdPDF_Click(int index) {
     PrintRequest& request = App().Print;
     // The user's work folder, also before a logon has set it: never the program's current folder.
-    if (App().WorkFolder.isEmpty()) GetWorkPath();
+    if (App().WorkFolder.isEmpty()) GetWorkPath(App().User);
     const QString path = PdfFilePath(App().WorkFolder, request.ReportCaption, minPdfCaptionLength());
     QString error;
     if (!WritePdf(doc().pages(), path, &error)) {

@@ -13,9 +13,9 @@ namespace brv {
 GuestSelections GetGuestSelections(const QString& text, bool byGuestId, qint32 linkedProfileId);
 // Nothing when the profile does not exist (silent) or after a failure (shown).
 std::optional<ProfileDisplay> GetProfileDisplayInformation(qint32 profileId);
-// The profile's indicator values by sequence, type and value; private values only for
-// administrators.
-std::vector<PaneIndicator> GetPaneIndicators(qint32 profileId);
+// The profile's indicator values by sequence, type and value; private values only for a user
+// who is an administrator.
+std::vector<PaneIndicator> GetPaneIndicators(qint32 profileId, const UserState& user);
 // The profile's stored cards by card type.
 std::vector<PaneCard> GetPaneCards(qint32 profileId);
 

@@ -23,7 +23,6 @@ bool flag(const db::Row& row, const QString& column) { return !row.isNull(column
 QString intText(const db::Row& row, const QString& column) {
     return row.isNull(column) ? QString() : QString::number(row.int32(column));
 }
-bool isAdmin() { return App().User.IsAuthorized; }
 
 // A typed text as the searches take it: trimmed, "|" read as "!". Apostrophes and "&" stay
 // as typed, since the text is bound, never part of the statement.
@@ -210,7 +209,7 @@ ProfileSelection BuildProfileSelectionString(const ProfileTabValues& v) {
     return s;
 }
 
-ProfileList GetTheProfiles(const ProfileListSearch& search) {
+ProfileList GetTheProfiles(const ProfileListSearch& search, const UserState& user) {
     using namespace profilekind;
     ProfileList list;
     const ProfileCriterion& k = search.criterion;
@@ -239,7 +238,7 @@ ProfileList GetTheProfiles(const ProfileListSearch& search) {
         sql += search.sortOrder >= 0 && search.sortOrder <= 4 ? QStringLiteral(", Profile.ProfileID")
                                                               : QStringLiteral(" ORDER BY Profile.ProfileID");
         const bool residential = GetOption(opt::IsResidential);
-        const bool admin = isAdmin();
+        const bool admin = user.IsAuthorized;
         const GridColorSet& colours = App().Options.GridColors;
         ProfileColour colour;
         for (const db::Row& r : c.select(sql, where.params())) {
@@ -264,7 +263,7 @@ ProfileList GetTheProfiles(const ProfileListSearch& search) {
             } else {
                 cell[5] = r.text("HomePhone");
                 const QString& name = search.column.name;
-                if (search.column.indicator) cell[6] = GetProfileIndicators(id, name);
+                if (search.column.indicator) cell[6] = GetProfileIndicators(id, name, user);
                 else if (name == QLatin1String("Email Address")) cell[6] = r.text("EmailAddress");
                 else if (name == QLatin1String("Business Email")) cell[6] = r.text("EmailAddressB");
                 else if (name == QLatin1String("Group Name"))
@@ -327,10 +326,10 @@ QString GetLastContact(qint32 profileId) {
     }
 }
 
-QString GetProfileIndicators(qint32 profileId, const QString& type) {
+QString GetProfileIndicators(qint32 profileId, const QString& type, const UserState& user) {
     try {
         QString out;
-        const bool admin = isAdmin();
+        const bool admin = user.IsAuthorized;
         for (const db::Row& r : RequireMainConnection().select(
                  "SELECT PreferenceSelection, PublicPrivate FROM ProfilePI WHERE ProfileID = ? AND PreferenceType = ? "
                  "ORDER BY PreferenceSelection, ProfilePIID",
@@ -345,10 +344,10 @@ QString GetProfileIndicators(qint32 profileId, const QString& type) {
     }
 }
 
-QStringList IndicatorTypeNames() {
+QStringList IndicatorTypeNames(const UserState& user) {
     QStringList names;
     try {
-        const bool admin = isAdmin();
+        const bool admin = user.IsAuthorized;
         for (const db::Row& r :
              RequireMainConnection().select("SELECT PreferenceType, PublicPrivate FROM ProfileTS ORDER BY PreferenceType, TypeID")) {
             if (flag(r, "PublicPrivate") && !admin) continue;
@@ -385,7 +384,7 @@ ProfilePickerSelection BuildWhereGetProfile(int field, const QString& text, cons
     return s;
 }
 
-ProfilePickerList GetTheProfilesB(const ProfilePickerCriterion& k) {
+ProfilePickerList GetTheProfilesB(const ProfilePickerCriterion& k, const UserState& user) {
     ProfilePickerList list;
     try {
         db::Connection& c = RequireMainConnection();
@@ -397,7 +396,7 @@ ProfilePickerList GetTheProfilesB(const ProfilePickerCriterion& k) {
             "SELECT PublicPrivate, ProfileID, LastName, FirstName, HomePhone, FaxPhone, BusinessPhone, CellPhone, Title, "
             "Salutation, CompanyName, ColorCode, ProfileColor FROM Profile" +
             where.clause() + " ORDER BY LastName, FirstName, ProfileID";
-        const bool admin = isAdmin();
+        const bool admin = user.IsAuthorized;
         ProfileColour colour;
         for (const db::Row& r : c.select(sql, where.params())) {
             if (flag(r, "PublicPrivate") && !admin) continue;

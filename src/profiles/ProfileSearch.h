@@ -18,6 +18,8 @@
 
 namespace brv {
 
+struct UserState;
+
 // The "Select by" choices of the profile list.
 namespace profilekind {
 enum : int { LastName = 0, FirstName = 1, State = 2, Indicator = 3, Group = 4, ContactType = 5, ProfileType = 6,
@@ -98,16 +100,17 @@ struct ProfileList {
     bool complete = true;                // false: a failure (shown) ended the fill
 };
 
-ProfileList GetTheProfiles(const ProfileListSearch& search);
+// Lists the profiles for the user (private ones for administrators only).
+ProfileList GetTheProfiles(const ProfileListSearch& search, const UserState& user);
 // The number of profiles, of the type when one is given; private ones included. 0 on failure.
 qint32 GetProfileCount(const std::optional<QString>& profileType);
 // The latest contact of a profile ("yyyy/mm/dd - type"); "" when it has none.
 QString GetLastContact(qint32 profileId);
 // The values of one indicator type of a profile, joined by ", "; private values only for
 // administrators.
-QString GetProfileIndicators(qint32 profileId, const QString& type);
+QString GetProfileIndicators(qint32 profileId, const QString& type, const UserState& user);
 // The indicator types as a box lists them, by name; private ones only for administrators.
-QStringList IndicatorTypeNames();
+QStringList IndicatorTypeNames(const UserState& user);
 
 // The group names come through the reads the groups area hands the profile store
 // (SetProfileGroupReads); until then the group criterion is not offered.
@@ -146,7 +149,7 @@ struct ProfilePickerList {
     bool complete = true;
 };
 
-ProfilePickerList GetTheProfilesB(const ProfilePickerCriterion& criterion);
+ProfilePickerList GetTheProfilesB(const ProfilePickerCriterion& criterion, const UserState& user);
 
 // The picked guest of a picker row: the row's names and phones, the primary address, e-mail
 // and "Room Number" read for its profile.

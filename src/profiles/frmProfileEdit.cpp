@@ -669,7 +669,7 @@ void frmProfileEdit::fillIndicatorTypes() {
 
 bool frmProfileEdit::passes(qint16 right) const {
     const UserState& u = App().User;
-    return u.IsAuthorized || u.IsRestricted || CheckSecurity("Profiles", right);
+    return u.IsAuthorized || u.IsRestricted || CheckSecurity("Profiles", right, App().User);
 }
 
 bool frmProfileEdit::mayMaintain() const { return passes(1); }

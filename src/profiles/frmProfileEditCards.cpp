@@ -154,7 +154,7 @@ void frmProfileEdit::cmdAddCC_Click() {
 
 void frmProfileEdit::grdCreditCards_DblClick() {
     const UserState& u = App().User;
-    const bool holdsRight = CheckSecurity("Profiles", 10);
+    const bool holdsRight = CheckSecurity("Profiles", 10, App().User);
     if (!u.IsAuthorized && !u.IsRestricted && !holdsRight) {
         Ui().msgBox("You are not authorized to maintain Credit Cards.");
         return;
@@ -258,7 +258,7 @@ void frmProfileEdit::cmdShowCCN_Click() {
         return;
     }
     // The logon name as card-view password opens no card: the user chooses another first.
-    if (IsLogonNameAsPassword(txtActualCCN[1]->text())) {
+    if (IsLogonNameAsPassword(txtActualCCN[1]->text(), App().User)) {
         OpenModal(win::frmChangePWCC, this);
         txtActualCCN[1]->clear();
         txtActualCCN[1]->setFocus();
@@ -266,7 +266,7 @@ void frmProfileEdit::cmdShowCCN_Click() {
     }
     const qint32 cardId = lblProfileCCID->text().trimmed().toInt();
     if (cardId <= 0) return;
-    const CardView view = ViewProfileCard(profileId(), cardId, txtActualCCN[0]->text(), txtActualCCN[1]->text());
+    const CardView view = ViewProfileCard(profileId(), cardId, txtActualCCN[0]->text(), txtActualCCN[1]->text(), App().User);
     if (view.outcome == CardView::Shown) {
         txtActualCCN[2]->setText(view.number);
         txtActualCCN[3]->setText(view.expiry);

@@ -93,7 +93,7 @@ void frmProfileEdit::cmdDeleteXP_Click() {
 
 void frmProfileEdit::grdProfiler_DblClick() {
     const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Profiles", 6)) {
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Profiles", 6, App().User)) {
         Ui().msgBox("You are not authorized to Maintain Indicators.");
         return;
     }

@@ -13,6 +13,8 @@
 
 namespace brv {
 
+struct UserState;
+
 // One profile of the pane's selection grid, its eleven cells as the grid shows them:
 // 0 the display name, 1 city and state, 2 empty, 3 the ProfileID, 4 the first name as the
 // entry takes it (with the salutation), 5 the last name, 6 the GroupID, 7 to 9 the
@@ -54,7 +56,8 @@ struct ProfilePaneReadSet {
     std::function<GuestSelections(const QString& text, bool byGuestId, qint32 linkedProfileId)> guestSelections;
     // Nothing when the profile does not exist or the read failed (shown).
     std::function<std::optional<ProfileDisplay>(qint32 profileId)> display;
-    std::function<std::vector<PaneIndicator>(qint32 profileId)> indicators;
+    // Private values only for a user who is an administrator.
+    std::function<std::vector<PaneIndicator>(qint32 profileId, const UserState& user)> indicators;
     std::function<std::vector<PaneCard>(qint32 profileId)> cards;
 };
 

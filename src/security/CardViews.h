@@ -13,11 +13,13 @@
 
 namespace brv {
 
-// Whether the current user may see stored cards: not restricted, and an administrator or
+struct UserState;
+
+// Whether the user may see stored cards: not restricted, and an administrator or
 // holding the right of the logbook area (18 for the card of an entry or a found item, 19 for
 // a profile's cards). The refusal to show, or "" when allowed. Fails closed.
-QString CardViewRefusal();
-QString ProfileCardViewRefusal();
+QString CardViewRefusal(const UserState& user);
+QString ProfileCardViewRefusal(const UserState& user);
 // The refusal for a record that was never saved (no record ID yet).
 inline const QString kCardRecordNotSaved =
     QStringLiteral("Entry must be <Saved> before the credit card may be decrypted.");
@@ -35,13 +37,14 @@ inline const QString kInvalidPasswordReason = QStringLiteral("~~ Invalid Passwor
 // row with this workstation, the user, now and the reason (the typed one when viewed), then
 // the audit line. False after an error, shown in the procedure's box: neither the row nor
 // the line was written.
-bool InsertLogbookCCV(bool viewed, qint32 recordID, const QString& source, const QString& reason);
+bool InsertLogbookCCV(bool viewed, qint32 recordID, const QString& source, const QString& reason, const UserState& user);
 // The same for one stored card of a guest profile.
-bool InsertProfileCCV(bool viewed, qint32 profileID, qint32 profileCCID, const QString& reason);
+bool InsertProfileCCV(bool viewed, qint32 profileID, qint32 profileCCID, const QString& reason,
+                      const UserState& user);
 
 // Whether a typed card-view password is the user's logon name (any letter case), which a
 // reset leaves as the card-view password: the user must first choose one.
-bool IsLogonNameAsPassword(const QString& typed);
+bool IsLogonNameAsPassword(const QString& typed, const UserState& user);
 
 } // namespace brv
 

@@ -1,5 +1,7 @@
 #include "security/InstallSecurityUi.h"
 
+#include "app/AppState.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "platform/UiService.h"
 #include "requests/frmChangePW.h"
@@ -42,13 +44,13 @@ void InstallSecurity() {
     // The card windows give the clear values back in their request. Whoever opens them, they
     // open only for a user who may see cards, and only for a saved record.
     RegisterWindow(win::frmShowEncCC, [](QWidget* owner, const std::shared_ptr<CardViewRequest>& request) -> QWidget* {
-        if (!request || refused(CardViewRefusal())) return nullptr;
+        if (!request || refused(CardViewRefusal(App().User))) return nullptr;
         if (request->recordID <= 0 && refused(kCardRecordNotSaved)) return nullptr;
         return new frmShowEncCC(owner, request);
     });
     RegisterWindow(win::frmShowEncCCP,
                    [](QWidget* owner, const std::shared_ptr<ProfileCardViewRequest>& request) -> QWidget* {
-                       if (!request || refused(ProfileCardViewRefusal())) return nullptr;
+                       if (!request || refused(ProfileCardViewRefusal(App().User))) return nullptr;
                        return new frmShowEncCCP(owner, request);
                    });
 }

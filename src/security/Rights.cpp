@@ -1,6 +1,5 @@
 #include "security/Rights.h"
 
-#include "app/AppState.h"
 #include "app/MainConnection.h"
 #include "app/UserState.h"
 
@@ -14,9 +13,8 @@ QString RightsColumn(const QString& area) {
     return QString();
 }
 
-bool CheckSecurity(const QString& area, qint16 position) {
+bool CheckSecurity(const QString& area, qint16 position, const UserState& user) {
     try {
-        const UserState& user = App().User;
         const QString column = RightsColumn(area);
         if (column.isEmpty() || position < 1 || user.CurrentConciergeID <= 0 || user.CurrentConcierge.isEmpty())
             return false;
@@ -36,7 +34,7 @@ bool CheckSecurity(const QString& area, qint16 position) {
 
 bool HoldsRight(const UserState& user, const QString& area, int position) {
     if (user.IsAuthorized || user.IsRestricted) return true;
-    return CheckSecurity(area, qint16(position));
+    return CheckSecurity(area, qint16(position), user);
 }
 
 } // namespace brv

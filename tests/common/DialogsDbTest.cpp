@@ -1,3 +1,4 @@
+#include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"

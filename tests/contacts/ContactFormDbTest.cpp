@@ -1,5 +1,6 @@
 // The contact editor, its data items and the contact types, driven headless.
 #include "ContactsFixture.h"
+#include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
@@ -151,7 +152,7 @@ TEST_P(ContactFormTest, ASaveOverAnotherDesksChangeKeepsTheTypedTextUntilTheUser
     auto f = open(roma);
     auto elsewhere = GetTheContact(roma);
     elsewhere->Proximity = "Next door";
-    ASSERT_TRUE(UpdateContact(*elsewhere));
+    ASSERT_TRUE(UpdateContact(*elsewhere, App().User));
     f->txtName->setText("Typed here");
     ui->answers.push_back(vb::vbNo);
     EXPECT_FALSE(f->SaveTheContact());

@@ -1,5 +1,6 @@
 // The contact picker and the document link window, driven headless.
 #include "ContactsFixture.h"
+#include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "common/modCommonKeys.h"

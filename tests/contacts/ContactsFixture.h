@@ -47,7 +47,7 @@ protected:
         return c;
     }
     qint32 add(ContactRecord c) {
-        const qint32 id = InsertContact(c);
+        const qint32 id = InsertContact(c, App().User);
         EXPECT_GT(id, 0) << c.ContactName.toStdString();
         return id;
     }

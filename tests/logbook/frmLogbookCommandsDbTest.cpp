@@ -86,7 +86,7 @@ protected:
         e.NoteText = note;
         e.OpenTableID = "0";
         e.ProfileID = profileId;
-        return InsertLogBook(e, false, false, false, false).value_or(0);
+        return InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     }
     void giveCard(qint32 id) {
         execute("UPDATE LogBook SET EncCC = ? WHERE LogID = ?", {EncryptCC(kVisa, id).value(), id});

@@ -99,7 +99,7 @@ protected:
         e.ReferDate = referDate;
         e.NoteText = "Window table (BB 2026/12/01 10:00)";
         e.OpenTableID = "0";
-        return InsertLogBook(e, false, cancelled, false, false).value_or(0);
+        return InsertLogBook(e, false, cancelled, false, false, App().User).value_or(0);
     }
     std::unique_ptr<frmLogbook> open(LogbookOpenRequest r = {}) { return std::make_unique<frmLogbook>(nullptr, r); }
     std::unique_ptr<frmLogbook> openStored(qint32 id, bool archive = false) {
@@ -609,7 +609,7 @@ TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
     e.EntryType = "Transport";
     e.ReferDate = "2026/12/14";
     e.NoteText = history;
-    const qint32 id = InsertLogBook(e, false, false, false, false).value_or(0);
+    const qint32 id = InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     auto w = openStored(id);
     w->imgShowForm_Click();
     EXPECT_EQ(w->txtTextBox[1]->note(), "19:30");
@@ -719,7 +719,7 @@ TEST_F(LogbookWindowTest, StatusBoxRulesAndTheLimousineHook) {
     e.LastName = "Lind";
     e.EntryType = "Transport";
     e.ReferDate = "2026/12/14";
-    const qint32 id = InsertLogBook(e, false, true, false, false).value_or(0);
+    const qint32 id = InsertLogBook(e, false, true, false, false, App().User).value_or(0);
     auto w = openStored(id);
     EXPECT_TRUE(w->chkCancelled->isChecked());
     w->ClearLogbookEntry();
@@ -1104,7 +1104,7 @@ TEST_F(LogbookWindowTest, ASaveOverAnotherDesksChangeKeepsTheTypedTextUntilTheUs
     auto elsewhere = GetTheLogEntry(id, "Current");
     ASSERT_TRUE(elsewhere);
     elsewhere->RoomNumber = "512";
-    ASSERT_TRUE(UpdateLogBook(*elsewhere, false, false, false, false));
+    ASSERT_TRUE(UpdateLogBook(*elsewhere, false, false, false, false, App().User));
 
     w->txtFirstName->setText("Typed");
     w->txtDescription->setNote("Typed note");
@@ -1164,7 +1164,7 @@ TEST_F(LogbookWindowTest, TheCancelBoxsErrorBoxWritesItsSupportLine) {
     e.LastName = "Lind";
     e.EntryType = "Transport";
     e.ReferDate = "2026/12/14";
-    auto w = openStored(InsertLogBook(e, false, false, false, false).value_or(0));
+    auto w = openStored(InsertLogBook(e, false, false, false, false, App().User).value_or(0));
     w->chkCancelled->click();
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text,

@@ -81,7 +81,7 @@ protected:
         e.RoomNumber = "12";
         e.NoteText = note;
         e.OpenTableID = "0";
-        return InsertLogBook(e, false, false, false, false).value_or(0);
+        return InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     }
     QString transportNote() const {
         return DataEntryLine("Company", "Blue Cars") + DataEntryLine("Credit Card Number", kVisa) + " (AN 2026/12/01 10:00)";

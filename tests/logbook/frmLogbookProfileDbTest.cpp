@@ -85,7 +85,7 @@ protected:
         e.NoteText = "Table";
         e.OpenTableID = "0";
         e.ProfileID = profileId;
-        return InsertLogBook(e, false, false, false, false).value_or(0);
+        return InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     }
     std::unique_ptr<frmLogbook> open(qint32 logId, const QString& opener = "", QList<qint32> steps = {}) {
         LogbookOpenRequest r;
@@ -229,7 +229,7 @@ TEST_F(LogbookProfileTest, TheWindowFitsA1366By768ScreenInEveryState) {
     e.NoteText = note;
     e.OpenTableID = "0";
     e.ProfileID = smith;
-    const qint32 id = InsertLogBook(e, false, false, false, false).value_or(0);
+    const qint32 id = InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     auto w = open(id);
     w->show();
     QCoreApplication::processEvents();

@@ -1,6 +1,8 @@
 // The contacts tab: its search and count guard, "Select by", the sort, the city or area
 // filter, the CSV extract, the contacts import, the guest list and the dialer's items.
+#include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "contacts/ContactDocs.h"
 #include "contacts/ContactStore.h"
 #include "contacts/Keywords.h"
@@ -46,7 +48,7 @@ protected:
         c.DocumentLink = area;
         c.Commissionable = guestList;
         c.CommissionType = "0";
-        return InsertContact(c);
+        return InsertContact(c, App().User);
     }
     // Logs on a new staff member of the kind; by default with the right to search contacts only.
     void logOnAs(Kind kind, const QString& contactRights = QString(12, '0') + "1") {

@@ -3,6 +3,7 @@
 // list grids do on clicks, double-clicks and right clicks (also on the Messages tab's two
 // grids), the add buttons and the entry window's open request.
 #include "MainWindowFixture.h"
+#include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
@@ -124,7 +125,7 @@ protected:
     QStringList firstNames(const LogbookCriteria& criteria) {
         LogbookSearch s;
         s.criteria = criteria;
-        const auto list = GetTheLogEntries(s);
+        const auto list = GetTheLogEntries(s, App().User);
         QStringList names;
         if (list)
             for (const auto& row : list->rows) names << row.cells[1];

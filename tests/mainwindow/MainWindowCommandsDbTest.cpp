@@ -1,6 +1,7 @@
 // The commands of the menus and tool bar: their rights and refusals, the print of the current
 // list with its guard, the exit, the looks and sizes, the language, the function keys, and
 // that a command whose window is not registered is not offered.
+#include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"

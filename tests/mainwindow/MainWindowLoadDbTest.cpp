@@ -2,7 +2,9 @@
 // turns skins off for an installation, the stored placement, the key/value settings the load
 // puts right (and never overwrites after a failed read), a failed open that writes nothing,
 // and the frame the load leaves behind.
+#include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
 #include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/LogbookPageUi.h"

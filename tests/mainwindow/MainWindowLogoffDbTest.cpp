@@ -3,6 +3,7 @@
 // changes asked about while its user is there, or held out of reach for its owner at an idle
 // log-off and given back only to that owner; a logon dialog that did not end in a logon logs
 // nobody on.
+#include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
@@ -268,7 +269,7 @@ TEST_F(MainWindowLogoff, TheLogoffCommandAsksTheEntrysOwnQuestionWhileItsUserIsT
 TEST_F(MainWindowLogoff, ALogonDialogThatDidNotEndInALogonLogsNobodyOn) {
     // A dialog that set a user and then was cancelled (a failed step) is no logon.
     ui->modalHandlers.push_back([this](QDialog*) {
-        SetCurrentUser(rowOf(bob));
+        SetCurrentUser(App().User, rowOf(bob));
         return QDialog::Rejected;
     });
     window->Logon(true);

@@ -1,6 +1,7 @@
 // Logon and log-off of the main window: what each kind of user finds (caption, commands,
 // controls), that nothing of the last user's rights survives a log-off or the next logon,
 // the personal page's size warning, the cancelled logon and the start on today's entries.
+#include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "mainwindow/AdministrationPageUi.h"

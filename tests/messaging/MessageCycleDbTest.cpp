@@ -3,6 +3,7 @@
 // already listed, the urgent look-ahead, the Retrieve button, a tick while the messenger is
 // up, messages about entries, and two workstations presenting the same messages.
 #include "MessagingFixture.h"
+#include "app/AppState.h"
 #include "app/UserState.h"
 #include "messaging/MessageCycleUi.h"
 #include "messaging/frmFakeMsgbox.h"
@@ -201,7 +202,7 @@ TEST_F(MessageCycleTest, TheUrgentCheckLooksTwoMinutesAhead) {
 TEST_F(MessageCycleTest, TheRetrieveButtonAsksForTheRightAndReportsAFailedCount) {
     cycle->RetrieveMessages();
     EXPECT_EQ(ui->last().text, "You are not authorized to use any Messaging Tab Features.");
-    SetGuestViewer();
+    SetGuestViewer(App().User);
     cycle->RetrieveMessages();
     EXPECT_EQ(ui->last().text, "You are not authorized to use any Messaging Tab Features.");
     logOn(ann, "Ann O'Neil");

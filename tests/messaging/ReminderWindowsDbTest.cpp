@@ -1,6 +1,7 @@
 // The reminder windows: the entry reminder's presets and queueing; the record reminder's
 // prefill by kind, time combos, checks in order and the guest's refusal.
 #include "MessagingFixture.h"
+#include "app/AppState.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "messaging/Reminders.h"

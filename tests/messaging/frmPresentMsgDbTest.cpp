@@ -2,6 +2,7 @@
 // the dispositions, the rules by sender, addressee and user, the reminder's time boxes, the
 // entry behind a message and the printout through the launcher.
 #include "MessagingFixture.h"
+#include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"

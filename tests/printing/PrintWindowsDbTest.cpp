@@ -2,6 +2,7 @@
 // printing (printed once, never shown), captions, PDF names from captions holding data, the
 // page heading's parts and lines, the RTF re-run, the clipboard logo, the mail of a PDF and
 // the F4 screen print.
+#include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"

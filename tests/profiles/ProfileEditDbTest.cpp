@@ -1,6 +1,7 @@
 // The profile editor driven headless: its openers, rights, saving, validation, delete, change
 // marks, stepping through the list, Clear, Close and the close box.
 #include "ProfileFixture.h"
+#include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"

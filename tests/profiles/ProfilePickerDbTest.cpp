@@ -1,6 +1,7 @@
 // The profile picker: its searches, who may search, the grid's clicks, and what a
 // double-click hands back to the window that opened it (and that F7 hands back nothing).
 #include "ProfileSearchFixture.h"
+#include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "platform/Launcher.h"

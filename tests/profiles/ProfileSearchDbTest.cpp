@@ -2,7 +2,9 @@
 // shapes, privacy, the sorts, the row colours, the status count, the reselected row and the
 // lookups of the extra column.
 #include "ProfileSearchFixture.h"
+#include "app/AppState.h"
 #include "app/OptionState.h"
+#include "app/UserState.h"
 #include "profiles/ProfileSearch.h"
 
 #include <QLocale>
@@ -34,7 +36,7 @@ protected:
         s.sortOrder = sort;
         s.filterType = std::move(filter);
         s.column = std::move(column);
-        return GetTheProfiles(s);
+        return GetTheProfiles(s, App().User);
     }
     static QStringList lastNames(const ProfileList& list) {
         QStringList names;
@@ -123,9 +125,9 @@ TEST_F(ProfileSearchTest, IndicatorShapeListsAProfileOncePerDistinctValue) {
     s.criterion.type = "Drink";
     s.shownProfileId = miller;
     s.sortOrder = 3;
-    EXPECT_EQ(GetTheProfiles(s).currentRow, 3);
+    EXPECT_EQ(GetTheProfiles(s, App().User).currentRow, 3);
     s.shownProfileId = 9999;
-    EXPECT_EQ(GetTheProfiles(s).currentRow, 0);
+    EXPECT_EQ(GetTheProfiles(s, App().User).currentRow, 0);
 }
 
 TEST_F(ProfileSearchTest, ContactTypeShapeWithDatesNoResultsAndFilter) {
@@ -190,7 +192,7 @@ TEST_F(ProfileSearchTest, SortOrdersAndTheExtraColumn) {
     indicator(obrien, "Drink", "Rum", true);
     EXPECT_EQ(run(of(None), 0, std::nullopt, {"Drink", true}).rows[3].cells[6], "Ale, Rum, Tea");
     setUser(false);
-    EXPECT_EQ(GetProfileIndicators(obrien, "Drink"), "Ale, Tea");
+    EXPECT_EQ(GetProfileIndicators(obrien, "Drink", App().User), "Ale, Tea");
 }
 
 TEST_F(ProfileSearchTest, RowCellsAndColours) {
@@ -247,9 +249,9 @@ TEST_F(ProfileSearchTest, LastContactOfLatestDateAndIndicatorTypes) {
     contact(miller, "2026/03/01", "Letter");
     EXPECT_EQ(GetLastContact(miller), "2026/03/01 - Letter");
     execute("INSERT INTO ProfileTS (PreferenceType, PublicPrivate) VALUES ('Spouse Name', 0), ('Allergy', 1), ('Drink', 0)");
-    EXPECT_EQ(IndicatorTypeNames(), (QStringList{"Allergy", "Drink", "Spouse Name"}));
+    EXPECT_EQ(IndicatorTypeNames(App().User), (QStringList{"Allergy", "Drink", "Spouse Name"}));
     setUser(false);
-    EXPECT_EQ(IndicatorTypeNames(), (QStringList{"Drink", "Spouse Name"}));
+    EXPECT_EQ(IndicatorTypeNames(App().User), (QStringList{"Drink", "Spouse Name"}));
 }
 
 } // namespace

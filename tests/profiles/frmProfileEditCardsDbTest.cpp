@@ -1,6 +1,7 @@
 // The editor's "Credit Cards" page driven headless: the entry checks, picking, changing and
 // deleting, the grid with protection on and off, the view panel and its history, and rights.
 #include "ProfileFixture.h"
+#include "app/AppState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "platform/FlexGrid.h"

@@ -1,6 +1,7 @@
 // The editor's group run, "Group Logs", "Logbook Entries" and trip history driven headless,
 // with stand-ins for the groups area and the logbook window.
 #include "ProfileFixture.h"
+#include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"

@@ -2,6 +2,7 @@
 // checks, the rows and audit lines of every attempt, and no number without its row.
 #include "DeskTables.h"
 #include "SecurityFixture.h"
+#include "app/AppState.h"
 #include "app/DeskSchema.h"
 #include "app/UserState.h"
 #include "platform/Launcher.h"

@@ -2,6 +2,7 @@
 // workers in the highlight colour by the clock, the print requests and the refusal to print
 // nothing.
 #include "StaffWindowFixture.h"
+#include "app/AppState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "platform/FlexGrid.h"
