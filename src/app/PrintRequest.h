@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 class QWidget;
 
@@ -18,6 +19,10 @@ struct PrintRequest {
     QPointer<QWidget> PrintSourceForm;      // the window whose controls the report reads
     qint32 GuestProfileID = 0;              // the guest a mailed guest document is addressed to; 0 none
     bool PrintDirectFlag = false;
+    // What the report prints, as a plain value the requester hands over (an ID, a list, a
+    // request struct): a report routine reads its data from here and from the option and
+    // text readers, never from another area's window. Cleared with the request.
+    QVariant Value;
 };
 
 } // namespace brv

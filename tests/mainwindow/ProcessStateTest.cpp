@@ -3,6 +3,7 @@
 // ResetProcessState, and what the areas install is there again.
 #include "InstallAreas.h"
 #include "app/AppState.h"
+#include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
@@ -31,6 +32,8 @@ TEST(ProcessState, TheResetLeavesNothingOfATestBehind) {
     Clock::set(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
     SystemInfo::setComputerName("DESK-9");
     App().User.CurrentConcierge = "Ada Admin";
+    App().Print.ReportName = "PrintContactList";
+    App().Print.Value = QVariant::fromValue(QStringList{"Acme Limousines"});
 
     ResetProcessState();
     EXPECT_EQ(Launcher::names(), installed);
@@ -40,4 +43,6 @@ TEST(ProcessState, TheResetLeavesNothingOfATestBehind) {
     EXPECT_NE(Clock::now().date(), QDate(2026, 12, 13));
     EXPECT_NE(SystemInfo::computerName(), "DESK-9");
     EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+    EXPECT_TRUE(App().Print.ReportName.isEmpty());
+    EXPECT_FALSE(App().Print.Value.isValid());
 }
