@@ -14,7 +14,7 @@ class QWidget;
 namespace brv {
 
 // Stamps App().LastActivityTime and gives the function keys (Qt::Key_F2 .. Qt::Key_F9) their
-// meaning: each runs the command registered for it (RegisterFunctionKeys), with the window
+// meaning: each runs the command placed on it (PlaceFunctionKeys), with the window
 // where it was pressed; the key code is left unchanged. A failure is passed over without a
 // message.
 void HandleFunctionKeys(int& keyCode, QWidget* window);

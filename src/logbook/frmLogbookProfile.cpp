@@ -2,7 +2,7 @@
 // or last name, the chosen profile's details, indicators and stored cards, linking the entry
 // to a profile, the profile editor, dragging an indicator or a card onto the entry, and the
 // view of the profile's cards in clear. The profiles themselves are read through the reads
-// the profiles area hands the window (common/ProfilePaneReads.h).
+// the profiles area hands the window (requests/ProfilePaneReads.h).
 #include "logbook/frmLogbook.h"
 
 #include "app/AppState.h"

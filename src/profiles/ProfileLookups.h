@@ -1,6 +1,6 @@
 // The logbook entry window's reads of guest profiles: the profiles that match the entry's
 // guest, one profile's contact details, and its indicators and stored cards for the pane.
-// Installed into the window's profile pane at start (common/ProfilePaneReads.h).
+// Installed into the window's profile pane at start (requests/ProfilePaneReads.h).
 #pragma once
 #include "requests/ProfilePaneReads.h"
 
