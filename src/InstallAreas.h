@@ -6,8 +6,10 @@ namespace brv {
 
 // Registers every area. The program calls it once at start; tests through ResetProcessState.
 void InstallAreas();
-// Forgets every registration, hook and process-wide value (the application state, the
-// clock, the workstation facts), then installs the areas again: a test starts from here.
+// Puts every process-wide value back to its start (each registry and hook is a ProcessWide
+// value, platform/ProcessWide.h: the launcher, the commands, the report routines, the hooks
+// between areas, the application state, the clock, the workstation facts), then installs
+// the areas again: a test starts from here.
 void ResetProcessState();
 
 } // namespace brv

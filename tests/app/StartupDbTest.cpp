@@ -9,6 +9,7 @@
 #include "platform/SystemInfo.h"
 #include "support/DeskFixture.h"
 
+#include "app/OptionState.h"
 #include "platform/RunningCopy.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,7 @@
 #include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "common/frmPropShow.h"
 #include "common/frmQuarter.h"
 #include "common/frmWarning.h"
@@ -6,6 +9,9 @@
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/Launcher.h"
+#include "requests/frmLanguage.h"
+#include "requests/frmMTime.h"
+#include "requests/frmPrintPanel.h"
 #include "support/ScriptedUi.h"
 
 #include <QApplication>
@@ -77,7 +83,7 @@ TEST_F(KeysTest, FunctionKeysOpenTheirWindowsModally) {
     }
     // The staff finder belongs to another window; while it is not installed its key does
     // nothing more than the stamp (F6, the contact picker, is the contacts' own).
-    Launcher::remove("frmLanguage");
+    Launcher::remove(win::frmLanguage);
     int code = Qt::Key_F5;
     HandleFunctionKeys(code, &window);
     EXPECT_EQ(ui->modalsShown.size(), 3u);
@@ -143,7 +149,7 @@ TEST_F(KeysTest, AKeyPressedWhileItsWindowIsOpenBringsThatWindowForwardInsteadOf
     }
 
     // A window the launcher shows without waiting comes forward as well.
-    QWidget* shownAlready = Launcher::show("frmMTime", {&main, {}});
+    QWidget* shownAlready = Launcher::show(win::frmMTime, {&main, {}});
     ASSERT_NE(shownAlready, nullptr);
     made.clear();
     int code = Qt::Key_F9;
@@ -155,13 +161,13 @@ TEST_F(KeysTest, AKeyPressedWhileItsWindowIsOpenBringsThatWindowForwardInsteadOf
 TEST_F(KeysTest, F4SetsTheScreenPrintRequestAndOpensThePreviewOnlyOnceItIsRegistered) {
     QWidget window;
     window.setObjectName("frmLogbook");
-    Launcher::remove("frmPrintPanel");
+    Launcher::remove(win::frmPrintPanel);
     int code = Qt::Key_F4;
     HandleFunctionKeys(code, &window);
     EXPECT_TRUE(App().Print.ReportName.isEmpty()) << "no preview window: the key does nothing";
     EXPECT_FALSE(Commands::offered(kFunctionKeyCommand + 3));
 
-    Launcher::add("frmPrintPanel", [](const WindowRequest& r) { return new QDialog(r.owner); });
+    Launcher::add(win::frmPrintPanel, [](const WindowRequest& r) { return new QDialog(r.owner); });
     EXPECT_TRUE(Commands::offered(kFunctionKeyCommand + 3));
     ui->modalHandlers.push_back([&](QDialog* d) {
         EXPECT_EQ(d->objectName(), "frmPrintPanel");
@@ -175,7 +181,7 @@ TEST_F(KeysTest, F4SetsTheScreenPrintRequestAndOpensThePreviewOnlyOnceItIsRegist
     EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmPrintPanel"});
 
     // A window that fails to open is passed over without a message.
-    Launcher::add("frmPrintPanel", [](const WindowRequest&) -> QWidget* { throw std::runtime_error("no printer"); });
+    Launcher::add(win::frmPrintPanel, [](const WindowRequest&) -> QWidget* { throw std::runtime_error("no printer"); });
     EXPECT_NO_THROW(HandleFunctionKeys(code, &window));
     EXPECT_TRUE(ui->messages.empty());
 }

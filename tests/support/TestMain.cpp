@@ -1,10 +1,8 @@
 // Test runner: a headless application object for the widgets; before each test every
-// registration, hook and process-wide value is reset and the areas installed again, and an
-// option name the accessors do not know fails the test.
+// registration, hook and process-wide value is reset and the areas installed again.
 #include "InstallAreas.h"
-#include "app/Options.h"
-#include "security/modCryption.h"
 #include "platform/QtUiService.h"
+#include "security/modCryption.h"
 #include "support/TestDb.h"
 
 #include <QLocale>
@@ -18,9 +16,6 @@ class ProcessStateReset : public ::testing::EmptyTestEventListener {
         brv::ResetProcessState();
         // Password hashes at a test's pace; the program's count costs a tenth of a second.
         brv::SetPasswordHashIterations(1000);
-        brv::SetUnknownOptionHandler([](const QString& accessor, const QString& name) {
-            ADD_FAILURE() << accessor.toStdString() << " was asked for the unknown option \"" << name.toStdString() << "\"";
-        });
     }
 };
 
