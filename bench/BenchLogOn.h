@@ -2,6 +2,7 @@
 // the given connection as the desk's main connection.
 #pragma once
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "platform/Db.h"
 
 #include <memory>

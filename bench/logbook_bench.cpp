@@ -12,6 +12,7 @@
 #include "DeskTables.h"
 #include "app/AppState.h"
 #include "app/DeskSchema.h"
+#include "app/UserState.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookSearch.h"
 #include "platform/Clock.h"
@@ -223,7 +224,7 @@ void measure(benchmark::State& state, const std::shared_ptr<db::Connection>& c, 
     bench::LogOnBenchManager(c);
     size_t rows = 0;
     for (auto _ : state) {
-        const auto list = GetTheLogEntries(search);
+        const auto list = GetTheLogEntries(search, App().User);
         if (!list) {
             state.SkipWithError("the search failed");
             return;
@@ -272,7 +273,7 @@ void registerFor(const QString& name, const std::shared_ptr<db::Connection>& c) 
             entry.ReferTime = QStringLiteral("19:30");
             entry.NoteText = note;
             entry.NewCardNumber = QStringLiteral("4111111111111111");
-            if (!InsertLogBook(entry, false, false, false, false)) {
+            if (!InsertLogBook(entry, false, false, false, false, App().User)) {
                 state.SkipWithError("the store failed");
                 return;
             }

@@ -11,6 +11,9 @@
 #include "DeskTables.h"
 #include "InstallAreas.h"
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "logbook/LogbookSearch.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
@@ -203,14 +206,14 @@ void registerFor(const QString& name, Desk* desk) {
     benchmark::RegisterBenchmark((prefix + "UnfilteredCountCheck").c_str(), [desk](benchmark::State& state) {
         desk->enter();
         qint32 n = 0;
-        for (auto _ : state) n = GetLogbookCountUpTo(false, 1001);
+        for (auto _ : state) n = GetLogbookCountUpTo(false, 1001, App().User);
         state.counters["entries"] = n;
     })->Unit(benchmark::kMillisecond);
     // The whole count, which only a refusal reads (it shows the figure).
     benchmark::RegisterBenchmark((prefix + "UnfilteredCountOfARefusal").c_str(), [desk](benchmark::State& state) {
         desk->enter();
         qint32 n = 0;
-        for (auto _ : state) n = GetLogbookCount(false);
+        for (auto _ : state) n = GetLogbookCount(false, App().User);
         state.counters["entries"] = n;
     })->Unit(benchmark::kMillisecond);
 }

@@ -2,13 +2,15 @@
 """Checks that every file of src/ includes only what its library's CMake dependencies name.
 
 A file of an area may include the platform, app and its own area; the common layer in its
-windows (its data only the widget-free requests, brevane_common_requests); a data header of
+windows; the requests (what the areas hand each other) in its windows, and in its data when
+the area names brevane_requests in DATA_DEPS; a data header of
 another area only when the area's CMakeLists.txt names that area's data or window library; and
 a window header of another area only when it names that window library and the header is one
 of the windows many areas share (SHARED), or, for the main window, one of the pieces it hosts
 (HOSTED). A data file never includes a window header, of its own area or another's. An area
 names only areas listed before it in BREVANE_AREAS.
-The lower layers keep their order: platform sees only itself, app the platform, common both.
+The lower layers keep their order: platform sees only itself, app the platform, requests
+both, common all three.
 Run from anywhere; prints each fault and exits 1 when there is one.
 """
 import pathlib
@@ -28,15 +30,19 @@ SHARED = {
     "staff/StaffListsUi.h",
 }
 # What the main window hosts of other areas' windows: their lists, the category boxes, the
-# message cycle and card question of its composer, the contact editor's opener.
+# message cycle and card question of its composer.
 HOSTED = {
-    "contacts/ContactFormOpenerUi.h",
     "logbook/CategoryListsUi.h",
     "logbook/LogbookListUi.h",
     "messaging/MessageCycleUi.h",
     "messaging/MessageScreeningUi.h",
 }
-LAYERS = {"platform": {"platform"}, "app": {"platform", "app"}, "common": {"platform", "app", "common"}}
+LAYERS = {
+    "platform": {"platform"},
+    "app": {"platform", "app"},
+    "requests": {"platform", "app", "requests"},
+    "common": {"platform", "app", "requests", "common"},
+}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([A-Za-z0-9_]+)/([^"]+)"', re.M)
 
 
@@ -61,13 +67,6 @@ def area_call(area):
     return args
 
 
-def common_requests():
-    """The headers of common/ that brevane_common_requests shows (src/common/CMakeLists.txt)."""
-    text = re.sub(r"#.*", "", (SRC / "common" / "CMakeLists.txt").read_text())
-    m = re.search(r"brevane_include_root\(\s*brevane_common_requests([^)]*)\)", text)
-    return set(m.group(1).split()) if m else set()
-
-
 def areas():
     text = re.sub(r"#.*", "", (SRC / "CMakeLists.txt").read_text())
     m = re.search(r"set\(BREVANE_AREAS([^)]*)\)", text)
@@ -79,7 +78,6 @@ def areas():
 def main():
     faults = []
     area_list = areas()
-    requests = common_requests()
     for layer, allowed in LAYERS.items():
         for f in sorted((SRC / layer).glob("*.[ch]*")):
             for folder, header in INCLUDE.findall(f.read_text()):
@@ -104,14 +102,13 @@ def main():
                 if folder in ("platform", "app") or not (SRC / folder).is_dir():
                     continue
                 if folder == "common":
-                    if window:
-                        continue
-                    if target not in requests:
-                        faults.append(f"{where}: a data file sees of common only the requests of "
-                                      "brevane_common_requests")
-                    elif "brevane_common_requests" not in data_deps:
+                    if not window:
+                        faults.append(f"{where}: a data file includes the common layer's windows")
+                    continue
+                if folder == "requests":
+                    if not window and "brevane_requests" not in data_deps:
                         faults.append(f"{where}, but src/{area}/CMakeLists.txt does not name "
-                                      "brevane_common_requests in DATA_DEPS")
+                                      "brevane_requests in DATA_DEPS")
                     continue
                 if folder == area:
                     if not window and is_window(header):

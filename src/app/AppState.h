@@ -1,107 +1,27 @@
-// The values that carry meaning between windows and procedures for the whole run, in groups:
-// what start-up read and the connections at the top; the current user (App().User, which
-// log-off resets in one step); the options loaded at start (App().Options); the print request
-// (App().Print); and the hand-over values of the shared windows (App().Handover). One object;
-// tests reset it.
+// The values that carry meaning between windows and procedures for the whole run: what
+// start-up read and the connections at the top, and four groups each in a header of its own
+// (the current user, the options snapshot, the print request, the hand-over values). One
+// object; the reset between tests puts it back to its start.
 #pragma once
-#include <QDate>
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <array>
 #include <memory>
 
-class QWidget;
-
 namespace brv {
-
-class FlexGrid;
 
 namespace db {
 class Connection;
 }
 
-struct Margins {
-    double left = 0, right = 0, top = 0, bottom = 0;
-};
+struct UserState;
+struct OptionState;
+struct PrintRequest;
+struct HandoverState;
 
-struct LogoPlace {
-    double left = 0, top = 0, aspect = 0;
-};
-
-// List-row colours (colour numbers) and whether the logbook list alternates its rows.
-struct GridColorSet {
-    qint32 CompleteForeColor = 1, CompleteBackColor = 16777215;
-    qint32 IncompleteForeColor = 255, IncompleteBackColor = 16777215;
-    qint32 PendingForeColor = 16711680, PendingBackColor = 16777215;
-    qint32 CancelledForeColor = 12632256, CancelledBackColor = 16777215;
-    qint32 OnHoldForeColor = 8388736, OnHoldBackColor = 16777215;
-    qint32 AllOthersForeColor = 32768, AllOthersBackColor = 16777215;
-    qint32 GridSearchAltColor1 = 12648447, GridSearchAltColor2 = 16777215;
-    bool UseGridAltColor = true;
-};
-
-// The person logged on. Empty CurrentConcierge means nobody is; log-off is `App().User = {}`.
-struct UserState {
-    qint32 CurrentConciergeID = 0;
-    QString CurrentConcierge, CurrentUserProfile, CurrentInitials, CurrentTelephone;
-    bool IsAuthorized = false, IsRestricted = false, IsReadOnly = false;
-    bool MessengerPaused = false;             // the About box's switch; cleared by every logon
-    std::array<QString, 4> SearchStatusTexts; // remembered status texts: contacts, events, logbook, profiles
-};
-
-// The options loaded once at start (the configuration windows set some of them again).
-struct OptionState {
-    QString TrueWord, FalseWord;
-    qint16 ContactSearchSource = 0;
-    bool CardProtectionOn = false;
-    bool SecureContactsFlag = false, SecureEventsFlag = false, SecureGroupsFlag = false;
-    bool AuthorizePurgeFlag = false, SecureProfilesFlag = false;
-    bool UseHeadFootFlag = false, NoPrintPreviewFlag = false;
-    bool InactivateIdleUsersFlag = false, LockOutFlag = false, StrongPasswordsFlag = false;
-    bool PasswordExpiryFlag = false, AutoLogoffFlag = false;
-    qint16 ConfirmationStyleSetting = 0;
-    bool UseLHLogoFlag = false;
-    bool UseAltLogoFlag = false;              // the About box's switch for the rest of the run
-    Margins LetterheadMargins, ConfirmationFormMargins;
-    LogoPlace LogoPlacement;
-    qint32 PasswordMaxDays = 0, InactiveUserDays = 0, AutoLogoffMinutes = 0, MaxLogonAttempts = 0;
-    qint32 LetterheadPaperSize = 0, ReportPaperSize = 0, CurrentLanguageID = 0;
-    QString LetterFontName, LetterFontSize;
-    GridColorSet GridColors;
-    bool MapPointInstalled = false;
-    QString MapPointDataFolder;
-};
-
-// What a window asks a print window to print. The grid and the window a report reads are
-// guarded: one that has closed in the meantime reads as null.
-struct PrintRequest {
-    QString ReportName, ReportCaption, SearchCriteriaText, ReportTitle;
-    QPointer<FlexGrid> ReportGrid;          // the grid the generic grid prints read
-    QPointer<QWidget> PrintSourceForm;      // the window whose controls the report reads
-    qint32 GuestProfileID = 0;              // the guest a mailed guest document is addressed to; 0 none
-    bool PrintDirectFlag = false;
-};
-
-// Values by which windows hand things to each other: the opener flags, the small dialogs'
-// questions and answers, and the main window's current record.
-struct HandoverState {
-    QString OtherDataType;                // the list the lookup-list editor works on
-    QDate CalendarDate;
-    QPointer<QObject> CalendarTargetBox;  // the date box that receives the calendar's pick
-    QString PickedListValue;
-    QString TransferText;
-    QString OpenerFlags;
-    bool PasswordAlreadyVerified = false, ForcedPasswordChange = false;
-    bool SkipNextLogon = false;           // the logon was cancelled: the main window does not reopen it once
-    int CurrentListIndex = 0;
-    bool LogbookArchive = false;          // the main window's switch reads "Archive": logbook lists and entries come from the archive
-    qint32 CurrentContactID = 0, CurrentProfileID = 0;
-    QString FoundCardNumber;              // the card-number scan's hit, for the routines and windows that follow it
-};
-
-struct AppState {
+// The values of the whole run that belong to no other owner: what start-up read, the
+// connections, and the idle time.
+struct StartupValues {
     // Start-up
     QString DbConnectionString;
     QString DatabaseFolder;      // the installation's shared folder, ending in "/"
@@ -127,11 +47,21 @@ struct AppState {
     // Idle time: the user's last action, and the action for which the idle warning was shown.
     QDateTime LastActivityTime;
     QDateTime IdleWarningShownFor;
+};
 
-    UserState User;
-    OptionState Options;
-    PrintRequest Print;
-    HandoverState Handover;
+// The values that carry meaning between windows and procedures for the whole run. The four
+// groups have headers of their own, so that a field added to one recompiles only its readers:
+// the session (app/UserState.h), the options snapshot (app/OptionState.h), the print request
+// (app/PrintRequest.h) and the hand-over values (app/HandoverState.h).
+struct AppState : StartupValues {
+    AppState();
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    UserState& User;         // the person logged on; log-off is `App().User = {}`
+    OptionState& Options;    // the options loaded at start
+    PrintRequest& Print;     // the print request
+    HandoverState& Handover; // the hand-over values of the shared windows
 };
 
 AppState& App();

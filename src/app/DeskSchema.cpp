@@ -1,6 +1,7 @@
 #include "app/DeskSchema.h"
 
 #include "app/AppTables.h"
+#include "platform/ProcessWide.h"
 
 namespace brv {
 
@@ -9,13 +10,13 @@ using namespace db;
 namespace {
 
 std::vector<TableSet>& registeredSets() {
-    static std::vector<TableSet> sets{AppTables()};
-    return sets;
+    static ProcessWide<std::vector<TableSet>> sets([] { return std::vector<TableSet>{AppTables()}; });
+    return *sets;
 }
 
 UpgradeProgressWindow& progressWindow() {
-    static UpgradeProgressWindow window;
-    return window;
+    static ProcessWide<UpgradeProgressWindow> window;
+    return *window;
 }
 
 std::vector<TableDef> allTables(const std::vector<TableSet>& sets) {

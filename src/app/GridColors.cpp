@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/OptionState.h"
 #include "app/modWhereDB.h"
 #include "platform/Vb.h"
 

@@ -1,98 +1,25 @@
 #include "app/Options.h"
 
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "platform/Db.h"
 
-#include <QHash>
 
 namespace brv {
 
 namespace {
 
-const QHash<QString, QString>& booleanMap() {
-    static const QHash<QString, QString> map = {
-        {"BulkPrint", "FutureB1"}, {"CrossStreets", "FutureB2"}, {"NoMessaging", "FutureB3"},
-        {"CommonContacts", "FutureB4"}, {"CommonEvents", "FutureB5"}, {"UseHeadFoot", "FutureB6"},
-        {"NoPrintPreview", "FutureB7"}, {"UnNotifiedOnly", "FutureB8"}, {"SecureNotifys", "FutureB9"},
-        {"TimeSegments", "FutureB10"}, {"PrintMasterID", "FutureB11"}, {"Yesterday", "FutureB12"},
-        {"StartWithToday", "FutureB13"}, {"PrintCheckOut", "FutureB14"}, {"PrintCheckIn", "FutureB15"},
-        {"UseGuestID", "FutureB16"}, {"PrintRmNO", "FutureB18"}, {"StartWithTodayAll", "FutureB21"},
-        {"UseGuestIDMand", "FutureB22"}, {"SignatureSpacing", "FutureB23"}, {"DoNotSyncRefDate", "FutureB24"},
-        {"HideBV", "FutureB25"}, {"ShowReport", "Boolean1"}, {"PrintRoom", "Boolean2"}, {"HideCN", "Boolean3"},
-        {"HideCD", "Boolean4"}, {"HideEN", "Boolean5"}, {"ImportP", "Boolean6"}, {"NoLUE", "Boolean7"},
-        {"PrintLogID", "Boolean9"}, {"GuestPrintAbility", "NewBool02"}, {"NoCreditCards", "NewBool03"},
-        {"PrintRoomItin", "NewBool04"}, {"ProperCaseName", "NewBool05"}, {"XKDRProperty", "NewBool06"},
-        {"IsResidential", "NewBool07"}, {"EnhancedEncryption", "NewBool08"}, {"GuestDisabled", "DisableGuest"},
-        {"MsgCtrControl", "SecureMsgCtr"}, {"NoMailMsg", "ContactSubscriber"}, {"Rental", "EventSubscriber"},
-        {"Whiteboard", "ReplaceWB"}, {"PrintTeam", "PrintTeam"}, {"UseLHLogo", "UseLHLogo"},
-        {"PMSSalutation", "PMSSalutation"}, {"PMSSchedule", "PMSSchedule"},
-        // The restaurant-booking partner interface and the add-on switches of the main
-        // window's Others page.
-        {"OpenTable", "FutureB17"}, {"KeyControlEnabled", "KeyControlEnabled"},
-        {"LostAndFoundEnabled", "LostAndFoundEnabled"}, {"TimedServicesEnabled", "TimedServicesEnabled"},
-        {"WebSiteInterface", "WebSiteInterface"},
-    };
-    return map;
-}
-
-const QHash<QString, QString>& doubleMap() {
-    static const QHash<QString, QString> map = {
-        {"DBUpdateLevel", "DBUpdateLevel"}, {"OTAreaID", "OTAreaID"}, {"OTHotelID", "OTHotelID"},
-        {"LogoLeftMargin", "LogoLeftMargin"}, {"LogoRightMargin", "LogoRightMargin"}, {"LogoAspect", "LogoAspect"},
-        {"Logo1LeftMargin", "Logo1LeftMargin"}, {"Logo1RightMargin", "Logo1RightMargin"},
-        {"Logo1Aspect", "Logo1Aspect"},
-    };
-    return map;
-}
-
-const QHash<QString, QString>& integerMap() {
-    static const QHash<QString, QString> map = {{"EventStyle", "EventStyle"}, {"ResendInterval", "ResendInterval"}};
-    return map;
-}
-
-const QHash<QString, QString>& stringMap() {
-    static const QHash<QString, QString> map = {
-        {"BulkPrintNotify", "FutureT2"}, {"ColorCancel", "CancelColor"}, {"ColorComplete", "CompleteColor"},
-        {"ColorIncomplete", "IncompleteColor"}, {"ColorOnHold", "OnHoldColor"}, {"ColorPending", "PendingColor"},
-        {"ColorProfile", "ProfileColor"}, {"ConfirmationText1", "ConfirmationLine1"},
-        {"ConfirmationText2", "ConfirmationLine2"}, {"ConfirmationText3", "ConfirmationLine3"},
-        {"CommonContacts", "ContactsLocation"}, {"DefaultAreaCode", "DefaultAreaCode"}, {"DefaultCountry", "FutureT3"},
-        {"ImportFileName", "FutureT1"}, {"ImportXKDRName", "FutureT4"}, {"MapAddress", "MapAddress"},
-        {"MapCity", "MapCity"}, {"MapName", "MapName"}, {"MapPointKey", "FutureT8"},
-        {"MapPointDataPath", "FutureT9"}, {"MapPostalCode", "MapPostalCode"}, {"MapState", "MapState"},
-        {"TamberlyEmail1", "FutureT11"}, {"TamberlyEmail2", "FutureT12"}, {"QuillonCode", "FutureT5"},
-        {"MasterComputer", "MasterComputer"}, {"MatchDefault", "FutureT10"}, {"MatchDisposition", "FutureT6"},
-        {"MetroArea", "OTMetroName"}, {"OTCategory", "OTCategory"}, {"OTConfirmation", "OTConfirmation"},
-        {"OTName", "OTName"}, {"OTNotes", "OTNotes"}, {"OTNumber", "OTNumber"}, {"OTPhone", "OTPhone"},
-        {"OTTime", "OTTime"}, {"RentConf1", "RentConf1"}, {"RentConf2", "RentConf2"}, {"Tickler", "FutureT7"},
-        {"Valediction", "Valediction"}, {"PMSDateType", "PMSDateType"},
-    };
-    return map;
-}
-
-UnknownOptionHandler& unknownOptionHandler() {
-    static UnknownOptionHandler handler;
-    return handler;
-}
-
-// The column or row of a name; an unknown name is reported, since it would read as the
-// empty value without a word (a misspelt security switch reads as off).
-QString known(const QHash<QString, QString>& map, const char* accessor, const QString& name) {
-    const QString found = map.value(name);
-    if (found.isEmpty() && unknownOptionHandler()) unknownOptionHandler()(QString::fromLatin1(accessor), name);
-    return found;
-}
-
-// One typed option of the option row: the empty value for an unknown name or any failure.
-// Column names come only from the maps above.
-template <typename T>
-T readTypedOption(db::Connection* c, const QString& column, const QString& alias, T (db::Row::*convert)(const QString&) const) {
-    if (column.isEmpty() || !c) return T();
+// One typed value of the option row: the fallback on a Null or any failure. Column names
+// come only from the declared keys.
+template <typename T, typename Key>
+T readOptionColumn(db::Connection* c, const Key& key, T (db::Row::*convert)(const QString&) const) {
+    if (!c) return key.fallback;
     try {
-        auto row = c->selectOne(QStringLiteral("SELECT %1 AS %2 FROM GlobalValues").arg(column, alias));
-        return row ? ((*row).*convert)(alias) : T();
+        auto row = c->selectOne(QStringLiteral("SELECT %1 AS OptionValue FROM GlobalValues").arg(QLatin1String(key.column)));
+        if (!row || row->isNull("OptionValue")) return key.fallback;
+        return ((*row).*convert)(QStringLiteral("OptionValue"));
     } catch (const std::exception&) {
-        return T();
+        return key.fallback;
     }
 }
 
@@ -100,42 +27,26 @@ db::Connection* mainConnection() { return App().MainConnection.get(); }
 
 } // namespace
 
-void SetUnknownOptionHandler(UnknownOptionHandler handler) { unknownOptionHandler() = std::move(handler); }
+bool GetOption(const BoolOption& key) { return readOptionColumn(mainConnection(), key, &db::Row::boolean); }
 
-QString OptionBooleanColumn(const QString& name) { return booleanMap().value(name); }
-QString OptionDoubleColumn(const QString& name) { return doubleMap().value(name); }
-QString OptionIntegerColumn(const QString& name) { return integerMap().value(name); }
-QString OptionStringRow(const QString& name) { return stringMap().value(name); }
+bool GetOption(db::Connection& c, const BoolOption& key) { return readOptionColumn(&c, key, &db::Row::boolean); }
 
-bool GetOptionBoolean(const QString& optionName) {
-    return readTypedOption(mainConnection(), known(booleanMap(), "GetOptionBoolean", optionName), "BooleanValue",
-                           &db::Row::boolean);
-}
+double GetOption(const DoubleOption& key) { return readOptionColumn(mainConnection(), key, &db::Row::dbl); }
 
-bool GetOptionBoolean(db::Connection& c, const QString& optionName) {
-    return readTypedOption(&c, known(booleanMap(), "GetOptionBoolean", optionName), "BooleanValue", &db::Row::boolean);
-}
+qint16 GetOption(const IntegerOption& key) { return readOptionColumn(mainConnection(), key, &db::Row::int16); }
 
-double GetOptionDouble(const QString& optionName) {
-    return readTypedOption(mainConnection(), known(doubleMap(), "GetOptionDouble", optionName), "DoubleValue",
-                           &db::Row::dbl);
-}
+qint32 GetOption(const LongOption& key) { return readOptionColumn(mainConnection(), key, &db::Row::int32); }
 
-qint16 GetOptionInteger(const QString& optionName) {
-    return readTypedOption(mainConnection(), known(integerMap(), "GetOptionInteger", optionName), "IntegerValue",
-                           &db::Row::int16);
-}
-
-QString GetOptionString(const QString& optionName) {
-    const QString rowName = known(stringMap(), "GetOptionString", optionName);
-    if (rowName.isEmpty()) return QString();
+QString GetOption(const TextOption& key) {
+    const QString fallback = QString::fromLatin1(key.fallback);
     try {
-        auto& c = App().MainConnection;
-        if (!c) return QString();
-        auto row = c->selectOne("Select StringValue from GlobalString Where StringName = ?", {rowName});
-        return row ? row->text("StringValue") : QString();
+        db::Connection* c = mainConnection();
+        if (!c) return fallback;
+        auto row = c->selectOne("Select StringValue from GlobalString Where StringName = ?", {QString::fromLatin1(key.row)});
+        if (!row || row->isNull("StringValue")) return fallback;
+        return row->text("StringValue");
     } catch (const std::exception&) {
-        return QString();
+        return fallback;
     }
 }
 

@@ -1,10 +1,10 @@
-// Option accessors: callers name an option by its logical name; the accessors map it to its
-// column of the one-row option table or its named text row, and read the database on every
-// call. Unknown names and every failure give the empty value (False, 0, ""); an unknown name
-// is also reported to the handler below, so that a misspelt name cannot pass unseen.
+// Option readers: an option is read by its typed key (OptionKeys.h), from its column of the
+// one-row option table or its named text row, on every call. A missing, Null or unreadable
+// value, and any failure, reads as the key's fallback (False, 0, "").
 #pragma once
+#include "app/OptionKeys.h"
+
 #include <QString>
-#include <functional>
 #include <optional>
 
 namespace brv {
@@ -13,22 +13,13 @@ namespace db {
 class Connection;
 }
 
-// Told of every unknown option name (accessor, name). The program logs it; tests fail on it.
-using UnknownOptionHandler = std::function<void(const QString& accessor, const QString& name)>;
-void SetUnknownOptionHandler(UnknownOptionHandler handler);
-
-bool GetOptionBoolean(const QString& optionName);
-// The same on a connection of the caller's (the upgrade's own).
-bool GetOptionBoolean(db::Connection& c, const QString& optionName);
-double GetOptionDouble(const QString& optionName);
-qint16 GetOptionInteger(const QString& optionName);
-QString GetOptionString(const QString& optionName);
-
-// The column or row an option name maps to; empty when the accessor does not know the name.
-QString OptionBooleanColumn(const QString& optionName);
-QString OptionDoubleColumn(const QString& optionName);
-QString OptionIntegerColumn(const QString& optionName);
-QString OptionStringRow(const QString& optionName);
+bool GetOption(const BoolOption& key);
+// The same on a connection of the caller's (the upgrade's own, a procedure's transaction).
+bool GetOption(db::Connection& c, const BoolOption& key);
+double GetOption(const DoubleOption& key);
+qint16 GetOption(const IntegerOption& key);
+qint32 GetOption(const LongOption& key);
+QString GetOption(const TextOption& key);
 
 // The two boolean words as stored, for the configuration window's two boxes (a Null word
 // reads as empty text). Nothing on any failure: the boxes then keep what they had.

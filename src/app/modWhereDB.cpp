@@ -5,9 +5,12 @@
 #include "app/ErrorBoxes.h"
 #include "app/GridColors.h"
 #include "app/MainConnection.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
+#include "platform/ProcessWide.h"
 #include "platform/Registry.h"
 #include "platform/RunningCopy.h"
 #include "platform/StartupSource.h"
@@ -33,7 +36,11 @@ const QString kMarker = QStringLiteral("NetworkPath:");
 const QString kMaskedFolder = QStringLiteral("Tamberly Masked");
 
 QPointer<RunningCopy> g_runningCopy; // owned by the application object
-std::function<QString(const QString&, bool)> g_decipher;
+
+std::function<QString(const QString&, bool)>& decipher() {
+    static ProcessWide<std::function<QString(const QString&, bool)>> installed;
+    return *installed;
+}
 
 int lastSeparator(const QString& text) { return std::max(text.lastIndexOf('\\'), text.lastIndexOf('/')); }
 
@@ -183,20 +190,20 @@ bool CheckWriteAccess() {
     return true;
 }
 
-void GetWorkPath() {
+void GetWorkPath(const UserState& user) {
     AppState& app = App();
     if (CheckWriteAccess()) {
         app.WorkFolder = SystemInfo::program().folder + "/";
         return;
     }
-    const QString folder = app.DatabaseFolder + app.User.CurrentInitials;
+    const QString folder = app.DatabaseFolder + user.CurrentInitials;
     if (!QFileInfo::exists(folder)) QDir().mkpath(folder);
     app.WorkFolder = folder + "/";
 }
 
 // ---- Connections ------------------------------------------------------------------------
 
-void SetPassPhraseDecipher(std::function<QString(const QString&, bool)> decipher) { g_decipher = std::move(decipher); }
+void SetPassPhraseDecipher(std::function<QString(const QString&, bool)> d) { decipher() = std::move(d); }
 
 int OpenDatabase() {
     AppState& app = App();
@@ -218,25 +225,25 @@ int OpenDatabase() {
             errorBox(0, QString());
             return 1;
         }
-        app.CommonContactsOn = GetOptionBoolean("CommonContacts");
-        app.CommonEventsOn = GetOptionBoolean("CommonEvents");
+        app.CommonContactsOn = GetOption(opt::CommonContacts);
+        app.CommonEventsOn = GetOption(opt::CommonEvents);
 
         // The enhanced pass phrase is loaded whenever the start-up text carries one, whatever
         // "EnhancedEncryption" says: the option chooses how new cards are stored, and cards
         // stored under the enhanced key stay readable after it is switched off. Only with the
         // option on is a phrase that cannot be deciphered reported.
         {
-            const bool enhanced = GetOptionBoolean("EnhancedEncryption");
+            const bool enhanced = GetOption(opt::EnhancedEncryption);
             const QString text = StartupSource::read().value_or(app.StartupText).trimmed();
             const QString enciphered =
                 text.startsWith(kMaskedFolder) ? text.mid(kMaskedFolder.size()) : text.mid(lastSeparator(text) + 1);
             app.EnhancedPassPhrase.clear();
-            if (g_decipher && (enhanced || !enciphered.trimmed().isEmpty()))
-                app.EnhancedPassPhrase = g_decipher(enciphered, !enhanced);
+            if (decipher() && (enhanced || !enciphered.trimmed().isEmpty()))
+                app.EnhancedPassPhrase = decipher()(enciphered, !enhanced);
         }
 
         if (app.CommonContactsOn || app.CommonEventsOn) {
-            const QString common = GetOptionString("CommonContacts");
+            const QString common = GetOption(opt::CommonContactsLocation);
             app.CommonConnection = db::Connection::open(common);
             if (!app.CommonConnection->isOpen()) {
                 Ui().msgBox("Could not open the connection:  " + db::blankPassword(common));
@@ -276,15 +283,19 @@ bool TableExists(const QString& tableName) {
 
 // ---- Key/value settings -----------------------------------------------------------------
 
-QString GetValueFromKey(const QString& key, const QString& defaultValue) {
+std::optional<QString> ReadValueFromKey(const QString& key, const QString& defaultValue) {
     try {
         auto row = RequireMainConnection().selectOne("SELECT Value FROM BvSettings WHERE Key = ?", {key});
         if (!row || row->isNull("Value")) return defaultValue;
         return row->text("Value");
     } catch (const std::exception& e) {
         ShowProcedureError("GetValueFromKey", kModule, asProcError(e));
-        return QString();
+        return std::nullopt;
     }
+}
+
+QString GetValueFromKey(const QString& key, const QString& defaultValue) {
+    return ReadValueFromKey(key, defaultValue).value_or(QString());
 }
 
 void WriteSetting(db::Connection& c, const QString& key, const QString& value) {
@@ -380,44 +391,56 @@ int GetGlobalValues() {
         readWords();
 
         app.Options.ContactSearchSource = 16;
-        const struct { const char* column; bool* flag; } flags1[] = {
-            {"NewBool01", &app.Options.CardProtectionOn}, {"FutureB4", &app.CommonContactsOn},
-            {"FutureB5", &app.CommonEventsOn}, {"SecureContacts", &app.Options.SecureContactsFlag},
-            {"SecureEvents", &app.Options.SecureEventsFlag}, {"SecureGroups", &app.Options.SecureGroupsFlag},
-            {"Boolean8", &app.Options.AuthorizePurgeFlag}, {"SecureProfiles", &app.Options.SecureProfilesFlag},
+        const struct { BoolOption key; bool* flag; } flags1[] = {
+            {opt::CardProtection, &app.Options.CardProtectionOn}, {opt::CommonContacts, &app.CommonContactsOn},
+            {opt::CommonEvents, &app.CommonEventsOn}, {opt::SecureContacts, &app.Options.SecureContactsFlag},
+            {opt::SecureEvents, &app.Options.SecureEventsFlag}, {opt::SecureGroups, &app.Options.SecureGroupsFlag},
+            {opt::AuthorizePurge, &app.Options.AuthorizePurgeFlag}, {opt::SecureProfiles, &app.Options.SecureProfilesFlag},
         };
         for (const auto& f : flags1)
-            if (has(f.column)) *f.flag = row.boolean(f.column);
-        app.Options.UseHeadFootFlag = GetOptionBoolean("UseHeadFoot");
-        app.Options.NoPrintPreviewFlag = GetOptionBoolean("NoPrintPreview");
-        const struct { const char* column; bool* flag; } flags2[] = {
-            {"Security1", &app.Options.InactivateIdleUsersFlag}, {"Security2", &app.Options.LockOutFlag},
-            {"Security3", &app.Options.StrongPasswordsFlag}, {"Security4", &app.Options.PasswordExpiryFlag},
-            {"Security5", &app.Options.AutoLogoffFlag},
+            if (has(f.key.column)) *f.flag = row.boolean(f.key.column);
+        app.Options.UseHeadFootFlag = GetOption(opt::UseHeadFoot);
+        app.Options.NoPrintPreviewFlag = GetOption(opt::NoPrintPreview);
+        const struct { BoolOption key; bool* flag; } flags2[] = {
+            {opt::InactivateIdleUsers, &app.Options.InactivateIdleUsersFlag}, {opt::LockOut, &app.Options.LockOutFlag},
+            {opt::StrongPasswords, &app.Options.StrongPasswordsFlag}, {opt::PasswordExpiry, &app.Options.PasswordExpiryFlag},
+            {opt::AutoLogoff, &app.Options.AutoLogoffFlag},
         };
         for (const auto& f : flags2)
-            if (has(f.column)) *f.flag = row.boolean(f.column);
-        if (has("ConfirmationStyle")) app.Options.ConfirmationStyleSetting = row.int16("ConfirmationStyle");
-        app.Options.UseLHLogoFlag = GetOptionBoolean("UseLHLogo");
-        const struct { const char* column; double* value; } doubles[] = {
-            {"LHLeftMargin", &app.Options.LetterheadMargins.left}, {"LHRightMargin", &app.Options.LetterheadMargins.right},
-            {"LHTopMargin", &app.Options.LetterheadMargins.top}, {"LHBottomMargin", &app.Options.LetterheadMargins.bottom},
-            {"CFLeftMargin", &app.Options.ConfirmationFormMargins.left}, {"CFRightMargin", &app.Options.ConfirmationFormMargins.right},
-            {"CFTopMargin", &app.Options.ConfirmationFormMargins.top}, {"CFBottomMargin", &app.Options.ConfirmationFormMargins.bottom},
-            {"LogoLeftMargin", &app.Options.LogoPlacement.left}, {"LogoRightMargin", &app.Options.LogoPlacement.top},
-            {"LogoAspect", &app.Options.LogoPlacement.aspect},
+            if (has(f.key.column)) *f.flag = row.boolean(f.key.column);
+        if (has(opt::ConfirmationStyle.column))
+            app.Options.ConfirmationStyleSetting = row.int16(opt::ConfirmationStyle.column);
+        app.Options.UseLHLogoFlag = GetOption(opt::UseLHLogo);
+        const struct { DoubleOption key; double* value; } doubles[] = {
+            {opt::LetterheadLeftMargin, &app.Options.LetterheadMargins.left},
+            {opt::LetterheadRightMargin, &app.Options.LetterheadMargins.right},
+            {opt::LetterheadTopMargin, &app.Options.LetterheadMargins.top},
+            {opt::LetterheadBottomMargin, &app.Options.LetterheadMargins.bottom},
+            {opt::ConfirmationLeftMargin, &app.Options.ConfirmationFormMargins.left},
+            {opt::ConfirmationRightMargin, &app.Options.ConfirmationFormMargins.right},
+            {opt::ConfirmationTopMargin, &app.Options.ConfirmationFormMargins.top},
+            {opt::ConfirmationBottomMargin, &app.Options.ConfirmationFormMargins.bottom},
+            {opt::LogoLeftMargin, &app.Options.LogoPlacement.left}, {opt::LogoRightMargin, &app.Options.LogoPlacement.top},
+            {opt::LogoAspect, &app.Options.LogoPlacement.aspect},
         };
         for (const auto& d : doubles)
-            if (has(d.column)) *d.value = row.dbl(d.column);
-        if (has("PasswordDays")) app.Options.PasswordMaxDays = row.int32("PasswordDays");
-        if (has("LogonDays")) app.Options.InactiveUserDays = row.int32("LogonDays");
-        if (has("InactiveMinutes")) app.Options.AutoLogoffMinutes = row.int32("InactiveMinutes");
+            if (has(d.key.column)) *d.value = row.dbl(d.key.column);
+        const struct { LongOption key; qint32* value; } longs[] = {
+            {opt::PasswordDays, &app.Options.PasswordMaxDays}, {opt::LogonDays, &app.Options.InactiveUserDays},
+            {opt::InactiveMinutes, &app.Options.AutoLogoffMinutes},
+        };
+        for (const auto& l : longs)
+            if (has(l.key.column)) *l.value = row.int32(l.key.column);
+        // No limit stored (Null or 0): three attempts.
+        const char* attempts = opt::MaxLogonAttempts.column;
         app.Options.MaxLogonAttempts = 3;
-        if (has("FutureD4") && !row.isNull("FutureD4") && row.int32("FutureD4") != 0)
-            app.Options.MaxLogonAttempts = row.int32("FutureD4");
-        if (has("FutureD2")) app.Options.LetterheadPaperSize = row.int32("FutureD2");
-        if (has("FutureD3")) app.Options.ReportPaperSize = row.int32("FutureD3");
-        if (has("FutureD1")) app.Options.CurrentLanguageID = row.int32("FutureD1");
+        if (has(attempts) && !row.isNull(attempts) && row.int32(attempts) != 0) app.Options.MaxLogonAttempts = row.int32(attempts);
+        const struct { LongOption key; qint32* value; } sizes[] = {
+            {opt::LetterheadPaperSize, &app.Options.LetterheadPaperSize}, {opt::ReportPaperSize, &app.Options.ReportPaperSize},
+            {opt::LanguageID, &app.Options.CurrentLanguageID},
+        };
+        for (const auto& l : sizes)
+            if (has(l.key.column)) *l.value = row.int32(l.key.column);
 
         GetFontSettings();
         LoadGridColors();
@@ -465,14 +488,14 @@ void GetFontSettings() {
 }
 
 bool IsMapPointInstalled() {
-    const QString key = GetOptionString("MapPointKey");
+    const QString key = GetOption(opt::MapPointKey);
     if (key.trimmed().isEmpty()) return false;
     const auto value = Registry::read(Hive::ClassesRoot, key, QString());
     return value && !value->section(QChar(0), 0, 0).trimmed().isEmpty();
 }
 
 QString GetMapPointDataPath() {
-    const QString key = GetOptionString("MapPointDataPath");
+    const QString key = GetOption(opt::MapPointDataPath);
     if (key.trimmed().isEmpty()) return QString();
     const QString path = Registry::read(Hive::CurrentUser, key, "DataPath").value_or(QString()).section(QChar(0), 0, 0);
     if (path == "xxx") {

@@ -7,8 +7,11 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace brv {
+
+struct UserState;
 
 // What the program's entry hands to Main: how to make the splash and the main window.
 struct StartupHooks {
@@ -34,7 +37,9 @@ bool PrepareEmbeddedDefault();
 
 void Main(const StartupHooks& hooks);
 bool CheckWriteAccess();
-void GetWorkPath();
+// Sets App().WorkFolder: the program's folder when it is writable, else the user's folder
+// (by initials) in the database folder, made when missing.
+void GetWorkPath(const UserState& user);
 
 int OpenDatabase();
 void CloseDatabase();
@@ -52,7 +57,12 @@ void UpdateDBLevel(db::Connection& c, qint32 level);
 // that does not fit); a value that is already a time stays as it is.
 QString ConvertReferTime(const QString& stored, bool timeSegments);
 
+// A key/value setting of BvSettings: the caller's default when there is none. After a failed
+// read (its box shown) GetValueFromKey gives "", ReadValueFromKey nothing, for a caller that
+// must not take a failure for a missing value (a rule that would write its default over a
+// value it could not see).
 QString GetValueFromKey(const QString& key, const QString& defaultValue);
+std::optional<QString> ReadValueFromKey(const QString& key, const QString& defaultValue);
 void SetValueFromKey(const QString& key, const QString& value);
 // The statement of SetValueFromKey, for writers that save settings inside their own transaction.
 void WriteSetting(db::Connection& c, const QString& key, const QString& value);

@@ -24,7 +24,7 @@ db::ColumnDef declaredColumn(const QString& table, const QString& column) {
 
 void ConvertReferTimes(db::Connection& c) {
     auto progress = OpenUpgradeProgress();
-    const bool segments = GetOptionBoolean(c, "TimeSegments");
+    const bool segments = GetOption(c, opt::TimeSegments);
 
     // countTable and table name the same table as the desk's statements have always spelt it.
     const struct { const char* countTable; const char* table; const char* id; const char* caption; } passes[] = {

@@ -1,17 +1,21 @@
 #include "common/InstallCommon.h"
 
 #include "app/DeskSchema.h"
-#include "common/MainWindowLists.h"
-#include "common/MainWindowSources.h"
-#include "common/SpellCheck.h"
 #include "common/frmMTime.h"
+#include "common/frmOtherData.h"
 #include "common/frmPropShow.h"
 #include "common/frmQuarter.h"
 #include "common/frmStatus.h"
 #include "common/modCommonKeys.h"
+#include "platform/Commands.h"
 #include "platform/Launcher.h"
 #include "platform/RunningCopy.h"
 #include "platform/UiService.h"
+#include "requests/CommandIds.h"
+#include "requests/frmMTime.h"
+#include "requests/frmOtherData.h"
+#include "requests/frmPropShow.h"
+#include "requests/frmQuarter.h"
 
 #include <memory>
 
@@ -36,29 +40,21 @@ private:
     std::unique_ptr<frmStatus> m_window;
 };
 
-template <typename Window>
-WindowFactory dialog() {
-    return [](const WindowRequest& request) { return new Window(request.owner); };
-}
-
 } // namespace
 
 void InstallCommon() {
-    Launcher::add("frmQuarter", dialog<frmQuarter>());
-    Launcher::add("frmPropShow", dialog<frmPropShow>());
-    Launcher::add("frmMTime", dialog<frmMTime>());
-    RegisterFunctionKeys();
+    RegisterWindow(win::frmQuarter, [](QWidget* owner) { return new frmQuarter(owner); });
+    RegisterWindow(win::frmPropShow, [](QWidget* owner) { return new frmPropShow(owner); });
+    RegisterWindow(win::frmMTime, [](QWidget* owner) { return new frmMTime(owner); });
+    RegisterWindow(win::frmOtherData, [](QWidget* owner) { return new frmOtherData(owner); });
+    PlaceFunctionKeys();
+    Commands::add(cmd::Calculator, StartCalculator);
+    Commands::add(cmd::QuarterCalendar, [](QWidget* origin) { OpenModal(win::frmQuarter, origin); }, win::frmQuarter);
+    Commands::add(cmd::ReportHeading, [](QWidget* origin) { OpenModal(win::frmPropShow, origin); }, win::frmPropShow);
+    Commands::add(cmd::MilitaryTime, [](QWidget* origin) { OpenModal(win::frmMTime, origin); }, win::frmMTime);
     InstallFunctionKeyFilter();
     SetUpgradeProgressWindow([] { return std::make_unique<StatusWindowProgress>(); });
     RunningCopy::setWindowActivator(ActivateTopLevelWindows);
-}
-
-void ResetCommon() {
-    MainWindowLists::reset();
-    MainWindowSources::reset();
-    SetUpgradeProgressWindow({});
-    RunningCopy::setWindowActivator({});
-    SetSpellDictionaryFolders(DefaultSpellDictionaryFolders());
 }
 
 } // namespace brv

@@ -6,7 +6,5 @@
 namespace brv {
 
 void InstallCommon();
-// Back to the state before InstallCommon (tests).
-void ResetCommon();
 
 } // namespace brv

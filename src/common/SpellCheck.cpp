@@ -2,6 +2,7 @@
 
 #include "app/ErrorBoxes.h"
 #include "common/modCommon.h"
+#include "platform/ProcessWide.h"
 #include "platform/RunningCopy.h"
 #include "platform/UiService.h"
 
@@ -29,7 +30,10 @@ const QString kModule = QStringLiteral("modCommon");
 // The error number of a spelling service that is not there.
 constexpr long kCannotCreateObject = 429;
 
-QStringList g_dictionaryFolders = DefaultSpellDictionaryFolders();
+QStringList& dictionaryFolders() {
+    static ProcessWide<QStringList> folders([] { return DefaultSpellDictionaryFolders(); });
+    return *folders;
+}
 
 // The hourglass while the dictionary loads and the text is checked; the spelling dialog
 // shows the normal pointer.
@@ -94,8 +98,8 @@ QStringList DefaultSpellDictionaryFolders() {
     return {QStringLiteral("/usr/share/hunspell"), QStringLiteral("/usr/share/myspell"),
             QStringLiteral("/usr/share/myspell/dicts")};
 }
-QStringList SpellDictionaryFolders() { return g_dictionaryFolders; }
-void SetSpellDictionaryFolders(const QStringList& folders) { g_dictionaryFolders = folders; }
+QStringList SpellDictionaryFolders() { return dictionaryFolders(); }
+void SetSpellDictionaryFolders(const QStringList& folders) { dictionaryFolders() = folders; }
 
 SpellDictionary::~SpellDictionary() = default;
 
@@ -103,7 +107,7 @@ std::unique_ptr<SpellDictionary> SpellDictionary::open() {
     QStringList languages{QLocale::system().name(), QStringLiteral("en_US")};
     languages.removeDuplicates();
     for (const QString& language : languages) {
-        for (const QString& folder : g_dictionaryFolders) {
+        for (const QString& folder : dictionaryFolders()) {
             const QString aff = folder + "/" + language + ".aff";
             const QString dic = folder + "/" + language + ".dic";
             if (!QFileInfo(aff).isFile() || !QFileInfo(dic).isFile()) continue;

@@ -1,7 +1,9 @@
 #include "common/frmAbout.h"
 
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "platform/SystemInfo.h"
 #include "platform/UiService.h"
 
@@ -146,10 +148,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 void frmAbout::Form_Load() {
     const AppState& app = App();
     lblPre->setText(BuildTag());
-    lblCaption[25]->setText("Database Level: " + QString::number(GetOptionDouble("DBUpdateLevel")));
+    lblCaption[25]->setText("Database Level: " + QString::number(GetOption(opt::DBUpdateLevel)));
     const ProgramVersion v = CurrentProgramVersion();
     QString line = QStringLiteral("SQL Server Version: %1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision);
-    if (GetOptionBoolean("EnhancedEncryption")) line += " - ve";
+    if (GetOption(opt::EnhancedEncryption)) line += " - ve";
     else if (app.Options.CardProtectionOn) line += " - e";
     lblCaption[5]->setText(line);
     chkStopMessenger->setChecked(app.User.MessengerPaused);
@@ -164,10 +166,10 @@ void frmAbout::chkStopPrintPreview_Click() { App().Options.NoPrintPreviewFlag = 
 void frmAbout::chkUseAltLogo_Click() {
     AppState& app = App();
     app.Options.UseAltLogoFlag = chkUseAltLogo->isChecked();
-    const QString prefix = app.Options.UseAltLogoFlag ? QStringLiteral("Logo1") : QStringLiteral("Logo");
-    app.Options.LogoPlacement.left = GetOptionDouble(prefix + "LeftMargin");
-    app.Options.LogoPlacement.top = GetOptionDouble(prefix + "RightMargin");
-    app.Options.LogoPlacement.aspect = GetOptionDouble(prefix + "Aspect");
+    const bool alt = app.Options.UseAltLogoFlag;
+    app.Options.LogoPlacement.left = GetOption(alt ? opt::Logo1LeftMargin : opt::LogoLeftMargin);
+    app.Options.LogoPlacement.top = GetOption(alt ? opt::Logo1RightMargin : opt::LogoRightMargin);
+    app.Options.LogoPlacement.aspect = GetOption(alt ? opt::Logo1Aspect : opt::LogoAspect);
 }
 
 void frmAbout::cmdShortcut_Click() {

@@ -1,6 +1,7 @@
 #include "common/frmCalendar.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "common/modCommon.h"
 #include "platform/Clock.h"
 #include "platform/UiService.h"

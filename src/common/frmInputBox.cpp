@@ -1,6 +1,7 @@
 #include "common/frmInputBox.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "app/TextRules.h"
 
 #include <QHBoxLayout>

@@ -6,6 +6,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
 #include "app/TextRules.h"
 #include "app/modDatabaseOther.h"
 #include "platform/Clock.h"

@@ -1,7 +1,9 @@
 #include "common/frmPropShow.h"
 
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
@@ -66,23 +68,24 @@ frmPropShow::frmPropShow(QWidget* parent) : QDialog(parent) {
 void frmPropShow::Form_Load() {
     const AppState& app = App();
     lblPre->setText(BuildTag());
+    const TextOption texts[] = {opt::ConfirmationText1, opt::ConfirmationText2, opt::ConfirmationText3};
     for (int k = 0; k < 3; ++k) {
         if (app.Options.CurrentLanguageID != 0)
             txtData[k]->setText(GetValueFromKey(QStringLiteral("CFText%1_%2").arg(k + 1).arg(app.Options.CurrentLanguageID), QString()));
         else
-            txtData[k]->setText(GetOptionString(QStringLiteral("ConfirmationText%1").arg(k + 1)));
+            txtData[k]->setText(GetOption(texts[k]));
     }
     resize(width(), 5805 / 15);
     lblCaption[0]->setText("Work Area Path:");
     txtPath->setText(app.DatabaseFolder);
     lblConnectString->setText(ConnectStringForDisplay(app.DbConnectionString));
-    lblCaption[2]->setText(QString::number(GetOptionDouble("DBUpdateLevel")));
+    lblCaption[2]->setText(QString::number(GetOption(opt::DBUpdateLevel)));
     const ProgramVersion v = CurrentProgramVersion();
     QString line = QStringLiteral("SQL Server Version %1.%2.%3")
                        .arg(v.major)
                        .arg(v.minor)
                        .arg(v.revision, 3, 10, QLatin1Char('0'));
-    if (GetOptionBoolean("EnhancedEncryption")) line += "  -  ve";
+    if (GetOption(opt::EnhancedEncryption)) line += "  -  ve";
     else if (app.Options.CardProtectionOn) line += "  -  e";
     lblCaption[3]->setText(line);
 }

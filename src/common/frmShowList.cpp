@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
 #include "app/modDatabase.h"
 #include "platform/UiService.h"
 

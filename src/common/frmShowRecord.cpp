@@ -1,6 +1,7 @@
 #include "common/frmShowRecord.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "platform/UiService.h"
 
 #include <QHBoxLayout>

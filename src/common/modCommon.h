@@ -20,6 +20,8 @@ class QWidget;
 
 namespace brv {
 
+struct UserState;
+
 class FlexGrid;
 
 // ---- Settings file, folders and window placement -----------------------------------------
@@ -128,9 +130,10 @@ void PauseSeconds(int seconds);
 // main window (the grid named "grdSearch(2)", or isLogbookList) is painted only while
 // UseGridAltColor is on. The current row ends on the last row.
 void RedrawRowColors(FlexGrid& grid, bool isLogbookList = false);
-// Shows the remembered status text of a main-window tab ("0", "1", "2", "5") through
+// Shows the user's remembered status text of a main-window tab ("0", "1", "2", "5") through
 // showText, or clears them all.
-void SetSearchStatus(const QString& tabIndex, bool clearFlag, const std::function<void(const QString&)>& showText);
+void SetSearchStatus(const QString& tabIndex, bool clearFlag, const std::function<void(const QString&)>& showText,
+                     UserState& user);
 
 // ---- Files, companion programs and windows ------------------------------------------------
 

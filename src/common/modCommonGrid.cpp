@@ -3,6 +3,8 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
 
@@ -39,9 +41,10 @@ void RedrawRowColors(FlexGrid& grid, bool isLogbookList) {
     }
 }
 
-void SetSearchStatus(const QString& tabIndex, bool clearFlag, const std::function<void(const QString&)>& showText) {
+void SetSearchStatus(const QString& tabIndex, bool clearFlag, const std::function<void(const QString&)>& showText,
+                     UserState& user) {
     try {
-        auto& texts = App().User.SearchStatusTexts;
+        auto& texts = user.SearchStatusTexts;
         QString shown = QStringLiteral(" ");
         if (clearFlag) {
             for (QString& t : texts) t.clear();

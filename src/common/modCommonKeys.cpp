@@ -1,11 +1,13 @@
 #include "common/modCommonKeys.h"
 
 #include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "common/frmWarning.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
-#include "platform/Launcher.h"
 #include "platform/UiService.h"
+#include "requests/CommandIds.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -21,15 +23,6 @@
 namespace brv {
 
 namespace {
-
-void startCalculator(QWidget*) {
-    for (const QString& command : CalculatorCommands()) {
-        QStringList parts = QProcess::splitCommand(command);
-        if (parts.isEmpty()) continue;
-        const QString program = parts.takeFirst();
-        if (Ui().startProgram(program, parts)) return;
-    }
-}
 
 // Sees every key press of the program once, at its first stop (the focus widget, or the
 // active window when nothing has the focus), and passes it to HandleFunctionKeys.
@@ -92,34 +85,34 @@ void InstallFunctionKeyFilter() {
     qApp->installEventFilter(filter);
 }
 
-void RegisterFunctionKeys() {
-    struct Key { int key; const char* caption; const char* window; };
-    // F2 starts the calculator; the others open their window by name, and a window that is
-    // not registered leaves its key doing nothing.
-    Commands::add({kFunctionKeyCommand + Qt::Key_F2 - Qt::Key_F1, "Calculator", {}, Qt::Key_F2, {}, startCalculator});
-    const Key keys[] = {
-        {Qt::Key_F3, "Three-Month Calendar", "frmQuarter"},
-        {Qt::Key_F5, "Get Staff Members by Language", "frmLanguage"},
-        {Qt::Key_F6, "Select Contact to Display", "frmGetContact"},
-        {Qt::Key_F7, "Select Profile to Display", "frmGetProfile"},
-        {Qt::Key_F8, "Report Heading Information", "frmPropShow"},
-        {Qt::Key_F9, "Military Time Chart", "frmMTime"},
+static_assert(cmd::Calculator == kFunctionKeyCommand + 1 && cmd::MilitaryTime == kFunctionKeyCommand + 8);
+
+void PlaceFunctionKeys() {
+    struct Key {
+        int id;
+        int key;
+        const char* caption;
     };
-    for (const Key& k : keys) {
-        const QString window = QString::fromLatin1(k.window);
-        Commands::add({kFunctionKeyCommand + k.key - Qt::Key_F1, QString::fromLatin1(k.caption), {}, k.key, window,
-                       [window](QWidget* origin) { Launcher::showModal(window, {origin, {}}); }});
+    const Key keys[] = {
+        {cmd::Calculator, Qt::Key_F2, "Calculator"},
+        {cmd::QuarterCalendar, Qt::Key_F3, "Three-Month Calendar"},
+        {cmd::ScreenImage, Qt::Key_F4, "Screen Image"},
+        {cmd::StaffByLanguage, Qt::Key_F5, "Get Staff Members by Language"},
+        {cmd::PickContact, Qt::Key_F6, "Select Contact to Display"},
+        {cmd::PickProfile, Qt::Key_F7, "Select Profile to Display"},
+        {cmd::ReportHeading, Qt::Key_F8, "Report Heading Information"},
+        {cmd::MilitaryTime, Qt::Key_F9, "Military Time Chart"},
+    };
+    for (const Key& k : keys) Commands::place(k.id, QString::fromLatin1(k.caption), {}, k.key);
+}
+
+void StartCalculator(QWidget*) {
+    for (const QString& command : CalculatorCommands()) {
+        QStringList parts = QProcess::splitCommand(command);
+        if (parts.isEmpty()) continue;
+        const QString program = parts.takeFirst();
+        if (Ui().startProgram(program, parts)) return;
     }
-    // F4 prints a picture of the window where it was pressed.
-    Commands::add({kFunctionKeyCommand + Qt::Key_F4 - Qt::Key_F1, "Screen Image", {}, Qt::Key_F4, "frmPrintPanel",
-                   [](QWidget* origin) {
-                       PrintRequest& print = App().Print;
-                       print.PrintSourceForm = origin;
-                       print.ReportCaption = QStringLiteral("Screen Image");
-                       print.ReportName = QStringLiteral("PrintScreenImage");
-                       print.GuestProfileID = 0;
-                       Launcher::showModal("frmPrintPanel", {origin, {}});
-                   }});
 }
 
 QStringList CalculatorCommands() {

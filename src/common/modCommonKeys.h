@@ -14,18 +14,22 @@ class QWidget;
 namespace brv {
 
 // Stamps App().LastActivityTime and gives the function keys (Qt::Key_F2 .. Qt::Key_F9) their
-// meaning: each runs the command registered for it (RegisterFunctionKeys), with the window
+// meaning: each runs the command placed on it (PlaceFunctionKeys), with the window
 // where it was pressed; the key code is left unchanged. A failure is passed over without a
 // message.
 void HandleFunctionKeys(int& keyCode, QWidget* window);
 // A window with this property set to true keeps its keys to itself (the print windows): its
 // function keys do nothing.
 inline constexpr char kKeepsFunctionKeys[] = "keepsFunctionKeys";
-// The command ids of the function keys: kFunctionKeyCommand + 1 for F2 ... + 8 for F9.
+// The command ids of the function keys: kFunctionKeyCommand + 1 for F2 ... + 8 for F9
+// (cmd::Calculator ... cmd::MilitaryTime).
 constexpr int kFunctionKeyCommand = 9000;
-// Registers the commands of F2 to F9: the calculator, and the windows of F3 to F9 by name
-// (F4 the print of a picture of the window), each offered once its window is registered.
-void RegisterFunctionKeys();
+// Places the commands of F2 to F9 (their captions and keys). What each does is added by the
+// area that owns its window (InstallCommon adds the calculator of F2 and the small windows of
+// F3, F8 and F9); a key whose command is not offered does nothing.
+void PlaceFunctionKeys();
+// F2: starts the first calculator program that can be started.
+void StartCalculator(QWidget* origin);
 // Installs, once for the whole program, the filter that passes every window's key presses
 // through HandleFunctionKeys.
 void InstallFunctionKeyFilter();

@@ -3,6 +3,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/UserState.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/Vb.h"

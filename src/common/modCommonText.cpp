@@ -153,13 +153,13 @@ bool IsEmailAddress(const QString&) { return true; }
 bool HasPeriod(const QString&) { return true; }
 
 QString FormatPhoneNumber(QString& text) {
-    const QString country = GetOptionString("DefaultCountry");
+    const QString country = GetOption(opt::DefaultCountry);
     if (country != "Canada" && country != "USA") return text;
     const QString given = text;
     for (const QChar c : {QChar('('), QChar(')'), QChar('-'), QChar('.'), QChar(' ')}) text.remove(c);
     if (!vb::isNumeric(text)) return given;
     const double number = text.trimmed().remove(',').toDouble();
-    if (text.size() == 7) return GetOptionString("DefaultAreaCode") + " " + formatDigits(number, "000-0000");
+    if (text.size() == 7) return GetOption(opt::DefaultAreaCode) + " " + formatDigits(number, "000-0000");
     if (text.size() == 10) return formatDigits(number, "(000) 000-0000");
     return given;
 }

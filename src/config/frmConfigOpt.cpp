@@ -2,7 +2,9 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
 #include "common/modCommonKeys.h"
@@ -11,6 +13,7 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/frmChangePWCC.h"
 #include "security/CardViews.h"
 #include "security/Passwords.h"
 #include "security/modCryption.h"
@@ -538,7 +541,7 @@ void frmConfigOpt::fillFailedLogons(LogScope scope) {
 
 void frmConfigOpt::showCardViews(FlexGrid& grid, const std::vector<CardViewEntry>& entries) {
     const QColor refused =
-        vb::colorFromNumber(qint64(vb::val(GetOptionString(QStringLiteral("ColorIncomplete")).left(10))));
+        vb::colorFromNumber(qint64(vb::val(GetOption(opt::ColorIncomplete).left(10))));
     grid.setRedraw(false);
     grid.setRows(1);
     grid.setRows(1 + int(entries.size()));
@@ -555,11 +558,11 @@ void frmConfigOpt::showCardViews(FlexGrid& grid, const std::vector<CardViewEntry
     grid.setRedraw(true);
 }
 
-void frmConfigOpt::fillProfileViews() { showCardViews(*grdCCView, GetCCVComplete(ProfileCardViewScope)); }
+void frmConfigOpt::fillProfileViews() { showCardViews(*grdCCView, GetCCVComplete(ProfileCardViewScope, App().User)); }
 
 void frmConfigOpt::fillCardViews() {
     showCardViews(*grdCCLView,
-                  optSelect[1]->isChecked() ? GetCCVFComplete(CardViewScope) : GetCCVLComplete(CardViewScope));
+                  optSelect[1]->isChecked() ? GetCCVFComplete(CardViewScope, App().User) : GetCCVLComplete(CardViewScope, App().User));
 }
 
 void frmConfigOpt::paintSuspiciousRows() {
@@ -676,13 +679,13 @@ void frmConfigOpt::cmdDeleteFL_Click() {
 
 void frmConfigOpt::cmdDeleteCCV_Click() {
     if (!confirmPurge("Profile Credit Card Viewed")) return;
-    DeleteCCViews(txtDaysCC->text());
+    DeleteCCViews(txtDaysCC->text(), App().User);
     fillProfileViews();
 }
 
 void frmConfigOpt::cmdDeleteCCViewL_Click() {
     if (!confirmPurge("Logbook Credit Card Viewed")) return;
-    DeleteCCLViews(txtDaysCCL->text());
+    DeleteCCLViews(txtDaysCCL->text(), App().User);
     fillCardViews();
 }
 
@@ -701,8 +704,8 @@ void frmConfigOpt::cmdShowCCN_Click() {
         }
         QLineEdit* password = txtActualCCN[1];
         // Still the card-view password a reset gave: the user chooses one first.
-        if (IsLogonNameAsPassword(password->text())) {
-            Launcher::showModal(QStringLiteral("frmChangePWCC"), {this, {}});
+        if (IsLogonNameAsPassword(password->text(), App().User)) {
+            OpenModal(win::frmChangePWCC, this);
             Ui().msgBox(QStringLiteral("Please re-enter your new Password Thank you."));
             password->clear();
             password->setFocus();
@@ -713,12 +716,12 @@ void frmConfigOpt::cmdShowCCN_Click() {
             password->setFocus();
             return;
         }
-        if (!CheckCCViewPW(password->text())) {
+        if (!CheckCCViewPW(password->text(), App().User)) {
             Ui().msgBox(kCardPasswordMismatch);
             password->setFocus();
             return;
         }
-        LogFailedLogonPasswordsShown(FailedLogonScope);
+        LogFailedLogonPasswordsShown(FailedLogonScope, App().User);
         FlexGrid& grid = *grdBadLogons;
         for (int r = 1; r < grid.rows(); ++r) {
             if (grid.textMatrix(r, 3).trimmed().isEmpty()) continue;

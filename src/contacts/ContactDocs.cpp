@@ -5,7 +5,6 @@
 #include "contacts/ContactsConnection.h"
 
 #include <QFileInfo>
-#include <QVariantMap>
 
 namespace brv {
 
@@ -155,16 +154,5 @@ void DeleteContactDocItem(qint32 documentId) {
         ShowModuleError("DeleteContactDocItem", kCommonModule, asProcError(e));
     }
 }
-
-QVariant DocWindowRequest(const DocOwner& owner, const QString& ownerName) {
-    return QVariantMap{{"kind", owner.kind}, {"id", owner.id}, {"name", ownerName}};
-}
-
-DocOwner DocWindowOwner(const QVariant& request) {
-    const QVariantMap m = request.toMap();
-    return {m.value("kind").toString(), m.value("id").toInt()};
-}
-
-QString DocWindowOwnerName(const QVariant& request) { return request.toMap().value("name").toString(); }
 
 } // namespace brv

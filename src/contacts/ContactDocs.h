@@ -6,7 +6,6 @@
 #include "platform/Db.h"
 
 #include <QString>
-#include <QVariant>
 #include <QtGlobal>
 #include <optional>
 #include <vector>
@@ -63,11 +62,5 @@ QString CheckForPhotograph(qint32 profileId);
 qint32 AddContactDocItem(const QString& kind, const QString& description, const QString& link, qint32 ownerId,
                          qint32 documentId);
 void DeleteContactDocItem(qint32 documentId);
-
-// What an opener hands the document link window (the launcher's request value): the owner
-// and the name the window shows.
-QVariant DocWindowRequest(const DocOwner& owner, const QString& ownerName);
-DocOwner DocWindowOwner(const QVariant& request);
-QString DocWindowOwnerName(const QVariant& request);
 
 } // namespace brv

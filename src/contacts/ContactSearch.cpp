@@ -2,7 +2,9 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "contacts/ContactsConnection.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
@@ -35,7 +37,8 @@ QString intText(const db::Row& row, const QString& column) {
     return row.isNull(column) ? QString() : QString::number(row.int32(column));
 }
 
-bool mayListPrivate() { return App().User.IsAuthorized; }
+// Private contacts are listed for administrators only.
+bool mayListPrivate(const UserState& user) { return user.IsAuthorized; }
 
 // The name with the partner mark when partner restaurants are shown.
 QString listedName(const db::Row& row, bool openTable) {
@@ -51,7 +54,7 @@ public:
         if (closed) return 255;
         if (!colourCoded) return -1;
         if (!m_colour) {
-            const QString text = GetOptionString("ColorProfile").left(10).trimmed();
+            const QString text = GetOption(opt::ColorProfile).left(10).trimmed();
             if (!vb::isNumeric(text)) throw ProcError(13, QStringLiteral("Type mismatch"));
             m_colour = qint64(vb::val(text));
         }
@@ -66,9 +69,9 @@ private:
 
 qint64 ContactForeColor(bool closed, bool colourCoded) { return ColourCode().foreColor(closed, colourCoded); }
 
-std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& k) {
+std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& k, const UserState& user) {
     try {
-        const bool openTable = GetOptionBoolean("OpenTable");
+        const bool openTable = GetOption(opt::OpenTable);
         db::Connection& c = ContactsConnection();
         db::Where where(c.engine());
         static const QHash<int, QString> textColumns{{10, "ContactName"}, {11, "NickName"}, {12, "Address"}};
@@ -98,11 +101,11 @@ std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& k) {
         list.column5Header = k.sort == 17 ? "Last Updated" : "Proximity";
         const auto rows = c.select("SELECT * FROM Contact" + where.clause() + " ORDER BY " + orderFor(k.sort) + ", ContactID",
                                    where.params());
-        const bool crossStreets = GetOptionBoolean("CrossStreets");
+        const bool crossStreets = GetOption(opt::CrossStreets);
         const GridColorSet& colors = App().Options.GridColors;
         ColourCode colourCode;
         for (const auto& row : rows) {
-            if (flag(row, "PublicPrivate") && !mayListPrivate()) continue;
+            if (flag(row, "PublicPrivate") && !mayListPrivate(user)) continue;
             ContactListRow r;
             r.contactId = row.int32("ContactID");
             const QDate updated = vb::parseDateText(row.text("UpdateDate"));
@@ -174,10 +177,10 @@ std::optional<ContactCriterion> BuildWhereGetContact(int kind, const QString& bo
     return ContactCriterion{heads[kind], cleaned};
 }
 
-std::vector<PickerRow> GetTheContactsB(const ContactCriterion& criterion, qint32 language) {
+std::vector<PickerRow> GetTheContactsB(const ContactCriterion& criterion, qint32 language, const UserState& user) {
     std::vector<PickerRow> list;
     try {
-        const bool openTable = GetOptionBoolean("OpenTable");
+        const bool openTable = GetOption(opt::OpenTable);
         db::Connection& c = ContactsConnection();
         db::Where where(c.engine());
         where.equals("CommissionType", QString::number(language));
@@ -187,10 +190,10 @@ std::vector<PickerRow> GetTheContactsB(const ContactCriterion& criterion, qint32
                                    "KeywordSet, CrossStreets, IsReserved, IsClosed FROM Contact" +
                                        where.clause() + " ORDER BY Ranking, ContactName, ContactID",
                                    where.params());
-        const bool crossStreets = GetOptionBoolean("CrossStreets");
+        const bool crossStreets = GetOption(opt::CrossStreets);
         ColourCode colourCode;
         for (const auto& row : rows) {
-            if (flag(row, "PublicPrivate") && !mayListPrivate()) continue;
+            if (flag(row, "PublicPrivate") && !mayListPrivate(user)) continue;
             PickerRow r;
             r.contactId = row.int32("ContactID");
             r.cells = {listedName(row, openTable), row.text("NickName"), row.text("Address"),

@@ -11,6 +11,8 @@
 
 namespace brv {
 
+struct UserState;
+
 // The tab's criteria. Search type: 10 name, 11 contact data, 12 address (text; starts with
 // or contains), 13 keyword, 14 none, 15 partner restaurants. Place: a city, or an area when
 // `area` is set; empty for none. Sort codes 10 to 17.
@@ -42,9 +44,9 @@ struct ContactList {
     QString column5Header;       // "Proximity", or "Last Updated" for sort 17
 };
 
-// Runs the search. Nothing when a criterion is missing (the warning was shown) or after the
-// failure was shown.
-std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& criteria);
+// Runs the search for the user (private contacts for administrators only). Nothing when a
+// criterion is missing (the warning was shown) or after the failure was shown.
+std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& criteria, const UserState& user);
 // The distinct non-blank cities of every contact in name order; errors show their box.
 QStringList GetCityNames();
 
@@ -75,8 +77,9 @@ struct PickerRow {
     qint64 foreColor = -1;
 };
 // The contacts of the language meeting the criterion (empty column: all), by ranking and
-// name. Errors show their box; the rows read so far come back.
-std::vector<PickerRow> GetTheContactsB(const ContactCriterion& criterion, qint32 language);
+// name, private ones for administrators only. Errors show their box; the rows read so far
+// come back.
+std::vector<PickerRow> GetTheContactsB(const ContactCriterion& criterion, qint32 language, const UserState& user);
 
 // The text colour of a listed contact: red when closed, the colour-code colour when
 // colour-coded, else -1 (the window-text colour).

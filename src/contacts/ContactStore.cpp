@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextStore.h"
+#include "app/UserState.h"
 #include "contacts/ContactDocs.h"
 #include "contacts/ContactsConnection.h"
 #include "platform/Clock.h"
@@ -30,8 +31,7 @@ const QString& textOf(const ContactRecord& c, const QString& type) {
 }
 
 // The columns both writers set, as the contact holds them (the city trimmed).
-db::ColumnValues commonColumns(const ContactRecord& c) {
-    const UserState& user = App().User;
+db::ColumnValues commonColumns(const ContactRecord& c, const UserState& user) {
     return {{"ContactName", c.ContactName},
             {"NickName", c.NickName},
             {"Address", c.Address},
@@ -101,12 +101,11 @@ ContactRecord readContact(const db::Row& row) {
 
 } // namespace
 
-qint32 InsertContact(const ContactRecord& contact, const std::vector<LinkCopy>& links) {
+qint32 InsertContact(const ContactRecord& contact, const UserState& user, const std::vector<LinkCopy>& links) {
     try {
         db::Connection& c = ContactsConnection();
-        const UserState& user = App().User;
         const QDateTime now = Clock::now();
-        db::ColumnValues values = commonColumns(contact);
+        db::ColumnValues values = commonColumns(contact, user);
         values.push_back({"CommissionType", contact.CommissionType.trimmed()});
         values.push_back({"EntryDate", vb::dateText(now.date())});
         values.push_back({"EntryTime", vb::timeText(now.time())});
@@ -127,11 +126,11 @@ qint32 InsertContact(const ContactRecord& contact, const std::vector<LinkCopy>& 
     }
 }
 
-db::SaveResult UpdateContact(ContactRecord& contact) {
+db::SaveResult UpdateContact(ContactRecord& contact, const UserState& user) {
     try {
         db::Connection& c = ContactsConnection();
         db::Update update("Contact");
-        for (const auto& [column, value] : commonColumns(contact)) update.set(column, value);
+        for (const auto& [column, value] : commonColumns(contact, user)) update.set(column, value);
         const db::StampCheck written = db::inTransaction(c, [&] {
             const db::StampCheck check = db::updateIfUnchanged(c, update, "ContactID", contact.ContactID, contact.RowVersion);
             // A contact deleted meanwhile (on another desk) is not written: no texts without their contact.

@@ -12,6 +12,8 @@
 
 namespace brv {
 
+struct UserState;
+
 // One contact row and its three texts. Texts are stored as given (a blank text as one blank
 // is read back as empty); a Null column reads as empty text.
 struct ContactRecord {
@@ -41,16 +43,16 @@ struct LinkCopy {
     QString description, link;
 };
 
-// Inserts the contact in the language of its CommissionType, stamped with now and the user
-// logged on, with its texts and the given links, in one transaction. The new ContactID, or
-// 0 after the failure was shown (nothing is kept).
-qint32 InsertContact(const ContactRecord& contact, const std::vector<LinkCopy>& links = {});
+// Inserts the contact in the language of its CommissionType, stamped with now and the user,
+// with its texts and the given links, in one transaction. The new ContactID, or 0 after the
+// failure was shown (nothing is kept).
+qint32 InsertContact(const ContactRecord& contact, const UserState& user, const std::vector<LinkCopy>& links = {});
 // Rewrites the contact of contact.ContactID (its language and entry stamp stay) and replaces
 // its three texts, in one transaction, only while the row still holds the change stamp the
 // contact was read with: a contact another desk saved since is not written
 // (ChangedElsewhere, no box). On success the contact holds its new stamp; Failed after the
 // failure was shown (also when the contact is no longer there).
-db::SaveResult UpdateContact(ContactRecord& contact);
+db::SaveResult UpdateContact(ContactRecord& contact, const UserState& user);
 // The contact with its texts; nothing when there is no such row (silently) or after the
 // failure was shown.
 std::optional<ContactRecord> GetTheContact(qint32 contactId);

@@ -8,6 +8,8 @@
 
 namespace brv {
 
+struct UserState;
+
 struct GuestListCriteria {
     QString keyword;   // held anywhere in the keyword set
     QString place;     // a city, or an area when `area` is set; empty for none
@@ -20,9 +22,10 @@ struct GuestListRow {
     bool operator==(const GuestListRow&) const = default;
 };
 
-// The contacts the list prints; 0 on any error.
-qint32 CountGLContacts(const GuestListCriteria& criteria);
+// The contacts the list prints for the user (private ones for administrators only); 0 on any
+// error.
+qint32 CountGLContacts(const GuestListCriteria& criteria, const UserState& user);
 // The rows in name order; errors show their box and give the rows read so far.
-std::vector<GuestListRow> GetGuestListData(const GuestListCriteria& criteria);
+std::vector<GuestListRow> GetGuestListData(const GuestListCriteria& criteria, const UserState& user);
 
 } // namespace brv

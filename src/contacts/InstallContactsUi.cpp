@@ -4,23 +4,27 @@
 #include "contacts/frmContactForm.h"
 #include "contacts/frmContactType.h"
 #include "contacts/frmGetContact.h"
-#include "platform/Launcher.h"
+#include "platform/Commands.h"
+#include "requests/CommandIds.h"
+#include "requests/frmContactDoc.h"
+#include "requests/frmContactForm.h"
+#include "requests/frmContactType.h"
+#include "requests/frmGetContact.h"
 
 namespace brv {
 
 void InstallContacts() {
-    // The request value: the text to search for at once (optional).
-    Launcher::add("frmGetContact",
-                  [](const WindowRequest& r) { return new frmGetContact(r.owner, r.value.toString()); });
-    // The request value: DocWindowRequest(owner, name).
-    Launcher::add("frmContactDoc", [](const WindowRequest& r) {
-        return new frmContactDoc(DocWindowOwner(r.value), DocWindowOwnerName(r.value), r.owner);
+    RegisterWindow(win::frmGetContact,
+                   [](QWidget* owner, const QString& searchText) { return new frmGetContact(owner, searchText); });
+    RegisterWindow(win::frmContactDoc, [](QWidget* owner, const ContactDocRequest& r) {
+        return new frmContactDoc(DocOwner{r.ownerKind, r.ownerId}, r.ownerName, owner);
     });
-    // The request value: a ContactFormRequest (OpenContactForm makes it).
-    Launcher::add("frmContactForm", [](const WindowRequest& r) {
-        return new frmContactForm(r.value.value<ContactFormRequest>(), r.owner);
-    });
-    Launcher::add("frmContactType", [](const WindowRequest& r) { return new frmContactType(r.owner); });
+    RegisterWindow(win::frmContactForm,
+                   [](QWidget* owner, const ContactFormRequest& r) { return new frmContactForm(r, owner); });
+    RegisterWindow(win::frmContactType, [](QWidget* owner) { return new frmContactType(owner); });
+    // F6: the contact picker without a search, from every window.
+    Commands::add(
+        cmd::PickContact, [](QWidget* origin) { OpenModal(win::frmGetContact, origin, QString()); }, win::frmGetContact);
 }
 
 } // namespace brv

@@ -1,6 +1,7 @@
 #include "contacts/frmContactDoc.h"
 
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "common/SafeOpen.h"
 #include "common/frmAbout.h"
 #include "platform/Clock.h"

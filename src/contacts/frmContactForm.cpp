@@ -2,14 +2,16 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "app/modDatabase.h"
 #include "app/modDatabaseCommon.h"
 #include "app/modWhereDB.h"
 #include "common/ColumnLimits.h"
-#include "common/LogbookOpenRequest.h"
 #include "common/OtherDataBoxes.h"
-#include "common/ReminderRequest.h"
 #include "common/SafeOpen.h"
 #include "common/WebMapLink.h"
 #include "common/modCommon.h"
@@ -21,6 +23,14 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/frmContactDoc.h"
+#include "requests/frmContactType.h"
+#include "requests/frmEvtMessager.h"
+#include "requests/frmLogbook.h"
+#include "requests/frmOtherData.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
+#include "requests/frmTickler.h"
 #include "security/CardScreeningUi.h"
 #include "security/Rights.h"
 #include "security/SecurityLog.h"
@@ -372,7 +382,7 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
         connect(box, &QCheckBox::clicked, this, &frmContactForm::markChanged);
     for (QComboBox* box : {cboArea, cboLogType}) connect(box, qOverload<int>(&QComboBox::activated), this, &frmContactForm::markChanged);
     connect(txtName, &QLineEdit::editingFinished, this, [this] {
-        if (GetOptionBoolean("ProperCaseName")) {
+        if (GetOption(opt::ProperCaseName)) {
             QString t = txtName->text();
             ProperCasePersonName(t);
             txtName->setText(t);
@@ -429,7 +439,7 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     imgMap->setVisible(app.Options.MapPointInstalled || !GetValueFromKey("MapURL", "").trimmed().isEmpty());
     if (app.Options.SecureContactsFlag && !app.User.IsAuthorized)
         for (int i = 6; i >= 4; --i) tsTab->setTabVisible(i, false);
-    txtOTRestaurantID->setReadOnly(!GetOptionBoolean("OpenTable"));
+    txtOTRestaurantID->setReadOnly(!GetOption(opt::OpenTable));
     for (const KeywordItem& k : GetAllKeywords()) {
         auto* item = new QListWidgetItem(k.keyword, lstKeywords);
         item->setData(Qt::UserRole, k.id);
@@ -452,15 +462,15 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
                                                            cmdClearType, cmdSaveContact, cmdDeleteType, cmdLinks,
                                                            fraLanguage, imgReminder, imgMap, imgPrint[0], imgPrint[1]})
             w->hide();
-        if (GetOptionBoolean("HideBV")) {
+        if (GetOption(opt::HideBV)) {
             tsTab->hide();
             txtNotes->hide();
             cmdSpellCheck[2]->hide();
-        } else if (GetOptionBoolean("HideCN")) {
+        } else if (GetOption(opt::HideCN)) {
             txtNotes->hide();
             cmdSpellCheck[2]->hide();
         }
-        if (GetOptionBoolean("HideCD")) txtDirections->hide();
+        if (GetOption(opt::HideCD)) txtDirections->hide();
     } else {
         const bool show = RecordMode == "Add" || mayChangeContacts();
         for (QPushButton* b : {cmdSave, cmdDelete, cmdClear}) b->setVisible(show);
@@ -473,11 +483,11 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
             w->hide();
     }
     if (!app.User.IsAuthorized && !restricted) {
-        if (!CheckSecurity("Contacts", 1)) {
+        if (!CheckSecurity("Contacts", 1, App().User)) {
             cmdSave->hide();
             cmdClear->hide();
         }
-        if (!CheckSecurity("Contacts", 14)) cmdDelete->hide();
+        if (!CheckSecurity("Contacts", 14, App().User)) cmdDelete->hide();
     }
     // Data items and copies change the directory: not while contact security keeps the user out.
     if (!mayChangeContacts())
@@ -499,7 +509,7 @@ bool frmContactForm::mayChangeContacts() const { return App().User.IsAuthorized 
 
 bool frmContactForm::passes(qint16 right) const {
     const UserState& u = App().User;
-    return u.IsAuthorized || u.IsRestricted || CheckSecurity("Contacts", right);
+    return u.IsAuthorized || u.IsRestricted || CheckSecurity("Contacts", right, App().User);
 }
 
 bool frmContactForm::mayChangeItems() const { return mayChangeContacts() && !App().User.IsRestricted && !isGuestViewer(); }
@@ -795,7 +805,7 @@ void frmContactForm::ClearForm() {
     for (QLineEdit* box : {txtName, txtNickName, txtAddress, txtCrossStreets, txtCity, txtState, txtPostalCode,
                            txtKeywordSet, txtProximity, txtContactNumber, txtGraphicFile})
         box->clear();
-    txtCountry->setText(GetOptionString("DefaultCountry"));
+    txtCountry->setText(GetOption(opt::DefaultCountry));
     optRanking[3]->setChecked(true);
     optRating[0]->setChecked(true);
     ContactRanking = 3;
@@ -873,7 +883,7 @@ bool frmContactForm::SaveTheContact() {
         if (RecordMode == "Add") {
             c.CommissionType = QString::number(App().Options.CurrentLanguageID);
             std::vector<LinkCopy> links;
-            const qint32 id = InsertContact(c, links);
+            const qint32 id = InsertContact(c, App().User, links);
             if (id <= 0) return false;
             m_rowVersion = 0;
             lblContactID->setText(QString::number(id));
@@ -883,7 +893,7 @@ bool frmContactForm::SaveTheContact() {
             grdContactInfo->setEnabled(true);
             cmdTickler->setEnabled(true);
         } else {
-            const db::SaveResult saved = UpdateContact(c);
+            const db::SaveResult saved = UpdateContact(c, App().User);
             if (saved.changedElsewhere()) offerReload();
             if (!saved) return false;
             m_rowVersion = c.RowVersion;
@@ -892,7 +902,7 @@ bool frmContactForm::SaveTheContact() {
                 cells[0] = c.ContactName.trimmed() + (txtOTRestaurantID->text() > "0" ? " (OT)" : "");
                 cells[1] = c.NickName;
                 cells[2] = c.Address;
-                cells[3] = GetOptionBoolean("CrossStreets") ? c.CrossStreets : c.City;
+                cells[3] = GetOption(opt::CrossStreets) ? c.CrossStreets : c.City;
                 cells[4] = c.KeywordSet;
                 cells[5] = c.Proximity;
                 cells[6] = QString::number(c.Rating);
@@ -954,7 +964,7 @@ void frmContactForm::cmdSave_Click() {
 
 void frmContactForm::cmdClone_Click() {
     const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Contacts", 6)) {
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Contacts", 6, App().User)) {
         Ui().msgBox("You are not authorized to Clone the Contact in Another Language.");
         return;
     }
@@ -973,7 +983,7 @@ void frmContactForm::cmdClone_Click() {
     c.CommissionType = QString::number(App().Options.CurrentLanguageID);
     std::vector<LinkCopy> links;
     for (int r = 1; r < grdDocument->rows(); ++r) links.push_back({grdDocument->textMatrix(r, 0), grdDocument->textMatrix(r, 1)});
-    const qint32 id = InsertContact(c, links);
+    const qint32 id = InsertContact(c, App().User, links);
     if (id <= 0) return;
     loadContact(id);
     imgNext[0]->hide();
@@ -983,7 +993,7 @@ void frmContactForm::cmdClone_Click() {
 
 void frmContactForm::cmdDelete_Click() {
     const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Contacts", 14)) {
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Contacts", 14, App().User)) {
         Ui().msgBox("You are not authorized to Delete Contacts.");
         return;
     }
@@ -1199,7 +1209,7 @@ void frmContactForm::cmdLinks_Click() {
         Ui().msgBox("You are not authorized to work with Linked Documents.");
         return;
     }
-    Launcher::showModal("frmContactDoc", {this, DocWindowRequest({QStringLiteral("C"), contactId()}, txtName->text())});
+    OpenModal(win::frmContactDoc, this, {QStringLiteral("C"), contactId(), txtName->text()});
     fillDocuments();
 }
 
@@ -1214,7 +1224,7 @@ void frmContactForm::grdDocument_DblClick() {
 
 void frmContactForm::imgLogbook_DblClick() {
     const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Logbook", 1)) {
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Logbook", 1, App().User)) {
         Ui().msgBox("You are not authorized to Add Logbook Entries.");
         return;
     }
@@ -1228,19 +1238,19 @@ void frmContactForm::imgLogbook_DblClick() {
     request.contactId = contactId();
     request.contactCategory = cboLogType->currentIndex() >= 0 ? cboLogType->currentText() : QString();
     OpenerMember member;
-    Launcher::showModal("frmLogbook", {this, QVariant::fromValue(request)});
+    OpenModal(win::frmLogbook, this, request);
 }
 
 std::optional<QString> frmContactForm::webMapAddress() const {
-    const MapPlace from{GetOptionString("MapAddress"), GetOptionString("MapCity"), GetOptionString("MapState"),
-                        GetOptionString("MapPostalCode"), GetMapName()};
+    const MapPlace from{GetOption(opt::MapAddress), GetOption(opt::MapCity), GetOption(opt::MapState),
+                        GetOption(opt::MapPostalCode), GetMapName()};
     const MapPlace to{txtAddress->text(), txtCity->text(), txtState->text(), txtPostalCode->text(),
                       txtName->text().trimmed()};
     return WebMapLink(GetValueFromKey("MapURL", ""), from, to, GetValueFromKey("PropertyID", ""));
 }
 
 void frmContactForm::imgMap_DblClick() {
-    if (GetOptionString("MapName").isEmpty()) {
+    if (GetOption(opt::MapName).isEmpty()) {
         Ui().msgBox("Please enter your mapping information by selecting\rthe Administration tab and clicking the'Create "
                     "Your Own Map' button.");
         return;
@@ -1252,7 +1262,7 @@ void frmContactForm::imgMap_DblClick() {
         App().Print.ReportCaption = "Point to Point";
         App().Print.ReportName = "PrintMapPointMap";
         App().Print.GuestProfileID = 0;
-        Launcher::showModal("frmPrintObj", {this});
+        OpenModal(win::frmPrintObj, this);
         m_mapBusy = false;
         return;
     }
@@ -1263,7 +1273,7 @@ void frmContactForm::imgMap_DblClick() {
 }
 
 void frmContactForm::imgPrint_DblClick(int index) {
-    if (GetOptionString("MapName").isEmpty() && App().Options.MapPointInstalled) {
+    if (GetOption(opt::MapName).isEmpty() && App().Options.MapPointInstalled) {
         Ui().msgBox("Please enter your mapping information by selecting\rthe Administration tab and clicking the'Create "
                     "Your Own Map' button.");
         return;
@@ -1278,11 +1288,11 @@ void frmContactForm::imgPrint_DblClick(int index) {
     if (index == 0) {
         App().Print.ReportCaption = "Contact Entry";
         App().Print.ReportName = "PrintContactEntry";
-        Launcher::showModal("frmPrintObj", {this});
+        OpenModal(win::frmPrintObj, this);
     } else {
         App().Print.ReportCaption = "Contact Directions";
         App().Print.ReportName = "PrintContactD";
-        Launcher::showModal("frmPrintLH", {this});
+        OpenModal(win::frmPrintLH, this);
     }
     m_printBusy = false;
 }
@@ -1293,7 +1303,7 @@ void frmContactForm::imgPrintGL_DblClick() {
     App().Print.ReportCaption = "Contact Guest List";
     App().Print.ReportName = "PrintContactExtras";
     App().Print.GuestProfileID = 0;
-    Launcher::showModal("frmPrintLH", {this});
+    OpenModal(win::frmPrintLH, this);
     App().Print.ReportName.clear();
     m_glBusy = false;
 }
@@ -1303,7 +1313,7 @@ void frmContactForm::imgReminder_DblClick() {
         Ui().msgBox("You are not authorized to send Contact Messages.");
         return;
     }
-    if (isGuestViewer() || (App().User.IsRestricted && GetOptionBoolean("NoMessaging"))) {
+    if (isGuestViewer() || (App().User.IsRestricted && GetOption(opt::NoMessaging))) {
         Ui().msgBox("As a Guest or Restricted User you do not have the ability to use messaging.  Thank you.");
         return;
     }
@@ -1315,7 +1325,7 @@ void frmContactForm::imgReminder_DblClick() {
     request.values = {c.ContactName, c.NickName, c.Address, c.CrossStreets, c.City, c.State, c.PostalCode};
     request.notes = c.Notes;
     for (const ContactItemRow& item : itemRows()) request.contactData.append({item.typeName, item.value});
-    Launcher::showModal("frmEvtMessager", {this, QVariant::fromValue(request)});
+    OpenModal(win::frmEvtMessager, this, request);
 }
 
 void frmContactForm::cmdTickler_Click() {
@@ -1323,10 +1333,9 @@ void frmContactForm::cmdTickler_Click() {
         Ui().msgBox("You are not authorized to work with Status Messages.");
         return;
     }
-    // The request value: the owner key of the status messages and the owner's name.
+    // The owner key of the status messages and the owner's name.
     stamp();
-    Launcher::showModal("frmTickler",
-                        {this, QStringList{"C" + lblContactID->text().trimmed(), currentValues().ContactName}});
+    OpenModal(win::frmTickler, this, {"C" + lblContactID->text().trimmed(), currentValues().ContactName});
 }
 
 void frmContactForm::cmdTypeMnt_Click() {
@@ -1335,14 +1344,14 @@ void frmContactForm::cmdTypeMnt_Click() {
         return;
     }
     if (DataItemChanged && Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !SaveTheContactData()) return;
-    Launcher::showModal("frmContactType", {this});
+    OpenModal(win::frmContactType, this);
     fillTypes();
     txtContactNumber->clear();
 }
 
 void frmContactForm::cmdOther_Click() {
     App().Handover.OtherDataType = "Area";
-    Launcher::showModal("frmOtherData", {this});
+    OpenModal(win::frmOtherData, this);
     if (App().Handover.OtherDataType == "Changed") {
         cboArea->clear();
         GetOtherData("Area", cboArea, false, false, false);

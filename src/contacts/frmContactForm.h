@@ -4,8 +4,8 @@
 // It steps through the list it was opened from by the navigator the opener hands it.
 #pragma once
 #include "contacts/ContactItems.h"
-#include "contacts/ContactNavigator.h"
 #include "contacts/ContactStore.h"
+#include "requests/frmContactForm.h"
 
 #include <QDialog>
 #include <array>

@@ -1,7 +1,10 @@
 #include "contacts/frmGetContact.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/modCommonKeys.h"
 #include "contacts/ContactSearch.h"
 #include "contacts/Keywords.h"
@@ -106,7 +109,7 @@ void frmGetContact::FormatGrid() {
         grdSearch->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
         m_shares[size_t(c)] = double(kColumns[c].second) / total;
     }
-    if (GetOptionBoolean("CrossStreets")) grdSearch->setTextMatrix(0, 3, "Cross Streets");
+    if (GetOption(opt::CrossStreets)) grdSearch->setTextMatrix(0, 3, "Cross Streets");
 }
 
 void frmGetContact::fitColumns() {
@@ -160,7 +163,7 @@ void frmGetContact::optAccess_Click(int index) {
 void frmGetContact::cmdGetData_Click() {
     lblContactID->setText("0");
     const UserState& user = App().User;
-    if (!user.IsAuthorized && user.CurrentConcierge != "Guest Viewer" && !CheckSecurity("Contacts", 13)) {
+    if (!user.IsAuthorized && user.CurrentConcierge != "Guest Viewer" && !CheckSecurity("Contacts", 13, App().User)) {
         Ui().msgBox("You are not authorized to Search for Contacts.");
         return;
     }
@@ -174,7 +177,7 @@ void frmGetContact::cmdGetData_Click() {
         return;
     }
     if (m_mode < 2) txtSelect0->setText(cleaned);
-    const std::vector<PickerRow> rows = GetTheContactsB(*criterion, App().Options.CurrentLanguageID);
+    const std::vector<PickerRow> rows = GetTheContactsB(*criterion, App().Options.CurrentLanguageID, App().User);
     grdSearch->setRedraw(false);
     grdSearch->setRows(1);
     grdSearch->setRows(1 + int(rows.size()));

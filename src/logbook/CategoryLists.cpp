@@ -1,6 +1,7 @@
 #include "logbook/CategoryLists.h"
 
 #include "app/MainConnection.h"
+#include "app/UserState.h"
 
 namespace brv {
 

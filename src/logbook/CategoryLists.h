@@ -7,13 +7,14 @@
 // see all categories; so do users with AllLogs, and, in the lists by selector, administrators.
 // Which of the rules a list applies depends on the list. Names come in the database's order.
 #pragma once
-#include "app/AppState.h"
 #include "logbook/LogbookCategories.h"
 
 #include <QStringList>
 #include <vector>
 
 namespace brv {
+
+struct UserState;
 
 // The lists by selector:
 //   3        the main window's logbook filter                   restricted, reserved, granted

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/MainConnection.h"
+#include "app/UserState.h"
 
 namespace brv {
 
@@ -58,11 +59,11 @@ bool IsCategoryReserved(const QString& name) { return categoryFlag(QStringLitera
 
 qint32 GetMaxDayLogs(const QString& name) { return categoryNumber(QStringLiteral("DayLogs"), name); }
 
-bool GetCategoryAllowed(const QString& name) {
+bool GetCategoryAllowed(const QString& name, const UserState& user) {
     try {
         return RequireMainConnection()
             .selectOne(QStringLiteral("SELECT NoteField FROM EvConText WHERE EvConKey = ? AND EvConType = ? AND NoteField = ?"),
-                       {App().User.CurrentConciergeID, QStringLiteral("U"), name})
+                       {user.CurrentConciergeID, QStringLiteral("U"), name})
             .has_value();
     } catch (const std::exception&) {
         return false;

@@ -11,6 +11,8 @@
 
 namespace brv {
 
+struct UserState;
+
 // The category's LogTypeID; 0 when there is none.
 qint32 GetLogTypeID(const QString& name);
 // The same answer, used as the test that a category exists.
@@ -23,8 +25,8 @@ bool GetLogTypeRestricted(const QString& name);
 bool IsCategoryReserved(const QString& name);
 // The category's daily limit of entries; 0 means no limit.
 qint32 GetMaxDayLogs(const QString& name);
-// Whether the logged-on user (App().User) was granted the category by name.
-bool GetCategoryAllowed(const QString& name);
+// Whether the user was granted the category by name.
+bool GetCategoryAllowed(const QString& name, const UserState& user);
 // The current entries of the category for that reference date, cancelled, completed and
 // pending ones included (archived ones are not). Nothing when the date is invalid or the
 // count could not be read: the caller decides what a daily-limit check does then.

@@ -3,6 +3,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextStore.h"
+#include "platform/ProcessWide.h"
 
 #include <QRegularExpression>
 
@@ -193,8 +194,8 @@ std::optional<QString> ReadReferTime(const QString& text) {
 namespace {
 
 std::function<QString(qint32)>& guestEmailReader() {
-    static std::function<QString(qint32)> reader;
-    return reader;
+    static ProcessWide<std::function<QString(qint32)>> reader;
+    return *reader;
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "logbook/InstallLogbookUi.h"
 
-#include "common/LogbookOpenRequest.h"
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "logbook/CategoryLists.h"
 #include "logbook/frmLogbook.h"
 #include "logbook/frmLogbookMsgs.h"
-#include "platform/Launcher.h"
+#include "requests/frmLogbook.h"
+#include "requests/frmLogbookMsgs.h"
 #include "staff/StaffHooks.h"
 
 #include <QWidget>
@@ -13,18 +14,17 @@
 namespace brv {
 
 void InstallLogbook() {
-    // The entry window: the request value is a LogbookOpenRequest. One at a time: a second
-    // opening while one is open gets nothing, and its opener says so.
-    Launcher::add("frmLogbook", [](const WindowRequest& r) -> QWidget* {
+    // The entry window. One at a time: a second opening while one is open gets nothing, and
+    // its opener says so.
+    RegisterWindow(win::frmLogbook, [](QWidget* owner, const LogbookOpenRequest& request) -> QWidget* {
         if (frmLogbook::isOpen()) return nullptr;
-        return new frmLogbook(r.owner, r.value.value<LogbookOpenRequest>());
+        return new frmLogbook(owner, request);
     });
-    // The entry's messages and history: the request value is the entry's LogID; the window
-    // places itself over its owner, the entry window.
-    Launcher::add("frmLogbookMsgs", [](const WindowRequest& r) -> QWidget* {
+    // The entry's messages and history; the window places itself over its owner, the entry window.
+    RegisterWindow(win::frmLogbookMsgs, [](QWidget* owner, qint32 logId) {
         std::optional<QPoint> place;
-        if (r.owner) place = r.owner->window()->frameGeometry().topLeft();
-        return new frmLogbookMsgs(r.owner, r.value.toInt(), place);
+        if (owner) place = owner->window()->frameGeometry().topLeft();
+        return new frmLogbookMsgs(owner, logId, place);
     });
     // The staff window's categories to grant, for the logged-on user.
     SetStaffLogbookHooks({[](bool authorizedUsersOnly) {

@@ -5,6 +5,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "logbook/LogbookNotes.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"
@@ -135,9 +136,10 @@ const db::TableDef* declaredTable(const QString& name) {
 
 } // namespace
 
-std::optional<qint32> InsertLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold) {
+std::optional<qint32> InsertLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold,
+                                    const UserState& user) {
     try {
-        return InsertLogBook(RequireMainConnection(), entry, complete, cancelled, pending, onHold);
+        return InsertLogBook(RequireMainConnection(), entry, complete, cancelled, pending, onHold, user);
     } catch (const std::exception& e) {
         ShowModuleError(FailedProcedure(e, "InsertLogBook"), kModule, asProcError(e));
         return std::nullopt;
@@ -145,19 +147,19 @@ std::optional<qint32> InsertLogBook(LogbookEntry& entry, bool complete, bool can
 }
 
 std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool complete, bool cancelled,
-                                    bool pending, bool onHold) {
+                                    bool pending, bool onHold, const UserState& user) {
     try {
         const QDateTime now = Clock::now();
         LogbookEntry e = entry;
-        e.EnteredBy = App().User.CurrentConcierge;
-        e.Initials = App().User.CurrentInitials;
+        e.EnteredBy = user.CurrentConcierge;
+        e.Initials = user.CurrentInitials;
         e.EntryDate = e.UpdatedDate = vb::dateText(now.date());
         e.EntryTime = vb::timeText(now.time());
         // The box takes a 51st character before it warns; the row holds 50, as a rewrite keeps.
         e.Notified = e.Notified.left(kNotifiedLength);
         setStatuses(e, complete, cancelled, pending, onHold);
         const NoteParts note = SplitNoteText(e.NoteText);
-        const bool noCards = GetOptionBoolean(c, "NoCreditCards");
+        const bool noCards = GetOption(c, opt::NoCreditCards);
         const std::optional<QString> card = noCards ? std::nullopt : cardToEncipher(e);
         e.EncCC.clear();
         e.NewCardNumber.clear();
@@ -208,12 +210,13 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
     }
 }
 
-db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold) {
+db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold,
+                             const UserState& user) {
     try {
         db::Connection& c = RequireMainConnection();
         LogbookEntry e = entry;
         const NoteParts note = SplitNoteText(e.NoteText);
-        if (GetOptionBoolean(c, "NoCreditCards")) {
+        if (GetOption(c, opt::NoCreditCards)) {
             e.EncCC.clear();
         } else if (const auto card = cardToEncipher(e)) {
             e.EncCC = encipherCard(*card, e.LogID);
@@ -253,7 +256,7 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
             if (check == db::StampCheck::RowGone) throw noCurrentRecordError();
             if (check == db::StampCheck::ChangedElsewhere) return check;
             c.execute("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)",
-                      {e.LogID, App().User.CurrentInitials, vb::stampText(now), reason});
+                      {e.LogID, user.CurrentInitials, vb::stampText(now), reason});
             c.execute("DELETE FROM LogText WHERE LogID = ?", {e.LogID});
             InsertLogText(c, e.LogID, note.rest);
             return check;
@@ -329,11 +332,11 @@ qint32 CountLogHistory(qint32 logId) {
         .toInt();
 }
 
-bool UpdateWebLogBookName(qint32 logId) {
+bool UpdateWebLogBookName(qint32 logId, const UserState& user) {
     try {
         RequireMainConnection().execute("UPDATE LogBook SET EnteredBy = ?, Initials = ?, " + db::kMoveChangeStamp +
                                             " WHERE LogID = ?",
-                                        {App().User.CurrentConcierge, App().User.CurrentInitials, logId});
+                                        {user.CurrentConcierge, user.CurrentInitials, logId});
         return true;
     } catch (const std::exception& e) {
         ShowModuleError("UpdateWebLogBookName", kModule, asProcError(e));
@@ -343,7 +346,7 @@ bool UpdateWebLogBookName(qint32 logId) {
 
 bool UpdateBulkNotify(qint32 logId) {
     try {
-        const QString mark = GetOptionString("BulkPrintNotify");
+        const QString mark = GetOption(opt::BulkPrintNotify);
         RequireMainConnection().execute("UPDATE LogBook SET Notified = ?, " + db::kMoveChangeStamp + " WHERE LogID = ?",
                                         {mark, logId});
         return true;

@@ -12,6 +12,8 @@
 
 namespace brv {
 
+struct UserState;
+
 // One logbook entry: the columns of its row, its whole note and, apart from the stored card,
 // a card number found since the last store. Dates are the stored texts "yyyy/mm/dd", times
 // "hh:mm"; "" when there is none.
@@ -44,17 +46,18 @@ inline const QString kReasonUpdated = QStringLiteral("Logbook Entry was updated.
 inline const QString kReasonCancelled = QStringLiteral("Logbook Entry was Cancelled.");
 inline const QString kReasonReinstated = QStringLiteral("Logbook Entry was Reinstated.");
 
-// Stores a new entry with the four statuses, written by the logged-on user now: the row
+// Stores a new entry with the four statuses, written by the user now: the row
 // (its Restricted flag from the category), the new card enciphered under the new LogID
 // (none when "NoCreditCards" is on) and the note's text rows; Notified is kept to 50
 // characters, as a rewrite keeps it. On success the entry holds
 // what was stored (its LogID, author, dates, statuses, enciphered card) and the answer is
 // the new LogID; on failure nothing is stored, the box has been shown and the entry is
 // unchanged.
-std::optional<qint32> InsertLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold);
+std::optional<qint32> InsertLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold,
+                                    const UserState& user);
 // The same on a connection of the caller's.
 std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool complete, bool cancelled,
-                                    bool pending, bool onHold);
+                                    bool pending, bool onHold, const UserState& user);
 
 // Rewrites a stored entry with the four statuses: the row (not its author, creation,
 // Restricted flag or web columns), its card (a new card enciphered, or none when
@@ -64,7 +67,8 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
 // an entry another desk saved since is not written (ChangedElsewhere, no box), so that its
 // change is never undone. On success the entry holds what was stored, with its new stamp;
 // Failed after the box when nothing was stored (also when the entry's row is gone).
-db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold);
+db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold,
+                             const UserState& user);
 
 // The entry from the current logbook (whichLog "Current") or the archive (any other word),
 // with its whole note; a column without a value loads as 0 or "". Nothing when there is no
@@ -87,9 +91,9 @@ QString GetConciergeOfEntry(qint32 logId);
 
 // The number of history rows (with initials) of an entry. Errors reach the caller.
 qint32 CountLogHistory(qint32 logId);
-// Makes the logged-on user the author of an entry (the take-over of an entry the web
-// interface made) and moves its change stamp on; false after the box when it failed.
-bool UpdateWebLogBookName(qint32 logId);
+// Makes the user the author of an entry (the take-over of an entry the web interface made)
+// and moves its change stamp on; false after the box when it failed.
+bool UpdateWebLogBookName(qint32 logId, const UserState& user);
 
 // Marks an entry as notified with the text of the option "BulkPrintNotify" (a bulk run of
 // guest confirmations printed it) and moves its change stamp on; false after the box when

@@ -1,8 +1,8 @@
 #include "logbook/LogbookListRowUi.h"
 
-#include "common/MainWindowLists.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowLists.h"
 
 namespace brv {
 

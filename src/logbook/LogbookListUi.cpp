@@ -1,6 +1,8 @@
 #include "logbook/LogbookListUi.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
 #include "logbook/LogbookSearch.h"
 #include "platform/FlexGrid.h"
@@ -52,7 +54,7 @@ void FillLogbookGrid(FlexGrid& grid, const LogbookList& list, const std::functio
         grid.setRowSel(list.currentRow);
         grid.setColSel(7);
     }
-    SetSearchStatus(QString::number(App().Handover.CurrentListIndex), false, showStatus);
+    SetSearchStatus(QString::number(App().Handover.CurrentListIndex), false, showStatus, App().User);
 }
 
 } // namespace brv

@@ -5,8 +5,10 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"
 
@@ -70,7 +72,7 @@ Tables tablesOf(bool archive) {
 
 // The search's condition. The time frame (by entry date) applies to every selection; a
 // restricted user lists only restricted entries, whatever else is asked.
-db::Where conditionOf(const LogbookSearch& search, const QString& table, db::Engine engine) {
+db::Where conditionOf(const LogbookSearch& search, const QString& table, db::Engine engine, const UserState& user) {
     const LogbookCriteria& c = search.criteria;
     db::Where where(engine);
     auto col = [&](const char* name) { return table + "." + QLatin1String(name); };
@@ -134,7 +136,7 @@ db::Where conditionOf(const LogbookSearch& search, const QString& table, db::Eng
         where.add(col("EntryDate") + " BETWEEN ? AND ?", {vb::dateText(today.addDays(-1)), vb::dateText(today)});
     else if (search.dateMode == 1)
         where.add(col("EntryDate") + " >= ?", {vb::dateText(today.addDays(-6))});
-    if (App().User.IsRestricted) where.equals(col("Restricted"), true);
+    if (user.IsRestricted) where.equals(col("Restricted"), true);
     return where;
 }
 
@@ -165,8 +167,7 @@ QString orderOf(int sortOrder, bool useGuestID, const QString& table) {
 
 // Whether the user may see every category: the guest viewer, restricted users and users
 // granted every category in their staff record.
-bool seesEveryCategory(db::Connection& c) {
-    const UserState& user = App().User;
+bool seesEveryCategory(db::Connection& c, const UserState& user) {
     if (user.CurrentUserProfile == QLatin1String("Guest") || user.IsRestricted) return true;
     const auto row = c.selectOne(QStringLiteral("SELECT AllLogs FROM Concierge WHERE ConciergeID = ?"), {user.CurrentConciergeID});
     if (!row) throw noCurrentRecordError();
@@ -182,15 +183,15 @@ struct ListRules {
     bool useGuestID = false;
 };
 
-ListRules readRules(db::Connection& c, bool archive) {
+ListRules readRules(db::Connection& c, bool archive, const UserState& user) {
     ListRules rules;
-    rules.everyCategory = seesEveryCategory(c);
-    if (!App().User.IsAuthorized)
+    rules.everyCategory = seesEveryCategory(c, user);
+    if (!user.IsAuthorized)
         for (const auto& row : c.select(QStringLiteral("SELECT LogType FROM LogType WHERE IsReserved = ?"), {true}))
             rules.reserved.insert(folded(row.text(QStringLiteral("LogType"))));
     if (!rules.everyCategory)
         for (const auto& row : c.select(QStringLiteral("SELECT NoteField FROM EvConText WHERE EvConKey = ? AND EvConType = ?"),
-                                        {App().User.CurrentConciergeID, QStringLiteral("U")}))
+                                        {user.CurrentConciergeID, QStringLiteral("U")}))
             rules.granted.insert(folded(row.text(QStringLiteral("NoteField"))));
     if (!archive) {
         // The first entry of a type counts, as in the type's own lookup.
@@ -200,7 +201,7 @@ ListRules readRules(db::Connection& c, bool archive) {
             if (!rules.abbreviations.contains(type)) rules.abbreviations.insert(type, row.text(QStringLiteral("OtherValue1")));
         }
     }
-    rules.useGuestID = GetOptionBoolean(QStringLiteral("UseGuestID"));
+    rules.useGuestID = GetOption(opt::UseGuestID);
     return rules;
 }
 
@@ -383,13 +384,13 @@ QString ProfileListMarker(qint32 profileId) {
     }
 }
 
-std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const LogbookFirstRows& first) {
+std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const UserState& user, const LogbookFirstRows& first) {
     try {
         auto& c = RequireMainConnection();
         const Tables tables = tablesOf(search.archive);
         const QString& t = tables.entries;
-        const ListRules rules = readRules(c, search.archive);
-        const db::Where where = conditionOf(search, t, c.engine());
+        const ListRules rules = readRules(c, search.archive, user);
+        const db::Where where = conditionOf(search, t, c.engine(), user);
         const QString from = " FROM " + t;
 
         // With the element filter the whole notes count: the continuation pieces of the
@@ -449,7 +450,7 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const L
 namespace {
 
 // The entries the user could list: with `limit`, counted no further than that.
-qint32 countVisible(bool archive, std::optional<qint32> limit) {
+qint32 countVisible(bool archive, std::optional<qint32> limit, const UserState& user) {
     try {
         auto& c = RequireMainConnection();
         const QString table = tablesOf(archive).entries;
@@ -460,12 +461,12 @@ qint32 countVisible(bool archive, std::optional<qint32> limit) {
             params.push_back(*limit);
             return c.scalar("SELECT COUNT(*) FROM (SELECT 1 " + rows + " LIMIT ?) x", params).toInt();
         };
-        if (seesEveryCategory(c)) return counted("FROM " + table, {});
+        if (seesEveryCategory(c, user)) return counted("FROM " + table, {});
         // The entries of each granted category (a category granted twice counts twice).
         return counted(QStringLiteral("FROM EvConText g JOIN %1 e ON e.EntryType = g.NoteField "
                                       "WHERE g.EvConKey = ? AND g.EvConType = ?")
                            .arg(table),
-                       {App().User.CurrentConciergeID, QStringLiteral("U")});
+                       {user.CurrentConciergeID, QStringLiteral("U")});
     } catch (const std::exception&) {
         return 0;
     }
@@ -473,8 +474,10 @@ qint32 countVisible(bool archive, std::optional<qint32> limit) {
 
 } // namespace
 
-qint32 GetLogbookCount(bool archive) { return countVisible(archive, std::nullopt); }
+qint32 GetLogbookCount(bool archive, const UserState& user) { return countVisible(archive, std::nullopt, user); }
 
-qint32 GetLogbookCountUpTo(bool archive, qint32 limit) { return countVisible(archive, std::max(limit, 0)); }
+qint32 GetLogbookCountUpTo(bool archive, qint32 limit, const UserState& user) {
+    return countVisible(archive, std::max(limit, 0), user);
+}
 
 } // namespace brv

@@ -13,6 +13,8 @@
 
 namespace brv {
 
+struct UserState;
+
 // What the logbook tab of the main window asks for. The "select by" option picks one
 // condition; the category, profile type, status and "no cancelled" parts are added to the
 // options from None to GuestID. LogID, DueAndOverdue and UpdatedToday stand alone.
@@ -77,8 +79,10 @@ struct LogbookFirstRows {
     std::function<void(const std::vector<LogbookListRow>&)> show;
 };
 
-// Runs the search. After a failure (shown in a box) nothing: the list keeps what it showed.
-std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const LogbookFirstRows& first = {});
+// Runs the search for the user (the categories granted, the restricted entries). After a
+// failure (shown in a box) nothing: the list keeps what it showed.
+std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const UserState& user,
+                                            const LogbookFirstRows& first = {});
 
 // The mark the current logbook's list puts after the guest's name for an entry linked to
 // the profile: "(" + the abbreviation of the profile's type + ")", "(P)" for a profile
@@ -89,9 +93,9 @@ QString ProfileListMarker(qint32 profileId);
 // entry for the guest viewer, restricted users and users with every category, else the
 // entries of the granted categories. Reserved categories and unrestricted entries are
 // counted too. 0 after any failure.
-qint32 GetLogbookCount(bool archive);
+qint32 GetLogbookCount(bool archive, const UserState& user);
 // The same count, read no further than `limit` entries: min(GetLogbookCount, limit). It
 // tells whether the count passes a limit without counting a large logbook through.
-qint32 GetLogbookCountUpTo(bool archive, qint32 limit);
+qint32 GetLogbookCountUpTo(bool archive, qint32 limit, const UserState& user);
 
 } // namespace brv

@@ -2,15 +2,18 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/ColumnLimits.h"
+#include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/frmShowRecord.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
-#include "common/OtherDataBoxes.h"
 #include "contacts/ContactStore.h"
 #include "logbook/CategoryListsUi.h"
 #include "logbook/CategoryLookups.h"
@@ -22,8 +25,18 @@
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "platform/ProcessWide.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/frmDEForm.h"
+#include "requests/frmGetContact.h"
+#include "requests/frmLogbookMsgs.h"
+#include "requests/frmOTCancel.h"
+#include "requests/frmOdsCodes.h"
+#include "requests/frmOpenTable.h"
+#include "requests/frmProfileEdit.h"
+#include "requests/frmReservation.h"
+#include "requests/frmSetMessager.h"
 #include "security/CardScreening.h"
 #include "security/CardScreeningUi.h"
 #include "security/Rights.h"
@@ -66,7 +79,10 @@ constexpr int kListLogbook = 2;
 constexpr int kListMessages = 3;
 
 frmLogbook* s_open = nullptr;
-frmLogbook::LimousineHook s_limousine;
+frmLogbook::LimousineHook& limousine() {
+    static ProcessWide<frmLogbook::LimousineHook> hook;
+    return *hook;
+}
 
 bool shown(const QWidget* w) { return w && !w->isHidden(); }
 QString boolWord(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
@@ -160,7 +176,7 @@ QString NoteBox::note() const {
 
 bool frmLogbook::isOpen() { return s_open != nullptr; }
 
-void frmLogbook::setLimousineHook(LimousineHook hook) { s_limousine = std::move(hook); }
+void frmLogbook::setLimousineHook(LimousineHook hook) { limousine() = std::move(hook); }
 
 frmLogbook::frmLogbook(QWidget* parent, const LogbookOpenRequest& request) : QDialog(parent), m_request(request) {
     s_open = this;
@@ -322,7 +338,7 @@ void frmLogbook::buildWindow() {
     // The profile pane is offered once it is wired; a reminder once its window is built.
     for (QWidget* w : {static_cast<QWidget*>(cmdShowProfile), static_cast<QWidget*>(picShowProfile)})
         w->setEnabled(false);
-    imgReminder->setEnabled(Launcher::has(QStringLiteral("frmSetMessager")));
+    imgReminder->setEnabled(Launcher::has(win::frmSetMessager));
 
     lblLogBookID = hiddenLabel(this, "lblLogBookID", "0");
     lblLogTypeID = hiddenLabel(this, "lblLogTypeID", "0");
@@ -483,7 +499,7 @@ void frmLogbook::buildWindow() {
         for (QWidget* w : {static_cast<QWidget*>(imgMap), static_cast<QWidget*>(imgDEForm), static_cast<QWidget*>(imgODS),
                            static_cast<QWidget*>(imgOpenTable)})
             w->hide();
-        imgContact->setVisible(Launcher::has(QStringLiteral("frmGetContact")));
+        imgContact->setVisible(Launcher::has(win::frmGetContact));
         lstDeElements = named(new QListWidget(picFrame[2]), "lstDeElements");
         lstDeElements->hide();
         auto* options = new QHBoxLayout;
@@ -665,7 +681,7 @@ void frmLogbook::Form_Load() {
         // Read once: the key handler runs at every key press.
         m_limousineKeys = GetValueFromKey(QStringLiteral("OdsLimoInterface"), QStringLiteral("false")).toLower() ==
                           QLatin1String("true");
-        if (GetOptionBoolean(QStringLiteral("IsResidential"))) {
+        if (GetOption(opt::IsResidential)) {
             lblUnitCap->show();
             lblUnit->show();
         }
@@ -705,9 +721,9 @@ void frmLogbook::Form_Load() {
         SetDisplayOptions();
         cmdExit->setDefault(true);
         cmdEdit->setVisible((!App().Options.SecureProfilesFlag || App().User.IsAuthorized) &&
-                            Launcher::has(QStringLiteral("frmProfileEdit")));
-        if (!GetOptionBoolean(QStringLiteral("SecureNotifys")) || App().User.IsAuthorized) cmdOther->show();
-        const bool guestId = GetOptionBoolean(QStringLiteral("UseGuestID"));
+                            Launcher::has(win::frmProfileEdit));
+        if (!GetOption(opt::SecureNotifys) || App().User.IsAuthorized) cmdOther->show();
+        const bool guestId = GetOption(opt::UseGuestID);
         txtGuestID->setVisible(guestId);
         lblCaption30->setVisible(guestId);
 
@@ -724,14 +740,14 @@ void frmLogbook::Form_Load() {
             lblArchived->show();
         } else {
             imgReminder->show();
-            imgResCheck->setVisible(App().Handover.CurrentListIndex != 4 && Launcher::has(QStringLiteral("frmReservation")));
+            imgResCheck->setVisible(App().Handover.CurrentListIndex != 4 && Launcher::has(win::frmReservation));
             imgCorrespondence->setVisible(correspondenceOffered());
             for (QWidget* w : {static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(cmdDelete),
                                static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1]),
                                static_cast<QWidget*>(cmdSave[2]), static_cast<QWidget*>(cmdSpellCheck)})
                 w->show();
             // The history window comes with the next commands of the window.
-            cmdUnsentMsg->setVisible(number(lblLogBookID) > 0 && Launcher::has(QStringLiteral("frmLogbookMsgs")));
+            cmdUnsentMsg->setVisible(number(lblLogBookID) > 0 && Launcher::has(win::frmLogbookMsgs));
             cmdSaveAText->hide();
             lblArchived->hide();
         }
@@ -743,7 +759,7 @@ void frmLogbook::Form_Load() {
         const UserState& user = App().User;
         if (user.CurrentConcierge == kGuestViewer || user.IsReadOnly)
             hideForReadOnly(false);
-        else if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 1))
+        else if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 1, App().User))
             hideForReadOnly(true);
         DataChanged = false;
     } catch (const std::exception& e) {
@@ -1088,13 +1104,13 @@ void frmLogbook::Form_KeyDown(int keyCode, int shift) {
     try {
         if (shift == 2 && keyCode == Qt::Key_R) {
             // The contact search, when the entry holds no restaurant booking.
-            if (lblOpenTableID->text() == QLatin1String("0") && Launcher::has(QStringLiteral("frmGetContact"))) {
+            if (lblOpenTableID->text() == QLatin1String("0") && Launcher::has(win::frmGetContact)) {
                 App().Handover.CurrentContactID = 0;
-                Launcher::showModal(QStringLiteral("frmGetContact"), {this, {}});
+                OpenModal(win::frmGetContact, this, QString());
                 if (App().Handover.CurrentContactID > 0) ShowContactPane();
             }
-        } else if (keyCode == Qt::Key_F10 && shift == 0 && m_limousineKeys && Launcher::has(QStringLiteral("frmOdsCodes"))) {
-            Launcher::showModal(QStringLiteral("frmOdsCodes"), {this, QStringLiteral(" ODS Billing Codes")});
+        } else if (keyCode == Qt::Key_F10 && shift == 0 && m_limousineKeys && Launcher::has(win::frmOdsCodes)) {
+            OpenModal(win::frmOdsCodes, this, QStringLiteral(" ODS Billing Codes"));
         }
         if (shift == 3 && keyCode == Qt::Key_T && vb::isNumeric(lblLogBookID->text().trimmed())) {
             // The record dump for support, behind its code word: shown in a window from which it
@@ -1218,7 +1234,7 @@ bool frmLogbook::mayStore(bool quiet) {
     const UserState& user = App().User;
     if (user.CurrentConcierge.isEmpty() || user.CurrentConcierge == kGuestViewer || user.IsReadOnly) return false;
     if (!App().DatabaseReady || WhichLog != kCurrent) return false;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 1)) {
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 1, App().User)) {
         if (!quiet) Ui().msgBox(QStringLiteral("You are not authorized to Add Logbook Entries."));
         return false;
     }
@@ -1246,7 +1262,7 @@ bool frmLogbook::SaveLogEntry() {
                               QStringLiteral("in the text of your Logbook entry.  These") + CR +
                               QStringLiteral("characters are reserved for message separators."),
                           txtDescription);
-        if (GetOptionBoolean(QStringLiteral("UseGuestIDMand")) && txtGuestID->text().trimmed().isEmpty())
+        if (GetOption(opt::UseGuestIDMand) && txtGuestID->text().trimmed().isEmpty())
             return refuse(QStringLiteral("Please enter a Guest ID for this Logbook Entry.  Thank you."), txtGuestID);
         if (cboTypes->currentIndex() < 0)
             return refuse(QStringLiteral("Please select a Type for this Logbook Entry.  Thank you."), cboTypes);
@@ -1318,7 +1334,7 @@ bool frmLogbook::SaveLogEntry() {
                 const qint32 author = GetConciergeID(lblWhoEntered->text());
                 if (author != user.CurrentConciergeID && author != 0 && author == GetConciergeWebIF() &&
                     CountLogHistory(entry.LogID) == 0) {
-                    if (UpdateWebLogBookName(entry.LogID)) {
+                    if (UpdateWebLogBookName(entry.LogID, App().User)) {
                         // The take-over moved the stamp on; another desk's change still shows.
                         entry.RowVersion = ++m_rowVersion;
                         lblWhoEntered->setText(user.CurrentConcierge);
@@ -1327,12 +1343,12 @@ bool frmLogbook::SaveLogEntry() {
                     }
                 }
             }
-            const db::SaveResult saved = UpdateLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold);
+            const db::SaveResult saved = UpdateLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold, App().User);
             if (saved.changedElsewhere()) offerReload();
             if (!saved) return false;
             lblCancelValue->setText(boolWord(EntryCancelled));
         } else {
-            const auto id = InsertLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold);
+            const auto id = InsertLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold, App().User);
             if (!id || *id <= 0) return false;
             lblLogBookID->setText(QString::number(*id));
         }
@@ -1412,7 +1428,7 @@ void frmLogbook::updateListRow(bool isNew) {
     row.firstName = txtFirstName->text();
     row.roomNumber = txtRoomNumber->text();
     row.category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
-    row.guestIdOrNotified = GetOptionBoolean(QStringLiteral("UseGuestID")) ? txtGuestID->text() : cboNotified->currentText();
+    row.guestIdOrNotified = GetOption(opt::UseGuestID) ? txtGuestID->text() : cboNotified->currentText();
     const QDate refer = ReadDateText(txtSelect[0]->text());
     row.referDate = vb::dateText(refer);
     row.referDateTyped = txtSelect[0]->text();
@@ -1428,13 +1444,13 @@ void frmLogbook::updateListRow(bool isNew) {
     row.complete = EntryComplete;
     row.onHold = EntryOnHold;
     row.pending = EntryPending;
-    const QString option = EntryCancelled  ? QStringLiteral("ColorCancel")
-                           : EntryComplete ? QStringLiteral("ColorComplete")
-                           : EntryOnHold   ? QStringLiteral("ColorOnHold")
-                           : EntryPending  ? QStringLiteral("ColorPending")
-                                           : QStringLiteral("ColorIncomplete");
+    const TextOption& option = EntryCancelled  ? opt::ColorCancel
+                               : EntryComplete ? opt::ColorComplete
+                               : EntryOnHold   ? opt::ColorOnHold
+                               : EntryPending  ? opt::ColorPending
+                                               : opt::ColorIncomplete;
     // A colour option that holds no number leaves the row's colour as it is.
-    const QString colour = GetOptionString(option).left(10).trimmed();
+    const QString colour = GetOption(option).left(10).trimmed();
     bool ok = false;
     const qint64 value = colour.toLongLong(&ok);
     if (ok) row.color = value;
@@ -1445,9 +1461,9 @@ void frmLogbook::updateListRow(bool isNew) {
 void frmLogbook::OfferOTCancel() {
     const QDate refer = ReadDateText(txtSelect[0]->text());
     if (refer.isValid() && refer < Clock::today()) return;
-    if (lblOpenTableID->text().isEmpty() || !Launcher::has(QStringLiteral("frmOTCancel"))) return;
+    if (lblOpenTableID->text().isEmpty() || !Launcher::has(win::frmOTCancel)) return;
     // The partner's cancellation window answers 1 when the booking was cancelled.
-    const auto result = Launcher::showModal(QStringLiteral("frmOTCancel"), {this, lblOpenTableID->text()});
+    const auto result = OpenModal(win::frmOTCancel, this, lblOpenTableID->text());
     if (result && *result == 1) {
         lblOpenTableID->clear();
         imgOTEntry->hide();
@@ -1493,7 +1509,7 @@ void frmLogbook::cmdSave_Click(int index) {
                     lblLogTypeID->setText(QStringLiteral("0"));
                     imgOTEntry->hide();
                     if (holdsId(lblOpenTableID)) {
-                        const QString confirmation = GetOptionString(QStringLiteral("OTConfirmation"));
+                        const QString confirmation = GetOption(opt::OTConfirmation);
                         for (int i = 0; i < kRows; ++i) {
                             if (lblLabel[size_t(i)]->text() == confirmation) txtTextBox[size_t(i)]->setNote(QString());
                             txtTextBox[size_t(i)]->setReadOnly(false);
@@ -1503,7 +1519,7 @@ void frmLogbook::cmdSave_Click(int index) {
                     const qint32 restaurant = GetOpenTableID(number(lblContactID));
                     lblOTRestaurantID->setText(QString::number(restaurant));
                     imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
-                    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(QStringLiteral("frmOpenTable")));
+                    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(win::frmOpenTable));
                     App().Handover.CurrentContactID = 0;
                     lblKey->setText(lblLogBookID->text());
                     cmdShowEncCC[0]->hide();
@@ -1560,7 +1576,7 @@ void frmLogbook::cmdSave_Click(int index) {
                     if (cardRow < 0 || cardRow == i) {
                         const QString found = App().Handover.FoundCardNumber;
                         txtTextBox[k]->setNote(CreditCardISM(value, false));
-                        if (!GetOptionBoolean(QStringLiteral("NoCreditCards"))) {
+                        if (!GetOption(opt::NoCreditCards)) {
                             lblShowEncCC->setText(found);
                             cmdShowEncCC[0]->setVisible(false);
                             cmdShowEncCC[1]->setVisible(false);
@@ -1570,8 +1586,8 @@ void frmLogbook::cmdSave_Click(int index) {
                         const bool remove = AskCCQuery(caption, QStringLiteral("Logbook"), value, this) == vb::vbYes;
                         // Yes takes every card number out of the row, not only the first.
                         if (remove) txtTextBox[k]->setNote(ReplaceAllCardNumbers(value, true));
-                        else InsertSuspcious(record, QStringLiteral("Logbook"), caption, value);
-                        WriteSecurityLog(CardScreeningLogLine(remove, QStringLiteral("Logbook"), record));
+                        else InsertSuspcious(record, QStringLiteral("Logbook"), caption, value, App().User);
+                        WriteSecurityLog(CardScreeningLogLine(remove, QStringLiteral("Logbook"), record, App().User));
                     }
                 }
             }
@@ -1648,7 +1664,7 @@ void frmLogbook::layOutDERows(qint32 logTypeId) {
         txtTextBox[k]->show();
         lblC2DE[k]->setText(d.contactCode);
         // The contact search of a row comes with the contact window.
-        cmdRolodex[k]->setVisible(d.contactCode == QLatin1String("1") && Launcher::has(QStringLiteral("frmGetContact")));
+        cmdRolodex[k]->setVisible(d.contactCode == QLatin1String("1") && Launcher::has(win::frmGetContact));
         lblEncY[k]->setText(d.numbersOnly ? QStringLiteral("0-9") : QString());
         lblDNP[k]->setText(d.doNotPrint ? QStringLiteral("DnP") : QString());
     }
@@ -1659,7 +1675,7 @@ void frmLogbook::layOutDERows(qint32 logTypeId) {
 void frmLogbook::DoDEPanel(bool hideBackPanel) {
     m_loading = true;
     layOutDERows(categoryId());
-    imgDEForm->setVisible(HasDEFormS(number(lblLogTypeID)) && Launcher::has(QStringLiteral("frmDEForm")));
+    imgDEForm->setVisible(HasDEFormS(number(lblLogTypeID)) && Launcher::has(win::frmDEForm));
     cmdSave[2]->setVisible(WhichLog == kCurrent);
     m_loading = false;
     if (InProgressFlag) LoadDEFromText();
@@ -1707,7 +1723,7 @@ void frmLogbook::DoDEPanel(bool hideBackPanel) {
 
 void frmLogbook::imgShowForm_Click() {
     if (!acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("work with this"))) return;
-    imgODS->setVisible(s_limousine.handles && s_limousine.handles(number(lblLogTypeID)));
+    imgODS->setVisible(limousine().handles && limousine().handles(number(lblLogTypeID)));
     const QString typed = cboTypes->currentText();
     if (cboTypes->currentIndex() < 0 || typed != cboTypes->itemText(cboTypes->currentIndex())) {
         const int match = cboTypes->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -1719,7 +1735,7 @@ void frmLogbook::imgShowForm_Click() {
     if (cboTypes->currentIndex() < 0) return;
     InProgressFlag = true;
     DoDEPanel(false);
-    if (number(lblOTRestaurantID) > 0 && Launcher::has(QStringLiteral("frmOpenTable"))) imgOpenTable->show();
+    if (number(lblOTRestaurantID) > 0 && Launcher::has(win::frmOpenTable)) imgOpenTable->show();
     const qint32 rows = CheckForAnyDE(categoryId());
     if (number(lblLogBookID) != 0 || rows == 0) return;
     if (DoubleAmpersands(cboTypes->currentText()) == LastEntryType) cmdClone->show();
@@ -1791,8 +1807,8 @@ void frmLogbook::txtTextBox_Drop(int index, QWidget* source) {
 }
 
 bool frmLogbook::IsOTLockedLabel(const QString& caption) const {
-    for (const char* option : {"OTName", "OTNumber", "OTTime", "OTConfirmation"})
-        if (caption == GetOptionString(QString::fromLatin1(option))) return true;
+    for (const TextOption& option : {opt::OTName, opt::OTNumber, opt::OTTime, opt::OTConfirmation})
+        if (caption == GetOption(option)) return true;
     return false;
 }
 
@@ -1826,7 +1842,7 @@ void frmLogbook::LoadDEFromText() {
             imgContact->hide();
         } else {
             imgOpenTable->hide();
-            imgContact->setVisible(Launcher::has(QStringLiteral("frmGetContact")));
+            imgContact->setVisible(Launcher::has(win::frmGetContact));
         }
         DEBlockLength = read.blockLength;
         DETailLength = read.tailLength;
@@ -1870,7 +1886,7 @@ void frmLogbook::cmdSendAll_Click() {
     }
     picContactFrame->hide();
     const bool offer = lblLogBookID->text() == QLatin1String("0") && lblOTRestaurantID->text() != QLatin1String("0") &&
-                       Launcher::has(QStringLiteral("frmOpenTable"));
+                       Launcher::has(win::frmOpenTable);
     imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability."));
     imgOpenTable->setVisible(offer);
     contact = 0;
@@ -2038,11 +2054,11 @@ void frmLogbook::chkCancelled_Click() {
         bool transmitted = false;
         // The limousine dispatch is told of a user's change only; a box set by a load, a
         // clear or a clone keeps its rules without it.
-        if (m_userClick && !m_loading && s_limousine.handles && s_limousine.transmit &&
-            s_limousine.handles(number(lblLogTypeID))) {
+        if (m_userClick && !m_loading && limousine().handles && limousine().transmit &&
+            limousine().handles(number(lblLogTypeID))) {
             InProgressFlag = true;
             DoDEPanel(true);
-            if (!s_limousine.transmit(*this, chkCancelled->isChecked())) {
+            if (!limousine().transmit(*this, chkCancelled->isChecked())) {
                 IgnoreCancelClick = true;
                 {
                     const QSignalBlocker quiet(chkCancelled);
@@ -2086,7 +2102,7 @@ void frmLogbook::cboNotified_Click() { markChange(); }
 bool frmLogbook::cboNotified_KeyPress(QChar typed) {
     int key = typed.unicode();
     if (cboNotified->currentText().size() <= 50 || key == 8) {
-        if (!GetOptionBoolean(QStringLiteral("SecureNotifys"))) return true;
+        if (!GetOption(opt::SecureNotifys)) return true;
         // Only the list's own items may be chosen.
         if (key < 32 || key > 127) return true;
         ComboTypeAhead(cboNotified, key);
@@ -2149,8 +2165,8 @@ void frmLogbook::imgResCheck_Click() {
                     QStringLiteral("the ability to use Reservations.  Thank you."));
         return;
     }
-    if (user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), 10)) {
-        Launcher::showModal(QStringLiteral("frmReservation"), {this, {}});
+    if (user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), 10, App().User)) {
+        OpenModal(win::frmReservation, this);
         return;
     }
     Ui().msgBox(QStringLiteral("You are not authorized to Work with Reservations."));
@@ -2158,7 +2174,7 @@ void frmLogbook::imgResCheck_Click() {
 
 void frmLogbook::cmdDESelect_Click() {
     const UserState& user = App().User;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 9)) {
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 9, App().User)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Deselect the Profile Information."));
         return;
     }
@@ -2200,7 +2216,7 @@ void frmLogbook::txtSelect_Change(int index) {
             }
         }
     }
-    if (index == 1 && !GetOptionBoolean(QStringLiteral("DoNotSyncRefDate")) && lblLogBookID->text() == QLatin1String("0")) {
+    if (index == 1 && !GetOption(opt::DoNotSyncRefDate) && lblLogBookID->text() == QLatin1String("0")) {
         const QDate arrival = dateOf(txtSelect[1]);
         const QDate refer = dateOf(txtSelect[0]);
         if (arrival.isValid() && refer.isValid() && arrival.daysTo(refer) < 0 && refer == Clock::today())

@@ -3,7 +3,7 @@
 // status messages. It opens modally through the launcher ("frmLogbook") with a
 // LogbookOpenRequest; one at a time.
 #pragma once
-#include "common/LogbookOpenRequest.h"
+#include "requests/frmLogbook.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>

@@ -4,9 +4,10 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
-#include "common/MainWindowLists.h"
+#include "app/UserState.h"
 #include "common/frmInputBox.h"
 #include "common/modCommon.h"
 #include "logbook/EntryWindowReads.h"
@@ -17,6 +18,8 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmOpenTable.h"
 #include "security/Passwords.h"
 #include "security/Rights.h"
 #include "security/SecurityLog.h"
@@ -147,7 +150,7 @@ int frmLogbook::AuthorizedToClone(const QString& enciphered, qint32 cardRecord, 
     try {
         if (checkRight) {
             const UserState& user = App().User;
-            const bool may = !user.IsRestricted && (user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), 18));
+            const bool may = !user.IsRestricted && (user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), 18, App().User));
             if (!may)
                 return Ui().msgBox(QStringLiteral("You are not authorized to Clone Credit Card Numbers.") + kCRLF +
                                        QStringLiteral("Do you wish to continue to Clone this entry without ") + kCRLF +
@@ -175,7 +178,7 @@ int frmLogbook::AuthorizedToClone(const QString& enciphered, qint32 cardRecord, 
             if (typed.isEmpty()) return 2;
             const QString upper = typed.toUpper();
             if (upper == QLatin1String("SKIP") || upper == QLatin1String("'SKIP'")) return 7;
-            if (CheckCCViewPW(typed)) break;
+            if (CheckCCViewPW(typed, App().User)) break;
             if (Ui().msgBox(QStringLiteral("The password you entered is not valid.") + kCRLF +
                                 QStringLiteral("Click YES to re-enter your password or NO to cancel."),
                             vb::vbYesNo | vb::vbExclamation, QStringLiteral("Invalid Password")) != vb::vbYes)
@@ -193,7 +196,7 @@ int frmLogbook::AuthorizedToClone(const QString& enciphered, qint32 cardRecord, 
 // Empties the partner's confirmation row and unlocks every row; with clearBookingId the entry
 // also lets go of its booking and the contact's restaurant is read again.
 void frmLogbook::resetBooking(bool clearBookingId) {
-    const QString confirmation = GetOptionString(QStringLiteral("OTConfirmation"));
+    const QString confirmation = GetOption(opt::OTConfirmation);
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
         if (!confirmation.isEmpty() && lblLabel[k]->text() == confirmation) txtTextBox[k]->setNote(QString());
@@ -203,7 +206,7 @@ void frmLogbook::resetBooking(bool clearBookingId) {
     lblOpenTableID->setText(QStringLiteral("0"));
     lblOTRestaurantID->setText(QString::number(GetOpenTableID(number(lblContactID))));
     imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
-    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(QStringLiteral("frmOpenTable")));
+    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(win::frmOpenTable));
 }
 
 // The first row that shows the card masked is emptied: a clone without the card keeps no
@@ -314,7 +317,7 @@ void frmLogbook::cmdClone_Click() {
     lblOpenTableID->setText(QStringLiteral("0"));
     lblOTRestaurantID->setText(QString::number(GetOpenTableID(number(lblContactID))));
     imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
-    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(QStringLiteral("frmOpenTable")));
+    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(win::frmOpenTable));
 }
 
 // ---- Notes on archived entries ----------------------------------------------------------------
@@ -374,7 +377,7 @@ bool frmLogbook::AddArchiveNote() {
 // ---- Guest boxes ----------------------------------------------------------------------------
 
 void frmLogbook::txtName_LostFocus(QLineEdit* box) {
-    if (!box || !GetOptionBoolean(QStringLiteral("ProperCaseName"))) return;
+    if (!box || !GetOption(opt::ProperCaseName)) return;
     QString text = box->text();
     const QString proper = ProperCasePersonName(text);
     if (proper != box->text()) {

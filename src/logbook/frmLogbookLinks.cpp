@@ -4,9 +4,11 @@
 #include "logbook/frmLogbook.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/OtherDataBoxes.h"
-#include "common/ReminderRequest.h"
 #include "common/SafeOpen.h"
 #include "common/frmOtherData.h"
 #include "contacts/ContactDocs.h"
@@ -15,6 +17,11 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/frmContactDoc.h"
+#include "requests/frmGetContact.h"
+#include "requests/frmLogbookMsgs.h"
+#include "requests/frmSetMessager.h"
+#include "requests/frmShowEncCC.h"
 #include "security/CardViews.h"
 #include "security/Rights.h"
 
@@ -35,20 +42,20 @@ qint32 number(const QLabel* l) { return qint32(vb::val(l->text().trimmed())); }
 // Administrators and restricted users pass; anyone else needs the position.
 bool mayUse(int position) {
     const UserState& user = App().User;
-    return user.IsAuthorized || user.IsRestricted || CheckSecurity(QStringLiteral("Logbook"), qint16(position));
+    return user.IsAuthorized || user.IsRestricted || CheckSecurity(QStringLiteral("Logbook"), qint16(position), App().User);
 }
 // Cards: never a restricted user; an administrator; anyone else by the position.
 bool mayViewCards(int position) {
     const UserState& user = App().User;
     if (user.IsRestricted) return false;
-    return user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), qint16(position));
+    return user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), qint16(position), App().User);
 }
 
 } // namespace
 
 // The "cc" buttons show while the entry carries a stored card and the user may see cards.
 void frmLogbook::showCardButtons() {
-    const bool offered = lblShowEncCC->text().size() > 16 && mayViewCards(18) && Launcher::has(QStringLiteral("frmShowEncCC"));
+    const bool offered = lblShowEncCC->text().size() > 16 && mayViewCards(18) && Launcher::has(win::frmShowEncCC);
     for (QPushButton* b : cmdShowEncCC) b->setVisible(offered);
 }
 
@@ -73,8 +80,7 @@ void frmLogbook::cmdDocLink_Click() {
         return;
     }
     const QString name = txtFirstName->text() + QLatin1Char(' ') + txtLastName->text();
-    Launcher::showModal(QStringLiteral("frmContactDoc"),
-                        {this, DocWindowRequest({QStringLiteral("L"), number(lblLogBookID)}, name)});
+    OpenModal(win::frmContactDoc, this, {QStringLiteral("L"), number(lblLogBookID), name});
     fillDocumentGrid();
     App().LastActivityTime = Clock::now();
 }
@@ -86,11 +92,11 @@ void frmLogbook::grdDocument_DblClick() {
 }
 
 void frmLogbook::cmdRolodex_Click(int index) {
-    if (index < 0 || index >= kRows || !Launcher::has(QStringLiteral("frmGetContact"))) return;
+    if (index < 0 || index >= kRows || !Launcher::has(win::frmGetContact)) return;
     try {
         App().Options.ContactSearchSource = qint16(index);
         App().Handover.CurrentContactID = 0;
-        Launcher::showModal(QStringLiteral("frmGetContact"), {this, txtTextBox[size_t(index)]->note().trimmed()});
+        OpenModal(win::frmGetContact, this, txtTextBox[size_t(index)]->note().trimmed());
         if (App().Handover.CurrentContactID > 0) {
             lblContactID->setText(QString::number(App().Handover.CurrentContactID));
             ShowContactPane();
@@ -125,7 +131,7 @@ void frmLogbook::cmdOther_Click() {
 
 void frmLogbook::imgReminder_DblClick() {
     const UserState& user = App().User;
-    if (user.CurrentConcierge == kGuestViewer || (GetOptionBoolean(QStringLiteral("NoMessaging")) && user.IsRestricted)) {
+    if (user.CurrentConcierge == kGuestViewer || (GetOption(opt::NoMessaging) && user.IsRestricted)) {
         Ui().msgBox(QStringLiteral("As a Guest or Restricted User you do not have") +
                     QStringLiteral(" the ability to use messaging.  Thank you."));
         return;
@@ -141,7 +147,7 @@ void frmLogbook::imgReminder_DblClick() {
     EntryReminderRequest request;
     request.logId = number(lblLogBookID);
     request.referenceDate = txtSelect[0]->text();
-    Launcher::showModal(QStringLiteral("frmSetMessager"), {this, QVariant::fromValue(request)});
+    OpenModal(win::frmSetMessager, this, request);
 }
 
 void frmLogbook::cmdUnsentMsg_Click() {
@@ -154,7 +160,7 @@ void frmLogbook::cmdUnsentMsg_Click() {
                     QStringLiteral("are no messages.  Thank you."));
         return;
     }
-    Launcher::showModal(QStringLiteral("frmLogbookMsgs"), {this, number(lblLogBookID)});
+    OpenModal(win::frmLogbookMsgs, this, number(lblLogBookID));
 }
 
 void frmLogbook::cmdShowEncCC_Click() {
@@ -170,7 +176,7 @@ void frmLogbook::cmdShowEncCC_Click() {
         Ui().msgBox(QStringLiteral("Entry must be <Saved> before the credit card may be decrypted."));
         return;
     }
-    Launcher::showModal(QStringLiteral("frmShowEncCC"), {this, CardViewRequestValue(request)});
+    OpenModal(win::frmShowEncCC, this, request);
 }
 
 } // namespace brv

@@ -5,10 +5,14 @@
 #include "logbook/frmLogbook.h"
 
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/PrintRequest.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"
-#include "app/ErrorBoxes.h"
+#include "app/UserState.h"
 #include "app/modDatabaseCommon.h"
 #include "app/modWhereDB.h"
 #include "common/WebMapLink.h"
@@ -27,6 +31,10 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/frmDEForm.h"
+#include "requests/frmLogbook.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
 #include "security/Rights.h"
 #include "security/modCommonCards.h"
 #include "staff/StaffRecords.h"
@@ -63,7 +71,7 @@ QString dayAndShortDate(const QDate& d) {
 QString longDate(const QDate& d) { return d.isValid() ? QLocale::system().toString(d, QLocale::LongFormat) : QString(); }
 
 // A print window is offered only once its report routine is registered.
-bool reportOffered(const QString& window, const QString& report) {
+bool reportOffered(const Window<>& window, const QString& report) {
     return Launcher::has(window) && static_cast<bool>(FindReportRoutine(window, report));
 }
 
@@ -73,9 +81,9 @@ QString confirmationReport() {
     const int style = App().Options.ConfirmationStyleSetting;
     return style == 0 || style == 2 ? QStringLiteral("PrintGuestConfirmation") : QStringLiteral("PrintConfirmationReport");
 }
-QString confirmationWindow() {
+const Window<>& confirmationWindow() {
     const int style = App().Options.ConfirmationStyleSetting;
-    return style == 0 || style == 2 ? QStringLiteral("frmPrintLH") : QStringLiteral("frmPrintObj");
+    return style == 0 || style == 2 ? win::frmPrintLH : win::frmPrintObj;
 }
 
 } // namespace
@@ -85,10 +93,10 @@ void frmLogbook::offerOutputCommands() {
     imgPrint[1]->setToolTip(QStringLiteral("DoubleClick to Print or Email Guest Confirmation Form"));
     imgPrint[2]->setToolTip(QStringLiteral("DoubleClick to Print or Email Service Request Form (Plain Paper)"));
     imgPrint[3]->setToolTip(QStringLiteral("DoubleClick to Print or Email Vendor Service Request Form"));
-    const bool offered[4] = {reportOffered(QStringLiteral("frmPrintObj"), QStringLiteral("PrintLogbookEntry")),
+    const bool offered[4] = {reportOffered(win::frmPrintObj, QStringLiteral("PrintLogbookEntry")),
                              reportOffered(confirmationWindow(), confirmationReport()),
-                             reportOffered(QStringLiteral("frmPrintObj"), QStringLiteral("PrintGuestServiceRequest")),
-                             reportOffered(QStringLiteral("frmPrintObj"), QStringLiteral("PrintVendorServiceRequest"))};
+                             reportOffered(win::frmPrintObj, QStringLiteral("PrintGuestServiceRequest")),
+                             reportOffered(win::frmPrintObj, QStringLiteral("PrintVendorServiceRequest"))};
     for (int i = 0; i < 4; ++i) {
         imgPrint[size_t(i)]->setEnabled(offered[i]);
         imgPrint[size_t(i)]->setVisible(offered[i]);
@@ -98,12 +106,12 @@ void frmLogbook::offerOutputCommands() {
     imgCorrespondence->setVisible(correspondenceOffered());
 }
 
-bool frmLogbook::correspondenceOffered() const { return reportOffered(kPrintLH, kCorrespondence); }
+bool frmLogbook::correspondenceOffered() const { return reportOffered(win::frmPrintLH, kCorrespondence); }
 
 void frmLogbook::imgPrint_DblClick(int index) {
     if (PrintBusy || index < 0 || index > 3) return;
     try {
-        if (index != 3 && GetOptionBoolean(QStringLiteral("PrintLogID")) && lblLogBookID->text() == QLatin1String("0")) {
+        if (index != 3 && GetOption(opt::PrintLogID) && lblLogBookID->text() == QLatin1String("0")) {
             Ui().msgBox(QStringLiteral("You must <Save> this Logbook Entry before") + QStringLiteral("\r") +
                         QStringLiteral("the Logbook ID can be printed."));
             return;
@@ -112,8 +120,8 @@ void frmLogbook::imgPrint_DblClick(int index) {
         if (!user.IsAuthorized && !user.IsRestricted) {
             static const int rights[4] = {13, 16, 15, 14};
             const bool may = index == 1 && user.CurrentConcierge == kGuestViewer
-                                 ? GetOptionBoolean(QStringLiteral("GuestPrintAbility"))
-                                 : CheckSecurity(QStringLiteral("Logbook"), rights[index]);
+                                 ? GetOption(opt::GuestPrintAbility)
+                                 : CheckSecurity(QStringLiteral("Logbook"), rights[index], App().User);
             if (!may) {
                 static const char* what[4] = {nullptr, "the Guest Confirmation.", "the Guest Service Request.",
                                               "the Vendor Service Request."};
@@ -131,7 +139,7 @@ void frmLogbook::imgPrint_DblClick(int index) {
         if (index == 0) {
             print.ReportCaption = QStringLiteral("Logbook Details");
             print.ReportName = QStringLiteral("PrintLogbookEntry");
-            Launcher::showModal(QStringLiteral("frmPrintObj"), {this, {}});
+            OpenModal(win::frmPrintObj, this);
         } else if (chkEmail->isChecked()) {
             static const int kinds[4] = {0, 1, 0, 2};
             PrintBusy = false;
@@ -141,10 +149,10 @@ void frmLogbook::imgPrint_DblClick(int index) {
             if (index == 1) {
                 print.ReportCaption = QStringLiteral("Guest Confirmation");
                 print.ReportName = confirmationReport();
-                const bool letterhead = confirmationWindow() == QLatin1String("frmPrintLH");
+                const bool letterhead = confirmationWindow().text() == win::frmPrintLH.text();
                 const bool logo = letterhead && chkUseLHLogo->isChecked();
                 if (logo) App().Options.UseLHLogoFlag = true;
-                Launcher::showModal(confirmationWindow(), {this, {}});
+                OpenModal(confirmationWindow(), this);
                 if (logo) {
                     App().Options.UseLHLogoFlag = false;
                     chkUseLHLogo->setChecked(false);
@@ -152,11 +160,11 @@ void frmLogbook::imgPrint_DblClick(int index) {
             } else if (index == 2) {
                 print.ReportCaption = QStringLiteral("Guest Service Request");
                 print.ReportName = QStringLiteral("PrintGuestServiceRequest");
-                Launcher::showModal(QStringLiteral("frmPrintObj"), {this, {}});
+                OpenModal(win::frmPrintObj, this);
             } else {
                 print.ReportCaption = QStringLiteral("Guest Vendor Request");
                 print.ReportName = QStringLiteral("PrintVendorServiceRequest");
-                Launcher::showModal(QStringLiteral("frmPrintObj"), {this, {}});
+                OpenModal(win::frmPrintObj, this);
             }
             print.PrintDirectFlag = false;
         }
@@ -170,7 +178,7 @@ void frmLogbook::imgPrint_DblClick(int index) {
 void frmLogbook::imgDEForm_DblClick() {
     try {
         const UserState& user = App().User;
-        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 16)) {
+        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 16, App().User)) {
             Ui().msgBox(QStringLiteral("You are not authorized to Print/Email ") + QStringLiteral("the Custom Form."));
             return;
         }
@@ -184,7 +192,7 @@ void frmLogbook::imgDEForm_DblClick() {
         print.GuestProfileID = number(lblProfileID);
         if (chkNoPreview->isChecked()) print.PrintDirectFlag = true;
         print.ReportName = QStringLiteral("PrintDEForm");
-        Launcher::showModal(QStringLiteral("frmDEForm"), {this, DEFormLogTypeID});
+        OpenModal(win::frmDEForm, this, DEFormLogTypeID);
     } catch (const std::exception&) {
         // A print that fails has shown its own box; the window goes on.
     }
@@ -198,7 +206,7 @@ void frmLogbook::imgCorrespondence_DblClick() {
             return;
         }
         const UserState& user = App().User;
-        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 13)) {
+        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 13, App().User)) {
             Ui().msgBox(QStringLiteral("You are not authorized to print Logbook (Correspondence) Details."));
             return;
         }
@@ -211,7 +219,7 @@ void frmLogbook::imgCorrespondence_DblClick() {
         print.GuestProfileID = number(lblProfileID);
         print.ReportCaption = QStringLiteral("Logbook Correspondence");
         print.ReportName = kCorrespondence;
-        Launcher::showModal(kPrintLH, {this, {}});
+        OpenModal(win::frmPrintLH, this);
     } catch (const std::exception&) {
     }
 }
@@ -223,11 +231,11 @@ QString frmLogbook::EntryMailBody(int kind) {
     const QString category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
     const QDate refer = ReadDateText(txtSelect[0]->text());
     const QDate arrival = blank(txtSelect[1]->text()) ? QDate() : ReadDateText(txtSelect[1]->text());
-    const bool printId = GetOptionBoolean(QStringLiteral("PrintLogID"));
-    const bool printRoom = GetOptionBoolean(QStringLiteral("PrintRoom"));
+    const bool printId = GetOption(opt::PrintLogID);
+    const bool printRoom = GetOption(opt::PrintRoom);
     auto timeText = [&] {
         const QString typed = txtReferTime->text();
-        if (GetOptionBoolean(QStringLiteral("TimeSegments"))) return typed;
+        if (GetOption(opt::TimeSegments)) return typed;
         QTime t = QTime::fromString(TrimBlanks(typed), QStringLiteral("H:mm"));
         if (!t.isValid()) t = QTime::fromString(TrimBlanks(typed), QStringLiteral("h:mm AP"));
         return t.isValid() ? vb::format(t, QStringLiteral("hh:mm am/pm")) : typed;
@@ -278,7 +286,7 @@ QString frmLogbook::EntryMailBody(int kind) {
         if (!blank(text)) body += formText(8) + CRLF + text + CRLF + CRLF;
         QString title = GetJobTitle(lblWhoEntered->text());
         if (blank(title)) title = formText(18);
-        body += GetOptionString(QStringLiteral("Valediction")) + QStringLiteral(", ") + CRLF + lblWhoEntered->text() + CRLF +
+        body += GetOption(opt::Valediction) + QStringLiteral(", ") + CRLF + lblWhoEntered->text() + CRLF +
                 title;
     } else if (kind == 2) {
         body += QStringLiteral("Vendor Service Request for ") + first + QLatin1Char(' ') + last + CRLF + CRLF;
@@ -328,7 +336,7 @@ QString frmLogbook::EntryMailBody(int kind) {
         switch (form.valediction) {
         case 0: body += QStringLiteral("Sincerely, ") + signedBy; break;
         case 1: body += QStringLiteral("Thank you, ") + signedBy; break;
-        case 3: body += GetOptionString(QStringLiteral("Valediction")) + QStringLiteral(", ") + signedBy; break;
+        case 3: body += GetOption(opt::Valediction) + QStringLiteral(", ") + signedBy; break;
         default: break;
         }
     }
@@ -337,7 +345,7 @@ QString frmLogbook::EntryMailBody(int kind) {
 
 void frmLogbook::imgEmail_DblClick(int index) {
     if (EmailBusy || index < 0 || index > 3) return;
-    if (GetOptionBoolean(QStringLiteral("PrintLogID")) && lblLogBookID->text() == QLatin1String("0")) {
+    if (GetOption(opt::PrintLogID) && lblLogBookID->text() == QLatin1String("0")) {
         Ui().msgBox(QStringLiteral("You must <Save> this Logbook Entry before") + QStringLiteral("\r") +
                     QStringLiteral("the Logbook ID can be emailed."));
         return;
@@ -352,7 +360,7 @@ void frmLogbook::imgEmail_DblClick(int index) {
         }
         const QString body = EntryMailBody(index);
         const QString subject = (index == 2 ? QStringLiteral("A Request from ") : QStringLiteral("Your Request - ")) +
-                                GetOptionString(QStringLiteral("ConfirmationText1"));
+                                GetOption(opt::ConfirmationText1);
         if (MailAvailable() && MailAccountSetUp(LoadMailAccount(SettingsFilePath()))) {
             // The user reviews and sends the message in the mail dialog; a cancel there is silent.
             ComposeMail(MailMessage{TrimBlanks(to), subject, body, {}}, this);
@@ -386,7 +394,7 @@ void frmLogbook::imgMap_DblClick() {
         const QString mapping = QStringLiteral("Please enter your mapping information by selecting") + QStringLiteral("\r") +
                                 QStringLiteral("the Administration tab and clicking the") +
                                 QStringLiteral("'Create Your Own Map' button.");
-        if (GetOptionString(QStringLiteral("MapName")).isEmpty()) {
+        if (GetOption(opt::MapName).isEmpty()) {
             Ui().msgBox(mapping);
             return;
         }
@@ -400,8 +408,8 @@ void frmLogbook::imgMap_DblClick() {
                         QStringLiteral("No Ending Address"));
             return;
         }
-        const MapPlace from{GetOptionString(QStringLiteral("MapAddress")), GetOptionString(QStringLiteral("MapCity")),
-                            GetOptionString(QStringLiteral("MapState")), GetOptionString(QStringLiteral("MapPostalCode")),
+        const MapPlace from{GetOption(opt::MapAddress), GetOption(opt::MapCity),
+                            GetOption(opt::MapState), GetOption(opt::MapPostalCode),
                             GetMapName()};
         const auto link = WebMapLink(GetValueFromKey(QStringLiteral("MapURL"), QString()), from, to,
                                      GetValueFromKey(QStringLiteral("PropertyID"), QStringLiteral("0")));
@@ -412,13 +420,13 @@ void frmLogbook::imgMap_DblClick() {
         }
         Ui().openWithDesktop(*link);
     } catch (const std::exception& e) {
-        ShowFormError(QStringLiteral("imgMap_DblClick"), QStringLiteral("frmLogbook"), asProcError(e));
+        ShowFormError(QStringLiteral("imgMap_DblClick"), win::frmLogbook, asProcError(e));
     }
 }
 
 void frmLogbook::cmdExport_Click() {
     const UserState& user = App().User;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 11)) {
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 11, App().User)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Export Logbook Information."));
         return;
     }

@@ -2,15 +2,15 @@
 // or last name, the chosen profile's details, indicators and stored cards, linking the entry
 // to a profile, the profile editor, dragging an indicator or a card onto the entry, and the
 // view of the profile's cards in clear. The profiles themselves are read through the reads
-// the profiles area hands the window (common/ProfilePaneReads.h).
+// the profiles area hands the window (requests/ProfilePaneReads.h).
 #include "logbook/frmLogbook.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
-#include "common/MainWindowLists.h"
-#include "common/ProfileEditRequest.h"
-#include "common/ProfilePaneReads.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "logbook/LogbookSearch.h"
 #include "platform/Clock.h"
@@ -18,6 +18,10 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowLists.h"
+#include "requests/ProfilePaneReads.h"
+#include "requests/frmProfileEdit.h"
+#include "requests/frmShowEncCCP.h"
 #include "security/CardViews.h"
 #include "security/Rights.h"
 
@@ -139,12 +143,12 @@ void frmLogbook::buildProfilePane() {
     // The pane is offered: its profiles come through the reads the profiles area hands over.
     for (QWidget* w : {static_cast<QWidget*>(cmdShowProfile), static_cast<QWidget*>(picShowProfile)})
         w->setEnabled(bool(ProfilePaneReads().guestSelections));
-    lblDecrypt->setVisible(Launcher::has(QStringLiteral("frmShowEncCCP")));
+    lblDecrypt->setVisible(Launcher::has(win::frmShowEncCCP));
 }
 
 bool frmLogbook::mayUsePane(int position, const QString& refusal) const {
     const UserState& user = App().User;
-    if (user.IsAuthorized || user.IsRestricted || CheckSecurity(QStringLiteral("Logbook"), qint16(position))) return true;
+    if (user.IsAuthorized || user.IsRestricted || CheckSecurity(QStringLiteral("Logbook"), qint16(position), App().User)) return true;
     Ui().msgBox(refusal);
     return false;
 }
@@ -166,9 +170,9 @@ void frmLogbook::picShowProfile_Click() {
         emptyProfilePane();
         const ProfilePaneReadSet& reads = ProfilePaneReads();
         if (txtGuestID->text().isEmpty() && txtLastName->text().isEmpty()) {
-            if ((App().User.IsAuthorized || !App().Options.SecureProfilesFlag) && Launcher::has(QStringLiteral("frmProfileEdit"))) {
+            if ((App().User.IsAuthorized || !App().Options.SecureProfilesFlag) && Launcher::has(win::frmProfileEdit)) {
                 App().Handover.CurrentProfileID = 0;
-                Launcher::showModal(QStringLiteral("frmProfileEdit"), {this, QVariant::fromValue(ProfileEditRequest{})});
+                OpenModal(win::frmProfileEdit, this, ProfileEditRequest{});
             }
             return;
         }
@@ -199,7 +203,7 @@ void frmLogbook::picShowProfile_Click() {
         // The entry's own profile is shown even when the search does not list it.
         lblPicProfileID->setText(QString::number(number(lblProfileID)));
         if (number(lblPicProfileID) > 0) ShowPaneProfile(number(lblPicProfileID));
-        picHideCC->setVisible(GetOptionBoolean(QStringLiteral("NoCreditCards")));
+        picHideCC->setVisible(GetOption(opt::NoCreditCards));
         cmdSelect->setEnabled(true);
         cmdEdit->setEnabled(m_request.opener != QLatin1String("OpenedFromProfile") && !m_request.profile);
         picFrame[0]->hide();
@@ -241,7 +245,7 @@ void frmLogbook::ShowPaneProfile(qint32 profileId) {
         }
     grdProfiler->setRows(1);
     if (reads.indicators)
-        for (const PaneIndicator& value : reads.indicators(profileId)) {
+        for (const PaneIndicator& value : reads.indicators(profileId, App().User)) {
             const int r = grdProfiler->rows();
             grdProfiler->setRows(r + 1);
             grdProfiler->setTextMatrix(r, 0, value.type);
@@ -291,7 +295,7 @@ void frmLogbook::cmdSelect_Click() {
 
 void frmLogbook::cmdEdit_Click() {
     if (!mayUsePane(7, QStringLiteral("You are not authorized to Edit the Profile Information."))) return;
-    if (!Launcher::has(QStringLiteral("frmProfileEdit"))) return;
+    if (!Launcher::has(win::frmProfileEdit)) return;
     HandoverState& handover = App().Handover;
     const int list = handover.CurrentListIndex;
     // Once the profile was edited, the window steps through the main window's list, also
@@ -313,7 +317,7 @@ void frmLogbook::cmdEdit_Click() {
     request.fromLogbook = true;
     request.lastName = txtLastName->text();
     request.firstName = txtFirstName->text();
-    Launcher::showModal(QStringLiteral("frmProfileEdit"), {this, QVariant::fromValue(request)});
+    OpenModal(win::frmProfileEdit, this, request);
     handover.CurrentListIndex = list;
     App().LastActivityTime = Clock::now();
 }
@@ -347,7 +351,7 @@ void frmLogbook::startPaneDrag(const QString& text) {
 
 void frmLogbook::lblDecrypt_Click() {
     const UserState& user = App().User;
-    if (user.IsRestricted || (!user.IsAuthorized && !CheckSecurity(QStringLiteral("Logbook"), 19))) {
+    if (user.IsRestricted || (!user.IsAuthorized && !CheckSecurity(QStringLiteral("Logbook"), 19, App().User))) {
         Ui().msgBox(QStringLiteral("You are not authorized to Decrypt Profile ") + QStringLiteral("Credit Card Numbers."));
         return;
     }
@@ -365,7 +369,7 @@ void frmLogbook::lblDecrypt_Click() {
         card.encipheredExpiry = grdCreditCards->textMatrix(r, 7);
         request->cards.push_back(card);
     }
-    Launcher::showModal(QStringLiteral("frmShowEncCCP"), {this, ProfileCardViewRequestValue(request)});
+    OpenModal(win::frmShowEncCCP, this, request);
     // The cards shown in clear stay readable in the pane until it is filled again.
     for (size_t i = 0; i < request->cards.size(); ++i) {
         const ProfileCard& card = request->cards[i];

@@ -3,16 +3,16 @@
 #include "mail/MailUi.h"
 #include "mail/frmMail.h"
 #include "mail/frmMailAccount.h"
-#include "platform/Launcher.h"
 #include "platform/MailService.h"
+#include "requests/frmMail.h"
+#include "requests/frmMailAccount.h"
 
 namespace brv {
 
 void InstallMail() {
     SetMailComposer(ShowMailDialog);
-    // The request value of frmMail is the message (MailMessageToVariant).
-    Launcher::add("frmMail", [](const WindowRequest& r) { return new frmMail(r.owner, MailMessageFromVariant(r.value)); });
-    Launcher::add("frmMailAccount", [](const WindowRequest& r) { return new frmMailAccount(r.owner); });
+    RegisterWindow(win::frmMail, [](QWidget* owner, const MailMessage& message) { return new frmMail(owner, message); });
+    RegisterWindow(win::frmMailAccount, [](QWidget* owner) { return new frmMailAccount(owner); });
 }
 
 } // namespace brv

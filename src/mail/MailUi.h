@@ -3,8 +3,6 @@
 #pragma once
 #include "platform/MailService.h"
 
-#include <QVariant>
-
 class QWidget;
 
 namespace brv {
@@ -15,9 +13,5 @@ bool ShowMailDialog(const MailMessage& message, QWidget* owner);
 bool MailAccountReady();
 // Opens the account dialog; true when the account was saved.
 bool EditMailAccount(QWidget* owner);
-
-// A message as the launcher's request value, and back.
-QVariant MailMessageToVariant(const MailMessage& message);
-MailMessage MailMessageFromVariant(const QVariant& value);
 
 } // namespace brv

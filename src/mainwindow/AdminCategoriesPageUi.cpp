@@ -2,9 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/Options.h"
-#include "common/CategoryDesignRequest.h"
+#include "app/UserState.h"
 #include "common/ColumnLimits.h"
-#include "common/MainWindowLists.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -15,6 +14,10 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmDEFormD.h"
+#include "requests/frmDesignEdit.h"
+#include "requests/frmTickler.h"
 #include "security/SecurityLog.h"
 
 #include <QCheckBox>
@@ -183,9 +186,9 @@ bool AdminCategoriesPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AdminCategoriesPage::ApplyOffered() {
-    cmdPanel->setVisible(Launcher::has(QStringLiteral("frmDesignEdit")));
-    cmdDEForm->setVisible(Launcher::has(QStringLiteral("frmDEFormD")));
-    cmdTickler->setVisible(Launcher::has(QStringLiteral("frmTickler")));
+    cmdPanel->setVisible(Launcher::has(win::frmDesignEdit));
+    cmdDEForm->setVisible(Launcher::has(win::frmDEFormD));
+    cmdTickler->setVisible(Launcher::has(win::frmTickler));
 }
 
 void AdminCategoriesPage::Prepare() {
@@ -259,7 +262,7 @@ void AdminCategoriesPage::lstCategories_Click(int row) {
 
     // At a property whose designs are locked from outside, a category with a locked design
     // keeps its name and stays.
-    if (GetOptionBoolean(QStringLiteral("XKDRProperty"))) {
+    if (GetOption(opt::XKDRProperty)) {
         const bool locked = CheckForDELocked(LogTypeID);
         for (QWidget* w : std::initializer_list<QWidget*>{lblCaption14, txtReplaceCategory, cmdDeleteCategory})
             w->setVisible(!locked);
@@ -439,29 +442,28 @@ void AdminCategoriesPage::cmdDeleteCategory_Click() {
 
 void AdminCategoriesPage::cmdPanel_Click() {
     // One design window at a time.
-    if (m_panelOpen || LogTypeID <= 0 || !Launcher::has(QStringLiteral("frmDesignEdit"))) return;
+    if (m_panelOpen || LogTypeID <= 0 || !Launcher::has(win::frmDesignEdit)) return;
     struct Open {
         bool& flag;
         explicit Open(bool& f) : flag(f) { flag = true; }
         ~Open() { flag = false; }
     } open(m_panelOpen);
     const CategoryDesignRequest request{ChosenCategory, LogTypeID, chkLocked->isChecked()};
-    Launcher::showModal(QStringLiteral("frmDesignEdit"), {&form, QVariant::fromValue(request)});
+    OpenModal(win::frmDesignEdit, &form, request);
     App().LastActivityTime = Clock::now();
 }
 
 void AdminCategoriesPage::cmdDEForm_Click() {
-    if (LogTypeID <= 0 || !Launcher::has(QStringLiteral("frmDEFormD"))) return;
+    if (LogTypeID <= 0 || !Launcher::has(win::frmDEFormD)) return;
     const CategoryDesignRequest request{ChosenCategory, LogTypeID, chkLocked->isChecked()};
-    Launcher::showModal(QStringLiteral("frmDEFormD"), {&form, QVariant::fromValue(request)});
+    OpenModal(win::frmDEFormD, &form, request);
     App().LastActivityTime = Clock::now();
 }
 
 void AdminCategoriesPage::cmdTickler_Click() {
     if (LogTypeID <= 0) return;
     // The status messages of this category: owner "L" and its ID, and its name.
-    Launcher::showModal(QStringLiteral("frmTickler"),
-                        {&form, QStringList{QStringLiteral("L") + QString::number(LogTypeID), ChosenCategory}});
+    OpenModal(win::frmTickler, &form, {QStringLiteral("L") + QString::number(LogTypeID), ChosenCategory});
 }
 
 } // namespace brv

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/ColumnLimits.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
@@ -209,7 +210,7 @@ void AdminIndicatorsPage::cmdAddPreference_Click() {
         afterCommand();
         return;
     }
-    const bool useGuestId = GetOptionBoolean(QStringLiteral("UseGuestID"));
+    const bool useGuestId = GetOption(opt::UseGuestID);
     if (useGuestId && IsGuestIdType(txtPreferenceType->text())) {
         Ui().msgBox(QStringLiteral("You have opted to use the Mandatory Guest ") +
                     QStringLiteral("ID.  You may NOT Change/Replace this Profile ") + QStringLiteral("Indicator."));
@@ -232,7 +233,7 @@ void AdminIndicatorsPage::cmdAddPreference_Click() {
 
 void AdminIndicatorsPage::cmdDeletePreference_Click() {
     const QString name = txtPreferenceType->text().trimmed();
-    const IndicatorDeleteCheck check = CheckIndicatorDelete(name, GetOptionBoolean(QStringLiteral("UseGuestID")));
+    const IndicatorDeleteCheck check = CheckIndicatorDelete(name, GetOption(opt::UseGuestID));
     if (check.inUse > 0) {
         afterCommand();
         lblPrefTypeCount->setText(QString::number(check.inUse));

@@ -1,6 +1,7 @@
 #include "mainwindow/AdminKeywordsPageUi.h"
 
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "common/ColumnLimits.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommonKeys.h"
@@ -8,6 +9,7 @@
 #include "mainwindow/MainWindowRules.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/UiService.h"
+#include "security/Rights.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -2,9 +2,10 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
-#include "common/LogbookOpenRequest.h"
+#include "app/UserState.h"
 #include "mainwindow/AdminCategoriesPageUi.h"
 #include "mainwindow/AdminIndicatorsPageUi.h"
 #include "mainwindow/AdminKeywordsPageUi.h"
@@ -19,6 +20,12 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/frmConfigOpt.h"
+#include "requests/frmInterfaceOpt.h"
+#include "requests/frmLogbook.h"
+#include "requests/frmPrintOpt.h"
+#include "requests/frmStaffPlus.h"
+#include "security/Rights.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -274,10 +281,10 @@ void AdministrationPage::setPageOffered(int index, bool offered) {
 
 void AdministrationPage::ApplyOffered() {
     for (int i = 0; i < 8; ++i) cmdSelect[size_t(i)]->setVisible(m_pageOffered[size_t(i)]);
-    cmdStaff->setVisible(Launcher::has(QStringLiteral("frmStaffPlus")));
-    cmdConfigOpt->setVisible(Launcher::has(QStringLiteral("frmConfigOpt")));
-    cmdPrintOpt->setVisible(Launcher::has(QStringLiteral("frmPrintOpt")));
-    cmdInterOpt->setVisible(Launcher::has(QStringLiteral("frmInterfaceOpt")));
+    cmdStaff->setVisible(Launcher::has(win::frmStaffPlus));
+    cmdConfigOpt->setVisible(Launcher::has(win::frmConfigOpt));
+    cmdPrintOpt->setVisible(Launcher::has(win::frmPrintOpt));
+    cmdInterOpt->setVisible(Launcher::has(win::frmInterfaceOpt));
     categoriesPage->ApplyOffered();
 }
 
@@ -323,39 +330,39 @@ bool AdministrationPage::mayOpen(int position, const QString& refusal, bool skip
 }
 
 void AdministrationPage::cmdStaff_Click() {
-    if (!Launcher::has(QStringLiteral("frmStaffPlus"))) return;
+    if (!Launcher::has(win::frmStaffPlus)) return;
     if (!mayOpen(5, QStringLiteral("You are not authorized to Maintain Staff Information."), true)) return;
     markBold(cmdStaff);
-    Launcher::showModal(QStringLiteral("frmStaffPlus"), {&form, {}});
+    OpenModal(win::frmStaffPlus, &form);
     App().LastActivityTime = Clock::now();
 }
 
 void AdministrationPage::cmdConfigOpt_Click() {
-    if (!Launcher::has(QStringLiteral("frmConfigOpt"))) return;
+    if (!Launcher::has(win::frmConfigOpt)) return;
     if (!mayOpen(10, QStringLiteral("You are not authorized to use this Administration feature."), false)) return;
     markBold(cmdConfigOpt);
-    Launcher::showModal(QStringLiteral("frmConfigOpt"), {&form, {}});
+    OpenModal(win::frmConfigOpt, &form);
     // The window may have switched the message center on or off.
     form.ApplyWhiteboardOption();
     App().LastActivityTime = Clock::now();
 }
 
 void AdministrationPage::cmdPrintOpt_Click() {
-    if (!Launcher::has(QStringLiteral("frmPrintOpt"))) return;
+    if (!Launcher::has(win::frmPrintOpt)) return;
     if (!mayOpen(11, QStringLiteral("You are not authorized to use this Administration feature."), false)) return;
     // The print options stay open beside the main window; a failure to open them is passed over.
     try {
         markBold(cmdPrintOpt);
-        Launcher::show(QStringLiteral("frmPrintOpt"), {&form, {}});
+        OpenModeless(win::frmPrintOpt, &form);
     } catch (const std::exception&) {
     }
 }
 
 void AdministrationPage::cmdInterOpt_Click() {
-    if (!Launcher::has(QStringLiteral("frmInterfaceOpt"))) return;
+    if (!Launcher::has(win::frmInterfaceOpt)) return;
     if (!mayOpen(12, QStringLiteral("You are not authorized to use this Administration feature."), false)) return;
     markBold(cmdInterOpt);
-    Launcher::showModal(QStringLiteral("frmInterfaceOpt"), {&form, {}});
+    OpenModal(win::frmInterfaceOpt, &form);
 }
 
 void AdministrationPage::EmptyLists() {
@@ -413,7 +420,7 @@ void AdministrationPage::cmdSelect_Click(int index) {
 }
 
 void AdministrationPage::ApplyWhiteboardOption() {
-    const bool center = GetOptionBoolean(QStringLiteral("Whiteboard"));
+    const bool center = GetOption(opt::Whiteboard);
     const QString what = center ? QStringLiteral("message center") : QStringLiteral("whiteboard");
     cmdSelect[4]->setEnabled(!center);
     cmdSelect[5]->setText(center ? QStringLiteral("Check Msg Center Usage") : QStringLiteral("Check Whiteboard Usage"));
@@ -506,7 +513,7 @@ void AdministrationPage::cmdSendWBMsg_Click() {
         if (!NeedsWhiteboardReminder(grdWBViewer->textMatrix(r, 4), Clock::today())) continue;
         const QString name = grdWBViewer->textMatrix(r, 0);
         // Only the reminders that were queued are reported.
-        if (InsertTheWBMessage(name, WhiteboardReminderText(grdWBViewer->textMatrix(r, 1))) == 0) sent << name;
+        if (InsertTheWBMessage(name, WhiteboardReminderText(grdWBViewer->textMatrix(r, 1)), App().User) == 0) sent << name;
     }
     Ui().msgBox(QStringLiteral("Sent reminders to:\r\n\r\n") + sent.join(QStringLiteral("\r\n")));
 }
@@ -625,7 +632,7 @@ void AdministrationPage::pbMsgButton0_Click() {
     request.logId = text.mid(kRefersToEntry.size()).toInt();
     request.archive = App().Handover.LogbookArchive;
     if (request.logId <= 0) return;
-    Launcher::showModal(QStringLiteral("frmLogbook"), {&form, QVariant::fromValue(request)});
+    OpenModal(win::frmLogbook, &form, request);
     App().LastActivityTime = Clock::now();
 }
 

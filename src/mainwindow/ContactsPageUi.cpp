@@ -1,9 +1,11 @@
 #include "mainwindow/ContactsPageUi.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "app/modDatabaseOther.h"
-#include "common/LogbookOpenRequest.h"
-#include "common/MainWindowLists.h"
 #include "common/SafeOpen.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
@@ -19,8 +21,12 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
-#include "printing/PrintWindowUi.h"
 #include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmLogbook.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
 #include "security/Rights.h"
 
 #include <QAction>
@@ -175,8 +181,8 @@ void ContactsPage::ApplyUser() {
 }
 
 void ContactsPage::ApplyOffered() {
-    const bool plain = ReportOffered(kPrintObj, QStringLiteral("PrintContactGL"));
-    const bool letterhead = ReportOffered(kPrintLH, QStringLiteral("PrintContactGL"));
+    const bool plain = ReportOffered(win::frmPrintObj, QStringLiteral("PrintContactGL"));
+    const bool letterhead = ReportOffered(win::frmPrintLH, QStringLiteral("PrintContactGL"));
     optPaper3->setVisible(plain);
     optPaper2->setVisible(letterhead);
     cmdPrintGLc->setVisible(plain || letterhead);
@@ -194,7 +200,7 @@ bool ContactsPage::eventFilter(QObject* watched, QEvent* event) {
 
 bool ContactsPage::mayUse(qint16 right, const QString& refusal) const {
     const UserState& user = App().User;
-    if (user.IsAuthorized || user.IsRestricted || CheckSecurity("Contacts", right)) return true;
+    if (user.IsAuthorized || user.IsRestricted || CheckSecurity("Contacts", right, App().User)) return true;
     Ui().msgBox(refusal);
     return false;
 }
@@ -222,7 +228,7 @@ void ContactsPage::search() {
     const UserState& user = App().User;
     form.lblContactID->setText("0");
     if (!user.IsAuthorized && !user.IsRestricted && user.CurrentConcierge != "Guest Viewer" &&
-        !CheckSecurity("Contacts", 13)) {
+        !CheckSecurity("Contacts", 13, App().User)) {
         Ui().msgBox("You are not authorized to Search for Contacts.");
         return;
     }
@@ -244,7 +250,7 @@ void ContactsPage::search() {
     if (form.ContactSelectBy == 15 && noPlace)
         form.SelectionDescription = QStringLiteral("Where All Open Table Restaurants Have Been Selected ");
     grdSearch0->setRows(1);
-    const std::optional<ContactList> list = GetTheContactsSQL(criteria());
+    const std::optional<ContactList> list = GetTheContactsSQL(criteria(), App().User);
     if (!list) {
         if (form.ContactSelectBy >= 10 && form.ContactSelectBy <= 12) txtSelect0->setFocus();
         return;
@@ -278,14 +284,14 @@ void ContactsPage::fillList(const ContactList& list) {
         grid.setRowSel(1);
         grid.setColSel(grid.cols() - 1);
     }
-    SetSearchStatus("0", false, [this](const QString& text) { form.showStatus(text); });
+    SetSearchStatus("0", false, [this](const QString& text) { form.showStatus(text); }, App().User);
 }
 
 void ContactsPage::selectByChanged(int index) {
     if (index < 10 || index > 15) return;
     MainWindowLists::ClearCurrentList();
     App().User.SearchStatusTexts[0] = QStringLiteral(" 0 Entries were selected.");
-    SetSearchStatus("0", false, [this](const QString& text) { form.showStatus(text); });
+    SetSearchStatus("0", false, [this](const QString& text) { form.showStatus(text); }, App().User);
     form.ContactSelectBy = index;
     if (optAccess.count(index)) optAccess[index]->setChecked(true);
     for (QWidget* w : std::initializer_list<QWidget*>{optPaper2, optPaper3, cmdPrintGLc}) w->setEnabled(false);
@@ -391,7 +397,7 @@ void ContactsPage::cmdPrintGLc_Click() {
     } else if (!m_printing) {
         m_printing = true;
         lblCountGL->setText("0");
-        const qint32 count = CountGLContacts(guestListCriteria());
+        const qint32 count = CountGLContacts(guestListCriteria(), App().User);
         if (count <= 0) {
             Ui().msgBox("No Contact Information Found Meeting the Selected Criteria.\r"
                         "To qualify for printing on the Guest List the contacts\r"
@@ -404,7 +410,7 @@ void ContactsPage::cmdPrintGLc_Click() {
             print.ReportName = QStringLiteral("PrintContactGL");
             print.GuestProfileID = 0;
             print.PrintSourceForm = &form;
-            Launcher::showModal(optPaper3->isChecked() ? "frmPrintObj" : "frmPrintLH", {&form, {}});
+            OpenModal(optPaper3->isChecked() ? win::frmPrintObj : win::frmPrintLH, &form);
         }
         m_printing = false;
     }
@@ -418,7 +424,7 @@ void ContactsPage::mnuDialerCreateLogbook_Click(int row) {
     // A new entry of the current logbook for that contact.
     App().Handover.LogbookArchive = false;
     form.tabPageLogbook->ShowWhich();
-    Launcher::showModal("frmLogbook", {&form, QVariant::fromValue(LogbookOpenRequest{})});
+    OpenModal(win::frmLogbook, &form, LogbookOpenRequest{});
     m_creatingEntry = false;
 }
 

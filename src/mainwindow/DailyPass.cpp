@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/DeskSchema.h"
+#include "app/OptionState.h"
 #include "app/OptionWriters.h"
 #include "messaging/Ticklers.h"
 #include "platform/Clock.h"

@@ -74,6 +74,21 @@ std::vector<int> headerWidths(const FlexGrid& grid) {
     return least;
 }
 
+// The header-less column some lists keep after their last heading: it held the room of the
+// vertical scroll bar, which now sits outside the columns, so it is no column to widen. -1
+// when the list has none.
+int spacerColumn(const FlexGrid& grid) {
+    if (grid.rows() < 1) return -1;
+    int last = -1;
+    bool headed = false;
+    for (int c = 0; c < grid.cols(); ++c) {
+        if (grid.colWidth(c) <= 1) continue;
+        if (last >= 0 && !grid.textMatrix(0, last).trimmed().isEmpty()) headed = true;
+        last = c;
+    }
+    return last >= 0 && headed && grid.textMatrix(0, last).trimmed().isEmpty() ? last : -1;
+}
+
 } // namespace
 
 int GridFillWidth(const FlexGrid& grid) {
@@ -110,6 +125,7 @@ void FitGridColumns(FlexGrid& grid) {
             if (unchanged)
                 for (int c = 0; c < grid.cols(); ++c) proportions[size_t(c)] = kept[c].toInt();
         }
+        if (const int spacer = spacerColumn(grid); spacer >= 0) proportions[size_t(spacer)] = 0;
         const int fill = GridFillWidth(grid);
         std::vector<int> fitted = FitColumnWidths(fill, proportions, headerWidths(grid));
         // The columns take whole pixels: their edges are rounded where the fitted widths put

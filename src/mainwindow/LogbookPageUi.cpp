@@ -2,8 +2,11 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
-#include "common/MainWindowSources.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "common/OtherDataBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
@@ -19,6 +22,13 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/MainWindowSources.h"
+#include "requests/frmItinerary.h"
+#include "requests/frmItineraryGI.h"
+#include "requests/frmLogbook.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
+#include "security/Rights.h"
 #include "staff/StaffListsUi.h"
 
 #include <QCheckBox>
@@ -290,7 +300,7 @@ void LogbookPage::RefillProfileTypes(bool keepChoice) {
 void LogbookPage::ShowWhich() { cmdWhich->setText(App().Handover.LogbookArchive ? "Archive" : "Current"); }
 
 void LogbookPage::Prepare() {
-    const bool guestID = GetOptionBoolean("UseGuestID");
+    const bool guestID = GetOption(opt::UseGuestID);
     optAccess[19]->setVisible(guestID);
     grdSearch2->setTextMatrix(0, gridcol::LogbookHeaderNotify, guestID ? "Guest ID" : "Notify");
 
@@ -308,13 +318,13 @@ void LogbookPage::ApplyOffered() {
     const bool confirmations = ConfirmationsOffered();
     imgPrintConfirmations->setVisible(confirmations);
     mnuContextPrintConfirmation->setVisible(confirmations);
-    if (!Launcher::has("frmItinerary") || !Launcher::has("frmItineraryGI")) cmdItinerary->hide();
+    if (!Launcher::has(win::frmItinerary) || !Launcher::has(win::frmItineraryGI)) cmdItinerary->hide();
 }
 
 bool LogbookPage::ConfirmationsOffered() const {
-    const QString window = App().Options.ConfirmationStyleSetting == 0 || App().Options.ConfirmationStyleSetting == 2
-                               ? QStringLiteral("frmPrintLH")
-                               : QStringLiteral("frmPrintObj");
+    const Window<>& window = App().Options.ConfirmationStyleSetting == 0 || App().Options.ConfirmationStyleSetting == 2
+                                 ? win::frmPrintLH
+                                 : win::frmPrintObj;
     return Launcher::has(window) && FindReportRoutine(window, QStringLiteral("PrintGuestArrivals")) != nullptr;
 }
 
@@ -354,7 +364,7 @@ void LogbookPage::backToCurrent() {
 
 void LogbookPage::optAccess_Click(int index) {
     App().User.SearchStatusTexts[2] = QStringLiteral(" 0 Entries were selected.");
-    SetSearchStatus(QStringLiteral("2"), false, [this](const QString& text) { form.showStatus(text); });
+    SetSearchStatus(QStringLiteral("2"), false, [this](const QString& text) { form.showStatus(text); }, App().User);
     fraDateFrame->setEnabled(true);
     form.LogSelectBy = index;
     for (QWidget* w : std::initializer_list<QWidget*>{Label2, txtLogSearch, datepickLogFrom, datepickLogTo, pbThrough1,
@@ -362,7 +372,7 @@ void LogbookPage::optAccess_Click(int index) {
         w->hide();
     txtLogSearch->clear();
     form.setDefaultButton(pbSearch2);
-    const bool itineraries = Launcher::has("frmItinerary") && Launcher::has("frmItineraryGI");
+    const bool itineraries = Launcher::has(win::frmItinerary) && Launcher::has(win::frmItineraryGI);
     auto showText = [this](bool withItinerary) {
         Label2->show();
         txtLogSearch->show();
@@ -449,7 +459,7 @@ void LogbookPage::cboLogSort_Click() {
 void LogbookPage::lblToday_Click() {
     choose(optAccess[6]);
     choose(optSelectDate[2]);
-    choose(optStatus[GetOptionBoolean("StartWithTodayAll") ? 2 : 0]);
+    choose(optStatus[GetOption(opt::StartWithTodayAll) ? 2 : 0]);
     cboCategory->setCurrentIndex(-1);
     datepickLogFrom->setDate(Clock::today());
     datepickLogTo->setDate(Clock::today());
@@ -583,8 +593,7 @@ void LogbookPage::cmdItinerary_Click() {
         return;
     }
     const bool byGuestID = lblSelect2->text() == QLatin1String("Enter Guest ID:");
-    Launcher::showModal(byGuestID ? QStringLiteral("frmItineraryGI") : QStringLiteral("frmItinerary"),
-                        {&form, txtLogSearch->text()});
+    OpenModal(byGuestID ? win::frmItineraryGI : win::frmItinerary, &form, txtLogSearch->text());
     stampActivity();
 }
 
@@ -594,9 +603,9 @@ void LogbookPage::showConfirmations(bool direct) {
     app.Print.ReportName = QStringLiteral("PrintGuestArrivals");
     app.Print.GuestProfileID = 0; // a list of guests: mailed to no one of them
     const qint16 style = app.Options.ConfirmationStyleSetting;
-    const QString window = style == 0 || style == 2 ? QStringLiteral("frmPrintLH") : QStringLiteral("frmPrintObj");
-    if (direct) Launcher::show(window, {&form, {}});
-    else Launcher::showModal(window, {&form, {}});
+    const Window<>& window = style == 0 || style == 2 ? win::frmPrintLH : win::frmPrintObj;
+    if (direct) OpenModeless(window, &form);
+    else OpenModal(window, &form);
 }
 
 void LogbookPage::imgPrintConfirmations_DblClick() {
@@ -686,7 +695,7 @@ void LogbookPage::datepickLogTo_Change() { form.setDefaultButton(pbSearch2); }
 
 void LogbookPage::ApplyUser() {
     // Nobody but a read-only user (the guest viewer too) is offered the logbook's add button.
-    pbNewLogEntry->setVisible(!App().User.IsReadOnly && Launcher::has(QStringLiteral("frmLogbook")));
+    pbNewLogEntry->setVisible(!App().User.IsReadOnly && Launcher::has(win::frmLogbook));
 }
 
 } // namespace brv

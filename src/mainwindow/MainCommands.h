@@ -1,43 +1,15 @@
-// The commands of the main window's menus and "Standard" tool bar, in one table: each row
-// gives the command's id, caption, tool tip, where it stands and the window it needs. The
-// main window builds its menu bar and tool bar from this table, and a command whose window
-// is not registered is not offered.
+// Where the commands of the main window's menus and "Standard" tool bar stand, in one table:
+// each row gives the command's id, caption, tool tip and place. The main window builds its
+// menu bar and tool bar from this table; what a command does is registered under its id by
+// the area that owns it (the main window's own commands by the main window), and a command
+// that is not offered is hidden.
 #pragma once
+#include "requests/CommandIds.h"
+
 #include <QString>
 #include <vector>
 
 namespace brv {
-
-namespace cmd {
-constexpr int Language = 1024;
-constexpr int QuickViewer = 1025;
-constexpr int MessageCenter = 1026;
-constexpr int Logon = 1027;
-constexpr int Logoff = 1028;
-constexpr int QueryMaster = 1030;
-constexpr int Whiteboard = 1032;
-constexpr int WebPages = 1033;
-constexpr int Tutorials = 1034;
-constexpr int HomePage = 1035;
-constexpr int VisualStyles = 1036;
-constexpr int SkinLuna = 1038;
-constexpr int SkinRoyale = 1039;
-constexpr int SkinVista = 1040;
-constexpr int SkinOffice2007 = 1041;
-constexpr int TabControlSize = 1042;
-constexpr int TabSmall = 1043;
-constexpr int TabLarge = 1044;
-constexpr int ToolbarSize = 1045;
-constexpr int ToolbarSmall = 1046;
-constexpr int ToolbarLarge = 1047;
-constexpr int Theme = 1048;
-constexpr int Export = 1049;
-constexpr int PrintBar = 1050;
-constexpr int SkinNone = 1051;
-constexpr int PrintMenu = 57607;
-constexpr int About = 57664;
-constexpr int Exit = 57665;
-} // namespace cmd
 
 // Where a command stands: one of the three menus of the menu bar, one of the sub-menus of
 // "Visual Styles", or nowhere in a menu.
@@ -52,7 +24,6 @@ struct MainCommandRow {
     MenuPlace opens = MenuPlace::None; // a sub-menu row: the menu it opens
     int toolbarOrder = 0;      // its place on the tool bar from 1; 0: not on it
     bool checkable = false;    // carries a check mark on the active choice
-    QString window;            // the window it opens; empty when it opens none
 };
 
 // Every row, menus in their order (File, Tools, Help, then the sub-menus).

@@ -1,9 +1,9 @@
 #include "mainwindow/MainTabPageUi.h"
 
-#include "common/MainWindowLists.h"
 #include "mainwindow/MainIconsUi.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
+#include "requests/MainWindowLists.h"
 
 #include <QCheckBox>
 #include <QComboBox>

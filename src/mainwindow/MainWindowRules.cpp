@@ -1,9 +1,8 @@
 #include "mainwindow/MainWindowRules.h"
 
 #include "app/AppState.h"
-#include "app/ErrorBoxes.h"
-#include "app/MainConnection.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "platform/Vb.h"
 #include "security/Logon.h"
@@ -18,44 +17,31 @@ namespace brv {
 
 namespace {
 
-// A key/value setting, or nothing after a failed read (its box shown), so that a rule never
-// writes its default over a value it could not see.
-std::optional<QString> readSetting(const QString& key, const QString& defaultValue) {
-    try {
-        const auto row = RequireMainConnection().selectOne("SELECT Value FROM BvSettings WHERE Key = ?", {key});
-        if (!row || row->isNull("Value")) return defaultValue;
-        return row->text("Value");
-    } catch (const std::exception& e) {
-        ShowProcedureError("GetValueFromKey", QStringLiteral("modWhereDB"), asProcError(e));
-        return std::nullopt;
-    }
-}
-
 bool within16Bits(qint64 value) { return value >= -32768 && value <= 32767; }
 
 } // namespace
 
 StartupSettings ApplyStartupSettings() {
     StartupSettings s;
-    const auto ods = readSetting("OdsLimoInterface", "false");
+    const auto ods = ReadValueFromKey("OdsLimoInterface", "false");
     if (!ods) return s;
     s.odsLimoInterface = ods->toLower() == "true";
 
-    const auto provider = readSetting("MapProvider", {});
+    const auto provider = ReadValueFromKey("MapProvider", {});
     if (!provider) return s;
     if (provider->toUpper() != "GOOGLE") SetValueFromKey("MapProvider", "Google");
 
     // The map page's address has no default: the route page is set up by each site.
-    if (!readSetting("MapURL", {})) return s;
+    if (!ReadValueFromKey("MapURL", {})) return s;
 
-    const auto property = readSetting("PropertyID", {});
+    const auto property = ReadValueFromKey("PropertyID", {});
     if (!property) return s;
     if (property->isEmpty()) SetValueFromKey("PropertyID", "0");
 
-    const auto tutorial = readSetting("TutorialURL", {});
+    const auto tutorial = ReadValueFromKey("TutorialURL", {});
     if (!tutorial) return s;
     s.tutorialURL = tutorial->trimmed();
-    const auto home = readSetting("HomePageURL", {});
+    const auto home = ReadValueFromKey("HomePageURL", {});
     if (!home) return s;
     s.homePageURL = home->trimmed();
     s.complete = true;
@@ -63,7 +49,7 @@ StartupSettings ApplyStartupSettings() {
 }
 
 QStringList QueryMasterUsers() {
-    const auto setting = readSetting("QueryMasterUsers", "SUPPORT");
+    const auto setting = ReadValueFromKey("QueryMasterUsers", "SUPPORT");
     if (!setting) return {};
     QStringList names;
     for (const QString& name : setting->split(QRegularExpression("[,;]"), Qt::SkipEmptyParts))
@@ -77,9 +63,9 @@ bool MayUseQueryMaster(const UserState& user) {
 }
 
 bool MayPostToMessageCenter(const UserState& user) {
-    if (user.CurrentConcierge.isEmpty() || !GetOptionBoolean(QStringLiteral("Whiteboard"))) return false;
+    if (user.CurrentConcierge.isEmpty() || !GetOption(opt::Whiteboard)) return false;
     if (user.IsAuthorized) return true;
-    return !user.IsRestricted && !GetOptionBoolean(QStringLiteral("MsgCtrControl"));
+    return !user.IsRestricted && !GetOption(opt::MsgCtrControl);
 }
 
 bool OfferMessageCenterPost(const UserState& user) {
@@ -92,11 +78,6 @@ bool MayOpenTab(int index, const UserState& user, const std::function<bool(int p
     if ((index >= 3 && guest) || (index >= 4 && user.IsRestricted)) return false;
     if (user.CurrentConcierge.isEmpty() || user.IsAuthorized || user.IsRestricted || guest) return true;
     return holdsTabsRight && holdsTabsRight(index + 1);
-}
-
-bool HoldsRight(const UserState& user, const QString& area, int position) {
-    if (user.IsAuthorized || user.IsRestricted) return true;
-    return CheckSecurity(area, qint16(position));
 }
 
 qint64 PersonalPageLength(const QString& initials) {

@@ -2,7 +2,6 @@
 // who may open which tab and the query console, the personal page's size limit, where the
 // window opens, and how list columns are fitted to a width.
 #pragma once
-#include "app/AppState.h"
 
 #include <QList>
 #include <QRect>
@@ -13,6 +12,8 @@
 #include <vector>
 
 namespace brv {
+
+struct UserState;
 
 // ---- Key/value settings of the load ---------------------------------------------------------
 
@@ -43,9 +44,6 @@ bool MayUseQueryMaster(const UserState& user);
 // administrator, a restricted user and the guest viewer pass otherwise; any other user needs
 // character index + 1 of the "Tabs" rights (holdsTabsRight is asked with that position).
 bool MayOpenTab(int index, const UserState& user, const std::function<bool(int position)>& holdsTabsRight);
-// Administrators and restricted users pass every button-level right; others need the
-// position of the area (CheckSecurity).
-bool HoldsRight(const UserState& user, const QString& area, int position);
 
 // Whether the user may also post a staff message on the shared message-center page: only in
 // message-center mode (option "Whiteboard"); then an administrator may, and another user

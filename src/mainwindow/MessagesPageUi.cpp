@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/MainWindowRules.h"
@@ -15,6 +16,7 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "security/MessageCenterPage.h"
+#include "security/Rights.h"
 #include "staff/StaffListsUi.h"
 
 #include <QCheckBox>
@@ -138,7 +140,7 @@ void MessagesPage::cmdNow_Click() {
 
 void MessagesPage::ApplyUser() {
     const UserState& u = App().User;
-    const bool refused = isGuest() || (u.IsRestricted && GetOptionBoolean(QStringLiteral("NoMessaging")));
+    const bool refused = isGuest() || (u.IsRestricted && GetOption(opt::NoMessaging));
     pbSendMsg->setVisible(!refused);
     const bool post = OfferMessageCenterPost(u);
     chkWebMessage->setVisible(post);
@@ -186,7 +188,7 @@ void MessagesPage::pbSendMsg_Click() {
     const QString date = vb::dateText(datepickMessages->date());
     QString stamp = date + u' ' + vb::timeText(timepickMessages->time());
     for (const QString& to : addressees) {
-        const QueueResult r = InsertTheMessage(text, to, stamp, chkUrgentMsg->isChecked());
+        const QueueResult r = InsertTheMessage(text, to, stamp, chkUrgentMsg->isChecked(), App().User);
         if (r.error == 0) stamp = r.dueTime;
     }
     lstSelected->clear();

@@ -1,22 +1,24 @@
 #include "mainwindow/OthersPageUi.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/Clock.h"
-#include "platform/Launcher.h"
+#include "platform/Commands.h"
 #include "platform/UiService.h"
-#include "security/MessageCenterPage.h"
+#include "requests/CommandIds.h"
 #include "security/Rights.h"
 
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace brv {
@@ -27,24 +29,17 @@ constexpr int kIncident = 3, kMessageCenter = 4, kReportWriter = 5, kMap = 6, kW
 
 const std::array<LaunchPadEntry, 11>& LaunchPadEntries() {
     static const std::array<LaunchPadEntry, 11> entries = {{
-        {"Work with Groups and Conventions", "Others", 1,
-         "You are not authorized to Work with Groups and Conventions.", "frmGroups"},
-        {"Work with the Rental and Inventory Items", "Others", 2,
-         "You are not authorized to Work with Rental and Inventory Items.", "frmRental1"},
-        {"Work with Reservations", "Others", 3, "You are not authorized to Work with Reservations.", "frmReservation"},
-        {"Work with Incident Reporting System", "AddOns", 4, "You are not authorized to Work with Incident Reporting.", {}},
-        {"Work with Your Personal Message Center", "Others", 4,
-         "You are not authorized to Work with Your Personal Message Center.", "frmEditMsgCtr"},
-        {"Work with the Logbook Report Writer", "Others", 5,
-         "You are not authorized to Work with the Logbook Report Writer.", "frmVenCom"},
-        {"Create Your Own Point-to-Point Map", "Others", 6, "You are not authorized to Create Your Own MapPoint Map.", {}},
-        {"Work with Lost and Found Items", "AddOns", 2, "You are not authorized to Work with Lost and Found.",
-         "frmLostAndFound"},
-        {"Work with Key Control Application", "AddOns", 1, "You are not authorized to Work with Key Control.",
-         "frmKeyControl"},
-        {"Work with Timed Services", "AddOns", 3, "You are not authorized to Work with Timed Services.",
-         "frmTimedService"},
-        {"Import Your Web Site Requests", {}, 0, {}, {}},
+        {"Work with Groups and Conventions", cmd::Groups},
+        {"Work with the Rental and Inventory Items", cmd::Rentals},
+        {"Work with Reservations", cmd::Reservations},
+        {"Work with Incident Reporting System", cmd::IncidentReports},
+        {"Work with Your Personal Message Center", cmd::PersonalMessageCenter},
+        {"Work with the Logbook Report Writer", cmd::ReportWriter},
+        {"Create Your Own Point-to-Point Map", cmd::PointToPointMap},
+        {"Work with Lost and Found Items", cmd::LostAndFound},
+        {"Work with Key Control Application", cmd::KeyControl},
+        {"Work with Timed Services", cmd::TimedServices},
+        {"Import Your Web Site Requests", cmd::WebSiteImport},
     }};
     return entries;
 }
@@ -92,15 +87,26 @@ OthersPage::OthersPage(frmSearch& owner) : MainTabPage(owner, "tabPageOthers", "
     layout->addSpacing(12);
     layout->addWidget(picBottomFrame);
     layout->addStretch();
+
+    // The pad's own entries (the main window forgets them when it goes).
+    for (const LaunchPadEntry& e : entries) Commands::place(e.command, e.caption);
+    const QPointer<OthersPage> self(this);
+    Commands::add(cmd::IncidentReports, [self](QWidget*) { if (self) self->openIncidentReports(); });
+    Commands::add(cmd::PointToPointMap, [self](QWidget*) { if (self) self->openMapPage(); });
+    Commands::add(cmd::WebSiteImport, [self](QWidget*) { if (self) self->runWebSiteImport(); });
     ApplyOffered();
+}
+
+const std::array<int, 3>& OthersPage::ownCommands() {
+    static const std::array<int, 3> ids = {cmd::IncidentReports, cmd::PointToPointMap, cmd::WebSiteImport};
+    return ids;
 }
 
 bool OthersPage::entryOffered(int index) const {
     if (index < 0 || index > 10) return false;
-    // The map page and an incident window are not there yet; the import starts its program.
+    // The map page and an incident window are not there yet.
     if (index == kMap || index == kIncident) return false;
-    const QString& window = LaunchPadEntries()[size_t(index)].window;
-    return window.isEmpty() || Launcher::has(window);
+    return Commands::offered(LaunchPadEntries()[size_t(index)].command);
 }
 
 void OthersPage::setEntryShown(int index, bool shown) {
@@ -118,16 +124,16 @@ void OthersPage::ApplyOffered() {
 }
 
 void OthersPage::Prepare() {
-    setEntryShown(9, GetOptionBoolean("XKDRProperty") || GetOptionBoolean("TimedServicesEnabled"));
-    setEntryShown(8, GetOptionBoolean("KeyControlEnabled"));
-    setEntryShown(7, GetOptionBoolean("LostAndFoundEnabled"));
-    setEntryShown(10, GetOptionBoolean("WebSiteInterface"));
+    setEntryShown(9, GetOption(opt::XKDRProperty) || GetOption(opt::TimedServicesEnabled));
+    setEntryShown(8, GetOption(opt::KeyControlEnabled));
+    setEntryShown(7, GetOption(opt::LostAndFoundEnabled));
+    setEntryShown(10, GetOption(opt::WebSiteInterface));
 }
 
 void OthersPage::ApplyUser() {
     const UserState& user = App().User;
     const bool loggedOn = !user.CurrentConcierge.isEmpty();
-    setEntryShown(kReportWriter, loggedOn && (user.IsAuthorized || GetOptionBoolean("ShowReport")));
+    setEntryShown(kReportWriter, loggedOn && (user.IsAuthorized || GetOption(opt::ShowReport)));
 }
 
 bool OthersPage::eventFilter(QObject* watched, QEvent* event) {
@@ -149,47 +155,33 @@ void OthersPage::lblOthers_Click(int index) { imgOthers_DblClick(index); }
 void OthersPage::imgOthers_DblClick(int index) {
     if (index < 0 || index > 10) return;
     App().LastActivityTime = Clock::now();
-    const LaunchPadEntry& entry = LaunchPadEntries()[size_t(index)];
-    // Administrators are never asked; restricted users and the guest viewer cannot reach the tab.
-    if (!entry.rightArea.isEmpty() && !App().User.IsAuthorized && !CheckSecurity(entry.rightArea, qint16(entry.rightPosition))) {
-        Ui().msgBox(entry.refusal);
-        return;
-    }
-    switch (index) {
-    case kIncident:
-        // There is no incident window.
-        return;
-    case kMessageCenter:
-        openPersonalMessageCenter();
-        return;
-    case kReportWriter:
-        Launcher::show(entry.window, {&form, {}});
-        return;
-    case kMap:
-        // The map page lies on the Administration tab, which is chosen through its right check.
-        if (form.tabControlMain->selectItem(6)) {
-            App().Handover.CurrentListIndex = 6;
-            form.tabPageAdministration->cmdSelect_Click(7);
-        }
-        return;
-    case kWebImport:
-        runWebSiteImport();
-        return;
-    default:
-        // Each opening starts afresh: the launcher makes the window and deletes it when it closes.
-        Launcher::showModal(entry.window, {&form, {}});
-        return;
-    }
+    Commands::run(LaunchPadEntries()[size_t(index)].command, &form);
 }
 
-void OthersPage::openPersonalMessageCenter() {
-    const QString page = PersonalMessagePagePath(App().User.CurrentInitials);
-    if (page.isEmpty() || !QFileInfo(page).isFile()) {
-        Ui().msgBox(QStringLiteral("You have not created your personal message DayBook.\rThere is nothing to edit.  Thank you."));
+namespace {
+
+// Administrators are never asked; restricted users and the guest viewer cannot reach the tab.
+bool mayUse(const QString& area, qint16 position, const QString& refusal) {
+    if (App().User.IsAuthorized || CheckSecurity(area, position, App().User)) return true;
+    Ui().msgBox(refusal);
+    return false;
+}
+
+} // namespace
+
+void OthersPage::openIncidentReports() {
+    // There is no incident window: the right is asked, and nothing opens.
+    mayUse(QStringLiteral("AddOns"), 4, QStringLiteral("You are not authorized to Work with Incident Reporting."));
+}
+
+void OthersPage::openMapPage() {
+    if (!mayUse(QStringLiteral("Others"), 6, QStringLiteral("You are not authorized to Create Your Own MapPoint Map.")))
         return;
+    // The map page lies on the Administration tab, which is chosen through its right check.
+    if (form.tabControlMain->selectItem(6)) {
+        App().Handover.CurrentListIndex = 6;
+        form.tabPageAdministration->cmdSelect_Click(7);
     }
-    // The editor's request value is the page to edit.
-    Launcher::showModal(LaunchPadEntries()[kMessageCenter].window, {&form, page});
 }
 
 void OthersPage::runWebSiteImport() {

@@ -1,6 +1,7 @@
 // The Others tab: the launch pad of the work areas that have no tab of their own. Each icon,
-// or its caption, checks the user's right for the area and opens its window through the
-// launcher (or starts the web-site import). An icon whose window is not registered is hidden.
+// or its caption, runs its command: the area that owns the window registers what it does
+// (its right check and opening), the pad's own entries (the incident reports, the map page
+// and the web-site import) are registered here. An icon whose command is not offered is hidden.
 #pragma once
 #include "mainwindow/MainTabPageUi.h"
 
@@ -8,14 +9,10 @@
 
 namespace brv {
 
-// One entry of the launch pad: its caption, the right it needs (area and position; none for
-// the web-site import), the refusal, and the window it opens.
+// One entry of the launch pad: its caption and the command it runs.
 struct LaunchPadEntry {
     QString caption;
-    QString rightArea;
-    int rightPosition = 0;
-    QString refusal;
-    QString window;
+    int command = 0;
 };
 // The eleven entries by index.
 const std::array<LaunchPadEntry, 11>& LaunchPadEntries();
@@ -24,6 +21,8 @@ class OthersPage : public MainTabPage {
     Q_OBJECT
 public:
     explicit OthersPage(frmSearch& form);
+    // The commands of the pad's own entries: the incident reports, the map page, the import.
+    static const std::array<int, 3>& ownCommands();
 
     std::array<QLabel*, 11> imgOthers{};
     std::array<QLabel*, 11> lblOthers{};
@@ -45,7 +44,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void openPersonalMessageCenter();
+    void openIncidentReports();
+    void openMapPage();
     void runWebSiteImport();
     std::array<bool, 11> m_shown{};
 };

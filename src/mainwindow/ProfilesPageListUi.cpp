@@ -2,6 +2,9 @@
 // extract (the list printed as a telephone or fax list, or written to a CSV file) and the
 // hotel-system importers started from the database folder.
 #include "app/AppState.h"
+#include "app/Options.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "common/SafeOpen.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
@@ -12,8 +15,8 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
-#include "app/Options.h"
 #include "profiles/ProfileDocs.h"
+#include "requests/frmPrintObj.h"
 #include "security/Logon.h"
 #include "security/Rights.h"
 
@@ -33,7 +36,7 @@ constexpr int kIdColumn = 8;
 
 bool passes(qint16 right) {
     const UserState& u = App().User;
-    return u.IsAuthorized || u.IsRestricted || CheckSecurity(QStringLiteral("Profiles"), right);
+    return u.IsAuthorized || u.IsRestricted || CheckSecurity(QStringLiteral("Profiles"), right, App().User);
 }
 
 } // namespace
@@ -121,7 +124,7 @@ void ProfilesPage::cmdExtract_Click() {
                                                          : QStringLiteral("Profile Facsimile List");
                 print.ReportName = ExtractFormat == 0 ? QStringLiteral("PrintPhoneList") : QStringLiteral("PrintFaxList");
                 print.ReportGrid = &grid;
-                Launcher::showModal(QStringLiteral("frmPrintObj"), {&form, {}});
+                OpenModal(win::frmPrintObj, &form);
                 break;
             case 2: {
                 const QString path = App().WorkFolder + QStringLiteral("BVExtract.csv");
@@ -146,8 +149,8 @@ void ProfilesPage::pbImport_Click() {
         return;
     }
     const QString folder = App().DatabaseFolder;
-    if (App().MaskedMode && GetOptionBoolean("ImportP")) WaitForProcessToEnd(folder + QStringLiteral("ImportQZ.exe"));
-    if (GetOptionBoolean("XKDRProperty")) WaitForProcessToEnd(folder + QStringLiteral("ImportXKDR.exe"));
+    if (App().MaskedMode && GetOption(opt::ImportP)) WaitForProcessToEnd(folder + QStringLiteral("ImportQZ.exe"));
+    if (GetOption(opt::XKDRProperty)) WaitForProcessToEnd(folder + QStringLiteral("ImportXKDR.exe"));
     const QString importer = folder + QStringLiteral("Importer.exe");
     if (FileExists(importer)) {
         if (Ui().msgBox(QStringLiteral("Do you wish to process the Profile Import?"), vb::vbYesNo) != vb::vbNo)

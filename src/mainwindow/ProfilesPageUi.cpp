@@ -2,8 +2,10 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
-#include "common/MainWindowLists.h"
+#include "app/UserState.h"
 #include "common/OtherDataBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
@@ -16,6 +18,9 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmPrintObj.h"
+#include "requests/frmProfileEdit.h"
 #include "security/Rights.h"
 
 #include <QCheckBox>
@@ -210,7 +215,7 @@ void ProfilesPage::placeValueBox(bool besideSecondLabel) {
 }
 
 void ProfilesPage::Prepare() {
-    optPISelect[2]->setText(GetOptionBoolean("IsResidential") ? "Unit" : "State");
+    optPISelect[2]->setText(GetOption(opt::IsResidential) ? "Unit" : "State");
     // The "Group" criterion needs the groups' names.
     optPISelect[4]->setVisible(bool(ProfileGroups().groupNames));
     if (cboProfileFilter->count() == 0) {
@@ -221,10 +226,10 @@ void ProfilesPage::Prepare() {
     cboProfileType->clear();
     for (const char* pseudo : {"*Business Email", "*Group Name", "*Job/Title", "*Last Contacted"})
         cboProfileType->addItem(QString::fromLatin1(pseudo));
-    cboProfileType->addItems(IndicatorTypeNames());
+    cboProfileType->addItems(IndicatorTypeNames(App().User));
     cboProfileType->setCurrentIndex(-1);
     form.setDefaultButton(pbSearch3);
-    SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); });
+    SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); }, App().User);
 }
 
 void ProfilesPage::ApplyUser() {
@@ -238,10 +243,10 @@ void ProfilesPage::ApplyUser() {
 }
 
 void ProfilesPage::ApplyOffered() {
-    pbAddProfile->setVisible(Launcher::has(QStringLiteral("frmProfileEdit")));
+    pbAddProfile->setVisible(Launcher::has(win::frmProfileEdit));
     // The two lists print once their routines are there; "Not Used" does nothing at all.
-    optExtract[0]->setVisible(ReportOffered(kPrintObj, QStringLiteral("PrintPhoneList")));
-    optExtract[1]->setVisible(ReportOffered(kPrintObj, QStringLiteral("PrintFaxList")));
+    optExtract[0]->setVisible(ReportOffered(win::frmPrintObj, QStringLiteral("PrintPhoneList")));
+    optExtract[1]->setVisible(ReportOffered(win::frmPrintObj, QStringLiteral("PrintFaxList")));
     optExtract[3]->hide();
     if (optExtract[size_t(ExtractFormat)]->isHidden()) {
         for (int i = 0; i < 4; ++i) {
@@ -271,7 +276,7 @@ void ProfilesPage::optPISelect_Click(int index) {
         grdProfiler->setRows(1);
         grdProfiler->setHighLight(false);
         App().User.SearchStatusTexts[3] = QStringLiteral(" 0 Entries were selected.");
-        SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); });
+        SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); }, App().User);
 
         lblSelectPI1->hide();
         txtSelectPI->clear();
@@ -300,7 +305,7 @@ void ProfilesPage::optPISelect_Click(int index) {
             txtSelectPI->setFocus();
             break;
         case State:
-            if (GetOptionBoolean("IsResidential")) {
+            if (GetOption(opt::IsResidential)) {
                 lblSelectPI0->setText("Enter Unit:");
             } else {
                 lblSelectPI0->setText("Enter State:");
@@ -319,7 +324,7 @@ void ProfilesPage::optPISelect_Click(int index) {
             lblProfileType->hide();
             cboProfileType->hide();
             cboProfileType->setCurrentIndex(-1);
-            cboSelectPI->addItems(IndicatorTypeNames());
+            cboSelectPI->addItems(IndicatorTypeNames(App().User));
             cboProfileSort->setItemText(3, QStringLiteral("Selection"));
             placeValueBox(true);
             txtSelectPI->show();
@@ -369,7 +374,7 @@ void ProfilesPage::optPISelect_Click(int index) {
 ProfileTabValues ProfilesPage::TabValues() const {
     ProfileTabValues v;
     v.selectBy = form.ProfileSelectBy;
-    v.residential = GetOptionBoolean("IsResidential");
+    v.residential = GetOption(opt::IsResidential);
     v.text = txtSelectPI->text();
     v.city = txtSelectPIC->text();
     if (cboSelectPI->currentIndex() >= 0) {
@@ -432,7 +437,7 @@ void ProfilesPage::SearchProfiles() {
                                                                 : ProfileListColumn{chosen, true};
         }
         cboProfileSort->setItemText(3, form.ProfileSelectBy == Indicator ? QStringLiteral("Selection") : search.column.name);
-        fillList(GetTheProfiles(search));
+        fillList(GetTheProfiles(search, App().User));
     } catch (const std::exception& e) {
         ShowFormError(QStringLiteral("SearchProfiles"), kForm, asProcError(e));
     }
@@ -466,7 +471,7 @@ void ProfilesPage::fillList(const ProfileList& list) {
         }
     }
     grid.setRedraw(true);
-    if (list.complete) SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); });
+    if (list.complete) SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); }, App().User);
 }
 
 // ---- Sort, filter and emptying handlers ----------------------------------------------------
@@ -587,18 +592,18 @@ void ProfilesPage::grdProfiler_DblClick(int row) {
     ProfileEditRequest request;
     request.profileId = App().Handover.CurrentProfileID;
     request.navigator = navigator();
-    Launcher::showModal(QStringLiteral("frmProfileEdit"), {&form, QVariant::fromValue(request)});
+    OpenModal(win::frmProfileEdit, &form, request);
     stampActivity();
 }
 
 void ProfilesPage::pbAddProfile_Click() {
     const UserState& user = App().User;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Profiles"), 1)) {
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Profiles"), 1, App().User)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Add Profiles Information."));
         return;
     }
     App().Handover.CurrentProfileID = 0;
-    Launcher::showModal(QStringLiteral("frmProfileEdit"), {&form, QVariant::fromValue(ProfileEditRequest{})});
+    OpenModal(win::frmProfileEdit, &form, ProfileEditRequest{});
     stampActivity();
 }
 

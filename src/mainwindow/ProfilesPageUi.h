@@ -5,9 +5,9 @@
 // The list's commands (ProfilesPageListUi.cpp): the row's pop-up menu with its photograph,
 // the extract (phone or fax list print, the CSV file) and the hotel-system importers.
 #pragma once
-#include "common/ProfileEditRequest.h"
 #include "mainwindow/MainTabPageUi.h"
 #include "profiles/ProfileSearch.h"
+#include "requests/frmProfileEdit.h"
 
 #include <array>
 #include <memory>

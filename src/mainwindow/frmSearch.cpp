@@ -2,9 +2,12 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
-#include "common/MainWindowLists.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -23,7 +26,6 @@
 #include "mainwindow/ProfilesPageUi.h"
 #include "mainwindow/SkinsUi.h"
 #include "messaging/MessageCycleUi.h"
-#include "messaging/Whiteboard.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/FlexGrid.h"
@@ -31,10 +33,15 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmContactForm.h"
+#include "requests/frmEvent.h"
+#include "requests/frmLogon.h"
+#include "requests/frmPrintObj.h"
 #include "security/LogonRecords.h"
 #include "security/MessageCenterPage.h"
-#include "security/modCryption.h"
 #include "security/Rights.h"
+#include "security/modCryption.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,6 +91,31 @@ QString menuTitle(MenuPlace place) {
 
 // A failure inside a command's procedure that shows no box of its own.
 void commandError(const std::exception& e) { ShowFormError("CommandBarMain_Execute", kForm, asProcError(e)); }
+
+// The commands of the menus and tool bar that are the main window's own, with the window each
+// needs; the others are registered by the areas that own them.
+struct OwnCommand {
+    int id;
+    QString window;
+};
+const std::vector<OwnCommand>& ownCommands() {
+    static const std::vector<OwnCommand> commands = {
+        {cmd::Language, {}},      {cmd::Logon, win::frmLogon},        {cmd::Logoff, {}},
+        {cmd::WebPages, {}},      {cmd::Tutorials, {}},               {cmd::HomePage, {}},
+        {cmd::SkinLuna, {}},      {cmd::SkinRoyale, {}},              {cmd::SkinVista, {}},
+        {cmd::SkinOffice2007, {}}, {cmd::SkinNone, {}},               {cmd::TabSmall, {}},
+        {cmd::TabLarge, {}},      {cmd::ToolbarSmall, {}},            {cmd::ToolbarLarge, {}},
+        {cmd::PrintBar, win::frmPrintObj}, {cmd::PrintMenu, win::frmPrintObj}, {cmd::About, {}},
+        {cmd::Exit, {}},
+    };
+    return commands;
+}
+
+bool isOwnCommand(int id) {
+    for (const OwnCommand& c : ownCommands())
+        if (c.id == id) return true;
+    return false;
+}
 
 } // namespace
 
@@ -184,8 +216,8 @@ bool frmSearch::event(QEvent* event) {
 frmSearch::~frmSearch() {
     // The commands and lists are this window's only while it is the newest main window.
     if (MainWindowLists::grid("grdSearch(0)") != grdSearch[0]) return;
-    for (const MainCommandRow& row : MainCommandTable())
-        if (row.opens == MenuPlace::None) Commands::remove(row.id);
+    for (const OwnCommand& c : ownCommands()) Commands::remove(c.id);
+    for (int id : OthersPage::ownCommands()) Commands::remove(id);
     MainWindowLists::reset();
 }
 
@@ -245,7 +277,7 @@ void frmSearch::buildCommandBar() {
         action->setIcon(CommandIcon(row.id));
         action->setIconVisibleInMenu(false);
         const int id = row.id;
-        connect(action, &QAction::triggered, this, [this, id] { Commands::run(id, this); });
+        connect(action, &QAction::triggered, this, [this, id] { CommandBarMain_Execute(id); });
         m_actions.insert(row.id, action);
     }
 
@@ -273,7 +305,7 @@ void frmSearch::buildCommandBar() {
     cboLanguage->setObjectName("cboLanguage");
     cboLanguage->setToolTip(QStringLiteral("Language"));
     for (const LanguageEntry& entry : LanguageEntries()) cboLanguage->addItem(entry.name, entry.id);
-    connect(cboLanguage, &QComboBox::activated, this, [this] { Commands::run(cmd::Language, this); });
+    connect(cboLanguage, &QComboBox::activated, this, [this] { CommandBarMain_Execute(cmd::Language); });
     for (const MainCommandRow& row : ToolbarRows()) {
         if (row.id == cmd::Language) m_actions.insert(row.id, tbStandard->addWidget(cboLanguage));
         else tbStandard->addAction(m_actions.value(row.id));
@@ -298,10 +330,11 @@ void frmSearch::buildStatusBar() {
 }
 
 void frmSearch::registerCommands() {
-    for (const MainCommandRow& row : MainCommandTable()) {
-        if (row.opens != MenuPlace::None) continue;
-        const int id = row.id;
-        Commands::add({id, row.caption, row.tooltip, 0, row.window, [this, id](QWidget*) { CommandBarMain_Execute(id); }});
+    for (const MainCommandRow& row : MainCommandTable())
+        if (row.opens == MenuPlace::None) Commands::place(row.id, row.caption, row.tooltip);
+    for (const OwnCommand& c : ownCommands()) {
+        const int id = c.id;
+        Commands::add(id, [this, id](QWidget*) { CommandBarMain_Execute(id); }, c.window);
     }
 }
 
@@ -336,8 +369,8 @@ void frmSearch::ApplyOffered() {
                               static_cast<MainTabPage*>(tabPageAdministration)})
         page->ApplyOffered();
     // The add buttons stand hidden until their windows are registered.
-    tabPageContacts->pbNewContact->setVisible(Launcher::has(QStringLiteral("frmContactForm")));
-    tabPageEvents->pbNewEvent->setVisible(Launcher::has(QStringLiteral("frmEvent")));
+    tabPageContacts->pbNewContact->setVisible(Launcher::has(win::frmContactForm));
+    tabPageEvents->pbNewEvent->setVisible(Launcher::has(win::frmEvent));
     tabPageLogbook->ApplyUser();
 }
 
@@ -479,7 +512,7 @@ void frmSearch::Form_Load() {
         ApplyWhiteboardOption();
 
         step = 19;
-        tabPageProfiles->pbImport->setVisible(GetOptionBoolean("ImportP") || GetOptionBoolean("XKDRProperty"));
+        tabPageProfiles->pbImport->setVisible(GetOption(opt::ImportP) || GetOption(opt::XKDRProperty));
 
         step = 20;
         SetGridHeaders();
@@ -507,7 +540,7 @@ void frmSearch::Form_Load() {
 }
 
 void frmSearch::ApplyWhiteboardOption() {
-    const bool whiteboard = GetOptionBoolean("Whiteboard");
+    const bool whiteboard = GetOption(opt::Whiteboard);
     setCommandAvailable(cmd::MessageCenter, whiteboard);
     setCommandAvailable(cmd::Whiteboard, !whiteboard);
     tabPageAdministration->ApplyWhiteboardOption();
@@ -526,8 +559,8 @@ void frmSearch::fatalLoadError(int step, const std::exception& error) {
 
 void frmSearch::SetGridHeaders() {
     GridLayoutOptions options;
-    options.crossStreets = GetOptionBoolean("CrossStreets");
-    options.isResidential = GetOptionBoolean("IsResidential");
+    options.crossStreets = GetOption(opt::CrossStreets);
+    options.isResidential = GetOption(opt::IsResidential);
     for (const GridLayout& layout : MainGridLayouts(options))
         if (FlexGrid* grid = MainWindowLists::grid(layout.grid)) ApplyGridLayout(*grid, layout);
 }
@@ -625,7 +658,7 @@ void frmSearch::Logon(bool logOn) {
         if (wasLoggedOn) showLoggedOffView();
 
         if (logOn) {
-            const auto result = Launcher::showModal(QStringLiteral("frmLogon"), {this, {}});
+            const auto result = OpenModal(win::frmLogon, this);
             // Only a dialog that ended in a logon logs anybody on.
             if (!result || *result != QDialog::Accepted) app.User = UserState{};
             if (app.User.CurrentConcierge.isEmpty()) {
@@ -636,7 +669,7 @@ void frmSearch::Logon(bool logOn) {
             } else {
                 setWindowTitle(kCaption + " - " + app.User.CurrentConcierge + " - " +
                                QLocale().toString(Clock::today(), QLocale::LongFormat));
-                GetWorkPath();
+                GetWorkPath(App().User);
                 tabPageLogbook->RefillProfileTypes(false);
                 GetAllCategories(3, tabPageLogbook->cboCategory, QStringLiteral(" "));
                 applyUserControls();
@@ -647,7 +680,7 @@ void frmSearch::Logon(bool logOn) {
                     const QStringList warnings = PassPhraseWarnings();
                     if (!warnings.isEmpty()) Ui().msgBox(warnings.join(QStringLiteral("\r\n\r\n")), vb::vbExclamation);
                 }
-                if (GetOptionBoolean("StartWithToday")) startOnToday();
+                if (GetOption(opt::StartWithToday)) startOnToday();
                 restoreHeldWindows();
             }
         } else {
@@ -804,7 +837,7 @@ void frmSearch::startOnToday() {
     App().Handover.CurrentListIndex = 2;
     logbook->optAccess[6]->setChecked(true);
     optAccess_Click(6);
-    const int status = GetOptionBoolean("StartWithTodayAll") ? 2 : 0;
+    const int status = GetOption(opt::StartWithTodayAll) ? 2 : 0;
     logbook->optStatus[size_t(status)]->setChecked(true);
     logbook->optStatus_Click(status);
     logbook->cboCategory->setCurrentIndex(-1);
@@ -966,7 +999,7 @@ void frmSearch::tmrResizeSlow_Timer() {
 
 bool frmSearch::tabControlMain_BeforeItemClick(int index) {
     try {
-        if (MayOpenTab(index, App().User, [](int position) { return CheckSecurity("Tabs", qint16(position)); }))
+        if (MayOpenTab(index, App().User, [](int position) { return CheckSecurity("Tabs", qint16(position), App().User); }))
             return true;
         Ui().msgBox(QStringLiteral("You are not authorized to access this tab."));
         return false;
@@ -997,7 +1030,7 @@ void frmSearch::tabControlMain_SelectedChanged(int index) {
     }
     app.Handover.CurrentListIndex = index;
     updatePrintCommands();
-    SetSearchStatus(QString::number(index), false, [this](const QString& text) { showStatus(text); });
+    SetSearchStatus(QString::number(index), false, [this](const QString& text) { showStatus(text); }, App().User);
     tmrResize->start();
     TabChangeBusy = false;
 }
@@ -1007,17 +1040,15 @@ void frmSearch::tabControlMain_SelectedChanged(int index) {
 void frmSearch::CommandBarMain_Execute(int id) {
     AppState& app = App();
     try {
+        // Another area's command runs as that area registered it.
+        if (!isOwnCommand(id)) {
+            Commands::run(id, this);
+            return;
+        }
         switch (id) {
         case cmd::Language:
             app.Options.CurrentLanguageID = cboLanguage->currentData().toInt();
             GetFontSettings();
-            break;
-        case cmd::QuickViewer:
-            ShowQuickViewer();
-            break;
-        case cmd::MessageCenter:
-        case cmd::Whiteboard:
-            ShowMessageCenter();
             break;
         case cmd::Logon:
             Logon(true);
@@ -1025,12 +1056,8 @@ void frmSearch::CommandBarMain_Execute(int id) {
         case cmd::Logoff:
             // The other windows close first, each asking what it asks while its user is here.
             if (!closeOtherWindows()) break;
-            SetSearchStatus(QStringLiteral("0"), true, [this](const QString& text) { showStatus(text); });
+            SetSearchStatus(QStringLiteral("0"), true, [this](const QString& text) { showStatus(text); }, App().User);
             Logon(false);
-            break;
-        case cmd::QueryMaster:
-            Launcher::showModal(QStringLiteral("frmQMaster"), {this, {}});
-            stampActivity();
             break;
         case cmd::WebPages:
             ShowWebPages();
@@ -1056,13 +1083,6 @@ void frmSearch::CommandBarMain_Execute(int id) {
         case cmd::ToolbarSmall:
         case cmd::ToolbarLarge:
             SetToolbarSize(id == cmd::ToolbarSmall ? 1 : 0);
-            break;
-        case cmd::Export:
-            if (!HoldsRight(app.User, "Globals", 9)) {
-                Ui().msgBox(QStringLiteral("You are not authorized to work with Logbook Export."));
-                break;
-            }
-            Launcher::showModal(QStringLiteral("frmExport"), {this, {}});
             break;
         case cmd::PrintBar:
         case cmd::PrintMenu:
@@ -1111,7 +1131,7 @@ std::vector<ListReport> listReports(int list) {
 
 bool listReportOffered(int list) {
     for (const ListReport& r : listReports(list))
-        if (ReportOffered(kPrintObj, QString::fromLatin1(r.report))) return true;
+        if (ReportOffered(win::frmPrintObj, QString::fromLatin1(r.report))) return true;
     return false;
 }
 
@@ -1139,11 +1159,11 @@ void frmSearch::PrintMain() {
         try {
             // A report without its routine prints nothing: it is passed over.
             auto print = [this, &app](const char* caption, const char* report) {
-                if (!ReportOffered(kPrintObj, QString::fromLatin1(report))) return;
+                if (!ReportOffered(win::frmPrintObj, QString::fromLatin1(report))) return;
                 app.Print.ReportCaption = QString::fromLatin1(caption);
                 app.Print.ReportName = QString::fromLatin1(report);
                 app.Print.GuestProfileID = 0;
-                Launcher::showModal(kPrintObj, {this, {}});
+                OpenModal(win::frmPrintObj, this);
             };
             const int list = app.Handover.CurrentListIndex;
             if (list == 5) {
@@ -1187,38 +1207,6 @@ void frmSearch::ShowWebPages() {
     }
     stampActivity();
     OpenDocument(App().DatabaseFolder + QStringLiteral("WebPages/Index.htm"));
-}
-
-void frmSearch::ShowMessageCenter() {
-    const QDateTime start = Clock::now();
-    stampActivity();
-    if (!HoldsRight(App().User, "Globals", 3)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to view the Whiteboard/Message Center."));
-        return;
-    }
-    if (GetOptionBoolean("Whiteboard"))
-        OpenDocument(App().DatabaseFolder + QStringLiteral("WebPages/Messages.htm"));
-    else
-        Launcher::showModal(QStringLiteral("frmNewsNote"), {this, {}});
-    // Who looked, and how long: the view log of the whiteboard's usage page.
-    const QString who = App().User.CurrentConcierge;
-    if (who.compare(QLatin1String("Guest Viewer"), Qt::CaseInsensitive) != 0 &&
-        who.compare(QLatin1String("Support Profile"), Qt::CaseInsensitive) != 0)
-        UpdateWhiteBoardCheck(who, qint32(start.secsTo(Clock::now())), Clock::today());
-    stampActivity();
-}
-
-void frmSearch::ShowQuickViewer() {
-    if (App().User.CurrentConcierge.trimmed().isEmpty()) {
-        Logon(true);
-        if (App().User.CurrentConcierge.trimmed().isEmpty()) return;
-    }
-    if (!HoldsRight(App().User, "Globals", 4)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to use the Quick Viewer."));
-        return;
-    }
-    Launcher::showModal(QStringLiteral("frmQuickViewer"), {this, {}});
-    stampActivity();
 }
 
 void frmSearch::Exit() {

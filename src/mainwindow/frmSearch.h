@@ -1,9 +1,10 @@
 // The main window of the desk, the one window that stays open from start to close: its load
 // opens the database and prepares the frame (skin, bar and tab sizes, placement, menus, tool
 // bar, status bar, the grids' layouts); its activation asks for a logon while nobody is
-// logged on; its seven tabs are offered by right; its timer logs idle users off; its commands
-// and launch pad open the windows of the other areas through the launcher. Other areas reach
-// its grids and ID labels through common/MainWindowLists.h, never through this header.
+// logged on; its seven tabs are offered by right; its timer logs idle users off; its menus,
+// tool bar and launch pad run the commands the areas register (its own among them). Other
+// areas reach its grids and ID labels through requests/MainWindowLists.h, never through this
+// header.
 #pragma once
 #include "logbook/LogbookSearch.h"
 #include "mainwindow/MainWindowRules.h"
@@ -174,11 +175,11 @@ public:
     std::function<void(QMenu* menu, QAction* defaultItem)> popupMenu;
 
     // ---- Commands -------------------------------------------------------------------------
+    // Runs a command of the menus or tool bar: the main window's own here, another area's as
+    // that area registered it (Commands::run); a failure shows the command bar's error box.
     void CommandBarMain_Execute(int id);
     void PrintMain();
     void ShowWebPages();
-    void ShowMessageCenter();
-    void ShowQuickViewer();
     void Exit();
 
     // The action of a command of the menus or tool bar (null for none).

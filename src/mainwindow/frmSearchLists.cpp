@@ -5,11 +5,11 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
-#include "common/LogbookOpenRequest.h"
-#include "common/MainWindowLists.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
-#include "contacts/ContactFormOpenerUi.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookListUi.h"
 #include "mainwindow/ContactsPageUi.h"
@@ -22,6 +22,10 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmContactForm.h"
+#include "requests/frmEvent.h"
+#include "requests/frmLogbook.h"
 #include "security/Rights.h"
 
 #include <QCheckBox>
@@ -100,8 +104,8 @@ void frmSearch::SearchList(int listIndex) {
             // Whether the count passes the limits is read without counting a large logbook
             // through; the refusal, which shows the count, counts it all.
             const bool archive = page->cmdWhich->text() != QLatin1String("Current");
-            qint32 n = GetLogbookCountUpTo(archive, 1001);
-            if (n > 1000) n = GetLogbookCount(archive);
+            qint32 n = GetLogbookCountUpTo(archive, 1001, App().User);
+            if (n > 1000) n = GetLogbookCount(archive, App().User);
             const QString count = QString::number(n);
             if (n > 1000) {
                 Ui().msgBox("There are " + count +
@@ -139,7 +143,7 @@ void frmSearch::RunLogbookSearch(int sortCode, int dateFrame, const LogbookCrite
                                      ShowFirstLogbookRows(grid, rows);
                                      firstShown = true;
                                  }};
-    const std::optional<LogbookList> list = GetTheLogEntries(search, first);
+    const std::optional<LogbookList> list = GetTheLogEntries(search, App().User, first);
     if (!list) {
         // Part of a list that could not be read whole is no answer.
         if (firstShown) grid.setRows(grid.fixedRows());
@@ -273,11 +277,11 @@ void frmSearch::grdSearch_DblClick(int index) {
     switch (index) {
     case 0:
         lblContactID->setText(grid->textMatrix(row, 8));
-        OpenContactForm(this, grid->textMatrix(row, 8).trimmed().toInt());
+        OpenModal(win::frmContactForm, this, {grid->textMatrix(row, 8).trimmed().toInt(), MainListContactNavigator()});
         break;
     case 1:
         lblEventID->setText(grid->textMatrix(row, 11));
-        Launcher::showModal(QStringLiteral("frmEvent"), {this, {}});
+        OpenModal(win::frmEvent, this);
         break;
     case 2:
     case 3:
@@ -308,7 +312,7 @@ void frmSearch::OpenLogbookEntry(int gridIndex, int row) {
         request.stepIndex = row - grid->fixedRows();
     }
     lblLogBookID->setText(QString::number(request.logId));
-    Launcher::showModal(QStringLiteral("frmLogbook"), {this, QVariant::fromValue(request)});
+    OpenModal(win::frmLogbook, this, request);
 }
 
 void frmSearch::grdSearch_MouseUp(int index, Qt::MouseButton button) {
@@ -328,7 +332,7 @@ void frmSearch::grdSearch_MouseUp(int index, Qt::MouseButton button) {
     if (index == 2 && tabPageLogbook->ConfirmationsOffered()) {
         menu = tabPageLogbook->mnuContext;
         defaultItem = tabPageLogbook->mnuContextPrintConfirmation;
-    } else if (index == 0 && Launcher::has(QStringLiteral("frmContactForm")) && Launcher::has(QStringLiteral("frmLogbook"))) {
+    } else if (index == 0 && Launcher::has(win::frmContactForm) && Launcher::has(win::frmLogbook)) {
         tabPageContacts->mnuDialerWebSite->setVisible(tabPageContacts->rowHasWebSite(r));
         menu = tabPageContacts->mnuDialer;
         defaultItem = tabPageContacts->mnuDialerCreateLogbook;
@@ -370,12 +374,12 @@ void frmSearch::cmdAdd_Click(int index) {
     auto say = [](const char* text) { Ui().msgBox(QString::fromLatin1(text)); };
     if (index == 0 || index == 1) {
         const bool contacts = index == 0;
-        const QString window = contacts ? QStringLiteral("frmContactForm") : QStringLiteral("frmEvent");
+        const QString window = contacts ? win::frmContactForm.text() : win::frmEvent.text();
         if (!Launcher::has(window)) return;
         const char* restricted = contacts ? "As a Restricted User you are not authorized\rto maintain contact information."
                                           : "As a Restricted User you are not authorized\rto maintain event information.";
         if (user.IsRestricted) return say(restricted);
-        if (!user.IsAuthorized && !CheckSecurity(contacts ? "Contacts" : "Events", 1))
+        if (!user.IsAuthorized && !CheckSecurity(contacts ? "Contacts" : "Events", 1, App().User))
             return say(contacts ? "You are not authorized to Add Contacts." : "You are not authorized to Add Events.");
         if (isGuestViewer())
             return say(contacts ? "As a Guest Viewer you are not\rauthorized to maintain contact\rinformation."
@@ -385,13 +389,13 @@ void frmSearch::cmdAdd_Click(int index) {
                                 : "Event maintenance security has been selected\rand you are not authorized to maintain event\rinformation.");
         ClearCurrentList();
         // "Add a Contact" always starts a new contact, whatever row the list held.
-        if (contacts) OpenContactForm(this, 0);
-        else Launcher::showModal(window, {this, {}});
+        if (contacts) OpenModal(win::frmContactForm, this, {0, MainListContactNavigator()});
+        else OpenModal(win::frmEvent, this);
         stampActivity();
         return;
     }
-    if (index != 2 || !Launcher::has(QStringLiteral("frmLogbook"))) return;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity("Logbook", 1))
+    if (index != 2 || !Launcher::has(win::frmLogbook)) return;
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity("Logbook", 1, App().User))
         return say("You are not authorized to Add Logbook Entries.");
     if (isGuestViewer()) return say("As a Guest Viewer you are not\rauthorized to add\rinformation to the logbook.");
     ClearCurrentList();

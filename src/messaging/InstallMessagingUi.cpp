@@ -1,32 +1,88 @@
 #include "messaging/InstallMessagingUi.h"
 
+#include "app/AppState.h"
+#include "app/Options.h"
+#include "app/UserState.h"
+#include "common/modCommon.h"
 #include "messaging/MessageGroups.h"
 #include "messaging/MessageLists.h"
+#include "messaging/Whiteboard.h"
 #include "messaging/frmEditMsgCtr.h"
 #include "messaging/frmEvtMessager.h"
+#include "messaging/frmNewsNote.h"
 #include "messaging/frmSetMessager.h"
 #include "messaging/frmTickler.h"
-#include "messaging/frmNewsNote.h"
-#include "platform/Launcher.h"
+#include "platform/Clock.h"
+#include "platform/Commands.h"
+#include "platform/UiService.h"
+#include "requests/CommandIds.h"
+#include "requests/frmEditMsgCtr.h"
+#include "requests/frmEvtMessager.h"
+#include "requests/frmNewsNote.h"
+#include "requests/frmSetMessager.h"
+#include "requests/frmTickler.h"
+#include "security/MessageCenterPage.h"
+#include "security/Rights.h"
 #include "staff/StaffHooks.h"
+
+#include <QFileInfo>
 
 namespace brv {
 
+namespace {
+
+void stampActivity() { App().LastActivityTime = Clock::now(); }
+
+// Message Center and Whiteboard: the shared message-center page with the option
+// "Whiteboard" on, else the whiteboard window over the main window; the viewing is logged
+// with the seconds it took.
+void showMessageCenter(QWidget* origin) {
+    const QDateTime start = Clock::now();
+    stampActivity();
+    if (!HoldsRight(App().User, "Globals", 3)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to view the Whiteboard/Message Center."));
+        return;
+    }
+    if (GetOption(opt::Whiteboard))
+        OpenDocument(App().DatabaseFolder + QStringLiteral("WebPages/Messages.htm"));
+    else
+        OpenModal(win::frmNewsNote, origin);
+    // Who looked, and how long: the view log of the whiteboard's usage page.
+    const QString who = App().User.CurrentConcierge;
+    if (who.compare(QLatin1String("Guest Viewer"), Qt::CaseInsensitive) != 0 &&
+        who.compare(QLatin1String("Support Profile"), Qt::CaseInsensitive) != 0)
+        UpdateWhiteBoardCheck(who, qint32(start.secsTo(Clock::now())), Clock::today());
+    stampActivity();
+}
+
+// The launch pad's personal message center: the user's own page in the editor.
+void openPersonalMessageCenter(QWidget* origin) {
+    if (!App().User.IsAuthorized && !CheckSecurity(QStringLiteral("Others"), 4, App().User)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to Work with Your Personal Message Center."));
+        return;
+    }
+    const QString page = PersonalMessagePagePath(App().User.CurrentInitials);
+    if (page.isEmpty() || !QFileInfo(page).isFile()) {
+        Ui().msgBox(QStringLiteral("You have not created your personal message DayBook.\rThere is nothing to edit.  Thank you."));
+        return;
+    }
+    OpenModal(win::frmEditMsgCtr, origin, page);
+}
+
+} // namespace
+
 void InstallMessaging() {
-    Launcher::add("frmNewsNote", [](const WindowRequest& r) { return new frmNewsNote(r.owner); });
-    Launcher::add("frmEditMsgCtr",
-                  [](const WindowRequest& r) { return new frmEditMsgCtr(r.value.toString(), r.owner); });
-    Launcher::add("frmSetMessager", [](const WindowRequest& r) {
-        return new frmSetMessager(r.value.value<EntryReminderRequest>(), r.owner);
-    });
-    // The owner ("C" and a contact's ID or "L" and a category's ID) and its name.
-    Launcher::add("frmTickler", [](const WindowRequest& r) {
-        const QStringList owner = r.value.toStringList();
-        return new frmTickler(owner.value(0), owner.value(1), r.owner);
-    });
-    Launcher::add("frmEvtMessager", [](const WindowRequest& r) {
-        return new frmEvtMessager(r.value.value<RecordReminderRequest>(), r.owner);
-    });
+    RegisterWindow(win::frmNewsNote, [](QWidget* owner) { return new frmNewsNote(owner); });
+    RegisterWindow(win::frmEditMsgCtr, [](QWidget* owner, const QString& page) { return new frmEditMsgCtr(page, owner); });
+    RegisterWindow(win::frmSetMessager,
+                   [](QWidget* owner, const EntryReminderRequest& r) { return new frmSetMessager(r, owner); });
+    RegisterWindow(win::frmTickler,
+                   [](QWidget* owner, const TicklerRequest& r) { return new frmTickler(r.owner, r.ownerName, owner); });
+    RegisterWindow(win::frmEvtMessager,
+                   [](QWidget* owner, const RecordReminderRequest& r) { return new frmEvtMessager(r, owner); });
+    Commands::add(cmd::MessageCenter, showMessageCenter);
+    Commands::add(cmd::Whiteboard, showMessageCenter, win::frmNewsNote);
+    Commands::add(cmd::PersonalMessageCenter, openPersonalMessageCenter, win::frmEditMsgCtr);
     // The staff window sits below this area: its group and message steps come from here.
     SetStaffMessagingHooks({[](const QString& name) { return InsertMsgGroup(name); },
                             [](const QString& oldName, const QString& newName) { return UpdateMsgGroup(oldName, newName); },

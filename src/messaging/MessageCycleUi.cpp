@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/Options.h"
-#include "common/MainWindowLists.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "messaging/frmFakeMsgbox.h"
 #include "messaging/frmPresentMsg.h"
@@ -11,6 +11,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowLists.h"
 #include "security/Logon.h"
 #include "security/Rights.h"
 
@@ -110,7 +111,7 @@ void MessageCycle::Tick() {
     }
 }
 
-bool MessageCycle::noticeInsteadOfQuestion() const { return GetOptionBoolean("NoMailMsg"); }
+bool MessageCycle::noticeInsteadOfQuestion() const { return GetOption(opt::NoMailMsg); }
 
 void MessageCycle::countStep() {
     CountStepBusy = true;
@@ -149,7 +150,7 @@ void MessageCycle::bringForward() {
 
 void MessageCycle::RetrieveMessages() {
     const UserState& user = App().User;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Messages"), 1)) {
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Messages"), 1, App().User)) {
         Ui().msgBox(QStringLiteral("You are not authorized to use any Messaging Tab Features."));
         return;
     }

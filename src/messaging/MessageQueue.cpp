@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
+#include "app/UserState.h"
 #include "messaging/MessageGroups.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"
@@ -105,15 +106,16 @@ qint64 insertRow(db::Connection& c, const QString& due, const QString& type, con
                      {QStringLiteral("SendKey"), sendKey}});
 }
 
-// A plain message due at once from the logged-on user: a reply or a forward, sent only while
-// the answered message's claim holds.
-long queueAnswer(const QString& procedure, const ShownMessage& answered, const QString& addressee, const QString& text) {
+// A plain message due at once from the sender: a reply or a forward, sent only while the
+// answered message's claim holds.
+long queueAnswer(const QString& procedure, const ShownMessage& answered, const QString& addressee, const QString& text,
+                 const QString& sender) {
     try {
         auto& c = RequireMainConnection();
         const QString stamp = vb::stampText(Clock::now());
         db::inTransaction(c, [&] {
             if (!claimHolds(c, answered.timerId, answered.heldBy)) throw ClaimGone{};
-            const qint64 id = insertRow(c, stamp, QString(), App().User.CurrentConcierge, addressee, stamp, 0, newSendKey());
+            const qint64 id = insertRow(c, stamp, QString(), sender, addressee, stamp, 0, newSendKey());
             InsertMsgText(c, qint32(id), text);
         });
         return 0;
@@ -163,7 +165,8 @@ QString ReadMsgText(db::Connection& c, qint32 timerId) {
     return text;
 }
 
-QueueResult InsertTheMessage(const QString& text, const QString& addressee, const QString& dueTime, bool urgent) {
+QueueResult InsertTheMessage(const QString& text, const QString& addressee, const QString& dueTime, bool urgent,
+                             const UserState& user) {
     QueueResult result{0, dueTime};
     try {
         const QString created = vb::stampText(Clock::now());
@@ -172,7 +175,7 @@ QueueResult InsertTheMessage(const QString& text, const QString& addressee, cons
         if (TrimBlanks(text).isEmpty()) return result;
         const QString stored = CleanStoredText(text);
         const qint32 linked = LinkedEntryOf(text);
-        const QString sender = App().User.CurrentConcierge;
+        const QString sender = user.CurrentConcierge;
         const QString key = newSendKey();
         auto& c = RequireMainConnection();
         db::inTransaction(c, [&] {
@@ -407,13 +410,15 @@ QString ForwardText(const ShownMessage& m, const QString& typedNote) {
            QStringLiteral("YOUR LOGBOOK MESSAGE:") + kCrLf + entryBody(m);
 }
 
-long ReplyToMessage(const ShownMessage& message, const QString& typedNote) {
+long ReplyToMessage(const ShownMessage& message, const QString& typedNote, const UserState& user) {
     return queueAnswer(QStringLiteral("ReplyToMessage"), message, ReplyAddressee(message.sender),
-                       ReplyText(message, typedNote));
+                       ReplyText(message, typedNote), user.CurrentConcierge);
 }
 
-long ForwardMessage(const ShownMessage& message, const QString& typedNote, const QString& addressee) {
-    return queueAnswer(QStringLiteral("ForwardMessage"), message, addressee, ForwardText(message, typedNote));
+long ForwardMessage(const ShownMessage& message, const QString& typedNote, const QString& addressee,
+                    const UserState& user) {
+    return queueAnswer(QStringLiteral("ForwardMessage"), message, addressee, ForwardText(message, typedNote),
+                       user.CurrentConcierge);
 }
 
 } // namespace brv

@@ -14,6 +14,8 @@
 
 namespace brv {
 
+struct UserState;
+
 inline const QString kAllUsers = QStringLiteral("*All BV Users");
 // The mark a copy of a message to every user or to a group carries after its sender's name.
 inline const QString kGroupMark = QStringLiteral("  (2 Group)");
@@ -31,12 +33,13 @@ struct QueueResult {
     QString dueTime;   // the due time used: the current time for an urgent message
 };
 
-// Queues a message from the logged-on user to a staff member (display name), to every active
+// Queues a message from the user to a staff member (display name), to every active
 // user who is neither restricted nor message-inhibited ("*All BV Users") or to the active
 // members of a message group ("*" and its name). A text that is a positive whole number is a
 // message about that logbook entry and keeps no text. A blank text queues nothing. All rows
 // of one call are written together or not at all; a failure shows the module box.
-QueueResult InsertTheMessage(const QString& text, const QString& addressee, const QString& dueTime, bool urgent);
+QueueResult InsertTheMessage(const QString& text, const QString& addressee, const QString& dueTime, bool urgent,
+                             const UserState& user);
 
 // The logbook entry a typed message text names: a positive whole number, digits only; else 0.
 qint32 LinkedEntryOf(const QString& typed);
@@ -127,10 +130,11 @@ long RequeueMessage(qint32 timerId);
 // Rewrites the text of every copy of the message with the completion note of the user, and
 // marks the user's own copy read, in one transaction. A failure shows the module box.
 long UpdateMessage2ALL(const ShownMessage& message, const QString& user, const QDate& today);
-// Queues the reply to the sender (without any group mark) or the forward to a member: a plain
-// message due at once with the composed text. A failure shows the box.
-long ReplyToMessage(const ShownMessage& message, const QString& typedNote);
-long ForwardMessage(const ShownMessage& message, const QString& typedNote, const QString& addressee);
+// Queues, from the user, the reply to the sender (without any group mark) or the forward to
+// a member: a plain message due at once with the composed text. A failure shows the box.
+long ReplyToMessage(const ShownMessage& message, const QString& typedNote, const UserState& user);
+long ForwardMessage(const ShownMessage& message, const QString& typedNote, const QString& addressee,
+                    const UserState& user);
 
 // The texts the dispositions compose.
 QString ReplyText(const ShownMessage& message, const QString& typedNote);

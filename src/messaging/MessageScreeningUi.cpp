@@ -1,11 +1,13 @@
 #include "messaging/MessageScreeningUi.h"
 
 #include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
+#include "platform/UiService.h"
 #include "security/CardScreening.h"
 #include "security/SecurityLog.h"
 #include "security/frmCCQuery.h"
 #include "security/modCommonCards.h"
-#include "platform/UiService.h"
 
 namespace brv {
 
@@ -25,7 +27,7 @@ QString ScreenMessageText(const QString& text, const QString& windowKind, const 
                  u'\'';
     } else {
         InsertSuspcious(first + (addressees.size() > 1 ? QStringLiteral(" et. al.") : QString()), windowKind,
-                        QStringLiteral("Message"), text);
+                        QStringLiteral("Message"), text, App().User);
         action = QStringLiteral(" Allowed a possible credit card number to be sent as a 'Message' for '") + first + u'\'';
     }
     WriteSecurityLog(SecurityLogLine(App().User.CurrentConcierge, action));

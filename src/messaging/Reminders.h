@@ -1,7 +1,7 @@
 // What the reminder windows compute: the text a record reminder starts with, the preset times
 // and the due time from a clock time.
 #pragma once
-#include "common/ReminderRequest.h"
+#include "requests/frmEvtMessager.h"
 
 #include <QDate>
 #include <QDateTime>

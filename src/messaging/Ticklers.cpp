@@ -129,7 +129,7 @@ void DeleteTicklers(const QDate& today) {
     }
 }
 
-QString TicklerTemplate() { return GetOptionString(QStringLiteral("Tickler")); }
+QString TicklerTemplate() { return GetOption(opt::Tickler); }
 
 QString TemplateToStore(const QString& typed) {
     QString t = typed;

@@ -119,8 +119,8 @@ QString WhiteboardReminderText(const QString& shownDate) {
            QStringLiteral(".  Please do so at your earliest convenience.  Thank you.");
 }
 
-long InsertTheWBMessage(const QString& addressee, const QString& text) {
-    return InsertTheMessage(text, addressee, vb::stampText(Clock::now()), false).error;
+long InsertTheWBMessage(const QString& addressee, const QString& text, const UserState& user) {
+    return InsertTheMessage(text, addressee, vb::stampText(Clock::now()), false, user).error;
 }
 
 } // namespace brv

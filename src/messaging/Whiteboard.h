@@ -9,6 +9,8 @@
 
 namespace brv {
 
+struct UserState;
+
 struct PaletteColour {
     const char* caption;
     const char* value;  // the colour number stored
@@ -49,7 +51,7 @@ std::vector<WhiteboardViewer> GetWhiteBoardViewLog();
 bool NeedsWhiteboardReminder(const QString& sortDate, const QDate& today);
 // The reminder's text for the shown date of the last look.
 QString WhiteboardReminderText(const QString& shownDate);
-// Queues a reminder to the member from the current user, due now; 0 or the error number.
-long InsertTheWBMessage(const QString& addressee, const QString& text);
+// Queues a reminder to the member from the user, due now; 0 or the error number.
+long InsertTheWBMessage(const QString& addressee, const QString& text, const UserState& user);
 
 } // namespace brv

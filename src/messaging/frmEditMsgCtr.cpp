@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"

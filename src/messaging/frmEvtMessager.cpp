@@ -1,7 +1,9 @@
 #include "messaging/frmEvtMessager.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "messaging/MessageQueue.h"
 #include "messaging/MessageScreeningUi.h"
@@ -98,7 +100,7 @@ frmEvtMessager::frmEvtMessager(const RecordReminderRequest& record, QWidget* par
     // from the guest and, under the option, from restricted users.
     const UserState& user = App().User;
     if (user.CurrentConcierge.compare(QLatin1String("Guest Viewer"), Qt::CaseInsensitive) == 0 ||
-        (user.IsRestricted && GetOptionBoolean(QStringLiteral("NoMessaging")))) {
+        (user.IsRestricted && GetOption(opt::NoMessaging))) {
         Ui().msgBox(QStringLiteral("As a Guest or Restricted User you do not have the ability to use messaging.  Thank you."));
         setProperty(kClosedOnLoad, true);
         return;
@@ -111,8 +113,8 @@ frmEvtMessager::frmEvtMessager(const RecordReminderRequest& record, QWidget* par
     GetAllConcierges(lstConcierges, true, true, false, true);
     using K = RecordReminderRequest::Kind;
     const bool hide = user.IsRestricted &&
-                      ((record.kind == K::Contact && GetOptionBoolean(QStringLiteral("HideCN"))) ||
-                       (record.kind == K::Event && GetOptionBoolean(QStringLiteral("HideEN"))));
+                      ((record.kind == K::Contact && GetOption(opt::HideCN)) ||
+                       (record.kind == K::Event && GetOption(opt::HideEN)));
     txtMessageText->setPlainText(ReminderPrefill(record, hide));
 }
 
@@ -182,7 +184,7 @@ void frmEvtMessager::cmdSave_Click() {
         }
     const QTime time = ClockTime(lblTime->text());
     const QString due = vb::dateText(day) + u' ' + vb::timeText(time.isValid() ? time : QTime(0, 0));
-    for (const QString& to : addressees) InsertTheMessage(text, to, due, false);
+    for (const QString& to : addressees) InsertTheMessage(text, to, due, false, App().User);
     App().LastActivityTime = Clock::now();
     accept();
 }

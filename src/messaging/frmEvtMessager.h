@@ -1,7 +1,7 @@
 // A reminder about a contact, guest profile, group or event: a text listing the record's main
 // fields, which the user may edit, to the chosen staff, groups or everyone at a chosen time.
 #pragma once
-#include "common/ReminderRequest.h"
+#include "requests/frmEvtMessager.h"
 
 #include <QDialog>
 #include <array>

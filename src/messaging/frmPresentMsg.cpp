@@ -4,8 +4,11 @@
 #include "security/MessageCenterPage.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
-#include "common/LogbookOpenRequest.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -14,6 +17,8 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/frmLogbook.h"
+#include "requests/frmPrintObj.h"
 #include "security/modCommonCards.h"
 #include "staff/StaffListsUi.h"
 
@@ -81,8 +86,8 @@ QString shortDate(const QString& stored) {
 }
 
 bool printOffered() {
-    return Launcher::has(QStringLiteral("frmPrintObj")) &&
-           static_cast<bool>(FindReportRoutine(QStringLiteral("frmPrintObj"), QStringLiteral("PrintMessage")));
+    return Launcher::has(win::frmPrintObj) &&
+           static_cast<bool>(FindReportRoutine(win::frmPrintObj, QStringLiteral("PrintMessage")));
 }
 
 } // namespace
@@ -370,7 +375,7 @@ ShownMessage frmPresentMsg::shownMessage() const {
 // made once, when the message is put up, so that coming back from another window keeps what
 // the user chose.
 void frmPresentMsg::proposeReminder() {
-    const QDateTime at = Clock::now().addSecs(60 * qint64(GetOptionInteger("ResendInterval")));
+    const QDateTime at = Clock::now().addSecs(60 * qint64(GetOption(opt::ResendInterval)));
     txtSelect0->setText(ShortDateText(at.date()));
     lblTime->setText(vb::format(at.time(), kTimeForm));
     SetTimeCombos();
@@ -387,7 +392,7 @@ void frmPresentMsg::Form_Activate() {
     cmdPostCompletion->setVisible(sender.contains(QLatin1String("(2 ALL)")) || sender.contains(QLatin1String("(2 Group)")));
     cmdReply->setHidden(sender.left(12) == QLatin1String("Quick Viewer"));
     imgPrint->setHidden(!printOffered());
-    imgLogbook->setHidden(m_plain || !Launcher::has(QStringLiteral("frmLogbook")));
+    imgLogbook->setHidden(m_plain || !Launcher::has(win::frmLogbook));
     imgMyMessages->setHidden(!m_plain || m_copiedToPage || App().User.CurrentInitials.isEmpty());
 }
 
@@ -452,9 +457,9 @@ void frmPresentMsg::sendAnswer(bool forward) {
             cboConcierges->setFocus();
             return;
         }
-        if (takenOver(ForwardMessage(shownMessage(), note, to))) return;
+        if (takenOver(ForwardMessage(shownMessage(), note, to, App().User))) return;
     } else {
-        if (takenOver(ReplyToMessage(shownMessage(), note))) return;
+        if (takenOver(ReplyToMessage(shownMessage(), note, App().User))) return;
     }
     showReplyPanel(false);
 }
@@ -513,9 +518,9 @@ void frmPresentMsg::cmdPostCompletion_Click() {
 void frmPresentMsg::chkStopMessenger_Click() { m_deferred = chkStopMessenger->isChecked(); }
 
 void frmPresentMsg::imgLogbook_DblClick() {
-    if (imgLogbook->isHidden() || !Launcher::has(QStringLiteral("frmLogbook"))) return;
+    if (imgLogbook->isHidden() || !Launcher::has(win::frmLogbook)) return;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->objectName() == QLatin1String("frmLogbook") && w->isVisible()) {
+        if (w != this && w->objectName() == win::frmLogbook.text() && w->isVisible()) {
             Ui().msgBox(QStringLiteral("You already have a Logbook Entry Open, we cannot display another at this time."));
             return;
         }
@@ -526,7 +531,7 @@ void frmPresentMsg::imgLogbook_DblClick() {
     request.logId = lblLogID->text().toInt();
     request.archive = false;  // a message names a current entry
     try {
-        Launcher::showModal(QStringLiteral("frmLogbook"), {this, QVariant::fromValue(request)});
+        OpenModal(win::frmLogbook, this, request);
     } catch (const std::exception&) {
         // The messenger stays up whatever the entry window does.
     }
@@ -542,7 +547,7 @@ void frmPresentMsg::imgPrint_DblClick() {
         print.ReportName = QStringLiteral("PrintMessage");
         print.GuestProfileID = 0;
         print.PrintSourceForm = this;
-        Launcher::showModal(QStringLiteral("frmPrintObj"), {this, {}});
+        OpenModal(win::frmPrintObj, this);
     } catch (const std::exception&) {
     }
     m_printBusy = false;

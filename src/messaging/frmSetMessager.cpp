@@ -1,6 +1,8 @@
 #include "messaging/frmSetMessager.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "messaging/MessageQueue.h"
 #include "messaging/Reminders.h"
@@ -102,7 +104,7 @@ void frmSetMessager::cmdSave_Click() {
     }
     const QString due = vb::dateText(datepickMain->date()) + u' ' + vb::timeText(timepickMain->time());
     for (int i = 0; i < lstSelected->count(); ++i)
-        InsertTheMessage(txtMessageText->text(), lstSelected->item(i)->text(), due, false);
+        InsertTheMessage(txtMessageText->text(), lstSelected->item(i)->text(), due, false, App().User);
     App().LastActivityTime = Clock::now();
     accept();
 }

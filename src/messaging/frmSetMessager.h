@@ -1,7 +1,7 @@
 // The reminders about a logbook entry: the chosen staff, groups or everyone are shown the
 // entry when the chosen day and time come.
 #pragma once
-#include "common/ReminderRequest.h"
+#include "requests/frmSetMessager.h"
 
 #include <QDialog>
 #include <array>

@@ -1,12 +1,17 @@
 #include "platform/Clock.h"
 
+#include "platform/ProcessWide.h"
+
 namespace brv {
 
-std::optional<QDateTime> Clock::s_fixed;
+std::optional<QDateTime>& Clock::fixed() {
+    static ProcessWide<std::optional<QDateTime>> moment;
+    return *moment;
+}
 
-QDateTime Clock::now() { return s_fixed ? *s_fixed : QDateTime::currentDateTime(); }
-void Clock::set(const QDateTime& fixed) { s_fixed = fixed; }
-void Clock::advance(qint64 seconds) { s_fixed = now().addSecs(seconds); }
-void Clock::release() { s_fixed.reset(); }
+QDateTime Clock::now() { return fixed() ? *fixed() : QDateTime::currentDateTime(); }
+void Clock::set(const QDateTime& moment) { fixed() = moment; }
+void Clock::advance(qint64 seconds) { fixed() = now().addSecs(seconds); }
+void Clock::release() { fixed().reset(); }
 
 } // namespace brv

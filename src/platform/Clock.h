@@ -15,7 +15,7 @@ public:
     static void release();
 
 private:
-    static std::optional<QDateTime> s_fixed;
+    static std::optional<QDateTime>& fixed();
 };
 
 } // namespace brv

@@ -1,6 +1,7 @@
 #include "platform/Commands.h"
 
 #include "platform/Launcher.h"
+#include "platform/ProcessWide.h"
 
 #include <map>
 
@@ -8,8 +9,8 @@ namespace brv {
 
 namespace {
 std::map<int, Command>& table() {
-    static std::map<int, Command> commands;
-    return commands;
+    static ProcessWide<std::map<int, Command>> commands;
+    return *commands;
 }
 
 bool isOffered(const Command& c) { return c.run && (c.window.isEmpty() || Launcher::has(c.window)); }
@@ -22,9 +23,19 @@ void runOrBringForward(const Command& c, QWidget* origin) {
 }
 } // namespace
 
-void Commands::add(Command command) {
-    const int id = command.id;
-    table().insert_or_assign(id, std::move(command));
+void Commands::add(int id, CommandRun run, const QString& window) {
+    Command& c = table()[id];
+    c.id = id;
+    c.run = std::move(run);
+    c.window = window;
+}
+
+void Commands::place(int id, const QString& caption, const QString& tooltip, int functionKey) {
+    Command& c = table()[id];
+    c.id = id;
+    c.caption = caption;
+    c.tooltip = tooltip;
+    c.functionKey = functionKey;
 }
 
 void Commands::remove(int id) { table().erase(id); }

@@ -1,6 +1,8 @@
-// The desk's commands: ids to actions, with the caption, tool tip and function key by which
-// menus, tool bars and the keyboard offer them. Areas fill it at start. A command that opens
-// a window is offered only while that window is registered with the launcher.
+// The desk's commands by id. Two sides fill an entry: the owner of a menu, bar, pad or key
+// list places the command (its caption, tool tip and function key), and the area that owns
+// what the command opens adds what it does and the window it opens. A command is offered
+// once something runs it and while its window (if it names one) is registered; a command
+// nobody added is not offered, whatever its place.
 #pragma once
 #include <QString>
 #include <functional>
@@ -11,24 +13,31 @@ class QWidget;
 
 namespace brv {
 
+// What a command does: origin is the window it was chosen or keyed in.
+using CommandRun = std::function<void(QWidget* origin)>;
+
 struct Command {
     int id = 0;                // menu and tool bar commands keep the desk's numbers
     QString caption;
     QString tooltip;
     int functionKey = 0;       // Qt::Key_F2 .. Qt::Key_F9: runs it from every window; 0: none
     QString window;            // the window it opens; empty for a command that opens none
-    std::function<void(QWidget* origin)> run; // origin: the window it was chosen or keyed in
+    CommandRun run;
 };
 
 class Commands {
 public:
-    // Registers a command, replacing one of the same id.
-    static void add(Command command);
+    // What a command does and the window it opens (empty: none), added by the area that
+    // owns it; the command keeps its place.
+    static void add(int id, CommandRun run, const QString& window = {});
+    // Where a command stands; what it does is kept.
+    static void place(int id, const QString& caption, const QString& tooltip = {}, int functionKey = 0);
+    // Forgets the command, its place and what it does.
     static void remove(int id);
     static std::optional<Command> find(int id);
     static std::optional<Command> forKey(int functionKey);
     static std::vector<int> ids();
-    // Registered, able to run, and its window (if it names one) registered.
+    // Something runs it, and its window (if it names one) is registered.
     static bool offered(int id);
     // Runs an offered command; false when it is not offered.
     static bool run(int id, QWidget* origin);

@@ -538,6 +538,10 @@ void Connection::raiseLostInTransaction(const QString& nativeCode, const QString
     // The server undid the transaction with the link: every open level is spoilt, and no
     // statement of it runs on the new link (it would run outside any transaction).
     for (size_t i = 0; i < m_levels.size(); ++i) m_levels[i] = true;
+    raiseLost(nativeCode, sql, true);
+}
+
+void Connection::raiseLost(const QString& nativeCode, const QString& sql, bool inTransaction) {
     bool reopened = false;
     QString reason;
     try {
@@ -546,7 +550,9 @@ void Connection::raiseLostInTransaction(const QString& nativeCode, const QString
     } catch (const DbError& e) {
         reason = e.description();
     }
-    m_lostInTransaction = true;
+    // Set only now: the reopen's own session set-up must not be refused as part of the
+    // spoilt transaction.
+    if (inTransaction) m_lostInTransaction = true;
     m_lastSql = sql;
     throw DbError(dberr::ConnectionFailed, reopened ? lostText(true) : reason, nativeCode, sql);
 }
@@ -721,16 +727,7 @@ qint64 Connection::forEach(const QString& sql, const Params& params, const std::
         // Rows were handed on already: a read that lost its link is reported, never run again.
         if ((!linkAlive() || (engine() == Engine::PostgreSQL && sessionEnded(error))) && isOpen()) {
             if (!m_levels.empty()) raiseLostInTransaction(error.nativeErrorCode(), sql);
-            bool reopened = false;
-            QString reason;
-            try {
-                reopen();
-                reopened = true;
-            } catch (const DbError& e) {
-                reason = e.description();
-            }
-            m_lastSql = sql;
-            throw DbError(dberr::ConnectionFailed, reopened ? lostText(true) : reason, error.nativeErrorCode(), sql);
+            raiseLost(error.nativeErrorCode(), sql, false);
         }
         if (!m_levels.empty()) m_levels.back() = true;
         raise(error, sql);

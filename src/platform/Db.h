@@ -255,6 +255,10 @@ private:
     // of the columns the statement puts them in.
     Params boundValues(const QString& sql, const Params& params);
     [[noreturn]] void raiseLostInTransaction(const QString& nativeCode, const QString& sql);
+    // Raises the lost-connection error for a statement that is not run again, after trying to
+    // open the link anew (the box says whether that worked); inside a transaction the rest of
+    // it is refused from then on.
+    [[noreturn]] void raiseLost(const QString& nativeCode, const QString& sql, bool inTransaction);
     QString m_name;
     QString m_connectionString;
     ConnectionInfo m_info;

@@ -1,5 +1,6 @@
 #include "platform/Launcher.h"
 
+#include "platform/ProcessWide.h"
 #include "platform/UiService.h"
 
 #include <QApplication>
@@ -20,9 +21,18 @@ struct Registry {
     QHash<QString, QPointer<QWidget>> modal; // the latest modal window of a name while it shows
 };
 
+// Forgets every registration after closing the open windows it made.
+void closeAndForget(Registry& r) {
+    for (const QPointer<QWidget>& w : r.open)
+        if (w) delete w.data();
+    r.open.clear();
+    r.modal.clear();
+    r.factories.clear();
+}
+
 Registry& registry() {
-    static Registry r;
-    return r;
+    static ProcessWide<Registry> r(closeAndForget);
+    return *r;
 }
 
 void raiseWindow(QWidget* w) {
@@ -102,14 +112,7 @@ bool Launcher::bringForward(const QString& name) {
     return true;
 }
 
-void Launcher::reset() {
-    Registry& r = registry();
-    for (const QPointer<QWidget>& w : r.open)
-        if (w) delete w.data();
-    r.open.clear();
-    r.modal.clear();
-    r.factories.clear();
-}
+void Launcher::reset() { closeAndForget(registry()); }
 
 bool ActivateTopLevelWindows(const QString& titlePrefix) {
     bool found = false;

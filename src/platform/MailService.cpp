@@ -1,11 +1,12 @@
 #include "platform/MailService.h"
+#include "platform/ProcessWide.h"
 
 namespace brv {
 
 namespace {
 MailComposer& composer() {
-    static MailComposer installed;
-    return installed;
+    static ProcessWide<MailComposer> installed;
+    return *installed;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/PageModel.h"
 
+#include "platform/ProcessWide.h"
 #include "platform/RtfWriter.h"
 #include "platform/VbError.h"
 
@@ -339,8 +340,8 @@ struct PageModel::Line {
 
 namespace {
 PageModel::Printer& installedPrinter() {
-    static PageModel::Printer printer;
-    return printer;
+    static ProcessWide<PageModel::Printer> printer;
+    return *printer;
 }
 } // namespace
 

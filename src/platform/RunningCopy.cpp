@@ -1,5 +1,6 @@
 #include "platform/RunningCopy.h"
 
+#include "platform/ProcessWide.h"
 #include "platform/SystemInfo.h"
 
 #include <QCoreApplication>
@@ -79,8 +80,8 @@ bool RunningCopy::activateRunningWindow(const QString& programName, const QStrin
 
 namespace {
 std::function<bool(const QString&)>& windowActivator() {
-    static std::function<bool(const QString&)> activator;
-    return activator;
+    static ProcessWide<std::function<bool(const QString&)>> activator;
+    return *activator;
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/SystemInfo.h"
 
+#include "platform/ProcessWide.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -8,20 +10,28 @@
 namespace brv {
 
 namespace {
-std::optional<QString> g_computerName;
-std::optional<ProgramIdentity> g_program;
+// The workstation's name and the program's identity where they were set (tests); the
+// program's identity is otherwise read once.
+struct Facts {
+    std::optional<QString> computerName;
+    std::optional<ProgramIdentity> program;
+};
+Facts& facts() {
+    static ProcessWide<Facts> f;
+    return *f;
 }
+} // namespace
 
 QDateTime ProgramIdentity::fileTime() const {
     return QFileInfo(folder + "/" + fileName).lastModified();
 }
 
 QString SystemInfo::computerName() {
-    if (g_computerName) return *g_computerName;
+    if (facts().computerName) return *facts().computerName;
     return QSysInfo::machineHostName();
 }
 
-void SystemInfo::setComputerName(const QString& name) { g_computerName = name; }
+void SystemInfo::setComputerName(const QString& name) { facts().computerName = name; }
 
 QString SystemInfo::userName() {
     QString user = qEnvironmentVariable("USER");
@@ -30,22 +40,19 @@ QString SystemInfo::userName() {
 }
 
 const ProgramIdentity& SystemInfo::program() {
-    if (!g_program) {
+    if (!facts().program) {
         ProgramIdentity id;
         QFileInfo exe(QCoreApplication::applicationFilePath());
         id.folder = exe.absolutePath();
         id.fileName = exe.fileName();
         id.name = QStringLiteral("TheBVM");
-        g_program = id;
+        facts().program = id;
     }
-    return *g_program;
+    return *facts().program;
 }
 
-void SystemInfo::setProgram(const ProgramIdentity& identity) { g_program = identity; }
+void SystemInfo::setProgram(const ProgramIdentity& identity) { facts().program = identity; }
 
-void SystemInfo::reset() {
-    g_computerName.reset();
-    g_program.reset();
-}
+void SystemInfo::reset() { facts() = Facts(); }
 
 } // namespace brv

@@ -1,11 +1,16 @@
 #include "printing/PrintOutput.h"
 
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/PrintRequest.h"
 #include "app/TextStore.h"
 #include "app/modWhereDB.h"
+#include "platform/ProcessWide.h"
 #include "platform/Vb.h"
 #include "printing/ReportTables.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
 
 #include <QDir>
 #include <QLocale>
@@ -14,8 +19,8 @@ namespace brv {
 
 namespace {
 std::function<QString(qint32)>& guestLookup() {
-    static std::function<QString(qint32)> lookup;
-    return lookup;
+    static ProcessWide<std::function<QString(qint32)>> lookup;
+    return *lookup;
 }
 } // namespace
 
@@ -55,10 +60,10 @@ void SetGuestEmailLookup(std::function<QString(qint32)> lookup) { guestLookup() 
 QString PdfMailRecipient(const QString& window, const QString& reportName, qint32 guestProfileId) {
     static const QString placeholder = QStringLiteral("Receipient");
     bool guestDocument = false;
-    if (window == kPrintObj)
+    if (window == win::frmPrintObj)
         guestDocument = reportName == QLatin1String("PrintConfirmationReport") ||
                         reportName == QLatin1String("PrintGuestServiceRequest");
-    else if (window == kPrintLH)
+    else if (window == win::frmPrintLH)
         guestDocument = reportName == QLatin1String("PrintGuestConfirmation") ||
                         reportName == QLatin1String("PrintGuestItinerary");
     if (!guestDocument || guestProfileId <= 0 || !guestLookup()) return placeholder;
@@ -68,7 +73,7 @@ QString PdfMailRecipient(const QString& window, const QString& reportName, qint3
 MailMessage PdfMailMessage(const QString& pdfPath, const QString& recipient) {
     MailMessage message;
     message.to = recipient;
-    message.subject = QStringLiteral("From:  ") + GetOptionString(QStringLiteral("ConfirmationText1"));
+    message.subject = QStringLiteral("From:  ") + GetOption(opt::ConfirmationText1);
     message.body = QStringLiteral(" \r\n");
     message.attachments << pdfPath;
     return message;
@@ -78,13 +83,14 @@ QString PageHeadingText(const QDateTime& now, qint32 languageId, const QString& 
     QString label = GetECTLine(languageId, QStringLiteral("I"), 27, false);
     if (label.trimmed().isEmpty()) label = QStringLiteral("Page:");
     const QString signer =
-        GetOptionBoolean(QStringLiteral("PrintTeam")) ? GetECTLine(languageId, QStringLiteral("I"), 17, false) : concierge;
+        GetOption(opt::PrintTeam) ? GetECTLine(languageId, QStringLiteral("I"), 17, false) : concierge;
     QStringList lines;
+    const TextOption texts[] = {opt::ConfirmationText1, opt::ConfirmationText2, opt::ConfirmationText3};
     for (int i = 1; i <= 3; ++i) {
         if (languageId != 0)
             lines << GetValueFromKey(QStringLiteral("CFText%1_%2").arg(i).arg(languageId), QString());
         else
-            lines << GetOptionString(QStringLiteral("ConfirmationText%1").arg(i));
+            lines << GetOption(texts[i - 1]);
     }
     return QLocale().toString(now.date(), QLocale::ShortFormat) + QLatin1Char('\n') +
            vb::format(now, QStringLiteral("hh:mm am/pm")) + QLatin1Char('\n') + QLatin1Char('|') +

@@ -2,6 +2,9 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -9,6 +12,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"
+#include "platform/ProcessWide.h"
 #include "platform/UiService.h"
 #include "printing/PrintOutput.h"
 
@@ -32,8 +36,8 @@ struct Registry {
 };
 
 Registry& registry() {
-    static Registry r;
-    return r;
+    static ProcessWide<Registry> r;
+    return *r;
 }
 
 QString keyOf(const QString& window, const QString& report) { return window + QLatin1Char('|') + report; }
@@ -62,8 +66,6 @@ bool ReportOffered(const QString& window, const QString& reportName) {
 void SetPageEventHook(const QString& window, PrintWindowHook hook) { registry().pageEvents.insert(window, std::move(hook)); }
 
 void SetPrintStylesHook(const QString& window, PrintWindowHook hook) { registry().styles.insert(window, std::move(hook)); }
-
-void ResetPrintReports() { registry() = Registry(); }
 
 void ShowReportError(const QString& routine, const QString& window, const ProcError& error) {
     LogErrorBox(routine, window, error);
@@ -201,7 +203,7 @@ void PrintWindowBase::closeOnLoad() {
 void PrintWindowBase::cmdPDF_Click(int index) {
     PrintRequest& request = App().Print;
     // The user's work folder, also before a logon has set it: never the program's current folder.
-    if (App().WorkFolder.isEmpty()) GetWorkPath();
+    if (App().WorkFolder.isEmpty()) GetWorkPath(App().User);
     const QString path = PdfFilePath(App().WorkFolder, request.ReportCaption, minPdfCaptionLength());
     QString error;
     if (!WritePdf(doc().pages(), path, &error)) {

@@ -40,8 +40,6 @@ bool ReportOffered(const QString& window, const QString& reportName);
 // records at load in addition to its own.
 void SetPageEventHook(const QString& window, PrintWindowHook hook);
 void SetPrintStylesHook(const QString& window, PrintWindowHook hook);
-// Forgets every routine and hook (InstallPrinting starts with it).
-void ResetPrintReports();
 
 // The warning box of a report routine: "Error: n", "Occurred at:  routine of Form window",
 // "Description:text"; one line to the support log.

@@ -1,4 +1,7 @@
 #include "printing/ReportTables.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
+#include "requests/frmPrintPanel.h"
 
 namespace brv {
 
@@ -44,9 +47,9 @@ const std::vector<ReportEntry>& ReportTable(const QString& window) {
     });
     static const std::vector<ReportEntry> panel = table({{"PrintScreenImage", N}});
     static const std::vector<ReportEntry> none;
-    if (window == kPrintObj) return obj;
-    if (window == kPrintLH) return lh;
-    if (window == kPrintPanel) return panel;
+    if (window == win::frmPrintObj) return obj;
+    if (window == win::frmPrintLH) return lh;
+    if (window == win::frmPrintPanel) return panel;
     return none;
 }
 
@@ -72,8 +75,8 @@ const QStringList& RtfReportOrder(const QString& window) {
                                    "PrintEventHeadliner",    "PrintEventFuture",           "PrintContactGL",
                                    "PrintLetter"};
     static const QStringList none;
-    if (window == kPrintObj) return obj;
-    if (window == kPrintLH) return lh;
+    if (window == win::frmPrintObj) return obj;
+    if (window == win::frmPrintLH) return lh;
     return none;
 }
 

@@ -2,16 +2,16 @@
 // them can be made again as RTF. A window runs only the names of its own table, and only
 // once a routine is registered for the name (PrintWindowUi.h); any other name prints nothing.
 #pragma once
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
+#include "requests/frmPrintPanel.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <vector>
 
 namespace brv {
-
-inline const QString kPrintObj = QStringLiteral("frmPrintObj");
-inline const QString kPrintLH = QStringLiteral("frmPrintLH");
-inline const QString kPrintPanel = QStringLiteral("frmPrintPanel");
 
 enum class RtfMark {
     None,

@@ -2,15 +2,18 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "printing/PrintOutput.h"
+#include "requests/frmPrintLH.h"
 
 #include <QEvent>
 #include <QLocale>
 
 namespace brv {
 
-frmPrintLH::frmPrintLH(QWidget* parent) : PrintWindowBase(parent, kPrintLH, true) { Form_Load(); }
+frmPrintLH::frmPrintLH(QWidget* parent) : PrintWindowBase(parent, win::frmPrintLH, true) { Form_Load(); }
 
 void frmPrintLH::Form_Load() {
     try {
@@ -26,7 +29,7 @@ void frmPrintLH::Form_Load() {
             closeOnLoad();
         }
     } catch (const std::exception& e) {
-        ShowFormError(QStringLiteral("Form_Load"), kPrintLH, asProcError(e));
+        ShowFormError(QStringLiteral("Form_Load"), win::frmPrintLH, asProcError(e));
     }
 }
 
@@ -34,7 +37,7 @@ void frmPrintLH::Form_Activate() {
     try {
         if (CloseOnActivate) cmdExit_Click();
     } catch (const std::exception& e) {
-        ShowReportError(QStringLiteral("Form_Activate"), kPrintLH, asProcError(e));
+        ShowReportError(QStringLiteral("Form_Activate"), win::frmPrintLH, asProcError(e));
     }
 }
 

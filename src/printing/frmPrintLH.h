@@ -3,6 +3,7 @@
 // direct print after which it closes without being seen ("PrintPreview" always previews).
 #pragma once
 #include "printing/PrintWindowUi.h"
+#include "requests/frmPrintLH.h"
 
 namespace brv {
 
@@ -10,7 +11,7 @@ class frmPrintLH : public PrintWindowBase {
     Q_OBJECT
 public:
     explicit frmPrintLH(QWidget* parent = nullptr);
-    QString windowName() const override { return kPrintLH; }
+    QString windowName() const override { return win::frmPrintLH; }
 
     // Set at the end of a load that printed directly: the first activation closes the window.
     bool CloseOnActivate = false;

@@ -2,14 +2,17 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "printing/PrintOutput.h"
+#include "requests/frmPrintObj.h"
 
 #include <QLocale>
 
 namespace brv {
 
-frmPrintObj::frmPrintObj(QWidget* parent) : PrintWindowBase(parent, kPrintObj, true) { Form_Load(); }
+frmPrintObj::frmPrintObj(QWidget* parent) : PrintWindowBase(parent, win::frmPrintObj, true) { Form_Load(); }
 
 void frmPrintObj::Form_Load() {
     try {
@@ -24,7 +27,7 @@ void frmPrintObj::Form_Load() {
         setWindowTitle(QStringLiteral("The Brevane Print Preview - ") + App().User.CurrentConcierge + QStringLiteral(" - ") +
                        QLocale().toString(Clock::now().date(), QLocale::LongFormat));
     } catch (const std::exception& e) {
-        ShowFormError(QStringLiteral("Form_Load"), kPrintObj, asProcError(e));
+        ShowFormError(QStringLiteral("Form_Load"), win::frmPrintObj, asProcError(e));
     }
 }
 

@@ -3,6 +3,7 @@
 // without being seen.
 #pragma once
 #include "printing/PrintWindowUi.h"
+#include "requests/frmPrintObj.h"
 
 namespace brv {
 
@@ -10,7 +11,7 @@ class frmPrintObj : public PrintWindowBase {
     Q_OBJECT
 public:
     explicit frmPrintObj(QWidget* parent = nullptr);
-    QString windowName() const override { return kPrintObj; }
+    QString windowName() const override { return win::frmPrintObj; }
 
     void Form_Load();
     // Records the nine report styles on vp.

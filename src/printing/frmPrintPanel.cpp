@@ -2,13 +2,17 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "common/modCommonKeys.h"
 #include "platform/Clock.h"
 #include "printing/PrintOutput.h"
+#include "requests/frmPrintPanel.h"
 
 namespace brv {
 
-frmPrintPanel::frmPrintPanel(QWidget* parent) : PrintWindowBase(parent, kPrintPanel, false) { Form_Load(); }
+frmPrintPanel::frmPrintPanel(QWidget* parent) : PrintWindowBase(parent, win::frmPrintPanel, false) { Form_Load(); }
 
 void frmPrintPanel::Form_Load() {
     try {
@@ -19,7 +23,7 @@ void frmPrintPanel::Form_Load() {
         App().LastActivityTime = Clock::now();
         if (PrintDirectMode()) closeOnLoad();
     } catch (const std::exception& e) {
-        ShowFormError(QStringLiteral("Form_Load"), kPrintPanel, asProcError(e));
+        ShowFormError(QStringLiteral("Form_Load"), win::frmPrintPanel, asProcError(e));
     }
 }
 

@@ -3,6 +3,7 @@
 // after which it closes without being seen.
 #pragma once
 #include "printing/PrintWindowUi.h"
+#include "requests/frmPrintPanel.h"
 
 namespace brv {
 
@@ -10,7 +11,7 @@ class frmPrintPanel : public PrintWindowBase {
     Q_OBJECT
 public:
     explicit frmPrintPanel(QWidget* parent = nullptr);
-    QString windowName() const override { return kPrintPanel; }
+    QString windowName() const override { return win::frmPrintPanel; }
 
     void Form_Load();
     // Records the window's four styles on vp.

@@ -1,18 +1,23 @@
 #include "profiles/InstallProfileListUi.h"
 
-#include "platform/Launcher.h"
+#include "platform/Commands.h"
 #include "profiles/ProfileLookups.h"
 #include "profiles/frmGetProfile.h"
+#include "requests/CommandIds.h"
+#include "requests/frmGetProfile.h"
 
 namespace brv {
 
 void InstallProfileList() {
     // The picker takes a ProfilePickRequest from its opener; F7 opens it without one. One
     // picker at a time: F7 inside it opens nothing.
-    Launcher::add("frmGetProfile", [](const WindowRequest& r) -> QWidget* {
+    RegisterWindow(win::frmGetProfile, [](QWidget* owner, const std::shared_ptr<ProfilePickRequest>& request) -> QWidget* {
         if (frmGetProfile::isOpen()) return nullptr;
-        return new frmGetProfile(r.owner, r.value.value<std::shared_ptr<ProfilePickRequest>>());
+        return new frmGetProfile(owner, request);
     });
+    // F7: the picker only to look up, from every window.
+    Commands::add(
+        cmd::PickProfile, [](QWidget* origin) { OpenModal(win::frmGetProfile, origin, nullptr); }, win::frmGetProfile);
     InstallProfilePaneReads();
 }
 

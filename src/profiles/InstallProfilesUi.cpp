@@ -1,28 +1,25 @@
 #include "profiles/InstallProfilesUi.h"
 
-#include "common/ProfileEditRequest.h"
 #include "logbook/EntryWindowReads.h"
-#include "platform/Launcher.h"
 #include "printing/PrintOutput.h"
+#include "printing/PrintWindowUi.h"
 #include "profiles/ProfileGroupLinks.h"
 #include "profiles/ProfileStore.h"
 #include "profiles/frmProfileCor.h"
 #include "profiles/frmProfileEdit.h"
-#include "printing/PrintWindowUi.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmProfileEdit.h"
 
 namespace brv {
 
 void InstallProfiles() {
-    // The groups area registers its reads after this, when it is installed.
-    SetProfileGroupReads({});
-    SetGroupLogCreator({});
+    // The groups area registers its reads (SetProfileGroupReads, SetGroupLogCreator) when
+    // it is installed.
     SetGuestEmailReader(GetEmailAddress);
     SetGuestEmailLookup(GetEmailAddress);
-    RegisterReport(kPrintLH, QStringLiteral("PrintLetter"), PrintLetter);
-    // The request value: a ProfileEditRequest.
-    Launcher::add(QStringLiteral("frmProfileEdit"), [](const WindowRequest& r) {
-        return new frmProfileEdit(r.value.value<ProfileEditRequest>(), r.owner);
-    });
+    RegisterReport(win::frmPrintLH, QStringLiteral("PrintLetter"), PrintLetter);
+    RegisterWindow(win::frmProfileEdit,
+                   [](QWidget* owner, const ProfileEditRequest& request) { return new frmProfileEdit(request, owner); });
 }
 
 } // namespace brv

@@ -102,11 +102,12 @@ qint32 DeleteProfileCC(qint32 profileCCID, qint32 profileId) {
     }
 }
 
-CardView ViewProfileCard(qint32 profileId, qint32 profileCCID, const QString& reason, const QString& password) {
+CardView ViewProfileCard(qint32 profileId, qint32 profileCCID, const QString& reason, const QString& password,
+                         const UserState& user) {
     CardView view;
-    const bool matches = CheckCCViewPW(password);
+    const bool matches = CheckCCViewPW(password, user);
     // Nothing is shown unless the attempt is on record.
-    if (!InsertProfileCCV(matches, profileId, profileCCID, reason)) return view;
+    if (!InsertProfileCCV(matches, profileId, profileCCID, reason, user)) return view;
     if (!matches) {
         view.outcome = CardView::WrongPassword;
         return view;

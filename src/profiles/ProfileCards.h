@@ -11,6 +11,8 @@
 
 namespace brv {
 
+struct UserState;
+
 // One row of ProfileCC as stored.
 struct ProfileCardRow {
     qint32 ProfileCCID = 0;
@@ -43,7 +45,8 @@ struct CardView {
     enum Outcome { Shown, WrongPassword, Failed } outcome = Failed;
     QString number, expiry;  // in clear when Shown (a value that could not be deciphered stays empty)
 };
-CardView ViewProfileCard(qint32 profileId, qint32 profileCCID, const QString& reason, const QString& password);
+CardView ViewProfileCard(qint32 profileId, qint32 profileCCID, const QString& reason, const QString& password,
+                         const UserState& user);
 
 // A stored value as the grid shows it with protection off: deciphered, or as stored when it
 // holds no cipher (an empty text for a cipher that cannot be read, after the box).

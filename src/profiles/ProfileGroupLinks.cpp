@@ -3,6 +3,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "platform/Clock.h"
+#include "platform/ProcessWide.h"
 #include "platform/Vb.h"
 #include "profiles/ProfileStore.h"
 
@@ -11,8 +12,8 @@ namespace brv {
 namespace {
 
 GroupLogCreator& creator() {
-    static GroupLogCreator c;
-    return c;
+    static ProcessWide<GroupLogCreator> c;
+    return *c;
 }
 
 } // namespace

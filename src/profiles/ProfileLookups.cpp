@@ -3,7 +3,9 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/OptionState.h"
 #include "app/TextStore.h"
+#include "app/UserState.h"
 #include "profiles/ProfileCards.h"
 
 namespace brv {
@@ -94,10 +96,10 @@ std::optional<ProfileDisplay> GetProfileDisplayInformation(qint32 profileId) {
     }
 }
 
-std::vector<PaneIndicator> GetPaneIndicators(qint32 profileId) {
+std::vector<PaneIndicator> GetPaneIndicators(qint32 profileId, const UserState& user) {
     std::vector<PaneIndicator> out;
     try {
-        const bool admin = App().User.IsAuthorized;
+        const bool admin = user.IsAuthorized;
         for (const db::Row& r : RequireMainConnection().select(
                  "SELECT ProfilePIID, PreferenceType, PreferenceSelection, PublicPrivate FROM ProfilePI WHERE ProfileID = ? "
                  "ORDER BY SequenceNo, PreferenceType, PreferenceSelection, ProfilePIID",

@@ -1,8 +1,8 @@
 // The logbook entry window's reads of guest profiles: the profiles that match the entry's
 // guest, one profile's contact details, and its indicators and stored cards for the pane.
-// Installed into the window's profile pane at start (common/ProfilePaneReads.h).
+// Installed into the window's profile pane at start (requests/ProfilePaneReads.h).
 #pragma once
-#include "common/ProfilePaneReads.h"
+#include "requests/ProfilePaneReads.h"
 
 namespace brv {
 
@@ -13,9 +13,9 @@ namespace brv {
 GuestSelections GetGuestSelections(const QString& text, bool byGuestId, qint32 linkedProfileId);
 // Nothing when the profile does not exist (silent) or after a failure (shown).
 std::optional<ProfileDisplay> GetProfileDisplayInformation(qint32 profileId);
-// The profile's indicator values by sequence, type and value; private values only for
-// administrators.
-std::vector<PaneIndicator> GetPaneIndicators(qint32 profileId);
+// The profile's indicator values by sequence, type and value; private values only for a user
+// who is an administrator.
+std::vector<PaneIndicator> GetPaneIndicators(qint32 profileId, const UserState& user);
 // The profile's stored cards by card type.
 std::vector<PaneCard> GetPaneCards(qint32 profileId);
 

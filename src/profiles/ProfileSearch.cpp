@@ -3,7 +3,9 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 
@@ -21,7 +23,6 @@ bool flag(const db::Row& row, const QString& column) { return !row.isNull(column
 QString intText(const db::Row& row, const QString& column) {
     return row.isNull(column) ? QString() : QString::number(row.int32(column));
 }
-bool isAdmin() { return App().User.IsAuthorized; }
 
 // A typed text as the searches take it: trimmed, "|" read as "!". Apostrophes and "&" stay
 // as typed, since the text is bound, never part of the statement.
@@ -45,7 +46,7 @@ public:
     qint64 foreColor(const db::Row& row) {
         if (!flag(row, "ColorCode")) return -1;
         if (!row.isNull("ProfileColor")) return number(row.text("ProfileColor"));
-        if (!m_option) m_option = number(GetOptionString("ColorProfile"));
+        if (!m_option) m_option = number(GetOption(opt::ColorProfile));
         return *m_option;
     }
 
@@ -208,7 +209,7 @@ ProfileSelection BuildProfileSelectionString(const ProfileTabValues& v) {
     return s;
 }
 
-ProfileList GetTheProfiles(const ProfileListSearch& search) {
+ProfileList GetTheProfiles(const ProfileListSearch& search, const UserState& user) {
     using namespace profilekind;
     ProfileList list;
     const ProfileCriterion& k = search.criterion;
@@ -236,8 +237,8 @@ ProfileList GetTheProfiles(const ProfileListSearch& search) {
         // Equal rows keep one order on every engine.
         sql += search.sortOrder >= 0 && search.sortOrder <= 4 ? QStringLiteral(", Profile.ProfileID")
                                                               : QStringLiteral(" ORDER BY Profile.ProfileID");
-        const bool residential = GetOptionBoolean("IsResidential");
-        const bool admin = isAdmin();
+        const bool residential = GetOption(opt::IsResidential);
+        const bool admin = user.IsAuthorized;
         const GridColorSet& colours = App().Options.GridColors;
         ProfileColour colour;
         for (const db::Row& r : c.select(sql, where.params())) {
@@ -262,7 +263,7 @@ ProfileList GetTheProfiles(const ProfileListSearch& search) {
             } else {
                 cell[5] = r.text("HomePhone");
                 const QString& name = search.column.name;
-                if (search.column.indicator) cell[6] = GetProfileIndicators(id, name);
+                if (search.column.indicator) cell[6] = GetProfileIndicators(id, name, user);
                 else if (name == QLatin1String("Email Address")) cell[6] = r.text("EmailAddress");
                 else if (name == QLatin1String("Business Email")) cell[6] = r.text("EmailAddressB");
                 else if (name == QLatin1String("Group Name"))
@@ -325,10 +326,10 @@ QString GetLastContact(qint32 profileId) {
     }
 }
 
-QString GetProfileIndicators(qint32 profileId, const QString& type) {
+QString GetProfileIndicators(qint32 profileId, const QString& type, const UserState& user) {
     try {
         QString out;
-        const bool admin = isAdmin();
+        const bool admin = user.IsAuthorized;
         for (const db::Row& r : RequireMainConnection().select(
                  "SELECT PreferenceSelection, PublicPrivate FROM ProfilePI WHERE ProfileID = ? AND PreferenceType = ? "
                  "ORDER BY PreferenceSelection, ProfilePIID",
@@ -343,10 +344,10 @@ QString GetProfileIndicators(qint32 profileId, const QString& type) {
     }
 }
 
-QStringList IndicatorTypeNames() {
+QStringList IndicatorTypeNames(const UserState& user) {
     QStringList names;
     try {
-        const bool admin = isAdmin();
+        const bool admin = user.IsAuthorized;
         for (const db::Row& r :
              RequireMainConnection().select("SELECT PreferenceType, PublicPrivate FROM ProfileTS ORDER BY PreferenceType, TypeID")) {
             if (flag(r, "PublicPrivate") && !admin) continue;
@@ -383,7 +384,7 @@ ProfilePickerSelection BuildWhereGetProfile(int field, const QString& text, cons
     return s;
 }
 
-ProfilePickerList GetTheProfilesB(const ProfilePickerCriterion& k) {
+ProfilePickerList GetTheProfilesB(const ProfilePickerCriterion& k, const UserState& user) {
     ProfilePickerList list;
     try {
         db::Connection& c = RequireMainConnection();
@@ -395,7 +396,7 @@ ProfilePickerList GetTheProfilesB(const ProfilePickerCriterion& k) {
             "SELECT PublicPrivate, ProfileID, LastName, FirstName, HomePhone, FaxPhone, BusinessPhone, CellPhone, Title, "
             "Salutation, CompanyName, ColorCode, ProfileColor FROM Profile" +
             where.clause() + " ORDER BY LastName, FirstName, ProfileID";
-        const bool admin = isAdmin();
+        const bool admin = user.IsAuthorized;
         ProfileColour colour;
         for (const db::Row& r : c.select(sql, where.params())) {
             if (flag(r, "PublicPrivate") && !admin) continue;

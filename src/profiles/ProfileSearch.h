@@ -3,8 +3,8 @@
 // a value; its texts reach the database only as bound values. Private profiles are listed
 // for administrators only.
 #pragma once
-#include "common/ProfilePickRequest.h"
 #include "profiles/ProfileStore.h"
+#include "requests/frmGetProfile.h"
 
 #include <QDate>
 #include <QString>
@@ -17,6 +17,8 @@
 #include <vector>
 
 namespace brv {
+
+struct UserState;
 
 // The "Select by" choices of the profile list.
 namespace profilekind {
@@ -98,16 +100,17 @@ struct ProfileList {
     bool complete = true;                // false: a failure (shown) ended the fill
 };
 
-ProfileList GetTheProfiles(const ProfileListSearch& search);
+// Lists the profiles for the user (private ones for administrators only).
+ProfileList GetTheProfiles(const ProfileListSearch& search, const UserState& user);
 // The number of profiles, of the type when one is given; private ones included. 0 on failure.
 qint32 GetProfileCount(const std::optional<QString>& profileType);
 // The latest contact of a profile ("yyyy/mm/dd - type"); "" when it has none.
 QString GetLastContact(qint32 profileId);
 // The values of one indicator type of a profile, joined by ", "; private values only for
 // administrators.
-QString GetProfileIndicators(qint32 profileId, const QString& type);
+QString GetProfileIndicators(qint32 profileId, const QString& type, const UserState& user);
 // The indicator types as a box lists them, by name; private ones only for administrators.
-QStringList IndicatorTypeNames();
+QStringList IndicatorTypeNames(const UserState& user);
 
 // The group names come through the reads the groups area hands the profile store
 // (SetProfileGroupReads); until then the group criterion is not offered.
@@ -146,7 +149,7 @@ struct ProfilePickerList {
     bool complete = true;
 };
 
-ProfilePickerList GetTheProfilesB(const ProfilePickerCriterion& criterion);
+ProfilePickerList GetTheProfilesB(const ProfilePickerCriterion& criterion, const UserState& user);
 
 // The picked guest of a picker row: the row's names and phones, the primary address, e-mail
 // and "Room Number" read for its profile.

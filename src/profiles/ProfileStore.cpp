@@ -3,6 +3,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextStore.h"
+#include "platform/ProcessWide.h"
 
 #include <QSet>
 
@@ -134,8 +135,8 @@ const QSet<QString>& profileColumnNames() {
 }
 
 ProfileGroupReads& groupReads() {
-    static ProfileGroupReads reads;
-    return reads;
+    static ProcessWide<ProfileGroupReads> reads;
+    return *reads;
 }
 
 } // namespace

@@ -34,10 +34,10 @@ std::optional<qint64> ColorNumberOf(const QString& colourText) {
 std::vector<ProfileLogbookRow> GetProfileLB(qint32 profileId, bool archive) {
     std::vector<ProfileLogbookRow> rows;
     try {
-        const std::optional<qint64> cancel = ColorNumberOf(GetOptionString("ColorCancel")),
-                                    pending = ColorNumberOf(GetOptionString("ColorPending")),
-                                    complete = ColorNumberOf(GetOptionString("ColorComplete")),
-                                    incomplete = ColorNumberOf(GetOptionString("ColorIncomplete"));
+        const std::optional<qint64> cancel = ColorNumberOf(GetOption(opt::ColorCancel)),
+                                    pending = ColorNumberOf(GetOption(opt::ColorPending)),
+                                    complete = ColorNumberOf(GetOption(opt::ColorComplete)),
+                                    incomplete = ColorNumberOf(GetOption(opt::ColorIncomplete));
         const ProfileGroupReads& groups = GetProfileGroupReads();
         QHash<qint32, QString> groupNames;
         const QString table = archive ? QStringLiteral("LogbookArch") : QStringLiteral("LogBook");

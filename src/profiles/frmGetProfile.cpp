@@ -1,6 +1,8 @@
 #include "profiles/frmGetProfile.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "common/OtherDataBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
@@ -159,7 +161,7 @@ void frmGetProfile::optAccess_Click(int index) {
 void frmGetProfile::cmdGetData_Click() {
     const UserState& user = App().User;
     if (user.CurrentConcierge.isEmpty() || user.IsRestricted || user.CurrentConcierge == QLatin1String("Guest Viewer") ||
-        (!user.IsAuthorized && !CheckSecurity(QStringLiteral("Tabs"), 6))) {
+        (!user.IsAuthorized && !CheckSecurity(QStringLiteral("Tabs"), 6, App().User))) {
         Ui().msgBox(QStringLiteral("You are not authorized to search for Profiles."));
         reject();
         return;
@@ -174,7 +176,7 @@ void frmGetProfile::cmdGetData_Click() {
         else txtSelect0->setFocus();
     } else {
         clsMousePtr hourglass;
-        const ProfilePickerList list = GetTheProfilesB(*selection.criterion);
+        const ProfilePickerList list = GetTheProfilesB(*selection.criterion, App().User);
         FlexGrid& grid = *grdSearch;
         grid.setRedraw(false);
         grid.setRows(1);

@@ -2,7 +2,7 @@
 // name or profile type. Opened with a ProfilePickRequest, a double-click on a profile row
 // hands the guest back in the request and closes; opened by F7 it only looks up.
 #pragma once
-#include "common/ProfilePickRequest.h"
+#include "requests/frmGetProfile.h"
 
 #include <QDialog>
 #include <array>

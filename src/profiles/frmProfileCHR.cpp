@@ -1,6 +1,7 @@
 #include "profiles/frmProfileCHR.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "common/modCommonKeys.h"

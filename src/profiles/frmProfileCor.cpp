@@ -1,7 +1,9 @@
 #include "profiles/frmProfileCor.h"
 
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/PrintRequest.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"
@@ -9,6 +11,7 @@
 #include "printing/PrintOutput.h"
 #include "printing/PrintWindowUi.h"
 #include "profiles/ProfileHistory.h"
+#include "requests/frmPrintLH.h"
 #include "security/modCommonCards.h"
 
 #include <QCheckBox>
@@ -149,7 +152,7 @@ void frmProfileCor::cmdSendLetter_Click() {
             print.ReportName = "PrintLetter";
             print.PrintSourceForm = this;
             print.GuestProfileID = m_values.ProfileID;
-            Launcher::showModal("frmPrintLH", {this, {}});
+            OpenModal(win::frmPrintLH, this);
         } else {
             SendLetterByEmail();
         }
@@ -160,7 +163,7 @@ void frmProfileCor::cmdSendLetter_Click() {
 void frmProfileCor::SendLetterByEmail() {
     MailMessage message;
     message.to = m_values.EmailAddress.isEmpty() ? QStringLiteral(" ") : m_values.EmailAddress;
-    message.subject = "A Letter for you from " + GetOptionString("ConfirmationText1");
+    message.subject = "A Letter for you from " + GetOption(opt::ConfirmationText1);
     message.body = txtCorrespondence->toPlainText();
     // The dialog is the concierge's check: it sends or is cancelled there.
     ComposeMail(message, this);

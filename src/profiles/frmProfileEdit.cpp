@@ -1,7 +1,10 @@
 #include "profiles/frmProfileEdit.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmOtherData.h"
 #include "common/modCommon.h"
@@ -117,7 +120,7 @@ frmProfileEdit::frmProfileEdit(const ProfileEditRequest& request, QWidget* paren
     cmdUpdatePic->setVisible(tabBottomLeft->currentIndex() == 1);
     ProfileColorTag = kProfileBlack;
     fillLists();
-    const bool residential = GetOptionBoolean("IsResidential");
+    const bool residential = GetOption(opt::IsResidential);
     lblCaption55->setVisible(residential);
     txtUnit->setVisible(residential);
 
@@ -135,7 +138,7 @@ frmProfileEdit::frmProfileEdit(const ProfileEditRequest& request, QWidget* paren
         }
         showStoredControls(false);
         cmdDelete->hide();
-        txtCountry[0]->setText(GetOptionString("DefaultCountry"));
+        txtCountry[0]->setText(GetOption(opt::DefaultCountry));
         showCover(true);
         imgNext[0]->hide();
         imgNext[1]->hide();
@@ -666,7 +669,7 @@ void frmProfileEdit::fillIndicatorTypes() {
 
 bool frmProfileEdit::passes(qint16 right) const {
     const UserState& u = App().User;
-    return u.IsAuthorized || u.IsRestricted || CheckSecurity("Profiles", right);
+    return u.IsAuthorized || u.IsRestricted || CheckSecurity("Profiles", right, App().User);
 }
 
 bool frmProfileEdit::mayMaintain() const { return passes(1); }
@@ -957,7 +960,7 @@ void frmProfileEdit::cmdClear_Click() {
         setGrey(b, false);
     }
     txtCCExpiration->setText("__/__");
-    txtCountry[0]->setText(GetOptionString("DefaultCountry"));
+    txtCountry[0]->setText(GetOption(opt::DefaultCountry));
     txtNotes->clear();
     lblEntryHint->clear();
     for (QCheckBox* c : findChildren<QCheckBox*>()) c->setChecked(false);
@@ -1074,7 +1077,7 @@ void frmProfileEdit::txtPhone_LostFocus(QLineEdit* box) {
 }
 
 void frmProfileEdit::txtName_LostFocus(QLineEdit* box) {
-    if (!GetOptionBoolean("ProperCaseName")) return;
+    if (!GetOption(opt::ProperCaseName)) return;
     // The casing itself is no edit: the changed mark stays as it was.
     QString text = box->text();
     ProperCasePersonName(text);
@@ -1109,7 +1112,7 @@ void frmProfileEdit::tsTab_Click(int tab) {
         tsTab->setCurrentIndex(tab - 1);
         picFrame->setCurrentIndex(tab - 1);
         CurrentTabIndex = tab - 1;
-        if (CurrentTabIndex == 4 && GetOptionBoolean("NoCreditCards")) cardStack->setCurrentWidget(picHideCC);
+        if (CurrentTabIndex == 4 && GetOption(opt::NoCreditCards)) cardStack->setCurrentWidget(picHideCC);
     }
     m_tabBusy = false;
 }

@@ -4,9 +4,9 @@
 // entries and stored cards, the links, the picture and the action images are laid out here
 // for the windows that fill them; their commands are not offered yet.
 #pragma once
-#include "common/ProfileEditRequest.h"
 #include "profiles/ProfileLetters.h"
 #include "profiles/ProfileStore.h"
+#include "requests/frmProfileEdit.h"
 
 #include <QDialog>
 #include <array>

@@ -5,14 +5,17 @@
 #include "profiles/frmProfileEdit.h"
 
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/modCommonKeys.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
+#include "platform/Vb.h"
 #include "profiles/ProfileCards.h"
 #include "profiles/ProfileTrips.h"
-#include "platform/Vb.h"
+#include "requests/frmChangePWCC.h"
 #include "security/CardViews.h"
 #include "security/Rights.h"
 #include "security/SecurityLogViews.h"
@@ -151,7 +154,7 @@ void frmProfileEdit::cmdAddCC_Click() {
 
 void frmProfileEdit::grdCreditCards_DblClick() {
     const UserState& u = App().User;
-    const bool holdsRight = CheckSecurity("Profiles", 10);
+    const bool holdsRight = CheckSecurity("Profiles", 10, App().User);
     if (!u.IsAuthorized && !u.IsRestricted && !holdsRight) {
         Ui().msgBox("You are not authorized to maintain Credit Cards.");
         return;
@@ -255,15 +258,15 @@ void frmProfileEdit::cmdShowCCN_Click() {
         return;
     }
     // The logon name as card-view password opens no card: the user chooses another first.
-    if (IsLogonNameAsPassword(txtActualCCN[1]->text())) {
-        Launcher::showModal(QStringLiteral("frmChangePWCC"), {this});
+    if (IsLogonNameAsPassword(txtActualCCN[1]->text(), App().User)) {
+        OpenModal(win::frmChangePWCC, this);
         txtActualCCN[1]->clear();
         txtActualCCN[1]->setFocus();
         return;
     }
     const qint32 cardId = lblProfileCCID->text().trimmed().toInt();
     if (cardId <= 0) return;
-    const CardView view = ViewProfileCard(profileId(), cardId, txtActualCCN[0]->text(), txtActualCCN[1]->text());
+    const CardView view = ViewProfileCard(profileId(), cardId, txtActualCCN[0]->text(), txtActualCCN[1]->text(), App().User);
     if (view.outcome == CardView::Shown) {
         txtActualCCN[2]->setText(view.number);
         txtActualCCN[3]->setText(view.expiry);
@@ -274,7 +277,7 @@ void frmProfileEdit::cmdShowCCN_Click() {
 }
 
 void frmProfileEdit::cmdViewCCNH_Click() {
-    const std::optional<qint64> refused = ColorNumberOf(GetOptionString("ColorIncomplete"));
+    const std::optional<qint64> refused = ColorNumberOf(GetOption(opt::ColorIncomplete));
     grdCCVH->setRows(1);
     for (const CardViewEntry& e : GetCCVHistory(profileId(), lblProfileCCID->text().trimmed().toInt())) {
         const int r = grdCCVH->rows();
@@ -308,7 +311,7 @@ void frmProfileEdit::cmdCloseCCV_Click() {
 }
 
 void frmProfileEdit::cmdChangeCCPW_Click() {
-    Launcher::showModal(QStringLiteral("frmChangePWCC"), {this});
+    OpenModal(win::frmChangePWCC, this);
     txtActualCCN[1]->clear();
     if (txtActualCCN[0]->text().trimmed().isEmpty()) txtActualCCN[0]->setFocus();
     else txtActualCCN[1]->setFocus();

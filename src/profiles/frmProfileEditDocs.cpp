@@ -4,8 +4,8 @@
 // opener.
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
-#include "common/PhotoPickRequest.h"
-#include "common/ReminderRequest.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
 #include "common/SafeOpen.h"
 #include "contacts/ContactDocs.h"
 #include "platform/FlexGrid.h"
@@ -15,6 +15,10 @@
 #include "platform/Vb.h"
 #include "profiles/ProfileDocs.h"
 #include "profiles/frmProfileEdit.h"
+#include "requests/frmContactDoc.h"
+#include "requests/frmEvtMessager.h"
+#include "requests/frmPrintObj.h"
+#include "requests/frmSelectPhoto.h"
 #include "security/Rights.h"
 
 #include <QComboBox>
@@ -46,10 +50,10 @@ void frmProfileEdit::setupDocsPage() {
         w->setEnabled(true);
     // The windows behind the commands come from other areas; a command whose window is not
     // there is not offered.
-    cmdDocLink->setVisible(Launcher::has(QStringLiteral("frmContactDoc")));
-    if (!Launcher::has(QStringLiteral("frmSelectPhoto"))) cmdUpdatePic->setEnabled(false);
-    if (!Launcher::has(QStringLiteral("frmPrintObj"))) imgPrint->setEnabled(false);
-    if (!Launcher::has(QStringLiteral("frmEvtMessager"))) imgReminder->setEnabled(false);
+    cmdDocLink->setVisible(Launcher::has(win::frmContactDoc));
+    if (!Launcher::has(win::frmSelectPhoto)) cmdUpdatePic->setEnabled(false);
+    if (!Launcher::has(win::frmPrintObj)) imgPrint->setEnabled(false);
+    if (!Launcher::has(win::frmEvtMessager)) imgReminder->setEnabled(false);
     connect(cmdDocLink, &QPushButton::clicked, this, &frmProfileEdit::cmdDocLink_Click);
     connect(grdDocument, &FlexGrid::doubleClicked, this, &frmProfileEdit::grdDocument_DblClick);
     connect(cmdUpdatePic, &QPushButton::clicked, this, &frmProfileEdit::cmdUpdatePic_Click);
@@ -88,7 +92,7 @@ void frmProfileEdit::cmdDocLink_Click() {
     }
     // The owner is this profile whichever window opened the editor.
     const QString name = (txtFirstName->text().trimmed() + " " + txtLastName->text().trimmed()).trimmed();
-    Launcher::showModal(QStringLiteral("frmContactDoc"), {this, DocWindowRequest({QStringLiteral("P"), id}, name)});
+    OpenModal(win::frmContactDoc, this, {QStringLiteral("P"), id, name});
     fillDocuments();
 }
 
@@ -109,7 +113,7 @@ void frmProfileEdit::cmdUpdatePic_Click() {
     auto request = std::make_shared<PhotoPickRequest>();
     request->owner = QStringLiteral("PROFILE");
     request->itemId = id;
-    if (!Launcher::showModal(QStringLiteral("frmSelectPhoto"), {this, QVariant::fromValue(request)})) return;
+    if (!OpenModal(win::frmSelectPhoto, this, request)) return;
     if (!request->chosenFile) return;  // closed without a choice: the picture stays as it was
     const QString path = request->chosenFile->isEmpty() ? QString()
                                                         : brv::GuestPicturePath(App().DatabaseFolder, *request->chosenFile);
@@ -165,7 +169,7 @@ void frmProfileEdit::imgPrint_DblClick() {
     App().Print.ReportName = QStringLiteral("PrintProfileReport");
     App().Print.PrintSourceForm = this;
     App().Print.GuestProfileID = lblProfileID->text().trimmed().toInt();
-    Launcher::showModal(QStringLiteral("frmPrintObj"), {this, {}});
+    OpenModal(win::frmPrintObj, this);
     PrintBusy = false;
 }
 
@@ -176,7 +180,7 @@ void frmProfileEdit::imgReminder_DblClick() {
     request.kind = RecordReminderRequest::Kind::Profile;
     request.values = {p.LastName, p.FirstName, home.Address, home.Address2, home.City, home.State, home.PostalCode,
                       p.EmailAddress};
-    Launcher::showModal(QStringLiteral("frmEvtMessager"), {this, QVariant::fromValue(request)});
+    OpenModal(win::frmEvtMessager, this, request);
 }
 
 } // namespace brv

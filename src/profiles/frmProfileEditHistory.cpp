@@ -2,6 +2,7 @@
 // Change and Delete of one entry; Delete by Date; and the recurring-contacts and letter
 // windows, which write entries of their own.
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"

@@ -1,6 +1,8 @@
 // The profile editor's indicator panel: the profile's values in their grid, and Add, Change
 // and Delete of one value.
 #include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
@@ -91,7 +93,7 @@ void frmProfileEdit::cmdDeleteXP_Click() {
 
 void frmProfileEdit::grdProfiler_DblClick() {
     const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Profiles", 6)) {
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Profiles", 6, App().User)) {
         Ui().msgBox("You are not authorized to Maintain Indicators.");
         return;
     }

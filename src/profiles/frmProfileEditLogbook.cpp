@@ -6,7 +6,8 @@
 #include "profiles/frmProfileEdit.h"
 
 #include "app/AppState.h"
-#include "common/LogbookOpenRequest.h"
+#include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "common/modCommonKeys.h"
 #include "platform/Clock.h"
@@ -16,6 +17,7 @@
 #include "platform/Vb.h"
 #include "profiles/ProfileGroupLinks.h"
 #include "profiles/ProfileTrips.h"
+#include "requests/frmLogbook.h"
 #include "security/Rights.h"
 
 #include <QApplication>
@@ -44,7 +46,7 @@ QString shortDate(const QString& stored) {
 // Whether the logbook window is open already (the editor was opened from it).
 bool logbookOpen() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmLogbook") && w->isVisible()) return true;
+        if (w->objectName() == win::frmLogbook.text() && w->isVisible()) return true;
     return false;
 }
 
@@ -53,7 +55,7 @@ bool logbookOpen() {
 void frmProfileEdit::setupLogbookPages() {
     for (QWidget* w : std::initializer_list<QWidget*>{cmdTrips, optSort[0], optSort[1], cmdWhich, cmdRefresh, cmdGroupLog})
         w->setEnabled(true);
-    imgLogbook->setEnabled(Launcher::has(QStringLiteral("frmLogbook")));
+    imgLogbook->setEnabled(Launcher::has(win::frmLogbook));
     optSort[0]->setChecked(true);
     cmdGroupLog->setToolTip("Create the Associated Group Logbook Entries");
     connect(cboGroupName, qOverload<int>(&QComboBox::activated), this, &frmProfileEdit::cboGroupName_Click);
@@ -220,13 +222,13 @@ void frmProfileEdit::grdLogbook_DblClick() {
     QString& flags = App().Handover.OpenerFlags;
     const QString kept = flags;
     flags = kOpenedFromProfile;
-    Launcher::showModal(QStringLiteral("frmLogbook"), {this, QVariant::fromValue(request)});
+    OpenModal(win::frmLogbook, this, request);
     flags = kept;
     cmdRefresh->setDefault(true);
 }
 
 void frmProfileEdit::imgLogbook_DblClick() {
-    if (!Launcher::has(QStringLiteral("frmLogbook")) || profileId() <= 0) return;
+    if (!Launcher::has(win::frmLogbook) || profileId() <= 0) return;
     if (logbookOpen()) {
         Ui().msgBox("To RETURN to the Logbook Panel please press the Close button.  Thank you.");
         return;
@@ -247,7 +249,7 @@ void frmProfileEdit::imgLogbook_DblClick() {
     QString& flags = App().Handover.OpenerFlags;
     const QString kept = flags;
     flags = kOpenedFromProfile;
-    Launcher::showModal(QStringLiteral("frmLogbook"), {this, QVariant::fromValue(request)});
+    OpenModal(win::frmLogbook, this, request);
     flags = kept;
 }
 

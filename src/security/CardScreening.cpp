@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"
 #include "security/ColumnText.h"
@@ -25,7 +26,7 @@ QString MaskEveryCardNumber(const QString& text) {
 }
 
 bool InsertSuspcious(const QString& recordText, const QString& formTitle, const QString& fieldName,
-                     const QString& data) {
+                     const QString& data, const UserState& user) {
     try {
         const AppState& app = App();
         // Every text the row keeps is masked before the cut, so that the cut leaves no digits
@@ -37,7 +38,7 @@ bool InsertSuspcious(const QString& recordText, const QString& formTitle, const 
         RequireMainConnection().execute(
             "INSERT INTO Suspicious (Workstation, Concierge, DateTimeSA, BVMName, BVModule, FieldSA, DataSA) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {FitColumn(app.WorkstationName, 25), FitColumn(app.User.CurrentConcierge, 50), vb::stampText(Clock::now()),
+            {FitColumn(app.WorkstationName, 25), FitColumn(user.CurrentConcierge, 50), vb::stampText(Clock::now()),
              kept(recordText, 100), kept(formTitle, 25), kept(fieldName, 25), kept(data, 4000)});
         return true;
     } catch (const std::exception& e) {
@@ -46,13 +47,14 @@ bool InsertSuspcious(const QString& recordText, const QString& formTitle, const 
     }
 }
 
-QString CardScreeningLogLine(bool prevented, const QString& formTitle, const QString& recordText) {
+QString CardScreeningLogLine(bool prevented, const QString& formTitle, const QString& recordText,
+                             const UserState& user) {
     const QString action =
         prevented ? QStringLiteral(" Prevented a possible credit card number from being stored in the form '")
                   : QStringLiteral(" Allowed a possible credit card number to be stored in the form '");
     // The record text comes from the boxes being screened: a number typed into a name box
     // reaches the log masked, whatever the answer.
-    return SecurityLogLine(App().User.CurrentConcierge, action + MaskEveryCardNumber(formTitle) + QStringLiteral("' for '") +
+    return SecurityLogLine(user.CurrentConcierge, action + MaskEveryCardNumber(formTitle) + QStringLiteral("' for '") +
                                                             MaskEveryCardNumber(recordText) + u'\'');
 }
 

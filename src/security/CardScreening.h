@@ -5,6 +5,8 @@
 
 namespace brv {
 
+struct UserState;
+
 // Every card number of the text masked as MaskCardNumber masks one ("xxxxxxxxxxxx1111", the
 // separators inside the number dropped), a "Tracking Number" after it or not, so that a kept
 // text can be listed and exported without showing a number in clear.
@@ -15,11 +17,12 @@ QString MaskEveryCardNumber(const QString& text);
 // every card number in the last four masked; a value longer than its column is cut to it. False after an
 // error, shown in the procedure's box; nothing was written.
 bool InsertSuspcious(const QString& recordText, const QString& formTitle, const QString& fieldName,
-                     const QString& data);
+                     const QString& data, const UserState& user);
 
 // The audit line of one decision of the screening: the number was removed ("Prevented") or
 // kept ("Allowed") in the form for the record; card numbers in the form title and the record
 // text are masked.
-QString CardScreeningLogLine(bool prevented, const QString& formTitle, const QString& recordText);
+QString CardScreeningLogLine(bool prevented, const QString& formTitle, const QString& recordText,
+                             const UserState& user);
 
 } // namespace brv

@@ -2,7 +2,9 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
 #include "app/TextRules.h"
+#include "app/UserState.h"
 #include "platform/UiService.h"
 #include "security/CardScreening.h"
 #include "security/SecurityLog.h"
@@ -100,8 +102,8 @@ bool CheckFormCCFields(QWidget* window, const QString& formTitle, const QString&
             if (remove)
                 removeCardNumbers(box);
             else
-                InsertSuspcious(recordText, formTitle, field, trimmed);
-            WriteSecurityLog(CardScreeningLogLine(remove, formTitle, recordText));
+                InsertSuspcious(recordText, formTitle, field, trimmed, App().User);
+            WriteSecurityLog(CardScreeningLogLine(remove, formTitle, recordText, App().User));
         }
         return true;
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"
 #include "security/ColumnText.h"
@@ -15,10 +16,9 @@ namespace {
 
 const QString kModule = QStringLiteral("modDatabase");
 
-QString refusalUnless(qint16 right, const QString& message) {
-    const UserState& user = App().User;
+QString refusalUnless(qint16 right, const QString& message, const UserState& user) {
     if (user.CurrentConcierge.isEmpty() || user.IsRestricted) return message;
-    if (user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), right)) return QString();
+    if (user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), right, user)) return QString();
     return message;
 }
 
@@ -26,70 +26,56 @@ QString recordedReason(bool viewed, const QString& reason) {
     return viewed ? FitColumn(reason, 250) : kInvalidPasswordReason;
 }
 
-void writeViewLine(bool viewed, const QString& what, qint32 id) {
+void writeViewLine(bool viewed, const QString& what, qint32 id, const UserState& user) {
     const QString action = viewed ? QStringLiteral(" Viewed a credit card for the %1 entry (%2)")
                                   : QStringLiteral(" Failed to view a credit card for the %1 entry (%2)");
-    WriteSecurityLog(SecurityLogLine(App().User.CurrentConcierge, action.arg(what, QString::number(id))));
+    WriteSecurityLog(SecurityLogLine(user.CurrentConcierge, action.arg(what, QString::number(id))));
 }
 
 } // namespace
 
-QVariant CardViewRequestValue(const std::shared_ptr<CardViewRequest>& request) { return QVariant::fromValue(request); }
-
-std::shared_ptr<CardViewRequest> CardViewRequestOf(const QVariant& value) {
-    return value.value<std::shared_ptr<CardViewRequest>>();
+QString CardViewRefusal(const UserState& user) {
+    return refusalUnless(18, QStringLiteral("You are not authorized to Decrypt Credit Card Numbers."), user);
 }
 
-QVariant ProfileCardViewRequestValue(const std::shared_ptr<ProfileCardViewRequest>& request) {
-    return QVariant::fromValue(request);
+QString ProfileCardViewRefusal(const UserState& user) {
+    return refusalUnless(19, QStringLiteral("You are not authorized to Decrypt Profile Credit Card Numbers."), user);
 }
 
-std::shared_ptr<ProfileCardViewRequest> ProfileCardViewRequestOf(const QVariant& value) {
-    return value.value<std::shared_ptr<ProfileCardViewRequest>>();
-}
-
-QString CardViewRefusal() {
-    return refusalUnless(18, QStringLiteral("You are not authorized to Decrypt Credit Card Numbers."));
-}
-
-QString ProfileCardViewRefusal() {
-    return refusalUnless(19, QStringLiteral("You are not authorized to Decrypt Profile Credit Card Numbers."));
-}
-
-bool InsertLogbookCCV(bool viewed, qint32 recordID, const QString& source, const QString& reason) {
+bool InsertLogbookCCV(bool viewed, qint32 recordID, const QString& source, const QString& reason, const UserState& user) {
     try {
         const AppState& app = App();
         RequireMainConnection().execute(
             "INSERT INTO LogbookCCV (LogbookID, Viewed, MsgSource, Workstation, Concierge, LogDateTime, Reason) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
             {recordID, viewed ? 1 : 0, source, FitColumn(app.WorkstationName, 50),
-             FitColumn(app.User.CurrentConcierge, 50), vb::stampText(Clock::now()), recordedReason(viewed, reason)});
+             FitColumn(user.CurrentConcierge, 50), vb::stampText(Clock::now()), recordedReason(viewed, reason)});
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("InsertLogbookCCV"), kModule, asProcError(e));
         return false;
     }
-    writeViewLine(viewed, QStringLiteral("Logbook"), recordID);
+    writeViewLine(viewed, QStringLiteral("Logbook"), recordID, user);
     return true;
 }
 
-bool InsertProfileCCV(bool viewed, qint32 profileID, qint32 profileCCID, const QString& reason) {
+bool InsertProfileCCV(bool viewed, qint32 profileID, qint32 profileCCID, const QString& reason, const UserState& user) {
     try {
         const AppState& app = App();
         RequireMainConnection().execute(
             "INSERT INTO ProfileCCV (ProfileID, ProfileCCID, Viewed, Workstation, Concierge, LogDateTime, Reason) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
             {profileID, profileCCID, viewed ? 1 : 0, FitColumn(app.WorkstationName, 50),
-             FitColumn(app.User.CurrentConcierge, 50), vb::stampText(Clock::now()), recordedReason(viewed, reason)});
+             FitColumn(user.CurrentConcierge, 50), vb::stampText(Clock::now()), recordedReason(viewed, reason)});
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("InsertProfileCCV"), kModule, asProcError(e));
         return false;
     }
-    writeViewLine(viewed, QStringLiteral("Profile"), profileID);
+    writeViewLine(viewed, QStringLiteral("Profile"), profileID, user);
     return true;
 }
 
-bool IsLogonNameAsPassword(const QString& typed) {
-    const QString logonName = App().User.CurrentUserProfile.trimmed();
+bool IsLogonNameAsPassword(const QString& typed, const UserState& user) {
+    const QString logonName = user.CurrentUserProfile.trimmed();
     return !logonName.isEmpty() && typed.trimmed().compare(logonName, Qt::CaseInsensitive) == 0;
 }
 

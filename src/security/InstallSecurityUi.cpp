@@ -1,8 +1,14 @@
 #include "security/InstallSecurityUi.h"
 
+#include "app/AppState.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
-#include "platform/Launcher.h"
 #include "platform/UiService.h"
+#include "requests/frmChangePW.h"
+#include "requests/frmChangePWCC.h"
+#include "requests/frmLogon.h"
+#include "requests/frmShowEncCC.h"
+#include "requests/frmShowEncCCP.h"
 #include "security/CardViews.h"
 #include "security/frmChangePW.h"
 #include "security/frmChangePWCC.h"
@@ -11,7 +17,6 @@
 #include "security/frmShowEncCCP.h"
 #include "security/modCryption.h"
 
-#include <QVariantMap>
 #include <memory>
 
 namespace brv {
@@ -31,27 +36,23 @@ void InstallSecurity() {
     SetPassPhraseDecipher(DecipherPassPhrase);
     // The failed logon attempts count over every opening of the logon in this run.
     auto failedAttempts = std::make_shared<qint16>(0);
-    Launcher::add("frmLogon", [failedAttempts](const WindowRequest& r) { return new frmLogon(r.owner, failedAttempts); });
-    Launcher::add("frmChangePW", [](const WindowRequest& r) {
-        const QVariantMap v = r.value.toMap();
-        return new frmChangePW(r.owner, v.value("LogonName").toString(), v.value("Password").toString(),
-                               v.value("Tag").toString());
+    RegisterWindow(win::frmLogon, [failedAttempts](QWidget* owner) { return new frmLogon(owner, failedAttempts); });
+    RegisterWindow(win::frmChangePW, [](QWidget* owner, const ChangePasswordRequest& r) {
+        return new frmChangePW(owner, r.logonName, r.password, r.tag);
     });
-    Launcher::add("frmChangePWCC", [](const WindowRequest& r) { return new frmChangePWCC(r.owner); });
-    // The card windows take their card from the request (CardViewRequestValue,
-    // ProfileCardViewRequestValue) and give the clear values back in it. Whoever opens them,
-    // they open only for a user who may see cards, and only for a saved record.
-    Launcher::add("frmShowEncCC", [](const WindowRequest& r) -> QWidget* {
-        const auto request = CardViewRequestOf(r.value);
-        if (!request || refused(CardViewRefusal())) return nullptr;
+    RegisterWindow(win::frmChangePWCC, [](QWidget* owner) { return new frmChangePWCC(owner); });
+    // The card windows give the clear values back in their request. Whoever opens them, they
+    // open only for a user who may see cards, and only for a saved record.
+    RegisterWindow(win::frmShowEncCC, [](QWidget* owner, const std::shared_ptr<CardViewRequest>& request) -> QWidget* {
+        if (!request || refused(CardViewRefusal(App().User))) return nullptr;
         if (request->recordID <= 0 && refused(kCardRecordNotSaved)) return nullptr;
-        return new frmShowEncCC(r.owner, request);
+        return new frmShowEncCC(owner, request);
     });
-    Launcher::add("frmShowEncCCP", [](const WindowRequest& r) -> QWidget* {
-        const auto request = ProfileCardViewRequestOf(r.value);
-        if (!request || refused(ProfileCardViewRefusal())) return nullptr;
-        return new frmShowEncCCP(r.owner, request);
-    });
+    RegisterWindow(win::frmShowEncCCP,
+                   [](QWidget* owner, const std::shared_ptr<ProfileCardViewRequest>& request) -> QWidget* {
+                       if (!request || refused(ProfileCardViewRefusal(App().User))) return nullptr;
+                       return new frmShowEncCCP(owner, request);
+                   });
 }
 
 } // namespace brv

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/MainConnection.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"
 #include "security/modCryption.h"
@@ -79,8 +80,7 @@ std::optional<qint64> DaysSince(const QString& storedDate) {
     return date.daysTo(Clock::today());
 }
 
-void SetCurrentUser(const LogonRow& row) {
-    UserState& u = App().User;
+void SetCurrentUser(UserState& u, const LogonRow& row) {
     u.CurrentConciergeID = row.ConciergeID;
     u.CurrentConcierge = row.Concierge;
     u.CurrentUserProfile = row.UserProfile;
@@ -91,8 +91,7 @@ void SetCurrentUser(const LogonRow& row) {
     u.IsReadOnly = row.ReadOnly;
 }
 
-void SetGuestViewer() {
-    UserState& u = App().User;
+void SetGuestViewer(UserState& u) {
     u.CurrentConciergeID = 0;
     u.CurrentConcierge = kGuestViewer;
     u.CurrentUserProfile = QStringLiteral("Guest");
@@ -103,8 +102,7 @@ void SetGuestViewer() {
     u.IsReadOnly = true;
 }
 
-void ClearCurrentUser() {
-    UserState& u = App().User;
+void ClearCurrentUser(UserState& u) {
     u.IsAuthorized = false;
     u.CurrentConciergeID = 0;
     u.CurrentConcierge.clear();

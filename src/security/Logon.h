@@ -8,6 +8,8 @@
 
 namespace brv {
 
+struct UserState;
+
 // The results of a logon check.
 namespace logon {
 constexpr qint32 Ok = 0;              // logged on (also the guest viewer)
@@ -42,12 +44,12 @@ std::optional<LogonRow> FindLogonRow(const QString& logonName, const QString& pa
 // The days from a stored "yyyy/mm/dd" date to today; nothing for an empty or unreadable date.
 std::optional<qint64> DaysSince(const QString& storedDate);
 
-// The current user from a staff row, as the guest viewer, or cleared (ID 0, no names, not an
-// administrator; the telephone and the restricted and read-only flags stay until the next
-// logon sets them).
-void SetCurrentUser(const LogonRow& row);
-void SetGuestViewer();
-void ClearCurrentUser();
+// The session's user (App().User, which the logon window hands in) from a staff row, as the
+// guest viewer, or cleared (ID 0, no names, not an administrator; the telephone and the
+// restricted and read-only flags stay until the next logon sets them).
+void SetCurrentUser(UserState& user, const LogonRow& row);
+void SetGuestViewer(UserState& user);
+void ClearCurrentUser(UserState& user);
 
 // Whether the account of the ID is the first-run account and still has the first-run
 // password; false on any failure.

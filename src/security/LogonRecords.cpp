@@ -3,6 +3,8 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"
 #include "security/Logon.h"
@@ -28,7 +30,7 @@ QVariant lockedPassword(const QString& displayName, const QString& logonName) {
 
 } // namespace
 
-void UpdateLogonDate() {
+void UpdateLogonDate(const UserState& user) {
     try {
         db::Connection& c = RequireMainConnection();
         const AppState& app = App();
@@ -36,17 +38,17 @@ void UpdateLogonDate() {
         db::inTransaction(c, [&] {
             // The guest viewer (ID 0) has no staff row to stamp.
             c.execute("UPDATE Concierge SET LastLogon = ? WHERE ConciergeID = ?",
-                      {vb::dateText(Clock::today()), app.User.CurrentConciergeID});
+                      {vb::dateText(Clock::today()), user.CurrentConciergeID});
             const auto row = c.selectOne("SELECT LoggedOnID FROM LoggedOn WHERE Workstation = ? ORDER BY LoggedOnID",
                                          {app.WorkstationName});
             if (!row) {
                 c.insert("LoggedOn", "LoggedOnID",
-                         {{"Workstation", app.WorkstationName}, {"Concierge", app.User.CurrentConcierge},
-                          {"LogDateTime", now}, {"Telephone", app.User.CurrentTelephone}});
+                         {{"Workstation", app.WorkstationName}, {"Concierge", user.CurrentConcierge},
+                          {"LogDateTime", now}, {"Telephone", user.CurrentTelephone}});
             } else {
                 c.execute("UPDATE LoggedOn SET Concierge = ?, LogDateTime = ?, OffDateTime = '', Telephone = ? "
                           "WHERE LoggedOnID = ?",
-                          {app.User.CurrentConcierge, now, app.User.CurrentTelephone, row->value("LoggedOnID")});
+                          {user.CurrentConcierge, now, user.CurrentTelephone, row->value("LoggedOnID")});
             }
         });
     } catch (const std::exception& e) {

@@ -7,9 +7,11 @@
 
 namespace brv {
 
-// Stamps the current user's last logon with today and writes this workstation's logon row
-// (the current user's display name and telephone, now, no log-off time yet).
-void UpdateLogonDate();
+struct UserState;
+
+// Stamps the user's last logon with today and writes this workstation's logon row (the
+// user's display name and telephone, now, no log-off time yet).
+void UpdateLogonDate(const UserState& user);
 // Stamps the log-off time of this workstation's logon row; nothing without one. Silent.
 void UpdateLogOffDate();
 // Every staff row's last logon becomes today (the idle rule was just switched on).

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"
 #include "security/Logon.h"
@@ -32,10 +33,10 @@ std::optional<db::Row> rowOfLogon(db::Connection& c, const QString& logonName, c
     return std::nullopt;
 }
 
-// The current user's own row with the columns asked for; nothing for the guest or nobody.
-std::optional<db::Row> currentUserRow(db::Connection& c, const QString& columns) {
-    const qint32 id = App().User.CurrentConciergeID;
-    if (id <= 0 || App().User.CurrentConcierge.isEmpty()) return std::nullopt;
+// The user's own row with the columns asked for; nothing for the guest or nobody.
+std::optional<db::Row> userRow(db::Connection& c, const QString& columns, const UserState& user) {
+    const qint32 id = user.CurrentConciergeID;
+    if (id <= 0 || user.CurrentConcierge.isEmpty()) return std::nullopt;
     return c.selectOne(QStringLiteral("SELECT %1 FROM Concierge WHERE ConciergeID = ?").arg(columns), {id});
 }
 
@@ -45,9 +46,9 @@ bool inHistory(const db::Row& row, const QString& prefix, const QString& passwor
     return false;
 }
 
-bool verifiesCurrentUser(const char* column, const QString& candidate) {
+bool verifiesUser(const char* column, const QString& candidate, const UserState& user) {
     try {
-        const auto row = currentUserRow(RequireMainConnection(), QString::fromLatin1(column));
+        const auto row = userRow(RequireMainConnection(), QString::fromLatin1(column), user);
         return row && VerifyPassword(candidate, row->text(QString::fromLatin1(column)));
     } catch (const std::exception&) {
         return false;
@@ -143,15 +144,17 @@ std::optional<QString> ResetPasswordL(qint32 conciergeID) { return resetPassword
 
 std::optional<QString> ResetPasswordC(qint32 conciergeID) { return resetPassword("ResetPasswordC", "CCViewPW", conciergeID); }
 
-bool GetAppPassword(const QString& candidate) { return verifiesCurrentUser("Password", candidate); }
+bool GetAppPassword(const QString& candidate, const UserState& user) { return verifiesUser("Password", candidate, user); }
 
-bool GetCCPassword(const QString& candidate) { return verifiesCurrentUser("CCViewPW", candidate); }
+bool GetCCPassword(const QString& candidate, const UserState& user) { return verifiesUser("CCViewPW", candidate, user); }
 
-bool CheckCCViewPW(const QString& typed) { return !typed.trimmed().isEmpty() && GetCCPassword(typed); }
+bool CheckCCViewPW(const QString& typed, const UserState& user) {
+    return !typed.trimmed().isEmpty() && GetCCPassword(typed, user);
+}
 
-bool CheckPreviousPasswordCC(const QString& newPassword) {
+bool CheckPreviousPasswordCC(const QString& newPassword, const UserState& user) {
     try {
-        const auto row = currentUserRow(RequireMainConnection(), "PriorCPwd1, PriorCPwd2, PriorCPwd3, PriorCPwd4");
+        const auto row = userRow(RequireMainConnection(), "PriorCPwd1, PriorCPwd2, PriorCPwd3, PriorCPwd4", user);
         return row && inHistory(*row, QStringLiteral("PriorCPwd"), newPassword);
     } catch (const std::exception& e) {
         ShowModuleError("CheckPreviousPasswordCC", kModDatabase, asProcError(e));
@@ -159,11 +162,11 @@ bool CheckPreviousPasswordCC(const QString& newPassword) {
     }
 }
 
-PasswordUpdate UpdatePasswordCC(const QString& oldPassword, const QString& newPassword) {
+PasswordUpdate UpdatePasswordCC(const QString& oldPassword, const QString& newPassword, const UserState& user) {
     try {
         db::Connection& c = RequireMainConnection();
         const bool changed = db::inTransaction(c, [&] {
-            const auto row = currentUserRow(c, "ConciergeID, CCViewPW, PriorCPwd1, PriorCPwd2, PriorCPwd3");
+            const auto row = userRow(c, "ConciergeID, CCViewPW, PriorCPwd1, PriorCPwd2, PriorCPwd3", user);
             if (!row || !VerifyPassword(oldPassword, row->text("CCViewPW"))) return false;
             return c.execute("UPDATE Concierge SET CCViewPW = ?, PriorCPwd1 = ?, PriorCPwd2 = ?, PriorCPwd3 = ?, "
                              "PriorCPwd4 = ? WHERE ConciergeID = ? AND CCViewPW = ?",
@@ -172,7 +175,7 @@ PasswordUpdate UpdatePasswordCC(const QString& oldPassword, const QString& newPa
                               row->text("CCViewPW")}) == 1;
         });
         if (!changed) return PasswordUpdate::NotMatched;
-        WriteSecurityLog(SecurityLogLine(App().User.CurrentConcierge,
+        WriteSecurityLog(SecurityLogLine(user.CurrentConcierge,
                                          QStringLiteral(" Updated the Credit Card viewing password.")));
         return PasswordUpdate::Changed;
     } catch (const std::exception& e) {

@@ -8,6 +8,8 @@
 
 namespace brv {
 
+struct UserState;
+
 // The rules of strong passwords, in order: 7 to 10 characters (trimmed), a digit, a
 // character that is not part of a number, and not the logon name in any letter case. The
 // message of the first rule broken; empty when the password keeps them all.
@@ -36,17 +38,17 @@ bool ResetAllPasswords();
 std::optional<QString> ResetPasswordL(qint32 conciergeID);
 std::optional<QString> ResetPasswordC(qint32 conciergeID);
 
-// The current user's stored passwords, on the user's own row: whether the text verifies the
-// logon password, or the card-view password. False on any failure, without a message.
-bool GetAppPassword(const QString& candidate);
-bool GetCCPassword(const QString& candidate);
-// Whether the typed text is the current user's card-view password; a blank text never is.
-bool CheckCCViewPW(const QString& typed);
-// Whether the new card-view password is one of the current user's four before the current
-// one. False after an error (shown).
-bool CheckPreviousPasswordCC(const QString& newPassword);
-// Changes the current user's card-view password, when the old one verifies: the new one and
-// the history shifted by one; then the audit line.
-PasswordUpdate UpdatePasswordCC(const QString& oldPassword, const QString& newPassword);
+// The user's stored passwords, on the user's own row: whether the text verifies the logon
+// password, or the card-view password. False on any failure, without a message.
+bool GetAppPassword(const QString& candidate, const UserState& user);
+bool GetCCPassword(const QString& candidate, const UserState& user);
+// Whether the typed text is the user's card-view password; a blank text never is.
+bool CheckCCViewPW(const QString& typed, const UserState& user);
+// Whether the new card-view password is one of the user's four before the current one.
+// False after an error (shown).
+bool CheckPreviousPasswordCC(const QString& newPassword, const UserState& user);
+// Changes the user's card-view password, when the old one verifies: the new one and the
+// history shifted by one; then the audit line.
+PasswordUpdate UpdatePasswordCC(const QString& oldPassword, const QString& newPassword, const UserState& user);
 
 } // namespace brv

@@ -1,7 +1,7 @@
 #include "security/Rights.h"
 
-#include "app/AppState.h"
 #include "app/MainConnection.h"
+#include "app/UserState.h"
 
 namespace brv {
 
@@ -13,9 +13,8 @@ QString RightsColumn(const QString& area) {
     return QString();
 }
 
-bool CheckSecurity(const QString& area, qint16 position) {
+bool CheckSecurity(const QString& area, qint16 position, const UserState& user) {
     try {
-        const UserState& user = App().User;
         const QString column = RightsColumn(area);
         if (column.isEmpty() || position < 1 || user.CurrentConciergeID <= 0 || user.CurrentConcierge.isEmpty())
             return false;
@@ -31,6 +30,11 @@ bool CheckSecurity(const QString& area, qint16 position) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool HoldsRight(const UserState& user, const QString& area, int position) {
+    if (user.IsAuthorized || user.IsRestricted) return true;
+    return CheckSecurity(area, qint16(position), user);
 }
 
 } // namespace brv

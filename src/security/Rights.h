@@ -1,4 +1,4 @@
-// The rights of the current user: one string of "0"/"1" per area in the user's rights row,
+// The rights of a user: one string of "0"/"1" per area in the user's rights row,
 // character n granting right n of the area.
 #pragma once
 #include <QString>
@@ -6,14 +6,19 @@
 
 namespace brv {
 
+struct UserState;
+
 // The rights column of an area name ("Tabs", "Globals", "Contacts", "Events", "Logbook",
 // "Messages", "Others", "Profiles", "Administration", "Maintenance", "AddOns"); empty for
 // any other name.
 QString RightsColumn(const QString& area);
-// Whether the current user holds right `position` (from 1) of the area, read afresh at every
-// call. Fails closed: nobody logged on, the guest viewer, no rights row, an unknown area, a
+// Whether the user holds right `position` (from 1) of the area, read afresh at every call.
+// Fails closed: nobody logged on, the guest viewer, no rights row, an unknown area, a
 // position outside the string, a character that is not a non-zero digit or any database
 // error answers false, without a message. Callers let administrators through themselves.
-bool CheckSecurity(const QString& area, qint16 position);
+bool CheckSecurity(const QString& area, qint16 position, const UserState& user);
+// The button-level rule of the main window's commands: administrators and restricted users
+// pass; others need the position of the area (CheckSecurity).
+bool HoldsRight(const UserState& user, const QString& area, int position);
 
 } // namespace brv

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"
 #include "platform/Vb.h"
@@ -14,7 +15,7 @@ namespace {
 
 const QString kModule = QStringLiteral("modDatabase");
 
-void writeLine(const QString& action) { WriteSecurityLog(SecurityLogLine(App().User.CurrentConcierge, action)); }
+void writeLine(const QString& action, const UserState& user) { WriteSecurityLog(SecurityLogLine(user.CurrentConcierge, action)); }
 
 // The card-view log of one kind of record: its table, the table of names and how they join.
 struct CardViewLog {
@@ -52,7 +53,7 @@ CardViewEntry cardViewEntry(const db::Row& row, bool withNames) {
     return entry;
 }
 
-std::vector<CardViewEntry> readCardViews(const CardViewLog& log, LogScope scope) {
+std::vector<CardViewEntry> readCardViews(const CardViewLog& log, LogScope scope, const UserState& user) {
     std::vector<CardViewEntry> entries;
     try {
         db::Connection& c = RequireMainConnection();
@@ -68,7 +69,8 @@ std::vector<CardViewEntry> readCardViews(const CardViewLog& log, LogScope scope)
         return {};
     }
     writeLine(QStringLiteral(" Viewed the %1 Credit Card viewing log for with the scope of (%2)")
-                  .arg(QString::fromLatin1(log.logName), ScopeText(scope)));
+                  .arg(QString::fromLatin1(log.logName), ScopeText(scope)),
+              user);
     return entries;
 }
 
@@ -90,11 +92,12 @@ bool purge(const char* procedure, const char* sql, const QString& ageInDays) {
     }
 }
 
-void writePurgeLine(const char* logName, const QString& ageInDays) {
+void writePurgeLine(const char* logName, const QString& ageInDays, const UserState& user) {
     writeLine(
         QStringLiteral(" Deleted items from the %1 Credit Card viewing log for where the entries are more than %2 "
                        "days old.")
-            .arg(QString::fromLatin1(logName), ageInDays));
+            .arg(QString::fromLatin1(logName), ageInDays),
+        user);
 }
 
 } // namespace
@@ -130,9 +133,9 @@ std::vector<FailedLogonEntry> GetFailedLogons(LogScope scope) {
     return entries;
 }
 
-std::vector<CardViewEntry> GetCCVComplete(LogScope scope) { return readCardViews(kProfileLog, scope); }
-std::vector<CardViewEntry> GetCCVLComplete(LogScope scope) { return readCardViews(kLogbookLog, scope); }
-std::vector<CardViewEntry> GetCCVFComplete(LogScope scope) { return readCardViews(kLostFoundLog, scope); }
+std::vector<CardViewEntry> GetCCVComplete(LogScope scope, const UserState& user) { return readCardViews(kProfileLog, scope, user); }
+std::vector<CardViewEntry> GetCCVLComplete(LogScope scope, const UserState& user) { return readCardViews(kLogbookLog, scope, user); }
+std::vector<CardViewEntry> GetCCVFComplete(LogScope scope, const UserState& user) { return readCardViews(kLostFoundLog, scope, user); }
 
 std::vector<SuspiciousEntry> GetSuspiciousActivity() {
     std::vector<SuspiciousEntry> entries;
@@ -169,15 +172,15 @@ bool DeleteFailedLogons(const QString& ageInDays) {
     return purge("DeleteFailedLogons", "DELETE FROM FailedLogOns WHERE LogDateTime < ?", ageInDays);
 }
 
-bool DeleteCCViews(const QString& ageInDays) {
+bool DeleteCCViews(const QString& ageInDays, const UserState& user) {
     if (!purge("DeleteCCViews", "DELETE FROM ProfileCCV WHERE LogDateTime < ?", ageInDays)) return false;
-    writePurgeLine("Profile", ageInDays);
+    writePurgeLine("Profile", ageInDays, user);
     return true;
 }
 
-bool DeleteCCLViews(const QString& ageInDays) {
+bool DeleteCCLViews(const QString& ageInDays, const UserState& user) {
     if (!purge("DeleteCCLViews", "DELETE FROM LogbookCCV WHERE LogDateTime < ?", ageInDays)) return false;
-    writePurgeLine("Logbook", ageInDays);
+    writePurgeLine("Logbook", ageInDays, user);
     return true;
 }
 
@@ -185,9 +188,10 @@ bool DeleteSuspicious(const QString& ageInDays) {
     return purge("DeleteSuspicious", "DELETE FROM Suspicious WHERE DateTimeSA < ?", ageInDays);
 }
 
-void LogFailedLogonPasswordsShown(LogScope scope) {
+void LogFailedLogonPasswordsShown(LogScope scope, const UserState& user) {
     writeLine(
-        QStringLiteral(" Decrypted the passwords typed at failed logons with the scope of (%1)").arg(ScopeText(scope)));
+        QStringLiteral(" Decrypted the passwords typed at failed logons with the scope of (%1)").arg(ScopeText(scope)),
+        user);
 }
 
 } // namespace brv

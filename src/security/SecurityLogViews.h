@@ -9,6 +9,8 @@
 
 namespace brv {
 
+struct UserState;
+
 // Which attempts a log lists: every one, the successful ones or the failed ones.
 enum class LogScope { All, Good, Bad };
 // "All", "Good" or "Bad".
@@ -38,9 +40,9 @@ struct SuspiciousEntry {
 std::vector<FailedLogonEntry> GetFailedLogons(LogScope scope);
 // The card-view logs joined to their profile, logbook entry or found item, by last name,
 // first name, then newest first; each read writes its audit line.
-std::vector<CardViewEntry> GetCCVComplete(LogScope scope);
-std::vector<CardViewEntry> GetCCVLComplete(LogScope scope);
-std::vector<CardViewEntry> GetCCVFComplete(LogScope scope);
+std::vector<CardViewEntry> GetCCVComplete(LogScope scope, const UserState& user);
+std::vector<CardViewEntry> GetCCVLComplete(LogScope scope, const UserState& user);
+std::vector<CardViewEntry> GetCCVFComplete(LogScope scope, const UserState& user);
 // The kept card numbers, newest first. No audit line.
 std::vector<SuspiciousEntry> GetSuspiciousActivity();
 // The viewing history of one stored card of a profile, newest first. No audit line.
@@ -52,11 +54,11 @@ std::vector<CardViewEntry> GetCCVHistory(qint32 profileID, qint32 profileCCID);
 // logbook purge takes logbook and lost-and-found rows alike. False after an error (shown;
 // nothing deleted).
 bool DeleteFailedLogons(const QString& ageInDays);
-bool DeleteCCViews(const QString& ageInDays);
-bool DeleteCCLViews(const QString& ageInDays);
+bool DeleteCCViews(const QString& ageInDays, const UserState& user);
+bool DeleteCCLViews(const QString& ageInDays, const UserState& user);
 bool DeleteSuspicious(const QString& ageInDays);
 
 // The audit line of showing the passwords typed at failed logons in clear.
-void LogFailedLogonPasswordsShown(LogScope scope);
+void LogFailedLogonPasswordsShown(LogScope scope, const UserState& user);
 
 } // namespace brv

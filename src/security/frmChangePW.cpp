@@ -2,6 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/modWhereDB.h"
 #include "platform/UiService.h"
 #include "security/Logon.h"

@@ -2,6 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "platform/UiService.h"
 #include "security/Passwords.h"
 #include "security/SecurityUi.h"
@@ -92,7 +94,7 @@ frmChangePWCC::frmChangePWCC(QWidget* parent) : QDialog(parent) {
 
 void frmChangePWCC::Form_Activate() {
     const QString logonName = App().User.CurrentUserProfile;
-    m_isLogonName = !logonName.trimmed().isEmpty() && GetCCPassword(logonName);
+    m_isLogonName = !logonName.trimmed().isEmpty() && GetCCPassword(logonName, App().User);
     if (!m_isLogonName) {
         lblCaption[4]->show();
         txtPassword->show();
@@ -130,7 +132,7 @@ void frmChangePWCC::cmdOK_Click() {
         const QString logonName = app.User.CurrentUserProfile;
         const QString current = txtPassword->text();
         const QString newPassword = txtNewPassword->text();
-        if (!GetCCPassword(current)) return refuse(kNoMatch, txtPassword);
+        if (!GetCCPassword(current, App().User)) return refuse(kNoMatch, txtPassword);
         if (newPassword.trimmed().isEmpty()) return refuse(QStringLiteral("Please enter your new password."), txtNewPassword);
         if (txtVerify->text().trimmed().isEmpty())
             return refuse(QStringLiteral("Please verify your new password."), txtVerify);
@@ -139,12 +141,12 @@ void frmChangePWCC::cmdOK_Click() {
         if (newPassword == current)
             return refuse(QStringLiteral("Your new password may not be the same as your current password."), txtNewPassword,
                           true);
-        if (GetAppPassword(newPassword))
+        if (GetAppPassword(newPassword, App().User))
             return refuse(QStringLiteral("Your password may not be the same as your Brevane Password."), txtNewPassword,
                           true);
         if (app.Options.StrongPasswordsFlag) {
             QString problem = StrongPasswordProblem(newPassword, logonName);
-            if (problem.isEmpty() && CheckPreviousPasswordCC(newPassword))
+            if (problem.isEmpty() && CheckPreviousPasswordCC(newPassword, App().User))
                 problem = QStringLiteral("Your new password must NOT be the same as any of your FOUR previous passwords.");
             if (!problem.isEmpty()) return refuse(problem, txtNewPassword, true);
         }
@@ -155,7 +157,7 @@ void frmChangePWCC::cmdOK_Click() {
                                          "Please key your Passwords again and press\n"
                                          "OK."),
                           txtNewPassword);
-        switch (UpdatePasswordCC(current, newPassword)) {
+        switch (UpdatePasswordCC(current, newPassword, App().User)) {
         case PasswordUpdate::Changed:
             done(QDialog::Accepted);
             return;

@@ -2,11 +2,15 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/modCommonKeys.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
+#include "requests/frmChangePW.h"
 #include "security/Logon.h"
 #include "security/LogonRecords.h"
 #include "security/MessageCenterPage.h"
@@ -20,7 +24,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QVariantMap>
 
 namespace brv {
 
@@ -34,15 +37,11 @@ void message(const QString& text, int style = vb::vbOKOnly, const QString& title
 
 } // namespace
 
-QVariant ChangePasswordRequest(const QString& logonName, const QString& password, const QString& tag) {
-    return QVariantMap{{"LogonName", logonName}, {"Password", password}, {"Tag", tag}};
-}
-
 qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner) {
     AppState& app = App();
     if (logonName.toUpper() == "GUEST") {
-        if (GetOptionBoolean("GuestDisabled")) return logon::Inactive;
-        SetGuestViewer();
+        if (GetOption(opt::GuestDisabled)) return logon::Inactive;
+        SetGuestViewer(App().User);
         app.Options.AuthorizePurgeFlag = true;
         return logon::Ok;
     }
@@ -51,25 +50,25 @@ qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner
         if (const auto row = FindLogonRow(name, password)) {
             qint32 result = logon::Ok;
             if (row->Status == "A") {
-                SetCurrentUser(*row);
+                SetCurrentUser(App().User, *row);
                 // A reset (or locked) password is the logon name: it must be changed at once.
                 if (row->UserProfile.trimmed().toUpper() == password.trimmed().toUpper()) {
                     app.Handover.PasswordAlreadyVerified = true;
-                    Launcher::showModal("frmChangePW", {owner, ChangePasswordRequest(logonName, password)});
+                    OpenModal(win::frmChangePW, owner, {logonName, password, {}});
                     app.Handover.PasswordAlreadyVerified = false;
                 }
                 const auto days = app.Options.PasswordExpiryFlag ? DaysSince(row->LastPWChange) : std::nullopt;
                 const qint64 maxDays = app.Options.PasswordMaxDays;
                 if (days && *days > maxDays) {
                     if (!app.Handover.ForcedPasswordChange) {
-                        ClearCurrentUser();
+                        ClearCurrentUser(App().User);
                         result = logon::Expired;
                     }
                 } else if (days && *days > maxDays - 7) {
                     result = logon::ExpiresSoon;
                 }
             } else {
-                ClearCurrentUser();
+                ClearCurrentUser(App().User);
                 result = logon::Inactive;
             }
             WriteSecurityLog(SecurityLogLine(name, " Successful Logon. User Status: '" + row->Status + "'"));
@@ -79,7 +78,7 @@ qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner
         // An error refuses the logon as a wrong password does.
     }
     InsertFailedLogons(name.isEmpty() ? QStringLiteral("S") : QStringLiteral("U"), logonName, password);
-    ClearCurrentUser();
+    ClearCurrentUser(App().User);
     return logon::Refused;
 }
 
@@ -149,14 +148,14 @@ frmLogon::frmLogon(QWidget* parent, std::shared_ptr<qint16> failedAttempts)
 }
 
 void frmLogon::Form_Load() {
-    ClearCurrentUser();
+    ClearCurrentUser(App().User);
     resize(TwipsToPixels(4400), TwipsToPixels(3750));
 }
 
 void frmLogon::cmdCancel_Click() {
     App().Handover.SkipNextLogon = true;
     // Whatever a failed step left set, a cancelled logon leaves nobody logged on.
-    ClearCurrentUser();
+    ClearCurrentUser(App().User);
     done(QDialog::Rejected);
 }
 
@@ -166,8 +165,7 @@ void frmLogon::endProgram() {
 }
 
 bool frmLogon::changePassword(const QString& tag) {
-    const auto result =
-        Launcher::showModal("frmChangePW", {this, ChangePasswordRequest(txtLogonName->text(), txtPassword->text(), tag)});
+    const auto result = OpenModal(win::frmChangePW, this, {txtLogonName->text(), txtPassword->text(), tag});
     return result && *result == QDialog::Accepted;
 }
 
@@ -209,7 +207,7 @@ void frmLogon::cmdOK_Click() {
             app.Handover.ForcedPasswordChange = false;
             // Only a changed password lets the user in.
             if (!changed || app.User.CurrentConcierge.isEmpty()) {
-                ClearCurrentUser();
+                ClearCurrentUser(App().User);
                 endProgram();
                 return;
             }
@@ -245,7 +243,7 @@ void frmLogon::cmdOK_Click() {
         completeLogon();
     } catch (const std::exception& e) {
         // A step that failed leaves nobody logged on; the dialog stays open.
-        ClearCurrentUser();
+        ClearCurrentUser(App().User);
         ShowFormError("cmdOk_Click", kForm, asProcError(e));
     }
 }
@@ -253,7 +251,7 @@ void frmLogon::cmdOK_Click() {
 void frmLogon::completeLogon() {
     AppState& app = App();
     EnsureWebPagesFolder();
-    UpdateLogonDate();
+    UpdateLogonDate(App().User);
     // A later step that fails leaves nobody logged on: the logon just recorded ends with it.
     struct Undo {
         bool armed = true;
@@ -266,7 +264,7 @@ void frmLogon::completeLogon() {
     if (HasFirstRunPassword(app.User.CurrentConciergeID)) {
         changePassword(QStringLiteral("FORCE"));
         if (HasFirstRunPassword(app.User.CurrentConciergeID)) {
-            ClearCurrentUser();
+            ClearCurrentUser(App().User);
             endProgram();
             return;
         }
@@ -307,7 +305,7 @@ void frmLogon::cmdChangePassword_Click() {
             app.Handover.ForcedPasswordChange = true;
             const bool changed = changePassword({});
             app.Handover.ForcedPasswordChange = false;
-            if (!changed) ClearCurrentUser();
+            if (!changed) ClearCurrentUser(App().User);
             break;
         }
         case logon::Inactive:
@@ -324,7 +322,7 @@ void frmLogon::cmdChangePassword_Click() {
         }
         completeLogon();
     } catch (const std::exception& e) {
-        ClearCurrentUser();
+        ClearCurrentUser(App().User);
         ShowFormError("cmdChangePassword_Click", kForm, asProcError(e));
     }
 }

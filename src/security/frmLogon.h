@@ -24,10 +24,6 @@ namespace brv {
 // records a failed logon with the texts as typed.
 qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner = nullptr);
 
-// What frmChangePW is opened with (the launcher's request value): the logon name and
-// password as typed at the logon, and the tag ("FORCE" for the first-run account).
-QVariant ChangePasswordRequest(const QString& logonName, const QString& password, const QString& tag = {});
-
 class frmLogon : public QDialog {
     Q_OBJECT
 public:

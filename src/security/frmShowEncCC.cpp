@@ -2,9 +2,11 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
+#include "requests/frmChangePWCC.h"
 #include "security/Passwords.h"
 #include "security/SecurityUi.h"
 #include "security/modCryption.h"
@@ -87,7 +89,7 @@ void frmShowEncCC::cmdShowCCN_Click() {
     try {
         CardViewRequest& card = *m_request;
         // The openers' own checks, so that no opener can skip them.
-        if (const QString refusal = CardViewRefusal(); !refusal.isEmpty()) {
+        if (const QString refusal = CardViewRefusal(App().User); !refusal.isEmpty()) {
             Ui().msgBox(refusal);
             return;
         }
@@ -109,22 +111,22 @@ void frmShowEncCC::cmdShowCCN_Click() {
             return;
         }
         // Still the card-view password a reset gave: the user chooses one first.
-        if (IsLogonNameAsPassword(password->text())) {
-            Launcher::showModal(QStringLiteral("frmChangePWCC"), {this, {}});
+        if (IsLogonNameAsPassword(password->text(), App().User)) {
+            OpenModal(win::frmChangePWCC, this);
             password->clear();
             password->setFocus();
             return;
         }
-        const bool right = CheckCCViewPW(password->text());
+        const bool right = CheckCCViewPW(password->text(), App().User);
         App().LastActivityTime = Clock::now();
         if (!right) {
-            InsertLogbookCCV(false, card.recordID, card.source, reason->text());
+            InsertLogbookCCV(false, card.recordID, card.source, reason->text(), App().User);
             Ui().msgBox(kCardPasswordMismatch);
             password->setFocus();
             return;
         }
         // Nothing is shown unless the attempt is on record.
-        if (!InsertLogbookCCV(true, card.recordID, card.source, reason->text())) return;
+        if (!InsertLogbookCCV(true, card.recordID, card.source, reason->text(), App().User)) return;
         const std::optional<QString> clear = card.encipheredCard.isEmpty()
                                                  ? std::optional<QString>(QString())
                                                  : DecryptCC(card.encipheredCard, card.recordID);

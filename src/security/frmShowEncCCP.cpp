@@ -2,9 +2,11 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
+#include "requests/frmChangePWCC.h"
 #include "security/Passwords.h"
 #include "security/SecurityUi.h"
 #include "security/modCryption.h"
@@ -78,7 +80,7 @@ void frmShowEncCCP::cmdExit_Click() { reject(); }
 void frmShowEncCCP::cmdShowCCN_Click() {
     try {
         ProfileCardViewRequest& profile = *m_request;
-        if (const QString refusal = ProfileCardViewRefusal(); !refusal.isEmpty()) {
+        if (const QString refusal = ProfileCardViewRefusal(App().User); !refusal.isEmpty()) {
             Ui().msgBox(refusal);
             return;
         }
@@ -88,17 +90,17 @@ void frmShowEncCCP::cmdShowCCN_Click() {
             password->setFocus();
             return;
         }
-        if (IsLogonNameAsPassword(password->text())) {
-            Launcher::showModal(QStringLiteral("frmChangePWCC"), {this, {}});
+        if (IsLogonNameAsPassword(password->text(), App().User)) {
+            OpenModal(win::frmChangePWCC, this);
             password->clear();
             password->setFocus();
             return;
         }
-        const bool right = CheckCCViewPW(password->text());
+        const bool right = CheckCCViewPW(password->text(), App().User);
         App().LastActivityTime = Clock::now();
         if (!right) {
             for (const ProfileCard& card : profile.cards)
-                if (!InsertProfileCCV(false, profile.profileID, card.profileCCID, profile.reason)) break;
+                if (!InsertProfileCCV(false, profile.profileID, card.profileCCID, profile.reason, App().User)) break;
             Ui().msgBox(kCardPasswordMismatch);
             password->setFocus();
             return;
@@ -106,7 +108,7 @@ void frmShowEncCCP::cmdShowCCN_Click() {
         // Each card is deciphered only once its attempt is on record; after a failure the
         // remaining cards stay as they are.
         for (ProfileCard& card : profile.cards) {
-            if (!InsertProfileCCV(true, profile.profileID, card.profileCCID, profile.reason)) break;
+            if (!InsertProfileCCV(true, profile.profileID, card.profileCCID, profile.reason, App().User)) break;
             card.clearNumber = decipher(card.encipheredNumber, profile.profileID);
             card.clearExpiry = decipher(card.encipheredExpiry, profile.profileID);
         }

@@ -235,7 +235,7 @@ QString DecryptText(const QString& enciphered) { return decryptText(enciphered, 
 // ---- Cards -------------------------------------------------------------------------------
 
 std::optional<QString> EncryptCC(const QString& card, qint32 recordNumber) {
-    const bool enhanced = GetOptionBoolean("EnhancedEncryption");
+    const bool enhanced = GetOption(opt::EnhancedEncryption);
     const QString& phrase = App().EnhancedPassPhrase;
     std::optional<QByteArray> sealed;
     if (!enhanced) sealed = seal(deriveKey(fixedPassPhrase(), "card"), card.toUtf8());

@@ -1,14 +1,19 @@
 #include "staff/InstallStaffUi.h"
 
-#include "platform/Launcher.h"
+#include "platform/Commands.h"
+#include "requests/CommandIds.h"
+#include "requests/frmLanguage.h"
+#include "requests/frmStaffPlus.h"
 #include "staff/frmLanguage.h"
 #include "staff/frmStaffPlus.h"
 
 namespace brv {
 
 void InstallStaff() {
-    Launcher::add("frmStaffPlus", [](const WindowRequest& r) { return new frmStaffPlus(r.owner); });
-    Launcher::add("frmLanguage", [](const WindowRequest& r) { return new frmLanguage(r.owner); });
+    RegisterWindow(win::frmStaffPlus, [](QWidget* owner) { return new frmStaffPlus(owner); });
+    RegisterWindow(win::frmLanguage, [](QWidget* owner) { return new frmLanguage(owner); });
+    // F5: the staff members by language, from every window.
+    Commands::add(cmd::StaffByLanguage, [](QWidget* origin) { OpenModal(win::frmLanguage, origin); }, win::frmLanguage);
 }
 
 } // namespace brv

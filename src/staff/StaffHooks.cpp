@@ -1,15 +1,17 @@
 #include "staff/StaffHooks.h"
 
+#include "platform/ProcessWide.h"
+
 namespace brv {
 
 namespace {
 StaffMessagingHooks& messaging() {
-    static StaffMessagingHooks hooks;
-    return hooks;
+    static ProcessWide<StaffMessagingHooks> hooks;
+    return *hooks;
 }
 StaffLogbookHooks& logbook() {
-    static StaffLogbookHooks hooks;
-    return hooks;
+    static ProcessWide<StaffLogbookHooks> hooks;
+    return *hooks;
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/UserState.h"
 #include "staff/StaffLists.h"
 
 #include <QComboBox>

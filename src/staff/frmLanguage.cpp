@@ -2,7 +2,10 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
 #include "app/Options.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "common/OtherDataBoxes.h"
 #include "common/modCommon.h"
 #include "platform/Clock.h"
@@ -10,6 +13,8 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/frmOtherData.h"
+#include "requests/frmPrintObj.h"
 #include "security/Logon.h"
 #include "staff/StaffMaintenance.h"
 
@@ -102,7 +107,7 @@ int frmLanguage::dataRows() const { return grdUsers->rows() - grdUsers->fixedRow
 
 void frmLanguage::fillGrid(const char* procedure, bool oneLanguage) {
     grdUsers->setRows(1);
-    const QColor highlight = vb::colorFromNumber(GetOptionString("ColorProfile").left(10).trimmed().toLongLong());
+    const QColor highlight = vb::colorFromNumber(GetOption(opt::ColorProfile).left(10).trimmed().toLongLong());
     std::optional<QString> language;
     if (oneLanguage) language = cboLanguage->currentText();
     const QString name = QString::fromLatin1(procedure);
@@ -131,7 +136,7 @@ void frmLanguage::cboLanguage_Click() {
 
 void frmLanguage::cmdOther_Click() {
     App().Handover.OtherDataType = "Language";
-    Launcher::showModal("frmOtherData", {this});
+    OpenModal(win::frmOtherData, this);
     if (App().Handover.OtherDataType == "Changed") fillLanguages();
     App().Handover.OtherDataType.clear();
 }
@@ -170,7 +175,7 @@ void frmLanguage::cmdPrint_Click(int index) {
     print.GuestProfileID = 0;
     print.ReportCaption = caption;
     print.ReportTitle = title;
-    Launcher::showModal("frmPrintObj", {this});
+    OpenModal(win::frmPrintObj, this);
 }
 
 void frmLanguage::cmdExit_Click() {

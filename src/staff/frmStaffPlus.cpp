@@ -2,10 +2,11 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "app/modDatabaseOther.h"
 #include "common/ColumnLimits.h"
-#include "common/MainWindowLists.h"
 #include "common/OtherDataBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/frmAbout.h"
@@ -15,6 +16,8 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmOtherData.h"
 #include "security/Passwords.h"
 #include "security/SecurityLog.h"
 #include "staff/RightsVocabulary.h"
@@ -543,7 +546,7 @@ void frmStaffPlus::Form_Load() {
     fillMsgGroups();
     lblEUserID->setVisible(App().MaskedMode);
     txtEUserID->setVisible(App().MaskedMode);
-    const bool openTable = GetOptionBoolean("OpenTable");
+    const bool openTable = GetOption(opt::OpenTable);
     lblOTConciergeID->setVisible(openTable);
     txtOTConciergeID->setVisible(openTable);
 }
@@ -1069,7 +1072,7 @@ void frmStaffPlus::lstSLSkill_DblClick() {
 
 void frmStaffPlus::cmdOther_Click() {
     App().Handover.OtherDataType = "Language";
-    Launcher::showModal("frmOtherData", {this});
+    OpenModal(win::frmOtherData, this);
     if (App().Handover.OtherDataType == "Changed") {
         lstLSkill->clear();
         GetOtherData("Language", lstLSkill, false, false, false);

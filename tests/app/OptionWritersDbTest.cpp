@@ -1,11 +1,12 @@
 // Option writers, filled the way the option windows fill them: what lands in the option
 // row, the named texts and the key/value settings; new boolean words; bad numbers stop
 // the whole save; the daily date.
+#include "app/MainConnection.h"
+#include "app/OptionState.h"
 #include "app/OptionWriters.h"
 #include "app/Options.h"
 #include "app/modWhereDB.h"
 #include "platform/Vb.h"
-#include "app/MainConnection.h"
 #include "support/DeskFixture.h"
 
 using namespace brv;
@@ -64,8 +65,8 @@ TEST_F(OptionWritersTest, SetOptionsStoresTextsWordsAndOptionsWithTheNewWords) {
         {"FutureB21", 1}, {"NewBool05", 1}, {"PasswordDays", 60}, {"FutureD4", 5}, {"NewBool02", 0},
     };
     for (const auto& [name, value] : columns) EXPECT_EQ(column(name), value) << name;
-    EXPECT_TRUE(GetOptionBoolean("CrossStreets"));
-    EXPECT_EQ(GetOptionInteger("ResendInterval"), 30);
+    EXPECT_TRUE(GetOption(opt::CrossStreets));
+    EXPECT_EQ(GetOption(opt::ResendInterval), 30);
 }
 
 TEST_F(OptionWritersTest, ABadNumberStopsTheWholeSaveAndKeepsTheWords) {
@@ -94,7 +95,7 @@ TEST_F(OptionWritersTest, UserTextWithBooleanWordsAndApostrophesIsStoredAsTyped)
 
     UpdateGlobalString("Yours truly, O'Hara", "Valediction");
     EXPECT_EQ(LastSQL(), "UPDATE GlobalString SET StringValue = ? WHERE StringName = ?");
-    EXPECT_EQ(GetOptionString("Valediction"), "Yours truly, O'Hara");
+    EXPECT_EQ(GetOption(opt::Valediction), "Yours truly, O'Hara");
     UpdateGlobalString("x", "NoSuchRow");  // changes nothing, says nothing
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM GlobalString WHERE StringName = 'NoSuchRow'").toInt(), 0);
     EXPECT_TRUE(ui->messages.empty());
@@ -133,16 +134,16 @@ TEST_F(OptionWritersTest, SetOptions2StoresPrintOptionsAndPerLanguageSettings) {
     EXPECT_EQ(GetValueFromKey("CFFontSize_3", "-"), "12");
     EXPECT_EQ(scalar("SELECT LHFontName FROM GlobalValues").toString(), "Garamond");
     EXPECT_EQ(column("ConfirmationStyle"), 2);
-    EXPECT_EQ(GetOptionInteger("EventStyle"), 3);
+    EXPECT_EQ(GetOption(opt::EventStyle), 3);
     EXPECT_DOUBLE_EQ(scalar("SELECT LHRightMargin FROM GlobalValues").toDouble(), 1.25);
     EXPECT_DOUBLE_EQ(scalar("SELECT LHBottomMargin FROM GlobalValues").toDouble(), 0.5);
-    EXPECT_TRUE(GetOptionBoolean("PrintRoom"));
-    EXPECT_TRUE(GetOptionBoolean("NoPrintPreview"));
-    EXPECT_TRUE(GetOptionBoolean("UseLHLogo"));
-    EXPECT_TRUE(GetOptionBoolean("PrintMasterID"));
-    EXPECT_FALSE(GetOptionBoolean("ShowReport"));
-    EXPECT_DOUBLE_EQ(GetOptionDouble("LogoRightMargin"), 0.25);
-    EXPECT_DOUBLE_EQ(GetOptionDouble("Logo1RightMargin"), 2);
+    EXPECT_TRUE(GetOption(opt::PrintRoom));
+    EXPECT_TRUE(GetOption(opt::NoPrintPreview));
+    EXPECT_TRUE(GetOption(opt::UseLHLogo));
+    EXPECT_TRUE(GetOption(opt::PrintMasterID));
+    EXPECT_FALSE(GetOption(opt::ShowReport));
+    EXPECT_DOUBLE_EQ(GetOption(opt::LogoRightMargin), 0.25);
+    EXPECT_DOUBLE_EQ(GetOption(opt::Logo1RightMargin), 2);
     EXPECT_EQ(column("FutureD2"), 9);
     EXPECT_EQ(column("FutureD3"), 7);
 
@@ -153,7 +154,7 @@ TEST_F(OptionWritersTest, SetOptions2StoresPrintOptionsAndPerLanguageSettings) {
     EXPECT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->last().text.contains("Occurred at:  SetOptions2 of Module modDatabase"));
     EXPECT_EQ(stringRow("ConfirmationLine1"), "Line one");
-    EXPECT_EQ(GetOptionInteger("EventStyle"), 3);
+    EXPECT_EQ(GetOption(opt::EventStyle), 3);
 }
 
 TEST_F(OptionWritersTest, PartnerPmsAndItineraryOptions) {
@@ -165,31 +166,31 @@ TEST_F(OptionWritersTest, PartnerPmsAndItineraryOptions) {
     p.txtOTPartnerID = "29";
     p.txtOTAreaID = "0";
     SetOptions3(p);
-    EXPECT_EQ(GetOptionString("MetroArea"), "New York");
-    EXPECT_EQ(GetOptionString("OTNumber"), "Party");
-    EXPECT_EQ(GetOptionString("OTTime"), "Time");
-    EXPECT_EQ(GetOptionString("OTPhone"), "Phone");
-    EXPECT_DOUBLE_EQ(GetOptionDouble("OTHotelID"), 1234);
+    EXPECT_EQ(GetOption(opt::MetroArea), "New York");
+    EXPECT_EQ(GetOption(opt::OTNumber), "Party");
+    EXPECT_EQ(GetOption(opt::OTTime), "Time");
+    EXPECT_EQ(GetOption(opt::OTPhone), "Phone");
+    EXPECT_DOUBLE_EQ(GetOption(opt::OTHotelID), 1234);
     EXPECT_EQ(column("OTPartnerID"), 29);
     p.txtOTHotelID = "3000000000";  // beyond 32 bits
     SetOptions3(p);
     EXPECT_TRUE(ui->last().text.contains("SetOptions3 of Module modDatabase"));
-    EXPECT_DOUBLE_EQ(GetOptionDouble("OTHotelID"), 1234);
+    EXPECT_DOUBLE_EQ(GetOption(opt::OTHotelID), 1234);
 
     SetOptions4({true, false}, "DD.MM.YYYY");
-    EXPECT_TRUE(GetOptionBoolean("PMSSalutation"));
-    EXPECT_FALSE(GetOptionBoolean("PMSSchedule"));
+    EXPECT_TRUE(GetOption(opt::PMSSalutation));
+    EXPECT_FALSE(GetOption(opt::PMSSchedule));
     // The window reads the format back through the named option.
-    EXPECT_EQ(GetOptionString("PMSDateType"), "DD.MM.YYYY");
+    EXPECT_EQ(GetOption(opt::PMSDateType), "DD.MM.YYYY");
     EXPECT_EQ(scalar("SELECT PMSDateType FROM GlobalValues").toString(), "DD.MM.YYYY");
 
     App().Options.UseHeadFootFlag = true;
     SetOptionsIFH();
-    EXPECT_TRUE(GetOptionBoolean("UseHeadFoot"));
+    EXPECT_TRUE(GetOption(opt::UseHeadFoot));
 
     App().Options.UseHeadFootFlag = false;
     SetOptionsIFH();
-    EXPECT_FALSE(GetOptionBoolean("UseHeadFoot"));
+    EXPECT_FALSE(GetOption(opt::UseHeadFoot));
     EXPECT_EQ(ui->messages.size(), 1u);
 }
 

@@ -1,21 +1,30 @@
-// Option names and the boolean-word rewriting, without a database.
+// The declared option keys and the boolean-word rewriting, without a database.
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace brv;
 
-TEST(OptionNameMaps, NamesAreExactAndEachAccessorKnowsOnlyItsOwn) {
-    // Letter case counts.
-    EXPECT_EQ(OptionBooleanColumn("startwithtoday"), "");
-    EXPECT_EQ(OptionStringRow("defaultcountry"), "");
-    // A name of one map is unknown to the others ("CommonContacts" is in two, on purpose).
-    EXPECT_EQ(OptionDoubleColumn("StartWithToday"), "");
-    EXPECT_EQ(OptionIntegerColumn("DBUpdateLevel"), "");
-    EXPECT_EQ(OptionStringRow("EventStyle"), "");
-    EXPECT_EQ(OptionBooleanColumn("CommonContacts"), "FutureB4");
-    EXPECT_EQ(OptionStringRow("CommonContacts"), "ContactsLocation");
+TEST(OptionKeys, EachOptionHasItsOwnNameAndPlace) {
+    // Two keys of one kind on the same column or row, or two options of one name, are a slip
+    // of declaration ("CommonContacts" names a switch and a text on purpose).
+    QSet<QString> names, places;
+    auto declare = [&](const char* kind, const char* name, const char* place) {
+        const QString n = QString::fromLatin1(name);
+        EXPECT_TRUE(!names.contains(n) || n == "CommonContacts") << name;
+        names.insert(n);
+        const QString p = QString::fromLatin1(kind) + ":" + QString::fromLatin1(place);
+        EXPECT_FALSE(places.contains(p)) << name;
+        places.insert(p);
+    };
+    for (const auto& k : kBooleanOptions) declare("column", k.name, k.column);
+    for (const auto& k : kDoubleOptions) declare("column", k.name, k.column);
+    for (const auto& k : kIntegerOptions) declare("column", k.name, k.column);
+    for (const auto& k : kLongOptions) declare("column", k.name, k.column);
+    for (const auto& k : kTextOptions) declare("row", k.name, k.row);
 }
 
 TEST(AdjustSQLBooleansTest, RewritesOnlyUnquotedWords) {

@@ -10,6 +10,7 @@
 #include "platform/SystemInfo.h"
 #include "support/DeskFixture.h"
 
+#include "app/OptionState.h"
 #include "platform/RunningCopy.h"
 
 #include <QCoreApplication>

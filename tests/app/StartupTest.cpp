@@ -10,6 +10,9 @@
 #include "platform/SystemInfo.h"
 #include "support/DeskFixture.h" // TempHome, ScopedUi and the application state
 
+#include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "platform/RunningCopy.h"
 
 #include <QCoreApplication>
@@ -265,7 +268,7 @@ TEST_F(StartupMain, WorkFolderIsTheProgramFolderUnlessItRefusesAccess) {
         id.folder = c.folder;
         SystemInfo::setProgram(id);
         EXPECT_EQ(CheckWriteAccess(), c.writable) << c.folder.toStdString();
-        GetWorkPath();
+        GetWorkPath(App().User);
         EXPECT_EQ(App().WorkFolder, c.workFolder) << c.folder.toStdString();
         EXPECT_FALSE(QFileInfo(c.folder + "/Test.txt").isFile()) << c.folder.toStdString();
     }

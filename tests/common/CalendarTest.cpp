@@ -1,4 +1,5 @@
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "common/frmCalendar.h"
 #include "common/frmQuarter.h"
 #include "platform/Clock.h"

@@ -1,3 +1,7 @@
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/frmAbout.h"
 #include "common/frmInputBox.h"

@@ -2,7 +2,10 @@
 // window's list status text.
 #include "common/modCommon.h"
 
+#include "app/AppState.h"
 #include "app/GridColors.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
@@ -167,20 +170,20 @@ TEST_F(GridColorsTest, TheLogbookListFollowsUseGridAltColor) {
 TEST_F(GridColorsTest, SearchStatusTexts) {
     QString shown = "unset";
     const auto show = [&](const QString& t) { shown = t; };
-    SetSearchStatus("3", false, show);
+    SetSearchStatus("3", false, show, App().User);
     EXPECT_EQ(shown, " ");
-    SetSearchStatus("2", false, show);
+    SetSearchStatus("2", false, show, App().User);
     EXPECT_EQ(shown, " 0 Entries were selected.");
     App().User.SearchStatusTexts = {"12 Entries were selected", "", "", "1,204 Entries were selected"};
-    SetSearchStatus("0", false, show);
+    SetSearchStatus("0", false, show, App().User);
     EXPECT_EQ(shown, "12 Entries were selected");
-    SetSearchStatus("5", false, show);
+    SetSearchStatus("5", false, show, App().User);
     EXPECT_EQ(shown, "1,204 Entries were selected");
-    SetSearchStatus("1", false, show);
+    SetSearchStatus("1", false, show, App().User);
     EXPECT_EQ(shown, " 0 Entries were selected.");
-    SetSearchStatus("0", true, show);
+    SetSearchStatus("0", true, show, App().User);
     EXPECT_EQ(shown, " ");
     for (const QString& t : App().User.SearchStatusTexts) EXPECT_TRUE(t.isEmpty());
-    SetSearchStatus("0", false, nullptr); // no status bar yet: nothing happens
+    SetSearchStatus("0", false, nullptr, App().User); // no status bar yet: nothing happens
     EXPECT_TRUE(ui->messages.empty());
 }

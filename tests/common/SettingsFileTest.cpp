@@ -3,6 +3,7 @@
 #include "common/modCommon.h"
 
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "platform/SystemInfo.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDb.h"

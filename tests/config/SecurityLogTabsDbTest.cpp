@@ -1,5 +1,8 @@
 // The security-log tabs of the configuration window: which tabs there are, the lists each tab
 // reads with its filters and sorts, the purges by age, the exports and "Decrypt Passwords".
+#include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "config/frmConfigOpt.h"
 #include "platform/FlexGrid.h"
 #include "platform/IniFile.h"

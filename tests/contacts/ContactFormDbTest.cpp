@@ -1,16 +1,21 @@
 // The contact editor, its data items and the contact types, driven headless.
 #include "ContactsFixture.h"
-#include "contacts/ContactFormOpenerUi.h"
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "contacts/ContactItems.h"
 #include "contacts/Keywords.h"
 #include "contacts/frmContactForm.h"
 #include "contacts/frmContactType.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmContactForm.h"
+#include "requests/frmEvtMessager.h"
+#include "requests/frmLogbook.h"
+#include "requests/frmTickler.h"
 #include "security/SecurityLog.h"
-#include "common/LogbookOpenRequest.h"
-#include "common/ReminderRequest.h"
-#include "common/MainWindowLists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,7 +152,7 @@ TEST_P(ContactFormTest, ASaveOverAnotherDesksChangeKeepsTheTypedTextUntilTheUser
     auto f = open(roma);
     auto elsewhere = GetTheContact(roma);
     elsewhere->Proximity = "Next door";
-    ASSERT_TRUE(UpdateContact(*elsewhere));
+    ASSERT_TRUE(UpdateContact(*elsewhere, App().User));
     f->txtName->setText("Typed here");
     ui->answers.push_back(vb::vbNo);
     EXPECT_FALSE(f->SaveTheContact());
@@ -551,9 +556,9 @@ TEST_P(ContactFormTest, LinkedCommandsCheckTheirRightsAndOpenTheirWindows) {
             return new QDialog(r.owner);
         };
     };
-    Launcher::add("frmLogbook", standIn(&logbookRequest, &openerDuringLogbook));
-    Launcher::add("frmTickler", standIn(&ticklerKey, nullptr));
-    Launcher::add("frmEvtMessager", standIn(&reminderRequest, nullptr));
+    Launcher::add(win::frmLogbook, standIn(&logbookRequest, &openerDuringLogbook));
+    Launcher::add(win::frmTickler, standIn(&ticklerKey, nullptr));
+    Launcher::add(win::frmEvtMessager, standIn(&reminderRequest, nullptr));
     for (int i = 0; i < 3; ++i) ui->modalHandlers.push_back([](QDialog*) { return 0; });
     ui->messages.clear();
     f->imgLogbook_DblClick();
@@ -562,7 +567,8 @@ TEST_P(ContactFormTest, LinkedCommandsCheckTheirRightsAndOpenTheirWindows) {
     EXPECT_EQ(logbookRequest.value<LogbookOpenRequest>().contactId, roma);
     EXPECT_FALSE(openerDuringLogbook.isEmpty());
     EXPECT_TRUE(App().Handover.OpenerFlags.isEmpty());
-    EXPECT_EQ(ticklerKey.toStringList(), QStringList({QString("C%1").arg(roma), "Cafe Roma"}));
+    EXPECT_EQ(ticklerKey.value<TicklerRequest>().owner, QString("C%1").arg(roma));
+    EXPECT_EQ(ticklerKey.value<TicklerRequest>().ownerName, "Cafe Roma");
     const auto reminder = reminderRequest.value<RecordReminderRequest>();
     EXPECT_EQ(reminder.kind, RecordReminderRequest::Kind::Contact);
     EXPECT_EQ(reminder.values.value(0), "Cafe Roma");

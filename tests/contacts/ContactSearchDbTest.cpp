@@ -1,5 +1,8 @@
 // The contact search of the contacts tab, the city list and the picker's criterion and rows.
 #include "ContactsFixture.h"
+#include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "contacts/ContactSearch.h"
 
 using namespace brv;
@@ -96,17 +99,17 @@ TEST_P(ContactSearchTest, CriteriaSelectTheContactsOfTheLanguage) {
         {"sort by rating", with(by(10, "a"), [](auto& k) { k.sort = 14; }), {"Bella Spa", "Anthony's Steakhouse", "Cafe Luna", "Dana's 100% Tours"}},
         {"sort by city", with(by(10, "e"), [](auto& k) { k.sort = 15; }), {"Anthony's Steakhouse", "Cafe Luna", "Secret Club", "Bella Spa"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(names(GetTheContactsSQL(c.criteria)), c.expected) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(names(GetTheContactsSQL(c.criteria, App().User)), c.expected) << c.what;
     EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_P(ContactSearchTest, PrivateContactsAreListedToAdministratorsOnly) {
-    EXPECT_FALSE(names(GetTheContactsSQL(by(14))).contains("Secret Club"));
-    const auto list = GetTheContactsSQL(by(14));
+    EXPECT_FALSE(names(GetTheContactsSQL(by(14), App().User)).contains("Secret Club"));
+    const auto list = GetTheContactsSQL(by(14), App().User);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->statusText, "4 Entries were selected");
     App().User.IsAuthorized = true;
-    EXPECT_TRUE(names(GetTheContactsSQL(by(14))).contains("Secret Club"));
+    EXPECT_TRUE(names(GetTheContactsSQL(by(14), App().User)).contains("Secret Club"));
 }
 
 TEST_P(ContactSearchTest, CellsHeadersAndColours) {
@@ -114,7 +117,7 @@ TEST_P(ContactSearchTest, CellsHeadersAndColours) {
     setOption("FutureB2", true);   // cross streets in column 3
     ContactCriteria k = by(10, "a");
     k.sort = 17;
-    const auto list = GetTheContactsSQL(k);
+    const auto list = GetTheContactsSQL(k, App().User);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->column5Header, "Last Updated");
     ASSERT_EQ(list->rows.size(), 4u);
@@ -135,26 +138,26 @@ TEST_P(ContactSearchTest, CellsHeadersAndColours) {
         if (row.cells[0].startsWith("Dana")) { EXPECT_EQ(row.foreColor, -1); }
     }
     setOption("FutureB17", false);
-    EXPECT_EQ(names(GetTheContactsSQL(by(15)))[0], "Anthony's Steakhouse");
-    EXPECT_EQ(GetTheContactsSQL(by(14))->column5Header, "Proximity");
+    EXPECT_EQ(names(GetTheContactsSQL(by(15), App().User))[0], "Anthony's Steakhouse");
+    EXPECT_EQ(GetTheContactsSQL(by(14), App().User)->column5Header, "Proximity");
 }
 
 TEST_P(ContactSearchTest, MissingCriteriaAndEmptyResults) {
     const struct {
         ContactCriteria criteria;
     } missing[] = {{by(10, "   ")}, {by(12, "")}, {by(13)}};
-    for (const auto& m : missing) EXPECT_FALSE(GetTheContactsSQL(m.criteria));
+    for (const auto& m : missing) EXPECT_FALSE(GetTheContactsSQL(m.criteria, App().User));
     ASSERT_EQ(ui->messages.size(), 3u);
     EXPECT_EQ(ui->last().text, "Please enter the information you wish to use to filter your selections.");
     EXPECT_EQ(ui->last().icon(), vb::vbExclamation);
-    const auto none = GetTheContactsSQL(by(10, "zzz"));
+    const auto none = GetTheContactsSQL(by(10, "zzz"), App().User);
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->rows.empty());
     EXPECT_EQ(none->statusText, "0 Entries were selected");
 
     // A colour-code colour that is no number stops the search with its box.
     execute("UPDATE GlobalString SET StringValue = 'red' WHERE StringName = 'ProfileColor'");
-    EXPECT_FALSE(GetTheContactsSQL(by(14)));
+    EXPECT_FALSE(GetTheContactsSQL(by(14), App().User));
     EXPECT_TRUE(ui->last().text.contains("Procedure: GetTheContactsSQL of Module modDatabase"));
 }
 
@@ -166,7 +169,7 @@ TEST_P(ContactSearchTest, ManyRowsCountWithThousandsSeparators) {
     });
     ContactCriteria k = by(13);
     k.keyword = "Bulk";
-    const auto list = GetTheContactsSQL(k);
+    const auto list = GetTheContactsSQL(k, App().User);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->statusText, "1,234 Entries were selected");
 }
@@ -186,16 +189,16 @@ TEST_P(ContactSearchTest, ThePickersCriterionIsBoundAndItsRowsAreOfTheLanguage) 
 
     criterion = BuildWhereGetContact(0, "Anthony's", std::nullopt);
     ASSERT_TRUE(criterion);
-    const auto rows = GetTheContactsB(*criterion, 0);
+    const auto rows = GetTheContactsB(*criterion, 0, App().User);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].cells[0], "Anthony's Steakhouse");
     EXPECT_EQ(rows[0].cells[6], QString::number(rows[0].contactId));
     EXPECT_EQ(rows[0].cells[7], "77");
 
     // A quote cannot leave its value: "x' OR '1'='1" is only a text to look for.
-    EXPECT_TRUE(GetTheContactsB(*BuildWhereGetContact(1, "x' OR '1'='1", std::nullopt), 0).empty());
-    EXPECT_EQ(GetTheContactsB(*BuildWhereGetContact(2, "", QString("Spa")), 0).size(), 1u);  // private one left out
-    EXPECT_EQ(GetTheContactsB(ContactCriterion{}, 1).size(), 1u);
+    EXPECT_TRUE(GetTheContactsB(*BuildWhereGetContact(1, "x' OR '1'='1", std::nullopt), 0, App().User).empty());
+    EXPECT_EQ(GetTheContactsB(*BuildWhereGetContact(2, "", QString("Spa")), 0, App().User).size(), 1u);  // private one left out
+    EXPECT_EQ(GetTheContactsB(ContactCriterion{}, 1, App().User).size(), 1u);
 
     EXPECT_FALSE(BuildWhereGetContact(1, "  ", std::nullopt));
     EXPECT_FALSE(BuildWhereGetContact(2, "typed", std::nullopt));

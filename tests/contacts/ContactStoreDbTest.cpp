@@ -1,7 +1,10 @@
 // The contact store: the round trip of a contact and its texts, the update's stamps, the
 // delete, the summary, the count by language and the lookups, on the contacts database.
 #include "ContactsFixture.h"
+#include "app/AppState.h"
+#include "app/OptionState.h"
 #include "app/TextStore.h"
+#include "app/UserState.h"
 #include "contacts/ContactDocs.h"
 
 using namespace brv;
@@ -74,7 +77,7 @@ TEST_P(ContactStoreTest, AnUpdateKeepsTheLanguageAndEntryStampAndReplacesTheText
     c.ContactName = "Harbor Tours Ltd";
     c.Notes = QString(600, 'x');
     c.GuestList = "   ";
-    ASSERT_TRUE(UpdateContact(c));
+    ASSERT_TRUE(UpdateContact(c, App().User));
     const auto back = GetTheContact(c.ContactID);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->ContactName, "Harbor Tours Ltd");
@@ -88,7 +91,7 @@ TEST_P(ContactStoreTest, AnUpdateKeepsTheLanguageAndEntryStampAndReplacesTheText
 
     // A contact deleted meanwhile is reported, and no text is written for it.
     ASSERT_EQ(DeleteContact(c.ContactID), 0);
-    EXPECT_FALSE(UpdateContact(c));
+    EXPECT_FALSE(UpdateContact(c, App().User));
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->last().text.contains("Occurred at:  UpdateContact of Module modDatabase"));
     EXPECT_EQ(shared->scalar("SELECT COUNT(*) FROM EvConText WHERE EvConKey = ?", {c.ContactID}).toInt(), 0);
@@ -102,11 +105,11 @@ TEST_P(ContactStoreTest, ASaveOverAnotherDesksChangeIsRefusedAndUndoesNothing) {
     auto second = GetTheContact(id);
     ASSERT_TRUE(first && second);
     first->Proximity = "Next door";
-    ASSERT_EQ(UpdateContact(*first).outcome, db::SaveOutcome::Saved);
+    ASSERT_EQ(UpdateContact(*first, App().User).outcome, db::SaveOutcome::Saved);
 
     second->ContactName = "Typed here";
     second->Notes = "Typed notes";
-    EXPECT_TRUE(UpdateContact(*second).changedElsewhere());
+    EXPECT_TRUE(UpdateContact(*second, App().User).changedElsewhere());
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_EQ(second->ContactName, "Typed here");
     auto stored = GetTheContact(id);
@@ -115,10 +118,10 @@ TEST_P(ContactStoreTest, ASaveOverAnotherDesksChangeIsRefusedAndUndoesNothing) {
     EXPECT_EQ(stored->Notes, "Old notes");
 
     // Saving twice from one desk works; a reload takes the other desk's change along.
-    ASSERT_TRUE(UpdateContact(*first));
+    ASSERT_TRUE(UpdateContact(*first, App().User));
     stored = GetTheContact(id);
     stored->ContactName = second->ContactName;
-    ASSERT_TRUE(UpdateContact(*stored));
+    ASSERT_TRUE(UpdateContact(*stored, App().User));
     EXPECT_EQ(GetTheContact(id)->ContactName, "Typed here");
     EXPECT_EQ(GetTheContact(id)->Proximity, "Next door");
 }
@@ -126,14 +129,14 @@ TEST_P(ContactStoreTest, ASaveOverAnotherDesksChangeIsRefusedAndUndoesNothing) {
 TEST_P(ContactStoreTest, ANewContactTakesTheGivenLinksAndAFailedInsertKeepsNothing) {
     ContactRecord c = contact("Museum");
     c.Notes = "Closed Mondays";
-    const qint32 id = InsertContact(c, {{"Web Site", "www.museum.example"}, {"Map", "/srv/maps/museum.pdf"}});
+    const qint32 id = InsertContact(c, App().User, {{"Web Site", "www.museum.example"}, {"Map", "/srv/maps/museum.pdf"}});
     ASSERT_GT(id, 0);
     EXPECT_EQ(CheckForWebSite(id), "www.museum.example");
     EXPECT_EQ(GetCDocuments({"C", id}).rows.size(), 2u);
 
     // A link too long for the table stops the insert: no row, no text, no link is kept.
     const int contacts = count(*shared, "Contact"), texts = count(*shared, "EvConText");
-    EXPECT_EQ(InsertContact(c, {{"Menu", QString(kMaxLinkLength + 1, 'm')}}), 0);
+    EXPECT_EQ(InsertContact(c, App().User, {{"Menu", QString(kMaxLinkLength + 1, 'm')}}), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->last().text.contains("Occurred at:  InsertContact of Module modDatabase"));
     EXPECT_EQ(count(*shared, "Contact"), contacts);

@@ -1,11 +1,16 @@
 // The contact picker and the document link window, driven headless.
 #include "ContactsFixture.h"
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "common/modCommonKeys.h"
 #include "contacts/ContactDocs.h"
 #include "contacts/frmContactDoc.h"
 #include "contacts/frmGetContact.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "requests/frmContactDoc.h"
+#include "requests/frmGetContact.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -55,7 +60,7 @@ TEST_P(ContactWindowsTest, TheOpenersTextIsSearchedAtOnceAndAPickReturnsTheConta
         picker->grdSearch_Pick();
         return picker->result();
     });
-    EXPECT_EQ(Launcher::showModal("frmGetContact", {nullptr, QStringLiteral("  Anthony's")}), int(QDialog::Accepted));
+    EXPECT_EQ(Launcher::showModal(win::frmGetContact, {nullptr, QStringLiteral("  Anthony's")}), int(QDialog::Accepted));
     EXPECT_EQ(App().Handover.CurrentContactID, anthony);
     EXPECT_TRUE(ui->messages.empty());
 }
@@ -170,7 +175,7 @@ TEST_P(ContactDocWindowTest, APickedFileMakesANewLinkAndPreviewOpensOnlySafeLink
 
 TEST_P(ContactDocWindowTest, AnUnsavedOwnerIsRefusedButTheSignUpSheetsAreNot) {
     ui->modalHandlers.push_back([](QDialog*) { return 1; });
-    const auto shown = Launcher::showModal("frmContactDoc", {nullptr, DocWindowRequest({"E", 0}, "New event")});
+    const auto shown = OpenModal(win::frmContactDoc, nullptr, {"E", 0, "New event"});
     EXPECT_EQ(shown, std::optional<int>(int(QDialog::Rejected)));
     EXPECT_TRUE(ui->modalsShown.empty());
     EXPECT_EQ(ui->last().text, "Please save this record first.  Then maintain its document links.");
@@ -182,7 +187,7 @@ TEST_P(ContactDocWindowTest, AnUnsavedOwnerIsRefusedButTheSignUpSheetsAreNot) {
     sheets->txtDescription->setText("Sheet");
     sheets->cmdSave_Click();
     EXPECT_EQ(GetCDocuments({"S", 0}).rows.size(), 1u);
-    EXPECT_EQ(Launcher::showModal("frmContactDoc", {nullptr, DocWindowRequest({"S", 0}, "")}), std::optional<int>(1));
+    EXPECT_EQ(OpenModal(win::frmContactDoc, nullptr, {"S", 0, ""}), std::optional<int>(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Contacts, ContactWindowsTest, ::testing::Bool(), test::SharedName);

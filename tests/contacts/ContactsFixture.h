@@ -2,6 +2,8 @@
 // database prepared as the create command prepares one. Tests run once each way.
 #pragma once
 #include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "contacts/ContactStore.h"
 #include "contacts/ContactTables.h"
 #include "support/DeskFixture.h"
@@ -45,7 +47,7 @@ protected:
         return c;
     }
     qint32 add(ContactRecord c) {
-        const qint32 id = InsertContact(c);
+        const qint32 id = InsertContact(c, App().User);
         EXPECT_GT(id, 0) << c.ContactName.toStdString();
         return id;
     }

@@ -1,5 +1,8 @@
 // The guest list: the count is the number of rows the print shows, for every selection.
 #include "ContactsFixture.h"
+#include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "contacts/GuestList.h"
 
 using namespace brv;
@@ -30,7 +33,7 @@ protected:
     }
     QStringList names(const GuestListCriteria& k) {
         QStringList out;
-        for (const auto& row : GetGuestListData(k)) out << row.name;
+        for (const auto& row : GetGuestListData(k, App().User)) out << row.name;
         return out;
     }
 };
@@ -50,24 +53,24 @@ TEST_P(GuestListTest, TheCountIsTheNumberOfRowsPrinted) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(names(c.criteria), c.expected) << c.what;
-        EXPECT_EQ(CountGLContacts(c.criteria), c.expected.size()) << c.what;
+        EXPECT_EQ(CountGLContacts(c.criteria, App().User), c.expected.size()) << c.what;
     }
     App().User.IsAuthorized = true;
     const GuestListCriteria all{"Spa", "", false, 0};
     EXPECT_EQ(names(all), QStringList({"Aqua O'Spa", "No Text Spa", "Private Spa", "Zen Spa"}));
-    EXPECT_EQ(CountGLContacts(all), 4);
+    EXPECT_EQ(CountGLContacts(all, App().User), 4);
     EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_P(GuestListTest, EachRowCarriesItsGuestListText) {
-    const auto rows = GetGuestListData({"Spa", "", false, 0});
+    const auto rows = GetGuestListData({"Spa", "", false, 0}, App().User);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (GuestListRow{"Aqua O'Spa", "Bring a swimsuit"}));
     EXPECT_EQ(rows[1], (GuestListRow{"No Text Spa", ""}));
     EXPECT_EQ(rows[2].text, QString(300, 'z'));
     App().MainConnection.reset();
     App().CommonConnection.reset();
-    EXPECT_EQ(CountGLContacts({"Spa", "", false, 0}), 0);
+    EXPECT_EQ(CountGLContacts({"Spa", "", false, 0}, App().User), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contacts, GuestListTest, ::testing::Bool(), test::SharedName);

@@ -1,6 +1,7 @@
 // Keywords: the rename of keyword sets, the use count, the keyword page's add, replace and
 // delete, and the Vertilinc choices.
 #include "ContactsFixture.h"
+#include "app/OptionState.h"
 #include "contacts/Keywords.h"
 
 using namespace brv;

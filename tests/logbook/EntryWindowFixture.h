@@ -3,6 +3,7 @@
 // addTransport() adds "Transport" with three data-entry rows, the last one a card number.
 #pragma once
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "support/DeskFixture.h"
 
 namespace brv::test {

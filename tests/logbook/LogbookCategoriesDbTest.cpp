@@ -1,7 +1,9 @@
 // Logbook categories: adding, renaming (letter case only too), merging, flags, daily limit
 // and texts, deleting with the design and custom form, each change in one transaction; the
 // category lists by selector and kind of user, the boxes filled from them; the lookups.
+#include "app/AppState.h"
 #include "app/TextStore.h"
+#include "app/UserState.h"
 #include "logbook/CategoryLists.h"
 #include "logbook/CategoryListsUi.h"
 #include "logbook/CategoryLookups.h"
@@ -514,8 +516,8 @@ TEST_F(CategoriesTest, LookupsByNameAndID) {
     grant(7, "chef's table");
     grant(8, "Spa");
     InsertEvConText(7, "W", "Spa");
-    EXPECT_TRUE(GetCategoryAllowed("Chef's Table"));
-    EXPECT_FALSE(GetCategoryAllowed("Spa"));
+    EXPECT_TRUE(GetCategoryAllowed("Chef's Table", App().User));
+    EXPECT_FALSE(GetCategoryAllowed("Spa", App().User));
 
     entry("Chef's Table");
     entry("CHEF'S TABLE", false, "2026/12/13", true);  // cancelled ones count too
@@ -530,7 +532,7 @@ TEST_F(CategoriesTest, LookupsByNameAndID) {
     EXPECT_EQ(GetLogTypeID("Chef's Table") + CheckForCategoryID("Chef's Table") + GetMaxDayLogs("Chef's Table"), 0);
     EXPECT_EQ(GetLogTypeName(chef), "");
     EXPECT_FALSE(GetLogTypeRestricted("Chef's Table") || IsCategoryReserved("Chef's Table") ||
-                 GetCategoryAllowed("Chef's Table"));
+                 GetCategoryAllowed("Chef's Table", App().User));
     EXPECT_EQ(CountDayEntries("Chef's Table", QDate(2026, 12, 13)), std::nullopt);
     EXPECT_TRUE(ui->messages.empty());
 }

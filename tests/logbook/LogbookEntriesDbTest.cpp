@@ -2,6 +2,7 @@
 // pieces, the card, the history reasons, saves that fail part-way, two workstations storing
 // at once, deletion, the hand-over of web entries, the bulk-notify mark and the record dump.
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookNotes.h"
 #include "security/modCryption.h"
@@ -53,7 +54,7 @@ protected:
     void enhancedEncryption(bool on) { execute("UPDATE GlobalValues SET NewBool08 = ?", {on ? 1 : 0}); }
 
     qint32 store(LogbookEntry& e, bool cancelled = false) {
-        const auto id = InsertLogBook(e, false, cancelled, false, false);
+        const auto id = InsertLogBook(e, false, cancelled, false, false, App().User);
         EXPECT_TRUE(id.has_value()) << ui->texts().join(" | ").toStdString();
         return id.value_or(0);
     }
@@ -98,7 +99,7 @@ protected:
 TEST_F(LogbookEntriesTest, ANewEntryIsStoredByTheUserNowAndLoadsBackWhole) {
     LogbookEntry e = entry();
     e.EntryType = "VIP Arrival";
-    const auto id = InsertLogBook(e, true, false, true, false);
+    const auto id = InsertLogBook(e, true, false, true, false, App().User);
     ASSERT_TRUE(id);
     EXPECT_GT(*id, 0);
     EXPECT_EQ(e.LogID, *id);
@@ -192,7 +193,7 @@ TEST_F(LogbookEntriesTest, NotesAreCutIntoTheirPiecesAndReadBackUnchanged) {
         EXPECT_EQ(column(id, "NoteField") + GetTheLogText(id, "Current"), c.readBack);
 
         // A rewrite with the same note stores the same pieces, once.
-        ASSERT_TRUE(UpdateLogBook(e, false, false, false, false));
+        ASSERT_TRUE(UpdateLogBook(e, false, false, false, false, App().User));
         EXPECT_EQ(column(id, "NoteField"), c.first);
         EXPECT_EQ(pieces(id), c.rows);
     }
@@ -213,7 +214,7 @@ TEST_F(LogbookEntriesTest, ARewriteStoresThePageAndOneHistoryRowAndReplacesTheTe
     Clock::advance(24 * 3600 + 5 * 60);
     App().User.CurrentInitials = "BK";
 
-    ASSERT_TRUE(UpdateLogBook(e, true, false, false, true));
+    ASSERT_TRUE(UpdateLogBook(e, true, false, false, true, App().User));
     EXPECT_EQ(e.Notified, QString(50, 'N')) << "the box shows what was kept";
     EXPECT_EQ(e.UpdatedDate, "2026/12/14");
     const auto row = *conn->selectOne("SELECT * FROM LogBook WHERE LogID = ?", {id});
@@ -254,7 +255,7 @@ TEST_F(LogbookEntriesTest, EachSaveRecordsWhetherItCancelledOrReinstatedTheEntry
     };
     QStringList expected;
     for (const auto& s : saves) {
-        ASSERT_TRUE(UpdateLogBook(e, false, s.cancelled, false, false));
+        ASSERT_TRUE(UpdateLogBook(e, false, s.cancelled, false, false, App().User));
         EXPECT_EQ(e.Cancelled, s.cancelled);
         expected << s.reason;
     }
@@ -263,7 +264,7 @@ TEST_F(LogbookEntriesTest, EachSaveRecordsWhetherItCancelledOrReinstatedTheEntry
     // An entry stored cancelled is cancelled already at its first rewrite.
     LogbookEntry stored = entry();
     const qint32 cancelledId = store(stored, true);
-    ASSERT_TRUE(UpdateLogBook(stored, false, true, false, false));
+    ASSERT_TRUE(UpdateLogBook(stored, false, true, false, false, App().User));
     EXPECT_EQ(reasons(cancelledId), QStringList{kReasonUpdated});
 }
 
@@ -281,16 +282,16 @@ TEST_F(LogbookEntriesTest, ATypedCardIsEncipheredUnderTheEntrysOwnIDAndOnlyOnce)
     EXPECT_EQ(GetTheLogEntry(id, "Current")->EncCC, stored);
 
     // A later save keeps the enciphered card as it is.
-    ASSERT_TRUE(UpdateLogBook(e, false, false, false, false));
+    ASSERT_TRUE(UpdateLogBook(e, false, false, false, false, App().User));
     EXPECT_EQ(column(id, "EncCC"), stored);
 
     // A new card on a rewrite, and a card some other writer left in the clear, are enciphered.
     e.NewCardNumber = "5500-0055-5555-5559";
-    ASSERT_TRUE(UpdateLogBook(e, false, false, false, false));
+    ASSERT_TRUE(UpdateLogBook(e, false, false, false, false, App().User));
     EXPECT_EQ(DecryptCC(column(id, "EncCC"), id).value_or("?"), "5500005555555559");
     execute("UPDATE LogBook SET EncCC = '378282246310005' WHERE LogID = ?", {id});
     auto plain = *GetTheLogEntry(id, "Current");
-    ASSERT_TRUE(UpdateLogBook(plain, false, false, false, false));
+    ASSERT_TRUE(UpdateLogBook(plain, false, false, false, false, App().User));
     EXPECT_TRUE(column(id, "EncCC").startsWith("G2"));
     EXPECT_EQ(DecryptCC(column(id, "EncCC"), id).value_or("?"), "378282246310005");
 
@@ -315,7 +316,7 @@ TEST_F(LogbookEntriesTest, WithNoCreditCardsNoCardIsStoredAndAStoredOneIsEmptied
     EXPECT_EQ(column(freshId, "EncCC"), "");
     EXPECT_TRUE(fresh.EncCC.isEmpty() && fresh.NewCardNumber.isEmpty());
 
-    ASSERT_TRUE(UpdateLogBook(e, false, false, false, false));
+    ASSERT_TRUE(UpdateLogBook(e, false, false, false, false, App().User));
     EXPECT_EQ(column(id, "EncCC"), "");
     EXPECT_TRUE(e.EncCC.isEmpty());
 }
@@ -326,7 +327,7 @@ TEST_F(LogbookEntriesTest, ASaveThatFailsPartWayLeavesNothingAndSaysSo) {
     App().EnhancedPassPhrase.clear();
     LogbookEntry e = entry(QString(600, 'c'));
     e.NewCardNumber = "4111111111111111";
-    EXPECT_FALSE(InsertLogBook(e, false, false, false, false));
+    EXPECT_FALSE(InsertLogBook(e, false, false, false, false, App().User));
     EXPECT_EQ(e.LogID, 0);
     EXPECT_EQ(e.NewCardNumber, "4111111111111111") << "the entry is left as it was";
     EXPECT_EQ(count("LogBook"), 0);
@@ -342,7 +343,7 @@ TEST_F(LogbookEntriesTest, ASaveThatFailsPartWayLeavesNothingAndSaysSo) {
     // The second text row is refused: the row, its card and the first text row go too.
     refuse("LogText", "INSERT", "NEW.Sequence = 2");
     e.NoteText = QString(800, 'd');
-    EXPECT_FALSE(InsertLogBook(e, false, false, false, false));
+    EXPECT_FALSE(InsertLogBook(e, false, false, false, false, App().User));
     EXPECT_EQ(count("LogBook"), 0);
     EXPECT_EQ(count("LogText"), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
@@ -363,7 +364,7 @@ TEST_F(LogbookEntriesTest, ASaveThatFailsPartWayLeavesNothingAndSaysSo) {
         refuse("LogText", "INSERT", "NEW.Sequence = 1");
         LogbookEntry longer = e;
         longer.NoteText = QString(300, 'r');
-        EXPECT_FALSE(UpdateLogBook(longer, false, false, false, false));
+        EXPECT_FALSE(UpdateLogBook(longer, false, false, false, false, App().User));
         EXPECT_EQ(column(shortOne, "NoteField"), "Short");
         ASSERT_EQ(ui->messages.size(), 1u);
         EXPECT_TRUE(ui->messages[0].text.contains("\nOccurred at:  InsertLogText of Module modDatabase\n"));
@@ -382,7 +383,7 @@ TEST_F(LogbookEntriesTest, ASaveThatFailsPartWayLeavesNothingAndSaysSo) {
     changed.FirstName = "Changed";
     changed.NoteText = QString(700, 'f');
     changed.NewCardNumber = "4111111111111111";
-    EXPECT_FALSE(UpdateLogBook(changed, true, true, false, false));
+    EXPECT_FALSE(UpdateLogBook(changed, true, true, false, false, App().User));
     EXPECT_EQ(changed.FirstName, "Changed");
     EXPECT_FALSE(changed.Cancelled) << "the entry is left as it was";
     EXPECT_EQ(column(id, "FirstName"), "Mary");
@@ -397,7 +398,7 @@ TEST_F(LogbookEntriesTest, ASaveThatFailsPartWayLeavesNothingAndSaysSo) {
     execute("DROP TRIGGER refuse_logbookhistory_insert" +
             QString(test::TestDb::engine() == db::Engine::SQLite ? "" : " ON LogbookHistory"));
     execute("DELETE FROM LogBook WHERE LogID = ?", {id});
-    EXPECT_FALSE(UpdateLogBook(e, false, false, false, false));
+    EXPECT_FALSE(UpdateLogBook(e, false, false, false, false, App().User));
     EXPECT_EQ(count("LogbookHistory"), 0);
     EXPECT_EQ(count("LogBook"), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
@@ -414,7 +415,7 @@ TEST_F(LogbookEntriesTest, TwoWorkstationsStoringAtOnceEachGetTheirOwnEntries) {
         auto c = db::Connection::open(testDb->connectionString());
         for (int i = 0; i < perWorkstation; ++i) {
             LogbookEntry e = entry(QStringLiteral("W%1 #%2 ").arg(w).arg(i) + QString(400 + i, QChar('a' + w)));
-            const auto id = InsertLogBook(*c, e, false, false, false, false);
+            const auto id = InsertLogBook(*c, e, false, false, false, false, App().User);
             if (id) stored[w].push_back({*id, e.NoteText});
             else ++failures;
         }
@@ -443,13 +444,13 @@ TEST_F(LogbookEntriesTest, ASaveOverAnotherDesksChangeIsRefusedAndUndoesNothing)
     auto second = GetTheLogEntry(id, "Current");
     ASSERT_TRUE(first && second);
     first->RoomNumber = "512";
-    ASSERT_EQ(UpdateLogBook(*first, false, false, false, false).outcome, db::SaveOutcome::Saved);
+    ASSERT_EQ(UpdateLogBook(*first, false, false, false, false, App().User).outcome, db::SaveOutcome::Saved);
 
     // The second desk's save is refused, distinctly and without a box: nothing of the first
     // desk's change is undone, and what the second desk typed stays with it.
     second->FirstName = "Typed here";
     second->NoteText = QString(400, 't');
-    const db::SaveResult refused = UpdateLogBook(*second, true, false, false, false);
+    const db::SaveResult refused = UpdateLogBook(*second, true, false, false, false, App().User);
     EXPECT_TRUE(refused.changedElsewhere());
     EXPECT_FALSE(refused);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
@@ -462,21 +463,21 @@ TEST_F(LogbookEntriesTest, ASaveOverAnotherDesksChangeIsRefusedAndUndoesNothing)
 
     // The first desk saves again on the stamp its own save took; the second reloads, then saves.
     first->Notified = "Again";
-    ASSERT_TRUE(UpdateLogBook(*first, false, false, false, false));
+    ASSERT_TRUE(UpdateLogBook(*first, false, false, false, false, App().User));
     auto reloaded = GetTheLogEntry(id, "Current");
     ASSERT_TRUE(reloaded);
     reloaded->FirstName = second->FirstName;
-    ASSERT_TRUE(UpdateLogBook(*reloaded, false, false, false, false));
+    ASSERT_TRUE(UpdateLogBook(*reloaded, false, false, false, false, App().User));
     EXPECT_EQ(column(id, "FirstName"), "Typed here");
     EXPECT_EQ(column(id, "Notified"), "Again");
     EXPECT_EQ(column(id, "RoomNumber"), "512");
 
     // Narrow changes of what the window shows move the stamp on too.
     for (const auto& narrow : std::vector<std::function<bool()>>{[&] { return UpdateBulkNotify(id); },
-                                                                 [&] { return UpdateWebLogBookName(id); }}) {
+                                                                 [&] { return UpdateWebLogBookName(id, App().User); }}) {
         auto stale = GetTheLogEntry(id, "Current");
         ASSERT_TRUE(narrow());
-        EXPECT_TRUE(UpdateLogBook(*stale, false, false, false, false).changedElsewhere());
+        EXPECT_TRUE(UpdateLogBook(*stale, false, false, false, false, App().User).changedElsewhere());
     }
     EXPECT_TRUE(ui->messages.empty());
 }
@@ -484,7 +485,7 @@ TEST_F(LogbookEntriesTest, ASaveOverAnotherDesksChangeIsRefusedAndUndoesNothing)
 TEST_F(LogbookEntriesTest, DeletingAnEntryTakesItsMessagesTextsAndLinksButKeepsItsHistory) {
     LogbookEntry e = entry(QString(700, 'q'));
     const qint32 id = store(e);
-    ASSERT_TRUE(UpdateLogBook(e, false, false, false, false));
+    ASSERT_TRUE(UpdateLogBook(e, false, false, false, false, App().User));
     LogbookEntry other = entry(QString(300, 'o'));
     const qint32 otherId = store(other);
     auto message = [&](qint32 logbookId) {
@@ -536,11 +537,11 @@ TEST_F(LogbookEntriesTest, TheFirstUserToSaveAWebEntryBecomesItsAuthor) {
                                            {"NoteField", "Spa at 3 ~~~ Entry was added by Web Interface"}}));
     EXPECT_EQ(GetConciergeOfEntry(id), "Web Booking");
     EXPECT_EQ(CountLogHistory(id), 0);
-    ASSERT_TRUE(UpdateWebLogBookName(id));
+    ASSERT_TRUE(UpdateWebLogBookName(id, App().User));
     EXPECT_EQ(GetConciergeOfEntry(id), "Ann O'Neil");
     EXPECT_EQ(column(id, "Initials"), "AO");
     auto e = *GetTheLogEntry(id, "Current");
-    ASSERT_TRUE(UpdateLogBook(e, false, false, false, false));
+    ASSERT_TRUE(UpdateLogBook(e, false, false, false, false, App().User));
     EXPECT_EQ(CountLogHistory(id), 1);
 
     // Only current entries have an author to look up.

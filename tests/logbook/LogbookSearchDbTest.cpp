@@ -2,6 +2,9 @@
 // criteria and in which order, the cells and colours of the rows, the current row and the
 // count text, the list written into its grid, and the count asked before an unfiltered list.
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "logbook/LogbookListUi.h"
 #include "logbook/LogbookSearch.h"
 #include "platform/FlexGrid.h"
@@ -128,7 +131,7 @@ protected:
 
     // The entry numbers (1 to 7) of the listed rows, in order; {-1} when the search failed.
     std::vector<int> listed(const LogbookSearch& search) {
-        const auto list = GetTheLogEntries(search);
+        const auto list = GetTheLogEntries(search, App().User);
         if (!list) return {-1};
         std::vector<int> numbers;
         for (const auto& row : list->rows) {
@@ -283,13 +286,13 @@ TEST_F(LogbookSearchTest, SortOrders) {
     // With guest IDs in use the notification order is by guest ID alone, and column 4 shows it.
     execute("UPDATE GlobalValues SET FutureB16 = 1");
     EXPECT_EQ(listed(sorted(4)), V({7, 6, 5, 4, 3, 2, 1}));
-    const auto list = GetTheLogEntries(sorted(4));
+    const auto list = GetTheLogEntries(sorted(4), App().User);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->rows[0].cells[4], "G1");
 }
 
 TEST_F(LogbookSearchTest, RowsCarryTheirCellsColoursAndProfileMarkers) {
-    auto list = GetTheLogEntries(LogbookSearch{});
+    auto list = GetTheLogEntries(LogbookSearch{}, App().User);
     ASSERT_TRUE(list);
     const GridColorSet& g = App().Options.GridColors;
 
@@ -330,7 +333,7 @@ TEST_F(LogbookSearchTest, RowsCarryTheirCellsColoursAndProfileMarkers) {
     colors.UseGridAltColor = false;
     colors.CancelledBackColor = 1, colors.OnHoldBackColor = 2, colors.PendingBackColor = 3, colors.CompleteBackColor = 4,
     colors.IncompleteBackColor = 5;
-    list = GetTheLogEntries(LogbookSearch{});
+    list = GetTheLogEntries(LogbookSearch{}, App().User);
     ASSERT_TRUE(list);
     const qint32 backs[] = {0, 5, 1, 3, 4, 2};
     for (int entry = 1; entry <= 5; ++entry) EXPECT_EQ(rowOf(*list, entry).backColor, backs[entry]) << entry;
@@ -343,14 +346,14 @@ TEST_F(LogbookSearchTest, ElementFilterReadsTheWholeNote) {
         return s;
     };
     // The caption reaches into the first continuation piece.
-    auto list = GetTheLogEntries(element("Party Size"));
+    auto list = GetTheLogEntries(element("Party Size"), App().User);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->rows.size(), 1u);
     EXPECT_EQ(list->rows[0].cells[10].toInt(), ids[6]);
     EXPECT_EQ(list->rows[0].cells[8], "4");
 
     EXPECT_EQ(listed(element("party size")), V({})); // the filter minds letter case
-    list = GetTheLogEntries(element("Time"));
+    list = GetTheLogEntries(element("Time"), App().User);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->rows.size(), 2u);
     EXPECT_EQ(list->rows[0].cells[8], "19:30");
@@ -360,20 +363,20 @@ TEST_F(LogbookSearchTest, ElementFilterReadsTheWholeNote) {
 TEST_F(LogbookSearchTest, CurrentRowAndCountText) {
     LogbookSearch s;
     s.shownLogId = ids[2];
-    auto list = GetTheLogEntries(s);
+    auto list = GetTheLogEntries(s, App().User);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->currentRow, 4); // 7, 6, 4, then 3
     EXPECT_EQ(list->statusText, "7 Entries were selected");
 
     s.shownLogId = 0;
-    list = GetTheLogEntries(s);
+    list = GetTheLogEntries(s, App().User);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->currentRow, 1);
     s.shownLogId = ids[1];
     s.criteria.noCancelled = true; // the shown entry is not listed
-    EXPECT_EQ(GetTheLogEntries(s)->currentRow, 1);
+    EXPECT_EQ(GetTheLogEntries(s, App().User)->currentRow, 1);
 
-    list = GetTheLogEntries(by(SelectBy::RoomNumber, "999"));
+    list = GetTheLogEntries(by(SelectBy::RoomNumber, "999"), App().User);
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->rows.empty());
     EXPECT_EQ(list->currentRow, 0);
@@ -381,7 +384,7 @@ TEST_F(LogbookSearchTest, CurrentRowAndCountText) {
 
     execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 993) "
             "INSERT INTO LogBook (LastName, EntryType, ReferDate) SELECT 'Bulk', 'Tours', '2026/12/13' FROM n");
-    list = GetTheLogEntries(LogbookSearch{});
+    list = GetTheLogEntries(LogbookSearch{}, App().User);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->statusText, "1,000 Entries were selected");
 }
@@ -399,14 +402,14 @@ TEST_F(LogbookSearchTest, ArchiveListsItsOwnRows) {
 
     LogbookSearch s;
     s.archive = true;
-    auto list = GetTheLogEntries(s);
+    auto list = GetTheLogEntries(s, App().User);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->rows.size(), 3u);
     EXPECT_EQ(list->rows[0].cells[0], "Archer (P)"); // the archive shows no profile types
     EXPECT_EQ(list->rows[2].cells[0], "Smithson (P)");
 
     s.criteria.profileType = "vip"; // reached through the entry's profile
-    list = GetTheLogEntries(s);
+    list = GetTheLogEntries(s, App().User);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->rows.size(), 1u);
     EXPECT_EQ(list->rows[0].cells[10], "501");
@@ -415,7 +418,7 @@ TEST_F(LogbookSearchTest, ArchiveListsItsOwnRows) {
     s.criteria.selectBy = SelectBy::LastName;
     s.criteria.text = "smith";
     s.element = "Wine";
-    list = GetTheLogEntries(s);
+    list = GetTheLogEntries(s, App().User);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->rows.size(), 1u);
     EXPECT_EQ(list->rows[0].cells[8], "Red");
@@ -423,7 +426,7 @@ TEST_F(LogbookSearchTest, ArchiveListsItsOwnRows) {
     logOn(UserKind::Granted);
     s = {};
     s.archive = true;
-    list = GetTheLogEntries(s);
+    list = GetTheLogEntries(s, App().User);
     ASSERT_TRUE(list);
     ASSERT_EQ(list->rows.size(), 2u); // Dining and Tours; Spa is reserved
     EXPECT_TRUE(ui->messages.empty());
@@ -450,7 +453,7 @@ TEST_F(LogbookSearchTest, StoredDatesReadAsTheListShowsThem) {
             const test::WidthChecksOff asStoredElsewhere;
             conn->execute("UPDATE LogBook SET ReferDate = ?, ArrivalDate = ? WHERE LogID = ?", {c.stored, c.stored, ids[3]});
         }
-        const auto list = GetTheLogEntries(LogbookSearch{});
+        const auto list = GetTheLogEntries(LogbookSearch{}, App().User);
         ASSERT_TRUE(list);
         EXPECT_EQ(rowOf(*list, 4).cells[5], c.referShown) << c.stored.toStdString();
         EXPECT_EQ(rowOf(*list, 4).cells[11], c.referShown) << c.stored.toStdString();
@@ -461,7 +464,7 @@ TEST_F(LogbookSearchTest, StoredDatesReadAsTheListShowsThem) {
 TEST_F(LogbookSearchTest, FailureShowsItsBoxAndListsNothing) {
     App().User.CurrentConciergeID = 4711; // no staff row
     App().User.IsAuthorized = false;
-    EXPECT_FALSE(GetTheLogEntries(LogbookSearch{}));
+    EXPECT_FALSE(GetTheLogEntries(LogbookSearch{}, App().User));
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.startsWith("Error 3021 ("));
     EXPECT_TRUE(ui->messages[0].text.endsWith(")\nProcedure: GetTheLogEntries of Module modDatabase"));
@@ -483,22 +486,22 @@ TEST_F(LogbookSearchTest, CountOfVisibleEntries) {
     };
     for (const auto& c : cases) {
         logOn(c.kind);
-        EXPECT_EQ(GetLogbookCount(false), c.current) << kindName(c.kind);
-        EXPECT_EQ(GetLogbookCount(true), c.archive) << kindName(c.kind);
+        EXPECT_EQ(GetLogbookCount(false, App().User), c.current) << kindName(c.kind);
+        EXPECT_EQ(GetLogbookCount(true, App().User), c.archive) << kindName(c.kind);
         // Read up to a limit: the count while below it, else the limit.
         for (const qint32 limit : {0, 3, 4, 6, 7, 8}) {
-            EXPECT_EQ(GetLogbookCountUpTo(false, limit), std::min(c.current, limit)) << kindName(c.kind) << " " << limit;
-            EXPECT_EQ(GetLogbookCountUpTo(true, limit), std::min(c.archive, limit)) << kindName(c.kind) << " " << limit;
+            EXPECT_EQ(GetLogbookCountUpTo(false, limit, App().User), std::min(c.current, limit)) << kindName(c.kind) << " " << limit;
+            EXPECT_EQ(GetLogbookCountUpTo(true, limit, App().User), std::min(c.archive, limit)) << kindName(c.kind) << " " << limit;
         }
     }
     // Without every category and without grants nothing; no staff row counts nothing either.
     App().User.CurrentConciergeID = qint32(conn->insert("Concierge", "ConciergeID", {{"Concierge", "Nobody"}, {"AllLogs", false}}));
     App().User.IsRestricted = false;
-    EXPECT_EQ(GetLogbookCount(false), 0);
-    EXPECT_EQ(GetLogbookCountUpTo(false, 5), 0);
+    EXPECT_EQ(GetLogbookCount(false, App().User), 0);
+    EXPECT_EQ(GetLogbookCountUpTo(false, 5, App().User), 0);
     App().User.CurrentConciergeID = 4711;
-    EXPECT_EQ(GetLogbookCount(false), 0);
-    EXPECT_EQ(GetLogbookCountUpTo(false, 5), 0);
+    EXPECT_EQ(GetLogbookCount(false, App().User), 0);
+    EXPECT_EQ(GetLogbookCountUpTo(false, 5, App().User), 0);
     EXPECT_TRUE(ui->messages.empty());
 }
 
@@ -516,7 +519,7 @@ TEST_F(LogbookSearchTest, GridTakesTheRowsColoursCurrentRowAndStatus) {
     auto show = [&](const QString& text) { shown << text; };
     LogbookSearch s;
     s.shownLogId = ids[3];
-    auto list = GetTheLogEntries(s);
+    auto list = GetTheLogEntries(s, App().User);
     ASSERT_TRUE(list);
     FillLogbookGrid(grid, *list, show);
     ASSERT_EQ(grid.rows(), 8);
@@ -537,7 +540,7 @@ TEST_F(LogbookSearchTest, GridTakesTheRowsColoursCurrentRowAndStatus) {
 
     // An empty result leaves the header alone and says so.
     shown.clear();
-    list = GetTheLogEntries(by(SelectBy::RoomNumber, "999"));
+    list = GetTheLogEntries(by(SelectBy::RoomNumber, "999"), App().User);
     ASSERT_TRUE(list);
     FillLogbookGrid(grid, *list, show);
     EXPECT_EQ(grid.rows(), 1);

@@ -1,26 +1,33 @@
 // The logbook entry window's commands on a whole entry: stepping through the opener's list,
 // deleting, both clones with their card decision, and notes on archived entries.
+#include "EntryWindowFixture.h"
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
-#include "common/MainWindowLists.h"
 #include "common/frmCalendar.h"
 #include "common/frmInputBox.h"
 #include "common/modCommon.h"
 #include "contacts/ContactDocs.h"
-#include "mail/MailAccount.h"
-#include "platform/Launcher.h"
-#include "platform/MailService.h"
-#include "printing/PrintWindowUi.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/LogbookEntries.h"
-#include "common/ReminderRequest.h"
 #include "logbook/frmLogbook.h"
+#include "mail/MailAccount.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
+#include "platform/MailService.h"
 #include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmContactDoc.h"
+#include "requests/frmGetContact.h"
+#include "requests/frmLogbookMsgs.h"
+#include "requests/frmSetMessager.h"
 #include "security/modCryption.h"
-#include "EntryWindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +86,7 @@ protected:
         e.NoteText = note;
         e.OpenTableID = "0";
         e.ProfileID = profileId;
-        return InsertLogBook(e, false, false, false, false).value_or(0);
+        return InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     }
     void giveCard(qint32 id) {
         execute("UPDATE LogBook SET EncCC = ? WHERE LogID = ?", {EncryptCC(kVisa, id).value(), id});
@@ -102,12 +109,12 @@ protected:
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
     int entries() { return scalar("SELECT COUNT(*) FROM LogBook").toInt(); }
-    void option(const QString& name, bool on) {
-        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(OptionBooleanColumn(name)), {on ? 1 : 0});
+    void option(const BoolOption& key, bool on) {
+        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(key.column), {on ? 1 : 0});
     }
-    void option(const QString& name, const QString& value) {
-        execute("DELETE FROM GlobalString WHERE StringName = ?", {OptionStringRow(name)});
-        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES (?, ?)", {OptionStringRow(name), value});
+    void option(const TextOption& key, const QString& value) {
+        execute("DELETE FROM GlobalString WHERE StringName = ?", {QString(key.row)});
+        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES (?, ?)", {QString(key.row), value});
     }
     // Answers the card password box with a text (Cancel for an empty one).
     void typePassword(const QString& text) {
@@ -501,7 +508,7 @@ TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
         });
     }
     App().Options.ConfirmationStyleSetting = 2;
-    option("PrintLogID", true);
+    option(opt::PrintLogID, true);
     struct Case {
         const char* name;
         int index;
@@ -622,7 +629,7 @@ TEST_F(LogbookCommandsTest, PdfAndEmailOfTheEntrysGuestDocumentsIsAddressedToThe
 
 TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
     const QString crlf = "\r\n";
-    option("Valediction", QString("Kind regards"));
+    option(opt::Valediction, QString("Kind regards"));
     const qint32 id = stored("Smith", "Transport", DataEntryLine("Company", "Blue Cars") +
                                                       DataEntryLine("Credit Card Number", kVisa) + " (AN 2026/12/01 10:00)");
     execute("UPDATE LogBook SET ReferTime = '19:30', RoomNumber = '12' WHERE LogID = ?", {id});
@@ -653,8 +660,8 @@ TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
                                        "For This Date: " + day + " at 07:30 pm is Confirmed as:" + crlf +
                                        "Company   Blue Cars" + crlf + crlf + "Kind regards, " + crlf + "Anna" + crlf +
                                        "Concierge Services");
-    option("PrintRoom", true);
-    option("TimeSegments", true);
+    option(opt::PrintRoom, true);
+    option(opt::TimeSegments, true);
     EXPECT_TRUE(w->EntryMailBody(0).contains("Room Number: 12" + crlf));
     EXPECT_TRUE(w->EntryMailBody(0).contains(" at 19:30" + crlf));
     EXPECT_EQ(w->EntryMailBody(2), "Vendor Service Request for John Smith" + crlf + crlf + "Room Number: 12" + crlf +
@@ -665,7 +672,7 @@ TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
 }
 
 TEST_F(LogbookCommandsTest, MailGoesToTheMailDialogOrFallsBackToAFileAndAnEncodedLink) {
-    option("ConfirmationText1", QString("Hotel Rose & Crown"));
+    option(opt::ConfirmationText1, QString("Hotel Rose & Crown"));
     App().WorkFolder = home.path() + "/Work/";
     QDir().mkpath(App().WorkFolder);
     auto w = openListed({stored("Smith")}, 0);
@@ -716,7 +723,7 @@ TEST_F(LogbookCommandsTest, MailGoesToTheMailDialogOrFallsBackToAFileAndAnEncode
     EXPECT_EQ(composed[2].subject, "Your Request - Hotel Rose & Crown");
 
     // With PrintLogID an unsaved entry is not mailed.
-    option("PrintLogID", true);
+    option(opt::PrintLogID, true);
     auto fresh = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
     fresh->imgEmail_DblClick(1);
     EXPECT_EQ(ui->messages.back().text, "You must <Save> this Logbook Entry before\rthe Logbook ID can be emailed.");
@@ -738,10 +745,10 @@ TEST_F(LogbookCommandsTest, MapLinkRunsFromTheHotelToTheContact) {
     w->imgMap_DblClick();
     EXPECT_EQ(ui->messages.back().text, mapping);
 
-    option("MapName", QString("Grand Hotel"));
-    option("MapAddress", QString("12 Main St"));
-    option("MapCity", QString("Springfield"));
-    option("MapState", QString("IL"));
+    option(opt::MapName, QString("Grand Hotel"));
+    option(opt::MapAddress, QString("12 Main St"));
+    option(opt::MapCity, QString("Springfield"));
+    option(opt::MapState, QString("IL"));
     SetValueFromKey("PropertyID", "0");
     SetValueFromKey("MapURL", "/usr/bin/xterm");
     ui->messages.clear();
@@ -827,15 +834,16 @@ TEST_F(LogbookCommandsTest, DocumentLinksNeedASavedEntryAndOpenOnlySafely) {
     ASSERT_EQ(w->grdDocument->rows(), 2);
     EXPECT_EQ(w->grdDocument->textMatrix(1, 1), "https://example.org/menu");
     QVariant asked;
-    Launcher::add("frmContactDoc", [&](const WindowRequest& r) {
+    Launcher::add(win::frmContactDoc, [&](const WindowRequest& r) {
         asked = r.value;
         InsertCDocument({"L", id}, "Tool", "/usr/bin/env");
         return new QDialog(r.owner);
     });
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
     w->cmdDocLink_Click();
-    EXPECT_EQ(DocWindowOwner(asked), (DocOwner{"L", id}));
-    EXPECT_EQ(DocWindowOwnerName(asked), "John Smith");
+    const auto docs = asked.value<ContactDocRequest>();
+    EXPECT_EQ((DocOwner{docs.ownerKind, docs.ownerId}), (DocOwner{"L", id}));
+    EXPECT_EQ(docs.ownerName, "John Smith");
     ASSERT_EQ(w->grdDocument->rows(), 3);
 
     for (int r = 1; r <= 2; ++r) {
@@ -856,7 +864,7 @@ TEST_F(LogbookCommandsTest, RowContactButtonFillsTheRowsFromThePickedContact) {
     const qint32 contact = scalar("SELECT ContactID FROM Contact").toInt();
     QString searched;
     int picks = contact;
-    Launcher::add("frmGetContact", [&](const WindowRequest& r) {
+    Launcher::add(win::frmGetContact, [&](const WindowRequest& r) {
         searched = r.value.toString();
         App().Handover.CurrentContactID = picks;
         return new QDialog(r.owner);
@@ -883,7 +891,7 @@ TEST_F(LogbookCommandsTest, RowContactButtonFillsTheRowsFromThePickedContact) {
 }
 
 TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
-    Launcher::remove("frmSetMessager"); // first as if the reminder window were not built
+    Launcher::remove(win::frmSetMessager); // first as if the reminder window were not built
     const qint32 id = stored("Smith");
     giveCard(id);
     auto w = openListed({id}, 0);
@@ -930,7 +938,7 @@ TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
     App().User.IsAuthorized = false;
     App().User.IsRestricted = true;
     std::vector<int> shownFor;
-    Launcher::add("frmLogbookMsgs", [&](const WindowRequest& r) {
+    Launcher::add(win::frmLogbookMsgs, [&](const WindowRequest& r) {
         shownFor.push_back(r.value.toInt());
         return new QDialog(r.owner);
     });
@@ -942,7 +950,7 @@ TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
     App().User.IsAuthorized = true;
     App().User.IsRestricted = false;
     EntryReminderRequest asked;
-    Launcher::add("frmSetMessager", [&](const WindowRequest& r) {
+    Launcher::add(win::frmSetMessager, [&](const WindowRequest& r) {
         asked = r.value.value<EntryReminderRequest>();
         return new QDialog(r.owner);
     });
@@ -957,7 +965,7 @@ TEST_F(LogbookCommandsTest, GuestBoxesTakeProperCaseAndDroppedText) {
     w->txtLastName->setText("o'neil-smith");
     w->txtName_LostFocus(w->txtLastName);
     EXPECT_EQ(w->txtLastName->text(), "o'neil-smith");
-    option("ProperCaseName", true);
+    option(opt::ProperCaseName, true);
     w->txtName_LostFocus(w->txtLastName);
     EXPECT_EQ(w->txtLastName->text(), "O'Neil-Smith");
     EXPECT_TRUE(w->DataChanged);

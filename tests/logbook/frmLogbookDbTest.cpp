@@ -4,8 +4,10 @@
 // the status boxes, the reference time and dates, closing and the record dump.
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
-#include "common/MainWindowLists.h"
 #include "common/frmCalendar.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LogbookEntries.h"
@@ -15,6 +17,12 @@
 #include "platform/Launcher.h"
 #include "platform/Registry.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmGetContact.h"
+#include "requests/frmLogbook.h"
+#include "requests/frmOTCancel.h"
+#include "requests/frmOdsCodes.h"
+#include "requests/frmReservation.h"
 #include "support/DeskFixture.h"
 
 #include <QCheckBox>
@@ -66,7 +74,6 @@ protected:
     }
     void TearDown() override {
         MainWindowLists::reset();
-        frmLogbook::setLimousineHook({});
         DeskFixture::TearDown();
     }
 
@@ -92,7 +99,7 @@ protected:
         e.ReferDate = referDate;
         e.NoteText = "Window table (BB 2026/12/01 10:00)";
         e.OpenTableID = "0";
-        return InsertLogBook(e, false, cancelled, false, false).value_or(0);
+        return InsertLogBook(e, false, cancelled, false, false, App().User).value_or(0);
     }
     std::unique_ptr<frmLogbook> open(LogbookOpenRequest r = {}) { return std::make_unique<frmLogbook>(nullptr, r); }
     std::unique_ptr<frmLogbook> openStored(qint32 id, bool archive = false) {
@@ -258,7 +265,7 @@ TEST_F(LogbookWindowTest, OpenersChooseTheEntryAndItsDefaults) {
     App().Handover.CurrentListIndex = 5;
     EXPECT_EQ(openStored(id)->txtLastName->text(), "Lind");
     App().Handover.CurrentListIndex = 4;
-    Launcher::add("frmReservation", [](const WindowRequest&) -> QWidget* { return new QDialog; });
+    Launcher::add(win::frmReservation, [](const WindowRequest&) -> QWidget* { return new QDialog; });
     w = openStored(id);
     EXPECT_EQ(w->lblLogBookID->text(), "0");
     EXPECT_FALSE(shown(w->imgResCheck));
@@ -272,10 +279,10 @@ TEST_F(LogbookWindowTest, TheLauncherOpensOneWindowAtATime) {
         ++opened;
         EXPECT_EQ(d->objectName(), "frmLogbook");
         // A second opening while this one is open gets nothing.
-        EXPECT_FALSE(Launcher::showModal("frmLogbook", {nullptr, QVariant::fromValue(LogbookOpenRequest{})}).has_value());
+        EXPECT_FALSE(Launcher::showModal(win::frmLogbook, {nullptr, QVariant::fromValue(LogbookOpenRequest{})}).has_value());
         return 0;
     });
-    EXPECT_TRUE(Launcher::showModal("frmLogbook", {nullptr, QVariant::fromValue(LogbookOpenRequest{})}).has_value());
+    EXPECT_TRUE(Launcher::showModal(win::frmLogbook, {nullptr, QVariant::fromValue(LogbookOpenRequest{})}).has_value());
     EXPECT_EQ(opened, 1);
     EXPECT_FALSE(frmLogbook::isOpen());
 }
@@ -602,7 +609,7 @@ TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
     e.EntryType = "Transport";
     e.ReferDate = "2026/12/14";
     e.NoteText = history;
-    const qint32 id = InsertLogBook(e, false, false, false, false).value_or(0);
+    const qint32 id = InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     auto w = openStored(id);
     w->imgShowForm_Click();
     EXPECT_EQ(w->txtTextBox[1]->note(), "19:30");
@@ -712,7 +719,7 @@ TEST_F(LogbookWindowTest, StatusBoxRulesAndTheLimousineHook) {
     e.LastName = "Lind";
     e.EntryType = "Transport";
     e.ReferDate = "2026/12/14";
-    const qint32 id = InsertLogBook(e, false, true, false, false).value_or(0);
+    const qint32 id = InsertLogBook(e, false, true, false, false, App().User).value_or(0);
     auto w = openStored(id);
     EXPECT_TRUE(w->chkCancelled->isChecked());
     w->ClearLogbookEntry();
@@ -952,7 +959,7 @@ TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling)
 
     // Cancelling an entry with a restaurant booking offers the partner's cancellation first.
     QVariant offered;
-    Launcher::add("frmOTCancel", [&](const WindowRequest& r) -> QWidget* {
+    Launcher::add(win::frmOTCancel, [&](const WindowRequest& r) -> QWidget* {
         offered = r.value;
         auto* d = new QDialog;
         d->setObjectName("frmOTCancel");
@@ -1020,7 +1027,7 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
 }
 
 TEST_F(LogbookWindowTest, KeysOpenTheContactSearchAndBillingCodesOnlyWhenBuilt) {
-    Launcher::remove("frmGetContact"); // as if the contact search were not built
+    Launcher::remove(win::frmGetContact); // as if the contact search were not built
     SetValueFromKey("OdsLimoInterface", "TRUE");
     auto w = open();
     // Nothing is offered while the windows are not registered.
@@ -1037,8 +1044,8 @@ TEST_F(LogbookWindowTest, KeysOpenTheContactSearchAndBillingCodesOnlyWhenBuilt) 
             return d;
         };
     };
-    Launcher::add("frmGetContact", standIn("frmGetContact"));
-    Launcher::add("frmOdsCodes", standIn("frmOdsCodes"));
+    Launcher::add(win::frmGetContact, standIn("frmGetContact"));
+    Launcher::add(win::frmOdsCodes, standIn("frmOdsCodes"));
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
     w->Form_KeyDown(Qt::Key_R, 2);
@@ -1054,7 +1061,7 @@ TEST_F(LogbookWindowTest, KeysOpenTheContactSearchAndBillingCodesOnlyWhenBuilt) 
 
 TEST_F(LogbookWindowTest, KeysRunNoStatementTheLimousineSettingIsReadAtTheOpening) {
     std::vector<QString> opened;
-    Launcher::add("frmOdsCodes", [&](const WindowRequest&) -> QWidget* {
+    Launcher::add(win::frmOdsCodes, [&](const WindowRequest&) -> QWidget* {
         opened.push_back("frmOdsCodes");
         return new QDialog;
     });
@@ -1097,7 +1104,7 @@ TEST_F(LogbookWindowTest, ASaveOverAnotherDesksChangeKeepsTheTypedTextUntilTheUs
     auto elsewhere = GetTheLogEntry(id, "Current");
     ASSERT_TRUE(elsewhere);
     elsewhere->RoomNumber = "512";
-    ASSERT_TRUE(UpdateLogBook(*elsewhere, false, false, false, false));
+    ASSERT_TRUE(UpdateLogBook(*elsewhere, false, false, false, false, App().User));
 
     w->txtFirstName->setText("Typed");
     w->txtDescription->setNote("Typed note");
@@ -1157,7 +1164,7 @@ TEST_F(LogbookWindowTest, TheCancelBoxsErrorBoxWritesItsSupportLine) {
     e.LastName = "Lind";
     e.EntryType = "Transport";
     e.ReferDate = "2026/12/14";
-    auto w = openStored(InsertLogBook(e, false, false, false, false).value_or(0));
+    auto w = openStored(InsertLogBook(e, false, false, false, false, App().User).value_or(0));
     w->chkCancelled->click();
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text,

@@ -1,10 +1,13 @@
 // The logbook entry window's custom form and correspondence letter: the reads of the form and
 // of the templates, the message laid out like the form, and both icons against stand-in print
 // windows that record the request.
+#include "EntryWindowFixture.h"
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/PrintRequest.h"
 #include "app/TextStore.h"
-#include "common/MainWindowLists.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "logbook/DataEntryLines.h"
@@ -16,7 +19,7 @@
 #include "platform/MailService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
-#include "EntryWindowFixture.h"
+#include "requests/MainWindowLists.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,7 +81,7 @@ protected:
         e.RoomNumber = "12";
         e.NoteText = note;
         e.OpenTableID = "0";
-        return InsertLogBook(e, false, false, false, false).value_or(0);
+        return InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     }
     QString transportNote() const {
         return DataEntryLine("Company", "Blue Cars") + DataEntryLine("Credit Card Number", kVisa) + " (AN 2026/12/01 10:00)";
@@ -110,12 +113,12 @@ protected:
         execute("DELETE FROM VodezodizEver");
         execute("INSERT INTO VodezodizEver (ConciergeID, Logbook) VALUES (?, ?)", {App().User.CurrentConciergeID, logbook});
     }
-    void option(const QString& name, bool on) {
-        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(OptionBooleanColumn(name)), {on ? 1 : 0});
+    void option(const BoolOption& key, bool on) {
+        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(key.column), {on ? 1 : 0});
     }
-    void option(const QString& name, const QString& value) {
-        execute("DELETE FROM GlobalString WHERE StringName = ?", {OptionStringRow(name)});
-        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES (?, ?)", {OptionStringRow(name), value});
+    void option(const TextOption& key, const QString& value) {
+        execute("DELETE FROM GlobalString WHERE StringName = ?", {QString(key.row)});
+        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES (?, ?)", {QString(key.row), value});
     }
     void standIn(const QString& window) {
         Launcher::add(window, [this, window](const WindowRequest& r) {
@@ -175,7 +178,7 @@ TEST_F(LogbookFormsTest, FormSettingsFieldsAndTemplatesAreRead) {
 // ---- The message laid out like the form -------------------------------------------------------
 
 TEST_F(LogbookFormsTest, CustomFormMessageBodies) {
-    option("Valediction", QString("Warm regards"));
+    option(opt::Valediction, QString("Warm regards"));
     App().Options.CardProtectionOn = true;
     const qint32 id = stored(transportNote());
     const QDate refer(2026, 12, 24), arrival(2026, 12, 20);
@@ -231,7 +234,7 @@ TEST_F(LogbookFormsTest, CustomFormMessageBodies) {
 // ---- The custom-form icon ---------------------------------------------------------------------
 
 TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
-    option("ConfirmationText1", QString("Hotel Rose & Crown"));
+    option(opt::ConfirmationText1, QString("Hotel Rose & Crown"));
     form("100000", false, 2, {"Company"});
     const qint32 id = stored(transportNote());
     {
@@ -285,7 +288,7 @@ TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
     EXPECT_FALSE(App().Print.PrintDirectFlag);
 
     // With PrintLogID an unsaved entry prints on the form but is not mailed.
-    option("PrintLogID", true);
+    option(opt::PrintLogID, true);
     frmLogbook fresh(nullptr, LogbookOpenRequest{});
     fresh.lblLogTypeID->setText(QString::number(transport));
     ui->modalHandlers.push_back([](QDialog*) { return 0; });

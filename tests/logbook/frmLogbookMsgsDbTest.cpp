@@ -5,6 +5,7 @@
 #include "logbook/frmLogbookMsgs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "requests/frmLogbookMsgs.h"
 #include "support/DeskFixture.h"
 
 #include <QLabel>
@@ -74,7 +75,7 @@ TEST_F(LogbookMsgsTest, ShowsTheEntrysWaitingMessagesAndItsHistoryNewestFirst) {
 }
 
 TEST_F(LogbookMsgsTest, AnEntryWithoutAnyShowsTheHeadingsAloneAndClosingCountsAsActivity) {
-    ASSERT_TRUE(Launcher::has("frmLogbookMsgs"));
+    ASSERT_TRUE(Launcher::has(win::frmLogbookMsgs));
     Clock::set(QDateTime(QDate(2026, 12, 13), QTime(11, 45)));
     ui->modalHandlers.push_back([](QDialog* d) {
         auto* w = qobject_cast<frmLogbookMsgs*>(d);
@@ -86,7 +87,7 @@ TEST_F(LogbookMsgsTest, AnEntryWithoutAnyShowsTheHeadingsAloneAndClosingCountsAs
         w->cmdClose_Click();
         return w->result();
     });
-    EXPECT_EQ(Launcher::showModal("frmLogbookMsgs", {nullptr, 42}), QDialog::Accepted);
+    EXPECT_EQ(Launcher::showModal(win::frmLogbookMsgs, {nullptr, 42}), QDialog::Accepted);
     EXPECT_EQ(App().LastActivityTime, QDateTime(QDate(2026, 12, 13), QTime(11, 45)));
     EXPECT_TRUE(ui->messages.empty());
 }

@@ -1,17 +1,21 @@
 // The logbook entry window's profile pane on stored profiles: who may open, select and edit,
 // the search by last name or guest ID, the linked profile shown, Select with its dates,
 // dragging a card, the profile editor and its effect on stepping, and the profile's cards.
+#include "EntryWindowFixture.h"
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "app/Options.h"
-#include "common/MainWindowLists.h"
-#include "common/ProfileEditRequest.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/frmLogbook.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmProfileEdit.h"
+#include "requests/frmShowEncCCP.h"
 #include "security/CardViews.h"
-#include "EntryWindowFixture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -57,7 +61,7 @@ protected:
         list.setRows(1);
         MainWindowLists::registerGrid("grdSearch(2)", &list);
         App().Handover.CurrentListIndex = 2;
-        Launcher::add("frmProfileEdit", [this](const WindowRequest& r) {
+        Launcher::add(win::frmProfileEdit, [this](const WindowRequest& r) {
             edits.push_back(r.value.value<ProfileEditRequest>());
             listIndexSeen = App().Handover.CurrentListIndex;
             return new QDialog(r.owner);
@@ -81,7 +85,7 @@ protected:
         e.NoteText = "Table";
         e.OpenTableID = "0";
         e.ProfileID = profileId;
-        return InsertLogBook(e, false, false, false, false).value_or(0);
+        return InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     }
     std::unique_ptr<frmLogbook> open(qint32 logId, const QString& opener = "", QList<qint32> steps = {}) {
         LogbookOpenRequest r;
@@ -225,7 +229,7 @@ TEST_F(LogbookProfileTest, TheWindowFitsA1366By768ScreenInEveryState) {
     e.NoteText = note;
     e.OpenTableID = "0";
     e.ProfileID = smith;
-    const qint32 id = InsertLogBook(e, false, false, false, false).value_or(0);
+    const qint32 id = InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     auto w = open(id);
     w->show();
     QCoreApplication::processEvents();
@@ -339,8 +343,8 @@ TEST_F(LogbookProfileTest, DraggedCardAndIndicatorLandInGuestBoxes) {
 
 TEST_F(LogbookProfileTest, DecryptHandsTheShownProfilesCardsAndKeepsTheClearValues) {
     std::shared_ptr<ProfileCardViewRequest> seen;
-    Launcher::add("frmShowEncCCP", [&seen](const WindowRequest& r) {
-        seen = ProfileCardViewRequestOf(r.value);
+    Launcher::add(win::frmShowEncCCP, [&seen](const WindowRequest& r) {
+        seen = RequestOf(win::frmShowEncCCP, r);
         for (ProfileCard& c : seen->cards) {
             c.clearNumber = "4111111111111111";
             c.clearExpiry = "12/29";

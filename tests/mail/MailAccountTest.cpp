@@ -1,6 +1,7 @@
 // The mail account in the user's settings file and its dialog, the recipient rule, and the
 // header texts of an outgoing message.
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
 #include "mail/MailAccount.h"
 #include "mail/SmtpMail.h"

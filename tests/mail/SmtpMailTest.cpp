@@ -2,6 +2,7 @@
 // certificate authority made for the run: what arrives, and what the dialog shows when the
 // server cannot be reached, refuses the login, is not trusted or offers no encryption.
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
 #include "mail/MailAccount.h"
 #include "mail/SmtpMail.h"

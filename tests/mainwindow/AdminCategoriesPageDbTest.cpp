@@ -3,13 +3,14 @@
 // texts, flags and daily limit saved, the guest and vendor toggle, the clone, the locked
 // designs of an XKDR property, and the three windows opened with their category.
 #include "app/TextStore.h"
-#include "common/CategoryDesignRequest.h"
-#include "common/MainWindowLists.h"
 #include "mainwindow/AdminCategoriesPageUi.h"
 #include "mainwindow/AdminKeywordsPageUi.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmDesignEdit.h"
+#include "requests/frmTickler.h"
 #include "security/SecurityLog.h"
 
 #include <QCheckBox>
@@ -379,7 +380,7 @@ TEST_F(AdminCategoriesPageTest, ALockedDesignHidesReplaceAndDeleteAtAnXkdrProper
 }
 
 TEST_F(AdminCategoriesPageTest, TheThreeWindowsOpenWithTheChosenCategory) {
-    Launcher::remove("frmTickler");
+    Launcher::remove(win::frmTickler);
     window->ApplyOffered();
     for (QPushButton* b : {page().cmdPanel, page().cmdDEForm, page().cmdTickler})
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString() << " waits for its window";
@@ -404,5 +405,7 @@ TEST_F(AdminCategoriesPageTest, TheThreeWindowsOpenWithTheChosenCategory) {
         EXPECT_TRUE(request.locked);
         EXPECT_EQ(openings[size_t(i)].owner, "frmSearch");
     }
-    EXPECT_EQ(openings[2].value.toStringList(), QStringList({QString("L%1").arg(dinner), "Dinner"}));
+    const auto tickler = openings[2].value.value<TicklerRequest>();
+    EXPECT_EQ(tickler.owner, QString("L%1").arg(dinner));
+    EXPECT_EQ(tickler.ownerName, "Dinner");
 }

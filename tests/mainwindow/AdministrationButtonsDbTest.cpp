@@ -8,6 +8,7 @@
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "requests/frmStaffPlus.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -163,7 +164,7 @@ TEST_F(AdministrationButtons, EachMaintenancePageButtonByUserKindAndRight) {
 }
 
 TEST_F(AdministrationButtons, AButtonIsOfferedOnlyWhileItsWindowIsRegistered) {
-    Launcher::remove("frmStaffPlus");
+    Launcher::remove(win::frmStaffPlus);
     load();
     logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
     // The print and interface options are not built yet; the configuration window is.

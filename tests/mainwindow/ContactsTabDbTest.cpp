@@ -1,14 +1,17 @@
 // The contacts tab: its search and count guard, "Select by", the sort, the city or area
 // filter, the CSV extract, the contacts import, the guest list and the dialer's items.
-#include "common/MainWindowLists.h"
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "contacts/ContactDocs.h"
-#include "contacts/ContactNavigator.h"
 #include "contacts/ContactStore.h"
 #include "contacts/Keywords.h"
 #include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/FlexGrid.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmContactForm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -45,7 +48,7 @@ protected:
         c.DocumentLink = area;
         c.Commissionable = guestList;
         c.CommissionType = "0";
-        return InsertContact(c);
+        return InsertContact(c, App().User);
     }
     // Logs on a new staff member of the kind; by default with the right to search contacts only.
     void logOnAs(Kind kind, const QString& contactRights = QString(12, '0') + "1") {

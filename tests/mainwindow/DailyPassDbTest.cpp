@@ -3,6 +3,7 @@
 // dated status messages go; idle accounts are inactivated only under the security option,
 // with the progress window open while their passwords are made; the masked mode's departure
 // job starts through the UI service, or its absence is told.
+#include "app/OptionState.h"
 #include "mainwindow/DailyPass.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/Vb.h"

@@ -2,19 +2,23 @@
 // its count limits, the "Select by" options, the tab's controls and ready-made lists, what the
 // list grids do on clicks, double-clicks and right clicks (also on the Messages tab's two
 // grids), the add buttons and the entry window's open request.
-#include "common/LogbookOpenRequest.h"
-#include "common/MainWindowSources.h"
+#include "MainWindowFixture.h"
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
+#include "common/frmCalendar.h"
 #include "logbook/InstallLogbookUi.h"
 #include "logbook/frmLogbook.h"
-#include "common/frmCalendar.h"
-#include "platform/Clock.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/LogbookSelection.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MessagesPageUi.h"
-#include "MainWindowFixture.h"
+#include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/MainWindowSources.h"
+#include "requests/frmLogbook.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -86,7 +90,7 @@ protected:
                  {"GuestID", QString("G%1").arg(n)}, {"ArrivalDate", e.referDate}, {"DepartureDate", "2026/12/20"},
                  {"ProfileID", n == 1 ? vipProfile : 0}, {"NoteField", QString("Note %1").arg(n)}})));
         }
-        Launcher::add("frmLogbook", [this](const WindowRequest& r) {
+        Launcher::add(win::frmLogbook, [this](const WindowRequest& r) {
             requests.push_back(r.value.value<LogbookOpenRequest>());
             ui->modalHandlers.push_back(accept);
             auto* d = new QDialog(r.owner);
@@ -121,7 +125,7 @@ protected:
     QStringList firstNames(const LogbookCriteria& criteria) {
         LogbookSearch s;
         s.criteria = criteria;
-        const auto list = GetTheLogEntries(s);
+        const auto list = GetTheLogEntries(s, App().User);
         QStringList names;
         if (list)
             for (const auto& row : list->rows) names << row.cells[1];

@@ -1,14 +1,26 @@
 // The commands of the menus and tool bar: their rights and refusals, the print of the current
 // list with its guard, the exit, the looks and sizes, the language, the function keys, and
 // that a command whose window is not registered is not offered.
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
+#include "common/modCommon.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
-#include "common/modCommon.h"
 #include "platform/Commands.h"
 #include "platform/FlexGrid.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/frmGetContact.h"
+#include "requests/frmGetProfile.h"
+#include "requests/frmLanguage.h"
+#include "requests/frmLogon.h"
+#include "requests/frmNewsNote.h"
+#include "requests/frmPrintObj.h"
+#include "requests/frmPrintPanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +40,7 @@ protected:
     static void registerListReports() {
         for (const char* report : {"PrintContactList", "PrintEventList", "PrintLogbookList", "PrintLogbookMessages",
                                    "PrintMessageList", "PrintProfileList"})
-            RegisterReport(kPrintObj, report, [](PrintWindowBase&) {});
+            RegisterReport(win::frmPrintObj, report, [](PrintWindowBase&) {});
     }
     frmSearch& loggedOn(Kind kind, const QString& globals = "00000000000000000000") {
         frmSearch& w = load();
@@ -231,8 +243,8 @@ TEST_F(MainWindowCommands, LooksSizesAndLanguage) {
 
 TEST_F(MainWindowCommands, NothingIsOfferedWhoseWindowIsNotRegistered) {
     putSetting("QueryMasterUsers", "PAT");
-    Launcher::remove("frmPrintObj"); // as if the print windows were not built
-    Launcher::remove("frmNewsNote");  // nor the whiteboard
+    Launcher::remove(win::frmPrintObj); // as if the print windows were not built
+    Launcher::remove(win::frmNewsNote);  // nor the whiteboard
     frmSearch& w = loggedOn(Kind::Admin);
     const int needingWindows[] = {cmd::Export,      cmd::PrintMenu,  cmd::PrintBar,
                                   cmd::QuickViewer, cmd::QueryMaster, cmd::Whiteboard};
@@ -250,16 +262,16 @@ TEST_F(MainWindowCommands, NothingIsOfferedWhoseWindowIsNotRegistered) {
     // Without a logon window there is no Logon command.
     w.CommandBarMain_Execute(cmd::Logoff);
     EXPECT_TRUE(w.commandShown(cmd::Logon));
-    Launcher::remove("frmLogon");
+    Launcher::remove(win::frmLogon);
     w.ApplyOffered();
     EXPECT_FALSE(w.commandShown(cmd::Logon));
 }
 
 TEST_F(MainWindowCommands, FunctionKeysFourToSevenOpenTheirWindowsFromTheMainWindow) {
-    Launcher::remove("frmPrintPanel"); // first without any of the four windows
-    Launcher::remove("frmGetContact");
-    Launcher::remove("frmGetProfile");
-    Launcher::remove("frmLanguage");
+    Launcher::remove(win::frmPrintPanel); // first without any of the four windows
+    Launcher::remove(win::frmGetContact);
+    Launcher::remove(win::frmGetProfile);
+    Launcher::remove(win::frmLanguage);
     frmSearch& w = loggedOn(Kind::Admin);
     auto press = [&](int key) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);

@@ -4,12 +4,15 @@
 // names (or is cancelled as the real dialog's Cancel is).
 #pragma once
 #include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/FlexGrid.h"
 #include "platform/IniFile.h"
-#include "platform/Registry.h"
 #include "platform/Launcher.h"
+#include "platform/Registry.h"
 #include "platform/SystemInfo.h"
 #include "security/Logon.h"
 #include "support/DeskFixture.h"
@@ -131,8 +134,8 @@ protected:
     void queueLogon(std::optional<qint32> id) {
         ui->modalHandlers.push_back([this, id](QDialog* d) {
             EXPECT_EQ(d->objectName(), "frmLogon");
-            if (id && *id > 0) SetCurrentUser(rowOf(*id));
-            else if (id) SetGuestViewer();
+            if (id && *id > 0) SetCurrentUser(App().User, rowOf(*id));
+            else if (id) SetGuestViewer(App().User);
             return QDialog::Accepted;
         });
     }

@@ -107,6 +107,45 @@ TEST(FitGridColumns, FillsTheGridAndLeavesHiddenColumnsHidden) {
     EXPECT_NEAR(grid.colWidth(2), 2 * grid.colWidth(0), FlexGrid::TwipsPerPixel);
 }
 
+TEST(FitGridColumns, TheHeaderlessColumnAfterTheLastHeadingTakesNoRoom) {
+    QWidget host;
+    host.resize(900, 300);
+    struct Case {
+        QStringList headers;
+        std::vector<int> widths;
+        std::vector<bool> empty; // which columns end with no width
+    };
+    const Case cases[] = {
+        // The lists' old scroll-bar column: no band at the right, hidden columns stay hidden.
+        {{"Last Name", "Description", "", "0"}, {1500, 3000, 240, 0}, {false, false, true, true}},
+        // A list with no headings at all (the whiteboard) keeps every column.
+        {{"", ""}, {465, 7200}, {false, false}},
+        // A header-less column between headings is a column.
+        {{"Name", "", "Date"}, {1500, 600, 1500}, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        FlexGrid grid(&host);
+        grid.resize(900, 300);
+        grid.setCols(int(c.widths.size()));
+        grid.setRows(2);
+        grid.setFixedRows(1);
+        for (int i = 0; i < grid.cols(); ++i) {
+            grid.setColWidth(i, c.widths[size_t(i)]);
+            grid.setTextMatrix(0, i, c.headers[i]);
+        }
+        host.show();
+        QApplication::processEvents();
+        FitGridColumns(grid);
+        FitGridColumns(grid); // a second fitting keeps the first's result
+        int total = 0;
+        for (int i = 0; i < grid.cols(); ++i) {
+            EXPECT_EQ(grid.colWidth(i) == 0, c.empty[size_t(i)]) << c.headers.join('|').toStdString() << " column " << i;
+            total += grid.colWidth(i);
+        }
+        EXPECT_NEAR(total, GridFillWidth(grid), FlexGrid::TwipsPerPixel) << c.headers.join('|').toStdString();
+    }
+}
+
 TEST(GridLayouts, TheTenGridsInTheirOrderWithTheirHiddenColumns) {
     const auto layouts = MainGridLayouts({});
     QStringList order;

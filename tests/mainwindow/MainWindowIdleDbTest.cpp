@@ -2,6 +2,10 @@
 // limit is reached, the log-off once it is passed (also after a late tick), OK keeping the
 // user, and a minimized window whose session ends at once while the logon waits for the
 // restore.
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "common/frmWarning.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainWindowFixture.h"

@@ -2,17 +2,20 @@
 // turns skins off for an installation, the stored placement, the key/value settings the load
 // puts right (and never overwrites after a failed read), a failed open that writes nothing,
 // and the frame the load leaves behind.
-#include "common/MainWindowLists.h"
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
 #include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
+#include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/MainWindowRules.h"
 #include "platform/FlexGrid.h"
-#include "security/MessageCenterPage.h"
-#include "mainwindow/MainWindowFixture.h"
 #include "platform/Folders.h"
+#include "requests/MainWindowLists.h"
+#include "security/MessageCenterPage.h"
 
 #include <QLayout>
 #include <QAction>

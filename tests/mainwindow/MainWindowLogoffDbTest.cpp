@@ -3,6 +3,10 @@
 // changes asked about while its user is there, or held out of reach for its owner at an idle
 // log-off and given back only to that owner; a logon dialog that did not end in a logon logs
 // nobody on.
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "logbook/frmLogbook.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainCommands.h"
@@ -10,6 +14,7 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/MessagesPageUi.h"
 #include "mainwindow/ProfilesPageUi.h"
+#include "requests/frmLogbook.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -228,7 +233,7 @@ TEST_F(MainWindowLogoff, TheEntryWindowIsSavedOnlyByTheUserWhoTypedIt) {
 TEST_F(MainWindowLogoff, TheLogoffCommandAsksTheEntrysOwnQuestionWhileItsUserIsThere) {
     execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dining', 0, 0)");
     auto open = [&] {
-        auto* w = qobject_cast<frmLogbook*>(Launcher::show("frmLogbook", {window.get(), QVariant::fromValue(LogbookOpenRequest{})}));
+        auto* w = qobject_cast<frmLogbook*>(Launcher::show(win::frmLogbook, {window.get(), QVariant::fromValue(LogbookOpenRequest{})}));
         EXPECT_NE(w, nullptr);
         w->txtLastName->setText("Lind");
         w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dining"));
@@ -264,7 +269,7 @@ TEST_F(MainWindowLogoff, TheLogoffCommandAsksTheEntrysOwnQuestionWhileItsUserIsT
 TEST_F(MainWindowLogoff, ALogonDialogThatDidNotEndInALogonLogsNobodyOn) {
     // A dialog that set a user and then was cancelled (a failed step) is no logon.
     ui->modalHandlers.push_back([this](QDialog*) {
-        SetCurrentUser(rowOf(bob));
+        SetCurrentUser(App().User, rowOf(bob));
         return QDialog::Rejected;
     });
     window->Logon(true);

@@ -1,14 +1,18 @@
 // Logon and log-off of the main window: what each kind of user finds (caption, commands,
 // controls), that nothing of the last user's rights survives a log-off or the next logon,
 // the personal page's size warning, the cancelled logon and the start on today's entries.
-#include "mainwindow/ContactsPageUi.h"
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "mainwindow/AdministrationPageUi.h"
+#include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/OthersPageUi.h"
 #include "platform/FlexGrid.h"
+#include "requests/frmVenCom.h"
 #include "security/MessageCenterPage.h"
 
 #include <QComboBox>
@@ -92,7 +96,7 @@ TEST_F(MainWindowLogon, TheReportWriterFollowsTheOptionForOtherUsers) {
     frmSearch& w = load();
     logOn(addStaff("SAM", "Sam User", "SU", Kind::User));
     EXPECT_TRUE(w.tabPageOthers->imgOthers[5]->isHidden() == false);
-    Launcher::remove("frmVenCom");
+    Launcher::remove(win::frmVenCom);
     w.ApplyOffered();
     EXPECT_FALSE(w.tabPageOthers->imgOthers[5]->isHidden() == false) << "no report writer registered, no entry";
 }

@@ -11,6 +11,8 @@
 #include "mainwindow/OthersPageUi.h"
 #include "mainwindow/ProfilesPageUi.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -62,7 +64,7 @@ TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {
     w.PrintMain();
     EXPECT_TRUE(openings.empty());
 
-    RegisterReport(kPrintObj, "PrintLogbookList", [](PrintWindowBase&) {});
+    RegisterReport(win::frmPrintObj, "PrintLogbookList", [](PrintWindowBase&) {});
     w.ApplyOffered();
     EXPECT_TRUE(printShown(2));
     EXPECT_FALSE(printShown(0));
@@ -79,7 +81,7 @@ TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {
     // The guest list of the contacts prints on the papers whose window has the routine.
     ContactsPage& contacts = *w.tabPageContacts;
     EXPECT_TRUE(contacts.cmdPrintGLc->isHidden());
-    RegisterReport(kPrintLH, "PrintContactGL", [](PrintWindowBase&) {});
+    RegisterReport(win::frmPrintLH, "PrintContactGL", [](PrintWindowBase&) {});
     w.ApplyOffered();
     EXPECT_FALSE(contacts.cmdPrintGLc->isHidden());
     EXPECT_TRUE(contacts.optPaper3->isHidden());
@@ -90,7 +92,7 @@ TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {
     EXPECT_TRUE(profiles.optExtract[1]->isHidden());
     EXPECT_EQ(profiles.ExtractFormat, 2);
     EXPECT_TRUE(profiles.optExtract[2]->isChecked());
-    RegisterReport(kPrintObj, "PrintFaxList", [](PrintWindowBase&) {});
+    RegisterReport(win::frmPrintObj, "PrintFaxList", [](PrintWindowBase&) {});
     w.ApplyOffered();
     EXPECT_TRUE(profiles.optExtract[0]->isHidden());
     EXPECT_FALSE(profiles.optExtract[1]->isHidden());

@@ -1,6 +1,7 @@
 // The launch pad of the Others tab: each entry's right and refusal, the windows it opens (the
 // report writer without waiting), the personal message center's page, and the web-site
 // import that reports completion only for a program that ran.
+#include "app/HandoverState.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"

@@ -1,14 +1,18 @@
 // The main tabs: who may open which tab (by mouse, keyboard or code), what each tab prepares
 // when it is chosen, Enter and the default button, and the fitting of the grids.
-#include "common/MainWindowLists.h"
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/EventsPageUi.h"
-#include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/GridLayoutsUi.h"
+#include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/OthersPageUi.h"
 #include "platform/FlexGrid.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmEditMsgCtr.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -59,12 +63,12 @@ TEST_F(MainWindowTabs, WhoMayOpenWhichTab) {
     for (const Case& c : cases) {
         ++n;
         App().User = {};
-        if (c.kind == Kind::Guest) SetGuestViewer();
+        if (c.kind == Kind::Guest) SetGuestViewer(App().User);
         else if (c.kind) {
             const qint32 id = addStaff(QStringLiteral("L%1").arg(n), c.who, QStringLiteral("I%1").arg(n), *c.kind,
                                        c.tabs == "-" ? std::map<QString, QString>{} : std::map<QString, QString>{{"Tabs", c.tabs}});
             if (c.tabs == "-") execute("DELETE FROM VodezodizEver WHERE ConciergeID = ?", {id});
-            SetCurrentUser(rowOf(id));
+            SetCurrentUser(App().User, rowOf(id));
         }
         QString allowed;
         for (int tab = 0; tab < 7; ++tab) {
@@ -187,7 +191,7 @@ TEST_F(MainWindowTabs, TheLogbookTabRefillsItsFiltersKeepingTheChoices) {
 }
 
 TEST_F(MainWindowTabs, TheOthersTabShowsTheAddOnsByOptionAndByWindow) {
-    Launcher::remove("frmEditMsgCtr");  // as if the message-center editor were not built
+    Launcher::remove(win::frmEditMsgCtr);  // as if the message-center editor were not built
     frmSearch& w = load();
     logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
     OthersPage& pad = *w.tabPageOthers;

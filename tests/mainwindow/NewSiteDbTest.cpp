@@ -2,6 +2,8 @@
 // password, opens the staff window from the Administration tab and creates a member with the
 // configuration right, logs off; the member logs on (changing the password the staff window
 // gave), and reaches the configuration window.
+#include "app/AppState.h"
+#include "app/UserState.h"
 #include "config/frmConfigOpt.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainCommands.h"

@@ -2,13 +2,15 @@
 // every profile (500, 501, 1000, 1001), the list with its status and colours, the sort box,
 // a cell's overlay, and opening the editor on a row (with a navigator over the list), from
 // the overlay and for a new profile.
-#include "common/MainWindowLists.h"
-#include "common/ProfileEditRequest.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/ProfilesPageUi.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowLists.h"
+#include "requests/frmProfileEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,6 +2,7 @@
 // link or the editor's "Guest Picture"), the extract (telephone and fax list prints, the CSV
 // file, rights and an empty list) and the importers started from the database folder.
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "contacts/ContactDocs.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
@@ -9,6 +10,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/frmPrintObj.h"
 #include "security/Logon.h"
 
 #include <QAction>
@@ -31,7 +33,7 @@ protected:
         QDir().mkpath(App().WorkFolder);
         // The two list prints are offered with their routines.
         for (const char* report : {"PrintPhoneList", "PrintFaxList"})
-            RegisterReport(kPrintObj, report, [](PrintWindowBase&) {});
+            RegisterReport(win::frmPrintObj, report, [](PrintWindowBase&) {});
         load();
         page = window->tabPageProfiles;
         standIn("frmProfileEdit");

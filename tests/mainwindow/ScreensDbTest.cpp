@@ -4,14 +4,18 @@
 // its layout (its minimum size is never below the layout's own). With BREVANE_SCREENS_DIR
 // set, each window is also drawn into a PNG there, at its designed size and, where it can be
 // resized, at 1366 x 768: the pictures to look at when a window's layout changes.
-#include "common/ProfileEditRequest.h"
+#include "MainWindowFixture.h"
 #include "contacts/ContactDocs.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "messaging/MessageCenterPages.h"
+#include "requests/frmContactDoc.h"
+#include "requests/frmEditMsgCtr.h"
+#include "requests/frmProfileEdit.h"
+#include "requests/frmShowEncCC.h"
+#include "requests/frmShowEncCCP.h"
 #include "security/CardViews.h"
 #include "security/frmLogon.h"
-#include "MainWindowFixture.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -143,10 +147,10 @@ TEST_F(ScreensTest, EveryRegisteredWindow) {
     auto cards = std::make_shared<ProfileCardViewRequest>();
     cards->profileID = 1;
     const std::map<QString, QVariant> requests = {
-        {"frmContactDoc", DocWindowRequest({"C", 1}, "Acme Limousines")},
-        {"frmEditMsgCtr", page},
-        {"frmShowEncCC", CardViewRequestValue(card)},
-        {"frmShowEncCCP", ProfileCardViewRequestValue(cards)},
+        {win::frmContactDoc, QVariant::fromValue(ContactDocRequest{"C", 1, "Acme Limousines"})},
+        {win::frmEditMsgCtr, page},
+        {win::frmShowEncCC, QVariant::fromValue(card)},
+        {win::frmShowEncCCP, QVariant::fromValue(cards)},
     };
     for (const QString& name : Launcher::names()) {
         if (name == "frmLogon") continue; // the fixture's stand-in; the real dialog below
@@ -190,6 +194,6 @@ TEST_F(ScreensTest, EveryRegisteredWindow) {
         checkWindow(*d, "frmProfileEdit-Stored");
         return QDialog::Rejected;
     });
-    Launcher::showModal("frmProfileEdit", {window.get(), QVariant::fromValue(stored)});
+    Launcher::showModal(win::frmProfileEdit, {window.get(), QVariant::fromValue(stored)});
     EXPECT_TRUE(ui->modalHandlers.empty());
 }

@@ -1,9 +1,9 @@
 // The Administration tab's message manager, whiteboard editor and usage page, driven headless.
-#include "common/LogbookOpenRequest.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "messaging/MessageLists.h"
 #include "platform/FlexGrid.h"
+#include "requests/frmLogbook.h"
 
 #include <QCheckBox>
 #include <QComboBox>

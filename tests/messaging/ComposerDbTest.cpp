@@ -1,5 +1,6 @@
 // The Messages tab's composer: who may send, what it refuses, the fan-out and urgency, the
 // card-number question, the post to the shared page and the personal page.
+#include "app/OptionState.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/MessagesPageUi.h"

@@ -1,6 +1,7 @@
 // The main window's minute timer and its Retrieve button drive the staff messages: a tick
 // presents a due urgent message into the Messages tab's list after the idle check, a tick that
 // logs the user off presents nothing, and the button asks for its right.
+#include "app/OptionState.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/MessagesPageUi.h"
 #include "messaging/MessageCycleUi.h"

@@ -3,11 +3,13 @@
 // already listed, the urgent look-ahead, the Retrieve button, a tick while the messenger is
 // up, messages about entries, and two workstations presenting the same messages.
 #include "MessagingFixture.h"
-#include "common/MainWindowLists.h"
+#include "app/AppState.h"
+#include "app/UserState.h"
 #include "messaging/MessageCycleUi.h"
 #include "messaging/frmFakeMsgbox.h"
 #include "messaging/frmPresentMsg.h"
 #include "platform/FlexGrid.h"
+#include "requests/MainWindowLists.h"
 #include "security/Logon.h"
 
 #include <QCheckBox>
@@ -200,7 +202,7 @@ TEST_F(MessageCycleTest, TheUrgentCheckLooksTwoMinutesAhead) {
 TEST_F(MessageCycleTest, TheRetrieveButtonAsksForTheRightAndReportsAFailedCount) {
     cycle->RetrieveMessages();
     EXPECT_EQ(ui->last().text, "You are not authorized to use any Messaging Tab Features.");
-    SetGuestViewer();
+    SetGuestViewer(App().User);
     cycle->RetrieveMessages();
     EXPECT_EQ(ui->last().text, "You are not authorized to use any Messaging Tab Features.");
     logOn(ann, "Ann O'Neil");

@@ -3,7 +3,9 @@
 // message; group renames.
 #include "DeskTables.h"
 #include "MessagingFixture.h"
+#include "app/AppState.h"
 #include "app/DeskSchema.h"
+#include "app/UserState.h"
 #include "messaging/MessageGroups.h"
 #include "messaging/MessageQueue.h"
 
@@ -45,7 +47,7 @@ TEST_F(MessageQueueTest, QueueingCases) {
         SCOPED_TRACE(c.name);
         execute("DELETE FROM MsgText");
         execute("DELETE FROM MsgTimer");
-        const QueueResult r = InsertTheMessage(c.text, c.to, "2026/12/20 10:00", c.urgent);
+        const QueueResult r = InsertTheMessage(c.text, c.to, "2026/12/20 10:00", c.urgent, App().User);
         EXPECT_EQ(r.error, 0);
         EXPECT_EQ(r.dueTime, "2026/12/20 10:00");
         EXPECT_EQ(addressees(), c.addressees);
@@ -68,18 +70,18 @@ TEST_F(MessageQueueTest, QueueingCases) {
 }
 
 TEST_F(MessageQueueTest, AnUrgentMessageIsDueAtOnceAndOneSendingSharesOneKey) {
-    const QueueResult r = InsertTheMessage("Now please", "*Front", "2026/12/20 10:00", true);
+    const QueueResult r = InsertTheMessage("Now please", "*Front", "2026/12/20 10:00", true, App().User);
     EXPECT_EQ(r.dueTime, "2026/12/13 09:30");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgTimer WHERE TypeOfMessage = 'U' AND MsgDateTime = '2026/12/13 09:30'").toInt(), 3);
     EXPECT_EQ(scalar("SELECT COUNT(DISTINCT SendKey) FROM MsgTimer").toInt(), 1);
-    InsertTheMessage("Again", "Bob Kent", "2026/12/20 10:00", false);
+    InsertTheMessage("Again", "Bob Kent", "2026/12/20 10:00", false, App().User);
     EXPECT_EQ(scalar("SELECT COUNT(DISTINCT SendKey) FROM MsgTimer").toInt(), 2);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgTimer WHERE SendKey = ''").toInt(), 0);
 }
 
 TEST_F(MessageQueueTest, AFailedSendingLeavesNothingAndShowsTheBox) {
     execute("DROP TABLE MsgText");  // the first copy's text fails
-    const QueueResult r = InsertTheMessage("Shift", "*Front", "2026/12/20 10:00", false);
+    const QueueResult r = InsertTheMessage("Shift", "*Front", "2026/12/20 10:00", false, App().User);
     EXPECT_NE(r.error, 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgTimer").toInt(), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
@@ -175,8 +177,8 @@ TEST_F(MessageQueueTest, ADispositionActsOnlyWhileItsClaimHolds) {
     EXPECT_EQ(UpdateTheMessage(shown, "2026/12/14 08:00"), kClaimLost);
     EXPECT_EQ(FlagMessageRead(id, "DESK-1"), kClaimLost);
     EXPECT_EQ(UpdateMessage2ALL(shown, "Ann O'Neil", QDate(2026, 12, 13)), kClaimLost);
-    EXPECT_EQ(ReplyToMessage(shown, "On it"), kClaimLost);
-    EXPECT_EQ(ForwardMessage(shown, "Yours", "Cleo Ray"), kClaimLost);
+    EXPECT_EQ(ReplyToMessage(shown, "On it", App().User), kClaimLost);
+    EXPECT_EQ(ForwardMessage(shown, "Yours", "Cleo Ray", App().User), kClaimLost);
     const auto after = conn->selectOne("SELECT * FROM MsgTimer WHERE TimerID = ?", {id});
     for (const char* column : {"MsgDateTime", "TypeOfMessage", "LogbookID", "ClaimedBy"})
         EXPECT_EQ(after->text(column), before->text(column)) << column;
@@ -186,7 +188,7 @@ TEST_F(MessageQueueTest, ADispositionActsOnlyWhileItsClaimHolds) {
 
     // The holder settles it.
     shown.heldBy = "DESK-2";
-    EXPECT_EQ(ReplyToMessage(shown, "On it"), 0);
+    EXPECT_EQ(ReplyToMessage(shown, "On it", App().User), 0);
     EXPECT_EQ(FlagMessageRead(id, "DESK-2"), 0);
     EXPECT_EQ(field(id, "LogbookID").toInt(), -1);
 }
@@ -209,8 +211,8 @@ TEST_F(MessageQueueTest, DispositionsRemindReadRequeue) {
 
 TEST_F(MessageQueueTest, TellAllOthersRewritesTheCopiesOfItsSendingOnly) {
     // Two sendings in the same minute from the same sender: one to a group, one to a member.
-    InsertTheMessage("Bags to room 12", "*Front", "2026/12/13 09:00", false);
-    InsertTheMessage("Other matter", "Cleo Ray", "2026/12/13 09:00", false);
+    InsertTheMessage("Bags to room 12", "*Front", "2026/12/13 09:00", false, App().User);
+    InsertTheMessage("Other matter", "Cleo Ray", "2026/12/13 09:00", false, App().User);
     const auto own = conn->selectOne("SELECT * FROM MsgTimer WHERE ConciergeName = 'Bob Kent'");
     ShownMessage shown{own->int32("TimerID"), own->text("SentFrom"), "Bob Kent", own->text("CreateDateTime"),
                        own->text("SendKey"), true, "Bags to room 12"};
@@ -239,10 +241,10 @@ TEST_F(MessageQueueTest, TellAllOthersRewritesTheCopiesOfItsSendingOnly) {
 
 TEST_F(MessageQueueTest, RepliesAndForwardsStoreTheirComposedText) {
     ShownMessage group{0, "Bob Kent  (2 Group)", "Ann O'Neil", "2026/12/13 08:00", {}, true, " It's  a & b "};
-    EXPECT_EQ(ReplyToMessage(group, " Done & dusted | ok "), 0);
+    EXPECT_EQ(ReplyToMessage(group, " Done & dusted | ok ", App().User), 0);
     ShownMessage entry{0, "Cleo Ray", "Ann O'Neil", "", {}, false, {}, "Jo Smith", "Dinner", "12/13/2026", "Table for 2"};
-    EXPECT_EQ(ForwardMessage(entry, "42", "Bob Kent"), 0);
-    EXPECT_EQ(ForwardMessage(group, "   ", "Cleo Ray"), 0);
+    EXPECT_EQ(ForwardMessage(entry, "42", "Bob Kent", App().User), 0);
+    EXPECT_EQ(ForwardMessage(group, "   ", "Cleo Ray", App().User), 0);
 
     const auto rows = conn->select("SELECT * FROM MsgTimer ORDER BY TimerID");
     ASSERT_EQ(rows.size(), 3u);
@@ -258,7 +260,7 @@ TEST_F(MessageQueueTest, RepliesAndForwardsStoreTheirComposedText) {
     EXPECT_EQ(rows[2].int32("LogbookID"), 0);
 
     execute("DROP TABLE MsgText");
-    EXPECT_NE(ForwardMessage(group, "x", "Cleo Ray"), 0);
+    EXPECT_NE(ForwardMessage(group, "x", "Cleo Ray", App().User), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.contains("Occurred at:  ForwardMessage of Module modDatabase"));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgTimer").toInt(), 3);

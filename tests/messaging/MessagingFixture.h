@@ -2,6 +2,7 @@
 // and out of groups, one restricted, one who takes no messages for everyone, one inactive.
 #pragma once
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "support/DeskFixture.h"
 
 #include <QStringList>

@@ -1,11 +1,14 @@
 // The reminder windows: the entry reminder's presets and queueing; the record reminder's
 // prefill by kind, time combos, checks in order and the guest's refusal.
 #include "MessagingFixture.h"
+#include "app/AppState.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "messaging/Reminders.h"
 #include "messaging/frmEvtMessager.h"
 #include "messaging/frmSetMessager.h"
 #include "platform/Launcher.h"
+#include "requests/frmEvtMessager.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -123,8 +126,8 @@ TEST_F(ReminderWindows, RecordReminderTimesAndChecks) {
 
 TEST_F(ReminderWindows, GuestIsRefused) {
     logOn(0, "Guest Viewer");
-    ASSERT_TRUE(Launcher::has("frmEvtMessager"));
-    const auto result = Launcher::showModal("frmEvtMessager", {nullptr, QVariant::fromValue(contact())});
+    ASSERT_TRUE(Launcher::has(win::frmEvtMessager));
+    const auto result = Launcher::showModal(win::frmEvtMessager, {nullptr, QVariant::fromValue(contact())});
     ASSERT_TRUE(result);
     EXPECT_EQ(ui->messages.back().text,
               "As a Guest or Restricted User you do not have the ability to use messaging.  Thank you.");

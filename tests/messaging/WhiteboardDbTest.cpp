@@ -1,5 +1,7 @@
 // The whiteboard's lines and view log on both engines.
 #include "MessagingFixture.h"
+#include "app/AppState.h"
+#include "app/UserState.h"
 #include "messaging/Whiteboard.h"
 
 using namespace brv;
@@ -49,6 +51,6 @@ TEST_F(WhiteboardTest, ViewLogOrderExclusionsAndReminders) {
     EXPECT_FALSE(NeedsWhiteboardReminder("2026/12/10", today));
     EXPECT_EQ(WhiteboardReminderText(""),
               "You have not checked the Whiteboard since .  Please do so at your earliest convenience.  Thank you.");
-    EXPECT_EQ(InsertTheWBMessage("Cleo Ray", WhiteboardReminderText("12/9/2026")), 0);
+    EXPECT_EQ(InsertTheWBMessage("Cleo Ray", WhiteboardReminderText("12/9/2026"), App().User), 0);
     EXPECT_EQ(scalar("SELECT MsgDateTime FROM MsgTimer WHERE ConciergeName = 'Cleo Ray'").toString(), "2026/12/13 09:30");
 }

@@ -1,9 +1,11 @@
 // The message-center editor on a page set in a temporary shared folder: picking, deleting,
 // saving, the question on close, and the refusal when another desk changed the pages.
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "messaging/frmEditMsgCtr.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "requests/frmEditMsgCtr.h"
 #include "security/MessageCenterPage.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDb.h"
@@ -65,7 +67,7 @@ TEST_F(EditMsgCtr, EmptyPageDoesNotOpenAndPersonalSetIsTheUsers) {
     PostMessageRow(PersonalMessagePagePath("ABC"), {"d", "s", "not mine"}, "Personal Message Center for Abe");
     // Any page other than the shared one edits the user's own set.
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    Launcher::showModal("frmEditMsgCtr", {nullptr, PersonalMessagePagePath("ABC")});
+    Launcher::showModal(win::frmEditMsgCtr, {nullptr, PersonalMessagePagePath("ABC")});
     EXPECT_EQ(ui->messages.back().text, "There are no messages to edit on your page.");
     EXPECT_TRUE(ui->modalsShown.empty());
     ui->modalHandlers.clear();

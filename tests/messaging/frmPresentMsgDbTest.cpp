@@ -2,13 +2,19 @@
 // the dispositions, the rules by sender, addressee and user, the reminder's time boxes, the
 // entry behind a message and the printout through the launcher.
 #include "MessagingFixture.h"
-#include "common/LogbookOpenRequest.h"
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "messaging/MessageCenterPages.h"
 #include "messaging/frmPresentMsg.h"
-#include "security/MessageCenterPage.h"
 #include "platform/Launcher.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/frmLogbook.h"
+#include "requests/frmPrintObj.h"
+#include "security/MessageCenterPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -221,7 +227,7 @@ TEST_F(MessengerTest, TheReminderTimeBoxes) {
 }
 
 TEST_F(MessengerTest, TheEntryOpensThroughTheLauncherAndThePrintoutWhenRegistered) {
-    Launcher::remove("frmLogbook"); // first as if the entry window were not built
+    Launcher::remove(win::frmLogbook); // first as if the entry window were not built
     StoredMessage m = plain("Bob Kent");
     m.logbookId = 42;
     LinkedEntry e;
@@ -233,7 +239,7 @@ TEST_F(MessengerTest, TheEntryOpensThroughTheLauncherAndThePrintoutWhenRegistere
     }
     LogbookOpenRequest asked;
     QString flags;
-    Launcher::add("frmLogbook", [&](const WindowRequest& r) -> QWidget* {
+    Launcher::add(win::frmLogbook, [&](const WindowRequest& r) -> QWidget* {
         asked = r.value.value<LogbookOpenRequest>();
         flags = App().Handover.OpenerFlags;
         auto* d = new QDialog(r.owner);
@@ -259,7 +265,7 @@ TEST_F(MessengerTest, TheEntryOpensThroughTheLauncherAndThePrintoutWhenRegistere
     open.hide();
 
     RegisterReport("frmPrintObj", "PrintMessage", [](PrintWindowBase&) {});
-    Launcher::add("frmPrintObj", [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
+    Launcher::add(win::frmPrintObj, [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
     dlg.Form_Activate();
     EXPECT_FALSE(dlg.imgPrint->isHidden());
     ui->modalHandlers.push_back([](QDialog*) { return 0; });

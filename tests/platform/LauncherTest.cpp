@@ -75,13 +75,13 @@ TEST(Commands, ACommandThatOpensAWindowIsOfferedOnlyWhileTheWindowIsRegistered) 
     bare();
     test::ScopedUi ui;
     int ran = 0;
-    Commands::add({1025, "Quick Viewer", {}, 0, "frmQuickViewer", [&](QWidget*) { ++ran; }});
-    Commands::add({57664, "&About Brevane...", "About", 0, {}, [&](QWidget*) { ++ran; }});
-    Commands::add({1030, "Query Master", {}, 0, {}, {}});
+    Commands::add(1025, [&](QWidget*) { ++ran; }, "frmQuickViewer");
+    Commands::add(57664, [&](QWidget*) { ++ran; });
+    Commands::place(1030, "Query Master");
     EXPECT_FALSE(Commands::offered(1025));
     EXPECT_FALSE(Commands::run(1025, nullptr));
     EXPECT_TRUE(Commands::offered(57664));
-    EXPECT_FALSE(Commands::offered(1030)) << "a command with nothing to run is not offered";
+    EXPECT_FALSE(Commands::offered(1030)) << "a placed command that nothing runs is not offered";
     EXPECT_FALSE(Commands::offered(4711));
 
     Launcher::add("frmQuickViewer", [](const WindowRequest&) { return new QDialog; });
@@ -90,10 +90,16 @@ TEST(Commands, ACommandThatOpensAWindowIsOfferedOnlyWhileTheWindowIsRegistered) 
     EXPECT_TRUE(Commands::run(57664, nullptr));
     EXPECT_EQ(ran, 2);
 
-    Commands::add({9008, "Report Heading Information", {}, Qt::Key_F8, "frmPropShow", [&](QWidget*) { ++ran; }});
+    // Its place and what it does come from two sides, in either order, and each keeps the other.
+    Commands::place(9008, "Report Heading Information", {}, Qt::Key_F8);
+    Commands::add(9008, [&](QWidget*) { ++ran; }, "frmPropShow");
     ASSERT_TRUE(Commands::forKey(Qt::Key_F8));
     EXPECT_EQ(Commands::forKey(Qt::Key_F8)->id, 9008);
+    EXPECT_EQ(Commands::forKey(Qt::Key_F8)->window, "frmPropShow");
     EXPECT_FALSE(Commands::runKey(Qt::Key_F8, nullptr));
+    Commands::place(1025, "Quick Viewer");
+    EXPECT_EQ(Commands::find(1025)->caption, "Quick Viewer");
+    EXPECT_TRUE(Commands::offered(1025));
     Launcher::remove("frmQuickViewer");
     EXPECT_FALSE(Commands::offered(1025));
 }

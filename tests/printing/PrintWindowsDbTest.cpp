@@ -2,8 +2,13 @@
 // printing (printed once, never shown), captions, PDF names from captions holding data, the
 // page heading's parts and lines, the RTF re-run, the clipboard logo, the mail of a PDF and
 // the F4 screen print.
+#include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "common/modCommonKeys.h"
+#include "platform/Commands.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"
 #include "platform/SystemInfo.h"
@@ -11,6 +16,9 @@
 #include "printing/frmPrintLH.h"
 #include "printing/frmPrintObj.h"
 #include "printing/frmPrintPanel.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
+#include "requests/frmPrintPanel.h"
 #include "support/DeskFixture.h"
 
 #include <QDir>
@@ -21,6 +29,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 using namespace brv;
 
@@ -115,12 +124,12 @@ protected:
 } // namespace
 
 TEST_F(PrintWindowsTest, EachWindowRunsOnlyTheRegisteredNamesOfItsOwnTable) {
-    EXPECT_FALSE(RegisterReport(kPrintObj, "PrintReservationsPB", listRoutine(3))) << "no such name in the table";
-    EXPECT_FALSE(RegisterReport(kPrintObj, "PrintGuestConfirmation", listRoutine(3))) << "a letterhead name";
-    ASSERT_TRUE(RegisterReport(kPrintObj, "PrintLogbookList", listRoutine(3)));
-    ASSERT_TRUE(RegisterReport(kPrintObj, "PrintProfileList", listRoutine(3)));
-    ASSERT_TRUE(RegisterReport(kPrintLH, "PrintContactD", listRoutine(3)));
-    ASSERT_TRUE(RegisterReport(kPrintLH, "PrintFoundItem", listRoutine(3)));
+    EXPECT_FALSE(RegisterReport(win::frmPrintObj, "PrintReservationsPB", listRoutine(3))) << "no such name in the table";
+    EXPECT_FALSE(RegisterReport(win::frmPrintObj, "PrintGuestConfirmation", listRoutine(3))) << "a letterhead name";
+    ASSERT_TRUE(RegisterReport(win::frmPrintObj, "PrintLogbookList", listRoutine(3)));
+    ASSERT_TRUE(RegisterReport(win::frmPrintObj, "PrintProfileList", listRoutine(3)));
+    ASSERT_TRUE(RegisterReport(win::frmPrintLH, "PrintContactD", listRoutine(3)));
+    ASSERT_TRUE(RegisterReport(win::frmPrintLH, "PrintFoundItem", listRoutine(3)));
 
     struct Case {
         QString window, report;
@@ -128,16 +137,16 @@ TEST_F(PrintWindowsTest, EachWindowRunsOnlyTheRegisteredNamesOfItsOwnTable) {
         bool runs, rtf;
     };
     const Case cases[] = {
-        {kPrintObj, "PrintLogbookList", false, true, true},
-        {kPrintObj, "PrintProfileList", false, true, false},
-        {kPrintObj, "printlogbooklist", false, false, false},     // letter case counts
-        {kPrintObj, "PrintReservationsPB", false, false, false},  // no table holds it
-        {kPrintObj, "PrintContactList", false, false, false},     // in the table, no routine yet
-        {kPrintObj, "PrintContactD", false, false, false},        // the letterhead printer's
-        {kPrintLH, "PrintContactD", false, true, true},
-        {kPrintLH, "PrintContactD", true, true, false},           // RTF only without MapPoint
-        {kPrintLH, "PrintFoundItem", false, true, false},
-        {kPrintLH, "PrintLogbookList", false, false, false},
+        {win::frmPrintObj, "PrintLogbookList", false, true, true},
+        {win::frmPrintObj, "PrintProfileList", false, true, false},
+        {win::frmPrintObj, "printlogbooklist", false, false, false},     // letter case counts
+        {win::frmPrintObj, "PrintReservationsPB", false, false, false},  // no table holds it
+        {win::frmPrintObj, "PrintContactList", false, false, false},     // in the table, no routine yet
+        {win::frmPrintObj, "PrintContactD", false, false, false},        // the letterhead printer's
+        {win::frmPrintLH, "PrintContactD", false, true, true},
+        {win::frmPrintLH, "PrintContactD", true, true, false},           // RTF only without MapPoint
+        {win::frmPrintLH, "PrintFoundItem", false, true, false},
+        {win::frmPrintLH, "PrintLogbookList", false, false, false},
     };
     for (const Case& c : cases) {
         App().Print.ReportName = c.report;
@@ -156,22 +165,22 @@ TEST_F(PrintWindowsTest, EachWindowRunsOnlyTheRegisteredNamesOfItsOwnTable) {
 }
 
 TEST_F(PrintWindowsTest, DirectPrintingPrintsOnceAndNeverShowsTheWindow) {
-    RegisterReport(kPrintObj, "PrintLogbookList", listRoutine(4));
-    RegisterReport(kPrintLH, "PrintGuestConfirmation", listRoutine(4));
-    RegisterReport(kPrintLH, "PrintPreview", listRoutine(4));
+    RegisterReport(win::frmPrintObj, "PrintLogbookList", listRoutine(4));
+    RegisterReport(win::frmPrintLH, "PrintGuestConfirmation", listRoutine(4));
+    RegisterReport(win::frmPrintLH, "PrintPreview", listRoutine(4));
     struct Case {
         QString window, report;
         bool batchFlag, noPreviewOption;
         bool shown;
     };
     const Case cases[] = {
-        {kPrintObj, "PrintLogbookList", true, false, false},
-        {kPrintObj, "PrintLogbookList", false, true, false},
-        {kPrintLH, "PrintGuestConfirmation", true, false, false},
-        {kPrintLH, "PrintGuestConfirmation", false, true, false},
-        {kPrintLH, "PrintPreview", true, true, true},            // the layout preview always previews
-        {kPrintObj, "PrintReservationsPB", false, true, false},  // unknown: closes, prints nothing
-        {kPrintObj, "PrintLogbookList", false, false, true},
+        {win::frmPrintObj, "PrintLogbookList", true, false, false},
+        {win::frmPrintObj, "PrintLogbookList", false, true, false},
+        {win::frmPrintLH, "PrintGuestConfirmation", true, false, false},
+        {win::frmPrintLH, "PrintGuestConfirmation", false, true, false},
+        {win::frmPrintLH, "PrintPreview", true, true, true},            // the layout preview always previews
+        {win::frmPrintObj, "PrintReservationsPB", false, true, false},  // unknown: closes, prints nothing
+        {win::frmPrintObj, "PrintLogbookList", false, false, true},
     };
     for (const Case& c : cases) {
         printed.clear();
@@ -205,7 +214,7 @@ TEST_F(PrintWindowsTest, DirectPrintingPrintsOnceAndNeverShowsTheWindow) {
     });
     App().Print.ReportName = "PrintLogbookList";
     App().Print.PrintDirectFlag = true;
-    Launcher::showModal(kPrintObj, {});
+    Launcher::showModal(win::frmPrintObj, {});
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text, "The report could not be printed.\nNo default printer is set up.");
 }
@@ -213,14 +222,14 @@ TEST_F(PrintWindowsTest, DirectPrintingPrintsOnceAndNeverShowsTheWindow) {
 TEST_F(PrintWindowsTest, CaptionsAndWhatClosingClears) {
     App().Print.ReportName = "PrintScreenImage";
     App().Print.ReportCaption = "Screen Image";
-    open(kPrintPanel, [](PrintWindowBase& w) {
+    open(win::frmPrintPanel, [](PrintWindowBase& w) {
         EXPECT_EQ(w.windowTitle(), "Print Preview");
         EXPECT_EQ(w.lblCaption->text(), "The Brevane Print Preview");
         w.cmdExit_Click();
     });
     EXPECT_EQ(App().Print.ReportCaption, "Screen Image") << "the screen printer leaves the caption";
 
-    for (const QString& window : {kPrintObj, kPrintLH}) {
+    for (const QString window : {win::frmPrintObj, win::frmPrintLH}) {
         App().Print.ReportName = "PrintReservationsPB";
         App().Print.ReportCaption = "Reservations";
         open(window, [&](PrintWindowBase& w) {
@@ -237,27 +246,27 @@ TEST_F(PrintWindowsTest, CaptionsAndWhatClosingClears) {
 }
 
 TEST_F(PrintWindowsTest, PdfNamesStayInTheWorkFolderWhateverTheCaptionHolds) {
-    RegisterReport(kPrintObj, "PrintLogbookList", listRoutine(3));
-    RegisterReport(kPrintLH, "PrintFoundItem", listRoutine(3));
+    RegisterReport(win::frmPrintObj, "PrintLogbookList", listRoutine(3));
+    RegisterReport(win::frmPrintLH, "PrintFoundItem", listRoutine(3));
     struct Case {
         QString window, caption, file;
     };
     const Case cases[] = {
-        {kPrintObj, "Logbook List", "Logbook List.pdf"},
-        {kPrintObj, "1", "Report.pdf"},        // the found-items list's kind
-        {kPrintLH, "1", "1.pdf"},              // only an empty caption in the letterhead printer
-        {kPrintLH, "   ", "Report.pdf"},
-        {kPrintObj, "  Padded", "  Padded.pdf"},
-        {kPrintObj, "../../etc/passwd", "etcpasswd.pdf"},
-        {kPrintObj, "..\\..\\Windows\\x", "Windowsx.pdf"},
-        {kPrintObj, ".hidden", "hidden.pdf"},
-        {kPrintObj, "/", "Report.pdf"},
-        {kPrintObj, "..", "Report.pdf"},
-        {kPrintObj, QString("Smith\tJones\n") + QChar(1), "SmithJones.pdf"},
-        {kPrintLH, QString::fromUtf8("Müller, Zoë"), QString::fromUtf8("Müller, Zoë.pdf")},
+        {win::frmPrintObj, "Logbook List", "Logbook List.pdf"},
+        {win::frmPrintObj, "1", "Report.pdf"},        // the found-items list's kind
+        {win::frmPrintLH, "1", "1.pdf"},              // only an empty caption in the letterhead printer
+        {win::frmPrintLH, "   ", "Report.pdf"},
+        {win::frmPrintObj, "  Padded", "  Padded.pdf"},
+        {win::frmPrintObj, "../../etc/passwd", "etcpasswd.pdf"},
+        {win::frmPrintObj, "..\\..\\Windows\\x", "Windowsx.pdf"},
+        {win::frmPrintObj, ".hidden", "hidden.pdf"},
+        {win::frmPrintObj, "/", "Report.pdf"},
+        {win::frmPrintObj, "..", "Report.pdf"},
+        {win::frmPrintObj, QString("Smith\tJones\n") + QChar(1), "SmithJones.pdf"},
+        {win::frmPrintLH, QString::fromUtf8("Müller, Zoë"), QString::fromUtf8("Müller, Zoë.pdf")},
     };
     for (const Case& c : cases) {
-        App().Print.ReportName = c.window == kPrintObj ? "PrintLogbookList" : "PrintFoundItem";
+        App().Print.ReportName = c.window == win::frmPrintObj ? "PrintLogbookList" : "PrintFoundItem";
         App().Print.ReportCaption = c.caption;
         open(c.window, [&](PrintWindowBase& w) {
             EXPECT_FALSE(w.lblPDF[0]->isVisibleTo(&w));
@@ -287,11 +296,11 @@ TEST_F(PrintWindowsTest, PdfNamesStayInTheWorkFolderWhateverTheCaptionHolds) {
 }
 
 TEST_F(PrintWindowsTest, AFailedPdfWriteSaysSoAndShowsNoLabelAndMailsNothing) {
-    RegisterReport(kPrintObj, "PrintLogbookList", listRoutine(3));
+    RegisterReport(win::frmPrintObj, "PrintLogbookList", listRoutine(3));
     App().Print.ReportName = "PrintLogbookList";
     App().Print.ReportCaption = "Logbook List";
     App().WorkFolder = work.path() + "/gone/";
-    open(kPrintObj, [&](PrintWindowBase& w) {
+    open(win::frmPrintObj, [&](PrintWindowBase& w) {
         w.cmdPDF_Click(1);
         EXPECT_FALSE(w.lblPDF[0]->isVisibleTo(&w));
         EXPECT_TRUE(w.lblPDF[1]->text().isEmpty());
@@ -306,8 +315,8 @@ TEST_F(PrintWindowsTest, AFailedPdfWriteSaysSoAndShowsNoLabelAndMailsNothing) {
 TEST_F(PrintWindowsTest, PdfAndEmailAddressesTheGuestOfTheGuestDocumentsOnly) {
     setString("ConfirmationLine1", "The Grand Hotel");
     for (const char* name : {"PrintConfirmationReport", "PrintLogbookList"})
-        RegisterReport(kPrintObj, name, listRoutine(3));
-    for (const char* name : {"PrintGuestConfirmation", "PrintGuestItinerary"}) RegisterReport(kPrintLH, name, listRoutine(3));
+        RegisterReport(win::frmPrintObj, name, listRoutine(3));
+    for (const char* name : {"PrintGuestConfirmation", "PrintGuestItinerary"}) RegisterReport(win::frmPrintLH, name, listRoutine(3));
     struct Case {
         QString window, report;
         qint32 profile;
@@ -315,14 +324,14 @@ TEST_F(PrintWindowsTest, PdfAndEmailAddressesTheGuestOfTheGuestDocumentsOnly) {
         QString to;
     };
     const Case cases[] = {
-        {kPrintObj, "PrintConfirmationReport", 42, true, "guest42@example.com"},
-        {kPrintObj, "PrintConfirmationReport", 0, true, "Receipient"},   // no profile linked
-        {kPrintObj, "PrintConfirmationReport", 7, true, ""},             // a profile without an address
-        {kPrintObj, "PrintConfirmationReport", 42, false, "Receipient"}, // no profiles area yet
-        {kPrintObj, "PrintLogbookList", 42, true, "Receipient"},
-        {kPrintLH, "PrintGuestItinerary", 42, true, "guest42@example.com"},
-        {kPrintLH, "PrintGuestConfirmation", -3, true, "Receipient"},
-        {kPrintPanel, "PrintScreenImage", 42, true, "Receipient"},
+        {win::frmPrintObj, "PrintConfirmationReport", 42, true, "guest42@example.com"},
+        {win::frmPrintObj, "PrintConfirmationReport", 0, true, "Receipient"},   // no profile linked
+        {win::frmPrintObj, "PrintConfirmationReport", 7, true, ""},             // a profile without an address
+        {win::frmPrintObj, "PrintConfirmationReport", 42, false, "Receipient"}, // no profiles area yet
+        {win::frmPrintObj, "PrintLogbookList", 42, true, "Receipient"},
+        {win::frmPrintLH, "PrintGuestItinerary", 42, true, "guest42@example.com"},
+        {win::frmPrintLH, "PrintGuestConfirmation", -3, true, "Receipient"},
+        {win::frmPrintPanel, "PrintScreenImage", 42, true, "Receipient"},
     };
     for (const Case& c : cases) {
         mails.clear();
@@ -347,11 +356,11 @@ TEST_F(PrintWindowsTest, PdfAndEmailAddressesTheGuestOfTheGuestDocumentsOnly) {
     }
     setString("ConfirmationLine1", "");
     App().Print.ReportName = "PrintLogbookList";
-    open(kPrintObj, [](PrintWindowBase& w) { w.cmdPDF_Click(1); });
+    open(win::frmPrintObj, [](PrintWindowBase& w) { w.cmdPDF_Click(1); });
     EXPECT_EQ(mails.back().subject, "From:  ");
 
     SetMailComposer({});
-    open(kPrintObj, [](PrintWindowBase& w) {
+    open(win::frmPrintObj, [](PrintWindowBase& w) {
         EXPECT_FALSE(w.cmdPDF[1]->isEnabled()) << "nothing to mail with";
         w.cmdPDF_Click(1);
         EXPECT_TRUE(w.lblPDF[1]->isVisibleTo(&w)) << "the PDF is still made";
@@ -453,7 +462,7 @@ TEST_F(PrintWindowsTest, TheReportStylesOfTheReportAndScreenPrinters) {
 
 TEST_F(PrintWindowsTest, CreateRtfRunsTheReportAgainIntoTheExportFileAndOpensIt) {
     int rtfRuns = 0;
-    RegisterReport(kPrintObj, "PrintLogbookList", [&](PrintWindowBase& w) {
+    RegisterReport(win::frmPrintObj, "PrintLogbookList", [&](PrintWindowBase& w) {
         ReportFrame frame(w, App().Options.ReportPaperSize, PageOrientation::Landscape);
         frame.start();
         if (w.RtfMode) ++rtfRuns;
@@ -467,7 +476,7 @@ TEST_F(PrintWindowsTest, CreateRtfRunsTheReportAgainIntoTheExportFileAndOpensIt)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("an earlier export");
     old.close();
-    open(kPrintObj, [&](PrintWindowBase& w) {
+    open(win::frmPrintObj, [&](PrintWindowBase& w) {
         EXPECT_EQ(texts(w.doc()), QStringList{"first run"});
         w.cmdRTF_Click();
         EXPECT_FALSE(w.RtfMode);
@@ -492,14 +501,14 @@ TEST_F(PrintWindowsTest, CreateRtfRunsTheReportAgainIntoTheExportFileAndOpensIt)
     // A report that fails in RTF mode: its box, no file opened, exporting off all the same.
     ui->opened.clear();
     ui->messages.clear();
-    RegisterReport(kPrintObj, "PrintLogbookList", [](PrintWindowBase& w) {
+    RegisterReport(win::frmPrintObj, "PrintLogbookList", [](PrintWindowBase& w) {
         ReportFrame frame(w, App().Options.ReportPaperSize);
         frame.start();
         frame.vp.paragraph("half");
         if (w.RtfMode) throw ProcError(9, "Subscript out of range");
         frame.finish();
     });
-    open(kPrintObj, [&](PrintWindowBase& w) {
+    open(win::frmPrintObj, [&](PrintWindowBase& w) {
         w.cmdRTF_Click();
         EXPECT_EQ(w.doc().exportFormat(), ExportFormat::None);
         EXPECT_EQ(texts(w.doc()), QStringList{"half"}) << "what was laid out stays";
@@ -510,10 +519,10 @@ TEST_F(PrintWindowsTest, CreateRtfRunsTheReportAgainIntoTheExportFileAndOpensIt)
     EXPECT_TRUE(ui->opened.empty());
 
     // "Create RTF" runs only the window's RTF reports.
-    RegisterReport(kPrintObj, "PrintProfileList", listRoutine(3));
+    RegisterReport(win::frmPrintObj, "PrintProfileList", listRoutine(3));
     App().Print.ReportName = "PrintProfileList";
     runs = 0;
-    open(kPrintObj, [&](PrintWindowBase& w) { w.cmdRTF_Click(); });
+    open(win::frmPrintObj, [&](PrintWindowBase& w) { w.cmdRTF_Click(); });
     EXPECT_EQ(runs, 1);
 }
 
@@ -523,11 +532,11 @@ TEST_F(PrintWindowsTest, TheLogoOnTheClipboardIsClearedOnCloseOnlyWhileItIsStill
     ASSERT_TRUE(logo.save(App().DatabaseFolder + "picBVLogo.gif", "PNG"));
     QImage alt(10, 10, QImage::Format_RGB32);
     alt.fill(Qt::green);
-    RegisterReport(kPrintLH, "PrintGuestConfirmation", listRoutine(3));
+    RegisterReport(win::frmPrintLH, "PrintGuestConfirmation", listRoutine(3));
     App().Print.ReportName = "PrintGuestConfirmation";
 
     ui->clipboard = "the user's text";
-    open(kPrintLH, [&](PrintWindowBase& w) {
+    open(win::frmPrintLH, [&](PrintWindowBase& w) {
         ASSERT_FALSE(w.picLogo.isNull());
         savePng(w, "frmPrintLH");
         w.cmdRTF_Click();
@@ -538,7 +547,7 @@ TEST_F(PrintWindowsTest, TheLogoOnTheClipboardIsClearedOnCloseOnlyWhileItIsStill
     });
     EXPECT_TRUE(ui->clipboardPicture.isNull()) << "our logo goes with the window";
 
-    open(kPrintLH, [&](PrintWindowBase& w) {
+    open(win::frmPrintLH, [&](PrintWindowBase& w) {
         w.cmdRTF_Click();
         Ui().setClipboardImage(alt); // the user copies something else meanwhile
         ui->clipboardClears = 0;
@@ -549,9 +558,9 @@ TEST_F(PrintWindowsTest, TheLogoOnTheClipboardIsClearedOnCloseOnlyWhileItIsStill
 
     // The alternate logo is the only one looked for when chosen.
     App().Options.UseAltLogoFlag = true;
-    open(kPrintObj, [](PrintWindowBase& w) { EXPECT_TRUE(w.picLogo.isNull()); });
+    open(win::frmPrintObj, [](PrintWindowBase& w) { EXPECT_TRUE(w.picLogo.isNull()); });
     ASSERT_TRUE(alt.save(App().DatabaseFolder + "picBVLogo1.gif", "PNG"));
-    open(kPrintObj, [](PrintWindowBase& w) { EXPECT_EQ(w.picLogo.size(), QSize(10, 10)); });
+    open(win::frmPrintObj, [](PrintWindowBase& w) { EXPECT_EQ(w.picLogo.size(), QSize(10, 10)); });
 }
 
 TEST_F(PrintWindowsTest, DateFormatsFallBackToTheLongDate) {
@@ -570,6 +579,35 @@ TEST_F(PrintWindowsTest, DateFormatsFallBackToTheLongDate) {
     EXPECT_EQ(InchText(1.05), "1.1in");
     EXPECT_EQ(PercentText(0.75), "75%");
     EXPECT_EQ(PercentText(1), "100%");
+}
+
+TEST_F(PrintWindowsTest, F4SetsTheScreenPrintRequestAndIsOfferedOnlyWhileThePreviewIsRegistered) {
+    QWidget window;
+    window.setObjectName("frmLogbook");
+    Launcher::remove(win::frmPrintPanel);
+    int code = Qt::Key_F4;
+    HandleFunctionKeys(code, &window);
+    EXPECT_TRUE(App().Print.ReportName.isEmpty()) << "no preview window: the key does nothing";
+    EXPECT_FALSE(Commands::offered(kFunctionKeyCommand + 3));
+
+    Launcher::add(win::frmPrintPanel, [](const WindowRequest& r) { return new QDialog(r.owner); });
+    EXPECT_TRUE(Commands::offered(kFunctionKeyCommand + 3));
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        EXPECT_EQ(d->objectName(), "frmPrintPanel");
+        EXPECT_EQ(d->parentWidget(), &window);
+        d->reject();
+        return int(QDialog::Rejected);
+    });
+    HandleFunctionKeys(code, &window);
+    EXPECT_EQ(App().Print.PrintSourceForm, &window);
+    EXPECT_EQ(App().Print.ReportCaption, "Screen Image");
+    EXPECT_EQ(App().Print.ReportName, "PrintScreenImage");
+    EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmPrintPanel"});
+
+    // A window that fails to open is passed over without a message.
+    Launcher::add(win::frmPrintPanel, [](const WindowRequest&) -> QWidget* { throw std::runtime_error("no printer"); });
+    EXPECT_NO_THROW(HandleFunctionKeys(code, &window));
+    EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(PrintWindowsTest, F4PrintsAPictureOfTheWindowItWasPressedIn) {
@@ -623,7 +661,7 @@ TEST_F(PrintWindowsTest, F4PrintsAPictureOfTheWindowItWasPressedIn) {
     // The window it was to picture has gone: an empty page, no crash, no box.
     App().Options.NoPrintPreviewFlag = false;
     App().Print.PrintSourceForm = nullptr;
-    open(kPrintPanel, [](PrintWindowBase& w) {
+    open(win::frmPrintPanel, [](PrintWindowBase& w) {
         EXPECT_EQ(w.doc().pageCount(), 1);
         EXPECT_TRUE(w.doc().pages()[0].items.empty());
         EXPECT_EQ(w.doc().softFailures().size(), 1u);
@@ -632,12 +670,12 @@ TEST_F(PrintWindowsTest, F4PrintsAPictureOfTheWindowItWasPressedIn) {
 }
 
 TEST_F(PrintWindowsTest, ALongListPreviewsAndConvertsPageByPage) {
-    RegisterReport(kPrintObj, "ReportLandscape",
+    RegisterReport(win::frmPrintObj, "ReportLandscape",
                    listRoutine(400, "Smith-Jones, Jr., whose note runs on long enough to wrap inside its own cell "
                                     "and onto a third line of the same row"));
     App().Print.ReportName = "ReportLandscape";
     App().Print.ReportCaption = "Language Skills by Name";
-    open(kPrintObj, [&](PrintWindowBase& w) {
+    open(win::frmPrintObj, [&](PrintWindowBase& w) {
         EXPECT_GT(w.doc().pageCount(), 5);
         EXPECT_EQ(w.vp->pageCount(), w.doc().pageCount()) << "the preview shows every page";
         w.cmdPDF_Click(0);
@@ -656,10 +694,10 @@ TEST_F(PrintWindowsTest, ANewDesksListPrintsOnLetterAndItsPdfIsAnnounced) {
     App().WorkFolder.clear();
     QTemporaryDir program;
     SystemInfo::setProgram({program.path(), "TheBVM", "brevane"});
-    RegisterReport(kPrintObj, "PrintLogbookList", listRoutine(3));
+    RegisterReport(win::frmPrintObj, "PrintLogbookList", listRoutine(3));
     App().Print.ReportName = "PrintLogbookList";
     App().Print.ReportCaption = "Logbook List";
-    open(kPrintObj, [&](PrintWindowBase& w) {
+    open(win::frmPrintObj, [&](PrintWindowBase& w) {
         ASSERT_EQ(w.doc().pageCount(), 1);
         EXPECT_EQ(w.doc().pages()[0].paperSize, 1);
         EXPECT_TRUE(w.doc().softFailures().empty()) << "the styles and the report lay out without a failed step";
@@ -673,9 +711,9 @@ TEST_F(PrintWindowsTest, ANewDesksListPrintsOnLetterAndItsPdfIsAnnounced) {
     EXPECT_FALSE(QFile::exists(ErrorLogPath())) << "no error line was written";
 
     // An error inside a routine shows its box (and writes its line).
-    RegisterReport(kPrintObj, "PrintLogbookList", [](PrintWindowBase&) { throw ProcError(5, "Invalid procedure call"); });
+    RegisterReport(win::frmPrintObj, "PrintLogbookList", [](PrintWindowBase&) { throw ProcError(5, "Invalid procedure call"); });
     ui->messages.clear();
-    open(kPrintObj);
+    open(win::frmPrintObj);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text,
               "Error: 5\nOccurred at:  PrintLogbookList of Form frmPrintObj\nDescription:Invalid procedure call");

@@ -2,6 +2,9 @@
 // with or without new values, deleted within their profile, and shown only after the attempt
 // was recorded.
 #include "ProfileFixture.h"
+#include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "profiles/ProfileCards.h"
 #include "security/modCryption.h"
 
@@ -108,7 +111,7 @@ TEST_F(ProfileCardsTest, AViewIsRecordedBeforeTheCardIsShownAndARefusalShowsNoth
                           {"", CardView::WrongPassword, false, "~~ Invalid Password"}};
     for (const Case& c : cases) {
         execute("DELETE FROM ProfileCCV");
-        const CardView v = ViewProfileCard(owner, id, "Guest asked", c.password);
+        const CardView v = ViewProfileCard(owner, id, "Guest asked", c.password, App().User);
         EXPECT_EQ(v.outcome, c.outcome) << c.password.toStdString();
         EXPECT_EQ(v.number, c.viewed ? "4111111111111111" : "");
         EXPECT_EQ(v.expiry, c.viewed ? "07/29" : "");
@@ -125,7 +128,7 @@ TEST_F(ProfileCardsTest, AViewIsRecordedBeforeTheCardIsShownAndARefusalShowsNoth
 
     // When the attempt cannot be recorded nothing is shown.
     execute("DROP TABLE ProfileCCV");
-    const CardView v = ViewProfileCard(owner, id, "Guest asked", "viewer9");
+    const CardView v = ViewProfileCard(owner, id, "Guest asked", "viewer9", App().User);
     EXPECT_EQ(v.outcome, CardView::Failed);
     EXPECT_TRUE(v.number.isEmpty());
     ASSERT_EQ(ui->messages.size(), 1u);

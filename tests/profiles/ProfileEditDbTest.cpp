@@ -1,10 +1,15 @@
 // The profile editor driven headless: its openers, rights, saving, validation, delete, change
 // marks, stepping through the list, Clear, Close and the close box.
 #include "ProfileFixture.h"
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "profiles/frmProfileEdit.h"
+#include "requests/frmProfileEdit.h"
 #include "security/frmCCQuery.h"
 
 #include <QCheckBox>
@@ -78,7 +83,7 @@ TEST_F(ProfileEditTest, EachOpenerGivesItsStartingState) {
         EXPECT_FALSE(f->lblCaption55->isHidden());
         return 0;
     });
-    EXPECT_TRUE(Launcher::showModal("frmProfileEdit", {nullptr, QVariant::fromValue(fromLogbook)}));
+    EXPECT_TRUE(Launcher::showModal(win::frmProfileEdit, {nullptr, QVariant::fromValue(fromLogbook)}));
 
     struct Row {
         int at;

@@ -3,8 +3,9 @@
 // stands in for the main window's profile list.
 #pragma once
 #include "app/AppState.h"
-#include "common/ProfileEditRequest.h"
+#include "app/UserState.h"
 #include "profiles/ProfileStore.h"
+#include "requests/frmProfileEdit.h"
 #include "security/SecurityLog.h"
 #include "support/DeskFixture.h"
 

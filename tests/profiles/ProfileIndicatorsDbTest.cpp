@@ -1,6 +1,7 @@
 // Profile indicators and their types: the private rule, the editor's indicator panel, and the
 // type procedures in the orders the administration page and the options window call them.
 #include "ProfileFixture.h"
+#include "app/OptionState.h"
 #include "platform/FlexGrid.h"
 #include "profiles/ProfileIndicators.h"
 #include "profiles/frmProfileEdit.h"

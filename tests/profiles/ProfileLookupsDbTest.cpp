@@ -1,7 +1,10 @@
 // The logbook window's profile reads: the guest's profiles by guest ID or by a fragment of
 // the last name, one profile's details, and its indicators and cards.
 #include "ProfileSearchFixture.h"
+#include "app/AppState.h"
+#include "app/OptionState.h"
 #include "app/TextStore.h"
+#include "app/UserState.h"
 #include "profiles/ProfileCards.h"
 #include "profiles/ProfileLookups.h"
 
@@ -88,9 +91,9 @@ TEST_F(ProfileLookupsTest, DetailsIndicatorsAndCards) {
     EXPECT_TRUE(ui->messages.empty());
 
     indicator(smith, "Allergy", "Nuts", true);
-    EXPECT_EQ(GetPaneIndicators(smith).size(), 5u);
+    EXPECT_EQ(GetPaneIndicators(smith, App().User).size(), 5u);
     setUser(false);
-    const auto values = GetPaneIndicators(smith);
+    const auto values = GetPaneIndicators(smith, App().User);
     ASSERT_EQ(values.size(), 4u);
     EXPECT_EQ(values[0].type, "Arrival Date");
 

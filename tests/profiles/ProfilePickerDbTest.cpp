@@ -1,8 +1,12 @@
 // The profile picker: its searches, who may search, the grid's clicks, and what a
 // double-click hands back to the window that opened it (and that F7 hands back nothing).
 #include "ProfileSearchFixture.h"
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "platform/Launcher.h"
 #include "profiles/frmGetProfile.h"
+#include "requests/frmGetProfile.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -175,10 +179,10 @@ TEST_F(ProfilePickerTest, F7LooksUpOnlyAndOpensOnce) {
         doubleClick(*d->grdSearch, 1, 1);
         EXPECT_FALSE(finished); // nothing to copy into: the picker stays
         // F7 inside the picker opens no second one.
-        EXPECT_FALSE(Launcher::showModal("frmGetProfile").has_value());
+        EXPECT_FALSE(Launcher::showModal(win::frmGetProfile).has_value());
         return 0;
     });
-    shown = Launcher::showModal("frmGetProfile");
+    shown = Launcher::showModal(win::frmGetProfile);
     EXPECT_TRUE(shown.has_value());
 }
 

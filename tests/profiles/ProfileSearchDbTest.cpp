@@ -1,8 +1,11 @@
 // The profile list's search: each "Select by" criterion with the type filter, the three
 // shapes, privacy, the sorts, the row colours, the status count, the reselected row and the
 // lookups of the extra column.
-#include "profiles/ProfileSearch.h"
 #include "ProfileSearchFixture.h"
+#include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
+#include "profiles/ProfileSearch.h"
 
 #include <QLocale>
 
@@ -33,7 +36,7 @@ protected:
         s.sortOrder = sort;
         s.filterType = std::move(filter);
         s.column = std::move(column);
-        return GetTheProfiles(s);
+        return GetTheProfiles(s, App().User);
     }
     static QStringList lastNames(const ProfileList& list) {
         QStringList names;
@@ -122,9 +125,9 @@ TEST_F(ProfileSearchTest, IndicatorShapeListsAProfileOncePerDistinctValue) {
     s.criterion.type = "Drink";
     s.shownProfileId = miller;
     s.sortOrder = 3;
-    EXPECT_EQ(GetTheProfiles(s).currentRow, 3);
+    EXPECT_EQ(GetTheProfiles(s, App().User).currentRow, 3);
     s.shownProfileId = 9999;
-    EXPECT_EQ(GetTheProfiles(s).currentRow, 0);
+    EXPECT_EQ(GetTheProfiles(s, App().User).currentRow, 0);
 }
 
 TEST_F(ProfileSearchTest, ContactTypeShapeWithDatesNoResultsAndFilter) {
@@ -189,7 +192,7 @@ TEST_F(ProfileSearchTest, SortOrdersAndTheExtraColumn) {
     indicator(obrien, "Drink", "Rum", true);
     EXPECT_EQ(run(of(None), 0, std::nullopt, {"Drink", true}).rows[3].cells[6], "Ale, Rum, Tea");
     setUser(false);
-    EXPECT_EQ(GetProfileIndicators(obrien, "Drink"), "Ale, Tea");
+    EXPECT_EQ(GetProfileIndicators(obrien, "Drink", App().User), "Ale, Tea");
 }
 
 TEST_F(ProfileSearchTest, RowCellsAndColours) {
@@ -218,7 +221,7 @@ TEST_F(ProfileSearchTest, RowCellsAndColours) {
     EXPECT_EQ(list.rows[3].foreColor, -1);
     EXPECT_EQ(list.rows[0].backColor, 222);    // the first listed row is odd
     EXPECT_EQ(list.rows[1].backColor, 111);
-    option("IsResidential", true);
+    option(opt::IsResidential, true);
     EXPECT_EQ(run(of(None)).rows[2].cells[3], "U12");
 
     // A colour that is no number ends the fill with the procedure's box; the rows read stay.
@@ -246,9 +249,9 @@ TEST_F(ProfileSearchTest, LastContactOfLatestDateAndIndicatorTypes) {
     contact(miller, "2026/03/01", "Letter");
     EXPECT_EQ(GetLastContact(miller), "2026/03/01 - Letter");
     execute("INSERT INTO ProfileTS (PreferenceType, PublicPrivate) VALUES ('Spouse Name', 0), ('Allergy', 1), ('Drink', 0)");
-    EXPECT_EQ(IndicatorTypeNames(), (QStringList{"Allergy", "Drink", "Spouse Name"}));
+    EXPECT_EQ(IndicatorTypeNames(App().User), (QStringList{"Allergy", "Drink", "Spouse Name"}));
     setUser(false);
-    EXPECT_EQ(IndicatorTypeNames(), (QStringList{"Drink", "Spouse Name"}));
+    EXPECT_EQ(IndicatorTypeNames(App().User), (QStringList{"Drink", "Spouse Name"}));
 }
 
 } // namespace

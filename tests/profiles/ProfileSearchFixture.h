@@ -3,6 +3,7 @@
 #pragma once
 #include "app/AppState.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "platform/FlexGrid.h"
 #include "support/DeskFixture.h"
 
@@ -46,8 +47,8 @@ protected:
                 "SELECT 'Guest' || CAST(i AS VARCHAR(10)), 'Ann', ?, 0, 0 FROM n",
                 {n, type});
     }
-    void option(const QString& name, bool on) {
-        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(OptionBooleanColumn(name)), {on ? 1 : 0});
+    void option(const BoolOption& key, bool on) {
+        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(key.column), {on ? 1 : 0});
     }
     void setUser(bool admin) { App().User.IsAuthorized = admin; }
 

@@ -2,12 +2,15 @@
 // mail (the print window and the mail dialog stand in), with every card number masked when
 // card protection is on.
 #include "ProfileFixture.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
 #include "app/TextStore.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"
+#include "printing/frmPrintLH.h"
 #include "profiles/ProfileHistory.h"
 #include "profiles/frmProfileCor.h"
-#include "printing/frmPrintLH.h"
+#include "requests/frmPrintLH.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -33,7 +36,7 @@ protected:
             mailed.push_back(m);
             return true;
         });
-        Launcher::add("frmPrintLH", [this](const WindowRequest& r) {
+        Launcher::add(win::frmPrintLH, [this](const WindowRequest& r) {
             printed.push_back(App().Print.ReportName + "/" + App().Print.ReportCaption + "/" +
                               QString::number(App().Print.GuestProfileID));
             auto* letter = qobject_cast<frmProfileCor*>(App().Print.PrintSourceForm.data());

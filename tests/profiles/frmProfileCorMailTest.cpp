@@ -2,6 +2,7 @@
 // server (aiosmtpd, STARTTLS with a certificate authority made for the run): recipient,
 // subject, and the letter's lines, which the window keeps with LF alone.
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
 #include "mail/MailAccount.h"
 #include "mail/frmMail.h"

@@ -1,10 +1,14 @@
 // The editor's "Credit Cards" page driven headless: the entry checks, picking, changing and
 // deleting, the grid with protection on and off, the view panel and its history, and rights.
 #include "ProfileFixture.h"
+#include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "profiles/ProfileCards.h"
 #include "profiles/frmProfileEdit.h"
+#include "requests/frmChangePWCC.h"
 #include "security/modCryption.h"
 
 #include <QComboBox>
@@ -161,7 +165,7 @@ TEST_F(ProfileEditCardsTest, TheViewPanelRecordsEveryAttemptAndListsThem) {
 
     // The logon name as password opens the change of the card-view password and records nothing.
     int changes = 0;
-    Launcher::add("frmChangePWCC", [&](const WindowRequest&) {
+    Launcher::add(win::frmChangePWCC, [&](const WindowRequest&) {
         ++changes;
         return new QDialog;
     });

@@ -2,14 +2,18 @@
 // headless with stand-ins for the other areas' windows; and the data they read.
 #include "ProfileFixture.h"
 #include "app/AppState.h"
-#include "common/PhotoPickRequest.h"
-#include "common/ReminderRequest.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
 #include "contacts/ContactDocs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"
 #include "profiles/ProfileDocs.h"
 #include "profiles/frmProfileEdit.h"
+#include "requests/frmContactDoc.h"
+#include "requests/frmEvtMessager.h"
+#include "requests/frmPrintObj.h"
+#include "requests/frmSelectPhoto.h"
 #include "security/modCommonCards.h"
 
 #include <QComboBox>
@@ -62,7 +66,7 @@ protected:
     }
     // Queues the photo picker's answer: a file name, "" for "No Photograph Found", or none.
     void pickPhoto(std::optional<QString> answer, std::shared_ptr<PhotoPickRequest>* seen = nullptr) {
-        Launcher::add("frmSelectPhoto", [answer, seen](const WindowRequest& r) -> QWidget* {
+        Launcher::add(win::frmSelectPhoto, [answer, seen](const WindowRequest& r) -> QWidget* {
             auto request = r.value.value<std::shared_ptr<PhotoPickRequest>>();
             if (request) request->chosenFile = answer;
             if (seen) *seen = request;
@@ -134,14 +138,15 @@ TEST_F(ProfileEditDocsTest, LinksListOpenSafelyAndTheWindowGetsTheProfileAsOwner
 
     // Maintain Link hands the document window the profile and its name; the grid is refilled.
     QVariant request;
-    Launcher::add("frmContactDoc", standIn("frmContactDoc", &request));
+    Launcher::add(win::frmContactDoc, standIn("frmContactDoc", &request));
     ui->modalHandlers.push_back([id](QDialog*) {
         InsertCDocument({"P", id}, "Photograph", "https://example.org/ann.jpg");
         return 1;
     });
     f->cmdDocLink_Click();
-    EXPECT_EQ(DocWindowOwner(request), (DocOwner{"P", id}));
-    EXPECT_EQ(DocWindowOwnerName(request), "Ann Able");
+    const auto docs = request.value<ContactDocRequest>();
+    EXPECT_EQ((DocOwner{docs.ownerKind, docs.ownerId}), (DocOwner{"P", id}));
+    EXPECT_EQ(docs.ownerName, "Ann Able");
     EXPECT_EQ(f->grdDocument->rows(), 5);
     EXPECT_EQ(f->grdDocument->textMatrix(3, 0), "Photograph");
 }
@@ -260,9 +265,9 @@ TEST_F(ProfileEditDocsTest, PrintAndReminderRequests) {
     p.Addresses[0] = {"1 Elm St", "Apt 2", "Boston", "MA", "USA", "02101"};
     p.EmailAddress = "ann@example.org";
     const qint32 id = InsertProfile(p);
-    Launcher::add("frmPrintObj", standIn("frmPrintObj", nullptr));
+    Launcher::add(win::frmPrintObj, standIn("frmPrintObj", nullptr));
     QVariant reminder;
-    Launcher::add("frmEvtMessager", standIn("frmEvtMessager", &reminder));
+    Launcher::add(win::frmEvtMessager, standIn("frmEvtMessager", &reminder));
     auto f = open(id);
     f->txtFirstName->setText("Annie");  // unsaved edits are what the windows get
 

@@ -1,12 +1,15 @@
 // The editor's group run, "Group Logs", "Logbook Entries" and trip history driven headless,
 // with stand-ins for the groups area and the logbook window.
 #include "ProfileFixture.h"
-#include "common/LogbookOpenRequest.h"
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "profiles/ProfileGroupLinks.h"
 #include "profiles/frmProfileEdit.h"
+#include "requests/frmLogbook.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -32,7 +35,7 @@ protected:
         reads.groupName = [](qint32 id) { return id == 1 ? QString("Chess Club") : id == 2 ? QString("Acme Sales") : QString(); };
         reads.countGroupLogs = [](qint32 id) { return id == 1 ? 3 : 0; };
         SetProfileGroupReads(reads);
-        Launcher::add("frmLogbook", [this](const WindowRequest& r) {
+        Launcher::add(win::frmLogbook, [this](const WindowRequest& r) {
             ui->modalHandlers.push_back([](QDialog*) { return 0; });
             opened.push_back(r.value.value<LogbookOpenRequest>());
             flagsSeen.push_back(App().Handover.OpenerFlags);

@@ -1,6 +1,7 @@
 // Card numbers in free text: the check digit and the brands, the scan with its runs and
 // windows, the hand-over of the hit, and the removal and masking of what was found.
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "security/modCommonCards.h"
 #include "security/modLuhn.h"
 #include "support/ScriptedUi.h"

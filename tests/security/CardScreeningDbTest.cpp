@@ -1,6 +1,9 @@
 // The card screening of a window before it saves: which boxes are screened, the question,
 // Yes and No with what they leave in the boxes, the rows of kept numbers and the audit lines.
 #include "SecurityFixture.h"
+#include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "security/CardScreening.h"
 #include "security/CardScreeningUi.h"
 #include "security/frmCCQuery.h"

@@ -2,7 +2,9 @@
 // checks, the rows and audit lines of every attempt, and no number without its row.
 #include "DeskTables.h"
 #include "SecurityFixture.h"
+#include "app/AppState.h"
 #include "app/DeskSchema.h"
+#include "app/UserState.h"
 #include "platform/Launcher.h"
 #include "security/CardViews.h"
 #include "security/SecurityLogViews.h"
@@ -142,7 +144,7 @@ TEST_F(CardViewTest, WhoMayOpenTheCardWindows) {
         decrypt(*qobject_cast<frmShowEncCC*>(d), "Guest asked", "Cards7x");
         return int(QDialog::Accepted);
     });
-    EXPECT_TRUE(Launcher::showModal("frmShowEncCC", {nullptr, CardViewRequestValue(request)}));
+    EXPECT_TRUE(OpenModal(win::frmShowEncCC, nullptr, request));
     EXPECT_EQ(request->clearCard, kVisa);
 
     const QString noCards = "You are not authorized to Decrypt Credit Card Numbers.";
@@ -171,10 +173,10 @@ TEST_F(CardViewTest, WhoMayOpenTheCardWindows) {
         if (c.cardMessage.isEmpty()) ui->modalHandlers.push_back([](QDialog*) { return 0; });
         if (c.profileMessage.isEmpty()) ui->modalHandlers.push_back([](QDialog*) { return 0; });
         const auto entry = card("L", c.recordID);
-        const auto opened = Launcher::showModal("frmShowEncCC", {nullptr, CardViewRequestValue(entry)});
+        const auto opened = OpenModal(win::frmShowEncCC, nullptr, entry);
         EXPECT_EQ(opened.has_value(), c.cardMessage.isEmpty());
         const auto profile = std::make_shared<ProfileCardViewRequest>();
-        const auto openedP = Launcher::showModal("frmShowEncCCP", {nullptr, ProfileCardViewRequestValue(profile)});
+        const auto openedP = OpenModal(win::frmShowEncCCP, nullptr, profile);
         EXPECT_EQ(openedP.has_value(), c.profileMessage.isEmpty());
         QStringList expected;
         if (!c.cardMessage.isEmpty()) expected << c.cardMessage;

@@ -1,11 +1,16 @@
 // The logon check, its records, the lock-out and the daily pass over idle accounts.
 #include "DeskTables.h"
 #include "SecurityFixture.h"
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
+#include "platform/Launcher.h"
+#include "requests/frmLogon.h"
 #include "security/Logon.h"
 #include "security/LogonRecords.h"
 #include "security/frmChangePW.h"
 #include "security/frmLogon.h"
-#include "platform/Launcher.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -186,11 +191,11 @@ TEST_F(LogonTest, EachWorkstationKeepsOneLogonRow) {
     App().User.CurrentConciergeID = apostrophe;
     App().User.CurrentConcierge = "Ann O'Hara";
     App().User.CurrentTelephone = "77";
-    UpdateLogonDate();
+    UpdateLogonDate(App().User);
     EXPECT_EQ(stored(apostrophe, "LastLogon"), "2026/12/13");
     Clock::advance(3600);
-    SetGuestViewer();
-    UpdateLogonDate();
+    SetGuestViewer(App().User);
+    UpdateLogonDate(App().User);
     // The guest stamps no staff row, not even one with the guest's initials.
     EXPECT_EQ(stored(gv, "LastLogon"), daysAgo(9));
     App().WorkstationName = "DESK-2";
@@ -206,7 +211,7 @@ TEST_F(LogonTest, EachWorkstationKeepsOneLogonRow) {
     EXPECT_EQ(rows[0].text("Telephone"), "");
     App().User.CurrentConciergeID = apostrophe;
     App().User.CurrentConcierge = "Ann O'Hara";
-    UpdateLogonDate();
+    UpdateLogonDate(App().User);
     EXPECT_EQ(scalar("SELECT Concierge FROM LoggedOn").toString(), "Ann O'Hara");
     EXPECT_EQ(scalar("SELECT OffDateTime FROM LoggedOn").toString(), "");
     EXPECT_TRUE(ui->messages.empty());
@@ -285,7 +290,7 @@ TEST_F(LogonTest, AGoodLogonStartsTheCountAgainOverEveryOpening) {
             dlg->cmdOK_Click();
             return dlg->result();
         });
-        return Launcher::showModal("frmLogon");
+        return Launcher::showModal(win::frmLogon);
     };
     attempt("ann", "bad");
     attempt("ann", "bad");

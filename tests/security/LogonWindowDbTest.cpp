@@ -1,6 +1,10 @@
 // The logon dialog with the password change as the desk drives them: a fresh database's
 // first-run logon, expiry, the Change Password button, Cancel and the personal page.
 #include "SecurityFixture.h"
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "platform/Launcher.h"
 #include "security/Logon.h"
 #include "security/frmChangePW.h"

@@ -1,5 +1,9 @@
 // Both password dialogs' rules, the history of four, the changes and the administrators' resets.
 #include "SecurityFixture.h"
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
 #include "security/Logon.h"
 #include "security/Passwords.h"
 #include "security/frmChangePW.h"
@@ -262,10 +266,10 @@ TEST_F(CardPasswordTest, HistoryOfFourAndTheCheckBeforeACardIsShown) {
     const struct { const char* typed; bool ok; } checks[] = {
         {"Card6ff", true}, {" card6FF ", true}, {"Card5ee", false}, {"", false}, {"   ", false}, {"Twin8xy", false},
     };
-    for (const auto& c : checks) EXPECT_EQ(CheckCCViewPW(c.typed), c.ok) << c.typed;
-    EXPECT_TRUE(GetAppPassword("logon7x"));
-    EXPECT_FALSE(GetAppPassword("Twin7xx"));
+    for (const auto& c : checks) EXPECT_EQ(CheckCCViewPW(c.typed, App().User), c.ok) << c.typed;
+    EXPECT_TRUE(GetAppPassword("logon7x", App().User));
+    EXPECT_FALSE(GetAppPassword("Twin7xx", App().User));
     App().User = {};
-    EXPECT_FALSE(CheckCCViewPW("Card6ff")) << "nobody logged on";
+    EXPECT_FALSE(CheckCCViewPW("Card6ff", App().User)) << "nobody logged on";
     EXPECT_TRUE(ui->messages.empty());
 }

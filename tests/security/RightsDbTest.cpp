@@ -1,5 +1,7 @@
 // Rights are read afresh from the user's own row at every check, and anything unsure is a no.
 #include "SecurityFixture.h"
+#include "app/AppState.h"
+#include "app/UserState.h"
 #include "security/Logon.h"
 #include "security/Rights.h"
 #include "security/frmLogon.h"
@@ -41,15 +43,15 @@ TEST_F(RightsTest, OneCharacterOfTheUsersOwnRowPerRight) {
         {"Bogus", 1, false},     {"Contacts", 0, false},  {"Contacts", -1, false},
         {"Contacts; DROP TABLE Concierge", 1, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(CheckSecurity(c.area, c.position), c.granted) << c.area << " " << c.position;
+    for (const auto& c : cases) EXPECT_EQ(CheckSecurity(c.area, c.position, App().User), c.granted) << c.area << " " << c.position;
 
     // A right granted meanwhile counts at the next check.
     execute("UPDATE VodezodizEver SET Contacts = '111111111111110' WHERE ConciergeID = ?", {kim});
-    EXPECT_TRUE(CheckSecurity("Contacts", 14));
+    EXPECT_TRUE(CheckSecurity("Contacts", 14, App().User));
     // A character that is not a digit, and a Null string, are no.
     execute("UPDATE VodezodizEver SET Contacts = '1111111111111x1', Events = NULL WHERE ConciergeID = ?", {kim});
-    EXPECT_FALSE(CheckSecurity("Contacts", 14));
-    EXPECT_FALSE(CheckSecurity("Events", 1));
+    EXPECT_FALSE(CheckSecurity("Contacts", 14, App().User));
+    EXPECT_FALSE(CheckSecurity("Events", 1, App().User));
     EXPECT_TRUE(ui->messages.empty());
 }
 
@@ -57,16 +59,16 @@ TEST_F(RightsTest, NobodyTheGuestAndAMemberWithoutARowHaveNone) {
     const qint32 noRow = addStaff({"NED", "Ned Row", "NR", "Ned2pass"});
     for (const char* area : {"Tabs", "Contacts", "Globals", "AddOns", "Messages"}) {
         App().User = {};
-        EXPECT_FALSE(CheckSecurity(area, 1)) << "nobody";
+        EXPECT_FALSE(CheckSecurity(area, 1, App().User)) << "nobody";
         DoLogon("guest", "");
-        EXPECT_FALSE(CheckSecurity(area, 1)) << "guest";
+        EXPECT_FALSE(CheckSecurity(area, 1, App().User)) << "guest";
         DoLogon("ned", "Ned2pass");
         ASSERT_EQ(App().User.CurrentConciergeID, noRow);
-        EXPECT_FALSE(CheckSecurity(area, 1)) << "no row";
+        EXPECT_FALSE(CheckSecurity(area, 1, App().User)) << "no row";
     }
     // A failing database answers no as well.
     DoLogon("kim", "Kim2pass");
     App().MainConnection->close();
-    EXPECT_FALSE(CheckSecurity("Contacts", 1));
+    EXPECT_FALSE(CheckSecurity("Contacts", 1, App().User));
     EXPECT_TRUE(ui->messages.empty());
 }

@@ -2,6 +2,7 @@
 // (the staff area's own procedures are not needed to test the logon).
 #pragma once
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"
 #include "security/modCryption.h"

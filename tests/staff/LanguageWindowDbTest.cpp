@@ -2,9 +2,13 @@
 // workers in the highlight colour by the clock, the print requests and the refusal to print
 // nothing.
 #include "StaffWindowFixture.h"
+#include "app/AppState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/Vb.h"
+#include "requests/frmPrintObj.h"
 #include "staff/frmLanguage.h"
 
 #include <QComboBox>
@@ -33,7 +37,7 @@ protected:
         if (execute("UPDATE GlobalString SET StringValue = '255' WHERE StringName = 'ProfileColor'") == 0)
             execute("INSERT INTO GlobalString (StringName, StringValue) VALUES ('ProfileColor', '255')");
         // The print window stands in: it notes the request.
-        Launcher::add("frmPrintObj", [this](const WindowRequest&) -> QWidget* {
+        Launcher::add(win::frmPrintObj, [this](const WindowRequest&) -> QWidget* {
             const PrintRequest& p = App().Print;
             prints.push_back({p.ReportName, p.ReportCaption, p.ReportTitle, p.ReportGrid ? p.ReportGrid->rows() : -1});
             auto* stand = new QDialog;

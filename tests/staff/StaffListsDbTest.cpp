@@ -1,6 +1,7 @@
 // The staff pick lists: who is listed in each mode, the everyone entry and the message
 // groups, initials, the logged-on member's entry, and the boxes filled from them.
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "staff/StaffLists.h"
 #include "staff/StaffListsUi.h"
 #include "support/DeskFixture.h"

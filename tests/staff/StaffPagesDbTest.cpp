@@ -2,7 +2,7 @@
 // strings, "Check All" and "Uncheck All", cloning, the category pages with their "all"
 // flags, the languages and the work schedule, and the message groups of the first page.
 #include "StaffWindowFixture.h"
-#include "common/MainWindowLists.h"
+#include "requests/MainWindowLists.h"
 #include "staff/RightsVocabulary.h"
 #include "staff/StaffRights.h"
 

@@ -2,6 +2,7 @@
 // the staff records, and helpers that pick a member in the window's list.
 #pragma once
 #include "app/AppState.h"
+#include "app/UserState.h"
 #include "staff/StaffRecords.h"
 #include "staff/frmStaffPlus.h"
 #include "support/DeskFixture.h"

@@ -5,6 +5,7 @@
 #pragma once
 #include "app/AppState.h"
 #include "app/DeskSchema.h"
+#include "app/OptionState.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"
 #include "support/ScriptedUi.h"

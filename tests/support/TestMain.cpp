@@ -1,8 +1,7 @@
 // Test runner: a headless application object for the widgets; before each test every
 // registration, hook and process-wide value is reset and the areas the program links installed
-// again, and an option name the accessors do not know fails the test.
+// again.
 #include "InstallAreas.h"
-#include "app/Options.h"
 #include "platform/QtUiService.h"
 #include "support/TestDb.h"
 
@@ -17,9 +16,6 @@ class ProcessStateReset : public ::testing::EmptyTestEventListener {
         // The program's own list of installs (brevane_tests) sets password hashes at a
         // test's pace where it links the security area.
         brv::ResetProcessState();
-        brv::SetUnknownOptionHandler([](const QString& accessor, const QString& name) {
-            ADD_FAILURE() << accessor.toStdString() << " was asked for the unknown option \"" << name.toStdString() << "\"";
-        });
     }
 };
 

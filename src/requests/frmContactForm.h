@@ -1,7 +1,9 @@
-// How the contact editor steps through the list it was opened from and keeps that list in
-// step with what it stores: the opener hands it a navigator, so the editor never reaches
-// into the list itself.
+// The contact editor ("frmContactForm", the contacts area): the contact it opens, and how it
+// steps through the list it was opened from and keeps that list in step with what it stores.
+// The opener hands it a navigator, so the editor never reaches into the list itself.
 #pragma once
+#include "requests/Window.h"
+
 #include <QMap>
 #include <QMetaType>
 #include <QString>
@@ -25,13 +27,21 @@ public:
     virtual void removeRow(qint32 contactId) = 0;
 };
 
-// The launcher's request value for "frmContactForm": the contact (0 for a new one) and the
-// list to step through (none: the arrows stay hidden).
+// The contact (0 for a new one) and the list to step through (none: the arrows stay hidden).
 struct ContactFormRequest {
     qint32 contactId = 0;
     std::shared_ptr<ContactNavigator> navigator;
 };
 
+// A navigator over the main window's contact list (list 0): its current row moves with the
+// editor's arrows, and a saved or deleted contact's row is rewritten or removed only when the
+// row's ID column holds that contact.
+std::shared_ptr<ContactNavigator> MainListContactNavigator();
+
 } // namespace brv
 
 Q_DECLARE_METATYPE(brv::ContactFormRequest)
+
+namespace brv::win {
+inline constexpr Window<ContactFormRequest> frmContactForm{"frmContactForm"};
+} // namespace brv::win

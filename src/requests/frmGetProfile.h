@@ -1,6 +1,9 @@
-// What a window that wants a guest copied in hands the profile picker ("frmGetProfile"), and
-// what the picker gives back. F7 opens the picker without a request: it then only looks up.
+// The profile picker ("frmGetProfile", the profiles area): what a window that wants a guest
+// copied in hands it, and what the picker gives back. F7 opens the picker without a request
+// (a null one): it then only looks up.
 #pragma once
+#include "requests/Window.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QtGlobal>
@@ -31,3 +34,8 @@ struct ProfilePickRequest {
 } // namespace brv
 
 Q_DECLARE_METATYPE(std::shared_ptr<brv::ProfilePickRequest>)
+
+namespace brv::win {
+// One picker at a time: an opening while one is open gets nothing.
+inline constexpr Window<std::shared_ptr<ProfilePickRequest>> frmGetProfile{"frmGetProfile"};
+} // namespace brv::win

@@ -1,7 +1,8 @@
-// What a window hands the reminder windows when it opens one (the launcher's request value):
-// the logbook entry and its reference date for "frmSetMessager"; the kind of record and its
-// fields as the window shows them for "frmEvtMessager".
+// The reminder window of a record ("frmEvtMessager", the messaging area) and what the record
+// windows hand it: the kind of record and its fields as the window shows them.
 #pragma once
+#include "requests/Window.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QPair>
@@ -9,11 +10,6 @@
 #include <QStringList>
 
 namespace brv {
-
-struct EntryReminderRequest {
-    qint32 logId = 0;
-    QString referenceDate;  // the entry's reference date box as shown; may hold no date
-};
 
 struct RecordReminderRequest {
     enum class Kind { Contact, Profile, Group, Event };
@@ -30,5 +26,8 @@ struct RecordReminderRequest {
 
 } // namespace brv
 
-Q_DECLARE_METATYPE(brv::EntryReminderRequest)
 Q_DECLARE_METATYPE(brv::RecordReminderRequest)
+
+namespace brv::win {
+inline constexpr Window<RecordReminderRequest> frmEvtMessager{"frmEvtMessager"};
+} // namespace brv::win

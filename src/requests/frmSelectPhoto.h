@@ -1,6 +1,8 @@
-// What a window hands the photo picker ("frmSelectPhoto", the photographs of the database
-// folder's photo folder) and what the picker gives back.
+// The photo picker ("frmSelectPhoto", the photographs of the database folder's photo folder;
+// not built yet): what a window hands it and what the picker gives back.
 #pragma once
+#include "requests/Window.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QtGlobal>
@@ -20,3 +22,7 @@ struct PhotoPickRequest {
 } // namespace brv
 
 Q_DECLARE_METATYPE(std::shared_ptr<brv::PhotoPickRequest>)
+
+namespace brv::win {
+inline constexpr Window<std::shared_ptr<PhotoPickRequest>> frmSelectPhoto{"frmSelectPhoto", Built::NotYet};
+} // namespace brv::win

@@ -3,6 +3,7 @@
 // cards. The profiles area sits above the logbook, so it hands the window these reads at
 // start (SetProfilePaneReads); while nothing is set every read answers nothing.
 #pragma once
+#include "platform/ProcessWide.h"
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace brv {
+
+struct UserState;
 
 // One profile of the pane's selection grid, its eleven cells as the grid shows them:
 // 0 the display name, 1 city and state, 2 empty, 3 the ProfileID, 4 the first name as the
@@ -53,13 +56,14 @@ struct ProfilePaneReadSet {
     std::function<GuestSelections(const QString& text, bool byGuestId, qint32 linkedProfileId)> guestSelections;
     // Nothing when the profile does not exist or the read failed (shown).
     std::function<std::optional<ProfileDisplay>(qint32 profileId)> display;
-    std::function<std::vector<PaneIndicator>(qint32 profileId)> indicators;
+    // Private values only for a user who is an administrator.
+    std::function<std::vector<PaneIndicator>(qint32 profileId, const UserState& user)> indicators;
     std::function<std::vector<PaneCard>(qint32 profileId)> cards;
 };
 
 inline ProfilePaneReadSet& ProfilePaneReads() {
-    static ProfilePaneReadSet reads;
-    return reads;
+    static ProcessWide<ProfilePaneReadSet> reads;
+    return *reads;
 }
 inline void SetProfilePaneReads(ProfilePaneReadSet reads) { ProfilePaneReads() = std::move(reads); }
 

@@ -1,4 +1,6 @@
-#include "common/MainWindowSources.h"
+#include "requests/MainWindowSources.h"
+
+#include "platform/ProcessWide.h"
 
 namespace brv {
 
@@ -8,8 +10,8 @@ struct Readers {
     std::function<QStringList()> elements;
 };
 Readers& readers() {
-    static Readers r;
-    return r;
+    static ProcessWide<Readers> r;
+    return *r;
 }
 } // namespace
 

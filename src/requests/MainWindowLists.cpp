@@ -1,7 +1,9 @@
-#include "common/MainWindowLists.h"
+#include "requests/MainWindowLists.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "platform/FlexGrid.h"
+#include "platform/ProcessWide.h"
 
 #include <QHash>
 #include <QAbstractButton>
@@ -21,8 +23,8 @@ struct Registry {
 };
 
 Registry& registry() {
-    static Registry r;
-    return r;
+    static ProcessWide<Registry> r;
+    return *r;
 }
 
 } // namespace

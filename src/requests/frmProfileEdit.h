@@ -1,7 +1,9 @@
-// What an opener hands the profile editor (the launcher's request value for
-// "frmProfileEdit"): the profile or a new one, the list to step through, and, from the
-// logbook entry window, the guest's names for a new profile.
+// The profile editor ("frmProfileEdit", the profiles area) and what an opener hands it: the
+// profile or a new one, the list to step through, and, from the logbook entry window, the
+// guest's names for a new profile.
 #pragma once
+#include "requests/Window.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QtGlobal>
@@ -34,3 +36,7 @@ struct ProfileEditRequest {
 } // namespace brv
 
 Q_DECLARE_METATYPE(brv::ProfileEditRequest)
+
+namespace brv::win {
+inline constexpr Window<ProfileEditRequest> frmProfileEdit{"frmProfileEdit"};
+} // namespace brv::win

@@ -1,10 +1,7 @@
-#include "contacts/ContactFormOpenerUi.h"
+#include "requests/frmContactForm.h"
 
-#include "common/MainWindowLists.h"
 #include "platform/FlexGrid.h"
-#include "platform/Launcher.h"
-
-#include <optional>
+#include "requests/MainWindowLists.h"
 
 namespace brv {
 
@@ -45,10 +42,5 @@ private:
 } // namespace
 
 std::shared_ptr<ContactNavigator> MainListContactNavigator() { return std::make_shared<GridNavigator>(); }
-
-std::optional<int> OpenContactForm(QWidget* owner, qint32 contactId, std::shared_ptr<ContactNavigator> navigator) {
-    return Launcher::showModal("frmContactForm",
-                               {owner, QVariant::fromValue(ContactFormRequest{contactId, std::move(navigator)})});
-}
 
 } // namespace brv

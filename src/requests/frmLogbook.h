@@ -1,9 +1,11 @@
-// What a list hands the logbook entry window when it opens an entry (the launcher's request
-// value for "frmLogbook"): the entry or a new one, the logbook it lives in, the profile mark of
-// its list row, and the list's entries in their order for stepping from one to the next.
-// Openers other than the main window's lists name themselves, and may ask for a new entry for
-// a contact or for a guest profile.
+// The logbook entry window ("frmLogbook", the logbook area) and what an opener hands it: the
+// entry or a new one, the logbook it lives in, the profile mark of its list row, and the
+// list's entries in their order for stepping from one to the next. Openers other than the
+// main window's lists name themselves, and may ask for a new entry for a contact or for a
+// guest profile.
 #pragma once
+#include "requests/Window.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QPair>
@@ -39,3 +41,8 @@ struct LogbookOpenRequest {
 } // namespace brv
 
 Q_DECLARE_METATYPE(brv::LogbookOpenRequest)
+
+namespace brv::win {
+// One entry window at a time: a second opening while one is open gets nothing.
+inline constexpr Window<LogbookOpenRequest> frmLogbook{"frmLogbook"};
+} // namespace brv::win

@@ -1,0 +1,29 @@
+// The hand-over values (App().Handover): what the shared windows and the main window hand
+// each other around an opening.
+#pragma once
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtGlobal>
+
+namespace brv {
+
+// Values by which windows hand things to each other: the opener flags, the small dialogs'
+// questions and answers, and the main window's current record.
+struct HandoverState {
+    QString OtherDataType;                // the list the lookup-list editor works on
+    QDate CalendarDate;
+    QPointer<QObject> CalendarTargetBox;  // the date box that receives the calendar's pick
+    QString PickedListValue;
+    QString TransferText;
+    QString OpenerFlags;
+    bool PasswordAlreadyVerified = false, ForcedPasswordChange = false;
+    bool SkipNextLogon = false;           // the logon was cancelled: the main window does not reopen it once
+    int CurrentListIndex = 0;
+    bool LogbookArchive = false;          // the main window's switch reads "Archive": logbook lists and entries come from the archive
+    qint32 CurrentContactID = 0, CurrentProfileID = 0;
+    QString FoundCardNumber;              // the card-number scan's hit, for the routines and windows that follow it
+};
+
+} // namespace brv

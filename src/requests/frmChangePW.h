@@ -1,0 +1,24 @@
+// The password change dialog ("frmChangePW", the security area) and what the logon hands it:
+// the logon name and password as typed at the logon, and the tag ("FORCE" for the first-run
+// account).
+#pragma once
+#include "requests/Window.h"
+
+#include <QMetaType>
+#include <QString>
+
+namespace brv {
+
+struct ChangePasswordRequest {
+    QString logonName;
+    QString password;
+    QString tag;
+};
+
+} // namespace brv
+
+Q_DECLARE_METATYPE(brv::ChangePasswordRequest)
+
+namespace brv::win {
+inline constexpr Window<ChangePasswordRequest> frmChangePW{"frmChangePW"};
+} // namespace brv::win

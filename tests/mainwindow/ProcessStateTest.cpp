@@ -1,0 +1,48 @@
+// The one reset between tests: what a test registers or sets process-wide (windows, commands,
+// report routines, hooks between areas, the clock, the session) is gone after
+// ResetProcessState, and what the areas install is there again.
+#include "InstallAreas.h"
+#include "app/AppState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
+#include "platform/Clock.h"
+#include "platform/Commands.h"
+#include "platform/Launcher.h"
+#include "platform/SystemInfo.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/MainWindowSources.h"
+#include "requests/frmPrintObj.h"
+
+#include <QDialog>
+#include <gtest/gtest.h>
+
+using namespace brv;
+
+TEST(ProcessState, TheResetLeavesNothingOfATestBehind) {
+    ResetProcessState();
+    const QStringList installed = Launcher::names();
+    const std::vector<int> commands = Commands::ids();
+    ASSERT_FALSE(installed.isEmpty());
+
+    Launcher::add("frmStandIn", [](const WindowRequest& r) { return new QDialog(r.owner); });
+    Launcher::remove(win::frmPrintObj);
+    Commands::add(4711, [](QWidget*) {});
+    RegisterReport(win::frmPrintObj, "PrintContactList", [](PrintWindowBase&) {});
+    MainWindowSources::setGroupNames([] { return std::vector<GroupName>{{"Smith Wedding", 1}}; });
+    Clock::set(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+    SystemInfo::setComputerName("DESK-9");
+    App().User.CurrentConcierge = "Ada Admin";
+    App().Print.ReportName = "PrintContactList";
+    App().Print.Value = QVariant::fromValue(QStringList{"Acme Limousines"});
+
+    ResetProcessState();
+    EXPECT_EQ(Launcher::names(), installed);
+    EXPECT_EQ(Commands::ids(), commands);
+    EXPECT_FALSE(FindReportRoutine(win::frmPrintObj, "PrintContactList"));
+    EXPECT_FALSE(MainWindowSources::hasGroupNames());
+    EXPECT_NE(Clock::now().date(), QDate(2026, 12, 13));
+    EXPECT_NE(SystemInfo::computerName(), "DESK-9");
+    EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+    EXPECT_TRUE(App().Print.ReportName.isEmpty());
+    EXPECT_FALSE(App().Print.Value.isValid());
+}
