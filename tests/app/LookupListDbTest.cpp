@@ -3,6 +3,7 @@
 // the error boxes.
 #include "app/modDatabaseOther.h"
 #include "common/OtherDataBoxes.h"
+#include "support/AppSeed.h"
 #include "support/DeskFixture.h"
 
 #include <QComboBox>
@@ -18,6 +19,7 @@ protected:
     }
     QString valueOf(qint32 id) { return scalar("SELECT OtherValue FROM Other WHERE OtherID = ?", {id}).toString(); }
     // The rental items' table, as the rental area will declare it.
+    // A table of the test's own, standing for a table that uses a list: its rows are raw.
     void createStuff() {
         for (const QString& sql : createTableSql(conn->engine(), {"Stuff", {Identity("StuffID"), Text("Category", 50)}}))
             execute(sql);
@@ -178,6 +180,7 @@ TEST_F(LookupListTest, CountsOnlyWhereTheListIsUsed) {
     list = "ProType";
     EXPECT_EQ(CountOtherData(list, "VIP"), 0);  // the profile table has no type column yet
     list = "Notified";
+    // Raw: this program links no area, so no area's seed builder.
     execute("INSERT INTO LogBook (LastName, Notified) VALUES ('Lind', 'Phone'), ('Berg', 'Phone')");
     EXPECT_EQ(CountOtherData(list, "Phone"), 2);
     for (const char* none : {"Disposal", "LFStorage", "TService", "Where", "Anything"}) {
@@ -185,8 +188,9 @@ TEST_F(LookupListTest, CountsOnlyWhereTheListIsUsed) {
         EXPECT_EQ(CountOtherData(list, "Phone"), 0) << none;
     }
     // Language skills: only the text store's skill rows count and are renamed.
-    execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (1, 'L', 1, 'French'), "
-            "(2, 'L', 1, 'French'), (9, 'C', 1, 'French')");
+    test::AppSeed(conn).text(1, "L", 1, "French");
+    test::AppSeed(conn).text(2, "L", 1, "French");
+    test::AppSeed(conn).text(9, "C", 1, "French");
     list = "Language";
     EXPECT_EQ(CountOtherData(list, "French"), 2);
     const qint32 id = add("Language", "French");

@@ -1,6 +1,7 @@
 // Key/value settings and the two small lookups on their own connection.
 #include "app/modDatabaseCommon.h"
 #include "app/modWhereDB.h"
+#include "support/AppSeed.h"
 #include "support/DeskFixture.h"
 
 #include <chrono>
@@ -13,7 +14,7 @@ class SettingsTest : public brv::test::DeskFixture {};
 
 TEST_F(SettingsTest, ReadsGiveTheStoredValueOrTheCallersDefault) {
     EXPECT_EQ(GetValueFromKey("OnHoldName", "On Hold"), "On Hold");  // never written
-    execute("INSERT INTO BvSettings (Key, Value) VALUES ('PropertyID', NULL)");
+    test::AppSeed(conn).setting("PropertyID", QVariant());
     EXPECT_EQ(GetValueFromKey("PropertyID", "0"), "0");              // Null
     SetValueFromKey("MapURL", "");
     EXPECT_EQ(GetValueFromKey("MapURL", "default"), "");             // the empty text is a value
@@ -82,6 +83,7 @@ TEST_F(SettingsTest, FailuresShowThePlainBoxAndReadAsEmpty) {
 }
 
 TEST_F(SettingsTest, CapTableValueTakesThirtyTwoBitKeysAndTextKeys) {
+    // Raw: this program links no area, so no area's seed builder.
     execute("INSERT INTO Concierge (ConciergeID, UserProfile, Concierge, EmailAddress, Telephone) "
             "VALUES (70000, 'ANNA', 'Anna Lind', 'anna@hotel', NULL)");
     EXPECT_EQ(GetCapTableValue("Concierge", "ConciergeID", 70000, 4, "int", "EmailAddress"), "anna@hotel");

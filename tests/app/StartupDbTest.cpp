@@ -8,6 +8,7 @@
 #include "platform/Registry.h"
 #include "platform/StartupSource.h"
 #include "platform/SystemInfo.h"
+#include "support/AppSeed.h"
 #include "support/DeskFixture.h"
 
 #include "app/OptionState.h"
@@ -120,7 +121,7 @@ TEST_F(OpenDatabaseTest, ANullMarginOrWordNamesTheReadOfTheRow) {
 TEST_F(OpenDatabaseTest, AUniqueKeyWhoseRowsClashIsLeftOutTheStartGoesOnAndTheKeyFollowsTheRename) {
     // Two rows of one option text: the upgrade cannot give the table its unique key back.
     execute("DROP INDEX uq_globalstring_stringname");
-    execute("INSERT INTO GlobalString (StringName, StringValue) VALUES ('VALEDICTION', 'Regards')");
+    AppSeed(conn).optionText("VALEDICTION", "Regards");
     const auto ids = conn->select("SELECT GlobalStringID FROM GlobalString WHERE StringName = 'Valediction' ORDER BY GlobalStringID");
     ASSERT_EQ(ids.size(), 2u);
     App().MainConnection.reset();

@@ -1,6 +1,7 @@
 // The text store: pieces of 255 characters, reading whole texts and single pieces, deleting,
 // and the routing of contact and event texts to the shared database.
 #include "app/TextStore.h"
+#include "support/AppSeed.h"
 #include "support/DeskFixture.h"
 
 using namespace brv;
@@ -77,8 +78,10 @@ TEST_F(TextStoreTest, ListTypesHoldOneRowPerItem) {
 }
 
 TEST_F(TextStoreTest, SinglePiecesAndTheCaptionMarker) {
-    execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (2, 'I', 0, 'Arrival'), "
-            "(2, 'I', 1, '@~~'), (2, 'I', 2, NULL)");
+    test::AppSeed seed(conn);
+    seed.text(2, "I", 0, "Arrival");
+    seed.text(2, "I", 1, "@~~");
+    seed.text(2, "I", 2, QVariant());
     EXPECT_EQ(GetECTLine(2, "I", 0, false), "Arrival");
     EXPECT_EQ(GetECTLine(2, "I", 1, false), "");     // printing leaves the caption out
     EXPECT_EQ(GetECTLine(2, "I", 1, true), "@~~");   // the translation window shows the marker
@@ -108,7 +111,7 @@ TEST_F(TextStoreTest, ContactAndEventTextsFollowTheSharedDatabase) {
     EXPECT_EQ(GetECT(5, "E"), "event notes");
 
     // A delete of a shared type also removes what was left in the main database.
-    execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (5, 'C', 1, 'old copy')");
+    test::AppSeed(conn).text(5, "C", 1, "old copy");
     EXPECT_EQ(DeleteECT(5, "C"), 0);
     EXPECT_EQ(rows(*shared, 5, "C"), 0);
     EXPECT_EQ(rows(*conn, 5, "C"), 0);
@@ -125,7 +128,7 @@ TEST_F(TextStoreTest, FailuresOfReadsAndDeletes) {
     EXPECT_EQ(GetECT(1, "C"), "");
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->last().text.contains("Occurred at:  GetECT of Module modDatabase"));
-    execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (1, 'C', 1, 'x')");
+    test::AppSeed(conn).text(1, "C", 1, "x");
     // The main delete stays done when the shared one fails; the error number is returned.
     EXPECT_EQ(DeleteECT(1, "C"), 3704);
     EXPECT_EQ(rows(*conn, 1, "C"), 0);

@@ -21,6 +21,8 @@ protected:
             times << row.text("ReferTime");
         return times;
     }
+    // Rows of older update levels, in the tables as those levels left them: raw, as the seed
+    // builders write the current tables.
     void addEntries() {
         for (const char* code : {"1", "17", "00", "x", "48"}) {
             conn->insert("LogBook", "LogID", {{"ReferTime", code}});

@@ -156,6 +156,7 @@ protected:
     }
 
     void createLogTypes(const QStringList& names) {
+        // Raw: this program links no area, so no area's seed builder.
         for (const QString& n : names) execute("INSERT INTO LogType (LogType) VALUES (?)", {n});
     }
     void setOptionString(const QString& row, const QString& value) {

@@ -36,6 +36,7 @@ protected:
         ASSERT_EQ(found.size(), 1) << text.toStdString();
         w.lstOtherValue->setCurrentItem(found.first());
     }
+    // A table of the test's own, standing for a table that uses a list: its rows are raw.
     void createStuff() { test::CreateTable(*conn, TableDef{"Stuff", {Identity("StuffID"), Text("Category", 50)}}); }
     // The editor's state after an add, change or delete: nothing picked.
     static void expectIdle(const frmOtherData& w) {
@@ -251,6 +252,7 @@ TEST_F(frmOtherDataTest, ProfileTypesWithAbbreviations) {
 
 TEST_F(frmOtherDataTest, AnAbbreviationChangeKeepsTheTypesName) {
     addColumnIfMissing(*conn, "Profile", Text("ProfileType", 50));
+    // Raw: this program links no area, so no area's seed builder.
     execute("INSERT INTO Profile (ProfileType) VALUES ('Bed & Breakfast'), ('Bed and Breakfast'), ('Room and Board')");
     App().Handover.OtherDataType = "ProType";
     frmOtherData w;

@@ -5,6 +5,7 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "contacts/ContactItems.h"
+#include "contacts/ContactSeed.h"
 #include "contacts/Keywords.h"
 #include "contacts/frmContactForm.h"
 #include "contacts/frmContactType.h"
@@ -16,6 +17,8 @@
 #include "requests/frmLogbook.h"
 #include "requests/frmTickler.h"
 #include "security/SecurityLog.h"
+#include "security/SecuritySeed.h"
+#include "support/AppSeed.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,15 +76,14 @@ protected:
     // A user who is neither administrator nor restricted, with these "Contacts" rights.
     void plainUser(const QString& contactRights, const QString& logbookRights = QString(20, '1')) {
         App().User.IsAuthorized = false;
-        execute("INSERT INTO VodezodizEver (ConciergeID, Contacts, Logbook) VALUES (?, ?, ?)",
-                {App().User.CurrentConciergeID, contactRights, logbookRights});
+        test::SecuritySeed(conn).rights(App().User.CurrentConciergeID, {{"Contacts", contactRights}, {"Logbook", logbookRights}});
     }
     std::unique_ptr<frmContactForm> open(qint32 id, std::shared_ptr<ContactNavigator> nav = {}) {
         return std::make_unique<frmContactForm>(ContactFormRequest{id, std::move(nav)});
     }
     void setCountry(const QString& country) {
         execute("DELETE FROM GlobalString WHERE StringName = 'FutureT3'");
-        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES ('FutureT3', ?)", {country});
+        test::AppSeed(conn).optionText("FutureT3", country);
     }
     void chooseType(frmContactForm& f, qint32 typeId) {
         f.cboContactType->setCurrentIndex(f.cboContactType->findData(typeId));
@@ -287,9 +289,8 @@ TEST_P(ContactFormTest, SteppingSavesOnlyWhereSaveIsAllowed) {
 
 TEST_P(ContactFormTest, LanguageChoiceCloneAndTheLanguageCheckOfSave) {
     App().Options.CurrentLanguageID = 0;
-    ASSERT_EQ(execute("INSERT INTO ContactDocs (ContactID, SourceType, Description, FileName, FileName2) "
-                      "VALUES (?, 'C', 'Menu', 'https://roma.example/menu', '')", {roma}), 1)
-        << "on the main database";
+    // On the main database.
+    test::ContactSeed(conn).document(roma, "C", {{"Description", "Menu"}, {"FileName", "https://roma.example/menu"}, {"FileName2", ""}});
     auto f = open(roma);
     f->cmdClone_Click();
     EXPECT_EQ(ui->texts().last(), "Please select the Language you wish to use.");
@@ -364,9 +365,10 @@ TEST_P(ContactFormTest, RightsRestrictedGuestAndContactSecurityHideCommands) {
 }
 
 TEST_P(ContactFormTest, VertilincCheckOfSave) {
-    execute("INSERT INTO BvSettings (Key, Value) VALUES ('Vertilinc', 'True')");
-    for (const char* k : {"Dining", "Late Night"}) execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('VLKeyword', ?)", {k});
-    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('VLContact', 'Business Phone')");
+    test::AppSeed seed(conn);
+    seed.setting("Vertilinc", "True");
+    for (const char* k : {"Dining", "Late Night"}) seed.other("VLKeyword", k);
+    seed.other("VLContact", "Business Phone");
     struct Case {
         const char* keywords;
         bool colour, withPhone;
@@ -484,7 +486,7 @@ TEST_P(ContactFormTest, ContactTypesResequenceAndDeleteWithTheirItems) {
 
     const qint32 typeId = GetContactTypes()[4].typeId;
     for (qint32 id : {roma, luna}) InsertContactData(id, typeId, "x", false);
-    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('VLContact', 'Type 3')");
+    test::AppSeed(conn).other("VLContact", "Type 3");
     frmContactType w;
     w.cmdDelete_Click();  // none chosen
     EXPECT_EQ(ui->texts(), QStringList({"Please select the Contact Type to delete."}));
@@ -577,9 +579,10 @@ TEST_P(ContactFormTest, LinkedCommandsCheckTheirRightsAndOpenTheirWindows) {
 }
 
 TEST_P(ContactFormTest, TheWebMapAddressAndTheMapCommand) {
-    execute("INSERT INTO BvSettings (Key, Value) VALUES ('MapURL', 'https://maps.example/route')");
-    execute("INSERT INTO BvSettings (Key, Value) VALUES ('PropertyID', '12 3')");
-    execute("INSERT INTO BvSettings (Key, Value) VALUES ('MapProvider', 'Google')");
+    test::AppSeed seed(conn);
+    seed.setting("MapURL", "https://maps.example/route");
+    seed.setting("PropertyID", "12 3");
+    seed.setting("MapProvider", "Google");
     auto f = open(roma);
     f->txtAddress->setText("1 Main St");
     f->txtCity->setText("Boston");

@@ -4,6 +4,7 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "contacts/ContactSearch.h"
+#include "contacts/ContactSeed.h"
 
 using namespace brv;
 
@@ -164,8 +165,8 @@ TEST_P(ContactSearchTest, MissingCriteriaAndEmptyResults) {
 TEST_P(ContactSearchTest, ManyRowsCountWithThousandsSeparators) {
     db::inTransaction(*shared, [&] {
         for (int i = 0; i < 1234; ++i)
-            shared->execute("INSERT INTO Contact (ContactName, KeywordSet, CommissionType, Ranking) VALUES (?, 'Bulk', '0', 3)",
-                            {QStringLiteral("Bulk %1").arg(i)});
+            test::ContactSeed(shared).contact(QStringLiteral("Bulk %1").arg(i),
+                                              {{"KeywordSet", "Bulk"}, {"CommissionType", "0"}, {"Ranking", 3}});
     });
     ContactCriteria k = by(13);
     k.keyword = "Bulk";
@@ -175,7 +176,8 @@ TEST_P(ContactSearchTest, ManyRowsCountWithThousandsSeparators) {
 }
 
 TEST_P(ContactSearchTest, TheCityListHoldsEachCityOnceOfEveryLanguage) {
-    shared->execute("INSERT INTO Contact (ContactName, City, CommissionType) VALUES ('x', NULL, '0'), ('y', '  ', '0')");
+    test::ContactSeed(shared).contact("x", {{"City", QVariant()}, {"CommissionType", "0"}});
+    test::ContactSeed(shared).contact("y", {{"City", "  "}, {"CommissionType", "0"}});
     EXPECT_EQ(GetCityNames(), QStringList({"Boston", "Cambridge", "Lyon"}));
 }
 

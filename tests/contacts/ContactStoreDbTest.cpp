@@ -6,6 +6,7 @@
 #include "app/TextStore.h"
 #include "app/UserState.h"
 #include "contacts/ContactDocs.h"
+#include "contacts/ContactSeed.h"
 
 using namespace brv;
 
@@ -149,7 +150,7 @@ TEST_P(ContactStoreTest, DeleteRemovesTheRowItsTextsAndDataItems) {
     c.Directions = "d";
     const qint32 id = add(c);
     const qint32 other = add(contact("Gym"));
-    shared->execute("INSERT INTO ContactData (ContactID, TypeID, ContactData, PublicPrivate) VALUES (?, 1, 'x', 0)", {id});
+    test::ContactSeed(shared).contactData(id, 1, "x", {{"PublicPrivate", 0}});
     EXPECT_EQ(DeleteContact(id), 0);
     EXPECT_FALSE(GetTheContact(id));
     EXPECT_EQ(shared->scalar("SELECT COUNT(*) FROM EvConText WHERE EvConKey = ?", {id}).toInt(), 0);

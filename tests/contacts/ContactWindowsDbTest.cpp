@@ -5,6 +5,7 @@
 #include "app/UserState.h"
 #include "common/modCommonKeys.h"
 #include "contacts/ContactDocs.h"
+#include "contacts/ContactSeed.h"
 #include "contacts/frmContactDoc.h"
 #include "contacts/frmGetContact.h"
 #include "platform/FlexGrid.h"
@@ -74,7 +75,8 @@ TEST_P(ContactWindowsTest, ThePickerSearchesByKeywordAndAsksForTheRight) {
     EXPECT_EQ(picker.grdSearch->rows(), 1);
 
     // Keywords come from the keyword list; contacts holding it anywhere are listed.
-    shared->execute("INSERT INTO Keyword (Keyword, IsReserved) VALUES ('Dining', 0), ('Steak', 0)");
+    test::ContactSeed(shared).keyword("Dining");
+    test::ContactSeed(shared).keyword("Steak");
     picker.optAccess_Click(2);
     picker.cboSelect0->setCurrentIndex(0);
     picker.cmdGetData_Click();

@@ -3,6 +3,7 @@
 #include "ContactsFixture.h"
 #include "app/OptionState.h"
 #include "contacts/Keywords.h"
+#include "support/AppSeed.h"
 
 using namespace brv;
 
@@ -149,8 +150,9 @@ TEST_P(KeywordsTest, DeleteCountsTheStoredKeywordsUses) {
 }
 
 TEST_P(KeywordsTest, TheVertilincChoicesComeFromTheMainDatabase) {
-    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('VLKeyword', 'Spa'), ('VLKeyword', 'Dining'), "
-            "('VLContact', 'Main Phone'), ('Area', 'Spa')");
+    for (const auto& [type, value] : std::vector<std::pair<QString, QString>>{
+             {"VLKeyword", "Spa"}, {"VLKeyword", "Dining"}, {"VLContact", "Main Phone"}, {"Area", "Spa"}})
+        test::AppSeed(conn).other(type, value);
     const VertilincValues v = GetVValues();
     EXPECT_EQ(v.keywords, QStringList({"Dining", "Spa"}));
     EXPECT_EQ(v.types, QStringList({"Main Phone"}));

@@ -4,6 +4,8 @@
 #pragma once
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "logbook/LogbookSeed.h"
+#include "security/SecuritySeed.h"
 #include "support/DeskFixture.h"
 
 namespace brv::test {
@@ -14,22 +16,20 @@ protected:
         DeskFixture::SetUp();
         App().DatabaseReady = true;
         App().WorkstationName = "DESK1";
-        execute("INSERT INTO Concierge (Concierge, Initials, AllLogs) VALUES ('Anna', 'AN', 1)");
-        App().User.CurrentConciergeID = scalar("SELECT ConciergeID FROM Concierge WHERE Initials = 'AN'").toInt();
+        App().User.CurrentConciergeID = SecuritySeed(conn).member("Anna", "AN", {{"AllLogs", 1}});
         App().User.CurrentConcierge = "Anna";
         App().User.CurrentInitials = "AN";
         App().User.IsAuthorized = true;
-        execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dining', 0, 0)");
+        LogbookSeed(conn).category("Dining");
     }
 
     // The LogTypeID of "Transport": rows "Company", "Pick-up Time", "Credit Card Number".
     qint32 addTransport() {
-        execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Transport', 0, 0)");
-        const qint32 id = scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Transport'").toInt();
+        LogbookSeed seed(conn);
+        const qint32 id = seed.category("Transport");
         int seq = 0;
         for (const char* label : {"Company", "Pick-up Time", "Credit Card Number"})
-            execute("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, EncryptThis) VALUES (?, ?, ?, 0)",
-                    {id, seq++, QString(label)});
+            seed.designField(id, label, {{"SequenceNo", seq++}, {"EncryptThis", 0}});
         return id;
     }
 };

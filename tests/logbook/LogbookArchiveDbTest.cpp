@@ -2,6 +2,7 @@
 // entry in both logbooks stopping the run), deleting old archived entries and the pieces
 // left without an entry, and storing the note of an archived entry by the note rule.
 #include "logbook/LogbookArchive.h"
+#include "logbook/LogbookSeed.h"
 #include "support/DeskFixture.h"
 
 using namespace brv;
@@ -97,7 +98,7 @@ TEST_F(LogbookArchiveTest, EntryInBothLogbooksStopsThePurge) {
     const qint32 first = entry("2026/01/01");
     const qint32 twice = entry("2026/01/02");
     const qint32 last = entry("2026/01/03");
-    conn->execute("INSERT INTO LogbookArch (LogID, LastName) VALUES (?, 'Older copy')", {twice});
+    test::LogbookSeed(conn).archived(twice, {{"LastName", "Older copy"}});
     pieces("LogText", twice, {"kept"});
     message(twice);
 
@@ -136,8 +137,7 @@ TEST_F(LogbookArchiveTest, FailureInsideAnEntryLeavesItWhole) {
 
 TEST_F(LogbookArchiveTest, PurgeArchiveDeletesOldEntriesAndPiecesWithoutEntry) {
     auto archived = [&](qint32 id, const char* referDate, const char* entryDate) {
-        conn->execute("INSERT INTO LogbookArch (LogID, LastName, ReferDate, EntryDate) VALUES (?, 'Old', ?, ?)",
-                      {id, referDate, entryDate});
+        test::LogbookSeed(conn).archived(id, {{"LastName", "Old"}, {"ReferDate", referDate}, {"EntryDate", entryDate}});
     };
     archived(501, "2020/12/31", "2020/12/01");
     archived(502, "2021/01/01", "");          // kept, and so are its pieces although its entry date is empty
@@ -176,7 +176,7 @@ TEST_F(LogbookArchiveTest, ArchivedNoteIsStoredByTheNoteRule) {
     for (const auto& c : cases) {
         execute("DELETE FROM LogbookArch");
         execute("DELETE FROM LogTextArch");
-        conn->execute("INSERT INTO LogbookArch (LogID, NoteField) VALUES (77, 'old')");
+        test::LogbookSeed(conn).archived(77, {{"NoteField", "old"}});
         pieces("LogTextArch", 77, {"old 1", "old 2", "old 3"});
         EXPECT_EQ(UpdateArchiveText(77, c.note), 0) << c.what;
         EXPECT_EQ(scalar("SELECT NoteField FROM LogbookArch WHERE LogID = 77").toString(), c.first) << c.what;
@@ -200,7 +200,7 @@ TEST_F(LogbookArchiveTest, ArchivedNoteOfAnUnknownEntryIsRefused) {
 }
 
 TEST_F(LogbookArchiveTest, ANoteAddedAtAnotherDeskIsNeverOverwritten) {
-    conn->execute("INSERT INTO LogbookArch (LogID, NoteField) VALUES (77, 'History')");
+    test::LogbookSeed(conn).archived(77, {{"NoteField", "History"}});
     qint32 here = 0, there = 0;  // two desks read the entry's stamp with it
     ASSERT_TRUE(UpdateArchiveText(77, "History ~~~Post-Archive Note~~~ There", there));
     const db::SaveResult refused = UpdateArchiveText(77, "History ~~~Post-Archive Note~~~ Here", here);

@@ -8,6 +8,7 @@
 #include "logbook/CategoryListsUi.h"
 #include "logbook/CategoryLookups.h"
 #include "logbook/LogbookCategories.h"
+#include "logbook/LogbookSeed.h"
 #include "support/DeskFixture.h"
 
 #include <QComboBox>
@@ -26,8 +27,8 @@ protected:
                                    {{"EntryType", type}, {"Restricted", restricted}, {"ReferDate", referDate}, {"Cancelled", cancelled}}));
     }
     void archived(const QString& type, bool restricted = false, const QString& referDate = "2026/12/13") {
-        execute("INSERT INTO LogbookArch (LogID, EntryType, Restricted, ReferDate) VALUES (?, ?, ?, ?)",
-                {900000 + archivedCount++, type, restricted, referDate});
+        test::LogbookSeed(conn).archived(900000 + archivedCount++,
+                                   {{"EntryType", type}, {"Restricted", restricted}, {"ReferDate", referDate}});
     }
     void groupTemplate(const QString& type) { conn->insert("GroupLog", "GroupLogID", {{"EntryType", type}}); }
     void translation(const QString& type, qint32 logTypeId) {
@@ -38,9 +39,10 @@ protected:
     }
     // A data-entry design of n fields and a custom form of n lines for the category.
     qint32 designAndForm(qint32 logTypeId, int n) {
-        for (int i = 0; i < n; ++i) conn->insert("DEDesign", "DesignID", {{"LogTypeID", logTypeId}});
-        const qint32 form = qint32(conn->insert("DEFormS", "DEFormSID", {{"LogTypeID", logTypeId}}));
-        for (int i = 0; i < n; ++i) execute("INSERT INTO DEFormD (DEFormSID) VALUES (?)", {form});
+        test::LogbookSeed seed(conn);
+        for (int i = 0; i < n; ++i) seed.designField(logTypeId, QString(), {{"LabelText", QVariant()}});
+        const qint32 form = seed.form(logTypeId);
+        for (int i = 0; i < n; ++i) seed.formLine(form);
         return form;
     }
     // The values of the first column, as text, in the order of the statement.
@@ -195,7 +197,7 @@ TEST_F(CategoriesTest, DeleteRemovesDesignFormAndTextsButNoEntries) {
     entry("Butler");
     designAndForm(airport, 2);
     const qint32 butlerForm = designAndForm(butler, 1);
-    execute("INSERT INTO DEFormD (DEFormSID) VALUES (0)");  // a line of no form
+    test::LogbookSeed(conn).formLine(0);  // a line of no form
     InsertEvConText(airport, "W", "Guest");
     InsertEvConText(airport, "V", "Vendor");
 

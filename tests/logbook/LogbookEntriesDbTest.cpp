@@ -3,8 +3,11 @@
 // at once, deletion, the hand-over of web entries, the bulk-notify mark and the record dump.
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "contacts/ContactSeed.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookNotes.h"
+#include "logbook/LogbookSeed.h"
+#include "messaging/MessagingSeed.h"
 #include "security/modCryption.h"
 #include "support/DeskFixture.h"
 
@@ -46,8 +49,9 @@ protected:
         App().User.CurrentConciergeID = 3;
         App().User.CurrentConcierge = "Ann O'Neil";
         App().User.CurrentInitials = "AO";
-        execute("INSERT INTO LogType (LogType, Restricted) VALUES ('Dining', 0)");
-        execute("INSERT INTO LogType (LogType, Restricted) VALUES ('VIP Arrival', 1)");
+        test::LogbookSeed seed(conn);
+        seed.category("Dining");
+        seed.category("VIP Arrival", {{"Restricted", 1}});
     }
 
     void noCreditCards(bool on) { execute("UPDATE GlobalValues SET NewBool03 = ?", {on ? 1 : 0}); }
@@ -488,18 +492,18 @@ TEST_F(LogbookEntriesTest, DeletingAnEntryTakesItsMessagesTextsAndLinksButKeepsI
     ASSERT_TRUE(UpdateLogBook(e, false, false, false, false, App().User));
     LogbookEntry other = entry(QString(300, 'o'));
     const qint32 otherId = store(other);
+    test::MessagingSeed messages(conn);
     auto message = [&](qint32 logbookId) {
-        return qint32(conn->insert("MsgTimer", "TimerID",
-                                   {{"MsgDateTime", "2026/12/13 10:00"}, {"ConciergeName", "Bob"}, {"LogbookID", logbookId}}));
+        return messages.message({{"MsgDateTime", "2026/12/13 10:00"}, {"ConciergeName", "Bob"}, {"LogbookID", logbookId}});
     };
     message(id);
     message(id);
     message(otherId);
     const qint32 plain = message(0);
-    execute("INSERT INTO MsgText (TimerID, Sequence, MsgText) VALUES (?, 1, 'Call back')", {plain});
-    execute("INSERT INTO LogText (LogID, Sequence, NoteField) VALUES (?, 3, 'r')", {id});
+    messages.messageText(plain, 1, "Call back");
+    test::LogbookSeed(conn).notePiece(id, 3, "r");
     for (const auto& [owner, kind] : std::vector<std::pair<qint32, QString>>{{id, "L"}, {id, "C"}, {otherId, "L"}})
-        execute("INSERT INTO ContactDocs (ContactID, SourceType) VALUES (?, ?)", {owner, kind});
+        test::ContactSeed(conn).document(owner, kind);
     ASSERT_EQ(pieces(id).size(), 3);
 
     // A refused delete deletes nothing.
@@ -532,9 +536,8 @@ TEST_F(LogbookEntriesTest, DeletingAnEntryTakesItsMessagesTextsAndLinksButKeepsI
 }
 
 TEST_F(LogbookEntriesTest, TheFirstUserToSaveAWebEntryBecomesItsAuthor) {
-    const qint32 id = qint32(conn->insert("LogBook", "LogID",
-                                          {{"EnteredBy", "Web Booking"}, {"Initials", "WEB"}, {"EntryType", "Dining"},
-                                           {"NoteField", "Spa at 3 ~~~ Entry was added by Web Interface"}}));
+    const qint32 id = test::LogbookSeed(conn).entry({{"EnteredBy", "Web Booking"}, {"Initials", "WEB"}, {"EntryType", "Dining"},
+                                                     {"NoteField", "Spa at 3 ~~~ Entry was added by Web Interface"}});
     EXPECT_EQ(GetConciergeOfEntry(id), "Web Booking");
     EXPECT_EQ(CountLogHistory(id), 0);
     ASSERT_TRUE(UpdateWebLogBookName(id, App().User));
@@ -545,16 +548,18 @@ TEST_F(LogbookEntriesTest, TheFirstUserToSaveAWebEntryBecomesItsAuthor) {
     EXPECT_EQ(CountLogHistory(id), 1);
 
     // Only current entries have an author to look up.
-    execute("INSERT INTO LogbookArch (LogID, EnteredBy) VALUES (?, 'Archived Author')", {id + 100});
+    test::LogbookSeed(conn).archived(id + 100, {{"EnteredBy", "Archived Author"}});
     EXPECT_EQ(GetConciergeOfEntry(id + 100), "");
     EXPECT_EQ(GetConciergeOfEntry(id + 200), "");
     EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(LogbookEntriesTest, ValuesMissingInTheDatabaseLoadAsZeroOrEmpty) {
-    execute("INSERT INTO LogBook (ProfileID, GroupID, ContactID, EntryType, EntryDate, NoteField, Complete, "
-            "Restricted, MsgNotes, EncCC) VALUES (NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)");
-    const qint32 id = scalar("SELECT MAX(LogID) FROM LogBook").toInt();
+    test::Fields nulls;
+    for (const char* column : {"ProfileID", "GroupID", "ContactID", "EntryType", "EntryDate", "NoteField", "Complete",
+                               "Restricted", "MsgNotes", "EncCC"})
+        nulls.push_back({column, QVariant()});
+    const qint32 id = test::LogbookSeed(conn).entry(nulls);
     const auto e = GetTheLogEntry(id, "Current");
     ASSERT_TRUE(e);
     EXPECT_EQ(e->ProfileID, 0);
@@ -569,11 +574,11 @@ TEST_F(LogbookEntriesTest, ValuesMissingInTheDatabaseLoadAsZeroOrEmpty) {
 
 TEST_F(LogbookEntriesTest, AnArchivedEntryLoadsWithItsArchivedTextAndNoCurrentNotes) {
     const QString note = QString(255, 'h') + QString(255, 'i') + QString(90, 'j');
-    execute("INSERT INTO LogbookArch (LogID, LastName, EntryType, NoteField, Cancelled) VALUES (77, 'O`Hara', 'Dining', ?, 1)",
-            {note.left(255)});
-    execute("INSERT INTO LogTextArch (LogID, Sequence, NoteField) VALUES (77, 2, ?)", {note.mid(510)});
-    execute("INSERT INTO LogTextArch (LogID, Sequence, NoteField) VALUES (77, 1, ?)", {note.mid(255, 255)});
-    execute("INSERT INTO LogText (LogID, Sequence, NoteField) VALUES (77, 1, 'not this one')");
+    test::LogbookSeed seed(conn);
+    seed.archived(77, {{"LastName", "O`Hara"}, {"EntryType", "Dining"}, {"NoteField", note.left(255)}, {"Cancelled", 1}});
+    seed.notePiece(77, 2, note.mid(510), true);
+    seed.notePiece(77, 1, note.mid(255, 255), true);
+    seed.notePiece(77, 1, "not this one");
     const auto e = GetTheLogEntry(77, "Archive");
     ASSERT_TRUE(e);
     EXPECT_EQ(e->NoteText, note);

@@ -7,6 +7,7 @@
 #include "app/UserState.h"
 #include "logbook/LogbookListUi.h"
 #include "logbook/LogbookSearch.h"
+#include "logbook/LogbookSeed.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
 #include "support/DeskFixture.h"
@@ -382,6 +383,7 @@ TEST_F(LogbookSearchTest, CurrentRowAndCountText) {
     EXPECT_EQ(list->currentRow, 0);
     EXPECT_EQ(list->statusText, "0 Entries were selected.");
 
+    // A thousand entries in one statement: raw, as one row at a time would take long.
     execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 993) "
             "INSERT INTO LogBook (LastName, EntryType, ReferDate) SELECT 'Bulk', 'Tours', '2026/12/13' FROM n");
     list = GetTheLogEntries(LogbookSearch{}, App().User);
@@ -391,9 +393,8 @@ TEST_F(LogbookSearchTest, CurrentRowAndCountText) {
 
 TEST_F(LogbookSearchTest, ArchiveListsItsOwnRows) {
     auto archived = [&](qint32 id, const char* lastName, qint32 profileId, const char* category) {
-        conn->execute("INSERT INTO LogbookArch (LogID, LastName, EntryType, ReferDate, ProfileID, NoteField) "
-                      "VALUES (?, ?, ?, '2020/01/01', ?, 'Menu Fish\r\n')",
-                      {id, lastName, category, profileId});
+        test::LogbookSeed(conn).archived(id, {{"LastName", lastName}, {"EntryType", category}, {"ReferDate", "2020/01/01"},
+                                        {"ProfileID", profileId}, {"NoteField", "Menu Fish\r\n"}});
     };
     archived(501, "Archer", profiles[0], "Dining");
     archived(502, "Archibald", 0, "Spa");
@@ -471,8 +472,11 @@ TEST_F(LogbookSearchTest, FailureShowsItsBoxAndListsNothing) {
 }
 
 TEST_F(LogbookSearchTest, CountOfVisibleEntries) {
-    conn->execute("INSERT INTO LogbookArch (LogID, LastName, EntryType) VALUES (501, 'A', 'Dining'), (502, 'B', 'dining'), "
-                  "(503, 'C', 'Tours'), (504, 'D', 'Transport')");
+    test::LogbookSeed seed(conn);
+    seed.archived(501, {{"LastName", "A"}, {"EntryType", "Dining"}});
+    seed.archived(502, {{"LastName", "B"}, {"EntryType", "dining"}});
+    seed.archived(503, {{"LastName", "C"}, {"EntryType", "Tours"}});
+    seed.archived(504, {{"LastName", "D"}, {"EntryType", "Transport"}});
     const struct {
         UserKind kind;
         qint32 current, archive;

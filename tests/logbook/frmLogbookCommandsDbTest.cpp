@@ -12,8 +12,10 @@
 #include "common/frmInputBox.h"
 #include "common/modCommon.h"
 #include "contacts/ContactDocs.h"
+#include "contacts/ContactSeed.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/LogbookEntries.h"
+#include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
 #include "mail/MailAccount.h"
 #include "platform/Clock.h"
@@ -22,12 +24,15 @@
 #include "platform/MailService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "profiles/ProfileSeed.h"
 #include "requests/MainWindowLists.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmGetContact.h"
 #include "requests/frmLogbookMsgs.h"
 #include "requests/frmSetMessager.h"
+#include "security/SecuritySeed.h"
 #include "security/modCryption.h"
+#include "support/AppSeed.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,7 +119,7 @@ protected:
     }
     void option(const TextOption& key, const QString& value) {
         execute("DELETE FROM GlobalString WHERE StringName = ?", {QString(key.row)});
-        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES (?, ?)", {QString(key.row), value});
+        test::AppSeed(conn).optionText(key.row, value);
     }
     // Answers the card password box with a text (Cancel for an empty one).
     void typePassword(const QString& text) {
@@ -397,7 +402,7 @@ TEST_F(LogbookCommandsTest, CloneLastEntryPutsEachKeptValueInItsOwnRow) {
 TEST_F(LogbookCommandsTest, ArchiveNotesAreStoredAsTypedBehindTheirMarkers) {
     const qint32 empty = stored("Empty", "Dining", " ");
     const qint32 full = stored("Full", "Dining", "Guest's table (AN 2026/12/01 10:00)");
-    for (qint32 id : {empty, full})
+    for (qint32 id : {empty, full})  // the archive pass's copy of each entry, kept raw
         execute("INSERT INTO LogbookArch (LogID, LastName, FirstName, EntryType, ReferDate, NoteField, EnteredBy) "
                 "SELECT LogID, LastName, FirstName, EntryType, ReferDate, NoteField, EnteredBy FROM LogBook WHERE LogID = ?",
                 {id});
@@ -438,6 +443,7 @@ TEST_F(LogbookCommandsTest, ArchiveNotesAreStoredAsTypedBehindTheirMarkers) {
 
 TEST_F(LogbookCommandsTest, AnArchiveNoteThatFailedPartWayIsStoredOnceWhenTriedAgain) {
     const qint32 id = stored("Long", "Dining", QString(240, 'h'));
+    // The archive pass's copy of the entry, kept raw.
     execute("INSERT INTO LogbookArch (LogID, LastName, EntryType, ReferDate, NoteField) "
             "SELECT LogID, LastName, EntryType, ReferDate, NoteField FROM LogBook WHERE LogID = ?",
             {id});
@@ -540,8 +546,7 @@ TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
         execute("DELETE FROM VodezodizEver");
         App().User.IsAuthorized = QString(c.rights).isEmpty();
         if (!App().User.IsAuthorized)
-            execute("INSERT INTO VodezodizEver (ConciergeID, Logbook) VALUES (?, ?)",
-                    {App().User.CurrentConciergeID, "1" + QString(c.rights).mid(1)});
+            test::SecuritySeed(conn).rights(App().User.CurrentConciergeID, {{"Logbook", "1" + QString(c.rights).mid(1)}});
         auto w = c.saved ? openListed({id}, 0) : std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
         w->chkNoPreview->setChecked(c.noPreview);
         w->chkUseLHLogo->setChecked(c.logo);
@@ -573,8 +578,7 @@ TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
 TEST_F(LogbookCommandsTest, PdfAndEmailOfTheEntrysGuestDocumentsIsAddressedToTheGuest) {
     App().WorkFolder = home.path() + "/Work/";
     QDir().mkpath(App().WorkFolder);
-    const qint32 ada = qint32(conn->insert("Profile", "ProfileID",
-                                           {{"LastName", "Lind"}, {"FirstName", "Ada"}, {"EmailAddress", "ada@example.org"}}));
+    const qint32 ada = test::ProfileSeed(conn).profile("Lind", {{"FirstName", "Ada"}, {"EmailAddress", "ada@example.org"}});
     const qint32 linked = stored("Lind", "Dining", "Window table", ada);
     const qint32 unlinked = stored("Smith");
     auto page = [](PrintWindowBase& w) {
@@ -648,8 +652,7 @@ TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
         {15, "Reference Date:"}, {16, "Type of Request:"}, {18, "Concierge Services"}, {28, "Guest Service Request for"},
         {30, "at"}};
     for (const auto& [n, text] : texts)
-        execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, 'I', ?, ?)",
-                {App().Options.CurrentLanguageID, n, text});
+        test::AppSeed(conn).text(App().Options.CurrentLanguageID, "I", n, text);
 
     EXPECT_EQ(w->EntryMailBody(0), "Guest Service Request for John Smith" + crlf + crlf + "Reference Date: " + day +
                                        " at 07:30 pm" + crlf + "Type of Request: Transport" + crlf + crlf +
@@ -733,9 +736,8 @@ TEST_F(LogbookCommandsTest, MailGoesToTheMailDialogOrFallsBackToAFileAndAnEncode
 // ---- Map, summary, spelling and About --------------------------------------------------------
 
 TEST_F(LogbookCommandsTest, MapLinkRunsFromTheHotelToTheContact) {
-    execute("INSERT INTO Contact (ContactName, Address, City, State, PostalCode) VALUES "
-            "('Bistro & Bar', '5 Oak Ave', 'Springfield', 'IL', '')");
-    const qint32 contact = scalar("SELECT ContactID FROM Contact WHERE ContactName = 'Bistro & Bar'").toInt();
+    const qint32 contact = test::ContactSeed(conn).contact(
+        "Bistro & Bar", {{"Address", "5 Oak Ave"}, {"City", "Springfield"}, {"State", "IL"}, {"PostalCode", ""}});
     const qint32 id = stored("Smith");
     execute("UPDATE LogBook SET ContactID = ? WHERE LogID = ?", {contact, id});
     auto w = openListed({id}, 0);
@@ -770,12 +772,11 @@ TEST_F(LogbookCommandsTest, MapLinkRunsFromTheHotelToTheContact) {
 }
 
 TEST_F(LogbookCommandsTest, SummarySpellingAndAbout) {
-    execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dinner', 0, 0)");
-    const qint32 dinner = scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Dinner'").toInt();
+    test::LogbookSeed seed(conn);
+    const qint32 dinner = seed.category("Dinner");
     const QStringList labels = {"Restaurant:", "Party Size:", "Fish & Chips:", "Secret:"};
     for (int i = 0; i < labels.size(); ++i) // the last row is not printed
-        execute("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, EncryptThis, DoNotPrint) VALUES (?, ?, ?, 0, ?)",
-                {dinner, i, labels[i], i == 3 ? 1 : 0});
+        seed.designField(dinner, labels[i], {{"SequenceNo", i}, {"EncryptThis", 0}, {"DoNotPrint", i == 3 ? 1 : 0}});
     auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
     w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dinner"));
     w->cboTypes_Click();
@@ -806,7 +807,7 @@ TEST_F(LogbookCommandsTest, SummarySpellingAndAbout) {
     EXPECT_EQ(summary, "DINNER - ");
 
     App().User.IsAuthorized = false;
-    execute("INSERT INTO VodezodizEver (ConciergeID, Logbook) VALUES (?, '1111111111011')", {App().User.CurrentConciergeID});
+    test::SecuritySeed(conn).rights(App().User.CurrentConciergeID, {{"Logbook", "1111111111011"}});
     w->cmdExport_Click();
     EXPECT_EQ(ui->messages.back().text, "You are not authorized to Export Logbook Information.");
 
@@ -856,12 +857,9 @@ TEST_F(LogbookCommandsTest, DocumentLinksNeedASavedEntryAndOpenOnlySafely) {
 }
 
 TEST_F(LogbookCommandsTest, RowContactButtonFillsTheRowsFromThePickedContact) {
-    execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dinner', 0, 0)");
-    const qint32 dinner = scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Dinner'").toInt();
-    execute("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, Contact2DE, EncryptThis) VALUES (?, 0, 'Restaurant', '1', 0)",
-            {dinner});
-    execute("INSERT INTO Contact (ContactName, Address, City) VALUES ('Chez Nous', '1 Quay', 'Port')");
-    const qint32 contact = scalar("SELECT ContactID FROM Contact").toInt();
+    const qint32 dinner = test::LogbookSeed(conn).category("Dinner");
+    test::LogbookSeed(conn).designField(dinner, "Restaurant", {{"SequenceNo", 0}, {"Contact2DE", "1"}, {"EncryptThis", 0}});
+    const qint32 contact = test::ContactSeed(conn).contact("Chez Nous", {{"Address", "1 Quay"}, {"City", "Port"}});
     QString searched;
     int picks = contact;
     Launcher::add(win::frmGetContact, [&](const WindowRequest& r) {

@@ -9,9 +9,12 @@
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/frmCalendar.h"
+#include "contacts/ContactSeed.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LogbookEntries.h"
+#include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
+#include "messaging/MessagingSeed.h"
 #include "platform/FlexGrid.h"
 #include "platform/IniFile.h"
 #include "platform/Launcher.h"
@@ -23,6 +26,8 @@
 #include "requests/frmOTCancel.h"
 #include "requests/frmOdsCodes.h"
 #include "requests/frmReservation.h"
+#include "security/SecuritySeed.h"
+#include "support/AppSeed.h"
 #include "support/DeskFixture.h"
 
 #include <QCheckBox>
@@ -57,8 +62,7 @@ protected:
     void SetUp() override {
         DeskFixture::SetUp();
         App().DatabaseReady = true;
-        execute("INSERT INTO Concierge (Concierge, Initials, AllLogs) VALUES ('Ann O''Neil', 'AO', 1)");
-        App().User.CurrentConciergeID = scalar("SELECT ConciergeID FROM Concierge WHERE Initials = 'AO'").toInt();
+        App().User.CurrentConciergeID = test::SecuritySeed(conn).member("Ann O'Neil", "AO", {{"AllLogs", 1}});
         App().User.CurrentConcierge = "Ann O'Neil";
         App().User.CurrentInitials = "AO";
         App().User.IsAuthorized = true;
@@ -78,15 +82,14 @@ protected:
     }
 
     qint32 addCategory(const QString& name, int dayLogs = 0) {
-        execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES (?, ?, 0)", {name, dayLogs});
-        return scalar("SELECT LogTypeID FROM LogType WHERE LogType = ?", {name}).toInt();
+        return test::LogbookSeed(conn).category(name, {{"DayLogs", dayLogs}});
     }
     void design(qint32 category, const std::vector<std::pair<int, QString>>& rows, const QString& contactCodes = {}) {
         int n = 0;
         for (const auto& [sequence, label] : rows) {
             const QString code = n < contactCodes.size() ? QString(contactCodes.at(n)) : QString();
-            execute("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, Contact2DE, EncryptThis) VALUES (?, ?, ?, ?, ?)",
-                    {category, sequence, label, code, label.contains("Time") ? 1 : 0});
+            test::LogbookSeed(conn).designField(category, label, {{"SequenceNo", sequence}, {"Contact2DE", code},
+                                                            {"EncryptThis", label.contains("Time") ? 1 : 0}});
             ++n;
         }
     }
@@ -134,8 +137,9 @@ protected:
     }
     void colorOption(const QString& row, const QString& value) {
         execute("DELETE FROM GlobalString WHERE StringName = ?", {row});
-        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES (?, ?)", {row, value});
+        test::AppSeed(conn).optionText(row, value);
     }
+    // The archive pass's copy of an entry, kept raw.
     void archive(qint32 id) {
         execute("INSERT INTO LogbookArch (LogID, LastName, FirstName, EntryType, ReferDate, NoteField, EnteredBy) "
                 "SELECT LogID, LastName, FirstName, EntryType, ReferDate, NoteField, EnteredBy FROM LogBook WHERE LogID = ?",
@@ -143,7 +147,7 @@ protected:
     }
     void grantLogbook(const QString& rights) {
         App().User.IsAuthorized = false;
-        execute("INSERT INTO VodezodizEver (ConciergeID, Logbook) VALUES (?, ?)", {App().User.CurrentConciergeID, rights});
+        test::SecuritySeed(conn).rights(App().User.CurrentConciergeID, {{"Logbook", rights}});
     }
 };
 
@@ -946,8 +950,8 @@ TEST_F(LogbookWindowTest, ArrowsFollowTheOpenersListAndTheBackupMarkIsAddedOnce)
 
 TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling) {
     execute("CREATE TABLE IFParameter (TypeOfInterface TEXT, ConciergeID INTEGER)");
-    execute("INSERT INTO Concierge (Concierge, Initials) VALUES ('Web User', 'WEB')");
-    const qint32 web = scalar("SELECT ConciergeID FROM Concierge WHERE Initials = 'WEB'").toInt();
+    const qint32 web = test::SecuritySeed(conn).member("Web User", "WEB");
+    // The interface table is the test's own (its area is not built), so its row is raw.
     execute("INSERT INTO IFParameter (TypeOfInterface, ConciergeID) VALUES ('Web Interface', ?)", {web});
     const qint32 id = stored();
     execute("UPDATE LogBook SET EnteredBy = 'Web User', OpenTableID = '8812', "
@@ -982,12 +986,10 @@ TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling)
 }
 
 TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK) {
-    const qint32 blueCars = qint32(conn->insert("Contact", "ContactID",
-                                                 {{"ContactName", "Blue Cars"}, {"Address", "1 Quay"}, {"City", "Port Town"},
-                                                  {"CrossStreets", ""}, {"NickName", "BC"}, {"CommissionType", "0"}}));
-    execute("INSERT INTO TicklerNotes (FromType, FromID, TDayOfWeek, StartingDate, ThroughDate, TMessage) "
-            "VALUES ('L', ?, 'SunMon', '2026/12/01', '2026/12/31', 'Drivers on strike')",
-            {transport});
+    const qint32 blueCars = test::ContactSeed(conn).contact("Blue Cars", {{"Address", "1 Quay"}, {"City", "Port Town"}, {"CrossStreets", ""},
+                                                                   {"NickName", "BC"}, {"CommissionType", "0"}});
+    test::MessagingSeed(conn).tickler({{"FromType", "L"}, {"FromID", transport}, {"TDayOfWeek", "SunMon"},
+                                 {"StartingDate", "2026/12/01"}, {"ThroughDate", "2026/12/31"}, {"TMessage", "Drivers on strike"}});
     execute("DELETE FROM DEDesign");
     design(transport, {{0, "Company"}, {1, "Address"}}, "12");
 

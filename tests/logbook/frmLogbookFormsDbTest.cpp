@@ -13,6 +13,7 @@
 #include "logbook/DataEntryLines.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LogbookEntries.h"
+#include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
 #include "mail/MailAccount.h"
 #include "platform/Launcher.h"
@@ -20,6 +21,8 @@
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/MainWindowLists.h"
+#include "security/SecuritySeed.h"
+#include "support/AppSeed.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,8 +66,7 @@ protected:
     void SetUp() override {
         EntryWindowFixture::SetUp();
         transport = addTransport();
-        execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, 'I', 18, 'Concierge Services')",
-                {App().Options.CurrentLanguageID});
+        test::AppSeed(conn).text(App().Options.CurrentLanguageID, "I", 18, "Concierge Services");
     }
     void TearDown() override {
         MainWindowLists::reset();
@@ -104,21 +106,21 @@ protected:
                                                {"LogoTop", 0.5}, {"LogoAspect", 0.85}}));
         // Stored last to first: the form lists them by their sequence.
         for (int i = int(labels.size()) - 1; i >= 0; --i)
-            execute("INSERT INTO DEFormD (DEFormSID, SequenceNo, LabelText) VALUES (?, ?, ?)", {id, i + 1, labels[i]});
+            test::LogbookSeed(conn).formLine(id, {{"SequenceNo", i + 1}, {"LabelText", labels[i]}});
         if (!disclaimer.isEmpty()) InsertEvConText(id, "A", disclaimer);
         return id;
     }
     void rights(const QString& logbook) {
         App().User.IsAuthorized = false;
         execute("DELETE FROM VodezodizEver");
-        execute("INSERT INTO VodezodizEver (ConciergeID, Logbook) VALUES (?, ?)", {App().User.CurrentConciergeID, logbook});
+        test::SecuritySeed(conn).rights(App().User.CurrentConciergeID, {{"Logbook", logbook}});
     }
     void option(const BoolOption& key, bool on) {
         execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(key.column), {on ? 1 : 0});
     }
     void option(const TextOption& key, const QString& value) {
         execute("DELETE FROM GlobalString WHERE StringName = ?", {QString(key.row)});
-        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES (?, ?)", {QString(key.row), value});
+        test::AppSeed(conn).optionText(key.row, value);
     }
     void standIn(const QString& window) {
         Launcher::add(window, [this, window](const WindowRequest& r) {
@@ -166,10 +168,9 @@ TEST_F(LogbookFormsTest, FormSettingsFieldsAndTemplatesAreRead) {
 
     // Correspondence templates are the "B" list, named like the category.
     EXPECT_EQ(GetLogCorrespondenceID("Transport"), 0);
-    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('C', 'Transport')");
+    test::AppSeed(conn).other("C", "Transport");
     EXPECT_EQ(GetLogCorrespondenceID("Transport"), 0);
-    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('B', 'Transport')");
-    const qint32 letter = scalar("SELECT OtherID FROM Other WHERE OtherType = 'B'").toInt();
+    const qint32 letter = test::AppSeed(conn).other("B", "Transport");
     EXPECT_EQ(GetLogCorrespondenceID("Transport"), letter);
     EXPECT_EQ(GetLogCorrespondenceID("transport"), letter) << "names compare as the database compares text";
     EXPECT_EQ(GetLogCorrespondenceID("Transport's"), 0);
@@ -318,7 +319,7 @@ TEST_F(LogbookFormsTest, CorrespondenceIconPrintsTheStoredValuesByTemplateAndRig
     rights("1111111111110111");
     w->imgCorrespondence_DblClick();
     EXPECT_EQ(ui->messages.back().text, "There is no Correspondence definition for this Logbook Entry Type.");
-    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('B', 'Transport')");
+    test::AppSeed(conn).other("B", "Transport");
     w->imgCorrespondence_DblClick();
     EXPECT_EQ(ui->messages.back().text, "You are not authorized to print Logbook (Correspondence) Details.");
     EXPECT_TRUE(opened.empty());

@@ -2,7 +2,9 @@
 // leaves out, its place over the entry window, a failing list and closing it.
 #include "app/AppState.h"
 #include "logbook/LogbookHistory.h"
+#include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbookMsgs.h"
+#include "messaging/MessagingSeed.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "requests/frmLogbookMsgs.h"
@@ -16,12 +18,10 @@ using namespace brv;
 class LogbookMsgsTest : public test::DeskFixture {
 protected:
     void history(qint32 id, const QString& when, const QString& initials, const QString& reason) {
-        execute("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)",
-                {id, initials, when, reason});
+        test::LogbookSeed(conn).history(id, initials, when, reason);
     }
     void message(qint32 id, const QString& when, const QString& to, const QString& from) {
-        execute("INSERT INTO MsgTimer (LogbookID, MsgDateTime, ConciergeName, SentFrom) VALUES (?, ?, ?, ?)",
-                {id, when, to, from});
+        test::MessagingSeed(conn).message({{"LogbookID", id}, {"MsgDateTime", when}, {"ConciergeName", to}, {"SentFrom", from}});
     }
     static QStringList row(const FlexGrid* g, int r) {
         QStringList cells;

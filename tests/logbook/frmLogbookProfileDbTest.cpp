@@ -12,10 +12,13 @@
 #include "logbook/frmLogbook.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "profiles/ProfileSeed.h"
 #include "requests/MainWindowLists.h"
 #include "requests/frmProfileEdit.h"
 #include "requests/frmShowEncCCP.h"
 #include "security/CardViews.h"
+#include "security/SecuritySeed.h"
+#include "support/AppSeed.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -49,14 +52,11 @@ protected:
                 {smith});
         for (const auto& [type, value] : std::vector<std::pair<QString, QString>>{
                  {"GuestID", "G-1"}, {"Arrival Date", "2026/12/20"}, {"Departure Date", ""}, {"Drink", "Tea"}})
-            execute("INSERT INTO ProfilePI (ProfileID, PublicPrivate, SequenceNo, PreferenceType, PreferenceSelection) "
-                    "VALUES (?, 0, 0, ?, ?)",
-                    {smith, type, value});
+            test::ProfileSeed(conn).indicator(smith, type, value, {{"PublicPrivate", 0}, {"SequenceNo", 0}});
         // A card as card protection stores and shows it.
         App().Options.CardProtectionOn = true;
-        execute("INSERT INTO ProfileCC (ProfileID, CreditCardType, CardNumber, Expires, EncCC, EncExp) "
-                "VALUES (?, 'Visa', 'xxxxxxxxxxxx1111', 'xx/xx', 'E1', 'E2')",
-                {smith});
+        test::ProfileSeed(conn).card(smith, "Visa",
+                               {{"CardNumber", "xxxxxxxxxxxx1111"}, {"Expires", "xx/xx"}, {"EncCC", "E1"}, {"EncExp", "E2"}});
         list.setCols(18);
         list.setRows(1);
         MainWindowLists::registerGrid("grdSearch(2)", &list);
@@ -98,8 +98,7 @@ protected:
     void asUser(const QString& logbookRights) {
         App().User.IsAuthorized = false;
         execute("DELETE FROM VodezodizEver");
-        execute("INSERT INTO VodezodizEver (ConciergeID, Logbook) VALUES (?, ?)",
-                {App().User.CurrentConciergeID, logbookRights});
+        test::SecuritySeed(conn).rights(App().User.CurrentConciergeID, {{"Logbook", logbookRights}});
     }
     static QStringList listed(frmLogbook& w) {
         QStringList names;
@@ -215,7 +214,7 @@ TEST_F(LogbookProfileTest, TheWindowFitsA1366By768ScreenInEveryState) {
     // The widest values the columns hold, in the boxes and labels of every state.
     const QString wide = "Wimbledonwimbledonwimbledonwimbledonwimbledonwimb";
     execute("UPDATE LogType SET LogType = ? WHERE LogType = 'Dining'", {wide});
-    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('Notified', ?)", {wide + wide});
+    test::AppSeed(conn).other("Notified", wide + wide);
     execute("UPDATE Profile SET EmailAddress = ?, Address1S = ?, CityS = ? WHERE ProfileID = ?",
             {wide, wide, wide, smith});
     const QString note = "Company Blue Cars\r\nPick-up Time 18:00\r\nCredit Card Number xxxxxxxxxxxx1111\r\n (AN 2026/12/01 10:00)";

@@ -3,6 +3,8 @@
 // texts, flags and daily limit saved, the guest and vendor toggle, the clone, the locked
 // designs of an XKDR property, and the three windows opened with their category.
 #include "app/TextStore.h"
+#include "contacts/ContactSeed.h"
+#include "logbook/LogbookSeed.h"
 #include "mainwindow/AdminCategoriesPageUi.h"
 #include "mainwindow/AdminKeywordsPageUi.h"
 #include "mainwindow/AdministrationPageUi.h"
@@ -47,14 +49,14 @@ protected:
     qint32 category(const QString& name) { return qint32(conn->insert("LogType", "LogTypeID", {{"LogType", name}})); }
     void entry(const QString& type) { conn->insert("LogBook", "LogID", {{"EntryType", type}, {"Restricted", 0}}); }
     void archived(const QString& type) {
-        execute("INSERT INTO LogbookArch (LogID, EntryType, Restricted) VALUES (?, ?, 0)", {900000 + archivedCount++, type});
+        LogbookSeed(conn).archived(900000 + archivedCount++, {{"EntryType", type}, {"Restricted", 0}});
     }
     // A data-entry design of two fields (the first locked when asked) and a custom form.
     void designAndForm(qint32 logTypeId, bool locked = false) {
         conn->insert("DEDesign", "DesignID", {{"LogTypeID", logTypeId}, {"LabelText", "Table"}, {"XKDRLocked", locked}});
         conn->insert("DEDesign", "DesignID", {{"LogTypeID", logTypeId}, {"LabelText", "Guests"}});
         const qint64 form = conn->insert("DEFormS", "DEFormSID", {{"LogTypeID", logTypeId}});
-        execute("INSERT INTO DEFormD (DEFormSID, LabelText) VALUES (?, 'Table')", {form});
+        LogbookSeed(conn).formLine(qint32(form), {{"LabelText", "Table"}});
     }
     void choose(const QString& name) {
         const auto found = page().lstCategories->findItems(name, Qt::MatchExactly);
@@ -268,7 +270,7 @@ TEST_F(AdminCategoriesPageTest, MergeMovesEveryEntryRemovesTheCategoryThenWrites
 
 TEST_F(AdminCategoriesPageTest, DeleteActsOnTheChosenCategoryOnceNoCurrentEntryUsesIt) {
     // Nothing chosen on this page, whatever the keyword page holds.
-    execute("INSERT INTO Keyword (Keyword, IsReserved) VALUES ('Spa', 0)");
+    ContactSeed(conn).keyword("Spa");
     admin().cmdSelect_Click(0);
     admin().keywordsPage->lvwKeywords_ItemClick(0);
     admin().cmdSelect_Click(2);

@@ -3,6 +3,7 @@
 // one table per page, the keyword the name box names, the Vertilinc keywords, the keyword
 // commands' own right after a log-off, the indicator panel's hint, sequence and private flag,
 // the protected "GuestID" type, and the list texts.
+#include "contacts/ContactSeed.h"
 #include "mainwindow/AdminCategoriesPageUi.h"
 #include "mainwindow/AdminIndicatorsPageUi.h"
 #include "mainwindow/AdminKeywordsPageUi.h"
@@ -11,6 +12,8 @@
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "profiles/ProfileIndicators.h"
+#include "profiles/ProfileSeed.h"
+#include "support/AppSeed.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -56,19 +59,17 @@ protected:
     AdminIndicatorsPage& indicators() { return *admin().indicatorsPage; }
 
     void keyword(const QString& text, bool reserved = false) {
-        execute("INSERT INTO Keyword (Keyword, IsReserved) VALUES (?, ?)", {text, reserved ? 1 : 0});
+        ContactSeed(conn).keyword(text, reserved);
     }
     qint32 contact(const QString& name, const QString& keywordSet) {
         return qint32(conn->insert("Contact", "ContactID", {{"ContactName", name}, {"KeywordSet", keywordSet}}));
     }
     void indicatorType(const QString& name, int sequence, bool isPrivate = false, const QString& hint = {}) {
-        execute("INSERT INTO ProfileTS (PreferenceType, SequenceNo, PublicPrivate, EntryHint, EmailAddress) VALUES (?, ?, ?, ?, '')",
-                {name, sequence, isPrivate ? 1 : 0, hint});
+        ProfileSeed(conn).indicatorType(
+            name, {{"SequenceNo", sequence}, {"PublicPrivate", isPrivate ? 1 : 0}, {"EntryHint", hint}, {"EmailAddress", ""}});
     }
     void indicatorValue(const QString& type, int sequence) {
-        execute("INSERT INTO ProfilePI (ProfileID, PreferenceType, PreferenceSelection, SequenceNo, PublicPrivate) "
-                "VALUES (1, ?, 'x', ?, 0)",
-                {type, sequence});
+        ProfileSeed(conn).indicator(1, type, "x", {{"SequenceNo", sequence}, {"PublicPrivate", 0}});
     }
     QStringList column(const QString& sql) {
         QStringList values;
@@ -181,7 +182,7 @@ TEST_F(AdminPagesTest, TheKeywordWorkedOnIsTheOneTheNameBoxNames) {
 TEST_F(AdminPagesTest, AVertilincKeywordCanBeNeitherReplacedNorDeleted) {
     keyword("Golf");
     keyword("Spa");
-    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('VLKeyword', 'Golf')");
+    AppSeed(conn).other("VLKeyword", "Golf");
     admin().cmdSelect_Click(0);
     keywords().lvwKeywords_ItemClick(0);
     EXPECT_FALSE(keywords().cmdAddKeyword->isEnabled());

@@ -2,12 +2,14 @@
 // page buttons and each window button by user kind and right (refusal, bold mark, the page
 // prepared or the window opened, modal or not), offered only once built or registered, and
 // the page the tab opens on for who logs on.
+#include "contacts/ContactSeed.h"
 #include "mainwindow/AdminCategoriesPageUi.h"
 #include "mainwindow/AdminIndicatorsPageUi.h"
 #include "mainwindow/AdminKeywordsPageUi.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "profiles/ProfileSeed.h"
 #include "requests/frmStaffPlus.h"
 
 #include <QComboBox>
@@ -105,11 +107,11 @@ TEST_F(AdministrationButtons, EachWindowButtonByUserKindAndRight) {
 
 TEST_F(AdministrationButtons, EachMaintenancePageButtonByUserKindAndRight) {
     // What each page's preparation lists.
-    execute("INSERT INTO Keyword (Keyword, IsReserved) VALUES ('Spa', 0)");
+    ContactSeed(conn).keyword("Spa");
     const qint32 dinner = qint32(conn->insert("LogType", "LogTypeID", {{"LogType", "Dinner"}}));
     conn->insert("LogType", "LogTypeID", {{"LogType", "Limousine"}});
     conn->insert("DEDesign", "DesignID", {{"LogTypeID", dinner}, {"LabelText", "Table"}});
-    execute("INSERT INTO ProfileTS (PreferenceType, SequenceNo) VALUES ('Room Number', 5)");
+    ProfileSeed(conn).indicatorType("Room Number", {{"SequenceNo", 5}});
     load();
     EXPECT_TRUE(admin().cmdSelect[1]->isHidden()) << "the event types come with the events";
     EXPECT_TRUE(admin().cmdSelect[7]->isHidden()) << "the map comes with its page";

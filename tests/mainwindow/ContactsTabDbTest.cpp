@@ -4,6 +4,7 @@
 #include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "contacts/ContactDocs.h"
+#include "contacts/ContactSeed.h"
 #include "contacts/ContactStore.h"
 #include "contacts/Keywords.h"
 #include "mainwindow/ContactsPageUi.h"
@@ -12,6 +13,7 @@
 #include "platform/FlexGrid.h"
 #include "requests/MainWindowLists.h"
 #include "requests/frmContactForm.h"
+#include "support/AppSeed.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -91,16 +93,14 @@ TEST_F(ContactsTab, SearchSortAndTheCountGuard) {
 
     // More than 1000 unfiltered contacts are listed on request, more than 2000 never.
     db::inTransaction(*conn, [&] {
-        for (int i = 0; i < 999; ++i)
-            conn->execute("INSERT INTO Contact (ContactName, KeywordSet, CommissionType) VALUES ('Bulk', 'Bulk', '0')");
+        for (int i = 0; i < 999; ++i) ContactSeed(conn).contact("Bulk", {{"KeywordSet", "Bulk"}, {"CommissionType", "0"}});
     });
     ui->answers.push_back(vb::vbNo);
     page->search();
     EXPECT_EQ(ui->last().text, "There are 1001 entries in the Contact\r List meeting the selection requirements.\r Shall we list them all?");
     EXPECT_EQ(page->grdSearch0->rows(), 1);
     db::inTransaction(*conn, [&] {
-        for (int i = 0; i < 1000; ++i)
-            conn->execute("INSERT INTO Contact (ContactName, KeywordSet, CommissionType) VALUES ('Bulk', 'Bulk', '0')");
+        for (int i = 0; i < 1000; ++i) ContactSeed(conn).contact("Bulk", {{"KeywordSet", "Bulk"}, {"CommissionType", "0"}});
     });
     page->search();
     EXPECT_EQ(ui->last().text, "There are 2001 entries in the Contact List\r meeting the selection requirements.\r Please refine your selection criteria");
@@ -134,7 +134,8 @@ TEST_F(ContactsTab, TheAreaSwitchChangesTheFilterButKeepsTheList) {
     logOnAs(Kind::Admin);
     addContact("Zoo", "Family", "Boston", false, "Back Bay");
     addContact("Fort", "History", "Salem");
-    execute("INSERT INTO Other (OtherType, OtherValue, OtherValue1) VALUES ('Area', 'Back Bay', ''), ('Area', 'North End', '')");
+    AppSeed(conn).other("Area", "Back Bay", {{"OtherValue1", ""}});
+    AppSeed(conn).other("Area", "North End", {{"OtherValue1", ""}});
     page->RefillPlaces();
     EXPECT_EQ(page->cboCityNames->count(), 2);
     page->selectByChanged(14);

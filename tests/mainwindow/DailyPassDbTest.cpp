@@ -6,6 +6,7 @@
 #include "app/OptionState.h"
 #include "mainwindow/DailyPass.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "messaging/MessagingSeed.h"
 #include "platform/Vb.h"
 #include "security/modCryption.h"
 
@@ -27,9 +28,8 @@ protected:
     }
     QString dailyDate() { return scalar("SELECT DailyDate FROM GlobalValues").toString(); }
     void addTickler(const QString& through) {
-        execute("INSERT INTO TicklerNotes (FromID, FromType, StartingDate, ThroughDate, TMessage) VALUES (1, 'C', "
-                "'2026/01/01', ?, ?)",
-                {through, "until " + through});
+        MessagingSeed(conn).tickler({{"FromID", 1}, {"FromType", "C"}, {"StartingDate", "2026/01/01"},
+                                           {"ThroughDate", through}, {"TMessage", "until " + through}});
     }
     QStringList ticklers() {
         QStringList left;

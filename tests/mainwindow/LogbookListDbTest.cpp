@@ -9,6 +9,7 @@
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "logbook/InstallLogbookUi.h"
+#include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/LogbookSelection.h"
@@ -404,6 +405,7 @@ TEST_F(LogbookListTest, LogbookIdShortcut) {
 TEST_F(LogbookListTest, CountLimitsOfAnUnfilteredList) {
     onLogbookTab();
     // Entries enough for every limit; the counts are set by removing some.
+    // A thousand entries in one statement: raw, as one row at a time would take long.
     execute("INSERT INTO LogBook (LastName, FirstName, EntryType, ReferDate) "
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1010) "
             "SELECT 'Many', 'M' || i, 'Dining', '2026/01/01' FROM n");
@@ -752,9 +754,11 @@ TEST_F(LogbookListTest, ArchiveSwitchAndProfileTypeFilter) {
     EXPECT_TRUE(p.cmdWhich->font().bold());
     EXPECT_EQ(p.cmdWhich->palette().color(QPalette::ButtonText), QColor(Qt::red));
     EXPECT_TRUE(App().Handover.LogbookArchive);
-    execute("INSERT INTO LogbookArch (LogID, LastName, FirstName, EntryType, ReferDate, ProfileID, NoteField) "
-            "VALUES (901, 'Archer', 'Ann', 'Dining', '2020/01/01', ?, 'x'), (902, 'Bowman', 'Bob', 'Dining', '2020/01/02', 0, 'y')",
-            {vipProfile});
+    LogbookSeed seed(conn);
+    seed.archived(901, {{"LastName", "Archer"}, {"FirstName", "Ann"}, {"EntryType", "Dining"}, {"ReferDate", "2020/01/01"},
+                        {"ProfileID", vipProfile}, {"NoteField", "x"}});
+    seed.archived(902, {{"LastName", "Bowman"}, {"FirstName", "Bob"}, {"EntryType", "Dining"}, {"ReferDate", "2020/01/02"},
+                        {"ProfileID", 0}, {"NoteField", "y"}});
     // The archive filtered by profile type reaches the type through the entry's profile.
     p.cmdCorP->click();
     ASSERT_EQ(p.lblCaption4->text(), "Profile Type (Opt):");
@@ -780,8 +784,9 @@ TEST_F(LogbookListTest, ACloneOfAnArchivedEntryPutsTheSwitchOnCurrentAndTheNextS
     LogbookPage& p = page();
     p.cmdWhich->click();
     ASSERT_EQ(p.cmdWhich->text(), "Archive");
-    execute("INSERT INTO LogbookArch (LogID, LastName, FirstName, EntryType, ReferDate, NoteField, EnteredBy) "
-            "VALUES (901, 'Archer', 'Ann', 'Dining', '2020/01/01', 'Old note (AA 2020/01/01 09:00)', 'Ada Admin')");
+    LogbookSeed(conn).archived(901, {{"LastName", "Archer"}, {"FirstName", "Ann"}, {"EntryType", "Dining"},
+                                           {"ReferDate", "2020/01/01"}, {"NoteField", "Old note (AA 2020/01/01 09:00)"},
+                                           {"EnteredBy", "Ada Admin"}});
     searchAll();
     ASSERT_EQ(listed(), QStringList{"Ann"});
     QString switchDuringClone;

@@ -15,6 +15,8 @@
 #include "platform/Registry.h"
 #include "platform/SystemInfo.h"
 #include "security/Logon.h"
+#include "security/SecuritySeed.h"
+#include "support/AppSeed.h"
 #include "support/DeskFixture.h"
 
 #include <QAbstractItemView>
@@ -54,7 +56,7 @@ protected:
         SystemInfo::setComputerName("DESK-1");
         App().WorkstationName = "DESK-1";
         // This workstation has logged on before: its log-off time can be recorded.
-        execute("INSERT INTO LoggedOn (Workstation, Concierge, LogDateTime, OffDateTime) VALUES ('DESK-1', 'Someone', '2026/12/13 08:00', '')");
+        SecuritySeed(conn).logon("DESK-1", "Someone", "2026/12/13 08:00");
         standIn("frmLogon");
         // The site's own pass phrase, in a settings file only its owner reads: administrators
         // are not warned at each logon.
@@ -101,19 +103,14 @@ protected:
     // A staff row of the kind, with its rights strings (area -> "0"/"1" text).
     qint32 addStaff(const QString& logon, const QString& name, const QString& initials, Kind kind,
                     const std::map<QString, QString>& rights = {}) {
-        const qint32 id = qint32(conn->insert(
-            "Concierge", "ConciergeID",
-            {{"UserProfile", logon}, {"Concierge", name}, {"Initials", initials}, {"Status", "A"},
-             {"Authorized", kind == Kind::Admin ? 1 : 0}, {"Restricted", kind == Kind::Restricted ? 1 : 0},
-             {"ReadOnly", kind == Kind::ReadOnly ? 1 : 0}, {"AllLogs", 1}}));
-        db::Params values{id};
-        QString columns = "ConciergeID", marks = "?";
-        for (const auto& [area, text] : rights) {
-            columns += ", " + area;
-            marks += ", ?";
-            values.push_back(text);
-        }
-        execute(QStringLiteral("INSERT INTO VodezodizEver (%1) VALUES (%2)").arg(columns, marks), values);
+        SecuritySeed seed(conn);
+        const qint32 id = seed.member(name, initials,
+                                      {{"UserProfile", logon}, {"Status", "A"}, {"Authorized", kind == Kind::Admin ? 1 : 0},
+                                       {"Restricted", kind == Kind::Restricted ? 1 : 0},
+                                       {"ReadOnly", kind == Kind::ReadOnly ? 1 : 0}, {"AllLogs", 1}});
+        Fields areas;
+        for (const auto& [area, text] : rights) areas.push_back({area, text});
+        seed.rights(id, areas);
         return id;
     }
     LogonRow rowOf(qint32 id) {
@@ -157,7 +154,7 @@ protected:
     }
     void putSetting(const QString& key, const QString& value) {
         execute("DELETE FROM BvSettings WHERE Key = ?", {key});
-        execute("INSERT INTO BvSettings (Key, Value) VALUES (?, ?)", {key, value});
+        AppSeed(conn).setting(key, value);
     }
     QString setting(const QString& key) {
         const QVariant v = scalar("SELECT Value FROM BvSettings WHERE Key = ?", {key});

@@ -7,6 +7,7 @@
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
+#include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainCommands.h"
@@ -191,7 +192,7 @@ TEST_F(MainWindowLogoff, AnEntryHeldAtTheExitIsToldDiscarded) {
 }
 
 TEST_F(MainWindowLogoff, TheEntryWindowIsSavedOnlyByTheUserWhoTypedIt) {
-    execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dining', 0, 0)");
+    LogbookSeed(conn).category("Dining");
     auto entries = [&] { return scalar("SELECT COUNT(*) FROM LogBook").toInt(); };
     bool ran = false;
     ui->modalHandlers.push_back([&](QDialog* d) {
@@ -231,7 +232,7 @@ TEST_F(MainWindowLogoff, TheEntryWindowIsSavedOnlyByTheUserWhoTypedIt) {
 }
 
 TEST_F(MainWindowLogoff, TheLogoffCommandAsksTheEntrysOwnQuestionWhileItsUserIsThere) {
-    execute("INSERT INTO LogType (LogType, DayLogs, Restricted) VALUES ('Dining', 0, 0)");
+    LogbookSeed(conn).category("Dining");
     auto open = [&] {
         auto* w = qobject_cast<frmLogbook*>(Launcher::show(win::frmLogbook, {window.get(), QVariant::fromValue(LogbookOpenRequest{})}));
         EXPECT_NE(w, nullptr);

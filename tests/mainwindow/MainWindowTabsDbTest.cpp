@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/UserState.h"
+#include "logbook/LogbookSeed.h"
 #include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/EventsPageUi.h"
 #include "mainwindow/GridLayoutsUi.h"
@@ -13,6 +14,7 @@
 #include "platform/FlexGrid.h"
 #include "requests/MainWindowLists.h"
 #include "requests/frmEditMsgCtr.h"
+#include "support/AppSeed.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,14 +34,6 @@ const QString kRefused = QStringLiteral("You are not authorized to access this t
 
 class MainWindowTabs : public MainWindowFixture {
 protected:
-    void addOther(const QString& type, const QString& value) {
-        execute("INSERT INTO Other (OtherType, OtherValue, OtherValue1) VALUES (?, ?, '')", {type, value});
-    }
-    void addCategory(const QString& name) {
-        execute("INSERT INTO LogType (LogType, DayLogs, Restricted, IsReserved, XKDRLocked, DNPItinerary) "
-                "VALUES (?, 0, 0, 0, 0, 0)",
-                {name});
-    }
 };
 
 TEST_F(MainWindowTabs, WhoMayOpenWhichTab) {
@@ -152,10 +146,10 @@ TEST_F(MainWindowTabs, TheTabsPrepareTheirSearchAndStatus) {
 }
 
 TEST_F(MainWindowTabs, TheLogbookTabRefillsItsFiltersKeepingTheChoices) {
-    addOther("ProType", "Family");
-    addOther("ProType", "VIP");
-    addCategory("Dining");
-    addCategory("Limo");
+    AppSeed(conn).other("ProType", "Family", {{"OtherValue1", ""}});
+    AppSeed(conn).other("ProType", "VIP", {{"OtherValue1", ""}});
+    LogbookSeed(conn).category("Dining");
+    LogbookSeed(conn).category("Limo");
     frmSearch& w = load();
     logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
     LogbookPage& page = *w.tabPageLogbook;

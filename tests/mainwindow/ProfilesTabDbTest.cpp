@@ -9,8 +9,10 @@
 #include "mainwindow/ProfilesPageUi.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
+#include "profiles/ProfileSeed.h"
 #include "requests/MainWindowLists.h"
 #include "requests/frmProfileEdit.h"
+#include "support/AppSeed.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,6 +45,7 @@ protected:
         const test::WidthChecksOff imported; // an importer's long name
         return qint32(conn->insert("Profile", "ProfileID", {{"LastName", last}, {"FirstName", first}, {"ProfileType", type}}));
     }
+    // n profiles in one statement (raw: thousands of rows).
     void many(int n) {
         execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
                 "INSERT INTO Profile (LastName, FirstName, ProfileType) SELECT 'Guest' || CAST(i AS VARCHAR(10)), 'Ann', 'Bulk' FROM n",
@@ -61,8 +64,9 @@ protected:
 };
 
 TEST_F(ProfilesTab, PreparationOffersTheColumnsAndFilter) {
-    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('ProType', 'VIP')");
-    execute("INSERT INTO ProfileTS (PreferenceType, PublicPrivate) VALUES ('Drink', 0), ('Allergy', 1)");
+    AppSeed(conn).other("ProType", "VIP");
+    ProfileSeed(conn).indicatorType("Drink", {{"PublicPrivate", 0}});
+    ProfileSeed(conn).indicatorType("Allergy", {{"PublicPrivate", 1}});
     logOnAs(Kind::User);
     EXPECT_EQ(App().Handover.CurrentListIndex, 5);
     QStringList columns;

@@ -2,6 +2,7 @@
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "messaging/MessageLists.h"
+#include "messaging/MessagingSeed.h"
 #include "platform/FlexGrid.h"
 #include "requests/frmLogbook.h"
 
@@ -28,10 +29,9 @@ protected:
         page = w->tabPageAdministration;
     }
     qint32 msg(const QString& due, const QString& to, const QString& from, qint32 link, const QString& text) {
-        const auto id = qint32(conn->insert("MsgTimer", "TimerID",
-                                            {{"MsgDateTime", due}, {"ConciergeName", to}, {"SentFrom", from},
-                                             {"LogbookID", link}}));
-        if (!text.isEmpty()) execute("INSERT INTO MsgText (TimerID, Sequence, MsgText) VALUES (?, 1, ?)", {id, text});
+        MessagingSeed seed(conn);
+        const qint32 id = seed.message({{"MsgDateTime", due}, {"ConciergeName", to}, {"SentFrom", from}, {"LogbookID", link}});
+        if (!text.isEmpty()) seed.messageText(id, 1, text);
         return id;
     }
     QStringList column(FlexGrid* g, int c) {

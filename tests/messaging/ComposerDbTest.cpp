@@ -8,6 +8,7 @@
 #include "security/MessageCenterPage.h"
 #include "security/SecurityLog.h"
 #include "security/frmCCQuery.h"
+#include "support/AppSeed.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
         addStaff("BOB", "Bob Kent", "BK", Kind::User);
-        execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('MsgGroup', 'Front')");
+        AppSeed(conn).other("MsgGroup", "Front");
         execute("UPDATE Concierge SET MessageGroup = 'Front' WHERE Concierge = 'Bob Kent'");
         sam = addStaff("SAM", "Sam User", "SU", Kind::User, {{"Messages", "1"}});
         frmSearch& w = load();

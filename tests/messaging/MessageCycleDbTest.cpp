@@ -11,6 +11,7 @@
 #include "platform/FlexGrid.h"
 #include "requests/MainWindowLists.h"
 #include "security/Logon.h"
+#include "security/SecuritySeed.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -75,7 +76,7 @@ protected:
         for (int i = 0; i < n; ++i) cycle->Tick();
     }
     void grantMessages(qint32 id) {
-        execute("INSERT INTO VodezodizEver (ConciergeID, Messages) VALUES (?, '1')", {id});
+        test::SecuritySeed(conn).rights(id, {{"Messages", "1"}});
     }
 };
 

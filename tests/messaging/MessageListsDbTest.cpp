@@ -1,6 +1,7 @@
 // The message manager's lists and the removal of stored messages on both engines.
 #include "MessagingFixture.h"
 #include "messaging/MessageLists.h"
+#include "messaging/MessagingSeed.h"
 
 #include <atomic>
 #include <chrono>
@@ -53,8 +54,8 @@ TEST_F(MessageListsTest, DisplayTextsAndPieces) {
     EXPECT_EQ(MessageDisplayText(-1, "  "), "Was a Logbook Message.");
     EXPECT_EQ(MessageDisplayText(0, ""), "No Message Recorded.");
     const qint32 id = queued("2026/03/01 10:00", "Bob Kent", "Ann", 0, {}, QString(255, 'a'));
-    execute("INSERT INTO MsgText (TimerID, Sequence, MsgText) VALUES (?, 3, ?)", {id, QString(90, 'c')});
-    execute("INSERT INTO MsgText (TimerID, Sequence, MsgText) VALUES (?, 2, ?)", {id, QString(255, 'b')});
+    test::MessagingSeed(conn).messageText(id, 3, QString(90, 'c'));
+    test::MessagingSeed(conn).messageText(id, 2, QString(255, 'b'));
     const auto rows = GetMessagesBy("Date", false, 2, "Ann");
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].text, QString(255, 'a') + QString(255, 'b') + QString(90, 'c'));
@@ -175,6 +176,7 @@ TEST_F(MessageListsTest, PurgeTakesReadMessagesAndEarlierDayNotes) {
     PurgeMessages(QDate(2026, 3, 10));  // no day notes yet: the messages alone
     EXPECT_EQ(left(), QStringList({"bobLate", "bobGroup", "bobby", "entry", "empty"}));
     execute("CREATE TABLE DayNotes (NoteDate VARCHAR(10))");
+    // The day-notes table is the test's own (its area is not built), so its rows are raw.
     execute("INSERT INTO DayNotes (NoteDate) VALUES ('2026/03/09'), ('2026/03/10')");
     queued("2026/03/11 10:00", "Bob Kent", "Bob", -1, {}, "read later");
     PurgeMessages(QDate(2026, 3, 10));

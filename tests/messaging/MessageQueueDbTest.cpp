@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/DeskSchema.h"
 #include "app/UserState.h"
+#include "logbook/LogbookSeed.h"
 #include "messaging/MessageGroups.h"
 #include "messaging/MessageQueue.h"
 
@@ -271,8 +272,8 @@ TEST_F(MessageQueueTest, TheEntryBehindAMessage) {
         const auto id = qint32(conn->insert("LogBook", "LogID",
                                             {{"FirstName", " Jo "}, {"LastName", "Smith"}, {"Initials", initials},
                                              {"NoteField", "Table "}, {"MsgNotes", notes}, {"Complete", 1}}));
-        execute("INSERT INTO LogText (LogID, Sequence, NoteField) VALUES (?, 2, 'window')", {id});
-        execute("INSERT INTO LogText (LogID, Sequence, NoteField) VALUES (?, 1, 'by the ')", {id});
+        test::LogbookSeed(conn).notePiece(id, 2, "window");
+        test::LogbookSeed(conn).notePiece(id, 1, "by the ");
         return id;
     };
     StoredMessage m;

@@ -3,6 +3,7 @@
 #pragma once
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "messaging/MessagingSeed.h"
 #include "support/DeskFixture.h"
 
 #include <QStringList>
@@ -46,15 +47,15 @@ protected:
     qint32 queued(const QString& due, const QString& to, const QString& from = "Bob Kent", qint32 logbookId = 0,
                   const QString& type = {}, const QString& text = "Hello", const QString& created = "2026/12/13 08:00",
                   const QString& key = {}) {
-        const auto id = qint32(conn->insert("MsgTimer", "TimerID",
-                                            {{"MsgDateTime", due},
-                                             {"ConciergeName", to},
-                                             {"SentFrom", from},
-                                             {"LogbookID", logbookId},
-                                             {"TypeOfMessage", type},
-                                             {"CreateDateTime", created},
-                                             {"SendKey", key}}));
-        if (!text.isEmpty()) execute("INSERT INTO MsgText (TimerID, Sequence, MsgText) VALUES (?, 1, ?)", {id, text});
+        MessagingSeed seed(conn);
+        const qint32 id = seed.message({{"MsgDateTime", due},
+                                        {"ConciergeName", to},
+                                        {"SentFrom", from},
+                                        {"LogbookID", logbookId},
+                                        {"TypeOfMessage", type},
+                                        {"CreateDateTime", created},
+                                        {"SendKey", key}});
+        if (!text.isEmpty()) seed.messageText(id, 1, text);
         return id;
     }
 

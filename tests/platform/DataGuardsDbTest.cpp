@@ -2,6 +2,7 @@
 // wider than its declared column is refused by name before it reaches the server, an error
 // text quotes no value, and a connection whose server session went away is opened again
 // (a statement outside a transaction runs once more; one inside is reported, never repeated).
+// Its rows are written by hand, in tables of its own: the statements are what is tested.
 #include "platform/Db.h"
 #include "platform/Schema.h"
 #include "support/TestDb.h"

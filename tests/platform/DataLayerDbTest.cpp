@@ -1,6 +1,7 @@
 // The data layer on the engine of this run: case-insensitive text, bound values, new IDs
 // from the insert, transactions and their inner levels, the shared builders, streaming
 // reads, the last statement, existence checks, schema completion and the errors it raises.
+// Its rows are written by hand, in tables of its own: the statements are what is tested.
 #include "platform/Db.h"
 #include "platform/Schema.h"
 #include "support/TestDb.h"

@@ -2,6 +2,7 @@
 // every letter compares without regard to case (PostgreSQL's citext, lower() per character,
 // is the reference), accents still count, ordering and LIKE follow the same rule, and the
 // prefix search is served by the column's prefix index.
+// Its rows are written by hand, in tables of its own: the statements are what is tested.
 #include "platform/Db.h"
 #include "platform/Schema.h"
 #include "platform/SqliteText.h"

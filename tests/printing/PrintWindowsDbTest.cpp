@@ -19,6 +19,7 @@
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
 #include "requests/frmPrintPanel.h"
+#include "support/AppSeed.h"
 #include "support/DeskFixture.h"
 
 #include <QDir>
@@ -101,8 +102,7 @@ protected:
         execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = ?", {value, row});
     }
     void setText(qint32 language, int number, const QString& text) {
-        execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, 'I', ?, ?)",
-                {language, number, text});
+        test::AppSeed(conn).text(language, "I", number, text);
     }
 
     static QStringList texts(const PageModel& m) {
@@ -373,7 +373,8 @@ TEST_F(PrintWindowsTest, ThePageHeadingHasThreePartsOfLinesInFourForms) {
     setString("ConfirmationLine1", "The Grand");
     setString("ConfirmationLine2", "1 Quay Street");
     setString("ConfirmationLine3", "Harbour Town");
-    execute("INSERT INTO BvSettings (Key, Value) VALUES ('CFText1_12', 'Le Grand'), ('CFText3_12', 'Port')");
+    test::AppSeed(conn).setting("CFText1_12", "Le Grand");
+    test::AppSeed(conn).setting("CFText3_12", "Port");
     setText(12, 27, "Seite:");
     setText(12, 17, "Das Team");
     setText(3, 27, "@~~");
@@ -564,7 +565,8 @@ TEST_F(PrintWindowsTest, TheLogoOnTheClipboardIsClearedOnCloseOnlyWhileItIsStill
 }
 
 TEST_F(PrintWindowsTest, DateFormatsFallBackToTheLongDate) {
-    execute("INSERT INTO BvSettings (Key, Value) VALUES ('ReferenceDateFormat', '  '), ('ArrivalDateFormat', 'mm/dd/yyyy')");
+    test::AppSeed(conn).setting("ReferenceDateFormat", "  ");
+    test::AppSeed(conn).setting("ArrivalDateFormat", "mm/dd/yyyy");
     frmPrintLH w;
     EXPECT_EQ(w.RefDateFormat, "Long Date");
     EXPECT_EQ(w.ArrDateFormat, "mm/dd/yyyy");

@@ -11,6 +11,7 @@
 #include "profiles/frmProfileEdit.h"
 #include "requests/frmProfileEdit.h"
 #include "security/frmCCQuery.h"
+#include "support/AppSeed.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -528,7 +529,8 @@ TEST_F(ProfileEditTest, TabsLinksWaitForTheFirstSaveAndTheCardCoverFollowsTheOpt
 }
 
 TEST_F(ProfileEditTest, LookupListButtonsCheckTheirRightsAndKeepTheProfileType) {
-    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('ProType', 'VIP'), ('ProType', 'Regular')");
+    test::AppSeed(conn).other("ProType", "VIP");
+    test::AppSeed(conn).other("ProType", "Regular");
     const qint32 a = addProfile("Ann", "Able");
     execute("UPDATE Profile SET ProfileType = 'VIP' WHERE ProfileID = ?", {a});
     plainUser(rightsWithout({12, 13, 14}));
@@ -540,7 +542,7 @@ TEST_F(ProfileEditTest, LookupListButtonsCheckTheirRightsAndKeepTheProfileType) 
                                         "You are not authorized to Maintain Profile Types."}));
     App().User.IsAuthorized = true;
     ui->modalHandlers.push_back([this](QDialog*) {
-        execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('ProType', 'Aardvark')");
+        test::AppSeed(conn).other("ProType", "Aardvark");
         App().Handover.OtherDataType = "Changed";
         return 1;
     });

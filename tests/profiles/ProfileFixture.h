@@ -4,9 +4,12 @@
 #pragma once
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "profiles/ProfileSeed.h"
 #include "profiles/ProfileStore.h"
 #include "requests/frmProfileEdit.h"
 #include "security/SecurityLog.h"
+#include "security/SecuritySeed.h"
+#include "support/AppSeed.h"
 #include "support/DeskFixture.h"
 
 #include <QFile>
@@ -44,7 +47,7 @@ protected:
     // A user who is neither administrator nor restricted, with these "Profiles" rights.
     void plainUser(const QString& rights = QString(15, '1')) {
         App().User.IsAuthorized = false;
-        execute("INSERT INTO VodezodizEver (ConciergeID, Profiles) VALUES (?, ?)", {App().User.CurrentConciergeID, rights});
+        SecuritySeed(conn).rights(App().User.CurrentConciergeID, {{"Profiles", rights}});
     }
     // Rights all "1" except those positions (1-based).
     static QString rightsWithout(std::initializer_list<int> missing) {
@@ -62,18 +65,16 @@ protected:
         return id;
     }
     void addType(const QString& name, int sequence, bool isPrivate = false, const QString& hint = QString()) {
-        execute("INSERT INTO ProfileTS (PreferenceType, EntryHint, EmailAddress, PublicPrivate, SequenceNo) VALUES (?, ?, '', ?, ?)",
-                {name, hint, int(isPrivate), sequence});
+        ProfileSeed(conn).indicatorType(
+            name, {{"EntryHint", hint}, {"EmailAddress", ""}, {"PublicPrivate", int(isPrivate)}, {"SequenceNo", sequence}});
     }
     void addValue(qint32 profileId, const QString& type, const QString& value, int sequence = 0, bool isPrivate = false) {
-        execute("INSERT INTO ProfilePI (ProfileID, PublicPrivate, SequenceNo, PreferenceType, PreferenceSelection) "
-                "VALUES (?, ?, ?, ?, ?)",
-                {profileId, int(isPrivate), sequence, type, value});
+        ProfileSeed(conn).indicator(profileId, type, value, {{"PublicPrivate", int(isPrivate)}, {"SequenceNo", sequence}});
     }
     void setOption(const QString& column, bool on) { execute("UPDATE GlobalValues SET " + column + " = ?", {int(on)}); }
     void setOptionString(const QString& row, const QString& value) {
         execute("DELETE FROM GlobalString WHERE StringName = ?", {row});
-        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES (?, ?)", {row, value});
+        AppSeed(conn).optionText(row, value);
     }
     int profiles() { return scalar("SELECT COUNT(*) FROM Profile").toInt(); }
     QString logText() {

@@ -2,6 +2,7 @@
 // group, and a run whose link is written only when every entry was made.
 #include "ProfileFixture.h"
 #include "profiles/ProfileGroupLinks.h"
+#include "profiles/ProfileSeed.h"
 
 using namespace brv;
 
@@ -23,7 +24,7 @@ protected:
         SetProfileGroupReads(reads);
     }
     void link(qint32 group, const QString& date) {
-        execute("INSERT INTO ProfileGL (ProfileID, GroupID, CreationDate) VALUES (?, ?, ?)", {owner, group, date});
+        test::ProfileSeed(conn).groupLink(owner, group, {{"CreationDate", date}});
     }
 };
 

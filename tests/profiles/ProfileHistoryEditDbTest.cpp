@@ -8,6 +8,7 @@
 #include "profiles/frmProfileCHR.h"
 #include "profiles/frmProfileCor.h"
 #include "profiles/frmProfileEdit.h"
+#include "support/AppSeed.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,9 +24,10 @@ protected:
     qint32 guest = 0;
     void SetUp() override {
         ProfileFixture::SetUp();
-        for (const char* v : {"Phone", "Email"}) execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('Contacted', ?)", {v});
-        for (const char* v : {"Booked", "Declined"}) execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('Result', ?)", {v});
-        execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('B', 'Welcome Letter')");
+        test::AppSeed seed(conn);
+        for (const char* v : {"Phone", "Email"}) seed.other("Contacted", v);
+        for (const char* v : {"Booked", "Declined"}) seed.other("Result", v);
+        seed.other("B", "Welcome Letter");
         guest = addProfile("Ann", "Able");
     }
     std::unique_ptr<frmProfileEdit> open() {
@@ -156,11 +158,10 @@ TEST_F(ProfileHistoryEditTest, RecurringTakesTheTypeAndDateAndRefillsTheGrid) {
 }
 
 TEST_F(ProfileHistoryEditTest, CorrespondenceMergesWhatTheWindowShowsAndPosts) {
-    execute("INSERT INTO ProfileTS (PreferenceType, EntryHint, EmailAddress, PublicPrivate, SequenceNo) VALUES ('Spouse Name', '', '', 0, 1)");
+    addType("Spouse Name", 1);
     addValue(guest, "Spouse Name", "Tom", 1);
     const qint32 letter = scalar("SELECT OtherID FROM Other WHERE OtherType = 'B'").toInt();
-    execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, 'B', 1, ?)",
-            {letter, "Dear ~~~NameFirst and ~~~NameSpouse,\r\n~~~AddressHomeLine2\r\nfrom ~~~NameSender"});
+    test::AppSeed(conn).text(letter, "B", 1, "Dear ~~~NameFirst and ~~~NameSpouse,\r\n~~~AddressHomeLine2\r\nfrom ~~~NameSender");
     auto f = open();
     f->txtFirstName->setText("Annie");  // not saved yet
     f->txtAddress2[0]->setText("");

@@ -4,6 +4,7 @@
 #include "app/OptionState.h"
 #include "platform/FlexGrid.h"
 #include "profiles/ProfileIndicators.h"
+#include "profiles/ProfileSeed.h"
 #include "profiles/frmProfileEdit.h"
 
 #include <QComboBox>
@@ -60,7 +61,7 @@ TEST_F(ProfileIndicatorsTest, PrivateValuesAndTypesAreShownToAdministratorsOnly)
     EXPECT_EQ(GetProfileIndicator(guest, "Arrival Date"), "2026/12/20");  // the first stored
     EXPECT_EQ(GetProfileIndicator(guest, "Spouse Name"), "");
 
-    execute("INSERT INTO ProfileTS (PreferenceType, SequenceNo, PublicPrivate) VALUES ('Bare', 0, NULL)");
+    test::ProfileSeed(conn).indicatorType("Bare", {{"SequenceNo", 0}, {"PublicPrivate", QVariant()}});
     auto names = [](const std::vector<IndicatorTypeItem>& items) {
         QStringList out;
         for (const auto& i : items) out << i.text;

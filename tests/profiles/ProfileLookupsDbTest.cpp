@@ -7,6 +7,7 @@
 #include "app/UserState.h"
 #include "profiles/ProfileCards.h"
 #include "profiles/ProfileLookups.h"
+#include "profiles/ProfileSeed.h"
 
 using namespace brv;
 
@@ -98,9 +99,9 @@ TEST_F(ProfileLookupsTest, DetailsIndicatorsAndCards) {
     EXPECT_EQ(values[0].type, "Arrival Date");
 
     App().Options.CardProtectionOn = true;
-    execute("INSERT INTO ProfileCC (ProfileID, CreditCardType, CardNumber, Expires, EncCC, EncExp) "
-            "VALUES (?, 'Visa', 'xxxx1111', 'xx/xx', 'enc1', 'enc2'), (?, 'Amex', 'xxxx0005', '01/29', NULL, NULL)",
-            {smith, smith});
+    test::ProfileSeed seed(conn);
+    seed.card(smith, "Visa", {{"CardNumber", "xxxx1111"}, {"Expires", "xx/xx"}, {"EncCC", "enc1"}, {"EncExp", "enc2"}});
+    seed.card(smith, "Amex", {{"CardNumber", "xxxx0005"}, {"Expires", "01/29"}, {"EncCC", QVariant()}, {"EncExp", QVariant()}});
     const auto cards = GetPaneCards(smith);
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_EQ(cards[0].type, "Amex");

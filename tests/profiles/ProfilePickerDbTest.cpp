@@ -7,6 +7,8 @@
 #include "platform/Launcher.h"
 #include "profiles/frmGetProfile.h"
 #include "requests/frmGetProfile.h"
+#include "security/SecuritySeed.h"
+#include "support/AppSeed.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,9 +33,10 @@ protected:
         obrien = profile("O'Brien", "Sean", {{"ColorCode", 1}, {"ProfileColor", QVariant()}});
         hidden = profile("Hill", "Private", {{"PublicPrivate", 1}});
         indicator(miller, "Room Number", "1204");
-        execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('ProType', 'Sp''a'), ('ProType', 'VIP')");
+        test::AppSeed(conn).other("ProType", "Sp'a");
+        test::AppSeed(conn).other("ProType", "VIP");
         execute("DELETE FROM GlobalString WHERE StringName = 'ProfileColor'");
-        execute("INSERT INTO GlobalString (StringName, StringValue) VALUES ('ProfileColor', '&H000000FF&')");
+        test::AppSeed(conn).optionText("ProfileColor", "&H000000FF&");
     }
     std::unique_ptr<frmGetProfile> open(std::shared_ptr<ProfilePickRequest> request = {}) {
         auto dlg = std::make_unique<frmGetProfile>(nullptr, std::move(request));
@@ -89,7 +92,7 @@ TEST_F(ProfilePickerTest, SearchesByNameAndType) {
     EXPECT_EQ(lastNames(*d), (QStringList{"Gillespie", "Hill", "Miller", "O'Brien"}));
     setUser(false);
     App().User.IsAuthorized = false;
-    execute("INSERT INTO VodezodizEver (ConciergeID, Tabs) VALUES (1, '000001')");
+    test::SecuritySeed(conn).rights(1, {{"Tabs", "000001"}});
     d->cmdGetData_Click();
     EXPECT_EQ(lastNames(*d), (QStringList{"Gillespie", "Miller", "O'Brien"}));
 }
@@ -100,7 +103,7 @@ TEST_F(ProfilePickerTest, OnlyUsersWithTheRightSearch) {
         bool restricted;
         QString tabs;
     } refused[] = {{"", false, "111111"}, {"Guest Viewer", false, "111111"}, {"Anna", true, "111111"}, {"Anna", false, "111110"}};
-    execute("INSERT INTO VodezodizEver (ConciergeID, Tabs) VALUES (1, '')");
+    test::SecuritySeed(conn).rights(1, {{"Tabs", ""}});
     for (const auto& c : refused) {
         App().User.CurrentConcierge = c.concierge;
         App().User.IsRestricted = c.restricted;

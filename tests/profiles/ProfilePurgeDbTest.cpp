@@ -2,7 +2,10 @@
 // itself keeps a guest, a profile type narrows the purge, and each profile goes whole or not
 // at all.
 #include "ProfileFixture.h"
+#include "logbook/LogbookSeed.h"
 #include "profiles/ProfilePurge.h"
+#include "profiles/ProfileSeed.h"
+#include "support/AppSeed.h"
 
 using namespace brv;
 
@@ -104,14 +107,15 @@ TEST_F(ProfilePurgeTest, AProfileTypeLimitsThePurgeAndEverythingOfAPurgedGuestGo
     const qint32 leisure = guest("Leisure", {"2025/01/01"});
     const qint32 business = guest("Business", {"2025/01/01"}, "business");  // types compare without case
     for (qint32 id : {leisure, business}) {
-        execute("INSERT INTO ProfileCC (ProfileID, CreditCardType) VALUES (?, 'Visa')", {id});
-        execute("INSERT INTO ProfileCH (ProfileID, ContactDate) VALUES (?, '2025/01/01')", {id});
-        execute("INSERT INTO ProfileGL (ProfileID, GroupID, CreationDate) VALUES (?, 1, '2025/01/01')", {id});
-        execute("INSERT INTO ProfileLCD (ProfileID) VALUES (?)", {id});
-        execute("INSERT INTO ProfileTH (ProfileID, Confirmation) VALUES (?, 'X')", {id});
-        execute("INSERT INTO LogBook (ProfileID, EntryType) VALUES (?, 'Dinner')", {id});
-        execute("INSERT INTO LogbookArch (LogID, ProfileID, EntryType) VALUES (?, ?, 'Dinner')", {id * 10, id});
-        execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, 'P', 1, 'note')", {id});
+        test::ProfileSeed seed(conn);
+        seed.card(id, "Visa");
+        seed.contactHistory(id, {{"ContactDate", "2025/01/01"}});
+        seed.groupLink(id, 1, {{"CreationDate", "2025/01/01"}});
+        seed.outsideData(id);
+        seed.trip(id, {{"Confirmation", "X"}});
+        test::LogbookSeed(conn).entry({{"ProfileID", id}, {"EntryType", "Dinner"}});
+        test::LogbookSeed(conn).archived(id * 10, {{"ProfileID", id}, {"EntryType", "Dinner"}});
+        test::AppSeed(conn).text(id, "P", 1, "note");
     }
     const PurgeResult r = PurgeProfiles("Business", QDate(2026, 1, 1));
     EXPECT_TRUE(r.ok);
@@ -128,8 +132,8 @@ TEST_F(ProfilePurgeTest, AProfileTypeLimitsThePurgeAndEverythingOfAPurgedGuestGo
 
 TEST_F(ProfilePurgeTest, AFailureMidwayLeavesTheProfileInHandWholeAndIsReported) {
     const qint32 first = guest("First", {"2025/01/01"});
-    execute("INSERT INTO LogBook (ProfileID, EntryType) VALUES (?, 'Dinner')", {first});
-    execute("INSERT INTO ProfileCC (ProfileID, CreditCardType) VALUES (?, 'Visa')", {first});
+    test::LogbookSeed(conn).entry({{"ProfileID", first}, {"EntryType", "Dinner"}});
+    test::ProfileSeed(conn).card(first, "Visa");
     execute("DROP TABLE ProfileLCD");  // the fifth deletion fails
     const PurgeResult r = PurgeProfiles("", QDate(2026, 1, 1));
     EXPECT_FALSE(r.ok);

@@ -6,6 +6,8 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "profiles/ProfileSearch.h"
+#include "profiles/ProfileSeed.h"
+#include "support/AppSeed.h"
 
 #include <QLocale>
 
@@ -202,7 +204,7 @@ TEST_F(ProfileSearchTest, RowCellsAndColours) {
     execute("UPDATE Profile SET ColorCode = 1, ProfileColor = NULL WHERE ProfileID = ?", {gillespie});
     execute("UPDATE Profile SET ColorCode = 0, ProfileColor = '&H000000FF&' WHERE ProfileID = ?", {obrien});
     execute("DELETE FROM GlobalString WHERE StringName = 'ProfileColor'");
-    execute("INSERT INTO GlobalString (StringName, StringValue) VALUES ('ProfileColor', '&H0000FF00&')");
+    test::AppSeed(conn).optionText("ProfileColor", "&H0000FF00&");
     App().Options.GridColors.GridSearchAltColor1 = 111;
     App().Options.GridColors.GridSearchAltColor2 = 222;
     ProfileList list = run(of(None));
@@ -248,7 +250,8 @@ TEST_F(ProfileSearchTest, LastContactOfLatestDateAndIndicatorTypes) {
     contact(miller, "2026/01/05", "Phone");
     contact(miller, "2026/03/01", "Letter");
     EXPECT_EQ(GetLastContact(miller), "2026/03/01 - Letter");
-    execute("INSERT INTO ProfileTS (PreferenceType, PublicPrivate) VALUES ('Spouse Name', 0), ('Allergy', 1), ('Drink', 0)");
+    for (const auto& [name, isPrivate] : std::vector<std::pair<QString, int>>{{"Spouse Name", 0}, {"Allergy", 1}, {"Drink", 0}})
+        test::ProfileSeed(conn).indicatorType(name, {{"PublicPrivate", isPrivate}});
     EXPECT_EQ(IndicatorTypeNames(App().User), (QStringList{"Allergy", "Drink", "Spouse Name"}));
     setUser(false);
     EXPECT_EQ(IndicatorTypeNames(App().User), (QStringList{"Drink", "Spouse Name"}));

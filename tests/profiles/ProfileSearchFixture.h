@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "platform/FlexGrid.h"
+#include "profiles/ProfileSeed.h"
 #include "support/DeskFixture.h"
 
 #include <QAbstractItemView>
@@ -29,18 +30,15 @@ protected:
     qint32 profile(const QString& last, const QString& first, const std::map<QString, QVariant>& more = {}) {
         db::ColumnValues values{{"LastName", last}, {"FirstName", first}};
         for (const auto& [column, value] : more) values.emplace_back(column, value);
-        return qint32(conn->insert("Profile", "ProfileID", values));
+        return ProfileSeed(conn).profile(last, values);
     }
     void indicator(qint32 id, const QString& type, const QString& value, bool isPrivate = false) {
-        execute("INSERT INTO ProfilePI (ProfileID, PublicPrivate, SequenceNo, PreferenceType, PreferenceSelection) "
-                "VALUES (?, ?, 0, ?, ?)",
-                {id, isPrivate ? 1 : 0, type, value});
+        ProfileSeed(conn).indicator(id, type, value, {{"PublicPrivate", isPrivate ? 1 : 0}, {"SequenceNo", 0}});
     }
     void contact(qint32 id, const QString& date, const QString& type, const QString& result = QString()) {
-        execute("INSERT INTO ProfileCH (ProfileID, ContactDate, ContactType, ContactResult) VALUES (?, ?, ?, ?)",
-                {id, date, type, result});
+        ProfileSeed(conn).contactHistory(id, {{"ContactDate", date}, {"ContactType", type}, {"ContactResult", result}});
     }
-    // n plain profiles "Guest1" .. "Guestn" of a type, in one statement.
+    // n plain profiles "Guest1" .. "Guestn" of a type, in one statement (raw: thousands of rows).
     void many(int n, const QString& type = QString()) {
         execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
                 "INSERT INTO Profile (LastName, FirstName, ProfileType, PublicPrivate, ColorCode) "

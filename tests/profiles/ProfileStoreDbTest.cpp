@@ -2,7 +2,9 @@
 // with everything that hangs on a profile, and the single-column reads.
 #include "app/TextStore.h"
 #include "logbook/EntryWindowReads.h"
+#include "logbook/LogbookSeed.h"
 #include "printing/PrintOutput.h"
+#include "profiles/ProfileSeed.h"
 #include "profiles/ProfileStore.h"
 #include "support/DeskFixture.h"
 
@@ -92,13 +94,14 @@ protected:
     }
     // One row in every table that hangs on the profile, and a logbook entry naming it.
     void addChildren(qint32 id) {
-        execute("INSERT INTO ProfileCC (ProfileID, CreditCardType) VALUES (?, 'Visa')", {id});
-        execute("INSERT INTO ProfileCH (ProfileID, ContactDate) VALUES (?, '2026/12/01')", {id});
-        execute("INSERT INTO ProfileGL (ProfileID, GroupID) VALUES (?, 3)", {id});
-        execute("INSERT INTO ProfileLCD (ProfileID) VALUES (?)", {id});
-        execute("INSERT INTO ProfilePI (ProfileID, PreferenceType, PreferenceSelection) VALUES (?, 'Spouse Name', 'Bob')", {id});
-        execute("INSERT INTO ProfileTH (ProfileID, Confirmation) VALUES (?, 'C1')", {id});
-        execute("INSERT INTO LogBook (ProfileID, LastName) VALUES (?, 'Porter')", {id});
+        test::ProfileSeed seed(conn);
+        seed.card(id, "Visa");
+        seed.contactHistory(id, {{"ContactDate", "2026/12/01"}});
+        seed.groupLink(id, 3);
+        seed.outsideData(id);
+        seed.indicator(id, "Spouse Name", "Bob");
+        seed.trip(id, {{"Confirmation", "C1"}});
+        test::LogbookSeed(conn).entry({{"ProfileID", id}, {"LastName", "Porter"}});
     }
     const QStringList children{"ProfileCC", "ProfileCH", "ProfileGL", "ProfileLCD", "ProfilePI", "ProfileTH"};
 };
@@ -309,8 +312,8 @@ TEST_F(ProfileStoreTest, SingleColumnReadsAndTheEmailAddressOthersAskFor) {
 }
 
 TEST_F(ProfileStoreTest, AStoredNullOrStrayValueLoadsAsEmptyOrHome) {
-    execute("INSERT INTO Profile (FirstName, LastName, PrimaryAddress, ProfileColor, GroupID) VALUES (NULL, 'Porter', 7, NULL, NULL)");
-    const qint32 id = scalar("SELECT MAX(ProfileID) FROM Profile").toInt();
+    const qint32 id = test::ProfileSeed(conn).profile(
+        "Porter", {{"FirstName", QVariant()}, {"PrimaryAddress", 7}, {"ProfileColor", QVariant()}, {"GroupID", QVariant()}});
     const auto p = GetProfileEditInformation(id);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->FirstName, "");

@@ -1,5 +1,7 @@
 // A profile's logbook entries (current and archived) with their status colours, and its stays.
 #include "ProfileFixture.h"
+#include "logbook/LogbookSeed.h"
+#include "profiles/ProfileSeed.h"
 #include "profiles/ProfileTrips.h"
 
 using namespace brv;
@@ -20,9 +22,17 @@ protected:
     }
     void entry(const QString& table, qint32 logId, const QString& date, const QVariant& type, const QVariant& group,
                bool cancelled, bool pending, bool complete, bool onHold = false) {
-        execute("INSERT INTO " + table + " (LogID, ProfileID, ReferDate, EntryType, GroupID, Cancelled, Pending, Complete, OnHold) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                {logId, owner, date, type, group, int(cancelled), int(pending), int(complete), int(onHold)});
+        const test::Fields fields{{"ProfileID", owner}, {"ReferDate", date}, {"EntryType", type}, {"GroupID", group},
+                                  {"Cancelled", int(cancelled)}, {"Pending", int(pending)}, {"Complete", int(complete)},
+                                  {"OnHold", int(onHold)}};
+        test::LogbookSeed seed(conn);
+        if (table == "LogBook") {
+            test::Fields withId{{"LogID", logId}};
+            withId.insert(withId.end(), fields.begin(), fields.end());
+            seed.entry(withId);
+        } else {
+            seed.archived(logId, fields);
+        }
     }
 };
 
@@ -71,10 +81,8 @@ TEST_F(ProfileTripsTest, ColourTextsReadAsTheOptionsStoreThem) {
 }
 
 TEST_F(ProfileTripsTest, StaysComeLatestArrivalFirstAndNullsReadEmpty) {
-    execute("INSERT INTO ProfileTH (ProfileID, Confirmation, ArrivalDate, DepartureDate) VALUES (?, 'A1', '2026/03/01', '2026/03/05')",
-            {owner});
-    execute("INSERT INTO ProfileTH (ProfileID, Confirmation, ArrivalDate, DepartureDate) VALUES (?, NULL, '2026/08/01', NULL)",
-            {owner});
+    test::ProfileSeed(conn).trip(owner, {{"Confirmation", "A1"}, {"ArrivalDate", "2026/03/01"}, {"DepartureDate", "2026/03/05"}});
+    test::ProfileSeed(conn).trip(owner, {{"Confirmation", QVariant()}, {"ArrivalDate", "2026/08/01"}, {"DepartureDate", QVariant()}});
     const auto rows = GetTripHistory(owner);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].ArrivalDate, "2026/08/01");

@@ -7,9 +7,11 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "profiles/ProfileCards.h"
+#include "profiles/ProfileSeed.h"
 #include "profiles/frmProfileEdit.h"
 #include "requests/frmChangePWCC.h"
 #include "security/modCryption.h"
+#include "support/AppSeed.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -27,7 +29,7 @@ protected:
         ProfileFixture::SetUp();
         owner = addProfile("Ann", "Able");
         for (const char* t : {"Visa", "MasterCard"})
-            execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('CCType', ?)", {QString::fromLatin1(t)});
+            test::AppSeed(conn).other("CCType", QString::fromLatin1(t));
         const qint32 me = qint32(conn->insert("Concierge", "ConciergeID",
                                               {{"UserProfile", "aporter"}, {"Concierge", "Ann Porter"},
                                                {"CCViewPW", HashPassword("Viewer9")}, {"Password", HashPassword("x")}}));
@@ -262,8 +264,7 @@ TEST_F(ProfileEditCardsTest, SteppingToAnotherProfileShowsItsCardsWithNonePicked
 }
 
 TEST_F(ProfileEditCardsTest, AChangeProtectsACardAnOlderDeskStoredInClear) {
-    execute("INSERT INTO ProfileCC (ProfileID, CreditCardType, CardNumber, Expires) VALUES (?, 'Visa', '4111111111111111', '07/29')",
-            {owner});
+    test::ProfileSeed(conn).card(owner, "Visa", {{"CardNumber", "4111111111111111"}, {"Expires", "07/29"}});
     auto f = open();
     EXPECT_EQ(f->grdCreditCards->textMatrix(1, 1), "4111111111111111");
     pick(*f, 1);

@@ -9,6 +9,7 @@
 #include "platform/Launcher.h"
 #include "platform/MailService.h"
 #include "profiles/ProfileDocs.h"
+#include "profiles/ProfileSeed.h"
 #include "profiles/frmProfileEdit.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmEvtMessager.h"
@@ -95,9 +96,8 @@ TEST_F(ProfileEditDocsTest, IndicatorMailBodyAndAddress) {
     EXPECT_EQ(IndicatorEmailBody({}, std::nullopt), "\n");
     EXPECT_EQ(IndicatorEmailSubject("Ann", "O'Hara"), "The Brevane:  Profile Notes - Ann O'Hara");
 
-    execute("INSERT INTO ProfileTS (PreferenceType, EmailAddress, PublicPrivate, SequenceNo) VALUES (?, ?, 0, 1)",
-            {"Chef's Note", "chef@example.org"});
-    execute("INSERT INTO ProfileTS (PreferenceType, EmailAddress, PublicPrivate, SequenceNo) VALUES ('Pillow', NULL, 0, 2)");
+    test::ProfileSeed(conn).indicatorType("Chef's Note", {{"EmailAddress", "chef@example.org"}, {"PublicPrivate", 0}, {"SequenceNo", 1}});
+    test::ProfileSeed(conn).indicatorType("Pillow", {{"EmailAddress", QVariant()}, {"PublicPrivate", 0}, {"SequenceNo", 2}});
     EXPECT_EQ(GetEmailAddressPT("Chef's Note"), "chef@example.org");
     EXPECT_EQ(GetEmailAddressPT("Pillow"), "");
     EXPECT_EQ(GetEmailAddressPT("*All Indicators"), "");

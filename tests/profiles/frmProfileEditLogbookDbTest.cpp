@@ -5,9 +5,11 @@
 #include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
+#include "logbook/LogbookSeed.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "profiles/ProfileGroupLinks.h"
+#include "profiles/ProfileSeed.h"
 #include "profiles/frmProfileEdit.h"
 #include "requests/frmLogbook.h"
 
@@ -62,7 +64,7 @@ TEST_F(ProfileEditLogbookTest, TheRunIsOfferedOnlyOnceTheGroupsAreaMakesEntries)
 }
 
 TEST_F(ProfileEditLogbookTest, TheGroupChoiceAndARunThatFailsMidwayOrCompletes) {
-    execute("INSERT INTO ProfileGL (ProfileID, GroupID, CreationDate) VALUES (?, 2, '2026/03/04')", {owner});
+    test::ProfileSeed(conn).groupLink(owner, 2, {{"CreationDate", "2026/03/04"}});
     addValue(owner, "Arrival Date", "2026/12/20");
     GroupLogRunResult next{2, false};
     std::vector<GroupLogRunRequest> runs;
@@ -144,9 +146,10 @@ TEST_F(ProfileEditLogbookTest, RightsAndReadOnlyUsers) {
 TEST_F(ProfileEditLogbookTest, EntriesOpenInTheLogbookWindowAndTheArchiveSwitch) {
     setOptionString("CancelColor", "&H000000FF&");
     setOptionString("IncompleteColor", "not a colour");
-    execute("INSERT INTO LogBook (ProfileID, ReferDate, EntryType, GroupID, Cancelled) VALUES (?, '2026/12/01', 'Limo', 1, 1)", {owner});
-    execute("INSERT INTO LogBook (ProfileID, ReferDate, EntryType, GroupID) VALUES (?, '2026/12/05', NULL, NULL)", {owner});
-    execute("INSERT INTO LogbookArch (LogID, ProfileID, ReferDate, EntryType) VALUES (900, ?, '2025/01/01', 'Old')", {owner});
+    test::LogbookSeed seed(conn);
+    seed.entry({{"ProfileID", owner}, {"ReferDate", "2026/12/01"}, {"EntryType", "Limo"}, {"GroupID", 1}, {"Cancelled", 1}});
+    seed.entry({{"ProfileID", owner}, {"ReferDate", "2026/12/05"}, {"EntryType", QVariant()}, {"GroupID", QVariant()}});
+    seed.archived(900, {{"ProfileID", owner}, {"ReferDate", "2025/01/01"}, {"EntryType", "Old"}});
     addValue(owner, "Arrival Date", "2026/12/20");
     auto f = open();
     ASSERT_EQ(f->grdLogbook->rows(), 3);
@@ -205,8 +208,7 @@ TEST_F(ProfileEditLogbookTest, EntriesOpenInTheLogbookWindowAndTheArchiveSwitch)
 }
 
 TEST_F(ProfileEditLogbookTest, TheTripHistoryTakesThePlaceOfTheIndicators) {
-    execute("INSERT INTO ProfileTH (ProfileID, Confirmation, ArrivalDate, DepartureDate) VALUES (?, 'C1', '2026/01/01', '2026/01/04')",
-            {owner});
+    test::ProfileSeed(conn).trip(owner, {{"Confirmation", "C1"}, {"ArrivalDate", "2026/01/01"}, {"DepartureDate", "2026/01/04"}});
     auto f = open();
     EXPECT_TRUE(f->grdTrips->isHidden());
     f->cmdTrips_Click();

@@ -265,6 +265,7 @@ TEST_F(CardViewTest, OlderDatabasesKeepTheirCardViewsUnderTheNewNames) {
     c->execute(QString("CREATE TABLE ProfileCCV (ProfileCCVID INTEGER %1, ProfileID INTEGER, ProfileCCID INTEGER, "
                        "ViewedBy TEXT, ViewDateTime TEXT, Workstation TEXT, Reason TEXT)")
                    .arg(key));
+    // Rows of the older tables, before the upgrade: raw.
     c->execute("INSERT INTO LogbookCCV (LogbookID, ViewedBy, ViewDateTime, MsgSource) VALUES (5, 'Old Hand', "
                "'2020/01/02 10:00', 'L')");
     c->execute("INSERT INTO ProfileCCV (ProfileID, ViewedBy, ViewDateTime) VALUES (6, 'Old Hand', '2020/01/03 10:00')");

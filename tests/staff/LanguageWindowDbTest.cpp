@@ -10,6 +10,7 @@
 #include "platform/Vb.h"
 #include "requests/frmPrintObj.h"
 #include "staff/frmLanguage.h"
+#include "support/AppSeed.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -33,9 +34,9 @@ protected:
     void SetUp() override {
         StaffWindowFixture::SetUp();
         for (const char* language : {"French", "German", "Japanese"})
-            execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('Language', ?)", {QString(language)});
+            AppSeed(conn).other("Language", language);
         if (execute("UPDATE GlobalString SET StringValue = '255' WHERE StringName = 'ProfileColor'") == 0)
-            execute("INSERT INTO GlobalString (StringName, StringValue) VALUES ('ProfileColor', '255')");
+            AppSeed(conn).optionText("ProfileColor", "255");
         // The print window stands in: it notes the request.
         Launcher::add(win::frmPrintObj, [this](const WindowRequest&) -> QWidget* {
             const PrintRequest& p = App().Print;
@@ -51,7 +52,7 @@ protected:
         execute("UPDATE Concierge SET JobTitle = ?, WorkSchedule = ?, HoursShift = 'Days', Telephone = '55' WHERE ConciergeID = ?",
                 {job, days, id});
         for (const QString& language : languages)
-            execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, 'L', 1, ?)", {id, language});
+            AppSeed(conn).text(id, "L", 1, language);
     }
     static QStringList column(const FlexGrid* grid, int c) {
         QStringList cells;

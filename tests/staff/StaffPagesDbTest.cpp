@@ -2,9 +2,11 @@
 // strings, "Check All" and "Uncheck All", cloning, the category pages with their "all"
 // flags, the languages and the work schedule, and the message groups of the first page.
 #include "StaffWindowFixture.h"
+#include "logbook/LogbookSeed.h"
 #include "requests/MainWindowLists.h"
 #include "staff/RightsVocabulary.h"
 #include "staff/StaffRights.h"
+#include "support/AppSeed.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -18,12 +20,6 @@ using namespace brv::test;
 class StaffPagesTest : public StaffWindowFixture {
 protected:
     int count(const QString& sql, const db::Params& params = {}) { return scalar(sql, params).toInt(); }
-    void addOther(const QString& type, const QString& value) {
-        execute("INSERT INTO Other (OtherType, OtherValue) VALUES (?, ?)", {type, value});
-    }
-    void addCategory(const QString& name, bool reserved = false) {
-        execute("INSERT INTO LogType (LogType, IsReserved, Restricted) VALUES (?, ?, 0)", {name, reserved});
-    }
     QStringList stored(qint32 id, const QString& type) {
         QStringList names;
         for (const auto& row : conn->select("SELECT NoteField FROM EvConText WHERE EvConKey = ? AND EvConType = ? "
@@ -176,15 +172,16 @@ TEST_F(StaffPagesTest, AMemberWithoutARightsRowShowsClearBoxesAndGetsOneRow) {
 }
 
 TEST_F(StaffPagesTest, CategoryPagesSaveOneRowPerNameOrTheAllFlag) {
-    addCategory("Dining");
-    addCategory("Limousine");
-    addCategory("Secret", true);
-    addOther("Category", "Bicycles");
-    addOther("Category", "Umbrellas");
+    LogbookSeed categories(conn);
+    categories.category("Dining");
+    categories.category("Limousine");
+    categories.category("Secret", {{"IsReserved", true}});
+    AppSeed(conn).other("Category", "Bicycles");
+    AppSeed(conn).other("Category", "Umbrellas");
     const qint32 carl = addMember("Carl Dunn", "CD", "carl");
     const qint32 dee = addMember("Dee Fox", "DF", "dee");
-    execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, 'U', 1, 'Limousine')", {dee});
-    execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, 'U', 1, 'Gone Category')", {carl});
+    AppSeed(conn).text(dee, "U", 1, "Limousine");
+    AppSeed(conn).text(carl, "U", 1, "Gone Category");
     frmStaffPlus w;
     pick(w, carl);
     w.tsTab->setCurrentIndex(3);
@@ -233,8 +230,8 @@ TEST_F(StaffPagesTest, CategoryPagesSaveOneRowPerNameOrTheAllFlag) {
 }
 
 TEST_F(StaffPagesTest, LanguagesAndTheScheduleAreSavedAsThePageHoldsThem) {
-    addOther("Language", "French");
-    addOther("Language", "German");
+    AppSeed(conn).other("Language", "French");
+    AppSeed(conn).other("Language", "German");
     const qint32 carl = addMember("Carl Dunn", "CD", "carl");
     execute("UPDATE Concierge SET WorkSchedule = NULL WHERE ConciergeID = ?", {carl});
     frmStaffPlus w;
@@ -270,8 +267,8 @@ TEST_F(StaffPagesTest, LanguagesAndTheScheduleAreSavedAsThePageHoldsThem) {
 }
 
 TEST_F(StaffPagesTest, MessageGroupsAreAddedRenamedEverywhereAndDeletedOnlyWhenUnused) {
-    addOther("MsgGroup", "Front Desk");
-    addOther("MsgGroup", "Night");
+    AppSeed(conn).other("MsgGroup", "Front Desk");
+    AppSeed(conn).other("MsgGroup", "Night");
     const qint32 carl = addMember("Carl Dunn", "CD", "carl", {}, "Front Desk, Night");
     addMember("Dee Fox", "DF", "dee", {}, "Night");
     frmStaffPlus w;

@@ -358,7 +358,8 @@ TEST_F(StaffRecordsTest, AnOlderStaffTableIsCompletedWithUniqueInitials) {
                            {Identity("ConciergeID"), Text("UserProfile", 50), Text("Concierge", 50), Text("Initials", 5),
                             Text("Telephone", 25), Text("Password", 100), Text("Status", 1, "'A'"), Bool("Authorized"),
                             Bool("Restricted")}});
-    // A member holds the initials of a built-in account that this database lacks.
+    // A member holds the initials of a built-in account that this database lacks (a row of the
+    // older table, before the desk's tables are made: raw).
     c->execute("INSERT INTO Concierge (UserProfile, Concierge, Initials) VALUES ('osmith', 'Oliver Smith', 'OS')");
     CreateDeskDatabase(*c, DeskTableList());
 

@@ -3,6 +3,9 @@
 // new status, used initials undoing the whole save, deleting, password resets and the
 // staff export.
 #include "StaffWindowFixture.h"
+#include "logbook/LogbookSeed.h"
+#include "messaging/MessagingSeed.h"
+#include "security/SecuritySeed.h"
 #include "security/modCryption.h"
 #include "staff/StaffMaintenance.h"
 
@@ -17,11 +20,10 @@ class StaffWindowTest : public StaffWindowFixture {
 protected:
     int count(const QString& sql, const db::Params& params = {}) { return scalar(sql, params).toInt(); }
     void addEntry(const QString& enteredBy, const QString& initials) {
-        execute("INSERT INTO LogBook (EnteredBy, Initials, LastName) VALUES (?, ?, 'Guest')", {enteredBy, initials});
+        LogbookSeed(conn).entry({{"EnteredBy", enteredBy}, {"Initials", initials}, {"LastName", "Guest"}});
     }
     qint32 addMessage(const QString& to) {
-        execute("INSERT INTO MsgTimer (ConciergeName, LogbookID) VALUES (?, 0)", {to});
-        return scalar("SELECT MAX(TimerID) FROM MsgTimer").toInt();
+        return MessagingSeed(conn).message({{"ConciergeName", to}, {"LogbookID", 0}});
     }
     QStringList messagesTexts() {
         QStringList texts;
@@ -348,7 +350,7 @@ TEST_F(StaffWindowTest, TheExportQuotesEveryFieldGuardsFormulasAndTellsOnlyWhenN
     const qint32 bo = addMember("Bo \"The Boss\" Chan", "BO", "bo", {}, "=SUM(A1)");
     execute("UPDATE Concierge SET OTConciergeID = 12, LastLogon = '2026/12/01' WHERE ConciergeID = ?", {bo});
     addMember("Zed Park", "ZP", "zed");
-    execute("INSERT INTO Concierge (Concierge, Initials, UserProfile) VALUES (NULL, 'NN', 'nobody')");
+    SecuritySeed(conn).member(QVariant(), "NN", {{"UserProfile", "nobody"}});
     frmStaffPlus w;
     w.cmdExport_Click();
     const QString path = App().WorkFolder + "AllStaff.csv";

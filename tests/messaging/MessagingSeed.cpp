@@ -1,0 +1,14 @@
+// The messaging seed rows.
+#include "messaging/MessagingSeed.h"
+
+namespace brv::test {
+
+qint32 MessagingSeed::message(const Fields& fields) { return insert("MsgTimer", "TimerID", {}, fields); }
+
+qint32 MessagingSeed::messageText(qint32 timerId, int sequence, const QString& text) {
+    return insert("MsgText", "MsgTextID", {{"TimerID", timerId}, {"Sequence", sequence}, {"MsgText", text}});
+}
+
+qint32 MessagingSeed::tickler(const Fields& fields) { return insert("TicklerNotes", "TicklerID", {}, fields); }
+
+} // namespace brv::test
