@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the database tests run on SQLite
 # and on a throwaway PostgreSQL server started for this run. Arguments go to ctest.
-# BREVANE_CI=1 adds what CI checks: warnings are errors, and the SQLite and plain test
+# BREVANE_CI=1 adds what CI checks: every include named by the areas' CMake dependencies
+# (scripts/check-includes.py, before building), warnings are errors, and the SQLite and plain test
 # programs run once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in a
 # folder of their own (BREVANE_ASAN_BUILD_DIR, default build-asan).
 set -euo pipefail
@@ -19,6 +20,7 @@ configure_and_build() {
 }
 
 bash "$root/scripts/install-deps.sh"
+[ "$ci" = 1 ] && python3 "$root/scripts/check-includes.py"
 # Compiler cache hits across checkouts in other folders.
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # A folder configured with Make would otherwise build one file at a time.

@@ -1,23 +1,16 @@
 // The main connection as the data procedures use it: open, or the closed-object error.
+// Declared apart from the application state, so that a procedure that only runs statements
+// is not rebuilt when that state changes.
 #pragma once
-#include "app/AppState.h"
 #include "platform/Db.h"
 
 namespace brv {
 
-inline db::Connection& RequireMainConnection() {
-    auto& c = App().MainConnection;
-    if (!c || !c->isOpen())
-        throw ProcError(3704, QStringLiteral("Operation is not allowed when the object is closed."));
-    return *c;
-}
+db::Connection& RequireMainConnection();
 
 // The last statement of the main connection, with its placeholders (never values), for the
 // messages that show it.
-inline QString LastSQL() {
-    auto& c = App().MainConnection;
-    return c ? c->lastSql() : QString();
-}
+QString LastSQL();
 
 // The error of a read that expected a row and found none.
 inline ProcError noCurrentRecordError() {

@@ -1,4 +1,5 @@
 // The database open with its results and boxes, and the start-up load of the options.
+#include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/modWhereDB.h"

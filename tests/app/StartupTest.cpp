@@ -1,4 +1,5 @@
 // The start of the desk: cutting the start-up text and Main's road to the main window.
+#include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/modWhereDB.h"

@@ -1,6 +1,5 @@
 #include "app/AppState.h"
 #include "app/OptionState.h"
-#include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "common/frmPropShow.h"
 #include "common/frmQuarter.h"
@@ -9,9 +8,11 @@
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/Launcher.h"
+#include "requests/CommandIds.h"
+#include "requests/frmGetContact.h"
+#include "requests/frmGetProfile.h"
 #include "requests/frmLanguage.h"
 #include "requests/frmMTime.h"
-#include "requests/frmPrintPanel.h"
 #include "support/ScriptedUi.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ protected:
     test::ScopedUi ui;
     QByteArray savedCalculator;
     void SetUp() override {
+        addAreaKeyCommands();
         ResetAppState();
         Clock::set(QDateTime(QDate(2009, 3, 15), QTime(9, 30)));
         savedCalculator = qgetenv("BREVANE_CALCULATOR");
@@ -43,6 +45,13 @@ protected:
         else qputenv("BREVANE_CALCULATOR", savedCalculator);
         Clock::release();
         ResetAppState();
+    }
+    // F5 to F7 run commands of the staff, contacts and profiles areas, which this program does
+    // not link: added here as those areas add them.
+    static void addAreaKeyCommands() {
+        Commands::add(cmd::StaffByLanguage, [](QWidget* o) { OpenModal(win::frmLanguage, o); }, win::frmLanguage);
+        Commands::add(cmd::PickContact, [](QWidget* o) { OpenModal(win::frmGetContact, o, QString()); }, win::frmGetContact);
+        Commands::add(cmd::PickProfile, [](QWidget* o) { OpenModal(win::frmGetProfile, o, nullptr); }, win::frmGetProfile);
     }
     static int closeModal(QDialog* d) {
         d->reject();
@@ -87,7 +96,12 @@ TEST_F(KeysTest, FunctionKeysOpenTheirWindowsModally) {
     int code = Qt::Key_F5;
     HandleFunctionKeys(code, &window);
     EXPECT_EQ(ui->modalsShown.size(), 3u);
-    // F7: the profile picker, as a look-up.
+    // F7: the profile picker, as a look-up (a stand-in window: the profiles area is not linked here).
+    Launcher::add(win::frmGetProfile, [](const WindowRequest& r) -> QWidget* {
+        auto* d = new QDialog(r.owner);
+        d->setObjectName("frmGetProfile");
+        return d;
+    });
     ui->modalHandlers.push_back([](QDialog* d) { return closeModal(d); });
     code = Qt::Key_F7;
     HandleFunctionKeys(code, &window);
@@ -156,34 +170,6 @@ TEST_F(KeysTest, AKeyPressedWhileItsWindowIsOpenBringsThatWindowForwardInsteadOf
     HandleFunctionKeys(code, &main);
     EXPECT_EQ(made["frmMTime"], 0);
     EXPECT_TRUE(ui->modalHandlers.empty());
-}
-
-TEST_F(KeysTest, F4SetsTheScreenPrintRequestAndOpensThePreviewOnlyOnceItIsRegistered) {
-    QWidget window;
-    window.setObjectName("frmLogbook");
-    Launcher::remove(win::frmPrintPanel);
-    int code = Qt::Key_F4;
-    HandleFunctionKeys(code, &window);
-    EXPECT_TRUE(App().Print.ReportName.isEmpty()) << "no preview window: the key does nothing";
-    EXPECT_FALSE(Commands::offered(kFunctionKeyCommand + 3));
-
-    Launcher::add(win::frmPrintPanel, [](const WindowRequest& r) { return new QDialog(r.owner); });
-    EXPECT_TRUE(Commands::offered(kFunctionKeyCommand + 3));
-    ui->modalHandlers.push_back([&](QDialog* d) {
-        EXPECT_EQ(d->objectName(), "frmPrintPanel");
-        EXPECT_EQ(d->parentWidget(), &window);
-        return closeModal(d);
-    });
-    HandleFunctionKeys(code, &window);
-    EXPECT_EQ(App().Print.PrintSourceForm, &window);
-    EXPECT_EQ(App().Print.ReportCaption, "Screen Image");
-    EXPECT_EQ(App().Print.ReportName, "PrintScreenImage");
-    EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmPrintPanel"});
-
-    // A window that fails to open is passed over without a message.
-    Launcher::add(win::frmPrintPanel, [](const WindowRequest&) -> QWidget* { throw std::runtime_error("no printer"); });
-    EXPECT_NO_THROW(HandleFunctionKeys(code, &window));
-    EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(KeysTest, F2TriesTheCalculatorsInTurnWithoutAMessage) {

@@ -2,6 +2,7 @@
 // the folders, the clock, and the check for a running copy of the program.
 #include "platform/Clock.h"
 #include "platform/Folders.h"
+#include "platform/Launcher.h"
 #include "platform/RunningCopy.h"
 #include "platform/StartupSource.h"
 #include "platform/SystemInfo.h"
@@ -67,7 +68,17 @@ TEST(Clock, TestsFixAndAdvanceIt) {
     EXPECT_LE(qAbs(Clock::now().secsTo(QDateTime::currentDateTime())), 2);
 }
 
+// The window activator the desk installs at start (the common layer's install, which this
+// program does not link), for the length of one test.
+namespace {
+struct DeskWindowActivator {
+    DeskWindowActivator() { RunningCopy::setWindowActivator(ActivateTopLevelWindows); }
+    ~DeskWindowActivator() { RunningCopy::setWindowActivator({}); }
+};
+} // namespace
+
 TEST(RunningCopy, ASecondCopyBringsTheFirstCopysWindowForward) {
+    DeskWindowActivator activator;
     QTemporaryDir dir;
     ProgramIdentity id{dir.path(), "TheBVM", "brevane"};
     SystemInfo::setProgram(id);
@@ -168,6 +179,7 @@ TEST(QtUiService, AProgramStillRunningAfterTheWaitKeepsRunning) {
 }
 
 TEST(RunningCopy, EveryShownWindowWithThePrefixComesForward) {
+    DeskWindowActivator activator;
     QMainWindow main, other, hidden, unrelated;
     main.setWindowTitle("The Brevane - Jane Doe");
     other.setWindowTitle("The Brevane Logbook");

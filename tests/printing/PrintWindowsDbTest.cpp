@@ -8,6 +8,7 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "common/modCommonKeys.h"
+#include "platform/Commands.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"
 #include "platform/SystemInfo.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 using namespace brv;
 
@@ -577,6 +579,35 @@ TEST_F(PrintWindowsTest, DateFormatsFallBackToTheLongDate) {
     EXPECT_EQ(InchText(1.05), "1.1in");
     EXPECT_EQ(PercentText(0.75), "75%");
     EXPECT_EQ(PercentText(1), "100%");
+}
+
+TEST_F(PrintWindowsTest, F4SetsTheScreenPrintRequestAndIsOfferedOnlyWhileThePreviewIsRegistered) {
+    QWidget window;
+    window.setObjectName("frmLogbook");
+    Launcher::remove(win::frmPrintPanel);
+    int code = Qt::Key_F4;
+    HandleFunctionKeys(code, &window);
+    EXPECT_TRUE(App().Print.ReportName.isEmpty()) << "no preview window: the key does nothing";
+    EXPECT_FALSE(Commands::offered(kFunctionKeyCommand + 3));
+
+    Launcher::add(win::frmPrintPanel, [](const WindowRequest& r) { return new QDialog(r.owner); });
+    EXPECT_TRUE(Commands::offered(kFunctionKeyCommand + 3));
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        EXPECT_EQ(d->objectName(), "frmPrintPanel");
+        EXPECT_EQ(d->parentWidget(), &window);
+        d->reject();
+        return int(QDialog::Rejected);
+    });
+    HandleFunctionKeys(code, &window);
+    EXPECT_EQ(App().Print.PrintSourceForm, &window);
+    EXPECT_EQ(App().Print.ReportCaption, "Screen Image");
+    EXPECT_EQ(App().Print.ReportName, "PrintScreenImage");
+    EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmPrintPanel"});
+
+    // A window that fails to open is passed over without a message.
+    Launcher::add(win::frmPrintPanel, [](const WindowRequest&) -> QWidget* { throw std::runtime_error("no printer"); });
+    EXPECT_NO_THROW(HandleFunctionKeys(code, &window));
+    EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(PrintWindowsTest, F4PrintsAPictureOfTheWindowItWasPressedIn) {

@@ -1,8 +1,8 @@
 // Test runner: a headless application object for the widgets; before each test every
-// registration, hook and process-wide value is reset and the areas installed again.
+// registration, hook and process-wide value is reset and the areas the program links installed
+// again.
 #include "InstallAreas.h"
 #include "platform/QtUiService.h"
-#include "security/modCryption.h"
 #include "support/TestDb.h"
 
 #include <QLocale>
@@ -13,9 +13,9 @@ namespace {
 
 class ProcessStateReset : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
+        // The program's own list of installs (brevane_tests) sets password hashes at a
+        // test's pace where it links the security area.
         brv::ResetProcessState();
-        // Password hashes at a test's pace; the program's count costs a tenth of a second.
-        brv::SetPasswordHashIterations(1000);
     }
 };
 

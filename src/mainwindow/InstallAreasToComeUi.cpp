@@ -1,4 +1,4 @@
-#include "AreasToCome.h"
+#include "mainwindow/InstallAreasToComeUi.h"
 
 #include "app/AppState.h"
 #include "app/UserState.h"
