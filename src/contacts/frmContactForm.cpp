@@ -1,4 +1,5 @@
 #include "contacts/frmContactForm.h"
+#include "contacts/frmContactFormPages.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
@@ -57,6 +58,8 @@
 
 namespace brv {
 
+using contact_form::named;
+
 namespace {
 
 const QString kForm = QStringLiteral("frmContactForm");
@@ -69,12 +72,6 @@ const std::pair<const char*, int> kLanguages[] = {{"English", 0},       {"French
                                                   {"Portuguese", 5},    {"Spanish", 6}};
 
 void stamp() { App().LastActivityTime = Clock::now(); }
-
-template <typename T>
-T* named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 
 QString plain(const QTextEdit* box) { return box->toPlainText(); }
 
@@ -101,7 +98,14 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     setObjectName(kForm);
     setModal(true);
     resize(880, 600);
+    createControls();
+    layoutWindow();
+    connectHandlers();
+    Form_Load(request.contactId);
+}
 
+// Every control of the window, in the order the window tabs through them; the pages place them.
+void frmContactForm::createControls() {
     auto line = [this](const char* name) { return named(new QLineEdit(this), name); };
     txtName = line("txtName");
     txtNickName = line("txtNickName");
@@ -156,10 +160,10 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     imgNext[1]->setToolTip("Previous contact");
 
     const char* ratings[] = {"n/r", "1", "2", "3", "4", "5"};
-    auto* fraRating = new QGroupBox("Rate this Contact ", this);
-    auto* ratingLayout = new QHBoxLayout(fraRating);
+    m_fraRating = new QGroupBox("Rate this Contact ", this);
+    auto* ratingLayout = new QHBoxLayout(m_fraRating);
     for (int i = 0; i < 6; ++i) {
-        optRating[i] = named(new QRadioButton(ratings[i], fraRating), QString("optRating(%1)").arg(i));
+        optRating[i] = named(new QRadioButton(ratings[i], m_fraRating), QString("optRating(%1)").arg(i));
         ratingLayout->addWidget(optRating[i]);
         connect(optRating[i], &QRadioButton::clicked, this, [this, i] {
             ContactRating = i;
@@ -167,11 +171,11 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
         });
     }
     const char* rankings[] = {"", "At the Top", "Near the Top", "In the Middle", "Near the Bottom", "At the Bottom"};
-    auto* fraRanking = new QGroupBox("Position on the Search List  (Rank)", this);
-    auto* rankingLayout = new QVBoxLayout(fraRanking);
+    m_fraRanking = new QGroupBox("Position on the Search List  (Rank)", this);
+    auto* rankingLayout = new QVBoxLayout(m_fraRanking);
     optRanking[0] = nullptr;
     for (int i = 1; i < 6; ++i) {
-        optRanking[i] = named(new QRadioButton(rankings[i], fraRanking), QString("optRanking(%1)").arg(i));
+        optRanking[i] = named(new QRadioButton(rankings[i], m_fraRanking), QString("optRanking(%1)").arg(i));
         rankingLayout->addWidget(optRanking[i]);
         connect(optRanking[i], &QRadioButton::clicked, this, [this, i] {
             ContactRanking = i;
@@ -225,8 +229,10 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     setup(grdContactInfo, {{"Contact Type", 2055}, {"Contact Data", 2400}, {"", 195}, {"0", 0}, {"TypeOfType", 0},
                            {"PublicPrivate", 0}});
     setup(grdDocument, {{"Link Description", 5070}, {"File Name", 0}, {"", 195}, {"0", 0}});
+}
 
-    // Layout: the name block, the tabs, the commands.
+// The name block, the tabs with their pages (frmContactFormPages.cpp), the commands.
+void frmContactForm::layoutWindow() {
     auto* head = new QFormLayout;
     head->addRow("Primary Name:", txtName);
     head->addRow("Contact Data:", txtNickName);
@@ -262,83 +268,16 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     tsTab->setUsesScrollButtons(false);
     tsTab->setElideMode(Qt::ElideNone);
 
-    auto page = [this](QLayout* layout) {
-        auto* w = new QWidget(picFrame);
-        w->setLayout(layout);
-        picFrame->addWidget(w);
-    };
-    {
-        auto* l = new QGridLayout;
-        l->addWidget(new QLabel("Additional Information or Notes:", this), 0, 0);
-        l->addWidget(cmdSpellCheck[2], 0, 1, Qt::AlignRight);
-        l->addWidget(txtNotes, 1, 0, 1, 2);
-        l->addWidget(fraRating, 2, 0);
-        l->addWidget(fraRanking, 1, 2, 2, 1);
-        page(l);
-    }
-    {
-        auto* l = new QGridLayout;
-        l->addWidget(new QLabel("Contact Information:", this), 0, 0);
-        l->addWidget(grdContactInfo, 1, 0, 5, 1);
-        l->addWidget(cboContactType, 1, 1, 1, 2);
-        l->addWidget(new QLabel("Number or Address:", this), 2, 1);
-        l->addWidget(txtContactNumber, 3, 1);
-        l->addWidget(imgDocLink, 3, 2);
-        l->addWidget(chkPubPriv, 4, 1, 1, 2);
-        auto* b = new QHBoxLayout;
-        b->addWidget(cmdSaveContact);
-        b->addWidget(cmdClearType);
-        b->addWidget(cmdDeleteType);
-        b->addWidget(cmdTypeMnt);
-        l->addLayout(b, 5, 1, 1, 2);
-        page(l);
-    }
-    {
-        auto* l = new QVBoxLayout;
-        l->addWidget(new QLabel("Double Click to View Linked Document:", this));
-        l->addWidget(grdDocument);
-        l->addWidget(cmdLinks, 0, Qt::AlignLeft);
-        auto* g = new QFormLayout;
-        g->addRow("Itinerary Graphic File:", txtGraphicFile);
-        l->addLayout(g);
-        page(l);
-    }
-    {
-        auto* l = new QGridLayout;
-        l->addWidget(new QLabel("Directions (How to Get There):", this), 0, 0);
-        l->addWidget(txtDirections, 1, 0, 1, 3);
-        l->addWidget(new QLabel("Guest Information (Dress Code, etc. - Available on Logbook Entry Panel):", this), 2, 0);
-        l->addWidget(lblCounter, 2, 1);
-        l->addWidget(cmdSpellCheck[1], 2, 2);
-        l->addWidget(txtGuestInfo, 3, 0, 1, 3);
-        page(l);
-    }
-    {
-        auto* l = new QGridLayout;
-        l->addWidget(new QLabel("Information to Print on Special Guest List:", this), 0, 0);
-        l->addWidget(cmdSpellCheck[0], 0, 1);
-        l->addWidget(imgPrintGL, 0, 2);
-        l->addWidget(txtGuestList, 1, 0, 1, 3);
-        l->addWidget(chkGuestList, 2, 0);
-        page(l);
-    }
-    {
-        auto* l = new QVBoxLayout;
-        l->addWidget(lstKeywords);
-        page(l);
-    }
-    {
-        auto* l = new QFormLayout;
-        l->addRow("Restaurant ID:", txtOTRestaurantID);
-        l->addRow("Cuisine:", txtOTCuisine);
-        l->addRow("Neighborhood:", txtOTNeighborhood);
-        l->addRow("Price:", txtOTPrice);
-        l->addRow("Host:", txtOTHost);
-        page(l);
-    }
+    picFrame->addWidget(new ContactNotesPage(*this, m_fraRating, m_fraRanking, picFrame));
+    picFrame->addWidget(new ContactItemsPage(*this, picFrame));
+    picFrame->addWidget(new ContactLinksPage(*this, picFrame));
+    picFrame->addWidget(new ContactDirectionsPage(*this, picFrame));
+    picFrame->addWidget(new ContactGuestListPage(*this, picFrame));
+    picFrame->addWidget(new ContactKeywordsPage(*this, picFrame));
+    picFrame->addWidget(new ContactOpenTablePage(*this, picFrame));
 
-    auto* fraLanguage = named(new QGroupBox(this), "fraFrame(1)");
-    auto* langLayout = new QHBoxLayout(fraLanguage);
+    m_fraLanguage = named(new QGroupBox(this), "fraFrame(1)");
+    auto* langLayout = new QHBoxLayout(m_fraLanguage);
     langLayout->addWidget(cmdClone);
     langLayout->addWidget(cboLanguage);
     for (const auto& [name, id] : kLanguages) cboLanguage->addItem(name, id);
@@ -351,7 +290,7 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     icons->addWidget(imgNext[0]);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(fraLanguage);
+    buttons->addWidget(m_fraLanguage);
     buttons->addStretch();
     for (QPushButton* b : {cmdSave, cmdDelete, cmdClear, cmdExit}) buttons->addWidget(b);
 
@@ -364,8 +303,9 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     layout->addWidget(tsTab);
     layout->addWidget(picFrame, 1);
     layout->addLayout(buttons);
+}
 
-    // Handlers
+void frmContactForm::connectHandlers() {
     for (QLineEdit* box : {txtName, txtNickName, txtAddress, txtCrossStreets, txtCity, txtState, txtCountry,
                            txtPostalCode, txtProximity, txtKeywordSet, txtGraphicFile, txtOTRestaurantID, txtOTCuisine,
                            txtOTNeighborhood, txtOTPrice, txtOTHost})
@@ -429,8 +369,10 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     connect(cmdOther, &QPushButton::clicked, this, &frmContactForm::cmdOther_Click);
     for (int i = 0; i < 3; ++i) connect(cmdSpellCheck[i], &QPushButton::clicked, this, [this, i] { cmdSpellCheck_Click(i); });
     connect(lstKeywords, &QListWidget::itemClicked, this, &frmContactForm::lstKeywords_Click);
+}
 
-    // Load
+// The load: the lists, the contact asked for (or an empty form), and what the user may do.
+void frmContactForm::Form_Load(qint32 contactId) {
     AppState& app = App();
     CurrentTabIndex = 1;
     picFrame->setCurrentIndex(0);
@@ -451,16 +393,16 @@ frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* paren
     cboArea->setCurrentIndex(-1);
     cboLanguage->setCurrentIndex(cboLanguage->findData(app.Options.CurrentLanguageID));
 
-    if (request.contactId <= 0) {
+    if (contactId <= 0) {
         ClearForm();
     } else {
-        loadContact(request.contactId);
+        loadContact(contactId);
     }
     const bool restricted = app.User.IsRestricted;
     if (restricted) {
         for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdDelete, cmdClear, cmdOther, cmdTickler, cmdTypeMnt,
                                                            cmdClearType, cmdSaveContact, cmdDeleteType, cmdLinks,
-                                                           fraLanguage, imgReminder, imgMap, imgPrint[0], imgPrint[1]})
+                                                           m_fraLanguage, imgReminder, imgMap, imgPrint[0], imgPrint[1]})
             w->hide();
         if (GetOption(opt::HideBV)) {
             tsTab->hide();

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -141,6 +142,13 @@ private:
     bool m_tabSwitchBusy = false, m_navigationBusy = false, m_closingByCode = false;
     bool m_mapBusy = false, m_printBusy = false, m_glBusy = false;
     qint32 m_rowVersion = 0; // the change stamp of the contact as loaded or last saved here
+
+    // The window's parts, in the order the constructor runs them.
+    void createControls();
+    void layoutWindow();
+    void connectHandlers();
+    void Form_Load(qint32 contactId);
+    QGroupBox *m_fraRating = nullptr, *m_fraRanking = nullptr, *m_fraLanguage = nullptr;
 
     void loadContact(qint32 id);
     // A save refused because another desk saved the contact since: says so, and reloads it

@@ -5,7 +5,7 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
-#include "common/modCommonKeys.h"
+#include "common/PickerSearchBar.h"
 #include "contacts/ContactSearch.h"
 #include "contacts/Keywords.h"
 #include "platform/Clock.h"
@@ -15,8 +15,6 @@
 #include "security/Rights.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,34 +39,16 @@ frmGetContact::frmGetContact(QWidget* parent, const QString& searchText) : QDial
     setWindowTitle("Select Contact to Display");
     resize(920, 480);
 
-    auto* frame = new QGroupBox("Select by", this);
-    frame->setObjectName("fraSelectBy");
-    auto* frameLayout = new QHBoxLayout(frame);
-    const char* const captions[] = {"Primary Name", "Address", "Keyword"};
-    for (int i = 0; i < 3; ++i) {
-        optAccess[size_t(i)] = new QRadioButton(captions[i], frame);
-        optAccess[size_t(i)]->setObjectName(QStringLiteral("optAccess(%1)").arg(i));
-        frameLayout->addWidget(optAccess[size_t(i)]);
+    m_searchBar = new PickerSearchBar(this, {"fraSelectBy", {"Primary Name", "Address", "Keyword"}, "Enter Primary Name:",
+                                             "cmdGetData", "&Close", PickerSearchBar::ClosePlace::AfterSearch});
+    optAccess = m_searchBar->optAccess;
+    for (int i = 0; i < 3; ++i)
         connect(optAccess[size_t(i)], &QRadioButton::clicked, this, [this, i] { optAccess_Click(i); });
-    }
-    optAccess[0]->setChecked(true);
-
-    lblSelect0 = new QLabel("Enter Primary Name:", this);
-    lblSelect0->setObjectName("lblSelect(0)");
-    txtSelect0 = new QLineEdit(this);
-    txtSelect0->setObjectName("txtSelect(0)");
-    cboSelect0 = new QComboBox(this);
-    cboSelect0->setObjectName("cboSelect(0)");
-    cboSelect0->setEditable(true);
-    cboSelect0->setInsertPolicy(QComboBox::NoInsert);
-    cboSelect0->hide();
-    InstallKeyPressFilter(cboSelect0, [this](int& key) { ComboTypeAhead(cboSelect0, key); });
-    cmdGetData = new QPushButton("&Search", this);
-    cmdGetData->setObjectName("cmdGetData");
-    cmdGetData->setDefault(true);
-    cmdClose = new QPushButton("&Close", this);
-    cmdClose->setObjectName("cmdClose");
-    cmdClose->setAutoDefault(false);
+    lblSelect0 = m_searchBar->lblSelect;
+    txtSelect0 = m_searchBar->txtSelect;
+    cboSelect0 = m_searchBar->cboSelect;
+    cmdGetData = m_searchBar->cmdSearch;
+    cmdClose = m_searchBar->cmdClose;
     lblContactID = new QLabel("0", this);
     lblContactID->setObjectName("lblContactID");
     lblContactID->hide();
@@ -77,15 +57,8 @@ frmGetContact::frmGetContact(QWidget* parent, const QString& searchText) : QDial
     grdSearch->installEventFilter(this);
     for (QWidget* child : grdSearch->findChildren<QWidget*>()) child->installEventFilter(this);
 
-    auto* entry = new QHBoxLayout;
-    entry->addWidget(lblSelect0);
-    entry->addWidget(txtSelect0, 1);
-    entry->addWidget(cboSelect0, 1);
-    entry->addWidget(cmdGetData);
-    entry->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(entry);
+    layout->addWidget(m_searchBar);
     layout->addWidget(grdSearch, 1);
 
     connect(cmdGetData, &QPushButton::clicked, this, &frmGetContact::cmdGetData_Click);
@@ -143,21 +116,14 @@ void frmGetContact::optAccess_Click(int index) {
     if (index < 0 || index > 2) return;
     m_mode = index;
     optAccess[size_t(index)]->setChecked(true);
-    txtSelect0->clear();
-    txtSelect0->hide();
-    cboSelect0->clear();
-    cboSelect0->hide();
     static const char* const prompts[] = {"Enter Primary Name:", "Enter Address Data:", "Select Keyword:"};
-    lblSelect0->setText(prompts[index]);
+    m_searchBar->clearEntry(QString::fromLatin1(prompts[index]));
     if (index < 2) {
-        txtSelect0->show();
-        txtSelect0->setFocus();
+        m_searchBar->showText();
         return;
     }
     for (const KeywordItem& item : GetAllKeywords()) cboSelect0->addItem(item.keyword, item.id);
-    cboSelect0->setCurrentIndex(-1);
-    cboSelect0->show();
-    cboSelect0->setFocus();
+    m_searchBar->showChoices();
 }
 
 void frmGetContact::cmdGetData_Click() {
@@ -167,8 +133,7 @@ void frmGetContact::cmdGetData_Click() {
         Ui().msgBox("You are not authorized to Search for Contacts.");
         return;
     }
-    std::optional<QString> keyword;
-    if (cboSelect0->currentIndex() >= 0) keyword = cboSelect0->currentText();
+    const std::optional<QString> keyword = m_searchBar->chosen();
     QString cleaned;
     const auto criterion = BuildWhereGetContact(m_mode, txtSelect0->text(), keyword, &cleaned);
     if (!criterion) {

@@ -15,12 +15,14 @@ class QRadioButton;
 namespace brv {
 
 class FlexGrid;
+class PickerSearchBar;
 
 class frmGetContact : public QDialog {
     Q_OBJECT
 public:
     explicit frmGetContact(QWidget* parent = nullptr, const QString& searchText = QString());
 
+    // The search bar's controls (PickerSearchBar).
     std::array<QRadioButton*, 3> optAccess{};  // 0 Primary Name, 1 Address, 2 Keyword
     QLabel* lblSelect0;
     QLineEdit* txtSelect0;
@@ -49,6 +51,7 @@ private:
     void FormatGrid();
     void fitColumns();
 
+    PickerSearchBar* m_searchBar;
     int m_mode = 0;
     QString m_searchText;
     bool m_activated = false;

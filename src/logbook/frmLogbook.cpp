@@ -1,4 +1,5 @@
 #include "logbook/frmLogbook.h"
+#include "logbook/frmLogbookPanes.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
@@ -69,6 +70,8 @@
 
 namespace brv {
 
+using namespace logbook_ui;
+
 namespace {
 
 const QString kGuestViewer = QStringLiteral("Guest Viewer");
@@ -91,42 +94,7 @@ QString longDate(const QDate& d) { return QLocale::system().toString(d, QLocale:
 // A caption that sorts after "0": an ID is present.
 bool holdsId(const QLabel* l) { return l->text() > QStringLiteral("0"); }
 
-QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text = QString()) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->hide();
-    return l;
-}
-
-template <class W>
-W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-QToolButton* icon(QWidget* parent, const QString& name, const QString& text, const QString& tip = QString()) {
-    auto* b = named(new QToolButton(parent), name);
-    b->setText(text);
-    b->setToolTip(tip.isEmpty() ? text : tip);
-    b->setAutoRaise(true);
-    return b;
-}
-
 QDate dateOf(const QLineEdit* box) { return ReadDateText(box->text()); }
-
-// A label of a stored value wraps and may be narrower than its text, so that a long value
-// never widens the window past the screen.
-QLabel* valueLabel(QLabel* label) {
-    label->setWordWrap(true);
-    label->setMinimumWidth(1);
-    return label;
-}
-
-// A combo box as wide as its place, whatever the length of its items.
-void narrowCombo(QComboBox* box) {
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(12);
-}
 
 } // namespace
 
@@ -198,147 +166,7 @@ void frmLogbook::buildWindow() {
     auto* outer = new QHBoxLayout(this);
 
     // Front page.
-    auto* front = new QWidget(this);
-    auto* grid = new QGridLayout(front);
-    int row = 0;
-    auto addField = [&](const QString& caption, QWidget* w, int span = 1) {
-        grid->addWidget(new QLabel(caption, front), row, 0);
-        grid->addWidget(w, row, 1, 1, span);
-        ++row;
-    };
-    txtLastName = named(new QLineEdit(front), "txtLastName");
-    txtFirstName = named(new QLineEdit(front), "txtFirstName");
-    txtRoomNumber = named(new QLineEdit(front), "txtRoomNumber");
-    txtGuestID = named(new QLineEdit(front), "txtGuestID");
-    // The guest boxes take no more than their columns hold.
-    for (const auto& [box, column] : {std::pair<QLineEdit*, const char*>{txtLastName, "LastName"},
-                                      {txtFirstName, "FirstName"},
-                                      {txtRoomNumber, "RoomNumber"},
-                                      {txtGuestID, "GuestID"}})
-        LimitToColumn(box, QStringLiteral("LogBook"), QLatin1String(column));
-    addField("Last Name:", txtLastName);
-    addField("First Name:", txtFirstName);
-    addField("Room Number:", txtRoomNumber);
-    lblCaption30 = named(new QLabel("Guest ID:", front), "lblCaption(30)");
-    grid->addWidget(lblCaption30, row, 0);
-    grid->addWidget(txtGuestID, row++, 1);
-    const char* dateCaptions[] = {"Reference Date:", "Arrival/Departure:", ""};
-    for (int i = 0; i < 3; ++i) {
-        txtSelect[size_t(i)] = named(new QLineEdit(front), QStringLiteral("txtSelect(%1)").arg(i));
-        picDropDown[size_t(i)] = icon(front, QStringLiteral("picDropDown(%1)").arg(i), "...", "Calendar");
-        auto* line = new QHBoxLayout;
-        line->addWidget(txtSelect[size_t(i)]);
-        line->addWidget(picDropDown[size_t(i)]);
-        grid->addWidget(new QLabel(QString::fromLatin1(dateCaptions[i]), front), row, 0);
-        grid->addLayout(line, row++, 1);
-    }
-    txtReferTime = named(new QLineEdit(front), "txtReferTime");
-    addField("Time:", txtReferTime);
-    cboTypes = named(new QComboBox(front), "cboTypes");
-    cboTypes->setEditable(true);
-    cboTypes->setInsertPolicy(QComboBox::NoInsert);
-    addField("Type of Entry:", cboTypes);
-    cboGroup = named(new QComboBox(front), "cboGroup");
-    narrowCombo(cboTypes);
-    narrowCombo(cboGroup);
-    addField("Group Name:", cboGroup);
-    cboNotified = named(new QComboBox(front), "cboNotified");
-    cboNotified->setEditable(true);
-    cboNotified->setInsertPolicy(QComboBox::NoInsert);
-    narrowCombo(cboNotified);
-    cmdOther = named(new QPushButton("...", front), "cmdOther");
-    cmdOther->hide();
-    {
-        auto* line = new QHBoxLayout;
-        line->addWidget(cboNotified, 1);
-        line->addWidget(cmdOther);
-        grid->addWidget(new QLabel("Guest Notification:", front), row, 0);
-        grid->addLayout(line, row++, 1);
-    }
-    chkComplete = named(new QCheckBox("Complete", front), "chkComplete");
-    chkCancelled = named(new QCheckBox("Cancel", front), "chkCancelled");
-    chkOnHold = named(new QCheckBox("On Hold", front), "chkOnHold");
-    chkPending = named(new QCheckBox("Pending", front), "chkPending");
-    {
-        auto* line = new QHBoxLayout;
-        for (QCheckBox* b : {chkComplete, chkCancelled, chkOnHold, chkPending}) line->addWidget(b);
-        grid->addLayout(line, row++, 0, 1, 2);
-    }
-    lblOnHold = named(new QLabel("On Hold", front), "lblOnHold");
-    lblOnHold->hide();
-    lblCaption36 = named(new QLabel("Entry is On Hold:", front), "lblCaption(36)");
-    lblCaption36->hide();
-    txtDescription = named(new NoteBox(front), "txtDescription");
-    grid->addWidget(new QLabel("Descriptive Text:", front), row++, 0, 1, 2);
-    grid->addWidget(txtDescription, row++, 0, 1, 2);
-    txtLogEntry = named(new NoteBox(front), "txtLogEntry");
-    grid->addWidget(txtLogEntry, row++, 0, 1, 2);
-    lblWhoEntered = named(new QLabel(front), "lblWhoEntered");
-    lblWhenEntered = named(new QLabel(front), "lblWhenEntered");
-    lblLastUpdate = named(new QLabel(front), "lblLastUpdate");
-    lblProfiled = named(new QLabel(" * Profiled * ", front), "lblProfiled");
-    lblProfiled->hide();
-    lblArchived = named(new QLabel("Displayed from the Archives", front), "lblArchived");
-    lblArchived->hide();
-    // Who and when on one line, the marks of the entry on the next: the front page stays
-    // narrow enough for the panes beside it on a 1366-pixel screen.
-    {
-        auto* line = new QHBoxLayout;
-        for (QLabel* l : {lblWhoEntered, lblWhenEntered}) line->addWidget(l);
-        line->addStretch();
-        grid->addLayout(line, row++, 0, 1, 2);
-        auto* marks = new QHBoxLayout;
-        for (QLabel* l : {lblLastUpdate, lblProfiled, lblArchived}) marks->addWidget(l);
-        marks->addStretch();
-        grid->addLayout(marks, row++, 0, 1, 2);
-    }
-    cmdSave[0] = named(new QPushButton("&Save", front), "cmdSave(0)");
-    cmdSave[1] = named(new QPushButton("Save and &Repeat", front), "cmdSave(1)");
-    cmdExit = named(new QPushButton("&Close", front), "cmdExit");
-    cmdClear = named(new QPushButton("C&lear", front), "cmdClear");
-    cmdDelete = named(new QPushButton("&Delete", front), "cmdDelete");
-    cmdSaveAText = named(new QPushButton("Add Archive Notes", front), "cmdSaveAText");
-    cmdCloneEntry = named(new QPushButton("Clone This Entry", front), "cmdCloneEntry");
-    cmdUnsentMsg = named(new QPushButton("Messages/History", front), "cmdUnsentMsg");
-    cmdShowProfile = named(new QPushButton("&P", front), "cmdShowProfile");
-    cmdSpellCheck = named(new QPushButton("ABC", front), "cmdSpellCheck");
-    cmdShowEncCC[0] = named(new QPushButton("cc", front), "cmdShowEncCC(0)");
-    picShowProfile = icon(front, "picShowProfile", "Profile");
-    // The commands on the entry as a whole; the small buttons share the icons' line below.
-    {
-        auto* line = new QHBoxLayout;
-        for (QPushButton* b : {cmdSave[0], cmdSave[1], cmdClear, cmdDelete, cmdSaveAText, cmdCloneEntry})
-            line->addWidget(b);
-        line->addStretch();
-        line->addWidget(cmdExit);
-        grid->addLayout(line, row++, 0, 1, 2);
-    }
-    imgNext[0] = icon(front, "imgNext(0)", ">", "Next entry");
-    imgNext[1] = icon(front, "imgNext(1)", "<", "Previous entry");
-    imgShowForm = icon(front, "imgShowForm", "Form", "Data-entry panel");
-    imgReminder = icon(front, "imgReminder", "Msg", "Message about this entry");
-    imgResCheck = icon(front, "imgResCheck", "Res", "Reservations");
-    imgCorrespondence = icon(front, "imgCorrespondence", "Letter", "Correspondence");
-    imgOTEntry = icon(front, "imgOTEntry", "Booking", "Restaurant booking");
-    imgPrint[0] = icon(front, "imgPrint(0)", "Print");
-    imgLogo = icon(front, "imgLogo", "About");
-    {
-        auto* line = new QHBoxLayout;
-        for (QToolButton* b : {imgNext[1], imgNext[0], imgShowForm, imgReminder, imgResCheck, imgCorrespondence, imgOTEntry,
-                               imgPrint[0], imgLogo})
-            line->addWidget(b);
-        line->addStretch();
-        for (QPushButton* b : {cmdUnsentMsg, cmdShowProfile, cmdSpellCheck, cmdShowEncCC[0]}) line->addWidget(b);
-        line->addWidget(picShowProfile);
-        grid->addLayout(line, row++, 0, 1, 2);
-    }
-    for (QWidget* w : {static_cast<QWidget*>(imgShowForm), static_cast<QWidget*>(imgOTEntry), static_cast<QWidget*>(cmdSaveAText),
-                       static_cast<QWidget*>(cmdShowEncCC[0]), static_cast<QWidget*>(cmdUnsentMsg)})
-        w->hide();
-    // The profile pane is offered once it is wired; a reminder once its window is built.
-    for (QWidget* w : {static_cast<QWidget*>(cmdShowProfile), static_cast<QWidget*>(picShowProfile)})
-        w->setEnabled(false);
-    imgReminder->setEnabled(Launcher::has(win::frmSetMessager));
+    auto* front = new LogbookFrontPage(*this, this);
 
     lblLogBookID = hiddenLabel(this, "lblLogBookID", "0");
     lblLogTypeID = hiddenLabel(this, "lblLogTypeID", "0");
@@ -373,219 +201,32 @@ void frmLogbook::buildWindow() {
     overlayLayout->setContentsMargins(0, 0, 0, 0);
 
     // Type pane.
-    picFrame[0] = named(new QWidget(side), "picFrame(0)");
-    {
-        auto* l = new QVBoxLayout(picFrame[0]);
-        lstTypes10 = named(new QListWidget(picFrame[0]), "lstTypes10");
-        lstTypes = named(new QListWidget(picFrame[0]), "lstTypes");
-        txtMsgNotes = named(new NoteBox(picFrame[0]), "txtMsgNotes");
-        lblCounterCN = named(new QLabel("250", picFrame[0]), "lblCounterCN");
-        lblCaption29 = named(new QLabel("Current Logbook Notes:", picFrame[0]), "lblCaption(29)");
-        grdDocument = named(new FlexGrid(picFrame[0]), "grdDocument");
-        cmdDocLink = named(new QPushButton("Maintain Links", picFrame[0]), "cmdDocLink");
-        l->addWidget(new QLabel("Most Frequently Used Logbook Entry Types:", picFrame[0]));
-        l->addWidget(lstTypes10);
-        l->addWidget(new QLabel("Logbook Entry Types:", picFrame[0]));
-        l->addWidget(lstTypes);
-        auto* notesLine = new QHBoxLayout;
-        notesLine->addWidget(lblCaption29);
-        notesLine->addStretch();
-        notesLine->addWidget(lblCounterCN);
-        l->addLayout(notesLine);
-        l->addWidget(txtMsgNotes);
-        l->addWidget(new QLabel("Double Click to View Linked Document:", picFrame[0]));
-        l->addWidget(grdDocument);
-        l->addWidget(cmdDocLink, 0, Qt::AlignRight);
-    }
+    new LogbookTypePane(*this, side);
     stack->addWidget(picFrame[0], 0, 0);
 
     // Profile pane.
-    picFrame[1] = named(new QWidget(side), "picFrame(1)");
-    {
-        auto* l = new QVBoxLayout(picFrame[1]);
-        grdSelect = named(new FlexGrid(picFrame[1]), "grdSelect");
-        grdProfiler = named(new FlexGrid(picFrame[1]), "grdProfiler");
-        grdCreditCards = named(new FlexGrid(picFrame[1]), "grdCreditCards");
-        lblUnitCap = named(new QLabel("Unit Number:", picFrame[1]), "lblUnitCap");
-        lblUnit = named(new QLabel(picFrame[1]), "lblUnit");
-        lblUnitCap->hide();
-        lblUnit->hide();
-        txtNotes = named(new QPlainTextEdit(picFrame[1]), "txtNotes");
-        txtDragDrop = named(new QLineEdit(picFrame[1]), "txtDragDrop");
-        txtDragDrop->hide();
-        lblPicProfileID = hiddenLabel(picFrame[1], "lblPicProfileID", "0");
-        cmdSelect = named(new QPushButton("Select", picFrame[1]), "cmdSelect");
-        cmdDESelect = named(new QPushButton("Deselect", picFrame[1]), "cmdDESelect");
-        cmdEdit = named(new QPushButton("Edit", picFrame[1]), "cmdEdit");
-        cmdClose = named(new QPushButton("Close", picFrame[1]), "cmdClose");
-        for (QWidget* w : {static_cast<QWidget*>(grdSelect), static_cast<QWidget*>(grdProfiler),
-                           static_cast<QWidget*>(grdCreditCards), static_cast<QWidget*>(lblUnitCap),
-                           static_cast<QWidget*>(lblUnit), static_cast<QWidget*>(txtNotes)})
-            l->addWidget(w);
-        auto* line = new QHBoxLayout;
-        for (QPushButton* b : {cmdSelect, cmdDESelect, cmdEdit, cmdClose}) line->addWidget(b);
-        l->addLayout(line);
-        cmdSelect->setEnabled(false);
-        cmdEdit->setEnabled(false);
-    }
+    new LogbookProfilePane(*this, side);
     buildProfilePane();
     picFrame[1]->hide();
     stack->addWidget(picFrame[1], 0, 0);
 
     // Data-entry panel.
-    picFrame[2] = named(new QWidget(side), "picFrame(2)");
-    {
-        auto* l = new QVBoxLayout(picFrame[2]);
-        lblEntryType = valueLabel(named(new QLabel(picFrame[2]), "lblEntryType"));
-        QFont bold = lblEntryType->font();
-        bold.setBold(true);
-        lblEntryType->setFont(bold);
-        l->addWidget(lblEntryType);
-        auto* rows = new QGridLayout;
-        for (int i = 0; i < kRows; ++i) {
-            const size_t k = size_t(i);
-            lblLabel[k] = named(new QLabel("Label Caption:", picFrame[2]), QStringLiteral("lblLabel(%1)").arg(i));
-            // Every row box carries one name, so that the card screening of the whole window
-            // can leave the rows to the panel's own screening.
-            txtTextBox[k] = named(new NoteBox(picFrame[2]), "txtTextBox");
-            txtTextBox[k]->setProperty("index", i);
-            txtTextBox[k]->setTabChangesFocus(true);
-            txtTextBox[k]->setFixedHeight(txtTextBox[k]->fontMetrics().lineSpacing() * 2 + 10);
-            cmdRolodex[k] = named(new QPushButton("->", picFrame[2]), QStringLiteral("cmdRolodex(%1)").arg(i));
-            connect(cmdRolodex[k], &QPushButton::clicked, this, [this, i] { cmdRolodex_Click(i); });
-            lblDNP[k] = hiddenLabel(picFrame[2], QStringLiteral("lblDNP(%1)").arg(i));
-            lblC2DE[k] = hiddenLabel(picFrame[2], QStringLiteral("lblC2DE(%1)").arg(i));
-            lblEncY[k] = hiddenLabel(picFrame[2], QStringLiteral("lblEncY(%1)").arg(i));
-            lblEncD[k] = hiddenLabel(picFrame[2], QStringLiteral("lblEncD(%1)").arg(i));
-            rows->addWidget(lblLabel[k], i, 0);
-            rows->addWidget(txtTextBox[k], i, 1);
-            rows->addWidget(cmdRolodex[k], i, 2);
-            lblLabel[k]->hide();
-            txtTextBox[k]->hide();
-            cmdRolodex[k]->hide();
-            txtTextBox[k]->installEventFilter(this);
-            connect(txtTextBox[k], &QPlainTextEdit::textChanged, this, [this, i] { txtTextBox_Change(i); });
-        }
-        l->addLayout(rows);
-        lblLineCount = hiddenLabel(picFrame[2], "lblLineCount", "0");
-        cmdSave[2] = named(new QPushButton("&Save", picFrame[2]), "cmdSave(2)");
-        cmdExitDE = named(new QPushButton("&Close", picFrame[2]), "cmdExitDE");
-        cmdSaveAndExit = named(new QPushButton("Save && Exit", picFrame[2]), "cmdSaveAndExit");
-        cmdClone = named(new QPushButton("Clone Last Entry", picFrame[2]), "cmdClone");
-        cmdExport = named(new QPushButton("Export", picFrame[2]), "cmdExport");
-        cmdShowEncCC[1] = named(new QPushButton("cc", picFrame[2]), "cmdShowEncCC(1)");
-        cmdClone->hide();
-        cmdShowEncCC[1]->hide();
-        cboLanguage = named(new QComboBox(picFrame[2]), "cboLanguage");
-        cboLanguage->setToolTip("Select the Language to be Used When Printing Forms");
-        const std::pair<const char*, int> languages[] = {{"English", 0}, {"French", 1},     {"German", 2},      {"Italian", 3},
-                                                         {"Portuguese", 5}, {"Spanish", 6}, {"User Defined", 4}};
-        for (const auto& [name, id] : languages) cboLanguage->addItem(QString::fromLatin1(name), id);
-        cboLanguage->setCurrentIndex(-1);
-        chkUseLHLogo = named(new QCheckBox("Use Logo", picFrame[2]), "chkUseLHLogo");
-        chkUseLHLogo->hide();
-        chkNoPreview = named(new QCheckBox("No Preview", picFrame[2]), "chkNoPreview");
-        chkEmail = named(new QCheckBox("Email", picFrame[2]), "chkEmail");
-        chkFontPlus = named(new QCheckBox("Large Font", picFrame[2]), "chkFontPlus");
-        for (int i = 1; i <= 3; ++i) imgPrint[size_t(i)] = icon(picFrame[2], QStringLiteral("imgPrint(%1)").arg(i), "Print");
-        imgEmail[0] = icon(picFrame[2], "imgEmail(0)", "Mail", "DoubleClick to Email Service Request Form (Plain Paper)");
-        imgEmail[1] = icon(picFrame[2], "imgEmail(1)", "Mail", "DoubleClick to Email Guest Confirmation Form");
-        imgEmail[2] = icon(picFrame[2], "imgEmail(2)", "Mail", "DoubleClick to Email Vendor Service Request Form");
-        imgMap = icon(picFrame[2], "imgMap", "Map");
-        imgDEForm = icon(picFrame[2], "imgDEForm", "Form");
-        imgContact = icon(picFrame[2], "imgContact", "Contact");
-        imgODS = icon(picFrame[2], "imgODS", "ODS");
-        imgOpenTable = icon(picFrame[2], "imgOpenTable", "Table");
-        for (QWidget* w : {static_cast<QWidget*>(imgMap), static_cast<QWidget*>(imgDEForm), static_cast<QWidget*>(imgODS),
-                           static_cast<QWidget*>(imgOpenTable)})
-            w->hide();
-        imgContact->setVisible(Launcher::has(win::frmGetContact));
-        lstDeElements = named(new QListWidget(picFrame[2]), "lstDeElements");
-        lstDeElements->hide();
-        auto* options = new QHBoxLayout;
-        options->addWidget(cboLanguage);
-        for (QCheckBox* b : {chkUseLHLogo, chkNoPreview, chkEmail, chkFontPlus}) options->addWidget(b);
-        l->addLayout(options);
-        auto* icons = new QHBoxLayout;
-        for (QToolButton* b : {imgPrint[1], imgPrint[2], imgPrint[3], imgEmail[0], imgEmail[1], imgEmail[2], imgMap,
-                               imgDEForm, imgContact, imgODS, imgOpenTable})
-            icons->addWidget(b);
-        icons->addStretch();
-        l->addLayout(icons);
-        auto* buttons = new QHBoxLayout;
-        for (QPushButton* b : {cmdClone, cmdExport, cmdShowEncCC[1]}) buttons->addWidget(b);
-        buttons->addStretch();
-        for (QPushButton* b : {cmdSave[2], cmdSaveAndExit, cmdExitDE}) buttons->addWidget(b);
-        l->addLayout(buttons);
-    }
+    new LogbookEntryPanel(*this, side);
     picFrame[2]->hide();
     overlayLayout->addWidget(picFrame[2]);
 
     // Summary pane.
-    picFrame[3] = named(new QWidget(side), "picFrame(3)");
-    {
-        auto* l = new QGridLayout(picFrame[3]);
-        int r = 0;
-        auto add = [&](const QString& caption, QLabel*& label, const QString& name) {
-            label = valueLabel(named(new QLabel(picFrame[3]), name));
-            l->addWidget(new QLabel(caption, picFrame[3]), r, 0);
-            l->addWidget(label, r++, 1);
-        };
-        add("Last Name:", lblLastName, "lblLastName");
-        add("First Name:", lblFirstName, "lblFirstName");
-        add("Room Number:", lblRoomNumber, "lblRoomNumber");
-        add("Type of Entry:", lblTypeofEntry, "lblTypeofEntry");
-        add("Reference Date:", lblReferenceDate, "lblReferenceDate");
-        add("Time:", lblReferenceTime, "lblReferenceTime");
-        add("Arrival Date:", lblArrivalDate, "lblArrivalDate");
-        add("Departure Date:", lblDepartureDate, "lblDepartureDate");
-        add("Complete:", lblComplete, "lblComplete");
-        add("Cancelled:", lblCancelled, "lblCancelled");
-        add("Pending:", lblPending, "lblPending");
-        add("On Hold:", lblOnHoldState, "lblOnHoldState");
-    }
+    new LogbookSummaryPane(*this, side);
     picFrame[3]->hide();
     overlayLayout->addWidget(picFrame[3]);
 
     // Contact pane.
-    picContactFrame = named(new QWidget(side), "picContactFrame");
-    {
-        auto* l = new QVBoxLayout(picContactFrame);
-        l->addWidget(new QLabel("Drag and Drop Contact Information to your Data Entry Panel", picContactFrame));
-        auto add = [&](QLabel*& label, const QString& name) {
-            label = valueLabel(named(new QLabel(picContactFrame), name));
-            l->addWidget(label);
-        };
-        add(lblContactName, "lblContactName");
-        add(lblContactAddress, "lblContactAddress");
-        add(lblContactCrossStreets, "lblContactCrossStreets");
-        add(lblContactCData, "lblContactCData");
-        add(lblContactGuestInfo, "lblContactGuestInfo");
-        add(lblContactDirections, "lblContactDirections");
-        add(lblCuisine, "lblCuisine");
-        add(lblPriceRange, "lblPriceRange");
-        cmdSendAll = named(new QPushButton("--->", picContactFrame), "cmdSendAll");
-        cmdClosePane = named(new QPushButton("Close", picContactFrame), "cmdClosePane");
-        auto* line = new QHBoxLayout;
-        line->addWidget(cmdSendAll);
-        line->addWidget(cmdClosePane);
-        l->addLayout(line);
-    }
+    new LogbookContactPane(*this, side);
     picContactFrame->hide();
     overlayLayout->addWidget(picContactFrame);
 
     // Dated status messages.
-    picTNotes = named(new QWidget(side), "picTNotes");
-    {
-        auto* l = new QHBoxLayout(picTNotes);
-        imgTNotes = icon(picTNotes, "imgTNotes", "!");
-        lblTNotes = named(new QLabel(picTNotes), "lblTNotes");
-        lblTNotes->setWordWrap(true);
-        cmdOK = named(new QPushButton("OK", picTNotes), "cmdOK");
-        l->addWidget(imgTNotes);
-        l->addWidget(lblTNotes, 1);
-        l->addWidget(cmdOK);
-    }
+    new LogbookStatusNote(*this, side);
     picTNotes->hide();
     sideLayout->addWidget(picTNotes);
     overlayLayout->addStretch();
@@ -600,7 +241,17 @@ void frmLogbook::buildWindow() {
     sideLayout->addWidget(stackHost, 1);
     outer->addWidget(side, 2);
 
-    // Handlers.
+    connectHandlers();
+    resize(1050, 720);
+}
+
+void frmLogbook::connectHandlers() {
+    for (int i = 0; i < kRows; ++i) {
+        const size_t k = size_t(i);
+        connect(cmdRolodex[k], &QPushButton::clicked, this, [this, i] { cmdRolodex_Click(i); });
+        txtTextBox[k]->installEventFilter(this);
+        connect(txtTextBox[k], &QPlainTextEdit::textChanged, this, [this, i] { txtTextBox_Change(i); });
+    }
     connect(cmdSave[0], &QPushButton::clicked, this, [this] { cmdSave_Click(0); });
     connect(cmdSave[1], &QPushButton::clicked, this, [this] { cmdSave_Click(1); });
     connect(cmdSave[2], &QPushButton::clicked, this, [this] { cmdSave_Click(2); });
@@ -668,8 +319,6 @@ void frmLogbook::buildWindow() {
         box->installEventFilter(this);
     }
     for (QLineEdit* box : {txtRoomNumber, txtGuestID}) box->setAcceptDrops(true);
-
-    resize(1050, 720);
 }
 
 // ---- Opening --------------------------------------------------------------------------------

@@ -294,6 +294,7 @@ private:
     qint32 m_rowVersion = 0;   // the change stamp of the entry as loaded or last saved here
 
     void buildWindow();
+    void connectHandlers();
     void selectOpeningMode();
     void loadEntry();
     void fillFromEntry(const LogbookEntry& e);

@@ -4,6 +4,7 @@
 // view of the profile's cards in clear. The profiles themselves are read through the reads
 // the profiles area hands the window (requests/ProfilePaneReads.h).
 #include "logbook/frmLogbook.h"
+#include "logbook/frmLogbookPanes.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
@@ -74,6 +75,37 @@ private:
 };
 
 } // namespace
+
+LogbookProfilePane::LogbookProfilePane(frmLogbook& w, QWidget* parent) : QWidget(parent) {
+    using namespace logbook_ui;
+    setObjectName("picFrame(1)");
+    w.picFrame[1] = this;
+    auto* l = new QVBoxLayout(this);
+    w.grdSelect = named(new FlexGrid(this), "grdSelect");
+    w.grdProfiler = named(new FlexGrid(this), "grdProfiler");
+    w.grdCreditCards = named(new FlexGrid(this), "grdCreditCards");
+    w.lblUnitCap = named(new QLabel("Unit Number:", this), "lblUnitCap");
+    w.lblUnit = named(new QLabel(this), "lblUnit");
+    w.lblUnitCap->hide();
+    w.lblUnit->hide();
+    w.txtNotes = named(new QPlainTextEdit(this), "txtNotes");
+    w.txtDragDrop = named(new QLineEdit(this), "txtDragDrop");
+    w.txtDragDrop->hide();
+    w.lblPicProfileID = hiddenLabel(this, "lblPicProfileID", "0");
+    w.cmdSelect = named(new QPushButton("Select", this), "cmdSelect");
+    w.cmdDESelect = named(new QPushButton("Deselect", this), "cmdDESelect");
+    w.cmdEdit = named(new QPushButton("Edit", this), "cmdEdit");
+    w.cmdClose = named(new QPushButton("Close", this), "cmdClose");
+    for (QWidget* x : {static_cast<QWidget*>(w.grdSelect), static_cast<QWidget*>(w.grdProfiler),
+                       static_cast<QWidget*>(w.grdCreditCards), static_cast<QWidget*>(w.lblUnitCap),
+                       static_cast<QWidget*>(w.lblUnit), static_cast<QWidget*>(w.txtNotes)})
+        l->addWidget(x);
+    auto* line = new QHBoxLayout;
+    for (QPushButton* b : {w.cmdSelect, w.cmdDESelect, w.cmdEdit, w.cmdClose}) line->addWidget(b);
+    l->addLayout(line);
+    w.cmdSelect->setEnabled(false);
+    w.cmdEdit->setEnabled(false);
+}
 
 void frmLogbook::buildProfilePane() {
     auto* l = static_cast<QVBoxLayout*>(picFrame[1]->layout());

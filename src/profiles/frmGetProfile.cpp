@@ -6,7 +6,7 @@
 #include "common/OtherDataBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
-#include "common/modCommonKeys.h"
+#include "common/PickerSearchBar.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
@@ -15,7 +15,6 @@
 #include "security/Rights.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,34 +49,18 @@ frmGetProfile::frmGetProfile(QWidget* parent, std::shared_ptr<ProfilePickRequest
     setWindowTitle("Select Profile to Display");
     resize(820, 440);
 
-    fraOneOfMany6 = new QGroupBox("Select by", this);
-    fraOneOfMany6->setObjectName("fraOneOfMany(6)");
-    auto* frameLayout = new QHBoxLayout(fraOneOfMany6);
-    const char* const captions[] = {"Last Name", "First Name", "Profile Type"};
-    for (int i = 0; i < 3; ++i) {
-        optAccess[size_t(i)] = new QRadioButton(captions[i], fraOneOfMany6);
-        optAccess[size_t(i)]->setObjectName(QStringLiteral("optAccess(%1)").arg(i));
-        frameLayout->addWidget(optAccess[size_t(i)]);
+    m_searchBar = new PickerSearchBar(this, {"fraOneOfMany(6)", {"Last Name", "First Name", "Profile Type"},
+                                             "Enter Last Name:", "cmdGetData(0)", "Close",
+                                             PickerSearchBar::ClosePlace::BesideChoices});
+    fraOneOfMany6 = m_searchBar->fraSelectBy;
+    optAccess = m_searchBar->optAccess;
+    for (int i = 0; i < 3; ++i)
         connect(optAccess[size_t(i)], &QRadioButton::clicked, this, [this, i] { optAccess_Click(i); });
-    }
-    optAccess[0]->setChecked(true);
-
-    lblSelect0 = new QLabel("Enter Last Name:", this);
-    lblSelect0->setObjectName("lblSelect(0)");
-    txtSelect0 = new QLineEdit(this);
-    txtSelect0->setObjectName("txtSelect(0)");
-    cboSelect0 = new QComboBox(this);
-    cboSelect0->setObjectName("cboSelect(0)");
-    cboSelect0->setEditable(true);
-    cboSelect0->setInsertPolicy(QComboBox::NoInsert);
-    cboSelect0->hide();
-    InstallKeyPressFilter(cboSelect0, [this](int& key) { ComboTypeAhead(cboSelect0, key); });
-    cmdGetData0 = new QPushButton("&Search", this);
-    cmdGetData0->setObjectName("cmdGetData(0)");
-    cmdGetData0->setDefault(true);
-    cmdClose = new QPushButton("Close", this);
-    cmdClose->setObjectName("cmdClose");
-    cmdClose->setAutoDefault(false);
+    lblSelect0 = m_searchBar->lblSelect;
+    txtSelect0 = m_searchBar->txtSelect;
+    cboSelect0 = m_searchBar->cboSelect;
+    cmdGetData0 = m_searchBar->cmdSearch;
+    cmdClose = m_searchBar->cmdClose;
     grdSearch = new FlexGrid(this);
     grdSearch->setObjectName("grdSearch");
     lblCompany = new QLabel(this);
@@ -85,23 +68,13 @@ frmGetProfile::frmGetProfile(QWidget* parent, std::shared_ptr<ProfilePickRequest
     lblTitle = new QLabel(this);
     lblTitle->setObjectName("lblTitle");
 
-    auto* entry = new QHBoxLayout;
-    entry->addWidget(lblSelect0);
-    entry->addWidget(txtSelect0, 1);
-    entry->addWidget(cboSelect0, 1);
-    entry->addWidget(cmdGetData0);
-    auto* top = new QHBoxLayout;
-    top->addWidget(fraOneOfMany6);
-    top->addStretch();
-    top->addWidget(cmdClose, 0, Qt::AlignTop);
     auto* details = new QHBoxLayout;
     details->addWidget(new QLabel("Company:", this));
     details->addWidget(lblCompany, 1);
     details->addWidget(new QLabel("Title:", this));
     details->addWidget(lblTitle, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(entry);
+    layout->addWidget(m_searchBar);
     layout->addWidget(grdSearch, 1);
     layout->addLayout(details);
 
@@ -139,22 +112,15 @@ QString frmGetProfile::opener() const {
 void frmGetProfile::optAccess_Click(int index) {
     if (index < 0 || index > 2) return;
     SearchField = index;
-    txtSelect0->clear();
-    txtSelect0->hide();
-    cboSelect0->clear();
-    cboSelect0->hide();
+    static const char* const prompts[] = {"Enter Last Name:", "Enter First Name:", "Select Profile Type:"};
+    m_searchBar->clearEntry(QString::fromLatin1(prompts[index]));
     grdSearch->setRows(1);
     if (index < 2) {
-        lblSelect0->setText(index == 0 ? "Enter Last Name:" : "Enter First Name:");
-        txtSelect0->show();
-        txtSelect0->setFocus();
+        m_searchBar->showText();
     } else {
-        lblSelect0->setText("Select Profile Type:");
         App().Handover.OtherDataType = QStringLiteral("ProType");
         GetOtherData(QStringLiteral("ProType"), cboSelect0, false, false, false);
-        cboSelect0->setCurrentIndex(-1);
-        cboSelect0->show();
-        cboSelect0->setFocus();
+        m_searchBar->showChoices();
     }
 }
 
@@ -166,8 +132,7 @@ void frmGetProfile::cmdGetData_Click() {
         reject();
         return;
     }
-    std::optional<QString> choice;
-    if (cboSelect0->currentIndex() >= 0) choice = cboSelect0->currentText();
+    const std::optional<QString> choice = m_searchBar->chosen();
     const ProfilePickerSelection selection = BuildWhereGetProfile(SearchField, txtSelect0->text(), choice);
     if (selection.cleanedText) txtSelect0->setText(*selection.cleanedText);
     if (!selection.criterion) {

@@ -18,6 +18,7 @@ class QRadioButton;
 namespace brv {
 
 class FlexGrid;
+class PickerSearchBar;
 
 class frmGetProfile : public QDialog {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
     // Whether a picker is open (F7 inside it opens no second one).
     static bool isOpen();
 
+    // The search bar's controls (PickerSearchBar).
     QGroupBox* fraOneOfMany6;
     std::array<QRadioButton*, 3> optAccess{}; // 0 Last Name, 1 First Name, 2 Profile Type
     QLabel* lblSelect0;
@@ -53,6 +55,7 @@ protected:
 
 private:
     void InitSearchGrid();
+    PickerSearchBar* m_searchBar;
     std::shared_ptr<ProfilePickRequest> m_request;
     bool m_clicking = false;
 };

@@ -14,6 +14,7 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "profiles/ProfileIndicators.h"
+#include "profiles/frmProfileEditPages.h"
 #include "security/CardScreeningUi.h"
 #include "security/Rights.h"
 #include "security/SecurityLog.h"
@@ -43,14 +44,12 @@
 
 namespace brv {
 
+using profile_edit::named;
+
 namespace {
 
 const QString kSaveQuestion = QStringLiteral("Do you wish to save your changes?");
 const QString kCaption = QStringLiteral("Maintain Guest Profile Information");
-
-// The colour options: caption and the literal stored as the profile's colour.
-const std::pair<const char*, const char*> kColours[] = {
-    {"Red", "&H000000FF&"}, {"Green", "&H0000C000&"}, {"Blue", "&H00C00000&"}, {"Black", "&H00000000&"}};
 
 // The lookup lists of the cmdOther buttons, the right each needs and its refusal.
 struct OtherList {
@@ -67,12 +66,6 @@ const OtherList kOtherLists[] = {
 };
 
 void stamp() { App().LastActivityTime = Clock::now(); }
-
-template <typename T>
-T* named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 
 void setupGrid(FlexGrid* g, const std::vector<std::pair<QString, int>>& columns, int rows = 1) {
     g->setCols(int(columns.size()));
@@ -154,35 +147,11 @@ frmProfileEdit::frmProfileEdit(const ProfileEditRequest& request, QWidget* paren
 }
 
 void frmProfileEdit::buildLayout() {
-    auto line = [this](const QString& name) { return named(new QLineEdit(this), name); };
     auto button = [this](const QString& text, const QString& name) { return named(new QPushButton(text, this), name); };
     auto label = [this](const QString& text, const QString& name) { return named(new QLabel(text, this), name); };
 
-    // ---- Header
-    cboSalutation = named(new QComboBox(this), "cboSalutation");
-    txtLastName = line("txtLastName");
-    txtFirstName = line("txtFirstName");
-    txtUnit = line("txtUnit");
-    lblCaption55 = label("Unit:", "lblCaption(55)");
-    cboGroupName = named(new QComboBox(this), "cboGroupName");
-    txtCompanyName = line("txtCompanyName");
-    txtJobTitle = line("txtJobTitle");
-    txtEmailAddress = line("txtEmailAddress");
-    txtEMailAddrB = line("txtEMailAddrB");
-    cboProType = named(new QComboBox(this), "cboProType");
-    chkColorCode = named(new QCheckBox("Color Code", this), "chkColorCode");
-    chkPubPriv = named(new QCheckBox("Private Entry (Shown Only to Authorized Users)", this), "chkPubPriv");
-    picFrame11 = named(new QGroupBox(this), "picFrame(11)");
-    auto* colourLayout = new QHBoxLayout(picFrame11);
-    for (int i = 0; i < 4; ++i) {
-        optComplete[i] = named(new QRadioButton(kColours[i].first, picFrame11), QString("optComplete(%1)").arg(i));
-        optComplete[i]->setProperty("tag", QString::fromLatin1(kColours[i].second));
-        colourLayout->addWidget(optComplete[i]);
-    }
-    for (int i = 0; i < 5; ++i) {
-        cmdOther[i] = button("...", QString("cmdOther(%1)").arg(i));
-        cmdOther[i]->setMaximumWidth(30);
-    }
+    // ---- Header, and the window's commands and icons
+    auto* header = new ProfileHeaderPanel(*this, this);
     cmdClear = button("C&lear", "cmdClear");
     cmdDelete = button("&Delete", "cmdDelete");
     cmdSave = button("&Save", "cmdSave");
@@ -211,96 +180,14 @@ void frmProfileEdit::buildLayout() {
                                                        lblLogBookID, lstEntryHint})
         w->hide();
 
-    auto* head = new QFormLayout;
-    auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(cboSalutation);
-    nameRow->addWidget(cmdOther[3]);
-    nameRow->addWidget(txtLastName, 1);
-    head->addRow("Last Name:", nameRow);
-    auto* firstRow = new QHBoxLayout;
-    firstRow->addWidget(txtFirstName, 1);
-    firstRow->addWidget(lblCaption55);
-    firstRow->addWidget(txtUnit);
-    head->addRow("First Name:", firstRow);
-    head->addRow("Group Name:", cboGroupName);
-    head->addRow("Company Name:", txtCompanyName);
-    head->addRow("Job/Title:", txtJobTitle);
-    head->addRow("Home Email:", txtEmailAddress);
-    head->addRow("Business Email:", txtEMailAddrB);
-    auto* typeRow = new QHBoxLayout;
-    typeRow->addWidget(cboProType, 1);
-    typeRow->addWidget(cmdOther[2]);
-    head->addRow("Profile Type:", typeRow);
-    auto* colourRow = new QHBoxLayout;
-    colourRow->addWidget(chkColorCode);
-    colourRow->addWidget(picFrame11);
-    colourRow->addStretch();
-    head->addRow(colourRow);
-    head->addRow(chkPubPriv);
-
-    // ---- Left: phones, addresses, assistant, links
+    // ---- Left: phones, addresses, assistant, links; notes and picture
     tsTab2 = named(new QTabBar(this), "tsTab2");
     for (const char* t : {"Phones", "Home", "Business", "Other", "Assistant", "Links"}) tsTab2->addTab(t);
     picFrameA = named(new QStackedWidget(this), "picFrameA");
-    txtHomePhone = line("txtHomePhone");
-    txtCellPhone = line("txtCellPhone");
-    txtBusinessPhone = line("txtBusinessPhone");
-    txtFaxPhone = line("txtFaxPhone");
-    txtOtherPhone = line("txtOtherPhone");
-    {
-        auto* w = named(new QWidget(picFrameA), "picFrameA(0)");
-        auto* l = new QFormLayout(w);
-        l->addRow("Home Phone:", txtHomePhone);
-        l->addRow("Cell Phone:", txtCellPhone);
-        l->addRow("Business Phone:", txtBusinessPhone);
-        l->addRow("Fax Phone:", txtFaxPhone);
-        l->addRow("Other Phone:", txtOtherPhone);
-        picFrameA->addWidget(w);
-    }
-    for (int i = 0; i < 3; ++i) {
-        const QString n = QString("(%1)").arg(i);
-        txtAddress[i] = line("txtAddress" + n);
-        txtAddress2[i] = line("txtAddress2" + n);
-        txtCity[i] = line("txtCity" + n);
-        txtState[i] = line("txtState" + n);
-        txtPostalCode[i] = line("txtPostalCode" + n);
-        txtCountry[i] = line("txtCountry" + n);
-        chkPrimaryAddr[i] = named(new QCheckBox("Is Primary Address", this), "chkPrimaryAddr" + n);
-        auto* w = named(new QWidget(picFrameA), QString("picFrameA(%1)").arg(i + 1));
-        auto* l = new QFormLayout(w);
-        l->addRow("Address:", txtAddress[i]);
-        l->addRow("Address 2:", txtAddress2[i]);
-        l->addRow("City:", txtCity[i]);
-        auto* stateRow = new QHBoxLayout;
-        stateRow->addWidget(txtState[i], 1);
-        stateRow->addWidget(new QLabel("Postal Code:", w));
-        stateRow->addWidget(txtPostalCode[i], 1);
-        l->addRow("State:", stateRow);
-        l->addRow("Country:", txtCountry[i]);
-        l->addRow(chkPrimaryAddr[i]);
-        picFrameA->addWidget(w);
-    }
-    {
-        const char* captions[] = {"Name:", "Email:", "Cell Phone:", "Business:", "Fax Phone:"};
-        auto* w = named(new QWidget(picFrameA), "picFrameA(4)");
-        auto* l = new QFormLayout(w);
-        for (int i = 0; i < 5; ++i) {
-            txtAssociate[i] = line(QString("txtAssociate(%1)").arg(i));
-            l->addRow(captions[i], txtAssociate[i]);
-        }
-        picFrameA->addWidget(w);
-    }
-    grdDocument = named(new FlexGrid(this), "grdDocument");
-    cmdDocLink = button("Maintain Link", "cmdDocLink");
-    {
-        auto* w = named(new QWidget(picFrameA), "picFrameA(5)");
-        auto* l = new QVBoxLayout(w);
-        l->addWidget(new QLabel("Double Click to View Linked Document:", w));
-        l->addWidget(grdDocument, 1);
-        l->addWidget(cmdDocLink, 0, Qt::AlignLeft);
-        picFrameA->addWidget(w);
-    }
-
+    picFrameA->addWidget(new ProfilePhonesPage(*this, picFrameA));
+    for (int i = 0; i < 3; ++i) picFrameA->addWidget(new ProfileAddressPage(*this, i, picFrameA));
+    picFrameA->addWidget(new ProfileAssistantPage(*this, picFrameA));
+    picFrameA->addWidget(new ProfileLinksPage(*this, picFrameA));
     tabBottomLeft = named(new QTabWidget(this), "tabBottomLeft");
     txtNotes = named(new QTextEdit(this), "txtNotes");
     txtNotes->setAcceptRichText(false);
@@ -317,186 +204,47 @@ void frmProfileEdit::buildLayout() {
     for (const char* t : {"Indicators", "Contact History", "Group Logs", "Logbook Entries", "Credit Cards", "Contact Flags"})
         tsTab->addTab(t);
     picFrame = named(new QStackedWidget(this), "picFrame");
+    picFrame->addWidget(new ProfileIndicatorsPage(*this, picFrame));
+    picFrame->addWidget(new ProfileHistoryPage(*this, picFrame));
+    picFrame->addWidget(new ProfileGroupLogsPage(*this, picFrame));
+    picFrame->addWidget(new ProfileLogbookPage(*this, picFrame));
+    picFrame->addWidget(new ProfileCardsPage(*this, picFrame));
+    picFrame->addWidget(new ProfileFlagsPage(*this, picFrame));
 
-    grdProfiler = named(new FlexGrid(this), "grdProfiler");
-    lblEntryHint = label("", "lblEntryHint");
-    txtProfileSelection = line("txtProfileSelection");
-    txtProfileSelection->setMaxLength(250);
-    cmdAddXP = button("Add", "cmdAddXP");
-    cmdChangeXP = button("Change", "cmdChangeXP");
-    cmdDeleteXP = button("Delete", "cmdDeleteXP");
-    grdTrips = named(new FlexGrid(this), "grdTrips");
-    grdTrips->hide();
-    cmdTrips = button("Show Trip History", "cmdTrips");
-    {
-        auto* w = named(new QWidget(picFrame), "picFrame(0)");
-        auto* l = new QGridLayout(w);
-        l->addWidget(grdProfiler, 0, 0, 1, 4);
-        l->addWidget(grdTrips, 0, 0, 1, 4);
-        l->addWidget(new QLabel("Profile Indicator:", w), 1, 0);
-        l->addWidget(cboProfileType[0], 1, 1, 1, 3);
-        l->addWidget(lblEntryHint, 2, 1, 1, 3);
-        l->addWidget(new QLabel("Selection:", w), 3, 0);
-        l->addWidget(txtProfileSelection, 3, 1, 1, 3);
-        auto* b = new QHBoxLayout;
-        for (QPushButton* x : {cmdAddXP, cmdChangeXP, cmdDeleteXP}) b->addWidget(x);
-        b->addStretch();
-        b->addWidget(cmdTrips);
-        l->addLayout(b, 4, 0, 1, 4);
-        l->setRowStretch(0, 1);
-        l->setColumnStretch(1, 1);
-        picFrame->addWidget(w);
-    }
-    grdContactHistory = named(new FlexGrid(this), "grdContactHistory");
-    txtSelect0 = line("txtSelect(0)");
-    picDropDown0 = button("v", "picDropDown(0)");
-    picDropDown0->setMaximumWidth(24);
-    cboContactType = named(new QComboBox(this), "cboContactType");
-    cboContactResult = named(new QComboBox(this), "cboContactResult");
-    cmdAddCH = button("Add", "cmdAddCH");
-    cmdChangeCH = button("Change", "cmdChangeCH");
-    cmdDeleteCH = button("Delete", "cmdDeleteCH");
-    cmdDeleteBD = button("Delete by Date", "cmdDeleteBD");
-    cmdRecur = button("Recurring", "cmdRecur");
-    cmdCorrespondence = button("Correspondence", "cmdCorrespondence");
-    {
-        auto* w = named(new QWidget(picFrame), "picFrame(1)");
-        auto* l = new QGridLayout(w);
-        l->addWidget(grdContactHistory, 0, 0, 1, 4);
-        l->addWidget(new QLabel("Contact Date:", w), 1, 0);
-        l->addWidget(txtSelect0, 1, 1);
-        l->addWidget(picDropDown0, 1, 2);
-        l->addWidget(new QLabel("Contact Type:", w), 2, 0);
-        l->addWidget(cboContactType, 2, 1);
-        l->addWidget(cmdOther[0], 2, 2);
-        l->addWidget(new QLabel("Result:", w), 3, 0);
-        l->addWidget(cboContactResult, 3, 1);
-        l->addWidget(cmdOther[1], 3, 2);
-        auto* b = new QHBoxLayout;
-        for (QPushButton* x : {cmdAddCH, cmdChangeCH, cmdDeleteCH, cmdDeleteBD, cmdRecur, cmdCorrespondence})
-            b->addWidget(x);
-        l->addLayout(b, 4, 0, 1, 4);
-        l->setRowStretch(0, 1);
-        l->setColumnStretch(1, 1);
-        picFrame->addWidget(w);
-    }
-    grdGroupLogs = named(new FlexGrid(this), "grdGroupLogs");
-    {
-        auto* w = named(new QWidget(picFrame), "picFrame(2)");
-        auto* l = new QVBoxLayout(w);
-        l->addWidget(grdGroupLogs, 1);
-        auto* b = new QHBoxLayout;
-        b->addWidget(new QLabel("Sort by:", w));
-        optSort[0] = named(new QRadioButton("Creation Date", w), "optSort(0)");
-        optSort[1] = named(new QRadioButton("Group Name", w), "optSort(1)");
-        b->addWidget(optSort[0]);
-        b->addWidget(optSort[1]);
-        b->addStretch();
-        l->addLayout(b);
-        picFrame->addWidget(w);
-    }
-    grdLogbook = named(new FlexGrid(this), "grdLogbook");
-    cmdWhich = button("Current", "cmdWhich");
-    cmdRefresh = button("Refresh", "cmdRefresh");
-    {
-        auto* w = named(new QWidget(picFrame), "picFrame(3)");
-        auto* l = new QVBoxLayout(w);
-        l->addWidget(grdLogbook, 1);
-        auto* b = new QHBoxLayout;
-        b->addWidget(cmdWhich);
-        b->addWidget(cmdRefresh);
-        b->addStretch();
-        l->addLayout(b);
-        picFrame->addWidget(w);
-    }
-    grdCreditCards = named(new FlexGrid(this), "grdCreditCards");
-    cboCCType = named(new QComboBox(this), "cboCCType");
-    txtCCNumber = line("txtCCNumber");
-    txtCCExpiration = line("txtCCExpiration");
-    txtCCExpiration->setText("__/__");
-    cmdAddCC = button("Add", "cmdAddCC");
-    cmdChangeCC = button("Change", "cmdChangeCC");
-    cmdDeleteCC = button("Delete", "cmdDeleteCC");
-    {
-        auto* page4 = named(new QWidget(picFrame), "picFrame(4)");
-        auto* stack = new QStackedLayout(page4);
-        auto* w = new QWidget(page4);
-        auto* l = new QGridLayout(w);
-        l->addWidget(new QLabel("Credit Card Information:", w), 0, 0, 1, 4);
-        l->addWidget(grdCreditCards, 1, 0, 1, 4);
-        l->addWidget(cboCCType, 2, 0);
-        l->addWidget(cmdOther[4], 2, 1);
-        l->addWidget(txtCCNumber, 2, 2);
-        l->addWidget(txtCCExpiration, 2, 3);
-        l->addWidget(new QLabel("(mm/yy)", w), 3, 3);
-        auto* b = new QHBoxLayout;
-        for (QPushButton* x : {cmdAddCC, cmdChangeCC, cmdDeleteCC}) b->addWidget(x);
-        b->addStretch();
-        l->addLayout(b, 4, 0, 1, 4);
-        picView = named(new QFrame(w), "picView");
-        auto* v = new QGridLayout(picView);
-        v->addWidget(new QLabel("Reason for Viewing CC Number:", picView), 0, 0);
-        v->addWidget(new QLabel("Password:", picView), 1, 0);
-        v->addWidget(new QLabel("Credit Card Number:", picView), 2, 0);
-        v->addWidget(new QLabel("Expires:", picView), 3, 0);
-        for (int i = 0; i < 4; ++i) {
-            txtActualCCN[i] = named(new QLineEdit(picView), QString("txtActualCCN(%1)").arg(i));
-            v->addWidget(txtActualCCN[i], i, 1);
-        }
-        txtActualCCN[1]->setEchoMode(QLineEdit::Password);
-        cmdShowCCN = named(new QPushButton("Show CC Number", picView), "cmdShowCCN");
-        cmdViewCCNH = named(new QPushButton("Viewing History", picView), "cmdViewCCNH");
-        cmdChangeCCPW = named(new QPushButton("Change Password", picView), "cmdChangeCCPW");
-        v->addWidget(cmdShowCCN, 0, 2);
-        v->addWidget(cmdViewCCNH, 1, 2);
-        v->addWidget(cmdChangeCCPW, 2, 2);
-        picView->hide();
-        l->addWidget(picView, 5, 0, 1, 4);
-        picCCViewH = named(new QFrame(w), "picCCViewH");
-        auto* h = new QVBoxLayout(picCCViewH);
-        grdCCVH = named(new FlexGrid(picCCViewH), "grdCCVH");
-        txtReason = named(new QLineEdit(picCCViewH), "txtReason");
-        cmdCloseCCV = named(new QPushButton("Close", picCCViewH), "cmdCloseCCV");
-        h->addWidget(grdCCVH);
-        h->addWidget(new QLabel("Expanded Reason (Click on Entry to View):", picCCViewH));
-        h->addWidget(txtReason);
-        h->addWidget(cmdCloseCCV, 0, Qt::AlignRight);
-        picCCViewH->hide();
-        l->addWidget(picCCViewH, 6, 0, 1, 4);
-        l->setRowStretch(1, 1);
-        l->setColumnStretch(2, 1);
-        stack->addWidget(w);
-        picHideCC = named(new QFrame(page4), "picHideCC");
-        auto* cover = new QVBoxLayout(picHideCC);
-        cover->addWidget(named(new QLabel(picHideCC), "picORV"));
-        auto* coverText = new QLabel("Credit Card Information is not allowed in this version of The Brevane. ", picHideCC);
-        coverText->setAlignment(Qt::AlignCenter);
-        cover->addWidget(coverText, 1);
-        stack->addWidget(picHideCC);
-        picFrame->addWidget(page4);
-    }
-    chkSnailMail = named(new QCheckBox("Postal Mail", this), "chkSnailMail");
-    chkEmail = named(new QCheckBox("Home Email", this), "chkEmail");
-    chkEmailB = named(new QCheckBox("Business Email", this), "chkEmailB");
-    chkHomePhone = named(new QCheckBox("Home Phone", this), "chkHomePhone");
-    chkCellPhone = named(new QCheckBox("Cell Phone", this), "chkCellPhone");
-    chkBusinessPhone = named(new QCheckBox("Business Phone", this), "chkBusinessPhone");
-    chkFaxPhone = named(new QCheckBox("Fax Phone", this), "chkFaxPhone");
-    chkOtherPhone = named(new QCheckBox("Other Phone", this), "chkOtherPhone");
-    {
-        auto* w = named(new QWidget(picFrame), "picFrame(5)");
-        auto* l = new QGridLayout(w);
-        auto* caption = new QLabel("Check to indicate that address type should NOT be USED to contact the Individual ", w);
-        caption->setWordWrap(true);
-        l->addWidget(caption, 0, 0, 1, 2);
-        QCheckBox* boxes[] = {chkSnailMail, chkEmail, chkEmailB, chkHomePhone,
-                              chkCellPhone, chkBusinessPhone, chkFaxPhone, chkOtherPhone};
-        for (int i = 0; i < 8; ++i) l->addWidget(boxes[i], 1 + i % 4, i / 4);
-        l->setRowStretch(5, 1);
-        picFrame->addWidget(w);
-    }
+    // ---- The window: header and address strip, icons, the lower part (under its cover while
+    // the profile is new), the buttons.
+    auto* addressSide = new QVBoxLayout;
+    addressSide->addWidget(tsTab2);
+    addressSide->addWidget(picFrameA, 1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(header, 1);
+    top->addLayout(addressSide, 1);
+    auto* icons = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{imgLogbook, imgReminder, imgPrint, fraFrame1}) icons->addWidget(w);
+    icons->addStretch();
+    icons->addWidget(imgNext[1]);
+    icons->addWidget(imgNext[0]);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {cmdClear, cmdDelete, cmdSave, cmdClose}) buttons->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(icons);
+    layout->addWidget(buildLowerPart(), 1);
+    layout->addLayout(buttons);
 
-    // The lower part, and the cover over it while the profile is new.
+    // Commands of the pages that other windows serve; offered once those windows exist.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             cmdCreateEmail, cboProfileType[1], imgLogbook, imgReminder, imgPrint, cmdDocLink, grdDocument, cmdUpdatePic,
+             cmdGroupLog, cmdTrips, picDropDown0, cmdAddCH, cmdChangeCH, cmdDeleteCH, cmdDeleteBD, cmdRecur,
+             cmdCorrespondence, optSort[0], optSort[1], cmdWhich, cmdRefresh, cmdAddCC, cmdChangeCC, cmdDeleteCC,
+             cmdShowCCN, cmdViewCCNH, cmdChangeCCPW, cmdCloseCCV})
+        w->setEnabled(false);
+    cmdGroupLog->hide();
+}
+
+QWidget* frmProfileEdit::buildLowerPart() {
+    // The notes and picture beside the upper tab strip's pages, and the cover over both.
     auto* lowerStack = named(new QStackedWidget(this), "lowerPart");
     auto* lower = new QWidget(lowerStack);
     auto* lowerLayout = new QHBoxLayout(lower);
@@ -516,60 +264,16 @@ void frmProfileEdit::buildLayout() {
     lowerStack->addWidget(lower);
     fraHideBottom = named(new QFrame(lowerStack), "fraHideBottom");
     fraHideBottom->setFrameShape(QFrame::StyledPanel);
-    {
-        auto* l = new QVBoxLayout(fraHideBottom);
-        l->addStretch();
-        for (const char* t : {"Required information includes:", "Last Name", "First Name"}) {
-            auto* lbl = new QLabel(t, fraHideBottom);
-            lbl->setAlignment(Qt::AlignCenter);
-            l->addWidget(lbl);
-        }
-        l->addStretch();
+    auto* l = new QVBoxLayout(fraHideBottom);
+    l->addStretch();
+    for (const char* t : {"Required information includes:", "Last Name", "First Name"}) {
+        auto* lbl = new QLabel(t, fraHideBottom);
+        lbl->setAlignment(Qt::AlignCenter);
+        l->addWidget(lbl);
     }
+    l->addStretch();
     lowerStack->addWidget(fraHideBottom);
-
-    auto* addressSide = new QVBoxLayout;
-    addressSide->addWidget(tsTab2);
-    addressSide->addWidget(picFrameA, 1);
-    auto* top = new QHBoxLayout;
-    top->addLayout(head, 1);
-    top->addLayout(addressSide, 1);
-
-    auto* icons = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{imgLogbook, imgReminder, imgPrint, fraFrame1}) icons->addWidget(w);
-    icons->addStretch();
-    icons->addWidget(imgNext[1]);
-    icons->addWidget(imgNext[0]);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {cmdClear, cmdDelete, cmdSave, cmdClose}) buttons->addWidget(b);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(icons);
-    layout->addWidget(lowerStack, 1);
-    layout->addLayout(buttons);
-
-    // Each box takes what its column holds.
-    for (QLineEdit* b : {txtFirstName, txtLastName, txtCompanyName, txtJobTitle, txtEmailAddress, txtEMailAddrB})
-        b->setMaxLength(50);
-    for (QLineEdit* b : {txtHomePhone, txtCellPhone, txtBusinessPhone, txtFaxPhone, txtOtherPhone, txtAssociate[2],
-                         txtAssociate[3], txtAssociate[4]})
-        b->setMaxLength(25);
-    for (QLineEdit* b : {txtUnit, txtAssociate[0], txtAssociate[1]}) b->setMaxLength(100);
-    for (int i = 0; i < 3; ++i) {
-        for (QLineEdit* b : {txtAddress[i], txtAddress2[i], txtCity[i], txtState[i], txtCountry[i]}) b->setMaxLength(50);
-        txtPostalCode[i]->setMaxLength(25);
-    }
-
-    // Commands of the pages that other windows serve; offered once those windows exist.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             cmdCreateEmail, cboProfileType[1], imgLogbook, imgReminder, imgPrint, cmdDocLink, grdDocument, cmdUpdatePic,
-             cmdGroupLog, cmdTrips, picDropDown0, cmdAddCH, cmdChangeCH, cmdDeleteCH, cmdDeleteBD, cmdRecur,
-             cmdCorrespondence, optSort[0], optSort[1], cmdWhich, cmdRefresh, cmdAddCC, cmdChangeCC, cmdDeleteCC,
-             cmdShowCCN, cmdViewCCNH, cmdChangeCCPW, cmdCloseCCV})
-        w->setEnabled(false);
-    cmdGroupLog->hide();
+    return lowerStack;
 }
 
 void frmProfileEdit::initGrids() {

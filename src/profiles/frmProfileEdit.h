@@ -211,6 +211,7 @@ private:
     qint32 m_rowVersion = 0; // the change stamp of the profile as loaded or last saved here
 
     void buildLayout();
+    QWidget* buildLowerPart();
     void connectHandlers();
     void initGrids();
     void fillLists();

@@ -3,6 +3,7 @@
 // password, with its viewing history. Cards are always stored masked and enciphered; with
 // card protection off the grid shows them deciphered and the view panel is not offered.
 #include "profiles/frmProfileEdit.h"
+#include "profiles/frmProfileEditPages.h"
 
 #include "app/AppState.h"
 #include "app/OptionState.h"
@@ -21,6 +22,10 @@
 #include "security/SecurityLogViews.h"
 #include "security/modLuhn.h"
 
+#include <QVBoxLayout>
+#include <QStackedLayout>
+#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -315,6 +320,79 @@ void frmProfileEdit::cmdChangeCCPW_Click() {
     txtActualCCN[1]->clear();
     if (txtActualCCN[0]->text().trimmed().isEmpty()) txtActualCCN[0]->setFocus();
     else txtActualCCN[1]->setFocus();
+}
+
+ProfileCardsPage::ProfileCardsPage(frmProfileEdit& w, QWidget* parent) : QWidget(parent) {
+    using profile_edit::named;
+    setObjectName("picFrame(4)");
+    // The page shows the cards, or the cover where this version takes no cards.
+    auto* stack = new QStackedLayout(this);
+    auto* page = new QWidget(this);
+    w.grdCreditCards = named(new FlexGrid(page), "grdCreditCards");
+    w.cboCCType = named(new QComboBox(page), "cboCCType");
+    w.txtCCNumber = named(new QLineEdit(page), "txtCCNumber");
+    w.txtCCExpiration = named(new QLineEdit(page), "txtCCExpiration");
+    w.txtCCExpiration->setText("__/__");
+    w.cmdAddCC = named(new QPushButton("Add", page), "cmdAddCC");
+    w.cmdChangeCC = named(new QPushButton("Change", page), "cmdChangeCC");
+    w.cmdDeleteCC = named(new QPushButton("Delete", page), "cmdDeleteCC");
+    auto* l = new QGridLayout(page);
+    l->addWidget(new QLabel("Credit Card Information:", page), 0, 0, 1, 4);
+    l->addWidget(w.grdCreditCards, 1, 0, 1, 4);
+    l->addWidget(w.cboCCType, 2, 0);
+    l->addWidget(w.cmdOther[4], 2, 1);
+    l->addWidget(w.txtCCNumber, 2, 2);
+    l->addWidget(w.txtCCExpiration, 2, 3);
+    l->addWidget(new QLabel("(mm/yy)", page), 3, 3);
+    auto* b = new QHBoxLayout;
+    for (QPushButton* x : {w.cmdAddCC, w.cmdChangeCC, w.cmdDeleteCC}) b->addWidget(x);
+    b->addStretch();
+    l->addLayout(b, 4, 0, 1, 4);
+
+    // The view panel: one card in clear after a reason and the password.
+    w.picView = named(new QFrame(page), "picView");
+    auto* v = new QGridLayout(w.picView);
+    v->addWidget(new QLabel("Reason for Viewing CC Number:", w.picView), 0, 0);
+    v->addWidget(new QLabel("Password:", w.picView), 1, 0);
+    v->addWidget(new QLabel("Credit Card Number:", w.picView), 2, 0);
+    v->addWidget(new QLabel("Expires:", w.picView), 3, 0);
+    for (int i = 0; i < 4; ++i) {
+        w.txtActualCCN[i] = named(new QLineEdit(w.picView), QString("txtActualCCN(%1)").arg(i));
+        v->addWidget(w.txtActualCCN[i], i, 1);
+    }
+    w.txtActualCCN[1]->setEchoMode(QLineEdit::Password);
+    w.cmdShowCCN = named(new QPushButton("Show CC Number", w.picView), "cmdShowCCN");
+    w.cmdViewCCNH = named(new QPushButton("Viewing History", w.picView), "cmdViewCCNH");
+    w.cmdChangeCCPW = named(new QPushButton("Change Password", w.picView), "cmdChangeCCPW");
+    v->addWidget(w.cmdShowCCN, 0, 2);
+    v->addWidget(w.cmdViewCCNH, 1, 2);
+    v->addWidget(w.cmdChangeCCPW, 2, 2);
+    w.picView->hide();
+    l->addWidget(w.picView, 5, 0, 1, 4);
+
+    // The viewing history of the cards.
+    w.picCCViewH = named(new QFrame(page), "picCCViewH");
+    auto* h = new QVBoxLayout(w.picCCViewH);
+    w.grdCCVH = named(new FlexGrid(w.picCCViewH), "grdCCVH");
+    w.txtReason = named(new QLineEdit(w.picCCViewH), "txtReason");
+    w.cmdCloseCCV = named(new QPushButton("Close", w.picCCViewH), "cmdCloseCCV");
+    h->addWidget(w.grdCCVH);
+    h->addWidget(new QLabel("Expanded Reason (Click on Entry to View):", w.picCCViewH));
+    h->addWidget(w.txtReason);
+    h->addWidget(w.cmdCloseCCV, 0, Qt::AlignRight);
+    w.picCCViewH->hide();
+    l->addWidget(w.picCCViewH, 6, 0, 1, 4);
+    l->setRowStretch(1, 1);
+    l->setColumnStretch(2, 1);
+    stack->addWidget(page);
+
+    w.picHideCC = named(new QFrame(this), "picHideCC");
+    auto* cover = new QVBoxLayout(w.picHideCC);
+    cover->addWidget(named(new QLabel(w.picHideCC), "picORV"));
+    auto* coverText = new QLabel("Credit Card Information is not allowed in this version of The Brevane. ", w.picHideCC);
+    coverText->setAlignment(Qt::AlignCenter);
+    cover->addWidget(coverText, 1);
+    stack->addWidget(w.picHideCC);
 }
 
 } // namespace brv

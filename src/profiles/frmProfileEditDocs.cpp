@@ -15,12 +15,14 @@
 #include "platform/Vb.h"
 #include "profiles/ProfileDocs.h"
 #include "profiles/frmProfileEdit.h"
+#include "profiles/frmProfileEditPages.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmEvtMessager.h"
 #include "requests/frmPrintObj.h"
 #include "requests/frmSelectPhoto.h"
 #include "security/Rights.h"
 
+#include <QVBoxLayout>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -181,6 +183,17 @@ void frmProfileEdit::imgReminder_DblClick() {
     request.values = {p.LastName, p.FirstName, home.Address, home.Address2, home.City, home.State, home.PostalCode,
                       p.EmailAddress};
     OpenModal(win::frmEvtMessager, this, request);
+}
+
+ProfileLinksPage::ProfileLinksPage(frmProfileEdit& w, QWidget* parent) : QWidget(parent) {
+    using profile_edit::named;
+    setObjectName("picFrameA(5)");
+    w.grdDocument = named(new FlexGrid(this), "grdDocument");
+    w.cmdDocLink = named(new QPushButton("Maintain Link", this), "cmdDocLink");
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(new QLabel("Double Click to View Linked Document:", this));
+    l->addWidget(w.grdDocument, 1);
+    l->addWidget(w.cmdDocLink, 0, Qt::AlignLeft);
 }
 
 } // namespace brv

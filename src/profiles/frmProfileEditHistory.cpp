@@ -12,8 +12,11 @@
 #include "profiles/frmProfileCHR.h"
 #include "profiles/frmProfileCor.h"
 #include "profiles/frmProfileEdit.h"
+#include "profiles/frmProfileEditPages.h"
 #include "security/Rights.h"
 
+#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -228,6 +231,41 @@ LetterValues frmProfileEdit::letterValues() const {
     v.TodayLong = QLocale().toString(today, QLocale::LongFormat);
     v.TodayShort = ShortDateText(today);
     return v;
+}
+
+ProfileHistoryPage::ProfileHistoryPage(frmProfileEdit& w, QWidget* parent) : QWidget(parent) {
+    using profile_edit::named;
+    setObjectName("picFrame(1)");
+    auto button = [this](const char* text, const char* name) { return named(new QPushButton(text, this), name); };
+    w.grdContactHistory = named(new FlexGrid(this), "grdContactHistory");
+    w.txtSelect0 = named(new QLineEdit(this), "txtSelect(0)");
+    w.picDropDown0 = button("v", "picDropDown(0)");
+    w.picDropDown0->setMaximumWidth(24);
+    w.cboContactType = named(new QComboBox(this), "cboContactType");
+    w.cboContactResult = named(new QComboBox(this), "cboContactResult");
+    w.cmdAddCH = button("Add", "cmdAddCH");
+    w.cmdChangeCH = button("Change", "cmdChangeCH");
+    w.cmdDeleteCH = button("Delete", "cmdDeleteCH");
+    w.cmdDeleteBD = button("Delete by Date", "cmdDeleteBD");
+    w.cmdRecur = button("Recurring", "cmdRecur");
+    w.cmdCorrespondence = button("Correspondence", "cmdCorrespondence");
+    auto* l = new QGridLayout(this);
+    l->addWidget(w.grdContactHistory, 0, 0, 1, 4);
+    l->addWidget(new QLabel("Contact Date:", this), 1, 0);
+    l->addWidget(w.txtSelect0, 1, 1);
+    l->addWidget(w.picDropDown0, 1, 2);
+    l->addWidget(new QLabel("Contact Type:", this), 2, 0);
+    l->addWidget(w.cboContactType, 2, 1);
+    l->addWidget(w.cmdOther[0], 2, 2);
+    l->addWidget(new QLabel("Result:", this), 3, 0);
+    l->addWidget(w.cboContactResult, 3, 1);
+    l->addWidget(w.cmdOther[1], 3, 2);
+    auto* b = new QHBoxLayout;
+    for (QPushButton* x : {w.cmdAddCH, w.cmdChangeCH, w.cmdDeleteCH, w.cmdDeleteBD, w.cmdRecur, w.cmdCorrespondence})
+        b->addWidget(x);
+    l->addLayout(b, 4, 0, 1, 4);
+    l->setRowStretch(0, 1);
+    l->setColumnStretch(1, 1);
 }
 
 } // namespace brv

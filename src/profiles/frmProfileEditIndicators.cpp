@@ -8,9 +8,13 @@
 #include "platform/UiService.h"
 #include "profiles/ProfileIndicators.h"
 #include "profiles/frmProfileEdit.h"
+#include "profiles/frmProfileEditPages.h"
 #include "security/Rights.h"
 #include "security/modCommonCards.h"
 
+#include <QPushButton>
+#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +118,37 @@ void frmProfileEdit::grdProfiler_DblClick() {
             break;
         }
     txtProfileSelection->setText(grdProfiler->textMatrix(row, 1));
+}
+
+ProfileIndicatorsPage::ProfileIndicatorsPage(frmProfileEdit& w, QWidget* parent) : QWidget(parent) {
+    using profile_edit::named;
+    setObjectName("picFrame(0)");
+    w.grdProfiler = named(new FlexGrid(this), "grdProfiler");
+    w.lblEntryHint = named(new QLabel("", this), "lblEntryHint");
+    w.txtProfileSelection = named(new QLineEdit(this), "txtProfileSelection");
+    w.txtProfileSelection->setMaxLength(250);
+    w.cmdAddXP = named(new QPushButton("Add", this), "cmdAddXP");
+    w.cmdChangeXP = named(new QPushButton("Change", this), "cmdChangeXP");
+    w.cmdDeleteXP = named(new QPushButton("Delete", this), "cmdDeleteXP");
+    // The trips stand in the indicators' place while shown (frmProfileEditLogbook.cpp).
+    w.grdTrips = named(new FlexGrid(this), "grdTrips");
+    w.grdTrips->hide();
+    w.cmdTrips = named(new QPushButton("Show Trip History", this), "cmdTrips");
+    auto* l = new QGridLayout(this);
+    l->addWidget(w.grdProfiler, 0, 0, 1, 4);
+    l->addWidget(w.grdTrips, 0, 0, 1, 4);
+    l->addWidget(new QLabel("Profile Indicator:", this), 1, 0);
+    l->addWidget(w.cboProfileType[0], 1, 1, 1, 3);
+    l->addWidget(w.lblEntryHint, 2, 1, 1, 3);
+    l->addWidget(new QLabel("Selection:", this), 3, 0);
+    l->addWidget(w.txtProfileSelection, 3, 1, 1, 3);
+    auto* b = new QHBoxLayout;
+    for (QPushButton* x : {w.cmdAddXP, w.cmdChangeXP, w.cmdDeleteXP}) b->addWidget(x);
+    b->addStretch();
+    b->addWidget(w.cmdTrips);
+    l->addLayout(b, 4, 0, 1, 4);
+    l->setRowStretch(0, 1);
+    l->setColumnStretch(1, 1);
 }
 
 } // namespace brv

@@ -4,6 +4,7 @@
 // entries of the guest and the logbook window opened on one of them or on a new one, and the
 // trip history laid over the indicators.
 #include "profiles/frmProfileEdit.h"
+#include "profiles/frmProfileEditPages.h"
 
 #include "app/AppState.h"
 #include "app/HandoverState.h"
@@ -20,6 +21,8 @@
 #include "requests/frmLogbook.h"
 #include "security/Rights.h"
 
+#include <QVBoxLayout>
+#include <QHBoxLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -276,6 +279,37 @@ void frmProfileEdit::fillTrips() {
         grdTrips->setTextMatrix(r, 2, t.DepartureDate);
         grdTrips->setTextMatrix(r, 4, QString::number(t.ProfileTHID));
     }
+}
+
+ProfileGroupLogsPage::ProfileGroupLogsPage(frmProfileEdit& w, QWidget* parent) : QWidget(parent) {
+    using profile_edit::named;
+    setObjectName("picFrame(2)");
+    w.grdGroupLogs = named(new FlexGrid(this), "grdGroupLogs");
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(w.grdGroupLogs, 1);
+    auto* b = new QHBoxLayout;
+    b->addWidget(new QLabel("Sort by:", this));
+    w.optSort[0] = named(new QRadioButton("Creation Date", this), "optSort(0)");
+    w.optSort[1] = named(new QRadioButton("Group Name", this), "optSort(1)");
+    b->addWidget(w.optSort[0]);
+    b->addWidget(w.optSort[1]);
+    b->addStretch();
+    l->addLayout(b);
+}
+
+ProfileLogbookPage::ProfileLogbookPage(frmProfileEdit& w, QWidget* parent) : QWidget(parent) {
+    using profile_edit::named;
+    setObjectName("picFrame(3)");
+    w.grdLogbook = named(new FlexGrid(this), "grdLogbook");
+    w.cmdWhich = named(new QPushButton("Current", this), "cmdWhich");
+    w.cmdRefresh = named(new QPushButton("Refresh", this), "cmdRefresh");
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(w.grdLogbook, 1);
+    auto* b = new QHBoxLayout;
+    b->addWidget(w.cmdWhich);
+    b->addWidget(w.cmdRefresh);
+    b->addStretch();
+    l->addLayout(b);
 }
 
 } // namespace brv

@@ -8,13 +8,11 @@
 #include "platform/UiService.h"
 #include "security/Logon.h"
 #include "security/Passwords.h"
-#include "security/SecurityUi.h"
+#include "security/PasswordFormUi.h"
 #include "security/frmLogon.h"
 
 #include <QCloseEvent>
-#include <QFormLayout>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,33 +38,24 @@ frmChangePW::frmChangePW(QWidget* parent, const QString& logonName, const QStrin
     setObjectName(kForm);
     setWindowTitle(QStringLiteral("Change Your Password"));
 
-    const char* const captions[] = {"Your Logon Name:", "Your New Password:", "Verify New Password:", "Your Old Password:",
-                                    "Welcome to the Brevane",
-                                    "Please key in your personal Password and verify the new password.  Thank you."};
-    for (int i = 0; i < 6; ++i) {
-        lblCaption[i] = new QLabel(QString::fromLatin1(captions[i]), this);
-        lblCaption[i]->setObjectName(QStringLiteral("lblCaption(%1)").arg(i));
-    }
-    txtLogonName = new QLineEdit(this);
-    txtLogonName->setObjectName("txtLogonName");
-    SelectAllOnFocus(txtLogonName);
-    txtPassword = NewPasswordBox(this, "txtPassword");
-    txtNewPassword = NewPasswordBox(this, "txtNewPassword");
-    txtVerify = NewPasswordBox(this, "txtVerify");
+    m_form = new PasswordForm(this, {true, 3, QStringLiteral("Your Old Password:")});
+    lblCaption = {m_form->logonNameCaption, m_form->newCaption, m_form->verifyCaption, m_form->currentCaption};
+    txtLogonName = m_form->txtLogonName;
+    txtPassword = m_form->txtPassword;
+    txtNewPassword = m_form->txtNewPassword;
+    txtVerify = m_form->txtVerify;
+    cmdOK = m_form->cmdOK;
+    cmdCancel = m_form->cmdCancel;
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setAutoDefault(false);
-
-    // The welcome frame: the heading and the word to the user below it.
+    // The welcome frame above the form: the heading and the word to the user below it.
     picFrame = new QFrame(this);
     picFrame->setObjectName("picFrame");
     picFrame->setFrameShape(QFrame::StyledPanel);
-    lblCaption[4]->setParent(picFrame);
-    lblCaption[5]->setParent(picFrame);
+    lblCaption[4] = new QLabel(QStringLiteral("Welcome to the Brevane"), picFrame);
+    lblCaption[4]->setObjectName("lblCaption(4)");
+    lblCaption[5] = new QLabel(
+        QStringLiteral("Please key in your personal Password and verify the new password.  Thank you."), picFrame);
+    lblCaption[5]->setObjectName("lblCaption(5)");
     QFont big = lblCaption[4]->font();
     big.setBold(true);
     big.setPointSize(big.pointSize() + 3);
@@ -77,20 +66,9 @@ frmChangePW::frmChangePW(QWidget* parent, const QString& logonName, const QStrin
     frameLayout->addWidget(lblCaption[5], 1);
     picFrame->hide();
 
-    auto* fields = new QFormLayout;
-    fields->addRow(lblCaption[0], txtLogonName);
-    fields->addRow(lblCaption[3], txtPassword);
-    fields->addRow(lblCaption[1], txtNewPassword);
-    fields->addRow(lblCaption[2], txtVerify);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(picFrame);
-    layout->addLayout(fields);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addWidget(m_form, 1);
     resize(420, 300);
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -137,7 +115,7 @@ void frmChangePW::cmdCancel_Click() {
 }
 
 void frmChangePW::Form_QueryUnload() {
-    Ui().msgBox(QStringLiteral("Please enter your new password, confirm it and press OK.  Thank you"));
+    Ui().msgBox(kPasswordCloseRefused);
 }
 
 void frmChangePW::closeEvent(QCloseEvent* event) {
@@ -179,12 +157,7 @@ bool frmChangePW::VerifyPassword() {
             return refuse(QStringLiteral("Your new password may not contain more than 10 characters"), true);
         }
         if (txtVerify->text() != newPassword)
-            return refuse(QStringLiteral("Your New Password does not match the password\n"
-                                         "keyed in the Verify Password field.\n"
-                                         "\n"
-                                         "Please key your Passwords again and press\n"
-                                         "OK."),
-                          false);
+            return refuse(kPasswordsDiffer, false);
         if (!app.Handover.PasswordAlreadyVerified) {
             const qint32 r = DoLogon(logonName, oldPassword, this);
             if (r == logon::Inactive) {

@@ -15,12 +15,15 @@ class QPushButton;
 
 namespace brv {
 
+class PasswordForm;
+
 class frmChangePW : public QDialog {
     Q_OBJECT
 public:
     // The logon name and password as typed at the logon, and the tag ("FORCE" or empty).
     frmChangePW(QWidget* parent, const QString& logonName, const QString& password, const QString& tag = {});
 
+    // The form's controls (PasswordForm) and the welcome frame's two captions (4, 5).
     std::array<QLabel*, 6> lblCaption{};
     QLineEdit* txtLogonName;
     QLineEdit* txtPassword;
@@ -48,6 +51,7 @@ protected:
 private:
     bool refuse(const QString& text, bool emptyVerify);
     QString m_logonName, m_password;
+    PasswordForm* m_form;
 };
 
 } // namespace brv

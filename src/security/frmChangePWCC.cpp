@@ -6,10 +6,9 @@
 #include "app/UserState.h"
 #include "platform/UiService.h"
 #include "security/Passwords.h"
-#include "security/SecurityUi.h"
+#include "security/PasswordFormUi.h"
 
 #include <QCloseEvent>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,35 +30,34 @@ frmChangePWCC::frmChangePWCC(QWidget* parent) : QDialog(parent) {
     setObjectName(kForm);
     setWindowTitle(QStringLiteral("Change Your CC Viewer Password"));
 
-    const char* const captions[] = {
-        "Please key in your Password for viewing Credit Card Numbers and verify the new password.  Thank you.",
-        "Your New Password:", "Verify New Password:",
-        "Note: this Password may not be the same as the password you use to logon to The Brevane.  It will be used to "
-        "track the history of every credit card number you view.",
-        "Your Current Password:"};
-    for (int i = 0; i < 5; ++i) {
-        lblCaption[i] = new QLabel(QString::fromLatin1(captions[i]), this);
-        lblCaption[i]->setObjectName(QStringLiteral("lblCaption(%1)").arg(i));
-    }
+    lblCaption[0] = new QLabel(
+        QStringLiteral("Please key in your Password for viewing Credit Card Numbers and verify the new password.  Thank you."),
+        this);
+    lblCaption[0]->setObjectName("lblCaption(0)");
+    lblCaption[3] = new QLabel(QStringLiteral("Note: this Password may not be the same as the password you use to logon "
+                                              "to The Brevane.  It will be used to track the history of every credit card "
+                                              "number you view."),
+                               this);
+    lblCaption[3]->setObjectName("lblCaption(3)");
     lblCaption[0]->setWordWrap(true);
     lblCaption[3]->setWordWrap(true);
     QFont bold = lblCaption[0]->font();
     bold.setBold(true);
     lblCaption[0]->setFont(bold);
-    txtPassword = NewPasswordBox(this, "txtPassword");
-    txtNewPassword = NewPasswordBox(this, "txtNewPassword");
-    txtVerify = NewPasswordBox(this, "txtVerify");
     imgLogo = new QLabel(this);
     imgLogo->setObjectName("imgLogo");
     imgLogo->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
     imgLogo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setAutoDefault(false);
+    m_form = new PasswordForm(this, {false, 4, QStringLiteral("Your Current Password:")});
+    lblCaption[1] = m_form->newCaption;
+    lblCaption[2] = m_form->verifyCaption;
+    lblCaption[4] = m_form->currentCaption;
+    txtPassword = m_form->txtPassword;
+    txtNewPassword = m_form->txtNewPassword;
+    txtVerify = m_form->txtVerify;
+    cmdOK = m_form->cmdOK;
+    cmdCancel = m_form->cmdCancel;
 
     // Hidden until the window knows whether the current password must be typed.
     lblCaption[4]->hide();
@@ -71,19 +69,9 @@ frmChangePWCC::frmChangePWCC(QWidget* parent) : QDialog(parent) {
     auto* top = new QHBoxLayout;
     top->addWidget(imgLogo);
     top->addLayout(words, 1);
-    auto* fields = new QFormLayout;
-    fields->addRow(lblCaption[4], txtPassword);
-    fields->addRow(lblCaption[1], txtNewPassword);
-    fields->addRow(lblCaption[2], txtVerify);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(fields);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addWidget(m_form, 1);
     resize(460, 300);
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
@@ -112,7 +100,7 @@ void frmChangePWCC::showEvent(QShowEvent* event) {
 void frmChangePWCC::cmdCancel_Click() { done(QDialog::Rejected); }
 
 void frmChangePWCC::Form_QueryUnload() {
-    Ui().msgBox(QStringLiteral("Please enter your new password, confirm it and press OK.  Thank you"));
+    Ui().msgBox(kPasswordCloseRefused);
 }
 
 void frmChangePWCC::closeEvent(QCloseEvent* event) {
@@ -151,12 +139,7 @@ void frmChangePWCC::cmdOK_Click() {
             if (!problem.isEmpty()) return refuse(problem, txtNewPassword, true);
         }
         if (txtVerify->text() != newPassword)
-            return refuse(QStringLiteral("Your New Password does not match the password\n"
-                                         "keyed in the Verify Password field.\n"
-                                         "\n"
-                                         "Please key your Passwords again and press\n"
-                                         "OK."),
-                          txtNewPassword);
+            return refuse(kPasswordsDiffer, txtNewPassword);
         switch (UpdatePasswordCC(current, newPassword, App().User)) {
         case PasswordUpdate::Changed:
             done(QDialog::Accepted);

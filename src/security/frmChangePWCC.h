@@ -12,11 +12,14 @@ class QPushButton;
 
 namespace brv {
 
+class PasswordForm;
+
 class frmChangePWCC : public QDialog {
     Q_OBJECT
 public:
     explicit frmChangePWCC(QWidget* parent = nullptr);
 
+    // The heading's captions (0, 3) and the form's controls (PasswordForm).
     std::array<QLabel*, 5> lblCaption{};
     QLineEdit* txtPassword;
     QLineEdit* txtNewPassword;
@@ -42,6 +45,7 @@ protected:
 private:
     void refuse(const QString& text, QLineEdit* focus, bool emptyVerify = false);
     bool m_isLogonName = false;
+    PasswordForm* m_form;
 };
 
 } // namespace brv

@@ -4,16 +4,11 @@
 #include "app/ErrorBoxes.h"
 #include "app/UserState.h"
 #include "platform/Clock.h"
-#include "platform/Launcher.h"
 #include "platform/UiService.h"
-#include "requests/frmChangePWCC.h"
 #include "security/Passwords.h"
-#include "security/SecurityUi.h"
+#include "security/CardViewFormUi.h"
 #include "security/modCryption.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,58 +24,13 @@ frmShowEncCC::frmShowEncCC(QWidget* parent, std::shared_ptr<CardViewRequest> req
     setObjectName(kForm);
     setWindowTitle(QStringLiteral("Decrypt the Credit Card Number"));
 
-    auto label = [this](int index, const char* text) {
-        lblCaption[index] = new QLabel(QString::fromLatin1(text), this);
-        lblCaption[index]->setObjectName(QStringLiteral("lblCaption(%1)").arg(index));
-        return lblCaption[index];
-    };
-    QLabel* title = label(0, "Decrypt the Credit Card Number");
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    title->setFont(bold);
-    label(39, "Reason for Viewing CC Number:");
-    label(40, "Enter Password:");
-    label(41, "Credit Card Number:");
-
-    txtActualCCN[0] = new QLineEdit(this);
-    txtActualCCN[0]->setObjectName("txtActualCCN(0)");
-    txtActualCCN[0]->setMaxLength(250);
-    SelectAllOnFocus(txtActualCCN[0]);
-    txtActualCCN[1] = NewPasswordBox(this, "txtActualCCN(1)");
-    txtActualCCN[2] = new QLineEdit(this);
-    txtActualCCN[2]->setObjectName("txtActualCCN(2)");
-    txtActualCCN[2]->setReadOnly(true);
-    SelectAllOnFocus(txtActualCCN[2]);
-
-    cmdShowCCN = new QPushButton(QStringLiteral("Decrypt CC Number"), this);
-    cmdShowCCN->setObjectName("cmdShowCCN");
-    cmdExit = new QPushButton(QStringLiteral("&Close"), this);
-    cmdExit->setObjectName("cmdExit");
-    cmdExit->setAutoDefault(false);
-    imgAbout = NewAboutLogo(this, "imgAbout");
-    for (QLineEdit* box : txtActualCCN) DefaultOnChange(box, cmdShowCCN);
-
-    auto* heading = new QHBoxLayout;
-    heading->addWidget(imgAbout);
-    heading->addWidget(title, 1);
-    auto* fields = new QFormLayout;
-    fields->addRow(lblCaption[39], txtActualCCN[0]);
-    fields->addRow(lblCaption[40], txtActualCCN[1]);
-    fields->addRow(lblCaption[41], txtActualCCN[2]);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdShowCCN);
-    buttons->addWidget(cmdExit);
+    m_form = new CardViewForm(this, windowTitle(), CardViewForm::Boxes::ReasonPasswordNumber);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(heading);
-    layout->addLayout(fields);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addWidget(m_form);
     resize(480, 220);
 
-    connect(cmdShowCCN, &QPushButton::clicked, this, [this] { cmdShowCCN_Click(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(m_form->showButton(), &QPushButton::clicked, this, [this] { cmdShowCCN_Click(); });
+    connect(m_form->closeButton(), &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 }
 
 void frmShowEncCC::cmdExit_Click() { accept(); }
@@ -97,26 +47,15 @@ void frmShowEncCC::cmdShowCCN_Click() {
             Ui().msgBox(kCardRecordNotSaved);
             return;
         }
-        QLineEdit* reason = txtActualCCN[0];
-        QLineEdit* password = txtActualCCN[1];
+        QLineEdit* reason = m_form->reason();
+        QLineEdit* password = m_form->password();
         if (reason->text().trimmed().isEmpty()) {
             Ui().msgBox(QStringLiteral(
                 "Please enter the Reason why you wish to see the actual Credit Card Number.  Thank you."));
             reason->setFocus();
             return;
         }
-        if (password->text().trimmed().isEmpty()) {
-            Ui().msgBox(kEnterCardPassword);
-            password->setFocus();
-            return;
-        }
-        // Still the card-view password a reset gave: the user chooses one first.
-        if (IsLogonNameAsPassword(password->text(), App().User)) {
-            OpenModal(win::frmChangePWCC, this);
-            password->clear();
-            password->setFocus();
-            return;
-        }
+        if (!m_form->passwordReady()) return;
         const bool right = CheckCCViewPW(password->text(), App().User);
         App().LastActivityTime = Clock::now();
         if (!right) {
@@ -130,11 +69,11 @@ void frmShowEncCC::cmdShowCCN_Click() {
         const std::optional<QString> clear = card.encipheredCard.isEmpty()
                                                  ? std::optional<QString>(QString())
                                                  : DecryptCC(card.encipheredCard, card.recordID);
-        if (clear) txtActualCCN[2]->setText(*clear);
+        if (clear) m_form->number()->setText(*clear);
         card.clearCard = clear;
         card.encipheredCard.clear();
         // Another look takes another opening of the window.
-        cmdShowCCN->setEnabled(false);
+        m_form->showButton()->setEnabled(false);
     } catch (const std::exception& e) {
         ShowFormError(QStringLiteral("cmdShowCCN_Click"), kForm, asProcError(e));
     }

@@ -6,30 +6,24 @@
 #include "security/CardViews.h"
 
 #include <QDialog>
-#include <array>
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace brv {
+
+class CardViewForm;
 
 class frmShowEncCC : public QDialog {
     Q_OBJECT
 public:
     frmShowEncCC(QWidget* parent, std::shared_ptr<CardViewRequest> request);
 
-    std::array<QLabel*, 42> lblCaption{};     // 0 the title, 39 reason, 40 password, 41 number
-    std::array<QLineEdit*, 3> txtActualCCN{}; // 0 the reason, 1 the password, 2 the number
-    QPushButton* cmdShowCCN;
-    QPushButton* cmdExit;
-    QLabel* imgAbout;
-
+    // Its controls (CardViewForm): txtActualCCN(0) the reason, (1) the password, (2) the
+    // number; cmdShowCCN, cmdExit.
     void cmdShowCCN_Click();
     void cmdExit_Click();
 
 private:
+    CardViewForm* m_form;
     std::shared_ptr<CardViewRequest> m_request;
 };
 

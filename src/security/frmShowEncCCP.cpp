@@ -4,16 +4,11 @@
 #include "app/ErrorBoxes.h"
 #include "app/UserState.h"
 #include "platform/Clock.h"
-#include "platform/Launcher.h"
 #include "platform/UiService.h"
-#include "requests/frmChangePWCC.h"
 #include "security/Passwords.h"
-#include "security/SecurityUi.h"
+#include "security/CardViewFormUi.h"
 #include "security/modCryption.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -37,42 +32,13 @@ frmShowEncCCP::frmShowEncCCP(QWidget* parent, std::shared_ptr<ProfileCardViewReq
     setObjectName(kForm);
     setWindowTitle(QStringLiteral("Decrypt the Profiled Credit Cards"));
 
-    lblCaption[0] = new QLabel(QStringLiteral("Decrypt the Profiled Credit Cards"), this);
-    lblCaption[0]->setObjectName("lblCaption(0)");
-    QFont bold = lblCaption[0]->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    lblCaption[0]->setFont(bold);
-    lblCaption[40] = new QLabel(QStringLiteral("Enter Password:"), this);
-    lblCaption[40]->setObjectName("lblCaption(40)");
-    txtActualCCN[1] = NewPasswordBox(this, "txtActualCCN(1)");
-
-    cmdShowCCN = new QPushButton(QStringLiteral("Decrypt CC Number"), this);
-    cmdShowCCN->setObjectName("cmdShowCCN");
-    cmdExit = new QPushButton(QStringLiteral("&Close"), this);
-    cmdExit->setObjectName("cmdExit");
-    cmdExit->setAutoDefault(false);
-    imgAbout = NewAboutLogo(this, "imgAbout");
-    DefaultOnChange(txtActualCCN[1], cmdShowCCN);
-
-    auto* heading = new QHBoxLayout;
-    heading->addWidget(imgAbout);
-    heading->addWidget(lblCaption[0], 1);
-    auto* fields = new QFormLayout;
-    fields->addRow(lblCaption[40], txtActualCCN[1]);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdShowCCN);
-    buttons->addWidget(cmdExit);
+    m_form = new CardViewForm(this, windowTitle(), CardViewForm::Boxes::PasswordOnly);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(heading);
-    layout->addLayout(fields);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addWidget(m_form);
     resize(420, 160);
 
-    connect(cmdShowCCN, &QPushButton::clicked, this, [this] { cmdShowCCN_Click(); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(m_form->showButton(), &QPushButton::clicked, this, [this] { cmdShowCCN_Click(); });
+    connect(m_form->closeButton(), &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 }
 
 void frmShowEncCCP::cmdExit_Click() { reject(); }
@@ -84,18 +50,8 @@ void frmShowEncCCP::cmdShowCCN_Click() {
             Ui().msgBox(refusal);
             return;
         }
-        QLineEdit* password = txtActualCCN[1];
-        if (password->text().trimmed().isEmpty()) {
-            Ui().msgBox(kEnterCardPassword);
-            password->setFocus();
-            return;
-        }
-        if (IsLogonNameAsPassword(password->text(), App().User)) {
-            OpenModal(win::frmChangePWCC, this);
-            password->clear();
-            password->setFocus();
-            return;
-        }
+        if (!m_form->passwordReady()) return;
+        QLineEdit* password = m_form->password();
         const bool right = CheckCCViewPW(password->text(), App().User);
         App().LastActivityTime = Clock::now();
         if (!right) {

@@ -7,30 +7,23 @@
 #include "security/CardViews.h"
 
 #include <QDialog>
-#include <array>
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace brv {
+
+class CardViewForm;
 
 class frmShowEncCCP : public QDialog {
     Q_OBJECT
 public:
     frmShowEncCCP(QWidget* parent, std::shared_ptr<ProfileCardViewRequest> request);
 
-    std::array<QLabel*, 41> lblCaption{};     // 0 the title, 40 password
-    std::array<QLineEdit*, 2> txtActualCCN{}; // 1 the password (0 is not on this window)
-    QPushButton* cmdShowCCN;
-    QPushButton* cmdExit;
-    QLabel* imgAbout;
-
+    // Its controls (CardViewForm): txtActualCCN(1) the password, cmdShowCCN, cmdExit.
     void cmdShowCCN_Click();
     void cmdExit_Click();
 
 private:
+    CardViewForm* m_form;
     std::shared_ptr<ProfileCardViewRequest> m_request;
 };
 

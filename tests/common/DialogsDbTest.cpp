@@ -11,6 +11,7 @@
 #include "common/frmShowRecord.h"
 #include "platform/Schema.h"
 #include "platform/SystemInfo.h"
+#include "support/Controls.h"
 #include "support/DeskFixture.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 using namespace brv;
+using brv::test::control;
 
 namespace {
 
@@ -259,7 +261,7 @@ TEST_F(DialogDbTest, PropShowShowsHeadingsPathConnectionLevelAndVersion) {
         EXPECT_EQ(window.lblCaption[0]->text(), "Work Area Path:");
         EXPECT_EQ(window.lblConnectString->text(),
                   "Provider=PostgreSQL;Host=h;Database=d;User ID=desk;Password=");
-        EXPECT_FALSE(window.findChild<QLabel*>("lblConnectString")->text().contains("s3cret"));
+        EXPECT_FALSE(control<QLabel>(window, "lblConnectString")->text().contains("s3cret"));
         EXPECT_EQ(window.lblCaption[2]->text(), QString::number(CurrentDBLevel));
         EXPECT_EQ(window.lblPre->text(), "(C15)");
     }
@@ -355,11 +357,8 @@ TEST_F(DialogDbTest, WindowsCarryTheDesksCaptionsAndTexts) {
         {&about, "chkStopPrintPreview", "  <--   Stop the Print Preview Feature Until I Uncheck This Checkbox"},
         {&about, "chkUseAltLogo", "  <--   Use the Alternate Logo (picBVLogo1)  Until I Uncheck This Checkbox"},
     };
-    for (const Named& n : named) {
-        QWidget* control = n.window->findChild<QWidget*>(n.control);
-        ASSERT_NE(control, nullptr) << n.control;
-        EXPECT_EQ(control->property("text").toString(), n.text) << n.control;
-    }
+    for (const Named& n : named)
+        EXPECT_EQ(control<QWidget>(n.window, n.control)->property("text").toString(), n.text) << n.control;
     EXPECT_FALSE(list.cmdSelect->isEnabled());
 
     QStringList aboutTexts;

@@ -11,6 +11,7 @@
 #include "security/frmChangePWCC.h"
 #include "security/frmShowEncCC.h"
 #include "security/frmShowEncCCP.h"
+#include "support/Controls.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,8 +50,8 @@ protected:
     }
     // One press of "Decrypt CC Number" with the reason and password typed.
     void decrypt(frmShowEncCC& w, const QString& reason, const QString& password) {
-        w.txtActualCCN[0]->setText(reason);
-        w.txtActualCCN[1]->setText(password);
+        control<QLineEdit>(w, "txtActualCCN(0)")->setText(reason);
+        control<QLineEdit>(w, "txtActualCCN(1)")->setText(password);
         w.cmdShowCCN_Click();
     }
     struct ViewRow {
@@ -91,8 +92,8 @@ TEST_F(CardViewTest, OwnLogonNameOpensThePasswordChangeAndRecordsNothing) {
     });
     decrypt(w, "Guest asked", " ann ");
     EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmChangePWCC"});
-    EXPECT_EQ(w.txtActualCCN[1]->text(), "");
-    EXPECT_EQ(w.txtActualCCN[2]->text(), "");
+    EXPECT_EQ(control<QLineEdit>(w, "txtActualCCN(1)")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(w, "txtActualCCN(2)")->text(), "");
     EXPECT_TRUE(logbookRows().empty());
     EXPECT_TRUE(events().isEmpty());
 }
@@ -102,14 +103,14 @@ TEST_F(CardViewTest, WrongThenRightPassword) {
     frmShowEncCC w(nullptr, request);
     decrypt(w, "Guest's request", "Wrong1x");
     EXPECT_EQ(ui->texts(), QStringList{kCardPasswordMismatch});
-    EXPECT_EQ(w.txtActualCCN[1]->text(), "Wrong1x");
-    EXPECT_EQ(w.txtActualCCN[2]->text(), "");
-    EXPECT_TRUE(w.cmdShowCCN->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(w, "txtActualCCN(1)")->text(), "Wrong1x");
+    EXPECT_EQ(control<QLineEdit>(w, "txtActualCCN(2)")->text(), "");
+    EXPECT_TRUE(control<QPushButton>(w, "cmdShowCCN")->isEnabled());
     EXPECT_EQ(App().LastActivityTime, Clock::now());
 
     decrypt(w, "Guest's request", "cards7x");
-    EXPECT_EQ(w.txtActualCCN[2]->text(), kVisa);
-    EXPECT_FALSE(w.cmdShowCCN->isEnabled()) << "another look takes another opening";
+    EXPECT_EQ(control<QLineEdit>(w, "txtActualCCN(2)")->text(), kVisa);
+    EXPECT_FALSE(control<QPushButton>(w, "cmdShowCCN")->isEnabled()) << "another look takes another opening";
     EXPECT_EQ(request->clearCard, kVisa);
     EXPECT_EQ(request->encipheredCard, "");
     EXPECT_EQ(logbookRows(),
@@ -121,7 +122,7 @@ TEST_F(CardViewTest, WrongThenRightPassword) {
 TEST_F(CardViewTest, LostAndFoundItemsAreRecordedWithTheirSource) {
     frmShowEncCC w(nullptr, card("F", 9));
     decrypt(w, "Owner called", "Cards7x");
-    EXPECT_EQ(w.txtActualCCN[2]->text(), kVisa);
+    EXPECT_EQ(control<QLineEdit>(w, "txtActualCCN(2)")->text(), kVisa);
     EXPECT_EQ(logbookRows(), (std::vector<ViewRow>{{9, 1, "F", "Owner called"}}));
 }
 
@@ -130,7 +131,7 @@ TEST_F(CardViewTest, NoNumberIsShownWhenTheAttemptCannotBeRecorded) {
     const auto request = card();
     frmShowEncCC w(nullptr, request);
     decrypt(w, "Guest asked", "Cards7x");
-    EXPECT_EQ(w.txtActualCCN[2]->text(), "");
+    EXPECT_EQ(control<QLineEdit>(w, "txtActualCCN(2)")->text(), "");
     EXPECT_FALSE(request->clearCard);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.contains("Occurred at:  InsertLogbookCCV of Module modDatabase"));
@@ -188,7 +189,7 @@ TEST_F(CardViewTest, WhoMayOpenTheCardWindows) {
             frmShowEncCC w(nullptr, entry);
             decrypt(w, "Guest asked", "Cards7x");
             EXPECT_EQ(ui->texts(), QStringList{c.cardMessage});
-            EXPECT_EQ(w.txtActualCCN[2]->text(), "");
+            EXPECT_EQ(control<QLineEdit>(w, "txtActualCCN(2)")->text(), "");
         }
     }
     EXPECT_EQ(logbookRows().size(), 1u);
@@ -208,11 +209,11 @@ TEST_F(CardViewTest, EveryCardOfAProfileIsRecordedAndShown) {
                                   {}});
 
     frmShowEncCCP w(nullptr, request);
-    w.txtActualCCN[1]->setText("nope");
+    control<QLineEdit>(w, "txtActualCCN(1)")->setText("nope");
     w.cmdShowCCN_Click();
     EXPECT_EQ(ui->texts(), QStringList{kCardPasswordMismatch});
     EXPECT_FALSE(request->cards[0].clearNumber);
-    w.txtActualCCN[1]->setText("Cards7x");
+    control<QLineEdit>(w, "txtActualCCN(1)")->setText("Cards7x");
     w.cmdShowCCN_Click();
     EXPECT_EQ(w.result(), QDialog::Accepted);
     for (int i = 0; i < 3; ++i) {
@@ -242,7 +243,7 @@ TEST_F(CardViewTest, ProfileCardsAreNotShownWithoutTheirRows) {
     request->cards.push_back({71, EncryptCC(kVisa, 300).value(), EncryptCC("12/27", 300).value(), {}, {}});
     request->cards.push_back({72, EncryptCC(kVisa, 300).value(), EncryptCC("12/28", 300).value(), {}, {}});
     frmShowEncCCP w(nullptr, request);
-    w.txtActualCCN[1]->setText("Cards7x");
+    control<QLineEdit>(w, "txtActualCCN(1)")->setText("Cards7x");
     w.cmdShowCCN_Click();
     for (const auto& c : request->cards) {
         EXPECT_FALSE(c.clearNumber);

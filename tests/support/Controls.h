@@ -1,0 +1,53 @@
+// Reaching a window's controls from a test by their object names, the names the desk gives
+// them (`control<QLineEdit>(dlg, "txtLastName")`), so that a window's controls need not be
+// public members for its tests. A control that is missing, or of another type, fails the
+// test with a message that names it, and stops the test there.
+#pragma once
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace brv::test {
+
+// Thrown after the failure is recorded, so that the test goes no further with a null control
+// (a window's own error boundary may catch it; the recorded failure stays).
+struct MissingControl : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+template <typename T>
+T* control(const QObject& parent, const QString& name) {
+    const QList<QObject*> found = parent.findChildren<QObject*>(name);
+    const QString where = parent.objectName().isEmpty() ? QString::fromLatin1(parent.metaObject()->className())
+                                                        : parent.objectName();
+    QString problem;
+    if (found.isEmpty()) {
+        problem = QStringLiteral("%1 has no control named \"%2\"").arg(where, name);
+    } else if (found.size() > 1) {
+        problem = QStringLiteral("%1 has %2 controls named \"%3\"").arg(where).arg(found.size()).arg(name);
+    } else if (T* typed = qobject_cast<T*>(found.first())) {
+        return typed;
+    } else {
+        problem = QStringLiteral("control \"%1\" of %2 is a %3, not a %4")
+                      .arg(name, where, QString::fromLatin1(found.first()->metaObject()->className()),
+                           QString::fromLatin1(T::staticMetaObject.className()));
+    }
+    ADD_FAILURE() << problem.toStdString();
+    throw MissingControl(problem.toStdString());
+}
+
+template <typename T>
+T* control(const QObject* parent, const QString& name) {
+    if (!parent) {
+        ADD_FAILURE() << "no window to find control \"" << name.toStdString() << "\" in";
+        throw MissingControl("no window");
+    }
+    return control<T>(*parent, name);
+}
+
+} // namespace brv::test
