@@ -1,5 +1,6 @@
 #include "DeskTables.h"
 
+#include "app/DeskSchema.h"
 #include "app/AppTables.h"
 #include "contacts/ContactTables.h"
 #include "groups/GroupTables.h"
@@ -19,5 +20,7 @@ std::vector<db::TableSet> DeskTableList() {
             ContactTables(),  ProfileTables(),  GroupTables(),     LostFoundTables(), ItineraryTables(),
             InterfaceTables()};
 }
+
+void InstallDeskTables() { SetDeskTables(DeskTableList()); }
 
 } // namespace brv

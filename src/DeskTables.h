@@ -8,5 +8,7 @@
 namespace brv {
 
 std::vector<db::TableSet> DeskTableList();
+// Makes that list the desk's (SetDeskTables): what a program's install list calls first.
+void InstallDeskTables();
 
 } // namespace brv
