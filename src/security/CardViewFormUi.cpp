@@ -17,26 +17,16 @@
 
 namespace brv {
 
-namespace {
-
-QLabel* caption(QWidget* parent, int index, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QStringLiteral("lblCaption(%1)").arg(index));
-    return label;
-}
-
-} // namespace
-
 CardViewForm::CardViewForm(QWidget* parent, const QString& title, Boxes boxes) : QWidget(parent) {
     const bool whole = boxes == Boxes::ReasonPasswordNumber;
-    QLabel* heading = caption(this, 0, title);
+    QLabel* heading = NewCaption(this, 0, title);
     QFont bold = heading->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
     heading->setFont(bold);
-    QLabel* reasonCaption = whole ? caption(this, 39, QStringLiteral("Reason for Viewing CC Number:")) : nullptr;
-    QLabel* passwordCaption = caption(this, 40, QStringLiteral("Enter Password:"));
-    QLabel* numberCaption = whole ? caption(this, 41, QStringLiteral("Credit Card Number:")) : nullptr;
+    QLabel* reasonCaption = whole ? NewCaption(this, 39, QStringLiteral("Reason for Viewing CC Number:")) : nullptr;
+    QLabel* passwordCaption = NewCaption(this, 40, QStringLiteral("Enter Password:"));
+    QLabel* numberCaption = whole ? NewCaption(this, 41, QStringLiteral("Credit Card Number:")) : nullptr;
 
     if (whole) {
         m_reason = new QLineEdit(this);

@@ -19,21 +19,11 @@ const QString kPasswordsDiffer = QStringLiteral("Your New Password does not matc
                                                 "Please key your Passwords again and press\n"
                                                 "OK.");
 
-namespace {
-
-QLabel* caption(QWidget* parent, int index, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QStringLiteral("lblCaption(%1)").arg(index));
-    return label;
-}
-
-} // namespace
-
 PasswordForm::PasswordForm(QWidget* parent, const Shape& shape) : QWidget(parent) {
-    if (shape.logonName) logonNameCaption = caption(this, 0, QStringLiteral("Your Logon Name:"));
-    newCaption = caption(this, 1, QStringLiteral("Your New Password:"));
-    verifyCaption = caption(this, 2, QStringLiteral("Verify New Password:"));
-    currentCaption = caption(this, shape.currentCaptionIndex, shape.currentCaption);
+    if (shape.logonName) logonNameCaption = NewCaption(this, 0, QStringLiteral("Your Logon Name:"));
+    newCaption = NewCaption(this, 1, QStringLiteral("Your New Password:"));
+    verifyCaption = NewCaption(this, 2, QStringLiteral("Verify New Password:"));
+    currentCaption = NewCaption(this, shape.currentCaptionIndex, shape.currentCaption);
     if (shape.logonName) {
         txtLogonName = new QLineEdit(this);
         txtLogonName->setObjectName("txtLogonName");

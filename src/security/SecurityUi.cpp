@@ -34,6 +34,12 @@ public:
 
 void SelectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectOnFocus(box)); }
 
+QLabel* NewCaption(QWidget* parent, int index, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("lblCaption(%1)").arg(index));
+    return label;
+}
+
 QLineEdit* NewPasswordBox(QWidget* parent, const char* name) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
