@@ -10,6 +10,7 @@
 #include "lostfound/LostFoundTables.h"
 #include "messaging/MessagingTables.h"
 #include "profiles/ProfileTables.h"
+#include "reservations/ReservationTables.h"
 #include "security/SecurityTables.h"
 #include "staff/StaffTables.h"
 
@@ -18,7 +19,7 @@ namespace brv {
 std::vector<db::TableSet> DeskTableList() {
     return {AppTables(),      SecurityTables(), StaffTables(),     LogbookTables(),   MessagingTables(),
             ContactTables(),  ProfileTables(),  GroupTables(),     LostFoundTables(), ItineraryTables(),
-            InterfaceTables()};
+            InterfaceTables(), ReservationTables()};
 }
 
 void InstallDeskTables() { SetDeskTables(DeskTableList()); }

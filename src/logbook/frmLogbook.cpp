@@ -1815,7 +1815,20 @@ void frmLogbook::imgResCheck_Click() {
         return;
     }
     if (user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), 10, App().User)) {
-        OpenModal(win::frmReservation, this);
+        ReservationRequest request;
+        request.from = ReservationRequest::From::Logbook;
+        request.date = txtSelect[0]->text();
+        request.category = cboTypes->currentText();
+        request.lastName = txtLastName->text();
+        request.firstName = txtFirstName->text();
+        // The first "Number in Party:" box of the data-entry panel, while the panel shows.
+        if (txtTextBox[0]->isVisibleTo(this))
+            for (int i = 0; i < kRows; ++i)
+                if (lblLabel[size_t(i)]->text() == QLatin1String("Number in Party:")) {
+                    request.party = txtTextBox[size_t(i)]->note();
+                    break;
+                }
+        OpenModal(win::frmReservation, this, request);
         return;
     }
     Ui().msgBox(QStringLiteral("You are not authorized to Work with Reservations."));

@@ -7,6 +7,7 @@
 #include "messaging/Ticklers.h"
 #include "platform/Clock.h"
 #include "platform/UiService.h"
+#include "reservations/ReservationBookings.h"
 #include "security/LogonRecords.h"
 
 #include <QFileInfo>
@@ -18,7 +19,8 @@ std::vector<DailyPassStep> DailyPassSteps() {
     return {
         // (The quick viewer's claim, purge and build of today's tasks come here.)
         {QStringLiteral("DeleteTicklers"), [](const QDate& today) { DeleteTicklers(today); }},
-        // (The reservations' purge of old row limits comes here.)
+        // Row limits are kept for 15 days after their date.
+        {QStringLiteral("DeleteRowLimits"), [](const QDate& today) { DeleteRowLimits(today.addDays(-15)); }},
         // (The quick viewer's purge of expired documents comes here.)
         {QStringLiteral("InactivateInactiveStaff"), [](const QDate&) { InactivateIdleAccounts(); }},
         {QStringLiteral("StartDepartureJob"), [](const QDate&) { StartDepartureJob(); }},

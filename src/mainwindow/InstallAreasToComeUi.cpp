@@ -12,7 +12,6 @@
 #include "requests/frmLostAndFound.h"
 #include "requests/frmQuickViewer.h"
 #include "requests/frmRental1.h"
-#include "requests/frmReservation.h"
 #include "requests/frmTimedService.h"
 #include "requests/frmVenCom.h"
 #include "security/Rights.h"
@@ -74,7 +73,6 @@ void InstallAreasToCome() {
     addPadEntry(cmd::Groups, "Others", 1, "You are not authorized to Work with Groups and Conventions.", win::frmGroups);
     addPadEntry(cmd::Rentals, "Others", 2, "You are not authorized to Work with Rental and Inventory Items.",
                 win::frmRental1);
-    addPadEntry(cmd::Reservations, "Others", 3, "You are not authorized to Work with Reservations.", win::frmReservation);
     addPadEntry(cmd::ReportWriter, "Others", 5, "You are not authorized to Work with the Logbook Report Writer.",
                 win::frmVenCom, true);
     addPadEntry(cmd::LostAndFound, "AddOns", 2, "You are not authorized to Work with Lost and Found.",

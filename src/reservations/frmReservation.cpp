@@ -1,0 +1,192 @@
+#include "reservations/frmReservation.h"
+
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/UserState.h"
+#include "common/frmCalendar.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "requests/frmLogbook.h"
+#include "reservations/frmReservationPanes.h"
+#include "security/Logon.h"
+#include "security/Rights.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brv {
+
+namespace {
+struct TabDef {
+    int number;
+    const char* caption;
+};
+// The tabs built so far, by their number on the strip of seven.
+const TabDef kTabs[] = {{1, "Reservations"}, {5, "Define Reservation Items"}};
+} // namespace
+
+frmReservation::frmReservation(const ReservationRequest& request, QWidget* parent) : QDialog(parent) {
+    setObjectName("frmReservation");
+    lblCaption9 = new QLabel("The Brevane Reservation Application", this);
+    lblCaption9->setObjectName("lblCaption(9)");
+    QFont big = lblCaption9->font();
+    big.setPointSize(big.pointSize() + 4);
+    big.setBold(true);
+    lblCaption9->setFont(big);
+    imgLogbook = new QToolButton(this);
+    imgLogbook->setObjectName("imgLogbook");
+    imgLogbook->setText("Logbook");
+    imgLogbook->setToolTip("Open the Logbook");
+    imgLogbook->setVisible(Launcher::has(win::frmLogbook));
+    connect(imgLogbook, &QToolButton::clicked, this, [this] { OpenModal(win::frmLogbook, this, {}); });
+    for (int i = 0; i < 11; ++i) {
+        txtSelect[size_t(i)] = new QLineEdit(this);
+        txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect(%1)").arg(i));
+        txtSelect[size_t(i)]->installEventFilter(this);
+        picDropDown[size_t(i)] = new QToolButton(this);
+        picDropDown[size_t(i)]->setObjectName(QStringLiteral("picDropDown(%1)").arg(i));
+        picDropDown[size_t(i)]->setArrowType(Qt::DownArrow);
+        connect(picDropDown[size_t(i)], &QToolButton::clicked, this, [this, i] { picDropDown_Click(i); });
+        connect(txtSelect[size_t(i)], &QLineEdit::textChanged, this, [this, i] { txtSelect_Change(i); });
+        // Only the date boxes of the built tabs are placed.
+        if (i != 0 && i != 7 && i != 9) {
+            txtSelect[size_t(i)]->hide();
+            picDropDown[size_t(i)]->hide();
+        }
+    }
+
+    tsTab = new QTabBar(this);
+    tsTab->setObjectName("tsTab");
+    tsTab->setExpanding(false);
+    tsTab->setUsesScrollButtons(false);
+    frames = new QStackedWidget(this);
+    frames->setObjectName("frames");
+    for (const TabDef& t : kTabs) {
+        tsTab->addTab(QString::fromLatin1(t.caption));
+        m_tabNumbers.push_back(t.number);
+        QWidget* page = t.number == 1 ? static_cast<QWidget*>(new ReservationBookingPage(*this, frames))
+                                      : static_cast<QWidget*>(new ReservationSetupPage(*this, frames));
+        page->setObjectName(QStringLiteral("picFrame(%1)").arg(t.number));
+        picFrame[t.number] = page;
+        frames->addWidget(page);
+    }
+    connect(tsTab, &QTabBar::currentChanged, this, [this](int index) {
+        if (m_quiet || index < 0 || index >= int(m_tabNumbers.size())) return;
+        tsTab_Click(m_tabNumbers[size_t(index)]);
+    });
+    cmdClose = new QPushButton("Close", this);
+    cmdClose->setObjectName("cmdClose");
+    connect(cmdClose, &QPushButton::clicked, this, &frmReservation::cmdClose_Click);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(lblCaption9, 1);
+    top->addWidget(imgLogbook);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(tsTab);
+    layout->addWidget(frames, 1);
+    layout->addLayout(bottom);
+    resize(920, 640);
+    Form_Load(request);
+}
+
+void frmReservation::Form_Load(const ReservationRequest& request) {
+    setWindowTitle(QStringLiteral("Reservation Subsystem - ") + App().User.CurrentConcierge + QStringLiteral(" - ") +
+                   QLocale::system().toString(Clock::today(), QLocale::LongFormat));
+    m_currentTab = 1;
+    m_setupInterval = 3;
+    m_setupListKind = 0;
+    App().Handover.CalendarDate = Clock::today();
+    selectTab(1);
+    // With the main window's logbook list current only the booking tab is offered.
+    if (App().Handover.CurrentListIndex == 2) tsTab->hide();
+    using From = ReservationRequest::From;
+    if (request.from == From::LaunchPad) {
+        txtSelect[0]->setText(ShortDateText(Clock::today()));
+        return;
+    }
+    if (request.from == From::Logbook) imgLogbook->hide();
+    // The date's change refills the lists of its weekday; the opener's list is then chosen.
+    txtSelect[0]->setText(request.date);
+    const int found = cboAvailType->findText(request.category, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (found >= 0) cboAvailType->setCurrentIndex(found);
+    if (request.from == From::Group) {
+        txtReservation->setText(request.groupName);
+        return;
+    }
+    const bool party = lblCaption[3]->text() == QLatin1String("Number in Party:");
+    if (party && !request.party.isEmpty() && vb::isNumeric(request.party)) txtCost->setText(request.party);
+    QString name = request.lastName + QStringLiteral(", ") + request.firstName;
+    if (party && txtCost->text() != QLatin1String("0"))
+        name += QStringLiteral(" (Party of ") + txtCost->text() + QStringLiteral(")");
+    txtReservation->setText(name);
+}
+
+void frmReservation::selectTab(int n) {
+    for (size_t i = 0; i < m_tabNumbers.size(); ++i)
+        if (m_tabNumbers[i] == n) {
+            m_quiet = true;
+            tsTab->setCurrentIndex(int(i));
+            m_quiet = false;
+        }
+    if (picFrame.count(n)) frames->setCurrentWidget(picFrame[n]);
+}
+
+void frmReservation::tsTab_Click(int n) {
+    if (m_tabSwitchBusy || n == m_currentTab) return;
+    const UserState& user = App().User;
+    // Nobody logged on (after an idle log-off) may use no tab but the one on show.
+    bool allowed = false;
+    if (!user.CurrentConcierge.trimmed().isEmpty())
+        allowed = user.IsAuthorized || user.IsRestricted || user.CurrentConcierge == kGuestViewer ||
+                  CheckSecurity(QStringLiteral("Others"), qint16(n + 15), user);
+    if (!allowed) {
+        Ui().msgBox(QStringLiteral("You are not authorized to access this tab."), vb::vbOKOnly);
+        selectTab(m_currentTab);
+        return;
+    }
+    m_tabSwitchBusy = true;
+    if (n == 5) {
+        fillResTypes();
+        cmdClear_Click(0);
+    }
+    selectTab(n);
+    m_currentTab = n;
+    m_tabSwitchBusy = false;
+}
+
+void frmReservation::cmdClose_Click() {
+    App().LastActivityTime = Clock::now();
+    accept();
+}
+
+void frmReservation::picDropDown_Click(int index) { OpenCalendarFor(txtSelect[size_t(index)]); }
+
+bool frmReservation::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        for (QLineEdit* box : txtSelect)
+            if (watched == box) {
+                if (StepDateBox(box, static_cast<QKeyEvent*>(event)->key())) return true;
+                break;
+            }
+    return QDialog::eventFilter(watched, event);
+}
+
+qint32 frmReservation::number(const QLabel* label) const { return label->text().trimmed().toInt(); }
+
+} // namespace brv
