@@ -188,6 +188,7 @@ void frmReservation::refillAvailTypes() {
     m_quiet = true;
     cboAvailType->clear();
     for (const ResTypeEntry& e : *lists) cboAvailType->addItem(e.name, e.id);
+    cboAvailType->setCurrentIndex(-1);  // a filled box chooses nothing by itself
     m_quiet = false;
     const int again = m_bookingListName.trimmed().isEmpty()
                           ? -1
@@ -223,6 +224,7 @@ void frmReservation::cboAvailType_Click() {
     m_quiet = true;
     cboVenue->clear();
     for (const ResItemRow& item : m_list->items) cboVenue->addItem(item.name, item.id);
+    cboVenue->setCurrentIndex(-1);
     m_quiet = false;
     FillBookingGrid();
 }
@@ -275,6 +277,8 @@ void frmReservation::FillBookingGrid() {
     cboThrough->clear();
     cboFrom->addItems(labels);
     if (t.kind == ListKind::Timed) cboThrough->addItems(labels);
+    cboFrom->setCurrentIndex(-1);
+    cboThrough->setCurrentIndex(-1);
     m_quiet = false;
     for (QWidget* c : {static_cast<QWidget*>(lblThroughDate), static_cast<QWidget*>(txtSelect[9]),
                        static_cast<QWidget*>(picDropDown[9])})

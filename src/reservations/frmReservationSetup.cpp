@@ -276,8 +276,8 @@ void frmReservation::chkOption_Click(int k) {
         lblItemLimit->setText(on ? "(Max 50 Characters)" : "(Max 20 Characters)");
     }
     if (k == 3 && chkOption[3]->isChecked()) {
-        lblPrice->setText("Default Row Total:");
         chkOption[0]->setChecked(true);
+        lblPrice->setText("Default Row Total:");
     }
 }
 
