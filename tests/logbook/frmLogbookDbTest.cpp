@@ -527,6 +527,34 @@ TEST_F(LogbookWindowTest, RefusedAndFailedSavesKeepEverything) {
     EXPECT_EQ(list.textMatrix(1, 0), "Old");
 }
 
+TEST_F(LogbookWindowTest, TheReservationCheckHandsTheEntrysDateCategoryNamesAndParty) {
+    design(dining, {{0, "Company"}, {1, "Number in Party:"}, {2, "Number in Party:"}});
+    std::vector<ReservationRequest> handed;
+    Launcher::add(win::frmReservation, [&](const WindowRequest& r) -> QWidget* {
+        handed.push_back(RequestOf(win::frmReservation, r));
+        return new QDialog;
+    });
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    auto w = open();
+    w->txtLastName->setText("Lind");
+    w->txtFirstName->setText("Ada");
+    choose(*w, "Dining");
+    w->txtTextBox[1]->setNote("4");
+    w->imgResCheck_Click();  // the panel not shown: no party
+    w->imgShowForm_Click();
+    w->txtTextBox[1]->setNote("4");
+    w->txtTextBox[2]->setNote("9");
+    w->imgResCheck_Click();  // the first "Number in Party:" box of the shown panel
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[0].from, ReservationRequest::From::Logbook);
+    EXPECT_EQ(handed[0].date, w->txtSelect[0]->text());
+    EXPECT_EQ(handed[0].category, "Dining");
+    EXPECT_EQ(handed[0].lastName + "|" + handed[0].firstName, "Lind|Ada");
+    EXPECT_EQ(handed[0].party, "");
+    EXPECT_EQ(handed[1].party, "4");
+}
+
 // ---- Data-entry panel -------------------------------------------------------------------
 
 TEST_F(LogbookWindowTest, PanelLaysOutTheDesignAndRefusesLettersInNumberRows) {

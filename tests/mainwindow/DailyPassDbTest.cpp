@@ -1,6 +1,6 @@
 // The daily housekeeping pass: the first start of a day claims it in one statement and runs
 // it (once however many workstations start together), a second start does nothing; the old
-// dated status messages go; idle accounts are inactivated only under the security option,
+// dated status messages and row limits go; idle accounts are inactivated only under the security option,
 // with the progress window open while their passwords are made; the masked mode's departure
 // job starts through the UI service, or its absence is told.
 #include "app/OptionState.h"
@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "messaging/MessagingSeed.h"
 #include "platform/Vb.h"
+#include "reservations/ReservationSeed.h"
 #include "security/modCryption.h"
 
 #include <QFile>
@@ -52,9 +53,15 @@ TEST_F(DailyPass, TheFirstStartOfTheDayRunsItAndASecondDoesNothing) {
     addTickler("2026/11/27"); // 16 days before today: gone
     addTickler("2026/11/28"); // 15 days: stays
     addTickler("2026/12/20");
+    // Row limits are kept for 15 days after their date too.
+    ReservationSeed limits(conn);
+    const qint32 list = limits.list("Tour", {{"Option4", 1}});
+    limits.rowLimit(list, "2026/11/27", "10:00 AM", 4);
+    limits.rowLimit(list, "2026/11/28", "10:00 AM", 4);
     EXPECT_TRUE(RunDailyPass());
     EXPECT_EQ(dailyDate(), "2026/12/13");
     EXPECT_EQ(ticklers(), (QStringList{"2026/11/28", "2026/12/20"}));
+    EXPECT_EQ(scalar("SELECT ReservationDate FROM ResRowLimits").toString(), "2026/11/28");
 
     // Later the same day: the claim finds today stored and nothing runs, not even the purge.
     addTickler("2026/11/01");
