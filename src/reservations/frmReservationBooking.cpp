@@ -247,7 +247,7 @@ void frmReservation::FillBookingGrid() {
         labels = SlotTimes(t.availableFrom, t.availableThrough, t.minuteInterval);
         grdCalendar->setCols(int(items.size()) + 1);
         grdCalendar->setRows(int(labels.size()) + 1);
-        grdCalendar->setColWidth(0, 930);
+        grdCalendar->setColWidth(0, 1200);  // holds "12:00 PM" in the desk's font
         grdCalendar->setTextMatrix(0, 0, QStringLiteral("Time"));
         if (!t.option(SingleItem) && items.size() > 1) {
             for (int j = 1; j <= int(items.size()); ++j) {

@@ -136,7 +136,7 @@ ReservationSetupPage::ReservationSetupPage(frmReservation& w, QWidget* parent) :
     w.grdItems->setObjectName("grdItems");
     w.grdItems->setRows(1);
     w.grdItems->setCols(4);
-    const std::pair<const char*, int> itemColumns[] = {{"Sequence", 870}, {"Item Name", 2550}, {"", 240}, {"0", 0}};
+    const std::pair<const char*, int> itemColumns[] = {{"Sequence", 1050}, {"Item Name", 2550}, {"", 240}, {"0", 0}};
     for (int c = 0; c < 4; ++c) {
         w.grdItems->setTextMatrix(0, c, itemColumns[c].first);
         w.grdItems->setColWidth(c, itemColumns[c].second);

@@ -12,11 +12,15 @@
 #include "requests/frmContactDoc.h"
 #include "requests/frmEditMsgCtr.h"
 #include "requests/frmProfileEdit.h"
+#include "requests/frmReservation.h"
+#include "reservations/ReservationSeed.h"
+#include "reservations/frmReservation.h"
 #include "requests/frmShowEncCC.h"
 #include "requests/frmShowEncCCP.h"
 #include "security/CardViews.h"
 #include "security/frmLogon.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -195,5 +199,25 @@ TEST_F(ScreensTest, EveryRegisteredWindow) {
         return QDialog::Rejected;
     });
     Launcher::showModal(win::frmProfileEdit, {window.get(), QVariant::fromValue(stored)});
+    EXPECT_TRUE(ui->modalHandlers.empty());
+
+    // The reservation window with a day's grid of three items, and on its list set-up (for an
+    // administrator: a window above may have logged the user off).
+    App().User.CurrentConcierge = "Ada Admin";
+    App().User.IsAuthorized = true;
+    ReservationSeed seed(conn);
+    const qint32 tennis = seed.list("Tennis");
+    for (const char* court : {"Center Court", "Court Number Two", "Court Three"}) seed.item(tennis, court, 10);
+    ui->modalHandlers.push_back([this](QDialog* d) {
+        d->show();
+        auto* lists = d->findChild<QComboBox*>("cboAvailType");
+        lists->setCurrentIndex(lists->findText("Tennis"));
+        checkWindow(*d, "frmReservation-Reservations");
+        static_cast<frmReservation*>(d)->tsTab_Click(5);
+        EXPECT_EQ(static_cast<frmReservation*>(d)->currentTab(), 5) << ui->texts().join("|").toStdString();
+        checkWindow(*d, "frmReservation-Define Reservation Items");
+        return QDialog::Rejected;
+    });
+    OpenModal(win::frmReservation, window.get(), {});
     EXPECT_TRUE(ui->modalHandlers.empty());
 }
