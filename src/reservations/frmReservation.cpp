@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/UserState.h"
+#include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -51,6 +52,11 @@ frmReservation::frmReservation(const ReservationRequest& request, QWidget* paren
     imgLogbook->setToolTip("Open the Logbook");
     imgLogbook->setVisible(Launcher::has(win::frmLogbook));
     connect(imgLogbook, &QToolButton::clicked, this, [this] { OpenModal(win::frmLogbook, this, {}); });
+    imgIcon = new QToolButton(this);
+    imgIcon->setObjectName("imgIcon");
+    imgIcon->setText("About");
+    imgIcon->setToolTip("About Brevane");
+    connect(imgIcon, &QToolButton::clicked, this, [this] { ShowAboutBox(this); });
     for (int i = 0; i < 11; ++i) {
         txtSelect[size_t(i)] = new QLineEdit(this);
         txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect(%1)").arg(i));
@@ -93,6 +99,7 @@ frmReservation::frmReservation(const ReservationRequest& request, QWidget* paren
     auto* top = new QHBoxLayout;
     top->addWidget(lblCaption9, 1);
     top->addWidget(imgLogbook);
+    top->addWidget(imgIcon);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
     bottom->addWidget(cmdClose);

@@ -96,6 +96,7 @@ private:
     std::map<int, QWidget*> picFrame;  // by tab number
     QPushButton* cmdClose;
     QToolButton* imgLogbook;
+    QToolButton* imgIcon;
     std::array<QLineEdit*, 11> txtSelect{};
     std::array<QToolButton*, 11> picDropDown{};
 
