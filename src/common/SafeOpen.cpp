@@ -32,6 +32,20 @@ bool refuse(const QString& link) {
 
 } // namespace
 
+QString SafeStoredFile(const QString& link) {
+    const QString text = link.trimmed();
+    QString path = text;
+    if (text.startsWith("file:", Qt::CaseInsensitive)) {
+        const QUrl url(text);
+        if (!url.isLocalFile()) return QString();
+        path = url.toLocalFile();
+    } else if (text.contains("://")) {
+        return QString();
+    }
+    if (path.isEmpty() || !QFileInfo(path).isAbsolute() || !QFileInfo(path).isFile() || !isSafePath(path)) return QString();
+    return path;
+}
+
 bool OpenStoredLink(const QString& link) {
     const QString text = link.trimmed();
     if (text.isEmpty()) return false;

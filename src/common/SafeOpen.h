@@ -12,4 +12,9 @@ namespace brv {
 // link is refused silently).
 bool OpenStoredLink(const QString& link);
 
+// The local path of a stored link that names an existing document OpenStoredLink would open
+// (an absolute path or a file: address of a file that is neither executable nor a desktop
+// launcher); empty for anything else. Nothing is shown.
+QString SafeStoredFile(const QString& link);
+
 } // namespace brv

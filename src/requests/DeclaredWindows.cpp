@@ -52,6 +52,7 @@
 #include "requests/frmTickler.h"
 #include "requests/frmTimedService.h"
 #include "requests/frmVenCom.h"
+#include "requests/frmWaitList.h"
 
 namespace brv {
 
@@ -116,6 +117,7 @@ const std::vector<DeclaredWindow>& DeclaredWindows() {
         declared(win::frmTickler),
         declared(win::frmTimedService),
         declared(win::frmVenCom),
+        declared(win::frmWaitList),
     };
     return windows;
 }

@@ -7,7 +7,9 @@
 #include "platform/UiService.h"
 #include "requests/CommandIds.h"
 #include "requests/frmReservation.h"
+#include "requests/frmWaitList.h"
 #include "reservations/frmReservation.h"
+#include "reservations/frmWaitList.h"
 #include "security/Rights.h"
 
 namespace brv {
@@ -15,6 +17,8 @@ namespace brv {
 void InstallReservation() {
     RegisterWindow(win::frmReservation,
                    [](QWidget* owner, const ReservationRequest& request) { return new frmReservation(request, owner); });
+    RegisterWindow(win::frmWaitList,
+                   [](QWidget* owner, const WaitListRequest& request) { return new frmWaitList(request, owner); });
     // The launch pad's "Work with Reservations": the Others right 3 unless an administrator;
     // each opening starts afresh with today's lists.
     Commands::add(

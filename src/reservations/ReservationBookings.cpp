@@ -5,6 +5,8 @@
 #include "platform/ProcessWide.h"
 #include "platform/Vb.h"
 
+#include <map>
+
 namespace brv {
 
 namespace {
@@ -291,6 +293,28 @@ bool UpdateRowLimit(qint32 resRowId, qint32 total) {
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("UpdateRowLimit"), kModule, asProcError(e));
         return false;
+    }
+}
+
+std::optional<std::vector<SlotLimit>> GetRowLimits(qint32 resTypeId, const QDate& date, const QStringList& slotTexts,
+                                                   qint32 defaultTotal) {
+    try {
+        std::map<QString, std::pair<qint32, qint32>> stored;
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT ResRowID, RowText, RowTotal FROM ResRowLimits WHERE ResTypeID = ? AND "
+                                "ReservationDate = ?"),
+                 {resTypeId, vb::dateText(date)}))
+            stored[r.text("RowText")] = {r.int32("RowTotal"), r.int32("ResRowID")};
+        std::vector<SlotLimit> limits;
+        for (const QString& slot : slotTexts) {
+            const auto found = stored.find(slot);
+            if (found == stored.end()) limits.push_back({slot, defaultTotal, 0});
+            else limits.push_back({slot, found->second.first, found->second.second});
+        }
+        return limits;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetRowLimits"), kModule, asProcError(e));
+        return std::nullopt;
     }
 }
 

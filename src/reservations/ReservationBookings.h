@@ -50,7 +50,7 @@ struct Booking {
     QDate through;          // an item list's last day of a range; invalid for one day
     QString name;
     QString item;           // the item booked (a timed list's column, an item list's row)
-    QStringList slotList;   // a timed list: the slots from the first through the last
+    QStringList slotList;   // a timed list: the slotTexts from the first through the last
     double price = 0;       // with row totals: the number in party
     bool rowTotals = false;
     qint32 defaultRowTotal = 0; // the list's row total where a slot has no limit of its own
@@ -79,7 +79,7 @@ BookingResult InsertReservation(db::Connection& c, const Booking& booking);
 // Tests only: runs between the check and the writes of a booking, while the lock is held.
 void SetBookingCheckSeam(std::function<void()> seam);
 
-// Deletes the booking of a loaded row by the values its rows share (a timed list's slots, an
+// Deletes the booking of a loaded row by the values its rows share (a timed list's slotTexts, an
 // item list's day or range of days), whatever the list's options say now. The rows deleted;
 // nothing after the box.
 std::optional<std::vector<BookingRow>> DeleteReservation(qint32 reservationId);
@@ -98,6 +98,15 @@ std::optional<qint32> InsertRowLimit(qint32 resTypeId, const QDate& date, const 
 std::optional<qint32> InsertRowLimit(db::Connection& c, qint32 resTypeId, const QDate& date, const QString& slot,
                                      qint32 total);
 bool UpdateRowLimit(qint32 resRowId, qint32 total);
+// The limit of each slot on a date: its stored row (total and ResRowID), or the default and
+// 0 where it has none. Nothing after a failure (its box shown).
+struct SlotLimit {
+    QString slot;
+    qint32 total = 0;
+    qint32 resRowId = 0;
+};
+std::optional<std::vector<SlotLimit>> GetRowLimits(qint32 resTypeId, const QDate& date, const QStringList& slotTexts,
+                                                   qint32 defaultTotal);
 // Counts one turned-away request of a list and date; the new count, or nothing when it
 // could not be counted.
 std::optional<qint32> IncrementResTrackUn(qint32 resTypeId, const QDate& date);

@@ -34,8 +34,13 @@ struct TabDef {
     int number;
     const char* caption;
 };
-// The tabs built so far, by their number on the strip of seven.
-const TabDef kTabs[] = {{1, "Reservations"}, {5, "Define Reservation Items"}};
+const TabDef kTabs[] = {{1, "Reservations"},
+                        {2, "Report Writer"},
+                        {3, "Name Search"},
+                        {4, "Unavailability/Wait List"},
+                        {5, "Define Reservation Items"},
+                        {6, "Define Row Limits"},
+                        {7, "SignUp Sheets"}};
 } // namespace
 
 frmReservation::frmReservation(const ReservationRequest& request, QWidget* parent) : QDialog(parent) {
@@ -66,11 +71,6 @@ frmReservation::frmReservation(const ReservationRequest& request, QWidget* paren
         picDropDown[size_t(i)]->setArrowType(Qt::DownArrow);
         connect(picDropDown[size_t(i)], &QToolButton::clicked, this, [this, i] { picDropDown_Click(i); });
         connect(txtSelect[size_t(i)], &QLineEdit::textChanged, this, [this, i] { txtSelect_Change(i); });
-        // Only the date boxes of the built tabs are placed.
-        if (i != 0 && i != 7 && i != 9) {
-            txtSelect[size_t(i)]->hide();
-            picDropDown[size_t(i)]->hide();
-        }
     }
 
     tsTab = new QTabBar(this);
@@ -82,8 +82,11 @@ frmReservation::frmReservation(const ReservationRequest& request, QWidget* paren
     for (const TabDef& t : kTabs) {
         tsTab->addTab(QString::fromLatin1(t.caption));
         m_tabNumbers.push_back(t.number);
-        QWidget* page = t.number == 1 ? static_cast<QWidget*>(new ReservationBookingPage(*this, frames))
-                                      : static_cast<QWidget*>(new ReservationSetupPage(*this, frames));
+        QWidget* page = nullptr;
+        if (t.number == 1) page = new ReservationBookingPage(*this, frames);
+        else if (t.number == 5) page = new ReservationSetupPage(*this, frames);
+        else if (t.number <= 4) page = new ReservationSearchPage(*this, t.number, frames);
+        else page = new ReservationSheetPage(*this, t.number, frames);
         page->setObjectName(QStringLiteral("picFrame(%1)").arg(t.number));
         picFrame[t.number] = page;
         frames->addWidget(page);
@@ -108,7 +111,8 @@ frmReservation::frmReservation(const ReservationRequest& request, QWidget* paren
     layout->addWidget(tsTab);
     layout->addWidget(frames, 1);
     layout->addLayout(bottom);
-    resize(920, 640);
+    resize(1000, 660);
+    applyOffered();
     Form_Load(request);
 }
 
@@ -168,13 +172,58 @@ void frmReservation::tsTab_Click(int n) {
         return;
     }
     m_tabSwitchBusy = true;
-    if (n == 5) {
-        fillResTypes();
-        cmdClear_Click(0);
+    try {
+        enterTab(n);
+    } catch (const std::exception&) {
+        // The switch goes on whatever its entry work met.
     }
     selectTab(n);
     m_currentTab = n;
     m_tabSwitchBusy = false;
+}
+
+// What a tab does as it is entered: the combos of the look-up tabs are filled once, the
+// others refill theirs.
+void frmReservation::enterTab(int n) {
+    switch (n) {
+    case 2:
+        if (cboCategory->count() == 0) fillAllLists(cboCategory);
+        break;
+    case 4:
+        if (cboCategoryU->count() == 0) fillAllLists(cboCategoryU);
+        break;
+    case 5:
+        fillResTypes();
+        cmdClear_Click(0);
+        break;
+    case 6: {
+        const auto lists = GetResTypes(QStringLiteral("Row"));
+        if (!lists) break;
+        m_quiet = true;
+        cboRowType->clear();
+        for (const ResTypeEntry& e : *lists) cboRowType->addItem(e.name, e.id);
+        cboRowType->setCurrentIndex(-1);
+        m_quiet = false;
+        break;
+    }
+    case 7:
+        fillSheets();
+        if (grdDocument->rows() < 2) fillDocuments();
+        if (txtSelect[10]->text().trimmed().isEmpty()) txtSelect[10]->setText(ShortDateText(Clock::today()));
+        break;
+    default:
+        break;
+    }
+}
+
+void frmReservation::fillAllLists(QComboBox* box) {
+    const auto lists = GetResTypes(QString());
+    if (!lists) return;
+    m_quiet = true;
+    box->clear();
+    for (const ResTypeEntry& e : *lists) box->addItem(e.name, e.id);
+    box->setCurrentIndex(-1);
+    m_quiet = false;
 }
 
 void frmReservation::cmdClose_Click() {

@@ -1,6 +1,8 @@
-// The reservation window: the booking grid of one list on one date with its bookings (tab 1)
-// and the definition of list types and their items with the purge of old reservation data
-// (tab 5). Its tab strip guards each tab with the user's Others right n + 15.
+// The reservation window: the booking grid of one list on one date with its bookings (tab 1),
+// searches by list and dates (tab 2) and by name (tab 3), the turned-away counts and waiting
+// requests (tab 4), the definition of list types and their items with the purge of old
+// reservation data (tab 5), row limits (tab 6) and sign-up sheets (tab 7). Its tab strip
+// guards each tab with the user's Others right n + 15.
 #pragma once
 #include "requests/frmReservation.h"
 #include "reservations/ReservationBookings.h"
@@ -19,6 +21,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QTextEdit;
 class QTabBar;
 class QToolButton;
 
@@ -27,6 +30,8 @@ namespace brv {
 class FlexGrid;
 class ReservationBookingPage;
 class ReservationSetupPage;
+class ReservationSearchPage;
+class ReservationSheetPage;
 
 class frmReservation : public QDialog {
     Q_OBJECT
@@ -62,6 +67,31 @@ public:
     void cmdClear_Click(int index);
     void cmdResequence_Click();
     void cmdDeleteRes_Click();
+    void cmdSUS_Click();
+
+    // Tab 1: the wait list and the turned-away counter.
+    void cmdWaitList_Click();
+    void cmdIU_Click();
+
+    // Tabs 2, 3 and 4: index 0 the list search, 1 the counts and wait list, 2 the name search.
+    void cmdSearch_Click(int index);
+    void cboCategory_Click();
+    void grdSearch_Click(int col);
+    void grdUnavailable_Click(int col);
+    void cmdExport_Click();
+    void imgPrint_DblClick(int index);
+
+    // Tab 6.
+    void ResetRowLimits();
+    void cboRowType_Click();
+    void grdRowLimits_Click(int row, int col);
+
+    // Tab 7.
+    void lstCorrespondence_Click();
+    void cmdSaveSU_Click();
+    void cmdPrint_Click();
+    void cmdDocLink_Click();
+    void grdDocument_DblClick(int row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +99,8 @@ protected:
 private:
     friend class ReservationBookingPage;
     friend class ReservationSetupPage;
+    friend class ReservationSearchPage;
+    friend class ReservationSheetPage;
 
     void Form_Load(const ReservationRequest& request);
     void selectTab(int n);
@@ -84,6 +116,25 @@ private:
     void clearItem();
     void fillResTypes();
     qint32 number(const QLabel* label) const;
+    void enterTab(int n);
+    void fillAllLists(QComboBox* box);
+    void clearResults(int tab);
+    // The search's From and Through; nothing after the message (dates required) or when the
+    // dates are to be ignored (the name search).
+    struct Range {
+        QDate from, through;
+    };
+    std::optional<Range> searchRange(int fromIndex, int throughIndex, bool required);
+    void weekdayCheck();
+    void FillRowLimitGrid();
+    void selectRowLimit(int row);
+    void saveRowLimit();
+    void fillSheets();
+    void clearSheet();
+    void deleteSheet();
+    void fillDocuments();
+    void applyOffered();
+    QVariant listPrintValue(int index) const;
     int calendarColumn(const QString& item) const;
     QString storedItemName(qint32 itemId) const;
     bool isTimedList() const;
@@ -116,6 +167,8 @@ private:
     std::array<QRadioButton*, 5> optPM{};  // 1 .. 4
     QPushButton* cmdBook;
     QPushButton* cmdClearRes;
+    QPushButton* cmdWaitList;
+    QPushButton* cmdIU;
     FlexGrid* grdCalendar;
     QLabel* lblReservationID;
     QLabel* lblWaitListID;
@@ -137,9 +190,9 @@ private:
     std::array<QCheckBox*, 7> chkWorkSchedule{};
     QLabel* lblWorkSchedule;
     std::array<QCheckBox*, 5> chkOption{};
-    std::array<QPushButton*, 2> cmdSave{};
-    std::array<QPushButton*, 2> cmdDelete{};
-    std::array<QPushButton*, 2> cmdClear{};
+    std::array<QPushButton*, 3> cmdSave{};    // 2 the row limit
+    std::array<QPushButton*, 3> cmdDelete{};  // 2 the sign-up sheet
+    std::array<QPushButton*, 3> cmdClear{};   // 2 the sign-up sheet
     FlexGrid* grdItems;
     QLineEdit* txtSequence;
     QLineEdit* txtItemName;
@@ -148,6 +201,40 @@ private:
     QLabel* lblResTypeID;
     QLabel* lblResItemID;
     QPushButton* cmdDeleteRes;
+    QPushButton* cmdSUS;
+
+    // Tabs 2, 3 and 4.
+    QComboBox* cboCategory;
+    FlexGrid* grdSearch;
+    QLabel* lblHeader;
+    QPushButton* cmdExport;
+    QLineEdit* txtName;
+    FlexGrid* grdByName;
+    QLabel* lblHeaderN;
+    QComboBox* cboCategoryU;
+    FlexGrid* grdUnavailable;
+    FlexGrid* grdWaitList;
+    std::array<QPushButton*, 3> cmdSearch{};
+    std::array<QPushButton*, 5> imgPrint{};
+
+    // Tab 6.
+    QComboBox* cboRowType;
+    QLabel* lblDoW;
+    FlexGrid* grdRowLimits;
+    QLineEdit* txtRowLimit;
+    QLabel* lblRowTime;
+    QLabel* lblResRowID;
+
+    // Tab 7.
+    QListWidget* lstCorrespondence;
+    QLineEdit* txtCorrespondenceName;
+    QTextEdit* txtCorrespondence;
+    QLineEdit* txtAttendees;
+    QPushButton* cmdSaveSU;
+    QPushButton* cmdPrint;
+    FlexGrid* grdDocument;
+    QPushButton* cmdDocLink;
+    QLabel* lblCorrespondenceID;
 
     // Window state.
     int m_currentTab = 1;
@@ -159,6 +246,10 @@ private:
     std::vector<int> m_tabNumbers;
     std::optional<ResTypeSetup> m_list;  // the list loaded on tab 1
     qint32 m_shownAvailable = 0;
+    std::optional<ResTypeValue> m_rowType;  // the list chosen on tab 6
+    QDate m_rowLimitDate;                   // the date tab 6's grid was built for
+    qint32 m_rowLimitList = 0;              // and its list
+    bool m_printBusy = false;
 };
 
 } // namespace brv

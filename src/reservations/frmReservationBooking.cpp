@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -78,6 +79,10 @@ ReservationBookingPage::ReservationBookingPage(frmReservation& w, QWidget* paren
     w.cmdBook->setObjectName("cmdBook");
     w.cmdClearRes = new QPushButton("Clear", this);
     w.cmdClearRes->setObjectName("cmdClearRes");
+    w.cmdWaitList = new QPushButton("Add to Wait List", this);
+    w.cmdWaitList->setObjectName("cmdWaitList");
+    w.cmdIU = new QPushButton("Increment Unavailability", this);
+    w.cmdIU->setObjectName("cmdIU");
     w.grdCalendar = new FlexGrid(this);
     w.grdCalendar->setObjectName("grdCalendar");
     w.grdCalendar->setSelectionByRow(false);
@@ -121,7 +126,9 @@ ReservationBookingPage::ReservationBookingPage(frmReservation& w, QWidget* paren
     buttons->addWidget(w.cmdBook);
     buttons->addWidget(w.cmdClearRes);
     fields->addLayout(buttons, row++, 0, 1, 2);
-    fields->setRowStretch(row, 1);
+    fields->setRowStretch(row++, 1);
+    fields->addWidget(w.cmdWaitList, row++, 0, 1, 2);
+    fields->addWidget(w.cmdIU, row++, 0, 1, 2);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(fields);
@@ -137,6 +144,8 @@ ReservationBookingPage::ReservationBookingPage(frmReservation& w, QWidget* paren
             [&w] { w.grdCalendar_DblClick(w.grdCalendar->mouseRow(), w.grdCalendar->mouseCol()); });
     connect(w.cmdBook, &QPushButton::clicked, &w, &frmReservation::cmdBook_Click);
     connect(w.cmdClearRes, &QPushButton::clicked, &w, &frmReservation::cmdClearRes_Click);
+    connect(w.cmdWaitList, &QPushButton::clicked, &w, &frmReservation::cmdWaitList_Click);
+    connect(w.cmdIU, &QPushButton::clicked, &w, &frmReservation::cmdIU_Click);
     connect(w.txtReservation, &QLineEdit::textChanged, &w, [&w] { w.cmdBook->setDefault(true); });
     w.hideRowFigures();
     for (QWidget* c : {static_cast<QWidget*>(w.lblThrough), static_cast<QWidget*>(w.cboThrough),
@@ -174,7 +183,22 @@ void frmReservation::showRowFigures() {
 }
 
 void frmReservation::txtSelect_Change(int index) {
-    if (index != 0 || m_quiet) return;
+    if (m_quiet) return;
+    // A changed date of a look-up tab empties its results and makes its search the default.
+    const int searchTab = index == 1 || index == 2 ? 2 : index == 3 || index == 4 ? 4 : index == 5 || index == 6 ? 3 : 0;
+    if (searchTab) {
+        clearResults(searchTab);
+        cmdSearch[size_t(searchTab == 2 ? 0 : searchTab == 4 ? 1 : 2)]->setDefault(true);
+        return;
+    }
+    if (index == 8) {
+        ResetRowLimits();
+        const QDate day = ReadDateText(txtSelect[8]->text());
+        lblDoW->setText(day.isValid() ? QLocale::system().dayName(day.dayOfWeek()) : QString());
+        if (day.isValid() && cboRowType->currentIndex() >= 0 && m_rowType) weekdayCheck();
+        return;
+    }
+    if (index != 0) return;
     if (!ReadDateText(txtSelect[0]->text()).isValid()) return;
     emptyGrid();
     cmdClearRes_Click();

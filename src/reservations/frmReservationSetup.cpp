@@ -12,6 +12,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "reservations/SignUpSheets.h"
 #include "reservations/frmReservationPanes.h"
 #include "security/Rights.h"
 
@@ -157,6 +158,8 @@ ReservationSetupPage::ReservationSetupPage(frmReservation& w, QWidget* parent) :
     w.lblResTypeID->hide();
     w.lblResItemID->hide();
     w.cmdDeleteRes = button("Delete All Reservation Information Prior to ->", "cmdDeleteRes", this);
+    w.cmdSUS = button("Create a SignUp Sheet", "cmdSUS", this);
+    w.cmdSUS->hide();
 
     // The list types, the list-type editor, the item editor; the purge below them.
     auto* listColumn = new QVBoxLayout;
@@ -182,6 +185,7 @@ ReservationSetupPage::ReservationSetupPage(frmReservation& w, QWidget* parent) :
         typeButtons->addWidget(w.cmdClear[size_t(i)]);
     }
     editor->addLayout(typeButtons, row++, 0, 1, 2);
+    editor->addWidget(w.cmdSUS, row++, 0, 1, 2);
     editor->setRowStretch(row, 1);
     auto* items = new QGridLayout;
     items->addWidget(w.grdItems, 0, 0, 1, 3);
@@ -217,6 +221,7 @@ ReservationSetupPage::ReservationSetupPage(frmReservation& w, QWidget* parent) :
     connect(w.grdItems, &FlexGrid::clicked, &w, [&w] { w.grdItems_Click(w.grdItems->mouseRow()); });
     connect(w.cmdResequence, &QPushButton::clicked, &w, &frmReservation::cmdResequence_Click);
     connect(w.cmdDeleteRes, &QPushButton::clicked, &w, &frmReservation::cmdDeleteRes_Click);
+    connect(w.cmdSUS, &QPushButton::clicked, &w, &frmReservation::cmdSUS_Click);
     for (QLineEdit* box : {w.txtResType, w.txtPrice, w.txtColumnHeader})
         connect(box, &QLineEdit::textEdited, &w, [&w] { w.cmdSave[0]->setDefault(true); });
     connect(w.txtItemName, &QLineEdit::textEdited, &w, [&w] { w.cmdSave[1]->setDefault(true); });
@@ -313,6 +318,10 @@ QString frmReservation::storedItemName(qint32 itemId) const {
 }
 
 void frmReservation::cmdClear_Click(int index) {
+    if (index == 2) {
+        clearSheet();
+        return;
+    }
     if (index == 1) {
         clearItem();
         return;
@@ -320,6 +329,7 @@ void frmReservation::cmdClear_Click(int index) {
     txtResType->clear();
     txtPrice->clear();
     lblResTypeID->setText("0");
+    cmdSUS->hide();
     for (int o = 0; o < 3; ++o) chkOption[size_t(o)]->setChecked(false);
     optType_Click(1);
     optType_Click(0);
@@ -360,6 +370,8 @@ void frmReservation::lstResType_Click() {
     }
     fillItems(t->id);
     clearItem();
+    // A list without a sign-up sheet of its name offers to make one.
+    cmdSUS->setVisible(!SignUpSheetExists(entry->text()));
 }
 
 void frmReservation::grdItems_Click(int row) {
@@ -371,6 +383,10 @@ void frmReservation::grdItems_Click(int row) {
 }
 
 void frmReservation::cmdSave_Click(int index) {
+    if (index == 2) {
+        saveRowLimit();
+        return;
+    }
     const auto refuse = [](const QString& text, QWidget* focus = nullptr) {
         Ui().msgBox(text);
         if (focus) focus->setFocus();
@@ -451,6 +467,10 @@ void frmReservation::cmdResequence_Click() {
 }
 
 void frmReservation::cmdDelete_Click(int index) {
+    if (index == 2) {
+        deleteSheet();
+        return;
+    }
     const QString cannot = QStringLiteral(" reservation entries.  We cannot delete this ");
     if (index == 0) {
         const qint32 list = number(lblResTypeID);

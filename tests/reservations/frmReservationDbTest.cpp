@@ -184,7 +184,7 @@ TEST_F(ReservationWindowTest, EachTabAsksItsRightUnlessNobodyNeedsOne) {
         EXPECT_TRUE(ui->messages.empty());
         w->tsTab_Click(5);
         EXPECT_EQ(w->currentTab(), k.allowed ? 5 : 1);
-        EXPECT_EQ(c<QTabBar>("tsTab")->currentIndex(), k.allowed ? 1 : 0);
+        EXPECT_EQ(c<QTabBar>("tsTab")->currentIndex(), k.allowed ? 4 : 0);  // tab 5 is the strip's fifth
         EXPECT_EQ(lastMessage(), k.allowed ? "" : "You are not authorized to access this tab.");
     }
 }

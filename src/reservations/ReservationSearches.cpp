@@ -1,0 +1,110 @@
+#include "reservations/ReservationSearches.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/TextRules.h"
+#include "platform/Vb.h"
+
+namespace brv {
+
+namespace {
+const QString kModule = QStringLiteral("modDatabase");
+
+FoundBooking foundFrom(const db::Row& r, bool withCategory) {
+    FoundBooking b;
+    b.date = vb::parseDateText(r.text("ReservationDate"));
+    b.reservationFor = r.text("ReservationFor");
+    if (withCategory) b.category = r.text("Category");
+    b.listItem = r.text("ListItem");
+    b.availableHere = r.text("AvailableHere");
+    b.price = r.dbl("Price");
+    return b;
+}
+} // namespace
+
+std::optional<FoundBookings> GetTheReservations(qint32 resTypeId, const QDate& from, const QDate& through) {
+    try {
+        FoundBookings found;
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT ReservationDate, ReservationFor, ListItem, AvailableHere, Price FROM Reservation "
+                                "WHERE ReservationDate >= ? AND ReservationDate <= ? AND ResTypeID = ? "
+                                "ORDER BY ReservationID"),
+                 {vb::dateText(from), vb::dateText(through), resTypeId})) {
+            found.rows.push_back(foundFrom(r, false));
+            found.total += found.rows.back().price;
+        }
+        return found;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetTheReservations"), kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<FoundBooking>> GetTheReservationsByName(const QString& name, const QDate& from,
+                                                                  const QDate& through) {
+    try {
+        QString sql = QStringLiteral("SELECT r.ReservationDate, r.ReservationFor, r.ListItem, r.AvailableHere, r.Price, "
+                                     "t.Category FROM Reservation r LEFT JOIN ResType t ON t.ResTypeID = r.ResTypeID "
+                                     "WHERE r.ReservationFor LIKE ?");
+        db::Params params = {QStringLiteral("%") + name + QStringLiteral("%")};
+        if (from.isValid() && through.isValid()) {
+            sql += QStringLiteral(" AND r.ReservationDate >= ? AND r.ReservationDate <= ?");
+            params.push_back(vb::dateText(from));
+            params.push_back(vb::dateText(through));
+        }
+        sql += QStringLiteral(" ORDER BY r.ReservationDate, r.ReservationID");
+        std::vector<FoundBooking> rows;
+        for (const db::Row& r : RequireMainConnection().select(sql, params)) rows.push_back(foundFrom(r, true));
+        return rows;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetTheReservationsByName"), kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<TurnedAway>> GetResTrackUn(qint32 resTypeId, const QDate& from, const QDate& through) {
+    try {
+        std::vector<TurnedAway> rows;
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT RequestedDate, RequestCount FROM ResTrackUn WHERE RequestedDate >= ? AND "
+                                "RequestedDate <= ? AND ResTypeID = ? ORDER BY RequestedDate"),
+                 {vb::dateText(from), vb::dateText(through), resTypeId}))
+            rows.push_back({vb::parseDateText(r.text("RequestedDate")), r.int32("RequestCount")});
+        return rows;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetResTrackUn"), kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<WaitingRequest>> GetWaitList(qint32 resTypeId, const QDate& from, const QDate& through) {
+    try {
+        std::vector<WaitingRequest> rows;
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT WaitListID, RequestedDate, RequestedBy, HowToContact FROM ResWaitList WHERE "
+                                "RequestedDate >= ? AND RequestedDate <= ? AND ResTypeID = ? "
+                                "ORDER BY RequestedDate, WaitListID"),
+                 {vb::dateText(from), vb::dateText(through), resTypeId}))
+            rows.push_back({r.int32("WaitListID"), vb::parseDateText(r.text("RequestedDate")), r.text("RequestedBy"),
+                            r.text("HowToContact")});
+        return rows;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetWaitList"), kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+std::optional<qint32> InsertWaitList(qint32 resTypeId, const QDate& date, const QString& name, const QString& contact) {
+    try {
+        return qint32(RequireMainConnection().insert(QStringLiteral("ResWaitList"), QStringLiteral("WaitListID"),
+                                              {{"ResTypeID", resTypeId},
+                                               {"RequestedDate", vb::dateText(date)},
+                                               {"RequestedBy", CleanStoredText(name)},
+                                               {"HowToContact", CleanStoredText(contact)}}));
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("InsertWaitList"), kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+} // namespace brv

@@ -1,0 +1,120 @@
+#include "reservations/SignUpSheets.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/TextStore.h"
+#include "platform/Vb.h"
+#include "reservations/ReservationLists.h"
+
+namespace brv {
+
+namespace {
+const QString kModule = QStringLiteral("modDatabase");
+
+void writeText(db::Connection& c, qint32 sheetId, const QString& text) {
+    const QStringList pieces = TextPieces(text);
+    for (int i = 0; i < pieces.size(); ++i)
+        c.execute(QStringLiteral("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, ?, ?, ?)"),
+                  {sheetId, kSignUpType, i + 1, pieces[i]});
+}
+} // namespace
+
+std::optional<std::vector<SignUpSheetEntry>> GetSignUpSheets() {
+    try {
+        std::vector<SignUpSheetEntry> sheets;
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT OtherID, OtherValue FROM Other WHERE OtherType = ? ORDER BY OtherValue, OtherID"),
+                 {kSignUpType}))
+            sheets.push_back({r.text("OtherValue"), r.int32("OtherID")});
+        return sheets;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetOtherData"), kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+bool SignUpSheetExists(const QString& name) {
+    try {
+        return RequireMainConnection()
+                   .scalar(QStringLiteral("SELECT COUNT(*) FROM Other WHERE OtherType = ? AND OtherValue = ?"),
+                           {kSignUpType, name})
+                   .toInt() > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString GetSignUpText(qint32 sheetId) { return GetECT(sheetId, kSignUpType); }
+
+std::optional<qint32> InsertSignUpSheet(const QString& name, const QString& text) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        return db::inTransaction(c, [&] {
+            const qint32 id = qint32(c.insert(QStringLiteral("Other"), QStringLiteral("OtherID"),
+                                              {{"OtherType", kSignUpType}, {"OtherValue", name}, {"OtherValue1", QString()}}));
+            writeText(c, id, text);
+            return id;
+        });
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("InsertSignUpSheet"), kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+bool UpdateSignUpSheet(qint32 sheetId, const std::optional<QString>& newName, const QString& text) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?"), {sheetId, kSignUpType});
+            if (newName)
+                c.execute(QStringLiteral("UPDATE Other SET OtherValue = ? WHERE OtherID = ? AND OtherType = ?"),
+                          {*newName, sheetId, kSignUpType});
+            writeText(c, sheetId, text);
+        });
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("UpdateSignUpSheet"), kModule, asProcError(e));
+        return false;
+    }
+}
+
+bool DeleteSignUpSheet(qint32 sheetId) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            c.execute(QStringLiteral("DELETE FROM Other WHERE OtherID = ? AND OtherType = ?"), {sheetId, kSignUpType});
+            c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?"), {sheetId, kSignUpType});
+        });
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("DeleteSignUpSheet"), kModule, asProcError(e));
+        return false;
+    }
+}
+
+QString SignUpTextForPrice(const QString& priceShown) {
+    return priceShown == QLatin1String(".00") ? QStringLiteral("Complimentary") : priceShown;
+}
+
+std::optional<QStringList> GetReservationNames(const QString& sheetName, const QDate& activityDate) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        const QString day = vb::dateText(activityDate);
+        const QVariant list = c.scalar(
+            QStringLiteral("SELECT ResTypeID FROM ResType WHERE Category = ? AND DayOfWeek LIKE ? "
+                           "ORDER BY Category, ResTypeID LIMIT 1"),
+            {sheetName, QStringLiteral("%") + WeekdayAbbreviation(activityDate) + QStringLiteral("%")});
+        QStringList names;
+        if (list.isNull()) return names;
+        for (const db::Row& r : c.select(QStringLiteral("SELECT ReservationFor FROM Reservation WHERE ReservationDate = ? "
+                                                        "AND ResTypeID = ? ORDER BY ReservationID"),
+                                         {day, list.toInt()}))
+            names << r.text("ReservationFor");
+        return names;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetReservationNames"), kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+} // namespace brv
