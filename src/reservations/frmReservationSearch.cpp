@@ -8,7 +8,6 @@
 #include "app/PrintRequest.h"
 #include "common/clsMousePtr.h"
 #include "common/frmCalendar.h"
-#include "common/modCommon.h"
 #include "common/modCommonCsv.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -326,7 +325,8 @@ void frmReservation::cmdExport_Click() {
     const QString file = QStringLiteral("BVReservations.csv");
     if (!CreateCSVFile(*grdSearch, 5, file)) return;
     const QString path = App().WorkFolder + file;
-    if (OpenWithShell(path) > 0) Ui().msgBox(QStringLiteral("The file: ") + path + QStringLiteral(" has been created."));
+    // Opened, nothing more is said; only when it cannot be opened is the file's place told.
+    if (!Ui().openWithDesktop(path)) Ui().msgBox(QStringLiteral("The file: ") + path + QStringLiteral(" has been created."));
 }
 
 QVariant frmReservation::listPrintValue(int index) const {
