@@ -155,9 +155,9 @@ ReservationSearchPage::ReservationSearchPage(frmReservation& w, int tab, QWidget
         w.cboCategoryU->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         w.cmdSearch[1] = button("&Search", "cmdSearch(1)", this);
         w.grdUnavailable = makeGrid("grdUnavailable", this);
-        layOut(w.grdUnavailable, {{"Date", 1080}, {"Day of Week", 1620}, {"Requests", 900}, {"", 240}});
+        layOut(w.grdUnavailable, {{"Date", 1320}, {"Day of Week", 1620}, {"Requests", 900}, {"", 240}});
         w.grdWaitList = makeGrid("grdWaitList", this);
-        layOut(w.grdWaitList, {{"Date", 1080}, {"Name", 2400}, {"How to Contact", 2700}, {"", 240}, {"", 0}});
+        layOut(w.grdWaitList, {{"Date", 1320}, {"Name", 2400}, {"How to Contact", 2700}, {"", 240}, {"", 0}});
         top->addWidget(new QLabel("Category:", this));
         top->addWidget(w.cboCategoryU);
         top->addLayout(dateRow(this, {{"From:", 3}, {"Through", 4}}, w.txtSelect, w.picDropDown));

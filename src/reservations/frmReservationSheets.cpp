@@ -187,7 +187,7 @@ ReservationSheetPage::ReservationSheetPage(frmReservation& w, int tab, QWidget* 
 void frmReservation::ResetRowLimits() {
     grdRowLimits->setRows(1);
     grdRowLimits->setCols(4);
-    const std::pair<const char*, int> columns[] = {{"Time", 900}, {"Row Limit", 900}, {"", 240}, {"0", 0}};
+    const std::pair<const char*, int> columns[] = {{"Time", 1200}, {"Row Limit", 1100}, {"", 240}, {"0", 0}};
     for (int c = 0; c < 4; ++c) {
         grdRowLimits->setTextMatrix(0, c, QString::fromLatin1(columns[c].first));
         grdRowLimits->setColWidth(c, columns[c].second);

@@ -105,7 +105,7 @@ frmWaitList::frmWaitList(const WaitListRequest& request, QWidget* parent) : QDia
     lblCaption[2]->setText(QLocale::system().toString(request.date, QLocale::LongFormat));
     grdWaitList->setRows(1);
     grdWaitList->setCols(5);
-    const std::pair<const char*, int> columns[] = {{"Date", 1080}, {"Name", 2400}, {"How to Contact", 2700}, {"", 240}, {"", 0}};
+    const std::pair<const char*, int> columns[] = {{"Date", 1320}, {"Name", 2400}, {"How to Contact", 2700}, {"", 240}, {"", 0}};
     for (int c = 0; c < 5; ++c) {
         grdWaitList->setTextMatrix(0, c, QString::fromLatin1(columns[c].first));
         grdWaitList->setColWidth(c, columns[c].second);

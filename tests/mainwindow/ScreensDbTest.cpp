@@ -13,6 +13,7 @@
 #include "requests/frmEditMsgCtr.h"
 #include "requests/frmProfileEdit.h"
 #include "requests/frmReservation.h"
+#include "requests/frmWaitList.h"
 #include "reservations/ReservationSeed.h"
 #include "reservations/frmReservation.h"
 #include "requests/frmShowEncCC.h"
@@ -216,8 +217,25 @@ TEST_F(ScreensTest, EveryRegisteredWindow) {
         static_cast<frmReservation*>(d)->tsTab_Click(5);
         EXPECT_EQ(static_cast<frmReservation*>(d)->currentTab(), 5) << ui->texts().join("|").toStdString();
         checkWindow(*d, "frmReservation-Define Reservation Items");
+        for (const auto& [tab, caption] : {std::pair{2, "Report Writer"}, std::pair{3, "Name Search"},
+                                           std::pair{4, "Unavailability-Wait List"}, std::pair{6, "Define Row Limits"},
+                                           std::pair{7, "SignUp Sheets"}}) {
+            static_cast<frmReservation*>(d)->tsTab_Click(tab);
+            EXPECT_EQ(static_cast<frmReservation*>(d)->currentTab(), tab);
+            checkWindow(*d, QStringLiteral("frmReservation-") + caption);
+        }
         return QDialog::Rejected;
     });
     OpenModal(win::frmReservation, window.get(), {});
+    EXPECT_TRUE(ui->modalHandlers.empty());
+
+    // The wait list of a full day, with a request.
+    seed.waiting(tennis, "2026/12/13", "Smith and Jones", "Room 1204, after 6 pm");
+    ui->modalHandlers.push_back([](QDialog* d) {
+        d->show();
+        checkWindow(*d, "frmWaitList");
+        return QDialog::Rejected;
+    });
+    OpenModal(win::frmWaitList, window.get(), WaitListRequest{tennis, "Tennis", QDate(2026, 12, 13), true});
     EXPECT_TRUE(ui->modalHandlers.empty());
 }
