@@ -231,7 +231,14 @@ void frmReservation::cmdClose_Click() {
     accept();
 }
 
-void frmReservation::picDropDown_Click(int index) { OpenCalendarFor(txtSelect[size_t(index)]); }
+void frmReservation::picDropDown_Click(int index) {
+    OpenCalendarFor(txtSelect[size_t(index)]);
+    // On the row-limit tab the limit of the first row is typed next.
+    if (index == 8) {
+        txtRowLimit->setFocus();
+        txtRowLimit->selectAll();
+    }
+}
 
 bool frmReservation::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress)

@@ -169,6 +169,11 @@ TEST_F(ReservationTabsTest, RowLimitsAreTypedRowAfterRowWithEnter) {
     date(8, kDay);
     QLocale::setDefault(QLocale::system());
     EXPECT_EQ(g->rows(), 18) << "09:00 AM through 05:00 PM by the half hour";
+
+    // A date picked in the calendar leaves the focus in the limit box.
+    ui->modalHandlers.push_back([](QDialog*) { return int(QDialog::Accepted); });
+    w->picDropDown_Click(8);
+    EXPECT_EQ(w->focusWidget(), limit);
 }
 
 TEST_F(ReservationTabsTest, SearchesCheckTheirCriteriaAndEndWithTheTotal) {
