@@ -10,6 +10,7 @@
 #include "lostfound/LostFoundTables.h"
 #include "messaging/MessagingTables.h"
 #include "profiles/ProfileTables.h"
+#include "rentals/RentalTables.h"
 #include "reservations/ReservationTables.h"
 #include "security/SecurityTables.h"
 #include "staff/StaffTables.h"
@@ -19,7 +20,7 @@ namespace brv {
 std::vector<db::TableSet> DeskTableList() {
     return {AppTables(),      SecurityTables(), StaffTables(),     LogbookTables(),   MessagingTables(),
             ContactTables(),  ProfileTables(),  GroupTables(),     LostFoundTables(), ItineraryTables(),
-            InterfaceTables(), ReservationTables()};
+            InterfaceTables(), ReservationTables(), RentalTables()};
 }
 
 void InstallDeskTables() { SetDeskTables(DeskTableList()); }

@@ -11,7 +11,6 @@
 #include "requests/frmKeyControl.h"
 #include "requests/frmLostAndFound.h"
 #include "requests/frmQuickViewer.h"
-#include "requests/frmRental1.h"
 #include "requests/frmTimedService.h"
 #include "requests/frmVenCom.h"
 #include "security/Rights.h"
@@ -71,8 +70,6 @@ void InstallAreasToCome() {
         win::frmExport);
 
     addPadEntry(cmd::Groups, "Others", 1, "You are not authorized to Work with Groups and Conventions.", win::frmGroups);
-    addPadEntry(cmd::Rentals, "Others", 2, "You are not authorized to Work with Rental and Inventory Items.",
-                win::frmRental1);
     addPadEntry(cmd::ReportWriter, "Others", 5, "You are not authorized to Work with the Logbook Report Writer.",
                 win::frmVenCom, true);
     addPadEntry(cmd::LostAndFound, "AddOns", 2, "You are not authorized to Work with Lost and Found.",

@@ -1,0 +1,192 @@
+#include "rentals/RentalLoans.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/TextRules.h"
+#include "platform/Clock.h"
+#include "platform/Vb.h"
+#include "platform/VbError.h"
+#include "rentals/RentalItems.h"
+
+namespace brv {
+
+namespace {
+const QString kModule = QStringLiteral("modDatabase");
+
+void failed(const char* procedure, const std::exception& e) {
+    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModule, asProcError(e));
+}
+
+// A charge box's text as the number stored: blank counts as 0, any other text that is not a
+// number stops the procedure before it writes.
+double chargeOf(const QString& typed) {
+    if (typed.trimmed().isEmpty()) return 0;
+    const auto n = AmountOf(typed);
+    if (!n) throw typeMismatchError();
+    return *n;
+}
+
+QString dateOf(const QDate& d) {
+    if (!d.isValid()) throw typeMismatchError();
+    return vb::dateText(d);
+}
+} // namespace
+
+QString RentalTimeText(const QTime& time) { return vb::format(time, QStringLiteral("hh:mm AM/PM")); }
+
+QString OutTimeText(const QTime& time) {
+    QString t = RentalTimeText(time);
+    t[4] = '0';
+    return t;
+}
+
+QString TimeSortKey(const QString& timeText) {
+    if (timeText.trimmed().isEmpty()) return QString(QStringLiteral(""));
+    return timeText.mid(6, 2) + QStringLiteral(" ") + timeText.left(5);
+}
+
+QTime RentalTime(const QString& text) {
+    const QString t = text.trimmed().toUpper();
+    QTime time = QTime::fromString(t, QStringLiteral("hh:mm AP"));
+    if (!time.isValid()) time = QTime::fromString(t, QStringLiteral("h:mm AP"));
+    return time;
+}
+
+int HourCount(const QString& outTime, const QString& returnTime) {
+    const QTime out = RentalTime(outTime), back = RentalTime(returnTime);
+    if (!out.isValid() || !back.isValid()) return 0;
+    return back.hour() - out.hour();
+}
+
+int DayCount(const QDate& from, const QDate& to) { return from.isValid() && to.isValid() ? int(from.daysTo(to)) : 0; }
+
+QString ChargeText(double amount) { return vb::formatNumber(amount, QStringLiteral("#,###.00")); }
+QString AmountText(double amount) { return vb::formatNumber(amount, QStringLiteral("###.00")); }
+
+CheckOutResult CheckOut(const LoanValues& loan) {
+    try {
+        const double charge = chargeOf(loan.charge);
+        const QString due = dateOf(loan.dueDate);
+        db::Connection& c = RequireMainConnection();
+        const bool lent = db::inTransaction(c, [&]() -> bool {
+            // Only an item that is in takes the guest: of two desks lending it, one wins.
+            const int changed = c.execute(
+                QStringLiteral("UPDATE Stuff SET RenterName = ?, RoomNumber = ?, ReturnDate = ?, ReturnTime = ?, "
+                               "ReturnTimeSort = ? WHERE StuffID = ? AND (ReturnDate IS NULL OR ReturnDate = '')"),
+                {NotNullText(loan.renterName), NotNullText(loan.roomNumber), due, NotNullText(loan.returnTime),
+                 TimeSortKey(loan.returnTime), loan.stuffId});
+            if (changed == 0) {
+                if (!c.selectOne(QStringLiteral("SELECT StuffID FROM Stuff WHERE StuffID = ?"), {loan.stuffId}))
+                    throw noCurrentRecordError();
+                return false;
+            }
+            c.insert(QStringLiteral("StuffArch"), QStringLiteral("StuffArchID"),
+                     {{"StuffID", loan.stuffId},
+                      {"CategoryID", loan.categoryId},
+                      {"RenterName", NotNullText(loan.renterName)},
+                      {"RoomNumber", NotNullText(loan.roomNumber)},
+                      {"CheckoutDate", vb::dateText(Clock::today())},
+                      {"CheckoutTime", NotNullText(loan.outTime)},
+                      {"RentalCharge", charge}});
+            return true;
+        });
+        return lent ? CheckOutResult::Done : CheckOutResult::AlreadyOut;
+    } catch (const std::exception& e) {
+        failed("CheckOut", e);
+        return CheckOutResult::Failed;
+    }
+}
+
+bool CheckIn(qint32 stuffId, const QDate& returnDate, const QString& returnTime, const QString& charge) {
+    try {
+        const double amount = chargeOf(charge);
+        const QString back = dateOf(returnDate);
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            c.execute(QStringLiteral("UPDATE Stuff SET RenterName = '', RoomNumber = '', ReturnDate = '', ReturnTime = '', "
+                                     "ReturnTimeSort = '' WHERE StuffID = ?"),
+                      {stuffId});
+            c.execute(QStringLiteral("UPDATE StuffArch SET ReturnDate = ?, ReturnTime = ?, ReturnTimeSort = ?, "
+                                     "RentalCharge = ? WHERE StuffID = ? AND ReturnDate = ''"),
+                      {back, NotNullText(returnTime), TimeSortKey(returnTime), amount, stuffId});
+        });
+        return true;
+    } catch (const std::exception& e) {
+        failed("CheckIn", e);
+        return false;
+    }
+}
+
+bool ChangeItemDate(qint32 stuffId, const QDate& dueDate, const QString& returnTime, const QString& charge) {
+    try {
+        const double amount = chargeOf(charge);
+        const QString due = dateOf(dueDate);
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            c.execute(QStringLiteral("UPDATE Stuff SET ReturnDate = ?, ReturnTime = ?, ReturnTimeSort = ? WHERE StuffID = ?"),
+                      {due, NotNullText(returnTime), TimeSortKey(returnTime), stuffId});
+            c.execute(QStringLiteral("UPDATE StuffArch SET RentalCharge = ? WHERE StuffID = ? AND ReturnDate = ''"),
+                      {amount, stuffId});
+        });
+        return true;
+    } catch (const std::exception& e) {
+        failed("ChangeItemDate", e);
+        return false;
+    }
+}
+
+std::optional<std::vector<OutItemRow>> GetItemsRented(bool showAll, const QDate& listDate) {
+    try {
+        QString sql = QStringLiteral("SELECT StuffID, ReturnDate, ReturnTime, ItemName, ItemNumber, RenterName, RoomNumber, "
+                                     "Category, RentalCharge, StuffType FROM Stuff WHERE ReturnDate > '0'");
+        db::Params params;
+        if (!showAll) {
+            sql += QStringLiteral(" AND ReturnDate <= ?");
+            params.push_back(dateOf(listDate));
+        }
+        sql += QStringLiteral(" ORDER BY ReturnDate, ReturnTimeSort, ItemName, StuffID");
+        std::vector<OutItemRow> rows;
+        for (const db::Row& r : RequireMainConnection().select(sql, params))
+            rows.push_back({r.int32("StuffID"), NotNullText(r.text("ReturnDate")), NotNullText(r.text("ReturnTime")),
+                            NotNullText(r.text("ItemName")), NotNullText(r.text("ItemNumber")),
+                            NotNullText(r.text("RenterName")), NotNullText(r.text("RoomNumber")),
+                            NotNullText(r.text("Category")), r.dbl("RentalCharge"), r.int32("StuffType")});
+        return rows;
+    } catch (const std::exception& e) {
+        failed("GetItemsRented", e);
+        return std::nullopt;
+    }
+}
+
+std::optional<OpenLoan> GetStuffCheckout(qint32 stuffId) {
+    try {
+        const auto row = RequireMainConnection().selectOne(
+            QStringLiteral("SELECT CheckoutDate, CheckoutTime, RentalCharge FROM StuffArch WHERE StuffID = ? AND "
+                           "ReturnDate = '' ORDER BY StuffArchID"),
+            {stuffId});
+        if (!row) return std::nullopt;
+        return OpenLoan{NotNullText(row->text("CheckoutDate")), NotNullText(row->text("CheckoutTime")),
+                        row->dbl("RentalCharge")};
+    } catch (const std::exception& e) {
+        failed("GetStuffCheckout", e);
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<HistoryRow>> GetStuffHistory(qint32 stuffId) {
+    try {
+        std::vector<HistoryRow> rows;
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT RenterName, RoomNumber, CheckoutDate, ReturnDate FROM StuffArch WHERE StuffID = ? "
+                                "ORDER BY ReturnDate, ReturnTimeSort, StuffArchID"),
+                 {stuffId}))
+            rows.push_back({NotNullText(r.text("RenterName")), NotNullText(r.text("RoomNumber")),
+                            NotNullText(r.text("CheckoutDate")), NotNullText(r.text("ReturnDate"))});
+        return rows;
+    } catch (const std::exception& e) {
+        failed("GetStuffHistory", e);
+        return std::nullopt;
+    }
+}
+
+} // namespace brv

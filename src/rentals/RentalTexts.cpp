@@ -1,0 +1,73 @@
+#include "rentals/RentalTexts.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/OptionKeys.h"
+#include "app/OptionWriters.h"
+#include "app/Options.h"
+#include "app/TextRules.h"
+
+namespace brv {
+
+namespace {
+constexpr int kFirstPart = 250;
+}
+
+std::pair<QString, QString> SplitConfirmation(const QString& typed) {
+    QString cleaned = CleanStoredText(typed);
+    if (cleaned == QLatin1String(" ")) cleaned = QString(QStringLiteral(""));
+    if (cleaned.size() <= kFirstPart) return {cleaned, QString(QStringLiteral(""))};
+    return {cleaned.left(kFirstPart), cleaned.mid(kFirstPart)};
+}
+
+QString DefaultRentalConfirmation() { return GetOption(opt::RentConf1) + GetOption(opt::RentConf2); }
+
+QString GetRentalConfirmation(qint32 categoryId) {
+    try {
+        const auto row = RequireMainConnection().selectOne(
+            QStringLiteral("SELECT RentConf1, RentConf2 FROM RentalCT WHERE CategoryID = ?"), {categoryId});
+        if (row) {
+            QString text = NotNullText(row->text("RentConf1")) + NotNullText(row->text("RentConf2"));
+            return text.remove(QLatin1Char('\r'));
+        }
+    } catch (const std::exception&) {
+        // The default text serves.
+    }
+    return DefaultRentalConfirmation();
+}
+
+bool UpdateRCRentalText(qint32 categoryId, const QString& typed) {
+    try {
+        const auto [first, rest] = SplitConfirmation(typed);
+        RequireMainConnection().execute(
+            QStringLiteral("INSERT INTO RentalCT (CategoryID, RentConf1, RentConf2) VALUES (?, ?, ?) "
+                           "ON CONFLICT (CategoryID) DO UPDATE SET RentConf1 = excluded.RentConf1, "
+                           "RentConf2 = excluded.RentConf2"),
+            {categoryId, first, rest});
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError(FailedProcedure(e, QStringLiteral("UpdateRCRentalText")), QStringLiteral("modDatabase"),
+                        asProcError(e));
+        return false;
+    }
+}
+
+bool UpdateRentalText(const QString& typed, bool printCheckOut, bool printCheckIn) {
+    const auto [first, rest] = SplitConfirmation(typed);
+    // Each part and the options are written even when one before failed, each with its box.
+    UpdateGlobalString(first, QString::fromLatin1(opt::RentConf1.row));
+    UpdateGlobalString(rest, QString::fromLatin1(opt::RentConf2.row));
+    try {
+        RequireMainConnection().execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?, %2 = ?")
+                                            .arg(QString::fromLatin1(opt::PrintCheckOut.column),
+                                                 QString::fromLatin1(opt::PrintCheckIn.column)),
+                                        {printCheckOut ? 1 : 0, printCheckIn ? 1 : 0});
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError(FailedProcedure(e, QStringLiteral("UpdateRentalText")), QStringLiteral("modDatabase"),
+                        asProcError(e));
+        return false;
+    }
+}
+
+} // namespace brv

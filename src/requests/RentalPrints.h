@@ -1,0 +1,39 @@
+// What the rental window hands its report routines in App().Print.Value: a list as a grid
+// shows it (the due-back list, the shopping list, an item list, the search results) with
+// what its title names, or a receipt of one item with the guest fields still filled.
+#pragma once
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <vector>
+
+namespace brv {
+
+struct RentalListPrint {
+    QString frameIndex;  // the window's lblIndex: "3" the first tab, "4" .. "6" an item tab
+    QStringList headings;
+    std::vector<QStringList> rows;
+    QString category;           // the search's category, or the item tab's chosen category
+    QStringList categories;     // an item tab's category list
+    QString from, through;      // the search's dates as typed
+    bool showAll = false;       // the due-back list: every item out
+    QString listDate;           // the due-back list's date as typed
+};
+
+struct RentalReceiptPrint {
+    QString frameIndex;  // "3" the return panel, "4" .. "6" an item tab
+    QStringList row;     // the chosen row of the frame's grid (due-back list or item list)
+    QString itemName, itemNumber, category;
+    QString renterName, roomNumber;
+    QString returnDate, returnTime;
+    QString charge, quantity;
+    QString checkoutDate, checkoutTime;
+    // The category's confirmation text; empty for an inventory item.
+    QString confirmation;
+};
+
+} // namespace brv
+
+Q_DECLARE_METATYPE(brv::RentalListPrint)
+Q_DECLARE_METATYPE(brv::RentalReceiptPrint)
