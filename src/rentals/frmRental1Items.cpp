@@ -416,6 +416,7 @@ void frmRental1::grdItems_Click(int k, int row, int col) {
     if (row <= 0) {
         if (grid->rows() >= 2 && col >= 0 && col < grid->cols()) sortItems(k, col);
         m_chosenRow[i] = 0;
+        checkOutEnabled(k);
         return;
     }
     if (row >= grid->rows()) return;

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -125,15 +126,15 @@ RentalOutPage::RentalOutPage(frmRental1& w, QWidget* parent) : QWidget(parent) {
     dates->addWidget(w.picDropDown[0]);
     dates->addWidget(w.chkShowAll);
     dates->addStretch(1);
-    dates->addWidget(printImage(w, 1, "DoubleClick to Print Due Back List", this));
-    dates->addWidget(printImage(w, 2, "DoubleClick to Print Return Receipt", this));
+    dates->addWidget(w.imgPrint[1] = printImage(w, 1, "DoubleClick to Print Due Back List", this));
+    dates->addWidget(w.imgPrint[2] = printImage(w, 2, "DoubleClick to Print Return Receipt", this));
     auto* left = new QVBoxLayout;
     left->addLayout(dates);
     left->addWidget(w.grdSchedule, 3);
     auto* par = new QHBoxLayout;
     par->addWidget(new QLabel("Items Below Par Level", this));
     par->addStretch(1);
-    par->addWidget(printImage(w, 3, "DoubleClick to Print Shopping List", this));
+    par->addWidget(w.imgPrint[3] = printImage(w, 3, "DoubleClick to Print Shopping List", this));
     left->addLayout(par);
     left->addWidget(w.grdParCheck, 2);
     auto* layout = new QHBoxLayout(this);
@@ -204,7 +205,9 @@ void frmRental1::grdSchedule_DblClick(int row, int col) {
     txtName[1]->setText(grdSchedule->textMatrix(row, 3));
     txtRoomNumber[1]->setText(grdSchedule->textMatrix(row, 4));
     lblStuffID[1]->setText(grdSchedule->textMatrix(row, 6));
-    const QString due = grdSchedule->textMatrix(row, 0).section(' ', 0, 0);
+    // The due date: the first column without its time (a daily item's ends in a blank).
+    static const QRegularExpression time(QStringLiteral(" ?( \\d\\d:\\d\\d [AP]M)?$"));
+    const QString due = QString(grdSchedule->textMatrix(row, 0)).remove(time);
     txtSelect[1]->setText(due);
     lblReturnDate->setText(due);
     lblPeriodRate->setText(grdSchedule->textMatrix(row, 7));
