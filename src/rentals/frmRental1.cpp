@@ -244,20 +244,20 @@ qint32 frmRental1::categoryId(const QString& name) const {
 
 void frmRental1::SetGridHeaders() {
     for (int k : {4, 5, 6})
-        layOut(grdItems[size_t(k)], {{"Category", 2400, L}, {"Item Description", 2700, L}, {"Item Number", 1200, L},
-                                     {"Rental Period", 1200, R}, {"Charge", 1200, R}, {"Par Level", 1200, R},
-                                     {"Number On Hand", 1395, R}, {"", 240, L}},
+        layOut(grdItems[size_t(k)], {{"Category", 2400, L}, {"Item Description", 2700, L}, {"Item Number", 1380, L},
+                                     {"Rental Period", 1380, R}, {"Charge", 1380, R}, {"Par Level", 1380, R},
+                                     {"Number On Hand", 1680, R}, {"", 240, L}},
                12);
     for (int k : {4, 5})
-        layOut(grdHistory[size_t(k)], {{"Renter Name", 1800, L}, {"Room #", 780, R}, {"Checked Out", 1200, R},
-                                       {"Return Date", 1260, R}, {"", 240, L}});
-    layOut(grdParCheck, {{"Item Description", 2700, L}, {"Par Level", 855, R}, {"On Hand ", 870, R}, {"To Par ", 855, R},
+        layOut(grdHistory[size_t(k)], {{"Renter Name", 1800, L}, {"Room #", 840, R}, {"Checked Out", 1380, R},
+                                       {"Return Date", 1380, R}, {"", 240, L}});
+    layOut(grdParCheck, {{"Item Description", 2700, L}, {"Par Level", 960, R}, {"On Hand ", 960, R}, {"To Par ", 960, R},
                          {"", 240, L}});
-    layOut(grdSchedule, {{"Due Date & Time", 1800, C}, {"Item Description", 2400, L}, {"Item #", 600, L}, {"Who", 1800, L},
-                         {"Room #", 720, L}, {"", 240, L}, {"0", 0, L}, {"0", 0, L}, {"0", 0, L}, {"0", 0, L}});
+    layOut(grdSchedule, {{"Due Date & Time", 1800, C}, {"Item Description", 2400, L}, {"Item #", 840, L}, {"Who", 1800, L},
+                         {"Room #", 840, L}, {"", 240, L}, {"0", 0, L}, {"0", 0, L}, {"0", 0, L}, {"0", 0, L}});
     layOut(grdSearch, {{"Checked Out", 1800, C}, {"Return Date", 1200, C}, {"Return Time", 1200, C},
-                       {"Item Description", 2490, L}, {"Item #", 690, L}, {"Renter Name", 1850, L}, {"Room #", 690, L},
-                       {"Rental Charge", 1200, R}, {"", 240, L}, {"0", 0, L}});
+                       {"Item Description", 2490, L}, {"Item #", 840, L}, {"Renter Name", 1850, L}, {"Room #", 840, L},
+                       {"Rental Charge", 1380, R}, {"", 240, L}, {"0", 0, L}});
 }
 
 void frmRental1::SetTimeCombos() {

@@ -214,7 +214,7 @@ RentalItemPage::RentalItemPage(frmRental1& w, int k, QWidget* parent) : QWidget(
         h->addWidget(w.grdHistory[i], 1);
         h->addWidget(w.cmdClose[i], 0, Qt::AlignRight);
         w.picHistory[i]->hide();
-        w.picHistory[i]->setMinimumWidth(360);
+        w.picHistory[i]->setMinimumWidth(410);
         w.picConfirm[i] = named(new QGroupBox("Rental Confirmation Text", this), "picConfirm", k);
         w.txtConfirmation[i] = named(new QTextEdit(w.picConfirm[i]), "txtConfirmation", k);
         w.txtConfirmation[i]->setAcceptRichText(false);
@@ -230,7 +230,7 @@ RentalItemPage::RentalItemPage(frmRental1& w, int k, QWidget* parent) : QWidget(
         cb->addWidget(w.cmdCloseR[i]);
         c->addLayout(cb);
         w.picConfirm[i]->hide();
-        w.picConfirm[i]->setMinimumWidth(360);
+        w.picConfirm[i]->setMinimumWidth(410);
         upper->addWidget(w.picHistory[i], 1);
         upper->addWidget(w.picConfirm[i], 1);
         w.lblOutTime[i] = named(new QLabel(this), "lblOutTime", k);
