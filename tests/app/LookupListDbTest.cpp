@@ -18,12 +18,6 @@ protected:
         return qint32(conn->insert("Other", "OtherID", {{"OtherType", type}, {"OtherValue", value}, {"OtherValue1", value1}}));
     }
     QString valueOf(qint32 id) { return scalar("SELECT OtherValue FROM Other WHERE OtherID = ?", {id}).toString(); }
-    // The rental items' table, as the rental area will declare it.
-    // A table of the test's own, standing for a table that uses a list: its rows are raw.
-    void createStuff() {
-        for (const QString& sql : createTableSql(conn->engine(), {"Stuff", {Identity("StuffID"), Text("Category", 50)}}))
-            execute(sql);
-    }
     int stuffWith(const QString& category) {
         return scalar("SELECT COUNT(*) FROM Stuff WHERE Category = ?", {category}).toInt();
     }
@@ -131,7 +125,6 @@ TEST_F(LookupListTest, InsertsStoreTheValuesGiven) {
 }
 
 TEST_F(LookupListTest, ARenameGivesTheEntryAndItsUsesTheSameText) {
-    createStuff();
     const qint32 id = add("Category", "Smith");
     execute("INSERT INTO Stuff (Category) VALUES ('Smith'), ('Smith'), ('Other')");
     list = "Category";
@@ -148,7 +141,6 @@ TEST_F(LookupListTest, ARenameGivesTheEntryAndItsUsesTheSameText) {
 }
 
 TEST_F(LookupListTest, ARenameWithNoEntryLeavesTheUsesAlone) {
-    createStuff();
     execute("INSERT INTO Stuff (Category) VALUES ('No Filter'), ('')");
     list = "Category";
     UpdateOtherDataAndUses(list, 0, "No Filter", "Renamed");  // "No Filter" carries no entry
@@ -159,6 +151,8 @@ TEST_F(LookupListTest, ARenameWithNoEntryLeavesTheUsesAlone) {
 }
 
 TEST_F(LookupListTest, AFailedRenameOfTheUsesUndoesTheEntryRename) {
+    // A table of the test's own in place of the rental items', so that the rename of the uses fails.
+    execute("DROP TABLE Stuff");
     execute("CREATE TABLE Stuff (StuffID INTEGER, Category VARCHAR(50) CHECK (length(Category) < 12))");
     const qint32 id = add("Category", "Spa");
     execute("INSERT INTO Stuff (StuffID, Category) VALUES (1, 'Spa')");
@@ -172,9 +166,8 @@ TEST_F(LookupListTest, AFailedRenameOfTheUsesUndoesTheEntryRename) {
 
 TEST_F(LookupListTest, CountsOnlyWhereTheListIsUsed) {
     list = "Category";
-    EXPECT_EQ(CountOtherData(list, "Spa"), 0);  // the rental area's table is not there yet
+    EXPECT_EQ(CountOtherData(list, "Spa"), 0);  // no rental item uses it yet
     SearchAndReplaceOthers(list, "Spa", "Wellness");
-    createStuff();
     execute("INSERT INTO Stuff (Category) VALUES ('Spa'), ('SPA'), ('Tours')");
     EXPECT_EQ(CountOtherData(list, "spa"), 2);
     list = "ProType";

@@ -36,8 +36,6 @@ protected:
         ASSERT_EQ(found.size(), 1) << text.toStdString();
         w.lstOtherValue->setCurrentItem(found.first());
     }
-    // A table of the test's own, standing for a table that uses a list: its rows are raw.
-    void createStuff() { test::CreateTable(*conn, TableDef{"Stuff", {Identity("StuffID"), Text("Category", 50)}}); }
     // The editor's state after an add, change or delete: nothing picked.
     static void expectIdle(const frmOtherData& w) {
         EXPECT_EQ(w.lblOtherID->text(), "0");
@@ -110,7 +108,6 @@ TEST_F(frmOtherDataTest, AddRefusesBlanksAndDuplicatesOfTheSameList) {
 }
 
 TEST_F(frmOtherDataTest, ChangeRenamesTheEntryAndItsUses) {
-    createStuff();
     add("Category", "Bikes");
     add("Category", "Spa");
     execute("INSERT INTO Stuff (Category) VALUES ('Spa'), ('Spa'), ('Bikes')");
@@ -147,7 +144,6 @@ TEST_F(frmOtherDataTest, ChangeRenamesTheEntryAndItsUses) {
 }
 
 TEST_F(frmOtherDataTest, DeleteCountsThePickedEntryAndAsksFirst) {
-    createStuff();
     add("Category", "Bikes");
     add("Category", "Spa");
     add("Category", "Tours");
