@@ -19,14 +19,17 @@ void LimitToColumn(QComboBox* box, const QString& table, const QString& column) 
 }
 
 void LimitToColumn(QTextEdit* box, const QString& table, const QString& column) {
-    const int width = db::declaredWidth(table, column);
-    if (!box || width <= 0) return;
-    QObject::connect(box, &QTextEdit::textChanged, box, [box, width] {
+    LimitLength(box, db::declaredWidth(table, column));
+}
+
+void LimitLength(QTextEdit* box, int maxChars) {
+    if (!box || maxChars <= 0) return;
+    QObject::connect(box, &QTextEdit::textChanged, box, [box, maxChars] {
         const QString text = box->toPlainText();
-        if (text.size() <= width) return;
+        if (text.size() <= maxChars) return;
         QTextCursor cursor = box->textCursor();
-        const int at = std::min(cursor.position(), width);
-        box->setPlainText(text.left(width));
+        const int at = std::min(cursor.position(), maxChars);
+        box->setPlainText(text.left(maxChars));
         cursor = box->textCursor();
         cursor.setPosition(at);
         box->setTextCursor(cursor);

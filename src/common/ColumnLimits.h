@@ -15,5 +15,7 @@ void LimitToColumn(QLineEdit* box, const QString& table, const QString& column);
 void LimitToColumn(QComboBox* box, const QString& table, const QString& column);
 // A text of several lines: what is typed or pasted beyond the width is cut off.
 void LimitToColumn(QTextEdit* box, const QString& table, const QString& column);
+// A text of several lines that holds at most maxChars characters, whatever its column holds.
+void LimitLength(QTextEdit* box, int maxChars);
 
 } // namespace brv

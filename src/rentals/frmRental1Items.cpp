@@ -9,6 +9,7 @@
 #include "app/TextRules.h"
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
+#include "common/ColumnLimits.h"
 #include "common/frmCalendar.h"
 #include "common/frmOtherData.h"
 #include "common/modCommon.h"
@@ -218,6 +219,8 @@ RentalItemPage::RentalItemPage(frmRental1& w, int k, QWidget* parent) : QWidget(
         w.picConfirm[i] = named(new QGroupBox("Rental Confirmation Text", this), "picConfirm", k);
         w.txtConfirmation[i] = named(new QTextEdit(w.picConfirm[i]), "txtConfirmation", k);
         w.txtConfirmation[i]->setAcceptRichText(false);
+        // A confirmation text holds at most 500 characters.
+        LimitLength(w.txtConfirmation[i], 500);
         w.cmdSaveRText[i] = button("Save Default Rental Text", "cmdSaveRText", k, w.picConfirm[i]);
         w.cmdCloseR[i] = button("&Close", "cmdCloseR", k, w.picConfirm[i]);
         connect(w.cmdSaveRText[i], &QPushButton::clicked, &w, [&w, k] { w.cmdSaveRText_Click(k); });

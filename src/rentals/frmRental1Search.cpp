@@ -8,6 +8,7 @@
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
 #include "common/clsMousePtr.h"
+#include "common/ColumnLimits.h"
 #include "common/frmCalendar.h"
 #include "common/modCommonCsv.h"
 #include "platform/Clock.h"
@@ -117,6 +118,8 @@ RentalDefaultsPage::RentalDefaultsPage(frmRental1& w, QWidget* parent) : QWidget
     w.txtConfirmation[0] = new QTextEdit(this);
     w.txtConfirmation[0]->setObjectName("txtConfirmation(0)");
     w.txtConfirmation[0]->setAcceptRichText(false);
+    // A confirmation text holds at most 500 characters.
+    LimitLength(w.txtConfirmation[0], 500);
     w.chkPrintCheckOut = new QCheckBox("Print Receipt for Check Out", this);
     w.chkPrintCheckOut->setObjectName("chkPrintCheckOut");
     w.chkPrintCheckIn = new QCheckBox("Print Receipt for Check In", this);

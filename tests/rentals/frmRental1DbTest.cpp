@@ -505,6 +505,8 @@ TEST_F(RentalWindowTest, CategoryTextsAndTheDefaultsAreSavedFromTheirPanels) {
     category->setCurrentIndex(category->findText("Beach"));
     category->setCurrentIndex(category->findText("Sports"));
     EXPECT_EQ(c<QTextEdit>("txtConfirmation(4)")->toPlainText(), "Line one\nLine two");
+    c<QTextEdit>("txtConfirmation(4)")->setPlainText(QString(501, 'x'));
+    EXPECT_EQ(c<QTextEdit>("txtConfirmation(4)")->toPlainText().size(), 500) << "the box holds 500 characters";
 
     w->tsTab_Click(6);
     c<QTextEdit>("txtConfirmation(0)")->setPlainText("Guest's key, A & B");
