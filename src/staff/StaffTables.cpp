@@ -26,7 +26,9 @@ void seedBuiltInAccounts(Connection& c, Completion& done) {
         if (present.contains(QString::fromLatin1(b.name).toUpper())) continue;
         const QString own = QString::fromLatin1(b.initials);
         const QVariant init = initials.contains(own) ? QVariant(QMetaType(QMetaType::QString)) : QVariant(own);
-        c.execute("INSERT INTO Concierge (UserProfile, Concierge, Initials, Status, Authorized) VALUES (?, ?, ?, 'A', 1)",
+        // Like every new member, they may use every logbook and rental category.
+        c.execute("INSERT INTO Concierge (UserProfile, Concierge, Initials, Status, Authorized, AllLogs, AllRentals) "
+                  "VALUES (?, ?, ?, 'A', 1, 1, 1)",
                   {b.logon, b.name, init});
         initials.insert(own);
         done.report << QStringLiteral("Added the built-in account %1").arg(b.name);

@@ -372,6 +372,11 @@ TEST_F(StaffRecordsTest, AnOlderStaffTableIsCompletedWithUniqueInitials) {
     }
     EXPECT_TRUE(c->scalar("SELECT Initials FROM Concierge WHERE Concierge = 'Orvenna Support'").isNull());
     EXPECT_EQ(c->scalar("SELECT Initials FROM Concierge WHERE Concierge = 'Oliver Smith'").toString(), "OS");
+    // The first-run manager may use every logbook and rental category, as every new member may.
+    const auto manager = c->select("SELECT AllLogs, AllRentals FROM Concierge WHERE UserProfile = 'CONCIERGE'");
+    ASSERT_EQ(manager.size(), 1u);
+    EXPECT_TRUE(manager[0].value("AllLogs").toBool());
+    EXPECT_TRUE(manager[0].value("AllRentals").toBool());
 
     App().MainConnection = c;
     StaffRecord twin = member("Olive Stone", "os");
