@@ -253,9 +253,9 @@ void frmRental1::SetGridHeaders() {
                                        {"Return Date", 1380, R}, {"", 240, L}});
     layOut(grdParCheck, {{"Item Description", 2700, L}, {"Par Level", 960, R}, {"On Hand ", 960, R}, {"To Par ", 960, R},
                          {"", 240, L}});
-    layOut(grdSchedule, {{"Due Date & Time", 1800, C}, {"Item Description", 2400, L}, {"Item #", 840, L}, {"Who", 1800, L},
+    layOut(grdSchedule, {{"Due Date & Time", 2400, C}, {"Item Description", 2400, L}, {"Item #", 840, L}, {"Who", 1800, L},
                          {"Room #", 840, L}, {"", 240, L}, {"0", 0, L}, {"0", 0, L}, {"0", 0, L}, {"0", 0, L}});
-    layOut(grdSearch, {{"Checked Out", 1800, C}, {"Return Date", 1200, C}, {"Return Time", 1200, C},
+    layOut(grdSearch, {{"Checked Out", 2400, C}, {"Return Date", 1200, C}, {"Return Time", 1200, C},
                        {"Item Description", 2490, L}, {"Item #", 840, L}, {"Renter Name", 1850, L}, {"Room #", 840, L},
                        {"Rental Charge", 1380, R}, {"", 240, L}, {"0", 0, L}});
 }
