@@ -14,6 +14,9 @@ namespace brv {
 namespace {
 const QString kModule = QStringLiteral("modDatabase");
 
+// A text as stored: never Null.
+QString stored(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
 bool failed(const char* procedure, const std::exception& e) {
     ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModule, asProcError(e));
     return false;
@@ -43,12 +46,12 @@ GroupLogValue logFrom(const db::Row& r) {
 db::ColumnValues logColumns(const GroupLogValue& v) {
     if (v.text.size() > kGroupLogTextLimit)
         throw ProcError(5, QStringLiteral("The Data Entry Panel may hold at most 1500 characters."));
-    db::ColumnValues values = {{"LogName", v.name},
-                               {"EntryType", v.entryType},
+    db::ColumnValues values = {{"LogName", stored(v.name)},
+                               {"EntryType", stored(v.entryType)},
                                {"ReferDate", vb::dateText(v.referDate)},
-                               {"ReferTime", v.referTime}};
+                               {"ReferTime", stored(v.referTime)}};
     const auto pieces = GroupLogPieces(v.text);
-    for (int i = 0; i < 6; ++i) values.push_back({QStringLiteral("LogData%1").arg(i + 1), pieces[size_t(i)]});
+    for (int i = 0; i < 6; ++i) values.push_back({QStringLiteral("LogData%1").arg(i + 1), stored(pieces[size_t(i)])});
     return values;
 }
 } // namespace
@@ -149,7 +152,7 @@ GroupLogRunResult CreateGroupLogEntries(const GroupLogRunRequest& request, const
                          entryTime + QLatin1Char(')');
     // The indicator may hold a remark behind its date: only its first ten characters count.
     const QDate arrivalDay = vb::parseDateText(request.arrivalDate.left(10));
-    const QString arrival = arrivalDay.isValid() ? vb::dateText(arrivalDay) : QString();
+    const QString arrival = arrivalDay.isValid() ? vb::dateText(arrivalDay) : QStringLiteral("");
     try {
         db::Connection& c = RequireMainConnection();
         const QString guestId = GetProfileIndicator(request.profileId, QStringLiteral("GuestID"));
@@ -161,25 +164,25 @@ GroupLogRunResult CreateGroupLogEntries(const GroupLogRunRequest& request, const
                 const NoteParts note = SplitNoteText(t.text + mark);
                 const qint64 logId = c.insert(
                     QStringLiteral("LogBook"), QStringLiteral("LogID"),
-                    {{"GuestID", guestId},
-                     {"FirstName", request.firstName},
-                     {"LastName", request.lastName},
+                    {{"GuestID", stored(guestId)},
+                     {"FirstName", stored(request.firstName)},
+                     {"LastName", stored(request.lastName)},
                      {"ProfileID", request.profileId},
                      {"GroupID", request.groupId},
                      {"OnHold", 0},
-                     {"EntryType", t.entryType},
+                     {"EntryType", stored(t.entryType)},
                      {"ReferDate", r.text("ReferDate")},
-                     {"ReferTime", t.referTime},
+                     {"ReferTime", stored(t.referTime)},
                      {"ArrivalDate", arrival},
-                     {"EnteredBy", user.CurrentConcierge},
-                     {"Initials", user.CurrentInitials},
+                     {"EnteredBy", stored(user.CurrentConcierge)},
+                     {"Initials", stored(user.CurrentInitials)},
                      {"EntryDate", entryDate},
                      {"EntryTime", entryTime},
                      {"Restricted", GetLogTypeRestricted(t.entryType) ? 1 : 0},
                      {"Complete", 0},
                      {"Cancelled", 0},
                      {"Pending", 0},
-                     {"NoteField", note.first}});
+                     {"NoteField", stored(note.first)}});
                 // The rest goes under the entry just made, never under one found by its values.
                 if (!note.rest.isEmpty()) InsertLogText(c, qint32(logId), note.rest);
                 ++count;

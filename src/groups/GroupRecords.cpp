@@ -11,6 +11,9 @@ namespace brv {
 namespace {
 const QString kModule = QStringLiteral("modDatabase");
 
+// A text as stored: never Null.
+QString stored(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
 bool failed(const char* procedure, const std::exception& e) {
     ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModule, asProcError(e));
     return false;
@@ -32,11 +35,11 @@ GroupValue groupFrom(const db::Row& r) {
 }
 
 db::ColumnValues groupColumns(const GroupValue& g) {
-    return {{"GroupName", g.name},           {"Attendees", g.attendees},
+    return {{"GroupName", stored(g.name)},           {"Attendees", g.attendees},
             {"ArrivalDate", vb::dateText(g.arrival)}, {"DepartureDate", vb::dateText(g.departure)},
-            {"GroupMgr", g.groupMgr},        {"SalesMgr", g.salesMgr},
-            {"MeetingPlanner", g.meetingPlanner}, {"GroupContact", g.groupContact},
-            {"Notes", g.notes}};
+            {"GroupMgr", stored(g.groupMgr)},        {"SalesMgr", stored(g.salesMgr)},
+            {"MeetingPlanner", stored(g.meetingPlanner)}, {"GroupContact", stored(g.groupContact)},
+            {"Notes", stored(g.notes)}};
 }
 
 // Everything that belongs to a group goes with it; its profiles and entries lose it.
@@ -50,8 +53,8 @@ void removeGroup(db::Connection& c, qint32 groupId) {
 }
 
 db::ColumnValues meetingColumns(const MeetingValue& m) {
-    return {{"MeetingDate", vb::dateText(m.date)}, {"MeetingTime", m.start}, {"EndTime", m.end},
-            {"MeetingName", m.name},               {"Venue", m.venue}};
+    return {{"MeetingDate", vb::dateText(m.date)}, {"MeetingTime", stored(m.start)}, {"EndTime", stored(m.end)},
+            {"MeetingName", stored(m.name)},               {"Venue", stored(m.venue)}};
 }
 
 std::vector<std::pair<qint32, QString>> names(const char* procedure) {
