@@ -128,8 +128,8 @@ void frmGroups::SetGridHeaders() {
         const char* header;
         int width;
         Qt::Alignment align;
-    } cols[] = {{"Group Name", 2220, Qt::AlignLeft},   {"Atttendees", 900, Qt::AlignRight},
-                {"Arrival Date", 1140, Qt::AlignHCenter}, {"Departure Date", 1215, Qt::AlignHCenter},
+    } cols[] = {{"Group Name", 2220, Qt::AlignLeft},   {"Atttendees", 1080, Qt::AlignRight},
+                {"Arrival Date", 1140, Qt::AlignHCenter}, {"Departure Date", 1500, Qt::AlignHCenter},
                 {"Group Contact", 1650, Qt::AlignLeft}, {"Group Manager", 1650, Qt::AlignLeft},
                 {"Notes", 2580, Qt::AlignLeft},         {"", 255, Qt::AlignLeft},
                 {"0", 0, Qt::AlignLeft},                {"", 0, Qt::AlignLeft},
