@@ -22,12 +22,13 @@ SRC = ROOT / "src"
 
 # The windows of one area that other areas' windows use (docs/ARCHITECTURE.md, "Shared
 # windows"): the card question and the card screening, the report registry and frame, the
-# staff pick-list fillers.
+# staff pick-list fillers, the data-entry panel's rows.
 SHARED = {
     "security/frmCCQuery.h",
     "security/CardScreeningUi.h",
     "printing/PrintWindowUi.h",
     "staff/StaffListsUi.h",
+    "logbook/DataEntryPanelUi.h",
 }
 # What the main window hosts of other areas' windows: their lists, the category boxes, the
 # message cycle and card question of its composer.

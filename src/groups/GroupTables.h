@@ -1,4 +1,5 @@
-// The groups' tables: the template entries a group's schedule generates.
+// The groups' tables: the groups and conventions, their meetings and the template entries
+// a group's guests receive.
 #pragma once
 #include "platform/Schema.h"
 

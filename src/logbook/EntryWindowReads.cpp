@@ -150,19 +150,6 @@ qint32 GetConciergeWebIF() {
     }
 }
 
-std::vector<std::pair<qint32, QString>> GetTheGroups() {
-    std::vector<std::pair<qint32, QString>> out;
-    db::Connection* c = withTable(QStringLiteral("Groups"));
-    if (!c) return out;
-    try {
-        for (const db::Row& r : c->select(QStringLiteral("SELECT GroupID, GroupName FROM Groups ORDER BY GroupName")))
-            out.emplace_back(r.int32(QStringLiteral("GroupID")), r.text(QStringLiteral("GroupName")));
-    } catch (const std::exception&) {
-        out.clear();
-    }
-    return out;
-}
-
 std::optional<QString> ReadReferTime(const QString& text) {
     QString t = text.trimmed();
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
@@ -201,6 +188,21 @@ std::function<QString(qint32)>& guestEmailReader() {
 } // namespace
 
 void SetGuestEmailReader(std::function<QString(qint32)> reader) { guestEmailReader() = std::move(reader); }
+
+namespace {
+
+std::function<std::vector<std::pair<qint32, QString>>()>& groupsReader() {
+    static ProcessWide<std::function<std::vector<std::pair<qint32, QString>>()>> reader;
+    return *reader;
+}
+
+} // namespace
+
+void SetGroupsComboReader(std::function<std::vector<std::pair<qint32, QString>>()> reader) { groupsReader() = std::move(reader); }
+
+std::vector<std::pair<qint32, QString>> EntryWindowGroups() {
+    return groupsReader() ? groupsReader()() : std::vector<std::pair<qint32, QString>>{};
+}
 
 QString GuestEmailAddress(qint32 profileId) { return guestEmailReader() ? guestEmailReader()(profileId) : QString(); }
 

@@ -1,6 +1,6 @@
 // What the logbook entry window reads of areas that have no procedures of their own yet:
 // a category's data-entry design and custom form, the correspondence templates of the
-// configuration, the groups, the web interface's
+// configuration, the web interface's
 // user and a contact's restaurant at the booking partner. Each read answers its empty value
 // (0, "", nothing) when its table is not in the database or the read fails, and shows
 // nothing; the areas that own these tables take the reads over when they are built.
@@ -66,8 +66,10 @@ qint32 GetConciergeWebIF();
 // reader; "" when there is none or before that.
 void SetGuestEmailReader(std::function<QString(qint32 profileId)> reader);
 QString GuestEmailAddress(qint32 profileId);
-// Every group (ID, name) in name order.
-std::vector<std::pair<qint32, QString>> GetTheGroups();
+// Every group (ID, name) in name order, read by the groups area once it registered its
+// reader; nothing before that.
+void SetGroupsComboReader(std::function<std::vector<std::pair<qint32, QString>>()> reader);
+std::vector<std::pair<qint32, QString>> EntryWindowGroups();
 
 // A typed reference time as "hh:mm" (24-hour): one or two digits are an hour, three or four
 // digits an hour and minutes; otherwise "h:mm" or "h:mm" with am/pm. Nothing when the text

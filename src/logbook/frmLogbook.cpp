@@ -342,7 +342,7 @@ void frmLogbook::Form_Load() {
         GetLogbookTypes(cboTypes, lstTypes);
         cboTypes->setCurrentIndex(-1);
         cboTypes->setEditText(QString());
-        for (const auto& [id, name] : GetTheGroups()) cboGroup->addItem(name, id);
+        for (const auto& [id, name] : EntryWindowGroups()) cboGroup->addItem(name, id);
         cboGroup->setCurrentIndex(-1);
         GetOtherData(QStringLiteral("Notified"), cboNotified, false, false, false);
         cboNotified->setCurrentIndex(-1);
@@ -1293,32 +1293,12 @@ void frmLogbook::cmdSaveAndExit_Click() {
 void frmLogbook::layOutDERows(qint32 logTypeId) {
     const bool loading = m_loading;
     m_loading = true;
-    for (int i = 0; i < kRows; ++i) {
-        const size_t k = size_t(i);
-        txtTextBox[k]->setNote(QString());
-        txtTextBox[k]->hide();
-        lblLabel[k]->hide();
-        cmdRolodex[k]->hide();
-        for (QLabel* l : {lblDNP[k], lblC2DE[k], lblEncY[k], lblEncD[k]}) l->clear();
-    }
-    const auto design = GetDEDesign(logTypeId);
-    for (const DEDesignRow& d : design) {
-        if (d.sequence < 0 || d.sequence >= kRows) continue;
-        const size_t k = size_t(d.sequence);
-        lblLabel[k]->setText(DoubleAmpersands(d.labelText));
-        lblLabel[k]->show();
-        QPalette p = lblLabel[k]->palette();
-        p.setColor(QPalette::WindowText, d.doNotPrint ? vb::colorFromNumber(0x800000) : palette().color(QPalette::ButtonText));
-        lblLabel[k]->setPalette(p);
-        txtTextBox[k]->show();
-        lblC2DE[k]->setText(d.contactCode);
-        // The contact search of a row comes with the contact window.
-        cmdRolodex[k]->setVisible(d.contactCode == QLatin1String("1") && Launcher::has(win::frmGetContact));
-        lblEncY[k]->setText(d.numbersOnly ? QStringLiteral("0-9") : QString());
-        lblDNP[k]->setText(d.doNotPrint ? QStringLiteral("DnP") : QString());
-    }
-    lblLineCount->setText(QString::number(design.size()));
+    LayOutDataEntryRows(panelRows(), logTypeId, palette().color(QPalette::ButtonText));
     m_loading = loading;
+}
+
+DataEntryPanelRows frmLogbook::panelRows() const {
+    return {lblLabel, txtTextBox, cmdRolodex, lblDNP, lblC2DE, lblEncY, lblEncD, lblLineCount};
 }
 
 void frmLogbook::DoDEPanel(bool hideBackPanel) {
@@ -1428,18 +1408,7 @@ void frmLogbook::txtTextBox_Change(int index) {
     if (shown(cmdRolodex[size_t(index)])) cmdRolodex[size_t(index)]->setDefault(true);
 }
 
-bool frmLogbook::txtTextBox_KeyPress(int index, QChar typed) {
-    if (lblEncY[size_t(index)]->text() != QLatin1String("0-9")) return true;
-    int key = typed.unicode();
-    if (AmountKeyPress(key)) return true;
-    const QString CR = QStringLiteral("\r");
-    Ui().msgBox(QStringLiteral("This field must contain ONLY NUMBERS (0-9) or") + CR + QStringLiteral("a Period (.),") + CR +
-                QStringLiteral("a Dash (-),") + CR + QStringLiteral("a Slash (/),") + CR + QStringLiteral("a Colon (:),") + CR +
-                QStringLiteral("a Comma (,),") + CR + QStringLiteral("your Currency Sign (") + App().CurrencySymbol +
-                QStringLiteral(") ,") + CR + QStringLiteral("or a Dollar Sign ($)."));
-    txtTextBox[size_t(index)]->setFocus();
-    return false;
-}
+bool frmLogbook::txtTextBox_KeyPress(int index, QChar typed) { return DataEntryKeyAllowed(panelRows(), index, typed); }
 
 void frmLogbook::txtTextBox_Drop(int index, QWidget* source) {
     QString text;

@@ -3,6 +3,7 @@
 // status messages. It opens modally through the launcher ("frmLogbook") with a
 // LogbookOpenRequest; one at a time.
 #pragma once
+#include "logbook/DataEntryPanelUi.h"
 #include "requests/frmLogbook.h"
 
 #include <QDialog>
@@ -23,22 +24,6 @@ namespace brv {
 
 class FlexGrid;
 struct LogbookEntry;
-
-// A note box that gives back exactly the line ends it was given: a CR LF and a lone LF stay
-// apart (a text box alone turns both into one kind of line break). Text the user types
-// breaks lines with CR LF.
-class NoteBox : public QPlainTextEdit {
-    Q_OBJECT
-public:
-    explicit NoteBox(QWidget* parent = nullptr);
-    QString note() const;
-    void setNote(const QString& text);
-
-private:
-    QString m_raw;
-    bool m_rawValid = true;
-    bool m_setting = false;
-};
 
 class frmLogbook : public QDialog {
     Q_OBJECT
@@ -306,6 +291,7 @@ private:
     void dataEntryIconRule();
     // Lays the fifteen data-entry rows out for a category's design, all empty.
     void layOutDERows(qint32 logTypeId);
+    DataEntryPanelRows panelRows() const;
     void selectCategoryByName(const QString& name);
     void hideForReadOnly(bool keepDocLink);
     void markChange();

@@ -7,7 +7,6 @@
 #include "platform/UiService.h"
 #include "requests/CommandIds.h"
 #include "requests/frmExport.h"
-#include "requests/frmGroups.h"
 #include "requests/frmKeyControl.h"
 #include "requests/frmLostAndFound.h"
 #include "requests/frmQuickViewer.h"
@@ -69,7 +68,6 @@ void InstallAreasToCome() {
         },
         win::frmExport);
 
-    addPadEntry(cmd::Groups, "Others", 1, "You are not authorized to Work with Groups and Conventions.", win::frmGroups);
     addPadEntry(cmd::ReportWriter, "Others", 5, "You are not authorized to Work with the Logbook Report Writer.",
                 win::frmVenCom, true);
     addPadEntry(cmd::LostAndFound, "AddOns", 2, "You are not authorized to Work with Lost and Found.",

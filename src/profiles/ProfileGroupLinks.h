@@ -33,7 +33,7 @@ struct GroupLogRunRequest {
     QString arrivalDate;  // the "Arrival Date" indicator as the editor lists it
 };
 // What it did: the entries made, and whether every template became one (a failure was shown
-// by the creator and the entries made so far stay).
+// by the creator, which then keeps nothing: made 0).
 struct GroupLogRunResult {
     int made = 0;
     bool complete = false;

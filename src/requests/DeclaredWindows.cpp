@@ -16,6 +16,7 @@
 #include "requests/frmGetContact.h"
 #include "requests/frmGetProfile.h"
 #include "requests/frmGroups.h"
+#include "requests/frmGroupsD.h"
 #include "requests/frmInterfaceOpt.h"
 #include "requests/frmItinerary.h"
 #include "requests/frmItineraryGI.h"
@@ -81,6 +82,7 @@ const std::vector<DeclaredWindow>& DeclaredWindows() {
         declared(win::frmGetContact),
         declared(win::frmGetProfile),
         declared(win::frmGroups),
+        declared(win::frmGroupsD),
         declared(win::frmInterfaceOpt),
         declared(win::frmItinerary),
         declared(win::frmItineraryGI),

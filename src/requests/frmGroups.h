@@ -1,7 +1,7 @@
-// The groups and conventions window ("frmGroups", the groups area; not built yet).
+// The groups and conventions window ("frmGroups", the groups area).
 #pragma once
 #include "requests/Window.h"
 
 namespace brv::win {
-inline constexpr Window<> frmGroups{"frmGroups", Built::NotYet};
+inline constexpr Window<> frmGroups{"frmGroups"};
 } // namespace brv::win

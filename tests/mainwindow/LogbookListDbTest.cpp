@@ -340,6 +340,8 @@ TEST_F(LogbookListTest, SelectByOptionsShowTheirControls) {
 }
 
 TEST_F(LogbookListTest, GroupAndElementWaitForTheirLists) {
+    MainWindowSources::setGroupNames({});
+    window->ApplyOffered();
     EXPECT_TRUE(page().optAccess[9]->isHidden());
     EXPECT_TRUE(page().chkElement->isHidden());
     MainWindowSources::setGroupNames([] { return std::vector<GroupName>{{"Choir", 7}, {"Band", 9}}; });

@@ -194,17 +194,17 @@ TEST_F(MainWindowTabs, TheOthersTabShowsTheAddOnsByOptionAndByWindow) {
         for (int i = 0; i < 11; ++i) s += pad.imgOthers[size_t(i)]->isHidden() ? '-' : char('0' + (i % 10));
         return s;
     };
-    // The rentals and reservations are built; of the others only the import is there without
-    // a window, by option; the incident entry, which has no window at all, never is.
+    // The groups, rentals and reservations are built; of the others only the import is there
+    // without a window, by option; the incident entry, which has no window at all, never is.
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
-    EXPECT_EQ(shown(), "-12--------");
+    EXPECT_EQ(shown(), "012--------");
     setOption("KeyControlEnabled", true);
     setOption("LostAndFoundEnabled", true);
     setOption("TimedServicesEnabled", true);
     setOption("WebSiteInterface", true);
     ASSERT_TRUE(w.tabControlMain->selectItem(0));
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
-    EXPECT_EQ(shown(), "-12-------0");
+    EXPECT_EQ(shown(), "012-------0");
 
     for (const char* name : {"frmGroups", "frmRental1", "frmReservation", "frmEditMsgCtr", "frmVenCom",
                              "frmLostAndFound", "frmKeyControl", "frmTimedService"})

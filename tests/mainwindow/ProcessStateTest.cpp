@@ -39,7 +39,9 @@ TEST(ProcessState, TheResetLeavesNothingOfATestBehind) {
     EXPECT_EQ(Launcher::names(), installed);
     EXPECT_EQ(Commands::ids(), commands);
     EXPECT_FALSE(FindReportRoutine(win::frmPrintObj, "PrintContactList"));
-    EXPECT_FALSE(MainWindowSources::hasGroupNames());
+    // The groups area's reader is installed again, not a test's own.
+    EXPECT_TRUE(MainWindowSources::hasGroupNames());
+    EXPECT_TRUE(MainWindowSources::groupNames()->empty());
     EXPECT_NE(Clock::now().date(), QDate(2026, 12, 13));
     EXPECT_NE(SystemInfo::computerName(), "DESK-9");
     EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());

@@ -74,7 +74,7 @@ TEST_F(ProfilesTab, PreparationOffersTheColumnsAndFilter) {
     EXPECT_EQ(columns, (QStringList{"*Business Email", "*Group Name", "*Job/Title", "*Last Contacted", "Drink"}));
     EXPECT_EQ(page->cboProfileFilter->currentText(), "No Filter");
     EXPECT_EQ(page->optPISelect[2]->text(), "State");
-    EXPECT_FALSE(page->optPISelect[4]->isVisibleTo(page)); // no groups yet
+    EXPECT_TRUE(page->optPISelect[4]->isVisibleTo(page)); // the groups area gives the group filter
     EXPECT_EQ(window->defaultButton(), page->pbSearch3);
 
     choose(3);

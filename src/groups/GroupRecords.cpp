@@ -1,0 +1,236 @@
+#include "groups/GroupRecords.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "platform/Vb.h"
+
+#include <QRegularExpression>
+
+namespace brv {
+
+namespace {
+const QString kModule = QStringLiteral("modDatabase");
+
+// A text as stored: never Null.
+QString stored(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+bool failed(const char* procedure, const std::exception& e) {
+    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModule, asProcError(e));
+    return false;
+}
+
+GroupValue groupFrom(const db::Row& r) {
+    GroupValue g;
+    g.id = r.int32("GroupID");
+    g.name = r.text("GroupName");
+    g.attendees = r.isNull("Attendees") ? 0 : r.int32("Attendees");
+    g.arrival = vb::parseDateText(r.text("ArrivalDate"));
+    g.departure = vb::parseDateText(r.text("DepartureDate"));
+    g.groupMgr = r.text("GroupMgr");
+    g.salesMgr = r.text("SalesMgr");
+    g.meetingPlanner = r.text("MeetingPlanner");
+    g.groupContact = r.text("GroupContact");
+    g.notes = r.text("Notes");
+    return g;
+}
+
+db::ColumnValues groupColumns(const GroupValue& g) {
+    return {{"GroupName", stored(g.name)},           {"Attendees", g.attendees},
+            {"ArrivalDate", vb::dateText(g.arrival)}, {"DepartureDate", vb::dateText(g.departure)},
+            {"GroupMgr", stored(g.groupMgr)},        {"SalesMgr", stored(g.salesMgr)},
+            {"MeetingPlanner", stored(g.meetingPlanner)}, {"GroupContact", stored(g.groupContact)},
+            {"Notes", stored(g.notes)}};
+}
+
+// Everything that belongs to a group goes with it; its profiles and entries lose it.
+void removeGroup(db::Connection& c, qint32 groupId) {
+    c.execute(QStringLiteral("DELETE FROM GroupLog WHERE GroupID = ?"), {groupId});
+    c.execute(QStringLiteral("DELETE FROM GroupSchedule WHERE GroupID = ?"), {groupId});
+    c.execute(QStringLiteral("DELETE FROM ProfileGL WHERE GroupID = ?"), {groupId});
+    c.execute(QStringLiteral("UPDATE Profile SET GroupID = 0 WHERE GroupID = ?"), {groupId});
+    c.execute(QStringLiteral("UPDATE LogBook SET GroupID = 0 WHERE GroupID = ?"), {groupId});
+    c.execute(QStringLiteral("DELETE FROM GroupName WHERE GroupID = ?"), {groupId});
+}
+
+db::ColumnValues meetingColumns(const MeetingValue& m) {
+    return {{"MeetingDate", vb::dateText(m.date)}, {"MeetingTime", stored(m.start)}, {"EndTime", stored(m.end)},
+            {"MeetingName", stored(m.name)},               {"Venue", stored(m.venue)}};
+}
+
+std::vector<std::pair<qint32, QString>> names(const char* procedure) {
+    std::vector<std::pair<qint32, QString>> out;
+    try {
+        for (const db::Row& r :
+             RequireMainConnection().select(QStringLiteral("SELECT GroupID, GroupName FROM GroupName ORDER BY GroupName, GroupID")))
+            out.emplace_back(r.int32("GroupID"), r.text("GroupName"));
+    } catch (const std::exception& e) {
+        failed(procedure, e);
+        out.clear();
+    }
+    return out;
+}
+} // namespace
+
+std::optional<std::vector<GroupValue>> GetTheGroups(bool all, const QDate& asOf) {
+    std::vector<GroupValue> rows;
+    if (!all && !asOf.isValid()) return rows;
+    try {
+        QString sql = QStringLiteral("SELECT * FROM GroupName");
+        db::Params params;
+        if (!all) {
+            sql += QStringLiteral(" WHERE DepartureDate >= ? AND ArrivalDate <= ?");
+            params = {vb::dateText(asOf), vb::dateText(asOf)};
+        }
+        sql += QStringLiteral(" ORDER BY GroupName, GroupID");
+        for (const db::Row& r : RequireMainConnection().select(sql, params)) rows.push_back(groupFrom(r));
+        return rows;
+    } catch (const std::exception& e) {
+        failed("GetTheGroups", e);
+        return std::nullopt;
+    }
+}
+
+std::optional<qint32> InsertGroup(const GroupValue& group) {
+    try {
+        return qint32(RequireMainConnection().insert(QStringLiteral("GroupName"), QStringLiteral("GroupID"), groupColumns(group)));
+    } catch (const std::exception& e) {
+        failed("InsertGroup", e);
+        return std::nullopt;
+    }
+}
+
+bool UpdateGroup(const GroupValue& group) {
+    try {
+        db::Update update(QStringLiteral("GroupName"));
+        for (const auto& [column, value] : groupColumns(group)) update.set(column, value);
+        db::Connection& c = RequireMainConnection();
+        if (c.execute(update.where(db::Where(c.engine()).equals(QStringLiteral("GroupID"), group.id))) == 0)
+            throw noCurrentRecordError();
+        return true;
+    } catch (const std::exception& e) {
+        return failed("UpdateGroup", e);
+    }
+}
+
+bool DeleteGroup(qint32 groupId) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] { removeGroup(c, groupId); });
+        return true;
+    } catch (const std::exception& e) {
+        return failed("DeleteGroup", e);
+    }
+}
+
+bool DeleteGroups(const QDate& today) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        std::vector<qint32> departed;
+        for (const db::Row& r : c.select(QStringLiteral("SELECT GroupID FROM GroupName WHERE DepartureDate < ? ORDER BY GroupID"),
+                                         {vb::dateText(today)}))
+            departed.push_back(r.int32("GroupID"));
+        for (qint32 id : departed) db::inTransaction(c, [&] { removeGroup(c, id); });
+        return true;
+    } catch (const std::exception& e) {
+        return failed("DeleteGroups", e);
+    }
+}
+
+std::vector<std::pair<qint32, QString>> GetTheGroupsCombo() { return names("GetTheGroupsCombo"); }
+
+std::vector<std::pair<qint32, QString>> GetGroupNames() { return names("GetGroupNames"); }
+
+QString GetGroupName(qint32 groupId) {
+    if (groupId <= 0) return QString();
+    try {
+        const QVariant name =
+            RequireMainConnection().scalar(QStringLiteral("SELECT GroupName FROM GroupName WHERE GroupID = ?"), {groupId});
+        return name.isValid() && !name.isNull() ? name.toString() : QString();
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+std::optional<std::vector<MeetingValue>> GetGroupSchedule(qint32 groupId) {
+    std::vector<MeetingValue> rows;
+    try {
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT * FROM GroupSchedule WHERE GroupID = ? ORDER BY MeetingDate, MeetingTime, GroupScheduleID"),
+                 {groupId})) {
+            MeetingValue m;
+            m.id = r.int32("GroupScheduleID");
+            m.groupId = r.int32("GroupID");
+            m.date = vb::parseDateText(r.text("MeetingDate"));
+            m.start = r.text("MeetingTime");
+            m.end = r.text("EndTime");
+            m.name = r.text("MeetingName");
+            m.venue = r.text("Venue");
+            rows.push_back(m);
+        }
+        return rows;
+    } catch (const std::exception& e) {
+        failed("GetGroupSchedule", e);
+        return std::nullopt;
+    }
+}
+
+std::optional<qint32> InsertGroupScheduleEntry(const MeetingValue& meeting) {
+    try {
+        db::ColumnValues values = {{"GroupID", meeting.groupId}};
+        for (const auto& v : meetingColumns(meeting)) values.push_back(v);
+        return qint32(RequireMainConnection().insert(QStringLiteral("GroupSchedule"), QStringLiteral("GroupScheduleID"), values));
+    } catch (const std::exception& e) {
+        failed("InsertGroupScheduleEntry", e);
+        return std::nullopt;
+    }
+}
+
+bool UpdateGroupScheduleEntry(const MeetingValue& meeting) {
+    try {
+        db::Update update(QStringLiteral("GroupSchedule"));
+        for (const auto& [column, value] : meetingColumns(meeting)) update.set(column, value);
+        db::Connection& c = RequireMainConnection();
+        if (c.execute(update.where(db::Where(c.engine()).equals(QStringLiteral("GroupScheduleID"), meeting.id))) == 0)
+            throw noCurrentRecordError();
+        return true;
+    } catch (const std::exception& e) {
+        return failed("UpdateGroupScheduleEntry", e);
+    }
+}
+
+bool DeleteGroupSchedule(qint32 groupScheduleId) {
+    try {
+        RequireMainConnection().execute(QStringLiteral("DELETE FROM GroupSchedule WHERE GroupScheduleID = ?"), {groupScheduleId});
+        return true;
+    } catch (const std::exception& e) {
+        return failed("DeleteGroupSchedule", e);
+    }
+}
+
+QString Time24(const QString& time12) {
+    static const QRegularExpression form(QStringLiteral("^(\\d{2}):(\\d{2}) (AM|PM)$"));
+    const auto m = form.match(time12.trimmed());
+    if (!m.hasMatch()) return QString();
+    int hour = m.captured(1).toInt();
+    const int minute = m.captured(2).toInt();
+    if (hour < 1 || hour > 12 || minute > 59) return QString();
+    if (hour == 12) hour = 0;
+    if (m.captured(3) == QLatin1String("PM")) hour += 12;
+    return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
+}
+
+QString Time12(const QString& time24) {
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2}):(\\d{2})$"));
+    const auto m = form.match(time24.trimmed());
+    if (!m.hasMatch()) return QString();
+    const int hour = m.captured(1).toInt();
+    const int minute = m.captured(2).toInt();
+    if (hour > 23 || minute > 59) return QString();
+    const int h12 = hour % 12 == 0 ? 12 : hour % 12;
+    return QStringLiteral("%1:%2 %3")
+        .arg(h12, 2, 10, QLatin1Char('0'))
+        .arg(minute, 2, 10, QLatin1Char('0'))
+        .arg(hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
+} // namespace brv

@@ -1,0 +1,53 @@
+#include "groups/InstallGroupsUi.h"
+
+#include "app/AppState.h"
+#include "app/UserState.h"
+#include "groups/frmGroups.h"
+#include "groups/frmGroupsD.h"
+#include "platform/Clock.h"
+#include "platform/Commands.h"
+#include "platform/UiService.h"
+#include "requests/CommandIds.h"
+#include "requests/frmGroups.h"
+#include "security/Rights.h"
+#include "groups/GroupLogs.h"
+#include "groups/GroupRecords.h"
+#include "logbook/EntryWindowReads.h"
+#include "profiles/ProfileGroupLinks.h"
+#include "profiles/ProfileStore.h"
+#include "requests/MainWindowSources.h"
+
+namespace brv {
+
+void InstallGroups() {
+    RegisterWindow(win::frmGroups, [](QWidget* owner) { return new frmGroups(owner); });
+    RegisterWindow(win::frmGroupsD,
+                   [](QWidget* owner, const GroupDetailRequest& request) { return new frmGroupsD(request, owner); });
+    // The launch pad's "Groups and Conventions": the Others right 1 unless an administrator.
+    Commands::add(
+        cmd::Groups,
+        [](QWidget* origin) {
+            if (!App().User.IsAuthorized && !CheckSecurity(QStringLiteral("Others"), 1, App().User)) {
+                Ui().msgBox(QStringLiteral("You are not authorized to Work with Groups and Conventions."));
+                return;
+            }
+            OpenModal(win::frmGroups, origin);
+            App().LastActivityTime = Clock::now();
+        },
+        win::frmGroups);
+    SetProfileGroupReads({[] {
+                              std::vector<ProfileGroup> out;
+                              for (const auto& [id, name] : GetGroupNames()) out.push_back({id, name});
+                              return out;
+                          },
+                          GetGroupName, CountGroupLogs});
+    SetGroupLogCreator([](const GroupLogRunRequest& request) { return CreateGroupLogEntries(request, App().User); });
+    MainWindowSources::setGroupNames([] {
+        std::vector<GroupName> out;
+        for (const auto& [id, name] : GetGroupNames()) out.push_back({name, id});
+        return out;
+    });
+    SetGroupsComboReader(GetTheGroupsCombo);
+}
+
+} // namespace brv

@@ -1,0 +1,69 @@
+#include "logbook/DataEntryPanelUi.h"
+
+#include "app/AppState.h"
+#include "common/modCommon.h"
+#include "common/modCommonKeys.h"
+#include "logbook/EntryWindowReads.h"
+#include "platform/Launcher.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "requests/frmGetContact.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace brv {
+
+int LayOutDataEntryRows(const DataEntryPanelRows& rows, qint32 logTypeId, const QColor& textColour) {
+    for (int i = 0; i < kDataEntryRows; ++i) {
+        const size_t k = size_t(i);
+        rows.box[k]->setNote(QString());
+        rows.box[k]->hide();
+        rows.label[k]->hide();
+        if (rows.rolodex[k]) rows.rolodex[k]->hide();
+        for (QLabel* l : {rows.dnp[k], rows.c2de[k], rows.encY[k], rows.encD[k]}) l->clear();
+    }
+    const auto design = GetDEDesign(logTypeId);
+    for (const DEDesignRow& d : design) {
+        if (d.sequence < 0 || d.sequence >= kDataEntryRows) continue;
+        const size_t k = size_t(d.sequence);
+        rows.label[k]->setText(DoubleAmpersands(d.labelText));
+        rows.label[k]->show();
+        QPalette p = rows.label[k]->palette();
+        p.setColor(QPalette::WindowText, d.doNotPrint ? vb::colorFromNumber(0x800000) : textColour);
+        rows.label[k]->setPalette(p);
+        rows.box[k]->show();
+        rows.c2de[k]->setText(d.contactCode);
+        // The contact search of a row comes with the contact window.
+        if (rows.rolodex[k])
+            rows.rolodex[k]->setVisible(d.contactCode == QLatin1String("1") && Launcher::has(win::frmGetContact));
+        rows.encY[k]->setText(d.numbersOnly ? QStringLiteral("0-9") : QString());
+        rows.dnp[k]->setText(d.doNotPrint ? QStringLiteral("DnP") : QString());
+    }
+    if (rows.lineCount) rows.lineCount->setText(QString::number(design.size()));
+    return int(design.size());
+}
+
+bool DataEntryKeyAllowed(const DataEntryPanelRows& rows, int index, QChar typed) {
+    if (rows.encY[size_t(index)]->text() != QLatin1String("0-9")) return true;
+    int key = typed.unicode();
+    if (AmountKeyPress(key)) return true;
+    const QString CR = QStringLiteral("\r");
+    Ui().msgBox(QStringLiteral("This field must contain ONLY NUMBERS (0-9) or") + CR + QStringLiteral("a Period (.),") + CR +
+                QStringLiteral("a Dash (-),") + CR + QStringLiteral("a Slash (/),") + CR + QStringLiteral("a Colon (:),") + CR +
+                QStringLiteral("a Comma (,),") + CR + QStringLiteral("your Currency Sign (") + App().CurrencySymbol +
+                QStringLiteral(") ,") + CR + QStringLiteral("or a Dollar Sign ($)."));
+    rows.box[size_t(index)]->setFocus();
+    return false;
+}
+
+std::vector<DERow> DataEntryPanelValues(const DataEntryPanelRows& rows) {
+    std::vector<DERow> out;
+    for (int i = 0; i < kDataEntryRows; ++i) {
+        const size_t k = size_t(i);
+        out.push_back({SingleAmpersands(rows.label[k]->text()), rows.box[k]->note(), !rows.label[k]->isHidden()});
+    }
+    return out;
+}
+
+} // namespace brv

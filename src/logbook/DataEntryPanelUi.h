@@ -1,0 +1,64 @@
+// The data-entry panel of a logbook category, as the entry window and the windows that keep
+// entry templates show it: up to fifteen rows, each a caption and a value box with the row's
+// hidden marks (not printed, contact code, numbers only). One lay-out and one key check for
+// every such window.
+#pragma once
+#include "logbook/DataEntryLines.h"
+
+#include <QColor>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace brv {
+
+// A note box that gives back exactly the line ends it was given: a CR LF and a lone LF stay
+// apart (a text box alone turns both into one kind of line break). Text the user types
+// breaks lines with CR LF.
+class NoteBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit NoteBox(QWidget* parent = nullptr);
+    QString note() const;
+    void setNote(const QString& text);
+
+private:
+    QString m_raw;
+    bool m_rawValid = true;
+    bool m_setting = false;
+};
+
+constexpr int kDataEntryRows = 15;
+
+// The controls of a panel's rows. A window without the rows' contact search buttons leaves
+// them null.
+struct DataEntryPanelRows {
+    std::array<QLabel*, kDataEntryRows> label{};
+    std::array<NoteBox*, kDataEntryRows> box{};
+    std::array<QPushButton*, kDataEntryRows> rolodex{};
+    std::array<QLabel*, kDataEntryRows> dnp{}, c2de{}, encY{}, encD{};
+    QLabel* lineCount = nullptr;
+};
+
+// Lays the rows out from the category's design: every row emptied and hidden, then each
+// designed row shown with its caption (ampersands doubled so that they show), an empty box,
+// its contact code, "0-9" for numbers only and "DnP" with a dark-blue caption for a row not
+// printed (other captions in textColour). The contact search of a row with the contact name
+// shows while the contact picker is offered. Returns the number of design rows, also
+// written into lineCount.
+int LayOutDataEntryRows(const DataEntryPanelRows& rows, qint32 logTypeId, const QColor& textColour);
+
+// Whether a key typed into a row passes: any key in an ordinary row; in a numbers-only row
+// the characters of an amount or a time, else the message and the focus back on the box.
+bool DataEntryKeyAllowed(const DataEntryPanelRows& rows, int index, QChar typed);
+
+// The rows as the value lines read and compose them: caption (single ampersands), value and
+// whether the last lay-out showed the row.
+std::vector<DERow> DataEntryPanelValues(const DataEntryPanelRows& rows);
+
+} // namespace brv
