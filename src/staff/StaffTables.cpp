@@ -26,10 +26,15 @@ void seedBuiltInAccounts(Connection& c, Completion& done) {
         if (present.contains(QString::fromLatin1(b.name).toUpper())) continue;
         const QString own = QString::fromLatin1(b.initials);
         const QVariant init = initials.contains(own) ? QVariant(QMetaType(QMetaType::QString)) : QVariant(own);
-        // Like every new member, they may use every logbook and rental category.
-        c.execute("INSERT INTO Concierge (UserProfile, Concierge, Initials, Status, Authorized, AllLogs, AllRentals) "
-                  "VALUES (?, ?, ?, 'A', 1, 1, 1)",
+        c.execute("INSERT INTO Concierge (UserProfile, Concierge, Initials, Status, Authorized) VALUES (?, ?, ?, 'A', 1)",
                   {b.logon, b.name, init});
+        // Like every new member, they may use every logbook and rental category. An older
+        // database gets these columns later in its upgrade, which grants the rentals then.
+        for (const char* flag : {"AllLogs", "AllRentals"})
+            if (c.columnExists("Concierge", QString::fromLatin1(flag)))
+                c.execute(QStringLiteral("UPDATE Concierge SET %1 = 1 WHERE UserProfile = ? AND Concierge = ?")
+                              .arg(QLatin1String(flag)),
+                          {b.logon, b.name});
         initials.insert(own);
         done.report << QStringLiteral("Added the built-in account %1").arg(b.name);
     }
