@@ -60,7 +60,7 @@ const QString kThanks = QStringLiteral("  Thank you.");
 frmGroupLog::frmGroupLog(const GroupLogRequest& request, QWidget* parent) : QDialog(parent), m_request(request) {
     setObjectName("frmGroupLog");
     setWindowTitle("Define Logbook Entry Set for Group");
-    resize(1040, 700);
+    resize(1140, 700);
 
     // The group, its templates and its meetings on the left.
     auto* left = new QVBoxLayout;
@@ -99,6 +99,8 @@ frmGroupLog::frmGroupLog(const GroupLogRequest& request, QWidget* parent) : QDia
     txtSelect0 = named(new QLineEdit(this), "txtSelect(0)");
     picDropDown0 = named(new QPushButton("...", this), "picDropDown(0)");
     picDropDown0->setToolTip("Calendar");
+    picDropDown0->setFixedWidth(32);
+    txtSelect0->setMaximumWidth(140);
     txtReferTime = named(new QLineEdit(this), "txtReferTime");
     txtReferTime->setMaximumWidth(90);
     // The composed text of the template; Save recomposes it from the panel.
@@ -106,15 +108,15 @@ frmGroupLog::frmGroupLog(const GroupLogRequest& request, QWidget* parent) : QDia
     txtLogEntry->hide();
     auto* fields = new QGridLayout;
     fields->addWidget(named(new QLabel("Logbook Entry Name:", this), "lblCaption(1)"), 0, 0);
-    fields->addWidget(txtLogName, 0, 1, 1, 4);
+    fields->addWidget(txtLogName, 0, 1, 1, 5);
     fields->addWidget(named(new QLabel("Type of Entry:", this), "lblCaption(2)"), 1, 0);
-    fields->addWidget(cboTypes, 1, 1, 1, 4);
+    fields->addWidget(cboTypes, 1, 1, 1, 5);
     fields->addWidget(named(new QLabel("Reference Date:", this), "lblCaption(3)"), 2, 0);
     fields->addWidget(txtSelect0, 2, 1);
     fields->addWidget(picDropDown0, 2, 2);
     fields->addWidget(named(new QLabel("Time:", this), "lblCaption(4)"), 2, 3);
     fields->addWidget(txtReferTime, 2, 4);
-    fields->setColumnStretch(1, 1);
+    fields->setColumnStretch(5, 1);
     right->addLayout(fields);
     auto* panels = new QHBoxLayout;
     panels->addWidget(buildPanel(), 3);
@@ -132,8 +134,8 @@ frmGroupLog::frmGroupLog(const GroupLogRequest& request, QWidget* parent) : QDia
     right->addLayout(buttons);
 
     auto* l = new QHBoxLayout(this);
-    l->addLayout(left, 2);
-    l->addLayout(right, 3);
+    l->addLayout(left, 1);
+    l->addLayout(right, 1);
 
     for (QLineEdit* e : {txtLogName, txtSelect0, txtReferTime}) {
         connect(e, &QLineEdit::textChanged, this, [this] { m_changed = true; });
@@ -240,7 +242,8 @@ QWidget* frmGroupLog::buildContactPane() {
 
 void frmGroupLog::FillScheduleGrid() {
     const char* heads[] = {"Date", "Start", "End", "What", "Where"};
-    const int widths[] = {990, 900, 900, 1650, 1650};
+    // Wide enough for a short date and a time with its AM or PM.
+    const int widths[] = {1500, 1200, 1200, 1650, 1650};
     grdSchedule->setCols(5);
     grdSchedule->setRows(1);
     for (int c = 0; c < 5; ++c) {

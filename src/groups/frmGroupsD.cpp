@@ -295,7 +295,8 @@ void frmGroupsD::buildSchedule(QWidget* parent) {
 
 void frmGroupsD::SetGridHeaders() {
     const char* heads[] = {"Date", "Start", "End", "What", "Where", "", "0"};
-    const int widths[] = {1140, 900, 900, 1950, 1650, 255, 0};
+    // Wide enough for a short date and a time with its AM or PM.
+    const int widths[] = {1500, 1200, 1200, 2400, 1950, 255, 0};
     grdSchedule->setCols(7);
     grdSchedule->setRows(1);
     for (int c = 0; c < 7; ++c) {
