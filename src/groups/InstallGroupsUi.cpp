@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "groups/frmGroupLog.h"
 #include "groups/frmGroups.h"
 #include "groups/frmGroupsD.h"
 #include "platform/Clock.h"
@@ -23,6 +24,8 @@ void InstallGroups() {
     RegisterWindow(win::frmGroups, [](QWidget* owner) { return new frmGroups(owner); });
     RegisterWindow(win::frmGroupsD,
                    [](QWidget* owner, const GroupDetailRequest& request) { return new frmGroupsD(request, owner); });
+    RegisterWindow(win::frmGroupLog,
+                   [](QWidget* owner, const GroupLogRequest& request) { return new frmGroupLog(request, owner); });
     // The launch pad's "Groups and Conventions": the Others right 1 unless an administrator.
     Commands::add(
         cmd::Groups,

@@ -23,6 +23,7 @@
 #include "requests/GroupPrints.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmEvtMessager.h"
+#include "requests/frmGroupLog.h"
 #include "requests/frmOtherData.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
@@ -99,14 +100,14 @@ frmGroupsD::frmGroupsD(const GroupDetailRequest& request, QWidget* parent) : QDi
         for (QPushButton* b : commands) b->hide();
         m_readOnly = true;
     }
-    // The entry set window and the itineraries come with their own parts of the desk.
-    cmdLogbook->hide();
+    // The itineraries come with their own part of the desk.
     imgItinerary->hide();
+    cmdLogbook->setVisible(!cmdLogbook->isHidden() && Launcher::has(win::frmGroupLog));
     imgPrint[1]->setVisible(ReportOffered(win::frmPrintObj, QStringLiteral("PrintGroupDetails")));
     imgPrint[0]->setVisible(ReportOffered(win::frmPrintLH, QStringLiteral("PrintGroupDetails")));
     imgReminder->setVisible(Launcher::has(win::frmEvtMessager));
     imgResCheck->setVisible(Launcher::has(win::frmReservation));
-    cmdDocLink->setVisible(cmdDocLink->isVisible() && Launcher::has(win::frmContactDoc));
+    cmdDocLink->setVisible(!cmdDocLink->isHidden() && Launcher::has(win::frmContactDoc));
 
     App().Handover.CalendarDate = Clock::today();
     SetGridHeaders();
@@ -285,6 +286,7 @@ void frmGroupsD::buildSchedule(QWidget* parent) {
     connect(grdSchedule, &FlexGrid::doubleClicked, this, &frmGroupsD::grdSchedule_DblClick);
     connect(grdDocument, &FlexGrid::doubleClicked, this, &frmGroupsD::grdDocument_DblClick);
     connect(cmdDocLink, &QPushButton::clicked, this, &frmGroupsD::cmdDocLink_Click);
+    connect(cmdLogbook, &QPushButton::clicked, this, &frmGroupsD::cmdLogbook_Click);
     connect(imgReminder, &QToolButton::clicked, this, &frmGroupsD::imgReminder_DblClick);
     connect(imgCSV, &QToolButton::clicked, this, &frmGroupsD::imgCSV_DblClick);
     for (int i = 0; i < 2; ++i) connect(imgPrint[size_t(i)], &QToolButton::clicked, this, [this, i] { imgPrint_DblClick(i); });
@@ -293,7 +295,8 @@ void frmGroupsD::buildSchedule(QWidget* parent) {
 
 void frmGroupsD::SetGridHeaders() {
     const char* heads[] = {"Date", "Start", "End", "What", "Where", "", "0"};
-    const int widths[] = {1140, 900, 900, 1950, 1650, 255, 0};
+    // Wide enough for a short date and a time with its AM or PM.
+    const int widths[] = {1500, 1200, 1200, 2400, 1950, 255, 0};
     grdSchedule->setCols(7);
     grdSchedule->setRows(1);
     for (int c = 0; c < 7; ++c) {
@@ -619,6 +622,20 @@ void frmGroupsD::cmdDocLink_Click() {
     }
     OpenModal(win::frmContactDoc, this, {QStringLiteral("G"), groupId(), txtGroupName->text()});
     GetCDocuments();
+}
+
+void frmGroupsD::cmdLogbook_Click() {
+    GroupLogRequest r;
+    r.groupId = groupId();
+    r.groupName = txtGroupName->text();
+    r.arrival = txtSelect[1]->text();
+    r.departure = txtSelect[2]->text();
+    for (int row = 1; row < grdSchedule->rows(); ++row) {
+        QStringList cells;
+        for (int c = 0; c < 5; ++c) cells << grdSchedule->textMatrix(row, c);
+        r.meetings.push_back(cells);
+    }
+    OpenModal(win::frmGroupLog, this, r);
 }
 
 void frmGroupsD::grdDocument_DblClick() {

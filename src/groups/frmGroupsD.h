@@ -37,6 +37,7 @@ public:
     void grdSchedule_DblClick();
     void cboTime_Click(int index);
     void cmdDocLink_Click();
+    void cmdLogbook_Click();
     void grdDocument_DblClick();
     void imgReminder_DblClick();
     void imgCSV_DblClick();

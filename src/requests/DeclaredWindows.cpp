@@ -15,6 +15,7 @@
 #include "requests/frmExport.h"
 #include "requests/frmGetContact.h"
 #include "requests/frmGetProfile.h"
+#include "requests/frmGroupLog.h"
 #include "requests/frmGroups.h"
 #include "requests/frmGroupsD.h"
 #include "requests/frmInterfaceOpt.h"
@@ -81,6 +82,7 @@ const std::vector<DeclaredWindow>& DeclaredWindows() {
         declared(win::frmExport),
         declared(win::frmGetContact),
         declared(win::frmGetProfile),
+        declared(win::frmGroupLog),
         declared(win::frmGroups),
         declared(win::frmGroupsD),
         declared(win::frmInterfaceOpt),

@@ -1,10 +1,15 @@
 // The group list and detail windows through their controls: the overlay's figures, the list of
 // a day, the add and purge rights, the print request, the record's checks in their order, a
-// new group's save, a failed save keeping the window, meetings and the export file.
+// new group's save, a failed save keeping the window, meetings and the export file; the
+// detail window's buttons by user kind, its delete, the lookup-list refill and the windows its
+// actions open with the group.
 #include "groups/GroupSeed.h"
+#include "contacts/ContactSeed.h"
+#include "security/SecuritySeed.h"
 #include "groups/frmGroups.h"
 #include "groups/frmGroupsD.h"
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
@@ -12,7 +17,12 @@
 #include "platform/Launcher.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/GroupPrints.h"
+#include "requests/frmContactDoc.h"
+#include "requests/frmEvtMessager.h"
+#include "requests/frmGroupLog.h"
+#include "requests/frmOtherData.h"
 #include "requests/frmPrintObj.h"
+#include "requests/frmReservation.h"
 #include "support/AppSeed.h"
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
@@ -199,4 +209,162 @@ TEST_F(GroupWindowsTest, TheExportWritesTheStaffFileAndOpensItOnlyWhenWritten) {
     EXPECT_TRUE(text.contains("\"\"\"Quote\"\", Jr\""));
     EXPECT_TRUE(text.contains("\"'=SUM(A1)\""));
     ASSERT_EQ(ui->opened.size(), 1u);
+}
+
+TEST_F(GroupWindowsTest, DetailButtonsFollowTheUsersKindAndRights) {
+    const qint32 id = GroupSeed(conn).group("Acme", "2026/12/10", "2026/12/12");
+    Launcher::add(win::frmContactDoc, [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
+    const struct {
+        const char* who;
+        bool admin, restricted, secure;
+        QString others;  // the Others rights; "-" for no rights row
+        bool shown, enabled;
+    } cases[] = {
+        {"administrator", true, false, true, "-", true, true},
+        {"member with right 8", false, false, false, "00000001", true, true},
+        {"member with right 8, groups secured", false, false, true, "00000001", true, false},
+        {"member without right 8", false, false, false, "00000000", false, false},
+        {"restricted", false, true, true, "-", false, false},
+        {"Guest Viewer", false, false, false, "-", false, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.who);
+        const qint32 member = SecuritySeed(conn).member(QString::fromLatin1(c.who), QStringLiteral("M%1").arg(++n));
+        if (c.others != "-") SecuritySeed(conn).rights(member, {{"Others", c.others}});
+        UserState& u = App().User;
+        u.CurrentConciergeID = member;
+        u.CurrentConcierge = QString::fromLatin1(c.who);
+        u.IsAuthorized = c.admin;
+        u.IsRestricted = c.restricted;
+        App().Options.SecureGroupsFlag = c.secure;
+        frmGroupsD d({id, {}});
+        for (const char* name : {"cmdSave", "cmdDelete", "cmdClear", "cmdOther(1)", "cmdSaveMS", "cmdClearMS", "cmdDocLink", "cmdLogbook"}) {
+            auto* b = control<QPushButton>(&d, name);
+            EXPECT_EQ(b->isHidden(), !c.shown) << name;
+            // The Save buttons wait for a change.
+            if (c.shown && std::string(name) != "cmdSave" && std::string(name) != "cmdSaveMS") {
+                EXPECT_EQ(b->isEnabled(), c.enabled) << name;
+            }
+        }
+        auto* exit = control<QPushButton>(&d, "cmdExit");
+        EXPECT_TRUE(!exit->isHidden() && exit->isEnabled());
+        // Typing enables Save only for those who may change the group.
+        emit control<QLineEdit>(&d, "txtGroupName")->textEdited("Acme");
+        EXPECT_EQ(control<QPushButton>(&d, "cmdSave")->isEnabled(), c.shown && c.enabled);
+    }
+}
+
+TEST_F(GroupWindowsTest, DeleteThroughTheWindowAsksThenRemovesTheGroupAndClears) {
+    GroupSeed seed(conn);
+    const qint32 id = seed.group("Acme", "2026/12/10", "2026/12/12");
+    seed.meeting(id, "2026/12/11");
+    int refreshed = 0;
+    frmGroupsD d({id, [&] { ++refreshed; }});
+    ui->answers.push_back(vb::vbNo);
+    d.cmdDelete_Click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM GroupName").toInt(), 1);
+    ui->answers.push_back(vb::vbYes);
+    d.cmdDelete_Click();
+    EXPECT_EQ(ui->messages[1].text, "Press <Yes> to DELETE this Group record.\rPress <No> if you DO NOT wish to delete.");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM GroupName").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM GroupSchedule").toInt(), 0);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(control<QLabel>(&d, "lblGroupID")->text(), "0");
+    EXPECT_FALSE(control<QPushButton>(&d, "cmdDelete")->isEnabled());
+    EXPECT_FALSE(control<QWidget>(&d, "picFrame")->isHidden());
+}
+
+TEST_F(GroupWindowsTest, TheListEditorRefillsItsBoxOnlyWhenItChangedTheList) {
+    AppSeed(conn).other("GroupMgr", "Ann");
+    const qint32 id = GroupSeed(conn).group("Acme", "2026/12/10", "2026/12/12");
+    bool change = false;
+    QString editedList;
+    Launcher::add(win::frmOtherData, [&](const WindowRequest& r) -> QWidget* {
+        editedList = App().Handover.OtherDataType;
+        AppSeed(conn).other("GroupMgr", change ? "Pat" : "Lee");
+        if (change) App().Handover.OtherDataType = "Changed";
+        return new QDialog(r.owner);
+    });
+    ui->modalHandlers.push_back([](QDialog*) { return 1; });
+    ui->modalHandlers.push_back([](QDialog*) { return 1; });
+    frmGroupsD d({id, {}});
+    auto* box = control<QComboBox>(&d, "cboGroupManager");
+    d.cmdOther_Click(1);
+    EXPECT_EQ(editedList, "GroupMgr");
+    EXPECT_EQ(box->count(), 1);
+    change = true;
+    d.cmdOther_Click(1);
+    ASSERT_EQ(box->count(), 3);
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_TRUE(App().Handover.OtherDataType.isEmpty());
+}
+
+TEST_F(GroupWindowsTest, TheActionsOpenTheirWindowsWithTheGroup) {
+    AppSeed(conn).other("Venue", "Ballroom");
+    const qint32 id = GroupSeed(conn).group("Acme", "2026/12/10", "2026/12/12");
+    GroupSeed(conn).meeting(id, "2026/12/11");
+    ContactDocRequest docs;
+    RecordReminderRequest reminder;
+    ReservationRequest reservation;
+    GroupLogRequest set;
+    int opened = 0;
+    auto standIn = [&](auto record) {
+        return [&, record](const WindowRequest& r) -> QWidget* {
+            record(r);
+            ++opened;
+            return new QDialog(r.owner);
+        };
+    };
+    Launcher::add(win::frmContactDoc, standIn([&](const WindowRequest& r) {
+        docs = RequestOf(win::frmContactDoc, r);
+        ContactSeed(conn).document(docs.ownerId, "G", {{"Description", "Floor plan"}, {"FileName", "plan.pdf"}});
+    }));
+    Launcher::add(win::frmEvtMessager, standIn([&](const WindowRequest& r) { reminder = RequestOf(win::frmEvtMessager, r); }));
+    Launcher::add(win::frmReservation, standIn([&](const WindowRequest& r) { reservation = RequestOf(win::frmReservation, r); }));
+    Launcher::add(win::frmGroupLog, standIn([&](const WindowRequest& r) { set = RequestOf(win::frmGroupLog, r); }));
+    for (int i = 0; i < 4; ++i) ui->modalHandlers.push_back([](QDialog*) { return 1; });
+    frmGroupsD d({id, {}});
+
+    d.cmdDocLink_Click();
+    EXPECT_EQ(docs.ownerKind, "G");
+    EXPECT_EQ(docs.ownerId, id);
+    EXPECT_EQ(docs.ownerName, "Acme");
+    auto* documents = control<FlexGrid>(&d, "grdDocument");
+    ASSERT_EQ(documents->rows(), 2);
+    EXPECT_EQ(documents->textMatrix(1, 0), "Floor plan");
+
+    d.imgReminder_DblClick();
+    EXPECT_EQ(reminder.kind, RecordReminderRequest::Kind::Group);
+    ASSERT_EQ(reminder.values.size(), 8);
+    EXPECT_EQ(reminder.values[0], "Acme");
+    EXPECT_EQ(reminder.values[1], "10");
+
+    d.cmdLogbook_Click();
+    EXPECT_EQ(set.groupId, id);
+    EXPECT_EQ(set.groupName, "Acme");
+    EXPECT_EQ(set.arrival, control<QLineEdit>(&d, "txtSelect(1)")->text());
+    ASSERT_EQ(set.meetings.size(), 1u);
+    EXPECT_EQ(set.meetings[0].size(), 5);
+    EXPECT_EQ(set.meetings[0][4], "Ballroom");
+
+    // The reservation check: a meeting first, then the guest is refused.
+    d.imgResCheck_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "Please select the Event or Meeting first.  Thank you.");
+    auto* grid = control<FlexGrid>(&d, "grdSchedule");
+    grid->setRow(1);
+    control<QLineEdit>(&d, "txtSelect(3)")->setText(grid->textMatrix(1, 0));
+    control<QComboBox>(&d, "cboVenue")->setCurrentIndex(0);
+    d.imgResCheck_Click();
+    EXPECT_EQ(reservation.from, ReservationRequest::From::Group);
+    EXPECT_EQ(reservation.date, grid->textMatrix(1, 0));
+    EXPECT_EQ(reservation.category, "Ballroom");
+    EXPECT_EQ(reservation.groupName, "Acme");
+    EXPECT_EQ(opened, 4);
+    App().User.CurrentConcierge = "Guest Viewer";
+    d.imgResCheck_Click();
+    EXPECT_EQ(ui->messages.back().text,
+              "As a Guest or Restricted User you do not have the ability to use Reservations.  Thank you.");
+    EXPECT_EQ(opened, 4);
 }

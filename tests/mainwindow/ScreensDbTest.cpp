@@ -6,11 +6,16 @@
 // resized, at 1366 x 768: the pictures to look at when a window's layout changes.
 #include "MainWindowFixture.h"
 #include "contacts/ContactDocs.h"
+#include "groups/GroupSeed.h"
+#include "groups/frmGroupLog.h"
+#include "logbook/LogbookSeed.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "messaging/MessageCenterPages.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmEditMsgCtr.h"
+#include "requests/frmGroupLog.h"
+#include "requests/frmGroupsD.h"
 #include "requests/frmProfileEdit.h"
 #include "requests/frmReservation.h"
 #include "requests/frmWaitList.h"
@@ -237,5 +242,38 @@ TEST_F(ScreensTest, EveryRegisteredWindow) {
         return QDialog::Rejected;
     });
     OpenModal(win::frmWaitList, window.get(), WaitListRequest{tennis, "Tennis", QDate(2026, 12, 13), true});
+    EXPECT_TRUE(ui->modalHandlers.empty());
+
+    // A stored group with a meeting, and its entry set with a data-entry panel of every row.
+    GroupSeed groups(conn);
+    const qint32 group = groups.group("Annual Sales Conference of the Northern Region", "2026/12/10", "2026/12/12");
+    groups.meeting(group, "2026/12/11", {{"MeetingName", "Opening Keynote and Welcome"}, {"Venue", "Grand Ballroom"}});
+    groups.log(group, "Welcome Dinner", "Dinner", "Party Size 4\r\n");
+    ui->modalHandlers.push_back([](QDialog* d) {
+        d->show();
+        checkWindow(*d, "frmGroupsD-Stored");
+        return QDialog::Rejected;
+    });
+    OpenModal(win::frmGroupsD, window.get(), GroupDetailRequest{group, {}});
+    EXPECT_TRUE(ui->modalHandlers.empty());
+    // The categories are those of a member logged on.
+    App().User.CurrentConciergeID = addStaff("GUS", "Gus Groups", "GG", Kind::Admin);
+    LogbookSeed logbook(conn);
+    const qint32 dinner = logbook.category("Dinner");
+    for (int i = 0; i < 15; ++i)
+        logbook.designField(dinner, i == 0 ? QStringLiteral("Party Size") : QStringLiteral("Special Request Number %1").arg(i),
+                            {{"SequenceNo", i}});
+    ui->modalHandlers.push_back([](QDialog* d) {
+        d->show();
+        auto* types = d->findChild<QComboBox*>("cboTypes");
+        types->setCurrentIndex(types->findText("Dinner"));
+        static_cast<frmGroupLog*>(d)->cboTypes_Click();
+        EXPECT_FALSE(d->findChild<QWidget*>("picFrame(2)")->isHidden());
+        checkWindow(*d, "frmGroupLog-Panel");
+        return QDialog::Rejected;
+    });
+    OpenModal(win::frmGroupLog, window.get(),
+              GroupLogRequest{group, "Annual Sales Conference of the Northern Region", "12/10/2026", "12/12/2026",
+                              {{"12/11/2026", "09:00 AM", "10:00 AM", "Opening Keynote and Welcome", "Grand Ballroom"}}});
     EXPECT_TRUE(ui->modalHandlers.empty());
 }
