@@ -265,6 +265,16 @@ void removeStoredEntries(db::Connection& c) {
     c.execute("DELETE FROM LogBook WHERE LastName = 'Storebench'");
 }
 
+// Every store case writes its rows with the same author, day and minute: they go again every
+// hundred rows (outside the timing), so that a read-back over today's entries meets about as
+// many as a desk's day holds instead of a number that grows with the run.
+void keepTodaysEntriesFew(benchmark::State& state, db::Connection& c, int stored) {
+    if (stored % 100 != 0) return;
+    state.PauseTiming();
+    removeStoredEntries(c);
+    state.ResumeTiming();
+}
+
 // A text pasted into a statement, its apostrophes doubled.
 QString quoted(const QString& text) { return "'" + QString(text).replace("'", "''") + "'"; }
 
@@ -337,11 +347,13 @@ void registerFor(const QString& name, const std::shared_ptr<db::Connection>& c) 
     auto store = [&](const char* what, auto&& body) {
         benchmark::RegisterBenchmark((prefix + what).c_str(), [c, body](benchmark::State& state) {
             bench::LogOnBenchManager(c);
+            int stored = 0;
             for (auto _ : state) {
                 if (!body(*c)) {
                     state.SkipWithError("the store failed");
                     break;
                 }
+                keepTodaysEntriesFew(state, *c, ++stored);
             }
             removeStoredEntries(*c);
         })->Unit(benchmark::kMillisecond);
@@ -373,12 +385,14 @@ void registerFor(const QString& name, const std::shared_ptr<db::Connection>& c) 
                                 e.ReferTime, e.ArrivalDate, e.DepartureDate, e.RoomNumber, "Bench Manager", "BM",
                                 vb::dateText(now.date()), vb::dateText(now.date()), vb::timeText(now.time()), 0, 0, 0, 0, 0,
                                 e.NoteText, e.MsgNotes, e.OpenTableID};
+        int stored = 0;
         for (auto _ : state) {
             for (int i = 0; i < int(values.size()); ++i) q.bindValue(i, values[size_t(i)]);
             if (!q.exec()) {
                 state.SkipWithError(q.lastError().text().toStdString().c_str());
                 break;
             }
+            keepTodaysEntriesFew(state, *c, ++stored);
         }
         q = QSqlQuery();
         removeStoredEntries(*c);
