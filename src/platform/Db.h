@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -206,6 +207,11 @@ public:
 
     // Runs a statement; values reach it only as bound parameters ("?" placeholders).
     QSqlQuery exec(const QString& sql, const Params& params = {});
+    // select, selectOne, scalar, execute and insert keep the statements they prepare, by
+    // their text, and run them again with new values: PostgreSQL then prepares a statement
+    // on the server once per session instead of preparing, running and releasing it on every
+    // use. The kept statements are the connection's own; they go when it is closed or opened
+    // anew and when the schema changes. exec hands its query to the caller and keeps none.
     std::vector<Row> select(const QString& sql, const Params& params = {});
     std::optional<Row> selectOne(const QString& sql, const Params& params = {});
     // Reads the rows one at a time without holding them all (exports, archives). The
@@ -242,7 +248,16 @@ public:
     // The current schema of a PostgreSQL connection ("" on SQLite).
     QString schemaName();
 
+    // Releases the kept statements (the end of the program, a reopened link).
+    void dropKeptStatements();
+    int keptStatements() const { return int(m_kept.size()); }
+
 private:
+    QSqlQuery run(const QString& sql, const Params& params, bool keep);
+    // The kept statement of that text, prepared now when it is not kept yet; `prepared`
+    // tells whether it could be (the query holds the error when not).
+    QSqlQuery keptStatement(const QString& sql, bool* prepared);
+    void forgetKeptStatement(const QString& sql);
     Connection() = default;
     void refreshSchemaIfChanged();
     // The session settings every connection gets, at its open and at a reopen.
@@ -274,6 +289,14 @@ private:
     };
     QHash<QString, std::vector<BoundColumn>> m_boundColumns; // by statement, for the width check
     int m_declarationsSeen = -1;
+    struct KeptStatement {
+        QSqlQuery query;
+        quint64 used = 0; // when it last ran, for making room
+    };
+    static constexpr int kKeptStatements = 100;
+    std::map<QString, KeptStatement> m_kept;
+    quint64 m_keptUses = 0;
+    int m_keptGeneration = 0; // the schema generation the kept statements were prepared for
 };
 
 // Runs fn inside one transaction level: commits when it returns, undoes the level when it
