@@ -10,6 +10,7 @@
 #include "app/TextRules.h"
 #include "app/UserState.h"
 #include "platform/Clock.h"
+#include "platform/Schema.h"
 #include "platform/Vb.h"
 
 #include <QHash>
@@ -48,16 +49,15 @@ QString searchText(const QString& typed) {
     return text;
 }
 
-// The column holds the text anywhere, in any letter case: served by the column's Contains
-// index. On PostgreSQL a trigram index; on SQLite the entries' IDs are found by reading the
-// column's own index, far smaller than the table.
-void holds(db::Where& where, const QString& table, const QString& column, const QString& text) {
-    const QString pattern = "%" + db::likePattern(text) + "%";
-    if (where.engine() == db::Engine::PostgreSQL)
-        where.add(QStringLiteral("lower(%1.%2::text) LIKE lower(?)").arg(table, column) + db::kLikeEscape, {pattern});
-    else
-        where.add(QStringLiteral("%1.LogID IN (SELECT LogID FROM %1 WHERE %2 LIKE ?").arg(table, column) + db::kLikeEscape + ")",
-                  {pattern});
+// The column holds the text anywhere, in any letter case, through the column's Contains
+// index: on SQLite its trigram table where the database has it.
+void holds(db::Connection& c, db::Where& where, const QString& table, const QString& column, const QString& text) {
+    QString trigrams;
+    if (c.engine() == db::Engine::SQLite) {
+        trigrams = db::trigramTable(table, column);
+        if (!c.tableExists(trigrams)) trigrams.clear();
+    }
+    where.containsIndexed(table, column, text, QStringLiteral("LogID"), trigrams);
 }
 
 struct Tables {
@@ -72,9 +72,9 @@ Tables tablesOf(bool archive) {
 
 // The search's condition. The time frame (by entry date) applies to every selection; a
 // restricted user lists only restricted entries, whatever else is asked.
-db::Where conditionOf(const LogbookSearch& search, const QString& table, db::Engine engine, const UserState& user) {
+db::Where conditionOf(db::Connection& connection, const LogbookSearch& search, const QString& table, const UserState& user) {
     const LogbookCriteria& c = search.criteria;
-    db::Where where(engine);
+    db::Where where(connection.engine());
     auto col = [&](const char* name) { return table + "." + QLatin1String(name); };
     const QDate today = Clock::today();
     auto dates = [&](const char* column) {
@@ -100,10 +100,10 @@ db::Where conditionOf(const LogbookSearch& search, const QString& table, db::Eng
         const QString text = searchText(c.text);
         const int comma = int(text.indexOf(','));
         if (comma >= 0) {
-            holds(where, table, QStringLiteral("LastName"), TrimBlanks(text.left(comma)));
+            holds(connection, where, table, QStringLiteral("LastName"), TrimBlanks(text.left(comma)));
             where.startsWith(col("FirstName"), TrimBlanks(text.mid(comma + 1)));
         } else {
-            holds(where, table, c.selectBy == SelectBy::LastName ? QStringLiteral("LastName") : QStringLiteral("FirstName"), text);
+            holds(connection, where, table, c.selectBy == SelectBy::LastName ? QStringLiteral("LastName") : QStringLiteral("FirstName"), text);
         }
         break;
     }
@@ -390,7 +390,7 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
         const Tables tables = tablesOf(search.archive);
         const QString& t = tables.entries;
         const ListRules rules = readRules(c, search.archive, user);
-        const db::Where where = conditionOf(search, t, c.engine(), user);
+        const db::Where where = conditionOf(c, search, t, user);
         const QString from = " FROM " + t;
 
         // With the element filter the whole notes count: the continuation pieces of the

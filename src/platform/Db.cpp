@@ -429,6 +429,48 @@ Where& Where::contains(const QString& column, const QString& text) {
     return add(column + QStringLiteral(" LIKE ?") + kLikeEscape, {"%" + likePattern(text) + "%"});
 }
 
+QString trigramQuery(const QString& text) {
+    QStringList trigrams;
+    QString run;
+    auto endRun = [&] {
+        for (qsizetype i = 0; i + 3 <= run.size(); ++i) {
+            QString t = run.mid(i, 3);
+            t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            t = QLatin1Char('"') + t + QLatin1Char('"');
+            if (!trigrams.contains(t)) trigrams << t;
+        }
+        run.clear();
+    };
+    for (const char32_t c : text.toUcs4()) {
+        // The two characters beyond ASCII whose lower case is an ASCII letter count as it.
+        const char32_t lower = c == 0x0130 ? U'i' : c == 0x212A ? U'k' : c;
+        if (lower >= 0x80 || lower == 0) {
+            endRun();
+            continue;
+        }
+        run += QChar(lower).toLower();
+    }
+    endRun();
+    return trigrams.join(QLatin1Char(' '));
+}
+
+Where& Where::containsIndexed(const QString& table, const QString& column, const QString& text, const QString& key,
+                              const QString& trigrams) {
+    if (text.isEmpty()) return *this;
+    const QString pattern = "%" + likePattern(text) + "%";
+    const QString qualified = table + "." + column;
+    if (m_engine == Engine::PostgreSQL)
+        return add(QStringLiteral("lower(%1::text) LIKE lower(?)").arg(qualified) + kLikeEscape, {pattern});
+    const QString match = trigrams.isEmpty() ? QString() : trigramQuery(text);
+    if (match.isEmpty())
+        return add(QStringLiteral("%1.%2 IN (SELECT %2 FROM %1 WHERE %3 LIKE ?").arg(table, key, column) + kLikeEscape + ")",
+                   {pattern});
+    // The trigrams find the candidates, the comparison keeps exactly the rows that hold it.
+    return add(QStringLiteral("%1.%2 IN (SELECT rowid FROM %3 WHERE %3 MATCH ?) AND %4 LIKE ?").arg(table, key, trigrams, qualified) +
+                   kLikeEscape,
+               {match, pattern});
+}
+
 Update& Update::set(const QString& column, const QVariant& value) {
     m_columns << column + QStringLiteral(" = ?");
     m_params.push_back(value);

@@ -87,6 +87,11 @@ private:
 using Params = std::vector<QVariant>;
 using ColumnValues = std::vector<std::pair<QString, QVariant>>;
 
+// The query of an SQLite trigram table for the rows whose text (ASCII letters in lower case)
+// holds every run of three or more ASCII characters of the text, each character in its
+// lower case; "" when the text has no such run.
+QString trigramQuery(const QString& text);
+
 // "?, ?, ?": n placeholders for an IN list.
 QString placeholders(int n);
 
@@ -109,6 +114,14 @@ public:
     Where& startsWith(const QString& column, const QString& text);
     // The column holds the text anywhere (a blank text adds nothing).
     Where& contains(const QString& column, const QString& text);
+    // The same rows, found through the column's Contains index (Schema.h): on PostgreSQL its
+    // trigram index; on SQLite its table of trigrams `trigrams`, which narrows the rows to
+    // those holding the text's runs of three or more ASCII characters before the rows are
+    // compared. A text without such a run, or a database without the trigram table
+    // (`trigrams` empty), reads the column's own index. `table` is the table as the statement
+    // names it, `key` its key column (the one the trigrams are keyed by).
+    Where& containsIndexed(const QString& table, const QString& column, const QString& text, const QString& key,
+                           const QString& trigrams);
     bool empty() const { return m_conditions.isEmpty(); }
     // "a AND b", or "" when empty.
     QString conditions() const { return m_conditions.join(QStringLiteral(" AND ")); }
