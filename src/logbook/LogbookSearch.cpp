@@ -161,7 +161,8 @@ QString orderOf(int sortOrder, bool useGuestID, const QString& table) {
     default: break;
     }
     if (columns.isEmpty() || columns.last() != QLatin1String("LogID")) columns << QStringLiteral("LogID");
-    for (QString& column : columns) column = table + "." + column;
+    if (!table.isEmpty())
+        for (QString& column : columns) column = table + "." + column;
     return QStringLiteral(" ORDER BY ") + columns.join(QStringLiteral(", "));
 }
 
@@ -219,9 +220,9 @@ QString selectList(const QString& table, bool archive) {
     QStringList columns;
     for (const char* name : kFieldNames) columns << table + "." + QLatin1String(name);
     // Most entries have no profile: they are not looked up.
-    columns << (archive ? QStringLiteral("NULL")
+    columns << (archive ? QStringLiteral("NULL AS ProfileType")
                         : QStringLiteral("CASE WHEN %1.ProfileID > 0 THEN (SELECT p.ProfileType FROM Profile p "
-                                         "WHERE p.ProfileID = %1.ProfileID) END")
+                                         "WHERE p.ProfileID = %1.ProfileID) END AS ProfileType")
                               .arg(table));
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "));
 }
@@ -363,6 +364,36 @@ private:
     QHash<QString, QString> m_markers, m_dates, m_shortDates;
 };
 
+// The list's statement. A category's list in the list's usual order, whatever the status,
+// is asked as one range of the category index per status, merged in that order: the first
+// rows then come from the index without the whole list sorted first. SQLite reads it so
+// throughout; PostgreSQL, whose planner sorts a whole answer faster, only for a screen's rows.
+struct ListStatement {
+    QString sql;
+    db::Params params;
+};
+
+ListStatement listStatement(const LogbookSearch& search, const QString& table, const db::Where& where, bool useGuestID,
+                            db::Engine engine, bool forScreen) {
+    const LogbookCriteria& c = search.criteria;
+    const QString head = selectList(table, search.archive) + " FROM " + table;
+    const bool byStatus = !c.category.isEmpty() && c.status == LogbookCriteria::Status::All &&
+                          c.selectBy == SelectBy::None && (search.sortOrder == 2 || search.sortOrder == 11) &&
+                          (forScreen || engine == db::Engine::SQLite);
+    if (!byStatus) return {head + where.clause() + orderOf(search.sortOrder, useGuestID, table), where.params()};
+    const QString complete = table + ".Complete";
+    ListStatement s;
+    QStringList parts;
+    for (const QString& status : {complete + " = 0", complete + " = 1", complete + " IS NULL OR " + complete + " NOT IN (0, 1)"}) {
+        db::Where part = where;
+        part.add("(" + status + ")");
+        parts << head + part.clause();
+        s.params.insert(s.params.end(), part.params().begin(), part.params().end());
+    }
+    s.sql = parts.join(QStringLiteral(" UNION ALL ")) + orderOf(search.sortOrder, useGuestID, QString());
+    return s;
+}
+
 } // namespace
 
 QString ProfileListMarker(qint32 profileId) {
@@ -410,8 +441,7 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
         // The rows gather in blocks and move into the list once: a list growing row by row
         // would move every row again each time it outgrew its room.
         std::deque<LogbookListRow> rows;
-        const QString sql = selectList(t, search.archive) + from + where.clause() + orderOf(search.sortOrder, rules.useGuestID, t);
-        readRows(c, sql, where.params(), [&](const QSqlQuery& q) {
+        auto take = [&](const QSqlQuery& q) {
             const QString category = text(q, fEntryType);
             if (!writer.visible(category)) return;
             QString description = text(q, fNoteField);
@@ -426,10 +456,36 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
                 rows.back().cells[3] =
                     GetDataElement(text(q, fNoteField) + continuations.value(number(q, fLogID)), search.dataElementCaption).value;
             if (search.shownLogId != 0 && number(q, fLogID) == search.shownLogId) list.currentRow = gridRow;
-            // One row beyond the first screen: the screen can be shown now.
-            if (first.show && first.rows > 0 && gridRow == first.rows + 1)
-                first.show(std::vector<LogbookListRow>(rows.begin(), rows.begin() + first.rows));
-        });
+        };
+        const ListStatement whole = listStatement(search, t, where, rules.useGuestID, c.engine(), false);
+        const bool firstScreen = first.show && first.rows > 0;
+        if (firstScreen && c.engine() == db::Engine::PostgreSQL) {
+            // PostgreSQL plans a statement for its whole answer: a long list would come only
+            // once the server has sorted it all. A screen's rows asked by themselves come at
+            // once; a list no longer than that is whole with them.
+            const ListStatement screen = listStatement(search, t, where, rules.useGuestID, c.engine(), true);
+            db::Params params = screen.params;
+            params.push_back(first.rows + 1);
+            int read = 0;
+            readRows(c, screen.sql + QStringLiteral(" LIMIT ?"), params, [&](const QSqlQuery& q) {
+                ++read;
+                take(q);
+            });
+            if (read > first.rows) {
+                if (!rows.empty())
+                    first.show(std::vector<LogbookListRow>(rows.begin(), rows.begin() + std::min<qsizetype>(rows.size(), first.rows)));
+                rows.clear();
+                list.currentRow = 0;
+                readRows(c, whole.sql, whole.params, take);
+            }
+        } else {
+            readRows(c, whole.sql, whole.params, [&](const QSqlQuery& q) {
+                take(q);
+                // One row beyond the first screen: the screen can be shown now.
+                if (firstScreen && int(rows.size()) == first.rows + 1)
+                    first.show(std::vector<LogbookListRow>(rows.begin(), rows.begin() + first.rows));
+            });
+        }
         list.rows.reserve(rows.size());
         std::move(rows.begin(), rows.end(), std::back_inserter(list.rows));
         rows.clear();

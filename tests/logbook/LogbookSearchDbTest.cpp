@@ -472,6 +472,51 @@ TEST_F(LogbookSearchTest, AnEarlierDatabaseGetsItsTrigramsFilledAtItsNextStart) 
     EXPECT_TRUE(CreateDeskDatabase(*conn).join("").indexOf("trigram") < 0) << "made once";
 }
 
+// A list longer than a screen hands its first screen over before the whole list: exactly the
+// first rows of the whole list, whatever the statuses of a category's entries (two of them
+// neither 0 nor 1), with the shown entry current; a shorter list hands none.
+TEST_F(LogbookSearchTest, ALongListHandsOverItsFirstScreenBeforeTheWholeList) {
+    execute("DELETE FROM LogBook");
+    ids.clear();
+    for (int i = 0; i < 12; ++i) {
+        const QVariant complete = i == 5 ? QVariant(2) : i == 8 ? QVariant() : QVariant(i % 3 == 0 ? 1 : 0);
+        ids.push_back(qint32(conn->insert("LogBook", "LogID",
+                                          {{"LastName", QString("Guest %1").arg(i % 4)}, {"EntryType", i == 3 ? "Spa" : "Dining"},
+                                           {"ReferDate", QString("2026/12/%1").arg(20 - i % 6, 2, 10, QChar('0'))},
+                                           {"ReferTime", i % 2 ? "10:00" : "09:00"}, {"Complete", complete}})));
+    }
+    logOn(UserKind::Granted);
+    LogbookSearch s;
+    s.criteria.category = "dining";
+    s.shownLogId = ids[7];
+    std::vector<std::vector<QString>> screens;
+    const LogbookFirstRows first{4, [&](const std::vector<LogbookListRow>& rows) {
+                                     std::vector<QString> shown;
+                                     for (const auto& row : rows) shown.push_back(row.cells[10]);
+                                     screens.push_back(shown);
+                                 }};
+    const auto list = GetTheLogEntries(s, App().User, first);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rows.size(), 11u);
+    std::vector<QString> order;
+    for (const auto& row : list->rows) order.push_back(row.cells[10]);
+    // Reference date, time, name, then LogID, across every status.
+    const auto whole = conn->select("SELECT LogID FROM LogBook WHERE EntryType = 'Dining' "
+                                    "ORDER BY ReferDate, ReferTime, LastName, FirstName, LogID");
+    ASSERT_EQ(whole.size(), 11u);
+    for (size_t i = 0; i < whole.size(); ++i) EXPECT_EQ(order[i], whole[i].text("LogID")) << i;
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0], std::vector<QString>(order.begin(), order.begin() + 4));
+    EXPECT_EQ(list->rows[size_t(list->currentRow - 1)].cells[10], QString::number(ids[7]));
+
+    screens.clear();
+    s.criteria.status = Status::Closed;
+    const auto closed = GetTheLogEntries(s, App().User, first);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->rows.size(), 3u) << "entries 0, 6 and 9";
+    EXPECT_TRUE(screens.empty()) << "a list within a screen comes whole";
+}
+
 TEST_F(LogbookSearchTest, ArchiveListsItsOwnRows) {
     auto archived = [&](qint32 id, const char* lastName, qint32 profileId, const char* category) {
         test::LogbookSeed(conn).archived(id, {{"LastName", lastName}, {"EntryType", category}, {"ReferDate", "2020/01/01"},
