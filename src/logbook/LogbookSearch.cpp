@@ -237,12 +237,10 @@ qint32 number(const QSqlQuery& q, Field f) {
     return v.isNull() ? 0 : v.toInt();
 }
 
-// Runs a read and hands each row to fn; a failure while reading is the statement's failure.
+// Runs a read and hands each row to fn, read by column place; a failure while reading is
+// the statement's failure.
 void readRows(db::Connection& c, const QString& sql, const db::Params& params, const std::function<void(const QSqlQuery&)>& fn) {
-    QSqlQuery q = c.exec(sql, params);
-    while (q.next()) fn(q);
-    if (q.lastError().isValid())
-        throw db::DbError(dberr::StatementFailed, q.lastError().text(), q.lastError().nativeErrorCode(), sql);
+    c.forEachQuery(sql, params, fn);
 }
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }

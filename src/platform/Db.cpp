@@ -540,11 +540,13 @@ void Connection::setUpSession() {
         InstallSqliteTextRules(qdb);
         exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-        // A larger page cache (64 MB) keeps a large logbook's indexes in memory.
-        exec(QStringLiteral("PRAGMA cache_size = -65536"));
-        // Reads go through a memory map of the file instead of a copy of each page: a list
-        // of many rows scattered over a large table reads them at memory speed.
-        exec(QStringLiteral("PRAGMA mmap_size = 4294967296"));
+        // The desk's own memory stays small whatever the size of the file: a page cache of
+        // 16 MB, which holds the pages of a large logbook's indexes that searches walk, and no
+        // memory map of the file (a map shows every page a list has touched as the desk's
+        // own memory, up to the whole file). Pages beyond the cache come from the system's
+        // file cache.
+        exec(QStringLiteral("PRAGMA cache_size = -16384"));
+        exec(QStringLiteral("PRAGMA mmap_size = 0"));
         return;
     }
     // The desk's statements are short reads and writes: compiling them to machine code
@@ -832,16 +834,26 @@ std::optional<Row> Connection::selectOne(const QString& sql, const Params& param
 }
 
 qint64 Connection::forEach(const QString& sql, const Params& params, const std::function<void(const Row&)>& fn) {
-    QSqlQuery q = exec(sql, params);
+    return readRows(sql, params, false, [&](const QSqlQuery& q) { fn(Row(q.record())); });
+}
+
+qint64 Connection::forEachQuery(const QString& sql, const Params& params, const std::function<void(const QSqlQuery&)>& fn) {
+    return readRows(sql, params, true, fn);
+}
+
+qint64 Connection::readRows(const QString& sql, const Params& params, bool keep,
+                            const std::function<void(const QSqlQuery&)>& fn) {
+    QSqlQuery q = run(sql, params, keep);
     qint64 count = 0;
     m_reading = true;
     try {
         while (q.next()) {
             ++count;
-            fn(Row(q.record()));
+            fn(q);
         }
     } catch (...) {
         m_reading = false;
+        q.finish();
         throw;
     }
     m_reading = false;
@@ -856,6 +868,7 @@ qint64 Connection::forEach(const QString& sql, const Params& params, const std::
         if (!m_levels.empty()) m_levels.back() = true;
         raise(error, sql);
     }
+    q.finish();
     return count;
 }
 

@@ -231,6 +231,9 @@ public:
     // callback must not run statements on this connection: the read is still open.
     // Returns the number of rows read.
     qint64 forEach(const QString& sql, const Params& params, const std::function<void(const Row&)>& fn);
+    // The same for reads of many rows that know their columns: the callback reads each row
+    // straight from the query by column place (no row copy), and the statement is kept.
+    qint64 forEachQuery(const QString& sql, const Params& params, const std::function<void(const QSqlQuery&)>& fn);
     // First column of the first row; an invalid value when there is no row.
     QVariant scalar(const QString& sql, const Params& params = {});
     // Number of rows the statement changed.
@@ -267,6 +270,7 @@ public:
 
 private:
     QSqlQuery run(const QString& sql, const Params& params, bool keep);
+    qint64 readRows(const QString& sql, const Params& params, bool keep, const std::function<void(const QSqlQuery&)>& fn);
     // The kept statement of that text, prepared now when it is not kept yet; `prepared`
     // tells whether it could be (the query holds the error when not).
     QSqlQuery keptStatement(const QString& sql, bool* prepared);
