@@ -65,15 +65,16 @@ QString encipherCard(const QString& card, qint32 logId) {
 }
 
 // A new entry's row: its Restricted flag is the category's (0 for a category that is not
-// there), and the card option comes back with its new ID.
+// there). With a card the card option comes back with the new ID.
 const QString kInsertEntry =
     QStringLiteral("INSERT INTO LogBook (GuestID, FirstName, LastName, ProfileID, GroupID, ContactID, EntryType, Notified, "
                    "ReferDate, ReferTime, ArrivalDate, DepartureDate, RoomNumber, EnteredBy, Initials, UpdatedDate, "
                    "EntryDate, EntryTime, Restricted, Complete, Cancelled, OnHold, Pending, NoteField, MsgNotes, "
                    "OpenTableID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                    "CASE WHEN COALESCE((SELECT Restricted FROM LogType WHERE LogType = ? LIMIT 1), 0) <> 0 THEN 1 ELSE 0 END, "
-                   "?, ?, ?, ?, ?, ?, ?) RETURNING LogID, Restricted, ") +
-    OptionSubquery(opt::NoCreditCards) + QStringLiteral(" AS NoCards");
+                   "?, ?, ?, ?, ?, ?, ?) RETURNING LogID, Restricted");
+const QString kInsertEntryWithCard = kInsertEntry + QStringLiteral(", ") + OptionSubquery(opt::NoCreditCards) +
+                                     QStringLiteral(" AS NoCards");
 
 QString historyReason(bool wasCancelled, bool cancelled) {
     if (!wasCancelled && cancelled) return kReasonCancelled;
@@ -174,14 +175,15 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
         // read by the insert itself. A card or text rows make it a save of several rows.
         const bool severalRows = card.has_value() || !note.rest.isEmpty();
         auto store = [&] {
-            const auto row = c.selectOne(kInsertEntry, {e.GuestID, e.FirstName, e.LastName, e.ProfileID, e.GroupID,
+            const QString& insert = card ? kInsertEntryWithCard : kInsertEntry;
+            const auto row = c.selectOne(insert, {e.GuestID, e.FirstName, e.LastName, e.ProfileID, e.GroupID,
                                                         e.ContactID, e.EntryType, e.Notified, e.ReferDate, e.ReferTime,
                                                         e.ArrivalDate, e.DepartureDate, e.RoomNumber, e.EnteredBy,
                                                         e.Initials, e.UpdatedDate, e.EntryDate, e.EntryTime, e.EntryType,
                                                         e.Complete, e.Cancelled, e.OnHold, e.Pending, note.first,
                                                         e.MsgNotes, e.OpenTableID});
             if (!row) throw db::DbError(dberr::StatementFailed, QStringLiteral("The insert returned no new ID."), QString(),
-                                        kInsertEntry);
+                                        insert);
             const qint32 id = row->int32(QStringLiteral("LogID"));
             e.Restricted = row->boolean(QStringLiteral("Restricted"));
             // The card's key may depend on the record, so it is enciphered once the ID is known.

@@ -557,13 +557,6 @@ void Connection::setUpSession() {
     } catch (const DbError&) {
         // A server without compilation to machine code.
     }
-    try {
-        // A kept statement is planned for the values of each run, as a statement prepared
-        // anew would be: a plan for any value could not use a prefix index for a pattern.
-        exec(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
-    } catch (const DbError&) {
-        // A server before version 12 plans each run anew by itself often enough.
-    }
     // A desk's server keeps its data in memory or on solid-state disks, where a page read
     // out of order costs little more than one read in order: the planner then walks an
     // index in a list's order, and the first rows of a long list come at once.
