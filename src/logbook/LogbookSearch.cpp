@@ -362,33 +362,49 @@ private:
     QHash<QString, QString> m_markers, m_dates, m_shortDates;
 };
 
-// The list's statement. A category's list in the list's usual order, whatever the status,
-// is asked as one range of the category index per status, merged in that order: the first
-// rows then come from the index without the whole list sorted first. SQLite reads it so
-// throughout; PostgreSQL, whose planner sorts a whole answer faster, only for a screen's rows.
+// The list's statement, or with `screenRows` the statement of its first rows alone. A
+// category's list in the list's usual order, whatever the status, is asked as one range of
+// the category index per status, merged in that order: the first rows then come from the
+// index without the whole list sorted first. SQLite merges the ranges row by row as it reads
+// them; PostgreSQL, whose planner sorts a whole answer faster than it walks the index, takes
+// the ranges only for the first rows, each range cut to that many.
 struct ListStatement {
     QString sql;
     db::Params params;
 };
 
 ListStatement listStatement(const LogbookSearch& search, const QString& table, const db::Where& where, bool useGuestID,
-                            db::Engine engine, bool forScreen) {
+                            db::Engine engine, std::optional<int> screenRows) {
     const LogbookCriteria& c = search.criteria;
     const QString head = selectList(table, search.archive) + " FROM " + table;
     const bool byStatus = !c.category.isEmpty() && c.status == LogbookCriteria::Status::All &&
                           c.selectBy == SelectBy::None && (search.sortOrder == 2 || search.sortOrder == 11) &&
-                          (forScreen || engine == db::Engine::SQLite);
-    if (!byStatus) return {head + where.clause() + orderOf(search.sortOrder, useGuestID, table), where.params()};
-    const QString complete = table + ".Complete";
+                          (screenRows || engine == db::Engine::SQLite);
+    const QString order = orderOf(search.sortOrder, useGuestID, table);
     ListStatement s;
-    QStringList parts;
-    for (const QString& status : {complete + " = 0", complete + " = 1", complete + " IS NULL OR " + complete + " NOT IN (0, 1)"}) {
-        db::Where part = where;
-        part.add("(" + status + ")");
-        parts << head + part.clause();
-        s.params.insert(s.params.end(), part.params().begin(), part.params().end());
+    if (!byStatus) {
+        s = {head + where.clause() + order, where.params()};
+    } else {
+        const QString complete = table + ".Complete";
+        QStringList parts;
+        for (const QString& status :
+             {complete + " = 0", complete + " = 1", complete + " IS NULL OR " + complete + " < 0 OR " + complete + " > 1"}) {
+            db::Where part = where;
+            part.add("(" + status + ")");
+            QString sql = head + part.clause();
+            s.params.insert(s.params.end(), part.params().begin(), part.params().end());
+            if (screenRows) {
+                sql = QStringLiteral("SELECT * FROM (") + sql + order + QStringLiteral(" LIMIT ?) AS r%1").arg(parts.size());
+                s.params.push_back(*screenRows);
+            }
+            parts << sql;
+        }
+        s.sql = parts.join(QStringLiteral(" UNION ALL ")) + orderOf(search.sortOrder, useGuestID, QString());
     }
-    s.sql = parts.join(QStringLiteral(" UNION ALL ")) + orderOf(search.sortOrder, useGuestID, QString());
+    if (screenRows) {
+        s.sql += QStringLiteral(" LIMIT ?");
+        s.params.push_back(*screenRows);
+    }
     return s;
 }
 
@@ -455,17 +471,15 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
                     GetDataElement(text(q, fNoteField) + continuations.value(number(q, fLogID)), search.dataElementCaption).value;
             if (search.shownLogId != 0 && number(q, fLogID) == search.shownLogId) list.currentRow = gridRow;
         };
-        const ListStatement whole = listStatement(search, t, where, rules.useGuestID, c.engine(), false);
+        const ListStatement whole = listStatement(search, t, where, rules.useGuestID, c.engine(), std::nullopt);
         const bool firstScreen = first.show && first.rows > 0;
         if (firstScreen && c.engine() == db::Engine::PostgreSQL) {
             // PostgreSQL plans a statement for its whole answer: a long list would come only
             // once the server has sorted it all. A screen's rows asked by themselves come at
             // once; a list no longer than that is whole with them.
-            const ListStatement screen = listStatement(search, t, where, rules.useGuestID, c.engine(), true);
-            db::Params params = screen.params;
-            params.push_back(first.rows + 1);
+            const ListStatement screen = listStatement(search, t, where, rules.useGuestID, c.engine(), first.rows + 1);
             int read = 0;
-            readRows(c, screen.sql + QStringLiteral(" LIMIT ?"), params, [&](const QSqlQuery& q) {
+            readRows(c, screen.sql, screen.params, [&](const QSqlQuery& q) {
                 ++read;
                 take(q);
             });

@@ -256,6 +256,12 @@ qsizetype characters(const QString& text) {
     return n;
 }
 
+// "SELECT *" or "SELECT t.*, ...": the statement's columns are the table's.
+bool readsEveryColumn(const QString& sql) {
+    static const QRegularExpression every(QStringLiteral("(SELECT|,)\\s*(\\w+\\.)?\\*"), QRegularExpression::CaseInsensitiveOption);
+    return every.match(sql).hasMatch();
+}
+
 [[noreturn]] void raise(const QSqlError& error, const QString& sql) {
     const QString text = serverMessage(error);
     long number = error.type() == QSqlError::ConnectionError ? dberr::ConnectionFailed : dberr::StatementFailed;
@@ -759,8 +765,11 @@ QSqlQuery Connection::run(const QString& sql, const Params& params, bool keep) {
         m_lastSql = sql;
     }
     refreshSchemaIfChanged();
-    // Only statements with values are kept: one without runs in a single exchange anyway.
-    keep = keep && !values.empty();
+    // Only statements with values are kept: one without runs in a single exchange anyway. On
+    // SQLite a statement that reads every column ("SELECT *") is prepared anew each time:
+    // SQLite prepares a kept one again by itself after a schema change, and Qt's driver would
+    // then read more columns than it made room for.
+    keep = keep && !values.empty() && !(engine() == Engine::SQLite && readsEveryColumn(sql));
     auto attempt = [&](QSqlQuery& q) {
         if (keep) {
             bool prepared = false;

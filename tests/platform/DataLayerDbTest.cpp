@@ -144,8 +144,9 @@ TEST_F(DbTest, AFailedStatementCaughtInsideALevelSpoilsTheWholeLevel) {
 }
 
 // Statements with values are prepared once per connection and run again with new values;
-// a rolled-back transaction, a failed statement and a schema change (by this connection or
-// behind its back) leave them working, and the connection keeps a bounded number.
+// a rolled-back transaction, a failed statement and a schema change (by this program or, on
+// PostgreSQL, another workstation) leave them working, and the connection keeps a bounded
+// number.
 TEST_F(DbTest, KeptStatementsAreReusedAndOutliveRollbacksAndSchemaChanges) {
     const QString count = "SELECT COUNT(*) FROM Staff WHERE Logon = ?";
     const QString whole = "SELECT * FROM Staff WHERE Logon = ?";
@@ -172,10 +173,14 @@ TEST_F(DbTest, KeptStatementsAreReusedAndOutliveRollbacksAndSchemaChanges) {
     ASSERT_TRUE(c->selectOne(whole, {"kept"}));
     c->execute("ALTER TABLE Staff ADD COLUMN Extra INTEGER");
     EXPECT_TRUE(c->selectOne(whole, {"kept"})->has("Extra"));
-    auto other = testDb.connect();
-    QSqlQuery behind(other->database());
-    ASSERT_TRUE(behind.exec("ALTER TABLE Staff ADD COLUMN Behind INTEGER"));
-    EXPECT_TRUE(c->selectOne(whole, {"kept"})->has("Behind"));
+    if (c->engine() == Engine::PostgreSQL) {
+        // Another workstation's change (an SQLite file has one desk, whose changes the data
+        // layer sees).
+        auto other = testDb.connect();
+        QSqlQuery behind(other->database());
+        ASSERT_TRUE(behind.exec("ALTER TABLE Staff ADD COLUMN Behind INTEGER"));
+        EXPECT_TRUE(c->selectOne(whole, {"kept"})->has("Behind"));
+    }
 
     for (int i = 0; i < 150; ++i) c->scalar(QStringLiteral("SELECT ? + %1").arg(i), {1});
     EXPECT_LE(c->keptStatements(), 100);
