@@ -239,9 +239,8 @@ qint32 number(const QSqlQuery& q, Field f) {
 
 // Runs a read and hands each row to fn, read by column place; a failure while reading is
 // the statement's failure.
-void readRows(db::Connection& c, const QString& sql, const db::Params& params, const std::function<void(const QSqlQuery&)>& fn,
-              db::Connection::Answer answer = db::Connection::Answer::RowByRow) {
-    c.forEachQuery(sql, params, fn, answer);
+void readRows(db::Connection& c, const QString& sql, const db::Params& params, const std::function<void(const QSqlQuery&)>& fn) {
+    c.forEachQuery(sql, params, fn);
 }
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -489,18 +488,15 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
                     first.show(std::vector<LogbookListRow>(rows.begin(), rows.begin() + std::min<qsizetype>(rows.size(), first.rows)));
                 rows.clear();
                 list.currentRow = 0;
-                // The screen is shown: the rest comes fastest in one piece.
-                readRows(c, whole.sql, whole.params, take, db::Connection::Answer::Whole);
+                readRows(c, whole.sql, whole.params, take);
             }
         } else {
-            // Without a first screen PostgreSQL's answer comes in one piece; with one, SQLite's
-            // rows come as it reads them.
             readRows(c, whole.sql, whole.params, [&](const QSqlQuery& q) {
                 take(q);
                 // One row beyond the first screen: the screen can be shown now.
                 if (firstScreen && int(rows.size()) == first.rows + 1)
                     first.show(std::vector<LogbookListRow>(rows.begin(), rows.begin() + first.rows));
-            }, db::Connection::Answer::Whole);
+            });
         }
         list.rows.reserve(rows.size());
         std::move(rows.begin(), rows.end(), std::back_inserter(list.rows));

@@ -775,12 +775,11 @@ QSqlQuery Connection::run(const QString& sql, const Params& params, bool keep) {
             bool prepared = false;
             q = keptStatement(sql, &prepared);
             if (!prepared) return false;
-            q.setForwardOnly(!m_wholeAnswer);
             for (int i = 0; i < int(values.size()); ++i) q.bindValue(i, values[size_t(i)]);
             return q.exec();
         }
         q = QSqlQuery(database());
-        q.setForwardOnly(!m_wholeAnswer);
+        q.setForwardOnly(true);
         if (values.empty()) return q.exec(sql);
         if (!q.prepare(sql)) return false;
         for (const QVariant& p : values) q.addBindValue(p);
@@ -840,19 +839,8 @@ qint64 Connection::forEach(const QString& sql, const Params& params, const std::
     return readRows(sql, params, false, [&](const QSqlQuery& q) { fn(Row(q.record())); });
 }
 
-qint64 Connection::forEachQuery(const QString& sql, const Params& params, const std::function<void(const QSqlQuery&)>& fn,
-                                Answer answer) {
-    // Only PostgreSQL's driver sends an answer row by row or whole; SQLite's reads row by row
-    // either way and would keep every row for going back.
-    m_wholeAnswer = answer == Answer::Whole && engine() == Engine::PostgreSQL;
-    try {
-        const qint64 n = readRows(sql, params, true, fn);
-        m_wholeAnswer = false;
-        return n;
-    } catch (...) {
-        m_wholeAnswer = false;
-        throw;
-    }
+qint64 Connection::forEachQuery(const QString& sql, const Params& params, const std::function<void(const QSqlQuery&)>& fn) {
+    return readRows(sql, params, true, fn);
 }
 
 qint64 Connection::readRows(const QString& sql, const Params& params, bool keep,

@@ -233,11 +233,7 @@ public:
     qint64 forEach(const QString& sql, const Params& params, const std::function<void(const Row&)>& fn);
     // The same for reads of many rows that know their columns: the callback reads each row
     // straight from the query by column place (no row copy), and the statement is kept.
-    // Answer::Whole lets PostgreSQL send the answer in one piece, which a list read whole
-    // takes faster than row by row (its first row then comes with its last).
-    enum class Answer { RowByRow, Whole };
-    qint64 forEachQuery(const QString& sql, const Params& params, const std::function<void(const QSqlQuery&)>& fn,
-                        Answer answer = Answer::RowByRow);
+    qint64 forEachQuery(const QString& sql, const Params& params, const std::function<void(const QSqlQuery&)>& fn);
     // First column of the first row; an invalid value when there is no row.
     QVariant scalar(const QString& sql, const Params& params = {});
     // Number of rows the statement changed.
@@ -301,7 +297,6 @@ private:
     QString m_lastSql;
     std::vector<bool> m_levels;  // one per open level: whether a statement in it failed
     bool m_reading = false;      // a forEach read is open
-    bool m_wholeAnswer = false;  // the statement being run asks PostgreSQL for its whole answer at once
     bool m_lostInTransaction = false; // the link went while levels were open: they are gone
     int m_schemaSeen = 0;        // the program's schema generation this connection last saw
     struct BoundColumn {
