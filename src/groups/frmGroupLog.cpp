@@ -290,7 +290,7 @@ DataEntryPanelRows frmGroupLog::panelRows() const {
 
 bool frmGroupLog::hasContactCodes() const {
     if (cboTypes->currentIndex() < 0) return false;
-    for (const DEDesignRow& d : GetDEDesign(categoryId()))
+    for (const DEDesignRow& d : DesignReads().GetDEDesign(categoryId()))
         if (!d.contactCode.isEmpty()) return true;
     return false;
 }
@@ -310,20 +310,20 @@ void frmGroupLog::lstTypes_Click() {
         // A category the user may not use leaves the choice as it was.
         const int match = cboTypes->findText(log->entryType, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (match >= 0) cboTypes->setCurrentIndex(match);
-        if (cboTypes->currentIndex() >= 0 && CheckForAnyDE(categoryId()) > 0) DoDEPanel();
+        if (cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0) DoDEPanel();
     }
     m_changed = false;
 }
 
 void frmGroupLog::cboTypes_Click() {
     picFrame2->hide();
-    if (cboTypes->currentIndex() >= 0 && CheckForAnyDE(categoryId()) > 0) DoDEPanel();
+    if (cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0) DoDEPanel();
     m_changed = false;
 }
 
 void frmGroupLog::cboTypes_LostFocus() {
     if (cboTypes->currentIndex() < 0) return;
-    if (CheckForAnyDE(categoryId()) > 0) DoDEPanel();
+    if (DesignReads().CheckForAnyDE(categoryId()) > 0) DoDEPanel();
     m_changed = false;
 }
 

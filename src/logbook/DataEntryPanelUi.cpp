@@ -23,7 +23,7 @@ int LayOutDataEntryRows(const DataEntryPanelRows& rows, qint32 logTypeId, const 
         if (rows.rolodex[k]) rows.rolodex[k]->hide();
         for (QLabel* l : {rows.dnp[k], rows.c2de[k], rows.encY[k], rows.encD[k]}) l->clear();
     }
-    const auto design = GetDEDesign(logTypeId);
+    const auto design = DesignReads().GetDEDesign(logTypeId);
     for (const DEDesignRow& d : design) {
         if (d.sequence < 0 || d.sequence >= kDataEntryRows) continue;
         const size_t k = size_t(d.sequence);

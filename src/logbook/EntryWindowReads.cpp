@@ -1,8 +1,6 @@
 #include "logbook/EntryWindowReads.h"
 
-#include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
-#include "app/TextStore.h"
 #include "platform/ProcessWide.h"
 
 #include <QRegularExpression>
@@ -23,98 +21,6 @@ db::Connection* withTable(const QString& table) {
 }
 
 } // namespace
-
-qint32 CheckForAnyDE(qint32 logTypeId) {
-    db::Connection* c = withTable(QStringLiteral("DEDesign"));
-    if (!c) return 0;
-    try {
-        return c->scalar(QStringLiteral("SELECT COUNT(*) FROM DEDesign WHERE LogTypeID = ?"), {logTypeId}).toInt();
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-std::vector<DEDesignRow> GetDEDesign(qint32 logTypeId) {
-    std::vector<DEDesignRow> rows;
-    db::Connection* c = withTable(QStringLiteral("DEDesign"));
-    if (!c) return rows;
-    try {
-        for (const db::Row& r : c->select(QStringLiteral("SELECT * FROM DEDesign WHERE LogTypeID = ? ORDER BY SequenceNo, DesignID"),
-                                          {logTypeId})) {
-            DEDesignRow d;
-            d.sequence = r.isNull(QStringLiteral("SequenceNo")) ? -1 : r.int32(QStringLiteral("SequenceNo"));
-            d.labelText = r.text(QStringLiteral("LabelText"));
-            d.contactCode = r.text(QStringLiteral("Contact2DE")).trimmed();
-            d.numbersOnly = !r.isNull(QStringLiteral("EncryptThis")) && r.boolean(QStringLiteral("EncryptThis"));
-            d.doNotPrint = !r.isNull(QStringLiteral("DoNotPrint")) && r.boolean(QStringLiteral("DoNotPrint"));
-            rows.push_back(d);
-        }
-    } catch (const std::exception&) {
-        rows.clear();
-    }
-    return rows;
-}
-
-bool HasDEFormS(qint32 logTypeId) {
-    db::Connection* c = withTable(QStringLiteral("DEFormS"));
-    if (!c) return false;
-    try {
-        return c->scalar(QStringLiteral("SELECT COUNT(*) FROM DEFormS WHERE LogTypeID = ?"), {logTypeId}).toInt() > 0;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-DEFormSettings GetFormSettings(qint32 logTypeId) {
-    DEFormSettings form;
-    db::Connection* c = withTable(QStringLiteral("DEFormS"));
-    if (!c) return form;
-    try {
-        const auto row =
-            c->selectOne(QStringLiteral("SELECT * FROM DEFormS WHERE LogTypeID = ? ORDER BY DEFormSID"), {logTypeId});
-        if (!row) return form;
-        auto dbl = [&](const char* column) {
-            const QString name = QString::fromLatin1(column);
-            return row->isNull(name) ? 0.0 : row->value(name).toDouble();
-        };
-        DEFormSettings read;
-        read.formId = row->int32(QStringLiteral("DEFormSID"));
-        read.fontName = row->text(QStringLiteral("FontName"));
-        read.fontSize = row->text(QStringLiteral("FontSize"));
-        read.pageHeight = dbl("PageHeight");
-        read.pageWidth = dbl("PageWidth");
-        read.topMargin = dbl("TopMargin");
-        read.bottomMargin = dbl("BottomMargin");
-        read.leftMargin = dbl("LeftMargin");
-        read.rightMargin = dbl("RightMargin");
-        read.valediction = row->isNull(QStringLiteral("Valediction")) ? qint16(2) : qint16(row->int32(QStringLiteral("Valediction")));
-        read.staticArray = row->text(QStringLiteral("StaticArray"));
-        read.printLogId = !row->isNull(QStringLiteral("PrintLogID")) && row->boolean(QStringLiteral("PrintLogID"));
-        read.logoYesNo = !row->isNull(QStringLiteral("LogoYesNo")) && row->boolean(QStringLiteral("LogoYesNo"));
-        read.logoLeft = dbl("LogoLeft");
-        read.logoTop = dbl("LogoTop");
-        read.logoAspect = dbl("LogoAspect");
-        read.disclaimer = GetECT(read.formId, QStringLiteral("A"));
-        return read;
-    } catch (const std::exception&) {
-        return form;
-    }
-}
-
-std::vector<QString> GetDEFormElements(qint32 formId) {
-    std::vector<QString> labels;
-    db::Connection* c = withTable(QStringLiteral("DEFormD"));
-    if (!c) return labels;
-    try {
-        for (const db::Row& r : c->select(QStringLiteral("SELECT LabelText FROM DEFormD WHERE DEFormSID = ? ORDER BY SequenceNo"),
-                                          {formId}))
-            labels.push_back(r.text(QStringLiteral("LabelText")));
-    } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetDEFormElements"), QStringLiteral("modDatabase"), asProcError(e));
-        labels.clear();
-    }
-    return labels;
-}
 
 qint32 GetLogCorrespondenceID(const QString& categoryName) {
     try {
@@ -188,6 +94,18 @@ std::function<QString(qint32)>& guestEmailReader() {
 } // namespace
 
 void SetGuestEmailReader(std::function<QString(qint32)> reader) { guestEmailReader() = std::move(reader); }
+
+namespace {
+
+DataEntryDesignReads& designReads() {
+    static ProcessWide<DataEntryDesignReads> reads;
+    return *reads;
+}
+
+} // namespace
+
+void SetDataEntryDesignReads(DataEntryDesignReads reads) { designReads() = std::move(reads); }
+const DataEntryDesignReads& DesignReads() { return designReads(); }
 
 namespace {
 

@@ -1,9 +1,8 @@
-// What the logbook entry window reads of areas that have no procedures of their own yet:
-// a category's data-entry design and custom form, the correspondence templates of the
-// configuration, the web interface's
-// user and a contact's restaurant at the booking partner. Each read answers its empty value
-// (0, "", nothing) when its table is not in the database or the read fails, and shows
-// nothing; the areas that own these tables take the reads over when they are built.
+// What the logbook entry window reads of other areas: a category's data-entry design and
+// custom form (read by the itineraries area, handed over at start), the correspondence
+// templates of the configuration, the web interface's user and a contact's restaurant at the
+// booking partner. Each read answers its empty value (0, "", nothing) when its table is not
+// in the database, the read fails, or its area has not handed it over, and shows nothing.
 // Also the reference-time reading of the entry window.
 #pragma once
 #include <QDate>
@@ -25,12 +24,6 @@ struct DEDesignRow {
     bool doNotPrint = false;
 };
 
-// The number of design rows of the category; 0 when it has no data-entry panel.
-qint32 CheckForAnyDE(qint32 logTypeId);
-// The category's design rows in sequence order.
-std::vector<DEDesignRow> GetDEDesign(qint32 logTypeId);
-// Whether the category has a custom printed form.
-bool HasDEFormS(qint32 logTypeId);
 
 // The set-up of a category's custom printed form; without a form (or when the read fails)
 // formId 0, topMargin -99, no field chosen, no closing.
@@ -49,10 +42,25 @@ struct DEFormSettings {
     // Whether fixed field n (1 to 6) is chosen.
     bool chosen(int n) const { return n >= 1 && n <= staticArray.size() && staticArray[n - 1] == QLatin1Char('1'); }
 };
-DEFormSettings GetFormSettings(qint32 logTypeId);
-// The captions of the fields a form prints, in printing order. A database error shows the
-// module error box (the one read here that reports); nothing is listed then.
-std::vector<QString> GetDEFormElements(qint32 formId);
+
+// The reads of the data-entry designs and custom forms, given by the itineraries area at
+// start: the number of design rows of a category (0: no data-entry panel), its design rows
+// in sequence order, whether it has a custom printed form, the form's set-up, and the
+// captions of the fields a form prints in printing order. Until they are given each answers
+// its empty value (0, nothing, false, no form).
+struct DataEntryDesignReads {
+    std::function<qint32(qint32 logTypeId)> CheckForAnyDE = [](qint32) { return 0; };
+    std::function<std::vector<DEDesignRow>(qint32 logTypeId)> GetDEDesign = [](qint32) {
+        return std::vector<DEDesignRow>{};
+    };
+    std::function<bool(qint32 logTypeId)> HasDEFormS = [](qint32) { return false; };
+    std::function<DEFormSettings(qint32 logTypeId)> GetFormSettings = [](qint32) { return DEFormSettings{}; };
+    std::function<std::vector<QString>(qint32 formId)> GetDEFormElements = [](qint32) {
+        return std::vector<QString>{};
+    };
+};
+void SetDataEntryDesignReads(DataEntryDesignReads reads);
+const DataEntryDesignReads& DesignReads();
 
 // The correspondence template (lookup list "B") named like the category; 0 when none.
 qint32 GetLogCorrespondenceID(const QString& categoryName);

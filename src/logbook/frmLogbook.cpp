@@ -447,7 +447,7 @@ void frmLogbook::selectOpeningMode() {
         lblLogBookID->setText(QString::number(r.logId));
         WhichLog = requested;
         loadEntry();
-        if (WhichLog == kCurrent && cboTypes->currentIndex() >= 0 && CheckForAnyDE(categoryId()) > 0) {
+        if (WhichLog == kCurrent && cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0) {
             imgShowForm->show();
             InProgressFlag = true;
             DoDEPanel(false);
@@ -599,7 +599,7 @@ void frmLogbook::selectCategoryByName(const QString& name) {
 }
 
 void frmLogbook::dataEntryIconRule() {
-    if (cboTypes->currentIndex() >= 0 && CheckForAnyDE(categoryId()) > 0) imgShowForm->show();
+    if (cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0) imgShowForm->show();
 }
 
 qint32 frmLogbook::categoryId() const {
@@ -1300,7 +1300,7 @@ DataEntryPanelRows frmLogbook::panelRows() const {
 void frmLogbook::DoDEPanel(bool hideBackPanel) {
     m_loading = true;
     layOutDERows(categoryId());
-    imgDEForm->setVisible(HasDEFormS(number(lblLogTypeID)) && Launcher::has(win::frmDEForm));
+    imgDEForm->setVisible(DesignReads().HasDEFormS(number(lblLogTypeID)) && Launcher::has(win::frmDEForm));
     cmdSave[2]->setVisible(WhichLog == kCurrent);
     m_loading = false;
     if (InProgressFlag) LoadDEFromText();
@@ -1361,7 +1361,7 @@ void frmLogbook::imgShowForm_Click() {
     InProgressFlag = true;
     DoDEPanel(false);
     if (number(lblOTRestaurantID) > 0 && Launcher::has(win::frmOpenTable)) imgOpenTable->show();
-    const qint32 rows = CheckForAnyDE(categoryId());
+    const qint32 rows = DesignReads().CheckForAnyDE(categoryId());
     if (number(lblLogBookID) != 0 || rows == 0) return;
     if (DoubleAmpersands(cboTypes->currentText()) == LastEntryType) cmdClone->show();
 }
@@ -1372,7 +1372,7 @@ void frmLogbook::txtDescription_GotFocus() {
     const bool emptyNote = txtDescription->note().trimmed().isEmpty();
     const bool isNew = number(lblLogBookID) == 0;
     if (category && emptyNote && (isNew || (number(lblLogBookID) > 0 && txtLogEntry->note().size() == 1))) {
-        if (CheckForAnyDE(categoryId()) == 0) return;
+        if (DesignReads().CheckForAnyDE(categoryId()) == 0) return;
         DoDEPanel(false);
         imgShowForm->show();
         DataChanged = true;
@@ -1542,7 +1542,7 @@ void frmLogbook::cboTypes_Click() {
     } else {
         lblLogTypeID->setText(QString::number(cboTypes->currentData().toInt()));
         lblcboType->setText(cboTypes->itemText(cboTypes->currentIndex()));
-        imgShowForm->setVisible(CheckForAnyDE(categoryId()) > 0);
+        imgShowForm->setVisible(DesignReads().CheckForAnyDE(categoryId()) > 0);
         const QDate refer = dateOf(txtSelect[0]);
         if (refer.isValid()) showStatusMessage(GetTicklerL(categoryId(), refer));
     }
@@ -1557,7 +1557,7 @@ void frmLogbook::lstTypes_DblClick() {
     if (lblLogBookID->text() != QLatin1String("0") && !App().User.IsAuthorized) return;
     cboTypes->setCurrentIndex(index);
     cboTypes_Click();
-    imgShowForm->setVisible(CheckForAnyDE(categoryId()) > 0);
+    imgShowForm->setVisible(DesignReads().CheckForAnyDE(categoryId()) > 0);
 }
 
 void frmLogbook::lstTypes10_DblClick() {
@@ -1566,7 +1566,7 @@ void frmLogbook::lstTypes10_DblClick() {
     if (index < 0) return;
     cboTypes->setCurrentIndex(index);
     cboTypes_Click();
-    imgShowForm->setVisible(CheckForAnyDE(categoryId()) > 0);
+    imgShowForm->setVisible(DesignReads().CheckForAnyDE(categoryId()) > 0);
 }
 
 void frmLogbook::CheckTypeMaxEntries() {

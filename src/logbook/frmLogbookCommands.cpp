@@ -92,7 +92,7 @@ void frmLogbook::imgNext_DblClick(int index) {
             picFrame[1]->hide();
         }
         SetStatusFlags();
-        imgShowForm->setVisible(cboTypes->currentIndex() >= 0 && CheckForAnyDE(categoryId()) > 0);
+        imgShowForm->setVisible(cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0);
         DataChanged = false;
         DEDataChanged = false;
         SetDisplayOptions();

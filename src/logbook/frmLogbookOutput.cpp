@@ -188,11 +188,20 @@ void frmLogbook::imgDEForm_DblClick() {
             return;
         }
         PrintRequest& print = App().Print;
-        print.PrintSourceForm = this;
         print.GuestProfileID = number(lblProfileID);
         if (chkNoPreview->isChecked()) print.PrintDirectFlag = true;
-        print.ReportName = QStringLiteral("PrintDEForm");
-        OpenModal(win::frmDEForm, this, DEFormLogTypeID);
+        CustomFormEntry entry;
+        entry.logTypeId = DEFormLogTypeID;
+        entry.lastName = txtLastName->text();
+        entry.firstName = txtFirstName->text();
+        entry.logId = lblLogBookID->text();
+        entry.room = txtRoomNumber->text();
+        entry.arrival = blank(txtSelect[1]->text()) ? QDate() : ReadDateText(txtSelect[1]->text());
+        entry.refer = ReadDateText(txtSelect[0]->text());
+        entry.category = cboTypes->currentText();
+        entry.note = txtLogEntry->note().isEmpty() ? txtDescription->note() : txtLogEntry->note();
+        entry.author = lblWhoEntered->text();
+        OpenModal(win::frmDEForm, this, entry);
     } catch (const std::exception&) {
         // A print that fails has shown its own box; the window goes on.
     }
@@ -308,9 +317,9 @@ QString frmLogbook::EntryMailBody(int kind) {
     } else if (kind == 3) {
         // Laid out like the category's custom form: its fixed fields, the fields it lists read
         // from the entry's text, its additional text and its closing; its words are fixed.
-        const DEFormSettings form = GetFormSettings(DEFormLogTypeID);
+        const DEFormSettings form = DesignReads().GetFormSettings(DEFormLogTypeID);
         lstDeElements->clear();
-        for (const QString& item : GetDEFormElements(form.formId)) lstDeElements->addItem(item);
+        for (const QString& item : DesignReads().GetDEFormElements(form.formId)) lstDeElements->addItem(item);
         if (form.chosen(1)) body += last + QStringLiteral(", ") + first + CRLF;
         else if (form.chosen(2)) body += first + QLatin1Char(' ') + last + CRLF;
         if (form.printLogId) body += QStringLiteral("Logbook ID: ") + lblLogBookID->text() + CRLF;

@@ -84,8 +84,10 @@ QString normalisedBreaks(QString text) {
     return text;
 }
 
-QSizeF orientedSize(int paper, PageOrientation orientation) {
-    QSizeF size = PaperSizeTwips(paper).value_or(QSizeF(12240, 15840));
+QSizeF orientedSize(const PageSettings& settings, PageOrientation orientation) {
+    QSizeF size = settings.paperSize == kUserPaper && !settings.userPaper.isEmpty()
+                      ? settings.userPaper
+                      : PaperSizeTwips(settings.paperSize).value_or(QSizeF(12240, 15840));
     return orientation == PageOrientation::Landscape ? size.transposed() : size;
 }
 
@@ -374,7 +376,7 @@ void PageModel::applyGeometryToCurrentPage() {
     Page& page = m_pages.back();
     page.paperSize = m_settings.paperSize;
     page.orientation = m_orientation;
-    page.size = orientedSize(page.paperSize, page.orientation);
+    page.size = orientedSize(m_settings, page.orientation);
     page.marginTop = m_settings.marginTop;
     page.marginBottom = m_settings.marginBottom;
     const double top = bodyTop(page);
@@ -387,6 +389,16 @@ void PageModel::setPaperSize(int code) {
         return;
     }
     m_settings.paperSize = code;
+    applyGeometryToCurrentPage();
+}
+
+void PageModel::setUserPaperSize(double widthTwips, double heightTwips) {
+    if (!(widthTwips > 0) || !(heightTwips > 0)) {
+        soft(QStringLiteral("PaperSize"), QStringLiteral("A user-defined paper needs a width and a height"));
+        return;
+    }
+    m_settings.paperSize = kUserPaper;
+    m_settings.userPaper = QSizeF(widthTwips, heightTwips);
     applyGeometryToCurrentPage();
 }
 
@@ -485,7 +497,7 @@ double PageModel::bodyTop(const Page& page) const {
 }
 
 double PageModel::pageBottom() const {
-    if (m_pages.empty() || !m_docOpen) return orientedSize(m_settings.paperSize, m_orientation).height() - m_settings.marginBottom;
+    if (m_pages.empty() || !m_docOpen) return orientedSize(m_settings, m_orientation).height() - m_settings.marginBottom;
     const Page& page = m_pages.back();
     return page.size.height() - page.marginBottom;
 }
@@ -514,7 +526,7 @@ void PageModel::beginPage(bool fromLayout) {
     page.number = int(m_pages.size()) + 1;
     page.paperSize = m_settings.paperSize;
     page.orientation = m_orientation;
-    page.size = orientedSize(page.paperSize, page.orientation);
+    page.size = orientedSize(m_settings, page.orientation);
     page.marginTop = m_settings.marginTop;
     page.marginBottom = m_settings.marginBottom;
     m_pages.push_back(std::move(page));
@@ -1094,7 +1106,7 @@ bool WritePdf(const std::vector<Page>& pages, const QString& path, QString* erro
     if (pages.empty()) {
         Page page;
         page.number = 1;
-        page.size = orientedSize(1, PageOrientation::Portrait);
+        page.size = orientedSize(PageSettings{}, PageOrientation::Portrait);
         blank.push_back(page);
         source = &blank;
     }

@@ -50,6 +50,9 @@ std::optional<double> ParseLength(const QString& text);
 std::optional<QSizeF> PaperSizeTwips(int code);
 
 enum class PageOrientation { Portrait, Landscape };
+
+// The paper-size code of a user-defined size (setUserPaperSize).
+constexpr int kUserPaper = 256;
 enum class ExportFormat { None = 0, Rtf = 4 };
 enum class TableBorder { None, Ruled };
 enum class HAlign { Left, Center, Right, Justify };
@@ -79,6 +82,7 @@ struct FontSpec {
 // What a named style records: every setting but the orientation.
 struct PageSettings {
     int paperSize = 1;
+    QSizeF userPaper;      // twips (portrait) of the user-defined paper, code kUserPaper
     FontSpec font;
     double marginLeft = 1440, marginRight = 1440, marginTop = 1440, marginBottom = 1440;
     double spaceBefore = 0, spaceAfter = 0;
@@ -181,6 +185,8 @@ public:
 
     // ---- Settings ----
     void setPaperSize(int code);
+    // A user-defined paper (code kUserPaper) of a width and height in twips.
+    void setUserPaperSize(double widthTwips, double heightTwips);
     int paperSize() const { return m_settings.paperSize; }
     void setOrientation(PageOrientation orientation);
     PageOrientation orientation() const { return m_orientation; }

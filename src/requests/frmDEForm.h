@@ -1,10 +1,31 @@
-// The custom printed form of a logbook entry ("frmDEForm", the itineraries area; not built
-// yet). The request is the entry's category (LogTypeID).
+// The print of a logbook entry on its category's custom printed form ("frmDEForm", the
+// itineraries area) and what the entry window hands it: the entry's values as the window
+// shows them. Printing directly (no preview) is the print request's PrintDirectFlag.
 #pragma once
 #include "requests/Window.h"
 
+#include <QDate>
+#include <QMetaType>
+#include <QString>
 #include <QtGlobal>
 
+namespace brv {
+
+struct CustomFormEntry {
+    qint32 logTypeId = 0;   // the category, whose form prints
+    QString lastName, firstName;
+    QString logId;          // the logbook ID as shown ("0" before the first save)
+    QString room;
+    QDate arrival, refer;   // invalid when not given
+    QString category;       // the category's name
+    QString note;           // the stored note text, or the note being typed when none is stored
+    QString author;         // the staff member who wrote the entry
+};
+
+} // namespace brv
+
+Q_DECLARE_METATYPE(brv::CustomFormEntry)
+
 namespace brv::win {
-inline constexpr Window<qint32> frmDEForm{"frmDEForm", Built::NotYet};
+inline constexpr Window<CustomFormEntry> frmDEForm{"frmDEForm"};
 } // namespace brv::win

@@ -1,8 +1,8 @@
-// The designer of a logbook category's custom printed form ("frmDEFormD", the itineraries and
-// data-entry design area; not built yet). It takes the category as the design window does.
+// The set-up window of a logbook category's custom printed form ("frmDEFormD", the
+// itineraries area). It takes the category as the design window does.
 #pragma once
 #include "requests/frmDesignEdit.h"
 
 namespace brv::win {
-inline constexpr Window<CategoryDesignRequest> frmDEFormD{"frmDEFormD", Built::NotYet};
+inline constexpr Window<CategoryDesignRequest> frmDEFormD{"frmDEFormD"};
 } // namespace brv::win

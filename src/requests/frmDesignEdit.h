@@ -1,5 +1,5 @@
-// The data-entry design window of a logbook category ("frmDesignEdit", the itineraries and
-// data-entry design area; not built yet) and what the categories page hands it. The category's
+// The data-entry design window of a logbook category ("frmDesignEdit", the itineraries
+// area) and what the categories page hands it. The category's
 // custom printed form (frmDEFormD.h) takes the same request.
 #pragma once
 #include "requests/Window.h"
@@ -21,5 +21,5 @@ struct CategoryDesignRequest {
 Q_DECLARE_METATYPE(brv::CategoryDesignRequest)
 
 namespace brv::win {
-inline constexpr Window<CategoryDesignRequest> frmDesignEdit{"frmDesignEdit", Built::NotYet};
+inline constexpr Window<CategoryDesignRequest> frmDesignEdit{"frmDesignEdit"};
 } // namespace brv::win

@@ -21,6 +21,7 @@
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/MainWindowLists.h"
+#include "requests/frmDEForm.h"
 #include "security/SecuritySeed.h"
 #include "support/AppSeed.h"
 
@@ -143,17 +144,17 @@ protected:
 // ---- Reads ------------------------------------------------------------------------------------
 
 TEST_F(LogbookFormsTest, FormSettingsFieldsAndTemplatesAreRead) {
-    const DEFormSettings none = GetFormSettings(transport);
+    const DEFormSettings none = DesignReads().GetFormSettings(transport);
     EXPECT_EQ(none.formId, 0);
     EXPECT_EQ(none.topMargin, -99);
     EXPECT_EQ(none.staticArray, "000000");
     EXPECT_EQ(none.valediction, 2);
     EXPECT_FALSE(none.printLogId);
-    EXPECT_FALSE(HasDEFormS(transport));
+    EXPECT_FALSE(DesignReads().HasDEFormS(transport));
 
     const qint32 id = form("100110", true, 0, {"Company", "Guest's Note:", "Pick-up Time"}, QString(600, 'a'));
-    EXPECT_TRUE(HasDEFormS(transport));
-    const DEFormSettings f = GetFormSettings(transport);
+    EXPECT_TRUE(DesignReads().HasDEFormS(transport));
+    const DEFormSettings f = DesignReads().GetFormSettings(transport);
     EXPECT_EQ(f.formId, id);
     EXPECT_EQ(f.pageWidth, 8.5);
     EXPECT_EQ(f.topMargin, 0.5);
@@ -163,8 +164,8 @@ TEST_F(LogbookFormsTest, FormSettingsFieldsAndTemplatesAreRead) {
     EXPECT_EQ(f.disclaimer, QString(600, 'a'));
     const std::vector<int> chosen = {f.chosen(1), f.chosen(2), f.chosen(3), f.chosen(4), f.chosen(5), f.chosen(6)};
     EXPECT_EQ(chosen, (std::vector<int>{1, 0, 0, 1, 1, 0}));
-    EXPECT_EQ(GetDEFormElements(id), (std::vector<QString>{"Company", "Guest's Note:", "Pick-up Time"}));
-    EXPECT_TRUE(GetDEFormElements(id + 1).empty());
+    EXPECT_EQ(DesignReads().GetDEFormElements(id), (std::vector<QString>{"Company", "Guest's Note:", "Pick-up Time"}));
+    EXPECT_TRUE(DesignReads().GetDEFormElements(id + 1).empty());
 
     // Correspondence templates are the "B" list, named like the category.
     EXPECT_EQ(GetLogCorrespondenceID("Transport"), 0);
@@ -238,10 +239,11 @@ TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
     option(opt::ConfirmationText1, QString("Hotel Rose & Crown"));
     form("100000", false, 2, {"Company"});
     const qint32 id = stored(transportNote());
+    Launcher::remove("frmDEForm");
     {
         auto w = open(id);
         w->imgShowForm_Click();
-        EXPECT_FALSE(shown(w->imgDEForm)) << "not offered before the form's print window is built";
+        EXPECT_FALSE(shown(w->imgDEForm)) << "not offered without the form's print window";
     }
     standIn("frmDEForm");
     auto w = open(id);
@@ -255,19 +257,24 @@ TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
     EXPECT_EQ(ui->messages.back().text, "You are not authorized to Print/Email the Custom Form.");
     EXPECT_TRUE(opened.empty());
 
-    // With it the form prints this entry's category, the caption left as the last print set it.
+    // With it the form prints this entry's values on its category's form; the window is not
+    // handed over.
     rights("1111111111111111");
-    App().Print.ReportCaption = "Guest Confirmation";
     w->chkNoPreview->setChecked(true);
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
     doubleClick(w->imgDEForm);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].window, "frmDEForm");
-    EXPECT_EQ(opened[0].report, "PrintDEForm");
-    EXPECT_EQ(opened[0].caption, "Guest Confirmation");
     EXPECT_TRUE(opened[0].direct);
-    EXPECT_EQ(opened[0].source, w.get());
-    EXPECT_EQ(opened[0].value.toInt(), transport);
+    EXPECT_EQ(opened[0].source, nullptr);
+    const auto entry = opened[0].value.value<CustomFormEntry>();
+    EXPECT_EQ(entry.logTypeId, transport);
+    EXPECT_EQ(entry.lastName, "Smith");
+    EXPECT_EQ(entry.firstName, "John");
+    EXPECT_EQ(entry.logId, QString::number(id));
+    EXPECT_EQ(entry.category, "Transport");
+    EXPECT_EQ(entry.note, w->txtLogEntry->note());
+    EXPECT_TRUE(entry.note.contains("Company Blue Cars")) << entry.note.toStdString();
     EXPECT_EQ(w->DEFormLogTypeID, transport);
     EXPECT_FALSE(App().Print.PrintDirectFlag);
     EXPECT_TRUE(w->chkNoPreview->isChecked());

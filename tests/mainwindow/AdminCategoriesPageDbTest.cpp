@@ -382,7 +382,7 @@ TEST_F(AdminCategoriesPageTest, ALockedDesignHidesReplaceAndDeleteAtAnXkdrProper
 }
 
 TEST_F(AdminCategoriesPageTest, TheThreeWindowsOpenWithTheChosenCategory) {
-    Launcher::remove(win::frmTickler);
+    for (const char* name : {"frmDesignEdit", "frmDEFormD", "frmTickler"}) Launcher::remove(name);
     window->ApplyOffered();
     for (QPushButton* b : {page().cmdPanel, page().cmdDEForm, page().cmdTickler})
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString() << " waits for its window";

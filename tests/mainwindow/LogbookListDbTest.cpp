@@ -341,6 +341,7 @@ TEST_F(LogbookListTest, SelectByOptionsShowTheirControls) {
 
 TEST_F(LogbookListTest, GroupAndElementWaitForTheirLists) {
     MainWindowSources::setGroupNames({});
+    MainWindowSources::setElementLabels({});
     window->ApplyOffered();
     EXPECT_TRUE(page().optAccess[9]->isHidden());
     EXPECT_TRUE(page().chkElement->isHidden());

@@ -13,6 +13,7 @@
 #include "mainwindow/MainTabControlUi.h"
 #include "messaging/MessageCenterPages.h"
 #include "requests/frmContactDoc.h"
+#include "requests/frmDEForm.h"
 #include "requests/frmEditMsgCtr.h"
 #include "requests/frmGroupLog.h"
 #include "requests/frmGroupsD.h"
@@ -156,7 +157,18 @@ TEST_F(ScreensTest, EveryRegisteredWindow) {
     card->recordID = 1;
     auto cards = std::make_shared<ProfileCardViewRequest>();
     cards->profileID = 1;
+    // An entry's category with a custom form of letter paper.
+    CustomFormEntry formEntry;
+    formEntry.logTypeId = test::LogbookSeed(conn).category("Limousine");
+    const qint32 formId = test::LogbookSeed(conn).form(
+        formEntry.logTypeId, {{"PageHeight", 11.0}, {"PageWidth", 8.5}, {"TopMargin", 1.0}, {"BottomMargin", 1.0},
+                              {"LeftMargin", 1.0}, {"RightMargin", 1.0}, {"FontName", "Arial"}, {"FontSize", "10"},
+                              {"StaticArray", "100000"}});
+    test::LogbookSeed(conn).formLine(formId, {{"SequenceNo", 1}, {"LabelText", "Car:"}});
+    formEntry.lastName = "Smith";
+    formEntry.note = "Car: Sedan\r\n";
     const std::map<QString, QVariant> requests = {
+        {win::frmDEForm, QVariant::fromValue(formEntry)},
         {win::frmContactDoc, QVariant::fromValue(ContactDocRequest{"C", 1, "Acme Limousines"})},
         {win::frmEditMsgCtr, page},
         {win::frmShowEncCC, QVariant::fromValue(card)},

@@ -1,0 +1,218 @@
+#include "itineraries/DesignStore.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/UserState.h"
+#include "itineraries/Redesign.h"
+#include "platform/Clock.h"
+#include "platform/Db.h"
+#include "platform/UiService.h"
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+
+bool flag(const db::Row& r, const QString& column) { return !r.isNull(column) && r.boolean(column); }
+
+// A contact-link code as the desk reads it: its number, 0 when the text is none.
+qint32 codeNumber(const QString& text) {
+    bool ok = false;
+    const double n = text.trimmed().toDouble(&ok);
+    return ok ? qint32(n) : 0;
+}
+
+QString doubled(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+} // namespace
+
+DataEntryDesign GetDEEditDefinition(qint32 logTypeId) {
+    DataEntryDesign design;
+    try {
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT * FROM DEDesign WHERE LogTypeID = ? ORDER BY SequenceNo, DesignID"), {logTypeId})) {
+            const qint32 slot = r.isNull(QStringLiteral("SequenceNo")) ? -1 : r.int32(QStringLiteral("SequenceNo"));
+            if (slot < 0 || slot >= kDesignSlots) continue;
+            DesignSlot& s = design[size_t(slot)];
+            s.label = s.loadedLabel = r.text(QStringLiteral("LabelText"));
+            s.numbersOnly = flag(r, QStringLiteral("EncryptThis"));
+            s.doNotPrint = flag(r, QStringLiteral("DoNotPrint"));
+            s.locked = flag(r, QStringLiteral("XKDRLocked"));
+            s.code = r.text(QStringLiteral("Contact2DE")).trimmed();
+            s.designId = r.int32(QStringLiteral("DesignID"));
+        }
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetDEEditDefinition"), kModule, asProcError(e));
+    }
+    return design;
+}
+
+std::optional<QString> RemovedLabelTaken(const DataEntryDesign& design) {
+    for (const DesignSlot& removed : design) {
+        if (removed.loadedLabel.trimmed().isEmpty() || !removed.label.isEmpty()) continue;
+        for (const DesignSlot& taker : design)
+            if (&taker != &removed && taker.label == removed.loadedLabel && !taker.loadedLabel.trimmed().isEmpty() &&
+                taker.loadedLabel != taker.label)
+                return removed.loadedLabel;
+    }
+    return std::nullopt;
+}
+
+QString RemovedLabelMessage(const QString& label) {
+    return QStringLiteral("The label (") + label +
+           QStringLiteral(") belongs to a line removed in this design and may not be given to another line.  Thank you.");
+}
+
+bool UpdateDEDefinition(qint32 logTypeId, const QString& categoryName, const DataEntryDesign& design, const UserState& user,
+                        const std::function<void(const QString&, const QString&)>& onChange) {
+    if (const auto taken = RemovedLabelTaken(design)) {
+        Ui().msgBox(RemovedLabelMessage(*taken));
+        return false;
+    }
+    std::vector<CaptionChange> changes;
+    for (const DesignSlot& s : design)
+        if (!s.label.isEmpty() && !s.loadedLabel.trimmed().isEmpty() && s.loadedLabel != s.label)
+            changes.push_back({s.loadedLabel, s.label});
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            c.execute(QStringLiteral("DELETE FROM DEDesign WHERE LogTypeID = ?"), {logTypeId});
+            if (!changes.empty()) {
+                if (onChange)
+                    for (const CaptionChange& change : changes) onChange(change.oldLabel, change.newLabel);
+                UpdateDEDesign(c, categoryName, changes, user.CurrentInitials, Clock::now());
+            }
+            for (int i = 0; i < kDesignSlots; ++i) {
+                const DesignSlot& s = design[size_t(i)];
+                if (s.label.isEmpty()) continue;
+                c.execute(QStringLiteral("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, EncryptThis, DoNotPrint, "
+                                         "XKDRLocked, Contact2DE) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                          {logTypeId, i, s.label, s.numbersOnly, s.doNotPrint, s.locked,
+                           QString::number(codeNumber(s.code))});
+            }
+        });
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("UpdateDEDefinition"), kModule, asProcError(e));
+        return false;
+    }
+}
+
+qint32 CheckForAnyDE(qint32 logTypeId) {
+    try {
+        return RequireMainConnection()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM DEDesign WHERE LogTypeID = ?"), {logTypeId})
+            .toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+std::vector<DEDesignRow> GetDEDesign(qint32 logTypeId) {
+    std::vector<DEDesignRow> rows;
+    try {
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT * FROM DEDesign WHERE LogTypeID = ? ORDER BY SequenceNo, DesignID"), {logTypeId})) {
+            DEDesignRow d;
+            d.sequence = r.isNull(QStringLiteral("SequenceNo")) ? -1 : r.int32(QStringLiteral("SequenceNo"));
+            d.labelText = r.text(QStringLiteral("LabelText"));
+            d.contactCode = r.text(QStringLiteral("Contact2DE")).trimmed();
+            d.numbersOnly = flag(r, QStringLiteral("EncryptThis"));
+            d.doNotPrint = flag(r, QStringLiteral("DoNotPrint"));
+            rows.push_back(d);
+        }
+    } catch (const std::exception&) {
+        rows.clear();
+    }
+    return rows;
+}
+
+bool CheckForContact2DE(qint32 logTypeId) {
+    qint32 sum = 0;
+    for (const DEDesignRow& d : GetDEDesign(logTypeId)) sum += codeNumber(d.contactCode);
+    return sum > 0;
+}
+
+QStringList GetDEElements(qint32 logTypeId) {
+    QStringList labels;
+    try {
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT LabelText FROM DEDesign WHERE LogTypeID = ? ORDER BY SequenceNo, DesignID"),
+                 {logTypeId}))
+            labels << r.text(QStringLiteral("LabelText"));
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetDEElements"), kModule, asProcError(e));
+        labels.clear();
+    }
+    return labels;
+}
+
+std::optional<QStringList> GetLogbookCustomItems(const QString& categoryName) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        const QVariant id = c.scalar(QStringLiteral("SELECT LogTypeID FROM LogType WHERE LogType = ? ORDER BY LogType, LogTypeID"),
+                                     {categoryName});
+        if (!id.isValid() || id.isNull()) return std::nullopt;
+        QStringList labels;
+        for (const db::Row& r : c.select(QStringLiteral("SELECT LabelText FROM DEDesign WHERE LogTypeID = ? ORDER BY LabelText"),
+                                         {id.toInt()}))
+            labels << r.text(QStringLiteral("LabelText"));
+        if (labels.isEmpty()) return std::nullopt;
+        return labels;
+    } catch (const std::exception& e) {
+        ShowProcedureError(QStringLiteral("GetLogbookCustomItems"), kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+QString GetDELabel(qint32 logTypeId, qint32 slot) {
+    try {
+        const auto row = RequireMainConnection().selectOne(
+            QStringLiteral("SELECT LabelText, DoNotPrint FROM DEDesign WHERE LogTypeID = ? AND SequenceNo = ? ORDER BY DesignID"),
+            {logTypeId, slot});
+        if (!row || flag(*row, QStringLiteral("DoNotPrint"))) return QStringLiteral(" ");
+        return doubled(row->text(QStringLiteral("LabelText")));
+    } catch (const std::exception&) {
+        return QStringLiteral(" ");
+    }
+}
+
+QStringList GetUniqueDEs() {
+    QStringList labels;
+    try {
+        // Captions that differ only in letter case are one caption, as the database compares text.
+        for (const db::Row& r :
+             RequireMainConnection().select(QStringLiteral("SELECT DISTINCT LabelText FROM DEDesign ORDER BY LabelText")))
+            labels << r.text(QStringLiteral("LabelText"));
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetUniqueDEs"), kModule, asProcError(e));
+        labels.clear();
+    }
+    return labels;
+}
+
+std::vector<BackPanelItem> GetLogbookBackPanelItems(qint32 logTypeId) {
+    std::vector<BackPanelItem> items;
+    try {
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT * FROM DEDesign WHERE LogTypeID = ? ORDER BY SequenceNo, DesignID"), {logTypeId})) {
+            BackPanelItem item;
+            item.LogTypeID = logTypeId;
+            item.DesignID = r.int32(QStringLiteral("DesignID"));
+            item.Contact2DE = codeNumber(r.text(QStringLiteral("Contact2DE")));
+            item.EncryptThis = flag(r, QStringLiteral("EncryptThis"));
+            QString label = r.text(QStringLiteral("LabelText")).trimmed();
+            if (label.endsWith(QLatin1Char(':'))) label.chop(1);
+            item.LabelText = label;
+            item.XKDRLocked = flag(r, QStringLiteral("XKDRLocked"));
+            item.SequenceNo = r.isNull(QStringLiteral("SequenceNo")) ? 0 : r.int32(QStringLiteral("SequenceNo"));
+            items.push_back(item);
+        }
+    } catch (const std::exception& e) {
+        ShowProcedureError(QStringLiteral("GetLogbookBackPanelItems"), QStringLiteral("modDatabaseCommon"), asProcError(e));
+    }
+    return items;
+}
+
+} // namespace brv

@@ -1,0 +1,87 @@
+// The data-entry designs of the logbook categories: up to fifteen captioned fields per
+// category (DEDesign), each in its slot 0 to 14, whose values the entries keep inside their
+// notes behind the captions. The editor's design value, its load and save, and the reads the
+// rest of the desk makes of a category's fields.
+#pragma once
+#include "logbook/EntryWindowReads.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace brv {
+
+struct UserState;
+
+constexpr int kDesignSlots = 15;
+
+// One slot of a design as the editor holds it.
+struct DesignSlot {
+    QString label;        // the caption as typed; "" leaves the slot free
+    QString loadedLabel;  // the caption the slot held when the design was loaded ("" none)
+    bool numbersOnly = false;
+    bool doNotPrint = false;
+    QString code = QStringLiteral("0"); // the contact-link code as text; anything but a number saves as 0
+    bool locked = false;  // locked from outside the desk; a save keeps the lock
+    qint32 designId = 0;
+};
+using DataEntryDesign = std::array<DesignSlot, kDesignSlots>;
+
+// A category's design as the editor loads it: every slot free but those the category uses,
+// each with its caption as loaded. A read error shows the module box; the slots read until
+// then are kept.
+DataEntryDesign GetDEEditDefinition(qint32 logTypeId);
+
+// The caption of a field removed in this design (its slot left free) that another slot takes
+// over from its own loaded caption, which would merge two fields' values under one caption
+// in the stored entries; nothing when there is none.
+std::optional<QString> RemovedLabelTaken(const DataEntryDesign& design);
+QString RemovedLabelMessage(const QString& label);
+
+// Saves a category's design in one transaction: its rows replaced by the slots that have a
+// caption, and every changed caption carried into the category's current and archived
+// entries (onChange is told each old and new caption first). A design that gives a removed
+// field's caption to another slot is refused with its message. On failure the module box
+// shows and the design and the entries stay as they were. True when saved.
+bool UpdateDEDefinition(qint32 logTypeId, const QString& categoryName, const DataEntryDesign& design, const UserState& user,
+                        const std::function<void(const QString& oldLabel, const QString& newLabel)>& onChange = {});
+
+// The reads of the entry windows (handed to the logbook area at start). Errors answer the
+// empty value and show nothing, but for GetDEFormElements (see FormStore.h).
+qint32 CheckForAnyDE(qint32 logTypeId);
+std::vector<DEDesignRow> GetDEDesign(qint32 logTypeId);
+// Whether any field of the category links a contact datum (the codes add up above 0).
+bool CheckForContact2DE(qint32 logTypeId);
+
+// The category's captions in slot order; nothing after an error (its box shown).
+QStringList GetDEElements(qint32 logTypeId);
+// The captions of the category named, in alphabetical order; nothing when the category is
+// unknown or has no fields, or after an error (its box shown).
+std::optional<QStringList> GetLogbookCustomItems(const QString& categoryName);
+// The caption of a slot as a control shows it (ampersands doubled); " " for a free slot, a
+// field not printed, or after an error.
+QString GetDELabel(qint32 logTypeId, qint32 slot);
+// Every distinct caption of every category, in alphabetical order; nothing after an error
+// (its box shown).
+QStringList GetUniqueDEs();
+
+// One field of a category for the export and the field mapping.
+struct BackPanelItem {
+    qint32 DesignID = 0;
+    qint32 LogTypeID = 0;
+    qint32 SequenceNo = 0;
+    QString LabelText;     // trimmed, one trailing colon removed
+    bool EncryptThis = false;
+    bool XKDRLocked = false;
+    qint32 Contact2DE = 0;
+    bool Chosen = false;   // kept by the export window for the fields the user ticks
+};
+// The category's fields in slot order; after an error the box shows and the fields read until
+// then are answered.
+std::vector<BackPanelItem> GetLogbookBackPanelItems(qint32 logTypeId);
+
+} // namespace brv

@@ -1,0 +1,44 @@
+// The custom printed forms of the logbook categories: one DEFormS row per category (page,
+// font, fixed fields, logo, closing), its DEFormD rows (the design captions it prints, in
+// printing order) and its additional text (text store, type "A" under the form's ID).
+#pragma once
+#include "logbook/EntryWindowReads.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <vector>
+
+namespace brv {
+
+// A form as the set-up window edits it.
+struct CustomForm {
+    DEFormSettings settings; // settings.formId: the stored form, 0 while none is stored
+    QStringList fields;      // the captions printed, in printing order
+};
+
+// Saves a category's form in one transaction: a new form row (when settings.formId is 0) or
+// the stored one updated, its additional text replaced and its fields rewritten. Answers the
+// form's ID, or 0 after a failure (its box shown; nothing is kept).
+qint32 SaveDEForm(qint32 logTypeId, const CustomForm& form);
+// Removes a form with its fields and additional text in one transaction: 0, or the number of
+// the error that stopped it (nothing shown, nothing removed).
+qint32 DeleteDEForm(qint32 formId);
+
+// The stored form of a category for the set-up window: 0 and the form, kNoForm when the
+// category has none, or the negative error number after a failed read (nothing shown).
+constexpr qint32 kNoForm = 1;
+struct LoadedForm {
+    qint32 result = kNoForm;
+    CustomForm form;
+};
+LoadedForm GetDEFormDesign(qint32 logTypeId);
+
+// The reads of the printing (handed to the logbook area at start): the form's settings, or
+// the no-form record (topMargin -99) when there is none or the read fails; the captions it
+// prints in printing order (a failed read shows the module box); whether it has a form.
+DEFormSettings GetFormSettings(qint32 logTypeId);
+std::vector<QString> GetDEFormElements(qint32 formId);
+bool HasDEFormS(qint32 logTypeId);
+
+} // namespace brv
