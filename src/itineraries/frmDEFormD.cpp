@@ -130,8 +130,7 @@ QWidget* frmDEFormD::buildPage() {
     grid->addWidget(new QLabel(QStringLiteral("Form Margins:"), page), 1, 0);
     const char* margins[] = {"Top:", "Bottom:", "Left:", "Right:"};
     for (int i = 0; i < 4; ++i) {
-        txtCFMargin[size_t(i)] = box(page, QStringLiteral("txtCFMargin"), 3);
-        txtCFMargin[size_t(i)]->setProperty("index", i);
+        txtCFMargin[size_t(i)] = box(page, QStringLiteral("txtCFMargin(%1)").arg(i), 3);
         grid->addWidget(new QLabel(QString::fromLatin1(margins[i]), page), 1 + i / 2, 1 + (i % 2) * 2);
         grid->addWidget(txtCFMargin[size_t(i)], 1 + i / 2, 2 + (i % 2) * 2);
     }
@@ -170,8 +169,7 @@ QWidget* frmDEFormD::buildFields() {
     grid->addWidget(new QLabel(QStringLiteral("Select Logbook Elements:"), fields), 0, 0, 1, 2);
     for (int i = 0; i < 7; ++i) {
         chkFormFields[size_t(i)] = new QCheckBox(QString::fromLatin1(kFieldCaptions[i]), fields);
-        chkFormFields[size_t(i)]->setObjectName(QStringLiteral("chkFormFields"));
-        chkFormFields[size_t(i)]->setProperty("index", i);
+        chkFormFields[size_t(i)]->setObjectName(QStringLiteral("chkFormFields(%1)").arg(i));
         chkFormFields[size_t(i)]->setChecked(true);
         grid->addWidget(chkFormFields[size_t(i)], 1 + i / 2, i % 2);
     }
@@ -200,8 +198,7 @@ QWidget* frmDEFormD::buildClosing() {
     auto* group = new QButtonGroup(frame);
     for (int i = 0; i < 4; ++i) {
         optValediction[size_t(i)] = new QRadioButton(QString::fromLatin1(captions[i]), frame);
-        optValediction[size_t(i)]->setObjectName(QStringLiteral("optValediction"));
-        optValediction[size_t(i)]->setProperty("index", i);
+        optValediction[size_t(i)]->setObjectName(QStringLiteral("optValediction(%1)").arg(i));
         group->addButton(optValediction[size_t(i)], i);
         column->addWidget(optValediction[size_t(i)]);
     }

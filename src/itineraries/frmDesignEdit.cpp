@@ -170,12 +170,11 @@ QWidget* frmDesignEdit::buildPreview() {
     auto* grid = new QGridLayout(picFrame);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < kDesignSlots; ++i) {
-        lblLabel[size_t(i)] = label(picFrame, "lblLabel", QStringLiteral("Label Caption:"));
-        lblLabel[size_t(i)]->setProperty("index", i);
+        lblLabel[size_t(i)] = new QLabel(QStringLiteral("Label Caption:"), picFrame);
+        lblLabel[size_t(i)]->setObjectName(QStringLiteral("lblLabel(%1)").arg(i));
         lblLabel[size_t(i)]->setMinimumWidth(1);
         txtTextBox[size_t(i)] = new QLineEdit(picFrame);
-        txtTextBox[size_t(i)]->setObjectName(QStringLiteral("txtTextBox"));
-        txtTextBox[size_t(i)]->setProperty("index", i);
+        txtTextBox[size_t(i)]->setObjectName(QStringLiteral("txtTextBox(%1)").arg(i));
         grid->addWidget(lblLabel[size_t(i)], i, 0);
         grid->addWidget(txtTextBox[size_t(i)], i, 1);
         lblLabel[size_t(i)]->hide();
@@ -195,8 +194,7 @@ QWidget* frmDesignEdit::buildLinkPanel() {
     auto* options = new QGridLayout;
     for (int i = 0; i < 9; ++i) {
         optC2DE[size_t(i)] = new QRadioButton(QString::fromLatin1(kCodeCaptions[i]), picC2DE);
-        optC2DE[size_t(i)]->setObjectName(QStringLiteral("optC2DE"));
-        optC2DE[size_t(i)]->setProperty("index", i);
+        optC2DE[size_t(i)]->setObjectName(QStringLiteral("optC2DE(%1)").arg(i));
         options->addWidget(optC2DE[size_t(i)], i % 5, i / 5);
     }
     column->addLayout(options);

@@ -1,0 +1,300 @@
+// The data-entry design store: a design's save and load, the readers of a category's fields,
+// the carrying of changed captions into stored entries, and the completion of older tables.
+#include "app/AppState.h"
+#include "app/DeskSchema.h"
+#include "app/UserState.h"
+#include "itineraries/DesignStore.h"
+#include "itineraries/Redesign.h"
+#include "logbook/LogbookNotes.h"
+#include "logbook/LogbookSeed.h"
+#include "platform/Schema.h"
+#include "support/AppSeed.h"
+#include "support/DeskFixture.h"
+
+#include <QRegularExpression>
+
+namespace brv {
+namespace {
+
+class DesignStoreTest : public test::DeskFixture {
+protected:
+    qint32 dinner = 0;
+    void SetUp() override {
+        DeskFixture::SetUp();
+        App().User.CurrentInitials = "AB";
+        dinner = test::LogbookSeed(conn).category("Dinner");
+    }
+    static DataEntryDesign design(std::initializer_list<std::pair<int, QString>> labels) {
+        DataEntryDesign d;
+        for (const auto& [slot, label] : labels) d[size_t(slot)].label = label;
+        return d;
+    }
+    bool save(qint32 id, const QString& name, const DataEntryDesign& d) { return UpdateDEDefinition(id, name, d, App().User); }
+    QStringList rows(qint32 id) {
+        QStringList out;
+        for (const auto& r : conn->select("SELECT SequenceNo, LabelText, EncryptThis, DoNotPrint, XKDRLocked, Contact2DE "
+                                          "FROM DEDesign WHERE LogTypeID = ? ORDER BY SequenceNo",
+                                          {id}))
+            out << QStringLiteral("%1 %2 %3%4%5 %6")
+                       .arg(r.int32("SequenceNo"))
+                       .arg(r.text("LabelText"))
+                       .arg(r.int32("EncryptThis"))
+                       .arg(r.int32("DoNotPrint"))
+                       .arg(r.int32("XKDRLocked"))
+                       .arg(r.text("Contact2DE"));
+        return out;
+    }
+    // The whole note of an entry, current or archived, and its history count.
+    QString note(qint32 logId, bool archive = false) {
+        const QString table = archive ? "LogbookArch" : "LogBook";
+        return scalar("SELECT NoteField FROM " + table + " WHERE LogID = ?", {logId}).toString() +
+               ReadLogText(*conn, logId, archive);
+    }
+    // A note as the desk keeps it: trimmed when it fits the note field.
+    static QString stored(const QString& text) {
+        const NoteParts parts = SplitNoteText(text);
+        return parts.first + parts.rest;
+    }
+    int history(qint32 logId) { return scalar("SELECT COUNT(*) FROM LogbookHistory WHERE LogbookID = ?", {logId}).toInt(); }
+    // An entry of a category whose note is stored as the desk stores it.
+    qint32 entry(const QString& category, const QString& text, bool archive = false) {
+        const NoteParts parts = SplitNoteText(text);
+        test::LogbookSeed seed(conn);
+        qint32 id = seed.entry({{"EntryType", category}, {"NoteField", archive ? QString() : parts.first}});
+        if (archive) {
+            execute("DELETE FROM LogBook WHERE LogID = ?", {id});
+            seed.archived(id, {{"EntryType", category}, {"NoteField", parts.first}});
+        }
+        const QStringList pieces = NoteTextPieces(parts.rest);
+        for (int i = 0; i < pieces.size(); ++i) seed.notePiece(id, i + 1, pieces[i], archive);
+        return id;
+    }
+};
+
+TEST_F(DesignStoreTest, DesignRoundTripKeepsSlotsFlagsAndLock) {
+    DataEntryDesign d = design({{4, "Table:"}, {9, "Guests:"}, {12, "Host & Guest:"}});
+    d[4].numbersOnly = true;
+    d[4].code = "x";          // not a number: saved as 0
+    d[9].doNotPrint = true;
+    d[9].code = "2";
+    d[12].locked = true;
+    d[1].numbersOnly = true;  // a free slot keeps its flags in the editor, not in the store
+    ASSERT_TRUE(save(dinner, "Dinner", d));
+    EXPECT_EQ(rows(dinner), (QStringList{"4 Table: 100 0", "9 Guests: 010 2", "12 Host & Guest: 001 0"}));
+
+    const DataEntryDesign loaded = GetDEEditDefinition(dinner);
+    EXPECT_EQ(loaded[4].loadedLabel, "Table:");
+    EXPECT_TRUE(loaded[12].locked);
+    EXPECT_TRUE(loaded[0].label.isEmpty());
+    // Saved again unchanged: the lock stays, nothing else moves.
+    ASSERT_TRUE(save(dinner, "Dinner", loaded));
+    EXPECT_EQ(rows(dinner), (QStringList{"4 Table: 100 0", "9 Guests: 010 2", "12 Host & Guest: 001 0"}));
+
+    // Every label removed: the category has no design.
+    ASSERT_TRUE(save(dinner, "Dinner", DataEntryDesign{}));
+    EXPECT_TRUE(rows(dinner).isEmpty());
+    EXPECT_EQ(CheckForAnyDE(dinner), 0);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(DesignStoreTest, ReadersGiveTheirOrdersAndForms) {
+    test::LogbookSeed seed(conn);
+    seed.designField(dinner, "Time:", {{"SequenceNo", 2}});
+    seed.designField(dinner, " Name:: ", {{"SequenceNo", 0}, {"Contact2DE", "2"}, {"XKDRLocked", 1}});
+    seed.designField(dinner, "Bar & Grill:", {{"SequenceNo", 5}, {"DoNotPrint", 1}, {"EncryptThis", 1}});
+    const qint32 lunch = seed.category("Lunch");
+    seed.designField(lunch, "time:");
+    seed.designField(lunch, "Allergies:", {{"SequenceNo", 1}});
+
+    EXPECT_EQ(CheckForAnyDE(dinner), 3);
+    EXPECT_EQ(GetDEElements(dinner), (QStringList{" Name:: ", "Time:", "Bar & Grill:"}));
+    EXPECT_EQ(GetLogbookCustomItems("dinner"), (QStringList{" Name:: ", "Bar & Grill:", "Time:"}));
+    EXPECT_EQ(GetLogbookCustomItems("Breakfast"), std::nullopt);
+    EXPECT_EQ(GetDELabel(dinner, 2), "Time:");
+    EXPECT_EQ(GetDELabel(dinner, 5), " ") << "not printed";
+    EXPECT_EQ(GetDELabel(dinner, 7), " ") << "free";
+    seed.designField(dinner, "R&D & Co:", {{"SequenceNo", 9}});
+    EXPECT_EQ(GetDELabel(dinner, 9), "R&&D && Co:");
+    EXPECT_TRUE(CheckForContact2DE(dinner));
+    EXPECT_FALSE(CheckForContact2DE(lunch));
+    const QStringList unique = GetUniqueDEs();
+    EXPECT_EQ(unique.size(), 5) << unique.join("|").toStdString(); // "Time:" and "time:" are one caption
+    EXPECT_EQ(unique.first(), " Name:: ");
+
+    const auto items = GetLogbookBackPanelItems(dinner);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].LabelText, "Name:") << "trimmed, one colon removed";
+    EXPECT_EQ(items[0].Contact2DE, 2);
+    EXPECT_TRUE(items[0].XKDRLocked);
+    EXPECT_EQ(items[2].LabelText, "Bar & Grill");
+    EXPECT_TRUE(items[2].EncryptThis);
+    EXPECT_EQ(items[2].SequenceNo, 5);
+    EXPECT_EQ(items[2].LogTypeID, dinner);
+    EXPECT_TRUE(GetLogbookBackPanelItems(seed.category("Breakfast")).empty());
+}
+
+// One save's renames carried into current and archived notes.
+struct RedesignCase {
+    const char* what;
+    QString category;
+    std::vector<std::pair<QString, QString>> renames; // loaded label -> label, in slot order
+    QString before;
+    bool archive;
+    QString after;         // "" when the note stays as it was
+    int historyRows;
+};
+
+class RedesignTest : public DesignStoreTest, public ::testing::WithParamInterface<RedesignCase> {};
+
+TEST_P(RedesignTest, NotesFollowTheCaptions) {
+    const RedesignCase& c = GetParam();
+    const qint32 id = c.category == "Dinner" ? dinner : test::LogbookSeed(conn).category(c.category);
+    DataEntryDesign d;
+    for (size_t i = 0; i < c.renames.size(); ++i) {
+        d[i].loadedLabel = c.renames[i].first;
+        d[i].label = c.renames[i].second;
+    }
+    const qint32 logId = entry(c.category, c.before, c.archive);
+    const qint32 untouched = entry("Lunch", c.before);
+    ASSERT_TRUE(save(id, c.category, d)) << ui->texts().join("|").toStdString();
+    const QString expected = stored(c.after.isEmpty() ? c.before : c.after);
+    EXPECT_EQ(note(logId, c.archive), expected);
+    EXPECT_EQ(history(logId), c.archive ? 0 : c.historyRows);
+    EXPECT_EQ(note(untouched), stored(c.before)) << "another category";
+    if (!c.archive) {
+        const NoteParts parts = SplitNoteText(expected);
+        EXPECT_EQ(scalar("SELECT NoteField FROM LogBook WHERE LogID = ?", {logId}).toString(), parts.first);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogText WHERE LogID = ?", {logId}).toInt(), NoteTextPieces(parts.rest).size());
+    }
+}
+
+const QString kLine = "\r\n";
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RedesignTest,
+    ::testing::Values(
+        RedesignCase{"free text and history", "Dinner", {{"Table:", "Seat:"}},
+                     "Table: 5" + kLine + "asked for a Table: by the window ~~~ Table: 4 (AB 2026/12/01 10:00)", false,
+                     "Seat: 5" + kLine + "asked for a Seat: by the window ~~~ Seat: 4 (AB 2026/12/01 10:00)", 1},
+        RedesignCase{"other letter case", "Dinner", {{"Table:", "Seat:"}}, "table: 5" + kLine, false, "", 0},
+        RedesignCase{"archived", "Dinner", {{"Table:", "Seat:"}}, "Table: 5" + kLine, true, "Seat: 5" + kLine, 0},
+        RedesignCase{"300 after the rename", "Dinner", {{"T:", "Tab:"}}, "T: " + QString(295, 'x'), false,
+                     "Tab: " + QString(295, 'x'), 1},
+        RedesignCase{"256 shrinks to 255", "Dinner", {{"Tab:", "Ta:"}}, "Tab: " + QString(251, 'x'), false,
+                     "Ta: " + QString(251, 'x'), 1},
+        RedesignCase{"overflow grown", "Dinner", {{"T:", QString(40, 'L') + ":"}}, QString(200, 'x') + " T: 5", false,
+                     QString(200, 'x') + " " + QString(40, 'L') + ": 5", 1},
+        RedesignCase{"overflow gone", "Dinner", {{QString(40, 'L') + ":", "T:"}},
+                     QString(200, 'x') + " " + QString(40, 'L') + ": 5", false, QString(200, 'x') + " T: 5", 1},
+        RedesignCase{"apostrophes", "Guest's Dinner", {{"Guest's Name:", "Guests' Name:"}},
+                     "Guest's Name: O'Brien" + kLine + QString(260, '\''), false,
+                     "Guests' Name: O'Brien" + kLine + QString(260, '\''), 1},
+        RedesignCase{"swap", "Dinner", {{"A:", "B:"}, {"B:", "A:"}}, "A: 1" + kLine + "B: 2" + kLine, false,
+                     "B: 1" + kLine + "A: 2" + kLine, 1},
+        RedesignCase{"chain", "Dinner", {{"A:", "B:"}, {"B:", "C:"}}, "A: 1" + kLine + "B: 2" + kLine, false,
+                     "B: 1" + kLine + "C: 2" + kLine, 1},
+        RedesignCase{"a new slot given a removed caption moves no value", "Dinner", {{"A:", ""}, {"", "A:"}},
+                     "A: 1" + kLine, false, "", 0}),
+    [](const ::testing::TestParamInfo<RedesignCase>& info) {
+        QString name = QString::fromLatin1(info.param.what);
+        name.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+        return name.toStdString();
+    });
+
+TEST_F(DesignStoreTest, ARemovedCaptionGivenToAnotherFieldIsRefused) {
+    test::LogbookSeed seed(conn);
+    seed.designField(dinner, "A:", {{"SequenceNo", 0}});
+    seed.designField(dinner, "B:", {{"SequenceNo", 1}});
+    const qint32 logId = entry("Dinner", "A: 1\r\nB: 2\r\n");
+    DataEntryDesign d = GetDEEditDefinition(dinner);
+    d[0].label.clear();
+    d[1].label = "A:";
+    EXPECT_EQ(RemovedLabelTaken(d), QString("A:"));
+    EXPECT_FALSE(save(dinner, "Dinner", d));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text,
+              "The label (A:) belongs to a line removed in this design and may not be given to another line.  Thank you.");
+    EXPECT_EQ(rows(dinner), (QStringList{"0 A: 000 ", "1 B: 000 "}));
+    EXPECT_EQ(note(logId), "A: 1\r\nB: 2\r\n");
+}
+
+TEST_F(DesignStoreTest, AFailedSaveChangesNeitherDesignNorNotes) {
+    test::LogbookSeed(conn).designField(dinner, "Table:", {{"SequenceNo", 0}});
+    const qint32 logId = entry("Dinner", "Table: 5\r\n");
+    DataEntryDesign d = GetDEEditDefinition(dinner);
+    d[0].label = "Seat:";
+    d[1].label = QString(52, 'x'); // one more than the column holds: the insert is refused
+    std::vector<std::pair<QString, QString>> told;
+    EXPECT_FALSE(UpdateDEDefinition(dinner, "Dinner", d, App().User,
+                                    [&](const QString& o, const QString& n) { told.push_back({o, n}); }));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].second, "Seat:");
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("UpdateDEDefinition of Module modDatabase")) << ui->messages[0].text.toStdString();
+    EXPECT_EQ(rows(dinner), (QStringList{"0 Table: 000 "}));
+    EXPECT_EQ(note(logId), "Table: 5\r\n");
+    EXPECT_EQ(history(logId), 0);
+}
+
+TEST_F(DesignStoreTest, ACloneSavedUnchangedRewritesNothing) {
+    const qint32 lunch = test::LogbookSeed(conn).category("Lunch");
+    test::LogbookSeed(conn).designField(lunch, "Table:", {{"SequenceNo", 3}});
+    test::LogbookSeed(conn).designField(dinner, "Seat:", {{"SequenceNo", 3}});
+    const qint32 logId = entry("Dinner", "Seat: 5\r\n");
+    ASSERT_TRUE(save(dinner, "Dinner", GetDEEditDefinition(lunch)));
+    EXPECT_EQ(rows(dinner), (QStringList{"3 Table: 000 0"}));
+    EXPECT_EQ(note(logId), "Seat: 5\r\n");
+    EXPECT_EQ(history(logId), 0);
+}
+
+TEST(ReplaceCaptions, OnePassKeepsSwappedValuesApart) {
+    const std::vector<CaptionChange> changes = {{"Name:", "Guest:"}, {"Guest:", "Name:"}, {"Room Name:", "Suite:"}};
+    EXPECT_EQ(ReplaceCaptions("Name: Ann Guest: Bob Room Name: Rose", changes), "Guest: Ann Name: Bob Suite: Rose");
+    EXPECT_EQ(ReplaceCaptions("nothing here", changes), "nothing here");
+}
+
+// ---- The completion of an older database ---------------------------------------------------
+
+class FormTablesUpgradeTest : public test::DeskFixture {
+protected:
+    void SetUp() override { openDesk(CurrentDBLevel - 1); }
+};
+
+TEST_F(FormTablesUpgradeTest, SurplusFormRowsGoAndTheKeyAndWiderCaptionsFollow) {
+    // A database of a version without the key: the plain index, two forms of one category.
+    execute("DROP INDEX uq_deforms_logtypeid");
+    execute("CREATE INDEX ix_deforms_logtypeid ON DEFormS (LogTypeID)");
+    test::LogbookSeed seed(conn);
+    const qint32 dinner = seed.category("Dinner");
+    const qint32 lunch = seed.category("Lunch");
+    const qint32 first = seed.form(dinner);
+    const qint32 second = seed.form(dinner);
+    const qint32 other = seed.form(lunch);
+    for (qint32 form : {first, second, other}) {
+        seed.formLine(form, {{"SequenceNo", 1}, {"LabelText", "Table:"}});
+        test::AppSeed(conn).text(form, "A", 1, QString("Note of %1").arg(form));
+    }
+    seed.designField(dinner, QString(50, 'x'));
+
+    UpgradeDatabase(*conn, DeskTables());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM DEFormS WHERE LogTypeID = ?", {dinner}).toInt(), 1);
+    EXPECT_EQ(scalar("SELECT DEFormSID FROM DEFormS WHERE LogTypeID = ?", {dinner}).toInt(), first);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM DEFormD WHERE DEFormSID = ?", {second}).toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConKey = ? AND EvConType = 'A'", {second}).toInt(), 0);
+    for (qint32 kept : {first, other}) {
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM DEFormD WHERE DEFormSID = ?", {kept}).toInt(), 1);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConKey = ? AND EvConType = 'A'", {kept}).toInt(), 1);
+    }
+    const db::Catalog catalog = db::Catalog::read(*conn);
+    EXPECT_TRUE(catalog.hasIndex("uq_deforms_logtypeid"));
+    EXPECT_FALSE(catalog.hasIndex("ix_deforms_logtypeid"));
+
+    // The 50-character caption with the colon the editor adds.
+    DataEntryDesign d = GetDEEditDefinition(dinner);
+    d[0].label += ":";
+    ASSERT_TRUE(UpdateDEDefinition(dinner, "Dinner", d, App().User)) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(scalar("SELECT LabelText FROM DEDesign WHERE LogTypeID = ?", {dinner}).toString(), QString(50, 'x') + ":");
+    seed.formLine(first, {{"SequenceNo", 2}, {"LabelText", QString(50, 'x') + ":"}});
+}
+
+} // namespace
+} // namespace brv
