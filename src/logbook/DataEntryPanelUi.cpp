@@ -21,7 +21,8 @@ int LayOutDataEntryRows(const DataEntryPanelRows& rows, qint32 logTypeId, const 
         rows.box[k]->hide();
         rows.label[k]->hide();
         if (rows.rolodex[k]) rows.rolodex[k]->hide();
-        for (QLabel* l : {rows.dnp[k], rows.c2de[k], rows.encY[k], rows.encD[k]}) l->clear();
+        for (QLabel* l : {rows.dnp[k], rows.c2de[k], rows.encY[k], rows.encD[k]})
+            if (l) l->clear();
     }
     const auto design = DesignReads().GetDEDesign(logTypeId);
     for (const DEDesignRow& d : design) {
@@ -33,19 +34,19 @@ int LayOutDataEntryRows(const DataEntryPanelRows& rows, qint32 logTypeId, const 
         p.setColor(QPalette::WindowText, d.doNotPrint ? vb::colorFromNumber(0x800000) : textColour);
         rows.label[k]->setPalette(p);
         rows.box[k]->show();
-        rows.c2de[k]->setText(d.contactCode);
+        if (rows.c2de[k]) rows.c2de[k]->setText(d.contactCode);
         // The contact search of a row comes with the contact window.
         if (rows.rolodex[k])
             rows.rolodex[k]->setVisible(d.contactCode == QLatin1String("1") && Launcher::has(win::frmGetContact));
-        rows.encY[k]->setText(d.numbersOnly ? QStringLiteral("0-9") : QString());
-        rows.dnp[k]->setText(d.doNotPrint ? QStringLiteral("DnP") : QString());
+        if (rows.encY[k]) rows.encY[k]->setText(d.numbersOnly ? QStringLiteral("0-9") : QString());
+        if (rows.dnp[k]) rows.dnp[k]->setText(d.doNotPrint ? QStringLiteral("DnP") : QString());
     }
     if (rows.lineCount) rows.lineCount->setText(QString::number(design.size()));
     return int(design.size());
 }
 
 bool DataEntryKeyAllowed(const DataEntryPanelRows& rows, int index, QChar typed) {
-    if (rows.encY[size_t(index)]->text() != QLatin1String("0-9")) return true;
+    if (!rows.encY[size_t(index)] || rows.encY[size_t(index)]->text() != QLatin1String("0-9")) return true;
     int key = typed.unicode();
     if (AmountKeyPress(key)) return true;
     const QString CR = QStringLiteral("\r");

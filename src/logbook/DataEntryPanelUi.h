@@ -35,8 +35,8 @@ private:
 
 constexpr int kDataEntryRows = 15;
 
-// The controls of a panel's rows. A window without the rows' contact search buttons leaves
-// them null.
+// The controls of a panel's rows. A window without the rows' contact search buttons or
+// their marker labels (not printed, contact code, numbers only) leaves them null.
 struct DataEntryPanelRows {
     std::array<QLabel*, kDataEntryRows> label{};
     std::array<NoteBox*, kDataEntryRows> box{};
@@ -45,7 +45,8 @@ struct DataEntryPanelRows {
     QLabel* lineCount = nullptr;
 };
 
-// Lays the rows out from the category's design: every row emptied and hidden, then each
+// Lays the rows out from the category's design: every row emptied and hidden (its contact
+// search too, so that none stays from an earlier design), then each
 // designed row shown with its caption (ampersands doubled so that they show), an empty box,
 // its contact code, "0-9" for numbers only and "DnP" with a dark-blue caption for a row not
 // printed (other captions in textColour). The contact search of a row with the contact name

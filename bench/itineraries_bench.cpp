@@ -1,0 +1,122 @@
+// A design save that changes two captions of a category whose notes hold them in 100,000
+// current and 100,000 archived entries: every note is rewritten, with its history row for the
+// current ones, in one transaction. On SQLite and on PostgreSQL. Run by hand:
+//
+//   BREVANE_BENCH_PG="Provider=PostgreSQL;Host=...;Database=...;User ID=..." build/bench/itineraries_bench
+//
+// BREVANE_BENCH_SQLITE names the SQLite file (default /tmp/brevane-itineraries-bench.db);
+// without BREVANE_BENCH_PG only SQLite is measured. The desk's tables are made anew in each
+// database at every run (the PostgreSQL database must exist); BREVANE_BENCH_ENTRIES sets
+// another number of entries per table.
+#include "DeskTables.h"
+#include "app/AppState.h"
+#include "app/DeskSchema.h"
+#include "app/UserState.h"
+#include "itineraries/DesignStore.h"
+#include "platform/Clock.h"
+#include "platform/Db.h"
+#include "platform/Schema.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace brv;
+
+namespace {
+
+int entriesWanted() {
+    const int n = qEnvironmentVariableIntValue("BREVANE_BENCH_ENTRIES");
+    return n > 0 ? n : 100000;
+}
+
+// Rows in multi-row inserts of bound values, in one transaction.
+void fillEntries(db::Connection& c, const QString& table, int first, int count) {
+    const int perStatement = c.engine() == db::Engine::SQLite ? 50 : 500;
+    db::inTransaction(c, [&] {
+        for (int done = 0; done < count; done += perStatement) {
+            const int rows = std::min(perStatement, count - done);
+            QStringList values;
+            db::Params params;
+            for (int i = 0; i < rows; ++i) {
+                const int id = first + done + i;
+                values << QStringLiteral("(?, ?, ?, ?)");
+                params.push_back(id);
+                params.push_back(QStringLiteral("Dinner"));
+                params.push_back(QStringLiteral("Guest%1").arg(id % 997));
+                params.push_back(QStringLiteral("Table: %1\r\nGuests: %2\r\nAsked for a quiet Table: please (AB 2026/06/01 10:00)")
+                              .arg(id % 40)
+                              .arg(id % 9));
+            }
+            c.execute(QStringLiteral("INSERT INTO %1 (LogID, EntryType, LastName, NoteField) VALUES ").arg(table) +
+                          values.join(QStringLiteral(", ")),
+                      params);
+        }
+    });
+}
+
+std::shared_ptr<db::Connection> prepare(const QString& connectionString, int entries) {
+    auto c = db::Connection::open(connectionString);
+    for (const auto& set : DeskTableList())
+        for (const auto& table : set.tables)
+            if (c->tableExists(table.name)) c->execute("DROP TABLE " + table.name);
+    CreateDeskDatabase(*c, DeskTableList());
+    const qint32 dinner = qint32(c->insert("LogType", "LogTypeID", {{"LogType", QStringLiteral("Dinner")}}));
+    c->execute("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText) VALUES (?, 0, 'Table:'), (?, 1, 'Guests:')",
+               {dinner, dinner});
+    fillEntries(*c, QStringLiteral("LogBook"), 1, entries);
+    fillEntries(*c, QStringLiteral("LogbookArch"), entries + 1, entries);
+    if (c->engine() == db::Engine::PostgreSQL) c->execute("ANALYZE");
+    return c;
+}
+
+void registerFor(const char* engine, std::shared_ptr<db::Connection> c) {
+    const std::string name = QStringLiteral("SaveChangingTwoCaptions/%1").arg(QLatin1String(engine)).toStdString();
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [c](benchmark::State& state) {
+                                     App().MainConnection = c;
+                                     const qint32 dinner =
+                                         c->scalar("SELECT LogTypeID FROM LogType WHERE LogType = 'Dinner'").toInt();
+                                     bool forth = true;
+                                     for (auto _ : state) {
+                                         DataEntryDesign d = GetDEEditDefinition(dinner);
+                                         d[0].label = forth ? QStringLiteral("Seat:") : QStringLiteral("Table:");
+                                         d[1].label = forth ? QStringLiteral("Party:") : QStringLiteral("Guests:");
+                                         if (!UpdateDEDefinition(dinner, QStringLiteral("Dinner"), d, App().User))
+                                             state.SkipWithError("the save failed");
+                                         forth = !forth;
+                                     }
+                                 })
+        ->Unit(benchmark::kSecond)
+        ->Iterations(2)
+        ->UseRealTime();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Clock::set(QDateTime(QDate(2026, 6, 30), QTime(12, 0)));
+    SetDeskTables(DeskTableList());
+    App().User.CurrentInitials = QStringLiteral("AB");
+    std::vector<std::shared_ptr<db::Connection>> kept;
+    try {
+        const QString file = qEnvironmentVariable("BREVANE_BENCH_SQLITE", QStringLiteral("/tmp/brevane-itineraries-bench.db"));
+        kept.push_back(prepare("Provider=SQLite;Data Source=" + file, entriesWanted()));
+        registerFor("sqlite", kept.back());
+        const QString pg = qEnvironmentVariable("BREVANE_BENCH_PG");
+        if (!pg.isEmpty()) {
+            kept.push_back(prepare(pg, entriesWanted()));
+            registerFor("postgres", kept.back());
+        }
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << "Could not prepare the benchmark's database: " << e.what() << "\n";
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    App().MainConnection.reset();
+    return 0;
+}
