@@ -1,8 +1,17 @@
 #include "mainwindow/EventsPageUi.h"
 
+#include "app/AppState.h"
+#include "app/UserState.h"
+#include "common/modCommon.h"
+#include "events/EventSearch.h"
+#include "events/EventTypes.h"
+#include "common/modFlexGridSort.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/FlexGrid.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "security/Rights.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -44,8 +53,18 @@ EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "
     grdSearch1 = grid("grdSearch(1)");
     grdEvents = grid("grdEvents");
     grdEvents->hide();
-    // The event search, its clearing and the import come with the events area.
-    for (QWidget* w : std::initializer_list<QWidget*>{pbSearch1, imgClearEvent, pbImportEvents}) w->hide();
+    // Events are not imported: the button is its rights check only.
+    pbImportEvents->setText("Import  Events");
+    connect(pbImportEvents, &QPushButton::clicked, this, [this] { pbImportEvents_Click(); });
+    for (const auto& [text, code] : std::initializer_list<std::pair<const char*, int>>{
+             {"Event Name", 20}, {"Event Date", 21}, {"Location", 22}, {"Type of Event", 23}, {"Low Price", 24},
+             {"High Price", 25}})
+        cboEventSort->addItem(text, code);
+    for (const auto& [index, o] : optAccess)
+        connect(o, &QRadioButton::clicked, this, [this, i = index] { form.optAccess_Click(i); });
+    connect(pbSearch1, &QPushButton::clicked, this, [this] { form.pbSearch_Click(1); });
+    connect(cboEventSort, &QComboBox::currentIndexChanged, this, [this] { sortChanged(); });
+    connect(imgClearEvent, &QPushButton::clicked, this, [this] { cboEventType->setCurrentIndex(-1); });
     // The dates show while a date option is chosen.
     for (QWidget* w : std::initializer_list<QWidget*>{datepickEventsFrom, pbThrough0, datepickEventsTo}) w->hide();
 
@@ -87,5 +106,104 @@ EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "
 }
 
 void EventsPage::Prepare() { form.setDefaultButton(pbSearch1); }
+
+void EventsPage::sortChanged() {
+    if (form.IgnoreListEvents) return;
+    if (cboEventSort->currentIndex() < 0) cboEventSort->setCurrentIndex(0);
+    form.EventSortCode = cboEventSort->currentData().toInt();
+    form.EventSortText = cboEventSort->currentText();
+    // The rows on screen follow at once: the event date by its hidden sort column, the prices
+    // as numbers.
+    static const std::map<int, int> columns = {{20, 0}, {21, 12}, {22, 7}, {23, 9}, {24, 5}, {25, 6}};
+    const int column = columns.at(form.EventSortCode);
+    if (column == 5 || column == 6) SortFlexGrid(*grdSearch1, {column}, {false}, {true});
+    else grdSearch1->sortByColumn(column);
+}
+
+void EventsPage::pbImportEvents_Click() {
+    const UserState& user = App().User;
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity("Events", 2, App().User))
+        Ui().msgBox("You are not authorized to Import Events.");
+}
+
+void EventsPage::loadTypes() {
+    cboEventType->clear();
+    if (const auto types = GetAllEventTypes())
+        for (const EventTypeItem& t : *types) cboEventType->addItem(t.name, t.typeId);
+    cboEventType->setCurrentIndex(-1);
+}
+
+void EventsPage::selectByChanged(int index) {
+    if (index < 20 || index > 24) return;
+    form.EventSelectBy = index;
+    if (optAccess.count(index)) optAccess[index]->setChecked(true);
+    const bool dates = index == 20 || index == 23;
+    const bool text = index == 21 || index == 22;
+    for (QWidget* w : std::initializer_list<QWidget*>{datepickEventsFrom, pbThrough0, datepickEventsTo}) w->setVisible(dates);
+    txtEventSearch->setVisible(text);
+    txtEventSearch->clear();
+    lblSelect1->setText(index == 21 ? "Enter Event Name:" : index == 22 ? "Enter Location:" : QString());
+    if (text) txtEventSearch->setFocus();
+}
+
+void EventsPage::search() {
+    form.lblEventID->setText("0");
+    EventCriteria k;
+    k.kind = form.EventSelectBy;
+    k.order = form.EventSortCode;
+    if (cboEventType->currentIndex() >= 0) k.type = cboEventType->currentText();
+    if (k.kind == 24) {
+        const qint32 n = GetEventCount();
+        if (n > 2000) {
+            Ui().msgBox(QStringLiteral("There are %1 entries in the Event List\r meeting the selection requirements.\r "
+                                       "Please refine your selection criteria")
+                            .arg(n));
+            return;
+        }
+        if (n > 1000 && Ui().msgBox(QStringLiteral("There are %1 entries in the Event\r List meeting the selection "
+                                                   "requirements.\r Shall we list them all?")
+                                        .arg(n),
+                                    vb::vbYesNo) != vb::vbYes)
+            return;
+    } else if (k.kind == 20 || k.kind == 23) {
+        k.from = datepickEventsFrom->date();
+        k.to = datepickEventsTo->date();
+        if (!k.from.isValid() || !k.to.isValid()) {
+            Ui().msgBox("Please enter a valid date.", vb::vbExclamation);
+            (k.from.isValid() ? datepickEventsTo : datepickEventsFrom)->setFocus();
+            return;
+        }
+    } else {
+        k.text = txtEventSearch->text();
+        if (k.text.trimmed().isEmpty()) {
+            Ui().msgBox("Please select the keyword you wish to use to filter your selections.", vb::vbExclamation);
+            txtEventSearch->setFocus();
+            return;
+        }
+    }
+    grdSearch1->setRows(1);
+    const std::optional<EventList> list = GetTheEventsSQL(k);
+    if (!list) return;
+    FlexGrid& grid = *grdSearch1;
+    grid.setRedraw(false);
+    const int count = int(list->rows.size());
+    grid.setRows(1 + count);
+    for (int i = 0; i < count; ++i) {
+        const EventListRow& row = list->rows[size_t(i)];
+        for (int c = 0; c < EventListRow::Columns; ++c) {
+            grid.setTextMatrix(i + 1, c, row.cells[size_t(c)]);
+            grid.setCellBackColor(i + 1, c, vb::colorFromNumber(row.backColor));
+        }
+    }
+    grid.setRedraw(true);
+    App().User.SearchStatusTexts[1] = list->statusText;
+    if (list->selectRow > 0) {
+        grid.setRow(list->selectRow);
+        grid.setCol(0);
+        grid.setRowSel(list->selectRow);
+        grid.setColSel(3);
+    }
+    SetSearchStatus("1", false, [this](const QString& text) { form.showStatus(text); }, App().User);
+}
 
 } // namespace brv

@@ -33,6 +33,16 @@ public:
     FlexGrid* grdEvents;                    // hidden work grid
 
     void Prepare() override;
+    // Fills the type filter with every event type (at start and after the types change).
+    void loadTypes();
+    // A "Select by" option (20 to 24): shows the entry it reads.
+    void selectByChanged(int index);
+    // Runs the event search into the list.
+    void search();
+    // A sort order chosen: kept for the next search, the listed rows re-sorted at once.
+    void sortChanged();
+    // The import's rights check (events are not imported).
+    void pbImportEvents_Click();
 };
 
 } // namespace brv

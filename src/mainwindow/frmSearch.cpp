@@ -521,6 +521,7 @@ void frmSearch::Form_Load() {
         // The form-level start values are the members' own; the category filter is filled
         // for nobody now and again at the logon.
         GetAllCategories(3, tabPageLogbook->cboCategory, tabPageLogbook->cboCategory->currentText());
+        tabPageEvents->loadTypes();
         app.Handover.CalendarDate = Clock::today();
 
         step = 22;

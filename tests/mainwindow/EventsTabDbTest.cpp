@@ -1,0 +1,126 @@
+// The events tab: the type filter filled at start, "Select by", the search with its checks
+// and count guard, and the sort that re-sorts the listed rows.
+#include "app/AppState.h"
+#include "app/UserState.h"
+#include "events/EventSeed.h"
+#include "mainwindow/EventsPageUi.h"
+#include "mainwindow/MainTabControlUi.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "platform/FlexGrid.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace brv;
+using namespace brv::test;
+
+class EventsTab : public MainWindowFixture {
+protected:
+    EventsPage* page = nullptr;
+
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        EventSeed seed(conn);
+        seed.type("Theatre");
+        seed.type("Concert");
+        seed.event("Opera Gala", "2027/03/01", {{"LowPrice", 100}, {"EventType", "Theatre"}});
+        seed.event("Brass Band", "2027/01/15", {{"LowPrice", 9.5}});
+        seed.event("Art Walk", " ", {{"ThroughDate", "2027/12/31"}, {"LowPrice", 0}});
+        load();
+        page = window->tabPageEvents;
+        logOn(addStaff("ADMIN2", "Ann Porter", "AP", Kind::Admin, {{"Tabs", QString(8, '1')}}));
+        ASSERT_TRUE(window->tabControlMain->selectItem(1));
+    }
+    QStringList listed() {
+        QStringList names;
+        for (int r = 1; r < page->grdSearch1->rows(); ++r) names << page->grdSearch1->textMatrix(r, 0);
+        return names;
+    }
+};
+
+TEST_F(EventsTab, SearchAndSort) {
+    EXPECT_EQ(page->cboEventType->count(), 2);
+    EXPECT_EQ(page->cboEventType->itemText(0), "Concert");
+    EXPECT_EQ(page->cboEventType->currentIndex(), -1);
+
+    window->pbSearch_Click(1);
+    EXPECT_EQ(listed(), QStringList({"Art Walk", "Brass Band", "Opera Gala"}));
+    EXPECT_EQ(App().User.SearchStatusTexts[1], "3 Entries were selected");
+    EXPECT_EQ(window->lblEventID->text(), "0");
+
+    // The prices sort as numbers, the event date by its hidden sort column; no search runs.
+    execute("DELETE FROM Event");
+    page->cboEventSort->setCurrentIndex(4);
+    EXPECT_EQ(window->EventSortCode, 24);
+    EXPECT_EQ(listed(), QStringList({"Art Walk", "Brass Band", "Opera Gala"}));
+    page->cboEventSort->setCurrentIndex(1);
+    EXPECT_EQ(listed(), QStringList({"Art Walk", "Brass Band", "Opera Gala"}));
+    page->cboEventSort->setCurrentIndex(3);
+    EXPECT_EQ(listed().last(), "Opera Gala");
+    page->cboEventSort->setCurrentIndex(0);
+    EXPECT_EQ(listed(), QStringList({"Art Walk", "Brass Band", "Opera Gala"}));
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(EventsTab, SelectByTypeAndChecks) {
+    window->optAccess_Click(21);
+    EXPECT_EQ(window->EventSelectBy, 21);
+    EXPECT_TRUE(page->txtEventSearch->isVisibleTo(page));
+    EXPECT_FALSE(page->datepickEventsFrom->isVisibleTo(page));
+    window->pbSearch_Click(1);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->last().text, "Please select the keyword you wish to use to filter your selections.");
+    page->txtEventSearch->setText("a");
+    page->cboEventType->setCurrentIndex(1);  // Theatre
+    window->pbSearch_Click(1);
+    EXPECT_EQ(listed(), QStringList({"Opera Gala"}));
+
+    window->optAccess_Click(20);
+    EXPECT_TRUE(page->datepickEventsFrom->isVisibleTo(page));
+    page->cboEventType->setCurrentIndex(-1);
+    page->datepickEventsFrom->setDate(QDate(2027, 1, 15));
+    page->datepickEventsTo->setDate(QDate(2027, 1, 15));
+    window->pbSearch_Click(1);
+    EXPECT_EQ(listed(), QStringList({"Art Walk", "Brass Band"}));
+}
+
+TEST_F(EventsTab, CountGuard) {
+    // Many rows in one statement.
+    auto bulk = [&](int n) {
+        execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                               "INSERT INTO Event (EventName, StartingDate, ThroughDate, LowPrice, HighPrice) "
+                               "SELECT 'Bulk', '2027/05/01', '2027/05/01', 0, 0 FROM n")
+                    .arg(n));
+    };
+    bulk(997);  // 1000 in all: no question
+    window->pbSearch_Click(1);
+    EXPECT_EQ(page->grdSearch1->rows(), 1001);
+    EXPECT_TRUE(ui->messages.empty());
+    bulk(1);
+    ui->answers.push_back(vb::vbNo);
+    window->pbSearch_Click(1);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->last().text, "There are 1001 entries in the Event\r List meeting the selection requirements.\r Shall we "
+                               "list them all?");
+    bulk(1000);
+    window->pbSearch_Click(1);
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(ui->last().text,
+              "There are 2001 entries in the Event List\r meeting the selection requirements.\r Please refine your "
+              "selection criteria");
+}
+
+TEST_F(EventsTab, ImportIsItsRightsCheckOnly) {
+    logOn(addStaff("USER1", "Desk User", "DU", Kind::User, {{"Tabs", QString(8, '1')}, {"Events", "0"}}));
+    ASSERT_EQ(App().User.CurrentConcierge, "Desk User");
+    page->pbImportEvents_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->last().text, "You are not authorized to Import Events.");
+    logOn(addStaff("USER2", "Desk User 2", "D2", Kind::User, {{"Tabs", QString(8, '1')}, {"Events", "01"}}));
+    ASSERT_EQ(App().User.CurrentConcierge, "Desk User 2");
+    page->pbImportEvents_Click();
+    EXPECT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(openings.empty());
+}
