@@ -285,7 +285,7 @@ void frmSearch::grdSearch_DblClick(int index) {
         break;
     case 1:
         lblEventID->setText(grid->textMatrix(row, 11));
-        OpenModal(win::frmEvent, this);
+        OpenModal(win::frmEvent, this, {grid->textMatrix(row, 11).trimmed().toInt(), MainListEventNavigator()});
         break;
     case 2:
     case 3:
@@ -394,7 +394,7 @@ void frmSearch::cmdAdd_Click(int index) {
         ClearCurrentList();
         // "Add a Contact" always starts a new contact, whatever row the list held.
         if (contacts) OpenModal(win::frmContactForm, this, {0, MainListContactNavigator()});
-        else OpenModal(win::frmEvent, this);
+        else OpenModal(win::frmEvent, this, {0, MainListEventNavigator()});
         stampActivity();
         return;
     }
