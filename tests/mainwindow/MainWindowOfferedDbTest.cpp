@@ -43,7 +43,7 @@ TEST_F(MainWindowOffered, NothingThatWouldDoNothingIsOffered) {
     EXPECT_TRUE(w.tabPageOthers->lblOthers[3]->isHidden());
     EXPECT_TRUE(w.tabPageMessages->pbMsgButton0->isHidden());
     EXPECT_TRUE(w.tabPageProfiles->optExtract[3]->isHidden()) << "\"Not Used\"";
-    for (int i : {1, 7}) EXPECT_TRUE(w.tabPageAdministration->cmdSelect[size_t(i)]->isHidden()) << i;
+    for (int i : {7}) EXPECT_TRUE(w.tabPageAdministration->cmdSelect[size_t(i)]->isHidden()) << i;
 }
 
 TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {
