@@ -3,7 +3,13 @@
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "common/modCommon.h"
+#include "app/PrintRequest.h"
+#include "events/EventGuestLists.h"
 #include "events/EventSearch.h"
+#include "platform/Clock.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
 #include "events/EventTypes.h"
 #include "common/modFlexGridSort.h"
 #include "mainwindow/MainIconsUi.h"
@@ -53,6 +59,29 @@ EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "
     grdSearch1 = grid("grdSearch(1)");
     grdEvents = grid("grdEvents");
     grdEvents->hide();
+    grdEvents->setCols(10);
+    grdEvents->setRows(1);
+    fraGuestLists = frame("fraOneOfMany(8)", " Guest Lists ");
+    const char* glCaptions[] = {"Continuous", "Limited Dates", "Future Events"};
+    const char* glTips[] = {"Will List Events with No Starting or Ending Date",
+                            "Will List Events with With Starting Date of -7 to + 21 Days (Or Selected Dates)",
+                            "Will List Events with With Starting Date Greater Than 21 Days from Today"};
+    auto* guestLists = new QHBoxLayout(fraGuestLists);
+    for (int i = 0; i < 3; ++i) {
+        cmdPrintGL[size_t(i)] = new QPushButton(QString::fromLatin1(glCaptions[i]), fraGuestLists);
+        cmdPrintGL[size_t(i)]->setObjectName(QStringLiteral("cmdPrintGL(%1)").arg(i));
+        cmdPrintGL[size_t(i)]->setToolTip(QString::fromLatin1(glTips[i]));
+        guestLists->addWidget(cmdPrintGL[size_t(i)]);
+        connect(cmdPrintGL[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdPrintGL_Click(i); });
+    }
+    optPaper[0] = new QRadioButton("Plain Paper", fraGuestLists);
+    optPaper[0]->setObjectName("optPaper(0)");
+    optPaper[1] = new QRadioButton("Letterhead", fraGuestLists);
+    optPaper[1]->setObjectName("optPaper(1)");
+    optPaper[0]->setChecked(true);
+    guestLists->addWidget(optPaper[0]);
+    guestLists->addWidget(optPaper[1]);
+    offerGuestLists();
     // Events are not imported: the button is its rights check only.
     pbImportEvents->setText("Import  Events");
     connect(pbImportEvents, &QPushButton::clicked, this, [this] { pbImportEvents_Click(); });
@@ -95,6 +124,7 @@ EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "
     left->addWidget(fraSelectBy);
     left->addLayout(entryRow);
     left->addLayout(choices);
+    left->addWidget(fraGuestLists);
     auto* top = new QHBoxLayout;
     top->addLayout(left, 1);
     top->addLayout(buttons);
@@ -124,6 +154,66 @@ void EventsPage::pbImportEvents_Click() {
     const UserState& user = App().User;
     if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity("Events", 2, App().User))
         Ui().msgBox("You are not authorized to Import Events.");
+}
+
+namespace {
+struct GuestHandout {
+    GuestEventList list;
+    const char* report;
+    const char* caption;
+};
+const GuestHandout kHandouts[] = {{GuestEventList::Continuous, "PrintEventContinuous", "On-Going Events"},
+                                  {GuestEventList::LimitedDates, "PrintEventHeadliner", "Headliner Events"},
+                                  {GuestEventList::Future, "PrintEventFuture", "Future Events"}};
+} // namespace
+
+void EventsPage::offerGuestLists() {
+    bool any = false;
+    for (int i = 0; i < 3; ++i) {
+        const QString report = QString::fromLatin1(kHandouts[i].report);
+        const bool offered = ReportOffered(win::frmPrintObj, report) || ReportOffered(win::frmPrintLH, report);
+        cmdPrintGL[size_t(i)]->setVisible(offered);
+        any = any || offered;
+    }
+    fraGuestLists->setVisible(any);
+}
+
+void EventsPage::cmdPrintGL_Click(int index) {
+    if (index < 0 || index > 2) return;
+    if (!m_printingGL) {
+        const UserState& user = App().User;
+        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity("Events", 3, App().User)) {
+            Ui().msgBox("You are not authorized to print Guest Lists.");
+            return;
+        }
+        m_printingGL = true;
+        const GuestHandout& handout = kHandouts[index];
+        if (handout.list == GuestEventList::Continuous) UpdateEventDates();
+        grdEvents->setRows(1);
+        const QDate from = datepickEventsFrom->date(), to = datepickEventsTo->date();
+        if (const auto rows = GetGuestEvents(handout.list, from, to)) {
+            grdEvents->setRows(1 + int(rows->size()));
+            for (int r = 0; r < int(rows->size()); ++r)
+                for (int c = 0; c < 10; ++c) grdEvents->setTextMatrix(r + 1, c, (*rows)[size_t(r)][size_t(c)]);
+        }
+        const QString window = optPaper[0]->isChecked() ? win::frmPrintObj.text() : win::frmPrintLH.text();
+        if (grdEvents->rows() < 2) {
+            Ui().msgBox("No Event Information Found Meeting the Selected Criteria.\r"
+                        "To qualify for printing on the Guest Lists the events\r"
+                        "must have the 'Print on Guest Events List' box checked.\r"
+                        "Thank you.");
+        } else if (ReportOffered(window, QString::fromLatin1(handout.report))) {
+            PrintRequest& print = App().Print;
+            print.ReportCaption = QString::fromLatin1(handout.caption);
+            print.ReportName = QString::fromLatin1(handout.report);
+            print.PrintSourceForm = &form;
+            if (optPaper[0]->isChecked()) OpenModal(win::frmPrintObj, &form);
+            else OpenModal(win::frmPrintLH, &form);
+            grdEvents->setRows(1);
+        }
+        m_printingGL = false;
+    }
+    App().LastActivityTime = Clock::now();
 }
 
 void EventsPage::loadTypes() {

@@ -4,6 +4,7 @@
 #pragma once
 #include "mainwindow/MainTabPageUi.h"
 
+#include <array>
 #include <map>
 
 namespace brv {
@@ -31,6 +32,9 @@ public:
     QPushButton* pbImportEvents;
     FlexGrid* grdSearch1;
     FlexGrid* grdEvents;                    // hidden work grid
+    QGroupBox* fraGuestLists;               // fraOneOfMany(8)
+    std::array<QPushButton*, 3> cmdPrintGL; // Continuous, Limited Dates, Future Events
+    std::array<QRadioButton*, 2> optPaper;  // Plain Paper, Letterhead
 
     void Prepare() override;
     // Fills the type filter with every event type (at start and after the types change).
@@ -43,6 +47,13 @@ public:
     void sortChanged();
     // The import's rights check (events are not imported).
     void pbImportEvents_Click();
+    // A guest handout: the rows of its list into the work grid, then its print window.
+    void cmdPrintGL_Click(int index);
+    // The handouts' buttons show while their reports are offered.
+    void offerGuestLists();
+
+private:
+    bool m_printingGL = false;
 };
 
 } // namespace brv

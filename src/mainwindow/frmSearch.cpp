@@ -371,6 +371,7 @@ void frmSearch::ApplyOffered() {
     // The add buttons stand hidden until their windows are registered.
     tabPageContacts->pbNewContact->setVisible(Launcher::has(win::frmContactForm));
     tabPageEvents->pbNewEvent->setVisible(Launcher::has(win::frmEvent));
+    tabPageEvents->offerGuestLists();
     tabPageLogbook->ApplyUser();
 }
 

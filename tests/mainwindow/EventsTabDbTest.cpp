@@ -7,8 +7,12 @@
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/FlexGrid.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/frmPrintObj.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,5 +126,43 @@ TEST_F(EventsTab, ImportIsItsRightsCheckOnly) {
     ASSERT_EQ(App().User.CurrentConcierge, "Desk User 2");
     page->pbImportEvents_Click();
     EXPECT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(openings.empty());
+}
+
+TEST_F(EventsTab, GuestListsWithAStandInPrintWindow) {
+    EXPECT_TRUE(page->cmdPrintGL[0]->isHidden()) << "no handout routine yet";
+    standIn("frmPrintObj");
+    for (const char* report : {"PrintEventContinuous", "PrintEventHeadliner", "PrintEventFuture"})
+        RegisterReport(win::frmPrintObj, report, [](PrintWindowBase&) {});
+    window->ApplyOffered();
+    EXPECT_FALSE(page->cmdPrintGL[0]->isHidden());
+
+    // The continuous list: the blank start becomes Null, the request names the handout, the
+    // work grid holds its rows while the print window is open and is emptied after.
+    int rowsWhilePrinting = 0;
+    ui->modalHandlers.push_back([&](QDialog*) {
+        rowsWhilePrinting = page->grdEvents->rows();
+        return QDialog::Accepted;
+    });
+    page->cmdPrintGL_Click(0);
+    ASSERT_EQ(opened(), QStringList{"frmPrintObj"});
+    EXPECT_EQ(openings[0].print.ReportName, "PrintEventContinuous");
+    EXPECT_EQ(openings[0].print.ReportCaption, "On-Going Events");
+    EXPECT_EQ(rowsWhilePrinting, 2);
+    EXPECT_EQ(page->grdEvents->rows(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Event WHERE StartingDate IS NULL").toInt(), 1);
+
+    // Nothing runs in the chosen window: the message, no print window.
+    page->datepickEventsFrom->setDate(QDate(2030, 1, 1));
+    page->datepickEventsTo->setDate(QDate(2030, 1, 2));
+    page->cmdPrintGL_Click(1);
+    EXPECT_EQ(openings.size(), 1u);
+    EXPECT_EQ(ui->last().text, "No Event Information Found Meeting the Selected Criteria.\rTo qualify for printing on the "
+                               "Guest Lists the events\rmust have the 'Print on Guest Events List' box checked.\rThank you.");
+
+    // A user without the right is refused.
+    logOn(addStaff("USER1", "Desk User", "DU", Kind::User, {{"Tabs", QString(8, '1')}, {"Events", "0"}}));
+    page->cmdPrintGL_Click(1);
+    EXPECT_EQ(ui->last().text, "You are not authorized to print Guest Lists.");
     EXPECT_TRUE(openings.empty());
 }
