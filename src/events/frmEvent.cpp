@@ -5,13 +5,22 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "app/PrintRequest.h"
+#include "common/SafeOpen.h"
+#include "common/frmAbout.h"
 #include "common/modCommon.h"
+#include "contacts/ContactDocs.h"
 #include "events/EventSearch.h"
 #include "events/EventTypes.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/frmContactDoc.h"
+#include "requests/frmEvtMessager.h"
+#include "requests/frmPrintObj.h"
 #include "security/Rights.h"
 #include "security/SecurityLog.h"
 
@@ -27,6 +36,8 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace brv {
@@ -159,7 +170,9 @@ void frmEvent::buildControls() {
         grdDocument->setColWidth(c, docWidths[c]);
     }
     cmdDocLink = named(new QPushButton("Maintain Links", picFrame[1]), "cmdDocLink");
-    cmdDocLink->hide();  // the link window comes with the links' maintenance
+    cmdDocLink->setToolTip("Browse for the Linked Document");
+    connect(cmdDocLink, &QPushButton::clicked, this, &frmEvent::cmdDocLink_Click);
+    connect(grdDocument, &FlexGrid::doubleClicked, this, &frmEvent::grdDocument_DblClick);
     auto* docs = new QVBoxLayout(picFrame[1]);
     docs->addWidget(grdDocument);
     docs->addWidget(cmdDocLink, 0, Qt::AlignRight);
@@ -183,6 +196,20 @@ void frmEvent::buildControls() {
     connect(cmdDelete, &QPushButton::clicked, this, &frmEvent::cmdDelete_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmEvent::cmdExit_Click);
 
+    auto image = [this](const QString& name, const QString& caption, const QString& tip) {
+        auto* b = named(new QToolButton(this), name);
+        b->setText(caption);
+        b->setToolTip(tip);
+        return b;
+    };
+    imgPrint = image("imgPrint", "Print", "DoubleClick to Print Details");
+    imgReminder = image("imgReminder", "Reminder", "Set a reminder for this entry");
+    connect(imgPrint, &QToolButton::clicked, this, &frmEvent::imgPrint_DblClick);
+    connect(imgReminder, &QToolButton::clicked, this, &frmEvent::imgReminder_DblClick);
+    imgLogo = named(new QLabel(this), "imgLogo");
+    imgLogo->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    OpenAboutOnClick(imgLogo);
+
     auto* who = new QHBoxLayout;
     who->addWidget(imgNext[1]);
     who->addWidget(imgNext[0]);
@@ -190,6 +217,7 @@ void frmEvent::buildControls() {
     who->addWidget(lblWhenEntered, 2);
     who->addWidget(lblUpdated, 2);
     auto* buttons = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{imgLogo, imgPrint, imgReminder}) buttons->addWidget(w);
     buttons->addStretch();
     for (QPushButton* b : {cmdSave[0], cmdSave[1], cmdClear, cmdDelete, cmdExit}) buttons->addWidget(b);
     auto* panels = new QHBoxLayout;
@@ -326,6 +354,10 @@ void frmEvent::SetDisplayOptions() {
         w->setEnabled(edit);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdSave[0], cmdSave[1], cmdDelete, cmdClear}) w->setVisible(save);
     picFrame[2]->setVisible(mode != "Add" && save);
+    const bool links = (mode == "Add" || mayEdit()) && (u.IsAuthorized || (!u.IsRestricted && !App().Options.SecureEventsFlag && holdsRight(5)));
+    cmdDocLink->setVisible(links && Launcher::has(win::frmContactDoc));
+    imgPrint->setVisible(ReportOffered(win::frmPrintObj, QStringLiteral("PrintEventEntry")));
+    imgReminder->setVisible(Launcher::has(win::frmEvtMessager));
     if (!u.IsAuthorized && !u.IsRestricted && !holdsRight(4)) txtNotes->setReadOnly(true);
     const bool hideNotes = u.IsRestricted && GetOption(opt::HideEN);
     picFrame[0]->setVisible(!hideNotes);
@@ -578,6 +610,70 @@ void frmEvent::cmdDeleteSE_Click() {
     DeleteEventSE(lblSEID->text().toInt());
     fillExceptions(eventId());
     cmdClearSE_Click();
+}
+
+void frmEvent::fillDocuments() {
+    grdDocument->setRows(1);
+    for (const DocumentLinkRow& d : GetCDocuments({QStringLiteral("E"), eventId()}).rows)
+        grdDocument->addItem(d.description + "\t" + d.link + "\t\t" + QString::number(d.documentId));
+}
+
+void frmEvent::cmdDocLink_Click() {
+    if (eventId() == 0) {
+        Ui().msgBox("Please save the Basic Event Information before adding Linked Documents, thank you.");
+        return;
+    }
+    OpenModal(win::frmContactDoc, this, {QStringLiteral("E"), eventId(), txtName->text()});
+    fillDocuments();
+}
+
+void frmEvent::grdDocument_DblClick() {
+    if (!holdsRight(8)) {
+        Ui().msgBox("You are not authorized to View Event Linked Documents.");
+        return;
+    }
+    const int r = grdDocument->row();
+    if (r > 0 && r < grdDocument->rows()) OpenStoredLink(grdDocument->textMatrix(r, 1));
+}
+
+void frmEvent::imgPrint_DblClick() {
+    if (!holdsRight(6)) {
+        Ui().msgBox("You are not authorized to Print Event Details.");
+        return;
+    }
+    if (printing || !ReportOffered(win::frmPrintObj, QStringLiteral("PrintEventEntry"))) return;
+    printing = true;
+    EventDetailsPrint value;
+    value.fields = {txtName->text(),     txtLocation->text(), txtTelephone->text(),
+                    txtSelect[0]->text(), txtSelect[1]->text(), txtTime->text(),
+                    txtDark->text(),     chkOnList->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"),
+                    cboEventType->currentText(), txtLowPrice->text(), txtHighPrice->text()};
+    value.notes = txtNotes->toPlainText();
+    App().Print = {};
+    App().Print.ReportCaption = QStringLiteral("Event Details");
+    App().Print.ReportName = QStringLiteral("PrintEventEntry");
+    App().Print.Value = QVariant::fromValue(value);
+    OpenModal(win::frmPrintObj, this);
+    printing = false;
+}
+
+void frmEvent::imgReminder_DblClick() {
+    const UserState& u = App().User;
+    if (!holdsRight(7)) {
+        Ui().msgBox("You are not authorized to Send Event Messages.");
+        return;
+    }
+    if (u.CurrentConcierge == QLatin1String("Guest Viewer") || (u.IsRestricted && GetOption(opt::NoMessaging))) {
+        Ui().msgBox("As a Guest or Restricted User you do not have the ability to use messaging.  Thank you.");
+        return;
+    }
+    RecordReminderRequest r;
+    r.kind = RecordReminderRequest::Kind::Event;
+    r.values = {txtName->text(),      txtLocation->text(), txtTelephone->text(),      txtSelect[0]->text(),
+                txtSelect[1]->text(), txtTime->text(),     cboEventType->currentText(), txtLowPrice->text(),
+                txtHighPrice->text()};
+    r.notes = txtNotes->toPlainText();
+    OpenModal(win::frmEvtMessager, this, r);
 }
 
 void frmEvent::cmdClearSE_Click() {

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QToolButton;
 class QPushButton;
 class QWidget;
 
@@ -36,6 +37,10 @@ public:
     void cmdDeleteSE_Click();
     void cmdClearSE_Click();
     void grdSchedule_Click();
+    void cmdDocLink_Click();
+    void grdDocument_DblClick();
+    void imgPrint_DblClick();
+    void imgReminder_DblClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -62,12 +67,16 @@ private:
     QPushButton* cmdSave[2];
     QPushButton *cmdClear, *cmdDelete, *cmdExit, *cmdDocLink, *cmdSaveSE, *cmdDeleteSE, *cmdClearSE;
     QPushButton* imgNext[2];
+    QToolButton *imgPrint, *imgReminder;
+    QLabel* imgLogo;
+    bool printing = false;
 
     void buildControls();
     QWidget* buildExceptions();
     void load(qint32 eventId);
     void show(const EventRecord& record);
     void fillExceptions(qint32 eventId);
+    void fillDocuments();
     void markChanged();
     bool mayEdit() const;
     bool maySave() const;
