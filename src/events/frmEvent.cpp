@@ -8,6 +8,7 @@
 #include "app/PrintRequest.h"
 #include "common/SafeOpen.h"
 #include "common/frmAbout.h"
+#include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "contacts/ContactDocs.h"
 #include "events/EventSearch.h"
@@ -18,6 +19,7 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "security/CardScreeningUi.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmEvtMessager.h"
 #include "requests/frmPrintObj.h"
@@ -26,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -75,7 +78,8 @@ bool holdsRight(int position) {
 frmEvent::frmEvent(const EventOpenRequest& r, QWidget* parent) : QDialog(parent), request(r) {
     setObjectName("frmEvent");
     setWindowTitle("Rozoziriz Uzudi Ruvazur - " + App().User.CurrentConcierge + " - " +
-                   QLocale::system().toString(Clock::today(), QLocale::LongFormat));
+                   QLocale::system().toString(Clock::today(), QLocale::LongFormat) +
+                   (App().DatabaseReady ? QString() : QStringLiteral("   *****   LOCAL Backup - ")));
     buildControls();
     resize(760, 620);
     if (const auto types = GetAllEventTypes())
@@ -125,6 +129,18 @@ void frmEvent::buildControls() {
         cboEventType->setCurrentIndex(lstEventType->currentRow());
         txtLowPrice->setFocus();
     });
+    connect(txtName, &QLineEdit::editingFinished, this, [this] {
+        if (!GetOption(opt::ProperCaseName) || !txtName->isEnabled()) return;
+        QString text = txtName->text();
+        txtName->setText(ProperCasePersonName(text));
+        changed = false;
+    });
+    connect(txtTelephone, &QLineEdit::editingFinished, this, [this] {
+        if (!txtTelephone->isEnabled()) return;
+        QString text = txtTelephone->text();
+        const QString formatted = FormatPhoneNumber(text);
+        if (formatted != txtTelephone->text()) txtTelephone->setText(formatted);
+    });
     txtNotes = named(new QPlainTextEdit(this), "txtNotes");
     connect(txtNotes, &QPlainTextEdit::textChanged, this, [this] { markChanged(); });
     lblEventID = named(new QLabel("0", this), "lblEventID");
@@ -143,8 +159,23 @@ void frmEvent::buildControls() {
         fields->addWidget(w, row, col + 1);
     };
     add(0, 0, "Event Name:", txtName);
-    add(1, 0, "Starting Date:", txtSelect[0]);
-    add(1, 2, "Through Date:", txtSelect[1]);
+    for (int i = 0; i < 2; ++i) {
+        picDropDown[i] = named(new QToolButton(this), QStringLiteral("picDropDown(%1)").arg(i));
+        picDropDown[i]->setArrowType(Qt::DownArrow);
+        connect(picDropDown[i], &QToolButton::clicked, this, [this, i] { picDropDown_Click(i); });
+        txtSelect[i]->installEventFilter(this);
+    }
+    auto dateRow = [&](int i) {
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(txtSelect[i], 1);
+        row->addWidget(picDropDown[i]);
+        auto* holder = new QWidget(this);
+        holder->setLayout(row);
+        return holder;
+    };
+    add(1, 0, "Starting Date:", dateRow(0));
+    add(1, 2, "Through Date:", dateRow(1));
     add(2, 0, "Time:", txtTime);
     add(2, 2, "Dark:", txtDark);
     add(3, 0, "Location:", txtLocation);
@@ -414,6 +445,7 @@ bool frmEvent::SaveEvent() {
     }
     QString notes = txtNotes->toPlainText();
     const QString cleanedNotes = notes.trimmed().isEmpty() ? QString() : CleanText(notes, false);
+    if (App().Options.CardProtectionOn) CheckFormCCFields(this, QStringLiteral("Events"), txtName->text());
 
     EventValue e;
     e.EventID = eventId();
@@ -565,6 +597,23 @@ void frmEvent::cmdExit_Click() {
     App().LastActivityTime = Clock::now();
     closingByCode = true;
     accept();
+}
+
+void frmEvent::picDropDown_Click(int index) {
+    QLineEdit* box = txtSelect[index];
+    if (!box->isEnabled() || box->isReadOnly()) return;
+    // The through date opens on the starting date while it holds none itself.
+    OpenCalendarFor(box, index == 1 ? ReadDateText(txtSelect[0]->text()) : QDate());
+}
+
+bool frmEvent::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        for (QLineEdit* box : txtSelect)
+            if (watched == box) {
+                if (StepDateBox(box, static_cast<QKeyEvent*>(event)->key())) return true;
+                break;
+            }
+    return QDialog::eventFilter(watched, event);
 }
 
 void frmEvent::closeEvent(QCloseEvent* e) {

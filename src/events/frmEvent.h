@@ -42,8 +42,11 @@ public:
     void imgPrint_DblClick();
     void imgReminder_DblClick();
 
+    void picDropDown_Click(int index);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     EventOpenRequest request;
@@ -68,6 +71,7 @@ private:
     QPushButton *cmdClear, *cmdDelete, *cmdExit, *cmdDocLink, *cmdSaveSE, *cmdDeleteSE, *cmdClearSE;
     QPushButton* imgNext[2];
     QToolButton *imgPrint, *imgReminder;
+    QToolButton* picDropDown[2];
     QLabel* imgLogo;
     bool printing = false;
 
