@@ -1,5 +1,9 @@
-// The logbook's searches on a logbook of a million entries, on SQLite and on PostgreSQL,
-// measured through the procedures the main window calls. Run by hand:
+// The logbook's stores and searches on a logbook of a million entries, on SQLite and on
+// PostgreSQL, measured through the procedures the entry window and the main window call,
+// beside two yardsticks of the store: a bare one-row INSERT prepared once, and the old way of
+// storing (the statement as text with the values pasted in, autocommit, then the new ID read
+// back by SELECT MAX). At the end it prints the ratios between them, taken within the run.
+// Run by hand:
 //
 //   BREVANE_BENCH_PG="Provider=PostgreSQL;Host=...;Database=brevane_bench;User ID=..." build/bench/logbook_bench
 //
@@ -19,6 +23,7 @@
 #include "platform/Db.h"
 #include "platform/Schema.h"
 #include "platform/Vb.h"
+#include "security/modCryption.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,6 +31,8 @@
 #include <QSqlQuery>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -235,6 +242,83 @@ void measure(benchmark::State& state, const std::shared_ptr<db::Connection>& c, 
     state.counters["rows"] = double(rows);
 }
 
+// The entry the store cases write: a plain one (a short note, no card) or a full one (a
+// 600-character note, which takes text rows, and a card enciphered under the new LogID).
+LogbookEntry benchEntry(bool full) {
+    LogbookEntry entry;
+    entry.LastName = QStringLiteral("Storebench");
+    entry.FirstName = QStringLiteral("Bench");
+    entry.EntryType = QStringLiteral("Dining");
+    entry.Notified = QStringLiteral("Phone");
+    entry.ReferDate = vb::dateText(kToday);
+    entry.ReferTime = QStringLiteral("19:30");
+    entry.RoomNumber = QStringLiteral("512");
+    entry.OpenTableID = QStringLiteral("0");
+    entry.NoteText = full ? QString(600, 'n') : QStringLiteral("Table for two by the window, please confirm (BM 2026/06/30 12:00)");
+    if (full) entry.NewCardNumber = QStringLiteral("4111111111111111");
+    return entry;
+}
+
+// The stored entries go again, so that later runs search the same logbook.
+void removeStoredEntries(db::Connection& c) {
+    c.execute("DELETE FROM LogText WHERE LogID IN (SELECT LogID FROM LogBook WHERE LastName = 'Storebench')");
+    c.execute("DELETE FROM LogBook WHERE LastName = 'Storebench'");
+}
+
+// Every store case writes its rows with the same author, day and minute: they go again every
+// hundred rows (outside the timing), so that a read-back over today's entries meets about as
+// many as a desk's day holds instead of a number that grows with the run.
+void keepTodaysEntriesFew(benchmark::State& state, db::Connection& c, int stored) {
+    if (stored % 100 != 0) return;
+    state.PauseTiming();
+    removeStoredEntries(c);
+    state.ResumeTiming();
+}
+
+// A text pasted into a statement, its apostrophes doubled.
+QString quoted(const QString& text) { return "'" + QString(text).replace("'", "''") + "'"; }
+
+// The old way of storing an entry, kept only as a yardstick: each statement built as text
+// with the values pasted in and run on its own (autocommit), the new ID read back by
+// SELECT MAX over the inserted author, day, minute and category, then the card and the
+// note's text rows, one statement each.
+bool storeTheOldWay(db::Connection& c, const LogbookEntry& e) {
+    const QDateTime now = Clock::now();
+    const QString day = quoted(vb::dateText(now.date()));
+    const QString minute = quoted(vb::timeText(now.time()));
+    const QString first = e.NoteText.left(255);
+    QSqlQuery q(c.database());
+    q.setForwardOnly(true);
+    const QString insert =
+        "INSERT INTO LogBook(GuestID, FirstName, LastName, ProfileID, GroupID, ContactID, EntryType, Notified, ReferDate, "
+        "ReferTime, ArrivalDate, DepartureDate, RoomNumber, EnteredBy, Initials, UpdatedDate, EntryDate, EntryTime, "
+        "Restricted, Complete, Cancelled, OnHold, Pending, NoteField, MsgNotes, OpenTableID) VALUES(" +
+        QStringList{quoted(e.GuestID), quoted(e.FirstName), quoted(e.LastName), "0", "0", "0", quoted(e.EntryType),
+                    quoted(e.Notified), quoted(e.ReferDate), quoted(e.ReferTime), quoted(e.ArrivalDate),
+                    quoted(e.DepartureDate), quoted(e.RoomNumber), quoted("Bench Manager"), quoted("BM"), day, day, minute,
+                    "0", "0", "0", "0", "0", quoted(first), quoted(e.MsgNotes), quoted(e.OpenTableID)}
+            .join(", ") +
+        ")";
+    if (!q.exec(insert)) return false;
+    if (!q.exec("Select Max(LogID) as NewLogID from LogBook Where EnteredBy = " + quoted("Bench Manager") +
+                " And EntryDate = " + day + " And EntryTime = " + minute + " And EntryType = " + quoted(e.EntryType)) ||
+        !q.next())
+        return false;
+    const int id = q.value(0).toInt();
+    q.finish();
+    if (!e.NewCardNumber.isEmpty()) {
+        const auto card = EncryptCC(e.NewCardNumber, id);
+        if (!card || !q.exec("UPDATE LogBook SET EncCC = " + quoted(*card) + " WHERE LogID = " + QString::number(id)))
+            return false;
+    }
+    const QString rest = e.NoteText.mid(255);
+    for (int at = 0, n = 1; at < rest.size(); at += 255, ++n)
+        if (!q.exec("INSERT INTO LogText(LogID, Sequence, NoteField ) VALUES(" + QString::number(id) + ", " +
+                    QString::number(n) + ", " + quoted(rest.mid(at, 255)) + ")"))
+            return false;
+    return true;
+}
+
 LogbookSearch referDates(const QDate& from, const QDate& to) {
     LogbookSearch s;
     s.criteria.selectBy = LogbookCriteria::SelectBy::ReferDate;
@@ -259,30 +343,105 @@ void registerFor(const QString& name, const std::shared_ptr<db::Connection>& c) 
     guest.criteria.selectBy = LogbookCriteria::SelectBy::LastName;
     guest.criteria.text = kSearchedName;
     add("GuestNameContainsAllDates", guest);
-    // Storing an entry as the entry window does: the row, a 600-character note (its text rows)
-    // and a card enciphered under the new LogID, in one transaction.
-    benchmark::RegisterBenchmark((prefix + "StoreEntry").c_str(), [c](benchmark::State& state) {
-        bench::LogOnBenchManager(c);
-        const QString note = QString(600, 'n');
-        for (auto _ : state) {
-            LogbookEntry entry;
-            entry.LastName = QStringLiteral("Storebench");
-            entry.FirstName = QStringLiteral("Bench");
-            entry.EntryType = QStringLiteral("Dining");
-            entry.ReferDate = vb::dateText(kToday);
-            entry.ReferTime = QStringLiteral("19:30");
-            entry.NoteText = note;
-            entry.NewCardNumber = QStringLiteral("4111111111111111");
-            if (!InsertLogBook(entry, false, false, false, false, App().User)) {
-                state.SkipWithError("the store failed");
-                return;
+    // Storing entries as the entry window does, and the two yardsticks beside it.
+    auto store = [&](const char* what, auto&& body) {
+        benchmark::RegisterBenchmark((prefix + what).c_str(), [c, body](benchmark::State& state) {
+            bench::LogOnBenchManager(c);
+            int stored = 0;
+            for (auto _ : state) {
+                if (!body(*c)) {
+                    state.SkipWithError("the store failed");
+                    break;
+                }
+                keepTodaysEntriesFew(state, *c, ++stored);
             }
+            removeStoredEntries(*c);
+        })->Unit(benchmark::kMillisecond);
+    };
+    store("StorePlainEntry", [](db::Connection&) {
+        LogbookEntry entry = benchEntry(false);
+        return InsertLogBook(entry, false, false, false, false, App().User).has_value();
+    });
+    store("StoreFullEntry", [](db::Connection&) {
+        LogbookEntry entry = benchEntry(true);
+        return InsertLogBook(entry, false, false, false, false, App().User).has_value();
+    });
+    // The same plain row by one INSERT, prepared once, in autocommit (the server commits it).
+    benchmark::RegisterBenchmark((prefix + "BareInsertCommit").c_str(), [c](benchmark::State& state) {
+        bench::LogOnBenchManager(c);
+        const LogbookEntry e = benchEntry(false);
+        const QDateTime now = Clock::now();
+        QSqlQuery q(c->database());
+        q.setForwardOnly(true);
+        if (!q.prepare(QStringLiteral("INSERT INTO LogBook (GuestID, FirstName, LastName, ProfileID, GroupID, ContactID, "
+                                      "EntryType, Notified, ReferDate, ReferTime, ArrivalDate, DepartureDate, RoomNumber, "
+                                      "EnteredBy, Initials, UpdatedDate, EntryDate, EntryTime, Restricted, Complete, "
+                                      "Cancelled, OnHold, Pending, NoteField, MsgNotes, OpenTableID) VALUES (") +
+                       db::placeholders(26) + ")")) {
+            state.SkipWithError("the prepare failed");
+            return;
         }
-        // The stored entries go again, so that later runs search the same logbook.
-        c->execute("DELETE FROM LogText WHERE LogID IN (SELECT LogID FROM LogBook WHERE LastName = 'Storebench')");
-        c->execute("DELETE FROM LogBook WHERE LastName = 'Storebench'");
+        const db::Params values{e.GuestID, e.FirstName, e.LastName, 0, 0, 0, e.EntryType, e.Notified, e.ReferDate,
+                                e.ReferTime, e.ArrivalDate, e.DepartureDate, e.RoomNumber, "Bench Manager", "BM",
+                                vb::dateText(now.date()), vb::dateText(now.date()), vb::timeText(now.time()), 0, 0, 0, 0, 0,
+                                e.NoteText, e.MsgNotes, e.OpenTableID};
+        int stored = 0;
+        for (auto _ : state) {
+            for (int i = 0; i < int(values.size()); ++i) q.bindValue(i, values[size_t(i)]);
+            if (!q.exec()) {
+                state.SkipWithError(q.lastError().text().toStdString().c_str());
+                break;
+            }
+            keepTodaysEntriesFew(state, *c, ++stored);
+        }
+        q = QSqlQuery();
+        removeStoredEntries(*c);
     })->Unit(benchmark::kMillisecond);
+    store("OldWayPlainEntry", [](db::Connection& c) { return storeTheOldWay(c, benchEntry(false)); });
+    store("OldWayFullEntry", [](db::Connection& c) { return storeTheOldWay(c, benchEntry(true)); });
 }
+
+// The ratios the store and the searches are judged by, from the runs' times (the median
+// when a case ran more than once).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.benchmark_name()].push_back(run.GetAdjustedRealTime());
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto& out = GetOutputStream();
+        out << "\nRatios (within this run):\n";
+        for (const char* engine : {"sqlite", "postgres"}) {
+            const std::string e = engine;
+            ratio(out, e + ": plain store / bare INSERT", e + "/StorePlainEntry", e + "/BareInsertCommit");
+            ratio(out, e + ": plain store / old way", e + "/StorePlainEntry", e + "/OldWayPlainEntry");
+            ratio(out, e + ": full store / bare INSERT", e + "/StoreFullEntry", e + "/BareInsertCommit");
+            ratio(out, e + ": full store / old way", e + "/StoreFullEntry", e + "/OldWayFullEntry");
+        }
+        ratio(out, "week of reference dates: postgres / sqlite", "postgres/DateRangeOfAWeek", "sqlite/DateRangeOfAWeek");
+        ratio(out, "guest name: postgres / sqlite", "postgres/GuestNameContainsAllDates", "sqlite/GuestNameContainsAllDates");
+    }
+
+private:
+    double median(const std::string& name) const {
+        auto it = m_times.find(name);
+        if (it == m_times.end() || it->second.empty()) return -1;
+        std::vector<double> t = it->second;
+        std::sort(t.begin(), t.end());
+        return t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
+    }
+    void ratio(std::ostream& out, const std::string& what, const std::string& a, const std::string& b) const {
+        const double x = median(a), y = median(b);
+        if (x < 0 || y <= 0) return;
+        out << "  " << what << ": " << QString::number(x / y, 'f', 2).toStdString() << " (" << QString::number(x, 'f', 3).toStdString()
+            << " / " << QString::number(y, 'f', 3).toStdString() << " ms)\n";
+    }
+    std::map<std::string, std::vector<double>> m_times;
+};
 
 } // namespace
 
@@ -306,7 +465,8 @@ int main(int argc, char** argv) {
         err() << "Could not prepare the benchmark's database: " << e.what() << "\n";
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     App().MainConnection.reset();
     return 0;

@@ -1,7 +1,8 @@
 // The main window's logbook list on the logbook benchmark's million entries: from the Search
 // button to the first screen of rows painted (and, as a counter, to the whole list painted), a list of some fifty thousand rows with the
 // memory it adds, a header sort of those rows, and the count asked before an unfiltered
-// list (the check of its limits, and the whole count a refusal shows). Run by hand,
+// list (the check of its limits, and the whole count a refusal shows), and the desk's resident
+// memory with the long list open. Run by hand,
 // offscreen, after logbook_bench has filled its databases:
 //
 //   QT_QPA_PLATFORM=offscreen BREVANE_BENCH_PG="Provider=PostgreSQL;..." build-release/bench/loglist_bench
@@ -163,7 +164,7 @@ void registerFor(const QString& name, Desk* desk) {
     benchmark::RegisterBenchmark((prefix + "FiftyThousandRowsMemory").c_str(), [desk](benchmark::State& state) {
         desk->enter();
         desk->set(7, kToday, kToday, {}, "Dining", 2);
-        double added = 0;
+        double added = 0, resident = 0;
         int rows = 0;
         for (auto _ : state) {
             state.PauseTiming();
@@ -175,11 +176,15 @@ void registerFor(const QString& name, Desk* desk) {
             state.PauseTiming();
             // What the list keeps, once the search's own buffers have gone back.
             malloc_trim(0);
-            added = residentMB() - before;
+            resident = residentMB();
+            added = resident - before;
             state.ResumeTiming();
         }
         state.counters["rows"] = rows;
         state.counters["addedMB"] = added;
+        // The whole desk's resident memory with the list open (a memory map of the database
+        // file counts).
+        state.counters["residentMB"] = resident;
     })->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark((prefix + "HeaderSortOfFiftyThousandRows").c_str(), [desk](benchmark::State& state) {
         desk->enter();

@@ -4,6 +4,9 @@
 #include "app/OptionState.h"
 #include "platform/Db.h"
 
+#include <QSqlField>
+#include <QSqlRecord>
+
 
 namespace brv {
 
@@ -30,6 +33,22 @@ db::Connection* mainConnection() { return App().MainConnection.get(); }
 bool GetOption(const BoolOption& key) { return readOptionColumn(mainConnection(), key, &db::Row::boolean); }
 
 bool GetOption(db::Connection& c, const BoolOption& key) { return readOptionColumn(&c, key, &db::Row::boolean); }
+
+QString OptionSubquery(const BoolOption& key) {
+    return QStringLiteral("(SELECT %1 FROM GlobalValues LIMIT 1)").arg(QLatin1String(key.column));
+}
+
+bool OptionFrom(const QVariant& value, const BoolOption& key) {
+    if (value.isNull()) return key.fallback;
+    try {
+        QSqlRecord record;
+        record.append(QSqlField(QStringLiteral("OptionValue"), value.metaType()));
+        record.setValue(0, value);
+        return db::Row(record).boolean(QStringLiteral("OptionValue"));
+    } catch (const std::exception&) {
+        return key.fallback;
+    }
+}
 
 double GetOption(const DoubleOption& key) { return readOptionColumn(mainConnection(), key, &db::Row::dbl); }
 

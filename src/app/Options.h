@@ -5,6 +5,7 @@
 #include "app/OptionKeys.h"
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 namespace brv {
@@ -16,6 +17,11 @@ class Connection;
 bool GetOption(const BoolOption& key);
 // The same on a connection of the caller's (the upgrade's own, a procedure's transaction).
 bool GetOption(db::Connection& c, const BoolOption& key);
+// The same read inside a statement of the caller's, which saves the option its own exchange
+// with the server: OptionSubquery is the value as a scalar subquery to select beside the
+// statement's own columns, OptionFrom reads what it gave as GetOption would.
+QString OptionSubquery(const BoolOption& key);
+bool OptionFrom(const QVariant& value, const BoolOption& key);
 double GetOption(const DoubleOption& key);
 qint16 GetOption(const IntegerOption& key);
 qint32 GetOption(const LongOption& key);

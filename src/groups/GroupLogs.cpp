@@ -1,7 +1,9 @@
 #include "groups/GroupLogs.h"
 
 #include "app/ErrorBoxes.h"
+#include "app/TextRules.h"
 #include "app/MainConnection.h"
+#include "groups/GroupStore.h"
 #include "app/UserState.h"
 #include "logbook/CategoryLookups.h"
 #include "logbook/LogbookNotes.h"
@@ -12,15 +14,11 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabase");
 
 // A text as stored: never Null.
-QString stored(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+QString stored(const QString& s) { return NotNullText(s); }
 
-bool failed(const char* procedure, const std::exception& e) {
-    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModule, asProcError(e));
-    return false;
-}
+bool failed(const char* procedure, const std::exception& e) { return GroupProcedureFailed(procedure, e); }
 
 QString joined(const db::Row& r) {
     QString text;
@@ -113,11 +111,7 @@ std::optional<qint32> InsertGroupLog(const GroupLogValue& log) {
 
 bool UpdateGroupLog(const GroupLogValue& log) {
     try {
-        db::Update update(QStringLiteral("GroupLog"));
-        for (const auto& [column, value] : logColumns(log)) update.set(column, value);
-        db::Connection& c = RequireMainConnection();
-        if (c.execute(update.where(db::Where(c.engine()).equals(QStringLiteral("GroupLogID"), log.id))) == 0)
-            throw noCurrentRecordError();
+        UpdateGroupRow(QStringLiteral("GroupLog"), QStringLiteral("GroupLogID"), log.id, logColumns(log));
         return true;
     } catch (const std::exception& e) {
         return failed("UpdateGroupLog", e);
@@ -126,7 +120,7 @@ bool UpdateGroupLog(const GroupLogValue& log) {
 
 bool DeleteGroupLog(qint32 groupLogId) {
     try {
-        RequireMainConnection().execute(QStringLiteral("DELETE FROM GroupLog WHERE GroupLogID = ?"), {groupLogId});
+        DeleteGroupRow(QStringLiteral("GroupLog"), QStringLiteral("GroupLogID"), groupLogId);
         return true;
     } catch (const std::exception& e) {
         return failed("DeleteGroupLog", e);

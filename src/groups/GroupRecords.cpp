@@ -1,7 +1,9 @@
 #include "groups/GroupRecords.h"
 
 #include "app/ErrorBoxes.h"
+#include "app/TextRules.h"
 #include "app/MainConnection.h"
+#include "groups/GroupStore.h"
 #include "platform/Vb.h"
 
 #include <QRegularExpression>
@@ -9,15 +11,11 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabase");
 
 // A text as stored: never Null.
-QString stored(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+QString stored(const QString& s) { return NotNullText(s); }
 
-bool failed(const char* procedure, const std::exception& e) {
-    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModule, asProcError(e));
-    return false;
-}
+bool failed(const char* procedure, const std::exception& e) { return GroupProcedureFailed(procedure, e); }
 
 GroupValue groupFrom(const db::Row& r) {
     GroupValue g;
@@ -101,11 +99,7 @@ std::optional<qint32> InsertGroup(const GroupValue& group) {
 
 bool UpdateGroup(const GroupValue& group) {
     try {
-        db::Update update(QStringLiteral("GroupName"));
-        for (const auto& [column, value] : groupColumns(group)) update.set(column, value);
-        db::Connection& c = RequireMainConnection();
-        if (c.execute(update.where(db::Where(c.engine()).equals(QStringLiteral("GroupID"), group.id))) == 0)
-            throw noCurrentRecordError();
+        UpdateGroupRow(QStringLiteral("GroupName"), QStringLiteral("GroupID"), group.id, groupColumns(group));
         return true;
     } catch (const std::exception& e) {
         return failed("UpdateGroup", e);
@@ -187,11 +181,7 @@ std::optional<qint32> InsertGroupScheduleEntry(const MeetingValue& meeting) {
 
 bool UpdateGroupScheduleEntry(const MeetingValue& meeting) {
     try {
-        db::Update update(QStringLiteral("GroupSchedule"));
-        for (const auto& [column, value] : meetingColumns(meeting)) update.set(column, value);
-        db::Connection& c = RequireMainConnection();
-        if (c.execute(update.where(db::Where(c.engine()).equals(QStringLiteral("GroupScheduleID"), meeting.id))) == 0)
-            throw noCurrentRecordError();
+        UpdateGroupRow(QStringLiteral("GroupSchedule"), QStringLiteral("GroupScheduleID"), meeting.id, meetingColumns(meeting));
         return true;
     } catch (const std::exception& e) {
         return failed("UpdateGroupScheduleEntry", e);
@@ -200,7 +190,7 @@ bool UpdateGroupScheduleEntry(const MeetingValue& meeting) {
 
 bool DeleteGroupSchedule(qint32 groupScheduleId) {
     try {
-        RequireMainConnection().execute(QStringLiteral("DELETE FROM GroupSchedule WHERE GroupScheduleID = ?"), {groupScheduleId});
+        DeleteGroupRow(QStringLiteral("GroupSchedule"), QStringLiteral("GroupScheduleID"), groupScheduleId);
         return true;
     } catch (const std::exception& e) {
         return failed("DeleteGroupSchedule", e);

@@ -457,11 +457,7 @@ void frmGroupLog::imgItinerary_Click() {
 }
 
 void frmGroupLog::keyPressEvent(QKeyEvent* event) {
-    int shift = 0;
-    if (event->modifiers() & Qt::ShiftModifier) shift |= 1;
-    if (event->modifiers() & Qt::ControlModifier) shift |= 2;
-    if (event->modifiers() & Qt::AltModifier) shift |= 4;
-    Form_KeyDown(event->key(), shift);
+    Form_KeyDown(event->key(), vb::shiftState(event->modifiers()));
     QDialog::keyPressEvent(event);
 }
 

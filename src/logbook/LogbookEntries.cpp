@@ -64,10 +64,17 @@ QString encipherCard(const QString& card, qint32 logId) {
     return *enciphered;
 }
 
-bool restrictedCategory(db::Connection& c, const QString& entryType) {
-    const QVariant flag = c.scalar(QStringLiteral("SELECT Restricted FROM LogType WHERE LogType = ?"), {entryType});
-    return flag.isValid() && !flag.isNull() && flag.toInt() != 0;
-}
+// A new entry's row: its Restricted flag is the category's (0 for a category that is not
+// there). With a card the card option comes back with the new ID.
+const QString kInsertEntry =
+    QStringLiteral("INSERT INTO LogBook (GuestID, FirstName, LastName, ProfileID, GroupID, ContactID, EntryType, Notified, "
+                   "ReferDate, ReferTime, ArrivalDate, DepartureDate, RoomNumber, EnteredBy, Initials, UpdatedDate, "
+                   "EntryDate, EntryTime, Restricted, Complete, Cancelled, OnHold, Pending, NoteField, MsgNotes, "
+                   "OpenTableID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                   "CASE WHEN COALESCE((SELECT Restricted FROM LogType WHERE LogType = ? LIMIT 1), 0) <> 0 THEN 1 ELSE 0 END, "
+                   "?, ?, ?, ?, ?, ?, ?) RETURNING LogID, Restricted");
+const QString kInsertEntryWithCard = kInsertEntry + QStringLiteral(", ") + OptionSubquery(opt::NoCreditCards) +
+                                     QStringLiteral(" AS NoCards");
 
 QString historyReason(bool wasCancelled, bool cancelled) {
     if (!wasCancelled && cancelled) return kReasonCancelled;
@@ -159,49 +166,37 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
         e.Notified = e.Notified.left(kNotifiedLength);
         setStatuses(e, complete, cancelled, pending, onHold);
         const NoteParts note = SplitNoteText(e.NoteText);
-        const bool noCards = GetOption(c, opt::NoCreditCards);
-        const std::optional<QString> card = noCards ? std::nullopt : cardToEncipher(e);
+        const std::optional<QString> card = cardToEncipher(e);
         e.EncCC.clear();
         e.NewCardNumber.clear();
         e.RowVersion = 0;
-        e.Restricted = restrictedCategory(c, e.EntryType);
 
-        e.LogID = writeTransaction(c, [&] {
-            const auto id = qint32(c.insert("LogBook", "LogID",
-                                            {{"GuestID", e.GuestID},
-                                             {"FirstName", e.FirstName},
-                                             {"LastName", e.LastName},
-                                             {"ProfileID", e.ProfileID},
-                                             {"GroupID", e.GroupID},
-                                             {"ContactID", e.ContactID},
-                                             {"EntryType", e.EntryType},
-                                             {"Notified", e.Notified},
-                                             {"ReferDate", e.ReferDate},
-                                             {"ReferTime", e.ReferTime},
-                                             {"ArrivalDate", e.ArrivalDate},
-                                             {"DepartureDate", e.DepartureDate},
-                                             {"RoomNumber", e.RoomNumber},
-                                             {"EnteredBy", e.EnteredBy},
-                                             {"Initials", e.Initials},
-                                             {"UpdatedDate", e.UpdatedDate},
-                                             {"EntryDate", e.EntryDate},
-                                             {"EntryTime", e.EntryTime},
-                                             {"Restricted", e.Restricted},
-                                             {"Complete", e.Complete},
-                                             {"Cancelled", e.Cancelled},
-                                             {"OnHold", e.OnHold},
-                                             {"Pending", e.Pending},
-                                             {"NoteField", note.first},
-                                             {"MsgNotes", e.MsgNotes},
-                                             {"OpenTableID", e.OpenTableID}}));
+        // The row is one statement: the category's Restricted flag and the card option are
+        // read by the insert itself. A card or text rows make it a save of several rows.
+        const bool severalRows = card.has_value() || !note.rest.isEmpty();
+        auto store = [&] {
+            const QString& insert = card ? kInsertEntryWithCard : kInsertEntry;
+            const auto row = c.selectOne(insert, {e.GuestID, e.FirstName, e.LastName, e.ProfileID, e.GroupID,
+                                                        e.ContactID, e.EntryType, e.Notified, e.ReferDate, e.ReferTime,
+                                                        e.ArrivalDate, e.DepartureDate, e.RoomNumber, e.EnteredBy,
+                                                        e.Initials, e.UpdatedDate, e.EntryDate, e.EntryTime, e.EntryType,
+                                                        e.Complete, e.Cancelled, e.OnHold, e.Pending, note.first,
+                                                        e.MsgNotes, e.OpenTableID});
+            if (!row) throw db::DbError(dberr::StatementFailed, QStringLiteral("The insert returned no new ID."), QString(),
+                                        insert);
+            const qint32 id = row->int32(QStringLiteral("LogID"));
+            e.Restricted = row->boolean(QStringLiteral("Restricted"));
             // The card's key may depend on the record, so it is enciphered once the ID is known.
-            if (card) {
+            if (card && !OptionFrom(row->value(QStringLiteral("NoCards")), opt::NoCreditCards)) {
                 e.EncCC = encipherCard(*card, id);
                 c.execute("UPDATE LogBook SET EncCC = ? WHERE LogID = ?", {e.EncCC, id});
             }
             InsertLogText(c, id, note.rest);
             return id;
-        });
+        };
+        // A single row needs no transaction of its own; inside the caller's it keeps its
+        // level, so that a failure leaves the caller's other rows alone.
+        e.LogID = severalRows || c.transactionDepth() > 0 ? writeTransaction(c, store) : store();
         entry = e;
         return entry.LogID;
     } catch (const std::exception& e) {

@@ -5,6 +5,8 @@
 #include "app/TextRules.h"
 #include "platform/Db.h"
 
+#include <algorithm>
+
 namespace brv {
 
 namespace {
@@ -28,12 +30,26 @@ qsizetype pieceLength(const QString& text, qsizetype at) {
     return end - at;
 }
 
-// A failure names the writer of the rows, whose box the caller's boundary shows.
+// The pieces go in one statement of many rows (a very long note in a few): one exchange with
+// the server instead of one per piece. A failure names the writer of the rows, whose box the
+// caller's boundary shows.
 void insertPieces(db::Connection& c, const QString& procedure, const QString& table, qint32 logId, const QString& rest) {
+    constexpr int kRowsPerStatement = 200;
     const QStringList pieces = NoteTextPieces(rest);
-    const QString sql = QStringLiteral("INSERT INTO %1 (LogID, Sequence, NoteField) VALUES (?, ?, ?)").arg(table);
     try {
-        for (int i = 0; i < pieces.size(); ++i) c.execute(sql, {logId, i + 1, pieces[i]});
+        for (int from = 0; from < pieces.size(); from += kRowsPerStatement) {
+            const int rows = std::min(kRowsPerStatement, int(pieces.size()) - from);
+            QStringList marks;
+            db::Params values;
+            values.reserve(size_t(rows) * 3);
+            for (int i = from; i < from + rows; ++i) {
+                marks << QStringLiteral("(?, ?, ?)");
+                values.insert(values.end(), {logId, i + 1, pieces[i]});
+            }
+            c.execute(QStringLiteral("INSERT INTO %1 (LogID, Sequence, NoteField) VALUES ").arg(table) +
+                          marks.join(QStringLiteral(", ")),
+                      values);
+        }
     } catch (const std::exception& e) {
         throw ProcedureError(procedure, asProcError(e));
     }

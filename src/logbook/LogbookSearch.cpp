@@ -10,6 +10,7 @@
 #include "app/TextRules.h"
 #include "app/UserState.h"
 #include "platform/Clock.h"
+#include "platform/Schema.h"
 #include "platform/Vb.h"
 
 #include <QHash>
@@ -48,16 +49,15 @@ QString searchText(const QString& typed) {
     return text;
 }
 
-// The column holds the text anywhere, in any letter case: served by the column's Contains
-// index. On PostgreSQL a trigram index; on SQLite the entries' IDs are found by reading the
-// column's own index, far smaller than the table.
-void holds(db::Where& where, const QString& table, const QString& column, const QString& text) {
-    const QString pattern = "%" + db::likePattern(text) + "%";
-    if (where.engine() == db::Engine::PostgreSQL)
-        where.add(QStringLiteral("lower(%1.%2::text) LIKE lower(?)").arg(table, column) + db::kLikeEscape, {pattern});
-    else
-        where.add(QStringLiteral("%1.LogID IN (SELECT LogID FROM %1 WHERE %2 LIKE ?").arg(table, column) + db::kLikeEscape + ")",
-                  {pattern});
+// The column holds the text anywhere, in any letter case, through the column's Contains
+// index: on SQLite its trigram table where the database has it.
+void holds(db::Connection& c, db::Where& where, const QString& table, const QString& column, const QString& text) {
+    QString trigrams;
+    if (c.engine() == db::Engine::SQLite) {
+        trigrams = db::trigramTable(table, column);
+        if (!c.tableExists(trigrams)) trigrams.clear();
+    }
+    where.containsIndexed(table, column, text, QStringLiteral("LogID"), trigrams);
 }
 
 struct Tables {
@@ -72,9 +72,9 @@ Tables tablesOf(bool archive) {
 
 // The search's condition. The time frame (by entry date) applies to every selection; a
 // restricted user lists only restricted entries, whatever else is asked.
-db::Where conditionOf(const LogbookSearch& search, const QString& table, db::Engine engine, const UserState& user) {
+db::Where conditionOf(db::Connection& connection, const LogbookSearch& search, const QString& table, const UserState& user) {
     const LogbookCriteria& c = search.criteria;
-    db::Where where(engine);
+    db::Where where(connection.engine());
     auto col = [&](const char* name) { return table + "." + QLatin1String(name); };
     const QDate today = Clock::today();
     auto dates = [&](const char* column) {
@@ -100,10 +100,10 @@ db::Where conditionOf(const LogbookSearch& search, const QString& table, db::Eng
         const QString text = searchText(c.text);
         const int comma = int(text.indexOf(','));
         if (comma >= 0) {
-            holds(where, table, QStringLiteral("LastName"), TrimBlanks(text.left(comma)));
+            holds(connection, where, table, QStringLiteral("LastName"), TrimBlanks(text.left(comma)));
             where.startsWith(col("FirstName"), TrimBlanks(text.mid(comma + 1)));
         } else {
-            holds(where, table, c.selectBy == SelectBy::LastName ? QStringLiteral("LastName") : QStringLiteral("FirstName"), text);
+            holds(connection, where, table, c.selectBy == SelectBy::LastName ? QStringLiteral("LastName") : QStringLiteral("FirstName"), text);
         }
         break;
     }
@@ -161,7 +161,8 @@ QString orderOf(int sortOrder, bool useGuestID, const QString& table) {
     default: break;
     }
     if (columns.isEmpty() || columns.last() != QLatin1String("LogID")) columns << QStringLiteral("LogID");
-    for (QString& column : columns) column = table + "." + column;
+    if (!table.isEmpty())
+        for (QString& column : columns) column = table + "." + column;
     return QStringLiteral(" ORDER BY ") + columns.join(QStringLiteral(", "));
 }
 
@@ -219,9 +220,9 @@ QString selectList(const QString& table, bool archive) {
     QStringList columns;
     for (const char* name : kFieldNames) columns << table + "." + QLatin1String(name);
     // Most entries have no profile: they are not looked up.
-    columns << (archive ? QStringLiteral("NULL")
+    columns << (archive ? QStringLiteral("NULL AS ProfileType")
                         : QStringLiteral("CASE WHEN %1.ProfileID > 0 THEN (SELECT p.ProfileType FROM Profile p "
-                                         "WHERE p.ProfileID = %1.ProfileID) END")
+                                         "WHERE p.ProfileID = %1.ProfileID) END AS ProfileType")
                               .arg(table));
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "));
 }
@@ -236,12 +237,10 @@ qint32 number(const QSqlQuery& q, Field f) {
     return v.isNull() ? 0 : v.toInt();
 }
 
-// Runs a read and hands each row to fn; a failure while reading is the statement's failure.
+// Runs a read and hands each row to fn, read by column place; a failure while reading is
+// the statement's failure.
 void readRows(db::Connection& c, const QString& sql, const db::Params& params, const std::function<void(const QSqlQuery&)>& fn) {
-    QSqlQuery q = c.exec(sql, params);
-    while (q.next()) fn(q);
-    if (q.lastError().isValid())
-        throw db::DbError(dberr::StatementFailed, q.lastError().text(), q.lastError().nativeErrorCode(), sql);
+    c.forEachQuery(sql, params, fn);
 }
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -363,6 +362,52 @@ private:
     QHash<QString, QString> m_markers, m_dates, m_shortDates;
 };
 
+// The list's statement, or with `screenRows` the statement of its first rows alone. A
+// category's list in the list's usual order, whatever the status, is asked as one range of
+// the category index per status, merged in that order: the first rows then come from the
+// index without the whole list sorted first. SQLite merges the ranges row by row as it reads
+// them; PostgreSQL, whose planner sorts a whole answer faster than it walks the index, takes
+// the ranges only for the first rows, each range cut to that many.
+struct ListStatement {
+    QString sql;
+    db::Params params;
+};
+
+ListStatement listStatement(const LogbookSearch& search, const QString& table, const db::Where& where, bool useGuestID,
+                            db::Engine engine, std::optional<int> screenRows) {
+    const LogbookCriteria& c = search.criteria;
+    const QString head = selectList(table, search.archive) + " FROM " + table;
+    const bool byStatus = !c.category.isEmpty() && c.status == LogbookCriteria::Status::All &&
+                          c.selectBy == SelectBy::None && (search.sortOrder == 2 || search.sortOrder == 11) &&
+                          (screenRows || engine == db::Engine::SQLite);
+    const QString order = orderOf(search.sortOrder, useGuestID, table);
+    ListStatement s;
+    if (!byStatus) {
+        s = {head + where.clause() + order, where.params()};
+    } else {
+        const QString complete = table + ".Complete";
+        QStringList parts;
+        for (const QString& status :
+             {complete + " = 0", complete + " = 1", complete + " IS NULL OR " + complete + " < 0 OR " + complete + " > 1"}) {
+            db::Where part = where;
+            part.add("(" + status + ")");
+            QString sql = head + part.clause();
+            s.params.insert(s.params.end(), part.params().begin(), part.params().end());
+            if (screenRows) {
+                sql = QStringLiteral("SELECT * FROM (") + sql + order + QStringLiteral(" LIMIT ?) AS r%1").arg(parts.size());
+                s.params.push_back(*screenRows);
+            }
+            parts << sql;
+        }
+        s.sql = parts.join(QStringLiteral(" UNION ALL ")) + orderOf(search.sortOrder, useGuestID, QString());
+    }
+    if (screenRows) {
+        s.sql += QStringLiteral(" LIMIT ?");
+        s.params.push_back(*screenRows);
+    }
+    return s;
+}
+
 } // namespace
 
 QString ProfileListMarker(qint32 profileId) {
@@ -390,7 +435,7 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
         const Tables tables = tablesOf(search.archive);
         const QString& t = tables.entries;
         const ListRules rules = readRules(c, search.archive, user);
-        const db::Where where = conditionOf(search, t, c.engine(), user);
+        const db::Where where = conditionOf(c, search, t, user);
         const QString from = " FROM " + t;
 
         // With the element filter the whole notes count: the continuation pieces of the
@@ -410,8 +455,7 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
         // The rows gather in blocks and move into the list once: a list growing row by row
         // would move every row again each time it outgrew its room.
         std::deque<LogbookListRow> rows;
-        const QString sql = selectList(t, search.archive) + from + where.clause() + orderOf(search.sortOrder, rules.useGuestID, t);
-        readRows(c, sql, where.params(), [&](const QSqlQuery& q) {
+        auto take = [&](const QSqlQuery& q) {
             const QString category = text(q, fEntryType);
             if (!writer.visible(category)) return;
             QString description = text(q, fNoteField);
@@ -426,10 +470,34 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
                 rows.back().cells[3] =
                     GetDataElement(text(q, fNoteField) + continuations.value(number(q, fLogID)), search.dataElementCaption).value;
             if (search.shownLogId != 0 && number(q, fLogID) == search.shownLogId) list.currentRow = gridRow;
-            // One row beyond the first screen: the screen can be shown now.
-            if (first.show && first.rows > 0 && gridRow == first.rows + 1)
-                first.show(std::vector<LogbookListRow>(rows.begin(), rows.begin() + first.rows));
-        });
+        };
+        const ListStatement whole = listStatement(search, t, where, rules.useGuestID, c.engine(), std::nullopt);
+        const bool firstScreen = first.show && first.rows > 0;
+        if (firstScreen && c.engine() == db::Engine::PostgreSQL) {
+            // PostgreSQL plans a statement for its whole answer: a long list would come only
+            // once the server has sorted it all. A screen's rows asked by themselves come at
+            // once; a list no longer than that is whole with them.
+            const ListStatement screen = listStatement(search, t, where, rules.useGuestID, c.engine(), first.rows + 1);
+            int read = 0;
+            readRows(c, screen.sql, screen.params, [&](const QSqlQuery& q) {
+                ++read;
+                take(q);
+            });
+            if (read > first.rows) {
+                if (!rows.empty())
+                    first.show(std::vector<LogbookListRow>(rows.begin(), rows.begin() + std::min<qsizetype>(rows.size(), first.rows)));
+                rows.clear();
+                list.currentRow = 0;
+                readRows(c, whole.sql, whole.params, take);
+            }
+        } else {
+            readRows(c, whole.sql, whole.params, [&](const QSqlQuery& q) {
+                take(q);
+                // One row beyond the first screen: the screen can be shown now.
+                if (firstScreen && int(rows.size()) == first.rows + 1)
+                    first.show(std::vector<LogbookListRow>(rows.begin(), rows.begin() + first.rows));
+            });
+        }
         list.rows.reserve(rows.size());
         std::move(rows.begin(), rows.end(), std::back_inserter(list.rows));
         rows.clear();

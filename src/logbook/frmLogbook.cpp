@@ -741,11 +741,7 @@ void frmLogbook::cmdClear_Click() {
 // ---- Keys, activation and closing -------------------------------------------------------
 
 void frmLogbook::keyPressEvent(QKeyEvent* event) {
-    int shift = 0;
-    if (event->modifiers() & Qt::ShiftModifier) shift |= 1;
-    if (event->modifiers() & Qt::ControlModifier) shift |= 2;
-    if (event->modifiers() & Qt::AltModifier) shift |= 4;
-    Form_KeyDown(event->key(), shift);
+    Form_KeyDown(event->key(), vb::shiftState(event->modifiers()));
     QDialog::keyPressEvent(event);
 }
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <map>
 #include <set>
 
 namespace brv::db {
@@ -41,10 +42,12 @@ std::atomic<bool> g_closedAtEnd{false};
 
 struct OpenConnections {
     std::mutex mutex;
-    std::set<QString> names;
+    std::map<QString, Connection*> names;
     void closeAll() {
         std::lock_guard<std::mutex> lock(mutex);
-        for (const QString& name : names) {
+        for (const auto& [name, connection] : names) {
+            // Its kept statements go while their driver is still there.
+            if (connection) connection->dropKeptStatements();
             {
                 QSqlDatabase qdb = QSqlDatabase::database(name, false);
                 if (qdb.isOpen()) qdb.close();
@@ -215,16 +218,22 @@ StatementColumns mapStatement(const QString& sql) {
     StatementColumns out;
     if (const auto m = insert.match(sql); m.hasMatch()) {
         const QStringList names = m.captured(2).split(QLatin1Char(','));
-        const ListPieces values = splitList(sql, m.capturedEnd(0), true);
-        if (values.end < 0 || values.pieces.size() != names.size()) return {};
         out.table = m.captured(1);
         int param = 0;
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            const QString value = values.pieces[i].trimmed();
-            if (value == QLatin1String("?")) out.columns.push_back({param, names[i].trimmed()});
-            param += placeholdersIn(values.pieces[i]);
+        // One list of values per row: "VALUES (?, ?), (?, ?)".
+        for (qsizetype from = m.capturedEnd(0);;) {
+            const ListPieces values = splitList(sql, from, true);
+            if (values.end < 0 || values.pieces.size() != names.size()) return {};
+            for (qsizetype i = 0; i < names.size(); ++i) {
+                const QString value = values.pieces[i].trimmed();
+                if (value == QLatin1String("?")) out.columns.push_back({param, names[i].trimmed()});
+                param += placeholdersIn(values.pieces[i]);
+            }
+            static const QRegularExpression nextRow(QStringLiteral("^\\s*,\\s*\\("));
+            const auto next = nextRow.match(QStringView(sql).mid(values.end + 1));
+            if (!next.hasMatch()) return out;
+            from = values.end + 1 + next.capturedEnd(0);
         }
-        return out;
     }
     if (const auto m = update.match(sql); m.hasMatch()) {
         const ListPieces sets = splitList(sql, m.capturedEnd(0), false);
@@ -245,6 +254,12 @@ qsizetype characters(const QString& text) {
     for (const QChar ch : text)
         if (!ch.isLowSurrogate()) ++n;
     return n;
+}
+
+// "SELECT *" or "SELECT t.*, ...": the statement's columns are the table's.
+bool readsEveryColumn(const QString& sql) {
+    static const QRegularExpression every(QStringLiteral("(SELECT|,)\\s*(\\w+\\.)?\\*"), QRegularExpression::CaseInsensitiveOption);
+    return every.match(sql).hasMatch();
 }
 
 [[noreturn]] void raise(const QSqlError& error, const QString& sql) {
@@ -420,6 +435,48 @@ Where& Where::contains(const QString& column, const QString& text) {
     return add(column + QStringLiteral(" LIKE ?") + kLikeEscape, {"%" + likePattern(text) + "%"});
 }
 
+QString trigramQuery(const QString& text) {
+    QStringList trigrams;
+    QString run;
+    auto endRun = [&] {
+        for (qsizetype i = 0; i + 3 <= run.size(); ++i) {
+            QString t = run.mid(i, 3);
+            t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            t = QLatin1Char('"') + t + QLatin1Char('"');
+            if (!trigrams.contains(t)) trigrams << t;
+        }
+        run.clear();
+    };
+    for (const char32_t c : text.toUcs4()) {
+        // The two characters beyond ASCII whose lower case is an ASCII letter count as it.
+        const char32_t lower = c == 0x0130 ? U'i' : c == 0x212A ? U'k' : c;
+        if (lower >= 0x80 || lower == 0) {
+            endRun();
+            continue;
+        }
+        run += QChar(lower).toLower();
+    }
+    endRun();
+    return trigrams.join(QLatin1Char(' '));
+}
+
+Where& Where::containsIndexed(const QString& table, const QString& column, const QString& text, const QString& key,
+                              const QString& trigrams) {
+    if (text.isEmpty()) return *this;
+    const QString pattern = "%" + likePattern(text) + "%";
+    const QString qualified = table + "." + column;
+    if (m_engine == Engine::PostgreSQL)
+        return add(QStringLiteral("lower(%1::text) LIKE lower(?)").arg(qualified) + kLikeEscape, {pattern});
+    const QString match = trigrams.isEmpty() ? QString() : trigramQuery(text);
+    if (match.isEmpty())
+        return add(QStringLiteral("%1.%2 IN (SELECT %2 FROM %1 WHERE %3 LIKE ?").arg(table, key, column) + kLikeEscape + ")",
+                   {pattern});
+    // The trigrams find the candidates, the comparison keeps exactly the rows that hold it.
+    return add(QStringLiteral("%1.%2 IN (SELECT rowid FROM %3 WHERE %3 MATCH ?) AND %4 LIKE ?").arg(table, key, trigrams, qualified) +
+                   kLikeEscape,
+               {match, pattern});
+}
+
 Update& Update::set(const QString& column, const QVariant& value) {
     m_columns << column + QStringLiteral(" = ?");
     m_params.push_back(value);
@@ -455,7 +512,7 @@ std::shared_ptr<Connection> Connection::open(const QString& connectionString) {
         if (QCoreApplication::instance()) std::call_once(registered, [] { qAddPostRoutine(closeAllAtEnd); });
         auto& open = openConnections();
         std::lock_guard<std::mutex> lock(open.mutex);
-        open.names.insert(c->m_name);
+        open.names[c->m_name] = c.get();
     }
     if (!qdb.isValid())
         throw DbError(dberr::ConnectionFailed, QStringLiteral("Provider cannot be found. It may not be properly installed."),
@@ -489,11 +546,13 @@ void Connection::setUpSession() {
         InstallSqliteTextRules(qdb);
         exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-        // A larger page cache (64 MB) keeps a large logbook's indexes in memory.
-        exec(QStringLiteral("PRAGMA cache_size = -65536"));
-        // Reads go through a memory map of the file instead of a copy of each page: a list
-        // of many rows scattered over a large table reads them at memory speed.
-        exec(QStringLiteral("PRAGMA mmap_size = 4294967296"));
+        // The desk's own memory stays small whatever the size of the file: a page cache of
+        // 16 MB, which holds the pages of a large logbook's indexes that searches walk, and no
+        // memory map of the file (a map shows every page a list has touched as the desk's
+        // own memory, up to the whole file). Pages beyond the cache come from the system's
+        // file cache.
+        exec(QStringLiteral("PRAGMA cache_size = -16384"));
+        exec(QStringLiteral("PRAGMA mmap_size = 0"));
         return;
     }
     // The desk's statements are short reads and writes: compiling them to machine code
@@ -518,6 +577,8 @@ bool Connection::linkAlive() const {
 }
 
 void Connection::reopen() {
+    // The server forgot the session's prepared statements with the session.
+    dropKeptStatements();
     QSqlDatabase qdb = database();
     if (qdb.isOpen()) qdb.close();
     if (!qdb.open()) {
@@ -563,6 +624,7 @@ bool Connection::isOpen() const { return !m_name.isEmpty() && !g_closedAtEnd && 
 
 void Connection::close() {
     if (m_name.isEmpty()) return;
+    dropKeptStatements();
     m_levels.clear();
     m_lostInTransaction = false;
     if (g_closedAtEnd) {
@@ -639,7 +701,40 @@ Params Connection::boundValues(const QString& sql, const Params& params) {
     return values;
 }
 
-QSqlQuery Connection::exec(const QString& sql, const Params& params) {
+QSqlQuery Connection::exec(const QString& sql, const Params& params) { return run(sql, params, false); }
+
+void Connection::dropKeptStatements() {
+    m_kept.clear();
+    m_keptGeneration = g_schemaGeneration.loadAcquire();
+}
+
+QSqlQuery Connection::keptStatement(const QString& sql, bool* prepared) {
+    // A schema change may change what a kept statement reads: they are prepared anew.
+    if (m_keptGeneration != g_schemaGeneration.loadAcquire()) dropKeptStatements();
+    auto found = m_kept.find(sql);
+    if (found != m_kept.end()) {
+        found->second.used = ++m_keptUses;
+        *prepared = true;
+        return found->second.query;
+    }
+    // Making room never releases a statement inside a transaction, where a release could
+    // fail with the transaction.
+    if (int(m_kept.size()) >= kKeptStatements && m_levels.empty()) {
+        auto oldest = m_kept.begin();
+        for (auto it = m_kept.begin(); it != m_kept.end(); ++it)
+            if (it->second.used < oldest->second.used) oldest = it;
+        m_kept.erase(oldest);
+    }
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    *prepared = q.prepare(sql);
+    if (*prepared) m_kept[sql] = {q, ++m_keptUses};
+    return q;
+}
+
+void Connection::forgetKeptStatement(const QString& sql) { m_kept.erase(sql); }
+
+QSqlQuery Connection::run(const QString& sql, const Params& params, bool keep) {
     m_lastSql = sql;
     if (!isOpen()) throw DbError(dberr::ConnectionFailed, QStringLiteral("Operation is not allowed when the object is closed."),
                                  QString(), sql);
@@ -653,6 +748,9 @@ QSqlQuery Connection::exec(const QString& sql, const Params& params) {
         }
         m_lostInTransaction = false;
     }
+    // Kept statements prepared for an earlier schema go first: releasing them may be what
+    // tells that the link is gone.
+    if (keep && m_keptGeneration != g_schemaGeneration.loadAcquire()) dropKeptStatements();
     Params values;
     try {
         values = boundValues(sql, params);
@@ -667,57 +765,97 @@ QSqlQuery Connection::exec(const QString& sql, const Params& params) {
         m_lastSql = sql;
     }
     refreshSchemaIfChanged();
-    auto run = [&](QSqlQuery& q) {
+    // Only statements with values are kept: one without runs in a single exchange anyway. On
+    // SQLite a statement that reads every column ("SELECT *") is prepared anew each time:
+    // SQLite prepares a kept one again by itself after a schema change, and Qt's driver would
+    // then read more columns than it made room for.
+    keep = keep && !values.empty() && !(engine() == Engine::SQLite && readsEveryColumn(sql));
+    auto attempt = [&](QSqlQuery& q) {
+        if (keep) {
+            bool prepared = false;
+            q = keptStatement(sql, &prepared);
+            if (!prepared) return false;
+            for (int i = 0; i < int(values.size()); ++i) q.bindValue(i, values[size_t(i)]);
+            return q.exec();
+        }
+        q = QSqlQuery(database());
         q.setForwardOnly(true);
         if (values.empty()) return q.exec(sql);
         if (!q.prepare(sql)) return false;
         for (const QVariant& p : values) q.addBindValue(p);
         return q.exec();
     };
-    QSqlQuery q(database());
-    if (!run(q)) {
-        const QSqlError error = q.lastError();
-        if (linkAlive() && !(engine() == Engine::PostgreSQL && sessionEnded(error))) {
-            if (!m_levels.empty()) m_levels.back() = true;
-            raise(error, sql);
+    QSqlQuery q;
+    if (!attempt(q)) {
+        QSqlError error = q.lastError();
+        bool done = false;
+        // A kept statement the server no longer holds as prepared (dropped, or planned for a
+        // table another workstation has changed since) is prepared anew, outside a
+        // transaction at once.
+        if (keep && engine() == Engine::PostgreSQL && linkAlive() &&
+            (error.nativeErrorCode() == QLatin1String("26000") || error.nativeErrorCode() == QLatin1String("0A000"))) {
+            forgetKeptStatement(sql);
+            if (m_levels.empty()) {
+                done = attempt(q);
+                if (!done) error = q.lastError();
+            }
         }
-        // The link went while the statement ran. Inside a transaction it is reported, never
-        // run again; outside one it runs once more on a new link.
-        q = QSqlQuery();
-        if (!m_levels.empty()) raiseLostInTransaction(error.nativeErrorCode(), sql);
-        reopen();
-        m_lastSql = sql;
-        q = QSqlQuery(database());
-        if (!run(q)) raise(q.lastError(), sql);
+        if (!done) {
+            if (linkAlive() && !(engine() == Engine::PostgreSQL && sessionEnded(error))) {
+                if (!m_levels.empty()) m_levels.back() = true;
+                raise(error, sql);
+            }
+            // The link went while the statement ran. Inside a transaction it is reported, never
+            // run again; outside one it runs once more on a new link.
+            q = QSqlQuery();
+            if (!m_levels.empty()) raiseLostInTransaction(error.nativeErrorCode(), sql);
+            reopen();
+            m_lastSql = sql;
+            if (!attempt(q)) raise(q.lastError(), sql);
+        }
     }
     if (isSchemaChange(sql)) m_schemaSeen = g_schemaGeneration.fetchAndAddOrdered(1) + 1;
     return q;
 }
 
 std::vector<Row> Connection::select(const QString& sql, const Params& params) {
-    QSqlQuery q = exec(sql, params);
+    QSqlQuery q = run(sql, params, true);
     std::vector<Row> rows;
     while (q.next()) rows.emplace_back(q.record());
+    q.finish();
     return rows;
 }
 
 std::optional<Row> Connection::selectOne(const QString& sql, const Params& params) {
-    QSqlQuery q = exec(sql, params);
-    if (q.next()) return Row(q.record());
-    return std::nullopt;
+    QSqlQuery q = run(sql, params, true);
+    std::optional<Row> row;
+    if (q.next()) row = Row(q.record());
+    // A kept statement is done with: SQLite ends its read, PostgreSQL drops the rest.
+    q.finish();
+    return row;
 }
 
 qint64 Connection::forEach(const QString& sql, const Params& params, const std::function<void(const Row&)>& fn) {
-    QSqlQuery q = exec(sql, params);
+    return readRows(sql, params, false, [&](const QSqlQuery& q) { fn(Row(q.record())); });
+}
+
+qint64 Connection::forEachQuery(const QString& sql, const Params& params, const std::function<void(const QSqlQuery&)>& fn) {
+    return readRows(sql, params, true, fn);
+}
+
+qint64 Connection::readRows(const QString& sql, const Params& params, bool keep,
+                            const std::function<void(const QSqlQuery&)>& fn) {
+    QSqlQuery q = run(sql, params, keep);
     qint64 count = 0;
     m_reading = true;
     try {
         while (q.next()) {
             ++count;
-            fn(Row(q.record()));
+            fn(q);
         }
     } catch (...) {
         m_reading = false;
+        q.finish();
         throw;
     }
     m_reading = false;
@@ -732,18 +870,23 @@ qint64 Connection::forEach(const QString& sql, const Params& params, const std::
         if (!m_levels.empty()) m_levels.back() = true;
         raise(error, sql);
     }
+    q.finish();
     return count;
 }
 
 QVariant Connection::scalar(const QString& sql, const Params& params) {
-    QSqlQuery q = exec(sql, params);
-    if (q.next()) return q.value(0);
-    return QVariant();
+    QSqlQuery q = run(sql, params, true);
+    QVariant value;
+    if (q.next()) value = q.value(0);
+    q.finish();
+    return value;
 }
 
 int Connection::execute(const QString& sql, const Params& params) {
-    QSqlQuery q = exec(sql, params);
-    return q.numRowsAffected();
+    QSqlQuery q = run(sql, params, true);
+    const int changed = q.numRowsAffected();
+    q.finish();
+    return changed;
 }
 
 qint64 Connection::insert(const QString& table, const QString& idColumn, const ColumnValues& values) {
@@ -756,9 +899,11 @@ qint64 Connection::insert(const QString& table, const QString& idColumn, const C
     QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
                       .arg(table, columns.join(", "), placeholders(int(values.size())), idColumn);
     if (values.empty()) sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING %2").arg(table, idColumn);
-    QSqlQuery q = exec(sql, params);
+    QSqlQuery q = run(sql, params, true);
     if (!q.next()) throw DbError(dberr::StatementFailed, QStringLiteral("The insert returned no new ID."), QString(), sql);
-    return q.value(0).toLongLong();
+    const qint64 id = q.value(0).toLongLong();
+    q.finish();
+    return id;
 }
 
 void Connection::control(const QString& sql) {

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -86,6 +87,11 @@ private:
 using Params = std::vector<QVariant>;
 using ColumnValues = std::vector<std::pair<QString, QVariant>>;
 
+// The query of an SQLite trigram table for the rows whose text (ASCII letters in lower case)
+// holds every run of three or more ASCII characters of the text, each character in its
+// lower case; "" when the text has no such run.
+QString trigramQuery(const QString& text);
+
 // "?, ?, ?": n placeholders for an IN list.
 QString placeholders(int n);
 
@@ -108,6 +114,14 @@ public:
     Where& startsWith(const QString& column, const QString& text);
     // The column holds the text anywhere (a blank text adds nothing).
     Where& contains(const QString& column, const QString& text);
+    // The same rows, found through the column's Contains index (Schema.h): on PostgreSQL its
+    // trigram index; on SQLite its table of trigrams `trigrams`, which narrows the rows to
+    // those holding the text's runs of three or more ASCII characters before the rows are
+    // compared. A text without such a run, or a database without the trigram table
+    // (`trigrams` empty), reads the column's own index. `table` is the table as the statement
+    // names it, `key` its key column (the one the trigrams are keyed by).
+    Where& containsIndexed(const QString& table, const QString& column, const QString& text, const QString& key,
+                           const QString& trigrams);
     bool empty() const { return m_conditions.isEmpty(); }
     // "a AND b", or "" when empty.
     QString conditions() const { return m_conditions.join(QStringLiteral(" AND ")); }
@@ -206,12 +220,20 @@ public:
 
     // Runs a statement; values reach it only as bound parameters ("?" placeholders).
     QSqlQuery exec(const QString& sql, const Params& params = {});
+    // select, selectOne, scalar, execute and insert keep the statements they prepare, by
+    // their text, and run them again with new values: PostgreSQL then prepares a statement
+    // on the server once per session instead of preparing, running and releasing it on every
+    // use. The kept statements are the connection's own; they go when it is closed or opened
+    // anew and when the schema changes. exec hands its query to the caller and keeps none.
     std::vector<Row> select(const QString& sql, const Params& params = {});
     std::optional<Row> selectOne(const QString& sql, const Params& params = {});
     // Reads the rows one at a time without holding them all (exports, archives). The
     // callback must not run statements on this connection: the read is still open.
     // Returns the number of rows read.
     qint64 forEach(const QString& sql, const Params& params, const std::function<void(const Row&)>& fn);
+    // The same for reads of many rows that know their columns: the callback reads each row
+    // straight from the query by column place (no row copy), and the statement is kept.
+    qint64 forEachQuery(const QString& sql, const Params& params, const std::function<void(const QSqlQuery&)>& fn);
     // First column of the first row; an invalid value when there is no row.
     QVariant scalar(const QString& sql, const Params& params = {});
     // Number of rows the statement changed.
@@ -242,7 +264,17 @@ public:
     // The current schema of a PostgreSQL connection ("" on SQLite).
     QString schemaName();
 
+    // Releases the kept statements (the end of the program, a reopened link).
+    void dropKeptStatements();
+    int keptStatements() const { return int(m_kept.size()); }
+
 private:
+    QSqlQuery run(const QString& sql, const Params& params, bool keep);
+    qint64 readRows(const QString& sql, const Params& params, bool keep, const std::function<void(const QSqlQuery&)>& fn);
+    // The kept statement of that text, prepared now when it is not kept yet; `prepared`
+    // tells whether it could be (the query holds the error when not).
+    QSqlQuery keptStatement(const QString& sql, bool* prepared);
+    void forgetKeptStatement(const QString& sql);
     Connection() = default;
     void refreshSchemaIfChanged();
     // The session settings every connection gets, at its open and at a reopen.
@@ -274,6 +306,14 @@ private:
     };
     QHash<QString, std::vector<BoundColumn>> m_boundColumns; // by statement, for the width check
     int m_declarationsSeen = -1;
+    struct KeptStatement {
+        QSqlQuery query;
+        quint64 used = 0; // when it last ran, for making room
+    };
+    static constexpr int kKeptStatements = 100;
+    std::map<QString, KeptStatement> m_kept;
+    quint64 m_keptUses = 0;
+    int m_keptGeneration = 0; // the schema generation the kept statements were prepared for
 };
 
 // Runs fn inside one transaction level: commits when it returns, undoes the level when it

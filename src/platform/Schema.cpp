@@ -2,8 +2,10 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 #include <algorithm>
+#include <optional>
 
 namespace brv::db {
 
@@ -86,6 +88,68 @@ QString indexSql(Engine engine, const TableDef& table, const IndexDef& index) {
         .arg(index.kind == IndexKind::Unique ? QStringLiteral("UNIQUE ") : QString(), name, table.name, columns);
 }
 
+QString trigramTable(const QString& table, const QString& column) {
+    return fitName(indexName(table, Contains(column)) + QStringLiteral("_trigrams"));
+}
+
+QString trigramKey(const TableDef& table) {
+    for (const auto& c : table.columns)
+        if (c.type == ColType::Identity) return c.name;
+    for (const auto& index : table.indexes)
+        if (index.kind == IndexKind::Unique && index.columns.size() == 1) {
+            const ColumnDef* c = table.column(index.columns[0]);
+            if (c && (c->type == ColType::Integer || c->type == ColType::BigInt)) return c->name;
+        }
+    return QString();
+}
+
+namespace {
+
+// The text the trigrams are taken from: the column with its ASCII letters in lower case, and
+// the two characters beyond ASCII whose lower case is an ASCII letter (the dotted capital I
+// and the Kelvin sign) as that letter. Every character stays one character, so a run of
+// ASCII characters that the column holds in any letter case is a run of this text.
+QString trigramText(const QString& value) {
+    return QStringLiteral("lower(replace(replace(%1, '%2', 'i'), '%3', 'k'))")
+        .arg(value, QString(QChar(0x0130)), QString(QChar(0x212A)));
+}
+
+QString trigramTrigger(const QString& trigrams, const char* what) { return trigrams + "_" + QLatin1String(what); }
+
+// The trigram table of a Contains index on SQLite, its three triggers and its first fill.
+QStringList trigramSql(const TableDef& table, const IndexDef& index) {
+    const QString key = trigramKey(table);
+    if (key.isEmpty()) return {};
+    const QString& column = index.columns.value(0);
+    const QString t = trigramTable(table.name, column);
+    return {
+        QStringLiteral("DROP TABLE IF EXISTS %1").arg(t),
+        QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, tokenize = 'trigram case_sensitive 1', detail = 'none')")
+            .arg(t, column),
+        QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 BEGIN INSERT INTO %3 (rowid, %4) VALUES (new.%5, %6); END")
+            .arg(trigramTrigger(t, "ai"), table.name, t, column, key, trigramText("new." + column)),
+        QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 BEGIN DELETE FROM %3 WHERE rowid = old.%4; END")
+            .arg(trigramTrigger(t, "ad"), table.name, t, key),
+        QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2, %3 ON %4 BEGIN DELETE FROM %5 WHERE rowid = old.%3; "
+                       "INSERT INTO %5 (rowid, %2) VALUES (new.%3, %6); END")
+            .arg(trigramTrigger(t, "au"), column, key, table.name, t, trigramText("new." + column)),
+        QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT %3, %4 FROM %5").arg(t, column, key, trigramText(column), table.name),
+    };
+}
+
+// Whether this SQLite has FTS5 with the trigram tokenizer (3.34 on). Asked on the side, so
+// that a refusal spoils no transaction.
+bool sqliteHasTrigrams(Connection& c) {
+    QSqlQuery probe(c.database());
+    const bool has = probe.exec(QStringLiteral("CREATE VIRTUAL TABLE temp.brv_trigram_probe USING fts5(x, tokenize = 'trigram')"));
+    if (has) probe.exec(QStringLiteral("DROP TABLE temp.brv_trigram_probe"));
+    return has;
+}
+
+bool isTrigramStatement(const QString& sql) { return sql.contains(QLatin1String("_trigrams")); }
+
+} // namespace
+
 QStringList createTableSql(Engine engine, const TableDef& table, int atLevel) {
     QStringList parts;
     for (const auto& c : table.columns)
@@ -96,6 +160,7 @@ QStringList createTableSql(Engine engine, const TableDef& table, int atLevel) {
         if (!columnsPresent(table, index, atLevel)) continue;
         const QString sql = indexSql(engine, table, index);
         if (!sql.isEmpty()) statements << sql;
+        if (index.kind == IndexKind::Contains && engine == Engine::SQLite) statements << trigramSql(table, index);
     }
     return statements;
 }
@@ -118,6 +183,9 @@ Catalog Catalog::read(Connection& c) {
     const QString indexes = sqlite ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")
                                    : QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()");
     for (const auto& row : c.select(indexes)) catalog.indexes.insert(row.record().value(0).toString().toLower());
+    if (sqlite)
+        for (const auto& row : c.select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'")))
+            catalog.triggers.insert(row.record().value(0).toString().toLower());
     return catalog;
 }
 
@@ -132,7 +200,12 @@ QStringList missingSql(Engine engine, const Catalog& catalog, const std::vector<
             if (column.sinceLevel <= atLevel && !catalog.hasColumn(table.name, column.name))
                 statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table.name, columnSql(engine, column));
         for (const auto& index : table.indexes) {
-            if (!columnsPresent(table, index, atLevel) || catalog.hasIndex(indexName(table.name, index))) continue;
+            if (!columnsPresent(table, index, atLevel)) continue;
+            // The trigrams are there when their triggers are (all are made in one go).
+            if (index.kind == IndexKind::Contains && engine == Engine::SQLite &&
+                !catalog.hasTrigger(trigramTrigger(trigramTable(table.name, index.columns.value(0)), "ai")))
+                statements << trigramSql(table, index);
+            if (catalog.hasIndex(indexName(table.name, index))) continue;
             const QString sql = indexSql(engine, table, index);
             if (!sql.isEmpty()) statements << sql;
         }
@@ -208,7 +281,14 @@ void completeTables(Connection& c, const std::vector<TableDef>& tables, int atLe
     static const QRegularExpression index(QStringLiteral("^CREATE (?:UNIQUE )?INDEX (\\w+) ON (\\w+)"));
     static const QRegularExpression column(QStringLiteral("^ALTER TABLE (\\w+) ADD COLUMN (\\w+)"));
     static const QRegularExpression dropped(QStringLiteral("^DROP INDEX (\\w+)"));
+    static const QRegularExpression trigrams(QStringLiteral("^CREATE VIRTUAL TABLE (\\w+)"));
+    std::optional<bool> hasTrigrams;
     for (const QString& sql : missingSql(c.engine(), catalog, tables, atLevel)) {
+        if (c.engine() == Engine::SQLite && isTrigramStatement(sql)) {
+            // An SQLite without them searches names row by row, as before.
+            if (!hasTrigrams) hasTrigrams = sqliteHasTrigrams(c);
+            if (!*hasTrigrams) continue;
+        }
         if (const auto m = unique.match(sql); m.hasMatch() && uniqueKeys.contains(m.captured(1))) {
             const auto [table, index] = uniqueKeys.value(m.captured(1));
             const QString rows = clashingRows(c, *table, *index);
@@ -233,6 +313,8 @@ void completeTables(Connection& c, const std::vector<TableDef>& tables, int atLe
             done.report << "Added column " + m.captured(1) + "." + m.captured(2);
         } else if (const auto m = dropped.match(sql); m.hasMatch()) {
             done.report << "Dropped index " + m.captured(1);
+        } else if (const auto m = trigrams.match(sql); m.hasMatch()) {
+            done.report << "Added trigram table " + m.captured(1);
         }
     }
 }

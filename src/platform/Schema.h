@@ -28,9 +28,13 @@ struct ColumnDef {
 
 // Plain: equality and order. Unique: no two rows share the columns' values. Prefix: "begins
 // with" searches on one text column (Where::startsWith). Contains: "holds anywhere" searches
-// on one text column: a trigram index (pg_trgm) of lower(column::text) on PostgreSQL, which
-// serves lower(column::text) LIKE lower(?); on SQLite an index of the column alone (none when
-// a Prefix index of the column is there), which such a search can read in place of the table.
+// on one text column (Where::containsIndexed): a trigram index (pg_trgm) of
+// lower(column::text) on PostgreSQL, which serves lower(column::text) LIKE lower(?); on
+// SQLite a table of trigrams (FTS5, trigram tokenizer) of the column's text with its ASCII
+// letters in lower case, kept by the table's own triggers in the transaction of the row's
+// write and keyed by the table's key, beside an index of the column alone (none when a
+// Prefix index of the column is there) that a search too short for trigrams reads in place
+// of the table.
 enum class IndexKind { Plain, Unique, Prefix, Contains };
 
 struct IndexDef {
@@ -99,6 +103,11 @@ QString columnSql(Engine engine, const ColumnDef& column);
 QString indexName(const QString& table, const IndexDef& index);
 // The statement that makes the index; empty when the engine has no such index.
 QString indexSql(Engine engine, const TableDef& table, const IndexDef& index);
+// The SQLite table of trigrams of a Contains index, and the key column it is keyed by (the
+// table's identity column, else the column of a one-column unique key; "" when the table has
+// neither and gets no trigrams).
+QString trigramTable(const QString& table, const QString& column);
+QString trigramKey(const TableDef& table);
 // CREATE TABLE and its indexes for the engine; columns added after atLevel are left out.
 QStringList createTableSql(Engine engine, const TableDef& table, int atLevel = 0x7fffffff);
 
@@ -107,10 +116,12 @@ struct Catalog {
     QSet<QString> tables;
     QHash<QString, QSet<QString>> columns;
     QSet<QString> indexes;
+    QSet<QString> triggers; // SQLite
     static Catalog read(Connection& c);
     bool hasTable(const QString& t) const { return tables.contains(t.toLower()); }
     bool hasColumn(const QString& t, const QString& col) const { return columns.value(t.toLower()).contains(col.toLower()); }
     bool hasIndex(const QString& name) const { return indexes.contains(name.toLower()); }
+    bool hasTrigger(const QString& name) const { return triggers.contains(name.toLower()); }
 };
 
 // The statements that would bring the database to the declarations: missing tables,

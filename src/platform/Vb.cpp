@@ -108,9 +108,12 @@ QString format(const QDateTime& value, const QString& pattern) {
     return out;
 }
 
-QString format(const QDate& value, const QString& pattern) { return format(QDateTime(value, QTime(0, 0)), pattern); }
+// A date or a time alone is formatted as a moment of no time zone: as it stands (a local
+// moment could move a time in the hour a clock change skips), and without asking the
+// system's time zone, which costs more than the formatting itself.
+QString format(const QDate& value, const QString& pattern) { return format(QDateTime(value, QTime(0, 0), Qt::UTC), pattern); }
 QString format(const QTime& value, const QString& pattern) {
-    return format(QDateTime(QDate(1899, 12, 30), value), pattern);
+    return format(QDateTime(QDate(1899, 12, 30), value, Qt::UTC), pattern);
 }
 
 QString formatNumber(double value, const QString& pattern) {

@@ -26,6 +26,12 @@ double roundHalfEven(double value, int digits = 0);
 qint16 toInt16(double value);
 qint32 toInt32(double value);
 
+// The key handlers' shift state: 1 Shift, 2 Ctrl, 4 Alt, added together.
+inline int shiftState(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
 // True when the text reads as a number (blanks around it allowed; empty is not numeric).
 bool isNumeric(const QString& text);
 // The leading number of a text, 0 when it has none.

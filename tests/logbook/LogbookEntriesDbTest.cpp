@@ -409,6 +409,32 @@ TEST_F(LogbookEntriesTest, ASaveThatFailsPartWayLeavesNothingAndSaysSo) {
     EXPECT_TRUE(ui->messages[0].text.startsWith("Error: 3021\nOccurred at:  UpdateLogBook of Module modDatabase"));
 }
 
+// A plain entry is one statement of its own; inside a caller's save it keeps a level of its
+// own, so that its failure leaves the caller's other rows alone.
+TEST_F(LogbookEntriesTest, AStoreTakesItsCategorysFlagAndInsideACallersSaveFailsAlone) {
+    LogbookEntry nowhere = entry();
+    nowhere.EntryType = "No such category";
+    EXPECT_EQ(column(store(nowhere), "Restricted").toInt(), 0);
+    LogbookEntry vip = entry();
+    vip.EntryType = "vip arrival";
+    const qint32 vipId = store(vip);
+    EXPECT_EQ(column(vipId, "Restricted").toInt(), 1) << "the category is found in any letter case";
+    EXPECT_TRUE(vip.Restricted);
+
+    refuse("LogBook");
+    db::inTransaction(*conn, [&] {
+        execute("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)",
+                {vipId, "AO", "2026/12/13 09:30", "the caller's own row"});
+        LogbookEntry refused = entry();
+        EXPECT_FALSE(InsertLogBook(*conn, refused, false, false, false, false, App().User));
+        EXPECT_EQ(refused.LogID, 0);
+    });
+    EXPECT_EQ(reasons(vipId), QStringList{"the caller's own row"});
+    EXPECT_EQ(count("LogBook"), 2);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("InsertLogBook of Module modDatabase"));
+}
+
 TEST_F(LogbookEntriesTest, TwoWorkstationsStoringAtOnceEachGetTheirOwnEntries) {
     // One user on two workstations, same category, same minute: the old read-back of the
     // highest ID could mix these up.

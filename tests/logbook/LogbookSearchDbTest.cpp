@@ -5,6 +5,8 @@
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
+#include "app/DeskSchema.h"
+#include "platform/Schema.h"
 #include "logbook/LogbookListUi.h"
 #include "logbook/LogbookSearch.h"
 #include "logbook/LogbookSeed.h"
@@ -389,6 +391,130 @@ TEST_F(LogbookSearchTest, CurrentRowAndCountText) {
     list = GetTheLogEntries(LogbookSearch{}, App().User);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->statusText, "1,000 Entries were selected");
+}
+
+// A "holds anywhere" name search gives exactly the rows of a row-by-row comparison on both
+// engines (on SQLite through the table of trigrams its triggers keep): letter case beyond
+// ASCII, the two characters whose lower case is an ASCII letter, "%", "_" and quotes taken
+// literally, and texts too short for trigrams.
+TEST_F(LogbookSearchTest, AHoldsAnywhereSearchGivesTheRowsOfARowByRowComparison) {
+    if (conn->engine() == db::Engine::SQLite) {
+        ASSERT_TRUE(conn->tableExists(db::trigramTable("LogBook", "LastName"))) << "this SQLite has no FTS5 trigrams";
+    }
+    execute("DELETE FROM LogBook");
+    ids.clear();
+    const QString kelvin = QString(QChar(0x212A)) + "arlsson";   // the Kelvin sign, lower case "k"
+    const QString dotted = QString(QChar(0x0130)) + "nce";        // the dotted capital I, lower case "i"
+    const QStringList names{"MÜLLER-Straße", "Müller", "Mueller", kelvin, "Karlsson", dotted, "Vince",
+                            "50%_off\\x", "500 off", "Say \"Hi\"", "ab", "Libermo", "LIBERMOTAN"};
+    for (const QString& name : names)
+        ids.push_back(qint32(conn->insert("LogBook", "LogID", {{"LastName", name}, {"EntryType", "Dining"}})));
+    auto number = [&](const QString& name) { return int(names.indexOf(name)) + 1; };
+    // What the search must list: the rows whose name holds the text, compared row by row.
+    auto compared = [&](const QString& text) {
+        db::Where where(conn->engine());
+        where.contains("LastName", text);
+        std::vector<int> rows;
+        for (const auto& row : conn->select("SELECT LogID FROM LogBook" + where.clause() + " ORDER BY LogID", where.params()))
+            rows.push_back(int(std::find(ids.begin(), ids.end(), row.int32("LogID")) - ids.begin()) + 1);
+        return rows;
+    };
+    auto search = [&](const QString& text) {
+        LogbookSearch s = by(SelectBy::LastName, text);
+        s.sortOrder = 7; // reference date, then LogID
+        return listed(s);
+    };
+    const struct {
+        QString text;
+        std::vector<int> rows;
+    } cases[] = {
+        {"müller", {number("MÜLLER-Straße"), number("Müller")}},
+        {"LLER-STR", {number("MÜLLER-Straße")}},
+        {"straß", {number("MÜLLER-Straße")}},
+        {"ü", {number("MÜLLER-Straße"), number("Müller")}},
+        {"karl", {number(kelvin), number("Karlsson")}},
+        {"ince", {number(dotted), number("Vince")}},
+        {"0%_", {number("50%_off\\x")}},
+        {"0%", {number("50%_off\\x")}},
+        {"_o", {number("50%_off\\x")}},
+        {"f\\x", {number("50%_off\\x")}},
+        {"\"hi\"", {number("Say \"Hi\"")}},
+        {"b", {number("ab"), number("Libermo"), number("LIBERMOTAN")}},
+        {"libermo", {number("Libermo"), number("LIBERMOTAN")}},
+        {"ermotan", {number("LIBERMOTAN")}},
+        {"nowhere", {}},
+    };
+    for (const auto& k : cases) {
+        EXPECT_EQ(compared(k.text), k.rows) << k.text.toStdString();
+        EXPECT_EQ(search(k.text), k.rows) << k.text.toStdString();
+    }
+    // The index follows every change of a name and the removal of a row.
+    execute("UPDATE LogBook SET LastName = ? WHERE LogID = ?", {"Nowhere", ids[size_t(number("Libermo") - 1)]});
+    execute("DELETE FROM LogBook WHERE LogID = ?", {ids[size_t(number("LIBERMOTAN") - 1)]});
+    EXPECT_EQ(search("libermo"), V({}));
+    EXPECT_EQ(search("nowhere"), V({number("Libermo")}));
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+// A database made before the trigrams gets them, filled with its rows, at its next start.
+TEST_F(LogbookSearchTest, AnEarlierDatabaseGetsItsTrigramsFilledAtItsNextStart) {
+    if (conn->engine() != db::Engine::SQLite) GTEST_SKIP() << "PostgreSQL's trigram index is an index like any other";
+    const QString trigrams = db::trigramTable("LogBook", "LastName");
+    for (const char* trigger : {"ai", "ad", "au"}) execute("DROP TRIGGER " + trigrams + "_" + trigger);
+    execute("DROP TABLE " + trigrams);
+    execute("UPDATE LogBook SET LastName = 'Zebrafield' WHERE LogID = ?", {ids[0]});
+    const QStringList report = CreateDeskDatabase(*conn);
+    EXPECT_TRUE(report.join("\n").contains("Added trigram table " + trigrams)) << report.join("\n").toStdString();
+    EXPECT_EQ(conn->scalar("SELECT rowid FROM " + trigrams + " WHERE " + trigrams + " MATCH ?", {"\"zeb\" \"eld\""}).toInt(), ids[0]);
+    EXPECT_EQ(listed(by(SelectBy::LastName, "EBRAFIE")), V({1}));
+    execute("UPDATE LogBook SET LastName = 'Adams' WHERE LogID = ?", {ids[0]});
+    EXPECT_EQ(listed(by(SelectBy::LastName, "ebrafie")), V({}));
+    EXPECT_TRUE(CreateDeskDatabase(*conn).join("").indexOf("trigram") < 0) << "made once";
+}
+
+// A list longer than a screen hands its first screen over before the whole list: exactly the
+// first rows of the whole list, whatever the statuses of a category's entries (two of them
+// neither 0 nor 1), with the shown entry current; a shorter list hands none.
+TEST_F(LogbookSearchTest, ALongListHandsOverItsFirstScreenBeforeTheWholeList) {
+    execute("DELETE FROM LogBook");
+    ids.clear();
+    for (int i = 0; i < 12; ++i) {
+        const QVariant complete = i == 5 ? QVariant(2) : i == 8 ? QVariant() : QVariant(i % 3 == 0 ? 1 : 0);
+        ids.push_back(qint32(conn->insert("LogBook", "LogID",
+                                          {{"LastName", QString("Guest %1").arg(i % 4)}, {"EntryType", i == 3 ? "Spa" : "Dining"},
+                                           {"ReferDate", QString("2026/12/%1").arg(20 - i % 6, 2, 10, QChar('0'))},
+                                           {"ReferTime", i % 2 ? "10:00" : "09:00"}, {"Complete", complete}})));
+    }
+    logOn(UserKind::Granted);
+    LogbookSearch s;
+    s.criteria.category = "dining";
+    s.shownLogId = ids[7];
+    std::vector<std::vector<QString>> screens;
+    const LogbookFirstRows first{4, [&](const std::vector<LogbookListRow>& rows) {
+                                     std::vector<QString> shown;
+                                     for (const auto& row : rows) shown.push_back(row.cells[10]);
+                                     screens.push_back(shown);
+                                 }};
+    const auto list = GetTheLogEntries(s, App().User, first);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rows.size(), 11u);
+    std::vector<QString> order;
+    for (const auto& row : list->rows) order.push_back(row.cells[10]);
+    // Reference date, time, name, then LogID, across every status.
+    const auto whole = conn->select("SELECT LogID FROM LogBook WHERE EntryType = 'Dining' "
+                                    "ORDER BY ReferDate, ReferTime, LastName, FirstName, LogID");
+    ASSERT_EQ(whole.size(), 11u);
+    for (size_t i = 0; i < whole.size(); ++i) EXPECT_EQ(order[i], whole[i].text("LogID")) << i;
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0], std::vector<QString>(order.begin(), order.begin() + 4));
+    EXPECT_EQ(list->rows[size_t(list->currentRow - 1)].cells[10], QString::number(ids[7]));
+
+    screens.clear();
+    s.criteria.status = Status::Closed;
+    const auto closed = GetTheLogEntries(s, App().User, first);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->rows.size(), 3u) << "entries 0, 6 and 9";
+    EXPECT_TRUE(screens.empty()) << "a list within a screen comes whole";
 }
 
 TEST_F(LogbookSearchTest, ArchiveListsItsOwnRows) {

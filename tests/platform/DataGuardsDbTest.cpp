@@ -72,6 +72,8 @@ TEST_F(DataGuardsTest, ATextWiderThanItsColumnIsRefusedByNameOnEveryStatementSha
          refusal},
         {"plain update",
          [&] { c->execute("UPDATE Guest SET Visits = Visits + 1, LastName = ? WHERE GuestID = ?", {eleven, id}); }, refusal},
+        {"second row of a many-row insert",
+         [&] { c->execute("INSERT INTO Guest (Visits, LastName) VALUES (?, ?), (5, ?)", {4, "fits", eleven}); }, refusal},
         {"code column",
          [&] { c->execute("UPDATE guest SET code = ? WHERE GuestID = ?", {"ABCDE", id}); },
          "The value for Code is longer than the 4 characters it can hold."},

@@ -6,6 +6,7 @@
 #include "platform/Schema.h"
 #include "support/TestDb.h"
 
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using namespace brv;
@@ -140,6 +141,50 @@ TEST_F(DbTest, AFailedStatementCaughtInsideALevelSpoilsTheWholeLevel) {
     // The connection works on normally afterwards.
     inTransaction(*c, [&] { c->insert("Staff", "StaffID", {{"Logon", "later"}}); });
     EXPECT_EQ(staff(), 2);
+}
+
+// Statements with values are prepared once per connection and run again with new values;
+// a rolled-back transaction, a failed statement and a schema change (by this program or, on
+// PostgreSQL, another workstation) leave them working, and the connection keeps a bounded
+// number.
+TEST_F(DbTest, KeptStatementsAreReusedAndOutliveRollbacksAndSchemaChanges) {
+    const QString count = "SELECT COUNT(*) FROM Staff WHERE Logon = ?";
+    const QString whole = "SELECT * FROM Staff WHERE Logon = ?";
+    auto serverPrepared = [&] {
+        return c->engine() == Engine::PostgreSQL ? c->scalar("SELECT COUNT(*) FROM pg_prepared_statements").toInt() : 0;
+    };
+    c->insert("Staff", "StaffID", {{"Logon", "kept"}});
+    EXPECT_EQ(c->scalar(count, {"kept"}).toInt(), 1);
+    const int prepared = serverPrepared();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(c->scalar(count, {i % 2 ? "KEPT" : "other"}).toInt(), i % 2);
+    EXPECT_EQ(serverPrepared(), prepared) << "prepared once, not once per use";
+
+    EXPECT_THROW(inTransaction(*c, [&] {
+                     c->insert("Staff", "StaffID", {{"Logon", "undone"}});
+                     EXPECT_EQ(c->scalar(count, {"undone"}).toInt(), 1);
+                     c->execute("INSERT INTO NoSuchTable (x) VALUES (?)", {1});
+                 }),
+                 DbError);
+    EXPECT_EQ(c->scalar(count, {"undone"}).toInt(), 0);
+    c->insert("Staff", "StaffID", {{"Logon", "after"}});
+    EXPECT_EQ(logons(), (QStringList{"kept", "after"}));
+
+    // Every column of the row, also one added since the statement was first prepared.
+    ASSERT_TRUE(c->selectOne(whole, {"kept"}));
+    c->execute("ALTER TABLE Staff ADD COLUMN Extra INTEGER");
+    EXPECT_TRUE(c->selectOne(whole, {"kept"})->has("Extra"));
+    if (c->engine() == Engine::PostgreSQL) {
+        // Another workstation's change (an SQLite file has one desk, whose changes the data
+        // layer sees).
+        auto other = testDb.connect();
+        QSqlQuery behind(other->database());
+        ASSERT_TRUE(behind.exec("ALTER TABLE Staff ADD COLUMN Behind INTEGER"));
+        EXPECT_TRUE(c->selectOne(whole, {"kept"})->has("Behind"));
+    }
+
+    for (int i = 0; i < 150; ++i) c->scalar(QStringLiteral("SELECT ? + %1").arg(i), {1});
+    EXPECT_LE(c->keptStatements(), 100);
+    EXPECT_EQ(c->scalar(count, {"after"}).toInt(), 1);
 }
 
 TEST_F(DbTest, TheLastStatementKeepsItsPlaceholdersNeverTheValues) {

@@ -1,0 +1,25 @@
+#include "groups/GroupStore.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+
+namespace brv {
+
+bool GroupProcedureFailed(const char* procedure, const std::exception& e) {
+    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), QStringLiteral("modDatabase"), asProcError(e));
+    return false;
+}
+
+void UpdateGroupRow(const QString& table, const QString& keyColumn, qint32 id, const db::ColumnValues& values) {
+    db::Update update(table);
+    for (const auto& [column, value] : values) update.set(column, value);
+    db::Connection& c = RequireMainConnection();
+    if (c.execute(update.where(db::Where(c.engine()).equals(keyColumn, id))) == 0) throw noCurrentRecordError();
+}
+
+void DeleteGroupRow(const QString& table, const QString& keyColumn, qint32 id) {
+    // Table and key are the area's own names, never typed text.
+    RequireMainConnection().execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table, keyColumn), {id});
+}
+
+} // namespace brv
