@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "common/modCommon.h"
+#include "common/modCommonKeys.h"
 #include "app/PrintRequest.h"
 #include "events/EventGuestLists.h"
 #include "events/EventSearch.h"
@@ -49,7 +50,7 @@ EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "
     imgClearEvent->setFlat(true);
     cboSelect1 = comboBox("cboSelect(1)");
     cboSelect1->hide();
-    lblType = label("lblEventType", "Event Type:");
+    lblType = label("lblCaption(109)", "Event Type (Optional):");
     cboEventType = comboBox("cboEventType");
     lblSort = label("lblEventSort", "Sort By:");
     cboEventSort = comboBox("cboEventSort");
@@ -94,6 +95,9 @@ EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "
     connect(pbSearch1, &QPushButton::clicked, this, [this] { form.pbSearch_Click(1); });
     connect(cboEventSort, &QComboBox::currentIndexChanged, this, [this] { sortChanged(); });
     connect(imgClearEvent, &QPushButton::clicked, this, [this] { cboEventType->setCurrentIndex(-1); });
+    InstallKeyPressFilter(cboEventType, [this](int& key) { ComboTypeAhead(cboEventType, key); });
+    connect(datepickEventsFrom, &QDateEdit::dateChanged, this, [this] { datepickEventsFrom_Change(); });
+    connect(datepickEventsTo, &QDateEdit::dateChanged, this, [this] { datepickEventsTo_Change(); });
     // The dates show while a date option is chosen.
     for (QWidget* w : std::initializer_list<QWidget*>{datepickEventsFrom, pbThrough0, datepickEventsTo}) w->hide();
 
@@ -225,6 +229,8 @@ void EventsPage::loadTypes() {
 
 void EventsPage::selectByChanged(int index) {
     if (index < 20 || index > 24) return;
+    App().User.SearchStatusTexts[1] = QStringLiteral(" 0 Entries were selected.");
+    SetSearchStatus("1", false, [this](const QString& text) { form.showStatus(text); }, App().User);
     form.EventSelectBy = index;
     if (optAccess.count(index)) optAccess[index]->setChecked(true);
     const bool dates = index == 20 || index == 23;
@@ -232,9 +238,24 @@ void EventsPage::selectByChanged(int index) {
     for (QWidget* w : std::initializer_list<QWidget*>{datepickEventsFrom, pbThrough0, datepickEventsTo}) w->setVisible(dates);
     txtEventSearch->setVisible(text);
     txtEventSearch->clear();
-    lblSelect1->setText(index == 21 ? "Enter Event Name:" : index == 22 ? "Enter Location:" : QString());
+    form.setDefaultButton(pbSearch1);
+    static const std::map<int, const char*> prompts = {{20, "Select Event Dates:"},
+                                                       {21, "Enter Event Name:"},
+                                                       {22, "Enter Event Location:"},
+                                                       {23, "Select Updated Dates:"},
+                                                       {24, ""}};
+    lblSelect1->setText(QString::fromLatin1(prompts.at(index)));
     if (text) txtEventSearch->setFocus();
+    else if (index == 23) datepickEventsFrom->setFocus();
 }
+
+void EventsPage::datepickEventsFrom_Change() {
+    // The window never ends before it starts; a start moved earlier leaves the end alone.
+    if (datepickEventsTo->date() < datepickEventsFrom->date()) datepickEventsTo->setDate(datepickEventsFrom->date());
+    form.setDefaultButton(pbSearch1);
+}
+
+void EventsPage::datepickEventsTo_Change() { form.setDefaultButton(pbSearch1); }
 
 void EventsPage::search() {
     form.lblEventID->setText("0");

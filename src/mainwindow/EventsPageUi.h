@@ -41,6 +41,9 @@ public:
     void loadTypes();
     // A "Select by" option (20 to 24): shows the entry it reads.
     void selectByChanged(int index);
+    // A date changed: Enter runs the search; a start past the end moves the end with it.
+    void datepickEventsFrom_Change();
+    void datepickEventsTo_Change();
     // Runs the event search into the list.
     void search();
     // A sort order chosen: kept for the next search, the listed rows re-sorted at once.

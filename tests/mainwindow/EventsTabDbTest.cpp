@@ -12,7 +12,9 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +49,12 @@ protected:
 TEST_F(EventsTab, SearchAndSort) {
     EXPECT_EQ(page->cboEventType->count(), 2);
     EXPECT_EQ(page->cboEventType->itemText(0), "Concert");
+    EXPECT_EQ(page->cboEventType->currentIndex(), -1);
+    // Typing picks the first type that starts so; the clear image drops the choice.
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, "t");
+    QApplication::sendEvent(page->cboEventType, &typed);
+    EXPECT_EQ(page->cboEventType->currentText(), "Theatre");
+    page->imgClearEvent->click();
     EXPECT_EQ(page->cboEventType->currentIndex(), -1);
 
     window->pbSearch_Click(1);
@@ -165,4 +173,73 @@ TEST_F(EventsTab, GuestListsWithAStandInPrintWindow) {
     page->cmdPrintGL_Click(1);
     EXPECT_EQ(ui->last().text, "You are not authorized to print Guest Lists.");
     EXPECT_TRUE(openings.empty());
+}
+
+TEST_F(EventsTab, SelectByOptionsShowTheirEntries) {
+    window->show();
+    window->activateWindow();
+    struct Case {
+        int option;
+        QString prompt;
+        bool text, dates;
+        QWidget* focus; // null: unchanged
+    } cases[] = {
+        {20, "Select Event Dates:", false, true, nullptr},
+        {21, "Enter Event Name:", true, false, page->txtEventSearch},
+        {22, "Enter Event Location:", true, false, page->txtEventSearch},
+        {23, "Select Updated Dates:", false, true, page->datepickEventsFrom},
+        {24, "", false, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        window->pbSearch_Click(1);
+        ASSERT_GT(page->grdSearch1->rows(), 1);
+        page->txtEventSearch->setText("typed");
+        page->pbNewEvent->setFocus();
+        window->setDefaultButton(page->pbNewEvent);
+        page->optAccess[c.option]->click();
+        EXPECT_EQ(window->EventSelectBy, c.option);
+        EXPECT_EQ(page->lblSelect1->text(), c.prompt) << c.option;
+        EXPECT_EQ(page->grdSearch1->rows(), 1) << c.option;
+        EXPECT_EQ(window->statusPanes[0]->text(), " 0 Entries were selected.") << c.option;
+        EXPECT_EQ(page->txtEventSearch->text(), "") << c.option;
+        EXPECT_EQ(page->txtEventSearch->isVisibleTo(page), c.text) << c.option;
+        for (QWidget* w : std::initializer_list<QWidget*>{page->datepickEventsFrom, page->pbThrough0, page->datepickEventsTo})
+            EXPECT_EQ(w->isVisibleTo(page), c.dates) << c.option;
+        EXPECT_EQ(window->focusWidget(), c.focus ? c.focus : page->pbNewEvent) << c.option;
+        EXPECT_EQ(window->defaultButton(), static_cast<QAbstractButton*>(page->pbSearch1)) << c.option;
+        // Chosen from the search of an earlier option, the list starts over.
+        window->optAccess_Click(24);
+    }
+}
+
+TEST_F(EventsTab, DatePickersStartTodayAndKeepTheirOrder) {
+    QDateEdit* from = page->datepickEventsFrom;
+    QDateEdit* to = page->datepickEventsTo;
+    EXPECT_EQ(from->date(), QDate(2026, 12, 13));
+    EXPECT_EQ(to->date(), QDate(2026, 12, 13));
+    EXPECT_TRUE(from->calendarPopup());
+    EXPECT_TRUE(to->calendarPopup());
+
+    // From past To moves To with it; From earlier leaves To alone; either makes Enter search.
+    struct Case {
+        QDate from, expectedTo;
+    } cases[] = {
+        {QDate(2027, 2, 1), QDate(2027, 2, 1)},
+        {QDate(2027, 1, 10), QDate(2027, 2, 1)},
+        {QDate(2027, 3, 5), QDate(2027, 3, 5)},
+    };
+    for (const Case& c : cases) {
+        window->setDefaultButton(page->pbNewEvent);
+        from->setDate(c.from);
+        EXPECT_EQ(to->date(), c.expectedTo) << qPrintable(c.from.toString());
+        EXPECT_EQ(window->defaultButton(), static_cast<QAbstractButton*>(page->pbSearch1));
+    }
+    window->setDefaultButton(page->pbNewEvent);
+    to->setDate(QDate(2027, 4, 1));
+    EXPECT_EQ(from->date(), QDate(2027, 3, 5));
+    EXPECT_EQ(window->defaultButton(), static_cast<QAbstractButton*>(page->pbSearch1));
+
+    // "Through" makes a one-day window of the starting date.
+    page->pbThrough0->click();
+    EXPECT_EQ(to->date(), QDate(2027, 3, 5));
 }
