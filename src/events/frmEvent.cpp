@@ -131,9 +131,11 @@ void frmEvent::buildControls() {
     });
     connect(txtName, &QLineEdit::editingFinished, this, [this] {
         if (!GetOption(opt::ProperCaseName) || !txtName->isEnabled()) return;
+        // The re-casing is no change of its own; a name typed before it still asks to be saved.
+        const bool wasChanged = changed;
         QString text = txtName->text();
         txtName->setText(ProperCasePersonName(text));
-        changed = false;
+        changed = wasChanged;
     });
     connect(txtTelephone, &QLineEdit::editingFinished, this, [this] {
         if (!txtTelephone->isEnabled()) return;
@@ -307,13 +309,13 @@ qint32 frmEvent::eventId() const { return lblEventID->text().toInt(); }
 void frmEvent::load(qint32 id) {
     const std::optional<EventRecord> record = GetTheEvent(id);
     if (!record) return;
-    show(*record);
+    showRecord(*record);
     mode = "Change";
     cmdDelete->setEnabled(true);
     changed = false;
 }
 
-void frmEvent::show(const EventRecord& record) {
+void frmEvent::showRecord(const EventRecord& record) {
     loading = true;
     const EventValue& e = record.event;
     txtName->setText(e.EventName);
@@ -443,9 +445,13 @@ bool frmEvent::SaveEvent() {
         QString text = box->text();
         box->setText(CleanText(text, false));
     }
+    // A screening that could not run (its error shown) saves nothing: the boxes may still hold
+    // a card number.
+    if (App().Options.CardProtectionOn && !CheckFormCCFields(this, QStringLiteral("Events"), txtName->text()))
+        return false;
+    // The notes are read after the screening, so that a number it took out stays out.
     QString notes = txtNotes->toPlainText();
     const QString cleanedNotes = notes.trimmed().isEmpty() ? QString() : CleanText(notes, false);
-    if (App().Options.CardProtectionOn) CheckFormCCFields(this, QStringLiteral("Events"), txtName->text());
 
     EventValue e;
     e.EventID = eventId();

@@ -78,7 +78,7 @@ private:
     void buildControls();
     QWidget* buildExceptions();
     void load(qint32 eventId);
-    void show(const EventRecord& record);
+    void showRecord(const EventRecord& record);
     void fillExceptions(qint32 eventId);
     void fillDocuments();
     void markChanged();
