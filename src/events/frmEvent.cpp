@@ -20,6 +20,7 @@
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "security/CardScreeningUi.h"
+#include "requests/EventPrints.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmEvtMessager.h"
 #include "requests/frmPrintObj.h"

@@ -9,6 +9,7 @@
 #include "events/EventSearch.h"
 #include "platform/Clock.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/EventPrints.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
 #include "events/EventTypes.h"
@@ -194,11 +195,20 @@ void EventsPage::cmdPrintGL_Click(int index) {
         const GuestHandout& handout = kHandouts[index];
         if (handout.list == GuestEventList::Continuous) UpdateEventDates();
         grdEvents->setRows(1);
-        const QDate from = datepickEventsFrom->date(), to = datepickEventsTo->date();
-        if (const auto rows = GetGuestEvents(handout.list, from, to)) {
+        // The pickers bound the limited-dates list while they show (a date option is chosen);
+        // else the list covers a week back to three weeks ahead, as its heading says.
+        const bool picked = !datepickEventsFrom->isHidden();
+        const QDate today = Clock::today();
+        GuestEventsPrint value;
+        value.from = picked ? datepickEventsFrom->date() : today.addDays(-7);
+        value.to = picked ? datepickEventsTo->date() : today.addDays(21);
+        if (const auto rows = GetGuestEvents(handout.list, value.from, value.to)) {
             grdEvents->setRows(1 + int(rows->size()));
-            for (int r = 0; r < int(rows->size()); ++r)
-                for (int c = 0; c < 10; ++c) grdEvents->setTextMatrix(r + 1, c, (*rows)[size_t(r)][size_t(c)]);
+            for (int r = 0; r < int(rows->size()); ++r) {
+                const GuestEventRow& row = (*rows)[size_t(r)];
+                for (int c = 0; c < 10; ++c) grdEvents->setTextMatrix(r + 1, c, row[size_t(c)]);
+                value.rows.emplace_back(row.begin(), row.end());
+            }
         }
         const QString window = optPaper[0]->isChecked() ? win::frmPrintObj.text() : win::frmPrintLH.text();
         if (grdEvents->rows() < 2) {
@@ -211,6 +221,7 @@ void EventsPage::cmdPrintGL_Click(int index) {
             print.ReportCaption = QString::fromLatin1(handout.caption);
             print.ReportName = QString::fromLatin1(handout.report);
             print.PrintSourceForm = &form;
+            print.Value = QVariant::fromValue(value);
             if (optPaper[0]->isChecked()) OpenModal(win::frmPrintObj, &form);
             else OpenModal(win::frmPrintLH, &form);
             grdEvents->setRows(1);

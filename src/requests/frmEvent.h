@@ -6,7 +6,6 @@
 #include <QMap>
 #include <QMetaType>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 #include <memory>
 
@@ -33,21 +32,12 @@ struct EventOpenRequest {
     std::shared_ptr<EventNavigator> navigator;
 };
 
-// What the event window hands the detail sheet's routine in App().Print.Value: the fields as
-// shown (name, location, telephone, starting date, through date, time, dark, "Yes"/"No" for
-// the guest list, type, low price, high price) and the notes.
-struct EventDetailsPrint {
-    QStringList fields;
-    QString notes;
-};
-
 // A navigator over the main window's event list (list 1).
 std::shared_ptr<EventNavigator> MainListEventNavigator();
 
 } // namespace brv
 
 Q_DECLARE_METATYPE(brv::EventOpenRequest)
-Q_DECLARE_METATYPE(brv::EventDetailsPrint)
 
 namespace brv::win {
 inline constexpr Window<EventOpenRequest> frmEvent{"frmEvent"};

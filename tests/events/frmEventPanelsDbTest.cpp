@@ -9,6 +9,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/EventPrints.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmEvtMessager.h"
 #include "requests/frmPrintObj.h"

@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/FlexGrid.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/EventPrints.h"
 #include "requests/frmPrintObj.h"
 
 #include <QComboBox>
@@ -159,12 +160,30 @@ TEST_F(EventsTab, GuestListsWithAStandInPrintWindow) {
     EXPECT_EQ(rowsWhilePrinting, 2);
     EXPECT_EQ(page->grdEvents->rows(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Event WHERE StartingDate IS NULL").toInt(), 1);
+    const auto handout = openings[0].print.Value.value<GuestEventsPrint>();
+    ASSERT_EQ(handout.rows.size(), 1u);
+    EXPECT_EQ(handout.rows[0][1], "Art Walk");
+
+    // The limited dates while the pickers are hidden: a week back to three weeks ahead.
+    EventSeed(conn).event("Carol Concert", "2026/12/20");
+    page->datepickEventsFrom->setDate(QDate(2030, 1, 1));
+    page->datepickEventsTo->setDate(QDate(2030, 1, 2));
+    ui->modalHandlers.push_back([](QDialog*) { return QDialog::Accepted; });
+    page->cmdPrintGL_Click(1);
+    ASSERT_EQ(opened(), QStringList({"frmPrintObj", "frmPrintObj"}));
+    const auto limited = openings[1].print.Value.value<GuestEventsPrint>();
+    EXPECT_EQ(limited.from, QDate(2026, 12, 6));
+    EXPECT_EQ(limited.to, QDate(2027, 1, 3));
+    ASSERT_EQ(limited.rows.size(), 1u);
+    EXPECT_EQ(limited.rows[0][1], "Carol Concert");
+    openings.clear();
 
     // Nothing runs in the chosen window: the message, no print window.
+    window->optAccess_Click(20);
     page->datepickEventsFrom->setDate(QDate(2030, 1, 1));
     page->datepickEventsTo->setDate(QDate(2030, 1, 2));
     page->cmdPrintGL_Click(1);
-    EXPECT_EQ(openings.size(), 1u);
+    EXPECT_TRUE(openings.empty());
     EXPECT_EQ(ui->last().text, "No Event Information Found Meeting the Selected Criteria.\rTo qualify for printing on the "
                                "Guest Lists the events\rmust have the 'Print on Guest Events List' box checked.\rThank you.");
 
