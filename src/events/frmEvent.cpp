@@ -191,8 +191,12 @@ void frmEvent::buildControls() {
     lstEventType->setMaximumHeight(70);
 
     picFrame[0] = named(new QGroupBox("Event Notes:", this), "picFrame(0)");
-    auto* notes = new QVBoxLayout(picFrame[0]);
-    notes->addWidget(txtNotes);
+    cmdSpellCheck = named(new QPushButton("ABC", picFrame[0]), "cmdSpellCheck");
+    cmdSpellCheck->setToolTip("Check Spelling in Event Notes");
+    connect(cmdSpellCheck, &QPushButton::clicked, this, &frmEvent::cmdSpellCheck_Click);
+    auto* notes = new QHBoxLayout(picFrame[0]);
+    notes->addWidget(txtNotes, 1);
+    notes->addWidget(cmdSpellCheck, 0, Qt::AlignTop);
     picFrame[1] = named(new QGroupBox("Double Click to View Linked Document:", this), "picFrame(1)");
     grdDocument = named(new FlexGrid(picFrame[1]), "grdDocument");
     grdDocument->setCols(4);
@@ -393,6 +397,8 @@ void frmEvent::SetDisplayOptions() {
     imgPrint->setVisible(ReportOffered(win::frmPrintObj, QStringLiteral("PrintEventEntry")));
     imgReminder->setVisible(Launcher::has(win::frmEvtMessager));
     if (!u.IsAuthorized && !u.IsRestricted && !holdsRight(4)) txtNotes->setReadOnly(true);
+    // The spell check writes into the notes: only where they may be changed.
+    cmdSpellCheck->setEnabled(txtNotes->isEnabled() && !txtNotes->isReadOnly());
     const bool hideNotes = u.IsRestricted && GetOption(opt::HideEN);
     picFrame[0]->setVisible(!hideNotes);
     picFrame[1]->setVisible(!hideNotes);
@@ -730,6 +736,10 @@ void frmEvent::imgReminder_DblClick() {
                 txtHighPrice->text()};
     r.notes = txtNotes->toPlainText();
     OpenModal(win::frmEvtMessager, this, r);
+}
+
+void frmEvent::cmdSpellCheck_Click() {
+    if (cmdSpellCheck->isEnabled()) SpellCheckRTF(txtNotes, windowTitle());
 }
 
 void frmEvent::cmdClearSE_Click() {

@@ -41,6 +41,7 @@ public:
     void grdDocument_DblClick();
     void imgPrint_DblClick();
     void imgReminder_DblClick();
+    void cmdSpellCheck_Click();
 
     void picDropDown_Click(int index);
 
@@ -68,7 +69,7 @@ private:
     FlexGrid *grdDocument, *grdSchedule;
     QWidget* picFrame[3];
     QPushButton* cmdSave[2];
-    QPushButton *cmdClear, *cmdDelete, *cmdExit, *cmdDocLink, *cmdSaveSE, *cmdDeleteSE, *cmdClearSE;
+    QPushButton *cmdClear, *cmdDelete, *cmdExit, *cmdDocLink, *cmdSaveSE, *cmdDeleteSE, *cmdClearSE, *cmdSpellCheck;
     QPushButton* imgNext[2];
     QToolButton *imgPrint, *imgReminder;
     QToolButton* picDropDown[2];

@@ -1,9 +1,10 @@
 // The event editor's actions beyond the save: the link window and the stored links, the
-// reminder, the detail sheet's print request, the date boxes' keys and calendars, the formats
+// reminder, the detail sheet's print request, the notes' spell check, the date boxes' keys and calendars, the formats
 // on leaving a box, card screening on save, the local-backup caption, the close question and
 // a step whose save fails.
 #include "app/HandoverState.h"
 #include "app/PrintRequest.h"
+#include "common/SpellCheck.h"
 #include "common/frmCalendar.h"
 #include "events/EventWindowFixture.h"
 #include "platform/FlexGrid.h"
@@ -17,10 +18,12 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace brv {
@@ -344,6 +347,39 @@ TEST_P(EventWindowPanels, AStepWhoseSaveFailsStays) {
             << ui->last().text.toStdString();
         ui->messages.clear();
     }
+}
+
+TEST_P(EventWindowPanels, SpellCheckOfTheNotes) {
+    // A small dictionary of known words, so the test does not depend on the system's.
+    QTemporaryDir dir;
+    for (const auto& [name, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"en_US.aff", "SET UTF-8\n"}, {"en_US.dic", "3\ndoors\nat\nseven\n"}}) {
+        QFile f(dir.path() + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    const QStringList saved = SpellDictionaryFolders();
+    SetSpellDictionaryFolders({dir.path()});
+    frmEvent w({stored, nullptr});
+    c<QPlainTextEdit>(w, "txtNotes")->setPlainText("doors at sevn");
+    ui->modalHandlers.push_back([](QDialog* d) {
+        auto* dialog = qobject_cast<frmSpellCheck*>(d);
+        EXPECT_NE(dialog, nullptr);
+        if (!dialog) return 0;
+        EXPECT_EQ(dialog->word(), "sevn");
+        dialog->txtChangeTo->setText("seven");
+        return int(frmSpellCheck::Change);
+    });
+    c<QPushButton>(w, "cmdSpellCheck")->click();
+    EXPECT_EQ(c<QPlainTextEdit>(w, "txtNotes")->toPlainText(), "doors at seven");
+    EXPECT_EQ(ui->last().text, "Spell check is completed.");
+
+    // Notes the user may not change are not checked.
+    App().User.IsAuthorized = false;
+    test::SecuritySeed(conn).rights(7, {{"Events", "111"}});
+    frmEvent locked({stored, nullptr});
+    EXPECT_FALSE(c<QPushButton>(locked, "cmdSpellCheck")->isEnabled());
+    SetSpellDictionaryFolders(saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, EventWindowPanels, ::testing::Bool(), test::SharedName);
