@@ -10,6 +10,7 @@
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
+#include "common/modCommonKeys.h"
 #include "contacts/ContactDocs.h"
 #include "events/EventSearch.h"
 #include "events/EventTypes.h"
@@ -101,24 +102,41 @@ frmEvent::frmEvent(const EventOpenRequest& r, QWidget* parent) : QDialog(parent)
     showArrows();
     changed = false;
     SetDisplayOptions();
+    // Enter closes the window until a field changes.
+    cmdExit->setDefault(true);
 }
 
 void frmEvent::buildControls() {
-    auto line = [this](const QString& name, int max) {
+    auto line = [this](const QString& name, int max, bool dateBox = false) {
         auto* e = named(new QLineEdit(this), name);
         e->setMaxLength(max);
-        connect(e, &QLineEdit::textChanged, this, [this] { markChanged(); });
+        connect(e, &QLineEdit::textChanged, this, [this, dateBox] { markChanged(dateBox); });
         return e;
     };
     txtName = line("txtName", 50);
-    txtSelect[0] = line("txtSelect(0)", 20);
-    txtSelect[1] = line("txtSelect(1)", 20);
+    txtSelect[0] = line("txtSelect(0)", 20, true);
+    txtSelect[1] = line("txtSelect(1)", 20, true);
     txtTime = line("txtTime", 50);
     txtLocation = line("txtLocation", 100);
     txtTelephone = line("txtTelephone", 50);
     txtLowPrice = line("txtLowPrice", 50);
     txtHighPrice = line("txtHighPrice", 50);
     txtDark = line("txtDark", 50);
+    for (QLineEdit* box : {txtLowPrice, txtHighPrice}) {
+        InstallKeyPressFilter(box, [](int& key) { NumericKeyPress(key); });
+        // A number is shown with its thousands and two decimals; other text stays for the save's check.
+        connect(box, &QLineEdit::editingFinished, this, [this, box] {
+            if (const std::optional<double> value = EventPriceValue(box->text()); value && !box->text().trimmed().isEmpty()) {
+                const QString text = EventPriceText(*value);
+                if (text != box->text()) box->setText(text);
+            }
+        });
+    }
+    // An empty through date takes the starting date.
+    connect(txtSelect[1], &QLineEdit::editingFinished, this, [this] {
+        if (txtSelect[1]->text().isEmpty() && !txtSelect[0]->text().trimmed().isEmpty())
+            txtSelect[1]->setText(txtSelect[0]->text());
+    });
     chkOnList = named(new QCheckBox("Print on Guest Events List", this), "chkOnList");
     connect(chkOnList, &QCheckBox::clicked, this, [this] { markChanged(); });
     cboEventType = named(new QComboBox(this), "cboEventType");
@@ -146,6 +164,9 @@ void frmEvent::buildControls() {
     });
     txtNotes = named(new QPlainTextEdit(this), "txtNotes");
     connect(txtNotes, &QPlainTextEdit::textChanged, this, [this] { markChanged(); });
+    for (QWidget* box : std::initializer_list<QWidget*>{txtName, txtSelect[0], txtSelect[1], txtTime, txtLocation,
+                                                       txtTelephone, txtLowPrice, txtHighPrice, txtNotes})
+        SelectAllOnFocus(box);
     lblEventID = named(new QLabel("0", this), "lblEventID");
     lblEventID->hide();
     lblWhoEntered = named(new QLabel(this), "lblWhoEntered");
@@ -361,12 +382,15 @@ void frmEvent::fillExceptions(qint32 id) {
             grdSchedule->addItem(x.SEFrom + "\t" + x.SEThrough + "\t" + x.SEDescription + "\t\t" + QString::number(x.EventSEID));
 }
 
-void frmEvent::markChanged() {
+void frmEvent::markChanged(bool dateBox) {
     if (loading) return;
-    changed = true;
+    // A date box counts as a change only where it may be saved.
+    if (!dateBox) changed = true;
     if (maySave()) {
+        changed = true;
         cmdSave[0]->setEnabled(true);
         cmdSave[1]->setEnabled(true);
+        cmdSave[0]->setDefault(true);
     }
 }
 
@@ -402,6 +426,8 @@ void frmEvent::SetDisplayOptions() {
     const bool hideNotes = u.IsRestricted && GetOption(opt::HideEN);
     picFrame[0]->setVisible(!hideNotes);
     picFrame[1]->setVisible(!hideNotes);
+    cmdSave[0]->setDefault(false);
+    cmdExit->setDefault(false);
 }
 
 void frmEvent::showArrows() {

@@ -82,7 +82,7 @@ private:
     void showRecord(const EventRecord& record);
     void fillExceptions(qint32 eventId);
     void fillDocuments();
-    void markChanged();
+    void markChanged(bool dateBox = false);
     bool mayEdit() const;
     bool maySave() const;
     void SetDisplayOptions();

@@ -245,6 +245,52 @@ TEST_P(EventWindowPanels, NameAndTelephoneAreFormattedOnLeaving) {
     EXPECT_EQ(events->scalar("SELECT EventName FROM Event").toString(), "Jazz Night");
 }
 
+TEST_P(EventWindowPanels, PricesThroughDateAndDefaultButtons) {
+    frmEvent w({stored, nullptr});
+    auto* close = c<QPushButton>(w, "cmdExit");
+    auto* save = c<QPushButton>(w, "cmdSave(0)");
+    EXPECT_TRUE(close->isDefault()) << "Enter closes until a field changes";
+    EXPECT_FALSE(save->isDefault());
+
+    // Typed characters other than digits, comma, minus and period are not typed.
+    QLineEdit* low = c<QLineEdit>(w, "txtLowPrice");
+    low->clear();
+    for (QChar ch : QString("1a250.5x")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(low, &press);
+    }
+    EXPECT_EQ(low->text(), "1250.5");
+    EXPECT_TRUE(save->isDefault()) << "a change makes Enter save";
+    EXPECT_FALSE(close->isDefault());
+    struct Case {
+        QString typed, shown;
+    } cases[] = {{"1250.5", "1,250.50"}, {".5", ".50"}, {"1,234,567", "1,234,567.00"}, {"-3", "-3.00"}, {"12-", "12-"}, {"", ""}};
+    for (const Case& k : cases) {
+        low->setText(k.typed);
+        emit low->editingFinished();
+        EXPECT_EQ(low->text(), k.shown) << k.typed.toStdString();
+    }
+
+    QLineEdit* from = c<QLineEdit>(w, "txtSelect(0)");
+    QLineEdit* through = c<QLineEdit>(w, "txtSelect(1)");
+    through->clear();
+    emit through->editingFinished();
+    EXPECT_EQ(through->text(), from->text()) << "an empty through date takes the starting date";
+    from->setText(" ");
+    through->clear();
+    emit through->editingFinished();
+    EXPECT_EQ(through->text(), "");
+}
+
+TEST_P(EventWindowPanels, ADateBoxIsAChangeOnlyWhereItMayBeSaved) {
+    App().Options.SecureEventsFlag = true;
+    App().User.IsAuthorized = false;
+    frmEvent w({stored, nullptr});
+    c<QLineEdit>(w, "txtSelect(0)")->setText(shortDate(2027, 1, 6));
+    w.cmdExit_Click();
+    EXPECT_TRUE(ui->messages.empty()) << "nothing to save: no question";
+}
+
 TEST_P(EventWindowPanels, CardNumbersAreScreenedOnSave) {
     App().Options.CardProtectionOn = true;
     struct Case {
