@@ -190,9 +190,25 @@ public:
     }
 };
 
+class LeaveHook : public QObject {
+public:
+    LeaveHook(QObject* parent, std::function<void()> step) : QObject(parent), m_step(std::move(step)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+            m_step();
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
 } // namespace
 
 void SelectAllOnFocus(QWidget* box) { box->installEventFilter(new SelectOnFocus(box)); }
+
+void RunOnLeaving(QWidget* box, std::function<void()> step) { box->installEventFilter(new LeaveHook(box, std::move(step))); }
 
 void InstallKeyPressFilter(QWidget* control, std::function<void(int& keyAscii)> filter) {
     QWidget* target = control;

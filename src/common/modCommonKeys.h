@@ -48,6 +48,9 @@ void ComboTypeAhead(QComboBox* combo, int& keyAscii);
 void SelectAllText(QWidget* control);
 // Selects the whole text of the box whenever it gets the focus.
 void SelectAllOnFocus(QWidget* box);
+// Runs the step whenever the focus leaves the box for another control, a list's drop-down
+// included (not when the whole window loses the focus to another window).
+void RunOnLeaving(QWidget* box, std::function<void()> step);
 // Routes the typed characters of a control through a key-press filter; a character the
 // filter sets to 0 is not typed. Control keys and shortcuts keep their normal effect.
 void InstallKeyPressFilter(QWidget* control, std::function<void(int& keyAscii)> filter);

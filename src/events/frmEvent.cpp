@@ -125,7 +125,7 @@ void frmEvent::buildControls() {
     for (QLineEdit* box : {txtLowPrice, txtHighPrice}) {
         InstallKeyPressFilter(box, [](int& key) { NumericKeyPress(key); });
         // A number is shown with its thousands and two decimals; other text stays for the save's check.
-        connect(box, &QLineEdit::editingFinished, this, [this, box] {
+        RunOnLeaving(box, [box] {
             if (const std::optional<double> value = EventPriceValue(box->text()); value && !box->text().trimmed().isEmpty()) {
                 const QString text = EventPriceText(*value);
                 if (text != box->text()) box->setText(text);
@@ -133,7 +133,7 @@ void frmEvent::buildControls() {
         });
     }
     // An empty through date takes the starting date.
-    connect(txtSelect[1], &QLineEdit::editingFinished, this, [this] {
+    RunOnLeaving(txtSelect[1], [this] {
         if (txtSelect[1]->text().isEmpty() && !txtSelect[0]->text().trimmed().isEmpty())
             txtSelect[1]->setText(txtSelect[0]->text());
     });
@@ -148,7 +148,7 @@ void frmEvent::buildControls() {
         cboEventType->setCurrentIndex(lstEventType->currentRow());
         txtLowPrice->setFocus();
     });
-    connect(txtName, &QLineEdit::editingFinished, this, [this] {
+    RunOnLeaving(txtName, [this] {
         if (!GetOption(opt::ProperCaseName) || !txtName->isEnabled()) return;
         // The re-casing is no change of its own; a name typed before it still asks to be saved.
         const bool wasChanged = changed;
@@ -156,7 +156,7 @@ void frmEvent::buildControls() {
         txtName->setText(ProperCasePersonName(text));
         changed = wasChanged;
     });
-    connect(txtTelephone, &QLineEdit::editingFinished, this, [this] {
+    RunOnLeaving(txtTelephone, [this] {
         if (!txtTelephone->isEnabled()) return;
         QString text = txtTelephone->text();
         const QString formatted = FormatPhoneNumber(text);

@@ -58,6 +58,11 @@ protected:
         ui->modalHandlers.push_back([](QDialog*) { return int(QDialog::Accepted); });
     }
     static bool shown(QWidget* w) { return w->isVisibleTo(w->window()); }
+    // The focus leaves the box for another control of the window.
+    static void leave(QWidget* box) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &out);
+    }
     QString shortDate(int y, int m, int d) { return ShortDateText(QDate(y, m, d)); }
 };
 
@@ -230,9 +235,9 @@ TEST_P(EventWindowPanels, NameAndTelephoneAreFormattedOnLeaving) {
         QLineEdit* name = c<QLineEdit>(w, "txtName");
         QLineEdit* phone = c<QLineEdit>(w, "txtTelephone");
         phone->setText(k.typedPhone);
-        emit phone->editingFinished();
+        leave(phone);
         name->setText(k.typedName);
-        emit name->editingFinished();
+        leave(name);
         EXPECT_EQ(name->text(), k.name);
         EXPECT_EQ(phone->text(), k.phone);
         // The typed name is still a change: closing asks, and No keeps the stored one.
@@ -267,18 +272,18 @@ TEST_P(EventWindowPanels, PricesThroughDateAndDefaultButtons) {
     } cases[] = {{"1250.5", "1,250.50"}, {".5", ".50"}, {"1,234,567", "1,234,567.00"}, {"-3", "-3.00"}, {"12-", "12-"}, {"", ""}};
     for (const Case& k : cases) {
         low->setText(k.typed);
-        emit low->editingFinished();
+        leave(low);
         EXPECT_EQ(low->text(), k.shown) << k.typed.toStdString();
     }
 
     QLineEdit* from = c<QLineEdit>(w, "txtSelect(0)");
     QLineEdit* through = c<QLineEdit>(w, "txtSelect(1)");
     through->clear();
-    emit through->editingFinished();
+    leave(through);
     EXPECT_EQ(through->text(), from->text()) << "an empty through date takes the starting date";
     from->setText(" ");
     through->clear();
-    emit through->editingFinished();
+    leave(through);
     EXPECT_EQ(through->text(), "");
 }
 
