@@ -3,6 +3,7 @@
 #include "app/DeskSchema.h"
 #include "app/AppTables.h"
 #include "contacts/ContactTables.h"
+#include "events/EventTables.h"
 #include "groups/GroupTables.h"
 #include "interfaces/InterfaceTables.h"
 #include "itineraries/ItineraryTables.h"
@@ -20,7 +21,13 @@ namespace brv {
 std::vector<db::TableSet> DeskTableList() {
     return {AppTables(),      SecurityTables(), StaffTables(),     LogbookTables(),   MessagingTables(),
             ContactTables(),  ProfileTables(),  GroupTables(),     LostFoundTables(), ItineraryTables(),
-            InterfaceTables(), ReservationTables(), RentalTables()};
+            InterfaceTables(), ReservationTables(), RentalTables(), EventTables()};
+}
+
+std::vector<db::TableDef> SharedDeskTableDefs() {
+    std::vector<db::TableDef> tables = SharedContactTableDefs();
+    for (const db::TableDef& t : EventTables().tables) tables.push_back(t);
+    return tables;
 }
 
 void InstallDeskTables() { SetDeskTables(DeskTableList()); }

@@ -10,5 +10,8 @@ namespace brv {
 std::vector<db::TableSet> DeskTableList();
 // Makes that list the desk's (SetDeskTables): what a program's install list calls first.
 void InstallDeskTables();
+// The tables a shared contacts-and-events database holds: the contacts' shared set and the
+// events tables.
+std::vector<db::TableDef> SharedDeskTableDefs();
 
 } // namespace brv

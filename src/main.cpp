@@ -21,7 +21,7 @@ namespace {
 // tables and first rows in the database of the connection string, or completes a database
 // that lacks some of them. Needs no display.
 // With `shared` it prepares a shared contacts-and-events database instead: the contact
-// tables, the text store and the document links.
+// tables, the text store, the document links and the events tables.
 int createDatabase(QString connectionString, bool shared) {
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -29,7 +29,7 @@ int createDatabase(QString connectionString, bool shared) {
     try {
         auto c = brv::db::Connection::open(connectionString);
         const QStringList done =
-            shared ? brv::CreateSharedContactsDatabase(*c) : brv::CreateDeskDatabase(*c, brv::DeskTableList());
+            shared ? brv::CreateSharedContactsDatabase(*c, brv::SharedDeskTableDefs()) : brv::CreateDeskDatabase(*c, brv::DeskTableList());
         for (const QString& line : done) out << line << "\n";
         return 0;
     } catch (const std::exception& e) {

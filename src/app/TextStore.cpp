@@ -90,9 +90,9 @@ QString GetECTLine(qint32 owner, const QString& type, qint16 number, bool keepMa
 
 qint32 DeleteECT(qint32 owner, const QString& type) {
     try {
-        const QString sql = QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?");
-        RequireMainConnection().execute(sql, {owner, type});
-        if (db::Connection* shared = sharedConnectionFor(type)) shared->execute(sql, {owner, type});
+        // Only where the record lives: the main database may hold a local record's text under
+        // the same ID while the shared one holds the desk's.
+        routedConnection(type).execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {owner, type});
         return 0;
     } catch (const std::exception& e) {
         return qint32(asProcError(e).number());

@@ -16,8 +16,8 @@ QString GetECT(qint32 owner, const QString& type);
 // One piece from the main database; "" when missing or after any error. The caption marker
 // "@~~" is returned only when keepMarker is set, otherwise it reads as "".
 QString GetECTLine(qint32 owner, const QString& type, qint16 number, bool keepMarker);
-// Deletes a text in the main database and, for a shared type, in the shared database too.
-// 0, or the number of the error that stopped it.
+// Deletes a text where it lives: in the shared database alone for a shared type, else in the
+// main database. 0, or the number of the error that stopped it.
 qint32 DeleteECT(qint32 owner, const QString& type);
 
 // The pieces a text is cut into (after trimming its blanks); no pieces for a blank text.

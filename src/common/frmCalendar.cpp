@@ -279,11 +279,11 @@ bool frmCalendar::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void OpenCalendarFor(QLineEdit* dateBox) {
+void OpenCalendarFor(QLineEdit* dateBox, const QDate& fallback) {
     AppState& app = App();
     app.Handover.CalendarTargetBox = dateBox;
     const QDate inBox = ReadDateText(dateBox->text());
-    app.Handover.CalendarDate = inBox.isValid() ? inBox : Clock::today();
+    app.Handover.CalendarDate = inBox.isValid() ? inBox : fallback.isValid() ? fallback : Clock::today();
 
     frmCalendar calendar(dateBox->window());
     // Just under the box; above it when the screen has no room below.

@@ -77,8 +77,8 @@ private:
 };
 
 // The opener's part for a date box: presets App().Handover.CalendarDate from the box (today when
-// it holds no date), shows the calendar just under the box, then gives the focus back to
+// it holds no date: the fallback when one is given), shows the calendar just under the box, then gives the focus back to
 // the box and clears App().Handover.CalendarTargetBox.
-void OpenCalendarFor(QLineEdit* dateBox);
+void OpenCalendarFor(QLineEdit* dateBox, const QDate& fallback = {});
 
 } // namespace brv

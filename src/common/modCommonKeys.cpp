@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace brv {
 
@@ -171,6 +172,43 @@ void SelectAllText(QWidget* control) {
         spin->selectAll();
     }
 }
+
+namespace {
+
+class SelectOnFocus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            // After the click that gave the focus has placed the cursor.
+            QPointer<QWidget> box = qobject_cast<QWidget*>(watched);
+            QTimer::singleShot(0, this, [box] {
+                if (box) SelectAllText(box);
+            });
+        }
+        return false;
+    }
+};
+
+class LeaveHook : public QObject {
+public:
+    LeaveHook(QObject* parent, std::function<void()> step) : QObject(parent), m_step(std::move(step)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+            m_step();
+        return false;
+    }
+
+private:
+    std::function<void()> m_step;
+};
+
+} // namespace
+
+void SelectAllOnFocus(QWidget* box) { box->installEventFilter(new SelectOnFocus(box)); }
+
+void RunOnLeaving(QWidget* box, std::function<void()> step) { box->installEventFilter(new LeaveHook(box, std::move(step))); }
 
 void InstallKeyPressFilter(QWidget* control, std::function<void(int& keyAscii)> filter) {
     QWidget* target = control;

@@ -46,6 +46,11 @@ bool AmountKeyPress(int& keyAscii);
 void ComboTypeAhead(QComboBox* combo, int& keyAscii);
 // Puts the insertion point at the start and selects the whole text of a text or combo box.
 void SelectAllText(QWidget* control);
+// Selects the whole text of the box whenever it gets the focus.
+void SelectAllOnFocus(QWidget* box);
+// Runs the step whenever the focus leaves the box for another control, a list's drop-down
+// included (not when the whole window loses the focus to another window).
+void RunOnLeaving(QWidget* box, std::function<void()> step);
 // Routes the typed characters of a control through a key-press filter; a character the
 // filter sets to 0 is not typed. Control keys and shortcuts keep their normal effect.
 void InstallKeyPressFilter(QWidget* control, std::function<void(int& keyAscii)> filter);

@@ -82,11 +82,11 @@ std::vector<TableDef> SharedContactTableDefs() {
     return tables;
 }
 
-QStringList CreateSharedContactsDatabase(Connection& c) {
+QStringList CreateSharedContactsDatabase(Connection& c, const std::vector<TableDef>& tables) {
     Completion done;
     withSchemaLock(c, [&] {
         prepareEngine(c);
-        inTransaction(c, [&] { completeTables(c, SharedContactTableDefs(), 0x7fffffff, done); });
+        inTransaction(c, [&] { completeTables(c, tables, 0x7fffffff, done); });
     });
     if (done.report.isEmpty()) done.report << "The shared database is complete.";
     return done.report;

@@ -12,8 +12,10 @@ db::TableSet ContactTables();
 // The tables a shared contacts-and-events database holds: the contact tables, the text store
 // and the document links.
 std::vector<db::TableDef> SharedContactTableDefs();
-// Creates those tables in a shared database, or completes one that lacks some. Returns what it
-// did, one line each; "The shared database is complete." when nothing was needed.
-QStringList CreateSharedContactsDatabase(db::Connection& c);
+// Creates the tables in a shared database, or completes one that lacks some (the program passes
+// the whole shared set, with the events tables). Returns what it did, one line each; "The
+// shared database is complete." when nothing was needed.
+QStringList CreateSharedContactsDatabase(db::Connection& c,
+                                         const std::vector<db::TableDef>& tables = SharedContactTableDefs());
 
 } // namespace brv

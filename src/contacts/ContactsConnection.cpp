@@ -20,9 +20,13 @@ db::Connection& ContactsConnection() {
     return App().CommonContactsOn ? sharedConnection() : RequireMainConnection();
 }
 
+db::Connection& EventsConnection() {
+    return App().CommonEventsOn ? sharedConnection() : RequireMainConnection();
+}
+
 db::Connection& LinksConnection(const QString& kind) {
     if (kind.compare("C", Qt::CaseInsensitive) == 0) return ContactsConnection();
-    if (kind.compare("E", Qt::CaseInsensitive) == 0 && App().CommonEventsOn) return sharedConnection();
+    if (kind.compare("E", Qt::CaseInsensitive) == 0) return EventsConnection();
     return RequireMainConnection();
 }
 

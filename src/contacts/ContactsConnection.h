@@ -8,6 +8,10 @@ namespace brv {
 
 // Open, or the closed-object error (3704).
 db::Connection& ContactsConnection();
+// The events database: the shared connection while shared events are on, else the main one.
+// Every statement on events, their exceptions, types, notes and links runs on it (the purge
+// excepted, which works on the main database).
+db::Connection& EventsConnection();
 
 // The connection a document link of that owner kind lives on: contacts ("C") with the
 // contacts, events ("E") on the shared connection while shared events are on, every other

@@ -8,6 +8,7 @@
 #include "app/UserState.h"
 #include "mainwindow/AdminCategoriesPageUi.h"
 #include "mainwindow/AdminIndicatorsPageUi.h"
+#include "mainwindow/AdminEventTypesPageUi.h"
 #include "mainwindow/AdminKeywordsPageUi.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/MainWindowRules.h"
@@ -117,11 +118,12 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
                            cmdSelect[6], cmdSelect[7], cmdConfigOpt, cmdPrintOpt, cmdInterOpt})
         buttons->addWidget(b);
     buttons->addStretch();
-    // The keyword, category, indicator, whiteboard, usage and message pages are built; the
-    // event types and the map page are offered once their areas build them.
-    for (int i : {0, 2, 3, 4, 5, 6}) m_pageOffered[size_t(i)] = true;
+    // Every page but the map page is built; it is offered once its area builds it.
+    for (int i : {0, 1, 2, 3, 4, 5, 6}) m_pageOffered[size_t(i)] = true;
 
     keywordsPage = new AdminKeywordsPage(form, adminPages[0]);
+    eventTypesPage = new AdminEventTypesPage(form, adminPages[1]);
+    static_cast<QVBoxLayout*>(adminPages[1]->layout())->addWidget(eventTypesPage, 1);
     categoriesPage = new AdminCategoriesPage(form, adminPages[2]);
     indicatorsPage = new AdminIndicatorsPage(form, adminPages[3]);
     static_cast<QVBoxLayout*>(adminPages[0]->layout())->addWidget(keywordsPage, 1);
@@ -367,6 +369,7 @@ void AdministrationPage::cmdInterOpt_Click() {
 
 void AdministrationPage::EmptyLists() {
     keywordsPage->Empty();
+    eventTypesPage->Empty();
     categoriesPage->Empty();
     indicatorsPage->Empty();
     for (FlexGrid* g : {grdWBViewer, grdMessages}) {
@@ -408,6 +411,7 @@ void AdministrationPage::cmdSelect_Click(int index) {
     markBold(cmdSelect[size_t(index)]);
     if (form.SkipAdminRightCheck) return;  // the log-off's reset reads nothing
     if (index == 0) keywordsPage->GetMntKeywords();
+    if (index == 1) eventTypesPage->GetMntEventTypes();
     if (index == 2) categoriesPage->Prepare();
     if (index == 3) indicatorsPage->GetAllPreferenceTypes();
     if (index == 4) fillNews();

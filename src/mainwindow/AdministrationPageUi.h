@@ -14,6 +14,7 @@ namespace brv {
 
 class AdminCategoriesPage;
 class AdminIndicatorsPage;
+class AdminEventTypesPage;
 class AdminKeywordsPage;
 struct MessageListRow;
 struct UserState;
@@ -34,6 +35,7 @@ public:
 
     // Pages 0, 2 and 3.
     AdminKeywordsPage* keywordsPage;
+    AdminEventTypesPage* eventTypesPage;
     AdminCategoriesPage* categoriesPage;
     AdminIndicatorsPage* indicatorsPage;
 

@@ -1,8 +1,25 @@
 #include "mainwindow/EventsPageUi.h"
 
+#include "app/AppState.h"
+#include "app/UserState.h"
+#include "common/modCommon.h"
+#include "common/modCommonKeys.h"
+#include "app/PrintRequest.h"
+#include "events/EventGuestLists.h"
+#include "events/EventSearch.h"
+#include "platform/Clock.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/EventPrints.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
+#include "events/EventTypes.h"
+#include "common/modFlexGridSort.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/FlexGrid.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "security/Rights.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -34,7 +51,7 @@ EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "
     imgClearEvent->setFlat(true);
     cboSelect1 = comboBox("cboSelect(1)");
     cboSelect1->hide();
-    lblType = label("lblEventType", "Event Type:");
+    lblType = label("lblCaption(109)", "Event Type (Optional):");
     cboEventType = comboBox("cboEventType");
     lblSort = label("lblEventSort", "Sort By:");
     cboEventSort = comboBox("cboEventSort");
@@ -44,8 +61,44 @@ EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "
     grdSearch1 = grid("grdSearch(1)");
     grdEvents = grid("grdEvents");
     grdEvents->hide();
-    // The event search, its clearing and the import come with the events area.
-    for (QWidget* w : std::initializer_list<QWidget*>{pbSearch1, imgClearEvent, pbImportEvents}) w->hide();
+    grdEvents->setCols(10);
+    grdEvents->setRows(1);
+    fraGuestLists = frame("fraOneOfMany(8)", " Guest Lists ");
+    const char* glCaptions[] = {"Continuous", "Limited Dates", "Future Events"};
+    const char* glTips[] = {"Will List Events with No Starting or Ending Date",
+                            "Will List Events with With Starting Date of -7 to + 21 Days (Or Selected Dates)",
+                            "Will List Events with With Starting Date Greater Than 21 Days from Today"};
+    auto* guestLists = new QHBoxLayout(fraGuestLists);
+    for (int i = 0; i < 3; ++i) {
+        cmdPrintGL[size_t(i)] = new QPushButton(QString::fromLatin1(glCaptions[i]), fraGuestLists);
+        cmdPrintGL[size_t(i)]->setObjectName(QStringLiteral("cmdPrintGL(%1)").arg(i));
+        cmdPrintGL[size_t(i)]->setToolTip(QString::fromLatin1(glTips[i]));
+        guestLists->addWidget(cmdPrintGL[size_t(i)]);
+        connect(cmdPrintGL[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdPrintGL_Click(i); });
+    }
+    optPaper[0] = new QRadioButton("Plain Paper", fraGuestLists);
+    optPaper[0]->setObjectName("optPaper(0)");
+    optPaper[1] = new QRadioButton("Letterhead", fraGuestLists);
+    optPaper[1]->setObjectName("optPaper(1)");
+    optPaper[0]->setChecked(true);
+    guestLists->addWidget(optPaper[0]);
+    guestLists->addWidget(optPaper[1]);
+    offerGuestLists();
+    // Events are not imported: the button is its rights check only.
+    pbImportEvents->setText("Import  Events");
+    connect(pbImportEvents, &QPushButton::clicked, this, [this] { pbImportEvents_Click(); });
+    for (const auto& [text, code] : std::initializer_list<std::pair<const char*, int>>{
+             {"Event Name", 20}, {"Event Date", 21}, {"Location", 22}, {"Type of Event", 23}, {"Low Price", 24},
+             {"High Price", 25}})
+        cboEventSort->addItem(text, code);
+    for (const auto& [index, o] : optAccess)
+        connect(o, &QRadioButton::clicked, this, [this, i = index] { form.optAccess_Click(i); });
+    connect(pbSearch1, &QPushButton::clicked, this, [this] { form.pbSearch_Click(1); });
+    connect(cboEventSort, &QComboBox::currentIndexChanged, this, [this] { sortChanged(); });
+    connect(imgClearEvent, &QPushButton::clicked, this, [this] { cboEventType->setCurrentIndex(-1); });
+    InstallKeyPressFilter(cboEventType, [this](int& key) { ComboTypeAhead(cboEventType, key); });
+    connect(datepickEventsFrom, &QDateEdit::dateChanged, this, [this] { datepickEventsFrom_Change(); });
+    connect(datepickEventsTo, &QDateEdit::dateChanged, this, [this] { datepickEventsTo_Change(); });
     // The dates show while a date option is chosen.
     for (QWidget* w : std::initializer_list<QWidget*>{datepickEventsFrom, pbThrough0, datepickEventsTo}) w->hide();
 
@@ -76,6 +129,7 @@ EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "
     left->addWidget(fraSelectBy);
     left->addLayout(entryRow);
     left->addLayout(choices);
+    left->addWidget(fraGuestLists);
     auto* top = new QHBoxLayout;
     top->addLayout(left, 1);
     top->addLayout(buttons);
@@ -87,5 +141,191 @@ EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "
 }
 
 void EventsPage::Prepare() { form.setDefaultButton(pbSearch1); }
+
+void EventsPage::sortChanged() {
+    if (form.IgnoreListEvents) return;
+    if (cboEventSort->currentIndex() < 0) cboEventSort->setCurrentIndex(0);
+    form.EventSortCode = cboEventSort->currentData().toInt();
+    form.EventSortText = cboEventSort->currentText();
+    // The rows on screen follow at once: the event date by its hidden sort column, the prices
+    // as numbers.
+    static const std::map<int, int> columns = {{20, 0}, {21, 12}, {22, 7}, {23, 9}, {24, 5}, {25, 6}};
+    const int column = columns.at(form.EventSortCode);
+    if (column == 5 || column == 6) SortFlexGrid(*grdSearch1, {column}, {false}, {true});
+    else grdSearch1->sortByColumn(column);
+}
+
+void EventsPage::pbImportEvents_Click() {
+    const UserState& user = App().User;
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity("Events", 2, App().User))
+        Ui().msgBox("You are not authorized to Import Events.");
+}
+
+namespace {
+struct GuestHandout {
+    GuestEventList list;
+    const char* report;
+    const char* caption;
+};
+const GuestHandout kHandouts[] = {{GuestEventList::Continuous, "PrintEventContinuous", "On-Going Events"},
+                                  {GuestEventList::LimitedDates, "PrintEventHeadliner", "Headliner Events"},
+                                  {GuestEventList::Future, "PrintEventFuture", "Future Events"}};
+} // namespace
+
+void EventsPage::offerGuestLists() {
+    bool any = false;
+    for (int i = 0; i < 3; ++i) {
+        const QString report = QString::fromLatin1(kHandouts[i].report);
+        const bool offered = ReportOffered(win::frmPrintObj, report) || ReportOffered(win::frmPrintLH, report);
+        cmdPrintGL[size_t(i)]->setVisible(offered);
+        any = any || offered;
+    }
+    fraGuestLists->setVisible(any);
+}
+
+void EventsPage::cmdPrintGL_Click(int index) {
+    if (index < 0 || index > 2) return;
+    if (!m_printingGL) {
+        const UserState& user = App().User;
+        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity("Events", 3, App().User)) {
+            Ui().msgBox("You are not authorized to print Guest Lists.");
+            return;
+        }
+        m_printingGL = true;
+        const GuestHandout& handout = kHandouts[index];
+        if (handout.list == GuestEventList::Continuous) UpdateEventDates();
+        grdEvents->setRows(1);
+        // The pickers bound the limited-dates list while they show (a date option is chosen);
+        // else the list covers a week back to three weeks ahead, as its heading says.
+        const bool picked = !datepickEventsFrom->isHidden();
+        const QDate today = Clock::today();
+        GuestEventsPrint value;
+        value.from = picked ? datepickEventsFrom->date() : today.addDays(-7);
+        value.to = picked ? datepickEventsTo->date() : today.addDays(21);
+        if (const auto rows = GetGuestEvents(handout.list, value.from, value.to)) {
+            grdEvents->setRows(1 + int(rows->size()));
+            for (int r = 0; r < int(rows->size()); ++r) {
+                const GuestEventRow& row = (*rows)[size_t(r)];
+                for (int c = 0; c < 10; ++c) grdEvents->setTextMatrix(r + 1, c, row[size_t(c)]);
+                value.rows.emplace_back(row.begin(), row.end());
+            }
+        }
+        const QString window = optPaper[0]->isChecked() ? win::frmPrintObj.text() : win::frmPrintLH.text();
+        if (grdEvents->rows() < 2) {
+            Ui().msgBox("No Event Information Found Meeting the Selected Criteria.\r"
+                        "To qualify for printing on the Guest Lists the events\r"
+                        "must have the 'Print on Guest Events List' box checked.\r"
+                        "Thank you.");
+        } else if (ReportOffered(window, QString::fromLatin1(handout.report))) {
+            PrintRequest& print = App().Print;
+            print.ReportCaption = QString::fromLatin1(handout.caption);
+            print.ReportName = QString::fromLatin1(handout.report);
+            print.PrintSourceForm = &form;
+            print.Value = QVariant::fromValue(value);
+            if (optPaper[0]->isChecked()) OpenModal(win::frmPrintObj, &form);
+            else OpenModal(win::frmPrintLH, &form);
+            grdEvents->setRows(1);
+        }
+        m_printingGL = false;
+    }
+    App().LastActivityTime = Clock::now();
+}
+
+void EventsPage::loadTypes() {
+    cboEventType->clear();
+    if (const auto types = GetAllEventTypes())
+        for (const EventTypeItem& t : *types) cboEventType->addItem(t.name, t.typeId);
+    cboEventType->setCurrentIndex(-1);
+}
+
+void EventsPage::selectByChanged(int index) {
+    if (index < 20 || index > 24) return;
+    App().User.SearchStatusTexts[1] = QStringLiteral(" 0 Entries were selected.");
+    SetSearchStatus("1", false, [this](const QString& text) { form.showStatus(text); }, App().User);
+    form.EventSelectBy = index;
+    if (optAccess.count(index)) optAccess[index]->setChecked(true);
+    const bool dates = index == 20 || index == 23;
+    const bool text = index == 21 || index == 22;
+    for (QWidget* w : std::initializer_list<QWidget*>{datepickEventsFrom, pbThrough0, datepickEventsTo}) w->setVisible(dates);
+    txtEventSearch->setVisible(text);
+    txtEventSearch->clear();
+    form.setDefaultButton(pbSearch1);
+    static const std::map<int, const char*> prompts = {{20, "Select Event Dates:"},
+                                                       {21, "Enter Event Name:"},
+                                                       {22, "Enter Event Location:"},
+                                                       {23, "Select Updated Dates:"},
+                                                       {24, ""}};
+    lblSelect1->setText(QString::fromLatin1(prompts.at(index)));
+    if (text) txtEventSearch->setFocus();
+    else if (index == 23) datepickEventsFrom->setFocus();
+}
+
+void EventsPage::datepickEventsFrom_Change() {
+    // The window never ends before it starts; a start moved earlier leaves the end alone.
+    if (datepickEventsTo->date() < datepickEventsFrom->date()) datepickEventsTo->setDate(datepickEventsFrom->date());
+    form.setDefaultButton(pbSearch1);
+}
+
+void EventsPage::datepickEventsTo_Change() { form.setDefaultButton(pbSearch1); }
+
+void EventsPage::search() {
+    form.lblEventID->setText("0");
+    EventCriteria k;
+    k.kind = form.EventSelectBy;
+    k.order = form.EventSortCode;
+    if (cboEventType->currentIndex() >= 0) k.type = cboEventType->currentText();
+    if (k.kind == 24) {
+        const qint32 n = GetEventCount();
+        if (n > 2000) {
+            Ui().msgBox(QStringLiteral("There are %1 entries in the Event List\r meeting the selection requirements.\r "
+                                       "Please refine your selection criteria")
+                            .arg(n));
+            return;
+        }
+        if (n > 1000 && Ui().msgBox(QStringLiteral("There are %1 entries in the Event\r List meeting the selection "
+                                                   "requirements.\r Shall we list them all?")
+                                        .arg(n),
+                                    vb::vbYesNo) != vb::vbYes)
+            return;
+    } else if (k.kind == 20 || k.kind == 23) {
+        k.from = datepickEventsFrom->date();
+        k.to = datepickEventsTo->date();
+        if (!k.from.isValid() || !k.to.isValid()) {
+            Ui().msgBox("Please enter a valid date.", vb::vbExclamation);
+            (k.from.isValid() ? datepickEventsTo : datepickEventsFrom)->setFocus();
+            return;
+        }
+    } else {
+        k.text = txtEventSearch->text();
+        if (k.text.trimmed().isEmpty()) {
+            Ui().msgBox("Please select the keyword you wish to use to filter your selections.", vb::vbExclamation);
+            txtEventSearch->setFocus();
+            return;
+        }
+    }
+    grdSearch1->setRows(1);
+    const std::optional<EventList> list = GetTheEventsSQL(k);
+    if (!list) return;
+    FlexGrid& grid = *grdSearch1;
+    grid.setRedraw(false);
+    const int count = int(list->rows.size());
+    grid.setRows(1 + count);
+    for (int i = 0; i < count; ++i) {
+        const EventListRow& row = list->rows[size_t(i)];
+        for (int c = 0; c < EventListRow::Columns; ++c) {
+            grid.setTextMatrix(i + 1, c, row.cells[size_t(c)]);
+            grid.setCellBackColor(i + 1, c, vb::colorFromNumber(row.backColor));
+        }
+    }
+    grid.setRedraw(true);
+    App().User.SearchStatusTexts[1] = list->statusText;
+    if (list->selectRow > 0) {
+        grid.setRow(list->selectRow);
+        grid.setCol(0);
+        grid.setRowSel(list->selectRow);
+        grid.setColSel(3);
+    }
+    SetSearchStatus("1", false, [this](const QString& text) { form.showStatus(text); }, App().User);
+}
 
 } // namespace brv

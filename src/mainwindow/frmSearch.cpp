@@ -371,6 +371,7 @@ void frmSearch::ApplyOffered() {
     // The add buttons stand hidden until their windows are registered.
     tabPageContacts->pbNewContact->setVisible(Launcher::has(win::frmContactForm));
     tabPageEvents->pbNewEvent->setVisible(Launcher::has(win::frmEvent));
+    tabPageEvents->offerGuestLists();
     tabPageLogbook->ApplyUser();
 }
 
@@ -521,6 +522,7 @@ void frmSearch::Form_Load() {
         // The form-level start values are the members' own; the category filter is filled
         // for nobody now and again at the logon.
         GetAllCategories(3, tabPageLogbook->cboCategory, tabPageLogbook->cboCategory->currentText());
+        tabPageEvents->loadTypes();
         app.Handover.CalendarDate = Clock::today();
 
         step = 22;

@@ -84,7 +84,11 @@ void frmSearch::SearchList(int listIndex) {
         tabPageContacts->search();
         return;
     }
-    if (listIndex != 2) return; // the event search comes with its tab
+    if (listIndex == 1) {
+        tabPageEvents->search();
+        return;
+    }
+    if (listIndex != 2) return;
 
     LogbookPage* page = tabPageLogbook;
     lblLogBookID->setText(QStringLiteral("0"));
@@ -175,9 +179,9 @@ void frmSearch::optAccess_Click(int index) {
     try {
         ClearCurrentList();
         tabPageLogbook->cmdItinerary->hide();
-        // The events' options come with their tab.
         const int list = App().Handover.CurrentListIndex;
         if (list == 2) tabPageLogbook->optAccess_Click(index);
+        else if (list == 1) tabPageEvents->selectByChanged(index);
         else if (list == 0) tabPageContacts->selectByChanged(index);
     } catch (const std::exception& e) {
         ShowFormError(QStringLiteral("optAccess_Click"), objectName(), asProcError(e));
@@ -281,7 +285,7 @@ void frmSearch::grdSearch_DblClick(int index) {
         break;
     case 1:
         lblEventID->setText(grid->textMatrix(row, 11));
-        OpenModal(win::frmEvent, this);
+        OpenModal(win::frmEvent, this, {grid->textMatrix(row, 11).trimmed().toInt(), MainListEventNavigator()});
         break;
     case 2:
     case 3:
@@ -390,7 +394,7 @@ void frmSearch::cmdAdd_Click(int index) {
         ClearCurrentList();
         // "Add a Contact" always starts a new contact, whatever row the list held.
         if (contacts) OpenModal(win::frmContactForm, this, {0, MainListContactNavigator()});
-        else OpenModal(win::frmEvent, this);
+        else OpenModal(win::frmEvent, this, {0, MainListEventNavigator()});
         stampActivity();
         return;
     }

@@ -78,8 +78,8 @@ void frmProfileEdit::setupCardsPage() {
         cmdAddCC->setDefault(true);
     });
     txtCCExpiration->installEventFilter(new FocusHook(txtCCExpiration, [this] { txtCCExpiration_Placeholder(); }));
-    txtCCNumber->installEventFilter(new FocusHook(txtCCNumber, [this] { SelectAllText(txtCCNumber); }));
-    for (QLineEdit* b : txtActualCCN) b->installEventFilter(new FocusHook(b, [b] { SelectAllText(b); }));
+    SelectAllOnFocus(txtCCNumber);
+    for (QLineEdit* b : txtActualCCN) SelectAllOnFocus(b);
     InstallKeyPressFilter(cboCCType, [this](int& key) { ComboTypeAhead(cboCCType, key); });
     for (int i = 0; i < 2; ++i)
         connect(txtActualCCN[i], &QLineEdit::textEdited, this, [this] { cmdShowCCN->setDefault(true); });

@@ -6,6 +6,7 @@
 #include "requests/frmChangePWCC.h"
 #include "security/CardViews.h"
 #include "security/Passwords.h"
+#include "common/modCommonKeys.h"
 #include "security/SecurityUi.h"
 
 #include <QFormLayout>

@@ -1,5 +1,6 @@
 #include "security/PasswordFormUi.h"
 
+#include "common/modCommonKeys.h"
 #include "security/SecurityUi.h"
 
 #include <QFormLayout>

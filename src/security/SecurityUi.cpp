@@ -3,36 +3,12 @@
 #include "common/frmAbout.h"
 #include "common/modCommonKeys.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QPointer>
-#include <QTimer>
 
 namespace brv {
-
-namespace {
-
-class SelectOnFocus : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) {
-            // After the click that gave the focus has placed the cursor.
-            QPointer<QWidget> box = qobject_cast<QWidget*>(watched);
-            QTimer::singleShot(0, this, [box] {
-                if (box) SelectAllText(box);
-            });
-        }
-        return false;
-    }
-};
-
-} // namespace
-
-void SelectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectOnFocus(box)); }
 
 QLabel* NewCaption(QWidget* parent, int index, const QString& text) {
     auto* label = new QLabel(text, parent);

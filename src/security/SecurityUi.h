@@ -9,8 +9,6 @@ class QWidget;
 
 namespace brv {
 
-// Selects the whole text of the box whenever it gets the focus.
-void SelectAllOnFocus(QLineEdit* box);
 // The window's caption label number `index` ("lblCaption(index)").
 QLabel* NewCaption(QWidget* parent, int index, const QString& text);
 // A text box named as the window names it, showing "*" for every typed character.

@@ -110,11 +110,19 @@ TEST_F(TextStoreTest, ContactAndEventTextsFollowTheSharedDatabase) {
     EXPECT_EQ(GetECT(5, "C"), "contact notes");
     EXPECT_EQ(GetECT(5, "E"), "event notes");
 
-    // A delete of a shared type also removes what was left in the main database.
-    test::AppSeed(conn).text(5, "C", 1, "old copy");
+    // A delete of a shared type removes the shared text alone: the main database's text under
+    // the same ID belongs to a local record.
+    test::AppSeed(conn).text(5, "C", 1, "local record's text");
     EXPECT_EQ(DeleteECT(5, "C"), 0);
     EXPECT_EQ(rows(*shared, 5, "C"), 0);
-    EXPECT_EQ(rows(*conn, 5, "C"), 0);
+    EXPECT_EQ(rows(*conn, 5, "C"), 1);
+    App().CommonEventsOn = true;
+    InsertEvConText(7, "E", "shared event notes");
+    test::AppSeed(conn).text(7, "E", 1, "local event notes");
+    EXPECT_EQ(DeleteECT(7, "E"), 0);
+    EXPECT_EQ(rows(*shared, 7, "E"), 0);
+    EXPECT_EQ(rows(*conn, 7, "E"), 1);
+    App().CommonEventsOn = false;
 
     // With sharing off everything stays in the main database.
     App().CommonContactsOn = false;
@@ -129,9 +137,10 @@ TEST_F(TextStoreTest, FailuresOfReadsAndDeletes) {
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->last().text.contains("Occurred at:  GetECT of Module modDatabase"));
     test::AppSeed(conn).text(1, "C", 1, "x");
-    // The main delete stays done when the shared one fails; the error number is returned.
+    // The shared connection is missing: the error number is returned and the main database's
+    // text is left alone.
     EXPECT_EQ(DeleteECT(1, "C"), 3704);
-    EXPECT_EQ(rows(*conn, 1, "C"), 0);
+    EXPECT_EQ(rows(*conn, 1, "C"), 1);
     EXPECT_THROW(InsertEvConText(1, "C", "text"), ProcError);  // errors reach the caller
     EXPECT_EQ(ui->messages.size(), 1u);
 }

@@ -6,6 +6,7 @@
 #include "app/UserState.h"
 #include "contacts/ContactStore.h"
 #include "contacts/ContactTables.h"
+#include "DeskTables.h"
 #include "support/DeskFixture.h"
 
 namespace brv::test {
@@ -20,7 +21,7 @@ protected:
         if (GetParam()) {
             sharedDb = std::make_unique<TestDb>();
             auto c = sharedDb->connect();
-            CreateSharedContactsDatabase(*c);
+            CreateSharedContactsDatabase(*c, SharedDeskTableDefs());
             App().CommonConnection = sharedDb->connect();
             App().CommonContactsOn = true;
             shared = c;

@@ -200,6 +200,7 @@ TEST_F(GroupWindowsTest, TheExportWritesTheStaffFileAndOpensItOnlyWhenWritten) {
     conn->insert("LogBook", "LogID",
                  {{"FirstName", "Ann"}, {"LastName", "\"Quote\", Jr"}, {"EntryType", "=SUM(A1)"}, {"GroupID", id},
                   {"ReferDate", "2026/12/11"}, {"EnteredBy", "JD"}});
+    App().WorkFolder = home.path() + "/";
     frmGroupsD d({id, {}});
     d.imgCSV_DblClick();
     QFile f(App().WorkFolder + "AllGroupLogEntries.csv");

@@ -3,7 +3,9 @@
 // prepared or the window opened, modal or not), offered only once built or registered, and
 // the page the tab opens on for who logs on.
 #include "contacts/ContactSeed.h"
+#include "events/EventSeed.h"
 #include "mainwindow/AdminCategoriesPageUi.h"
+#include "mainwindow/AdminEventTypesPageUi.h"
 #include "mainwindow/AdminIndicatorsPageUi.h"
 #include "mainwindow/AdminKeywordsPageUi.h"
 #include "mainwindow/AdministrationPageUi.h"
@@ -112,13 +114,18 @@ TEST_F(AdministrationButtons, EachMaintenancePageButtonByUserKindAndRight) {
     conn->insert("LogType", "LogTypeID", {{"LogType", "Limousine"}});
     conn->insert("DEDesign", "DesignID", {{"LogTypeID", dinner}, {"LabelText", "Table"}});
     ProfileSeed(conn).indicatorType("Room Number", {{"SequenceNo", 5}});
+    EventSeed(conn).type("Theatre");
+    EventSeed(conn).type("Holiday", 1);  // reserved: not maintained
     load();
-    EXPECT_TRUE(admin().cmdSelect[1]->isHidden()) << "the event types come with the events";
+    EXPECT_FALSE(admin().cmdSelect[1]->isHidden());
     EXPECT_TRUE(admin().cmdSelect[7]->isHidden()) << "the map comes with its page";
     auto listed = [&](int page) {
         QStringList items;
         if (page == 0)
             for (int r = 0; r < admin().keywordsPage->lvwKeywords->count(); ++r) items << admin().keywordsPage->lvwKeywords->item(r)->text();
+        if (page == 1)
+            for (int r = 0; r < admin().eventTypesPage->lvwEventTypes->count(); ++r)
+                items << admin().eventTypesPage->lvwEventTypes->item(r)->text();
         if (page == 2) {
             for (int r = 0; r < admin().categoriesPage->lstCategories->count(); ++r)
                 items << admin().categoriesPage->lstCategories->item(r)->text();
@@ -131,7 +138,7 @@ TEST_F(AdministrationButtons, EachMaintenancePageButtonByUserKindAndRight) {
         return items;
     };
     const std::map<int, QStringList> prepared = {
-        {0, {"Spa"}}, {2, {"Dinner", "Limousine", "clone Dinner"}}, {3, {"0005 - Room Number"}}};
+        {0, {"Spa"}}, {1, {"Theatre"}}, {2, {"Dinner", "Limousine", "clone Dinner"}}, {3, {"0005 - Room Number"}}};
     struct Who {
         Kind kind;
         bool granted;  // the page's position is set in the rights
@@ -183,8 +190,8 @@ TEST_F(AdministrationButtons, AButtonIsOfferedOnlyWhileItsWindowIsRegistered) {
         EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
     // The column: the first four pages, the staff window, the next four pages, the options.
     // Pages whose page is not built are not offered.
-    for (int i : {1, 7}) EXPECT_TRUE(admin().cmdSelect[size_t(i)]->isHidden()) << i;
-    for (int i : {0, 2, 3, 4, 5, 6}) EXPECT_FALSE(admin().cmdSelect[size_t(i)]->isHidden()) << i;
+    EXPECT_TRUE(admin().cmdSelect[7]->isHidden());
+    for (int i : {0, 1, 2, 3, 4, 5, 6}) EXPECT_FALSE(admin().cmdSelect[size_t(i)]->isHidden()) << i;
 }
 
 TEST_F(AdministrationButtons, TheLogOffSkipsOnlyTheStaffButtonsCheck) {

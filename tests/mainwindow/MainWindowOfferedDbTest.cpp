@@ -41,12 +41,9 @@ TEST_F(MainWindowOffered, NothingThatWouldDoNothingIsOffered) {
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
     EXPECT_TRUE(w.tabPageOthers->imgOthers[3]->isHidden()) << "no incident window, even for an administrator";
     EXPECT_TRUE(w.tabPageOthers->lblOthers[3]->isHidden());
-    for (QWidget* b : std::initializer_list<QWidget*>{w.tabPageEvents->pbSearch1, w.tabPageEvents->pbImportEvents,
-                                                       w.tabPageEvents->imgClearEvent})
-        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString() << " comes with the events area";
     EXPECT_TRUE(w.tabPageMessages->pbMsgButton0->isHidden());
     EXPECT_TRUE(w.tabPageProfiles->optExtract[3]->isHidden()) << "\"Not Used\"";
-    for (int i : {1, 7}) EXPECT_TRUE(w.tabPageAdministration->cmdSelect[size_t(i)]->isHidden()) << i;
+    for (int i : {7}) EXPECT_TRUE(w.tabPageAdministration->cmdSelect[size_t(i)]->isHidden()) << i;
 }
 
 TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {

@@ -6,6 +6,7 @@
 // resized, at 1366 x 768: the pictures to look at when a window's layout changes.
 #include "MainWindowFixture.h"
 #include "contacts/ContactDocs.h"
+#include "events/EventSeed.h"
 #include "groups/GroupSeed.h"
 #include "groups/frmGroupLog.h"
 #include "logbook/LogbookSeed.h"
@@ -15,6 +16,7 @@
 #include "requests/frmContactDoc.h"
 #include "requests/frmDEForm.h"
 #include "requests/frmEditMsgCtr.h"
+#include "requests/frmEvent.h"
 #include "requests/frmGroupLog.h"
 #include "requests/frmGroupsD.h"
 #include "requests/frmProfileEdit.h"
@@ -219,10 +221,23 @@ TEST_F(ScreensTest, EveryRegisteredWindow) {
     Launcher::showModal(win::frmProfileEdit, {window.get(), QVariant::fromValue(stored)});
     EXPECT_TRUE(ui->modalHandlers.empty());
 
-    // The reservation window with a day's grid of three items, and on its list set-up (for an
-    // administrator: a window above may have logged the user off).
+    // The windows below open for an administrator: a window above may have logged the user off.
     App().User.CurrentConcierge = "Ada Admin";
     App().User.IsAuthorized = true;
+    // The event editor on a stored event shows its exceptions beside its links.
+    EventSeed events(conn);
+    events.type("Concert");
+    const qint32 event = events.event("Jazz Night", "2027/01/05", {{"ThroughDate", "2027/01/31"}});
+    events.exception(event, "Every", "Monday", "Dark on Mondays");
+    ui->modalHandlers.push_back([](QDialog* d) {
+        d->show();
+        checkWindow(*d, "frmEvent-Stored");
+        return QDialog::Rejected;
+    });
+    Launcher::showModal(win::frmEvent, {window.get(), QVariant::fromValue(EventOpenRequest{event, nullptr})});
+    EXPECT_TRUE(ui->modalHandlers.empty());
+
+    // The reservation window with a day's grid of three items, and on its list set-up.
     ReservationSeed seed(conn);
     const qint32 tennis = seed.list("Tennis");
     for (const char* court : {"Center Court", "Court Number Two", "Court Three"}) seed.item(tennis, court, 10);

@@ -434,6 +434,7 @@ TEST_F(RentalWindowTest, TheSearchFillsItsTotalAndTheExtractWritesItsFile) {
     box("txtSelect(2)")->setText("2024/03/01");
     w->cmdSearch_Click();
     ASSERT_EQ(grid("grdSearch")->rows(), 3);
+    App().WorkFolder = home.path() + "/";
     w->imgExtract_Click();
     const QString path = App().WorkFolder + "BVRentals.csv";
     ASSERT_EQ(ui->opened.size(), 1u);

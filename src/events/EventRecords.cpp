@@ -1,0 +1,249 @@
+#include "events/EventRecords.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/TextStore.h"
+#include "contacts/ContactDocs.h"
+#include "contacts/ContactsConnection.h"
+#include "platform/Clock.h"
+#include "platform/Vb.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+const QString kNotes = QStringLiteral("E");
+
+// The columns every save writes, texts trimmed.
+db::ColumnValues savedColumns(const EventValue& e, const UserState& user, const QString& today) {
+    return {{"EventName", e.EventName.trimmed()},     {"LUInitials", user.CurrentInitials},
+            {"UpdateDate", today},                    {"StartingDate", e.StartingDate},
+            {"ThroughDate", e.ThroughDate},           {"EventTime", e.EventTime.trimmed()},
+            {"Location", e.Location.trimmed()},       {"Telephone", e.Telephone.trimmed()},
+            {"Dark", e.Dark.trimmed()},               {"LowPrice", e.LowPrice},
+            {"HighPrice", e.HighPrice},               {"EventType", e.EventType.trimmed()},
+            {"PrintOnList", e.PrintOnList ? 1 : 0}};
+}
+
+// A stored date column: Null reads as "", a blank stays a blank.
+QString storedDate(const db::Row& r, const char* column) { return r.isNull(column) ? QString() : r.text(column); }
+
+EventValue eventFrom(const db::Row& r) {
+    EventValue e;
+    e.EventID = r.int32("EventID");
+    e.EventName = r.text("EventName");
+    e.StartingDate = storedDate(r, "StartingDate");
+    e.ThroughDate = storedDate(r, "ThroughDate");
+    e.EventTime = r.text("EventTime");
+    e.Location = r.text("Location");
+    e.Telephone = r.text("Telephone");
+    e.Dark = r.text("Dark");
+    e.EventType = r.text("EventType");
+    e.LowPrice = r.isNull("LowPrice") ? 0 : r.dbl("LowPrice");
+    e.HighPrice = r.isNull("HighPrice") ? 0 : r.dbl("HighPrice");
+    e.PrintOnList = !r.isNull("PrintOnList") && r.boolean("PrintOnList");
+    e.EnteredBy = r.text("EnteredBy");
+    e.EntryDate = r.text("EntryDate");
+    e.EntryTime = r.text("EntryTime");
+    e.LUInitials = r.text("LUInitials");
+    e.UpdateDate = r.text("UpdateDate");
+    return e;
+}
+
+void replaceNotes(db::Connection& c, qint32 eventId, const QString& notes) {
+    c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {eventId, kNotes});
+    if (!notes.trimmed().isEmpty()) InsertEvConText(eventId, kNotes, notes);
+}
+
+} // namespace
+
+QString EventDateText(const QString& typed) {
+    const QDate date = vb::parseDateText(typed.trimmed());
+    return date.isValid() ? vb::dateText(date) : typed;
+}
+
+QString EventPriceText(double price) {
+    QString text = QLocale(QLocale::English, QLocale::UnitedStates).toString(price, 'f', 2);
+    if (text.startsWith("0.")) text.remove(0, 1);
+    else if (text.startsWith("-0.")) text.remove(1, 1);
+    return text;
+}
+
+std::optional<double> EventPriceValue(const QString& text) {
+    QString plain = text.trimmed();
+    plain.remove(',');
+    if (plain.isEmpty()) return 0.0;
+    bool ok = false;
+    const double value = plain.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+bool CheckDuplicateEvent(const QString& name, const QString& startingDate) {
+    try {
+        return EventsConnection()
+            .selectOne("SELECT EventID FROM Event WHERE EventName = ? AND StartingDate = ?",
+                       {name.trimmed(), startingDate})
+            .has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+qint32 InsertEvent(const EventValue& event, const UserState& user) {
+    try {
+        db::Connection& c = EventsConnection();
+        const QDateTime now = Clock::now();
+        db::ColumnValues values = savedColumns(event, user, vb::dateText(now.date()));
+        values.push_back({"EnteredBy", user.CurrentConcierge});
+        values.push_back({"EntryDate", vb::dateText(now.date())});
+        values.push_back({"EntryTime", vb::timeText(now.time())});
+        return db::inTransaction(c, [&] {
+            const auto id = qint32(c.insert("Event", "EventID", values));
+            if (!event.Notes.trimmed().isEmpty()) InsertEvConText(id, kNotes, event.Notes);
+            return id;
+        });
+    } catch (const std::exception& e) {
+        ShowProcedureError("InsertEvent", kModule, asProcError(e));
+        return 0;
+    }
+}
+
+bool UpdateEvent(const EventValue& event, const UserState& user) {
+    try {
+        db::Connection& c = EventsConnection();
+        db::Update update("Event");
+        for (const auto& [column, value] : savedColumns(event, user, vb::dateText(Clock::now().date())))
+            update.set(column, value);
+        const db::Statement statement = update.where(db::Where(c.engine()).equals("EventID", event.EventID));
+        db::inTransaction(c, [&] {
+            // An event deleted meanwhile gets no notes without it.
+            if (c.execute(statement) == 0) throw noCurrentRecordError();
+            replaceNotes(c, event.EventID, event.Notes);
+        });
+        return true;
+    } catch (const std::exception& e) {
+        ShowProcedureError("UpdateEvent", kModule, asProcError(e));
+        return false;
+    }
+}
+
+std::optional<EventRecord> GetTheEvent(qint32 eventId) {
+    try {
+        auto row = EventsConnection().selectOne("SELECT * FROM Event WHERE EventID = ?", {eventId});
+        if (!row) return std::nullopt;
+        EventRecord record;
+        record.event = eventFrom(*row);
+        record.event.Notes = GetECT(eventId, kNotes);
+        for (const DocumentLinkRow& link : GetCDocuments({kNotes, eventId}).rows)
+            record.links.push_back({link.documentId, link.description, link.link});
+        if (auto exceptions = GetEventSEs(eventId)) record.exceptions = std::move(*exceptions);
+        return record;
+    } catch (const std::exception& e) {
+        const ProcError error = asProcError(e);
+        if (error.number() != 3021) ShowModuleError("GetTheEvent", kModule, error);
+        return std::nullopt;
+    }
+}
+
+qint32 DeleteEvent(qint32 eventId) {
+    if (eventId == 0) return 0;
+    try {
+        db::Connection& c = EventsConnection();
+        db::inTransaction(c, [&] {
+            c.execute("DELETE FROM Event WHERE EventID = ?", {eventId});
+            c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {eventId, kNotes});
+            c.execute("DELETE FROM EventSE WHERE EventID = ?", {eventId});
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        return qint32(asProcError(e).number());
+    }
+}
+
+qint32 PurgeEvents(const QString& cutOff) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        const QString date = EventDateText(cutOff);
+        std::vector<qint32> ids;
+        for (const db::Row& r :
+             c.select("SELECT EventID FROM Event WHERE ThroughDate < ? AND ThroughDate > ? ORDER BY EventID", {date, " "}))
+            ids.push_back(r.int32("EventID"));
+        for (qint32 id : ids)
+            db::inTransaction(c, [&] {
+                c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {id, kNotes});
+                c.execute("DELETE FROM Event WHERE EventID = ?", {id});
+            });
+        return 0;
+    } catch (const std::exception& e) {
+        const ProcError error = asProcError(e);
+        ShowModuleError("PurgeEvents", kModule, error);
+        return qint32(error.number());
+    }
+}
+
+std::optional<std::vector<EventException>> GetEventSEs(qint32 eventId) {
+    try {
+        std::vector<EventException> rows;
+        for (const db::Row& r : EventsConnection().select(
+                 "SELECT EventSEID, SEFrom, SEThrough, SEDescription FROM EventSE WHERE EventID = ? "
+                 "ORDER BY SEFrom, EventSEID",
+                 {eventId}))
+            rows.push_back({r.int32("EventSEID"), r.text("SEFrom"), r.text("SEThrough"), r.text("SEDescription")});
+        return rows;
+    } catch (const std::exception& e) {
+        ShowModuleError("GetEventSEs", kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+qint32 InsertEventSE(qint32 eventId, const EventException& exception) {
+    try {
+        return qint32(EventsConnection().insert("EventSE", "EventSEID",
+                                                {{"EventID", eventId},
+                                                 {"SEFrom", exception.SEFrom},
+                                                 {"SEThrough", exception.SEThrough},
+                                                 {"SEDescription", exception.SEDescription}}));
+    } catch (const std::exception& e) {
+        ShowModuleError("InsertEventSE", kModule, asProcError(e));
+        return 0;
+    }
+}
+
+bool UpdateEventSE(const EventException& exception) {
+    try {
+        EventsConnection().execute("UPDATE EventSE SET SEFrom = ?, SEThrough = ?, SEDescription = ? WHERE EventSEID = ?",
+                                   {exception.SEFrom, exception.SEThrough, exception.SEDescription,
+                                    exception.EventSEID});
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError("UpdateEventSE", kModule, asProcError(e));
+        return false;
+    }
+}
+
+qint32 DeleteEventSE(qint32 eventSeId) {
+    try {
+        EventsConnection().execute("DELETE FROM EventSE WHERE EventSEID = ?", {eventSeId});
+        return 0;
+    } catch (const std::exception& e) {
+        return qint32(asProcError(e).number());
+    }
+}
+
+bool InsertCDocumentCSR(qint32 eventId, const std::vector<EventLink>& links) {
+    try {
+        db::Connection& c = LinksConnection(kNotes);
+        for (const EventLink& link : links) InsertLink(c, {kNotes, eventId}, link.Description, link.Link);
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError("InsertCDocumentCSR", kModule, asProcError(e));
+        return false;
+    }
+}
+
+} // namespace brv
