@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +94,21 @@ bool StepDateBox(QLineEdit* box, int key) {
     if (date.isValid()) box->setText(ShortDateText(date.addDays(step)));
     return true;
 }
+
+namespace {
+
+class DateStepKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::KeyPress &&
+               StepDateBox(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event)->key());
+    }
+};
+
+} // namespace
+
+void InstallDateStepKeys(QLineEdit* box) { box->installEventFilter(new DateStepKeys(box)); }
 
 QDate ReadDateText(const QString& text) {
     const QString t = text.trimmed();

@@ -32,6 +32,8 @@ QDate ReadDateText(const QString& text);
 // Up and PageUp move a date box's date a day on, Down and PageDown a day back (a box holding
 // no date stays as it is). True when the key was one of these four.
 bool StepDateBox(QLineEdit* box, int key);
+// Gives a date box those four keys for good.
+void InstallDateStepKeys(QLineEdit* box);
 
 class frmCalendar : public QDialog {
     Q_OBJECT

@@ -187,7 +187,7 @@ void frmEvent::buildControls() {
         picDropDown[i] = named(new QToolButton(this), QStringLiteral("picDropDown(%1)").arg(i));
         picDropDown[i]->setArrowType(Qt::DownArrow);
         connect(picDropDown[i], &QToolButton::clicked, this, [this, i] { picDropDown_Click(i); });
-        txtSelect[i]->installEventFilter(this);
+        InstallDateStepKeys(txtSelect[i]);
     }
     auto dateRow = [&](int i) {
         auto* row = new QHBoxLayout;
@@ -645,15 +645,6 @@ void frmEvent::picDropDown_Click(int index) {
     OpenCalendarFor(box, index == 1 ? ReadDateText(txtSelect[0]->text()) : QDate());
 }
 
-bool frmEvent::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress)
-        for (QLineEdit* box : txtSelect)
-            if (watched == box) {
-                if (StepDateBox(box, static_cast<QKeyEvent*>(event)->key())) return true;
-                break;
-            }
-    return QDialog::eventFilter(watched, event);
-}
 
 void frmEvent::closeEvent(QCloseEvent* e) {
     if (!closingByCode && !App().User.IsRestricted && !askToSave()) {

@@ -87,7 +87,7 @@ frmTickler::frmTickler(const QString& ownerKey, const QString& ownerName, QWidge
     for (int i = 0; i < 2; ++i) {
         txtSelect[size_t(i)] = new QLineEdit(fraFrame);
         txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect(%1)").arg(i));
-        txtSelect[size_t(i)]->installEventFilter(this);
+        InstallDateStepKeys(txtSelect[size_t(i)]);
         picDropDown[size_t(i)] = new QToolButton(fraFrame);
         picDropDown[size_t(i)]->setObjectName(QStringLiteral("picDropDown(%1)").arg(i));
         picDropDown[size_t(i)]->setArrowType(Qt::DownArrow);
@@ -347,12 +347,6 @@ bool frmTickler::eventFilter(QObject* watched, QEvent* event) {
             if (watched == txtSample[size_t(i)]->viewport()) {
                 txtSample_DblClick(i);
                 return true;
-            }
-    if (event->type() == QEvent::KeyPress)
-        for (QLineEdit* box : txtSelect)
-            if (watched == box) {
-                if (StepDateBox(box, static_cast<QKeyEvent*>(event)->key())) return true;
-                break;
             }
     return QDialog::eventFilter(watched, event);
 }

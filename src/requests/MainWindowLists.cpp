@@ -111,4 +111,44 @@ qint32 MainListCursor::step(int by) const {
     return id.trimmed().toInt();
 }
 
+namespace {
+
+class GridNavigator : public ListRowNavigator {
+public:
+    GridNavigator(int listIndex, MainListCursor cursor) : m_list(listIndex), m_cursor(std::move(cursor)) {}
+    bool hasNext() const override { return m_cursor.hasNext(); }
+    bool hasPrevious() const override { return m_cursor.hasPrevious(); }
+    qint32 next() override { return m_cursor.step(+1); }
+    qint32 previous() override { return m_cursor.step(-1); }
+    void rewriteRow(qint32 id, const QMap<int, QString>& cells) override {
+        FlexGrid* g = MainWindowLists::listGrid(m_list);
+        if (!holds(g, id)) return;
+        for (auto it = cells.begin(); it != cells.end(); ++it)
+            if (it.key() < g->cols()) g->setTextMatrix(g->row(), it.key(), it.value());
+    }
+    void removeRow(qint32 id) override {
+        FlexGrid* g = MainWindowLists::listGrid(m_list);
+        if (!holds(g, id)) return;
+        if (g->rows() == 2)
+            g->setRows(1);
+        else
+            g->removeItem(g->row());
+    }
+
+private:
+    int m_list;
+    MainListCursor m_cursor;
+    bool holds(FlexGrid* g, qint32 id) const {
+        const int c = m_cursor.idColumn;
+        return g && id > 0 && g->row() >= 1 && g->row() < g->rows() && g->cols() > c &&
+               g->textMatrix(g->row(), c).trimmed().toInt() == id;
+    }
+};
+
+} // namespace
+
+std::shared_ptr<ListRowNavigator> MainListNavigator(int listIndex, const MainListCursor& cursor) {
+    return std::make_shared<GridNavigator>(listIndex, cursor);
+}
+
 } // namespace brv

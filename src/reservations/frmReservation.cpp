@@ -65,7 +65,7 @@ frmReservation::frmReservation(const ReservationRequest& request, QWidget* paren
     for (int i = 0; i < 11; ++i) {
         txtSelect[size_t(i)] = new QLineEdit(this);
         txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect(%1)").arg(i));
-        txtSelect[size_t(i)]->installEventFilter(this);
+        InstallDateStepKeys(txtSelect[size_t(i)]);
         picDropDown[size_t(i)] = new QToolButton(this);
         picDropDown[size_t(i)]->setObjectName(QStringLiteral("picDropDown(%1)").arg(i));
         picDropDown[size_t(i)]->setArrowType(Qt::DownArrow);
@@ -240,15 +240,6 @@ void frmReservation::picDropDown_Click(int index) {
     }
 }
 
-bool frmReservation::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress)
-        for (QLineEdit* box : txtSelect)
-            if (watched == box) {
-                if (StepDateBox(box, static_cast<QKeyEvent*>(event)->key())) return true;
-                break;
-            }
-    return QDialog::eventFilter(watched, event);
-}
 
 qint32 frmReservation::number(const QLabel* label) const { return label->text().trimmed().toInt(); }
 

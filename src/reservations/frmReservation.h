@@ -94,7 +94,6 @@ public:
     void grdDocument_DblClick(int row);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class ReservationBookingPage;
