@@ -5,38 +5,13 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "contacts/ContactStore.h"
-#include "contacts/ContactTables.h"
-#include "DeskTables.h"
-#include "support/DeskFixture.h"
+#include "contacts/SharedDeskFixture.h"
 
 namespace brv::test {
 
-class ContactsFixture : public DeskFixture, public ::testing::WithParamInterface<bool> {
+class ContactsFixture : public SharedDeskFixture {
 protected:
-    std::unique_ptr<TestDb> sharedDb;
-    std::shared_ptr<db::Connection> shared;  // where the contacts live (the main database when not shared)
-
-    void SetUp() override {
-        DeskFixture::SetUp();
-        if (GetParam()) {
-            sharedDb = std::make_unique<TestDb>();
-            auto c = sharedDb->connect();
-            CreateSharedContactsDatabase(*c, SharedDeskTableDefs());
-            App().CommonConnection = sharedDb->connect();
-            App().CommonContactsOn = true;
-            shared = c;
-        } else {
-            shared = conn;
-        }
-        App().User.CurrentConcierge = "Ann Porter";
-        App().User.CurrentInitials = "AP";
-        App().User.CurrentConciergeID = 7;
-    }
-    void TearDown() override {
-        shared.reset();
-        DeskFixture::TearDown();
-        sharedDb.reset();
-    }
+    void SetUp() override { openDesks(&AppState::CommonContactsOn); }
 
     // A contact of the current language with a name, keywords and city.
     static ContactRecord contact(const QString& name, const QString& keywords = "Dining", const QString& city = "Boston") {
@@ -52,10 +27,8 @@ protected:
         EXPECT_GT(id, 0) << c.ContactName.toStdString();
         return id;
     }
-    int count(db::Connection& c, const QString& table) { return c.scalar("SELECT COUNT(*) FROM " + table).toInt(); }
     void setOption(const QString& column, bool on) { execute("UPDATE GlobalValues SET " + column + " = ?", {int(on)}); }
 };
 
-inline std::string SharedName(const ::testing::TestParamInfo<bool>& info) { return info.param ? "Shared" : "Main"; }
 
 } // namespace brv::test
