@@ -5,7 +5,10 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/modWhereDB.h"
+#include "app/UserState.h"
 #include "common/modCommon.h"
+#include "groups/GroupSeed.h"
+#include "groups/frmGroupsD.h"
 #include "itineraries/ItineraryData.h"
 #include "itineraries/ItineraryMail.h"
 #include "itineraries/frmItinText.h"
@@ -35,6 +38,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace brv {
 namespace {
@@ -401,6 +405,42 @@ TEST_F(ItineraryMailWindowTest, OneMailThroughTheLocalServer) {
     EXPECT_EQ(got[0]["to"].toString(), "john@example.com");
     EXPECT_EQ(got[0]["subject"].toString(), "Your Itinerary - Hotel Rose & Crown");
     EXPECT_EQ(got[0]["body"].toString(), expectedBody());
+}
+
+TEST_F(ItineraryWindowsTest, TheGroupWindowPrintsItsGuestsItineraries) {
+    App().User.IsAuthorized = true;
+    test::GroupSeed g(conn);
+    const qint32 group = g.group("Dental Congress", "2026/06/01", "2026/06/05");
+    const qint32 none = g.group("No Entries", "2026/06/01", "2026/06/05");
+    entry("Smith", "John", "Dinner", "2026/06/02", {{"GroupID", group}});
+    entry("Adams", "Amy", "Dinner", "2026/06/03", {{"GroupID", group}});
+    {
+        frmGroupsD d({group, {}});
+        EXPECT_TRUE(control<QToolButton>(d, "imgItinerary")->isHidden()) << "not offered before its print routine";
+    }
+    GroupItinerariesPrint value;
+    QString caption;
+    RegisterReport(win::frmPrintLH, "PrintGroupItineraries", [&](PrintWindowBase&) {
+        value = App().Print.Value.value<GroupItinerariesPrint>();
+        caption = App().Print.ReportCaption;
+    });
+    frmGroupsD d({group, {}});
+    EXPECT_FALSE(control<QToolButton>(d, "imgItinerary")->isHidden());
+    previewShown();
+    d.imgItinerary_DblClick();
+    EXPECT_EQ(caption, "Group Itineraries");
+    EXPECT_EQ(value.groupId, group);
+    ASSERT_EQ(value.rows.size(), 2u);
+    EXPECT_EQ(value.rows[0].guestName, "Amy Adams");
+
+    frmGroupsD empty({none, {}});
+    empty.imgItinerary_DblClick();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "This group must be associated with one or more Logbook \rEntries before itineraries can be printed.");
+    EXPECT_EQ(ui->messages[0].title, "No Associated Logbook Entries");
+    frmGroupsD unsaved({0, {}});
+    unsaved.imgItinerary_DblClick();
+    EXPECT_EQ(ui->texts().last(), "The Group must be saved before itineraries can be printed.");
 }
 
 } // namespace
