@@ -244,6 +244,7 @@ TEST_F(ItineraryWindowsTest, TheTimeBoxIsSharedAndTheLanguageIsTheProgramsOwn) {
     // The Guest ID window neither reads nor writes the setting, and lists its languages its own way.
     frmItineraryGI gi("");
     EXPECT_FALSE(control<QCheckBox>(gi, "chkNoTime")->isChecked());
+    EXPECT_EQ(control<FlexGrid>(gi, "grdGuestSearch")->rows(), 1) << "an empty search box loads nothing";
     auto* giLanguage = control<QComboBox>(gi, "cboLanguage");
     EXPECT_EQ(giLanguage->itemText(giLanguage->count() - 1), "User Defined");
     gi.Form_Activate();
