@@ -191,6 +191,9 @@ TEST_F(ItineraryWindowsTest, TheArrivalsBatchPrintsDirectlyOneDocumentPerGuest) 
     EXPECT_EQ(ui->texts(), QStringList{"Please select a valid Arrival Date and search for guests.  Thank you."});
     w.cmdByADate_Click();
     EXPECT_FALSE(control<QWidget>(w, "picFrame")->isHidden());
+    // With the arrivals panel and the options both showing, the window still fits the screen.
+    EXPECT_LE(w.minimumSizeHint().height(), 700);
+    EXPECT_LE(w.minimumSizeHint().width(), 1300);
     EXPECT_EQ(control<QLabel>(w, "lblSelectedGuest")->text(), "Double-Click Guest Name to Remove -->");
     control<QLineEdit>(w, "txtSelect(0)")->setText("not a date");
     w.cmdSearch_Click();
