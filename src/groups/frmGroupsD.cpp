@@ -25,6 +25,7 @@
 #include "requests/frmEvtMessager.h"
 #include "requests/frmGroupLog.h"
 #include "requests/frmOtherData.h"
+#include "requests/GroupItineraryReads.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
 #include "requests/frmReservation.h"
@@ -100,8 +101,9 @@ frmGroupsD::frmGroupsD(const GroupDetailRequest& request, QWidget* parent) : QDi
         for (QPushButton* b : commands) b->hide();
         m_readOnly = true;
     }
-    // The itineraries come with their own part of the desk.
-    imgItinerary->hide();
+    // The group's itineraries come from the itineraries area and print on letterhead.
+    imgItinerary->setVisible(HasGroupItineraryReader() &&
+                             ReportOffered(win::frmPrintLH, QStringLiteral("PrintGroupItineraries")));
     cmdLogbook->setVisible(!cmdLogbook->isHidden() && Launcher::has(win::frmGroupLog));
     imgPrint[1]->setVisible(ReportOffered(win::frmPrintObj, QStringLiteral("PrintGroupDetails")));
     imgPrint[0]->setVisible(ReportOffered(win::frmPrintLH, QStringLiteral("PrintGroupDetails")));
@@ -289,6 +291,7 @@ void frmGroupsD::buildSchedule(QWidget* parent) {
     connect(cmdLogbook, &QPushButton::clicked, this, &frmGroupsD::cmdLogbook_Click);
     connect(imgReminder, &QToolButton::clicked, this, &frmGroupsD::imgReminder_DblClick);
     connect(imgCSV, &QToolButton::clicked, this, &frmGroupsD::imgCSV_DblClick);
+    connect(imgItinerary, &QToolButton::clicked, this, &frmGroupsD::imgItinerary_DblClick);
     for (int i = 0; i < 2; ++i) connect(imgPrint[size_t(i)], &QToolButton::clicked, this, [this, i] { imgPrint_DblClick(i); });
     connect(imgResCheck, &QToolButton::clicked, this, &frmGroupsD::imgResCheck_Click);
 }
@@ -698,6 +701,29 @@ void frmGroupsD::imgPrint_DblClick(int index) {
     App().Print.Value = QVariant::fromValue(value);
     if (plain) OpenModal(win::frmPrintObj, this);
     else OpenModal(win::frmPrintLH, this);
+    m_printBusy = false;
+}
+
+void frmGroupsD::imgItinerary_DblClick() {
+    if (!mayPrint("You are not authorized to print Group Information.") || m_printBusy) return;
+    if (!HasGroupItineraryReader() || !ReportOffered(win::frmPrintLH, QStringLiteral("PrintGroupItineraries"))) return;
+    if (groupId() == 0) {
+        Ui().msgBox("The Group must be saved before itineraries can be printed.");
+        return;
+    }
+    m_printBusy = true;
+    const auto itineraries = ReadGroupItineraries(groupId());
+    if (!itineraries) {
+        Ui().msgBox(QStringLiteral("This group must be associated with one or more Logbook ") + QStringLiteral("\r") +
+                        QStringLiteral("Entries before itineraries can be printed."),
+                    vb::vbInformation, QStringLiteral("No Associated Logbook Entries"));
+    } else {
+        App().Print = {};
+        App().Print.ReportCaption = QStringLiteral("Group Itineraries");
+        App().Print.ReportName = QStringLiteral("PrintGroupItineraries");
+        App().Print.Value = QVariant::fromValue(*itineraries);
+        OpenModal(win::frmPrintLH, this);
+    }
     m_printBusy = false;
 }
 

@@ -42,6 +42,7 @@ public:
     void imgReminder_DblClick();
     void imgCSV_DblClick();
     void imgPrint_DblClick(int index);
+    void imgItinerary_DblClick();
     void imgResCheck_Click();
     void cmdExit_Click();
 

@@ -5,8 +5,16 @@
 #include "itineraries/frmDEForm.h"
 #include "itineraries/frmDEFormD.h"
 #include "itineraries/frmDesignEdit.h"
+#include "itineraries/ItineraryData.h"
+#include "itineraries/frmItinText.h"
+#include "itineraries/frmItinerary.h"
+#include "itineraries/frmItineraryGI.h"
 #include "logbook/EntryWindowReads.h"
+#include "requests/GroupItineraryReads.h"
 #include "requests/MainWindowSources.h"
+#include "requests/frmItinText.h"
+#include "requests/frmItinerary.h"
+#include "requests/frmItineraryGI.h"
 
 namespace brv {
 
@@ -23,6 +31,15 @@ void InstallItineraries() {
     reads.GetDEFormElements = GetDEFormElements;
     SetDataEntryDesignReads(std::move(reads));
     MainWindowSources::setElementLabels(GetUniqueDEs);
+
+    RegisterWindow(win::frmItinerary, [](QWidget* owner, const QString& searchText) { return new frmItinerary(searchText, owner); });
+    RegisterWindow(win::frmItineraryGI, [](QWidget* owner, const QString& guestId) { return new frmItineraryGI(guestId, owner); });
+    RegisterWindow(win::frmItinText, [](QWidget* owner) { return new frmItinText(owner); });
+    SetGroupItineraryReader([](qint32 groupId) -> std::optional<GroupItinerariesPrint> {
+        GroupItineraries found = GetGroupItineraries(groupId);
+        if (!found.hasEntries) return std::nullopt;
+        return GroupItinerariesPrint{groupId, std::move(found.rows)};
+    });
 }
 
 } // namespace brv

@@ -25,7 +25,7 @@
 #include "logbook/CategoryLookups.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/EntryWindowReads.h"
-#include "mail/MailAccount.h"
+#include "mail/MailFallback.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"
 #include "platform/UiService.h"
@@ -41,15 +41,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
-#include <QUrl>
 
 namespace brv {
 
@@ -370,27 +367,9 @@ void frmLogbook::imgEmail_DblClick(int index) {
         const QString body = EntryMailBody(index);
         const QString subject = (index == 2 ? QStringLiteral("A Request from ") : QStringLiteral("Your Request - ")) +
                                 GetOption(opt::ConfirmationText1);
-        if (MailAvailable() && MailAccountSetUp(LoadMailAccount(SettingsFilePath()))) {
-            // The user reviews and sends the message in the mail dialog; a cancel there is silent.
-            ComposeMail(MailMessage{TrimBlanks(to), subject, body, {}}, this);
-        } else {
-            // Without a mail account: the text in a file of the user's own for pasting, and a
-            // mail link that opens the user's mail program.
-            const QString path = QDir(App().WorkFolder).filePath(QStringLiteral("TempMail.txt"));
-            QFile::remove(path);
-            QFile file(path);
-            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-                file.write((body + CRLF).toUtf8());
-                file.close();
-                Ui().openWithDesktop(path);
-            }
-            const QString note =
-                QStringLiteral("As a TEMPORARY Solution for Netware and Groupwise Users --- CUT and PASTE the Text from NOTEPAD.");
-            const QString link = QStringLiteral("mailto:?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(subject)) +
-                                 QStringLiteral("&body=") + QString::fromLatin1(QUrl::toPercentEncoding(note));
-            Ui().openWithDesktop(link);
-        }
+        // The user reviews and sends the message in the mail dialog (a cancel there is silent);
+        // without a mail account the text goes to a file of the user's own and a mail link.
+        MailOrTextFile(MailMessage{TrimBlanks(to), subject, body, {}}, this, SettingsFilePath());
     } catch (const std::exception&) {
     }
     EmailBusy = false;

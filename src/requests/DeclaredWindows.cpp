@@ -21,6 +21,7 @@
 #include "requests/frmInterfaceOpt.h"
 #include "requests/frmItinerary.h"
 #include "requests/frmItineraryGI.h"
+#include "requests/frmItinText.h"
 #include "requests/frmKeyControl.h"
 #include "requests/frmLanguage.h"
 #include "requests/frmLogbook.h"
@@ -88,6 +89,7 @@ const std::vector<DeclaredWindow>& DeclaredWindows() {
         declared(win::frmInterfaceOpt),
         declared(win::frmItinerary),
         declared(win::frmItineraryGI),
+        declared(win::frmItinText),
         declared(win::frmKeyControl),
         declared(win::frmLanguage),
         declared(win::frmLogbook),

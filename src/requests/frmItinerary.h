@@ -1,4 +1,4 @@
-// A guest's itinerary by name ("frmItinerary", the itineraries area; not built yet). The
+// A guest's itinerary by name ("frmItinerary", the itineraries area). The
 // request is the logbook tab's search text.
 #pragma once
 #include "requests/Window.h"
@@ -6,5 +6,5 @@
 #include <QString>
 
 namespace brv::win {
-inline constexpr Window<QString> frmItinerary{"frmItinerary", Built::NotYet};
+inline constexpr Window<QString> frmItinerary{"frmItinerary"};
 } // namespace brv::win

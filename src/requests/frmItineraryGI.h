@@ -1,4 +1,4 @@
-// A guest's itinerary by guest ID ("frmItineraryGI", the itineraries area; not built yet).
+// A guest's itinerary by guest ID ("frmItineraryGI", the itineraries area).
 // The request is the typed guest ID.
 #pragma once
 #include "requests/Window.h"
@@ -6,5 +6,5 @@
 #include <QString>
 
 namespace brv::win {
-inline constexpr Window<QString> frmItineraryGI{"frmItineraryGI", Built::NotYet};
+inline constexpr Window<QString> frmItineraryGI{"frmItineraryGI"};
 } // namespace brv::win

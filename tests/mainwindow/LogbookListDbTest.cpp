@@ -280,14 +280,14 @@ TEST_F(LogbookListTest, SelectByOptionsShowTheirControls) {
     } cases[] = {
         {0, "Select Arrival Date:", Dates, nullptr, false},
         {1, "Select Concierge:", Combo, p.cboSelect2, true},
-        {2, "Enter Last Name:", Text, p.txtLogSearch, true},
+        {2, "Enter Last Name:", Text | Itinerary, p.txtLogSearch, true},
         {3, "Enter First Name:", Text, p.txtLogSearch, true},
         {4, "Enter Room Number:", Text, p.txtLogSearch, true},
         {5, "Select Entry Date:", Dates, nullptr, false},
         {6, "Select Refer Date:", Dates, nullptr, false},
         {7, "", 0, nullptr, true},
         {8, "Enter Logbook ID:", Text, p.txtLogSearch, true},
-        {19, "Enter Guest ID:", Text, p.txtLogSearch, true},
+        {19, "Enter Guest ID:", Text | Itinerary, p.txtLogSearch, true},
     };
     for (const Case& c : cases) {
         searchAll();
@@ -307,7 +307,8 @@ TEST_F(LogbookListTest, SelectByOptionsShowTheirControls) {
         EXPECT_EQ(p.datepickLogTo->isVisibleTo(&p), bool(c.shown & Dates)) << c.option;
         EXPECT_EQ(p.pbThrough1->isVisibleTo(&p), bool(c.shown & Dates)) << c.option;
         EXPECT_EQ(p.cboSelect2->isVisibleTo(&p), bool(c.shown & Combo)) << c.option;
-        EXPECT_FALSE(p.cmdItinerary->isVisibleTo(&p)); // the itinerary windows are not registered
+        // The itinerary windows are registered: their button goes with the name and Guest ID searches.
+        EXPECT_EQ(p.cmdItinerary->isVisibleTo(&p), bool(c.shown & Itinerary)) << c.option;
         EXPECT_EQ(window->focusWidget(), c.focus ? c.focus : p.cmdWhich) << c.option;
         EXPECT_EQ(p.fraDateFrame->isEnabled(), c.framesEnabled) << c.option;
         // A date option chooses "All Dates"; the others keep the time frame.

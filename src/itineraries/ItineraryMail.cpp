@@ -1,0 +1,135 @@
+#include "itineraries/ItineraryMail.h"
+
+#include "app/OptionKeys.h"
+#include "app/Options.h"
+#include "app/TextRules.h"
+#include "app/TextStore.h"
+#include "itineraries/DesignStore.h"
+#include "itineraries/ItineraryData.h"
+#include "logbook/CategoryLookups.h"
+#include "logbook/DataEntryLines.h"
+#include "logbook/LogbookEntries.h"
+#include "platform/Vb.h"
+#include "profiles/ProfileStore.h"
+
+#include <QLocale>
+
+namespace brv {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+// "Monday, 6/1/26": the weekday and the short date of a stored date.
+QString dayAndDate(const QString& stored) {
+    const QDate d = vb::parseDateText(stored);
+    if (!d.isValid()) return stored;
+    return vb::format(d, QStringLiteral("dddd")) + QStringLiteral(", ") + QLocale::system().toString(d, QLocale::ShortFormat);
+}
+
+QString singleAmpersands(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("&")); }
+
+// The data-entry values of an entry in the order of its design: each caption is looked for
+// from where the value before it ended; a caption with no line end after it gives
+// "** Damaged Data" and ends the entry's values.
+QString designValues(const QString& text, const std::array<QString, kDesignFields>& design) {
+    QString out;
+    qsizetype from = 0;
+    for (const QString& stored : design) {
+        if (TrimBlanks(stored).isEmpty()) continue;
+        // The entry's text holds the caption as written, with single ampersands.
+        const QString caption = singleAmpersands(stored);
+        const qsizetype found = text.indexOf(caption, from, Qt::CaseInsensitive);
+        if (found < 0) continue;
+        const qsizetype start = found + caption.size() + 1;
+        const qsizetype end = text.indexOf(CRLF, start);
+        if (end < 0) {
+            out += caption + QStringLiteral("  ") + kDamagedData + CRLF;
+            break;
+        }
+        out += caption + QStringLiteral("  ") + text.mid(start, end - start) + CRLF;
+        from = end;
+    }
+    return out;
+}
+
+} // namespace
+
+ItineraryMail ComposeItineraryMail(const std::vector<ItineraryRow>& rows, const ItineraryMailOptions& options,
+                                   const ItineraryMailLookups& lookups) {
+    const auto& label = lookups.labels;
+    ItineraryMail mail;
+    mail.subject = QStringLiteral("Your Itinerary - ") + lookups.confirmationText1;
+    mail.to = lookups.recipient;
+    QString body = CRLF + CRLF;
+    bool first = true;
+    for (const ItineraryRow& row : rows) {
+        const qint32 logTypeId = lookups.categoryIds.value(row.category.toCaseFolded(), 0);
+        if (logTypeId == 0) continue;
+        if (first) {
+            body += label[0] + QStringLiteral("  ") + options.guest + CRLF;
+            // The arrival is always that of the itinerary's first row.
+            const QString arrival = rows.front().arrivalDate;
+            if (!TrimBlanks(arrival).isEmpty())
+                body += label[5] + QStringLiteral("  ") + dayAndDate(arrival) + CRLF + CRLF;
+            else
+                body += CRLF;
+            if (options.useHeadFoot && !TrimBlanks(lookups.header).isEmpty()) body += CRLF + lookups.header + CRLF + CRLF;
+            first = false;
+        } else {
+            body += CRLF;
+        }
+        body += label[6] + QStringLiteral("  ") + row.category + CRLF;
+        if (!lookups.printTeam)
+            body += QStringLiteral("Completed by Concierge:  ") + lookups.concierges.value(row.logId) + CRLF;
+        body += label[7] + QStringLiteral("  ") + dayAndDate(row.referDate) + QLatin1Char(' ') + label[4] + CRLF;
+        const auto design = lookups.design.value(logTypeId);
+        body += designValues(row.note + lookups.overflow.value(row.logId), design);
+        body += CRLF;
+        const QString confirmation = lookups.confirmations.value(logTypeId);
+        if (!TrimBlanks(confirmation).isEmpty()) body += label[8] + CRLF + confirmation + CRLF + CRLF;
+    }
+    if (options.signature) {
+        body += label[11] + CRLF + CRLF + CRLF;
+        body += label[9] + QStringLiteral("  ___________________________") + CRLF + CRLF + CRLF;
+        body += label[10] + QStringLiteral("  ____________") + CRLF;
+    }
+    if (options.useHeadFoot && !TrimBlanks(lookups.footer).isEmpty()) body += CRLF + lookups.footer + CRLF + CRLF;
+    QString closing = options.closingText;
+    closing.remove(QLatin1Char('\r'));
+    closing = TrimBlanks(closing);
+    if (!closing.isEmpty()) body += CRLF + CRLF + closing + CRLF;
+    mail.body = body;
+    return mail;
+}
+
+ItineraryMailLookups LoadItineraryMailLookups(const std::vector<ItineraryRow>& rows, qint32 languageId) {
+    ItineraryMailLookups l;
+    for (int n = 0; n < int(l.labels.size()); ++n) l.labels[size_t(n)] = GetECTLine(languageId, QStringLiteral("I"), qint16(n), false);
+    const ItineraryTexts texts = GetItineraryTexts(languageId);
+    l.header = texts.header;
+    l.footer = texts.footer;
+    l.printTeam = GetOption(opt::PrintTeam);
+    l.confirmationText1 = GetOption(opt::ConfirmationText1);
+    for (const ItineraryRow& row : rows) {
+        const QString key = row.category.toCaseFolded();
+        if (!l.categoryIds.contains(key)) {
+            const qint32 id = CheckForCategoryID(row.category);
+            l.categoryIds.insert(key, id);
+            if (id != 0 && !l.design.contains(id)) {
+                std::array<QString, kDesignFields> design;
+                for (int n = 0; n < kDesignFields; ++n) design[size_t(n)] = GetDELabel(id, n);
+                l.design.insert(id, design);
+                l.confirmations.insert(id, GetECT(id, QStringLiteral("W")));
+            }
+        }
+        if (TrimBlanks(l.recipient).isEmpty() || l.recipient == QLatin1String("Recipient"))
+            l.recipient = GetEmailAddress(row.profileId);
+        if (l.categoryIds.value(key) == 0) continue;
+        if (!l.printTeam) l.concierges.insert(row.logId, GetConciergeOfEntry(row.logId));
+        l.overflow.insert(row.logId, GetTheLogText(row.logId, QStringLiteral("Current")));
+    }
+    return l;
+}
+
+} // namespace brv

@@ -1,0 +1,183 @@
+#include "itineraries/frmItinText.h"
+
+#include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/OptionWriters.h"
+#include "common/frmAbout.h"
+#include "common/modCommon.h"
+#include "itineraries/ItineraryData.h"
+#include "platform/Clock.h"
+#include "platform/UiService.h"
+#include "security/modCommonCards.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brv {
+
+namespace {
+
+template <typename T>
+T* named(T* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QLabel* wrapped(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    l->setMinimumWidth(1);
+    return l;
+}
+
+} // namespace
+
+frmItinText::frmItinText(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmItinText"));
+    setWindowTitle(QStringLiteral("  Maintain Itinerary Header and Footer Text"));
+    resize(640, 600);
+    cboLanguage = named(new QComboBox(this), QStringLiteral("cboLanguage"));
+    const std::pair<const char*, int> languages[] = {{"English", 0}, {"French", 1},     {"German", 2},      {"Italian", 3},
+                                                     {"Portuguese", 5}, {"Spanish", 6}, {"User Defined", 4}};
+    for (const auto& [text, id] : languages) cboLanguage->addItem(QString::fromLatin1(text), id);
+    auto box = [this](const QString& name) {
+        auto* t = named(new QPlainTextEdit(this), name);
+        t->setMinimumHeight(50);
+        return t;
+    };
+    txtHeader = box(QStringLiteral("txtHeader"));
+    txtFooter = box(QStringLiteral("txtFooter"));
+    txtConfFoot = box(QStringLiteral("txtConfFoot"));
+    lblCounterHead = named(new QLabel(QStringLiteral("0"), this), QStringLiteral("lblCounterHead"));
+    lblCounterFoot = named(new QLabel(QStringLiteral("0"), this), QStringLiteral("lblCounterFoot"));
+    lblConfFoot = named(new QLabel(QStringLiteral("0"), this), QStringLiteral("lblConfFoot"));
+    chkUseHeadFoot = named(new QCheckBox(QStringLiteral("Default is to Use Header and Footer Text When Printing Itinerary"), this),
+                           QStringLiteral("chkUseHeadFoot"));
+    cmdSave = named(new QPushButton(QStringLiteral("Save"), this), QStringLiteral("cmdSave"));
+    cmdDelete = named(new QPushButton(QStringLiteral("Delete"), this), QStringLiteral("cmdDelete"));
+    cmdClose = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("cmdClose"));
+    QToolButton* logos[2];
+    for (int i = 0; i < 2; ++i) {
+        logos[i] = named(new QToolButton(this), QStringLiteral("imgLogo(%1)").arg(i));
+        logos[i]->setText(QStringLiteral("?"));
+        connect(logos[i], &QToolButton::clicked, this, [this] { ShowAboutBox(this); });
+    }
+
+    auto* l = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(logos[0]);
+    auto* title = new QLabel(QStringLiteral("Maintain Itinerary Header and Footer Text"), this);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    top->addWidget(title, 1);
+    top->addWidget(new QLabel(QStringLiteral("Language:"), this));
+    top->addWidget(cboLanguage);
+    l->addLayout(top);
+    l->addWidget(wrapped(QStringLiteral("(Note:  You may elect to use this Header and Footer Text when printing \n"
+                                        "intineraries, this option sets the Default State of the CheckBox.)"),
+                         this));
+    auto counted = [&](const QString& caption, QPlainTextEdit* text, QLabel* counter) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(caption, this), 1);
+        row->addWidget(counter);
+        l->addLayout(row);
+        l->addWidget(text, 1);
+    };
+    counted(QStringLiteral("Itinerary Header Text:"), txtHeader, lblCounterHead);
+    counted(QStringLiteral("Itinerary Footer Text:"), txtFooter, lblCounterFoot);
+    l->addWidget(chkUseHeadFoot);
+    auto* conf = new QLabel(QStringLiteral("Maintain Confirmation Footer Text"), this);
+    conf->setFont(bold);
+    l->addWidget(conf);
+    l->addWidget(wrapped(QStringLiteral("Note:  This text will print on single confirmation forms after the additional "
+                                        "information and before the valediction."),
+                         this));
+    counted(QStringLiteral("Confirmation Footer Text:"), txtConfFoot, lblConfFoot);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(logos[1]);
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdClose);
+    l->addLayout(buttons);
+
+    for (auto [text, counter] : {std::pair{txtHeader, lblCounterHead}, std::pair{txtFooter, lblCounterFoot},
+                                 std::pair{txtConfFoot, lblConfFoot}})
+        connect(text, &QPlainTextEdit::textChanged, this,
+                [text, counter] { counter->setText(QString::number(text->toPlainText().size())); });
+    connect(cboLanguage, &QComboBox::activated, this, &frmItinText::cboLanguage_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmItinText::cmdSave_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmItinText::cmdDelete_Click);
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        App().LastActivityTime = Clock::now();
+        reject();
+    });
+
+    // Load: the option's box, and the texts of the program's language where the list holds it.
+    chkUseHeadFoot->setChecked(App().Options.UseHeadFootFlag);
+    cboLanguage->setCurrentIndex(cboLanguage->findData(App().Options.CurrentLanguageID));
+    loadTexts(App().Options.CurrentLanguageID);
+    languageChosen();
+}
+
+void frmItinText::loadTexts(qint32 languageId) {
+    const ItineraryTexts texts = GetItineraryTexts(languageId);
+    txtHeader->setPlainText(texts.header);
+    txtFooter->setPlainText(texts.footer);
+    txtConfFoot->setPlainText(texts.confirmationFooter);
+}
+
+// Save and Delete work on the chosen language, so they wait for one.
+void frmItinText::languageChosen() {
+    const bool chosen = cboLanguage->currentIndex() >= 0;
+    cmdSave->setEnabled(chosen);
+    cmdDelete->setEnabled(chosen);
+}
+
+void frmItinText::cboLanguage_Click() {
+    if (cboLanguage->currentIndex() >= 0) loadTexts(cboLanguage->currentData().toInt());
+    languageChosen();
+}
+
+void frmItinText::cmdSave_Click() {
+    if (cboLanguage->currentIndex() < 0) return;
+    App().LastActivityTime = Clock::now();
+    QPlainTextEdit* boxes[] = {txtHeader, txtFooter, txtConfFoot};
+    if (App().Options.CardProtectionOn)
+        for (QPlainTextEdit* b : boxes) {
+            QString text = b->toPlainText();
+            if (CheckForCCNumber(text, false)) b->setPlainText(CreditCardISM(b->toPlainText(), false));
+        }
+    App().Options.UseHeadFootFlag = chkUseHeadFoot->isChecked();
+    SetOptionsIFH();
+    // Stored as cleaned: trimmed, "|" as "!" and "&" as "and"; apostrophes as typed.
+    QString cleaned[3];
+    for (int i = 0; i < 3; ++i) {
+        cleaned[i] = boxes[i]->toPlainText();
+        CleanText(cleaned[i], false);
+        boxes[i]->setPlainText(cleaned[i]);
+    }
+    SaveItineraryTexts(cboLanguage->currentData().toInt(), {cleaned[0], cleaned[1], cleaned[2]});
+    cmdClose->setDefault(true);
+    cmdClose->setFocus();
+}
+
+void frmItinText::cmdDelete_Click() {
+    if (cboLanguage->currentIndex() < 0) return;
+    App().LastActivityTime = Clock::now();
+    if (Ui().msgBox(QStringLiteral("Do you wish to Delete the Itinerary/Confirmation Heading and Footing Text Entries?"),
+                    vb::vbYesNo | vb::vbQuestion) == vb::vbYes)
+        DeleteItineraryTexts(cboLanguage->currentData().toInt());
+    cmdClose->setDefault(true);
+    cmdClose->setFocus();
+}
+
+} // namespace brv

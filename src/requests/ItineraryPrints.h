@@ -1,0 +1,47 @@
+// What the itinerary windows hand the itinerary prints in App().Print.Value: a guest's
+// itinerary as the window holds it (its rows after removals and the print options), and a
+// group's itineraries, guest after guest.
+#pragma once
+#include <QMetaType>
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+namespace brv {
+
+// One logbook entry of an itinerary, as stored: dates "yyyy/mm/dd", the time "hh:mm" or empty.
+struct ItineraryRow {
+    QString referDate, referTime, category, arrivalDate;
+    QString guestName; // first name, a blank and last name (the group prints head each guest with it)
+    qint32 logId = 0;
+    QString note;      // the note's first 255 characters
+    qint32 profileId = 0;
+    QString room;
+    qint32 contactId = 0;
+    qint64 color = -1; // the status colour (red + 256 green + 65536 blue); -1 the default text colour
+};
+
+// A guest's itinerary: the rows, the guest and the options the window shows.
+struct GuestItineraryPrint {
+    std::vector<ItineraryRow> rows;
+    QString guest;          // first name, a blank and last name
+    qint32 profileId = 0;   // the guest's profile, 0 when none: a mailed PDF is addressed to it
+    bool letterhead = true;
+    bool noTime = false;    // leave out the reference times
+    bool fontPlus = false;  // the larger type for a fax
+    bool useHeadFoot = false;
+    bool signature = false; // the signature and date lines
+    QString closingText;
+    qint32 languageId = 0;  // the language of the header, footer and labels
+};
+
+// Every guest's itinerary of a group, the rows of one guest together.
+struct GroupItinerariesPrint {
+    qint32 groupId = 0;
+    std::vector<ItineraryRow> rows;
+};
+
+} // namespace brv
+
+Q_DECLARE_METATYPE(brv::GuestItineraryPrint)
+Q_DECLARE_METATYPE(brv::GroupItinerariesPrint)
