@@ -3,6 +3,7 @@
 // readers and the expiry purge, and the card files.
 #include "quickviewer/CardFiles.h"
 #include "quickviewer/DayNotes.h"
+#include "quickviewer/QuickViewerDashboard.h"
 #include "quickviewer/QuickViewerDocuments.h"
 #include "quickviewer/QuickViewerSeed.h"
 #include "quickviewer/QuickViewerTasks.h"
@@ -299,6 +300,24 @@ TEST_F(QuickViewerDataTest, CardFilesKeepTheirNoteInTwoPartsAndGoWithTheirCards)
     EXPECT_EQ(DeleteQVCategory(id), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM QVData"), 0);
     EXPECT_TRUE(GetQVCategories().empty());
+}
+
+TEST_F(QuickViewerDataTest, TheDashboardCountsTodayAndTheUsersUnreadMemos) {
+    QuickViewerSeed seed(conn);
+    seed.note("2026/04/30", "One");
+    seed.note("2026/04/30", "Two");
+    seed.note("2026/05/01", "Tomorrow's");
+    seed.task(1, "2026/04/30", "Done", {{"Completed", "Yes"}});
+    const qint32 read = seed.document("Read", "2026/01/01");
+    seed.document("Unread", "2026/01/01");
+    seed.confirmation(read, "AS", "2026/04/01");
+    const Dashboard d = ReadDashboard(kToday, user("Ann Smith", "AS"));
+    EXPECT_EQ(d.diary, "There are 2 Items in Today's Daily Diary");
+    EXPECT_EQ(d.tasks, "There are No Tasks Remaining to be Done");
+    EXPECT_EQ(d.memos, "There is 1 Memo Waiting to be Read");
+    EXPECT_EQ(DashboardText(DashboardLine::Tasks, 1), "There is 1 Task Remaining to be Done");
+    EXPECT_EQ(DashboardText(DashboardLine::Memos, 3), "There are 3 Memos Waiting to be Read");
+    EXPECT_EQ(DashboardText(DashboardLine::Diary, 0), "There are No Items in Today's Daily Diary");
 }
 
 } // namespace
