@@ -32,14 +32,16 @@ namespace {
 constexpr int kNoteLimit = 250;
 const char* const kRecurDD[] = {"Daily", "Weekly", "BiWeekly", "Monthly"};
 
-QLineEdit* dateBox(const QString& name, QWidget* owner, QToolButton** drop) {
+// A date box with its calendar drop-down; the series dates sit low in the panel, so their
+// calendar opens over them.
+QLineEdit* dateBox(const QString& name, QWidget* owner, QToolButton** drop, CalendarPlace place) {
     auto* box = new QLineEdit(owner);
     box->setObjectName(name);
     box->setMaximumWidth(110);
     *drop = new QToolButton(owner);
     (*drop)->setObjectName(QString(name).replace("txtSelect", "picDropDown"));
     (*drop)->setArrowType(Qt::DownArrow);
-    QObject::connect(*drop, &QToolButton::clicked, owner, [box] { OpenCalendarFor(box); });
+    QObject::connect(*drop, &QToolButton::clicked, owner, [box, place] { OpenCalendarFor(box, {}, place); });
     return box;
 }
 } // namespace
@@ -68,7 +70,7 @@ QvDiaryPanel::QvDiaryPanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent)
     cmdDiaryShow->setObjectName("cmdDiaryShow");
     connect(cmdDiaryShow, &QPushButton::clicked, this, [this] { cmdDiaryShow_Click(); });
     QToolButton* drop5 = nullptr;
-    txtSelect5 = dateBox("txtSelect(5)", this, &drop5);
+    txtSelect5 = dateBox("txtSelect(5)", this, &drop5, CalendarPlace::UnderBox);
     connect(drop5, &QToolButton::clicked, this, [this] { ShowDiaryForDate(); });
     std::array<QToolButton*, 2> moves{};
     for (int i = 0; i < 2; ++i) {
@@ -88,8 +90,8 @@ QvDiaryPanel::QvDiaryPanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent)
     fraFramerDD0 = new QGroupBox("Select Display Date(s)", this);
     fraFramerDD0->setObjectName("fraFramerDD(0)");
     QToolButton *drop8 = nullptr, *drop2 = nullptr;
-    txtSelect8 = dateBox("txtSelect(8)", fraFramerDD0, &drop8);
-    txtSelect2 = dateBox("txtSelect(2)", fraFramerDD0, &drop2);
+    txtSelect8 = dateBox("txtSelect(8)", fraFramerDD0, &drop8, CalendarPlace::OverBox);
+    txtSelect2 = dateBox("txtSelect(2)", fraFramerDD0, &drop2, CalendarPlace::OverBox);
     connect(txtSelect8, &QLineEdit::textChanged, this, [this] { txtSelect8_Change(); });
     for (int i = 0; i < 4; ++i) {
         optRecurDD[size_t(i)] = new QRadioButton(kRecurDD[i], fraFramerDD0);

@@ -55,7 +55,8 @@ QvDocumentLinkPanel::QvDocumentLinkPanel(frmQuickViewer& w, QWidget* parent) : Q
         auto* drop = new QToolButton(this);
         drop->setObjectName(QStringLiteral("picDropDown(%1)").arg(n));
         drop->setArrowType(Qt::DownArrow);
-        connect(drop, &QToolButton::clicked, this, [box] { OpenCalendarFor(box); });
+        // The date boxes sit at the foot of the panel: their calendar opens over them.
+        connect(drop, &QToolButton::clicked, this, [box] { OpenCalendarFor(box, {}, CalendarPlace::OverBox); });
         auto* line = new QHBoxLayout;
         line->addWidget(box);
         line->addWidget(drop);

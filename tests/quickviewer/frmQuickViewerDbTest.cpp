@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -182,6 +183,41 @@ TEST_F(QuickViewerWindowTest, PrintPicturesRequestTheirReportOnceRegistered) {
     EXPECT_EQ(value.title, "Taxis");
     ASSERT_EQ(value.rows.size(), 1u);
     EXPECT_EQ(value.rows[0][0], "Blue Cabs");
+}
+
+TEST_F(QuickViewerWindowTest, CalendarOpensUnderItsBoxOrOverTheLowBoxes) {
+    struct Case {
+        int label;
+        const char* box;
+        bool over;
+    };
+    const std::vector<Case> cases = {
+        {5, "txtSelect(1)", true}, {5, "txtSelect(10)", true}, {0, "txtSelect(2)", true},
+        {0, "txtSelect(8)", true}, {0, "txtSelect(5)", false}, {1, "txtSelect(9)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        frmQuickViewer w;
+        w.show();
+        w.lblFramed_Click(c.label);
+        if (c.label == 1) click(w, "cmdWhich"); // the archive's date box
+        auto* box = control<QLineEdit>(w, c.box);
+        // The box mid-screen, so that either side has room for the calendar.
+        const QRect screen = box->screen()->availableGeometry();
+        w.move(w.pos() + QPoint(0, screen.center().y() - box->mapToGlobal(QPoint(0, 0)).y()));
+        const int boxTop = box->mapToGlobal(QPoint(0, 0)).y();
+        QRect placed;
+        ui->modalHandlers.push_back([&placed](QDialog* d) {
+            placed = d->frameGeometry();
+            return int(QDialog::Rejected);
+        });
+        control<QToolButton>(w, QString(c.box).replace("txtSelect", "picDropDown"))->click();
+        ASSERT_TRUE(placed.isValid());
+        if (c.over)
+            EXPECT_EQ(placed.bottom() + 1, boxTop);
+        else
+            EXPECT_EQ(placed.top(), boxTop + box->height());
+    }
 }
 
 } // namespace
