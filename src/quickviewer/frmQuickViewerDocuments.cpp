@@ -81,8 +81,9 @@ QvDocumentLinkPanel::QvDocumentLinkPanel(frmQuickViewer& w, QWidget* parent) : Q
     lblDocument->setMinimumWidth(1);
     grdDocuments = new FlexGrid(this);
     grdDocuments->setObjectName("grdDocuments");
-    LayOutQvGrid(grdDocuments, {{"Effective", 1020, Qt::AlignHCenter}, {"Expires", 1020, Qt::AlignHCenter},
-                                {"Document Description", 4180}, {"", 240}, {"FileName", 0}, {"KeyField", 0}});
+    // The date columns fit a four-digit-year short date; the description gives up the room.
+    LayOutQvGrid(grdDocuments, {{"Effective", 1275, Qt::AlignHCenter}, {"Expires", 1275, Qt::AlignHCenter},
+                                {"Document Description", 3670}, {"", 240}, {"FileName", 0}, {"KeyField", 0}});
     connect(grdDocuments, &FlexGrid::doubleClicked, this, [this] { grdDocuments_DblClick(grdDocuments->mouseRow()); });
     grdWhenRead = new FlexGrid(this);
     grdWhenRead->setObjectName("grdWhenRead");

@@ -75,6 +75,7 @@ QvMasterTaskPanel::QvMasterTaskPanel(frmQuickViewer& w, QWidget* parent) : QWidg
     cmdOther = new QPushButton("...", this);
     cmdOther->setObjectName("cmdOther");
     cmdOther->setToolTip("Maintain the List of Task Categories");
+    cmdOther->setMaximumWidth(32); // a small button beside its list, leaving room for the recurrence boxes
     connect(cmdOther, &QPushButton::clicked, this, [this] { EditLookupList(QStringLiteral("TaskType"), cboTaskType, this); });
     cboConcierge = combo("cboConcierge", this);
     txtSequence = numberBox("txtSequence", this);
@@ -89,8 +90,10 @@ QvMasterTaskPanel::QvMasterTaskPanel(frmQuickViewer& w, QWidget* parent) : QWidg
     form->addRow("Display Sequence Number:", txtSequence);
 
     auto* recurrence = new QGroupBox("Recurrence Pattern", this);
-    auto* recur = new QHBoxLayout(recurrence);
-    auto* buttons = new QVBoxLayout;
+    // The choices in a row and the chosen one's boxes under them, so that no choice widens
+    // the window.
+    auto* recur = new QVBoxLayout(recurrence);
+    auto* buttons = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
         optRecur[size_t(i)] = new QRadioButton(kRecur[i], recurrence);
         optRecur[size_t(i)]->setObjectName(QStringLiteral("optRecur(%1)").arg(i));
@@ -114,7 +117,9 @@ QvMasterTaskPanel::QvMasterTaskPanel(frmQuickViewer& w, QWidget* parent) : QWidg
     dayLine->addWidget(new QLabel("Day of the Month:", fraFramer[2]));
     dayLine->addWidget(txtDayOfMonth);
     month->addLayout(dayLine);
-    month->addWidget(new QLabel("Note:  Enter '99' to set task for the Last Day of each month.", fraFramer[2]));
+    auto* lastDay = new QLabel("Note:  Enter '99' to set task for the Last Day of each month.", fraFramer[2]);
+    lastDay->setWordWrap(true);
+    month->addWidget(lastDay);
     fraFramer[3] = new QGroupBox("Select the Calendar Date this Task Should be Performed", recurrence);
     cboMonth = combo("cboMonth", fraFramer[3]);
     const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -126,6 +131,7 @@ QvMasterTaskPanel::QvMasterTaskPanel(frmQuickViewer& w, QWidget* parent) : QWidg
     yearly->addWidget(cboMonth);
     yearly->addWidget(new QLabel("Day:", fraFramer[3]));
     yearly->addWidget(txtDay);
+    yearly->addStretch(1);
     for (int i = 1; i <= 3; ++i) {
         fraFramer[size_t(i)]->setObjectName(QStringLiteral("fraFramer(%1)").arg(i));
         fraFramer[size_t(i)]->hide();

@@ -92,8 +92,9 @@ QvTaskListPanel::QvTaskListPanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
     select->addWidget(imgClear);
     grdTaskStatus = new FlexGrid(this);
     grdTaskStatus->setObjectName("grdTaskStatus");
+    // "Completed by" and "Date/Time Done" take a little of the notes column so their headings show whole.
     LayOutQvGrid(grdTaskStatus, {{"Done", 600}, {"Category", 1800}, {"Task Description", 3900}, {"Assigned to", 1200},
-                                 {"Completed by", 1200}, {"Date/Time Done", 1500}, {"Notes", 4935}, {"", 240},
+                                 {"Completed by", 1350}, {"Date/Time Done", 1560}, {"Notes", 4725}, {"", 240},
                                  {"KeyField", 0}});
     connect(grdTaskStatus, &FlexGrid::doubleClicked, this, [this] { grdTaskStatus_DblClick(grdTaskStatus->mouseRow()); });
     connect(grdTaskStatus, &FlexGrid::clicked, this,
