@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/frmAbout.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
@@ -97,6 +98,14 @@ QPushButton* frmQuickViewer::makeClose(int index, QWidget* owner) {
     connect(button, &QPushButton::clicked, this, [this, index] { cmdClose_Click(index); });
     cmdClose[index] = button;
     return button;
+}
+
+QToolButton* frmQuickViewer::makeLogo(int index, QWidget* owner) {
+    auto* logo = new QToolButton(owner);
+    logo->setObjectName(QStringLiteral("imgLogo(%1)").arg(index));
+    logo->setText("Brevane");
+    OpenAboutOnClick(logo);
+    return logo;
 }
 
 QToolButton* frmQuickViewer::makePrintImage(int index, QWidget* owner) {

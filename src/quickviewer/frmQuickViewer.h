@@ -60,6 +60,8 @@ public:
     void makeDefault(QPushButton* button);
     QToolButton* makePrintImage(int index, QWidget* owner);
     QPushButton* makeClose(int index, QWidget* owner);
+    // A panel's logo, which opens the About box.
+    QToolButton* makeLogo(int index, QWidget* owner);
     void refreshDashboard();
     void refreshCardFiles();
 

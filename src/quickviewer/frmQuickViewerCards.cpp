@@ -52,6 +52,7 @@ QvCardFilePanel::QvCardFilePanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdClearLabel, &QPushButton::clicked, this, [this] { cmdClearLabel_Click(); });
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(w.makeLogo(1, this));
     buttons->addWidget(w.makePrintImage(1, this));
     buttons->addStretch(1);
     for (QPushButton* b : {cmdSave, cmdDelete, cmdClearLabel, w.makeClose(0, this)}) buttons->addWidget(b);

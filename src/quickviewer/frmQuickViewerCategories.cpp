@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace brv {
@@ -66,6 +67,7 @@ QvCategoryPanel::QvCategoryPanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdClearLabel, &QPushButton::clicked, this, [this] { cmdClearLabel_Click(); });
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(w.makeLogo(2, this));
     buttons->addStretch(1);
     for (QPushButton* b : {cmdSave, cmdDelete, cmdClearLabel, w.makeClose(1, this)}) buttons->addWidget(b);
     auto* body = new QHBoxLayout;

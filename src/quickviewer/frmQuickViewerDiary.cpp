@@ -200,6 +200,7 @@ QvDiaryPanel::QvDiaryPanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent)
     right->addWidget(fraFramerDD0);
     right->addStretch(1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(w.makeLogo(10, this));
     buttons->addWidget(w.makePrintImage(4, this));
     buttons->addStretch(1);
     buttons->addWidget(w.makeClose(10, this));

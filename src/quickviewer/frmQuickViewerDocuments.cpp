@@ -102,6 +102,7 @@ QvDocumentLinkPanel::QvDocumentLinkPanel(frmQuickViewer& w, QWidget* parent) : Q
     pick->addWidget(new QLabel("Expiration Date:", this), 5, 0);
     pick->addLayout(expiresLine, 5, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(w.makeLogo(5, this));
     for (int i : {5, 6, 7}) buttons->addWidget(w.makePrintImage(i, this));
     buttons->addStretch(1);
     for (QPushButton* b : {cmdPreview, cmdSave, cmdDelete, w.makeClose(5, this)}) buttons->addWidget(b);
@@ -285,6 +286,7 @@ QvMemoPanel::QvMemoPanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent), 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(sort);
     bottom->addStretch(1);
+    bottom->addWidget(w.makeLogo(6, this));
     bottom->addWidget(cmdClose6);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

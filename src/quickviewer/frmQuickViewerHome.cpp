@@ -1,6 +1,5 @@
 #include "app/AppState.h"
 #include "app/UserState.h"
-#include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "platform/Clock.h"
 #include "platform/UiService.h"
@@ -68,10 +67,7 @@ QvHomePanel::QvHomePanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent), 
         lblDashboard[size_t(i)] = link(QString(), QStringLiteral("lblDashboard(%1)").arg(i), this, this);
         dashboard->addWidget(lblDashboard[size_t(i)]);
     }
-    auto* logo = new QToolButton(this);
-    logo->setObjectName("imgLogo(0)");
-    logo->setText("Brevane");
-    OpenAboutOnClick(logo);
+    auto* logo = w.makeLogo(0, this);
 
     // The calendar: three months side by side, moved month by month by the scroll bar.
     auto* calendar = new QGridLayout;

@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace brv {
@@ -176,6 +177,7 @@ QvMasterTaskPanel::QvMasterTaskPanel(frmQuickViewer& w, QWidget* parent) : QWidg
     cmdOneTimeTask = button("One-Time Task", "cmdOneTimeTask", "To add a One-Time Task to Today's List", [this] { cmdOneTimeTask_Click(); });
     cmdResequence = button("Resequence", "cmdResequence", "Resequence Tasks by Category", [this] { cmdResequence_Click(); });
     auto* row = new QHBoxLayout;
+    row->addWidget(w.makeLogo(4, this));
     row->addStretch(1);
     for (QPushButton* b : {cmdSave, cmdDelete, cmdClearLabel, cmdOneTimeTask, cmdResequence, w.makeClose(2, this)})
         row->addWidget(b);

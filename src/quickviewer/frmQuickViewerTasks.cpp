@@ -146,6 +146,7 @@ QvTaskListPanel::QvTaskListPanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
     edit->addWidget(new QLabel("Notes:", this));
     edit->addWidget(txtNotes, 2);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(w.makeLogo(3, this));
     buttons->addWidget(w.makePrintImage(0, this));
     buttons->addWidget(lblWarning);
     buttons->addStretch(1);
