@@ -5,18 +5,28 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "platform/Clock.h"
+#include "common/frmCalendar.h"
 #include "platform/FlexGrid.h"
+#include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "quickviewer/QuickViewerSeed.h"
 #include "quickviewer/frmQuickViewer.h"
 #include "quickviewer/frmQuickViewerPanels.h"
 #include "requests/QuickViewerPrints.h"
 #include "requests/frmPrintObj.h"
+#include "security/SecuritySeed.h"
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -218,6 +228,188 @@ TEST_F(QuickViewerWindowTest, CalendarOpensUnderItsBoxOrOverTheLowBoxes) {
         else
             EXPECT_EQ(placed.top(), boxTop + box->height());
     }
+}
+
+TEST_F(QuickViewerWindowTest, EveryPanelsLogoOpensTheAboutBox) {
+    frmQuickViewer w;
+    QStringList opened;
+    for (int logo : {0, 1, 2, 3, 4, 5, 6, 10}) {
+        SCOPED_TRACE(logo);
+        ui->modalHandlers.push_back([&opened](QDialog* d) {
+            opened << d->metaObject()->className();
+            return int(QDialog::Rejected);
+        });
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(control<QToolButton>(w, QStringLiteral("imgLogo(%1)").arg(logo)), &release);
+    }
+    EXPECT_EQ(opened, QStringList(8, "brv::frmAbout"));
+}
+
+TEST_F(QuickViewerWindowTest, DiarySeriesSavesTheDatesTheDeskCounts) {
+    struct Case {
+        int repeat; // 0 daily, 1 weekly, 2 every other week, 3 monthly
+        const char *from, *through;
+        QStringList dates;
+    };
+    const std::vector<Case> cases = {
+        {0, "2026/12/01", "2026/12/03", {"2026/12/01", "2026/12/02", "2026/12/03"}},
+        {0, "2026/12/05", "", {"2026/12/05"}}, // no through date: the one day
+        // A Wednesday to the next Sunday crosses one week: the second note passes the through date.
+        {1, "2026/12/02", "2026/12/06", {"2026/12/02", "2026/12/09"}},
+        // Every other week: half the Sundays crossed, halves to the even number (one gives none, three two).
+        {2, "2026/12/02", "2026/12/06", {"2026/12/02"}},
+        {2, "2026/12/02", "2026/12/20", {"2026/12/02", "2026/12/16", "2026/12/30"}},
+        {3, "2026/01/31", "2026/03/01", {"2026/01/31", "2026/02/28", "2026/03/31"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " " + std::to_string(c.repeat));
+        conn->exec("DELETE FROM DayNotes");
+        frmQuickViewer w;
+        w.lblFramed_Click(0);
+        auto* panel = w.findChild<QvDiaryPanel*>("fraFrame(11)");
+        control<QLineEdit>(w, "txtSelect(8)")->setText(c.from);
+        control<QLineEdit>(w, "txtSelect(2)")->setText(c.through);
+        panel->optRecurDD_Click(c.repeat);
+        control<QTextEdit>(w, "txtDailyNotes")->setPlainText("Valet closed");
+        panel->cmdSave_Click();
+        QStringList stored;
+        for (const auto& r : conn->select("SELECT NoteDate, Concierge, NoteText FROM DayNotes ORDER BY NoteDate")) {
+            stored << r.text("NoteDate");
+            EXPECT_EQ(r.text("Concierge"), "Ann Admin");
+            EXPECT_EQ(r.text("NoteText"), "Valet closed");
+        }
+        EXPECT_EQ(stored, c.dates);
+        EXPECT_EQ(ui->texts(), QStringList());
+    }
+}
+
+TEST_F(QuickViewerWindowTest, DiaryNotesAreChangedOnlyByTheirAuthorOrAnAdministrator) {
+    QuickViewerSeed seed(conn);
+    const qint32 note = seed.note(Clock::today().toString("yyyy/MM/dd"), "Pool closed", {{"Concierge", "Bob Plain"}});
+    struct Case {
+        const char* who;
+        bool admin;
+        QStringList messages;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {"Carl Clerk", false, {"You may not change another person's note.", "You may not delete another person's note."}, "Pool closed"},
+        {"Bob Plain", false, {"Do you wish to delete the selected note or event?"}, ""},
+        {"Ann Admin", true, {"Do you wish to delete the selected note or event?"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        conn->exec("DELETE FROM DayNotes WHERE NoteID <> ?", {note});
+        conn->exec("UPDATE DayNotes SET NoteText = 'Pool closed' WHERE NoteID = ?", {note});
+        App().User.CurrentConcierge = c.who;
+        App().User.IsAuthorized = c.admin;
+        ui->messages.clear();
+        frmQuickViewer w;
+        w.lblFramed_Click(0);
+        auto* panel = w.findChild<QvDiaryPanel*>("fraFrame(11)");
+        panel->grdDaily_DblClick(1);
+        control<QTextEdit>(w, "txtDailyNotes")->setPlainText("Pool open");
+        panel->cmdSave_Click();
+        const auto saved = conn->selectOne("SELECT NoteText FROM DayNotes WHERE NoteID = ?", {note});
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->text("NoteText"), c.text.isEmpty() ? "Pool open" : c.text);
+        panel->grdDaily_DblClick(1);
+        if (c.admin || QString(c.who) == "Bob Plain") ui->answers.push_back(vb::vbNo); // the question is asked
+        panel->cmdDelete_Click();
+        EXPECT_EQ(ui->texts(), c.messages);
+    }
+}
+
+TEST_F(QuickViewerWindowTest, DiaryArrowsAndStartDate) {
+    frmQuickViewer w;
+    w.lblFramed_Click(0);
+    auto* day = control<QLineEdit>(w, "txtSelect(5)");
+    const QDate today = Clock::today();
+    struct Case {
+        QString typed;
+        const char* arrow;
+        QDate shown;
+    };
+    const std::vector<Case> cases = {
+        {"2026/03/01", "imgMove(2)", QDate(2026, 2, 28)},
+        {"2024/02/28", "imgMove(3)", QDate(2024, 2, 29)},
+        {"not a date", "imgMove(3)", today.addDays(1)}, // a box without a date starts from today
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        day->setText(c.typed);
+        control<QToolButton>(w, c.arrow)->click();
+        EXPECT_EQ(ReadDateText(day->text()), c.shown);
+        EXPECT_EQ(control<QLabel>(w, "lblDiaryDate")->text(), vb::format(c.shown, "dddd") + ", " + ShortDateText(c.shown));
+    }
+    // The start date names its weekday and day of the month.
+    control<QLineEdit>(w, "txtSelect(8)")->setText("2026/12/17");
+    EXPECT_EQ(control<QLabel>(w, "lblDoWD")->text(), "Thursday");
+    EXPECT_EQ(control<QLineEdit>(w, "txtDoM")->text(), "17");
+}
+
+TEST_F(QuickViewerWindowTest, DocumentLinksCheckTheirFileAndDates) {
+    const QString folder = App().DatabaseFolder + "Docs";
+    QDir().mkpath(folder);
+    for (const char* name : {"rules.txt", "run.sh"}) {
+        QFile f(folder + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+    }
+    QFile::setPermissions(folder + "/run.sh", QFile::permissions(folder + "/run.sh") | QFileDevice::ExeOwner);
+    struct Case {
+        const char *file, *description, *effective, *expires;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"", "Rules", "2026/12/01", "", "Please select the source document for this link."},
+        {"run.sh", "Rules", "2026/12/01", "", "This file starts a program and cannot be linked.  Please select a document."},
+        {"rules.txt", " ", "2026/12/01", "", "Please select the description for this linked document."},
+        {"rules.txt", "Rules", "12/40/2026", "", "Please enter a valid Effective Date for this Document.  Thank you."},
+        {"rules.txt", "Rules", "2026/12/01", "soon", "Please enter a valid Expiration Date for this Message.  Thank you."},
+        {"rules.txt", "Rules", "2026/12/01", "2026/12/01", "The Expiration Date must be Later than the Effective Date.  Thank you."},
+        {"rules.txt", "Rules", "2026/12/01", "2026/12/02", ""},
+    };
+    frmQuickViewer w;
+    w.lblFramed_Click(5);
+    auto* panel = w.findChild<QvDocumentLinkPanel*>("fraFrame(6)");
+    panel->dirSelector_Change(folder);
+    auto* files = control<QListWidget>(w, "lstFiles");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.expires);
+        ui->messages.clear();
+        const auto found = files->findItems(QString("/") + c.file, Qt::MatchEndsWith);
+        files->setCurrentItem(*c.file ? found.value(0) : nullptr);
+        control<QLineEdit>(w, "txtDescription")->setText(c.description);
+        control<QLineEdit>(w, "txtSelect(1)")->setText(c.effective);
+        control<QLineEdit>(w, "txtSelect(10)")->setText(c.expires);
+        panel->cmdSave_Click();
+        EXPECT_EQ(ui->texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    }
+    const auto rows = conn->select("SELECT Description, Effective, ExpirationDate, FileName FROM Documents");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].text("ExpirationDate"), "2026/12/02");
+    EXPECT_EQ(QFileInfo(rows[0].text("FileName")).fileName(), "rules.txt");
+    EXPECT_EQ(control<FlexGrid>(w, "grdDocuments")->rows(), 2);
+}
+
+TEST_F(QuickViewerWindowTest, DateReadShowsOnlyOnceStored) {
+    SecuritySeed staff(conn);
+    staff.member("Bob Bell", "BB");
+    staff.member("Cy Cole", "CC");
+    QuickViewerSeed seed(conn);
+    const qint32 doc = seed.document("House rules", "2026/12/01");
+    seed.confirmation(doc, "BB", "2026/12/05");
+    frmQuickViewer w;
+    w.lblFramed_Click(5);
+    w.findChild<QvDocumentLinkPanel*>("fraFrame(6)")->grdDocuments_DblClick(1);
+    auto* read = control<FlexGrid>(w, "grdWhenRead");
+    std::map<QString, QString> dates;
+    for (int r = 1; r < read->rows(); ++r) dates[read->textMatrix(r, 1)] = read->textMatrix(r, 0);
+    EXPECT_EQ(dates["Bob Bell"], ShortDateText(QDate(2026, 12, 5)));
+    ASSERT_TRUE(dates.count("Cy Cole"));
+    EXPECT_EQ(dates["Cy Cole"], "");
 }
 
 } // namespace
