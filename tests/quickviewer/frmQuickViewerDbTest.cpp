@@ -23,12 +23,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -410,6 +412,53 @@ TEST_F(QuickViewerWindowTest, DateReadShowsOnlyOnceStored) {
     EXPECT_EQ(dates["Bob Bell"], ShortDateText(QDate(2026, 12, 5)));
     ASSERT_TRUE(dates.count("Cy Cole"));
     EXPECT_EQ(dates["Cy Cole"], "");
+}
+
+TEST_F(QuickViewerWindowTest, HomeShowsTodaysCountsAndAScrollingThreeMonthCalendar) {
+    Clock::set(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+    QuickViewerSeed seed(conn);
+    seed.note("2026/12/13", "Pool closed");
+    seed.note("2026/12/13", "Valet late");
+    seed.note("2026/12/12", "Yesterday's note");
+    seed.task(1, "2026/12/13", "Check the flowers");
+    frmQuickViewer w;
+    EXPECT_EQ(control<QLabel>(w, "lblDate(0)")->text(), "Sunday");
+    EXPECT_EQ(control<QLabel>(w, "lblDate(1)")->text(), "December 13, 2026");
+    EXPECT_EQ(control<QLabel>(w, "lblDashboard(1)")->text(), "There are 2 Items in Today's Daily Diary");
+    EXPECT_EQ(control<QLabel>(w, "lblDashboard(2)")->text(), "There is 1 Task Remaining to be Done");
+    EXPECT_EQ(control<QLabel>(w, "lblDashboard(3)")->text(), "There are No Memos Waiting to be Read");
+
+    // Column (Sunday 0) of a day in its month's box.
+    auto column = [&w](int box, int day) {
+        auto* label = control<QLabel>(w, QStringLiteral("lblNumber(%1)").arg(100 * box + day - 1));
+        auto* grid = qobject_cast<QGridLayout*>(label->parentWidget()->layout());
+        int row = 0, col = -1, rows = 0, cols = 0;
+        grid->getItemPosition(grid->indexOf(label), &row, &col, &rows, &cols);
+        return col;
+    };
+    struct Case {
+        int scroll;
+        QStringList titles;
+        int firstColumnOfMiddle; // weekday of the middle month's 1st
+        bool middleHas29, middleHas31;
+    };
+    const std::vector<Case> cases = {
+        {0, {"November 2026", "December 2026", "January 2027"}, 2, true, true},
+        {2, {"January 2027", "February 2027", "March 2027"}, 1, false, false},
+        {1, {"December 2026", "January 2027", "February 2027"}, 5, true, true},
+    };
+    auto* scroll = control<QScrollBar>(w, "hsbScroll");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scroll);
+        scroll->setValue(c.scroll);
+        QStringList titles;
+        for (int m = 0; m < 3; ++m) titles << control<QLabel>(w, QStringLiteral("lblTitle(%1)").arg(m))->text();
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(column(1, 1), c.firstColumnOfMiddle);
+        EXPECT_EQ(!control<QLabel>(w, "lblNumber(128)")->isHidden(), c.middleHas29);
+        EXPECT_EQ(!control<QLabel>(w, "lblNumber(130)")->isHidden(), c.middleHas31);
+    }
+    Clock::release();
 }
 
 } // namespace
