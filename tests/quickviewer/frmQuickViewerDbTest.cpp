@@ -20,7 +20,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -33,6 +32,7 @@
 #include <QScrollBar>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -352,8 +352,8 @@ TEST_F(QuickViewerWindowTest, DiaryArrowsAndStartDate) {
 }
 
 TEST_F(QuickViewerWindowTest, DocumentLinksCheckTheirFileAndDates) {
-    const QString folder = App().DatabaseFolder + "Docs";
-    QDir().mkpath(folder);
+    const QTemporaryDir docs;
+    const QString folder = docs.path();
     for (const char* name : {"rules.txt", "run.sh"}) {
         QFile f(folder + "/" + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
