@@ -11,6 +11,7 @@
 #include "lostfound/LostFoundTables.h"
 #include "messaging/MessagingTables.h"
 #include "profiles/ProfileTables.h"
+#include "quickviewer/QuickViewerTables.h"
 #include "rentals/RentalTables.h"
 #include "reservations/ReservationTables.h"
 #include "security/SecurityTables.h"
@@ -21,7 +22,8 @@ namespace brv {
 std::vector<db::TableSet> DeskTableList() {
     return {AppTables(),      SecurityTables(), StaffTables(),     LogbookTables(),   MessagingTables(),
             ContactTables(),  ProfileTables(),  GroupTables(),     LostFoundTables(), ItineraryTables(),
-            InterfaceTables(), ReservationTables(), RentalTables(), EventTables()};
+            InterfaceTables(), ReservationTables(), RentalTables(), EventTables(),
+            QuickViewerTables()};
 }
 
 std::vector<db::TableDef> SharedDeskTableDefs() {

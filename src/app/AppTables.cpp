@@ -47,6 +47,8 @@ TableDef globalValues() {
     c.push_back(Dbl("OTHotelID", "0"));
     c.push_back(Int("OTPartnerID", "29"));
     c.push_back(Text("PMSDateType", 20));
+    // The workstation that claimed today's task build, empty while free.
+    c.push_back(Since(Text("CheckTask", 50, "''"), 81055));
     return gv;
 }
 

@@ -99,6 +99,10 @@ std::vector<LevelStep> LevelSteps() {
              db::addColumnIfMissing(c, "Profile", declaredColumn("Profile", "Salutation"));
              UpdateDBLevel(c, 81054);
          }},
+        {81055, [](db::Connection& c) {
+             db::addColumnIfMissing(c, "GlobalValues", declaredColumn("GlobalValues", "CheckTask"));
+             UpdateDBLevel(c, 81055);
+         }},
     };
 }
 

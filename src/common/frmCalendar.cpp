@@ -295,20 +295,25 @@ bool frmCalendar::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void OpenCalendarFor(QLineEdit* dateBox, const QDate& fallback) {
+void OpenCalendarFor(QLineEdit* dateBox, const QDate& fallback, CalendarPlace place) {
     AppState& app = App();
     app.Handover.CalendarTargetBox = dateBox;
     const QDate inBox = ReadDateText(dateBox->text());
     app.Handover.CalendarDate = inBox.isValid() ? inBox : fallback.isValid() ? fallback : Clock::today();
 
     frmCalendar calendar(dateBox->window());
-    // Just under the box; above it when the screen has no room below.
     calendar.adjustSize();
-    QPoint at = dateBox->mapToGlobal(QPoint(0, dateBox->height()));
+    const int height = calendar.frameGeometry().height();
+    const QPoint under = dateBox->mapToGlobal(QPoint(0, dateBox->height()));
+    const QPoint over = dateBox->mapToGlobal(QPoint(0, 0)) - QPoint(0, height);
+    QPoint at = place == CalendarPlace::OverBox ? over : under;
+    // The asked side, unless the screen has no room there and has it on the other side.
     if (const QScreen* screen = dateBox->screen()) {
         const QRect area = screen->availableGeometry();
-        if (at.y() + calendar.frameGeometry().height() > area.bottom())
-            at.setY(dateBox->mapToGlobal(QPoint(0, 0)).y() - calendar.frameGeometry().height());
+        if (place == CalendarPlace::UnderBox && under.y() + height > area.bottom())
+            at = over;
+        else if (place == CalendarPlace::OverBox && over.y() < area.top() && under.y() + height <= area.bottom())
+            at = under;
     }
     calendar.move(at);
     Ui().showModal(&calendar);

@@ -78,9 +78,14 @@ private:
     QGridLayout* m_days = nullptr;
 };
 
+// Where the calendar opens beside its box: under it, or over it for a box low in its window
+// whose calendar would otherwise cover the controls below it.
+enum class CalendarPlace { UnderBox, OverBox };
+
 // The opener's part for a date box: presets App().Handover.CalendarDate from the box (today when
-// it holds no date: the fallback when one is given), shows the calendar just under the box, then gives the focus back to
+// it holds no date: the fallback when one is given), shows the calendar under the box (or over
+// it, as asked; the other side when the screen has no room), then gives the focus back to
 // the box and clears App().Handover.CalendarTargetBox.
-void OpenCalendarFor(QLineEdit* dateBox, const QDate& fallback = {});
+void OpenCalendarFor(QLineEdit* dateBox, const QDate& fallback = {}, CalendarPlace place = CalendarPlace::UnderBox);
 
 } // namespace brv

@@ -5,6 +5,8 @@
 #include "app/OptionState.h"
 #include "app/OptionWriters.h"
 #include "messaging/Ticklers.h"
+#include "quickviewer/QuickViewerDocuments.h"
+#include "quickviewer/QuickViewerTasks.h"
 #include "platform/Clock.h"
 #include "platform/UiService.h"
 #include "reservations/ReservationBookings.h"
@@ -17,14 +19,16 @@ namespace brv {
 
 std::vector<DailyPassStep> DailyPassSteps() {
     return {
-        // (The quick viewer's claim, purge and build of today's tasks come here.)
+        // Today's tasks: claim the build, confirm it, purge the old rows and build the day.
+        {QStringLiteral("BuildTodaysTasks"), [](const QDate& today) { RunTodaysTaskBuild(today, App().WorkstationName); }},
         {QStringLiteral("DeleteTicklers"), [](const QDate& today) { DeleteTicklers(today); }},
         // Row limits are kept for 15 days after their date.
         {QStringLiteral("DeleteRowLimits"), [](const QDate& today) { DeleteRowLimits(today.addDays(-15)); }},
-        // (The quick viewer's purge of expired documents comes here.)
+        {QStringLiteral("PurgeExpiredDocuments"), [](const QDate& today) { PurgeExpiredDocuments(today); }},
         {QStringLiteral("InactivateInactiveStaff"), [](const QDate&) { InactivateIdleAccounts(); }},
         {QStringLiteral("StartDepartureJob"), [](const QDate&) { StartDepartureJob(); }},
-        // (The quick viewer's end of the task claim comes here, last.)
+        // The task claim ends last, also on a workstation that did not build.
+        {QStringLiteral("UpdateCheckTask"), [](const QDate&) { UpdateCheckTask(App().WorkstationName); }},
     };
 }
 

@@ -4,10 +4,9 @@
 // The steps are idempotent deletes and updates, so a claim that failed (its box shown) runs
 // them all the same.
 //
-// Later areas add their steps to DailyPassSteps() in their place (the file marks each one):
-// today's tasks of the quick viewer before the purge of the dated status messages, the old
-// row limits of the reservations after it, the expired documents before the idle accounts,
-// and the end of the task claim last.
+// The steps: today's tasks of the quick viewer (claim, purge, build), the dated status
+// messages, the reservations' old row limits, the expired documents, the idle accounts, the
+// departure job, and the end of the task claim last.
 #pragma once
 #include <QDate>
 #include <QString>

@@ -58,7 +58,7 @@ bool isSupportAccount(const QString& name) {
 }
 
 // The members a "*" addressee reaches, in name order.
-QStringList fanOut(db::Connection& c, const QString& addressee) {
+QStringList fanOut(db::Connection& c, const QString& addressee, bool unrestrictedOnly = false) {
     std::vector<db::Row> rows;
     QString group;
     if (addressee.compare(kAllUsers, Qt::CaseInsensitive) == 0) {
@@ -68,6 +68,7 @@ QStringList fanOut(db::Connection& c, const QString& addressee) {
         group = addressee.mid(1);
         db::Where where(c.engine());
         where.equals(QStringLiteral("Status"), QStringLiteral("A")).contains(QStringLiteral("MessageGroup"), group);
+        if (unrestrictedOnly) where.add(QStringLiteral("Restricted = 0"));
         rows = c.select(QStringLiteral("SELECT Concierge, MessageGroup FROM Concierge") + where.clause() +
                             QStringLiteral(" ORDER BY Concierge"),
                         where.params());
@@ -163,6 +164,21 @@ QString ReadMsgText(db::Connection& c, qint32 timerId) {
                                     {timerId}))
         text += row.text(QStringLiteral("MsgText"));
     return text;
+}
+
+void QueueDeskMessage(db::Connection& c, const QString& sender, const QString& addressee, const QString& dueTime,
+                      const QString& created, const QString& text) {
+    QStringList to{addressee};
+    QString from = sender;
+    if (addressee.startsWith(QLatin1Char('*'))) {
+        to = fanOut(c, addressee, true);
+        from = sender + kGroupMark;
+    }
+    const QString key = newSendKey();
+    for (const QString& name : to) {
+        const qint64 id = insertRow(c, dueTime, QString(), from, name, created, 0, key);
+        InsertMsgText(c, qint32(id), text);
+    }
 }
 
 QueueResult InsertTheMessage(const QString& text, const QString& addressee, const QString& dueTime, bool urgent,

@@ -41,6 +41,15 @@ struct QueueResult {
 QueueResult InsertTheMessage(const QString& text, const QString& addressee, const QString& dueTime, bool urgent,
                              const UserState& user);
 
+// A message the desk itself sends (the quick viewer's tasks and reminders), written on c
+// inside the caller's transaction: one MsgTimer row per addressee, each with the text, all
+// under one new SendKey. "*All BV Users" reaches the active members who are neither
+// restricted nor message-inhibited, "*" and a group name the active unrestricted members of
+// that group by its whole name (inhibited ones too); the support accounts never. Copies to
+// several members carry the group mark after the sender. A failure reaches the caller.
+void QueueDeskMessage(db::Connection& c, const QString& sender, const QString& addressee, const QString& dueTime,
+                      const QString& created, const QString& text);
+
 // The logbook entry a typed message text names: a positive whole number, digits only; else 0.
 qint32 LinkedEntryOf(const QString& typed);
 // Stores the text of a message in pieces of at most 255 characters (none for an empty text).

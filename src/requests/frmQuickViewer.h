@@ -1,7 +1,7 @@
-// The quick viewer ("frmQuickViewer", the quick viewer area; not built yet).
+// The quick viewer ("frmQuickViewer", the quick viewer area).
 #pragma once
 #include "requests/Window.h"
 
 namespace brv::win {
-inline constexpr Window<> frmQuickViewer{"frmQuickViewer", Built::NotYet};
+inline constexpr Window<> frmQuickViewer{"frmQuickViewer"};
 } // namespace brv::win

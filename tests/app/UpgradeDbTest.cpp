@@ -55,7 +55,7 @@ TEST_F(UpgradeTest, FromTheOldestLevelEveryStepRunsInOrder) {
 
     EXPECT_EQ(GetGlobalValues(), 0);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
-    EXPECT_EQ(level(), 81054);
+    EXPECT_EQ(level(), 81055);
     EXPECT_EQ(scalar("SELECT MsgSource FROM LogbookCCV").toString(), "L");
     EXPECT_EQ(scalar("SELECT MsgSource FROM FailedLogOns").toString(), "U");
     for (const auto& [table, column] : {std::pair{"LostAndFound", "RoomNumber"}, {"LostAndFound", "LastStatusBy"},
@@ -77,7 +77,7 @@ TEST_F(UpgradeTest, TimeSegmentsModeNamesTheSegments) {
     EXPECT_EQ(GetGlobalValues(), 0);
     EXPECT_EQ(referTimes("LogBook", "LogID"), (QStringList{"08:00", "", "", "", ""}));
     EXPECT_EQ(referTimes("LogbookArch", "LogID"), QStringList{"12:00"});
-    EXPECT_EQ(level(), 81054);
+    EXPECT_EQ(level(), 81055);
 }
 
 TEST_F(UpgradeTest, FromLevel81051OnlyTheLaterStepsRun) {
@@ -87,7 +87,7 @@ TEST_F(UpgradeTest, FromLevel81051OnlyTheLaterStepsRun) {
     EXPECT_EQ(GetGlobalValues(), 0);
     EXPECT_EQ(scalar("SELECT MsgSource FROM LogbookCCV").toString(), "P");
     EXPECT_EQ(scalar("SELECT MsgSource FROM FailedLogOns").toString(), "S");
-    EXPECT_EQ(level(), 81054);
+    EXPECT_EQ(level(), 81055);
     EXPECT_EQ(ui->windowsShown.size(), 1u);  // the conversion of reference times ran on empty tables
 }
 
@@ -99,8 +99,18 @@ TEST_F(UpgradeTest, ExistingColumnsAreNotAddedAgainNorRightsRewritten) {
     execute("UPDATE Concierge SET AllRentals = 0");
     EXPECT_EQ(GetGlobalValues(), 0);
     EXPECT_EQ(scalar("SELECT AllRentals FROM Concierge WHERE Concierge = 'Free'").toInt(), 0);
-    EXPECT_EQ(level(), 81054);
+    EXPECT_EQ(level(), 81055);
     EXPECT_TRUE(ui->windowsShown.empty());
+}
+
+// The task build's claim column reaches a database of the level before it, empty (free).
+TEST_F(UpgradeTest, TheTaskClaimColumnIsAddedFree) {
+    openDesk(81054);
+    ASSERT_FALSE(conn->columnExists("GlobalValues", "CheckTask"));
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_EQ(level(), 81055);
+    EXPECT_EQ(scalar("SELECT CheckTask FROM GlobalValues").toString(), "");
+    EXPECT_TRUE(conn->columnExists("TaskStatus", "TaskDate"));
 }
 
 TEST_F(UpgradeTest, AtTheCurrentLevelNothingRuns) {
@@ -222,9 +232,9 @@ TEST_F(UpgradeTest, TwoWorkstationsStartingAtOnceUpgradeOnce) {
     EXPECT_EQ(failureA, "");
     EXPECT_EQ(failureB, "");
     EXPECT_TRUE(reportA.contains("Upgraded to level 81052")) << reportA.join("; ").toStdString();
-    EXPECT_TRUE(reportA.contains("Upgraded to level 81054"));
+    EXPECT_TRUE(reportA.contains("Upgraded to level 81055"));
     EXPECT_TRUE(reportB.isEmpty()) << reportB.join("; ").toStdString();
-    EXPECT_EQ(level(), 81054);
+    EXPECT_EQ(level(), 81055);
     EXPECT_EQ(referTimes("LogBook", "LogID"), (QStringList{"00:00", "08:00", "", "", "23:30"}));
 }
 

@@ -21,6 +21,7 @@
 #include "requests/frmNewsNote.h"
 #include "requests/frmPrintObj.h"
 #include "requests/frmPrintPanel.h"
+#include "requests/frmQuickViewer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -245,6 +246,7 @@ TEST_F(MainWindowCommands, NothingIsOfferedWhoseWindowIsNotRegistered) {
     putSetting("QueryMasterUsers", "PAT");
     Launcher::remove(win::frmPrintObj); // as if the print windows were not built
     Launcher::remove(win::frmNewsNote);  // nor the whiteboard
+    Launcher::remove(win::frmQuickViewer); // nor the quick viewer
     frmSearch& w = loggedOn(Kind::Admin);
     const int needingWindows[] = {cmd::Export,      cmd::PrintMenu,  cmd::PrintBar,
                                   cmd::QuickViewer, cmd::QueryMaster, cmd::Whiteboard};

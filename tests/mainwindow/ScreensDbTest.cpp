@@ -13,6 +13,10 @@
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "messaging/MessageCenterPages.h"
+#include "platform/Clock.h"
+#include "quickviewer/QuickViewerSeed.h"
+#include "quickviewer/frmQuickViewer.h"
+#include "quickviewer/frmQuickViewerPanels.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmDEForm.h"
 #include "requests/frmEditMsgCtr.h"
@@ -20,6 +24,7 @@
 #include "requests/frmGroupLog.h"
 #include "requests/frmGroupsD.h"
 #include "requests/frmProfileEdit.h"
+#include "requests/frmQuickViewer.h"
 #include "requests/frmReservation.h"
 #include "requests/frmWaitList.h"
 #include "reservations/ReservationSeed.h"
@@ -38,6 +43,8 @@
 #include <QToolButton>
 #include <QLayout>
 #include <QPixmap>
+#include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 
 using namespace brv;
@@ -303,4 +310,51 @@ TEST_F(ScreensTest, EveryRegisteredWindow) {
               GroupLogRequest{group, "Annual Sales Conference of the Northern Region", "12/10/2026", "12/12/2026",
                               {{"12/11/2026", "09:00 AM", "10:00 AM", "Opening Keynote and Welcome", "Grand Ballroom"}}});
     EXPECT_TRUE(ui->modalHandlers.empty());
+}
+
+TEST_F(ScreensTest, TheQuickViewerOnEveryPanel) {
+    // A few rows, so that the grids show their columns filled.
+    QuickViewerSeed seed(conn);
+    const QString today = Clock::today().toString("yyyy/MM/dd");
+    const qint32 cardFile = seed.cardFile("Restaurants");
+    seed.card(cardFile, "Chez Ada");
+    seed.master("Front Desk", "Check the lobby flowers");
+    seed.task(1, today, "Check the lobby flowers");
+    seed.note(today, "The pool closes at six today.");
+    seed.document("House rules", today);
+    bool seen = false;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        seen = true;
+        auto* w = qobject_cast<frmQuickViewer*>(d);
+        if (!w) return int(QDialog::Rejected);
+        w->show();
+        auto* frames = w->findChild<QStackedWidget*>("frames");
+        const QSize designed = w->size();
+        // Each panel fits the window as it opened: none makes it grow.
+        auto check = [&](const QString& name) {
+            checkWindow(*w, name);
+            EXPECT_EQ(w->size(), designed) << name.toStdString();
+        };
+        check("frmQuickViewer-" + frames->currentWidget()->objectName());
+        for (int label = 0; label <= 5; ++label) {
+            w->lblFramed_Click(label);
+            check("frmQuickViewer-" + frames->currentWidget()->objectName());
+        }
+        // The master tasks with each recurrence's boxes, the densest panel.
+        w->lblFramed_Click(4);
+        auto* masters = w->findChild<QvMasterTaskPanel*>("fraFrame(5)");
+        for (int recur = 1; recur <= 3; ++recur) {
+            masters->optRecur_Click(recur);
+            check(QStringLiteral("frmQuickViewer-fraFrame(5)-recurrence-%1").arg(recur));
+        }
+        // The task list's archive, with its date box over the list.
+        w->lblFramed_Click(1);
+        w->findChild<QPushButton*>("cmdWhich")->click();
+        check("frmQuickViewer-fraFrame(4)-archive");
+        w->openCardFile(cardFile);
+        check("frmQuickViewer-" + frames->currentWidget()->objectName());
+        return int(QDialog::Rejected);
+    });
+    Launcher::showModal(win::frmQuickViewer, {window.get(), {}});
+    EXPECT_TRUE(seen);
 }

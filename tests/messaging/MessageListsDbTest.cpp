@@ -175,9 +175,10 @@ TEST_F(MessageListsTest, ADeskRequeueingAMessageMeanwhileNeverSplitsItFromItsTex
 TEST_F(MessageListsTest, PurgeTakesReadMessagesAndEarlierDayNotes) {
     PurgeMessages(QDate(2026, 3, 10));  // no day notes yet: the messages alone
     EXPECT_EQ(left(), QStringList({"bobLate", "bobGroup", "bobby", "entry", "empty"}));
-    execute("CREATE TABLE DayNotes (NoteDate VARCHAR(10))");
-    // The day-notes table is the test's own (its area is not built), so its rows are raw.
-    execute("INSERT INTO DayNotes (NoteDate) VALUES ('2026/03/09'), ('2026/03/10')");
+    // The quick viewer's seed builder is above this program's areas: its notes go in by the
+    // data layer's insert.
+    for (const char* date : {"2026/03/09", "2026/03/10"})
+        conn->insert("DayNotes", "NoteID", {{"NoteDate", date}, {"NoteText", "note"}});
     queued("2026/03/11 10:00", "Bob Kent", "Bob", -1, {}, "read later");
     PurgeMessages(QDate(2026, 3, 10));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgTimer WHERE LogbookID = -1").toInt(), 0);

@@ -1,0 +1,150 @@
+#include "quickviewer/CardFiles.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/TextRules.h"
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabaseQV");
+constexpr int kNotePart = 250;
+
+void box(const QString& procedure, const std::exception& e) { ShowModuleError(procedure, kModule, asProcError(e)); }
+
+QString label(int i) { return QStringLiteral("Label%1").arg(i); }
+QString dataColumn(int i) { return QStringLiteral("Label%1Data").arg(i); }
+
+} // namespace
+
+std::vector<CardFile> GetQVCategories() {
+    std::vector<CardFile> files;
+    try {
+        for (const auto& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT QVCategoryID, Category FROM QVCategory ORDER BY Category, QVCategoryID"))) {
+            CardFile f;
+            f.categoryId = r.value("QVCategoryID").toInt();
+            f.category = r.text("Category");
+            files.push_back(std::move(f));
+        }
+    } catch (const std::exception& e) {
+        box(QStringLiteral("GetQVCategories"), e);
+    }
+    return files;
+}
+
+CardFile GetQVCategory(qint32 categoryId) {
+    CardFile f;
+    try {
+        const auto r = RequireMainConnection().selectOne(QStringLiteral("SELECT * FROM QVCategory WHERE QVCategoryID = ?"),
+                                                         {categoryId});
+        if (!r) return f;
+        f.categoryId = r->value("QVCategoryID").toInt();
+        f.category = r->text("Category");
+        for (int i = 0; i < 5; ++i) f.labels[i] = r->text(label(i + 1));
+        f.notes = r->text("Notes") + r->text("Notes2");
+    } catch (const std::exception& e) {
+        box(QStringLiteral("GetQVCategory"), e);
+        f.categoryId = 0;
+    }
+    return f;
+}
+
+qint32 SaveQVCategory(const CardFile& file) {
+    const bool adding = file.categoryId == 0;
+    try {
+        const QString note = TrimBlanks(CleanStoredText(file.notes));
+        db::ColumnValues values{{"Category", NotNullText(file.category)}};
+        for (int i = 0; i < 5; ++i) values.push_back({label(i + 1), NotNullText(file.labels[i])});
+        values.push_back({"Notes", note.left(kNotePart)});
+        values.push_back({"Notes2", note.mid(kNotePart)});
+        auto& c = RequireMainConnection();
+        if (adding) return qint32(c.insert(QStringLiteral("QVCategory"), QStringLiteral("QVCategoryID"), values));
+        db::Update u(QStringLiteral("QVCategory"));
+        for (const auto& [column, value] : values) u.set(column, value);
+        db::Where key(c.engine());
+        key.equals(QStringLiteral("QVCategoryID"), file.categoryId);
+        const db::Statement st = u.where(key);
+        c.execute(st.sql, st.params);
+        return file.categoryId;
+    } catch (const std::exception& e) {
+        box(adding ? QStringLiteral("InsertQVCategory") : QStringLiteral("UpdateQVCategory"), e);
+        return 0;
+    }
+}
+
+std::vector<Card> GetQVDataByCategory(qint32 categoryId) {
+    std::vector<Card> cards;
+    try {
+        for (const auto& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT * FROM QVData WHERE QVCategoryID = ? ORDER BY Label1Data, QVDataID"), {categoryId})) {
+            Card card;
+            card.dataId = r.value("QVDataID").toInt();
+            card.categoryId = r.value("QVCategoryID").toInt();
+            for (int i = 0; i < 5; ++i) card.values[i] = r.text(dataColumn(i + 1));
+            cards.push_back(std::move(card));
+        }
+    } catch (const std::exception& e) {
+        box(QStringLiteral("GetQVDataByCategory"), e);
+    }
+    return cards;
+}
+
+qint32 SaveQVData(const Card& card) {
+    const bool adding = card.dataId == 0;
+    try {
+        db::ColumnValues values;
+        for (int i = 0; i < 5; ++i) values.push_back({dataColumn(i + 1), NotNullText(card.values[i])});
+        auto& c = RequireMainConnection();
+        if (adding) {
+            values.insert(values.begin(), {"QVCategoryID", card.categoryId});
+            return qint32(c.insert(QStringLiteral("QVData"), QStringLiteral("QVDataID"), values));
+        }
+        db::Update u(QStringLiteral("QVData"));
+        for (const auto& [column, value] : values) u.set(column, value);
+        db::Where key(c.engine());
+        key.equals(QStringLiteral("QVDataID"), card.dataId);
+        const db::Statement st = u.where(key);
+        c.execute(st.sql, st.params);
+        return card.dataId;
+    } catch (const std::exception& e) {
+        box(adding ? QStringLiteral("InsertQVData") : QStringLiteral("UpdateQVData"), e);
+        return 0;
+    }
+}
+
+qint32 CountQVData(qint32 categoryId) {
+    try {
+        return RequireMainConnection()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM QVData WHERE QVCategoryID = ?"), {categoryId})
+            .toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+long DeleteQVCategory(qint32 categoryId) {
+    try {
+        auto& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            c.execute(QStringLiteral("DELETE FROM QVData WHERE QVCategoryID = ?"), {categoryId});
+            c.execute(QStringLiteral("DELETE FROM QVCategory WHERE QVCategoryID = ?"), {categoryId});
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        const ProcError error = asProcError(e);
+        return error.number() ? error.number() : 5;
+    }
+}
+
+bool DeleteQVData(qint32 dataId) {
+    try {
+        RequireMainConnection().execute(QStringLiteral("DELETE FROM QVData WHERE QVDataID = ?"), {dataId});
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace brv

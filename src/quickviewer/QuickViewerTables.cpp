@@ -1,0 +1,51 @@
+#include "quickviewer/QuickViewerTables.h"
+
+namespace brv {
+
+using namespace db;
+
+TableSet QuickViewerTables() {
+    // Dates ("yyyy/mm/dd") and stamps ("yyyy/mm/dd hh:mm") compare as case-sensitive text,
+    // in date order.
+    auto stamp = [](const char* n, int size) { return Code(n, size, "''"); };
+    auto text = [](const char* n, int size) { return Text(n, size, "''"); };
+
+    TableDef taskMaster{"TaskMaster",
+                        {Identity("MasterID"), text("Recurrence", 10), text("Category", 50), text("Description", 100),
+                         text("Initials", 10), text("TaskDoW", 21), Int("TaskMonth", "0"), Int("TaskDay", "0"),
+                         Int("Sequence", "0"), text("MessageGroup", 50), stamp("MessageTime", 5)},
+                        {Index({"Category", "Sequence"})}};
+    // One row per task and day: the unique key is what keeps a second desk's build of the
+    // same day from adding its rows twice.
+    TableDef taskStatus{"TaskStatus",
+                        {Identity("StatusID"), Int("TaskID", "0"), Int("Sequence", "0"), text("Category", 50),
+                         text("Description", 100), stamp("TaskDate", 10), text("Initials", 10),
+                         text("Completed", 3), text("CompletedBy", 10), stamp("CompletionDateTime", 16),
+                         text("TaskNotes", 255)},
+                        {Unique({"TaskID", "TaskDate"}), Index({"TaskDate"})}};
+    // A note's text takes 250 characters as typed; cleaning turns "&" into "and", so the
+    // stored text may be longer.
+    TableDef dayNotes{"DayNotes",
+                      {Identity("NoteID"), text("Concierge", 50), text("DiaryGroup", 50), Bool("ColorCode"),
+                       stamp("NoteDate", 10), text("NoteText", 750)},
+                      {Index({"NoteDate"})}};
+    TableDef documents{"Documents",
+                       {Identity("DocumentID"), text("Description", 255), stamp("Effective", 10),
+                        stamp("ExpirationDate", 10), text("FileName", 255)},
+                       {Index({"ExpirationDate"})}};
+    TableDef docsRead{"DocsRead",
+                      {Identity("DocsReadID"), Int("DocumentID", "0"), text("Initials", 10), stamp("DateRead", 10)},
+                      {Index({"DocumentID", "Initials"})}};
+    TableDef qvCategory{"QVCategory",
+                        {Identity("QVCategoryID"), text("Category", 100), text("Label1", 50), text("Label2", 50),
+                         text("Label3", 50), text("Label4", 50), text("Label5", 50), text("Notes", 250),
+                         Memo("Notes2")},
+                        {Index({"Category"})}};
+    TableDef qvData{"QVData",
+                    {Identity("QVDataID"), Int("QVCategoryID", "0"), text("Label1Data", 250), text("Label2Data", 250),
+                     text("Label3Data", 250), text("Label4Data", 250), text("Label5Data", 250)},
+                    {Index({"QVCategoryID"})}};
+    return {"quickviewer", {taskMaster, taskStatus, dayNotes, documents, docsRead, qvCategory, qvData}, {}};
+}
+
+} // namespace brv

@@ -1,0 +1,414 @@
+#include "quickviewer/QuickViewerTasks.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/TextRules.h"
+#include "app/TextStore.h"
+#include "messaging/MessageQueue.h"
+#include "platform/Clock.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+
+#include <QSet>
+#include <QTime>
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabaseQV");
+const QString kTextType = QStringLiteral("T");
+const QString kSender = QStringLiteral("Quick Viewer");
+constexpr int kDescriptionLength = 100;
+constexpr int kKeptDays = 31;
+// How long a claim waits before it confirms: long enough for a workstation that started at
+// the same moment to write its own claim.
+constexpr int kClaimWaitMs = 1338;
+
+long errorNumber(const ProcError& e) { return e.number() ? e.number() : 5; }
+
+void showBox(const QString& procedure, const std::exception& e) {
+    ShowModuleError(procedure, kModule, asProcError(e));
+}
+
+// The stored rest of a task's text: deleted, then written anew when there is one. Runs inside
+// the caller's transaction.
+void replaceRest(db::Connection& c, qint32 owner, const QString& rest) {
+    c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?"), {owner, kTextType});
+    if (!rest.isEmpty()) InsertEvConText(owner, kTextType, rest);
+}
+
+MasterTask masterFrom(const db::Row& r) {
+    MasterTask t;
+    t.masterId = r.value("MasterID").toInt();
+    t.recurrence = r.text("Recurrence");
+    t.category = r.text("Category");
+    t.description = r.text("Description");
+    t.initials = r.text("Initials");
+    t.taskDoW = r.text("TaskDoW");
+    t.taskMonth = r.value("TaskMonth").toInt();
+    t.taskDay = r.value("TaskDay").toInt();
+    t.sequence = r.value("Sequence").toInt();
+    t.messageGroup = r.text("MessageGroup");
+    t.messageTime = r.text("MessageTime");
+    return t;
+}
+
+// Thrown inside the build when another workstation has stored the day meanwhile.
+struct DayBuiltElsewhere {};
+
+} // namespace
+
+QString TaskDayName(const QDate& date) {
+    static const char* const names[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    return QString::fromLatin1(names[date.dayOfWeek() - 1]);
+}
+
+bool IsTaskDue(const MasterTask& task, const QDate& date) {
+    if (task.taskDoW.contains(TaskDayName(date), Qt::CaseInsensitive)) return true;
+    if (task.recurrence.compare(QLatin1String("Monthly"), Qt::CaseInsensitive) == 0 && task.taskDay == date.day())
+        return true;
+    if (task.taskMonth == date.month() && task.taskDay == date.day()) return true;
+    return date.day() == date.daysInMonth() && task.taskDay == 99;
+}
+
+qint32 CheckTodaysTasks(int mode, const QDate& today, const QString& workstation) {
+    try {
+        auto& c = RequireMainConnection();
+        const qint32 count = c.scalar(QStringLiteral("SELECT COUNT(StatusID) AS CountEm FROM TaskStatus "
+                                                     "WHERE TaskDate = ? AND TaskID > 0"),
+                                      {vb::dateText(today)})
+                                 .toInt();
+        if (count != 0) return count;
+        if (mode == 1) {
+            c.execute(QStringLiteral("UPDATE GlobalValues SET CheckTask = ?"), {workstation});
+            return 0;
+        }
+        if (mode == 2) return c.scalar(QStringLiteral("SELECT CheckTask FROM GlobalValues")).toString() == workstation ? 0 : 999;
+        return count;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void UpdateCheckTask(const QString& workstation) {
+    try {
+        RequireMainConnection().execute(QStringLiteral("UPDATE GlobalValues SET CheckTask = '' WHERE CheckTask = ?"),
+                                        {workstation});
+    } catch (const std::exception& e) {
+        showBox(QStringLiteral("UpdateCheckTask"), e);
+    }
+}
+
+long PurgeOldTasks(const QDate& today) {
+    try {
+        auto& c = RequireMainConnection();
+        const QString before = vb::dateText(today.addDays(-kKeptDays));
+        db::inTransaction(c, [&] {
+            // The stored rest of a one-time task goes with its last row.
+            c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConType = ? AND EvConKey < 0 AND EvConKey IN "
+                                     "(SELECT TaskID FROM TaskStatus WHERE TaskDate < ?) AND EvConKey NOT IN "
+                                     "(SELECT TaskID FROM TaskStatus WHERE TaskDate >= ?)"),
+                      {kTextType, before, before});
+            c.execute(QStringLiteral("DELETE FROM TaskStatus WHERE TaskDate < ?"), {before});
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        return errorNumber(asProcError(e));
+    }
+}
+
+QString GetQVConciergeName(const QString& initials) {
+    try {
+        const auto row = RequireMainConnection().selectOne(
+            QStringLiteral("SELECT Concierge FROM Concierge WHERE Initials = ? ORDER BY ConciergeID"), {initials});
+        return row ? row->text("Concierge") : QString();
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
+bool BuildTodaysTasks(const QDate& today, const QDateTime& now) {
+    const QString date = vb::dateText(today);
+    try {
+        auto& c = RequireMainConnection();
+        std::vector<MasterTask> due;
+        for (const auto& row : c.select(QStringLiteral("SELECT * FROM TaskMaster ORDER BY Category, Sequence, MasterID"))) {
+            MasterTask t = masterFrom(row);
+            if (IsTaskDue(t, today)) due.push_back(std::move(t));
+        }
+        db::inTransaction(c, [&] {
+            int messages = 0;
+            for (const MasterTask& t : due) {
+                try {
+                    c.insert(QStringLiteral("TaskStatus"), QStringLiteral("StatusID"),
+                             {{"TaskID", t.masterId},
+                              {"Sequence", t.sequence},
+                              {"Category", t.category},
+                              {"Description", t.description},
+                              {"TaskDate", date},
+                              {"Initials", t.initials},
+                              {"Completed", QStringLiteral("No")}});
+                } catch (const ProcError& e) {
+                    if (db::isDuplicateKey(e)) throw DayBuiltElsewhere{};
+                    throw;
+                }
+                if (TrimBlanks(t.messageGroup).isEmpty()) continue;
+                ++messages;
+                const QString text = QStringLiteral("Quick Viewer Message - Please handle the following task: \r\n") +
+                                     t.description;
+                try {
+                    // A message that fails is reported and left out; the day is still built.
+                    db::inTransaction(c, [&] {
+                        QueueDeskMessage(c, kSender, t.messageGroup, date + QLatin1Char(' ') + t.messageTime,
+                                         vb::stampText(now.addSecs(60 * messages)), text);
+                    });
+                } catch (const std::exception& e) {
+                    showBox(QStringLiteral("InsertTaskMessage"), e);
+                }
+            }
+            // Every assignee of today, one-time tasks included, is reminded once.
+            const QString stamp = vb::stampText(now);
+            QSet<QString> reminded;
+            for (const auto& row : c.select(QStringLiteral("SELECT DISTINCT Initials FROM TaskStatus WHERE TaskDate = ? "
+                                                           "ORDER BY Initials"),
+                                            {date})) {
+                const QString initials = TrimBlanks(row.text("Initials"));
+                if (initials.isEmpty()) continue;
+                const QString name = TrimBlanks(GetQVConciergeName(initials));
+                if (name.isEmpty() || reminded.contains(name.toLower())) continue;
+                reminded.insert(name.toLower());
+                QueueDeskMessage(c, kSender, name, stamp, stamp,
+                                 QStringLiteral("Please check the Task List in Your Quick Viewer.  You have tasks "
+                                                "assigned to you for today."));
+            }
+        });
+        return true;
+    } catch (const DayBuiltElsewhere&) {
+        return false;
+    } catch (const std::exception& e) {
+        showBox(QStringLiteral("BuildTodaysTasks"), e);
+        return false;
+    }
+}
+
+void RunTodaysTaskBuild(const QDate& today, const QString& workstation) {
+    if (CheckTodaysTasks(1, today, workstation) != 0) return;
+    Ui().pause(kClaimWaitMs);
+    if (CheckTodaysTasks(2, today, workstation) != 0) return;
+    PurgeOldTasks(today);
+    BuildTodaysTasks(today, Clock::now());
+}
+
+// ---- Master tasks --------------------------------------------------------------------------
+
+RecurrenceFields EncodeRecurrence(const MasterTaskInput& in) {
+    static const char* const names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    RecurrenceFields f;
+    const QString word = in.recurrence;
+    if (word == QLatin1String("Daily")) {
+        f.taskDoW = QStringLiteral("SunMonTueWedThuFriSat");
+    } else if (word == QLatin1String("Weekly")) {
+        for (int i = 0; i < 7 && i < in.weekdays.size(); ++i)
+            if (in.weekdays[i] == QLatin1Char('1')) f.taskDoW += QLatin1String(names[i]);
+    } else if (word == QLatin1String("Monthly")) {
+        f.taskDay = in.dayOfMonth;
+    } else if (word == QLatin1String("Yearly")) {
+        f.taskMonth = in.month;
+        f.taskDay = in.day;
+    }
+    return f;
+}
+
+QString MessageTime24(const QString& caption) {
+    const QTime t = QTime::fromString(caption.trimmed().toUpper(), QStringLiteral("hh:mm AP"));
+    return t.isValid() ? t.toString(QStringLiteral("HH:mm")) : QString();
+}
+
+qint32 SaveTaskMaster(const MasterTaskInput& in) {
+    try {
+        const RecurrenceFields f = EncodeRecurrence(in);
+        const QString cleaned = CleanStoredText(in.description);
+        const QString first = cleaned.left(kDescriptionLength);
+        const QString rest = cleaned.mid(kDescriptionLength);
+        const bool messaged = !TrimBlanks(in.messageGroup).isEmpty();
+        const db::ColumnValues values{{"Recurrence", in.recurrence},
+                                {"Category", in.category},
+                                {"Description", first},
+                                {"Initials", NotNullText(in.initials)},
+                                {"TaskDoW", f.taskDoW},
+                                {"TaskMonth", f.taskMonth},
+                                {"TaskDay", f.taskDay},
+                                {"Sequence", in.sequence},
+                                {"MessageGroup", messaged ? in.messageGroup : QStringLiteral("")},
+                                {"MessageTime", messaged ? MessageTime24(in.timeCaption) : QStringLiteral("")}};
+        auto& c = RequireMainConnection();
+        return db::inTransaction(c, [&] {
+            qint32 id = in.masterId;
+            if (id == 0) {
+                id = qint32(c.insert(QStringLiteral("TaskMaster"), QStringLiteral("MasterID"), values));
+            } else {
+                db::Update u(QStringLiteral("TaskMaster"));
+                for (const auto& [column, value] : values) u.set(column, value);
+                db::Where key(c.engine());
+                key.equals(QStringLiteral("MasterID"), id);
+                const db::Statement st = u.where(key);
+                c.execute(st.sql, st.params);
+            }
+            replaceRest(c, id, rest);
+            return id;
+        });
+    } catch (const std::exception& e) {
+        showBox(QStringLiteral("SaveTaskMaster"), e);
+        return 0;
+    }
+}
+
+long DeleteTaskMaster(qint32 masterId) {
+    try {
+        auto& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            c.execute(QStringLiteral("DELETE FROM TaskStatus WHERE TaskID = ?"), {masterId});
+            replaceRest(c, masterId, QString());
+            c.execute(QStringLiteral("DELETE FROM TaskMaster WHERE MasterID = ?"), {masterId});
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        return errorNumber(asProcError(e));
+    }
+}
+
+bool ResequenceTasks() {
+    try {
+        auto& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            const auto rows = c.select(QStringLiteral("SELECT MasterID, Category, Recurrence FROM TaskMaster "
+                                                      "ORDER BY Category, Recurrence, Sequence, MasterID"));
+            QString lastCategory, lastRecurrence;
+            int number = 0;
+            bool first = true;
+            for (const auto& row : rows) {
+                const QString category = row.text("Category"), recurrence = row.text("Recurrence");
+                const bool sameGroup = !first && category.compare(lastCategory, Qt::CaseInsensitive) == 0 &&
+                                       recurrence.compare(lastRecurrence, Qt::CaseInsensitive) == 0;
+                number = sameGroup ? number + 10 : 10;
+                first = false;
+                lastCategory = category;
+                lastRecurrence = recurrence;
+                c.execute(QStringLiteral("UPDATE TaskMaster SET Sequence = ? WHERE MasterID = ?"),
+                          {number, row.value("MasterID")});
+            }
+        });
+        return true;
+    } catch (const std::exception& e) {
+        showBox(QStringLiteral("ResequenceTasks"), e);
+        return false;
+    }
+}
+
+std::vector<MasterTask> GetTaskMasters() {
+    std::vector<MasterTask> tasks;
+    try {
+        for (const auto& row : RequireMainConnection().select(
+                 QStringLiteral("SELECT * FROM TaskMaster ORDER BY Recurrence, Category, Sequence, Description, "
+                                "TaskMonth, TaskDay, MasterID"))) {
+            MasterTask t = masterFrom(row);
+            t.description += GetECT(t.masterId, kTextType);
+            tasks.push_back(std::move(t));
+        }
+    } catch (const std::exception& e) {
+        showBox(QStringLiteral("GetTaskMasters"), e);
+    }
+    return tasks;
+}
+
+// ---- The task list -------------------------------------------------------------------------
+
+std::vector<TaskRow> GetTheTasksByDate(const QDate& date, const QString& category, const QString& procedure) {
+    std::vector<TaskRow> tasks;
+    try {
+        auto& c = RequireMainConnection();
+        db::Where where(c.engine());
+        where.equals(QStringLiteral("TaskDate"), vb::dateText(date));
+        if (category != QLatin1String("All")) where.equals(QStringLiteral("Category"), category);
+        for (const auto& r : c.select(QStringLiteral("SELECT * FROM TaskStatus") + where.clause() +
+                                          QStringLiteral(" ORDER BY Completed, Category, Sequence, Description, StatusID"),
+                                      where.params())) {
+            TaskRow t;
+            t.statusId = r.value("StatusID").toInt();
+            t.taskId = r.value("TaskID").toInt();
+            t.completed = r.text("Completed");
+            t.category = r.text("Category");
+            t.description = r.text("Description") + GetECT(t.taskId, kTextType);
+            t.initials = r.text("Initials");
+            t.completedBy = r.text("CompletedBy");
+            t.completionDateTime = r.text("CompletionDateTime");
+            t.taskNotes = r.text("TaskNotes");
+            tasks.push_back(std::move(t));
+        }
+    } catch (const std::exception& e) {
+        showBox(procedure, e);
+    }
+    return tasks;
+}
+
+qint32 InsertOneTimeTask(const QString& description, qint32 sequence, const QString& category,
+                         const QString& initials, const QDate& today) {
+    const QString cleaned = CleanStoredText(description);
+    const QString first = cleaned.left(kDescriptionLength);
+    const QString rest = cleaned.mid(kDescriptionLength);
+    auto& c = RequireMainConnection();
+    for (int attempt = 0;; ++attempt) {
+        try {
+            return db::inTransaction(c, [&] {
+                const qint32 lowest = c.scalar(QStringLiteral("SELECT MIN(TaskID) AS NewMasterID FROM TaskStatus")).toInt();
+                const qint32 id = lowest <= 0 ? lowest - 1 : -1;
+                c.insert(QStringLiteral("TaskStatus"), QStringLiteral("StatusID"),
+                         {{"TaskID", id},
+                          {"Sequence", sequence},
+                          {"Category", category},
+                          {"Description", first},
+                          {"TaskDate", vb::dateText(today)},
+                          {"Initials", NotNullText(initials)},
+                          {"Completed", QStringLiteral("No")}});
+                replaceRest(c, id, rest);
+                return id;
+            });
+        } catch (const std::exception& e) {
+            const ProcError error = asProcError(e);
+            // Another desk took the same ID for today meanwhile: take the next one.
+            if (db::isDuplicateKey(error) && attempt < 5) continue;
+            ShowModuleError(QStringLiteral("InsertOneTimeTask"), kModule, error);
+            return 0;
+        }
+    }
+}
+
+bool UpdateTaskStatus(qint32 statusId, bool completed, const QString& initials, const QString& notes,
+                      const QDateTime& now) {
+    try {
+        RequireMainConnection().execute(
+            QStringLiteral("UPDATE TaskStatus SET Completed = ?, CompletedBy = ?, CompletionDateTime = ?, TaskNotes = ? "
+                           "WHERE StatusID = ?"),
+            {completed ? QStringLiteral("Yes") : QStringLiteral("No"), NotNullText(initials), vb::stampText(now),
+             NotNullText(notes), statusId});
+        return true;
+    } catch (const std::exception& e) {
+        showBox(QStringLiteral("UpdateTaskStatus"), e);
+        return false;
+    }
+}
+
+qint32 CountTasks(const QDate& today) {
+    try {
+        return RequireMainConnection()
+            .scalar(QStringLiteral("SELECT COUNT(StatusID) AS CountEm FROM TaskStatus WHERE TaskDate = ? AND Completed = 'No'"),
+                    {vb::dateText(today)})
+            .toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+} // namespace brv

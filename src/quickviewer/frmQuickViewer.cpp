@@ -1,0 +1,240 @@
+#include "quickviewer/frmQuickViewer.h"
+
+#include "app/AppState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
+#include "common/frmAbout.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
+#include "quickviewer/QuickViewerDashboard.h"
+#include "quickviewer/QuickViewerDocuments.h"
+#include "quickviewer/frmQuickViewerPanels.h"
+#include "requests/frmPrintObj.h"
+#include "security/Rights.h"
+
+#include <QCloseEvent>
+#include <QLocale>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brv {
+
+namespace {
+
+struct PrintImage {
+    const char* caption;
+    const char* report;
+};
+const std::map<int, PrintImage> kPrints = {{0, {"Task List", "PrintDailyDuties"}},
+                                           {1, {"Quick Viewer", "PrintQVList"}},
+                                           {4, {"Daily Diary", "PrintDailyDiary"}},
+                                           {5, {"Document Read", "PrintDocRead"}},
+                                           {6, {"Documents Read", "PrintDocsRead"}},
+                                           {7, {"Documents by Concierge", "PrintDocsByConcierge"}}};
+
+} // namespace
+
+void LayOutQvGrid(FlexGrid* grid, std::initializer_list<QvColumn> columns) {
+    grid->setRows(1);
+    grid->setCols(int(columns.size()));
+    int c = 0;
+    for (const QvColumn& col : columns) {
+        grid->setTextMatrix(0, c, QString::fromLatin1(col.heading));
+        grid->setColWidth(c, col.width);
+        grid->setColAlignment(c, col.align | Qt::AlignVCenter);
+        ++c;
+    }
+}
+
+frmQuickViewer::frmQuickViewer(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmQuickViewer");
+    setWindowTitle("The Brevane Quick Viewer");
+    frames = new QStackedWidget(this);
+    frames->setObjectName("frames");
+    auto add = [this](int frame, QWidget* panel) {
+        panel->setObjectName(QStringLiteral("fraFrame(%1)").arg(frame));
+        fraFrame[frame] = panel;
+        frames->addWidget(panel);
+    };
+    add(1, home = new QvHomePanel(*this, frames));
+    add(2, cards = new QvCardFilePanel(*this, frames));
+    add(3, categories = new QvCategoryPanel(*this, frames));
+    add(4, tasks = new QvTaskListPanel(*this, frames));
+    add(5, masters = new QvMasterTaskPanel(*this, frames));
+    add(6, links = new QvDocumentLinkPanel(*this, frames));
+    add(7, memos = new QvMemoPanel(*this, frames));
+    add(11, diary = new QvDiaryPanel(*this, frames));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frames);
+    resize(788, 544); // 11820 x 8160 twips
+    Form_Load();
+}
+
+void frmQuickViewer::Form_Load() {
+    setWindowTitle(QStringLiteral("The Brevane Quick Viewer - ") + App().User.CurrentConcierge + QStringLiteral(" - ") +
+                   QLocale::system().toString(Clock::today(), QLocale::LongFormat));
+    showPanel(1, 4);
+    refreshDashboard();
+}
+
+bool frmQuickViewer::readOnlyUser() const {
+    return App().User.CurrentConcierge == QLatin1String("Guest Viewer") || App().User.IsRestricted;
+}
+
+void frmQuickViewer::makeDefault(QPushButton* button) {
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setDefault(false);
+    if (button) button->setDefault(true);
+}
+
+QPushButton* frmQuickViewer::makeClose(int index, QWidget* owner) {
+    auto* button = new QPushButton(index == 4 ? "&Close" : "&Close", owner);
+    button->setObjectName(QStringLiteral("cmdClose(%1)").arg(index));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, index] { cmdClose_Click(index); });
+    cmdClose[index] = button;
+    return button;
+}
+
+QToolButton* frmQuickViewer::makeLogo(int index, QWidget* owner) {
+    auto* logo = new QToolButton(owner);
+    logo->setObjectName(QStringLiteral("imgLogo(%1)").arg(index));
+    logo->setText("Brevane");
+    OpenAboutOnClick(logo);
+    return logo;
+}
+
+QToolButton* frmQuickViewer::makePrintImage(int index, QWidget* owner) {
+    auto* image = new QToolButton(owner);
+    image->setObjectName(QStringLiteral("imgPrint(%1)").arg(index));
+    image->setText("Print");
+    image->setToolTip(QStringLiteral("Print: double-click"));
+    image->installEventFilter(this);
+    connect(image, &QToolButton::clicked, this, [this, index] { imgPrint_DblClick(index); });
+    image->setVisible(ReportOffered(win::frmPrintObj, QString::fromLatin1(kPrints.at(index).report)));
+    imgPrint[index] = image;
+    return image;
+}
+
+void frmQuickViewer::refreshDashboard() { home->refreshDashboard(); }
+void frmQuickViewer::refreshCardFiles() { home->fillCardFiles(); }
+
+void frmQuickViewer::showPanel(int frame, int closeIndex) {
+    frames->setCurrentWidget(fraFrame.at(frame));
+    makeDefault(cmdClose.count(closeIndex) ? cmdClose[closeIndex] : nullptr);
+}
+
+void frmQuickViewer::lblDashboard_Click(int index) {
+    if (index >= 1 && index <= 3) lblFramed_Click(index - 1);
+}
+
+void frmQuickViewer::lblFramed_Click(int index) {
+    const UserState& user = App().User;
+    if (readOnlyUser()) {
+        Ui().msgBox(QStringLiteral("As a Restricted User or Guest Viewer you are not\rauthorized to use these features."));
+        return;
+    }
+    if (index >= 6 && !user.IsAuthorized && !CheckSecurity(QStringLiteral("Globals"), 8, user)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to work with Logbook Activity Graphs."));
+        return;
+    }
+    if (PanelSwitchBusy || index < 0 || index > 5) return; // the graph panels come with their own work
+    PanelSwitchBusy = true;
+    struct Guard {
+        bool& flag;
+        ~Guard() { flag = false; }
+    } guard{PanelSwitchBusy};
+    auto refused = [&user](int position, const char* message) {
+        if (user.IsAuthorized || CheckSecurity(QStringLiteral("Globals"), qint16(position), user)) return false;
+        Ui().msgBox(QString::fromLatin1(message));
+        return true;
+    };
+    switch (index) {
+    case 0:
+        showPanel(11, 10);
+        diary->enter();
+        break;
+    case 1:
+        tasks->enter();
+        showPanel(4, 3);
+        break;
+    case 2:
+        memos->enter();
+        showPanel(7, 6);
+        break;
+    case 3:
+        if (refused(5, "You are not authorized to maintain the Quick Viewer Categories.")) return;
+        categories->enter();
+        showPanel(3, 1);
+        break;
+    case 4:
+        if (refused(6, "You are not authorized to maintain the Master Task List.")) return;
+        masters->enter();
+        showPanel(5, 2);
+        break;
+    case 5:
+        if (refused(7, "You are not authorized to maintain the Document Links.")) return;
+        links->enter();
+        showPanel(6, 5);
+        break;
+    }
+}
+
+void frmQuickViewer::openCardFile(qint32 categoryId) {
+    cards->open(categoryId);
+    showPanel(2, 0);
+}
+
+void frmQuickViewer::cmdClose_Click(int index) {
+    if (index == 4) {
+        close();
+        return;
+    }
+    if (index == 3 && !tasks->showingToday()) tasks->cmdToday_Click(0);
+    if (index == 6) memos->leave();
+    App().LastActivityTime = Clock::now();
+    refreshDashboard();
+    showPanel(1, 4);
+}
+
+void frmQuickViewer::closeEvent(QCloseEvent* event) {
+    // A memo opened and not yet answered keeps the window open until the reader says
+    // whether it was read.
+    if (frames->currentWidget() == memos && memos->awaitingConfirmation()) {
+        Ui().msgBox(QStringLiteral("Please indicate whether or not you have read the document.  Thank you."));
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+QVariant frmQuickViewer::printValue(int index) const {
+    switch (index) {
+    case 0: return QVariant::fromValue(tasks->printValue());
+    case 1: return QVariant::fromValue(cards->printValue());
+    case 4: return QVariant::fromValue(diary->printValue());
+    default: return QVariant::fromValue(links->printValue(index));
+    }
+}
+
+void frmQuickViewer::imgPrint_DblClick(int index) {
+    if (PrintBusy || !kPrints.count(index)) return;
+    const PrintImage& image = kPrints.at(index);
+    if (!ReportOffered(win::frmPrintObj, QString::fromLatin1(image.report))) return;
+    PrintBusy = true;
+    try {
+        App().Print.ReportCaption = QString::fromLatin1(image.caption);
+        App().Print.ReportName = QString::fromLatin1(image.report);
+        App().Print.Value = printValue(index);
+        OpenModal(win::frmPrintObj, this);
+    } catch (const std::exception&) {
+        // A request that fails prints nothing; the pictures keep working.
+    }
+    PrintBusy = false;
+}
+
+} // namespace brv

@@ -1,0 +1,285 @@
+// The panels of the quick viewer, one part each. A panel builds and lays out its own
+// controls (named as the desk names them), prepares itself when entered and hands the window
+// the values of its print pictures.
+#pragma once
+#include "requests/QuickViewerPrints.h"
+
+#include <QDate>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTextEdit;
+class QToolButton;
+
+namespace brv {
+
+class FlexGrid;
+class frmQuickViewer;
+
+// Home: today's date and counts, the calendar, the calculator, the card files and the links.
+class QvHomePanel : public QWidget {
+    Q_OBJECT
+public:
+    QvHomePanel(frmQuickViewer& w, QWidget* parent);
+    void refreshDashboard();
+    void fillCardFiles();
+    void FillThreeMonthCalendar();
+    void hsbScroll_Change();
+    // The calculator's keys: digits 0-9, operators 1 add, 2 subtract, 3 multiply, 4 divide.
+    void cmdNumber_Click(int digit);
+    void cmdOperator_Click(int op);
+    void cmdEquals_Click();
+    void cmdDecimal_Click();
+    void cmdClear_Click();
+    void cmdClearEntry_Click();
+    // A character typed into the display; it is never inserted, only mapped to a key.
+    void txtDisplay_KeyPress(QChar c);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    frmQuickViewer& w;
+    std::array<QLabel*, 2> lblDate{};
+    std::array<QLabel*, 4> lblDashboard{};
+    std::array<QLabel*, 13> lblFramed{};
+    std::array<QWidget*, 3> Picture1{};
+    std::array<QLabel*, 3> lblTitle{};
+    std::array<QGridLayout*, 3> dayGrids{};
+    std::array<std::array<QLabel*, 31>, 3> lblNumber{};
+    QScrollBar* hsbScroll;
+    QListWidget* lstCategory;
+    QLineEdit* txtDisplay;
+    QDate CalendarBaseDate;
+    int CalendarMonth = 1, CalendarYear = 2000;
+    double CalcAccumulator = 0;
+    int CalcOperator = 0;
+    bool CalcNewEntry = false;
+};
+
+// The records of one card file, read by everyone and kept by all but the read-only users.
+class QvCardFilePanel : public QWidget {
+    Q_OBJECT
+public:
+    QvCardFilePanel(frmQuickViewer& w, QWidget* parent);
+    void open(qint32 categoryId);
+    void grdSearch_DblClick(int row);
+    void cmdSave_Click();
+    void cmdDelete_Click();
+    void cmdClearLabel_Click();
+    QuickViewerListPrint printValue() const;
+
+private:
+    void fillGrid();
+    frmQuickViewer& w;
+    qint32 m_categoryId = 0;
+    QLabel* lblCategory;
+    QLabel* lblCategoryNotes;
+    QLabel* lblQVDataID;
+    std::array<QLabel*, 6> lblCaption{};
+    std::array<QLineEdit*, 6> txtData{};
+    FlexGrid* grdSearch;
+    QPushButton *cmdSave, *cmdDelete, *cmdClearLabel;
+};
+
+// The card files themselves: name, five captions and a note.
+class QvCategoryPanel : public QWidget {
+    Q_OBJECT
+public:
+    QvCategoryPanel(frmQuickViewer& w, QWidget* parent);
+    void enter();
+    void lstCategory_Click(int row);
+    void cmdSave_Click();
+    void cmdDelete_Click();
+    void cmdClearLabel_Click();
+
+private:
+    void fillList();
+    frmQuickViewer& w;
+    QListWidget* lstCategory;
+    QLabel* lblQVCategoryID;
+    QLabel* lblCounterCN;
+    std::array<QLineEdit*, 6> txtLabel{};
+    QTextEdit* txtNotes;
+    QPushButton *cmdSave, *cmdDelete, *cmdClearLabel;
+};
+
+// The overlay that shows a long cell of the task list in full: its size in twips for a text
+// of the measured width.
+struct OverlaySize {
+    int width, height;
+};
+OverlaySize TaskOverlaySize(int textWidthTwips);
+
+// The desk's tasks of one day: completion, notes, reset, the archive of 31 days.
+class QvTaskListPanel : public QWidget {
+    Q_OBJECT
+public:
+    QvTaskListPanel(frmQuickViewer& w, QWidget* parent);
+    void enter();
+    bool showingToday() const;
+    void cmdToday_Click(int index);
+    void cmdWhich_Click();
+    void cmdGetATasks_Click();
+    void cboCategory_Click();
+    void grdTaskStatus_DblClick(int row);
+    void grdTaskStatus_Click(int row, int col);
+    void cmdSave_Click();
+    void cmdUndo_Click();
+    QuickViewerListPrint printValue() const;
+
+private:
+    void list(const QDate& date);
+    void relist();
+    void ClearTaskStatusPanel();
+    void enableSave();
+    frmQuickViewer& w;
+    QString TaskListDay = QStringLiteral("Today");
+    QString TaskCategoryFilter = QStringLiteral("All");
+    QDate m_listed;
+    std::array<QPushButton*, 2> cmdToday{};
+    QPushButton* cmdWhich;
+    QWidget* picCover;
+    QLineEdit* txtSelect9;
+    QPushButton* cmdGetATasks;
+    QComboBox* cboCategory;
+    FlexGrid* grdTaskStatus;
+    QLabel *lblStatusID, *lblTask, *lblWarning;
+    QCheckBox* chkComplete;
+    QLineEdit* txtNotes;
+    QPushButton *cmdUndo, *cmdSave;
+    QTextEdit* txtOverlay;
+};
+
+// The recurring tasks the daily build turns into the day's rows, and the one-time task.
+class QvMasterTaskPanel : public QWidget {
+    Q_OBJECT
+public:
+    QvMasterTaskPanel(frmQuickViewer& w, QWidget* parent);
+    void enter();
+    void optRecur_Click(int index);
+    void cboTime_Click();
+    void grdTaskMaster_DblClick(int row);
+    void cmdSave_Click();
+    void cmdClearLabel_Click();
+    void cmdDelete_Click();
+    void cmdOneTimeTask_Click();
+    void cmdResequence_Click();
+
+private:
+    void SetReminderTimeCombos();
+    void fillGrid();
+    bool wholeNumber(QLineEdit* box, int& value);
+    QString chosenInitials() const;
+    frmQuickViewer& w;
+    QString MasterRecurrence = QStringLiteral("Daily");
+    bool TimeCombosLoading = false;
+    bool ResequenceInProgress = false;
+    FlexGrid* grdTaskMaster;
+    QLineEdit *txtTask, *txtSequence, *txtDayOfMonth, *txtDay;
+    QComboBox *cboTaskType, *cboConcierge, *cboConcierges, *cboMonth;
+    std::array<QComboBox*, 3> cboTime{};
+    std::array<QRadioButton*, 4> optRecur{};
+    std::array<QGroupBox*, 4> fraFramer{};
+    std::array<QCheckBox*, 7> chkWorkSchedule{};
+    QLabel *lblTime, *lblMasterID;
+    QPushButton *cmdSave, *cmdDelete, *cmdClearLabel, *cmdOneTimeTask, *cmdResequence, *cmdOther;
+};
+
+// The notes of a day, written once or as a series, and the groups' meetings of the day.
+class QvDiaryPanel : public QWidget {
+    Q_OBJECT
+public:
+    QvDiaryPanel(frmQuickViewer& w, QWidget* parent);
+    void enter();
+    void ShowDiaryForDate();
+    void imgMove_DblClick(int index);
+    void cmdDiaryShow_Click();
+    void optRecurDD_Click(int index);
+    void txtSelect8_Change();
+    void grdDaily_DblClick(int row);
+    void cmdSave_Click();
+    void cmdDelete_Click();
+    QuickViewerListPrint printValue() const;
+
+private:
+    void ensureDate();
+    void GetNotes();
+    QString group() const;
+    frmQuickViewer& w;
+    QString DiaryRecurrence = QStringLiteral("Daily");
+    int DiaryWeekday = -1;
+    QComboBox* cboDiaryGroup;
+    QPushButton *cmdOtherGroup, *cmdDiaryShow;
+    QLineEdit *txtSelect5, *txtSelect8, *txtSelect2, *txtDoM;
+    QLabel *lblDiaryDate, *lblDoWD, *lblEvery, *lblCounterDN, *lblNoteWho, *lblNoteDate, *lblDailyNotes;
+    FlexGrid* grdDaily;
+    QGroupBox* fraFramerDD0;
+    std::array<QWidget*, 3> fraFramerDD{};
+    std::array<QRadioButton*, 4> optRecurDD{};
+    QCheckBox* chkColorCode;
+    QTextEdit* txtDailyNotes;
+    QPushButton *cmdSave, *cmdDelete;
+};
+
+// The document manager: links to files with their dates and who confirmed reading them.
+class QvDocumentLinkPanel : public QWidget {
+    Q_OBJECT
+public:
+    QvDocumentLinkPanel(frmQuickViewer& w, QWidget* parent);
+    void enter();
+    void drvSelecter_Change();
+    void dirSelector_Change(const QString& folder);
+    void cmdPreview_Click();
+    void cmdSave_Click();
+    void cmdDelete_Click();
+    void grdDocuments_DblClick(int row);
+    QuickViewerListPrint printValue(int index) const;
+
+private:
+    void fillDocuments();
+    frmQuickViewer& w;
+    QComboBox* drvSelecter;
+    QListWidget* dirSelector;
+    QLabel* lblFolder;
+    QListWidget* lstFiles;
+    QLineEdit *txtDescription, *txtSelect1, *txtSelect10;
+    QPushButton *cmdSave, *cmdDelete, *cmdPreview;
+    QLabel* lblDocument;
+    FlexGrid *grdDocuments, *grdWhenRead;
+    qint32 m_readersOf = 0;
+};
+
+// The memos every member reads and confirms.
+class QvMemoPanel : public QWidget {
+    Q_OBJECT
+public:
+    QvMemoPanel(frmQuickViewer& w, QWidget* parent);
+    void enter();
+    void leave();
+    bool awaitingConfirmation() const;
+    void grdMemos_DblClick(int row);
+    void cmdConfirm_Click(int index);
+    void optSort_Click(int index);
+
+private:
+    frmQuickViewer& w;
+    FlexGrid* grdMemos;
+    std::array<QRadioButton*, 3> optSort{};
+    QGroupBox* fraConfirm;
+    QLabel* lblConfirmation1;
+    QPushButton* cmdClose6;
+};
+
+} // namespace brv

@@ -1,0 +1,28 @@
+// What the quick viewer hands its report routines in App().Print.Value: a list as a panel
+// shows it (headings and rows) with its title lines, and for the document reports a reader
+// of the confirmation dates.
+#pragma once
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <functional>
+#include <vector>
+
+namespace brv {
+
+struct QuickViewerListPrint {
+    QString title;    // the category's name, the diary's date, the task list's date
+    QString subtitle; // the category's note, the diary's view ("Daily Diary" or "Group Events")
+    QStringList labels;  // a card file's five captions
+    QStringList headings;
+    std::vector<QStringList> rows;
+    qint32 documentId = 0; // the document whose readers are listed (PrintDocRead)
+    // The first confirmation date ("yyyy/mm/dd") of a document by a member's initials; empty
+    // when none (the documents' reports).
+    std::function<QString(qint32 documentId, const QString& initials)> dateRead;
+};
+
+} // namespace brv
+
+Q_DECLARE_METATYPE(brv::QuickViewerListPrint)

@@ -1,0 +1,464 @@
+// The quick viewer window driven through its controls: panel entry by user kind, the
+// calculator's keys, the task list's archive limits and overlay, the master-task checks, the
+// close veto and the print requests.
+#include "app/AppState.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
+#include "platform/Clock.h"
+#include "common/frmCalendar.h"
+#include "platform/FlexGrid.h"
+#include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
+#include "quickviewer/QuickViewerSeed.h"
+#include "quickviewer/frmQuickViewer.h"
+#include "quickviewer/frmQuickViewerPanels.h"
+#include "requests/QuickViewerPrints.h"
+#include "requests/frmPrintObj.h"
+#include "security/SecuritySeed.h"
+#include "support/Controls.h"
+#include "support/DeskFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolButton>
+
+using namespace brv;
+using namespace brv::test;
+
+namespace {
+
+class QuickViewerWindowTest : public DeskFixture {
+protected:
+    void SetUp() override {
+        DeskFixture::SetUp();
+        App().User.CurrentConcierge = "Ann Admin";
+        App().User.CurrentInitials = "AA";
+        App().User.IsAuthorized = true;
+    }
+    static QWidget* shown(frmQuickViewer& w) { return control<QStackedWidget>(w, "frames")->currentWidget(); }
+    static void click(frmQuickViewer& w, const QString& name) { control<QPushButton>(w, name)->click(); }
+};
+
+TEST_F(QuickViewerWindowTest, PanelEntryFollowsTheUserKind) {
+    struct Case {
+        const char* who;
+        bool admin, restricted;
+        int label;
+        QString frame, message;
+    };
+    const QString restricted = "As a Restricted User or Guest Viewer you are not\rauthorized to use these features.";
+    const std::vector<Case> cases = {
+        {"Ann Admin", true, false, 4, "fraFrame(5)", ""},
+        {"Ann Admin", true, false, 1, "fraFrame(4)", ""},
+        {"Guest Viewer", false, false, 0, "fraFrame(1)", restricted},
+        {"Rita Restricted", false, true, 2, "fraFrame(1)", restricted},
+        {"Bob Plain", false, false, 3, "fraFrame(1)", "You are not authorized to maintain the Quick Viewer Categories."},
+        {"Bob Plain", false, false, 5, "fraFrame(1)", "You are not authorized to maintain the Document Links."},
+        {"Bob Plain", false, false, 0, "fraFrame(11)", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.who) + " label " + std::to_string(c.label));
+        App().User.CurrentConcierge = c.who;
+        App().User.IsAuthorized = c.admin;
+        App().User.IsRestricted = c.restricted;
+        ui->messages.clear();
+        frmQuickViewer w;
+        w.lblFramed_Click(c.label);
+        EXPECT_EQ(shown(w)->objectName(), c.frame);
+        EXPECT_EQ(ui->texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    }
+}
+
+TEST_F(QuickViewerWindowTest, CalculatorKeys) {
+    struct Case {
+        const char* keys;
+        QString display;
+    };
+    const std::vector<Case> cases = {{"7+8=", "15"},  {"7+8==", "15"}, {"5++", "10"}, {"9-4-", "5"},
+                                     {"9-4-2=", "3"}, {"1/4=", "0.25"}, {"4+3c2=", "6"}, {"2+3X4=", "20"},
+                                     {"1/0=", "E"},   {"q7", "7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        frmQuickViewer w;
+        auto* home = w.findChild<QvHomePanel*>("fraFrame(1)");
+        for (const char* k = c.keys; *k; ++k) home->txtDisplay_KeyPress(QChar(*k));
+        EXPECT_EQ(control<QLineEdit>(w, "txtDisplay")->text(), c.display);
+    }
+    frmQuickViewer w;
+    auto* home = w.findChild<QvHomePanel*>("fraFrame(1)");
+    for (char k : QByteArray("5+5")) home->txtDisplay_KeyPress(QChar(k));
+    click(w, "cmdClear");
+    click(w, "cmdEquals");
+    EXPECT_EQ(control<QLineEdit>(w, "txtDisplay")->text(), "0");
+}
+
+TEST_F(QuickViewerWindowTest, TaskOverlayTakesTwoLinesAtTwiceItsWidth) {
+    EXPECT_EQ(TaskOverlaySize(12900).width, 6600);
+    EXPECT_EQ(TaskOverlaySize(12900).height, 705);
+    EXPECT_EQ(TaskOverlaySize(1000).height, 285);
+    EXPECT_EQ(TaskOverlaySize(1000).width, 1300);
+}
+
+TEST_F(QuickViewerWindowTest, ArchiveTakesTheLast31Days) {
+    QuickViewerSeed seed(conn);
+    const QDate today = Clock::today();
+    seed.task(1, today.addDays(-31).toString("yyyy/MM/dd"), "Old enough");
+    frmQuickViewer w;
+    w.lblFramed_Click(1);
+    click(w, "cmdWhich");
+    auto* box = control<QLineEdit>(w, "txtSelect(9)");
+    box->setText("not a date");
+    click(w, "cmdGetATasks");
+    box->setText(today.addDays(-32).toString("yyyy/MM/dd"));
+    click(w, "cmdGetATasks");
+    EXPECT_EQ(ui->texts(), (QStringList{"Please enter a valid date.", "Tasks are only Available for the last 31 days."}));
+    box->setText(today.addDays(-31).toString("yyyy/MM/dd"));
+    click(w, "cmdGetATasks");
+    auto* grid = control<FlexGrid>(w, "grdTaskStatus");
+    ASSERT_EQ(grid->rows(), 2);
+    EXPECT_EQ(grid->textMatrix(1, 2), "Old enough");
+}
+
+TEST_F(QuickViewerWindowTest, MasterTaskChecksTheYearlyDayAndWholeNumbers) {
+    frmQuickViewer w;
+    w.lblFramed_Click(4);
+    auto* panel = w.findChild<QvMasterTaskPanel*>("fraFrame(5)");
+    panel->optRecur_Click(3);
+    struct Case {
+        int month;
+        QString day, message, focus;
+    };
+    const bool leap = QDate::isLeapYear(Clock::today().year());
+    const std::vector<Case> cases = {
+        {4, "31", "The day of the month must be a number between 1 and 30.", "txtDay"},
+        {2, "30", "The day of the month must be a number between 1 and 28.", "txtDay"},
+        {2, "29", leap ? "Please describe this task." : "The day of the month must be a number between 1 and 28.",
+         leap ? "txtTask" : "txtDay"},
+        {6, "1.5", "Please enter a whole number.  Thank you.", "txtDay"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day.toStdString());
+        ui->messages.clear();
+        control<QComboBox>(w, "cboMonth")->setCurrentIndex(c.month - 1);
+        control<QLineEdit>(w, "txtDay")->setText(c.day);
+        click(w, "cmdSave(2)");
+        EXPECT_EQ(ui->texts(), QStringList{c.message});
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM TaskMaster").toInt(), 0);
+}
+
+TEST_F(QuickViewerWindowTest, CloseIsRefusedWhileAMemoAwaitsItsAnswer) {
+    QuickViewerSeed seed(conn);
+    seed.document("House rules", "2020/01/01", {{"FileName", "https://example.org/rules"}});
+    frmQuickViewer w;
+    w.show();
+    w.lblFramed_Click(2);
+    w.findChild<QvMemoPanel*>("fraFrame(7)")->grdMemos_DblClick(1);
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(ui->texts().last(), "Please indicate whether or not you have read the document.  Thank you.");
+    click(w, "cmdConfirm(0)");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM DocsRead WHERE Initials = 'AA'").toInt(), 1);
+    EXPECT_FALSE(control<FlexGrid>(w, "grdMemos")->textMatrix(1, 1).isEmpty());
+    EXPECT_TRUE(w.close());
+}
+
+TEST_F(QuickViewerWindowTest, PrintPicturesRequestTheirReportOnceRegistered) {
+    QuickViewerSeed seed(conn);
+    const qint32 file = seed.cardFile("Taxis", {{"Label1", "Company"}});
+    seed.card(file, "Blue Cabs");
+    {
+        frmQuickViewer w;
+        EXPECT_FALSE(control<QToolButton>(w, "imgPrint(1)")->isVisibleTo(&w));
+    }
+    RegisterReport(win::frmPrintObj, "PrintQVList", [](PrintWindowBase&) {});
+    frmQuickViewer w;
+    w.openCardFile(file);
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w.imgPrint_DblClick(1);
+    EXPECT_EQ(App().Print.ReportName, "PrintQVList");
+    EXPECT_EQ(App().Print.ReportCaption, "Quick Viewer");
+    const auto value = App().Print.Value.value<QuickViewerListPrint>();
+    EXPECT_EQ(value.title, "Taxis");
+    ASSERT_EQ(value.rows.size(), 1u);
+    EXPECT_EQ(value.rows[0][0], "Blue Cabs");
+}
+
+TEST_F(QuickViewerWindowTest, CalendarOpensUnderItsBoxOrOverTheLowBoxes) {
+    struct Case {
+        int label;
+        const char* box;
+        bool over;
+    };
+    const std::vector<Case> cases = {
+        {5, "txtSelect(1)", true}, {5, "txtSelect(10)", true}, {0, "txtSelect(2)", true},
+        {0, "txtSelect(8)", true}, {0, "txtSelect(5)", false}, {1, "txtSelect(9)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        frmQuickViewer w;
+        w.show();
+        w.lblFramed_Click(c.label);
+        if (c.label == 1) click(w, "cmdWhich"); // the archive's date box
+        auto* box = control<QLineEdit>(w, c.box);
+        // The box mid-screen, so that either side has room for the calendar.
+        const QRect screen = box->screen()->availableGeometry();
+        w.move(w.pos() + QPoint(0, screen.center().y() - box->mapToGlobal(QPoint(0, 0)).y()));
+        const int boxTop = box->mapToGlobal(QPoint(0, 0)).y();
+        QRect placed;
+        ui->modalHandlers.push_back([&placed](QDialog* d) {
+            placed = d->frameGeometry();
+            return int(QDialog::Rejected);
+        });
+        control<QToolButton>(w, QString(c.box).replace("txtSelect", "picDropDown"))->click();
+        ASSERT_TRUE(placed.isValid());
+        if (c.over)
+            EXPECT_EQ(placed.bottom() + 1, boxTop);
+        else
+            EXPECT_EQ(placed.top(), boxTop + box->height());
+    }
+}
+
+TEST_F(QuickViewerWindowTest, EveryPanelsLogoOpensTheAboutBox) {
+    frmQuickViewer w;
+    QStringList opened;
+    for (int logo : {0, 1, 2, 3, 4, 5, 6, 10}) {
+        SCOPED_TRACE(logo);
+        ui->modalHandlers.push_back([&opened](QDialog* d) {
+            opened << d->metaObject()->className();
+            return int(QDialog::Rejected);
+        });
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(control<QToolButton>(w, QStringLiteral("imgLogo(%1)").arg(logo)), &release);
+    }
+    EXPECT_EQ(opened, QStringList(8, "brv::frmAbout"));
+}
+
+TEST_F(QuickViewerWindowTest, DiarySeriesSavesTheDatesTheDeskCounts) {
+    struct Case {
+        int repeat; // 0 daily, 1 weekly, 2 every other week, 3 monthly
+        const char *from, *through;
+        QStringList dates;
+    };
+    const std::vector<Case> cases = {
+        {0, "2026/12/01", "2026/12/03", {"2026/12/01", "2026/12/02", "2026/12/03"}},
+        {0, "2026/12/05", "", {"2026/12/05"}}, // no through date: the one day
+        // A Wednesday to the next Sunday crosses one week: the second note passes the through date.
+        {1, "2026/12/02", "2026/12/06", {"2026/12/02", "2026/12/09"}},
+        // Every other week: half the Sundays crossed, halves to the even number (one gives none, three two).
+        {2, "2026/12/02", "2026/12/06", {"2026/12/02"}},
+        {2, "2026/12/02", "2026/12/20", {"2026/12/02", "2026/12/16", "2026/12/30"}},
+        {3, "2026/01/31", "2026/03/01", {"2026/01/31", "2026/02/28", "2026/03/31"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " " + std::to_string(c.repeat));
+        conn->exec("DELETE FROM DayNotes");
+        frmQuickViewer w;
+        w.lblFramed_Click(0);
+        auto* panel = w.findChild<QvDiaryPanel*>("fraFrame(11)");
+        control<QLineEdit>(w, "txtSelect(8)")->setText(c.from);
+        control<QLineEdit>(w, "txtSelect(2)")->setText(c.through);
+        panel->optRecurDD_Click(c.repeat);
+        control<QTextEdit>(w, "txtDailyNotes")->setPlainText("Valet closed");
+        panel->cmdSave_Click();
+        QStringList stored;
+        for (const auto& r : conn->select("SELECT NoteDate, Concierge, NoteText FROM DayNotes ORDER BY NoteDate")) {
+            stored << r.text("NoteDate");
+            EXPECT_EQ(r.text("Concierge"), "Ann Admin");
+            EXPECT_EQ(r.text("NoteText"), "Valet closed");
+        }
+        EXPECT_EQ(stored, c.dates);
+        EXPECT_EQ(ui->texts(), QStringList());
+    }
+}
+
+TEST_F(QuickViewerWindowTest, DiaryNotesAreChangedOnlyByTheirAuthorOrAnAdministrator) {
+    QuickViewerSeed seed(conn);
+    const qint32 note = seed.note(Clock::today().toString("yyyy/MM/dd"), "Pool closed", {{"Concierge", "Bob Plain"}});
+    struct Case {
+        const char* who;
+        bool admin;
+        QStringList messages;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {"Carl Clerk", false, {"You may not change another person's note.", "You may not delete another person's note."}, "Pool closed"},
+        {"Bob Plain", false, {"Do you wish to delete the selected note or event?"}, ""},
+        {"Ann Admin", true, {"Do you wish to delete the selected note or event?"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        conn->exec("DELETE FROM DayNotes WHERE NoteID <> ?", {note});
+        conn->exec("UPDATE DayNotes SET NoteText = 'Pool closed' WHERE NoteID = ?", {note});
+        App().User.CurrentConcierge = c.who;
+        App().User.IsAuthorized = c.admin;
+        ui->messages.clear();
+        frmQuickViewer w;
+        w.lblFramed_Click(0);
+        auto* panel = w.findChild<QvDiaryPanel*>("fraFrame(11)");
+        panel->grdDaily_DblClick(1);
+        control<QTextEdit>(w, "txtDailyNotes")->setPlainText("Pool open");
+        panel->cmdSave_Click();
+        const auto saved = conn->selectOne("SELECT NoteText FROM DayNotes WHERE NoteID = ?", {note});
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->text("NoteText"), c.text.isEmpty() ? "Pool open" : c.text);
+        panel->grdDaily_DblClick(1);
+        if (c.admin || QString(c.who) == "Bob Plain") ui->answers.push_back(vb::vbNo); // the question is asked
+        panel->cmdDelete_Click();
+        EXPECT_EQ(ui->texts(), c.messages);
+    }
+}
+
+TEST_F(QuickViewerWindowTest, DiaryArrowsAndStartDate) {
+    frmQuickViewer w;
+    w.lblFramed_Click(0);
+    auto* day = control<QLineEdit>(w, "txtSelect(5)");
+    const QDate today = Clock::today();
+    struct Case {
+        QString typed;
+        const char* arrow;
+        QDate shown;
+    };
+    const std::vector<Case> cases = {
+        {"2026/03/01", "imgMove(2)", QDate(2026, 2, 28)},
+        {"2024/02/28", "imgMove(3)", QDate(2024, 2, 29)},
+        {"not a date", "imgMove(3)", today.addDays(1)}, // a box without a date starts from today
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        day->setText(c.typed);
+        control<QToolButton>(w, c.arrow)->click();
+        EXPECT_EQ(ReadDateText(day->text()), c.shown);
+        EXPECT_EQ(control<QLabel>(w, "lblDiaryDate")->text(), vb::format(c.shown, "dddd") + ", " + ShortDateText(c.shown));
+    }
+    // The start date names its weekday and day of the month.
+    control<QLineEdit>(w, "txtSelect(8)")->setText("2026/12/17");
+    EXPECT_EQ(control<QLabel>(w, "lblDoWD")->text(), "Thursday");
+    EXPECT_EQ(control<QLineEdit>(w, "txtDoM")->text(), "17");
+}
+
+TEST_F(QuickViewerWindowTest, DocumentLinksCheckTheirFileAndDates) {
+    const QTemporaryDir docs;
+    const QString folder = docs.path();
+    for (const char* name : {"rules.txt", "run.sh"}) {
+        QFile f(folder + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+    }
+    QFile::setPermissions(folder + "/run.sh", QFile::permissions(folder + "/run.sh") | QFileDevice::ExeOwner);
+    struct Case {
+        const char *file, *description, *effective, *expires;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"", "Rules", "2026/12/01", "", "Please select the source document for this link."},
+        {"run.sh", "Rules", "2026/12/01", "", "This file starts a program and cannot be linked.  Please select a document."},
+        {"rules.txt", " ", "2026/12/01", "", "Please select the description for this linked document."},
+        {"rules.txt", "Rules", "12/40/2026", "", "Please enter a valid Effective Date for this Document.  Thank you."},
+        {"rules.txt", "Rules", "2026/12/01", "soon", "Please enter a valid Expiration Date for this Message.  Thank you."},
+        {"rules.txt", "Rules", "2026/12/01", "2026/12/01", "The Expiration Date must be Later than the Effective Date.  Thank you."},
+        {"rules.txt", "Rules", "2026/12/01", "2026/12/02", ""},
+    };
+    frmQuickViewer w;
+    w.lblFramed_Click(5);
+    auto* panel = w.findChild<QvDocumentLinkPanel*>("fraFrame(6)");
+    panel->dirSelector_Change(folder);
+    auto* files = control<QListWidget>(w, "lstFiles");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.expires);
+        ui->messages.clear();
+        const auto found = files->findItems(QString("/") + c.file, Qt::MatchEndsWith);
+        files->setCurrentItem(*c.file ? found.value(0) : nullptr);
+        control<QLineEdit>(w, "txtDescription")->setText(c.description);
+        control<QLineEdit>(w, "txtSelect(1)")->setText(c.effective);
+        control<QLineEdit>(w, "txtSelect(10)")->setText(c.expires);
+        panel->cmdSave_Click();
+        EXPECT_EQ(ui->texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    }
+    const auto rows = conn->select("SELECT Description, Effective, ExpirationDate, FileName FROM Documents");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].text("ExpirationDate"), "2026/12/02");
+    EXPECT_EQ(QFileInfo(rows[0].text("FileName")).fileName(), "rules.txt");
+    EXPECT_EQ(control<FlexGrid>(w, "grdDocuments")->rows(), 2);
+}
+
+TEST_F(QuickViewerWindowTest, DateReadShowsOnlyOnceStored) {
+    SecuritySeed staff(conn);
+    staff.member("Bob Bell", "BB");
+    staff.member("Cy Cole", "CC");
+    QuickViewerSeed seed(conn);
+    const qint32 doc = seed.document("House rules", "2026/12/01");
+    seed.confirmation(doc, "BB", "2026/12/05");
+    frmQuickViewer w;
+    w.lblFramed_Click(5);
+    w.findChild<QvDocumentLinkPanel*>("fraFrame(6)")->grdDocuments_DblClick(1);
+    auto* read = control<FlexGrid>(w, "grdWhenRead");
+    std::map<QString, QString> dates;
+    for (int r = 1; r < read->rows(); ++r) dates[read->textMatrix(r, 1)] = read->textMatrix(r, 0);
+    EXPECT_EQ(dates["Bob Bell"], ShortDateText(QDate(2026, 12, 5)));
+    ASSERT_TRUE(dates.count("Cy Cole"));
+    EXPECT_EQ(dates["Cy Cole"], "");
+}
+
+TEST_F(QuickViewerWindowTest, HomeShowsTodaysCountsAndAScrollingThreeMonthCalendar) {
+    Clock::set(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
+    QuickViewerSeed seed(conn);
+    seed.note("2026/12/13", "Pool closed");
+    seed.note("2026/12/13", "Valet late");
+    seed.note("2026/12/12", "Yesterday's note");
+    seed.task(1, "2026/12/13", "Check the flowers");
+    frmQuickViewer w;
+    EXPECT_EQ(control<QLabel>(w, "lblDate(0)")->text(), "Sunday");
+    EXPECT_EQ(control<QLabel>(w, "lblDate(1)")->text(), "December 13, 2026");
+    EXPECT_EQ(control<QLabel>(w, "lblDashboard(1)")->text(), "There are 2 Items in Today's Daily Diary");
+    EXPECT_EQ(control<QLabel>(w, "lblDashboard(2)")->text(), "There is 1 Task Remaining to be Done");
+    EXPECT_EQ(control<QLabel>(w, "lblDashboard(3)")->text(), "There are No Memos Waiting to be Read");
+
+    // Column (Sunday 0) of a day in its month's box.
+    auto column = [&w](int box, int day) {
+        auto* label = control<QLabel>(w, QStringLiteral("lblNumber(%1)").arg(100 * box + day - 1));
+        auto* grid = qobject_cast<QGridLayout*>(label->parentWidget()->layout());
+        int row = 0, col = -1, rows = 0, cols = 0;
+        grid->getItemPosition(grid->indexOf(label), &row, &col, &rows, &cols);
+        return col;
+    };
+    struct Case {
+        int scroll;
+        QStringList titles;
+        int firstColumnOfMiddle; // weekday of the middle month's 1st
+        bool middleHas29, middleHas31;
+    };
+    const std::vector<Case> cases = {
+        {0, {"November 2026", "December 2026", "January 2027"}, 2, true, true},
+        {2, {"January 2027", "February 2027", "March 2027"}, 1, false, false},
+        {1, {"December 2026", "January 2027", "February 2027"}, 5, true, true},
+    };
+    auto* scroll = control<QScrollBar>(w, "hsbScroll");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scroll);
+        scroll->setValue(c.scroll);
+        QStringList titles;
+        for (int m = 0; m < 3; ++m) titles << control<QLabel>(w, QStringLiteral("lblTitle(%1)").arg(m))->text();
+        EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(column(1, 1), c.firstColumnOfMiddle);
+        EXPECT_EQ(!control<QLabel>(w, "lblNumber(128)")->isHidden(), c.middleHas29);
+        EXPECT_EQ(!control<QLabel>(w, "lblNumber(130)")->isHidden(), c.middleHas31);
+    }
+    Clock::release();
+}
+
+} // namespace
