@@ -15,13 +15,15 @@
 #include "reservations/ReservationTables.h"
 #include "security/SecurityTables.h"
 #include "staff/StaffTables.h"
+#include "timedservices/TimedServiceTables.h"
 
 namespace brv {
 
 std::vector<db::TableSet> DeskTableList() {
     return {AppTables(),      SecurityTables(), StaffTables(),     LogbookTables(),   MessagingTables(),
             ContactTables(),  ProfileTables(),  GroupTables(),     LostFoundTables(), ItineraryTables(),
-            InterfaceTables(), ReservationTables(), RentalTables(), EventTables()};
+            InterfaceTables(), ReservationTables(), RentalTables(), EventTables(),
+            TimedServiceTables()};
 }
 
 std::vector<db::TableDef> SharedDeskTableDefs() {
