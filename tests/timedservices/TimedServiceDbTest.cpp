@@ -2,6 +2,7 @@
 // the table under the day's lock (two desks at once), their notes and logbook entries, and
 // the providers', services', schedules' and links' writes.
 #include "app/UserState.h"
+#include "logbook/LogbookEntries.h"
 #include "logbook/LogbookSeed.h"
 #include "support/AppSeed.h"
 #include "support/DeskFixture.h"
@@ -46,6 +47,20 @@ protected:
         return b;
     }
     int count(const QString& sql) { return scalar(sql).toInt(); }
+    // A logbook category with a design of three fields, linked to the spa for language "0":
+    // the service, the time and the instructions.
+    TSLogLink linkSpa(const QString& logCategory) {
+        LogbookSeed log(conn);
+        const qint32 cat = log.category(logCategory);
+        log.designField(cat, "Treatment:", {{"SequenceNo", 0}});
+        log.designField(cat, "Time:", {{"SequenceNo", 1}});
+        log.designField(cat, "Oils & Notes:", {{"SequenceNo", 2}});
+        TSLogLink link;
+        link.categoryId = spa, link.categoryName = "Spa", link.logTypeId = cat, link.logType = logCategory;
+        link.elements[0] = "Treatment:", link.elements[8] = "Time:", link.elements[9] = "Oils & Notes:";
+        link.id = SaveTSLogLink(link).value_or(0);
+        return link;
+    }
 };
 
 TEST_F(TimedServiceTest, TheWeekInForceAndWhoIsFree) {
@@ -231,6 +246,56 @@ TEST_F(TimedServiceTest, EntriesFollowTheBooking) {
     TimedBooking b3 = booking(kim, "03:00 PM");
     b3.categoryId = golf;
     EXPECT_EQ(GetTimedService(InsertTimedService(b3, 0, user).id)->logbookId, 0);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
+
+// The entry's note is stored by the logbook store: up to 255 characters in the row, the rest
+// in its text rows; read back whole, apostrophes single.
+TEST_F(TimedServiceTest, EntryNotesSplitAt255) {
+    TSLogLink link = linkSpa("Spa Booking");
+    link.elements[0] = "", link.elements[8] = "";
+    ASSERT_TRUE(SaveTSLogLink(link));
+    const QString prefix = "Oils & Notes: ";
+    const QString suffix = "\r\n (AD 2026/12/13 09:30 Entry was added by Timed Services.)";
+    const struct { const char* time; int length; const char* fill; int first, textRows; } cases[] = {
+        {"09:00 AM", 255, "x", 255, 0},
+        {"10:00 AM", 256, "x", 255, 1},
+        {"11:00 AM", 256, "'", 254, 1}, // an apostrophe counts twice in the store's cut
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        TimedBooking b = booking(kim, c.time);
+        b.instructions = QString(c.fill) + QString(c.length - int(prefix.size() + suffix.size()) - 1, 'n');
+        const QString note = prefix + b.instructions + suffix;
+        ASSERT_EQ(note.size(), c.length);
+        const BookingResult r = InsertTimedService(b, 0, user);
+        ASSERT_EQ(r.outcome, BookingOutcome::Booked);
+        const qint32 logId = GetTimedService(r.id)->logbookId;
+        ASSERT_GT(logId, 0);
+        const QString first = scalar(QStringLiteral("SELECT NoteField FROM LogBook WHERE LogID = %1").arg(logId)).toString();
+        EXPECT_EQ(first, note.left(c.first));
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LogText WHERE LogID = %1").arg(logId)), c.textRows);
+        EXPECT_EQ(GetTheLogEntry(logId, "Current")->NoteText, note);
+    }
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
+
+// Changing a category's logbook category rewrites its one link row, and the next booking's
+// entry goes to the new category.
+TEST_F(TimedServiceTest, OneLinkRowAfterACategoryChange) {
+    TSLogLink link = linkSpa("Spa Booking");
+    ASSERT_GT(link.id, 0);
+    const TSLogLink other = linkSpa("Wellness");
+    EXPECT_EQ(other.id, link.id);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM IFTranslate"), 1);
+    const auto row = conn->selectOne("SELECT LogTypeID, LogType FROM IFTranslate WHERE IFTranslateID = ?", {link.id});
+    EXPECT_EQ(row->int32("LogTypeID"), other.logTypeId);
+    EXPECT_EQ(row->text("LogType"), "Wellness");
+    const BookingResult r = InsertTimedService(booking(kim, "10:00 AM"), 0, user);
+    ASSERT_EQ(r.outcome, BookingOutcome::Booked);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT EntryType FROM LogBook WHERE LogID = %1").arg(GetTimedService(r.id)->logbookId))
+                  .toString(),
+              "Wellness");
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
