@@ -145,4 +145,17 @@ std::optional<std::vector<GridBooking>> GetTimedServicesP(qint32 providerId, con
                        QStringLiteral("GetTimedServicesP"));
 }
 
+std::optional<std::vector<std::vector<GridRow>>> GetCalendarByLocation(const std::vector<qint32>& locationIds,
+                                                                        const QDate& date,
+                                                                        const std::vector<GridRow>& rows) {
+    std::vector<std::vector<GridRow>> columns;
+    for (const qint32 location : locationIds) {
+        const auto bookings = dayBookings(QStringLiteral("ReferDate = ? AND LocationID = ?"), {vb::dateText(date), location},
+                                          QStringLiteral("GetCalendarByLocation"));
+        if (!bookings) return std::nullopt;
+        columns.push_back(PaintDayGrid(rows, *bookings, PaintOptions{0, false, false}));
+    }
+    return columns;
+}
+
 } // namespace brv

@@ -69,4 +69,14 @@ std::optional<std::vector<GridBooking>> GetTimedServices(qint32 providerId, qint
 std::optional<std::vector<GridBooking>> GetTimedServicesL(qint32 locationId, const QDate& date);
 std::optional<std::vector<GridBooking>> GetTimedServicesP(qint32 providerId, const QDate& date);
 
+// The calendar's services view: for each location of the calendar's list, in list order, the
+// rows the window laid out painted with that location's bookings of the date (each covered
+// row's linkId the booking's ID, for the double-click). No columns for an empty list (the
+// window then shows kNoCalendarLocations); nothing after the box.
+inline const QString kNoCalendarLocations =
+    QStringLiteral("No Services/Locations have been defined for your selection.");
+std::optional<std::vector<std::vector<GridRow>>> GetCalendarByLocation(const std::vector<qint32>& locationIds,
+                                                                        const QDate& date,
+                                                                        const std::vector<GridRow>& rows);
+
 } // namespace brv

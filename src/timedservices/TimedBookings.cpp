@@ -328,7 +328,9 @@ qint32 PurgeOldTimedServices(const QDate& before) {
     }
 }
 
-std::optional<TimedBooking> GetTimedService(qint32 bookingId) {
+namespace {
+
+std::optional<TimedBooking> readBooking(qint32 bookingId, const QString& procedure) {
     try {
         const auto row = RequireMainConnection().selectOne(QStringLiteral("SELECT * FROM TimedService WHERE TimedServiceID = ?"),
                                                            {bookingId});
@@ -337,9 +339,19 @@ std::optional<TimedBooking> GetTimedService(qint32 bookingId) {
         b.instructions = GetECT(b.id, kNoteType);
         return b;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetTimedService"), kModule, asProcError(e));
+        ShowModuleError(procedure, kModule, asProcError(e));
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<TimedBooking> GetTimedService(qint32 bookingId) {
+    return readBooking(bookingId, QStringLiteral("GetTimedService"));
+}
+
+std::optional<TimedBooking> GetTimedServiceFromCal(qint32 bookingId) {
+    return readBooking(bookingId, QStringLiteral("GetTimedServiceFromCal"));
 }
 
 } // namespace brv

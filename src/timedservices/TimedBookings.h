@@ -65,5 +65,8 @@ qint32 DeleteTimedService(qint32 bookingId, const UserState& user);
 qint32 PurgeOldTimedServices(const QDate& before);
 // One booking with its note; nothing when there is none or after the box.
 std::optional<TimedBooking> GetTimedService(qint32 bookingId);
+// The booking picked on the calendar, with its note: the window takes its date, category,
+// service, provider and time row from it. Nothing when there is none or after the box.
+std::optional<TimedBooking> GetTimedServiceFromCal(qint32 bookingId);
 
 } // namespace brv

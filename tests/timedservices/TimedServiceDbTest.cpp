@@ -7,6 +7,7 @@
 #include "support/AppSeed.h"
 #include "support/DeskFixture.h"
 #include "timedservices/BookingEntries.h"
+#include "timedservices/DayGrid.h"
 #include "timedservices/ProvidersServices.h"
 #include "timedservices/TimedBookings.h"
 #include "timedservices/TimedServiceSeed.h"
@@ -297,6 +298,53 @@ TEST_F(TimedServiceTest, OneLinkRowAfterACategoryChange) {
                   .toString(),
               "Wellness");
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
+
+// The calendar's services view: one painted column per listed location, the bookings' IDs
+// in the covered rows; and the booking a double-click picks.
+TEST_F(TimedServiceTest, CalendarByLocationAndTheBookingPicked) {
+    TimedServiceSeed seed(conn);
+    const qint32 facial = seed.service("Facial", spa, room2);
+    const qint32 ten = seed.booking(massage, kim, room1, "2026/12/16", "10:00 AM", {{"CategoryID", spa}});
+    const qint32 early = seed.booking(massage, lee, room1, "2026/12/16", "08:30 AM");
+    const qint32 nine = seed.booking(facial, lee, room2, "2026/12/16", "09:00 AM", {{"Duration", 20}});
+    seed.booking(massage, kim, room1, "2026/12/17", "10:00 AM");
+    seed.booking(massage, kim, room2, "2026/12/16", "04:30 PM", {{"ReferDate", "2026/12/15"}});
+    const auto rows = DayGridRows("09:00", "17:00", "");
+    const auto columns = GetCalendarByLocation({room1, room2}, kDay, rows);
+    ASSERT_TRUE(columns);
+    ASSERT_EQ(columns->size(), 2u);
+    // Per column: the booking of each row (0 free).
+    const struct { std::vector<std::tuple<int, int, qint32>> blocks; } expected[] = {
+        {{{0, 3, early}, {6, 6, ten}}}, // an early start paints the rows it covers
+        {{{0, 2, nine}}},
+    };
+    for (size_t c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c);
+        std::vector<qint32> want(rows.size(), 0), got;
+        for (const auto& [first, n, id] : expected[c].blocks)
+            for (int k = 0; k < n; ++k) want[size_t(first + k)] = id;
+        for (const GridRow& r : (*columns)[c]) got.push_back(r.linkId);
+        EXPECT_EQ(got, want);
+    }
+    EXPECT_EQ((*columns)[0][6].text, "A Guest");
+    EXPECT_EQ((*columns)[0][6].colour, kOwnColour);
+    EXPECT_EQ((*columns)[0][6].marker, "") << "the calendar keeps IDs apart from its cells";
+    EXPECT_TRUE(GetCalendarByLocation({}, kDay, rows)->empty());
+
+    const auto picked = GetTimedServiceFromCal(ten);
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(std::tuple(picked->date, picked->categoryId, picked->serviceId, picked->providerId, picked->referTime),
+              std::tuple(kDay, spa, massage, kim, QString("10:00 AM")));
+    EXPECT_FALSE(GetTimedServiceFromCal(9999));
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+
+    execute("DROP TABLE TimedService");
+    EXPECT_FALSE(GetCalendarByLocation({room1, room2}, kDay, rows));
+    EXPECT_FALSE(GetTimedServiceFromCal(ten));
+    ASSERT_EQ(ui->messages.size(), 2u) << "one box each";
+    EXPECT_TRUE(ui->texts()[0].contains("GetCalendarByLocation"));
+    EXPECT_TRUE(ui->texts()[1].contains("GetTimedServiceFromCal"));
 }
 
 TEST_F(TimedServiceTest, ComposedNotesCutAndTakeBack) {
