@@ -5,7 +5,6 @@
 #include "app/TextRules.h"
 #include "app/TextStore.h"
 #include "app/UserState.h"
-#include "app/modDatabaseOther.h"
 #include "itineraries/DesignStore.h"
 #include "logbook/LogbookEntries.h"
 #include "platform/Clock.h"
@@ -77,7 +76,8 @@ TimedBooking bookingOf(const db::Row& r) {
 }
 
 // The ten values of a booking's entry, from the stored booking (service, provider, location,
-// time, price, duration) and its current names, gratuity and instructions.
+// time, price, duration) and its current names, gratuity and instructions. Read on the
+// booking's connection, inside its transaction, as is the design the entry is composed on.
 BookingFieldValues fieldValues(db::Connection& c, const TimedBooking& b) {
     const auto provider = c.selectOne(QStringLiteral("SELECT ProviderName, Gender, Commission FROM Providers WHERE "
                                                      "ProvidersID = ?"),
@@ -92,8 +92,9 @@ BookingFieldValues fieldValues(db::Connection& c, const TimedBooking& b) {
         commission = vb::formatNumber(provider->isNull("Commission") ? 0 : provider->dbl("Commission") / 100,
                                       QStringLiteral("#.00"));
     }
+    const QVariant location = c.scalar(QStringLiteral("SELECT OtherValue FROM Other WHERE OtherID = ?"), {b.locationId});
     return {service,
-            GetTheOtherValue(b.locationId),
+            location.isNull() ? QString() : location.toString(),
             name,
             gender,
             commission,
@@ -108,7 +109,7 @@ BookingFieldValues fieldValues(db::Connection& c, const TimedBooking& b) {
 qint32 createEntry(db::Connection& c, const TimedBooking& b, qint32 languageId, const UserState& user) {
     const auto link = ReadTSLogLink(c, b.categoryId, languageId);
     if (!link) return 0;
-    const ComposedNote composed = ComposeBookingNote(GetDEDesign(link->logTypeId), *link, fieldValues(c, b));
+    const ComposedNote composed = ComposeBookingNote(GetDEDesign(c, link->logTypeId), *link, fieldValues(c, b));
     if (composed.block.trimmed().isEmpty()) return 0;
     LogbookEntry e;
     e.FirstName = b.firstName;
@@ -283,7 +284,7 @@ bool UpdateTimedService(const TimedBooking& booking, qint32 languageId, const Us
             const auto link = ReadTSLogLink(c, b.categoryId, languageId);
             if (!link) return;
             const ComposedNote composed =
-                ComposeBookingNote(GetDEDesign(link->logTypeId), *link, fieldValues(c, b), entry->NoteText);
+                ComposeBookingNote(GetDEDesign(c, link->logTypeId), *link, fieldValues(c, b), entry->NoteText);
             entry->NoteText = composed.note();
             rewriteEntry(*entry, b.confirmed || b.checkedIn, entry->Cancelled, user, kUpdatedReason);
         });

@@ -132,8 +132,10 @@ TEST_F(TimedServiceTest, BookingsAreCheckedInTheTable) {
 }
 
 // Two desks: the second books while the first holds the day's lock between its check and
-// its row. The second waits, then finds the slot taken.
+// its row. The second waits, then finds the slot taken. The category is linked, so each
+// booking also writes its entry, reading the design on its own connection.
 TEST_F(TimedServiceTest, TwoDesksBookingOneSlotGiveOneBookingAndOneRefusal) {
+    ASSERT_GT(linkSpa("Spa Booking").id, 0);
     const struct { const char* what; TimedBooking first, second; BookingOutcome outcome; } cases[] = {
         {"same slot", booking(kim, "10:00 AM", "A"), booking(kim, "10:00 AM", "B"), BookingOutcome::NotAvailable},
         {"another provider at the location", booking(kim, "10:00 AM", "A"), booking(lee, "10:30 AM", "B"),
@@ -143,6 +145,7 @@ TEST_F(TimedServiceTest, TwoDesksBookingOneSlotGiveOneBookingAndOneRefusal) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         execute("DELETE FROM TimedService");
+        execute("DELETE FROM LogBook");
         std::latch atSeam(1), go(1);
         std::atomic<bool> taken{false}, secondDone{false};
         SetTimedServiceCheckSeam([&] {
@@ -169,15 +172,21 @@ TEST_F(TimedServiceTest, TwoDesksBookingOneSlotGiveOneBookingAndOneRefusal) {
         SetTimedServiceCheckSeam({});
         EXPECT_EQ(a.outcome, BookingOutcome::Booked);
         EXPECT_EQ(b.outcome, c.outcome);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM TimedService"), c.outcome == BookingOutcome::Booked ? 2 : 1);
+        const int booked = c.outcome == BookingOutcome::Booked ? 2 : 1;
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TimedService"), booked);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TimedService t JOIN LogBook l ON l.LogID = t.LogbookID WHERE "
+                        "l.NoteField LIKE 'Treatment: Massage%'"),
+                  booked)
+            << "each booking's entry composed from the category's design";
     }
     // A failure mid-save leaves nothing: the note cannot be written.
     execute("DELETE FROM TimedService");
+    execute("DELETE FROM LogBook");
     execute("DROP TABLE EvConText");
     TimedBooking b = booking(kim, "02:00 PM");
     b.instructions = "note";
     EXPECT_EQ(InsertTimedService(b, 0, user).outcome, BookingOutcome::Failed);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TimedService"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TimedService") + count("SELECT COUNT(*) FROM LogBook"), 0);
 }
 
 TEST_F(TimedServiceTest, EntriesFollowTheBooking) {
