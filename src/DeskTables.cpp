@@ -16,6 +16,7 @@
 #include "reservations/ReservationTables.h"
 #include "security/SecurityTables.h"
 #include "staff/StaffTables.h"
+#include "timedservices/TimedServiceTables.h"
 
 namespace brv {
 
@@ -23,7 +24,7 @@ std::vector<db::TableSet> DeskTableList() {
     return {AppTables(),      SecurityTables(), StaffTables(),     LogbookTables(),   MessagingTables(),
             ContactTables(),  ProfileTables(),  GroupTables(),     LostFoundTables(), ItineraryTables(),
             InterfaceTables(), ReservationTables(), RentalTables(), EventTables(),
-            QuickViewerTables()};
+            QuickViewerTables(), TimedServiceTables()};
 }
 
 std::vector<db::TableDef> SharedDeskTableDefs() {

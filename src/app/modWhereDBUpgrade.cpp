@@ -103,6 +103,15 @@ std::vector<LevelStep> LevelSteps() {
              db::addColumnIfMissing(c, "GlobalValues", declaredColumn("GlobalValues", "CheckTask"));
              UpdateDBLevel(c, 81055);
          }},
+        {81056, [](db::Connection& c) {
+             // The logbook links of the timed-service categories.
+             for (const auto& set : DeskTables())
+                 for (const auto& t : set.tables)
+                     if (t.name == QLatin1String("IFTranslate"))
+                         for (const db::ColumnDef& column : t.columns)
+                             if (column.sinceLevel == 81056) db::addColumnIfMissing(c, "IFTranslate", column);
+             UpdateDBLevel(c, 81056);
+         }},
     };
 }
 

@@ -110,20 +110,24 @@ qint32 CheckForAnyDE(qint32 logTypeId) {
 }
 
 std::vector<DEDesignRow> GetDEDesign(qint32 logTypeId) {
-    std::vector<DEDesignRow> rows;
     try {
-        for (const db::Row& r : RequireMainConnection().select(
-                 QStringLiteral("SELECT * FROM DEDesign WHERE LogTypeID = ? ORDER BY SequenceNo, DesignID"), {logTypeId})) {
-            DEDesignRow d;
-            d.sequence = r.isNull(QStringLiteral("SequenceNo")) ? -1 : r.int32(QStringLiteral("SequenceNo"));
-            d.labelText = r.text(QStringLiteral("LabelText"));
-            d.contactCode = r.text(QStringLiteral("Contact2DE")).trimmed();
-            d.numbersOnly = flag(r, QStringLiteral("EncryptThis"));
-            d.doNotPrint = flag(r, QStringLiteral("DoNotPrint"));
-            rows.push_back(d);
-        }
+        return GetDEDesign(RequireMainConnection(), logTypeId);
     } catch (const std::exception&) {
-        rows.clear();
+        return {};
+    }
+}
+
+std::vector<DEDesignRow> GetDEDesign(db::Connection& c, qint32 logTypeId) {
+    std::vector<DEDesignRow> rows;
+    for (const db::Row& r :
+         c.select(QStringLiteral("SELECT * FROM DEDesign WHERE LogTypeID = ? ORDER BY SequenceNo, DesignID"), {logTypeId})) {
+        DEDesignRow d;
+        d.sequence = r.isNull(QStringLiteral("SequenceNo")) ? -1 : r.int32(QStringLiteral("SequenceNo"));
+        d.labelText = r.text(QStringLiteral("LabelText"));
+        d.contactCode = r.text(QStringLiteral("Contact2DE")).trimmed();
+        d.numbersOnly = flag(r, QStringLiteral("EncryptThis"));
+        d.doNotPrint = flag(r, QStringLiteral("DoNotPrint"));
+        rows.push_back(d);
     }
     return rows;
 }

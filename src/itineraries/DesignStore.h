@@ -16,6 +16,9 @@
 namespace brv {
 
 struct UserState;
+namespace db {
+class Connection;
+}
 
 constexpr int kDesignSlots = 15;
 
@@ -54,6 +57,9 @@ bool UpdateDEDefinition(qint32 logTypeId, const QString& categoryName, const Dat
 // empty value and show nothing, but for GetDEFormElements (see FormStore.h).
 qint32 CheckForAnyDE(qint32 logTypeId);
 std::vector<DEDesignRow> GetDEDesign(qint32 logTypeId);
+// The same on a connection of the caller's (a save that reads the design inside its own
+// transaction); errors reach the caller.
+std::vector<DEDesignRow> GetDEDesign(db::Connection& c, qint32 logTypeId);
 // Whether any field of the category links a contact datum (the codes add up above 0).
 bool CheckForContact2DE(qint32 logTypeId);
 

@@ -25,7 +25,7 @@ void InstallItineraries() {
     RegisterWindow(win::frmDEForm, [](QWidget* owner, const CustomFormEntry& entry) { return new frmDEForm(entry, owner); });
     DataEntryDesignReads reads;
     reads.CheckForAnyDE = CheckForAnyDE;
-    reads.GetDEDesign = GetDEDesign;
+    reads.GetDEDesign = [](qint32 logTypeId) { return GetDEDesign(logTypeId); };
     reads.HasDEFormS = HasDEFormS;
     reads.GetFormSettings = GetFormSettings;
     reads.GetDEFormElements = GetDEFormElements;

@@ -206,7 +206,7 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
 }
 
 db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold,
-                             const UserState& user) {
+                             const UserState& user, const QString& givenReason) {
     try {
         db::Connection& c = RequireMainConnection();
         LogbookEntry e = entry;
@@ -220,7 +220,7 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
         e.Notified = e.Notified.left(kNotifiedLength);
         const QDateTime now = Clock::now();
         e.UpdatedDate = vb::dateText(now.date());
-        const QString reason = historyReason(entry.Cancelled, cancelled);
+        const QString reason = givenReason.isEmpty() ? historyReason(entry.Cancelled, cancelled) : givenReason;
         setStatuses(e, complete, cancelled, pending, onHold);
 
         const db::StampCheck written = writeTransaction(c, [&] {

@@ -67,8 +67,10 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
 // an entry another desk saved since is not written (ChangedElsewhere, no box), so that its
 // change is never undone. On success the entry holds what was stored, with its new stamp;
 // Failed after the box when nothing was stored (also when the entry's row is gone).
+// A caller that rewrites the entry on its own behalf (a booking's entry) names the history
+// reason it records instead.
 db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled, bool pending, bool onHold,
-                             const UserState& user);
+                             const UserState& user, const QString& reason = {});
 
 // The entry from the current logbook (whichLog "Current") or the archive (any other word),
 // with its whole note; a column without a value loads as 0 or "". Nothing when there is no

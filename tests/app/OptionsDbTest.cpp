@@ -23,13 +23,13 @@ TEST_F(OptionAccessorTest, EveryNumberAndTextKeyReadsItsOwnPlace) {
     // Distinct values, so that a key reading a neighbour's place is caught.
     double d = 1.25;
     for (const DoubleOption& key : kDoubleOptions) {
-        const double value = QString(key.column) == "DBUpdateLevel" ? 81054 : d;  // a whole-number column
+        const double value = QString(key.column) == "DBUpdateLevel" ? CurrentDBLevel : d;  // a whole-number column
         execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(key.column), {value});
         d += 1;
     }
     d = 1.25;
     for (const DoubleOption& key : kDoubleOptions) {
-        EXPECT_DOUBLE_EQ(GetOption(key), QString(key.column) == "DBUpdateLevel" ? 81054 : d) << key.name;
+        EXPECT_DOUBLE_EQ(GetOption(key), QString(key.column) == "DBUpdateLevel" ? CurrentDBLevel : d) << key.name;
         d += 1;
     }
     qint32 n = 3;

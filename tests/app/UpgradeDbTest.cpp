@@ -47,6 +47,7 @@ TEST_F(UpgradeTest, FromTheOldestLevelEveryStepRunsInOrder) {
     ASSERT_FALSE(conn->columnExists("FailedLogOns", "MsgSource"));
     ASSERT_FALSE(conn->columnExists("Concierge", "AllRentals"));
     ASSERT_FALSE(conn->columnExists("Profile", "Salutation"));
+    ASSERT_FALSE(conn->columnExists("IFTranslate", "DEElement15"));
     execute("INSERT INTO LogbookCCV (LogbookID, MsgSource) VALUES (1, NULL)");
     execute("INSERT INTO FailedLogOns (LogonName) VALUES ('x')");
     conn->insert("Concierge", "ConciergeID", {{"Concierge", "Free"}, {"Restricted", false}});
@@ -55,11 +56,12 @@ TEST_F(UpgradeTest, FromTheOldestLevelEveryStepRunsInOrder) {
 
     EXPECT_EQ(GetGlobalValues(), 0);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
-    EXPECT_EQ(level(), 81055);
+    EXPECT_EQ(level(), CurrentDBLevel);
     EXPECT_EQ(scalar("SELECT MsgSource FROM LogbookCCV").toString(), "L");
     EXPECT_EQ(scalar("SELECT MsgSource FROM FailedLogOns").toString(), "U");
     for (const auto& [table, column] : {std::pair{"LostAndFound", "RoomNumber"}, {"LostAndFound", "LastStatusBy"},
-                                        {"LostAndFound", "LastStatusDateTime"}, {"Profile", "Salutation"}})
+                                        {"LostAndFound", "LastStatusDateTime"}, {"Profile", "Salutation"},
+                                        {"IFTranslate", "TypeOfInterface"}, {"IFTranslate", "DEElement15"}})
         EXPECT_TRUE(conn->columnExists(table, column)) << table << "." << column;
     EXPECT_EQ(scalar("SELECT AllRentals FROM Concierge WHERE Concierge = 'Free'").toInt(), 1);
     EXPECT_EQ(scalar("SELECT COALESCE(AllRentals, 0) FROM Concierge WHERE Concierge = 'Limited'").toInt(), 0);
@@ -77,7 +79,7 @@ TEST_F(UpgradeTest, TimeSegmentsModeNamesTheSegments) {
     EXPECT_EQ(GetGlobalValues(), 0);
     EXPECT_EQ(referTimes("LogBook", "LogID"), (QStringList{"08:00", "", "", "", ""}));
     EXPECT_EQ(referTimes("LogbookArch", "LogID"), QStringList{"12:00"});
-    EXPECT_EQ(level(), 81055);
+    EXPECT_EQ(level(), CurrentDBLevel);
 }
 
 TEST_F(UpgradeTest, FromLevel81051OnlyTheLaterStepsRun) {
@@ -87,8 +89,24 @@ TEST_F(UpgradeTest, FromLevel81051OnlyTheLaterStepsRun) {
     EXPECT_EQ(GetGlobalValues(), 0);
     EXPECT_EQ(scalar("SELECT MsgSource FROM LogbookCCV").toString(), "P");
     EXPECT_EQ(scalar("SELECT MsgSource FROM FailedLogOns").toString(), "S");
-    EXPECT_EQ(level(), 81055);
+    EXPECT_EQ(level(), CurrentDBLevel);
     EXPECT_EQ(ui->windowsShown.size(), 1u);  // the conversion of reference times ran on empty tables
+}
+
+// A database of the level before the timed-service links keeps its translation rows and
+// gains the links' columns, empty.
+TEST_F(UpgradeTest, FromLevel81054TheTranslationsGainTheLinkColumns) {
+    openDesk(81054);
+    ASSERT_FALSE(conn->columnExists("IFTranslate", "CategoryID"));
+    execute("INSERT INTO IFTranslate (LogType, LogTypeID) VALUES ('Spa', 4)");
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_EQ(level(), CurrentDBLevel);
+    const auto row = conn->selectOne("SELECT * FROM IFTranslate");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text("LogType"), "Spa");
+    EXPECT_EQ(row->int32("LogTypeID"), 4);
+    for (const char* column : {"TypeOfInterface", "LanguageCode", "TypeOfRequest", "CategoryID", "IFDE1", "DEElement15"})
+        EXPECT_TRUE(row->isNull(column)) << column;
 }
 
 TEST_F(UpgradeTest, ExistingColumnsAreNotAddedAgainNorRightsRewritten) {
@@ -99,7 +117,7 @@ TEST_F(UpgradeTest, ExistingColumnsAreNotAddedAgainNorRightsRewritten) {
     execute("UPDATE Concierge SET AllRentals = 0");
     EXPECT_EQ(GetGlobalValues(), 0);
     EXPECT_EQ(scalar("SELECT AllRentals FROM Concierge WHERE Concierge = 'Free'").toInt(), 0);
-    EXPECT_EQ(level(), 81055);
+    EXPECT_EQ(level(), CurrentDBLevel);
     EXPECT_TRUE(ui->windowsShown.empty());
 }
 
@@ -234,7 +252,7 @@ TEST_F(UpgradeTest, TwoWorkstationsStartingAtOnceUpgradeOnce) {
     EXPECT_TRUE(reportA.contains("Upgraded to level 81052")) << reportA.join("; ").toStdString();
     EXPECT_TRUE(reportA.contains("Upgraded to level 81055"));
     EXPECT_TRUE(reportB.isEmpty()) << reportB.join("; ").toStdString();
-    EXPECT_EQ(level(), 81055);
+    EXPECT_EQ(level(), CurrentDBLevel);
     EXPECT_EQ(referTimes("LogBook", "LogID"), (QStringList{"00:00", "08:00", "", "", "23:30"}));
 }
 

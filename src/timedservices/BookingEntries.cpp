@@ -1,0 +1,136 @@
+#include "timedservices/BookingEntries.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "logbook/DataEntryLines.h"
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabaseTS");
+
+QString pairColumn(const char* prefix, int n) { return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n); }
+
+TSLogLink linkOf(const db::Row& r) {
+    TSLogLink l;
+    l.id = r.int32("IFTranslateID");
+    l.categoryId = r.isNull("CategoryID") ? 0 : r.int32("CategoryID");
+    l.categoryName = r.text("TypeOfRequest");
+    l.logTypeId = r.isNull("LogTypeID") ? 0 : r.int32("LogTypeID");
+    l.logType = r.text("LogType");
+    l.languageCode = r.text("LanguageCode");
+    for (int n = 1; n <= 15; ++n) {
+        l.captions[size_t(n - 1)] = r.text(pairColumn("IFDE", n));
+        l.elements[size_t(n - 1)] = r.text(pairColumn("DEElement", n));
+    }
+    return l;
+}
+
+std::optional<TSLogLink> newestLink(db::Connection& c, qint32 categoryId, const QString& language) {
+    const auto r = c.selectOne(QStringLiteral("SELECT * FROM IFTranslate WHERE CategoryID = ? AND TypeOfInterface = ? AND "
+                                              "LanguageCode = ? ORDER BY IFTranslateID DESC LIMIT 1"),
+                               {categoryId, kTimedServiceInterface, language});
+    if (!r) return std::nullopt;
+    return linkOf(*r);
+}
+
+} // namespace
+
+const std::array<QString, kBookingFields>& BookingFieldCaptions() {
+    static const std::array<QString, kBookingFields> captions{
+        QStringLiteral("Service Name:"),  QStringLiteral("Location:"),      QStringLiteral("Provider Name:"),
+        QStringLiteral("Provider Gender:"), QStringLiteral("Commission:"),  QStringLiteral("Gratuity:"),
+        QStringLiteral("Duration:"),      QStringLiteral("Service Price:"), QStringLiteral("Service Time:"),
+        QStringLiteral("Special Instructions:")};
+    return captions;
+}
+
+std::optional<TSLogLink> ReadTSLogLink(db::Connection& c, qint32 categoryId, qint32 languageId) {
+    if (languageId != 0)
+        if (auto own = newestLink(c, categoryId, QString::number(languageId))) return own;
+    return newestLink(c, categoryId, QStringLiteral("0"));
+}
+
+std::optional<TSLogLink> GetTSLogLink(qint32 categoryId) {
+    try {
+        return newestLink(RequireMainConnection(), categoryId, QStringLiteral("0"));
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetTSLogLink"), kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+std::optional<qint32> SaveTSLogLink(const TSLogLink& link) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        return db::inTransaction(c, [&] {
+            const auto stored = newestLink(c, link.categoryId, QStringLiteral("0"));
+            db::ColumnValues values{{"LogType", link.logType}, {"LogTypeID", link.logTypeId}};
+            for (int n = 1; n <= kBookingFields; ++n) {
+                values.push_back({pairColumn("IFDE", n), BookingFieldCaptions()[size_t(n - 1)]});
+                values.push_back({pairColumn("DEElement", n), link.elements[size_t(n - 1)]});
+            }
+            if (stored) {
+                db::Update u("IFTranslate");
+                for (const auto& [column, value] : values) u.set(column, value);
+                c.execute(u.where(db::Where(c.engine()).equals("IFTranslateID", stored->id)));
+                return stored->id;
+            }
+            values.push_back({"TypeOfInterface", kTimedServiceInterface});
+            values.push_back({"LanguageCode", QStringLiteral("0")});
+            values.push_back({"TypeOfRequest", link.categoryName});
+            values.push_back({"CategoryID", link.categoryId});
+            return qint32(c.insert("IFTranslate", "IFTranslateID", values));
+        });
+    } catch (const std::exception& e) {
+        ShowModuleError(link.id > 0 ? QStringLiteral("UpdateTSLogLink") : QStringLiteral("InsertTSLogLink"), kModule,
+                        asProcError(e));
+        return std::nullopt;
+    }
+}
+
+ComposedNote ComposeBookingNote(const std::vector<DEDesignRow>& design, const TSLogLink& link,
+                                const BookingFieldValues& values, const QString& oldNote) {
+    // The panel: fifteen rows, those of the design in use with their captions.
+    std::vector<DERow> rows(15, DERow{QString(), QString(), false});
+    for (const DEDesignRow& d : design)
+        if (d.sequence >= 0 && d.sequence < 15) rows[size_t(d.sequence)] = {d.labelText, QString(), true};
+
+    ComposedNote out;
+    if (!oldNote.trimmed().isEmpty()) {
+        const DERead read = ReadDEFromText(oldNote, rows);
+        for (size_t i = 0; i < rows.size(); ++i) rows[i].text = read.values[i];
+        if (read.damaged) {
+            // The last caption found has no line end after it: its value is the rest of the note.
+            qsizetype from = read.blockEnd < 0 ? 0 : read.blockEnd;
+            for (size_t i = 0; i < rows.size(); ++i) {
+                if (read.values[i] != kDamagedData) continue;
+                const qsizetype at = oldNote.indexOf(rows[i].caption, from, Qt::CaseInsensitive);
+                rows[i].text = at < 0 ? QString() : oldNote.mid(at + rows[i].caption.size() + 1);
+            }
+        } else {
+            out.tail = oldNote.mid(read.blockLength);
+        }
+    }
+    for (int k = 0; k < kBookingFields; ++k) {
+        const QString& element = link.elements[size_t(k)];
+        if (link.captions[size_t(k)].trimmed().isEmpty() || element.trimmed().isEmpty()) continue;
+        for (DERow& row : rows)
+            if (row.inUse && row.caption == element) {
+                row.text = values[size_t(k)];
+                break;
+            }
+    }
+    // A blank value gives no line, as a box of blanks is left out.
+    for (DERow& row : rows)
+        if (row.text.trimmed().isEmpty()) row.text.clear();
+    out.block = ComposeDEBlock(rows);
+    return out;
+}
+
+QString BookingEntryStamp(const QString& initials, const QString& stamp) {
+    return QStringLiteral(" (") + initials + QLatin1Char(' ') + stamp + QStringLiteral(" Entry was added by Timed Services.)");
+}
+
+} // namespace brv
