@@ -95,8 +95,8 @@ TEST_F(UpgradeTest, FromLevel81051OnlyTheLaterStepsRun) {
 
 // A database of the level before the timed-service links keeps its translation rows and
 // gains the links' columns, empty.
-TEST_F(UpgradeTest, FromLevel81054TheTranslationsGainTheLinkColumns) {
-    openDesk(81054);
+TEST_F(UpgradeTest, FromLevel81055TheTranslationsGainTheLinkColumns) {
+    openDesk(81055);
     ASSERT_FALSE(conn->columnExists("IFTranslate", "CategoryID"));
     execute("INSERT INTO IFTranslate (LogType, LogTypeID) VALUES ('Spa', 4)");
     EXPECT_EQ(GetGlobalValues(), 0);
@@ -126,7 +126,7 @@ TEST_F(UpgradeTest, TheTaskClaimColumnIsAddedFree) {
     openDesk(81054);
     ASSERT_FALSE(conn->columnExists("GlobalValues", "CheckTask"));
     EXPECT_EQ(GetGlobalValues(), 0);
-    EXPECT_EQ(level(), 81055);
+    EXPECT_EQ(level(), CurrentDBLevel);
     EXPECT_EQ(scalar("SELECT CheckTask FROM GlobalValues").toString(), "");
     EXPECT_TRUE(conn->columnExists("TaskStatus", "TaskDate"));
 }
