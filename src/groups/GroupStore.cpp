@@ -11,10 +11,7 @@ bool GroupProcedureFailed(const char* procedure, const std::exception& e) {
 }
 
 void UpdateGroupRow(const QString& table, const QString& keyColumn, qint32 id, const db::ColumnValues& values) {
-    db::Update update(table);
-    for (const auto& [column, value] : values) update.set(column, value);
-    db::Connection& c = RequireMainConnection();
-    if (c.execute(update.where(db::Where(c.engine()).equals(keyColumn, id))) == 0) throw noCurrentRecordError();
+    if (db::updateByKey(RequireMainConnection(), table, values, keyColumn, id) == 0) throw noCurrentRecordError();
 }
 
 void DeleteGroupRow(const QString& table, const QString& keyColumn, qint32 id) {

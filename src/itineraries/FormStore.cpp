@@ -69,9 +69,7 @@ qint32 SaveDEForm(qint32 logTypeId, const CustomForm& form) {
                 values.insert(values.begin(), {QStringLiteral("LogTypeID"), logTypeId});
                 id = qint32(c.insert(QStringLiteral("DEFormS"), QStringLiteral("DEFormSID"), values));
             } else {
-                db::Update update(QStringLiteral("DEFormS"));
-                for (const auto& [column, value] : formColumns(form.settings)) update.set(column, value);
-                c.execute(update.where(db::Where(c.engine()).equals(QStringLiteral("DEFormSID"), id)));
+                db::updateByKey(c, QStringLiteral("DEFormS"), formColumns(form.settings), QStringLiteral("DEFormSID"), id);
                 c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?"), {id, kTextType});
             }
             const QStringList pieces = TextPieces(form.settings.disclaimer);

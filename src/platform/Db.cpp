@@ -496,6 +496,13 @@ Statement Update::where(const Where& condition) const {
     return s;
 }
 
+int updateByKey(Connection& c, const QString& table, const ColumnValues& values, const QString& keyColumn,
+                const QVariant& key) {
+    Update update(table);
+    for (const auto& [column, value] : values) update.set(column, value);
+    return c.execute(update.where(Where(c.engine()).equals(keyColumn, key)));
+}
+
 // ---- Connection ---------------------------------------------------------------------
 
 std::shared_ptr<Connection> Connection::open(const QString& connectionString) {

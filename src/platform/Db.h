@@ -200,6 +200,11 @@ class Connection;
 // Tells a row another desk changed meanwhile from a row that is gone.
 StampCheck updateIfUnchanged(Connection& c, Update update, const QString& keyColumn, const QVariant& key, qint32 stamp);
 
+// Sets the values on the rows whose key column holds the key (table and column names are the
+// program's own); the number of rows changed.
+int updateByKey(Connection& c, const QString& table, const ColumnValues& values, const QString& keyColumn,
+                const QVariant& key);
+
 class Connection {
 public:
     ~Connection();

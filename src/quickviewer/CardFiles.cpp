@@ -61,12 +61,7 @@ qint32 SaveQVCategory(const CardFile& file) {
         values.push_back({"Notes2", note.mid(kNotePart)});
         auto& c = RequireMainConnection();
         if (adding) return qint32(c.insert(QStringLiteral("QVCategory"), QStringLiteral("QVCategoryID"), values));
-        db::Update u(QStringLiteral("QVCategory"));
-        for (const auto& [column, value] : values) u.set(column, value);
-        db::Where key(c.engine());
-        key.equals(QStringLiteral("QVCategoryID"), file.categoryId);
-        const db::Statement st = u.where(key);
-        c.execute(st.sql, st.params);
+        db::updateByKey(c, QStringLiteral("QVCategory"), values, QStringLiteral("QVCategoryID"), file.categoryId);
         return file.categoryId;
     } catch (const std::exception& e) {
         box(adding ? QStringLiteral("InsertQVCategory") : QStringLiteral("UpdateQVCategory"), e);
@@ -101,12 +96,7 @@ qint32 SaveQVData(const Card& card) {
             values.insert(values.begin(), {"QVCategoryID", card.categoryId});
             return qint32(c.insert(QStringLiteral("QVData"), QStringLiteral("QVDataID"), values));
         }
-        db::Update u(QStringLiteral("QVData"));
-        for (const auto& [column, value] : values) u.set(column, value);
-        db::Where key(c.engine());
-        key.equals(QStringLiteral("QVDataID"), card.dataId);
-        const db::Statement st = u.where(key);
-        c.execute(st.sql, st.params);
+        db::updateByKey(c, QStringLiteral("QVData"), values, QStringLiteral("QVDataID"), card.dataId);
         return card.dataId;
     } catch (const std::exception& e) {
         box(adding ? QStringLiteral("InsertQVData") : QStringLiteral("UpdateQVData"), e);

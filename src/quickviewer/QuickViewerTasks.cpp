@@ -249,12 +249,7 @@ qint32 SaveTaskMaster(const MasterTaskInput& in) {
             if (id == 0) {
                 id = qint32(c.insert(QStringLiteral("TaskMaster"), QStringLiteral("MasterID"), values));
             } else {
-                db::Update u(QStringLiteral("TaskMaster"));
-                for (const auto& [column, value] : values) u.set(column, value);
-                db::Where key(c.engine());
-                key.equals(QStringLiteral("MasterID"), id);
-                const db::Statement st = u.where(key);
-                c.execute(st.sql, st.params);
+                db::updateByKey(c, QStringLiteral("TaskMaster"), values, QStringLiteral("MasterID"), id);
             }
             replaceRest(c, id, rest);
             return id;

@@ -128,10 +128,8 @@ std::optional<qint32> InsertItem(const RentalItemValues& item) {
 
 bool UpdateItem(const RentalItemValues& item) {
     try {
-        db::Update update(QStringLiteral("Stuff"));
-        for (const auto& [column, value] : itemColumns(item)) update.set(column, value);
-        db::Connection& c = RequireMainConnection();
-        if (c.execute(update.where(db::Where(c.engine()).equals(QStringLiteral("StuffID"), item.id))) == 0)
+        if (db::updateByKey(RequireMainConnection(), QStringLiteral("Stuff"), itemColumns(item), QStringLiteral("StuffID"),
+                            item.id) == 0)
             throw noCurrentRecordError();
         return true;
     } catch (const std::exception& e) {

@@ -119,10 +119,8 @@ std::optional<qint32> InsertResType(const ResTypeValue& type) {
 
 bool UpdateResType(const ResTypeValue& type) {
     try {
-        db::Update update(QStringLiteral("ResType"));
-        for (const auto& [column, value] : typeColumns(type)) update.set(column, value);
-        db::Connection& c = RequireMainConnection();
-        if (c.execute(update.where(db::Where(c.engine()).equals(QStringLiteral("ResTypeID"), type.id))) == 0)
+        if (db::updateByKey(RequireMainConnection(), QStringLiteral("ResType"), typeColumns(type),
+                            QStringLiteral("ResTypeID"), type.id) == 0)
             throw noCurrentRecordError();
         return true;
     } catch (const std::exception& e) {

@@ -72,9 +72,7 @@ std::optional<qint32> SaveTSLogLink(const TSLogLink& link) {
                 values.push_back({pairColumn("DEElement", n), link.elements[size_t(n - 1)]});
             }
             if (stored) {
-                db::Update u("IFTranslate");
-                for (const auto& [column, value] : values) u.set(column, value);
-                c.execute(u.where(db::Where(c.engine()).equals("IFTranslateID", stored->id)));
+                db::updateByKey(c, "IFTranslate", values, "IFTranslateID", stored->id);
                 return stored->id;
             }
             values.push_back({"TypeOfInterface", kTimedServiceInterface});
