@@ -75,6 +75,10 @@ QvPeriodGraphPanel::QvPeriodGraphPanel(frmQuickViewer& w, QWidget* parent, const
                              {names.exportIndex == 0 ? "Year-1 " : "", 0, Qt::AlignRight}});
     chart = new BarChart(this);
     chart->setObjectName(QString::fromLatin1(names.chart));
+    // The chart keeps its place while hidden, so the grid beside it does not spread.
+    QSizePolicy keep = chart->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    chart->setSizePolicy(keep);
     chart->hide();
     for (int i = 0; i < 2; ++i) {
         const int index = names.backArrow + i;
@@ -113,10 +117,12 @@ void QvPeriodGraphPanel::build(QLayout* options, QWidget* extra) {
     left->addWidget(grdWindow, 1);
     left->addLayout(arrows);
     if (extra) left->addWidget(extra);
-    left->addWidget(exportButton);
+    left->addWidget(exportButton, 0, Qt::AlignLeft);
+    // The grid is as wide as its columns with the comparison shown, and a scroll bar.
+    grdWindow->setFixedWidth(250);
     auto* body = new QHBoxLayout;
-    body->addLayout(left, 2);
-    body->addWidget(chart, 3);
+    body->addLayout(left, 0);
+    body->addWidget(chart, 1);
 
     auto* note = new QLabel(QStringLiteral("Please Note:  ") + QString::fromLatin1(kArchiveNote), this);
     note->setWordWrap(true);
