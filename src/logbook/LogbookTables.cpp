@@ -44,13 +44,22 @@ TableSet LogbookTables() {
                        // the main window's searches: time frames, the "select by" options, guest names
                        Index({"EntryDate"}), Index({"ArrivalDate"}), Index({"DepartureDate"}), Index({"RoomNumber"}),
                        Index({"GuestID"}), Index({"GroupID"}), Index({"ProfileID"}), Contains("LastName"),
-                       Contains("FirstName")};
+                       Contains("FirstName"),
+                       // the activity counts: a range per category or per staff member, and a day's hours
+                       Index({"ReferDate", "EntryType"}), Index({"EntryDate", "EntryType"}),
+                       Index({"ReferDate", "EnteredBy"}), Index({"EntryDate", "EntryTime"})};
     logbook.retiredIndexes = {"ix_logbook_entrytype", "ix_logbook_entrytype_complete"};
 
     TableDef archive{"LogbookArch", {Int("LogID")}};
     for (auto& c : entryColumns()) archive.columns.push_back(c);
     archive.indexes = {Unique({"LogID"}), Index({"ReferDate"}), Prefix("LastName"), Index({"EntryType"}),
-                       Index({"EntryDate"}), Index({"ProfileID"}), Contains("LastName")};
+                       Index({"EntryDate"}), Index({"ProfileID"}), Contains("LastName"),
+                       // the activity counts: a range per category or per staff member, a category's
+                       // months and a day's hours read these alone
+                       Index({"ReferDate", "EntryType"}), Index({"EntryDate", "EntryType"}),
+                       Index({"ReferDate", "EnteredBy"}), Index({"EntryDate", "EnteredBy"}),
+                       Index({"EntryType", "ReferDate"}), Index({"EntryType", "EntryDate"}),
+                       Index({"EntryDate", "EntryTime"})};
 
     TableDef history{"LogbookHistory",
                      {Identity("LogbookHistoryID"), Int("LogbookID", "0"), Text("Initials", 50, "''"),

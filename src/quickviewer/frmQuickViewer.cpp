@@ -37,6 +37,10 @@ const std::map<int, PrintImage> kPrints = {{0, {"Task List", "PrintDailyDuties"}
                                            {6, {"Documents Read", "PrintDocsRead"}},
                                            {7, {"Documents by Concierge", "PrintDocsByConcierge"}}};
 
+// The graph links' panels: their frame and Close button. The links of the day, hour and
+// year panels stay hidden until those panels are built.
+const std::map<int, std::pair<int, int>> kGraphFrames = {{9, {12, 11}}, {11, {14, 13}}, {12, {15, 14}}};
+
 } // namespace
 
 void LayOutQvGrid(FlexGrid* grid, std::initializer_list<QvColumn> columns) {
@@ -69,6 +73,9 @@ frmQuickViewer::frmQuickViewer(QWidget* parent) : QDialog(parent) {
     add(6, links = new QvDocumentLinkPanel(*this, frames));
     add(7, memos = new QvMemoPanel(*this, frames));
     add(11, diary = new QvDiaryPanel(*this, frames));
+    add(12, logGraph = new QvLogbookGraphPanel(*this, frames));
+    add(14, staffGraph = new QvStaffGraphPanel(*this, frames));
+    add(15, conEventGraph = new QvConEventGraphPanel(*this, frames));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frames);
     resize(788, 544); // 11820 x 8160 twips
@@ -142,7 +149,7 @@ void frmQuickViewer::lblFramed_Click(int index) {
         Ui().msgBox(QStringLiteral("You are not authorized to work with Logbook Activity Graphs."));
         return;
     }
-    if (PanelSwitchBusy || index < 0 || index > 5) return; // the graph panels come with their own work
+    if (PanelSwitchBusy || index < 0 || (index > 5 && !kGraphFrames.count(index))) return;
     PanelSwitchBusy = true;
     struct Guard {
         bool& flag;
@@ -181,6 +188,13 @@ void frmQuickViewer::lblFramed_Click(int index) {
         links->enter();
         showPanel(6, 5);
         break;
+    case 9:
+        logGraph->enter();
+        [[fallthrough]];
+    default: {
+        const auto [frame, close] = kGraphFrames.at(index);
+        showPanel(frame, close);
+    }
     }
 }
 

@@ -27,6 +27,9 @@ class QvMasterTaskPanel;
 class QvDocumentLinkPanel;
 class QvMemoPanel;
 class QvDiaryPanel;
+class QvLogbookGraphPanel;
+class QvStaffGraphPanel;
+class QvConEventGraphPanel;
 
 // A grid column as the quick viewer lays it out: heading, width in twips, alignment.
 struct QvColumn {
@@ -85,6 +88,9 @@ private:
     QvDocumentLinkPanel* links;
     QvMemoPanel* memos;
     QvDiaryPanel* diary;
+    QvLogbookGraphPanel* logGraph;
+    QvStaffGraphPanel* staffGraph;
+    QvConEventGraphPanel* conEventGraph;
     bool PanelSwitchBusy = false;
     bool PrintBusy = false;
 };

@@ -2,6 +2,7 @@
 // controls (named as the desk names them), prepares itself when entered and hands the window
 // the values of its print pictures.
 #pragma once
+#include "quickviewer/ActivityCounts.h"
 #include "requests/QuickViewerPrints.h"
 
 #include <QDate>
@@ -14,6 +15,7 @@ class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -24,6 +26,7 @@ class QToolButton;
 
 namespace brv {
 
+class BarChart;
 class FlexGrid;
 class frmQuickViewer;
 
@@ -280,6 +283,109 @@ private:
     QGroupBox* fraConfirm;
     QLabel* lblConfirmation1;
     QPushButton* cmdClose6;
+};
+
+
+// A period graph: counts over a typed date range ranked largest first, kept whole in a hidden
+// holding grid and shown fifteen points at a time in the window grid and the chart, paged
+// with the back and forward arrows. Each panel keeps its own position, so a move never reads
+// another panel's points. The three panels differ in their options and their count.
+class QvPeriodGraphPanel : public QWidget {
+    Q_OBJECT
+public:
+    struct Names {
+        const char* title;
+        const char* graph;   // the Graph button
+        int fromBox, throughBox, backArrow, exportIndex, closeIndex, logo, holdingCols;
+        const char* holding;
+        const char* window;
+        const char* chart;
+        const char* stem;
+    };
+    QvPeriodGraphPanel(frmQuickViewer& w, QWidget* parent, const Names& names);
+    void cmdGraph_Click();
+    // Back (index of the back arrow) or forward (the next index).
+    void imgMove_DblClick(int index);
+    void cmdExport_Click();
+    // Empties the window grid and hides the arrows and the chart; the holding grid stays.
+    virtual void reset();
+    int lastRow() const { return GraphLastRow; }
+
+protected:
+    virtual GroupedCounts count(const StatCriteria& c) = 0;
+    virtual StatCriteria criteria() const = 0;
+    virtual QString exportStem() const { return QString::fromLatin1(m_names.stem); }
+    // After the first window is drawn (the logbook panel offers its comparison).
+    virtual void graphed() {}
+    void refill(int first, int last);
+    QRadioButton* option(const QString& name, const QString& caption, QWidget* owner);
+    // The panel's own options and lists, then its grids and chart, laid out by the base.
+    void build(QLayout* options, QWidget* extra = nullptr);
+    frmQuickViewer& w;
+    Names m_names;
+    QLabel* lblTitle;
+    QLineEdit *txtFrom, *txtThrough;
+    QPushButton* cmdGraph;
+    FlexGrid *grdHolding, *grdWindow;
+    BarChart* chart;
+    std::array<QToolButton*, 2> imgMove{};
+    QDate m_from, m_through; // the range of the last graph, for the comparison
+    int GraphLastRow = 0;
+    bool GraphBusy = false;
+};
+
+// Logbook entries per category, of one staff member or one group when chosen, and last year.
+class QvLogbookGraphPanel : public QvPeriodGraphPanel {
+    Q_OBJECT
+public:
+    QvLogbookGraphPanel(frmQuickViewer& w, QWidget* parent);
+    void enter();
+    void reset() override;
+    void cmdCompare_Click();
+    void cboConciergeG_Click();
+    void cboGroupG_Click();
+    void imgClearCombo_DblClick(int index);
+
+protected:
+    GroupedCounts count(const StatCriteria& c) override;
+    StatCriteria criteria() const override;
+    void graphed() override;
+
+private:
+    std::array<QRadioButton*, 6> optWhichDate{}; // 0, 1 the date; 5 current, 4 archive
+    QComboBox *cboConciergeG, *cboGroupG;
+    QPushButton* cmdCompare;
+};
+
+// Logbook entries per staff member who entered them.
+class QvStaffGraphPanel : public QvPeriodGraphPanel {
+    Q_OBJECT
+public:
+    QvStaffGraphPanel(frmQuickViewer& w, QWidget* parent);
+
+protected:
+    GroupedCounts count(const StatCriteria& c) override;
+    StatCriteria criteria() const override;
+
+private:
+    QRadioButton *optReference, *optEntry, *optCurrent, *optArchive;
+};
+
+// Contacts or events added, or last updated, per staff member.
+class QvConEventGraphPanel : public QvPeriodGraphPanel {
+    Q_OBJECT
+public:
+    QvConEventGraphPanel(frmQuickViewer& w, QWidget* parent);
+    void optAddUp_Click(int index);
+    void optConEvent_Click(int index);
+
+protected:
+    GroupedCounts count(const StatCriteria& c) override;
+    StatCriteria criteria() const override;
+    QString exportStem() const override;
+
+private:
+    std::array<QRadioButton*, 2> optAddUp{}, optConEvent{};
 };
 
 } // namespace brv

@@ -336,7 +336,7 @@ TEST_F(ScreensTest, TheQuickViewerOnEveryPanel) {
             EXPECT_EQ(w->size(), designed) << name.toStdString();
         };
         check("frmQuickViewer-" + frames->currentWidget()->objectName());
-        for (int label = 0; label <= 5; ++label) {
+        for (int label : {0, 1, 2, 3, 4, 5, 9, 11, 12}) {
             w->lblFramed_Click(label);
             check("frmQuickViewer-" + frames->currentWidget()->objectName());
         }
