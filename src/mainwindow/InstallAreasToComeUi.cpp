@@ -10,7 +10,6 @@
 #include "requests/frmKeyControl.h"
 #include "requests/frmLostAndFound.h"
 #include "requests/frmQuickViewer.h"
-#include "requests/frmTimedService.h"
 #include "requests/frmVenCom.h"
 #include "security/Rights.h"
 
@@ -73,8 +72,6 @@ void InstallAreasToCome() {
     addPadEntry(cmd::LostAndFound, "AddOns", 2, "You are not authorized to Work with Lost and Found.",
                 win::frmLostAndFound);
     addPadEntry(cmd::KeyControl, "AddOns", 1, "You are not authorized to Work with Key Control.", win::frmKeyControl);
-    addPadEntry(cmd::TimedServices, "AddOns", 3, "You are not authorized to Work with Timed Services.",
-                win::frmTimedService);
 }
 
 } // namespace brv

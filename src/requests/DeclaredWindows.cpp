@@ -53,6 +53,8 @@
 #include "requests/frmShowEncCCP.h"
 #include "requests/frmStaffPlus.h"
 #include "requests/frmTickler.h"
+#include "requests/frmTSCalendar.h"
+#include "requests/frmTSPSchedule.h"
 #include "requests/frmTimedService.h"
 #include "requests/frmVenCom.h"
 #include "requests/frmWaitList.h"
@@ -121,6 +123,8 @@ const std::vector<DeclaredWindow>& DeclaredWindows() {
         declared(win::frmShowEncCCP),
         declared(win::frmStaffPlus),
         declared(win::frmTickler),
+        declared(win::frmTSCalendar),
+        declared(win::frmTSPSchedule),
         declared(win::frmTimedService),
         declared(win::frmVenCom),
         declared(win::frmWaitList),

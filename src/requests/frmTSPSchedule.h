@@ -1,0 +1,23 @@
+// The schedule exceptions window ("frmTSPSchedule", the timed services area) and what the
+// providers page hands it: the provider whose dated exceptions and masters it keeps.
+#pragma once
+#include "requests/Window.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QtGlobal>
+
+namespace brv {
+
+struct ProviderScheduleRequest {
+    qint32 providerId = 0;
+    QString providerName;
+};
+
+} // namespace brv
+
+Q_DECLARE_METATYPE(brv::ProviderScheduleRequest)
+
+namespace brv::win {
+inline constexpr Window<ProviderScheduleRequest> frmTSPSchedule{"frmTSPSchedule", Built::NotYet};
+} // namespace brv::win
