@@ -73,6 +73,9 @@ frmTimedService::frmTimedService(QWidget* parent) : QDialog(parent) {
         page->setObjectName(QStringLiteral("picTSFrame(%1)").arg(tab));
         picTSFrame[size_t(tab)] = page;
         pages->addWidget(page);
+        // Only the booking page offers its work yet; the maintenance, sheet and purge pages
+        // stay out of the strip until they do.
+        tbsTab->setTabVisible(tab - 1, tab == 1);
     }
     // The strip's index moves first (mouse or keyboard); the page changes only once the tab
     // is allowed, so a refused tab never shows its page.
