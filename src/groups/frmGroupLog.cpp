@@ -26,7 +26,6 @@
 #include "security/Rights.h"
 
 #include <QComboBox>
-#include <QDrag>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -542,11 +541,7 @@ bool frmGroupLog::eventFilter(QObject* watched, QEvent* event) {
         cboTypes_LostFocus();
     } else if (type == QEvent::MouseButtonPress && qobject_cast<QLabel*>(watched) &&
                static_cast<QWidget*>(watched)->parentWidget() == picContactFrame) {
-        auto* drag = new QDrag(watched);
-        auto* data = new QMimeData;
-        data->setText(static_cast<QLabel*>(watched)->text());
-        drag->setMimeData(data);
-        drag->exec(Qt::CopyAction);
+        DragLabelText(static_cast<QLabel*>(watched));
         return true;
     } else if ((type == QEvent::DragEnter || type == QEvent::DragMove) && rowOf(watched) >= 0) {
         static_cast<QDropEvent*>(event)->acceptProposedAction();

@@ -9,7 +9,9 @@
 #include "platform/Vb.h"
 #include "requests/frmGetContact.h"
 
+#include <QDrag>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 
 namespace brv {
@@ -43,6 +45,14 @@ int LayOutDataEntryRows(const DataEntryPanelRows& rows, qint32 logTypeId, const 
     }
     if (rows.lineCount) rows.lineCount->setText(QString::number(design.size()));
     return int(design.size());
+}
+
+void DragLabelText(QLabel* label) {
+    auto* drag = new QDrag(label);
+    auto* data = new QMimeData;
+    data->setText(label->text());
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
 }
 
 bool DataEntryKeyAllowed(const DataEntryPanelRows& rows, int index, QChar typed) {

@@ -54,6 +54,9 @@ struct DataEntryPanelRows {
 // written into lineCount.
 int LayOutDataEntryRows(const DataEntryPanelRows& rows, qint32 logTypeId, const QColor& textColour);
 
+// Drags the label's text, as a copy, from the contact pane onto a row of the panel.
+void DragLabelText(QLabel* label);
+
 // Whether a key typed into a row passes: any key in an ordinary row; in a numbers-only row
 // the characters of an amount or a time, else the message and the focus back on the box.
 bool DataEntryKeyAllowed(const DataEntryPanelRows& rows, int index, QChar typed);

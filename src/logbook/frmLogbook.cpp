@@ -49,7 +49,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -1897,11 +1896,7 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
         txtDescription_GotFocus();
     } else if (type == QEvent::MouseButtonPress && qobject_cast<QLabel*>(watched) &&
                static_cast<QWidget*>(watched)->parentWidget() == picContactFrame) {
-        auto* drag = new QDrag(watched);
-        auto* data = new QMimeData;
-        data->setText(static_cast<QLabel*>(watched)->text());
-        drag->setMimeData(data);
-        drag->exec(Qt::CopyAction);
+        DragLabelText(static_cast<QLabel*>(watched));
         return true;
     } else if (type == QEvent::DragEnter || type == QEvent::DragMove) {
         static_cast<QDropEvent*>(event)->acceptProposedAction();
