@@ -6,12 +6,15 @@
 #include <QMetaType>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 namespace brv {
 
 struct ProviderScheduleRequest {
     qint32 providerId = 0;
     QString providerName;
+    // Rereads the providers page's list of dated exceptions after each change.
+    std::function<void()> schedulesChanged;
 };
 
 } // namespace brv
