@@ -146,7 +146,9 @@ public:
     TSServicesPage(frmTimedService& w, QWidget* parent);
     // As the tab is entered: the grid and the lists, each only when empty.
     void prepare();
-    void grdServices_Click(int row);
+    // A data row opens its service; the header (col: the column clicked, -1 the mouse's)
+    // sorts the rows.
+    void grdServices_Click(int row, int col = -1);
     void cmdSaveS_Click();
     void cmdDeleteS_Click();
     void cmdClear_Click();

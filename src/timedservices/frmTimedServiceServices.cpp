@@ -134,7 +134,7 @@ void TSServicesPage::chooseText(QComboBox* box, const QString& text) {
     if (index >= 0) box->setCurrentIndex(index);
 }
 
-void TSServicesPage::grdServices_Click(int row) {
+void TSServicesPage::grdServices_Click(int row, int clicked) {
     const int rows = grdServices->rows();
     if (rows <= 1 || row >= rows) return;
     if (row > 0) {
@@ -152,7 +152,7 @@ void TSServicesPage::grdServices_Click(int row) {
     }
     // The header: sort by the column (category sorts by category, then name); names as text
     // without regard to case, price and minutes as numbers.
-    const int col = std::clamp(grdServices->mouseCol(), 0, kIdColumn);
+    const int col = std::clamp(clicked < 0 ? grdServices->mouseCol() : clicked, 0, kIdColumn);
     std::vector<int> order(size_t(rows - 1));
     std::iota(order.begin(), order.end(), 0);
     auto key = [this](int dataRow, int c) { return grdServices->textMatrix(dataRow + 1, c); };
