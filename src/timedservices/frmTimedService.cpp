@@ -75,6 +75,7 @@ const std::vector<GridLayout>& gridLayouts() {
           {"0", 0, false}}},
         {"grdSchedule", 8, week},
         {"grdCalSchedule", 8, week},
+        {"grdMPS", 1, {{"Master", 0, false}, {"Master Schedule Name", 2970, false}, {"", 240, false}, {"Schedule Key", 0, false}}},
         {"grdScheduleDates", 1,
          {{"Start Date", 1485, false}, {"Through Date", 1485, false}, {"", 240, true}, {"Schedule Key", 0, true}, {"", -1, false}}},
     };
@@ -83,10 +84,9 @@ const std::vector<GridLayout>& gridLayouts() {
 
 } // namespace
 
-void frmTimedService::FormatGrids() {
+void FormatTimedServiceGrid(FlexGrid* grid) {
     for (const GridLayout& layout : gridLayouts()) {
-        auto* grid = findChild<FlexGrid*>(QString::fromLatin1(layout.name));
-        if (!grid) continue;
+        if (grid->objectName() != QLatin1String(layout.name)) continue;
         grid->setCols(int(layout.columns.size()));
         grid->setRows(layout.rows);
         grid->setFixedRows(1);
@@ -103,6 +103,10 @@ void frmTimedService::FormatGrids() {
                 grid->setTextMatrix(d, 0, QLocale::system().standaloneDayName(d == 1 ? 7 : d - 1, QLocale::LongFormat));
         grid->setHighLight(false);
     }
+}
+
+void frmTimedService::FormatGrids() {
+    for (FlexGrid* grid : findChildren<FlexGrid*>()) FormatTimedServiceGrid(grid);
 }
 
 frmTimedService::frmTimedService(QWidget* parent) : QDialog(parent) {

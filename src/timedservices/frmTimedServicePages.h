@@ -23,6 +23,11 @@ namespace brv {
 
 class FlexGrid;
 class frmTimedService;
+class TSWeekEditor;
+
+// Lays out a grid of the timed services windows by its name (headers, widths, alignment, the
+// week grids' day names); other grids are left alone.
+void FormatTimedServiceGrid(FlexGrid* grid);
 
 // A date box with its drop-down button, named by their index, in a row of their own.
 QHBoxLayout* TSDateBoxRow(QWidget* page, QLineEdit*& box, QToolButton*& button, int index);
@@ -176,8 +181,6 @@ class TSProvidersPage : public QWidget {
 public:
     TSProvidersPage(frmTimedService& w, QWidget* parent);
     void prepare();
-    void cboTime_Click(int index);
-    void chkOnOff_Click(int day);
     // 0 Set Day, 1 Set All, 2 Save, 3 Set Schedule Exceptions.
     void cmdSaveP_Click(int index);
     void cmdDeleteP_Click();
@@ -191,17 +194,14 @@ public:
 private:
     void loadProviders();
     void showWeek(FlexGrid* grid, const WeekGrid& week);
-    void setDays(const QString& days);
-    WeekGrid gridWeek() const;
 
     frmTimedService& w;
     QListWidget* lstProvider;
     QLineEdit *txtNameP, *txtCommission;
     std::array<QRadioButton*, 2> optGender{};
-    std::array<QCheckBox*, 7> chkOnOff{};
-    std::array<QComboBox*, 8> cboTime{};
-    QLabel *lblWS, *lblStartP, *lblEndP, *lblStartM, *lblEndM, *lblProviderID;
-    FlexGrid *grdSchedule, *grdScheduleDates, *grdCalSchedule;
+    TSWeekEditor* m_week; // the default week
+    QLabel* lblProviderID;
+    FlexGrid *grdScheduleDates, *grdCalSchedule;
     std::array<QPushButton*, 4> cmdSaveP{};
     QPushButton *cmdDeleteP, *cmdClear3;
     bool m_quiet = false;

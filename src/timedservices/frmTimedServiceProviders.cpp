@@ -6,6 +6,7 @@
 #include "platform/Vb.h"
 #include "requests/frmTSPSchedule.h"
 #include "timedservices/ProvidersServices.h"
+#include "timedservices/TSWeekEditorUi.h"
 #include "timedservices/WeekSchedule.h"
 #include "timedservices/frmTimedService.h"
 #include "timedservices/frmTimedServicePages.h"
@@ -76,36 +77,12 @@ TSProvidersPage::TSProvidersPage(frmTimedService& window, QWidget* parent) : QWi
         optGender[size_t(1 - id)]->setChecked(false);
         cmdSaveP[2]->setDefault(true);
     });
-    const char* letters = "SMTWTFS";
-    auto* days = named(new QWidget(this), "picSFrame");
-    auto* dayGrid = new QGridLayout(days);
-    dayGrid->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 7; ++i) {
-        chkOnOff[size_t(i)] = named(new QCheckBox(days), QStringLiteral("chkOnOff(%1)").arg(i));
-        dayGrid->addWidget(new QLabel(QString(QLatin1Char(letters[i])), days), 0, i, Qt::AlignHCenter);
-        dayGrid->addWidget(chkOnOff[size_t(i)], 1, i, Qt::AlignHCenter);
-        connect(chkOnOff[size_t(i)], &QCheckBox::toggled, this, [this, i] { chkOnOff_Click(i); });
-    }
-    lblWS = hiddenLabel(this, "lblWS", "0000000");
-    for (int i = 0; i < 8; ++i) {
-        QComboBox* box = cboTime[size_t(i)] = named(new QComboBox(this), QStringLiteral("cboTime(%1)").arg(i));
-        if (i % 2 == 0)
-            for (int h = 0; h < 24; ++h) box->addItem(QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')));
-        else
-            for (int m = 0; m < 60; m += 10) box->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
-        box->setCurrentIndex(-1);
-        connect(box, &QComboBox::currentIndexChanged, this, [this, i] { cboTime_Click(i); });
-    }
-    lblStartP = hiddenLabel(this, "lblStartP", "12:00");
-    lblEndP = hiddenLabel(this, "lblEndP", "12:00");
-    lblStartM = hiddenLabel(this, "lblStartM", "12:00");
-    lblEndM = hiddenLabel(this, "lblEndM", "12:00");
     lblProviderID = hiddenLabel(this, "lblProviderID", "0");
-    grdSchedule = named(new FlexGrid(this), "grdSchedule");
+    m_week = new TSWeekEditor(QStringLiteral("grdSchedule"), this);
     grdCalSchedule = named(new FlexGrid(this), "grdCalSchedule");
     grdScheduleDates = named(new FlexGrid(this), "grdScheduleDates");
     const char* captions[] = {"Set Day", "Set All", "Save", "Set Schedule Exceptions"};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 2; i < 4; ++i) {
         cmdSaveP[size_t(i)] = named(new QPushButton(captions[i], this), QStringLiteral("cmdSaveP(%1)").arg(i));
         cmdSaveP[size_t(i)]->setAutoDefault(false);
         connect(cmdSaveP[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdSaveP_Click(i); });
@@ -126,26 +103,12 @@ TSProvidersPage::TSProvidersPage(frmTimedService& window, QWidget* parent) : QWi
     fields->addRow("Provider Name:", txtNameP);
     fields->addRow("Gender:", genderRow);
     fields->addRow("Commission Percentage:", txtCommission);
-    fields->addRow("Work Schedule:", days);
-    const char* timeCaptions[] = {"Work Start:", "Work End:", "Meal Start:", "Meal End:"};
-    auto* times = new QGridLayout;
-    for (int pair = 0; pair < 4; ++pair) {
-        times->addWidget(new QLabel(timeCaptions[pair], this), pair / 2, (pair % 2) * 3);
-        times->addWidget(cboTime[size_t(2 * pair)], pair / 2, (pair % 2) * 3 + 1);
-        times->addWidget(cboTime[size_t(2 * pair + 1)], pair / 2, (pair % 2) * 3 + 2);
-    }
-    auto* setRow = new QHBoxLayout;
-    setRow->addWidget(cmdSaveP[0]);
-    setRow->addWidget(cmdSaveP[1]);
-    setRow->addStretch(1);
     auto* commands = new QHBoxLayout;
     for (QPushButton* b : {cmdSaveP[2], cmdDeleteP, cmdClear3}) commands->addWidget(b);
     commands->addStretch(1);
     auto* middle = new QVBoxLayout;
     middle->addLayout(fields);
-    middle->addLayout(times);
-    middle->addLayout(setRow);
-    middle->addWidget(weekGridBox(this, grdSchedule), 1);
+    middle->addWidget(m_week, 1);
     middle->addLayout(commands);
     auto* right = new QVBoxLayout;
     right->addWidget(new QLabel("Exceptions to the Default Schedule", this));
@@ -159,7 +122,6 @@ TSProvidersPage::TSProvidersPage(frmTimedService& window, QWidget* parent) : QWi
     layout->addLayout(right, 3);
 
     connect(lstProvider, &QListWidget::itemClicked, this, [this] { lstProvider_Click(); });
-    connect(grdSchedule, &FlexGrid::clicked, this, [this] { grdSchedule_Click(grdSchedule->mouseRow()); });
     connect(grdScheduleDates, &FlexGrid::clicked, this, [this] { grdScheduleDates_Click(grdScheduleDates->mouseRow()); });
     connect(cmdDeleteP, &QPushButton::clicked, this, &TSProvidersPage::cmdDeleteP_Click);
     connect(cmdClear3, &QPushButton::clicked, this, &TSProvidersPage::cmdClear_Click);
@@ -172,8 +134,7 @@ TSProvidersPage::TSProvidersPage(frmTimedService& window, QWidget* parent) : QWi
 }
 
 void TSProvidersPage::prepare() {
-    for (QComboBox* box : cboTime)
-        if (box->currentIndex() < 0) box->setCurrentIndex(0);
+    m_week->chooseFirstTimes();
     if (lstProvider->count() == 0) loadProviders();
 }
 
@@ -185,22 +146,6 @@ void TSProvidersPage::loadProviders() {
     }
 }
 
-void TSProvidersPage::cboTime_Click(int index) {
-    QLabel* labels[] = {lblStartP, lblEndP, lblStartM, lblEndM};
-    const int pair = index / 2;
-    labels[pair]->setText(cboTime[size_t(2 * pair)]->currentText() + QLatin1Char(':') + cboTime[size_t(2 * pair + 1)]->currentText());
-}
-
-void TSProvidersPage::chkOnOff_Click(int day) {
-    QString days = lblWS->text().leftJustified(7, QLatin1Char('0'), true);
-    days[day] = chkOnOff[size_t(day)]->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
-    lblWS->setText(days);
-}
-
-void TSProvidersPage::setDays(const QString& days) {
-    for (int i = 0; i < 7; ++i) chkOnOff[size_t(i)]->setChecked(days.mid(i, 1) == QLatin1String("1"));
-}
-
 void TSProvidersPage::showWeek(FlexGrid* grid, const WeekGrid& week) {
     for (int d = 0; d < 7; ++d) {
         const DayTimes& t = week[size_t(d)];
@@ -209,35 +154,11 @@ void TSProvidersPage::showWeek(FlexGrid* grid, const WeekGrid& week) {
     }
 }
 
-WeekGrid TSProvidersPage::gridWeek() const {
-    WeekGrid week;
-    for (int d = 0; d < 7; ++d)
-        week[size_t(d)] = {grdSchedule->textMatrix(d + 1, 1), grdSchedule->textMatrix(d + 1, 2),
-                           grdSchedule->textMatrix(d + 1, 3), grdSchedule->textMatrix(d + 1, 4)};
-    return week;
-}
-
 void TSProvidersPage::cmdSaveP_Click(int index) {
-    const QString times[] = {lblStartP->text(), lblEndP->text(), lblStartM->text(), lblEndM->text()};
     switch (index) {
-    case 0: {
-        const int row = grdSchedule->row();
-        if (!grdSchedule->highLight() || row < 1 || row > 7) {
-            Ui().msgBox(QStringLiteral("Please select the day on the grid.  Thank you."), vb::vbOKOnly);
-            return;
-        }
-        if (!chkOnOff[size_t(row - 1)]->isChecked()) {
-            Ui().msgBox(QStringLiteral("The Provider is not scheduled to work on this day of the week.  Thank you."),
-                        vb::vbOKOnly);
-            return;
-        }
-        for (int c = 0; c < 4; ++c) grdSchedule->setTextMatrix(row, c + 1, times[c]);
-        return;
-    }
+    case 0:
     case 1:
-        for (int d = 0; d < 7; ++d)
-            for (int c = 0; c < 4; ++c)
-                grdSchedule->setTextMatrix(d + 1, c + 1, chkOnOff[size_t(d)]->isChecked() ? times[c] : QString());
+        m_week->cmdSet_Click(index);
         return;
     case 2: {
         if (txtNameP->text().trimmed().isEmpty()) {
@@ -251,7 +172,7 @@ void TSProvidersPage::cmdSaveP_Click(int index) {
         p.name = txtNameP->text();
         p.gender = optGender[0]->isChecked() ? 0 : optGender[1]->isChecked() ? 1 : 2;
         p.commission = vb::val(txtCommission->text());
-        p.week = EncodeWeek(lblWS->text(), gridWeek());
+        p.week = m_week->week();
         // A failed save has shown its box; the page keeps what was typed.
         if (!SaveProvider(p)) return;
         loadProviders();
@@ -294,10 +215,8 @@ void TSProvidersPage::cmdClear_Click() {
     txtNameP->clear();
     txtCommission->clear();
     for (QRadioButton* o : optGender) o->setChecked(false);
-    setDays(QStringLiteral("0000000"));
-    showWeek(grdSchedule, {});
+    m_week->clear();
     showWeek(grdCalSchedule, {});
-    grdSchedule->setHighLight(false);
     grdScheduleDates->setRows(1);
     grdScheduleDates->setHighLight(false);
     txtNameP->setFocus();
@@ -313,8 +232,8 @@ void TSProvidersPage::lstProvider_Click() {
     txtNameP->setText(p->name);
     txtCommission->setText(QString::number(p->commission));
     for (int i = 0; i < 2; ++i) optGender[size_t(i)]->setChecked(p->gender == i);
-    showWeek(grdSchedule, DecodeWeek(p->week));
-    setDays(p->week.WorkSchedule);
+    m_week->showWeek(DecodeWeek(p->week));
+    m_week->setDays(p->week.WorkSchedule);
     BuildScheduleGrids();
 }
 
@@ -331,16 +250,7 @@ void TSProvidersPage::BuildScheduleGrids() {
     grdScheduleDates->setDataRows(std::move(rows));
 }
 
-void TSProvidersPage::grdSchedule_Click(int row) {
-    if (row < 1 || row > 7) {
-        grdSchedule->setHighLight(false);
-        return;
-    }
-    grdSchedule->setRow(row);
-    grdSchedule->setCol(0);
-    grdSchedule->setColSel(4);
-    grdSchedule->setHighLight(true);
-}
+void TSProvidersPage::grdSchedule_Click(int row) { m_week->grid_Click(row); }
 
 void TSProvidersPage::grdScheduleDates_Click(int row) {
     if (grdScheduleDates->rows() <= 1 || row < 1 || row >= grdScheduleDates->rows()) return;
