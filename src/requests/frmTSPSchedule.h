@@ -22,5 +22,5 @@ struct ProviderScheduleRequest {
 Q_DECLARE_METATYPE(brv::ProviderScheduleRequest)
 
 namespace brv::win {
-inline constexpr Window<ProviderScheduleRequest> frmTSPSchedule{"frmTSPSchedule", Built::NotYet};
+inline constexpr Window<ProviderScheduleRequest> frmTSPSchedule{"frmTSPSchedule"};
 } // namespace brv::win
