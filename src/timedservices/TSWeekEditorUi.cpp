@@ -81,7 +81,7 @@ TSWeekEditor::TSWeekEditor(const QString& gridName, QWidget* parent) : QWidget(p
     setRow->addWidget(cmdSet[1]);
     setRow->addStretch(1);
     auto* captions = new QHBoxLayout;
-    captions->addSpacing(1050 / FlexGrid::TwipsPerPixel); // the day column
+    captions->addSpacing(1275 / FlexGrid::TwipsPerPixel); // the day column
     captions->addWidget(new QLabel("WorkTime", this), 1, Qt::AlignHCenter);
     captions->addWidget(new QLabel("Meal Time", this), 1, Qt::AlignHCenter);
     auto* layout = new QVBoxLayout(this);

@@ -62,7 +62,7 @@ const std::vector<GridLayout>& gridLayouts() {
     static const std::vector<GridColumn> day = {
         {"Time", 900, false}, {"Service Information", 3330, false}, {"", 240, false}, {"0", 0, false}};
     static const std::vector<GridColumn> week = {
-        {"Day of Week", 1050, false}, {"Start", 540, true}, {"End", 540, true}, {"Start", 540, true}, {"End", 540, true}};
+        {"Day of Week", 1275, false}, {"Start", 540, true}, {"End", 540, true}, {"Start", 540, true}, {"End", 540, true}};
     static const std::vector<GridLayout> layouts = {
         {"grdSAvail", 1, day},
         {"grdServices", 1,

@@ -46,7 +46,7 @@ QWidget* weekGridBox(QWidget* parent, FlexGrid* grid) {
     auto* box = new QWidget(parent);
     auto* captions = new QHBoxLayout;
     captions->setContentsMargins(0, 0, 0, 0);
-    captions->addSpacing(1050 / FlexGrid::TwipsPerPixel); // the day column
+    captions->addSpacing(1275 / FlexGrid::TwipsPerPixel); // the day column
     captions->addWidget(new QLabel("WorkTime", box), 1, Qt::AlignHCenter);
     captions->addWidget(new QLabel("Meal Time", box), 1, Qt::AlignHCenter);
     auto* layout = new QVBoxLayout(box);
