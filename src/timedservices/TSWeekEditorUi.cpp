@@ -81,9 +81,16 @@ TSWeekEditor::TSWeekEditor(const QString& gridName, QWidget* parent) : QWidget(p
     setRow->addWidget(cmdSet[1]);
     setRow->addStretch(1);
     auto* captions = new QHBoxLayout;
+    captions->setSpacing(0);
     captions->addSpacing(1275 / FlexGrid::TwipsPerPixel); // the day column
-    captions->addWidget(new QLabel("WorkTime", this), 1, Qt::AlignHCenter);
-    captions->addWidget(new QLabel("Meal Time", this), 1, Qt::AlignHCenter);
+    // Each caption over its pair of 540-twip columns.
+    for (const char* text : {"WorkTime", "Meal Time"}) {
+        auto* caption = new QLabel(QString::fromLatin1(text), this);
+        caption->setAlignment(Qt::AlignHCenter);
+        caption->setFixedWidth(2 * 540 / FlexGrid::TwipsPerPixel);
+        captions->addWidget(caption);
+    }
+    captions->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(form);

@@ -51,7 +51,7 @@ struct GridColumn {
 };
 
 // The grids' columns: the booking and sheet grids, the services, the two week grids and the
-// dated exceptions (whose last column keeps the grid's default).
+// dated exceptions (with an empty last column).
 struct GridLayout {
     const char* name;
     int rows;
@@ -77,7 +77,7 @@ const std::vector<GridLayout>& gridLayouts() {
         {"grdCalSchedule", 8, week},
         {"grdMPS", 1, {{"Master", 0, false}, {"Master Schedule Name", 2970, false}, {"", 240, false}, {"Schedule Key", 0, false}}},
         {"grdScheduleDates", 1,
-         {{"Start Date", 1485, false}, {"Through Date", 1485, false}, {"", 240, true}, {"Schedule Key", 0, true}, {"", -1, false}}},
+         {{"Start Date", 1485, false}, {"Through Date", 1485, false}, {"", 240, true}, {"Schedule Key", 0, true}, {"", 0, false}}},
     };
     return layouts;
 }
@@ -93,7 +93,6 @@ void FormatTimedServiceGrid(FlexGrid* grid) {
         for (int c = 0; c < int(layout.columns.size()); ++c) {
             const GridColumn& col = layout.columns[size_t(c)];
             grid->setTextMatrix(0, c, QString::fromLatin1(col.header));
-            if (col.width < 0) continue;
             grid->setColWidth(c, col.width);
             grid->setColAlignment(c, (col.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         }

@@ -46,9 +46,16 @@ QWidget* weekGridBox(QWidget* parent, FlexGrid* grid) {
     auto* box = new QWidget(parent);
     auto* captions = new QHBoxLayout;
     captions->setContentsMargins(0, 0, 0, 0);
+    captions->setSpacing(0);
     captions->addSpacing(1275 / FlexGrid::TwipsPerPixel); // the day column
-    captions->addWidget(new QLabel("WorkTime", box), 1, Qt::AlignHCenter);
-    captions->addWidget(new QLabel("Meal Time", box), 1, Qt::AlignHCenter);
+    // Each caption over its pair of 540-twip columns.
+    for (const char* text : {"WorkTime", "Meal Time"}) {
+        auto* caption = new QLabel(QString::fromLatin1(text), box);
+        caption->setAlignment(Qt::AlignHCenter);
+        caption->setFixedWidth(2 * 540 / FlexGrid::TwipsPerPixel);
+        captions->addWidget(caption);
+    }
+    captions->addStretch(1);
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
