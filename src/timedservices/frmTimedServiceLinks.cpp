@@ -1,8 +1,11 @@
 // The provider services and logbook links pages of the timed services window.
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/UserState.h"
 #include "common/OtherDataBoxes.h"
 #include "common/modCommonKeys.h"
 #include "itineraries/DesignStore.h"
-#include "logbook/CategoryListsUi.h"
+#include "logbook/CategoryLists.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "timedservices/BookingEntries.h"
@@ -183,7 +186,14 @@ TSLogLinkPage::TSLogLinkPage(frmTimedService& window, QWidget* parent) : QWidget
 void TSLogLinkPage::prepare() {
     if (cboCategoryLS->count() == 0) {
         m_quiet = true;
-        GetAllCategories(95, cboCategoryLS, QStringLiteral(" "));
+        // The logbook categories the user may link to (a missing staff row lists none).
+        try {
+            for (const CategoryItem& item : AllCategoriesItems(95, false, App().User).items)
+                cboCategoryLS->addItem(item.name, item.id);
+        } catch (const std::exception& e) {
+            const ProcError error = asProcError(e);
+            if (error.number() != 3021) ShowModuleError(QStringLiteral("GetAllCategories"), QStringLiteral("modDatabase"), error);
+        }
         cboCategoryLS->setCurrentIndex(-1);
         m_quiet = false;
     }
