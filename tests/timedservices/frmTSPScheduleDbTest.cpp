@@ -187,4 +187,15 @@ TEST_F(ScheduleWindowTest, MastersRotateIntoWeeksFromASunday) {
     ASSERT_TRUE(early);
 }
 
+TEST_F(ScheduleWindowTest, OneMasterRotatesAnyNumberOfWeeks) {
+    open();
+    w->cmdSaveP_Click(3); // a master without a name is stored all the same
+    EXPECT_EQ(rows("StartDate = 'Master'"), QStringList{"Master-"});
+    type("txtSelect(2)", "2024/03/03");
+    type("txtWeeks", "3");
+    w->cmdSaveP_Click(4);
+    EXPECT_EQ(rows(), (QStringList{"2024/03/03-2024/03/09", "2024/03/10-2024/03/16", "2024/03/17-2024/03/23"}));
+    EXPECT_EQ(refreshed, 1);
+}
+
 } // namespace
