@@ -32,5 +32,5 @@ struct TimedServiceCalendarRequest {
 Q_DECLARE_METATYPE(brv::TimedServiceCalendarRequest)
 
 namespace brv::win {
-inline constexpr Window<TimedServiceCalendarRequest> frmTSCalendar{"frmTSCalendar", Built::NotYet};
+inline constexpr Window<TimedServiceCalendarRequest> frmTSCalendar{"frmTSCalendar"};
 } // namespace brv::win

@@ -6,12 +6,15 @@
 #include <QMetaType>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 namespace brv {
 
 struct ProviderScheduleRequest {
     qint32 providerId = 0;
     QString providerName;
+    // Rereads the providers page's list of dated exceptions after each change.
+    std::function<void()> schedulesChanged;
 };
 
 } // namespace brv
@@ -19,5 +22,5 @@ struct ProviderScheduleRequest {
 Q_DECLARE_METATYPE(brv::ProviderScheduleRequest)
 
 namespace brv::win {
-inline constexpr Window<ProviderScheduleRequest> frmTSPSchedule{"frmTSPSchedule", Built::NotYet};
+inline constexpr Window<ProviderScheduleRequest> frmTSPSchedule{"frmTSPSchedule"};
 } // namespace brv::win

@@ -7,6 +7,7 @@
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "platform/Clock.h"
+#include "platform/FlexGrid.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "security/Rights.h"
@@ -22,6 +23,8 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace brv {
 
@@ -41,7 +44,69 @@ qint16 tabRight(int tab) {
     }
 }
 
+struct GridColumn {
+    const char* header;
+    int width; // twips
+    bool right;
+};
+
+// The grids' columns: the booking and sheet grids, the services, the two week grids and the
+// dated exceptions (with an empty last column).
+struct GridLayout {
+    const char* name;
+    int rows;
+    std::vector<GridColumn> columns;
+};
+
+const std::vector<GridLayout>& gridLayouts() {
+    static const std::vector<GridColumn> day = {
+        {"Time", 900, false}, {"Service Information", 3330, false}, {"", 240, false}, {"0", 0, false}};
+    static const std::vector<GridColumn> week = {
+        {"Day of Week", 1275, false}, {"Start", 540, true}, {"End", 540, true}, {"Start", 540, true}, {"End", 540, true}};
+    static const std::vector<GridLayout> layouts = {
+        {"grdSAvail", 1, day},
+        {"grdServices", 1,
+         {{"Category", 2400, false},
+          {"Service Name", 3000, false},
+          {"Location", 2310, false},
+          {"Price", 900, true},
+          {"Minutes", 900, true},
+          {"", 240, false},
+          {"0", 0, false}}},
+        {"grdSchedule", 8, week},
+        {"grdCalSchedule", 8, week},
+        {"grdMPS", 1, {{"Master", 0, false}, {"Master Schedule Name", 2970, false}, {"", 240, false}, {"Schedule Key", 0, false}}},
+        {"grdScheduleDates", 1,
+         {{"Start Date", 1485, false}, {"Through Date", 1485, false}, {"", 240, true}, {"Schedule Key", 0, true}, {"", 0, false}}},
+    };
+    return layouts;
+}
+
 } // namespace
+
+void FormatTimedServiceGrid(FlexGrid* grid) {
+    for (const GridLayout& layout : gridLayouts()) {
+        if (grid->objectName() != QLatin1String(layout.name)) continue;
+        grid->setCols(int(layout.columns.size()));
+        grid->setRows(layout.rows);
+        grid->setFixedRows(1);
+        for (int c = 0; c < int(layout.columns.size()); ++c) {
+            const GridColumn& col = layout.columns[size_t(c)];
+            grid->setTextMatrix(0, c, QString::fromLatin1(col.header));
+            grid->setColWidth(c, col.width);
+            grid->setColAlignment(c, (col.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        }
+        if (layout.rows == 8)
+            for (int d = 1; d <= 7; ++d)
+                // Sunday first, in the system's language.
+                grid->setTextMatrix(d, 0, QLocale::system().standaloneDayName(d == 1 ? 7 : d - 1, QLocale::LongFormat));
+        grid->setHighLight(false);
+    }
+}
+
+void frmTimedService::FormatGrids() {
+    for (FlexGrid* grid : findChildren<FlexGrid*>()) FormatTimedServiceGrid(grid);
+}
 
 frmTimedService::frmTimedService(QWidget* parent) : QDialog(parent) {
     setObjectName("frmTimedService");
@@ -68,15 +133,17 @@ frmTimedService::frmTimedService(QWidget* parent) : QDialog(parent) {
         QWidget* page = nullptr;
         if (tab == 1) page = m_booking = new TSBookingPage(*this, pages);
         else if (tab == 2) page = m_sheets = new TSSheetsPage(*this, pages);
-        else if (tab == 7) page = m_purge = new TSPurgePage(*this, pages);
-        else page = new QWidget(pages);
+        else if (tab == 3) page = m_services = new TSServicesPage(*this, pages);
+        else if (tab == 4) page = m_providers = new TSProvidersPage(*this, pages);
+        else if (tab == 5) page = m_providerServices = new TSProviderServicesPage(*this, pages);
+        else if (tab == 6) page = m_logLinks = new TSLogLinkPage(*this, pages);
+        else page = m_purge = new TSPurgePage(*this, pages);
         page->setObjectName(QStringLiteral("picTSFrame(%1)").arg(tab));
         picTSFrame[size_t(tab)] = page;
         pages->addWidget(page);
-        // Only the booking page offers its work yet; the maintenance, sheet and purge pages
-        // stay out of the strip until they do.
-        tbsTab->setTabVisible(tab - 1, tab == 1);
     }
+    // The sheets page has nothing to offer until a sheet report is registered.
+    tbsTab->setTabVisible(1, m_sheets->offerPrints());
     // The strip's index moves first (mouse or keyboard); the page changes only once the tab
     // is allowed, so a refused tab never shows its page.
     connect(tbsTab, &QTabBar::currentChanged, this, [this](int index) {
@@ -104,6 +171,7 @@ frmTimedService::frmTimedService(QWidget* parent) : QDialog(parent) {
     layout->addWidget(pages, 1);
     layout->addLayout(bottom);
     resize(900, 660);
+    FormatGrids();
     Form_Load();
 }
 
@@ -168,6 +236,10 @@ void frmTimedService::prepareTab(int tab) {
         dateBox(10)->setText(ShortDateText(today));
         dateBox(13)->setText(ShortDateText(today));
         break;
+    case 3: m_services->prepare(); break;
+    case 4: m_providers->prepare(); break;
+    case 5: m_providerServices->prepare(); break;
+    case 6: m_logLinks->prepare(); break;
     case 7:
         dateBox(12)->setText(ShortDateText(FirstOfThisMonth(today).addYears(-1)));
         break;

@@ -18,6 +18,10 @@ namespace brv {
 class TSBookingPage;
 class TSSheetsPage;
 class TSPurgePage;
+class TSServicesPage;
+class TSProvidersPage;
+class TSProviderServicesPage;
+class TSLogLinkPage;
 
 class frmTimedService : public QDialog {
     Q_OBJECT
@@ -31,12 +35,20 @@ public:
     void cmdClose_Click();
     void imgLogo_Click();
     TSBookingPage& bookingPage() { return *m_booking; }
+    TSSheetsPage& sheetsPage() { return *m_sheets; }
+    TSServicesPage& servicesPage() { return *m_services; }
+    TSProvidersPage& providersPage() { return *m_providers; }
+    TSProviderServicesPage& providerServicesPage() { return *m_providerServices; }
+    TSLogLinkPage& logLinkPage() { return *m_logLinks; }
+    TSPurgePage& purgePage() { return *m_purge; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void Form_Load();
+    // Lays out the pages' grids: headers, widths, alignment and the week grids' day names.
+    void FormatGrids();
     bool mayEnter(int tab) const;
     void prepareTab(int tab);
     void showTab(int tab);
@@ -51,6 +63,10 @@ private:
     TSBookingPage* m_booking = nullptr;
     TSSheetsPage* m_sheets = nullptr;
     TSPurgePage* m_purge = nullptr;
+    TSServicesPage* m_services = nullptr;
+    TSProvidersPage* m_providers = nullptr;
+    TSProviderServicesPage* m_providerServices = nullptr;
+    TSLogLinkPage* m_logLinks = nullptr;
     int m_currentTab = 1;
     bool m_quiet = false;
 };

@@ -1,6 +1,7 @@
 // The pages of the timed services window, one part each (see frmTimedService.h).
 #pragma once
 #include "requests/frmTSCalendar.h"
+#include "timedservices/WeekSchedule.h"
 
 #include <QDate>
 #include <QString>
@@ -12,6 +13,8 @@ class QHBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QRadioButton;
 class QPushButton;
 class QTextEdit;
 class QToolButton;
@@ -20,6 +23,11 @@ namespace brv {
 
 class FlexGrid;
 class frmTimedService;
+class TSWeekEditor;
+
+// Lays out a grid of the timed services windows by its name (headers, widths, alignment, the
+// week grids' day names); other grids are left alone.
+void FormatTimedServiceGrid(FlexGrid* grid);
 
 // A date box with its drop-down button, named by their index, in a row of their own.
 QHBoxLayout* TSDateBoxRow(QWidget* page, QLineEdit*& box, QToolButton*& button, int index);
@@ -101,15 +109,25 @@ private:
     QLabel *lblStartDate, *lblEndDate, *lblStartDateSM, *lblEndDateSM;
 };
 
-// The provider and location sheets page: the two sheet dates (today as the tab is entered).
+// The provider and location sheets page: the two sheet dates (today as the tab is entered)
+// and their print buttons, offered once the sheet reports are registered.
 class TSSheetsPage : public QWidget {
     Q_OBJECT
 public:
     TSSheetsPage(frmTimedService& w, QWidget* parent);
+    // Shows the buttons of the reports on offer; false when neither is.
+    bool offerPrints();
+    // 0: provider sheets, 1: location sheets.
+    void cmdPrintPS_Click(int index);
+
     QLineEdit* txtSelect10;
     QLineEdit* txtSelect13;
     QToolButton* picDropDown10;
     QToolButton* picDropDown13;
+
+private:
+    frmTimedService& w;
+    std::array<QPushButton*, 2> cmdPrintPS{};
 };
 
 // The administration page: bookings dated before its date are purged.
@@ -117,8 +135,122 @@ class TSPurgePage : public QWidget {
     Q_OBJECT
 public:
     TSPurgePage(frmTimedService& w, QWidget* parent);
+    void cmdDeleteTS_Click();
     QLineEdit* txtSelect12;
     QToolButton* picDropDown12;
+
+private:
+    QPushButton* cmdDeleteTS;
+};
+
+// The services page: the catalogue of bookable services, a grid of all of them and the
+// fields of the one open ("0": a new one).
+class TSServicesPage : public QWidget {
+    Q_OBJECT
+public:
+    TSServicesPage(frmTimedService& w, QWidget* parent);
+    // As the tab is entered: the grid and the lists, each only when empty.
+    void prepare();
+    // A data row opens its service; the header (col: the column clicked, -1 the mouse's)
+    // sorts the rows.
+    void grdServices_Click(int row, int col = -1);
+    void cmdSaveS_Click();
+    void cmdDeleteS_Click();
+    void cmdClear_Click();
+    // 0: the category list, 1: the location list.
+    void cmdOther_Click(int index);
+
+private:
+    void loadGrid();
+    static void chooseText(QComboBox* box, const QString& text);
+
+    frmTimedService& w;
+    QLineEdit *txtNameS, *txtPriceS;
+    QComboBox *cboCategoryS, *cboVenueS, *cboDurationS;
+    std::array<QPushButton*, 2> cmdOther{};
+    FlexGrid* grdServices;
+    QPushButton *cmdSaveS, *cmdDeleteS, *cmdClear4;
+    QLabel* lblServiceID;
+};
+
+// The providers page: a provider's name, gender, commission and default week (set a day or
+// every working day from the chosen times), its dated exceptions with a preview of each, and
+// the schedule exceptions window.
+class TSProvidersPage : public QWidget {
+    Q_OBJECT
+public:
+    TSProvidersPage(frmTimedService& w, QWidget* parent);
+    void prepare();
+    // 0 Set Day, 1 Set All, 2 Save, 3 Set Schedule Exceptions.
+    void cmdSaveP_Click(int index);
+    void cmdDeleteP_Click();
+    void cmdClear_Click();
+    void lstProvider_Click();
+    void grdSchedule_Click(int row);
+    void grdScheduleDates_Click(int row);
+    // Rereads the open provider's dated exceptions.
+    void BuildScheduleGrids();
+
+private:
+    void loadProviders();
+    void showWeek(FlexGrid* grid, const WeekGrid& week);
+
+    frmTimedService& w;
+    QListWidget* lstProvider;
+    QLineEdit *txtNameP, *txtCommission;
+    std::array<QRadioButton*, 2> optGender{};
+    TSWeekEditor* m_week; // the default week
+    QLabel* lblProviderID;
+    FlexGrid *grdScheduleDates, *grdCalSchedule;
+    std::array<QPushButton*, 4> cmdSaveP{};
+    QPushButton *cmdDeleteP, *cmdClear3;
+    bool m_quiet = false;
+};
+
+// The provider services page: the services a provider performs, all or those listed.
+class TSProviderServicesPage : public QWidget {
+    Q_OBJECT
+public:
+    TSProviderServicesPage(frmTimedService& w, QWidget* parent);
+    void prepare();
+    void cboProvider_Click();
+    void chkAll_Click();
+    void lstCategories_DblClick();
+    void lstSelected_DblClick();
+    void cmdSave_Click();
+
+private:
+    frmTimedService& w;
+    QComboBox* cboProvider;
+    QListWidget *lstCategories, *lstSelected;
+    QCheckBox* chkAll;
+    QPushButton* cmdSave3;
+    QLabel* lblProvidersID;
+    bool m_quiet = false;
+};
+
+// The logbook links page: for a timed-service category, the logbook category its bookings
+// are entered in and the data-entry caption that takes each booking value. The loaded link's
+// key is this page's own.
+class TSLogLinkPage : public QWidget {
+    Q_OBJECT
+public:
+    TSLogLinkPage(frmTimedService& w, QWidget* parent);
+    void prepare();
+    void cboCategoryTS_Click();
+    void cboCategoryLS_Click();
+    void cmdSave_Click();
+
+private:
+    void fillElements();
+
+    frmTimedService& w;
+    QComboBox *cboCategoryTS, *cboCategoryLS;
+    std::array<QLabel*, 10> lblTSLink{};
+    std::array<QComboBox*, 10> cboDEElement{};
+    QPushButton* cmdSave4;
+    QLabel* lblTSLinkID;
+    bool m_quiet = false;
 };
 
 } // namespace brv

@@ -33,6 +33,8 @@
 #include "requests/frmShowEncCCP.h"
 #include "security/CardViews.h"
 #include "security/frmLogon.h"
+#include "requests/frmTimedService.h"
+#include "timedservices/frmTimedService.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -356,5 +358,26 @@ TEST_F(ScreensTest, TheQuickViewerOnEveryPanel) {
         return int(QDialog::Rejected);
     });
     Launcher::showModal(win::frmQuickViewer, {window.get(), {}});
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(ScreensTest, TheTimedServicesWindowOnEveryTab) {
+    App().User.IsAuthorized = true;
+    bool seen = false;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        seen = true;
+        auto* w = qobject_cast<frmTimedService*>(d);
+        if (!w) return int(QDialog::Rejected);
+        w->show();
+        const QSize designed = w->size();
+        for (int tab = 1; tab <= 7; ++tab) {
+            w->tbsTab_Click(tab);
+            const QString name = QStringLiteral("frmTimedService-tab%1").arg(tab);
+            checkWindow(*w, name);
+            EXPECT_EQ(w->size(), designed) << name.toStdString();
+        }
+        return int(QDialog::Rejected);
+    });
+    Launcher::showModal(win::frmTimedService, {window.get(), {}});
     EXPECT_TRUE(seen);
 }

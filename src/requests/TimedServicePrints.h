@@ -1,0 +1,44 @@
+// What the timed services window hands the sheet reports in App().Print.Value: the date and
+// the providers or locations to print, and the rows of each sheet as the day grid paints them.
+#pragma once
+#include <QDate>
+#include <QMetaType>
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace brv {
+
+// One row of a sheet: its time ("hh:mm AM/PM"), text, marker ("0" free, "99" meal, else the
+// booking's ID) and whether it is shaded (booked or meal).
+struct TimedServiceSheetRow {
+    QString time, text, marker;
+    bool shaded = false;
+};
+
+// One sheet: the provider's or location's ID and name, and its rows.
+struct TimedServiceSheet {
+    qint32 id = 0;
+    QString name;
+    std::vector<TimedServiceSheetRow> rows;
+};
+
+struct TimedServiceSheetsPrint {
+    bool providers = true;       // provider sheets, else location sheets
+    QDate date;
+    struct Subject {
+        qint32 id = 0;
+        QString name;
+    };
+    std::vector<Subject> subjects; // in list order
+};
+
+// The sheets of a request: one per location, one per provider who works that day (others are
+// passed over); nothing after the error box.
+using TimedServiceSheetRowsFn = std::function<std::optional<std::vector<TimedServiceSheet>>(const TimedServiceSheetsPrint&)>;
+
+} // namespace brv
+
+Q_DECLARE_METATYPE(brv::TimedServiceSheetsPrint)
