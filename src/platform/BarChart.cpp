@@ -26,6 +26,7 @@ BarChart::BarChart(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     m_values.resize(1);
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] { emit plotAreaChanged(); });
 }
 
 void BarChart::setRowCount(int rows) {

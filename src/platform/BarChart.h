@@ -43,6 +43,10 @@ public:
     // The plot's place inside the chart widget, for strips laid under the bars.
     QRectF plotArea() const;
 
+signals:
+    // The plot moved or changed size inside the chart (a new drawing, a resize).
+    void plotAreaChanged();
+
 private:
     void schedule();
     QChartView* m_view;
