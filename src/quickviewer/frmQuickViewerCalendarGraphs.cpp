@@ -153,7 +153,10 @@ QvDayGraphPanel::QvDayGraphPanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
     chtByDay = hiddenChart("chtByDay", plot);
     picDowFrame = new QWidget(plot);
     picDowFrame->setObjectName("picDowFrame");
-    picDowFrame->setFixedHeight(fontMetrics().height() + 4);
+    // Two lines under the bars: the day's number and its weekday's initial. The chart's own
+    // labels would not fit 31 bars.
+    chtByDay->setRowLabelsShown(false);
+    picDowFrame->setFixedHeight(2 * fontMetrics().height() + 4);
     QSizePolicy keep = picDowFrame->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     picDowFrame->setSizePolicy(keep);
@@ -163,6 +166,9 @@ QvDayGraphPanel::QvDayGraphPanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
         label->setObjectName(QStringLiteral("lblDoW(%1)").arg(d));
         label->setAlignment(Qt::AlignCenter);
         lblDoW[size_t(d - 1)] = label;
+        auto* number = new QLabel(picDowFrame);
+        number->setAlignment(Qt::AlignCenter);
+        dayNumbers[size_t(d - 1)] = number;
     }
     auto* plotLayout = new QVBoxLayout(plot);
     plotLayout->setContentsMargins(0, 0, 0, 0);
@@ -174,11 +180,12 @@ QvDayGraphPanel::QvDayGraphPanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
 
     grdDOW = new FlexGrid(plot);
     grdDOW->setObjectName("grdDOW");
-    LayOutQvGrid(grdDOW, {{"Day", 1005}, {"Count  ", 705, Qt::AlignRight}});
+    // Wider than the desk's layout, so that "Wednesday" and the heading stay whole.
+    LayOutQvGrid(grdDOW, {{"Day", 1305}, {"Count  ", 705, Qt::AlignRight}});
     grdDOW->setRows(9);
     const char* const days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Total"};
     for (int r = 1; r <= 8; ++r) grdDOW->setTextMatrix(r, 0, QString::fromLatin1(days[r - 1]));
-    grdDOW->setGeometry(60, 8, (1005 + 705) / FlexGrid::TwipsPerPixel + 24, gridHeight(grdDOW));
+    grdDOW->setGeometry(60, 8, (1305 + 705) / FlexGrid::TwipsPerPixel + 6, gridHeight(grdDOW));
     grdDOW->hide();
 
     auto* imgSwap = new QToolButton(this);
@@ -224,7 +231,9 @@ void QvDayGraphPanel::placeWeekdays() {
     for (int d = 1; d <= 31; ++d) {
         const int left = int(std::lround(plot.left() + (d - 1) * width));
         const int right = int(std::lround(plot.left() + d * width));
-        lblDoW[size_t(d - 1)]->setGeometry(left, 0, std::max(right - left, 1), picDowFrame->height());
+        const int line = picDowFrame->height() / 2;
+        dayNumbers[size_t(d - 1)]->setGeometry(left, 0, std::max(right - left, 1), line);
+        lblDoW[size_t(d - 1)]->setGeometry(left, line, std::max(right - left, 1), line);
     }
 }
 
@@ -250,6 +259,7 @@ void QvDayGraphPanel::cmdDayGraph_Click() {
     c.referenceDate = optUseDate[0]->isChecked();
     std::array<qint32, 8> totals{};
     for (QLabel* label : lblDoW) label->clear();
+    for (int d = 1; d <= 31; ++d) dayNumbers[size_t(d - 1)]->setText(d <= m_days ? QString::number(d) : QString());
     chtByDay->setSeriesCount(1);
     chtByDay->setRowCount(m_days);
     for (int d = 1; d <= m_days; ++d) {
@@ -305,8 +315,9 @@ QvHourGraphPanel::QvHourGraphPanel(frmQuickViewer& w, QWidget* parent) : QWidget
 
     grdBGraph = new FlexGrid(this);
     grdBGraph->setObjectName("grdBGraph");
-    LayOutQvGrid(grdBGraph, {{"Time", 810, Qt::AlignHCenter}, {"Count  ", 750, Qt::AlignRight}});
-    grdBGraph->setFixedWidth((810 + 750) / FlexGrid::TwipsPerPixel + 24);
+    // The time column is wider than the desk's layout, so that "06:00 am" stays whole.
+    LayOutQvGrid(grdBGraph, {{"Time", 1050, Qt::AlignHCenter}, {"Count  ", 750, Qt::AlignRight}});
+    grdBGraph->setFixedWidth((1050 + 750) / FlexGrid::TwipsPerPixel + 24);
     chtByTime = hiddenChart("chtByTime", this);
     auto* exporter = exportButton(2, this);
     connect(exporter, &QPushButton::clicked, this,

@@ -419,6 +419,7 @@ private:
     BarChart* chtByDay;
     QWidget* picDowFrame;
     std::array<QLabel*, 31> lblDoW{};
+    std::array<QLabel*, 31> dayNumbers{};
     int m_days = 31;
     bool DayGraphBusy = false;
 };
