@@ -2,10 +2,11 @@
 // hour by hour, and a year of archived entries month by month (all, or of one category).
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/UserState.h"
 #include "common/clsMousePtr.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
-#include "logbook/CategoryListsUi.h"
+#include "logbook/CategoryLists.h"
 #include "platform/BarChart.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -112,6 +113,18 @@ int gridHeight(const FlexGrid* grid) {
     int twips = 0;
     for (int r = 0; r < grid->rows(); ++r) twips += grid->rowHeight(r);
     return twips / FlexGrid::TwipsPerPixel + 4;
+}
+
+// The categories the user may count, in name order; a failure shows the list's box (a
+// missing staff row of the user shows nothing) and leaves the list empty.
+void fillCategoryList(QComboBox* box) {
+    try {
+        for (const CategoryItem& item : AllCategoriesItems(100, false, App().User).items) box->addItem(item.name);
+    } catch (const std::exception& e) {
+        const ProcError error = asProcError(e);
+        if (error.number() != 3021) ShowModuleError(QStringLiteral("GetAllCategories"), QStringLiteral("modDatabase"), error);
+    }
+    box->setCurrentIndex(-1);
 }
 
 } // namespace
@@ -407,8 +420,7 @@ QvYearTablePanel::QvYearTablePanel(frmQuickViewer& w, QWidget* parent, bool ofCa
         cboLogbookType->setObjectName("cboLogbookType");
         cboLogbookType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         cboLogbookType->setMinimumContentsLength(20);
-        GetAllCategories(100, cboLogbookType, QString());
-        cboLogbookType->setCurrentIndex(-1);
+        fillCategoryList(cboLogbookType);
         choices->addSpacing(12);
         choices->addWidget(new QLabel("Logbook Category:", this));
         choices->addWidget(cboLogbookType);
