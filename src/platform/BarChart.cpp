@@ -26,6 +26,7 @@ BarChart::BarChart(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     m_values.resize(1);
+    connect(m_chart, &QChart::plotAreaChanged, this, [this] { emit plotAreaChanged(); });
 }
 
 void BarChart::setRowCount(int rows) {
@@ -60,6 +61,11 @@ void BarChart::setValue(const QString& value) {
 void BarChart::setRowLabel(const QString& label) {
     select(m_series, m_row);
     m_labels[m_row - 1] = label;
+    schedule();
+}
+
+void BarChart::setRowLabelsShown(bool shown) {
+    m_rowLabelsShown = shown;
     schedule();
 }
 
@@ -113,8 +119,21 @@ void BarChart::refresh() {
     }
     auto* x = new QBarCategoryAxis;
     x->append(categories);
+    // More bars than a window of fifteen leave each label too little width: the labels stand
+    // upright, so that they stay whole.
+    if (rowCount() > 15) x->setLabelsAngle(-90);
+    x->setLabelsVisible(m_rowLabelsShown);
+    // Whole-number steps of 1, 2 or 5 times a power of ten, about five of them.
+    double step = 1;
+    while (top / step > 5) {
+        const double next = step * (QString::number(step).startsWith(QLatin1Char('2')) ? 2.5 : 2);
+        step = next;
+    }
     auto* y = new QValueAxis;
-    y->setRange(0, top > 0 ? top * 1.1 : 1);
+    y->setRange(0, std::max(step, std::ceil(top * 1.05 / step) * step));
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(step);
     y->setLabelFormat(QStringLiteral("%d"));
     m_chart->addAxis(x, Qt::AlignBottom);
     m_chart->addAxis(y, Qt::AlignLeft);

@@ -38,10 +38,18 @@ public:
     // What a cell draws: its value as a number, 0 when blank or no number.
     double drawnValue(int series, int row) const;
 
+    // Whether the axis under the bars shows the row labels (a window that writes its own
+    // labels under the bars hides them); shown by default.
+    void setRowLabelsShown(bool shown);
+
     // Draws the cells now.
     void refresh();
     // The plot's place inside the chart widget, for strips laid under the bars.
     QRectF plotArea() const;
+
+signals:
+    // The plot moved or changed size inside the chart (a new drawing, a resize).
+    void plotAreaChanged();
 
 private:
     void schedule();
@@ -51,6 +59,7 @@ private:
     QStringList m_labels;
     int m_series = 1, m_row = 1;
     bool m_pending = false;
+    bool m_rowLabelsShown = true;
 };
 
 } // namespace brv

@@ -37,9 +37,9 @@ const std::map<int, PrintImage> kPrints = {{0, {"Task List", "PrintDailyDuties"}
                                            {6, {"Documents Read", "PrintDocsRead"}},
                                            {7, {"Documents by Concierge", "PrintDocsByConcierge"}}};
 
-// The graph links' panels: their frame and Close button. The links of the day, hour and
-// year panels stay hidden until those panels are built.
-const std::map<int, std::pair<int, int>> kGraphFrames = {{9, {12, 11}}, {11, {14, 13}}, {12, {15, 14}}};
+// The graph links' panels: their frame and Close button.
+const std::map<int, std::pair<int, int>> kGraphFrames = {{6, {8, 7}},   {7, {9, 9}},    {8, {10, 8}},  {9, {12, 11}},
+                                                         {10, {13, 12}}, {11, {14, 13}}, {12, {15, 14}}};
 
 } // namespace
 
@@ -72,8 +72,12 @@ frmQuickViewer::frmQuickViewer(QWidget* parent) : QDialog(parent) {
     add(5, masters = new QvMasterTaskPanel(*this, frames));
     add(6, links = new QvDocumentLinkPanel(*this, frames));
     add(7, memos = new QvMemoPanel(*this, frames));
+    add(8, categoryYear = new QvYearTablePanel(*this, frames, true));
+    add(9, hourGraph = new QvHourGraphPanel(*this, frames));
+    add(10, dayGraph = new QvDayGraphPanel(*this, frames));
     add(11, diary = new QvDiaryPanel(*this, frames));
     add(12, logGraph = new QvLogbookGraphPanel(*this, frames));
+    add(13, allYear = new QvYearTablePanel(*this, frames, false));
     add(14, staffGraph = new QvStaffGraphPanel(*this, frames));
     add(15, conEventGraph = new QvConEventGraphPanel(*this, frames));
     auto* layout = new QVBoxLayout(this);

@@ -30,6 +30,9 @@ class QvDiaryPanel;
 class QvLogbookGraphPanel;
 class QvStaffGraphPanel;
 class QvConEventGraphPanel;
+class QvDayGraphPanel;
+class QvHourGraphPanel;
+class QvYearTablePanel;
 
 // A grid column as the quick viewer lays it out: heading, width in twips, alignment.
 struct QvColumn {
@@ -91,6 +94,9 @@ private:
     QvLogbookGraphPanel* logGraph;
     QvStaffGraphPanel* staffGraph;
     QvConEventGraphPanel* conEventGraph;
+    QvDayGraphPanel* dayGraph;
+    QvHourGraphPanel* hourGraph;
+    QvYearTablePanel *categoryYear, *allYear;
     bool PanelSwitchBusy = false;
     bool PrintBusy = false;
 };

@@ -32,12 +32,17 @@ namespace brv {
 namespace {
 
 constexpr int kWindow = 15;
-const char* const kArchiveNote =
-    "If you request that the data be retrieved from the Archive file then the time required to process this request "
-    "is dependent upon the size of your Archive file.  It may take several minutes to accumulate all of the data.  "
-    "There is no way to cancel the process once it has begun.";
 
-QLineEdit* dateBox(int index, QWidget* owner, QHBoxLayout* row) {
+} // namespace
+
+QString QvArchiveNote() {
+    return QStringLiteral(
+        "Please Note:  If you request that the data be retrieved from the Archive file then the time required to "
+        "process this request is dependent upon the size of your Archive file.  It may take several minutes to "
+        "accumulate all of the data.  There is no way to cancel the process once it has begun.");
+}
+
+QLineEdit* QvDateBox(int index, QWidget* owner, QHBoxLayout* row) {
     auto* box = new QLineEdit(owner);
     box->setObjectName(QStringLiteral("txtSelect(%1)").arg(index));
     box->setMaximumWidth(110);
@@ -50,7 +55,13 @@ QLineEdit* dateBox(int index, QWidget* owner, QHBoxLayout* row) {
     return box;
 }
 
-} // namespace
+void ExportQvGrid(FlexGrid& grid, int lastColumn, const QString& stem) {
+    const QString name = GetNextCSVFileName(stem);
+    // Nothing is opened, and nothing said to be created, when the file was not written.
+    if (!CreateCSVFile(grid, lastColumn, name)) return;
+    const QString path = App().WorkFolder + name;
+    if (OpenWithShell(path) > 0) Ui().msgBox(QStringLiteral("The file: ") + path + QStringLiteral(" has been created."));
+}
 
 QvPeriodGraphPanel::QvPeriodGraphPanel(frmQuickViewer& w, QWidget* parent, const Names& names)
     : QWidget(parent), w(w), m_names(names) {
@@ -99,10 +110,10 @@ QRadioButton* QvPeriodGraphPanel::option(const QString& name, const QString& cap
 void QvPeriodGraphPanel::build(QLayout* options, QWidget* extra) {
     auto* dates = new QHBoxLayout;
     dates->addWidget(new QLabel("Starting:", this));
-    txtFrom = dateBox(m_names.fromBox, this, dates);
+    txtFrom = QvDateBox(m_names.fromBox, this, dates);
     dates->addSpacing(8);
     dates->addWidget(new QLabel("Through:", this));
-    txtThrough = dateBox(m_names.throughBox, this, dates);
+    txtThrough = QvDateBox(m_names.throughBox, this, dates);
     dates->addStretch(1);
     dates->addWidget(cmdGraph);
 
@@ -124,7 +135,7 @@ void QvPeriodGraphPanel::build(QLayout* options, QWidget* extra) {
     body->addLayout(left, 0);
     body->addWidget(chart, 1);
 
-    auto* note = new QLabel(QStringLiteral("Please Note:  ") + QString::fromLatin1(kArchiveNote), this);
+    auto* note = new QLabel(QvArchiveNote(), this);
     note->setWordWrap(true);
     note->setMinimumWidth(1);
     auto* bottom = new QHBoxLayout;
@@ -236,12 +247,7 @@ void QvPeriodGraphPanel::imgMove_DblClick(int index) {
     }
 }
 
-void QvPeriodGraphPanel::cmdExport_Click() {
-    const QString name = GetNextCSVFileName(exportStem());
-    if (!CreateCSVFile(*grdWindow, m_names.exportIndex == 0 ? 3 : 2, name)) return;
-    const QString path = App().WorkFolder + name;
-    if (OpenWithShell(path) > 0) Ui().msgBox(QStringLiteral("The file: ") + path + QStringLiteral(" has been created."));
-}
+void QvPeriodGraphPanel::cmdExport_Click() { ExportQvGrid(*grdWindow, m_names.exportIndex == 0 ? 3 : 2, exportStem()); }
 
 void QvPeriodGraphPanel::reset() {
     grdWindow->setRows(1);

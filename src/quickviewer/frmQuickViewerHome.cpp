@@ -144,14 +144,13 @@ QvHomePanel::QvHomePanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent), 
     };
     links->addLayout(group("Concierge Information:", 0, 2, this));
     links->addLayout(group("Control Center:", 3, 5, this));
-    // The activity graphs' links; those of the panels still to come stay hidden.
+    // The activity graphs' links.
     auto* picAuthorized = new QWidget(this);
     picAuthorized->setObjectName("picAuthorized");
     auto* graphs = new QVBoxLayout(picAuthorized);
     graphs->setContentsMargins(0, 0, 0, 0);
     graphs->addLayout(group("Logbook Activity Graphs:", 6, 11, picAuthorized));
     graphs->addLayout(group("Contact & Event Graph:", 12, 12, picAuthorized));
-    for (int i : {6, 7, 8, 10}) lblFramed[size_t(i)]->hide();
     links->addWidget(picAuthorized);
     links->addWidget(new QLabel("Quick Viewer Categories:", this));
     links->addWidget(lstCategory, 1);

@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -285,6 +286,13 @@ private:
     QPushButton* cmdClose6;
 };
 
+// The export of a graph panel: the grid as it stands, columns 0 to lastColumn, into the next
+// free file of the stem in the work folder, which is then opened.
+void ExportQvGrid(FlexGrid& grid, int lastColumn, const QString& stem);
+// A graph panel's date box with its calendar drop-down, added to the row.
+QLineEdit* QvDateBox(int index, QWidget* owner, QHBoxLayout* row);
+// The graph panels' note on counting in the archive.
+QString QvArchiveNote();
 
 // A period graph: counts over a typed date range ranked largest first, kept whole in a hidden
 // holding grid and shown fifteen points at a time in the window grid and the chart, paged
@@ -386,6 +394,74 @@ protected:
 
 private:
     std::array<QRadioButton*, 2> optAddUp{}, optConEvent{};
+};
+
+// A month's entries day by day, with the weekday totals in a table shown over the chart on
+// demand and the weekday initials in a strip under the bars.
+class QvDayGraphPanel : public QWidget {
+    Q_OBJECT
+public:
+    QvDayGraphPanel(frmQuickViewer& w, QWidget* parent);
+    void cmdDayGraph_Click();
+    // Shows the weekday table over the drawn chart, or hides it again.
+    void imgSwap_DblClick();
+    // Hides the chart, its strip and the table.
+    void reset();
+
+private:
+    // Each initial under its bar, however wide the plot is.
+    void placeWeekdays();
+    frmQuickViewer& w;
+    QComboBox *cboMonth1, *cboYear1;
+    std::array<QRadioButton*, 2> optUseDate{}, optCA{}; // the dates 2, 3 and the tables 0, 1
+    QPushButton* cmdDayGraph;
+    FlexGrid* grdDOW;
+    BarChart* chtByDay;
+    QWidget* picDowFrame;
+    std::array<QLabel*, 31> lblDoW{};
+    std::array<QLabel*, 31> dayNumbers{};
+    int m_days = 31;
+    bool DayGraphBusy = false;
+};
+
+// One entry date's entries hour by hour, from 6 am to 1 am of the next day.
+class QvHourGraphPanel : public QWidget {
+    Q_OBJECT
+public:
+    QvHourGraphPanel(frmQuickViewer& w, QWidget* parent);
+    void cmdTimeGraph_Click();
+    // Hides the chart and empties the table.
+    void reset();
+
+private:
+    frmQuickViewer& w;
+    QLineEdit* txtSelect0;
+    std::array<QRadioButton*, 2> optWhichDate{}; // 2 archive, 3 current
+    QPushButton* cmdTimeGraph;
+    FlexGrid* grdBGraph;
+    BarChart* chtByTime;
+    bool TimeGraphBusy = false;
+};
+
+// A year of archived entries month by month, all of them or those of one category.
+class QvYearTablePanel : public QWidget {
+    Q_OBJECT
+public:
+    QvYearTablePanel(frmQuickViewer& w, QWidget* parent, bool ofCategory);
+    void cmdGraph_Click();
+    // Hides the chart and empties the table.
+    void reset();
+
+private:
+    frmQuickViewer& w;
+    bool m_ofCategory;
+    QComboBox* cboYear;
+    QComboBox* cboLogbookType = nullptr;
+    std::array<QRadioButton*, 2> optDate{}; // reference, entry
+    QPushButton* cmdGraph;
+    FlexGrid* grid;
+    BarChart* chart;
+    bool YearBusy = false;
 };
 
 } // namespace brv

@@ -44,8 +44,10 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
 
@@ -324,6 +326,14 @@ TEST_F(ScreensTest, TheQuickViewerOnEveryPanel) {
     seed.task(1, today, "Check the lobby flowers");
     seed.note(today, "The pool closes at six today.");
     seed.document("House rules", today);
+    LogbookSeed logs(conn);
+    logs.category("Dining");
+    for (int d = 1; d <= 31; ++d)
+        logs.entry({{"EntryType", "Dining"}, {"ReferDate", QString("2024/03/%1").arg(d, 2, 10, QChar('0'))},
+                    {"EntryDate", "2024/03/10"}, {"EntryTime", QString("%1:15").arg(d % 24, 2, 10, QChar('0'))}});
+    for (int m = 1; m <= 12; ++m)
+        logs.archived(9000 + m, {{"EntryType", "Dining"}, {"ReferDate", QString("2024/%1/05").arg(m, 2, 10, QChar('0'))},
+                                 {"EntryDate", QString("2024/%1/05").arg(m, 2, 10, QChar('0'))}});
     bool seen = false;
     ui->modalHandlers.push_back([&](QDialog* d) {
         seen = true;
@@ -338,10 +348,34 @@ TEST_F(ScreensTest, TheQuickViewerOnEveryPanel) {
             EXPECT_EQ(w->size(), designed) << name.toStdString();
         };
         check("frmQuickViewer-" + frames->currentWidget()->objectName());
-        for (int label : {0, 1, 2, 3, 4, 5, 9, 11, 12}) {
+        for (int label = 0; label <= 12; ++label) {
             w->lblFramed_Click(label);
             check("frmQuickViewer-" + frames->currentWidget()->objectName());
         }
+        // The calendar graphs drawn: a month by day with its weekday strip and the table over
+        // the chart, a day by hour, a year of one category.
+        auto choose = [w](const char* box, const QString& text) {
+            auto* b = w->findChild<QComboBox*>(box);
+            b->setCurrentIndex(b->findText(text));
+        };
+        w->lblFramed_Click(8);
+        choose("cboMonth1", "March");
+        choose("cboYear1", "2024");
+        w->findChild<QRadioButton*>("optCA(1)")->click();
+        w->findChild<QPushButton*>("cmdDayGraph")->click();
+        check("frmQuickViewer-fraFrame(10)-graphed");
+        w->findChild<QToolButton*>("imgSwap")->click();
+        check("frmQuickViewer-fraFrame(10)-table");
+        w->lblFramed_Click(7);
+        w->findChild<QLineEdit*>("txtSelect(0)")->setText("03/10/2024");
+        w->findChild<QRadioButton*>("optWhichDate(3)")->click();
+        w->findChild<QPushButton*>("cmdTimeGraph")->click();
+        check("frmQuickViewer-fraFrame(9)-graphed");
+        w->lblFramed_Click(6);
+        choose("cboYear", "2024");
+        choose("cboLogbookType", "Dining");
+        w->findChild<QPushButton*>("cmdFind")->click();
+        check("frmQuickViewer-fraFrame(8)-graphed");
         // The master tasks with each recurrence's boxes, the densest panel.
         w->lblFramed_Click(4);
         auto* masters = w->findChild<QvMasterTaskPanel*>("fraFrame(5)");

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace brv::test {
@@ -48,6 +49,8 @@ public:
     int clipboardClears = 0;
     int pauses = 0;
     int eventsRun = 0;
+    // Runs once inside the next doEvents, as a click that arrives while a run lets events through.
+    std::function<void()> duringEvents;
     bool ended = false;
     int exitCode = 0;
 
@@ -76,7 +79,10 @@ public:
     }
     bool startProgram(const QString& program, const QStringList& arguments, const QString&) override;
     ProcessResult runProgram(const QString& program, const QStringList& arguments, int timeoutMs) override;
-    void doEvents() override { ++eventsRun; }
+    void doEvents() override {
+        ++eventsRun;
+        if (auto pending = std::exchange(duringEvents, nullptr)) pending();
+    }
     void pause(int) override { ++pauses; }
     // Records the end, then throws ProgramEnded as the program's own service does.
     [[noreturn]] void endProgram(int code) override {
