@@ -141,6 +141,12 @@ void BarChart::refresh() {
     bars->attachAxis(y);
 }
 
-QRectF BarChart::plotArea() const { return m_view->mapFromScene(m_chart->mapToScene(m_chart->plotArea())).boundingRect(); }
+QRectF BarChart::plotArea() const {
+    // The view shows the chart from its origin once a resize has settled, but it tells the
+    // plot's change before it moves its scene: read the plot in the chart's own coordinates,
+    // never through the view's (then stale) scene mapping.
+    const QPoint viewport = m_view->viewport()->mapTo(this, QPoint(0, 0));
+    return m_chart->plotArea().translated(QPointF(viewport));
+}
 
 } // namespace brv

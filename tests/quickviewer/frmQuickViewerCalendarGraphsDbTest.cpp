@@ -144,6 +144,9 @@ TEST_F(CalendarGraphsTest, MonthByDayCountsEachDayAndTotalsTheWeekdays) {
     chart->refresh();
     QCoreApplication::processEvents();
     const QRectF plot = chart->plotArea();
+    // The plot lies inside the chart widget, whatever the view made of the scene meanwhile.
+    EXPECT_GE(plot.left(), 0);
+    EXPECT_LE(plot.right(), chart->width());
     auto* first = control<QLabel>(w, "lblDoW(1)");
     auto* last = control<QLabel>(w, "lblDoW(29)");
     EXPECT_NEAR(first->geometry().left(), plot.left(), 1);
