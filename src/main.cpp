@@ -1,6 +1,7 @@
 // The desk program: prepares a database when asked, otherwise starts the desk.
 #include "DeskTables.h"
 #include "InstallAreas.h"
+#include "app/AddOnSwitches.h"
 #include "app/AppState.h"
 #include "app/DeskSchema.h"
 #include "app/modWhereDB.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <optional>
 
 namespace {
 
@@ -22,7 +24,9 @@ namespace {
 // that lacks some of them. Needs no display.
 // With `shared` it prepares a shared contacts-and-events database instead: the contact
 // tables, the text store, the document links and the events tables.
-int createDatabase(QString connectionString, bool shared) {
+// "--add-ons LIST" beside it (names separated by commas, "" for none) switches the named
+// add-ons on and the others off in the desk database.
+int createDatabase(QString connectionString, bool shared, const std::optional<QString>& addOns) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (connectionString == "-") connectionString = brv::ReadStandardInput();
@@ -31,6 +35,8 @@ int createDatabase(QString connectionString, bool shared) {
         const QStringList done =
             shared ? brv::CreateSharedContactsDatabase(*c, brv::SharedDeskTableDefs()) : brv::CreateDeskDatabase(*c, brv::DeskTableList());
         for (const QString& line : done) out << line << "\n";
+        if (addOns && !shared)
+            for (const QString& line : brv::SwitchAddOns(*c, addOns->split(',', Qt::SkipEmptyParts))) out << line << "\n";
         return 0;
     } catch (const std::exception& e) {
         err << "Could not prepare the database " << brv::db::blankPassword(connectionString) << ": " << e.what() << "\n";
@@ -73,7 +79,23 @@ int main(int argc, char** argv) {
                                 << " \"Provider=...;...\" (or - to read it from standard input)\n";
             return 2;
         }
-        return createDatabase(QString::fromLocal8Bit(argv[i + 1]), option == "--create-shared-database");
+        std::optional<QString> addOns;
+        const QStringList args = QCoreApplication::arguments();
+        if (const qsizetype at = args.indexOf("--add-ons"); at >= 0) {
+            if (at + 1 >= args.size() || option == "--create-shared-database") {
+                QTextStream(stderr) << "Usage: brevane --create-database CONNECTION --add-ons "
+                                    << brv::AddOnNames().join(',') << " (any of them, or \"\" for none)\n";
+                return 2;
+            }
+            addOns = args.at(at + 1);
+            for (const QString& name : addOns->split(',', Qt::SkipEmptyParts)) {
+                if (brv::AddOnNames().contains(name.trimmed().toLower())) continue;
+                QTextStream(stderr) << "Unknown add-on \"" << name.trimmed() << "\"; known: "
+                                    << brv::AddOnNames().join(", ") << "\n";
+                return 2;
+            }
+        }
+        return createDatabase(QString::fromLocal8Bit(argv[i + 1]), option == "--create-shared-database", addOns);
     }
 
     brv::DeskApplication app(argc, argv);

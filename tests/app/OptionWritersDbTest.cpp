@@ -1,6 +1,7 @@
 // Option writers, filled the way the option windows fill them: what lands in the option
 // row, the named texts and the key/value settings; new boolean words; bad numbers stop
 // the whole save; the daily date.
+#include "app/AddOnSwitches.h"
 #include "app/MainConnection.h"
 #include "app/OptionState.h"
 #include "app/OptionWriters.h"
@@ -214,4 +215,25 @@ TEST_F(OptionWritersTest, WritersReportALostConnection) {
               "Error: 3704\nOccurred at:  UpdateDailyDate of Module modDatabase\n"
               "Description:Operation is not allowed when the object is closed.");
     EXPECT_TRUE(ui->messages[1].text.contains("SetOptionsIFH of Module modDatabase"));
+}
+
+// The add-ons a site switches on at set-up: the named ones on, the others off, an unknown
+// name changing nothing.
+TEST_F(OptionWritersTest, AddOnSwitchesTurnTheNamedAddOnsOnAndTheOthersOff) {
+    EXPECT_EQ(SwitchAddOns(*conn, {"Lost-And-Found", " timed-services", "timed-services"}),
+              QStringList{"Add-ons switched on: lost-and-found, timed-services."});
+    EXPECT_EQ(column("LostAndFoundEnabled"), 1);
+    EXPECT_EQ(column("TimedServicesEnabled"), 1);
+    EXPECT_EQ(column("KeyControlEnabled"), 0);
+
+    EXPECT_THROW(SwitchAddOns(*conn, {"key-control", "incident-reports"}), std::invalid_argument);
+    EXPECT_EQ(column("KeyControlEnabled"), 0);
+    EXPECT_EQ(column("LostAndFoundEnabled"), 1);
+
+    EXPECT_EQ(SwitchAddOns(*conn, {"key-control"}), QStringList{"Add-ons switched on: key-control."});
+    EXPECT_EQ(column("KeyControlEnabled"), 1);
+    EXPECT_EQ(column("LostAndFoundEnabled"), 0);
+    EXPECT_EQ(column("TimedServicesEnabled"), 0);
+    EXPECT_EQ(SwitchAddOns(*conn, {}), QStringList{"No add-ons are switched on."});
+    EXPECT_EQ(column("KeyControlEnabled"), 0);
 }
