@@ -59,10 +59,12 @@ struct GridLayout {
 };
 
 const std::vector<GridLayout>& gridLayouts() {
+    // "09:00 AM" whole, and no sideways scrolling beside the vertical bar.
     static const std::vector<GridColumn> day = {
-        {"Time", 900, false}, {"Service Information", 3330, false}, {"", 240, false}, {"0", 0, false}};
+        {"Time", 1140, false}, {"Service Information", 2850, false}, {"", 240, false}, {"0", 0, false}};
+    // The time columns wide enough for "09:00" whole.
     static const std::vector<GridColumn> week = {
-        {"Day of Week", 1275, false}, {"Start", 540, true}, {"End", 540, true}, {"Start", 540, true}, {"End", 540, true}};
+        {"Day of Week", 1275, false}, {"Start", 690, true}, {"End", 690, true}, {"Start", 690, true}, {"End", 690, true}};
     static const std::vector<GridLayout> layouts = {
         {"grdSAvail", 1, day},
         {"grdServices", 1,

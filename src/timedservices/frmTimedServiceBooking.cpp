@@ -86,17 +86,7 @@ TSBookingPage::TSBookingPage(frmTimedService& window, QWidget* parent) : QWidget
     cmdCheckCal = named(new QPushButton("Check Calendar", this), "cmdCheckCal");
 
     grdSAvail = named(new FlexGrid(this), "grdSAvail");
-    grdSAvail->setCols(4);
-    grdSAvail->setRows(1);
-    grdSAvail->setFixedRows(1);
-    const char* headers[] = {"Time", "Service Information", "", "0"};
-    const int widths[] = {900, 3330, 240, 0};
-    for (int c = 0; c < 4; ++c) {
-        grdSAvail->setTextMatrix(0, c, QString::fromLatin1(headers[c]));
-        grdSAvail->setColWidth(c, widths[c]);
-        grdSAvail->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    grdSAvail->setHighLight(false);
+    FormatTimedServiceGrid(grdSAvail);
 
     txtLastName = named(new QLineEdit(this), "txtLastName");
     txtFirstName = named(new QLineEdit(this), "txtFirstName");
@@ -152,6 +142,12 @@ TSBookingPage::TSBookingPage(frmTimedService& window, QWidget* parent) : QWidget
     left->addStretch(1);
 
     // Right: the guest and the booking's values.
+    // The icons keep their place while hidden, so the boxes under them never move.
+    for (QToolButton* icon : {imgProfile, imgLogbook}) {
+        QSizePolicy keep = icon->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        icon->setSizePolicy(keep);
+    }
     auto* icons = new QHBoxLayout;
     icons->addWidget(imgProfile);
     icons->addWidget(imgLogbook);
