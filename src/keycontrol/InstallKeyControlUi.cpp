@@ -1,0 +1,7 @@
+#include "keycontrol/InstallKeyControlUi.h"
+
+namespace brv {
+
+void InstallKeyControl() {}
+
+} // namespace brv
