@@ -43,8 +43,8 @@ std::optional<QStringList> readFile(const QString& folder, const QString& name) 
         return std::nullopt;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowFormError(QStringLiteral("cmdImport_Click"), QStringLiteral("frmKeyControl"),
-                      ProcError(vberr::PathFileAccess, QStringLiteral("Path/File access error")));
+        ShowKeyFormError(QStringLiteral("cmdImport_Click"),
+                         ProcError(vberr::PathFileAccess, QStringLiteral("Path/File access error")));
         return std::nullopt;
     }
     return ImportLines(file.readAll());
@@ -65,8 +65,7 @@ bool commasFit(const QStringList& lines, const QString& folder, const QString& n
 
 // A line with fewer fields than the file's columns stops the import.
 void tooFewFields() {
-    ShowFormError(QStringLiteral("cmdImport_Click"), QStringLiteral("frmKeyControl"),
-                  ProcError(9, QStringLiteral("Subscript out of range")));
+    ShowKeyFormError(QStringLiteral("cmdImport_Click"), ProcError(9, QStringLiteral("Subscript out of range")));
 }
 
 QStringList groupList() {
@@ -75,6 +74,15 @@ QStringList groupList() {
     return groups;
 }
 } // namespace
+
+void ShowKeyFormError(const QString& procedure, const ProcError& error) {
+    const QString form = QStringLiteral("frmKeyControl");
+    LogErrorBox(procedure, form, error);
+    Ui().msgBox(QStringLiteral("Error: %1\nOccurred at:  %2 of Form %3\nDescription:%4")
+                    .arg(error.number())
+                    .arg(procedure, form, error.description()),
+                vb::vbExclamation);
+}
 
 QStringList ImportLines(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -122,7 +130,7 @@ bool ImportKeyList(const QString& folder) {
         }
         return true;
     } catch (const std::exception& e) {
-        ShowFormError(QStringLiteral("cmdImport_Click"), QStringLiteral("frmKeyControl"), asProcError(e));
+        ShowKeyFormError(QStringLiteral("cmdImport_Click"), asProcError(e));
         return false;
     }
 }

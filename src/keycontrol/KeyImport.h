@@ -9,6 +9,12 @@
 
 namespace brv {
 
+class ProcError;
+
+// The key control window's own warning box: "Error: " and the number, "Occurred at:  " and
+// the procedure " of Form frmKeyControl", "Description:" and the text, with the exclamation icon.
+void ShowKeyFormError(const QString& procedure, const ProcError& error);
+
 // The file's lines: UTF-8 when the bytes are valid UTF-8, else Windows-1252; CR LF or LF
 // ends a line, and a last line end adds no empty line.
 QStringList ImportLines(const QByteArray& bytes);
