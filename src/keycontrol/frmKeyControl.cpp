@@ -174,7 +174,7 @@ void frmKeyControl::Form_Load() {
 
 void frmKeyControl::InitKeyControlGrids() {
     for (FlexGrid* g : {grdKeysIn, grdKeysAO, grdKeysOut}) layOut(g, kAssignedKeys);
-    layOut(grdKeyControl, {{"Due Back", 1500}, {"Key Group", 1500}, {"Key Number", 1200}, {"Description", 2250},
+    layOut(grdKeyControl, {{"Due Back", 1800}, {"Key Group", 1500}, {"Key Number", 1200}, {"Description", 2250},
                            {"Checked Out By", 2025}, {"Job Title", 2025}, {"", 240}, {"KeyControlID", 0}});
     layOut(grdKeyMaster, {{"Key Group", 1800}, {"Key Number", 1575}, {"Description", 2400}, {"", 240},
                           {"OutDuration", 0}, {"OutHoursDays", 0}, {"KeyMasterID", 0}});
@@ -186,7 +186,7 @@ void frmKeyControl::InitKeyControlGrids() {
 
 void frmKeyControl::SetKeyReportGridLayout(int index) {
     if (index == 0)
-        layOut(grdReportK, {{"Key Group", 1800}, {"Key Number", 1575}, {"Description", 1875}, {"Checked Out", 1500},
+        layOut(grdReportK, {{"Key Group", 1800}, {"Key Number", 1575}, {"Description", 1875}, {"Checked Out", 1800},
                             {"Checked Out By", 1875}, {"Job Title", 1875}, {"", 240}, {"KeyControlID", 0}});
     else if (index == 1 || index == 2)
         layOut(grdReportK, {{"Key Group", 2700}, {"Key Number", 2100}, {"Description", 3000}, {"Out Duration", 1200},
@@ -195,11 +195,11 @@ void frmKeyControl::SetKeyReportGridLayout(int index) {
 
 void frmKeyControl::SetActivityGridLayout(int index) {
     if (index == 0)
-        layOut(grdReportA, {{"Date/Time Out", 1500}, {"Date/Time Due", 1500}, {"Date/Time Back", 1500},
+        layOut(grdReportA, {{"Date/Time Out", 1800}, {"Date/Time Due", 1800}, {"Date/Time Back", 1800},
                             {"Key Group", 1860}, {"Key Number", 1590}, {"Description", 2535}, {"", 240},
                             {"KeyControlID", 0}});
     else if (index == 1)
-        layOut(grdReportA, {{"Date/Time Out", 1500}, {"Date/Time Due", 1500}, {"Date/Time Back", 1500},
+        layOut(grdReportA, {{"Date/Time Out", 1800}, {"Date/Time Due", 1800}, {"Date/Time Back", 1800},
                             {"Minutes Late", 1500}, {"Employee", 2385}, {"Job Title", 2100}, {"", 240},
                             {"KeyControlID", 0}});
 }

@@ -90,15 +90,19 @@ QWidget* frmKeyControl::buildActivityPage() {
     criteria->addWidget(optASelect[1]);
     criteria->addWidget(lblCaption13);
     criteria->addWidget(cboSelect, 1);
+    auto* dates = new QHBoxLayout;
     for (int i : {0, 1}) {
-        criteria->addWidget(new QLabel(i == 0 ? "From:" : "Through:", page));
+        dates->addWidget(new QLabel(i == 0 ? "From:" : "Through:", page));
         txtSelect[size_t(i)] = new QLineEdit(page);
         txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect(%1)").arg(i));
         picDropDown[size_t(i)] = new QToolButton(page);
         picDropDown[size_t(i)]->setObjectName(QStringLiteral("picDropDown(%1)").arg(i));
         picDropDown[size_t(i)]->setArrowType(Qt::DownArrow);
-        criteria->addWidget(txtSelect[size_t(i)]);
-        criteria->addWidget(picDropDown[size_t(i)]);
+        // Wide enough for a date in the desk's short format.
+        txtSelect[size_t(i)]->setMinimumWidth(txtSelect[size_t(i)]->fontMetrics().horizontalAdvance(
+                                                  ShortDateText(QDate(2026, 12, 28)) + QStringLiteral("MM")));
+        dates->addWidget(txtSelect[size_t(i)]);
+        dates->addWidget(picDropDown[size_t(i)]);
         InstallDateStepKeys(txtSelect[size_t(i)]);
         SelectAllOnFocus(txtSelect[size_t(i)]);
         connect(txtSelect[size_t(i)], &QLineEdit::textChanged, this, [this] { grdReportA->setRows(1); });
@@ -106,11 +110,13 @@ QWidget* frmKeyControl::buildActivityPage() {
     }
     cmdSearch = makeButton("&Search", "cmdSearch", page);
     cmdExport[2] = makeButton("&Export", "cmdExport(2)", page);
-    criteria->addWidget(cmdSearch);
-    criteria->addWidget(cmdExport[2]);
+    dates->addStretch(1);
+    dates->addWidget(cmdSearch);
+    dates->addWidget(cmdExport[2]);
     grdReportA = makeGrid("grdReportA", page);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(criteria);
+    layout->addLayout(dates);
     layout->addWidget(grdReportA, 1);
     connect(cboSelect, qOverload<int>(&QComboBox::activated), this, [this] { grdReportA->setRows(1); });
     connect(cmdSearch, &QPushButton::clicked, this, &frmKeyControl::cmdSearch_Click);

@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "platform/Vb.h"
 #include "requests/frmKeyAssign.h"
 #include "security/SecuritySeed.h"
 #include "support/AppSeed.h"
@@ -236,6 +237,12 @@ TEST_F(KeyControlWindowTest, ExportsWriteTheListOrSayItIsEmpty) {
     w->cmdExport_Click(1);
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_TRUE(file("KeyReport.csv").startsWith("Key Group,Key Number,Description,Out Duration,Hours or Days,\r\n"));
+    // The rows take the alternating colours from the second one, across the visible cells.
+    FlexGrid* report = grid("grdReportK");
+    ASSERT_EQ(report->rows(), 4);
+    EXPECT_EQ(report->cellBackColor(1, 4), vb::colorFromNumber(16777215));
+    EXPECT_EQ(report->cellBackColor(2, 0), vb::colorFromNumber(12648447));
+    EXPECT_EQ(report->cellBackColor(3, 4), vb::colorFromNumber(16777215));
     EXPECT_EQ(ui->opened.back(), App().WorkFolder + "KeyReport.csv");
 }
 
