@@ -7,6 +7,7 @@
 #include "groups/GroupTables.h"
 #include "interfaces/InterfaceTables.h"
 #include "itineraries/ItineraryTables.h"
+#include "keycontrol/KeyControlTables.h"
 #include "logbook/LogbookTables.h"
 #include "lostfound/LostFoundTables.h"
 #include "messaging/MessagingTables.h"
@@ -24,7 +25,7 @@ std::vector<db::TableSet> DeskTableList() {
     return {AppTables(),      SecurityTables(), StaffTables(),     LogbookTables(),   MessagingTables(),
             ContactTables(),  ProfileTables(),  GroupTables(),     LostFoundTables(), ItineraryTables(),
             InterfaceTables(), ReservationTables(), RentalTables(), EventTables(),
-            QuickViewerTables(), TimedServiceTables()};
+            QuickViewerTables(), TimedServiceTables(), KeyControlTables()};
 }
 
 std::vector<db::TableDef> SharedDeskTableDefs() {

@@ -7,7 +7,6 @@
 #include "platform/UiService.h"
 #include "requests/CommandIds.h"
 #include "requests/frmExport.h"
-#include "requests/frmKeyControl.h"
 #include "requests/frmLostAndFound.h"
 #include "requests/frmQuickViewer.h"
 #include "requests/frmVenCom.h"
@@ -71,7 +70,6 @@ void InstallAreasToCome() {
                 win::frmVenCom, true);
     addPadEntry(cmd::LostAndFound, "AddOns", 2, "You are not authorized to Work with Lost and Found.",
                 win::frmLostAndFound);
-    addPadEntry(cmd::KeyControl, "AddOns", 1, "You are not authorized to Work with Key Control.", win::frmKeyControl);
 }
 
 } // namespace brv

@@ -22,6 +22,7 @@
 #include "requests/frmItinerary.h"
 #include "requests/frmItineraryGI.h"
 #include "requests/frmItinText.h"
+#include "requests/frmKeyAssign.h"
 #include "requests/frmKeyControl.h"
 #include "requests/frmLanguage.h"
 #include "requests/frmLogbook.h"
@@ -92,6 +93,7 @@ const std::vector<DeclaredWindow>& DeclaredWindows() {
         declared(win::frmItinerary),
         declared(win::frmItineraryGI),
         declared(win::frmItinText),
+        declared(win::frmKeyAssign),
         declared(win::frmKeyControl),
         declared(win::frmLanguage),
         declared(win::frmLogbook),

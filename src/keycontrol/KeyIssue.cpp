@@ -1,0 +1,191 @@
+#include "keycontrol/KeyIssue.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/TextRules.h"
+#include "platform/Clock.h"
+#include "platform/Db.h"
+
+namespace brv {
+
+namespace {
+const QString kModule = QStringLiteral("modDatabaseKC");
+const QString kStampFormat = QStringLiteral("yyyy/MM/dd HH:mm");
+
+void failed(const char* procedure, const std::exception& e) {
+    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModule, asProcError(e));
+}
+
+QDateTime toMinute(const QDateTime& t) { return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute())); }
+} // namespace
+
+QString KeyTimeText(const QDateTime& time) { return time.toString(kStampFormat); }
+
+QDateTime KeyDueTime(const QDateTime& out, qint32 duration, const QString& unit) {
+    return unit == QLatin1String("Hours") ? out.addSecs(qint64(duration) * 3600) : out.addDays(duration);
+}
+
+std::optional<qint32> MinutesFromDue(const QString& dueText, const QDateTime& back) {
+    const QDateTime due = QDateTime::fromString(dueText, kStampFormat);
+    if (!due.isValid()) return std::nullopt;
+    return qint32(due.secsTo(toMinute(back)) / 60);
+}
+
+QString RemovePrecedingZeros(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char('0')) ++i;
+    return text.mid(i);
+}
+
+HolderLookup KeyCheckEmployeeNumber(const QString& number) {
+    try {
+        const auto row = RequireMainConnection().selectOne(
+            QStringLiteral("SELECT KeyEmployeeID, EmployeeName, JobTitle FROM KeyEmployee WHERE EmployeeNumber = ?"),
+            {NotNullText(number)});
+        if (!row) return {};
+        return {row->int32("KeyEmployeeID"), row->text("EmployeeName"), row->text("JobTitle")};
+    } catch (const std::exception& e) {
+        failed("KeyCheckEmployeeNumber", e);
+        return {};
+    }
+}
+
+KeyLookup KeyCheckKeyNumber(const QString& number, const QString& status, qint32 holderId) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        const auto row = c.selectOne(QStringLiteral("SELECT KeyMasterID, KeyGroupName, Description, DateTimeOut FROM KeyMaster "
+                                                    "WHERE KeyNumber = ? AND KeyStatus = ?"),
+                                     {NotNullText(number), status});
+        if (!row) return {};
+        KeyLookup key{row->int32("KeyMasterID"), row->text("KeyGroupName"), row->text("Description"), false,
+                      row->text("DateTimeOut")};
+        key.assigned = c.selectOne(QStringLiteral("SELECT KeyMasterID FROM KeyAssignment WHERE KeyEmployeeID = ? AND "
+                                                  "KeyMasterID = ?"),
+                                   {holderId, key.id})
+                           .has_value();
+        return key;
+    } catch (const std::exception& e) {
+        failed("KeyCheckKeyNumber", e);
+        return {};
+    }
+}
+
+std::optional<std::vector<AssignedKeyRow>> KeyGetAssigned(const QString& status, qint32 holderId) {
+    try {
+        std::vector<AssignedKeyRow> rows;
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT KeyMaster.KeyMasterID, KeyAssignment.KeyEmployeeID, KeyNumber, KeyGroupName, "
+                                "Description FROM KeyMaster INNER JOIN KeyAssignment ON KeyMaster.KeyMasterID = "
+                                "KeyAssignment.KeyMasterID WHERE KeyMaster.KeyStatus = ? AND KeyAssignment.KeyEmployeeID = ? "
+                                "ORDER BY KeyNumber, KeyMaster.KeyMasterID"),
+                 {status, holderId}))
+            rows.push_back({r.int32("KeyMasterID"), r.int32("KeyEmployeeID"), r.text("KeyNumber"), r.text("KeyGroupName"),
+                            r.text("Description")});
+        return rows;
+    } catch (const std::exception& e) {
+        failed("KeyGetAssigned", e);
+        return std::nullopt;
+    }
+}
+
+KeyMove KeyCheckOut(qint32 keyId, qint32 holderId) {
+    try {
+        const QDateTime now = Clock::now();
+        db::Connection& c = RequireMainConnection();
+        return db::inTransaction(c, [&]() -> KeyMove {
+            const auto key = c.selectOne(
+                QStringLiteral("SELECT OutDuration, OutHoursDays FROM KeyMaster WHERE KeyMasterID = ?"), {keyId});
+            if (!key) throw noCurrentRecordError();
+            const QString out = KeyTimeText(now);
+            const QString due = KeyTimeText(KeyDueTime(
+                now, key->isNull("OutDuration") ? 0 : key->int32("OutDuration"), key->text("OutHoursDays")));
+            // Only a key that is in changes hands: of two desks issuing it, one wins.
+            const int changed = c.execute(
+                QStringLiteral("UPDATE KeyMaster SET DateTimeOut = ?, DateTimeDue = ?, KeyEmployeeID = ?, KeyStatus = 'O' "
+                               "WHERE KeyMasterID = ? AND KeyStatus = 'I'"),
+                {out, due, holderId, keyId});
+            if (changed == 0) return KeyMove::Refused;
+            c.insert(QStringLiteral("KeyHistory"), QStringLiteral("KeyHistoryID"),
+                     {{"KeyEmployeeID", holderId},
+                      {"KeyMasterID", keyId},
+                      {"KeyStatus", QStringLiteral("O")},
+                      {"DateTimeOut", out},
+                      {"DateTimeDue", due}});
+            return KeyMove::Done;
+        });
+    } catch (const std::exception& e) {
+        failed("KeyCheckOut", e);
+        return KeyMove::Failed;
+    }
+}
+
+KeyMove KeyCheckIn(qint32 keyId, const QString& shownOut) {
+    try {
+        const QDateTime now = Clock::now();
+        db::Connection& c = RequireMainConnection();
+        return db::inTransaction(c, [&]() -> KeyMove {
+            // Only the issue the page showed is taken back: not one another desk has closed
+            // and issued again since.
+            const int changed = c.execute(
+                QStringLiteral("UPDATE KeyMaster SET DateTimeOut = '', DateTimeDue = '', KeyEmployeeID = 0, KeyStatus = 'I' "
+                               "WHERE KeyMasterID = ? AND KeyStatus = 'O' AND DateTimeOut = ?"),
+                {keyId, NotNullText(shownOut)});
+            if (changed == 0) return KeyMove::Refused;
+            const auto open = c.selectOne(
+                QStringLiteral("SELECT KeyHistoryID, DateTimeDue FROM KeyHistory WHERE KeyMasterID = ? AND KeyStatus = 'O' "
+                               "AND DateTimeOut = ? ORDER BY KeyHistoryID"),
+                {keyId, NotNullText(shownOut)});
+            if (open) {
+                const auto minutes = MinutesFromDue(open->text("DateTimeDue"), now);
+                c.execute(QStringLiteral("UPDATE KeyHistory SET DateTimeBack = ?, MinutesFromDue = ?, KeyStatus = 'I' "
+                                         "WHERE KeyHistoryID = ?"),
+                          {KeyTimeText(now), minutes ? QVariant(*minutes) : QVariant(), open->int32("KeyHistoryID")});
+            }
+            return KeyMove::Done;
+        });
+    } catch (const std::exception& e) {
+        failed("KeyCheckIn", e);
+        return KeyMove::Failed;
+    }
+}
+
+std::optional<std::vector<OverdueRow>> KeyGetDueOverDue() {
+    try {
+        std::vector<OverdueRow> rows;
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT KeyHistory.DateTimeDue, KeyGroupName, KeyNumber, Description, EmployeeName, JobTitle "
+                                "FROM KeyHistory INNER JOIN KeyEmployee ON KeyHistory.KeyEmployeeID = "
+                                "KeyEmployee.KeyEmployeeID LEFT JOIN KeyMaster ON KeyHistory.KeyMasterID = "
+                                "KeyMaster.KeyMasterID WHERE KeyHistory.KeyStatus = 'O' AND KeyHistory.DateTimeDue < ? "
+                                "ORDER BY KeyHistory.DateTimeDue, KeyHistory.KeyHistoryID"),
+                 {KeyTimeText(Clock::now())}))
+            rows.push_back({r.text("DateTimeDue"), r.text("KeyGroupName"), r.text("KeyNumber"), r.text("Description"),
+                            r.text("EmployeeName"), r.text("JobTitle")});
+        return rows;
+    } catch (const std::exception& e) {
+        failed("KeyGetDueOverDue", e);
+        return std::nullopt;
+    }
+}
+
+qint32 KeyDeleteHistoryRows(const std::vector<qint32>& ids) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            constexpr size_t kChunk = 500;
+            for (size_t start = 0; start < ids.size(); start += kChunk) {
+                const size_t n = std::min(kChunk, ids.size() - start);
+                db::Params params(ids.begin() + qsizetype(start), ids.begin() + qsizetype(start + n));
+                c.execute(QStringLiteral("DELETE FROM KeyHistory WHERE KeyHistoryID IN (%1)").arg(db::placeholders(int(n))),
+                          params);
+            }
+        });
+        return 0;
+    } catch (const std::exception& e) {
+        failed("KeyDeleteOldHistory", e);
+        const auto* error = dynamic_cast<const ProcError*>(&e);
+        return error ? qint32(error->number()) : -1;
+    }
+}
+
+} // namespace brv

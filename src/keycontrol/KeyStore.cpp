@@ -1,0 +1,193 @@
+#include "keycontrol/KeyStore.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/TextRules.h"
+#include "platform/Db.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+
+namespace brv {
+
+namespace {
+const QString kModule = QStringLiteral("modDatabaseKC");
+
+void failed(const char* procedure, const std::exception& e) {
+    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModule, asProcError(e));
+}
+
+bool duplicate(const std::exception& e) {
+    const auto* error = dynamic_cast<const ProcError*>(&e);
+    return error && db::isDuplicateKey(*error);
+}
+
+QString latestIssue(const char* column, qint32 id) {
+    try {
+        const QVariant v = RequireMainConnection().scalar(
+            QStringLiteral("SELECT MAX(DateTimeOut) FROM KeyHistory WHERE %1 = ?").arg(QLatin1String(column)), {id});
+        return v.isNull() ? QString(QStringLiteral("")) : v.toString();
+    } catch (const std::exception&) {
+        return QStringLiteral("");
+    }
+}
+
+QString keyColumn(const char* column, qint32 keyId) {
+    try {
+        const QVariant v = RequireMainConnection().scalar(
+            QStringLiteral("SELECT %1 FROM KeyMaster WHERE KeyMasterID = ?").arg(QLatin1String(column)), {keyId});
+        return v.isNull() ? QString(QStringLiteral("")) : v.toString();
+    } catch (const std::exception&) {
+        return QStringLiteral("");
+    }
+}
+
+// A key or holder goes with its history and assignments; children first.
+bool deleteWithChildren(const char* procedure, const char* table, const char* idColumn, qint32 id) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        const QString column = QLatin1String(idColumn);
+        db::inTransaction(c, [&] {
+            c.execute(QStringLiteral("DELETE FROM KeyHistory WHERE %1 = ?").arg(column), {id});
+            c.execute(QStringLiteral("DELETE FROM KeyAssignment WHERE %1 = ?").arg(column), {id});
+            c.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(table), column), {id});
+        });
+        return true;
+    } catch (const std::exception& e) {
+        failed(procedure, e);
+        return false;
+    }
+}
+} // namespace
+
+std::optional<qint32> KeyInsertKey(const KeyValues& key) {
+    try {
+        return qint32(RequireMainConnection().insert(QStringLiteral("KeyMaster"), QStringLiteral("KeyMasterID"),
+                                                     {{"KeyNumber", NotNullText(key.number)},
+                                                      {"KeyStatus", QStringLiteral("I")},
+                                                      {"KeyGroupName", NotNullText(key.group)},
+                                                      {"Description", NotNullText(key.description)},
+                                                      {"OutDuration", key.duration},
+                                                      {"OutHoursDays", NotNullText(key.unit)}}));
+    } catch (const std::exception& e) {
+        if (duplicate(e))
+            Ui().msgBox(QStringLiteral("The Key Number must be unique.  This Key Number already exists in your Key List."),
+                        vb::vbOKOnly);
+        else
+            failed("KeyInsertKey", e);
+        return std::nullopt;
+    }
+}
+
+bool KeyUpdateKey(qint32 keyId, const KeyValues& key) {
+    try {
+        RequireMainConnection().execute(
+            QStringLiteral("UPDATE KeyMaster SET KeyGroupName = ?, Description = ?, OutDuration = ?, OutHoursDays = ? "
+                           "WHERE KeyMasterID = ?"),
+            {NotNullText(key.group), NotNullText(key.description), key.duration, NotNullText(key.unit), keyId});
+        return true;
+    } catch (const std::exception& e) {
+        failed("KeyUpdateKey", e);
+        return false;
+    }
+}
+
+bool KeyDeleteKey(qint32 keyId) { return deleteWithChildren("KeyDeleteKey", "KeyMaster", "KeyMasterID", keyId); }
+
+std::optional<qint32> KeyInsertEmployee(const HolderValues& holder) {
+    try {
+        return qint32(RequireMainConnection().insert(QStringLiteral("KeyEmployee"), QStringLiteral("KeyEmployeeID"),
+                                                     {{"EmployeeName", NotNullText(holder.name)},
+                                                      {"EmployeeNumber", NotNullText(holder.number)},
+                                                      {"JobTitle", NotNullText(holder.jobTitle)}}));
+    } catch (const std::exception& e) {
+        if (duplicate(e))
+            Ui().msgBox(QStringLiteral("The Employee Number must be unique.  This Employee Number already exists in your "
+                                       "Employee List."),
+                        vb::vbOKOnly);
+        else
+            failed("KeyInsertEmployee", e);
+        return std::nullopt;
+    }
+}
+
+bool KeyUpdateEmployee(qint32 holderId, const HolderValues& holder) {
+    try {
+        RequireMainConnection().execute(
+            QStringLiteral("UPDATE KeyEmployee SET EmployeeName = ?, EmployeeNumber = ?, JobTitle = ? WHERE KeyEmployeeID = ?"),
+            {NotNullText(holder.name), NotNullText(holder.number), NotNullText(holder.jobTitle), holderId});
+        return true;
+    } catch (const std::exception& e) {
+        failed("KeyUpdateEmployee", e);
+        return false;
+    }
+}
+
+bool KeyDeleteEmployee(qint32 holderId) {
+    return deleteWithChildren("KeyDeleteEmployee", "KeyEmployee", "KeyEmployeeID", holderId);
+}
+
+bool KeySaveAssignments(qint32 holderId, const std::vector<qint32>& keyIds) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            c.execute(QStringLiteral("DELETE FROM KeyAssignment WHERE KeyEmployeeID = ?"), {holderId});
+            for (qint32 keyId : keyIds)
+                c.execute(QStringLiteral("INSERT INTO KeyAssignment (KeyEmployeeID, KeyMasterID) VALUES (?, ?)"),
+                          {holderId, keyId});
+        });
+        return true;
+    } catch (const std::exception& e) {
+        failed("KeyInsertAssignment", e);
+        return false;
+    }
+}
+
+QString KeyCheckKeyHistory(qint32 keyId) { return latestIssue("KeyMasterID", keyId); }
+QString KeyCheckEmployeeHistory(qint32 holderId) { return latestIssue("KeyEmployeeID", holderId); }
+QString KeyGetKeyGroupName(qint32 keyId) { return keyColumn("KeyGroupName", keyId); }
+QString KeyGetKeyNumber(qint32 keyId) { return keyColumn("KeyNumber", keyId); }
+
+std::optional<std::vector<KeyRow>> KeyGetAllKeys() {
+    try {
+        std::vector<KeyRow> rows;
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT KeyMasterID, KeyGroupName, KeyNumber, Description, OutDuration, OutHoursDays "
+                                "FROM KeyMaster ORDER BY KeyGroupName, KeyNumber, KeyMasterID")))
+            rows.push_back({r.int32("KeyMasterID"), r.text("KeyGroupName"), r.text("KeyNumber"), r.text("Description"),
+                            r.isNull("OutDuration") ? 0 : r.int32("OutDuration"), r.text("OutHoursDays")});
+        return rows;
+    } catch (const std::exception& e) {
+        failed("KeyGetAllKeys", e);
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<HolderRow>> KeyGetAllEmployees() {
+    try {
+        std::vector<HolderRow> rows;
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT KeyEmployeeID, EmployeeName, EmployeeNumber, JobTitle FROM KeyEmployee "
+                                "ORDER BY EmployeeName, KeyEmployeeID")))
+            rows.push_back({r.int32("KeyEmployeeID"), r.text("EmployeeName"), r.text("EmployeeNumber"), r.text("JobTitle")});
+        return rows;
+    } catch (const std::exception& e) {
+        failed("KeyGetAllEmployees", e);
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<qint32>> KeyGetAssignedKeys(qint32 holderId) {
+    try {
+        std::vector<qint32> ids;
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT KeyMasterID FROM KeyAssignment WHERE KeyEmployeeID = ? ORDER BY KeyAssignmentID"),
+                 {holderId}))
+            ids.push_back(r.int32("KeyMasterID"));
+        return ids;
+    } catch (const std::exception& e) {
+        failed("KeyGetAssignedKeys", e);
+        return std::nullopt;
+    }
+}
+
+} // namespace brv
