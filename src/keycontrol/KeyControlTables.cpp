@@ -6,16 +6,17 @@ using namespace db;
 
 TableSet KeyControlTables() {
     // Time stamps are "yyyy/mm/dd hh:mm" texts compared as text; status letters "I" and "O".
-    // Key and staff numbers are codes: compared and kept unique exactly as typed. The times
+    // Key and staff numbers compare, and stay unique, without regard to letter case like every
+    // name of the desk ("k1" finds key "K1"). The times
     // and holder of a key, and the return of a history row, have no default: Null until
     // first written.
     TableDef keyMaster{"KeyMaster",
-                       {Identity("KeyMasterID"), Code("KeyNumber", 50), Code("KeyStatus", 1, "'I'"),
+                       {Identity("KeyMasterID"), Text("KeyNumber", 50), Code("KeyStatus", 1, "'I'"),
                         Text("KeyGroupName", 50), Text("Description", 255), Int("OutDuration", "0"),
                         Text("OutHoursDays", 10), Code("DateTimeOut", 16), Code("DateTimeDue", 16), Int("KeyEmployeeID")},
                        {Unique({"KeyNumber"}), Index({"KeyStatus"})}};
     TableDef keyEmployee{"KeyEmployee",
-                         {Identity("KeyEmployeeID"), Text("EmployeeName", 50), Code("EmployeeNumber", 50),
+                         {Identity("KeyEmployeeID"), Text("EmployeeName", 50), Text("EmployeeNumber", 50),
                           Text("JobTitle", 50)},
                          {Unique({"EmployeeNumber"}), Index({"EmployeeName"})}};
     TableDef keyAssignment{"KeyAssignment",

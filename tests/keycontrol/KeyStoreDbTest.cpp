@@ -53,7 +53,8 @@ TEST_F(KeyStoreTest, KeysKeepTheirNumberAndStatusWhenChanged) {
     EXPECT_TRUE(row->isNull("DateTimeDue"));
     EXPECT_TRUE(row->isNull("KeyEmployeeID"));
 
-    EXPECT_FALSE(KeyInsertKey({"K1", "Safe", "Other", 1, "Days"}));
+    // Letter case makes no other key.
+    EXPECT_FALSE(KeyInsertKey({"k1", "Safe", "Other", 1, "Days"}));
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text, "The Key Number must be unique.  This Key Number already exists in your Key List.");
     EXPECT_EQ(count("KeyMaster"), 1);
