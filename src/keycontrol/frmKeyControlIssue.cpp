@@ -192,7 +192,7 @@ void frmKeyControl::grdKeysOut_DblClick(int row) {
 namespace {
 bool listed(const FlexGrid& grid, const QString& number) {
     for (int r = 1; r < grid.rows(); ++r)
-        if (grid.textMatrix(r, 0) == number) return true;
+        if (grid.textMatrix(r, 0).compare(number, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 } // namespace

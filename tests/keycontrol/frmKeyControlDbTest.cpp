@@ -169,7 +169,8 @@ TEST_F(KeyControlWindowTest, CheckOutAndInThroughTheLookUps) {
     EXPECT_EQ(scalar("SELECT KeyStatus FROM KeyMaster WHERE KeyMasterID = ?", {k1}).toString(), "O");
     ui->messages.clear();
     execute("UPDATE KeyMaster SET DateTimeOut = '2026/12/13 09:30' WHERE KeyMasterID = ?", {k1});
-    type(3, "K1");
+    // Typed in another letter case, the key is the same.
+    type(3, "k1");
     Clock::advance(3 * 3600);
     w->cmdSave_Click(1);
     EXPECT_TRUE(ui->messages.empty());
