@@ -217,8 +217,9 @@ void frmKeyControl::cmdSave_Click(int index) {
         if (index == 0) {
             lblData[2]->clear();
             lblData[3]->clear();
+            // Both lists follow the key: the holder's keys out show the one just issued.
             fillAssigned(0, QStringLiteral("I"), grdKeysIn);
-            if (done == KeyMove::Refused) fillAssigned(0, QStringLiteral("O"), grdKeysAO);
+            fillAssigned(0, QStringLiteral("O"), grdKeysAO);
         } else {
             for (int i : {6, 7, 8}) lblData[size_t(i)]->clear();
             fillAssigned(1, QStringLiteral("O"), grdKeysOut);

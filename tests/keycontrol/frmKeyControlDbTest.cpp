@@ -148,6 +148,7 @@ TEST_F(KeyControlWindowTest, CheckOutAndInThroughTheLookUps) {
     EXPECT_EQ(box(1)->text(), "");
     EXPECT_EQ(label(0), "Ann");
     EXPECT_EQ(column("grdKeysIn", 0), QStringList{"K2"});
+    EXPECT_EQ(column("grdKeysAO", 0), QStringList{"K1"});
     EXPECT_EQ(scalar("SELECT KeyStatus FROM KeyMaster WHERE KeyMasterID = ?", {k1}).toString(), "O");
 
     // Check in on page 2, with zero stripping on.
