@@ -3,6 +3,8 @@
 // the guest list text, the keywords and Open Table. The form makes every control first, in
 // the order it tabs through them (frmContactForm::createControls); a page lays out its own.
 #pragma once
+#include "common/NamedWidgets.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -14,12 +16,7 @@ class frmContactForm;
 
 namespace contact_form {
 
-// A control given the name the desk knows it by.
-template <typename T>
-T* named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
+using brv::named;
 
 } // namespace contact_form
 

@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "app/PrintRequest.h"
+#include "common/NamedWidgets.h"
 #include "common/SafeOpen.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
@@ -50,11 +51,6 @@ namespace brv {
 namespace {
 
 const QString kAsk = QStringLiteral("Do you wish to save your changes?");
-
-template <class T> T* named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 
 // A typed date: invalid when the text holds none.
 QDate typedDate(const QString& text) {

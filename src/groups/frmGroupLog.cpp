@@ -6,6 +6,7 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -43,16 +44,6 @@
 namespace brv {
 
 namespace {
-template <typename T>
-T* named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text = QString()) {
-    auto* l = named(new QLabel(text, parent), name);
-    l->hide();
-    return l;
-}
 const QString kThanks = QStringLiteral("  Thank you.");
 } // namespace
 

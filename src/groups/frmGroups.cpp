@@ -5,6 +5,7 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/NamedWidgets.h"
 #include "common/frmCalendar.h"
 #include "groups/GroupRecords.h"
 #include "platform/Clock.h"
@@ -33,11 +34,6 @@
 namespace brv {
 
 namespace {
-template <typename T>
-T* named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 } // namespace
 
 GroupOverlay GroupOverlayOf(int textWidth, int cellWidth) {

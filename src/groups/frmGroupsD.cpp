@@ -6,6 +6,7 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/SafeOpen.h"
 #include "common/frmCalendar.h"
@@ -48,11 +49,6 @@
 namespace brv {
 
 namespace {
-template <typename T>
-T* named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 QToolButton* image(QWidget* parent, const QString& name, const QString& text, const QString& tip) {
     auto* b = named(new QToolButton(parent), name);
     b->setText(text);

@@ -4,6 +4,7 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
 #include "itineraries/ItineraryMail.h"
@@ -35,12 +36,6 @@ namespace brv {
 namespace {
 
 const QString kReport = QStringLiteral("PrintGuestItinerary");
-
-template <typename T>
-T* named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 
 QString shortDate(const QString& stored) {
     const QDate d = vb::parseDateText(stored);

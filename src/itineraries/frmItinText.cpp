@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/OptionState.h"
 #include "app/OptionWriters.h"
+#include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
 #include "itineraries/ItineraryData.h"
@@ -23,12 +24,6 @@
 namespace brv {
 
 namespace {
-
-template <typename T>
-T* named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 
 QLabel* wrapped(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);

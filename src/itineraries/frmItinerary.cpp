@@ -5,6 +5,7 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/modWhereDB.h"
+#include "common/NamedWidgets.h"
 #include "common/frmCalendar.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -27,12 +28,6 @@ namespace {
 const QString kSelect = QStringLiteral("Double-Click Guest Name to Select -->");
 const QString kRemove = QStringLiteral("Double-Click Guest Name to Remove -->");
 const QString kRefTimeKey = QStringLiteral("DNP_Itinerary_RefTime");
-
-template <typename T>
-T* named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
 
 } // namespace
 

@@ -4,6 +4,8 @@
 // Each builds and lays out its own controls and sets the window's members to them; the
 // window places the parts, and its handlers, in the files of each part, work on the members.
 #pragma once
+#include "common/NamedWidgets.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QString>
@@ -18,19 +20,8 @@ class frmLogbook;
 
 namespace logbook_ui {
 
-// A control given the name the desk knows it by.
-template <class W>
-W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-inline QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text = QString()) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->hide();
-    return l;
-}
+using brv::hiddenLabel;
+using brv::named;
 
 inline QToolButton* icon(QWidget* parent, const QString& name, const QString& text, const QString& tip = QString()) {
     auto* b = named(new QToolButton(parent), name);

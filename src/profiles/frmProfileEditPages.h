@@ -5,6 +5,8 @@
 // sets the editor's members to them; the editor's handlers, in the file of each page, work on
 // those members. The page classes are built in the order the editor tabs through them.
 #pragma once
+#include "common/NamedWidgets.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -14,12 +16,7 @@ class frmProfileEdit;
 
 namespace profile_edit {
 
-// A control given the name the desk knows it by.
-template <typename T>
-T* named(T* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
+using brv::named;
 
 } // namespace profile_edit
 

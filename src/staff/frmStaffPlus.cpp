@@ -7,6 +7,7 @@
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
 #include "common/ColumnLimits.h"
+#include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/frmAbout.h"
@@ -75,13 +76,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     b->setObjectName(name);
     b->setAutoDefault(false);
     return b;
-}
-
-QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->hide();
-    return label;
 }
 
 QListWidget* listBox(QWidget* parent, const QString& name) {

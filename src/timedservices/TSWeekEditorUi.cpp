@@ -1,5 +1,6 @@
 #include "timedservices/TSWeekEditorUi.h"
 
+#include "common/NamedWidgets.h"
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
@@ -16,18 +17,6 @@
 namespace brv {
 
 namespace {
-
-template <typename T>
-T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text) {
-    auto* label = named(new QLabel(text, parent), name);
-    label->hide();
-    return label;
-}
 
 } // namespace
 

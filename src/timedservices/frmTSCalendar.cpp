@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/OptionState.h"
 #include "app/modDatabaseOther.h"
+#include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"
 #include "platform/FlexGrid.h"
@@ -27,12 +28,6 @@
 namespace brv {
 
 namespace {
-
-template <typename T>
-T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 QComboBox* pickList(QWidget* parent, const QString& name) {
     auto* box = named(new QComboBox(parent), name);

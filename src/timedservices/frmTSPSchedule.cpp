@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -28,18 +29,6 @@
 namespace brv {
 
 namespace {
-
-template <typename T>
-T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text) {
-    auto* label = named(new QLabel(text, parent), name);
-    label->hide();
-    return label;
-}
 
 const QString kStartDate = QStringLiteral("Please enter a valid Starting Date for this Schedule Exception.  Thank you.");
 

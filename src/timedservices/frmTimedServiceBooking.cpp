@@ -3,6 +3,7 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
+#include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -37,18 +38,6 @@
 namespace brv {
 
 namespace {
-
-template <typename T>
-T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text) {
-    auto* label = named(new QLabel(text, parent), name);
-    label->hide();
-    return label;
-}
 
 QComboBox* pickList(QWidget* parent, const QString& name) {
     auto* box = named(new QComboBox(parent), name);

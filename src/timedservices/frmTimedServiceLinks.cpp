@@ -2,6 +2,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/UserState.h"
+#include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/modCommonKeys.h"
 #include "itineraries/DesignStore.h"
@@ -26,18 +27,6 @@
 namespace brv {
 
 namespace {
-
-template <typename T>
-T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text) {
-    auto* label = named(new QLabel(text, parent), name);
-    label->hide();
-    return label;
-}
 
 // Moves the list's current entry, with its data, to the end of the other list.
 void moveCurrent(QListWidget* from, QListWidget* to) {

@@ -1,5 +1,6 @@
 // The providers page of the timed services window.
 #include "common/modCommonKeys.h"
+#include "common/NamedWidgets.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
@@ -28,18 +29,6 @@
 namespace brv {
 
 namespace {
-
-template <typename T>
-T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text) {
-    auto* label = named(new QLabel(text, parent), name);
-    label->hide();
-    return label;
-}
 
 // A week grid with its captions over the work and meal columns.
 QWidget* weekGridBox(QWidget* parent, FlexGrid* grid) {

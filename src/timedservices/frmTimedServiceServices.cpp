@@ -1,6 +1,7 @@
 // The services page of the timed services window.
 #include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/modCommonKeys.h"
 #include "platform/FlexGrid.h"
@@ -26,12 +27,6 @@
 namespace brv {
 
 namespace {
-
-template <typename T>
-T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 constexpr int kIdColumn = 6;
 
