@@ -1,5 +1,6 @@
 // Controls made with the object names the desk (and its tests) find them by.
 #pragma once
+#include <QFont>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -17,6 +18,16 @@ T* named(T* widget, const QString& name) {
 inline QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& text = QString()) {
     auto* label = named(new QLabel(text, parent), name);
     label->hide();
+    return label;
+}
+
+// A window's title, in large bold letters over its pages.
+inline QLabel* titleLabel(QWidget* parent, const QString& name, const QString& text) {
+    auto* label = named(new QLabel(text, parent), name);
+    QFont big = label->font();
+    big.setPointSize(big.pointSize() + 4);
+    big.setBold(true);
+    label->setFont(big);
     return label;
 }
 

@@ -4,6 +4,7 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
+#include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
 #include "common/modCommonKeys.h"
 #include "keycontrol/KeyStore.h"
@@ -79,12 +80,7 @@ void FillKeyGrid(FlexGrid& grid, const std::vector<QStringList>& rows, int shade
 frmKeyControl::frmKeyControl(QWidget* parent) : QDialog(parent) {
     setObjectName("frmKeyControl");
     setWindowTitle("Work with the Key Control System");
-    auto* title = new QLabel("Key Control System", this);
-    title->setObjectName("lblTitle");
-    QFont big = title->font();
-    big.setPointSize(big.pointSize() + 4);
-    big.setBold(true);
-    title->setFont(big);
+    auto* title = titleLabel(this, "lblTitle", "Key Control System");
     imgLogo = new QToolButton(this);
     imgLogo->setObjectName("imgLogo");
     imgLogo->setText("About");

@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
+#include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
@@ -63,12 +64,7 @@ void layOut(FlexGrid* grid, std::initializer_list<Column> columns, int totalColu
 
 frmRental1::frmRental1(QWidget* parent) : QDialog(parent) {
     setObjectName("frmRental1");
-    auto* header = new QLabel("Rental and Inventory Items", this);
-    header->setObjectName("lblHeader");
-    QFont big = header->font();
-    big.setPointSize(big.pointSize() + 4);
-    big.setBold(true);
-    header->setFont(big);
+    auto* header = titleLabel(this, "lblHeader", "Rental and Inventory Items");
     imgIcon = new QToolButton(this);
     imgIcon->setObjectName("imgIcon");
     imgIcon->setText("About");

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/UserState.h"
+#include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "platform/Clock.h"
@@ -45,12 +46,7 @@ const TabDef kTabs[] = {{1, "Reservations"},
 
 frmReservation::frmReservation(const ReservationRequest& request, QWidget* parent) : QDialog(parent) {
     setObjectName("frmReservation");
-    lblCaption9 = new QLabel("The Brevane Reservation Application", this);
-    lblCaption9->setObjectName("lblCaption(9)");
-    QFont big = lblCaption9->font();
-    big.setPointSize(big.pointSize() + 4);
-    big.setBold(true);
-    lblCaption9->setFont(big);
+    lblCaption9 = titleLabel(this, "lblCaption(9)", "The Brevane Reservation Application");
     imgLogbook = new QToolButton(this);
     imgLogbook->setObjectName("imgLogbook");
     imgLogbook->setText("Logbook");

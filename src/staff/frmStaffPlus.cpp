@@ -105,12 +105,7 @@ frmStaffPlus::frmStaffPlus(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Maintain Concierge Staff Information");
     resize(900, 640);
 
-    auto* heading = new QLabel("Maintain Concierge Staff", this);
-    heading->setObjectName("lblHeading");
-    QFont big = heading->font();
-    big.setPointSize(big.pointSize() + 4);
-    big.setBold(true);
-    heading->setFont(big);
+    auto* heading = titleLabel(this, "lblHeading", "Maintain Concierge Staff");
     lblConcierge = new QLabel(this);
     lblConcierge->setObjectName("lblConcierge");
     imgAbout = new QToolButton(this);

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/UserState.h"
+#include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -112,12 +113,7 @@ void frmTimedService::FormatGrids() {
 
 frmTimedService::frmTimedService(QWidget* parent) : QDialog(parent) {
     setObjectName("frmTimedService");
-    lblCaption11 = new QLabel("Work with Timed Services", this);
-    lblCaption11->setObjectName("lblCaption(11)");
-    QFont big = lblCaption11->font();
-    big.setPointSize(big.pointSize() + 4);
-    big.setBold(true);
-    lblCaption11->setFont(big);
+    lblCaption11 = titleLabel(this, "lblCaption(11)", "Work with Timed Services");
     imgLogo0 = new QToolButton(this);
     imgLogo0->setObjectName("imgLogo(0)");
     imgLogo0->setText("About");
