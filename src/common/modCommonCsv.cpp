@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "platform/FlexGrid.h"
+#include "platform/UiService.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -153,6 +154,11 @@ bool CreateCSVFileP(FlexGrid& grid, int lastPosition, const QString& fileName) {
         ShowModuleError(QStringLiteral("CreateCSVFileP"), kModule, asProcError(e));
         return false;
     }
+}
+
+void OpenCreatedFile(const QString& fileName) {
+    const QString path = App().WorkFolder + fileName;
+    if (!Ui().openWithDesktop(path)) Ui().msgBox(QStringLiteral("The file: ") + path + QStringLiteral(" has been created."));
 }
 
 } // namespace brv

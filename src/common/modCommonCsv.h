@@ -58,6 +58,10 @@ private:
 // the old file kept. Callers open the file only on true.
 bool CreateCSVFile(FlexGrid& grid, int lastColumn, const QString& fileName);
 
+// Opens a file the desk has just written in the work folder with its program; only when none
+// takes it is the file's place told ("The file: ... has been created.").
+void OpenCreatedFile(const QString& fileName);
+
 // The grid columns of the profile extract's output positions 0 to lastPosition: 0 to 4 as
 // they are, then 15 and 13 at position 5, then position p from column p + 8 (so 6 gives the
 // columns 0, 1, 2, 3, 4, 15, 13, 14).

@@ -667,9 +667,7 @@ void frmGroupsD::imgCSV_DblClick() {
     m_csvBusy = true;
     if (BuildAllGroupLogsCSV(groupId(), txtGroupName->text(), ReadDateText(txtSelect[1]->text()),
                              ReadDateText(txtSelect[2]->text()))) {
-        const QString path = App().WorkFolder + "AllGroupLogEntries.csv";
-        // Told only when no program took the file.
-        if (!Ui().openWithDesktop(path)) Ui().msgBox("The file: " + path + " has been created.");
+        OpenCreatedFile(QStringLiteral("AllGroupLogEntries.csv"));
     }
     m_csvBusy = false;
 }

@@ -237,9 +237,7 @@ void frmKeyControl::picDropDown_Click(int index) {
 
 void frmKeyControl::exportGrid(FlexGrid* grid, int lastColumn, const QString& fileName) {
     if (!CreateCSVFile(*grid, lastColumn, fileName)) return;
-    if (!Ui().openWithDesktop(App().WorkFolder + fileName))
-        Ui().msgBox(QStringLiteral("The file: ") + App().WorkFolder + fileName + QStringLiteral(" has been created."),
-                    vb::vbOKOnly);
+    OpenCreatedFile(fileName);
 }
 
 void frmKeyControl::cmdExport_Click(int index) {

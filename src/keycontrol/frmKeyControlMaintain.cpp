@@ -377,8 +377,7 @@ void frmKeyControl::cmdDeleteTS_Click() {
     if (KeyDeleteHistoryRows(gathered->ids) != 0) return;
     Ui().msgBox(QStringLiteral("ALL Key History entries prior to ") + typed + QStringLiteral(" have been deleted.  Thank you."),
                 vb::vbOKOnly);
-    if (!Ui().openWithDesktop(App().WorkFolder + file))
-        Ui().msgBox(QStringLiteral("The file: ") + App().WorkFolder + file + QStringLiteral(" has been created."), vb::vbOKOnly);
+    OpenCreatedFile(file);
 }
 
 void frmKeyControl::chkRemoveZeros_Click() {

@@ -186,9 +186,7 @@ void frmRental1::imgExtract_Click() {
     }
     const QString file = QStringLiteral("BVRentals.csv");
     if (!CreateCSVFile(*grdSearch, 7, file)) return;
-    const QString path = App().WorkFolder + file;
-    // Opened, nothing more is said; only when it cannot be opened is the file's place told.
-    if (!Ui().openWithDesktop(path)) Ui().msgBox(QStringLiteral("The file: ") + path + QStringLiteral(" has been created."));
+    OpenCreatedFile(file);
 }
 
 void frmRental1::cmdSaveRText_Click(int index) {

@@ -324,9 +324,7 @@ void frmReservation::cmdExport_Click() {
     }
     const QString file = QStringLiteral("BVReservations.csv");
     if (!CreateCSVFile(*grdSearch, 5, file)) return;
-    const QString path = App().WorkFolder + file;
-    // Opened, nothing more is said; only when it cannot be opened is the file's place told.
-    if (!Ui().openWithDesktop(path)) Ui().msgBox(QStringLiteral("The file: ") + path + QStringLiteral(" has been created."));
+    OpenCreatedFile(file);
 }
 
 QVariant frmReservation::listPrintValue(int index) const {

@@ -805,9 +805,7 @@ void frmStaffPlus::cmdReset_Click(int index) {
 
 void frmStaffPlus::cmdExport_Click() {
     if (!BuildAllStaffCSV()) return;
-    const QString path = App().WorkFolder + "AllStaff.csv";
-    // Told only when no program took the file.
-    if (!Ui().openWithDesktop(path)) Ui().msgBox("The file: " + path + " has been created.");
+    OpenCreatedFile(QStringLiteral("AllStaff.csv"));
 }
 
 void frmStaffPlus::cmdClose_Click() {
