@@ -1,0 +1,7 @@
+#include "lostfound/InstallLostFoundUi.h"
+
+namespace brv {
+
+void InstallLostFound() {}
+
+} // namespace brv
