@@ -1,7 +1,33 @@
 #include "lostfound/InstallLostFoundUi.h"
 
+#include "app/AppState.h"
+#include "app/UserState.h"
+#include "lostfound/frmLostAndFound.h"
+#include "platform/Clock.h"
+#include "platform/Commands.h"
+#include "platform/UiService.h"
+#include "requests/CommandIds.h"
+#include "requests/frmLostAndFound.h"
+#include "security/Rights.h"
+
 namespace brv {
 
-void InstallLostFound() {}
+void InstallLostFound() {
+    RegisterWindow(win::frmLostAndFound,
+                   [](QWidget* owner, const LostAndFoundRequest& r) { return new frmLostAndFound(r, owner); });
+    // The launch pad's "Work with Lost and Found Items": the AddOns right 2 unless an
+    // administrator; each opening starts afresh.
+    Commands::add(
+        cmd::LostAndFound,
+        [](QWidget* origin) {
+            if (!App().User.IsAuthorized && !CheckSecurity(QStringLiteral("AddOns"), 2, App().User)) {
+                Ui().msgBox(QStringLiteral("You are not authorized to Work with Lost and Found."));
+                return;
+            }
+            OpenModal(win::frmLostAndFound, origin, {});
+            App().LastActivityTime = Clock::now();
+        },
+        win::frmLostAndFound);
+}
 
 } // namespace brv

@@ -8,7 +8,6 @@
 #include "requests/CommandIds.h"
 #include "requests/frmExport.h"
 #include "requests/frmKeyControl.h"
-#include "requests/frmLostAndFound.h"
 #include "requests/frmQuickViewer.h"
 #include "requests/frmVenCom.h"
 #include "security/Rights.h"
@@ -69,8 +68,6 @@ void InstallAreasToCome() {
 
     addPadEntry(cmd::ReportWriter, "Others", 5, "You are not authorized to Work with the Logbook Report Writer.",
                 win::frmVenCom, true);
-    addPadEntry(cmd::LostAndFound, "AddOns", 2, "You are not authorized to Work with Lost and Found.",
-                win::frmLostAndFound);
     addPadEntry(cmd::KeyControl, "AddOns", 1, "You are not authorized to Work with Key Control.", win::frmKeyControl);
 }
 

@@ -194,7 +194,8 @@ TEST_F(MainWindowTabs, TheOthersTabShowsTheAddOnsByOptionAndByWindow) {
         for (int i = 0; i < 11; ++i) s += pad.imgOthers[size_t(i)]->isHidden() ? '-' : char('0' + (i % 10));
         return s;
     };
-    // The groups, rentals, reservations and timed services are built (the last by option); of
+    // The groups, rentals, reservations, lost and found and timed services are built (the last
+    // two by option); of
     // the others only the import is there without a window, by option; the incident entry,
     // which has no window at all, never is.
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
@@ -205,7 +206,7 @@ TEST_F(MainWindowTabs, TheOthersTabShowsTheAddOnsByOptionAndByWindow) {
     setOption("WebSiteInterface", true);
     ASSERT_TRUE(w.tabControlMain->selectItem(0));
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
-    EXPECT_EQ(shown(), "012------90");
+    EXPECT_EQ(shown(), "012----7-90");
 
     for (const char* name : {"frmGroups", "frmRental1", "frmReservation", "frmEditMsgCtr", "frmVenCom",
                              "frmLostAndFound", "frmKeyControl", "frmTimedService"})
