@@ -3,6 +3,8 @@
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "lostfound/frmLostAndFound.h"
+#include "lostfound/frmLostFound.h"
+#include "lostfound/frmLostMatched.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/UiService.h"
@@ -15,6 +17,9 @@ namespace brv {
 void InstallLostFound() {
     RegisterWindow(win::frmLostAndFound,
                    [](QWidget* owner, const LostAndFoundRequest& r) { return new frmLostAndFound(r, owner); });
+    RegisterWindow(win::frmLostFound, [](QWidget* owner, const frmLostFoundRequest& r) { return new frmLostFound(r, owner); });
+    RegisterWindow(win::frmLostMatched,
+                   [](QWidget* owner, const frmLostMatchedRequest& r) { return new frmLostMatched(r, owner); });
     // The launch pad's "Work with Lost and Found Items": the AddOns right 2 unless an
     // administrator; each opening starts afresh.
     Commands::add(

@@ -128,7 +128,7 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     title->setFont(bold);
     header->addWidget(title, 1);
     for (int i = 0; i < 2; ++i) {
-        imgSafe[size_t(i)] = static_cast<QToolButton*>(named(new QToolButton(this), QStringLiteral("imgSafe_%1").arg(i)));
+        imgSafe[size_t(i)] = static_cast<QToolButton*>(named(new QToolButton(this), QStringLiteral("imgSafe(%1)").arg(i)));
         imgSafe[size_t(i)]->setText(i == 0 ? QStringLiteral("Logon") : QStringLiteral("Logoff"));
         imgSafe[size_t(i)]->setToolTip(i == 0 ? QStringLiteral("DoubleClick to Logon") : QStringLiteral("DoubleClick to Logoff"));
         imgSafe[size_t(i)]->setVisible(false);
@@ -158,7 +158,7 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     const char* lists[] = {"Lost Items", "Found Items", "Disposed"};
     for (int i = 0; i < 3; ++i) {
         optSelect[size_t(i)] = new QRadioButton(QString::fromLatin1(lists[i]), fraSelect);
-        optSelect[size_t(i)]->setObjectName(QStringLiteral("optSelect_%1").arg(i));
+        optSelect[size_t(i)]->setObjectName(QStringLiteral("optSelect(%1)").arg(i));
         connect(optSelect[size_t(i)], &QRadioButton::clicked, this, [this, i] { optSelect_Click(i); });
         fs->addWidget(optSelect[size_t(i)]);
     }
@@ -168,7 +168,7 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     auto* fg = new QGridLayout(fraSearch);
     for (int i = 0; i < 8; ++i) {
         optSearch[size_t(i)] = new QRadioButton(QString::fromLatin1(kCaptions[1][i]), fraSearch);
-        optSearch[size_t(i)]->setObjectName(QStringLiteral("optSearch_%1").arg(i));
+        optSearch[size_t(i)]->setObjectName(QStringLiteral("optSearch(%1)").arg(i));
         connect(optSearch[size_t(i)], &QRadioButton::clicked, this, [this, i] { optSearch_Click(i); });
         fg->addWidget(optSearch[size_t(i)], i % 4, i / 4);
     }
@@ -180,9 +180,9 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     auto* dates = new QHBoxLayout;
     for (int i = 0; i < 5; ++i) {
         txtSelect[size_t(i)] = new QLineEdit(this);
-        txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect_%1").arg(i));
+        txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect(%1)").arg(i));
         picDropDown[size_t(i)] = new QToolButton(this);
-        picDropDown[size_t(i)]->setObjectName(QStringLiteral("picDropDown_%1").arg(i));
+        picDropDown[size_t(i)]->setObjectName(QStringLiteral("picDropDown(%1)").arg(i));
         picDropDown[size_t(i)]->setArrowType(Qt::DownArrow);
         connect(picDropDown[size_t(i)], &QToolButton::clicked, this, [this, i] { picDropDown_Click(i); });
         connect(txtSelect[size_t(i)], &QLineEdit::textChanged, this, [this] {
@@ -287,7 +287,7 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
             connect(b, &QPushButton::clicked, this, &frmLostAndFound::cmdDispose_Click);
         } else {
             cmdDeleteLF[size_t(a - 1)] = b;
-            b->setObjectName(QStringLiteral("cmdDeleteLF_%1").arg(a - 1));
+            b->setObjectName(QStringLiteral("cmdDeleteLF(%1)").arg(a - 1));
             connect(b, &QPushButton::clicked, this, [this, a] { cmdDeleteLF_Click(a - 1); });
         }
         al->addWidget(b, 4 + a, 0);

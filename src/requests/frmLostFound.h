@@ -17,5 +17,5 @@ struct frmLostFoundRequest {
 Q_DECLARE_METATYPE(brv::frmLostFoundRequest)
 
 namespace brv::win {
-inline constexpr Window<frmLostFoundRequest> frmLostFound{"frmLostFound", Built::NotYet};
+inline constexpr Window<frmLostFoundRequest> frmLostFound{"frmLostFound"};
 } // namespace brv::win

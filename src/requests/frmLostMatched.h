@@ -19,5 +19,5 @@ struct frmLostMatchedRequest {
 Q_DECLARE_METATYPE(brv::frmLostMatchedRequest)
 
 namespace brv::win {
-inline constexpr Window<frmLostMatchedRequest> frmLostMatched{"frmLostMatched", Built::NotYet};
+inline constexpr Window<frmLostMatchedRequest> frmLostMatched{"frmLostMatched"};
 } // namespace brv::win
