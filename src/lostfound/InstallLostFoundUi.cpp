@@ -4,6 +4,7 @@
 #include "app/UserState.h"
 #include "lostfound/frmLostAndFound.h"
 #include "lostfound/frmLostFound.h"
+#include "lostfound/frmLostLost.h"
 #include "lostfound/frmLostMatched.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
@@ -18,6 +19,7 @@ void InstallLostFound() {
     RegisterWindow(win::frmLostAndFound,
                    [](QWidget* owner, const LostAndFoundRequest& r) { return new frmLostAndFound(r, owner); });
     RegisterWindow(win::frmLostFound, [](QWidget* owner, const frmLostFoundRequest& r) { return new frmLostFound(r, owner); });
+    RegisterWindow(win::frmLostLost, [](QWidget* owner, const frmLostLostRequest& r) { return new frmLostLost(r, owner); });
     RegisterWindow(win::frmLostMatched,
                    [](QWidget* owner, const frmLostMatchedRequest& r) { return new frmLostMatched(r, owner); });
     // The launch pad's "Work with Lost and Found Items": the AddOns right 2 unless an

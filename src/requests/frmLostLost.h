@@ -17,5 +17,5 @@ struct frmLostLostRequest {
 Q_DECLARE_METATYPE(brv::frmLostLostRequest)
 
 namespace brv::win {
-inline constexpr Window<frmLostLostRequest> frmLostLost{"frmLostLost", Built::NotYet};
+inline constexpr Window<frmLostLostRequest> frmLostLost{"frmLostLost"};
 } // namespace brv::win

@@ -9,6 +9,7 @@
 #include "lostfound/LostFoundSeed.h"
 #include "lostfound/frmLostAndFound.h"
 #include "lostfound/frmLostFound.h"
+#include "lostfound/frmLostLost.h"
 #include "lostfound/frmLostMatched.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -20,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -301,4 +303,45 @@ TEST_F(LostFoundWindowsTest, MassActionsRefuseDatesAndWriteTheirFile) {
     w.cboDefault->setCurrentIndex(-1);
     w.cmdSave_Click();
     EXPECT_EQ(lastMessage(), "Please select the Default Disposition for Found Items.");
+}
+
+TEST_F(LostFoundWindowsTest, LostReportsRepeatForTheOwnerAndADeleteIsLoggedOnce) {
+    frmLostLost w({0});
+    w.txtDescription->setPlainText("Blue\nscarf");
+    w.cboCategory->setCurrentIndex(0);
+    w.cboLocation->setCurrentIndex(0);
+    w.cmdSave_Click(0);
+    EXPECT_EQ(lastMessage(), "Please enter the First Name.  Thank you.");
+    w.txtLost[2]->setText("Olga");
+    w.txtLost[3]->setText("O'Neil");
+    w.txtLost[12]->setText("12");
+    w.cmdSave_Click(1);
+    EXPECT_EQ(w.itemId(), 0);
+    EXPECT_EQ(w.txtDescription->toPlainText(), "");
+    EXPECT_EQ(w.txtLost[2]->text(), "Olga");
+    w.txtDescription->setPlainText("Gloves");
+    w.cmdSave_Click(0);
+    const qint32 gloves = w.itemId();
+    ASSERT_GT(gloves, 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LostAndFound WHERE LastName = 'O''Neil' AND RoomNumber = '12' AND ItemStatus = 'L'").toInt(), 2);
+
+    frmLostLost unsaved({0});
+    unsaved.cmdDelete_Click();
+    EXPECT_EQ(lastMessage(), "This Item has not been saved, it may not be selected for deletion.\rNo action will occur.  Thank you.");
+    QDir().mkpath(App().DatabaseFolder);
+    App().WorkstationName = "DESK1";
+    const qint32 scarf = scalar("SELECT ItemID FROM LostAndFound WHERE ItemText LIKE 'Blue%'").toInt();
+    frmLostLost old({scarf});
+    EXPECT_EQ(old.txtLost[3]->text(), "O'Neil");
+    execute("DELETE FROM LostAndFound WHERE ItemID = ?", {scarf});
+    ui->answers.push_back(vb::vbYes);
+    old.cmdDelete_Click();
+    EXPECT_FALSE(QFile::exists(App().DatabaseFolder + "TheBVS.mdb")) << "a failed delete logs nothing";
+    frmLostLost again({gloves});
+    ui->answers.push_back(vb::vbYes);
+    again.cmdDelete_Click();
+    QFile log(App().DatabaseFolder + "TheBVS.mdb");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("User: Anna Lind Deleted the Lost Item: Gloves on: Sunday, 12/13/2026 at 09:30 am at PC Named: DESK1"));
+    EXPECT_EQ(again.itemId(), 0);
 }
