@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "lostfound/frmLostAndFound.h"
+#include "lostfound/frmLostDisposed.h"
 #include "lostfound/frmLostFound.h"
 #include "lostfound/frmLostLost.h"
 #include "lostfound/frmLostMatched.h"
@@ -20,6 +21,8 @@ void InstallLostFound() {
                    [](QWidget* owner, const LostAndFoundRequest& r) { return new frmLostAndFound(r, owner); });
     RegisterWindow(win::frmLostFound, [](QWidget* owner, const frmLostFoundRequest& r) { return new frmLostFound(r, owner); });
     RegisterWindow(win::frmLostLost, [](QWidget* owner, const frmLostLostRequest& r) { return new frmLostLost(r, owner); });
+    RegisterWindow(win::frmLostDisposed,
+                   [](QWidget* owner, const frmLostDisposedRequest& r) { return new frmLostDisposed(r, owner); });
     RegisterWindow(win::frmLostMatched,
                    [](QWidget* owner, const frmLostMatchedRequest& r) { return new frmLostMatched(r, owner); });
     // The launch pad's "Work with Lost and Found Items": the AddOns right 2 unless an

@@ -206,6 +206,14 @@ std::optional<LostFoundItem> LFGetItem(qint32 itemId, const char* procedure) {
     }
 }
 
+void SaveReturnNotes(qint32 itemId, const QString& notes) {
+    db::inTransaction(RequireMainConnection(), [&] {
+        if (const qint32 error = DeleteECT(itemId, kNotesType))
+            throw ProcError(error, QStringLiteral("The return notes could not be deleted."));
+        if (!notes.trimmed().isEmpty()) InsertEvConText(itemId, kNotesType, notes.trimmed());
+    });
+}
+
 QString EnteredByLine(const LostFoundItem& item) {
     if (item.lastStatusBy.trimmed().isEmpty()) return QString();
     return QStringLiteral("Entered by: ") + GetConciergeName(item.lastStatusBy) + QStringLiteral(" on ") +

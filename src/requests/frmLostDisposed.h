@@ -17,5 +17,5 @@ struct frmLostDisposedRequest {
 Q_DECLARE_METATYPE(brv::frmLostDisposedRequest)
 
 namespace brv::win {
-inline constexpr Window<frmLostDisposedRequest> frmLostDisposed{"frmLostDisposed", Built::NotYet};
+inline constexpr Window<frmLostDisposedRequest> frmLostDisposed{"frmLostDisposed"};
 } // namespace brv::win

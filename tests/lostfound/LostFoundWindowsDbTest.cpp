@@ -8,6 +8,7 @@
 #include "common/frmCalendar.h"
 #include "lostfound/LostFoundSeed.h"
 #include "lostfound/frmLostAndFound.h"
+#include "lostfound/frmLostDisposed.h"
 #include "lostfound/frmLostFound.h"
 #include "lostfound/frmLostLost.h"
 #include "lostfound/frmLostMatched.h"
@@ -344,4 +345,32 @@ TEST_F(LostFoundWindowsTest, LostReportsRepeatForTheOwnerAndADeleteIsLoggedOnce)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("User: Anna Lind Deleted the Lost Item: Gloves on: Sunday, 12/13/2026 at 09:30 am at PC Named: DESK1"));
     EXPECT_EQ(again.itemId(), 0);
+}
+
+TEST_F(LostFoundWindowsTest, DisposedNotesSaveWholeAndTheCardViewAsksItsRights) {
+    const qint32 id = LostFoundSeed(conn).disposed("Ring", "2026/12/01", {{"EncCC", "xyz"}, {"LastStatusBy", "ZZ"},
+                                                                         {"LastStatusDateTime", "2026/12/01 10:00"}});
+    const QString longNote = QString(60, 'n');
+    AppSeed(conn).text(id, "M", 1, longNote);
+    frmLostDisposed w({id});
+    EXPECT_EQ(w.txtNotes->toPlainText(), longNote);
+    EXPECT_EQ(w.lblEntered->text(), "Entered by: ~~ Name not found for ZZ on 2026/12/01 10:00");
+    EXPECT_FALSE(w.cmdDecrypt->isHidden());
+    w.cmdSave_Click();
+    EXPECT_EQ(lastMessage(), "The return notes have been saved.");
+    EXPECT_EQ(scalar("SELECT NoteField FROM EvConText WHERE EvConKey = ?", {id}).toString(), longNote);
+    w.txtNotes->clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText").toInt(), 0);
+
+    rightsOnly("01000000010000");
+    App().User.IsRestricted = true;
+    frmLostDisposed restricted({id});
+    restricted.cmdDecrypt_Click();
+    EXPECT_EQ(lastMessage(), "You are not authorized to Decrypt Credit Card Numbers.");
+    execute("UPDATE VodezodizEver SET AddOns = '01'");
+    frmLostDisposed viewer({id});
+    EXPECT_TRUE(viewer.cmdDecrypt->isHidden());
+    EXPECT_TRUE(viewer.cmdSave->isHidden());
+    EXPECT_TRUE(viewer.txtNotes->isReadOnly());
 }
