@@ -7,6 +7,7 @@
 #include "lostfound/frmLostFound.h"
 #include "lostfound/frmLostLost.h"
 #include "lostfound/frmLostMatched.h"
+#include "lostfound/frmSelectPhoto.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/UiService.h"
@@ -23,6 +24,9 @@ void InstallLostFound() {
     RegisterWindow(win::frmLostLost, [](QWidget* owner, const frmLostLostRequest& r) { return new frmLostLost(r, owner); });
     RegisterWindow(win::frmLostDisposed,
                    [](QWidget* owner, const frmLostDisposedRequest& r) { return new frmLostDisposed(r, owner); });
+    RegisterWindow(win::frmSelectPhoto, [](QWidget* owner, const std::shared_ptr<PhotoPickRequest>& r) {
+        return new frmSelectPhoto(r, owner);
+    });
     RegisterWindow(win::frmLostMatched,
                    [](QWidget* owner, const frmLostMatchedRequest& r) { return new frmLostMatched(r, owner); });
     // The launch pad's "Work with Lost and Found Items": the AddOns right 2 unless an

@@ -27,5 +27,5 @@ struct PhotoPickRequest {
 Q_DECLARE_METATYPE(std::shared_ptr<brv::PhotoPickRequest>)
 
 namespace brv::win {
-inline constexpr Window<std::shared_ptr<PhotoPickRequest>> frmSelectPhoto{"frmSelectPhoto", Built::NotYet};
+inline constexpr Window<std::shared_ptr<PhotoPickRequest>> frmSelectPhoto{"frmSelectPhoto"};
 } // namespace brv::win
