@@ -293,6 +293,7 @@ void frmLostFound::cmdClear_Click() {
 }
 
 void frmLostFound::cmdSave_Click() {
+    if (!allowed(10)) return;
     auto refuse = [](const QString& text, QWidget* focus) {
         Ui().msgBox(text);
         focus->setFocus();
