@@ -306,6 +306,8 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
 
     // The load.
     cmdExit->setText(m_station ? QStringLiteral("Exit") : QStringLiteral("Close"));
+    imgSafe[0]->setVisible(m_station && App().User.CurrentConcierge.isEmpty());
+    imgSafe[1]->setVisible(m_station && !App().User.CurrentConcierge.isEmpty());
     m_useItemIdAsTag = GetValueFromKey(kTagSetting, QStringLiteral("0")).toUpper() == QLatin1String("1");
     chkUseItemIdAsTag->setChecked(m_useItemIdAsTag);
     setCaption();

@@ -5,6 +5,7 @@
 #include "app/TextStore.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
+#include "common/SafeOpen.h"
 #include "lostfound/LostFoundItemUi.h"
 #include "lostfound/LostFoundItems.h"
 #include "platform/UiService.h"
@@ -12,6 +13,7 @@
 #include "requests/frmShowEncCC.h"
 #include "security/Rights.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,6 +100,7 @@ frmLostDisposed::frmLostDisposed(const frmLostDisposedRequest& request, QWidget*
     imgArtWork->setObjectName(QStringLiteral("imgArtWork"));
     imgArtWork->setFixedSize(160, 120);
     imgArtWork->setFrameShape(QFrame::Box);
+    imgArtWork->installEventFilter(this);
     bottom->addWidget(imgArtWork);
     lblNoPhoto = new QLabel(QStringLiteral("No Photograph is Linked to this Item"), this);
     lblNoPhoto->setObjectName(QStringLiteral("lblNoPhoto"));
@@ -133,7 +136,8 @@ frmLostDisposed::frmLostDisposed(const frmLostDisposedRequest& request, QWidget*
             m_encCC = item->encCC;
             lblEntered->setText(EnteredByLine(*item));
             cmdDecrypt->setVisible(!m_encCC.trimmed().isEmpty());
-            if (!lfui::showPhoto(imgArtWork, item->photographName)) lblNoPhoto->setVisible(true);
+            m_photoName = item->photographName;
+            if (!lfui::showPhoto(imgArtWork, m_photoName)) lblNoPhoto->setVisible(true);
         }
         const bool byId = GetValueFromKey(QStringLiteral("LF_UseItemIdAsTag"), QStringLiteral("0")).toUpper() == QLatin1String("1");
         lblItemID->setVisible(byId);
@@ -191,6 +195,13 @@ void frmLostDisposed::cmdDecrypt_Click() {
     request->encipheredCard = m_encCC;
     request->recordID = m_itemId;
     OpenModal(win::frmShowEncCC, this, request);
+}
+
+// A double-click on the photograph opens its file through the safe opener.
+bool frmLostDisposed::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imgArtWork && event->type() == QEvent::MouseButtonDblClick)
+        if (const QString path = PhotoPath(m_photoName); !path.isEmpty()) OpenStoredLink(path);
+    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace brv

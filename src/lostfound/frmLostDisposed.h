@@ -34,7 +34,11 @@ public:
     QPushButton* cmdDecrypt;
     QPushButton* cmdExit;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QString m_photoName;
     qint32 m_itemId = 0;
     int m_storedNotesLength = 0;
     QString m_encCC;

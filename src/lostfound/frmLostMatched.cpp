@@ -7,6 +7,7 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
+#include "common/SafeOpen.h"
 #include "lostfound/LostFoundItemUi.h"
 #include "lostfound/LostFoundItems.h"
 #include "platform/Clock.h"
@@ -19,6 +20,7 @@
 #include "security/CardScreeningUi.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -86,6 +88,7 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     imgArtWork->setObjectName(QStringLiteral("imgArtWork"));
     imgArtWork->setFixedSize(200, 150);
     imgArtWork->setFrameShape(QFrame::Box);
+    imgArtWork->installEventFilter(this);
     photo->addWidget(imgArtWork);
     lblNoPhoto = new QLabel(QStringLiteral("No Photograph is Linked to this Item"), this);
     lblNoPhoto->setObjectName(QStringLiteral("lblNoPhoto"));
@@ -249,5 +252,12 @@ void frmLostMatched::imgProfile_DblClick() {
 }
 
 void frmLostMatched::cmdOther_Click() { lfui::editList(this, cboReturned, QStringLiteral("LFReturns")); }
+
+// A double-click on the photograph opens its file through the safe opener.
+bool frmLostMatched::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imgArtWork && event->type() == QEvent::MouseButtonDblClick)
+        if (const QString path = PhotoPath(m_photoName); !path.isEmpty()) OpenStoredLink(path);
+    return QDialog::eventFilter(watched, event);
+}
 
 } // namespace brv

@@ -37,9 +37,12 @@ public:
     QPushButton* cmdMatch;
     QPushButton* cmdExit;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    frmLostMatchedRequest m_request;
     QString m_photoName;
+    frmLostMatchedRequest m_request;
 };
 
 } // namespace brv
