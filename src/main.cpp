@@ -11,6 +11,7 @@
 #include "platform/Db.h"
 #include "platform/QtUiService.h"
 #include "platform/StartupSource.h"
+#include "requests/frmLostAndFound.h"
 #include "security/modCryption.h"
 
 #include <QCoreApplication>
@@ -108,6 +109,28 @@ int main(int argc, char** argv) {
     brv::setUi(std::make_shared<brv::QtUiService>());
     brv::StartupSource::setCommandLine(QApplication::arguments());
     brv::InstallAreas();
+
+    // "--lost-and-found": the lost-and-found station, the hub alone with its own logon.
+    if (QApplication::arguments().contains("--lost-and-found")) {
+        brv::StartupHooks station;
+        station.createSplash = makeSplash;
+        station.showMainWindow = [] {
+            const int opened = brv::OpenDatabase();
+            brv::App().SplashScreen.reset();
+            if (opened != 0) {
+                brv::Ui().msgBox(QStringLiteral("Could Not Open the SQL Server Database\n\n"
+                                                "Please contact your Help Desk or System Administrator. \n\nThank you."));
+                return;
+            }
+            brv::OpenModal(brv::win::frmLostAndFound, nullptr, {true});
+        };
+        try {
+            brv::Main(station);
+        } catch (const brv::ProgramEnded& ended) {
+            return ended.exitCode;
+        }
+        return app.endedCode() >= 0 ? app.endedCode() : 0;
+    }
 
     std::unique_ptr<brv::frmSearch> mainWindow;
     brv::StartupHooks hooks;

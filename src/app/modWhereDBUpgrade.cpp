@@ -112,6 +112,15 @@ std::vector<LevelStep> LevelSteps() {
                              if (column.sinceLevel == 81056) db::addColumnIfMissing(c, "IFTranslate", column);
              UpdateDBLevel(c, 81056);
          }},
+        {81057, [](db::Connection& c) {
+             // The lost-and-found items' own columns.
+             for (const auto& set : DeskTables())
+                 for (const auto& t : set.tables)
+                     if (t.name == QLatin1String("LostAndFound"))
+                         for (const db::ColumnDef& column : t.columns)
+                             if (column.sinceLevel == 81057) db::addColumnIfMissing(c, "LostAndFound", column);
+             UpdateDBLevel(c, 81057);
+         }},
     };
 }
 

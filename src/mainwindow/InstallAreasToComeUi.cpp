@@ -7,7 +7,6 @@
 #include "platform/UiService.h"
 #include "requests/CommandIds.h"
 #include "requests/frmExport.h"
-#include "requests/frmLostAndFound.h"
 #include "requests/frmQuickViewer.h"
 #include "requests/frmVenCom.h"
 #include "security/Rights.h"
@@ -68,8 +67,6 @@ void InstallAreasToCome() {
 
     addPadEntry(cmd::ReportWriter, "Others", 5, "You are not authorized to Work with the Logbook Report Writer.",
                 win::frmVenCom, true);
-    addPadEntry(cmd::LostAndFound, "AddOns", 2, "You are not authorized to Work with Lost and Found.",
-                win::frmLostAndFound);
 }
 
 } // namespace brv

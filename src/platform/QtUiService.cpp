@@ -63,6 +63,15 @@ QString QtUiService::inputBox(const QString& prompt, const QString& title, const
     return ok ? text : QString();
 }
 
+std::optional<QString> QtUiService::inputBoxOrCancel(const QString& prompt, const QString& title,
+                                                    const QString& defaultText) {
+    bool ok = false;
+    QString text = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? defaultMsgBoxTitle() : title,
+                                         prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok) return std::nullopt;
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 int QtUiService::showModal(QDialog* dialog) { return dialog->exec(); }
 
 void QtUiService::showWindow(QWidget* window) { window->show(); }

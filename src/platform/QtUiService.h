@@ -12,6 +12,8 @@ class QtUiService : public UiService {
 public:
     int msgBox(const QString& text, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> inputBoxOrCancel(const QString& prompt, const QString& title,
+                                            const QString& defaultText) override;
     int showModal(QDialog* dialog) override;
     void showWindow(QWidget* window) override;
     QString getOpenFileName(const QString& title, const QString& folder, const QString& filter) override;

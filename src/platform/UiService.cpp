@@ -25,6 +25,7 @@ public:
         }
     }
     QString inputBox(const QString&, const QString&, const QString&) override { return QString(); }
+    std::optional<QString> inputBoxOrCancel(const QString&, const QString&, const QString&) override { return std::nullopt; }
     int showModal(QDialog*) override { return 0; }
     void showWindow(QWidget*) override {}
     QString getOpenFileName(const QString&, const QString&, const QString&) override { return QString(); }

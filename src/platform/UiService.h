@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 class QDialog;
@@ -49,6 +50,9 @@ public:
     // An input box; returns the typed text, or an empty text when cancelled.
     virtual QString inputBox(const QString& prompt, const QString& title = QString(),
                              const QString& defaultText = QString()) = 0;
+    // An input box that tells Cancel (nothing) from an empty answer ("").
+    virtual std::optional<QString> inputBoxOrCancel(const QString& prompt, const QString& title = QString(),
+                                                    const QString& defaultText = QString()) = 0;
     // Shows a window modally and returns its result code.
     virtual int showModal(QDialog* dialog) = 0;
     // Shows a window that is not modal (the main window, progress windows).

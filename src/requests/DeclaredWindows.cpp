@@ -29,6 +29,10 @@
 #include "requests/frmLogbookMsgs.h"
 #include "requests/frmLogon.h"
 #include "requests/frmLostAndFound.h"
+#include "requests/frmLostDisposed.h"
+#include "requests/frmLostFound.h"
+#include "requests/frmLostLost.h"
+#include "requests/frmLostMatched.h"
 #include "requests/frmMTime.h"
 #include "requests/frmMail.h"
 #include "requests/frmMailAccount.h"
@@ -100,6 +104,10 @@ const std::vector<DeclaredWindow>& DeclaredWindows() {
         declared(win::frmLogbookMsgs),
         declared(win::frmLogon),
         declared(win::frmLostAndFound),
+        declared(win::frmLostDisposed),
+        declared(win::frmLostFound),
+        declared(win::frmLostLost),
+        declared(win::frmLostMatched),
         declared(win::frmMTime),
         declared(win::frmMail),
         declared(win::frmMailAccount),

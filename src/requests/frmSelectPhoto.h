@@ -1,5 +1,5 @@
 // The photo picker ("frmSelectPhoto", the photographs of the database folder's photo folder;
-// not built yet): what a window hands it and what the picker gives back.
+// the lost and found area): what a window hands it and what the picker gives back.
 #pragma once
 #include "requests/Window.h"
 
@@ -14,6 +14,9 @@ namespace brv {
 struct PhotoPickRequest {
     QString owner;     // the kind of record the photograph is for: "PROFILE", ...
     qint32 itemId = 0; // that record's ID
+    // The stem of an imported file's proposed name ("Item_" + stem): a found item's tag
+    // number; "" takes the record's ID when it has one, else the source's own name.
+    QString nameStem;
     // Set by the picker: the chosen file's name in the photo folder ("Use this Photo"), or ""
     // ("No Photograph Found"). Left unset when the picker closed otherwise.
     std::optional<QString> chosenFile;
@@ -24,5 +27,5 @@ struct PhotoPickRequest {
 Q_DECLARE_METATYPE(std::shared_ptr<brv::PhotoPickRequest>)
 
 namespace brv::win {
-inline constexpr Window<std::shared_ptr<PhotoPickRequest>> frmSelectPhoto{"frmSelectPhoto", Built::NotYet};
+inline constexpr Window<std::shared_ptr<PhotoPickRequest>> frmSelectPhoto{"frmSelectPhoto"};
 } // namespace brv::win

@@ -109,6 +109,22 @@ TEST_F(UpgradeTest, FromLevel81055TheTranslationsGainTheLinkColumns) {
         EXPECT_TRUE(row->isNull(column)) << column;
 }
 
+// A database of the level before the lost-and-found columns keeps its items, which gain the
+// new columns empty.
+TEST_F(UpgradeTest, FromLevel81056TheItemsGainTheirColumns) {
+    openDesk(81056);
+    ASSERT_FALSE(conn->columnExists("LostAndFound", "ItemStatus"));
+    execute("INSERT INTO LostAndFound (LastName, FirstName, RoomNumber) VALUES ('Owner', 'Olga', '12')");
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_EQ(level(), CurrentDBLevel);
+    const auto row = conn->selectOne("SELECT * FROM LostAndFound");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text("LastName"), "Owner");
+    EXPECT_EQ(row->text("RoomNumber"), "12");
+    for (const char* column : {"ItemStatus", "ItemText", "EstValueFound", "PhotographName", "ReturnCharge", "EncCC"})
+        EXPECT_TRUE(row->isNull(column)) << column;
+}
+
 TEST_F(UpgradeTest, ExistingColumnsAreNotAddedAgainNorRightsRewritten) {
     openDesk(81052);
     conn->insert("Concierge", "ConciergeID", {{"Concierge", "Free"}, {"Restricted", false}});

@@ -27,6 +27,19 @@ QString ScriptedUi::inputBox(const QString& prompt, const QString&, const QStrin
     return answer;
 }
 
+std::optional<QString> ScriptedUi::inputBoxOrCancel(const QString& prompt, const QString&, const QString& defaultText) {
+    inputPrompts.push_back(prompt);
+    inputDefaults.push_back(defaultText);
+    if (inputs.empty()) {
+        ADD_FAILURE() << "An input box was shown with no answer queued: " << prompt.toStdString();
+        return std::nullopt;
+    }
+    QString answer = inputs.front();
+    inputs.pop_front();
+    if (answer.isNull()) return std::nullopt;
+    return answer;
+}
+
 int ScriptedUi::showModal(QDialog* dialog) {
     modalsShown.push_back(dialog->objectName().isEmpty() ? dialog->metaObject()->className() : dialog->objectName());
     if (modalHandlers.empty()) {

@@ -32,7 +32,7 @@ class ScriptedUi : public UiService {
 public:
     std::vector<ShownMessage> messages;
     std::deque<int> answers;               // answers to questions (boxes with more than OK)
-    std::deque<QString> inputs;            // answers to input boxes
+    std::deque<QString> inputs;            // answers to input boxes; a null QString() is Cancel
     std::vector<QString> inputPrompts;
     std::deque<std::function<int(QDialog*)>> modalHandlers;
     std::vector<QString> modalsShown;      // object names (or class names) of modal windows
@@ -56,6 +56,9 @@ public:
 
     int msgBox(const QString& text, int style, const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> inputBoxOrCancel(const QString& prompt, const QString& title,
+                                            const QString& defaultText) override;
+    std::vector<QString> inputDefaults;    // the default texts of the input boxes that tell Cancel
     int showModal(QDialog* dialog) override;
     void showWindow(QWidget* window) override;
     QString getOpenFileName(const QString& title, const QString&, const QString&) override;

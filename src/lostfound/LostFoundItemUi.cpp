@@ -1,0 +1,104 @@
+#include "lostfound/LostFoundItemUi.h"
+
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "common/OtherDataBoxes.h"
+#include "common/frmCalendar.h"
+#include "lostfound/LostFoundItems.h"
+#include "platform/FlexGrid.h"
+#include "platform/Vb.h"
+#include "requests/frmOtherData.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+
+namespace brv::lfui {
+
+void place(QGridLayout* grid, int row, int column, const QString& caption, QWidget* control) {
+    auto* label = new QLabel(caption, grid->parentWidget());
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(label, row, column * 2);
+    grid->addWidget(control, row, column * 2 + 1);
+}
+
+QComboBox* listCombo(QWidget* parent, const QString& name, const QString& listType) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(12);
+    GetOtherData(listType, box, false, false, false);
+    box->setCurrentIndex(-1);
+    return box;
+}
+
+void editList(QWidget* owner, QComboBox* box, const QString& listType) {
+    App().Handover.OtherDataType = listType;
+    OpenModal(win::frmOtherData, owner);
+    if (App().Handover.OtherDataType == QLatin1String("Changed")) {
+        GetOtherData(listType, box, false, false, false);
+        box->setCurrentIndex(-1);
+    }
+    App().Handover.OtherDataType.clear();
+}
+
+void choose(QComboBox* box, const QString& value) {
+    for (int i = 0; i < box->count(); ++i)
+        if (box->itemText(i) == value) {
+            box->setCurrentIndex(i);
+            return;
+        }
+}
+
+QString chosen(const QComboBox* box) { return box->currentIndex() >= 0 ? box->currentText() : QString(); }
+
+void formatMatchGrid(FlexGrid* grid, bool foundItems) {
+    static const char* const lost[] = {"Category", "Item Description", "Date Lost", "Location Lost", "Name", "", "LostID"};
+    static const char* const found[] = {"Category", "Item Description", "Date Found", "Location Found", "Finder", "",
+                                        "FoundID", "PhotoName"};
+    static const int widths[] = {1800, 3600, 1575, 1950, 1950, 240, 0, 0};
+    const int cols = foundItems ? 8 : 7;
+    grid->setCols(cols);
+    grid->setRows(1);
+    grid->setFixedRows(1);
+    grid->setHighLight(false);
+    for (int c = 0; c < cols; ++c) {
+        grid->setTextMatrix(0, c, QString::fromLatin1(foundItems ? found[c] : lost[c]));
+        grid->setColWidth(c, widths[c]);
+        grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void fillMatchGrid(FlexGrid* grid, const std::vector<ItemListRow>& rows) {
+    grid->setRows(1);
+    grid->setHighLight(false);
+    for (const ItemListRow& r : rows) {
+        const int n = grid->rows();
+        grid->setRows(n + 1);
+        const QStringList cells{r.category, r.itemText, shownDate(r.date), r.place, r.name, QString(),
+                                QString::number(r.id), r.photographName};
+        for (int c = 0; c < grid->cols(); ++c) grid->setTextMatrix(n, c, cells.value(c));
+    }
+}
+
+QString shownDate(const QString& stored) {
+    return stored.isEmpty() ? QString() : ShortDateText(vb::parseDateText(stored));
+}
+
+QString storedDate(const QString& typed) {
+    const QDate d = ReadDateText(typed.trimmed());
+    return d.isValid() ? vb::dateText(d) : QString();
+}
+
+bool showPhoto(QLabel* picture, const QString& name) {
+    const QString path = PhotoPath(name);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
+    const QPixmap pixmap(path);
+    if (pixmap.isNull()) picture->clear();
+    else picture->setPixmap(pixmap.scaled(picture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return true;
+}
+
+} // namespace brv::lfui

@@ -1,0 +1,710 @@
+#include "lostfound/frmLostAndFound.h"
+
+#include "app/AppState.h"
+#include "app/OptionKeys.h"
+#include "app/Options.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
+#include "app/modWhereDB.h"
+#include "common/OtherDataBoxes.h"
+#include "common/SafeOpen.h"
+#include "common/frmCalendar.h"
+#include "common/modCommon.h"
+#include "common/modCommonCsv.h"
+#include "lostfound/LostFoundItems.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/LostFoundPrints.h"
+#include "requests/frmLogon.h"
+#include "requests/frmLostDisposed.h"
+#include "requests/frmLostFound.h"
+#include "requests/frmLostLost.h"
+#include "requests/frmPrintObj.h"
+#include "security/LogonRecords.h"
+#include "security/Rights.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brv {
+
+namespace {
+const QString kPrintList = QStringLiteral("PrintLostFoundList");
+const QString kTagSetting = QStringLiteral("LF_UseItemIdAsTag");
+
+bool allowed(int position) {
+    return App().User.IsAuthorized || CheckSecurity(QStringLiteral("AddOns"), qint16(position), App().User);
+}
+
+QString shown(const QString& stored) {
+    return stored.isEmpty() ? QString() : ShortDateText(vb::parseDateText(stored));
+}
+
+// The captions of the "Select by" choices per list; "" hides the choice.
+const char* const kCaptions[3][8] = {
+    {"Search Word", "Date Lost", "Where Lost", "Room No.", "", "", "Last Name", "None"},
+    {"Search Word", "Date Found", "Where Found", "Room No.", "Where Stored", "Tag Number", "Finder Name", "None"},
+    {"Search Word", "Date Disposed", "Disposition", "Last Name", "Where Stored", "Tag Number", "Finder Name", "None"}};
+const char* const kHeaders[3][8] = {
+    {"Category", "Item Description", "Date Lost", "Location Lost", "Name", "", "LostID", nullptr},
+    {"Category", "Item Description", "Date Found", "Location Found", "Finder", "", "FoundID", "PhotoName"},
+    {"Category", "Item Description", "Date Disposed", "Disposition", "Finder Name", "", "DisposedID", nullptr}};
+const int kWidths[] = {1800, 3600, 1575, 1950, 1950, 240, 0, 0};
+
+struct MassActionText {
+    const char* lead;
+    const char* question;
+    const char* empty;
+    const char* file;
+    QStringList headers;
+};
+const MassActionText& massText(int action) {
+    static const MassActionText texts[] = {
+        {"The date selected to be used for Disposing all Found Item", "Do you wish to Dispose ALL Found Items prior to ",
+         "No Found Items were found prior to this date.", "DisposedItems.csv",
+         {"Item Description", "Category", "Where Found", "Where Stored", "Tag Number", "Date Found", "Date Disposed",
+          "Est. Found Value", "Disposition", "Finder Name"}},
+        {"The date selected to be used for deleting the Disposed Item", "Do you wish to delete ALL Disposed entries prior to ",
+         "No Disposed Items were found prior to this date.", "DeletedDisposedItems.csv",
+         {"Item Description", "Category", "Where Lost", "Where Found", "Date Lost", "Date Found", "Date Disposed",
+          "Est. Lost Value", "Est. Found Value", "Disposition", "Finder Name", "Return Method", "ReturnCharge",
+          "Payment Method", "Return Notes", "First Name", "Last Name", "Address", "City", "State", "Postal Code",
+          "Home Phone", "Work Phone", "Other Phone", "Email Address"}},
+        {"The date selected to be used for deleting the Lost Item", "Do you wish to delete ALL Lost entries prior to ",
+         "No Lost Items were found prior to this date.", "DeletedLostItems.csv",
+         {"Item Description", "Category", "Where Lost", "Date Lost", "Estimated Value", "First Name", "Last Name",
+          "Address", "City", "State", "Postal Code", "Home Phone", "Work Phone", "Other Phone", "Email Address"}}};
+    return texts[action];
+}
+
+QString money(double v) { return vb::formatNumber(v, QStringLiteral("#.00")); }
+
+QStringList csvRow(int action, const LostFoundItem& i) {
+    switch (action) {
+    case 0:
+        return {i.itemText, i.category, i.foundLocation, i.storedLocation, i.tagNumber, shown(i.foundDate),
+                ShortDateText(Clock::today()), money(i.estValueFound), i.disposition, i.finderName};
+    case 1:
+        return {i.itemText,        i.category,           i.lostLocation,       i.foundLocation,  shown(i.lostDate),
+                shown(i.foundDate), shown(i.disposedDate), money(i.estValueLost), money(i.estValueFound),
+                i.disposition,     i.finderName,         i.returnMethod,       money(i.returnCharge), i.paymentMethod,
+                i.returnNotes,     i.firstName,          i.lastName,           i.address,        i.city,
+                i.state,           i.postalCode,         i.homePhone,          i.workPhone,      i.otherPhone,
+                i.emailAddress};
+    default:
+        return {i.itemText,  i.category,   i.lostLocation, shown(i.lostDate), QString::number(i.estValueLost),
+                i.firstName, i.lastName,   i.address,      i.city,            i.state,
+                i.postalCode, i.homePhone, i.workPhone,    i.otherPhone,      i.emailAddress};
+    }
+}
+} // namespace
+
+frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* parent)
+    : QDialog(parent), m_station(request.station) {
+    setObjectName(QStringLiteral("frmLostAndFound"));
+    resize(960, 640);
+    auto named = [](QWidget* w, const QString& name) { w->setObjectName(name); return w; };
+    auto* top = new QVBoxLayout(this);
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(QStringLiteral("Work With Lost and Found Items"), this);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    header->addWidget(title, 1);
+    for (int i = 0; i < 2; ++i) {
+        imgSafe[size_t(i)] = static_cast<QToolButton*>(named(new QToolButton(this), QStringLiteral("imgSafe(%1)").arg(i)));
+        imgSafe[size_t(i)]->setText(i == 0 ? QStringLiteral("Logon") : QStringLiteral("Logoff"));
+        imgSafe[size_t(i)]->setToolTip(i == 0 ? QStringLiteral("DoubleClick to Logon") : QStringLiteral("DoubleClick to Logoff"));
+        imgSafe[size_t(i)]->setVisible(false);
+        connect(imgSafe[size_t(i)], &QToolButton::clicked, this, [this, i] { imgSafe_DblClick(i); });
+        header->addWidget(imgSafe[size_t(i)]);
+    }
+    imgPrint = static_cast<QToolButton*>(named(new QToolButton(this), QStringLiteral("imgPrint")));
+    imgPrint->setText(QStringLiteral("Print"));
+    imgPrint->setToolTip(QStringLiteral("DoubleClick to Print List"));
+    imgPrint->setVisible(ReportOffered(win::frmPrintObj, kPrintList));
+    connect(imgPrint, &QToolButton::clicked, this, &frmLostAndFound::imgPrint_DblClick);
+    header->addWidget(imgPrint);
+    cmdExit = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("&Close"), this), QStringLiteral("cmdExit")));
+    connect(cmdExit, &QPushButton::clicked, this, &frmLostAndFound::cmdExit_Click);
+    header->addWidget(cmdExit);
+    top->addLayout(header);
+
+    tsTab = static_cast<QTabWidget*>(named(new QTabWidget(this), QStringLiteral("tsTab")));
+    top->addWidget(tsTab, 1);
+
+    // The search page.
+    auto* search = new QWidget(tsTab);
+    auto* sl = new QVBoxLayout(search);
+    auto* choices = new QHBoxLayout;
+    auto* fraSelect = new QGroupBox(QStringLiteral("Search for"), search);
+    auto* fs = new QVBoxLayout(fraSelect);
+    const char* lists[] = {"Lost Items", "Found Items", "Disposed"};
+    for (int i = 0; i < 3; ++i) {
+        optSelect[size_t(i)] = new QRadioButton(QString::fromLatin1(lists[i]), fraSelect);
+        optSelect[size_t(i)]->setObjectName(QStringLiteral("optSelect(%1)").arg(i));
+        connect(optSelect[size_t(i)], &QRadioButton::clicked, this, [this, i] { optSelect_Click(i); });
+        fs->addWidget(optSelect[size_t(i)]);
+    }
+    fs->addStretch(1);
+    choices->addWidget(fraSelect);
+    auto* fraSearch = new QGroupBox(QStringLiteral("Select by"), search);
+    auto* fg = new QGridLayout(fraSearch);
+    for (int i = 0; i < 8; ++i) {
+        optSearch[size_t(i)] = new QRadioButton(QString::fromLatin1(kCaptions[1][i]), fraSearch);
+        optSearch[size_t(i)]->setObjectName(QStringLiteral("optSearch(%1)").arg(i));
+        connect(optSearch[size_t(i)], &QRadioButton::clicked, this, [this, i] { optSearch_Click(i); });
+        fg->addWidget(optSearch[size_t(i)], i % 4, i / 4);
+    }
+    choices->addWidget(fraSearch);
+    auto* criteria = new QGridLayout;
+    lblSelect = new QLabel(search);
+    lblSelect->setObjectName(QStringLiteral("lblSelect"));
+    criteria->addWidget(lblSelect, 0, 0);
+    auto* dates = new QHBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+        txtSelect[size_t(i)] = new QLineEdit(this);
+        txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect(%1)").arg(i));
+        picDropDown[size_t(i)] = new QToolButton(this);
+        picDropDown[size_t(i)]->setObjectName(QStringLiteral("picDropDown(%1)").arg(i));
+        picDropDown[size_t(i)]->setArrowType(Qt::DownArrow);
+        connect(picDropDown[size_t(i)], &QToolButton::clicked, this, [this, i] { picDropDown_Click(i); });
+        connect(txtSelect[size_t(i)], &QLineEdit::textChanged, this, [this] {
+            clearList();
+            cmdSearch->setDefault(true);
+        });
+    }
+    lblThrough = new QLabel(QStringLiteral("Through"), search);
+    lblThrough->setObjectName(QStringLiteral("lblThrough"));
+    dates->addWidget(txtSelect[0], 1);
+    dates->addWidget(picDropDown[0]);
+    dates->addWidget(lblThrough);
+    dates->addWidget(txtSelect[1]);
+    dates->addWidget(picDropDown[1]);
+    cboSelect = new QComboBox(search);
+    cboSelect->setObjectName(QStringLiteral("cboSelect"));
+    cboSelect->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboSelect->setMinimumContentsLength(16);
+    connect(cboSelect, &QComboBox::activated, this, [this] {
+        clearList();
+        cmdSearch->setDefault(true);
+    });
+    dates->addWidget(cboSelect, 1);
+    criteria->addLayout(dates, 0, 1);
+    criteria->addWidget(new QLabel(QStringLiteral("Category (Opt):"), search), 1, 0);
+    auto* cat = new QHBoxLayout;
+    cboCategory = new QComboBox(search);
+    cboCategory->setObjectName(QStringLiteral("cboCategory"));
+    cboCategory->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboCategory->setMinimumContentsLength(16);
+    connect(cboCategory, &QComboBox::currentIndexChanged, this, &frmLostAndFound::clearList);
+    cat->addWidget(cboCategory, 1);
+    imgClearCat = new QToolButton(search);
+    imgClearCat->setObjectName(QStringLiteral("imgClearCat"));
+    imgClearCat->setText(QStringLiteral("X"));
+    imgClearCat->setToolTip(QStringLiteral("Clear Category Selection"));
+    connect(imgClearCat, &QToolButton::clicked, this, [this] { cboCategory->setCurrentIndex(-1); });
+    cat->addWidget(imgClearCat);
+    criteria->addLayout(cat, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    cmdSearch = new QPushButton(QStringLiteral("&Search"), search);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    connect(cmdSearch, &QPushButton::clicked, this, &frmLostAndFound::cmdSearch_Click);
+    cmdAdd = new QPushButton(QStringLiteral("&Add a Found Item"), search);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    connect(cmdAdd, &QPushButton::clicked, this, &frmLostAndFound::cmdAdd_Click);
+    buttons->addWidget(cmdSearch);
+    buttons->addWidget(cmdAdd);
+    criteria->addLayout(buttons, 2, 1);
+    choices->addLayout(criteria, 1);
+    sl->addLayout(choices);
+    grdSearch = new FlexGrid(search);
+    grdSearch->setObjectName(QStringLiteral("grdSearch"));
+    connect(grdSearch, &FlexGrid::clicked, this, &frmLostAndFound::grdSearch_Click);
+    connect(grdSearch, &FlexGrid::doubleClicked, this, &frmLostAndFound::grdSearch_DblClick);
+    connect(grdSearch, &FlexGrid::mouseUp, this, &frmLostAndFound::grdSearch_MouseUp);
+    sl->addWidget(grdSearch, 1);
+    lblCounter = new QLabel(QStringLiteral("0 Items Selected"), search);
+    lblCounter->setObjectName(QStringLiteral("lblCounter"));
+    sl->addWidget(lblCounter);
+    tsTab->addTab(search, QStringLiteral("Search for Lost and Found Items"));
+
+    // The administration page.
+    auto* admin = new QWidget(tsTab);
+    auto* al = new QGridLayout(admin);
+    al->addWidget(new QLabel(QStringLiteral("Folder where photographs are stored;"), admin), 0, 0);
+    lblPhotoPath = new QPushButton(admin);
+    lblPhotoPath->setObjectName(QStringLiteral("lblPhotoPath"));
+    lblPhotoPath->setFlat(true);
+    lblPhotoPath->setStyleSheet(QStringLiteral("color: darkblue; text-decoration: underline; text-align: left;"));
+    connect(lblPhotoPath, &QPushButton::clicked, this, &frmLostAndFound::lblPhotoPath_Click);
+    al->addWidget(lblPhotoPath, 0, 1, 1, 2);
+    auto combo = [&](const QString& name) {
+        auto* c = new QComboBox(admin);
+        c->setObjectName(name);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(16);
+        return c;
+    };
+    al->addWidget(new QLabel(QStringLiteral("Default Disposition for Found Items:"), admin), 1, 0);
+    cboDefault = combo(QStringLiteral("cboDefault"));
+    al->addWidget(cboDefault, 1, 1);
+    al->addWidget(new QLabel(QStringLiteral("Default Disposition for Matched Items:"), admin), 2, 0);
+    cboDisposition = combo(QStringLiteral("cboDisposition"));
+    al->addWidget(cboDisposition, 2, 1);
+    cmdSave = new QPushButton(QStringLiteral("Save"), admin);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    connect(cmdSave, &QPushButton::clicked, this, &frmLostAndFound::cmdSave_Click);
+    al->addWidget(cmdSave, 2, 2);
+    chkUseItemIdAsTag = new QCheckBox(QStringLiteral("Use ItemID as Tag Number:"), admin);
+    chkUseItemIdAsTag->setObjectName(QStringLiteral("chkUseItemIdAsTag"));
+    chkUseItemIdAsTag->setLayoutDirection(Qt::RightToLeft);
+    connect(chkUseItemIdAsTag, &QCheckBox::toggled, this, &frmLostAndFound::chkUseItemIdAsTag_Click);
+    al->addWidget(chkUseItemIdAsTag, 3, 0);
+    const char* actions[] = {"Dispose of All Found Items Entries Prior to ->", "Delete All  Disposed Entries Prior to ->",
+                             "Delete All Lost Item Entries Prior to ->"};
+    for (int a = 0; a < 3; ++a) {
+        auto* b = new QPushButton(QString::fromLatin1(actions[a]), admin);
+        if (a == 0) {
+            cmdDispose = b;
+            b->setObjectName(QStringLiteral("cmdDispose"));
+            connect(b, &QPushButton::clicked, this, &frmLostAndFound::cmdDispose_Click);
+        } else {
+            cmdDeleteLF[size_t(a - 1)] = b;
+            b->setObjectName(QStringLiteral("cmdDeleteLF(%1)").arg(a - 1));
+            connect(b, &QPushButton::clicked, this, [this, a] { cmdDeleteLF_Click(a - 1); });
+        }
+        al->addWidget(b, 4 + a, 0);
+        auto* box = new QHBoxLayout;
+        box->addWidget(txtSelect[size_t(a + 2)]);
+        box->addWidget(picDropDown[size_t(a + 2)]);
+        al->addLayout(box, 4 + a, 1);
+    }
+    grdWorking = new FlexGrid(admin);
+    grdWorking->setObjectName(QStringLiteral("grdWorking"));
+    grdWorking->setVisible(false);
+    al->setRowStretch(7, 1);
+    al->setColumnStretch(2, 1);
+    tsTab->addTab(admin, QStringLiteral("Administration"));
+    connect(tsTab, &QTabWidget::currentChanged, this, &frmLostAndFound::tsTab_Click);
+
+    // The load.
+    cmdExit->setText(m_station ? QStringLiteral("Exit") : QStringLiteral("Close"));
+    imgSafe[0]->setVisible(m_station && App().User.CurrentConcierge.isEmpty());
+    imgSafe[1]->setVisible(m_station && !App().User.CurrentConcierge.isEmpty());
+    m_useItemIdAsTag = GetValueFromKey(kTagSetting, QStringLiteral("0")).toUpper() == QLatin1String("1");
+    chkUseItemIdAsTag->setChecked(m_useItemIdAsTag);
+    setCaption();
+    QDir().mkpath(PhotoFolder());
+    GetOtherData(QStringLiteral("Disposal"), cboDefault, false, false, false);
+    GetOtherData(QStringLiteral("Disposal"), cboDisposition, false, false, false);
+    cboDefault->setCurrentIndex(-1);
+    cboDisposition->setCurrentIndex(-1);
+    if (const QString d = GetOption(opt::MatchDefault); !d.isEmpty()) cboDefault->setCurrentIndex(cboDefault->findText(d, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (const QString d = GetOption(opt::MatchDisposition); !d.isEmpty())
+        cboDisposition->setCurrentIndex(cboDisposition->findText(d, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    lblPhotoPath->setText(QDir::toNativeSeparators(PhotoFolder()));
+    GetOtherData(QStringLiteral("LFCategory"), cboCategory, false, false, false);
+    cboCategory->setCurrentIndex(-1);
+    optSelect[1]->setChecked(true);
+    optSelect_Click(1);
+    m_loading = false;
+}
+
+void frmLostAndFound::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_activated) {
+        m_activated = true;
+        QTimer::singleShot(0, this, &frmLostAndFound::Form_Activate);
+    }
+}
+
+void frmLostAndFound::setCaption() {
+    QString caption = QStringLiteral("Work with Lost and Found Items");
+    if (!App().User.CurrentConcierge.isEmpty())
+        caption += QStringLiteral(" - ") + App().User.CurrentConcierge + QStringLiteral(" - ") +
+                   QLocale().toString(Clock::today(), QLocale::LongFormat);
+    setWindowTitle(caption);
+}
+
+// ---- The station ------------------------------------------------------------------------------
+
+void frmLostAndFound::Form_Activate() {
+    if (!m_station) return;
+    if (!App().User.CurrentConcierge.isEmpty()) return;
+    if (m_skipNextLogon) {
+        m_skipNextLogon = false;
+        return;
+    }
+    logOn();
+    if (App().User.CurrentConcierge.isEmpty()) endStation();
+}
+
+void frmLostAndFound::endStation() {
+    m_stationEnded = true;
+    done(QDialog::Rejected);
+}
+
+void frmLostAndFound::logOn() {
+    // Nobody's rights or flags hold once the station logs on anew.
+    App().User = UserState{};
+    const auto result = OpenModal(win::frmLogon, this);
+    if (!result || *result != QDialog::Accepted) {
+        App().User = UserState{};
+        m_skipNextLogon = true;
+    }
+    if (App().User.CurrentConcierge.isEmpty()) {
+        imgSafe[0]->setVisible(true);
+        imgSafe[1]->setVisible(false);
+        setCaption();
+        return;
+    }
+    imgSafe[0]->setVisible(false);
+    imgSafe[1]->setVisible(true);
+    setCaption();
+    GetWorkPath(App().User);
+    if (!allowed(2)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to Work with Lost and Found."));
+        App().User = UserState{};
+        endStation();
+    }
+}
+
+void frmLostAndFound::imgSafe_DblClick(int index) {
+    if (!m_station) return;
+    App().User = UserState{};
+    if (index == 0) {
+        logOn();
+    } else {
+        UpdateLogOffDate();
+        setCaption();
+        endStation();
+    }
+    App().LastActivityTime = Clock::now();
+}
+
+void frmLostAndFound::cmdExit_Click() {
+    App().LastActivityTime = Clock::now();
+    if (m_station) {
+        endStation();
+        return;
+    }
+    reject();
+}
+
+// ---- Tabs and the search page -----------------------------------------------------------------
+
+void frmLostAndFound::tsTab_Click(int index) {
+    const int page = index + 1;
+    if (m_tabBusy || page == m_currentPage) return;
+    m_tabBusy = true;
+    if (page == 1) {
+        imgPrint->setVisible(ReportOffered(win::frmPrintObj, kPrintList));
+    } else {
+        imgPrint->setVisible(false);
+        if (!allowed(12)) {
+            Ui().msgBox(QStringLiteral("You are not authorized to access this tab."));
+            tsTab->setCurrentIndex(0);
+            imgPrint->setVisible(ReportOffered(win::frmPrintObj, kPrintList));
+            m_tabBusy = false;
+            return;
+        }
+        const QDate base = FirstOfThisMonth(Clock::today());
+        if (txtSelect[2]->text().isEmpty()) txtSelect[2]->setText(ShortDateText(base.addMonths(-1)));
+        for (int i : {3, 4})
+            if (txtSelect[size_t(i)]->text().isEmpty()) txtSelect[size_t(i)]->setText(ShortDateText(base.addMonths(-3)));
+    }
+    m_currentPage = page;
+    m_tabBusy = false;
+}
+
+void frmLostAndFound::clearList() {
+    grdSearch->setRows(1);
+    grdSearch->setHighLight(false);
+    lblCounter->setText(QStringLiteral("0 Entries were selected."));
+}
+
+void frmLostAndFound::formatSearchGrid() {
+    const int list = m_currentList;
+    const int cols = list == 1 ? 8 : 7;
+    grdSearch->setCols(cols);
+    grdSearch->setRows(1);
+    grdSearch->setFixedRows(1);
+    for (int c = 0; c < cols; ++c) {
+        grdSearch->setTextMatrix(0, c, QString::fromLatin1(kHeaders[list][c]));
+        grdSearch->setColWidth(c, kWidths[c]);
+        grdSearch->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void frmLostAndFound::optSelect_Click(int index) {
+    m_currentList = index;
+    clearList();
+    for (int i = 0; i < 8; ++i) {
+        QString caption = QString::fromLatin1(kCaptions[index][i]);
+        if (i == 5 && m_useItemIdAsTag) caption = QStringLiteral("Item ID");
+        optSearch[size_t(i)]->setText(caption);
+        optSearch[size_t(i)]->setVisible(!caption.isEmpty());
+    }
+    optSearch[7]->setChecked(true);
+    optSearch_Click(7);
+    cmdAdd->setVisible(index != 2);
+    cmdAdd->setText(index == 0 ? QStringLiteral("&Add a Lost Item") : QStringLiteral("&Add a Found Item"));
+    formatSearchGrid();
+}
+
+void frmLostAndFound::optSearch_Click(int index) {
+    m_searchOption = index;
+    clearList();
+    lblSelect->clear();
+    txtSelect[0]->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{lblThrough, cboSelect, txtSelect[0], txtSelect[1], picDropDown[0],
+                                                      picDropDown[1]})
+        w->setVisible(false);
+    const bool disposed = m_currentList == 2, lost = m_currentList == 0;
+    auto word = [&](const QString& label) {
+        txtSelect[0]->setVisible(true);
+        lblSelect->setText(label);
+        txtSelect[0]->setFocus();
+    };
+    auto list = [&](const QString& type, const QString& label) {
+        GetOtherData(type, cboSelect, false, false, false);
+        cboSelect->setCurrentIndex(-1);
+        cboSelect->setVisible(true);
+        lblSelect->setText(label);
+        cboSelect->setFocus();
+    };
+    switch (index) {
+    case 0: word(QStringLiteral("Search Word:")); break;
+    case 1:
+        word(QStringLiteral("Date Range:"));
+        for (QWidget* w : std::initializer_list<QWidget*>{lblThrough, txtSelect[1], picDropDown[0], picDropDown[1]})
+            w->setVisible(true);
+        break;
+    case 2:
+        if (disposed) list(QStringLiteral("Disposal"), QStringLiteral("Select Disposition:"));
+        else list(QStringLiteral("LFLocation"), QStringLiteral("Select Location:"));
+        break;
+    case 3: word(disposed ? QStringLiteral("Last Name:") : QStringLiteral("Room Number:")); break;
+    case 4: list(QStringLiteral("LFStorage"), QStringLiteral("Storage Location:")); break;
+    case 5: word(optSearch[5]->text() + QStringLiteral(":")); break;
+    case 6: word(lost ? QStringLiteral("Last Name:") : QStringLiteral("Finder Name:")); break;
+    default: break;
+    }
+}
+
+bool frmLostAndFound::textChecked(bool needed) {
+    if (!needed || !txtSelect[0]->text().trimmed().isEmpty()) return true;
+    Ui().msgBox(QStringLiteral("Please enter your selection criteria."));
+    txtSelect[0]->setFocus();
+    return false;
+}
+
+void frmLostAndFound::cmdSearch_Click() {
+    const int o = m_searchOption;
+    const bool lost = m_currentList == 0;
+    if (!textChecked(o == 0 || o == 3 || o == 6 || (o == 5 && !lost))) return;
+    if (o == 2 || (o == 4 && !lost)) {
+        if (cboSelect->currentIndex() < 0) {
+            Ui().msgBox(QStringLiteral("Please select your selection criteria."));
+            cboSelect->setFocus();
+            return;
+        }
+    }
+    ItemSearch s;
+    s.list = ItemList(m_currentList);
+    s.option = (o == 5 && m_useItemIdAsTag) ? 8 : o;
+    s.word = txtSelect[0]->text();
+    s.entry = cboSelect->currentIndex() >= 0 ? cboSelect->currentText() : QString();
+    s.category = cboCategory->currentIndex() >= 0 ? cboCategory->currentText() : QString();
+    if (o == 1) {
+        if (txtSelect[1]->text().trimmed().isEmpty() && ReadDateText(txtSelect[0]->text()).isValid())
+            txtSelect[1]->setText(txtSelect[0]->text());
+        const QDate from = ReadDateText(txtSelect[0]->text()), to = ReadDateText(txtSelect[1]->text());
+        if (!from.isValid() || !to.isValid()) {
+            Ui().msgBox(QStringLiteral("Please enter a valid date."));
+            if (m_currentList == 2) (from.isValid() ? txtSelect[1] : txtSelect[0])->setFocus();
+            else (to.isValid() ? txtSelect[0] : txtSelect[1])->setFocus();
+            return;
+        }
+        s.fromDate = vb::dateText(from);
+        s.toDate = vb::dateText(to);
+    }
+    const auto rows = LFGetTheItems(s);
+    if (!rows) return;
+    const QString alt1 = GetValueFromKey(QStringLiteral("GridSearchAltColor1"), QStringLiteral("12648447"));
+    const QString alt2 = GetValueFromKey(QStringLiteral("GridSearchAltColor2"), QStringLiteral("16777215"));
+    grdSearch->setRows(1);
+    grdSearch->setHighLight(false);
+    for (const ItemListRow& r : *rows) {
+        const int n = grdSearch->rows();
+        grdSearch->setRows(n + 1);
+        const QStringList cells{r.category, r.itemText, shown(r.date), r.place, r.name, QString(), QString::number(r.id),
+                                r.photographName};
+        for (int c = 0; c < grdSearch->cols(); ++c) grdSearch->setTextMatrix(n, c, cells.value(c));
+        grdSearch->setRowBackColor(n, vb::colorFromNumber((n % 2 == 0 ? alt1 : alt2).toLongLong()));
+    }
+}
+
+void frmLostAndFound::openItem(qint32 id) {
+    std::optional<int> result;
+    if (m_currentList == 1) result = OpenModal(win::frmLostFound, this, {id});
+    else if (m_currentList == 0) result = OpenModal(win::frmLostLost, this, {id});
+    else {
+        OpenModal(win::frmLostDisposed, this, {id});
+        return;
+    }
+    // A saved or returned item changes the list: search again, with the button's checks.
+    if (result && (*result == ItemSaved || *result == ItemReturned)) cmdSearch_Click();
+}
+
+void frmLostAndFound::cmdAdd_Click() {
+    if (!allowed(10)) {
+        Ui().msgBox(QStringLiteral("You are not authorized to Add Lost and Found Items."));
+        return;
+    }
+    openItem(0);
+}
+
+void frmLostAndFound::grdSearch_Click() {
+    if (grdSearch->mouseRow() == 0 && grdSearch->rows() > 1) {
+        grdSearch->sortByColumn(grdSearch->col());
+        grdSearch->setHighLight(false);
+    }
+}
+
+void frmLostAndFound::grdSearch_DblClick() {
+    const int r = grdSearch->row();
+    if (r < 1 || grdSearch->rows() < 2) return;
+    grdSearch->setRowSel(r);
+    grdSearch->setHighLight(true);
+    openItem(grdSearch->textMatrix(r, 6).toInt());
+}
+
+void frmLostAndFound::grdSearch_MouseUp(Qt::MouseButton button) {
+    const int r = grdSearch->mouseRow();
+    if (button != Qt::RightButton || m_currentList != 1 || r < 1 || r >= grdSearch->rows()) return;
+    grdSearch->setRow(r);
+    const QString path = PhotoPath(grdSearch->textMatrix(r, 7));
+    if (path.isEmpty()) return;
+    grdSearch->setHighLight(true);
+    OpenStoredLink(path);
+}
+
+void frmLostAndFound::imgPrint_DblClick() {
+    if (grdSearch->rows() < 2 || !ReportOffered(win::frmPrintObj, kPrintList)) return;
+    LostFoundListPrint p;
+    p.list = m_currentList;
+    for (int r = 0; r < grdSearch->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 5; ++c) cells << grdSearch->textMatrix(r, c);
+        p.rows.push_back(cells);
+    }
+    App().Print.ReportCaption = QString::number(m_currentList);
+    App().Print.ReportName = kPrintList;
+    App().Print.GuestProfileID = 0;
+    App().Print.Value = QVariant::fromValue(p);
+    OpenModal(win::frmPrintObj, this);
+    App().Print.ReportCaption.clear();
+}
+
+void frmLostAndFound::picDropDown_Click(int index) {
+    QLineEdit* box = txtSelect[size_t(index)];
+    if (box->isReadOnly()) return;
+    QDate fallback;
+    if (index == 1) fallback = ReadDateText(txtSelect[0]->text());
+    OpenCalendarFor(box, fallback, index >= 3 ? CalendarPlace::OverBox : CalendarPlace::UnderBox);
+}
+
+// ---- The administration page ------------------------------------------------------------------
+
+void frmLostAndFound::cmdSave_Click() {
+    // Both defaults are stored together, so both must be chosen.
+    if (cboDisposition->currentIndex() < 0) {
+        Ui().msgBox(QStringLiteral("Please select the Default Disposition for Matched Items."));
+        cboDisposition->setFocus();
+        return;
+    }
+    if (cboDefault->currentIndex() < 0) {
+        Ui().msgBox(QStringLiteral("Please select the Default Disposition for Found Items."));
+        cboDefault->setFocus();
+        return;
+    }
+    SetOptionsLF(cboDisposition->currentText(), cboDefault->currentText());
+}
+
+void frmLostAndFound::chkUseItemIdAsTag_Click() {
+    if (!m_loading) {
+        m_useItemIdAsTag = chkUseItemIdAsTag->isChecked();
+        SetValueFromKey(kTagSetting, m_useItemIdAsTag ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    const bool labelShowsTag = lblSelect->text() == optSearch[5]->text() + QStringLiteral(":");
+    if (m_currentList != 0) optSearch[5]->setText(m_useItemIdAsTag ? QStringLiteral("Item ID") : QStringLiteral("Tag Number"));
+    if (labelShowsTag) lblSelect->setText(optSearch[5]->text() + QStringLiteral(":"));
+}
+
+void frmLostAndFound::lblPhotoPath_Click() { OpenStoredLink(PhotoFolder()); }
+
+void frmLostAndFound::cmdDispose_Click() { massAction(0); }
+
+void frmLostAndFound::cmdDeleteLF_Click(int index) {
+    if (index == 0 || index == 1) massAction(index + 1);
+}
+
+void frmLostAndFound::massAction(int action) {
+    const MassActionText& t = massText(action);
+    QLineEdit* box = txtSelect[size_t(action + 2)];
+    const QDate cutoff = ReadDateText(box->text().trimmed());
+    // A text that is not a date would select rows by its letters: it is refused.
+    if (!cutoff.isValid()) {
+        Ui().msgBox(QStringLiteral("Please enter the Date to be used for this mass delete.  Thank you."));
+        box->setFocus();
+        return;
+    }
+    if (Clock::today().daysTo(cutoff) > 0) {
+        Ui().msgBox(QString::fromLatin1(t.lead) + QStringLiteral("\r\nInformation cannot be a future date.  Thank you."));
+        box->setFocus();
+        return;
+    }
+    if (Ui().msgBox(QString::fromLatin1(t.question) + box->text(), vb::vbYesNo) != vb::vbYes) return;
+    grdWorking->setCols(int(t.headers.size()));
+    grdWorking->setRows(1);
+    grdWorking->setFixedRows(1);
+    for (int c = 0; c < t.headers.size(); ++c) grdWorking->setTextMatrix(0, c, t.headers[c]);
+    const auto rows = action == 0 ? LFDisposeItems(cutoff) : action == 1 ? LFDeleteDisposedItems(cutoff) : LFDeleteLostItems(cutoff);
+    if (rows)
+        for (const LostFoundItem& item : *rows) {
+            const int n = grdWorking->rows();
+            grdWorking->setRows(n + 1);
+            const QStringList cells = csvRow(action, item);
+            for (int c = 0; c < cells.size(); ++c) grdWorking->setTextMatrix(n, c, cells[c]);
+        }
+    if (grdWorking->rows() < 2) {
+        Ui().msgBox(QString::fromLatin1(t.empty));
+    } else {
+        const QString file = QString::fromLatin1(t.file);
+        if (CreateCSVFile(*grdWorking, int(t.headers.size()) - 1, file)) {
+            const QString path = App().WorkFolder + file;
+            if (!Ui().openWithDesktop(path)) Ui().msgBox(QStringLiteral("The file: ") + path + QStringLiteral(" has been created."));
+        }
+    }
+    grdWorking->setRows(1);
+}
+
+} // namespace brv

@@ -1,0 +1,263 @@
+#include "lostfound/frmLostMatched.h"
+
+#include "app/AppState.h"
+#include "app/OptionKeys.h"
+#include "app/OptionState.h"
+#include "app/Options.h"
+#include "app/PrintRequest.h"
+#include "app/UserState.h"
+#include "common/frmCalendar.h"
+#include "common/SafeOpen.h"
+#include "lostfound/LostFoundItemUi.h"
+#include "lostfound/LostFoundItems.h"
+#include "platform/Clock.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/LostFoundPrints.h"
+#include "requests/frmGetProfile.h"
+#include "requests/frmPrintLH.h"
+#include "security/CardScreeningUi.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brv {
+
+namespace {
+const QString kSheet = QStringLiteral("PrintMatchedItemSheet");
+const char* const kCaptions[24] = {"Item Description:", "Item Category:", "Where Found:", "Where Lost:", "Disposition:",
+                                   "Finder Name:",      "Date Found:",    "Date Lost:",   "Date Disposed:", "Tag Number:",
+                                   "Found Value:",      "Lost Value:",    "First Name:",  "Last Name:",  "Address:",
+                                   "City:",             "State:",         "Postal Code:", "Home Phone:", "Work Phone:",
+                                   "Other Phone:",      "Email Address:", "Return Charge:", "Payment Method:"};
+} // namespace
+
+frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* parent)
+    : QDialog(parent), m_request(request) {
+    setObjectName(QStringLiteral("frmLostMatched"));
+    setWindowTitle(QStringLiteral("Work with Matched Items"));
+    resize(792, 545);
+    auto* top = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("Work with Matched Items"), this);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    head->addWidget(caption, 1);
+    cmdExit = new QPushButton(QStringLiteral("Close"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    connect(cmdExit, &QPushButton::clicked, this, [this] { done(ItemWindowClosed); });
+    head->addWidget(cmdExit);
+    top->addLayout(head);
+    for (int i = 0; i < 24; ++i) {
+        txtDisposed[size_t(i)] = new QLineEdit(this);
+        txtDisposed[size_t(i)]->setObjectName(QStringLiteral("txtDisposed(%1)").arg(i));
+        // The item's fields are shown, not typed.
+        if (i < 12) {
+            txtDisposed[size_t(i)]->setReadOnly(true);
+            txtDisposed[size_t(i)]->setFocusPolicy(Qt::NoFocus);
+            txtDisposed[size_t(i)]->setBackgroundRole(QPalette::Button);
+        }
+    }
+    txtNotes = new QPlainTextEdit(this);
+    txtNotes->setObjectName(QStringLiteral("txtDisposed(24)"));
+    txtNotes->setMaximumHeight(60);
+    txtNotes->setTabChangesFocus(true);
+    auto* band = new QHBoxLayout;
+    auto* item = new QGridLayout;
+    const int itemOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11};
+    int row = 0;
+    for (int i : itemOrder) {
+        lfui::place(item, row / 2, row % 2, QString::fromLatin1(kCaptions[i]), txtDisposed[size_t(i)]);
+        ++row;
+    }
+    txtDisposed[8]->setVisible(false);
+    band->addLayout(item, 3);
+    auto* photo = new QVBoxLayout;
+    photo->addWidget(new QLabel(QStringLiteral("Photograph (if any):"), this));
+    imgArtWork = new QLabel(this);
+    imgArtWork->setObjectName(QStringLiteral("imgArtWork"));
+    imgArtWork->setFixedSize(200, 150);
+    imgArtWork->setFrameShape(QFrame::Box);
+    imgArtWork->installEventFilter(this);
+    photo->addWidget(imgArtWork);
+    lblNoPhoto = new QLabel(QStringLiteral("No Photograph is Linked to this Item"), this);
+    lblNoPhoto->setObjectName(QStringLiteral("lblNoPhoto"));
+    lblNoPhoto->setVisible(false);
+    photo->addWidget(lblNoPhoto);
+    photo->addStretch(1);
+    band->addLayout(photo, 1);
+    top->addLayout(band);
+    auto* owner = new QGridLayout;
+    imgProfile = new QToolButton(this);
+    imgProfile->setObjectName(QStringLiteral("imgProfile"));
+    imgProfile->setText(QStringLiteral("Profile"));
+    imgProfile->setToolTip(QStringLiteral("Link to a Guest Profile"));
+    connect(imgProfile, &QToolButton::clicked, this, &frmLostMatched::imgProfile_DblClick);
+    for (int i = 12; i < 22; ++i)
+        lfui::place(owner, (i - 12) / 2, (i - 12) % 2, QString::fromLatin1(kCaptions[i]), txtDisposed[size_t(i)]);
+    owner->addWidget(imgProfile, 0, 4);
+    top->addLayout(owner);
+    auto* ret = new QGridLayout;
+    for (int i = 0; i < 2; ++i) {
+        txtSelect[size_t(i)] = new QLineEdit(ShortDateText(Clock::today()), this);
+        txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect(%1)").arg(i));
+        connect(txtSelect[size_t(i)], &QLineEdit::textChanged, this, [this] { cmdMatch->setDefault(true); });
+    }
+    auto dated = [&](int i) {
+        auto* w = new QWidget(this);
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* drop = new QToolButton(w);
+        drop->setObjectName(QStringLiteral("picDropDown(%1)").arg(i));
+        drop->setArrowType(Qt::DownArrow);
+        connect(drop, &QToolButton::clicked, this, [this, i] {
+            OpenCalendarFor(txtSelect[size_t(i)], i == 1 ? ReadDateText(txtSelect[0]->text()) : QDate(),
+                            CalendarPlace::OverBox);
+        });
+        l->addWidget(txtSelect[size_t(i)], 1);
+        l->addWidget(drop);
+        return w;
+    };
+    lfui::place(ret, 0, 0, QStringLiteral("Date Disposed:"), dated(1));
+    lfui::place(ret, 1, 0, QStringLiteral("Date Returned:"), dated(0));
+    cboReturned = lfui::listCombo(this, QStringLiteral("cboReturned"), QStringLiteral("LFReturns"));
+    connect(cboReturned, &QComboBox::activated, this, [this] { cmdMatch->setDefault(true); });
+    cmdOther = new QToolButton(this);
+    cmdOther->setObjectName(QStringLiteral("cmdOther(1)"));
+    cmdOther->setText(QStringLiteral("..."));
+    connect(cmdOther, &QToolButton::clicked, this, &frmLostMatched::cmdOther_Click);
+    auto* how = new QWidget(this);
+    auto* hl = new QHBoxLayout(how);
+    hl->setContentsMargins(0, 0, 0, 0);
+    hl->addWidget(cboReturned, 1);
+    hl->addWidget(cmdOther);
+    lfui::place(ret, 2, 0, QStringLiteral("How Returned:"), how);
+    lfui::place(ret, 0, 1, QString::fromLatin1(kCaptions[22]), txtDisposed[22]);
+    lfui::place(ret, 1, 1, QString::fromLatin1(kCaptions[23]), txtDisposed[23]);
+    lfui::place(ret, 3, 0, QStringLiteral("Return Notes:"), txtNotes);
+    cmdMatch = new QPushButton(QStringLiteral("Return to Owner"), this);
+    cmdMatch->setObjectName(QStringLiteral("cmdMatch"));
+    connect(cmdMatch, &QPushButton::clicked, this, &frmLostMatched::cmdMatch_Click);
+    ret->addWidget(cmdMatch, 3, 3);
+    top->addLayout(ret);
+
+    // The found item, and the lost report when there is one.
+    txtDisposed[4]->setText(GetOption(opt::MatchDisposition));
+    if (const auto found = LFGetItem(m_request.foundId, "LFGetThePotentialMatch")) {
+        txtDisposed[0]->setText(found->itemText);
+        txtDisposed[1]->setText(found->category);
+        txtDisposed[2]->setText(found->foundLocation);
+        txtDisposed[5]->setText(found->finderName);
+        txtDisposed[6]->setText(lfui::shownDate(found->foundDate));
+        txtDisposed[8]->setText(lfui::shownDate(found->disposedDate));
+        txtDisposed[9]->setText(found->tagNumber);
+        txtDisposed[10]->setText(vb::formatNumber(found->estValueFound, QStringLiteral("0.00")));
+        m_photoName = found->photographName;
+        if (!lfui::showPhoto(imgArtWork, m_photoName)) lblNoPhoto->setVisible(true);
+    }
+    if (m_request.lostId > 0)
+        if (const auto lost = LFGetItem(m_request.lostId, "LFGetThePotentialMatch")) {
+            txtDisposed[3]->setText(lost->lostLocation);
+            txtDisposed[7]->setText(lfui::shownDate(lost->lostDate));
+            txtDisposed[11]->setText(vb::formatNumber(lost->estValueLost, QStringLiteral("0.00")));
+            const QString owner[] = {lost->firstName, lost->lastName,  lost->address,   lost->city,
+                                     lost->state,     lost->postalCode, lost->homePhone, lost->workPhone,
+                                     lost->otherPhone, lost->emailAddress};
+            for (int i = 0; i < 10; ++i) txtDisposed[size_t(12 + i)]->setText(owner[i]);
+        }
+}
+
+void frmLostMatched::cmdMatch_Click() {
+    if (App().Options.CardProtectionOn &&
+        !CheckFormCCFields(this, QStringLiteral("L&F Matched"), txtDisposed[0]->text()))
+        return;
+    const QString disposed = txtSelect[1]->text().trimmed(), returned = txtSelect[0]->text().trimmed();
+    if (!disposed.isEmpty() && !ReadDateText(disposed).isValid()) {
+        Ui().msgBox(QStringLiteral("Please enter a valid Disposition Date.  Thank you."));
+        txtSelect[1]->setFocus();
+        return;
+    }
+    if (!returned.isEmpty() && !ReadDateText(returned).isValid()) {
+        Ui().msgBox(QStringLiteral("Please enter a valid Date Returned.  Thank you."));
+        txtSelect[0]->setFocus();
+        return;
+    }
+    if (cboReturned->currentIndex() < 0) {
+        Ui().msgBox(QStringLiteral("Please select the Return Method."));
+        return;
+    }
+    if (txtDisposed[22]->text().trimmed().isEmpty()) txtDisposed[22]->setText(QStringLiteral("0"));
+    const auto charge = ItemAmount(txtDisposed[22]->text());
+    if (!charge) {
+        Ui().msgBox(QStringLiteral("Please enter a valid Return Charge.  Thank you."));
+        txtDisposed[22]->setFocus();
+        return;
+    }
+    ItemReturn r;
+    r.foundId = m_request.foundId;
+    r.lostId = m_request.lostId;
+    r.disposition = txtDisposed[4]->text();
+    r.returnDate = lfui::storedDate(returned);
+    r.disposedDate = lfui::storedDate(disposed);
+    r.returnMethod = cboReturned->currentText();
+    r.paymentMethod = txtDisposed[23]->text();
+    r.returnCharge = *charge;
+    r.photographName = m_photoName;
+    QString* owner[] = {&r.firstName, &r.lastName,  &r.address,   &r.city,       &r.state,
+                        &r.postalCode, &r.homePhone, &r.workPhone, &r.otherPhone, &r.emailAddress};
+    for (int i = 0; i < 10; ++i) *owner[i] = txtDisposed[size_t(12 + i)]->text();
+    r.notes = txtNotes->toPlainText();
+    // A return that failed, or that another desk made first, keeps the window open.
+    if (LFMatchItem(r, App().User) != ReturnResult::Returned) return;
+    if (ReportOffered(win::frmPrintLH, kSheet)) {
+        MatchedItemPrint p;
+        p.description = txtDisposed[0]->text();
+        p.category = txtDisposed[1]->text();
+        p.whereLost = txtDisposed[3]->text();
+        p.dateLost = txtDisposed[7]->text();
+        p.lostValue = txtDisposed[11]->text();
+        p.finder = txtDisposed[5]->text();
+        QString* fields[] = {&p.firstName, &p.lastName,  &p.address,   &p.city,       &p.state,
+                             &p.postalCode, &p.homePhone, &p.workPhone, &p.otherPhone, &p.email};
+        for (int i = 0; i < 10; ++i) *fields[i] = txtDisposed[size_t(12 + i)]->text();
+        App().Print.ReportCaption = QStringLiteral("Matched Lost and Found Item");
+        App().Print.ReportName = kSheet;
+        App().Print.GuestProfileID = 0;
+        App().Print.Value = QVariant::fromValue(p);
+        OpenModal(win::frmPrintLH, this);
+        App().Print.ReportName.clear();
+    }
+    done(ItemReturned);
+}
+
+void frmLostMatched::imgProfile_DblClick() {
+    auto request = std::make_shared<ProfilePickRequest>();
+    request->opener = QStringLiteral("OpenedFromMatchedItem");
+    OpenModal(win::frmGetProfile, this, request);
+    if (!request->picked) return;
+    const PickedProfile& p = *request->picked;
+    const QString values[] = {p.firstName, p.lastName,      p.address,   p.city,      p.state,
+                              p.postalCode, p.homePhone, p.businessPhone, p.cellPhone, p.emailAddress};
+    for (int i = 0; i < 10; ++i) txtDisposed[size_t(12 + i)]->setText(values[i]);
+}
+
+void frmLostMatched::cmdOther_Click() { lfui::editList(this, cboReturned, QStringLiteral("LFReturns")); }
+
+// A double-click on the photograph opens its file through the safe opener.
+bool frmLostMatched::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imgArtWork && event->type() == QEvent::MouseButtonDblClick)
+        if (const QString path = PhotoPath(m_photoName); !path.isEmpty()) OpenStoredLink(path);
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace brv
