@@ -4,6 +4,7 @@
 #include "app/HandoverState.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"
+#include "common/modCommonKeys.h"
 #include "lostfound/LostFoundItems.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
@@ -31,6 +32,7 @@ QComboBox* listCombo(QWidget* parent, const QString& name, const QString& listTy
     box->setMinimumContentsLength(12);
     GetOtherData(listType, box, false, false, false);
     box->setCurrentIndex(-1);
+    InstallKeyPressFilter(box, [box](int& key) { ComboTypeAhead(box, key); });
     return box;
 }
 

@@ -19,7 +19,8 @@ namespace lfui {
 
 // A caption and its control in a grid layout's row, at the column pair given.
 void place(QGridLayout* grid, int row, int column, const QString& caption, QWidget* control);
-// A drop-down combo of a lookup list, nothing chosen.
+// A drop-down combo of a lookup list, nothing chosen; typed keys pick the first entry
+// beginning with them.
 QComboBox* listCombo(QWidget* parent, const QString& name, const QString& listType);
 // Opens the lookup-list editor on the list; refills the combo (nothing chosen) when it changed.
 void editList(QWidget* owner, QComboBox* box, const QString& listType);

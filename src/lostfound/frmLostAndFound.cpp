@@ -8,9 +8,11 @@
 #include "app/modWhereDB.h"
 #include "common/OtherDataBoxes.h"
 #include "common/SafeOpen.h"
+#include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
+#include "common/modCommonKeys.h"
 #include "lostfound/LostFoundItems.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -122,6 +124,11 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     auto named = [](QWidget* w, const QString& name) { w->setObjectName(name); return w; };
     auto* top = new QVBoxLayout(this);
     auto* header = new QHBoxLayout;
+    imgLogo = static_cast<QToolButton*>(named(new QToolButton(this), QStringLiteral("imgLogo(0)")));
+    imgLogo->setText(QStringLiteral("About"));
+    imgLogo->setToolTip(QStringLiteral("About Brevane"));
+    connect(imgLogo, &QToolButton::clicked, this, [this] { ShowAboutBox(this); });
+    header->addWidget(imgLogo);
     auto* title = new QLabel(QStringLiteral("Work With Lost and Found Items"), this);
     QFont bold = title->font();
     bold.setBold(true);
@@ -181,6 +188,7 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     for (int i = 0; i < 5; ++i) {
         txtSelect[size_t(i)] = new QLineEdit(this);
         txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect(%1)").arg(i));
+        InstallDateStepKeys(txtSelect[size_t(i)]);
         picDropDown[size_t(i)] = new QToolButton(this);
         picDropDown[size_t(i)]->setObjectName(QStringLiteral("picDropDown(%1)").arg(i));
         picDropDown[size_t(i)]->setArrowType(Qt::DownArrow);
@@ -214,6 +222,8 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     cboCategory->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboCategory->setMinimumContentsLength(16);
     connect(cboCategory, &QComboBox::currentIndexChanged, this, &frmLostAndFound::clearList);
+    for (QComboBox* typed : {cboSelect, cboCategory})
+        InstallKeyPressFilter(typed, [typed](int& key) { ComboTypeAhead(typed, key); });
     cat->addWidget(cboCategory, 1);
     imgClearCat = new QToolButton(search);
     imgClearCat->setObjectName(QStringLiteral("imgClearCat"));

@@ -6,6 +6,7 @@
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/SafeOpen.h"
+#include "common/frmAbout.h"
 #include "lostfound/LostFoundItemUi.h"
 #include "lostfound/LostFoundItems.h"
 #include "platform/UiService.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace brv {
@@ -42,6 +44,12 @@ frmLostDisposed::frmLostDisposed(const frmLostDisposedRequest& request, QWidget*
     resize(792, 560);
     auto* top = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
+    imgLogo = new QToolButton(this);
+    imgLogo->setObjectName(QStringLiteral("imgLogo(0)"));
+    imgLogo->setText(QStringLiteral("About"));
+    imgLogo->setToolTip(QStringLiteral("About Brevane"));
+    connect(imgLogo, &QToolButton::clicked, this, [this] { ShowAboutBox(this); });
+    head->addWidget(imgLogo);
     auto* caption = new QLabel(QStringLiteral("Display the Disposed Item"), this);
     QFont bold = caption->font();
     bold.setBold(true);

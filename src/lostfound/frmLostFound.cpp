@@ -99,6 +99,7 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     for (int i = 0; i < 2; ++i) {
         txtSelect[size_t(i)] = new QLineEdit(this);
         txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect(%1)").arg(i));
+        InstallDateStepKeys(txtSelect[size_t(i)]);
         picDropDown[size_t(i)] = new QToolButton(this);
         picDropDown[size_t(i)]->setObjectName(QStringLiteral("picDropDown(%1)").arg(i));
         picDropDown[size_t(i)]->setArrowType(Qt::DownArrow);

@@ -79,6 +79,7 @@ frmLostLost::frmLostLost(const frmLostLostRequest& request, QWidget* parent) : Q
     LimitToColumn(txtLost[12], QStringLiteral("LostAndFound"), QStringLiteral("RoomNumber"));
     txtSelect = new QLineEdit(this);
     txtSelect->setObjectName(QStringLiteral("txtSelect(0)"));
+    InstallDateStepKeys(txtSelect);
     auto* dateBox = new QWidget(this);
     auto* dl = new QHBoxLayout(dateBox);
     dl->setContentsMargins(0, 0, 0, 0);

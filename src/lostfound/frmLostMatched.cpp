@@ -111,6 +111,7 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     for (int i = 0; i < 2; ++i) {
         txtSelect[size_t(i)] = new QLineEdit(ShortDateText(Clock::today()), this);
         txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect(%1)").arg(i));
+        InstallDateStepKeys(txtSelect[size_t(i)]);
         connect(txtSelect[size_t(i)], &QLineEdit::textChanged, this, [this] { cmdMatch->setDefault(true); });
     }
     auto dated = [&](int i) {
