@@ -14,6 +14,7 @@
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
 #include "common/modCommonKeys.h"
+#include "lostfound/LostFoundItemUi.h"
 #include "lostfound/LostFoundItems.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -180,10 +181,7 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     criteria->addWidget(lblSelect, 0, 0);
     auto* dates = new QHBoxLayout;
     for (int i = 0; i < 5; ++i) {
-        txtSelect[size_t(i)] = named(new QLineEdit(this), QStringLiteral("txtSelect(%1)").arg(i));
-        InstallDateStepKeys(txtSelect[size_t(i)]);
-        picDropDown[size_t(i)] = named(new QToolButton(this), QStringLiteral("picDropDown(%1)").arg(i));
-        picDropDown[size_t(i)]->setArrowType(Qt::DownArrow);
+        txtSelect[size_t(i)] = lfui::dateBox(this, i, picDropDown[size_t(i)]);
         connect(picDropDown[size_t(i)], &QToolButton::clicked, this, [this, i] { picDropDown_Click(i); });
         connect(txtSelect[size_t(i)], &QLineEdit::textChanged, this, [this] {
             clearList();

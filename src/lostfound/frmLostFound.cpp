@@ -89,10 +89,7 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     LimitToColumn(txtFound[3], QStringLiteral("LostAndFound"), QStringLiteral("FinderName"));
     LimitToColumn(txtFound[4], QStringLiteral("LostAndFound"), QStringLiteral("RoomNumber"));
     for (int i = 0; i < 2; ++i) {
-        txtSelect[size_t(i)] = named(new QLineEdit(this), QStringLiteral("txtSelect(%1)").arg(i));
-        InstallDateStepKeys(txtSelect[size_t(i)]);
-        picDropDown[size_t(i)] = named(new QToolButton(this), QStringLiteral("picDropDown(%1)").arg(i));
-        picDropDown[size_t(i)]->setArrowType(Qt::DownArrow);
+        txtSelect[size_t(i)] = lfui::dateBox(this, i, picDropDown[size_t(i)]);
         connect(picDropDown[size_t(i)], &QToolButton::clicked, this, [this, i] {
             OpenCalendarFor(txtSelect[size_t(i)], i == 1 ? ReadDateText(txtSelect[0]->text()) : QDate());
         });
@@ -185,32 +182,17 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     cmdImportPhoto->setVisible(Launcher::has(win::frmSelectPhoto));
     top->addLayout(buttons);
 
-    auto* match = new QHBoxLayout;
-    match->addWidget(new QLabel(QStringLiteral("Search Word:"), this));
-    txtSearch = named(new QLineEdit(this), QStringLiteral("txtSearch"));
-    connect(txtSearch, &QLineEdit::textChanged, this, &frmLostFound::criteria_Change);
-    match->addWidget(txtSearch, 1);
-    const char* checks[] = {"Use Category", "Use Where Found", "Use Date Found   (+/- 2 days)"};
-    for (int i = 0; i < 3; ++i) {
-        chkSearch[size_t(i)] = named(new QCheckBox(QString::fromLatin1(checks[i]), this), QStringLiteral("chkSearch(%1)").arg(i));
-        chkSearch[size_t(i)]->setChecked(true);
-        connect(chkSearch[size_t(i)], &QCheckBox::clicked, this, &frmLostFound::criteria_Change);
-        match->addWidget(chkSearch[size_t(i)]);
-    }
-    cmdSearchFor = named(new QPushButton(QStringLiteral("Search Lost Items"), this), QStringLiteral("cmdSearchFor(1)"));
+    m_match = lfui::addMatchPanel(this, top, {QStringLiteral("Use Category"), QStringLiteral("Use Where Found"),
+                                                        QStringLiteral("Use Date Found   (+/- 2 days)")}, QStringLiteral("Search Lost Items"),
+                                                       QStringLiteral("cmdSearchFor(1)"), false, [this] { criteria_Change(); });
+    txtSearch = m_match.txtSearch;
+    chkSearch = m_match.chkSearch;
+    cmdSearchFor = m_match.cmdSearchFor;
+    grdSearch = m_match.grdSearch;
+    cmdMatch = m_match.cmdMatch;
     connect(cmdSearchFor, &QPushButton::clicked, this, &frmLostFound::cmdSearchFor_Click);
-    match->addWidget(cmdSearchFor);
-    top->addLayout(match);
-    auto* list = new QHBoxLayout;
-    grdSearch = named(new FlexGrid(this), QStringLiteral("grdSearch"));
-    lfui::formatMatchGrid(grdSearch, false);
     connect(grdSearch, &FlexGrid::clicked, this, &frmLostFound::grdSearch_Click);
-    list->addWidget(grdSearch, 1);
-    cmdMatch = named(new QPushButton(QStringLiteral("&Match"), this), QStringLiteral("cmdMatch"));
-    cmdMatch->setEnabled(false);
     connect(cmdMatch, &QPushButton::clicked, this, &frmLostFound::cmdMatch_Click);
-    list->addWidget(cmdMatch, 0, Qt::AlignTop);
-    top->addLayout(list, 1);
 
     // The load.
     m_tagById = GetValueFromKey(QStringLiteral("LF_UseItemIdAsTag"), QStringLiteral("0")).toUpper() == QLatin1String("1");
@@ -330,39 +312,18 @@ void frmLostFound::cmdSave_Click() {
     cmdExit->setFocus();
 }
 
-void frmLostFound::criteria_Change() {
-    grdSearch->setRows(1);
-    grdSearch->setHighLight(false);
-    cmdMatch->setEnabled(false);
-}
+void frmLostFound::criteria_Change() { lfui::clearMatches(m_match); }
 
 void frmLostFound::cmdSearchFor_Click() {
-    if (itemId() <= 0) {
-        Ui().msgBox(QStringLiteral("Please save the item before searching for a Match."));
-        return;
-    }
     MatchSearch m;
     m.forFoundItem = true;
-    m.useCategory = chkSearch[0]->isChecked();
-    m.usePlace = chkSearch[1]->isChecked();
-    m.useDate = chkSearch[2]->isChecked();
     m.category = lfui::chosen(cboCategory);
     m.place = lfui::chosen(cboLocation);
     m.date = ReadDateText(txtSelect[0]->text().trimmed());
-    m.word = txtSearch->text();
-    if (const auto rows = LFGetTheMatches(m)) lfui::fillMatchGrid(grdSearch, *rows);
+    lfui::searchMatches(m_match, itemId(), m);
 }
 
-void frmLostFound::grdSearch_Click() {
-    const int r = grdSearch->mouseRow();
-    if (r < 1 || grdSearch->rows() < 2) return;
-    grdSearch->setRow(r);
-    grdSearch->setCol(0);
-    grdSearch->setRowSel(r);
-    grdSearch->setColSel(grdSearch->cols() - 1);
-    grdSearch->setHighLight(true);
-    cmdMatch->setEnabled(true);
-}
+void frmLostFound::grdSearch_Click() { lfui::pickMatch(m_match); }
 
 void frmLostFound::returnToOwner(qint32 lostId) {
     const auto result = OpenModal(win::frmLostMatched, this, {itemId(), lostId});
@@ -374,12 +335,9 @@ void frmLostFound::cmdMatch_Click() {
         Ui().msgBox(QStringLiteral("You are not authorized to Match Found Items."));
         return;
     }
-    const int r = grdSearch->row();
-    if (r < 1 || r >= grdSearch->rows()) {
-        Ui().msgBox(QStringLiteral("No Item Selected."));
-        return;
-    }
-    returnToOwner(grdSearch->textMatrix(r, 6).toInt());
+    const auto chosen = lfui::chosenMatch(m_match);
+    if (!chosen) return;
+    returnToOwner(*chosen);
 }
 
 void frmLostFound::cmdReturn_Click() {

@@ -70,13 +70,11 @@ frmLostLost::frmLostLost(const frmLostLostRequest& request, QWidget* parent) : Q
     for (int i = 0; i < 10; ++i)
         LimitToColumn(txtLost[size_t(i + 2)], QStringLiteral("LostAndFound"), QString::fromLatin1(kOwnerColumns[i]));
     LimitToColumn(txtLost[12], QStringLiteral("LostAndFound"), QStringLiteral("RoomNumber"));
-    txtSelect = named(new QLineEdit(this), QStringLiteral("txtSelect(0)"));
-    InstallDateStepKeys(txtSelect);
+    QToolButton* drop = nullptr;
+    txtSelect = lfui::dateBox(this, 0, drop);
     auto* dateBox = new QWidget(this);
     auto* dl = new QHBoxLayout(dateBox);
     dl->setContentsMargins(0, 0, 0, 0);
-    auto* drop = named(new QToolButton(dateBox), QStringLiteral("picDropDown(0)"));
-    drop->setArrowType(Qt::DownArrow);
     connect(drop, &QToolButton::clicked, this, [this] { OpenCalendarFor(txtSelect); });
     dl->addWidget(txtSelect, 1);
     dl->addWidget(drop);
@@ -133,33 +131,18 @@ frmLostLost::frmLostLost(const frmLostLostRequest& request, QWidget* parent) : Q
     connect(cmdDelete, &QPushButton::clicked, this, &frmLostLost::cmdDelete_Click);
     top->addLayout(buttons);
 
-    auto* match = new QHBoxLayout;
-    match->addWidget(new QLabel(QStringLiteral("Search Word:"), this));
-    txtSearch = named(new QLineEdit(this), QStringLiteral("txtSearch"));
-    connect(txtSearch, &QLineEdit::textChanged, this, &frmLostLost::criteria_Change);
-    match->addWidget(txtSearch, 1);
-    const char* checks[] = {"Use Category", "Use Where Lost", "Use Date Lost   (+/- 2 days)"};
-    for (int i = 0; i < 3; ++i) {
-        chkSearch[size_t(i)] = named(new QCheckBox(QString::fromLatin1(checks[i]), this), QStringLiteral("chkSearch(%1)").arg(i));
-        chkSearch[size_t(i)]->setChecked(true);
-        connect(chkSearch[size_t(i)], &QCheckBox::clicked, this, &frmLostLost::criteria_Change);
-        match->addWidget(chkSearch[size_t(i)]);
-    }
-    cmdSearchFor = named(new QPushButton(QStringLiteral("Search Found Items"), this), QStringLiteral("cmdSearchFor(0)"));
+    m_match = lfui::addMatchPanel(this, top, {QStringLiteral("Use Category"), QStringLiteral("Use Where Lost"),
+                                                        QStringLiteral("Use Date Lost   (+/- 2 days)")}, QStringLiteral("Search Found Items"),
+                                                       QStringLiteral("cmdSearchFor(0)"), true, [this] { criteria_Change(); });
+    txtSearch = m_match.txtSearch;
+    chkSearch = m_match.chkSearch;
+    cmdSearchFor = m_match.cmdSearchFor;
+    grdSearch = m_match.grdSearch;
+    cmdMatch = m_match.cmdMatch;
     connect(cmdSearchFor, &QPushButton::clicked, this, &frmLostLost::cmdSearchFor_Click);
-    match->addWidget(cmdSearchFor);
-    top->addLayout(match);
-    auto* list = new QHBoxLayout;
-    grdSearch = named(new FlexGrid(this), QStringLiteral("grdSearch"));
-    lfui::formatMatchGrid(grdSearch, true);
     connect(grdSearch, &FlexGrid::clicked, this, &frmLostLost::grdSearch_Click);
     connect(grdSearch, &FlexGrid::doubleClicked, this, &frmLostLost::grdSearch_DblClick);
-    list->addWidget(grdSearch, 1);
-    cmdMatch = named(new QPushButton(QStringLiteral("&Match"), this), QStringLiteral("cmdMatch"));
-    cmdMatch->setEnabled(false);
     connect(cmdMatch, &QPushButton::clicked, this, &frmLostLost::cmdMatch_Click);
-    list->addWidget(cmdMatch, 0, Qt::AlignTop);
-    top->addLayout(list, 1);
 
     if (request.itemId > 0) {
         lblItemID->setText(QString::number(request.itemId));
@@ -276,39 +259,18 @@ void frmLostLost::cmdDelete_Click() {
     cmdClear_Click();
 }
 
-void frmLostLost::criteria_Change() {
-    grdSearch->setRows(1);
-    grdSearch->setHighLight(false);
-    cmdMatch->setEnabled(false);
-}
+void frmLostLost::criteria_Change() { lfui::clearMatches(m_match); }
 
 void frmLostLost::cmdSearchFor_Click() {
-    if (itemId() <= 0) {
-        Ui().msgBox(QStringLiteral("Please save the item before searching for a Match."));
-        return;
-    }
     MatchSearch m;
     m.forFoundItem = false;
-    m.useCategory = chkSearch[0]->isChecked();
-    m.usePlace = chkSearch[1]->isChecked();
-    m.useDate = chkSearch[2]->isChecked();
     m.category = lfui::chosen(cboCategory);
     m.place = lfui::chosen(cboLocation);
     m.date = ReadDateText(txtSelect->text().trimmed());
-    m.word = txtSearch->text();
-    if (const auto rows = LFGetTheMatches(m)) lfui::fillMatchGrid(grdSearch, *rows);
+    lfui::searchMatches(m_match, itemId(), m);
 }
 
-void frmLostLost::grdSearch_Click() {
-    const int r = grdSearch->mouseRow();
-    if (r < 1 || grdSearch->rows() < 2) return;
-    grdSearch->setRow(r);
-    grdSearch->setCol(0);
-    grdSearch->setRowSel(r);
-    grdSearch->setColSel(grdSearch->cols() - 1);
-    grdSearch->setHighLight(true);
-    cmdMatch->setEnabled(true);
-}
+void frmLostLost::grdSearch_Click() { lfui::pickMatch(m_match); }
 
 void frmLostLost::grdSearch_DblClick() {
     grdSearch_Click();
@@ -323,12 +285,9 @@ void frmLostLost::cmdMatch_Click() {
         Ui().msgBox(QStringLiteral("You are not authorized to Match Lost Items."));
         return;
     }
-    const int r = grdSearch->row();
-    if (r < 1 || r >= grdSearch->rows()) {
-        Ui().msgBox(QStringLiteral("No Item Selected."));
-        return;
-    }
-    const auto result = OpenModal(win::frmLostMatched, this, {grdSearch->textMatrix(r, 6).toInt(), itemId()});
+    const auto chosen = lfui::chosenMatch(m_match);
+    if (!chosen) return;
+    const auto result = OpenModal(win::frmLostMatched, this, {*chosen, itemId()});
     if (result && *result == ItemReturned) done(ItemReturned);
 }
 

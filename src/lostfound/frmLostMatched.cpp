@@ -100,17 +100,17 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     owner->addWidget(imgProfile, 0, 4);
     top->addLayout(owner);
     auto* ret = new QGridLayout;
+    std::array<QToolButton*, 2> drops{};
     for (int i = 0; i < 2; ++i) {
-        txtSelect[size_t(i)] = named(new QLineEdit(ShortDateText(Clock::today()), this), QStringLiteral("txtSelect(%1)").arg(i));
-        InstallDateStepKeys(txtSelect[size_t(i)]);
+        txtSelect[size_t(i)] = lfui::dateBox(this, i, drops[size_t(i)]);
+        txtSelect[size_t(i)]->setText(ShortDateText(Clock::today()));
         connect(txtSelect[size_t(i)], &QLineEdit::textChanged, this, [this] { cmdMatch->setDefault(true); });
     }
     auto dated = [&](int i) {
         auto* w = new QWidget(this);
         auto* l = new QHBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
-        auto* drop = named(new QToolButton(w), QStringLiteral("picDropDown(%1)").arg(i));
-        drop->setArrowType(Qt::DownArrow);
+        QToolButton* drop = drops[size_t(i)];
         connect(drop, &QToolButton::clicked, this, [this, i] {
             OpenCalendarFor(txtSelect[size_t(i)], i == 1 ? ReadDateText(txtSelect[0]->text()) : QDate(),
                             CalendarPlace::OverBox);

@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -426,4 +427,33 @@ TEST_F(LostFoundWindowsTest, ListsTypeAheadDateBoxesStepAndLogosShowTheAboutBox)
         control<QToolButton>(*window, "imgLogo(0)")->click();
     }
     EXPECT_EQ(opened, QStringList(2, "frmAbout"));
+}
+
+TEST_F(LostFoundWindowsTest, EachItemWindowListsTheOtherKindsMatchesAndMatchesOnlyAListedRow) {
+    const qint32 found = LostFoundSeed(conn).found("Ring", "Jewelry", "2026/12/01");
+    const qint32 lost = LostFoundSeed(conn).lost("Ring", "Jewelry", "2026/12/02");
+    LostFoundSeed(conn).lost("Bag", "Bags", "2026/12/02");
+    frmLostFound foundItem({found});
+    frmLostLost lostItem({lost});
+    struct Case {
+        QDialog* window;
+        FlexGrid* list;
+        QPushButton* match;
+        std::function<void()> search, choose;
+        qint32 listed;
+    } cases[] = {{&foundItem, foundItem.grdSearch, foundItem.cmdMatch, [&] { foundItem.cmdSearchFor_Click(); },
+                  [&] { foundItem.cmdMatch_Click(); }, lost},
+                 {&lostItem, lostItem.grdSearch, lostItem.cmdMatch, [&] { lostItem.cmdSearchFor_Click(); },
+                  [&] { lostItem.cmdMatch_Click(); }, found}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        c.search();
+        ASSERT_EQ(c.list->rows(), 2) << "the category narrows the list";
+        EXPECT_EQ(c.list->textMatrix(1, 6).toInt(), c.listed);
+        EXPECT_FALSE(c.match->isEnabled()) << "Match waits for a row";
+        control<QLineEdit>(*c.window, "txtSearch")->setText("x");
+        EXPECT_EQ(c.list->rows(), 1) << "a changed criterion empties the list";
+        c.choose();
+        EXPECT_EQ(lastMessage(), "No Item Selected.");
+    }
 }
