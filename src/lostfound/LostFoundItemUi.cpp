@@ -2,18 +2,26 @@
 
 #include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"
+#include "common/modCommonKeys.h"
 #include "lostfound/LostFoundItems.h"
 #include "platform/FlexGrid.h"
+#include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "requests/frmOtherData.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace brv::lfui {
 
@@ -24,6 +32,14 @@ void place(QGridLayout* grid, int row, int column, const QString& caption, QWidg
     grid->addWidget(control, row, column * 2 + 1);
 }
 
+QLineEdit* dateBox(QWidget* owner, int index, QToolButton*& dropDown) {
+    auto* box = named(new QLineEdit(owner), QStringLiteral("txtSelect(%1)").arg(index));
+    InstallDateStepKeys(box);
+    dropDown = named(new QToolButton(owner), QStringLiteral("picDropDown(%1)").arg(index));
+    dropDown->setArrowType(Qt::DownArrow);
+    return box;
+}
+
 QComboBox* listCombo(QWidget* parent, const QString& name, const QString& listType) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
@@ -31,6 +47,7 @@ QComboBox* listCombo(QWidget* parent, const QString& name, const QString& listTy
     box->setMinimumContentsLength(12);
     GetOtherData(listType, box, false, false, false);
     box->setCurrentIndex(-1);
+    InstallKeyPressFilter(box, [box](int& key) { ComboTypeAhead(box, key); });
     return box;
 }
 
@@ -53,6 +70,74 @@ void choose(QComboBox* box, const QString& value) {
 }
 
 QString chosen(const QComboBox* box) { return box->currentIndex() >= 0 ? box->currentText() : QString(); }
+
+MatchPanel addMatchPanel(QWidget* owner, QBoxLayout* top, const QStringList& checks, const QString& searchCaption,
+                         const QString& searchName, bool foundItems, const std::function<void()>& criteriaChanged) {
+    MatchPanel p{};
+    auto* match = new QHBoxLayout;
+    match->addWidget(new QLabel(QStringLiteral("Search Word:"), owner));
+    p.txtSearch = named(new QLineEdit(owner), QStringLiteral("txtSearch"));
+    QObject::connect(p.txtSearch, &QLineEdit::textChanged, owner, criteriaChanged);
+    match->addWidget(p.txtSearch, 1);
+    for (int i = 0; i < 3; ++i) {
+        QCheckBox* check = named(new QCheckBox(checks.value(i), owner), QStringLiteral("chkSearch(%1)").arg(i));
+        check->setChecked(true);
+        QObject::connect(check, &QCheckBox::clicked, owner, criteriaChanged);
+        match->addWidget(check);
+        p.chkSearch[size_t(i)] = check;
+    }
+    p.cmdSearchFor = named(new QPushButton(searchCaption, owner), searchName);
+    match->addWidget(p.cmdSearchFor);
+    top->addLayout(match);
+    auto* list = new QHBoxLayout;
+    p.grdSearch = named(new FlexGrid(owner), QStringLiteral("grdSearch"));
+    formatMatchGrid(p.grdSearch, foundItems);
+    list->addWidget(p.grdSearch, 1);
+    p.cmdMatch = named(new QPushButton(QStringLiteral("&Match"), owner), QStringLiteral("cmdMatch"));
+    p.cmdMatch->setEnabled(false);
+    list->addWidget(p.cmdMatch, 0, Qt::AlignTop);
+    top->addLayout(list, 1);
+    return p;
+}
+
+void clearMatches(const MatchPanel& panel) {
+    panel.grdSearch->setRows(1);
+    panel.grdSearch->setHighLight(false);
+    panel.cmdMatch->setEnabled(false);
+}
+
+void searchMatches(const MatchPanel& panel, qint32 itemId, MatchSearch criteria) {
+    if (itemId <= 0) {
+        Ui().msgBox(QStringLiteral("Please save the item before searching for a Match."));
+        return;
+    }
+    criteria.useCategory = panel.chkSearch[0]->isChecked();
+    criteria.usePlace = panel.chkSearch[1]->isChecked();
+    criteria.useDate = panel.chkSearch[2]->isChecked();
+    criteria.word = panel.txtSearch->text();
+    if (const auto rows = LFGetTheMatches(criteria)) fillMatchGrid(panel.grdSearch, *rows);
+}
+
+void pickMatch(const MatchPanel& panel) {
+    FlexGrid* grid = panel.grdSearch;
+    const int r = grid->mouseRow();
+    if (r < 1 || grid->rows() < 2) return;
+    grid->setRow(r);
+    grid->setCol(0);
+    grid->setRowSel(r);
+    grid->setColSel(grid->cols() - 1);
+    grid->setHighLight(true);
+    panel.cmdMatch->setEnabled(true);
+}
+
+std::optional<qint32> chosenMatch(const MatchPanel& panel) {
+    const int r = panel.grdSearch->row();
+    if (r < 1 || r >= panel.grdSearch->rows()) {
+        Ui().msgBox(QStringLiteral("No Item Selected."));
+        return std::nullopt;
+    }
+    return panel.grdSearch->textMatrix(r, 6).toInt();
+}
 
 void formatMatchGrid(FlexGrid* grid, bool foundItems) {
     static const char* const lost[] = {"Category", "Item Description", "Date Lost", "Location Lost", "Name", "", "LostID"};

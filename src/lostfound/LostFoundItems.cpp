@@ -26,6 +26,17 @@ void failed(const char* procedure, const std::exception& e) {
     ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModule, asProcError(e));
 }
 
+// Runs a procedure's body; a failure shows the procedure's error box and gives the fallback.
+template <typename T, typename Body>
+T guarded(const char* procedure, T fallback, Body&& body) {
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        failed(procedure, e);
+        return fallback;
+    }
+}
+
 QString textOf(const db::Row& r, const char* column) { return NotNullText(r.text(QString::fromLatin1(column))); }
 double numberOf(const db::Row& r, const char* column) {
     const QString c = QString::fromLatin1(column);
@@ -128,52 +139,33 @@ std::optional<double> ItemAmount(const QString& typed) {
 }
 
 std::optional<qint32> LFInsertFoundItem(const LostFoundItem& item, const UserState& user) {
-    try {
-        return qint32(RequireMainConnection().insert(QStringLiteral("LostAndFound"), QStringLiteral("ItemID"),
-                                                     stamped(foundColumns(item), user)));
-    } catch (const std::exception& e) {
-        failed("LFInsertFoundItem", e);
-        return std::nullopt;
-    }
+    return guarded("LFInsertFoundItem", std::optional<qint32>(), [&] {
+        return std::optional<qint32>(qint32(RequireMainConnection().insert(
+            QStringLiteral("LostAndFound"), QStringLiteral("ItemID"), stamped(foundColumns(item), user))));
+    });
 }
 
 bool LFUpdateFoundItem(const LostFoundItem& item) {
-    try {
-        return update(RequireMainConnection(), foundColumns(item), item.id);
-    } catch (const std::exception& e) {
-        failed("LFUpdateFoundItem", e);
-        return false;
-    }
+    return guarded("LFUpdateFoundItem", false, [&] { return update(RequireMainConnection(), foundColumns(item), item.id); });
 }
 
 std::optional<qint32> LFInsertLostItem(const LostFoundItem& item, const UserState& user) {
-    try {
+    return guarded("LFInsertLostItem", std::optional<qint32>(), [&] {
         auto values = lostColumns(item);
         values.push_back({"ItemStatus", lf::Lost});
-        return qint32(RequireMainConnection().insert(QStringLiteral("LostAndFound"), QStringLiteral("ItemID"),
-                                                     stamped(values, user)));
-    } catch (const std::exception& e) {
-        failed("LFInsertLostItem", e);
-        return std::nullopt;
-    }
+        return std::optional<qint32>(qint32(RequireMainConnection().insert(
+            QStringLiteral("LostAndFound"), QStringLiteral("ItemID"), stamped(values, user))));
+    });
 }
 
 bool LFUpdateLostItem(const LostFoundItem& item) {
-    try {
-        return update(RequireMainConnection(), lostColumns(item), item.id);
-    } catch (const std::exception& e) {
-        failed("LFUpdateLostItem", e);
-        return false;
-    }
+    return guarded("LFUpdateLostItem", false, [&] { return update(RequireMainConnection(), lostColumns(item), item.id); });
 }
 
 bool LFDeleteLostItem(qint32 itemId) {
-    try {
+    return guarded("LFDeleteLostItem", false, [&] {
         return RequireMainConnection().execute(QStringLiteral("DELETE FROM LostAndFound WHERE ItemID = ?"), {itemId}) > 0;
-    } catch (const std::exception& e) {
-        failed("LFDeleteLostItem", e);
-        return false;
-    }
+    });
 }
 
 bool SetOptionsLF(const QString& matchedDisposition, const QString& foundDefault) {

@@ -6,11 +6,15 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
+#include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/SafeOpen.h"
+#include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
+#include "common/modCommonKeys.h"
+#include "lostfound/LostFoundItemUi.h"
 #include "lostfound/LostFoundItems.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -119,34 +123,35 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     : QDialog(parent), m_station(request.station) {
     setObjectName(QStringLiteral("frmLostAndFound"));
     resize(960, 640);
-    auto named = [](QWidget* w, const QString& name) { w->setObjectName(name); return w; };
     auto* top = new QVBoxLayout(this);
     auto* header = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("Work With Lost and Found Items"), this);
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
+    imgLogo = named(new QToolButton(this), QStringLiteral("imgLogo(0)"));
+    imgLogo->setText(QStringLiteral("About"));
+    imgLogo->setToolTip(QStringLiteral("About Brevane"));
+    connect(imgLogo, &QToolButton::clicked, this, [this] { ShowAboutBox(this); });
+    header->addWidget(imgLogo);
+    auto* title = titleLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Work With Lost and Found Items"));
     header->addWidget(title, 1);
     for (int i = 0; i < 2; ++i) {
-        imgSafe[size_t(i)] = static_cast<QToolButton*>(named(new QToolButton(this), QStringLiteral("imgSafe(%1)").arg(i)));
+        imgSafe[size_t(i)] = named(new QToolButton(this), QStringLiteral("imgSafe(%1)").arg(i));
         imgSafe[size_t(i)]->setText(i == 0 ? QStringLiteral("Logon") : QStringLiteral("Logoff"));
         imgSafe[size_t(i)]->setToolTip(i == 0 ? QStringLiteral("DoubleClick to Logon") : QStringLiteral("DoubleClick to Logoff"));
         imgSafe[size_t(i)]->setVisible(false);
         connect(imgSafe[size_t(i)], &QToolButton::clicked, this, [this, i] { imgSafe_DblClick(i); });
         header->addWidget(imgSafe[size_t(i)]);
     }
-    imgPrint = static_cast<QToolButton*>(named(new QToolButton(this), QStringLiteral("imgPrint")));
+    imgPrint = named(new QToolButton(this), QStringLiteral("imgPrint"));
     imgPrint->setText(QStringLiteral("Print"));
     imgPrint->setToolTip(QStringLiteral("DoubleClick to Print List"));
     imgPrint->setVisible(ReportOffered(win::frmPrintObj, kPrintList));
     connect(imgPrint, &QToolButton::clicked, this, &frmLostAndFound::imgPrint_DblClick);
     header->addWidget(imgPrint);
-    cmdExit = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("&Close"), this), QStringLiteral("cmdExit")));
+    cmdExit = named(new QPushButton(QStringLiteral("&Close"), this), QStringLiteral("cmdExit"));
     connect(cmdExit, &QPushButton::clicked, this, &frmLostAndFound::cmdExit_Click);
     header->addWidget(cmdExit);
     top->addLayout(header);
 
-    tsTab = static_cast<QTabWidget*>(named(new QTabWidget(this), QStringLiteral("tsTab")));
+    tsTab = named(new QTabWidget(this), QStringLiteral("tsTab"));
     top->addWidget(tsTab, 1);
 
     // The search page.
@@ -157,8 +162,7 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     auto* fs = new QVBoxLayout(fraSelect);
     const char* lists[] = {"Lost Items", "Found Items", "Disposed"};
     for (int i = 0; i < 3; ++i) {
-        optSelect[size_t(i)] = new QRadioButton(QString::fromLatin1(lists[i]), fraSelect);
-        optSelect[size_t(i)]->setObjectName(QStringLiteral("optSelect(%1)").arg(i));
+        optSelect[size_t(i)] = named(new QRadioButton(QString::fromLatin1(lists[i]), fraSelect), QStringLiteral("optSelect(%1)").arg(i));
         connect(optSelect[size_t(i)], &QRadioButton::clicked, this, [this, i] { optSelect_Click(i); });
         fs->addWidget(optSelect[size_t(i)]);
     }
@@ -167,38 +171,30 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     auto* fraSearch = new QGroupBox(QStringLiteral("Select by"), search);
     auto* fg = new QGridLayout(fraSearch);
     for (int i = 0; i < 8; ++i) {
-        optSearch[size_t(i)] = new QRadioButton(QString::fromLatin1(kCaptions[1][i]), fraSearch);
-        optSearch[size_t(i)]->setObjectName(QStringLiteral("optSearch(%1)").arg(i));
+        optSearch[size_t(i)] = named(new QRadioButton(QString::fromLatin1(kCaptions[1][i]), fraSearch), QStringLiteral("optSearch(%1)").arg(i));
         connect(optSearch[size_t(i)], &QRadioButton::clicked, this, [this, i] { optSearch_Click(i); });
         fg->addWidget(optSearch[size_t(i)], i % 4, i / 4);
     }
     choices->addWidget(fraSearch);
     auto* criteria = new QGridLayout;
-    lblSelect = new QLabel(search);
-    lblSelect->setObjectName(QStringLiteral("lblSelect"));
+    lblSelect = named(new QLabel(search), QStringLiteral("lblSelect"));
     criteria->addWidget(lblSelect, 0, 0);
     auto* dates = new QHBoxLayout;
     for (int i = 0; i < 5; ++i) {
-        txtSelect[size_t(i)] = new QLineEdit(this);
-        txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect(%1)").arg(i));
-        picDropDown[size_t(i)] = new QToolButton(this);
-        picDropDown[size_t(i)]->setObjectName(QStringLiteral("picDropDown(%1)").arg(i));
-        picDropDown[size_t(i)]->setArrowType(Qt::DownArrow);
+        txtSelect[size_t(i)] = lfui::dateBox(this, i, picDropDown[size_t(i)]);
         connect(picDropDown[size_t(i)], &QToolButton::clicked, this, [this, i] { picDropDown_Click(i); });
         connect(txtSelect[size_t(i)], &QLineEdit::textChanged, this, [this] {
             clearList();
             cmdSearch->setDefault(true);
         });
     }
-    lblThrough = new QLabel(QStringLiteral("Through"), search);
-    lblThrough->setObjectName(QStringLiteral("lblThrough"));
+    lblThrough = named(new QLabel(QStringLiteral("Through"), search), QStringLiteral("lblThrough"));
     dates->addWidget(txtSelect[0], 1);
     dates->addWidget(picDropDown[0]);
     dates->addWidget(lblThrough);
     dates->addWidget(txtSelect[1]);
     dates->addWidget(picDropDown[1]);
-    cboSelect = new QComboBox(search);
-    cboSelect->setObjectName(QStringLiteral("cboSelect"));
+    cboSelect = named(new QComboBox(search), QStringLiteral("cboSelect"));
     cboSelect->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboSelect->setMinimumContentsLength(16);
     connect(cboSelect, &QComboBox::activated, this, [this] {
@@ -209,39 +205,35 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     criteria->addLayout(dates, 0, 1);
     criteria->addWidget(new QLabel(QStringLiteral("Category (Opt):"), search), 1, 0);
     auto* cat = new QHBoxLayout;
-    cboCategory = new QComboBox(search);
-    cboCategory->setObjectName(QStringLiteral("cboCategory"));
+    cboCategory = named(new QComboBox(search), QStringLiteral("cboCategory"));
     cboCategory->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboCategory->setMinimumContentsLength(16);
     connect(cboCategory, &QComboBox::currentIndexChanged, this, &frmLostAndFound::clearList);
+    for (QComboBox* typed : {cboSelect, cboCategory})
+        InstallKeyPressFilter(typed, [typed](int& key) { ComboTypeAhead(typed, key); });
     cat->addWidget(cboCategory, 1);
-    imgClearCat = new QToolButton(search);
-    imgClearCat->setObjectName(QStringLiteral("imgClearCat"));
+    imgClearCat = named(new QToolButton(search), QStringLiteral("imgClearCat"));
     imgClearCat->setText(QStringLiteral("X"));
     imgClearCat->setToolTip(QStringLiteral("Clear Category Selection"));
     connect(imgClearCat, &QToolButton::clicked, this, [this] { cboCategory->setCurrentIndex(-1); });
     cat->addWidget(imgClearCat);
     criteria->addLayout(cat, 1, 1);
     auto* buttons = new QHBoxLayout;
-    cmdSearch = new QPushButton(QStringLiteral("&Search"), search);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch = named(new QPushButton(QStringLiteral("&Search"), search), QStringLiteral("cmdSearch"));
     connect(cmdSearch, &QPushButton::clicked, this, &frmLostAndFound::cmdSearch_Click);
-    cmdAdd = new QPushButton(QStringLiteral("&Add a Found Item"), search);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdAdd = named(new QPushButton(QStringLiteral("&Add a Found Item"), search), QStringLiteral("cmdAdd"));
     connect(cmdAdd, &QPushButton::clicked, this, &frmLostAndFound::cmdAdd_Click);
     buttons->addWidget(cmdSearch);
     buttons->addWidget(cmdAdd);
     criteria->addLayout(buttons, 2, 1);
     choices->addLayout(criteria, 1);
     sl->addLayout(choices);
-    grdSearch = new FlexGrid(search);
-    grdSearch->setObjectName(QStringLiteral("grdSearch"));
+    grdSearch = named(new FlexGrid(search), QStringLiteral("grdSearch"));
     connect(grdSearch, &FlexGrid::clicked, this, &frmLostAndFound::grdSearch_Click);
     connect(grdSearch, &FlexGrid::doubleClicked, this, &frmLostAndFound::grdSearch_DblClick);
     connect(grdSearch, &FlexGrid::mouseUp, this, &frmLostAndFound::grdSearch_MouseUp);
     sl->addWidget(grdSearch, 1);
-    lblCounter = new QLabel(QStringLiteral("0 Items Selected"), search);
-    lblCounter->setObjectName(QStringLiteral("lblCounter"));
+    lblCounter = named(new QLabel(QStringLiteral("0 Items Selected"), search), QStringLiteral("lblCounter"));
     sl->addWidget(lblCounter);
     tsTab->addTab(search, QStringLiteral("Search for Lost and Found Items"));
 
@@ -249,15 +241,13 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     auto* admin = new QWidget(tsTab);
     auto* al = new QGridLayout(admin);
     al->addWidget(new QLabel(QStringLiteral("Folder where photographs are stored;"), admin), 0, 0);
-    lblPhotoPath = new QPushButton(admin);
-    lblPhotoPath->setObjectName(QStringLiteral("lblPhotoPath"));
+    lblPhotoPath = named(new QPushButton(admin), QStringLiteral("lblPhotoPath"));
     lblPhotoPath->setFlat(true);
     lblPhotoPath->setStyleSheet(QStringLiteral("color: darkblue; text-decoration: underline; text-align: left;"));
     connect(lblPhotoPath, &QPushButton::clicked, this, &frmLostAndFound::lblPhotoPath_Click);
     al->addWidget(lblPhotoPath, 0, 1, 1, 2);
     auto combo = [&](const QString& name) {
-        auto* c = new QComboBox(admin);
-        c->setObjectName(name);
+        auto* c = named(new QComboBox(admin), name);
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(16);
         return c;
@@ -268,12 +258,10 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     al->addWidget(new QLabel(QStringLiteral("Default Disposition for Matched Items:"), admin), 2, 0);
     cboDisposition = combo(QStringLiteral("cboDisposition"));
     al->addWidget(cboDisposition, 2, 1);
-    cmdSave = new QPushButton(QStringLiteral("Save"), admin);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave = named(new QPushButton(QStringLiteral("Save"), admin), QStringLiteral("cmdSave"));
     connect(cmdSave, &QPushButton::clicked, this, &frmLostAndFound::cmdSave_Click);
     al->addWidget(cmdSave, 2, 2);
-    chkUseItemIdAsTag = new QCheckBox(QStringLiteral("Use ItemID as Tag Number:"), admin);
-    chkUseItemIdAsTag->setObjectName(QStringLiteral("chkUseItemIdAsTag"));
+    chkUseItemIdAsTag = named(new QCheckBox(QStringLiteral("Use ItemID as Tag Number:"), admin), QStringLiteral("chkUseItemIdAsTag"));
     chkUseItemIdAsTag->setLayoutDirection(Qt::RightToLeft);
     connect(chkUseItemIdAsTag, &QCheckBox::toggled, this, &frmLostAndFound::chkUseItemIdAsTag_Click);
     al->addWidget(chkUseItemIdAsTag, 3, 0);
@@ -296,8 +284,7 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
         box->addWidget(picDropDown[size_t(a + 2)]);
         al->addLayout(box, 4 + a, 1);
     }
-    grdWorking = new FlexGrid(admin);
-    grdWorking->setObjectName(QStringLiteral("grdWorking"));
+    grdWorking = named(new FlexGrid(admin), QStringLiteral("grdWorking"));
     grdWorking->setVisible(false);
     al->setRowStretch(7, 1);
     al->setColumnStretch(2, 1);
@@ -699,10 +686,7 @@ void frmLostAndFound::massAction(int action) {
         Ui().msgBox(QString::fromLatin1(t.empty));
     } else {
         const QString file = QString::fromLatin1(t.file);
-        if (CreateCSVFile(*grdWorking, int(t.headers.size()) - 1, file)) {
-            const QString path = App().WorkFolder + file;
-            if (!Ui().openWithDesktop(path)) Ui().msgBox(QStringLiteral("The file: ") + path + QStringLiteral(" has been created."));
-        }
+        if (CreateCSVFile(*grdWorking, int(t.headers.size()) - 1, file)) OpenCreatedFile(file);
     }
     grdWorking->setRows(1);
 }

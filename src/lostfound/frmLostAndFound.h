@@ -55,6 +55,7 @@ public:
 
     QTabWidget* tsTab;
     QPushButton* cmdExit;
+    QToolButton* imgLogo;
     QToolButton* imgPrint;
     std::array<QToolButton*, 2> imgSafe{};
     std::array<QRadioButton*, 3> optSelect{};

@@ -5,7 +5,9 @@
 #include "app/TextStore.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
+#include "common/NamedWidgets.h"
 #include "common/SafeOpen.h"
+#include "common/frmAbout.h"
 #include "lostfound/LostFoundItemUi.h"
 #include "lostfound/LostFoundItems.h"
 #include "platform/UiService.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace brv {
@@ -42,29 +45,27 @@ frmLostDisposed::frmLostDisposed(const frmLostDisposedRequest& request, QWidget*
     resize(792, 560);
     auto* top = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Display the Disposed Item"), this);
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
+    imgLogo = named(new QToolButton(this), QStringLiteral("imgLogo(0)"));
+    imgLogo->setText(QStringLiteral("About"));
+    imgLogo->setToolTip(QStringLiteral("About Brevane"));
+    connect(imgLogo, &QToolButton::clicked, this, [this] { ShowAboutBox(this); });
+    head->addWidget(imgLogo);
+    auto* caption = titleLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Display the Disposed Item"));
     head->addWidget(caption, 1);
-    lblItemIdCap = new QLabel(QStringLiteral("Item ID:"), this);
-    lblItemIdCap->setObjectName(QStringLiteral("lblItemIdCap"));
-    lblItemID = new QLabel(QStringLiteral("0"), this);
-    lblItemID->setObjectName(QStringLiteral("lblItemID"));
+    lblItemIdCap = named(new QLabel(QStringLiteral("Item ID:"), this), QStringLiteral("lblItemIdCap"));
+    lblItemID = named(new QLabel(QStringLiteral("0"), this), QStringLiteral("lblItemID"));
     head->addWidget(lblItemIdCap);
     head->addWidget(lblItemID);
     lblItemIdCap->setVisible(false);
     lblItemID->setVisible(false);
-    cmdExit = new QPushButton(QStringLiteral("Close"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("cmdExit"));
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
     head->addWidget(cmdExit);
     top->addLayout(head);
     auto* grid = new QGridLayout;
     for (int i = 0; i < 26; ++i) {
         if (i == 24) continue;
-        txtDisposed[size_t(i)] = new QLineEdit(this);
-        txtDisposed[size_t(i)]->setObjectName(QStringLiteral("txtDisposed(%1)").arg(i));
+        txtDisposed[size_t(i)] = named(new QLineEdit(this), QStringLiteral("txtDisposed(%1)").arg(i));
         txtDisposed[size_t(i)]->setReadOnly(i != 22 && i != 23);
         txtDisposed[size_t(i)]->setBackgroundRole(QPalette::Button);
     }
@@ -74,14 +75,12 @@ frmLostDisposed::frmLostDisposed(const frmLostDisposedRequest& request, QWidget*
         lfui::place(grid, row / 2, row % 2, QString::fromLatin1(kCaptions[i]), txtDisposed[size_t(i)]);
         ++row;
     }
-    lblTagCap = new QLabel(QStringLiteral("Tag Number:"), this);
-    lblTagCap->setObjectName(QStringLiteral("lblCaption(10)"));
+    lblTagCap = named(new QLabel(QStringLiteral("Tag Number:"), this), QStringLiteral("lblCaption(10)"));
     lblTagCap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(lblTagCap, row / 2, (row % 2) * 2);
     grid->addWidget(txtDisposed[9], row / 2, (row % 2) * 2 + 1);
     ++row;
-    txtNotes = new QPlainTextEdit(this);
-    txtNotes->setObjectName(QStringLiteral("txtDisposed(24)"));
+    txtNotes = named(new QPlainTextEdit(this), QStringLiteral("txtDisposed(24)"));
     txtNotes->setMaximumHeight(60);
     txtNotes->setTabChangesFocus(true);
     auto* notesLabel = new QLabel(QStringLiteral("Return Notes:"), this);
@@ -91,27 +90,22 @@ frmLostDisposed::frmLostDisposed(const frmLostDisposedRequest& request, QWidget*
     grid->addWidget(txtNotes, notesRow, 1, 1, 3);
     top->addLayout(grid);
     auto* bottom = new QHBoxLayout;
-    lblEntered = new QLabel(this);
-    lblEntered->setObjectName(QStringLiteral("lblEntered"));
+    lblEntered = named(new QLabel(this), QStringLiteral("lblEntered"));
     lblEntered->setWordWrap(true);
     lblEntered->setMinimumWidth(1);
     bottom->addWidget(lblEntered, 1);
-    imgArtWork = new QLabel(this);
-    imgArtWork->setObjectName(QStringLiteral("imgArtWork"));
+    imgArtWork = named(new QLabel(this), QStringLiteral("imgArtWork"));
     imgArtWork->setFixedSize(160, 120);
     imgArtWork->setFrameShape(QFrame::Box);
     imgArtWork->installEventFilter(this);
     bottom->addWidget(imgArtWork);
-    lblNoPhoto = new QLabel(QStringLiteral("No Photograph is Linked to this Item"), this);
-    lblNoPhoto->setObjectName(QStringLiteral("lblNoPhoto"));
+    lblNoPhoto = named(new QLabel(QStringLiteral("No Photograph is Linked to this Item"), this), QStringLiteral("lblNoPhoto"));
     lblNoPhoto->setVisible(false);
     bottom->addWidget(lblNoPhoto);
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave = named(new QPushButton(QStringLiteral("&Save"), this), QStringLiteral("cmdSave"));
     connect(cmdSave, &QPushButton::clicked, this, &frmLostDisposed::cmdSave_Click);
     bottom->addWidget(cmdSave);
-    cmdDecrypt = new QPushButton(QStringLiteral("Decrypt the Credit Card"), this);
-    cmdDecrypt->setObjectName(QStringLiteral("cmdDecrypt"));
+    cmdDecrypt = named(new QPushButton(QStringLiteral("Decrypt the Credit Card"), this), QStringLiteral("cmdDecrypt"));
     connect(cmdDecrypt, &QPushButton::clicked, this, &frmLostDisposed::cmdDecrypt_Click);
     bottom->addWidget(cmdDecrypt);
     top->addLayout(bottom);

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 
 namespace brv {
 
@@ -32,6 +33,7 @@ public:
     QLabel* lblNoPhoto;
     QPushButton* cmdSave;
     QPushButton* cmdDecrypt;
+    QToolButton* imgLogo;
     QPushButton* cmdExit;
 
 protected:

@@ -7,6 +7,7 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
+#include "common/NamedWidgets.h"
 #include "common/ColumnLimits.h"
 #include "common/SafeOpen.h"
 #include "common/frmCalendar.h"
@@ -53,33 +54,25 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     resize(900, 640);
     auto* top = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Maintain Found Items"), this);
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
+    auto* caption = titleLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Maintain Found Items"));
     head->addWidget(caption, 1);
-    lblItemIdCap = new QLabel(QStringLiteral("Item ID: "), this);
-    lblItemIdCap->setObjectName(QStringLiteral("lblItemIdCap"));
-    lblItemID = new QLabel(QStringLiteral("0"), this);
-    lblItemID->setObjectName(QStringLiteral("lblItemID"));
+    lblItemIdCap = named(new QLabel(QStringLiteral("Item ID: "), this), QStringLiteral("lblItemIdCap"));
+    lblItemID = named(new QLabel(QStringLiteral("0"), this), QStringLiteral("lblItemID"));
     head->addWidget(lblItemIdCap);
     head->addWidget(lblItemID);
-    imgPrint = new QToolButton(this);
-    imgPrint->setObjectName(QStringLiteral("imgPrint"));
+    imgPrint = named(new QToolButton(this), QStringLiteral("imgPrint"));
     imgPrint->setText(QStringLiteral("Print"));
     imgPrint->setVisible(ReportOffered(win::frmPrintLH, kPrintItem));
     connect(imgPrint, &QToolButton::clicked, this, &frmLostFound::imgPrint_Click);
     head->addWidget(imgPrint);
-    cmdExit = new QPushButton(QStringLiteral("Close"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("cmdExit"));
     connect(cmdExit, &QPushButton::clicked, this, &frmLostFound::cmdExit_Click);
     head->addWidget(cmdExit);
     top->addLayout(head);
 
     auto* body = new QHBoxLayout;
     auto* fields = new QGridLayout;
-    txtDescription = new QPlainTextEdit(this);
-    txtDescription->setObjectName(QStringLiteral("txtFound(0)"));
+    txtDescription = named(new QPlainTextEdit(this), QStringLiteral("txtFound(0)"));
     txtDescription->setMaximumHeight(60);
     txtDescription->setTabChangesFocus(true);
     // At most 100 characters can be typed.
@@ -89,19 +82,14 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
         cmdSave->setDefault(true);
     });
     for (int i = 1; i < 5; ++i) {
-        txtFound[size_t(i)] = new QLineEdit(this);
-        txtFound[size_t(i)]->setObjectName(QStringLiteral("txtFound(%1)").arg(i));
+        txtFound[size_t(i)] = named(new QLineEdit(this), QStringLiteral("txtFound(%1)").arg(i));
         connect(txtFound[size_t(i)], &QLineEdit::textChanged, this, [this] { cmdSave->setDefault(true); });
     }
     LimitToColumn(txtFound[2], QStringLiteral("LostAndFound"), QStringLiteral("TagNumber"));
     LimitToColumn(txtFound[3], QStringLiteral("LostAndFound"), QStringLiteral("FinderName"));
     LimitToColumn(txtFound[4], QStringLiteral("LostAndFound"), QStringLiteral("RoomNumber"));
     for (int i = 0; i < 2; ++i) {
-        txtSelect[size_t(i)] = new QLineEdit(this);
-        txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect(%1)").arg(i));
-        picDropDown[size_t(i)] = new QToolButton(this);
-        picDropDown[size_t(i)]->setObjectName(QStringLiteral("picDropDown(%1)").arg(i));
-        picDropDown[size_t(i)]->setArrowType(Qt::DownArrow);
+        txtSelect[size_t(i)] = lfui::dateBox(this, i, picDropDown[size_t(i)]);
         connect(picDropDown[size_t(i)], &QToolButton::clicked, this, [this, i] {
             OpenCalendarFor(txtSelect[size_t(i)], i == 1 ? ReadDateText(txtSelect[0]->text()) : QDate());
         });
@@ -115,8 +103,7 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     QComboBox* combos[] = {cboCategory, cboLocation, cboStorage, cboDisposition};
     QHBoxLayout* withEditor[4];
     for (int i = 0; i < 4; ++i) {
-        cmdOther[size_t(i)] = new QToolButton(this);
-        cmdOther[size_t(i)]->setObjectName(QStringLiteral("cmdOther(%1)").arg(i));
+        cmdOther[size_t(i)] = named(new QToolButton(this), QStringLiteral("cmdOther(%1)").arg(i));
         cmdOther[size_t(i)]->setText(QStringLiteral("..."));
         cmdOther[size_t(i)]->setToolTip(QString::fromLatin1(tips[i]));
         connect(cmdOther[size_t(i)], &QToolButton::clicked, this, [this, i] { cmdOther_Click(i); });
@@ -147,8 +134,7 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     lfui::place(fields, 3, 0, QStringLiteral("Estimated Value:"), txtFound[1]);
     lfui::place(fields, 3, 1, QStringLiteral("Storage Location:"), wrap(withEditor[2]));
     lfui::place(fields, 4, 0, QStringLiteral("Disposition:"), wrap(withEditor[3]));
-    lblTagCap = new QLabel(QStringLiteral("Tag Number:"), this);
-    lblTagCap->setObjectName(QStringLiteral("lblCaption(10)"));
+    lblTagCap = named(new QLabel(QStringLiteral("Tag Number:"), this), QStringLiteral("lblCaption(10)"));
     lblTagCap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fields->addWidget(lblTagCap, 4, 2);
     fields->addWidget(txtFound[2], 4, 3);
@@ -157,22 +143,19 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     auto* hint = new QLabel(QStringLiteral("To Change this from Found Item to Disposed enter the Date Disposed."), this);
     hint->setWordWrap(true);
     fields->addWidget(hint, 6, 2, 1, 2);
-    lblEntered = new QLabel(this);
-    lblEntered->setObjectName(QStringLiteral("lblEntered"));
+    lblEntered = named(new QLabel(this), QStringLiteral("lblEntered"));
     lblEntered->setWordWrap(true);
     lblEntered->setMinimumWidth(1);
     fields->addWidget(lblEntered, 6, 0, 1, 2);
     body->addLayout(fields, 3);
     auto* photo = new QVBoxLayout;
     photo->addWidget(new QLabel(QStringLiteral("Photograph (if any):"), this));
-    imgArtWork = new QLabel(this);
-    imgArtWork->setObjectName(QStringLiteral("imgArtWork"));
+    imgArtWork = named(new QLabel(this), QStringLiteral("imgArtWork"));
     imgArtWork->setFixedSize(240, 180);
     imgArtWork->setFrameShape(QFrame::Box);
     imgArtWork->installEventFilter(this);
     photo->addWidget(imgArtWork);
-    lblNoPhoto = new QLabel(QStringLiteral("No Photograph is Linked to this Item"), this);
-    lblNoPhoto->setObjectName(QStringLiteral("lblNoPhoto"));
+    lblNoPhoto = named(new QLabel(QStringLiteral("No Photograph is Linked to this Item"), this), QStringLiteral("lblNoPhoto"));
     lblNoPhoto->setAlignment(Qt::AlignCenter);
     lblNoPhoto->setFont(QFont(QStringLiteral("Comic Sans MS")));
     lblNoPhoto->setVisible(false);
@@ -183,8 +166,7 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const QString& text, const QString& name) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
+        auto* b = named(new QPushButton(text, this), name);
         buttons->addWidget(b);
         return b;
     };
@@ -200,37 +182,17 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     cmdImportPhoto->setVisible(Launcher::has(win::frmSelectPhoto));
     top->addLayout(buttons);
 
-    auto* match = new QHBoxLayout;
-    match->addWidget(new QLabel(QStringLiteral("Search Word:"), this));
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    connect(txtSearch, &QLineEdit::textChanged, this, &frmLostFound::criteria_Change);
-    match->addWidget(txtSearch, 1);
-    const char* checks[] = {"Use Category", "Use Where Found", "Use Date Found   (+/- 2 days)"};
-    for (int i = 0; i < 3; ++i) {
-        chkSearch[size_t(i)] = new QCheckBox(QString::fromLatin1(checks[i]), this);
-        chkSearch[size_t(i)]->setObjectName(QStringLiteral("chkSearch(%1)").arg(i));
-        chkSearch[size_t(i)]->setChecked(true);
-        connect(chkSearch[size_t(i)], &QCheckBox::clicked, this, &frmLostFound::criteria_Change);
-        match->addWidget(chkSearch[size_t(i)]);
-    }
-    cmdSearchFor = new QPushButton(QStringLiteral("Search Lost Items"), this);
-    cmdSearchFor->setObjectName(QStringLiteral("cmdSearchFor(1)"));
+    m_match = lfui::addMatchPanel(this, top, {QStringLiteral("Use Category"), QStringLiteral("Use Where Found"),
+                                                        QStringLiteral("Use Date Found   (+/- 2 days)")}, QStringLiteral("Search Lost Items"),
+                                                       QStringLiteral("cmdSearchFor(1)"), false, [this] { criteria_Change(); });
+    txtSearch = m_match.txtSearch;
+    chkSearch = m_match.chkSearch;
+    cmdSearchFor = m_match.cmdSearchFor;
+    grdSearch = m_match.grdSearch;
+    cmdMatch = m_match.cmdMatch;
     connect(cmdSearchFor, &QPushButton::clicked, this, &frmLostFound::cmdSearchFor_Click);
-    match->addWidget(cmdSearchFor);
-    top->addLayout(match);
-    auto* list = new QHBoxLayout;
-    grdSearch = new FlexGrid(this);
-    grdSearch->setObjectName(QStringLiteral("grdSearch"));
-    lfui::formatMatchGrid(grdSearch, false);
     connect(grdSearch, &FlexGrid::clicked, this, &frmLostFound::grdSearch_Click);
-    list->addWidget(grdSearch, 1);
-    cmdMatch = new QPushButton(QStringLiteral("&Match"), this);
-    cmdMatch->setObjectName(QStringLiteral("cmdMatch"));
-    cmdMatch->setEnabled(false);
     connect(cmdMatch, &QPushButton::clicked, this, &frmLostFound::cmdMatch_Click);
-    list->addWidget(cmdMatch, 0, Qt::AlignTop);
-    top->addLayout(list, 1);
 
     // The load.
     m_tagById = GetValueFromKey(QStringLiteral("LF_UseItemIdAsTag"), QStringLiteral("0")).toUpper() == QLatin1String("1");
@@ -350,39 +312,18 @@ void frmLostFound::cmdSave_Click() {
     cmdExit->setFocus();
 }
 
-void frmLostFound::criteria_Change() {
-    grdSearch->setRows(1);
-    grdSearch->setHighLight(false);
-    cmdMatch->setEnabled(false);
-}
+void frmLostFound::criteria_Change() { lfui::clearMatches(m_match); }
 
 void frmLostFound::cmdSearchFor_Click() {
-    if (itemId() <= 0) {
-        Ui().msgBox(QStringLiteral("Please save the item before searching for a Match."));
-        return;
-    }
     MatchSearch m;
     m.forFoundItem = true;
-    m.useCategory = chkSearch[0]->isChecked();
-    m.usePlace = chkSearch[1]->isChecked();
-    m.useDate = chkSearch[2]->isChecked();
     m.category = lfui::chosen(cboCategory);
     m.place = lfui::chosen(cboLocation);
     m.date = ReadDateText(txtSelect[0]->text().trimmed());
-    m.word = txtSearch->text();
-    if (const auto rows = LFGetTheMatches(m)) lfui::fillMatchGrid(grdSearch, *rows);
+    lfui::searchMatches(m_match, itemId(), m);
 }
 
-void frmLostFound::grdSearch_Click() {
-    const int r = grdSearch->mouseRow();
-    if (r < 1 || grdSearch->rows() < 2) return;
-    grdSearch->setRow(r);
-    grdSearch->setCol(0);
-    grdSearch->setRowSel(r);
-    grdSearch->setColSel(grdSearch->cols() - 1);
-    grdSearch->setHighLight(true);
-    cmdMatch->setEnabled(true);
-}
+void frmLostFound::grdSearch_Click() { lfui::pickMatch(m_match); }
 
 void frmLostFound::returnToOwner(qint32 lostId) {
     const auto result = OpenModal(win::frmLostMatched, this, {itemId(), lostId});
@@ -394,12 +335,9 @@ void frmLostFound::cmdMatch_Click() {
         Ui().msgBox(QStringLiteral("You are not authorized to Match Found Items."));
         return;
     }
-    const int r = grdSearch->row();
-    if (r < 1 || r >= grdSearch->rows()) {
-        Ui().msgBox(QStringLiteral("No Item Selected."));
-        return;
-    }
-    returnToOwner(grdSearch->textMatrix(r, 6).toInt());
+    const auto chosen = lfui::chosenMatch(m_match);
+    if (!chosen) return;
+    returnToOwner(*chosen);
 }
 
 void frmLostFound::cmdReturn_Click() {

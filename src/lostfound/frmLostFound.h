@@ -2,6 +2,7 @@
 // photograph; the search of the open lost reports, the return to the owner and the details
 // sheet. It closes with ItemSaved once it saved, ItemReturned once the item went back.
 #pragma once
+#include "lostfound/LostFoundItemUi.h"
 #include "requests/frmLostAndFound.h"
 #include "requests/frmLostFound.h"
 
@@ -77,6 +78,7 @@ private:
     bool m_tagById = false;
     QString m_defaultDisposition;
     int m_result = ItemWindowClosed;
+    lfui::MatchPanel m_match{};
 };
 
 } // namespace brv

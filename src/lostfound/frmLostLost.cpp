@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
+#include "common/NamedWidgets.h"
 #include "common/ColumnLimits.h"
 #include "common/SafeOpen.h"
 #include "common/frmCalendar.h"
@@ -49,42 +50,31 @@ frmLostLost::frmLostLost(const frmLostLostRequest& request, QWidget* parent) : Q
     resize(900, 660);
     auto* top = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Maintain Lost Items"), this);
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
+    auto* caption = titleLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Maintain Lost Items"));
     head->addWidget(caption, 1);
-    lblItemID = new QLabel(QStringLiteral("0"), this);
-    lblItemID->setObjectName(QStringLiteral("lblItemID"));
-    lblItemID->setVisible(false);
+    lblItemID = hiddenLabel(this, QStringLiteral("lblItemID"), QStringLiteral("0"));
     head->addWidget(lblItemID);
-    cmdExit = new QPushButton(QStringLiteral("Close"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("cmdExit"));
     connect(cmdExit, &QPushButton::clicked, this, [this] { done(m_result); });
     head->addWidget(cmdExit);
     top->addLayout(head);
 
     auto* fields = new QGridLayout;
-    txtDescription = new QPlainTextEdit(this);
-    txtDescription->setObjectName(QStringLiteral("txtLost(0)"));
+    txtDescription = named(new QPlainTextEdit(this), QStringLiteral("txtLost(0)"));
     txtDescription->setMaximumHeight(60);
     txtDescription->setTabChangesFocus(true);
     for (int i = 1; i < 13; ++i) {
-        txtLost[size_t(i)] = new QLineEdit(this);
-        txtLost[size_t(i)]->setObjectName(QStringLiteral("txtLost(%1)").arg(i));
+        txtLost[size_t(i)] = named(new QLineEdit(this), QStringLiteral("txtLost(%1)").arg(i));
         connect(txtLost[size_t(i)], &QLineEdit::textChanged, this, [this] { cmdSave[0]->setDefault(true); });
     }
     for (int i = 0; i < 10; ++i)
         LimitToColumn(txtLost[size_t(i + 2)], QStringLiteral("LostAndFound"), QString::fromLatin1(kOwnerColumns[i]));
     LimitToColumn(txtLost[12], QStringLiteral("LostAndFound"), QStringLiteral("RoomNumber"));
-    txtSelect = new QLineEdit(this);
-    txtSelect->setObjectName(QStringLiteral("txtSelect(0)"));
+    QToolButton* drop = nullptr;
+    txtSelect = lfui::dateBox(this, 0, drop);
     auto* dateBox = new QWidget(this);
     auto* dl = new QHBoxLayout(dateBox);
     dl->setContentsMargins(0, 0, 0, 0);
-    auto* drop = new QToolButton(dateBox);
-    drop->setObjectName(QStringLiteral("picDropDown(0)"));
-    drop->setArrowType(Qt::DownArrow);
     connect(drop, &QToolButton::clicked, this, [this] { OpenCalendarFor(txtSelect); });
     dl->addWidget(txtSelect, 1);
     dl->addWidget(drop);
@@ -94,8 +84,7 @@ frmLostLost::frmLostLost(const frmLostLostRequest& request, QWidget* parent) : Q
     const char* tips[] = {"Maintain the List of Item Categories", "Maintain the List of Where Lost Locations"};
     QWidget* withEditor[2];
     for (int i = 0; i < 2; ++i) {
-        cmdOther[size_t(i)] = new QToolButton(this);
-        cmdOther[size_t(i)]->setObjectName(QStringLiteral("cmdOther(%1)").arg(i));
+        cmdOther[size_t(i)] = named(new QToolButton(this), QStringLiteral("cmdOther(%1)").arg(i));
         cmdOther[size_t(i)]->setText(QStringLiteral("..."));
         cmdOther[size_t(i)]->setToolTip(QString::fromLatin1(tips[i]));
         connect(cmdOther[size_t(i)], &QToolButton::clicked, this, [this, i] { cmdOther_Click(i); });
@@ -112,16 +101,14 @@ frmLostLost::frmLostLost(const frmLostLostRequest& request, QWidget* parent) : Q
     lfui::place(fields, 2, 0, QStringLiteral("Date Lost:"), dateBox);
     lfui::place(fields, 2, 1, QStringLiteral("Where Lost:"), withEditor[1]);
     lfui::place(fields, 3, 0, QStringLiteral("Estimated Value:"), txtLost[1]);
-    imgProfile = new QToolButton(this);
-    imgProfile->setObjectName(QStringLiteral("imgProfile"));
+    imgProfile = named(new QToolButton(this), QStringLiteral("imgProfile"));
     imgProfile->setText(QStringLiteral("Profile"));
     imgProfile->setToolTip(QStringLiteral("Link to a Guest Profile"));
     connect(imgProfile, &QToolButton::clicked, this, &frmLostLost::imgProfile_DblClick);
     fields->addWidget(imgProfile, 4, 0);
     for (int i = 0; i < 10; ++i)
         lfui::place(fields, 5 + i / 2, i % 2, QString::fromLatin1(kOwnerCaptions[i]), txtLost[size_t(i + 2)]);
-    lblEntered = new QLabel(this);
-    lblEntered->setObjectName(QStringLiteral("lblEntered"));
+    lblEntered = named(new QLabel(this), QStringLiteral("lblEntered"));
     lblEntered->setWordWrap(true);
     lblEntered->setMinimumWidth(1);
     fields->addWidget(lblEntered, 10, 0, 1, 4);
@@ -129,8 +116,7 @@ frmLostLost::frmLostLost(const frmLostLostRequest& request, QWidget* parent) : Q
 
     auto* buttons = new QHBoxLayout;
     auto button = [&](const QString& text, const QString& name) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(name);
+        auto* b = named(new QPushButton(text, this), name);
         buttons->addWidget(b);
         return b;
     };
@@ -145,38 +131,18 @@ frmLostLost::frmLostLost(const frmLostLostRequest& request, QWidget* parent) : Q
     connect(cmdDelete, &QPushButton::clicked, this, &frmLostLost::cmdDelete_Click);
     top->addLayout(buttons);
 
-    auto* match = new QHBoxLayout;
-    match->addWidget(new QLabel(QStringLiteral("Search Word:"), this));
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    connect(txtSearch, &QLineEdit::textChanged, this, &frmLostLost::criteria_Change);
-    match->addWidget(txtSearch, 1);
-    const char* checks[] = {"Use Category", "Use Where Lost", "Use Date Lost   (+/- 2 days)"};
-    for (int i = 0; i < 3; ++i) {
-        chkSearch[size_t(i)] = new QCheckBox(QString::fromLatin1(checks[i]), this);
-        chkSearch[size_t(i)]->setObjectName(QStringLiteral("chkSearch(%1)").arg(i));
-        chkSearch[size_t(i)]->setChecked(true);
-        connect(chkSearch[size_t(i)], &QCheckBox::clicked, this, &frmLostLost::criteria_Change);
-        match->addWidget(chkSearch[size_t(i)]);
-    }
-    cmdSearchFor = new QPushButton(QStringLiteral("Search Found Items"), this);
-    cmdSearchFor->setObjectName(QStringLiteral("cmdSearchFor(0)"));
+    m_match = lfui::addMatchPanel(this, top, {QStringLiteral("Use Category"), QStringLiteral("Use Where Lost"),
+                                                        QStringLiteral("Use Date Lost   (+/- 2 days)")}, QStringLiteral("Search Found Items"),
+                                                       QStringLiteral("cmdSearchFor(0)"), true, [this] { criteria_Change(); });
+    txtSearch = m_match.txtSearch;
+    chkSearch = m_match.chkSearch;
+    cmdSearchFor = m_match.cmdSearchFor;
+    grdSearch = m_match.grdSearch;
+    cmdMatch = m_match.cmdMatch;
     connect(cmdSearchFor, &QPushButton::clicked, this, &frmLostLost::cmdSearchFor_Click);
-    match->addWidget(cmdSearchFor);
-    top->addLayout(match);
-    auto* list = new QHBoxLayout;
-    grdSearch = new FlexGrid(this);
-    grdSearch->setObjectName(QStringLiteral("grdSearch"));
-    lfui::formatMatchGrid(grdSearch, true);
     connect(grdSearch, &FlexGrid::clicked, this, &frmLostLost::grdSearch_Click);
     connect(grdSearch, &FlexGrid::doubleClicked, this, &frmLostLost::grdSearch_DblClick);
-    list->addWidget(grdSearch, 1);
-    cmdMatch = new QPushButton(QStringLiteral("&Match"), this);
-    cmdMatch->setObjectName(QStringLiteral("cmdMatch"));
-    cmdMatch->setEnabled(false);
     connect(cmdMatch, &QPushButton::clicked, this, &frmLostLost::cmdMatch_Click);
-    list->addWidget(cmdMatch, 0, Qt::AlignTop);
-    top->addLayout(list, 1);
 
     if (request.itemId > 0) {
         lblItemID->setText(QString::number(request.itemId));
@@ -293,39 +259,18 @@ void frmLostLost::cmdDelete_Click() {
     cmdClear_Click();
 }
 
-void frmLostLost::criteria_Change() {
-    grdSearch->setRows(1);
-    grdSearch->setHighLight(false);
-    cmdMatch->setEnabled(false);
-}
+void frmLostLost::criteria_Change() { lfui::clearMatches(m_match); }
 
 void frmLostLost::cmdSearchFor_Click() {
-    if (itemId() <= 0) {
-        Ui().msgBox(QStringLiteral("Please save the item before searching for a Match."));
-        return;
-    }
     MatchSearch m;
     m.forFoundItem = false;
-    m.useCategory = chkSearch[0]->isChecked();
-    m.usePlace = chkSearch[1]->isChecked();
-    m.useDate = chkSearch[2]->isChecked();
     m.category = lfui::chosen(cboCategory);
     m.place = lfui::chosen(cboLocation);
     m.date = ReadDateText(txtSelect->text().trimmed());
-    m.word = txtSearch->text();
-    if (const auto rows = LFGetTheMatches(m)) lfui::fillMatchGrid(grdSearch, *rows);
+    lfui::searchMatches(m_match, itemId(), m);
 }
 
-void frmLostLost::grdSearch_Click() {
-    const int r = grdSearch->mouseRow();
-    if (r < 1 || grdSearch->rows() < 2) return;
-    grdSearch->setRow(r);
-    grdSearch->setCol(0);
-    grdSearch->setRowSel(r);
-    grdSearch->setColSel(grdSearch->cols() - 1);
-    grdSearch->setHighLight(true);
-    cmdMatch->setEnabled(true);
-}
+void frmLostLost::grdSearch_Click() { lfui::pickMatch(m_match); }
 
 void frmLostLost::grdSearch_DblClick() {
     grdSearch_Click();
@@ -340,12 +285,9 @@ void frmLostLost::cmdMatch_Click() {
         Ui().msgBox(QStringLiteral("You are not authorized to Match Lost Items."));
         return;
     }
-    const int r = grdSearch->row();
-    if (r < 1 || r >= grdSearch->rows()) {
-        Ui().msgBox(QStringLiteral("No Item Selected."));
-        return;
-    }
-    const auto result = OpenModal(win::frmLostMatched, this, {grdSearch->textMatrix(r, 6).toInt(), itemId()});
+    const auto chosen = lfui::chosenMatch(m_match);
+    if (!chosen) return;
+    const auto result = OpenModal(win::frmLostMatched, this, {*chosen, itemId()});
     if (result && *result == ItemReturned) done(ItemReturned);
 }
 

@@ -3,6 +3,7 @@
 // items, the match and the delete. It closes with ItemSaved once it saved, ItemReturned once
 // the item went back.
 #pragma once
+#include "lostfound/LostFoundItemUi.h"
 #include "requests/frmLostAndFound.h"
 #include "requests/frmLostLost.h"
 
@@ -59,6 +60,7 @@ public:
 
 private:
     int m_result = ItemWindowClosed;
+    lfui::MatchPanel m_match{};
 };
 
 } // namespace brv

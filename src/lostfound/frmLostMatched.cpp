@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/NamedWidgets.h"
 #include "common/frmCalendar.h"
 #include "common/SafeOpen.h"
 #include "lostfound/LostFoundItemUi.h"
@@ -48,19 +49,14 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     resize(792, 545);
     auto* top = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Work with Matched Items"), this);
-    QFont bold = caption->font();
-    bold.setBold(true);
-    caption->setFont(bold);
+    auto* caption = titleLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Work with Matched Items"));
     head->addWidget(caption, 1);
-    cmdExit = new QPushButton(QStringLiteral("Close"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("cmdExit"));
     connect(cmdExit, &QPushButton::clicked, this, [this] { done(ItemWindowClosed); });
     head->addWidget(cmdExit);
     top->addLayout(head);
     for (int i = 0; i < 24; ++i) {
-        txtDisposed[size_t(i)] = new QLineEdit(this);
-        txtDisposed[size_t(i)]->setObjectName(QStringLiteral("txtDisposed(%1)").arg(i));
+        txtDisposed[size_t(i)] = named(new QLineEdit(this), QStringLiteral("txtDisposed(%1)").arg(i));
         // The item's fields are shown, not typed.
         if (i < 12) {
             txtDisposed[size_t(i)]->setReadOnly(true);
@@ -68,8 +64,7 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
             txtDisposed[size_t(i)]->setBackgroundRole(QPalette::Button);
         }
     }
-    txtNotes = new QPlainTextEdit(this);
-    txtNotes->setObjectName(QStringLiteral("txtDisposed(24)"));
+    txtNotes = named(new QPlainTextEdit(this), QStringLiteral("txtDisposed(24)"));
     txtNotes->setMaximumHeight(60);
     txtNotes->setTabChangesFocus(true);
     auto* band = new QHBoxLayout;
@@ -84,22 +79,19 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     band->addLayout(item, 3);
     auto* photo = new QVBoxLayout;
     photo->addWidget(new QLabel(QStringLiteral("Photograph (if any):"), this));
-    imgArtWork = new QLabel(this);
-    imgArtWork->setObjectName(QStringLiteral("imgArtWork"));
+    imgArtWork = named(new QLabel(this), QStringLiteral("imgArtWork"));
     imgArtWork->setFixedSize(200, 150);
     imgArtWork->setFrameShape(QFrame::Box);
     imgArtWork->installEventFilter(this);
     photo->addWidget(imgArtWork);
-    lblNoPhoto = new QLabel(QStringLiteral("No Photograph is Linked to this Item"), this);
-    lblNoPhoto->setObjectName(QStringLiteral("lblNoPhoto"));
+    lblNoPhoto = named(new QLabel(QStringLiteral("No Photograph is Linked to this Item"), this), QStringLiteral("lblNoPhoto"));
     lblNoPhoto->setVisible(false);
     photo->addWidget(lblNoPhoto);
     photo->addStretch(1);
     band->addLayout(photo, 1);
     top->addLayout(band);
     auto* owner = new QGridLayout;
-    imgProfile = new QToolButton(this);
-    imgProfile->setObjectName(QStringLiteral("imgProfile"));
+    imgProfile = named(new QToolButton(this), QStringLiteral("imgProfile"));
     imgProfile->setText(QStringLiteral("Profile"));
     imgProfile->setToolTip(QStringLiteral("Link to a Guest Profile"));
     connect(imgProfile, &QToolButton::clicked, this, &frmLostMatched::imgProfile_DblClick);
@@ -108,18 +100,17 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     owner->addWidget(imgProfile, 0, 4);
     top->addLayout(owner);
     auto* ret = new QGridLayout;
+    std::array<QToolButton*, 2> drops{};
     for (int i = 0; i < 2; ++i) {
-        txtSelect[size_t(i)] = new QLineEdit(ShortDateText(Clock::today()), this);
-        txtSelect[size_t(i)]->setObjectName(QStringLiteral("txtSelect(%1)").arg(i));
+        txtSelect[size_t(i)] = lfui::dateBox(this, i, drops[size_t(i)]);
+        txtSelect[size_t(i)]->setText(ShortDateText(Clock::today()));
         connect(txtSelect[size_t(i)], &QLineEdit::textChanged, this, [this] { cmdMatch->setDefault(true); });
     }
     auto dated = [&](int i) {
         auto* w = new QWidget(this);
         auto* l = new QHBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
-        auto* drop = new QToolButton(w);
-        drop->setObjectName(QStringLiteral("picDropDown(%1)").arg(i));
-        drop->setArrowType(Qt::DownArrow);
+        QToolButton* drop = drops[size_t(i)];
         connect(drop, &QToolButton::clicked, this, [this, i] {
             OpenCalendarFor(txtSelect[size_t(i)], i == 1 ? ReadDateText(txtSelect[0]->text()) : QDate(),
                             CalendarPlace::OverBox);
@@ -132,8 +123,7 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     lfui::place(ret, 1, 0, QStringLiteral("Date Returned:"), dated(0));
     cboReturned = lfui::listCombo(this, QStringLiteral("cboReturned"), QStringLiteral("LFReturns"));
     connect(cboReturned, &QComboBox::activated, this, [this] { cmdMatch->setDefault(true); });
-    cmdOther = new QToolButton(this);
-    cmdOther->setObjectName(QStringLiteral("cmdOther(1)"));
+    cmdOther = named(new QToolButton(this), QStringLiteral("cmdOther(1)"));
     cmdOther->setText(QStringLiteral("..."));
     connect(cmdOther, &QToolButton::clicked, this, &frmLostMatched::cmdOther_Click);
     auto* how = new QWidget(this);
@@ -145,8 +135,7 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     lfui::place(ret, 0, 1, QString::fromLatin1(kCaptions[22]), txtDisposed[22]);
     lfui::place(ret, 1, 1, QString::fromLatin1(kCaptions[23]), txtDisposed[23]);
     lfui::place(ret, 3, 0, QStringLiteral("Return Notes:"), txtNotes);
-    cmdMatch = new QPushButton(QStringLiteral("Return to Owner"), this);
-    cmdMatch->setObjectName(QStringLiteral("cmdMatch"));
+    cmdMatch = named(new QPushButton(QStringLiteral("Return to Owner"), this), QStringLiteral("cmdMatch"));
     connect(cmdMatch, &QPushButton::clicked, this, &frmLostMatched::cmdMatch_Click);
     ret->addWidget(cmdMatch, 3, 3);
     top->addLayout(ret);

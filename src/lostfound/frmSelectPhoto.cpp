@@ -1,6 +1,7 @@
 #include "lostfound/frmSelectPhoto.h"
 
 #include "app/AppState.h"
+#include "common/NamedWidgets.h"
 #include "lostfound/LostFoundItems.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
@@ -47,25 +48,20 @@ frmSelectPhoto::frmSelectPhoto(std::shared_ptr<PhotoPickRequest> request, QWidge
     resize(576, 320);
     auto* top = new QVBoxLayout(this);
     auto* body = new QHBoxLayout;
-    ctlFileListBox = new QListWidget(this);
-    ctlFileListBox->setObjectName(QStringLiteral("ctlFileListBox"));
+    ctlFileListBox = named(new QListWidget(this), QStringLiteral("ctlFileListBox"));
     ctlFileListBox->installEventFilter(this);
     connect(ctlFileListBox, &QListWidget::currentRowChanged, this, &frmSelectPhoto::ctlFileListBox_Click);
     body->addWidget(ctlFileListBox, 3);
-    imgArtWork = new QLabel(this);
-    imgArtWork->setObjectName(QStringLiteral("imgArtWork"));
+    imgArtWork = named(new QLabel(this), QStringLiteral("imgArtWork"));
     imgArtWork->setMinimumSize(300, 240);
     imgArtWork->setFrameShape(QFrame::Box);
     body->addWidget(imgArtWork, 4);
     top->addLayout(body, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    cmdAccept = new QPushButton(QStringLiteral("&Use this Photo"), this);
-    cmdAccept->setObjectName(QStringLiteral("cmdAccept"));
-    cmdImport = new QPushButton(QStringLiteral("&Import Photo"), this);
-    cmdImport->setObjectName(QStringLiteral("cmdImport"));
-    cmdCancel = new QPushButton(QStringLiteral("&No Photograph Found"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdAccept = named(new QPushButton(QStringLiteral("&Use this Photo"), this), QStringLiteral("cmdAccept"));
+    cmdImport = named(new QPushButton(QStringLiteral("&Import Photo"), this), QStringLiteral("cmdImport"));
+    cmdCancel = named(new QPushButton(QStringLiteral("&No Photograph Found"), this), QStringLiteral("cmdCancel"));
     for (QPushButton* b : {cmdAccept, cmdImport, cmdCancel}) buttons->addWidget(b);
     connect(cmdAccept, &QPushButton::clicked, this, &frmSelectPhoto::cmdAccept_Click);
     connect(cmdImport, &QPushButton::clicked, this, &frmSelectPhoto::cmdImport_Click);

@@ -22,8 +22,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <functional>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -373,4 +376,84 @@ TEST_F(LostFoundWindowsTest, DisposedNotesSaveWholeAndTheCardViewAsksItsRights) 
     EXPECT_TRUE(viewer.cmdDecrypt->isHidden());
     EXPECT_TRUE(viewer.cmdSave->isHidden());
     EXPECT_TRUE(viewer.txtNotes->isReadOnly());
+}
+
+TEST_F(LostFoundWindowsTest, ListsTypeAheadDateBoxesStepAndLogosShowTheAboutBox) {
+    const qint32 found = LostFoundSeed(conn).found("Bag", "Bags", "2026/12/02");
+    frmLostAndFound hub({});
+    frmLostFound foundItem({found});
+    frmLostLost lost({0});
+    frmLostMatched matched({found, 0});
+    struct Case {
+        QWidget* window;
+        const char* combo;
+        const char* typed;
+        const char* picked;
+        const char* dateBox;
+    } cases[] = {{&hub, "cboCategory", "j", "Jewelry", "txtSelect(2)"},
+                 {&foundItem, "cboLocation", "B", "Bar", "txtSelect(0)"},
+                 {&lost, "cboCategory", "j", "Jewelry", "txtSelect(0)"},
+                 {&matched, "cboReturned", "m", "Mail", "txtSelect(1)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        auto* combo = control<QComboBox>(*c.window, c.combo);
+        combo->setCurrentIndex(-1);
+        QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(c.typed));
+        QCoreApplication::sendEvent(combo, &typed);
+        EXPECT_EQ(combo->currentText(), c.picked);
+        QKeyEvent unmatched(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("q"));
+        QCoreApplication::sendEvent(combo, &unmatched);
+        EXPECT_EQ(combo->currentText(), c.picked) << "no entry begins so: the choice stays";
+
+        auto* date = control<QLineEdit>(*c.window, c.dateBox);
+        date->setText(ShortDateText(QDate(2026, 12, 31)));
+        QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QCoreApplication::sendEvent(date, &up);
+        EXPECT_EQ(date->text(), ShortDateText(QDate(2027, 1, 1)));
+        QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QCoreApplication::sendEvent(date, &pageDown);
+        QCoreApplication::sendEvent(date, &pageDown);
+        EXPECT_EQ(date->text(), ShortDateText(QDate(2026, 12, 30)));
+    }
+
+    const qint32 disposed = LostFoundSeed(conn).disposed("Ring", "2026/12/01");
+    frmLostDisposed shown({disposed});
+    QStringList opened;
+    for (QWidget* window : {static_cast<QWidget*>(&hub), static_cast<QWidget*>(&shown)}) {
+        ui->modalHandlers.push_back([&opened](QDialog* d) {
+            opened << d->objectName();
+            return int(QDialog::Rejected);
+        });
+        control<QToolButton>(*window, "imgLogo(0)")->click();
+    }
+    EXPECT_EQ(opened, QStringList(2, "frmAbout"));
+}
+
+TEST_F(LostFoundWindowsTest, EachItemWindowListsTheOtherKindsMatchesAndMatchesOnlyAListedRow) {
+    const qint32 found = LostFoundSeed(conn).found("Ring", "Jewelry", "2026/12/01");
+    const qint32 lost = LostFoundSeed(conn).lost("Ring", "Jewelry", "2026/12/02");
+    LostFoundSeed(conn).lost("Bag", "Bags", "2026/12/02");
+    frmLostFound foundItem({found});
+    frmLostLost lostItem({lost});
+    struct Case {
+        QDialog* window;
+        FlexGrid* list;
+        QPushButton* match;
+        std::function<void()> search, choose;
+        qint32 listed;
+    } cases[] = {{&foundItem, foundItem.grdSearch, foundItem.cmdMatch, [&] { foundItem.cmdSearchFor_Click(); },
+                  [&] { foundItem.cmdMatch_Click(); }, lost},
+                 {&lostItem, lostItem.grdSearch, lostItem.cmdMatch, [&] { lostItem.cmdSearchFor_Click(); },
+                  [&] { lostItem.cmdMatch_Click(); }, found}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        c.search();
+        ASSERT_EQ(c.list->rows(), 2) << "the category narrows the list";
+        EXPECT_EQ(c.list->textMatrix(1, 6).toInt(), c.listed);
+        EXPECT_FALSE(c.match->isEnabled()) << "Match waits for a row";
+        control<QLineEdit>(*c.window, "txtSearch")->setText("x");
+        EXPECT_EQ(c.list->rows(), 1) << "a changed criterion empties the list";
+        c.choose();
+        EXPECT_EQ(lastMessage(), "No Item Selected.");
+    }
 }
