@@ -547,6 +547,8 @@ void frmLostAndFound::cmdSearch_Click() {
         for (int c = 0; c < grdSearch->cols(); ++c) grdSearch->setTextMatrix(n, c, cells.value(c));
         grdSearch->setRowBackColor(n, vb::colorFromNumber((n % 2 == 0 ? alt1 : alt2).toLongLong()));
     }
+    // The counter tells what the search found (it kept saying none).
+    lblCounter->setText(QStringLiteral("%1 Entries were selected.").arg(rows->size()));
 }
 
 void frmLostAndFound::openItem(qint32 id) {

@@ -84,8 +84,10 @@ TEST_F(LostFoundWindowsTest, TheHubOpensOnFoundItemsAndChecksItsCriteria) {
 
     w.cmdSearch_Click();
     EXPECT_EQ(w.grdSearch->rows(), 3);
+    EXPECT_EQ(control<QLabel>(w, "lblCounter")->text(), "2 Entries were selected.");
     w.cboCategory->setCurrentIndex(w.cboCategory->findText("Jewelry"));
     EXPECT_EQ(w.grdSearch->rows(), 1) << "a new category clears the list";
+    EXPECT_EQ(control<QLabel>(w, "lblCounter")->text(), "0 Entries were selected.");
     w.cmdSearch_Click();
     ASSERT_EQ(w.grdSearch->rows(), 2);
     EXPECT_EQ(w.grdSearch->textMatrix(1, 6).toInt(), ring);
