@@ -38,6 +38,20 @@ T guarded(const char* procedure, T fallback, Body&& body) {
 }
 
 QString textOf(const db::Row& r, const char* column) { return NotNullText(r.text(QString::fromLatin1(column))); }
+
+// One row of an item list or match list: a lost report is named by its owner, a found item
+// by its finder, and a found item carries its photograph where the list shows it.
+ItemListRow listRow(const db::Row& r, const char* dateColumn, const char* placeColumn, bool ownerNamed, bool withPhoto) {
+    ItemListRow row;
+    row.id = r.int32("ItemID");
+    row.category = textOf(r, "Category");
+    row.itemText = textOf(r, "ItemText");
+    row.date = textOf(r, dateColumn);
+    row.place = textOf(r, placeColumn);
+    row.name = ownerNamed ? textOf(r, "FirstName") + QLatin1Char(' ') + textOf(r, "LastName") : textOf(r, "FinderName");
+    if (withPhoto) row.photographName = textOf(r, "PhotographName");
+    return row;
+}
 double numberOf(const db::Row& r, const char* column) {
     const QString c = QString::fromLatin1(column);
     return r.isNull(c) ? 0.0 : r.dbl(c);
@@ -258,15 +272,8 @@ std::optional<std::vector<ItemListRow>> LFGetTheItems(const ItemSearch& s) {
         for (const db::Row& r :
              c.select(QStringLiteral("SELECT * FROM LostAndFound") + w.clause() + QStringLiteral(" ORDER BY ItemText, ItemID"),
                       w.params())) {
-            ItemListRow row;
-            row.id = r.int32("ItemID");
-            row.category = textOf(r, "Category");
-            row.itemText = textOf(r, "ItemText");
-            row.date = textOf(r, dateColumn);
-            row.place = textOf(r, lost ? "LostLocation" : disposed ? "Disposition" : "FoundLocation");
-            row.name = lost ? textOf(r, "FirstName") + QLatin1Char(' ') + textOf(r, "LastName") : textOf(r, "FinderName");
-            if (s.list == ItemList::Found) row.photographName = textOf(r, "PhotographName");
-            rows.push_back(row);
+            rows.push_back(listRow(r, dateColumn, lost ? "LostLocation" : disposed ? "Disposition" : "FoundLocation", lost,
+                                   s.list == ItemList::Found));
         }
         return rows;
     } catch (const std::exception& e) {
@@ -297,16 +304,8 @@ std::optional<std::vector<ItemListRow>> LFGetTheMatches(const MatchSearch& s) {
         for (const db::Row& r :
              c.select(QStringLiteral("SELECT * FROM LostAndFound") + w.clause() + QStringLiteral(" ORDER BY ItemText, ItemID"),
                       w.params())) {
-            ItemListRow row;
-            row.id = r.int32("ItemID");
-            row.category = textOf(r, "Category");
-            row.itemText = textOf(r, "ItemText");
-            row.date = textOf(r, s.forFoundItem ? "LostDate" : "FoundDate");
-            row.place = textOf(r, s.forFoundItem ? "LostLocation" : "FoundLocation");
-            row.name = s.forFoundItem ? textOf(r, "FirstName") + QLatin1Char(' ') + textOf(r, "LastName")
-                                      : textOf(r, "FinderName");
-            if (!s.forFoundItem) row.photographName = textOf(r, "PhotographName");
-            rows.push_back(row);
+            rows.push_back(listRow(r, s.forFoundItem ? "LostDate" : "FoundDate",
+                                   s.forFoundItem ? "LostLocation" : "FoundLocation", s.forFoundItem, !s.forFoundItem));
         }
         return rows;
     } catch (const std::exception& e) {
