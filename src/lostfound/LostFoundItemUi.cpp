@@ -182,8 +182,18 @@ bool showPhoto(QLabel* picture, const QString& name) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
     const QPixmap pixmap(path);
     if (pixmap.isNull()) picture->clear();
-    else picture->setPixmap(pixmap.scaled(picture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    else picture->setPixmap(pixmap);
     return true;
+}
+
+QLabel* photoBox(QWidget* parent, int minWidth, int minHeight) {
+    auto* box = named(new QLabel(parent), QStringLiteral("imgArtWork"));
+    box->setMinimumSize(minWidth, minHeight);
+    // The picture's own size never widens the window; the box takes the room the layout gives.
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    box->setScaledContents(true);
+    box->setFrameShape(QFrame::Box);
+    return box;
 }
 
 } // namespace brv::lfui

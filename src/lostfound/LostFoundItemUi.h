@@ -74,6 +74,9 @@ QString storedDate(const QString& typed);
 // Shows the photograph of the name in the label; false (the label left as it was) when the
 // name is not a plain name of a file in the folder.
 bool showPhoto(QLabel* picture, const QString& name);
+// The photograph box "imgArtWork": at least the given size, growing with its window, the
+// picture stretched over it.
+QLabel* photoBox(QWidget* parent, int minWidth, int minHeight);
 
 } // namespace lfui
 } // namespace brv

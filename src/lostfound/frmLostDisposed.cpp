@@ -94,9 +94,7 @@ frmLostDisposed::frmLostDisposed(const frmLostDisposedRequest& request, QWidget*
     lblEntered->setWordWrap(true);
     lblEntered->setMinimumWidth(1);
     bottom->addWidget(lblEntered, 1);
-    imgArtWork = named(new QLabel(this), QStringLiteral("imgArtWork"));
-    imgArtWork->setFixedSize(160, 120);
-    imgArtWork->setFrameShape(QFrame::Box);
+    imgArtWork = lfui::photoBox(this, 160, 120);
     imgArtWork->installEventFilter(this);
     bottom->addWidget(imgArtWork);
     lblNoPhoto = named(new QLabel(QStringLiteral("No Photograph is Linked to this Item"), this), QStringLiteral("lblNoPhoto"));

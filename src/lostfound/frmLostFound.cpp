@@ -150,9 +150,7 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     body->addLayout(fields, 3);
     auto* photo = new QVBoxLayout;
     photo->addWidget(new QLabel(QStringLiteral("Photograph (if any):"), this));
-    imgArtWork = named(new QLabel(this), QStringLiteral("imgArtWork"));
-    imgArtWork->setFixedSize(240, 180);
-    imgArtWork->setFrameShape(QFrame::Box);
+    imgArtWork = lfui::photoBox(this, 240, 180);
     imgArtWork->installEventFilter(this);
     photo->addWidget(imgArtWork);
     lblNoPhoto = named(new QLabel(QStringLiteral("No Photograph is Linked to this Item"), this), QStringLiteral("lblNoPhoto"));

@@ -79,9 +79,7 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     band->addLayout(item, 3);
     auto* photo = new QVBoxLayout;
     photo->addWidget(new QLabel(QStringLiteral("Photograph (if any):"), this));
-    imgArtWork = named(new QLabel(this), QStringLiteral("imgArtWork"));
-    imgArtWork->setFixedSize(200, 150);
-    imgArtWork->setFrameShape(QFrame::Box);
+    imgArtWork = lfui::photoBox(this, 200, 150);
     imgArtWork->installEventFilter(this);
     photo->addWidget(imgArtWork);
     lblNoPhoto = named(new QLabel(QStringLiteral("No Photograph is Linked to this Item"), this), QStringLiteral("lblNoPhoto"));

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "common/NamedWidgets.h"
+#include "lostfound/LostFoundItemUi.h"
 #include "lostfound/LostFoundItems.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
@@ -52,9 +53,7 @@ frmSelectPhoto::frmSelectPhoto(std::shared_ptr<PhotoPickRequest> request, QWidge
     ctlFileListBox->installEventFilter(this);
     connect(ctlFileListBox, &QListWidget::currentRowChanged, this, &frmSelectPhoto::ctlFileListBox_Click);
     body->addWidget(ctlFileListBox, 3);
-    imgArtWork = named(new QLabel(this), QStringLiteral("imgArtWork"));
-    imgArtWork->setMinimumSize(300, 240);
-    imgArtWork->setFrameShape(QFrame::Box);
+    imgArtWork = lfui::photoBox(this, 300, 240);
     body->addWidget(imgArtWork, 4);
     top->addLayout(body, 1);
     auto* buttons = new QHBoxLayout;
@@ -93,10 +92,7 @@ QString frmSelectPhoto::selectedName() const {
 }
 
 void frmSelectPhoto::ctlFileListBox_Click() {
-    const QString path = PhotoPath(selectedName());
-    const QPixmap pixmap(path);
-    if (path.isEmpty() || pixmap.isNull()) imgArtWork->clear();
-    else imgArtWork->setPixmap(pixmap.scaled(imgArtWork->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (!lfui::showPhoto(imgArtWork, selectedName())) imgArtWork->clear();
 }
 
 bool frmSelectPhoto::eventFilter(QObject* watched, QEvent* event) {

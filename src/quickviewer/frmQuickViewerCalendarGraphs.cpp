@@ -16,6 +16,7 @@
 #include "quickviewer/frmQuickViewerPanels.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,11 +184,14 @@ QvDayGraphPanel::QvDayGraphPanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
         number->setAlignment(Qt::AlignCenter);
         dayNumbers[size_t(d - 1)] = number;
     }
-    auto* plotLayout = new QVBoxLayout(plot);
+    // The chart and the weekday table share the grid's first cell: the table, kept to its own
+    // size, lies over the chart's top left corner.
+    auto* plotLayout = new QGridLayout(plot);
     plotLayout->setContentsMargins(0, 0, 0, 0);
     plotLayout->setSpacing(0);
-    plotLayout->addWidget(chtByDay, 1);
-    plotLayout->addWidget(picDowFrame);
+    plotLayout->setRowStretch(0, 1);
+    plotLayout->addWidget(chtByDay, 0, 0);
+    plotLayout->addWidget(picDowFrame, 1, 0);
     // The plot moves when the chart is resized or drawn again.
     connect(chtByDay, &BarChart::plotAreaChanged, this, [this] { placeWeekdays(); });
 
@@ -198,7 +202,13 @@ QvDayGraphPanel::QvDayGraphPanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
     grdDOW->setRows(9);
     const char* const days[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Total"};
     for (int r = 1; r <= 8; ++r) grdDOW->setTextMatrix(r, 0, QString::fromLatin1(days[r - 1]));
-    grdDOW->setGeometry(60, 8, (1305 + 705) / FlexGrid::TwipsPerPixel + 6, gridHeight(grdDOW));
+    grdDOW->setFixedSize((1305 + 705) / FlexGrid::TwipsPerPixel + 6, gridHeight(grdDOW));
+    auto* over = new QWidget(plot);
+    auto* overLayout = new QVBoxLayout(over);
+    overLayout->setContentsMargins(60, 8, 0, 0);
+    grdDOW->setParent(over);
+    overLayout->addWidget(grdDOW);
+    plotLayout->addWidget(over, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     grdDOW->hide();
 
     auto* imgSwap = new QToolButton(this);
@@ -304,7 +314,7 @@ void QvDayGraphPanel::cmdDayGraph_Click() {
 
 void QvDayGraphPanel::imgSwap_DblClick() {
     if (chtByDay->isHidden()) return;
-    grdDOW->raise();
+    grdDOW->parentWidget()->raise();
     grdDOW->setVisible(grdDOW->isHidden());
 }
 
