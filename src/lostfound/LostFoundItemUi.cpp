@@ -186,11 +186,20 @@ bool showPhoto(QLabel* picture, const QString& name) {
     return true;
 }
 
+namespace {
+// A picture box that asks for its least size whatever picture it holds, so a large photograph
+// never widens its window; it takes the room the layout gives it.
+class PhotoBox : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return minimumSize(); }
+    QSize minimumSizeHint() const override { return minimumSize(); }
+};
+} // namespace
+
 QLabel* photoBox(QWidget* parent, int minWidth, int minHeight) {
-    auto* box = named(new QLabel(parent), QStringLiteral("imgArtWork"));
+    auto* box = named(new PhotoBox(parent), QStringLiteral("imgArtWork"));
     box->setMinimumSize(minWidth, minHeight);
-    // The picture's own size never widens the window; the box takes the room the layout gives.
-    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     box->setScaledContents(true);
     box->setFrameShape(QFrame::Box);
     return box;
