@@ -21,11 +21,11 @@ inline QLabel* hiddenLabel(QWidget* parent, const QString& name, const QString& 
     return label;
 }
 
-// A window's title, in large bold letters over its pages.
-inline QLabel* titleLabel(QWidget* parent, const QString& name, const QString& text) {
+// A window's title, in large bold letters over its pages (a panel's heading a step smaller).
+inline QLabel* titleLabel(QWidget* parent, const QString& name, const QString& text, int larger = 4) {
     auto* label = named(new QLabel(text, parent), name);
     QFont big = label->font();
-    big.setPointSize(big.pointSize() + 4);
+    big.setPointSize(big.pointSize() + larger);
     big.setBold(true);
     label->setFont(big);
     return label;

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/UserState.h"
+#include "common/NamedWidgets.h"
 #include "common/clsMousePtr.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -41,15 +42,6 @@ void showGraphError(const char* handler, const std::exception& e) {
                     .arg(error.number())
                     .arg(QString::fromLatin1(handler), error.description()),
                 vb::vbExclamation);
-}
-
-QLabel* titleLabel(const QString& text, QWidget* owner) {
-    auto* title = new QLabel(text, owner);
-    QFont big = title->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 3);
-    title->setFont(big);
-    return title;
 }
 
 QRadioButton* optionButton(const QString& name, const char* caption, QWidget* owner, QHBoxLayout* row) {
@@ -228,7 +220,7 @@ QvDayGraphPanel::QvDayGraphPanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(titleLabel("All Logbook Entries by Day", this));
+    layout->addWidget(titleLabel(this, QString(), "All Logbook Entries by Day", 3));
     layout->addLayout(period);
     layout->addLayout(options);
     layout->addLayout(body, 1);
@@ -354,7 +346,7 @@ QvHourGraphPanel::QvHourGraphPanel(frmQuickViewer& w, QWidget* parent) : QWidget
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(titleLabel("All Logbook Entries by Time", this));
+    layout->addWidget(titleLabel(this, QString(), "All Logbook Entries by Time", 3));
     layout->addLayout(period);
     layout->addWidget(tables);
     layout->addLayout(body, 1);
@@ -465,9 +457,10 @@ QvYearTablePanel::QvYearTablePanel(frmQuickViewer& w, QWidget* parent, bool ofCa
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(titleLabel(ofCategory ? "Selected Logbook Type Entries by Month (from Archives)"
+    layout->addWidget(titleLabel(this, QString(),
+                                 ofCategory ? "Selected Logbook Type Entries by Month (from Archives)"
                                             : "All Logbook Entries by Month (from Archives)",
-                                 this));
+                                 3));
     layout->addLayout(choices);
     layout->addWidget(dates);
     layout->addLayout(body, 1);

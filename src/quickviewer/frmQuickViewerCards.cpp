@@ -1,4 +1,5 @@
 #include "platform/FlexGrid.h"
+#include "common/NamedWidgets.h"
 #include "platform/UiService.h"
 #include "quickviewer/CardFiles.h"
 #include "quickviewer/frmQuickViewer.h"
@@ -15,12 +16,7 @@
 namespace brv {
 
 QvCardFilePanel::QvCardFilePanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent), w(w) {
-    lblCategory = new QLabel(this);
-    lblCategory->setObjectName("lblCategory");
-    QFont big = lblCategory->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 3);
-    lblCategory->setFont(big);
+    lblCategory = titleLabel(this, "lblCategory", QString(), 3);
     lblCategoryNotes = new QLabel(this);
     lblCategoryNotes->setObjectName("lblCategoryNotes");
     lblCategoryNotes->setWordWrap(true);

@@ -1,4 +1,5 @@
 #include "platform/UiService.h"
+#include "common/NamedWidgets.h"
 #include "platform/Vb.h"
 #include "quickviewer/CardFiles.h"
 #include "quickviewer/frmQuickViewer.h"
@@ -21,11 +22,7 @@ constexpr int kNoteLimit = 500;
 }
 
 QvCategoryPanel::QvCategoryPanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent), w(w) {
-    auto* heading = new QLabel("Maintain Quick Viewer Categories", this);
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 3);
-    heading->setFont(big);
+    auto* heading = titleLabel(this, QString(), "Maintain Quick Viewer Categories", 3);
     lstCategory = new QListWidget(this);
     lstCategory->setObjectName("lstCategory(1)");
     connect(lstCategory, &QListWidget::itemClicked, this, [this] { lstCategory_Click(lstCategory->currentRow()); });

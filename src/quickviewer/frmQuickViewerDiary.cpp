@@ -1,6 +1,7 @@
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/frmOtherData.h"
@@ -47,11 +48,7 @@ QLineEdit* dateBox(const QString& name, QWidget* owner, QToolButton** drop, Cale
 } // namespace
 
 QvDiaryPanel::QvDiaryPanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent), w(w) {
-    auto* heading = new QLabel("Concierge Daily Diary", this);
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 3);
-    heading->setFont(big);
+    auto* heading = titleLabel(this, QString(), "Concierge Daily Diary", 3);
     cboDiaryGroup = new QComboBox(this);
     cboDiaryGroup->setObjectName("cboDiaryGroup");
     cboDiaryGroup->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -1,5 +1,6 @@
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "common/NamedWidgets.h"
 #include "common/SafeOpen.h"
 #include "common/frmCalendar.h"
 #include "platform/Clock.h"
@@ -27,11 +28,7 @@
 namespace brv {
 
 QvDocumentLinkPanel::QvDocumentLinkPanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent), w(w) {
-    auto* heading = new QLabel("Concierge Document Manager", this);
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 3);
-    heading->setFont(big);
+    auto* heading = titleLabel(this, QString(), "Concierge Document Manager", 3);
     drvSelecter = new QComboBox(this);
     drvSelecter->setObjectName("drvSelecter");
     drvSelecter->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -244,11 +241,7 @@ QuickViewerListPrint QvDocumentLinkPanel::printValue(int index) const {
 }
 
 QvMemoPanel::QvMemoPanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent), w(w) {
-    auto* heading = new QLabel("Concierge Memos and Documents", this);
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 3);
-    heading->setFont(big);
+    auto* heading = titleLabel(this, QString(), "Concierge Memos and Documents", 3);
     grdMemos = new FlexGrid(this);
     grdMemos->setObjectName("grdMemos");
     LayOutQvGrid(grdMemos, {{"Effective", 1455, Qt::AlignHCenter}, {"Date Read", 1455, Qt::AlignHCenter},

@@ -1,6 +1,7 @@
 // The period graphs: logbook entries per category or per staff member, and contacts or events
 // per staff member, over a typed date range.
 #include "app/AppState.h"
+#include "common/NamedWidgets.h"
 #include "common/clsMousePtr.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -65,11 +66,7 @@ void ExportQvGrid(FlexGrid& grid, int lastColumn, const QString& stem) {
 
 QvPeriodGraphPanel::QvPeriodGraphPanel(frmQuickViewer& w, QWidget* parent, const Names& names)
     : QWidget(parent), w(w), m_names(names) {
-    lblTitle = new QLabel(QString::fromLatin1(names.title), this);
-    QFont big = lblTitle->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 3);
-    lblTitle->setFont(big);
+    lblTitle = titleLabel(this, QString(), QString::fromLatin1(names.title), 3);
     cmdGraph = new QPushButton(QString::fromLatin1(names.graph) == QLatin1String("cmdGraph") ? "&Graph" : "Graph", this);
     cmdGraph->setObjectName(QString::fromLatin1(names.graph));
     connect(cmdGraph, &QPushButton::clicked, this, [this] { cmdGraph_Click(); });

@@ -1,5 +1,6 @@
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmOtherData.h"
 #include "common/modCommon.h"
@@ -59,11 +60,7 @@ QString timeCaption(const QTime& t) { return QLocale::c().toString(t, QStringLit
 } // namespace
 
 QvMasterTaskPanel::QvMasterTaskPanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent), w(w) {
-    auto* heading = new QLabel("Concierge Master Task List", this);
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 3);
-    heading->setFont(big);
+    auto* heading = titleLabel(this, QString(), "Concierge Master Task List", 3);
     grdTaskMaster = new FlexGrid(this);
     grdTaskMaster->setObjectName("grdTaskMaster");
     LayOutQvGrid(grdTaskMaster, {{"Recurrence", 1200}, {"Sequence", 1200}, {"Category", 1800}, {"Assigned to", 1200},

@@ -1,6 +1,7 @@
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -37,11 +38,7 @@ OverlaySize TaskOverlaySize(int textWidthTwips) {
 }
 
 QvTaskListPanel::QvTaskListPanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent), w(w) {
-    auto* heading = new QLabel("Concierge Task List", this);
-    QFont big = heading->font();
-    big.setBold(true);
-    big.setPointSize(big.pointSize() + 3);
-    heading->setFont(big);
+    auto* heading = titleLabel(this, QString(), "Concierge Task List", 3);
     for (int i = 0; i < 2; ++i) {
         cmdToday[size_t(i)] = new QPushButton(i == 0 ? "Today" : "Yesterday", this);
         cmdToday[size_t(i)]->setObjectName(QStringLiteral("cmdToday(%1)").arg(i));
