@@ -38,6 +38,8 @@ QComboBox* pickList(QWidget* parent, const QString& name) {
 }
 
 constexpr int kColumnWidth = 2550;
+// Wide enough for "09:00 AM" whole.
+constexpr int kTimeColumnWidth = 1140;
 
 } // namespace
 
@@ -72,7 +74,7 @@ frmTSCalendar::frmTSCalendar(const TimedServiceCalendarRequest& request, QWidget
     grdCalendar->setFixedRows(1);
     grdCalendar->setFixedCols(1);
     grdCalendar->setTextMatrix(0, 0, QStringLiteral("Time"));
-    grdCalendar->setColWidth(0, 900);
+    grdCalendar->setColWidth(0, kTimeColumnWidth);
 
     picFrame = named(new QFrame(this), "picFrame");
     picFrame->setFrameShape(QFrame::Box);
@@ -247,7 +249,7 @@ void frmTSCalendar::layOutRows(const QString& start, const QString& end, const Q
     grdCalendar->setRows(1);
     grdCalendar->setCols(int(headers.size()) + 1);
     grdCalendar->setTextMatrix(0, 0, QStringLiteral("Time"));
-    grdCalendar->setColWidth(0, 900);
+    grdCalendar->setColWidth(0, kTimeColumnWidth);
     grdCalendar->setColAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
     for (int c = 0; c < headers.size(); ++c) {
         grdCalendar->setTextMatrix(0, c + 1, headers[c]);
