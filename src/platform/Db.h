@@ -255,8 +255,13 @@ public:
     // Transactions nest: the outer level is the transaction, inner levels are savepoints.
     // A statement that fails inside a level spoils the level even when its error is caught:
     // committing it then undoes the level and raises, so a save is never half kept.
-    enum class Lock { Deferred, Immediate }; // Immediate: take the write lock at once (SQLite)
-    void beginTransaction(Lock lock = Lock::Deferred);
+    // A transaction is there to write, so on SQLite it takes the write lock at its start
+    // (Immediate, "BEGIN IMMEDIATE"): a second desk waits its turn (the connection's busy
+    // wait) instead of reading first and then being refused the lock at its first write
+    // ("database is locked"). Deferred takes no lock before its first statement, for a
+    // transaction that only reads. PostgreSQL locks rows as they are written either way.
+    enum class Lock { Deferred, Immediate };
+    void beginTransaction(Lock lock = Lock::Immediate);
     // Commits the innermost level; when the level was spoilt it is undone and DbError raised.
     void commit();
     // Undoes the innermost level.
@@ -322,7 +327,8 @@ private:
 };
 
 // Runs fn inside one transaction level: commits when it returns, undoes the level when it
-// throws. An inner call is a savepoint of the outer transaction.
+// throws. An inner call is a savepoint of the outer transaction. The outer level takes the
+// write lock at its start (beginTransaction).
 template <typename Fn>
 auto inTransaction(Connection& c, Fn&& fn) -> decltype(fn()) {
     c.beginTransaction();

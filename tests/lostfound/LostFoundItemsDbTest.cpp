@@ -1,6 +1,6 @@
 // Lost-and-found items: the writers and the reader, the hub's lists and the match lists, the
-// return to the owner (with and without a lost report, undone whole, two desks), the mass
-// disposition and the purges.
+// return to the owner (with and without a lost report, undone whole, two desks, four desks at
+// once as programs of their own), the mass disposition and the purges.
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "lostfound/LostFoundItems.h"
@@ -8,6 +8,7 @@
 #include "security/SecuritySeed.h"
 #include "support/AppSeed.h"
 #include "support/DeskFixture.h"
+#include "support/DeskProcesses.h"
 
 #include <QDir>
 #include <QFile>
@@ -291,6 +292,60 @@ TEST_F(LostFoundItemsTest, TwoDesksReturnOneItemOnce) {
     EXPECT_EQ(item("ItemStatus", second).toString(), "L");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText").toInt(), 0);
     EXPECT_EQ(ui->texts(), QStringList{"This item has already been returned or disposed of.  Thank you."});
+}
+
+// One desk of the race below, a program of its own: it returns each found item to the owner
+// of its own lost report, with a note.
+TEST(LostFoundDesk, DISABLED_ReturnsTheItems) {
+    DeskSide desk;
+    UserState user;
+    user.CurrentInitials = "D" + desk.value("DESK");
+    const QStringList found = desk.value("FOUND").split(','), lost = desk.value("LOST" + desk.value("DESK")).split(',');
+    desk.waitForStart();
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        ItemReturn r;
+        r.foundId = found[i].toInt();
+        r.lostId = lost[i].toInt();
+        r.lastName = "Owner " + desk.value("DESK");
+        r.notes = "by desk " + desk.value("DESK");
+        const ReturnResult result = LFMatchItem(r, user);
+        desk.report(found[i] + (result == ReturnResult::Returned ? " returned" : result == ReturnResult::AlreadyGone ? " gone" : " failed"));
+    }
+}
+
+// Four desks return each of three found items at the same moment, each to its own lost report:
+// one returns it, the others say that it has already been returned, and no box shows a
+// database error, on SQLite as on PostgreSQL.
+TEST_F(LostFoundItemsTest, FourDesksReturningOneItemAtOnceReturnItOnce) {
+    LostFoundSeed seed(conn);
+    QMap<QString, QString> values;
+    QStringList found, expected;
+    for (int i = 1; i <= 3; ++i) {
+        found << QString::number(seed.found("Watch " + QString::number(i), "Jewelry", "2026/12/01"));
+        expected << found.last() + " returned";
+        for (int d = 0; d < 3; ++d) expected << found.last() + " gone" << "box: This item has already been returned or disposed of.  Thank you.";
+    }
+    values["FOUND"] = found.join(',');
+    for (int d = 1; d <= 4; ++d) {
+        QStringList lost;
+        for (int i = 1; i <= 3; ++i) lost << QString::number(seed.lost("Lost watch", "Jewelry", "2026/11/30"));
+        values["LOST" + QString::number(d)] = lost.join(',');
+    }
+    QStringList outcomes;
+    for (const DeskReport& desk : RunDesks(4, "LostFoundDesk.DISABLED_ReturnsTheItems", testDb->connectionString(), values)) {
+        ASSERT_TRUE(desk.finished) << desk.output.toStdString();
+        outcomes << desk.lines;
+    }
+    outcomes.sort();
+    expected.sort();
+    EXPECT_EQ(outcomes, expected);
+    EXPECT_EQ(count("ItemStatus = 'F'"), 0);
+    EXPECT_EQ(count("ItemStatus = 'D'"), 3);
+    EXPECT_EQ(count("ItemStatus = 'L'"), 9);
+    // Each return's note under the report it closed, and no other.
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText e JOIN LostAndFound l ON l.ItemID = e.EvConKey WHERE "
+                     "l.ItemStatus = 'D' AND e.NoteField = 'by desk ' || SUBSTR(l.LastName, 7)").toInt(), 3);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText").toInt(), 3);
 }
 
 TEST_F(LostFoundItemsTest, MassActionsTakeRowsBeforeTheCutoffDay) {

@@ -1,11 +1,13 @@
 // Timed services on a real database: the week in force and who is free, bookings refused in
-// the table under the day's lock (two desks at once), their notes and logbook entries, and
-// the providers', services', schedules' and links' writes.
+// the table under the day's lock (two desks at once), saves of one booking by four desks at
+// once as programs of their own, their notes and logbook entries, and the providers',
+// services', schedules' and links' writes.
 #include "app/UserState.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookSeed.h"
 #include "support/AppSeed.h"
 #include "support/DeskFixture.h"
+#include "support/DeskProcesses.h"
 #include "timedservices/BookingEntries.h"
 #include "timedservices/DayGrid.h"
 #include "timedservices/ProvidersServices.h"
@@ -187,6 +189,57 @@ TEST_F(TimedServiceTest, TwoDesksBookingOneSlotGiveOneBookingAndOneRefusal) {
     b.instructions = "note";
     EXPECT_EQ(InsertTimedService(b, 0, user).outcome, BookingOutcome::Failed);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TimedService") + count("SELECT COUNT(*) FROM LogBook"), 0);
+}
+
+// One desk of the race below, a program of its own: it saves each booking, as its window
+// showed it, with its own name and note.
+TEST(TimedServiceDesk, DISABLED_SavesTheBookings) {
+    DeskSide desk;
+    const QString me = desk.value("DESK");
+    UserState user;
+    user.CurrentConcierge = "Desk " + me;
+    user.CurrentInitials = "D" + me;
+    std::vector<TimedBooking> shown;
+    for (const QString& id : desk.value("BOOKINGS").split(',')) {
+        auto b = GetTimedService(id.toInt());
+        ASSERT_TRUE(b);
+        b->firstName = "Desk " + me;
+        b->instructions = "note " + me;
+        shown.push_back(*b);
+    }
+    desk.waitForStart();
+    for (const TimedBooking& b : shown) desk.report(QString::number(b.id) + (UpdateTimedService(b, 0, user) ? " saved" : " failed"));
+}
+
+// Four desks save each of three bookings at the same moment: every save waits its turn and is
+// stored, none shows a box, and each booking keeps one desk's name with that desk's note, in
+// its row and its logbook entry alike, on SQLite as on PostgreSQL.
+TEST_F(TimedServiceTest, FourDesksSavingOneBookingAtOnceAllSave) {
+    ASSERT_GT(linkSpa("Spa Booking").id, 0);
+    QStringList bookings, expected;
+    for (const char* time : {"09:00 AM", "10:00 AM", "11:00 AM"}) {
+        const BookingResult r = InsertTimedService(booking(kim, time), 0, user);
+        ASSERT_EQ(r.outcome, BookingOutcome::Booked);
+        bookings << QString::number(r.id);
+        for (int d = 0; d < 4; ++d) expected << bookings.last() + " saved";
+    }
+    QStringList outcomes;
+    for (const DeskReport& desk :
+         RunDesks(4, "TimedServiceDesk.DISABLED_SavesTheBookings", testDb->connectionString(), {{"BOOKINGS", bookings.join(',')}})) {
+        ASSERT_TRUE(desk.finished) << desk.output.toStdString();
+        outcomes << desk.lines;
+    }
+    outcomes.sort();
+    EXPECT_EQ(outcomes, expected);
+    for (const QString& id : bookings) {
+        const auto b = GetTimedService(id.toInt());
+        ASSERT_TRUE(b);
+        const QString desk = b->firstName.mid(5);
+        EXPECT_EQ(b->instructions, "note " + desk);
+        const QString note = scalar("SELECT NoteField FROM LogBook WHERE LogID = ?", {b->logbookId}).toString();
+        EXPECT_TRUE(note.contains("Oils & Notes: note " + desk + "\r\n")) << note.toStdString();
+    }
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
 TEST_F(TimedServiceTest, EntriesFollowTheBooking) {
