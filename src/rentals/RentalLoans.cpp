@@ -58,6 +58,14 @@ int HourCount(const QString& outTime, const QString& returnTime) {
     return back.hour() - out.hour();
 }
 
+HourlyDue HourlyDueOf(const QDate& outDate, const QString& outTime, int hours) {
+    // Counted on the clock face, whole days carried to the date (a change of the clock in the
+    // night moves neither).
+    const qint64 minutes = RentalTime(outTime).msecsSinceStartOfDay() / 60000 + 60 * qint64(hours);
+    const qint64 days = minutes >= 0 ? minutes / 1440 : -((1439 - minutes) / 1440);
+    return {outDate.addDays(days), RentalTimeText(QTime(0, 0).addSecs(int(minutes - days * 1440) * 60))};
+}
+
 int DayCount(const QDate& from, const QDate& to) { return from.isValid() && to.isValid() ? int(from.daysTo(to)) : 0; }
 
 QString ChargeText(double amount) { return vb::formatNumber(amount, QStringLiteral("#,###.00")); }
@@ -97,41 +105,77 @@ CheckOutResult CheckOut(const LoanValues& loan) {
     }
 }
 
-bool CheckIn(qint32 stuffId, const QDate& returnDate, const QString& returnTime, const QString& charge) {
+namespace {
+// The loan shown, while it is open: its archive row still without a return; for an item out
+// without an archive row, the item still out to the renter shown and still without one. The
+// statement that answers is the caller's first write, so on PostgreSQL a second desk waits
+// for the first one's return and then finds the loan closed.
+bool takeShownLoan(db::Connection& c, const ShownLoan& loan, const QString& archiveSet, const db::Params& archiveValues,
+                   const QString& itemSet, const db::Params& itemValues) {
+    if (loan.archiveId > 0) {
+        db::Params params = archiveValues;
+        params.insert(params.end(), {loan.archiveId, loan.stuffId});
+        return c.execute(QStringLiteral("UPDATE StuffArch SET ") + archiveSet +
+                             QStringLiteral(" WHERE StuffArchID = ? AND StuffID = ? AND ReturnDate = ''"),
+                         params) == 1;
+    }
+    db::Params params = itemValues;
+    params.insert(params.end(), {loan.stuffId, NotNullText(loan.renterName), loan.stuffId});
+    return c.execute(QStringLiteral("UPDATE Stuff SET ") + itemSet +
+                         QStringLiteral(" WHERE StuffID = ? AND RenterName = ? AND ReturnDate > '0' AND NOT EXISTS "
+                                        "(SELECT 1 FROM StuffArch WHERE StuffID = ? AND ReturnDate = '')"),
+                     params) == 1;
+}
+} // namespace
+
+LoanChange CheckIn(const ShownLoan& loan, const QDate& returnDate, const QString& returnTime, const QString& charge) {
     try {
         const double amount = chargeOf(charge);
         const QString back = dateOf(returnDate);
         db::Connection& c = RequireMainConnection();
-        db::inTransaction(c, [&] {
-            c.execute(QStringLiteral("UPDATE Stuff SET RenterName = '', RoomNumber = '', ReturnDate = '', ReturnTime = '', "
-                                     "ReturnTimeSort = '' WHERE StuffID = ?"),
-                      {stuffId});
-            c.execute(QStringLiteral("UPDATE StuffArch SET ReturnDate = ?, ReturnTime = ?, ReturnTimeSort = ?, "
-                                     "RentalCharge = ? WHERE StuffID = ? AND ReturnDate = ''"),
-                      {back, NotNullText(returnTime), TimeSortKey(returnTime), amount, stuffId});
+        const QString itemSet = QStringLiteral("RenterName = '', RoomNumber = '', ReturnDate = '', ReturnTime = '', "
+                                               "ReturnTimeSort = ''");
+        const QString archiveSet = QStringLiteral("ReturnDate = ?, ReturnTime = ?, ReturnTimeSort = ?, RentalCharge = ?");
+        const db::Params archiveValues{back, NotNullText(returnTime), TimeSortKey(returnTime), amount};
+        const bool returned = db::inTransaction(c, [&] {
+            if (!takeShownLoan(c, loan, archiveSet, archiveValues, itemSet, {})) return false;
+            c.execute(QStringLiteral("UPDATE Stuff SET ") + itemSet + QStringLiteral(" WHERE StuffID = ?"), {loan.stuffId});
+            // Any other loan of the item still open (two desks lending it at once in an older
+            // version) closes with it.
+            db::Params rest = archiveValues;
+            rest.push_back(loan.stuffId);
+            c.execute(QStringLiteral("UPDATE StuffArch SET ") + archiveSet +
+                          QStringLiteral(" WHERE StuffID = ? AND ReturnDate = ''"),
+                      rest);
+            return true;
         });
-        return true;
+        return returned ? LoanChange::Done : LoanChange::NotOpen;
     } catch (const std::exception& e) {
         failed("CheckIn", e);
-        return false;
+        return LoanChange::Failed;
     }
 }
 
-bool ChangeItemDate(qint32 stuffId, const QDate& dueDate, const QString& returnTime, const QString& charge) {
+LoanChange ChangeItemDate(const ShownLoan& loan, const QDate& dueDate, const QString& returnTime, const QString& charge) {
     try {
         const double amount = chargeOf(charge);
         const QString due = dateOf(dueDate);
         db::Connection& c = RequireMainConnection();
-        db::inTransaction(c, [&] {
-            c.execute(QStringLiteral("UPDATE Stuff SET ReturnDate = ?, ReturnTime = ?, ReturnTimeSort = ? WHERE StuffID = ?"),
-                      {due, NotNullText(returnTime), TimeSortKey(returnTime), stuffId});
-            c.execute(QStringLiteral("UPDATE StuffArch SET RentalCharge = ? WHERE StuffID = ? AND ReturnDate = ''"),
-                      {amount, stuffId});
+        const QString itemSet = QStringLiteral("ReturnDate = ?, ReturnTime = ?, ReturnTimeSort = ?");
+        const db::Params itemValues{due, NotNullText(returnTime), TimeSortKey(returnTime)};
+        const bool changed = db::inTransaction(c, [&] {
+            if (!takeShownLoan(c, loan, QStringLiteral("RentalCharge = ?"), {amount}, itemSet, itemValues)) return false;
+            if (loan.archiveId > 0) {
+                db::Params params = itemValues;
+                params.push_back(loan.stuffId);
+                c.execute(QStringLiteral("UPDATE Stuff SET ") + itemSet + QStringLiteral(" WHERE StuffID = ?"), params);
+            }
+            return true;
         });
-        return true;
+        return changed ? LoanChange::Done : LoanChange::NotOpen;
     } catch (const std::exception& e) {
         failed("ChangeItemDate", e);
-        return false;
+        return LoanChange::Failed;
     }
 }
 
@@ -161,12 +205,12 @@ std::optional<std::vector<OutItemRow>> GetItemsRented(bool showAll, const QDate&
 std::optional<OpenLoan> GetStuffCheckout(qint32 stuffId) {
     try {
         const auto row = RequireMainConnection().selectOne(
-            QStringLiteral("SELECT CheckoutDate, CheckoutTime, RentalCharge FROM StuffArch WHERE StuffID = ? AND "
+            QStringLiteral("SELECT StuffArchID, CheckoutDate, CheckoutTime, RentalCharge FROM StuffArch WHERE StuffID = ? AND "
                            "ReturnDate = '' ORDER BY StuffArchID"),
             {stuffId});
         if (!row) return std::nullopt;
-        return OpenLoan{NotNullText(row->text("CheckoutDate")), NotNullText(row->text("CheckoutTime")),
-                        row->dbl("RentalCharge")};
+        return OpenLoan{row->int32("StuffArchID"), NotNullText(row->text("CheckoutDate")),
+                        NotNullText(row->text("CheckoutTime")), row->dbl("RentalCharge")};
     } catch (const std::exception& e) {
         failed("GetStuffCheckout", e);
         return std::nullopt;

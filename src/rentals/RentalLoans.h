@@ -1,7 +1,8 @@
 // Lending records: lending an item (its Stuff row takes the guest and due time only while it
-// is in, and the loan's StuffArch row is written in the same transaction), the return, a
-// changed due time and charge of the open loan, the items out and due back, the open loan
-// and the history of an item, and the charge rule with the desk's time texts.
+// is in, and the loan's StuffArch row is written in the same transaction), the return and a
+// changed due time and charge of the loan a desk shows (only while it is open), the items out
+// and due back, the open loan and the history of an item, and the charge rule with the desk's
+// time texts.
 #pragma once
 #include <QDate>
 #include <QString>
@@ -30,12 +31,24 @@ enum class CheckOutResult { Done, AlreadyOut, Failed };
 // an item that is gone).
 CheckOutResult CheckOut(const LoanValues& loan);
 
+// The loan the return panel shows: the item, the loan's archive row (0 for an item out
+// without one, as an older version could leave it) and the renter the list showed.
+struct ShownLoan {
+    qint32 stuffId = 0;
+    qint32 archiveId = 0;
+    QString renterName;
+};
+
+// Return and Update Return Info act only on the loan the panel shows, while it is still open:
+// NotOpen (nothing written, no box) when another desk returned the item meanwhile, or returned
+// it and lent it again; Failed after the box.
+enum class LoanChange { Done, NotOpen, Failed };
 // The return: the item is back in and its open loans are closed with the return date, time
-// and charge, in one transaction; false after the box.
-bool CheckIn(qint32 stuffId, const QDate& returnDate, const QString& returnTime, const QString& charge);
-// A new due date and time for the item and a new charge for its open loan (never a returned
-// one), in one transaction; a charge that is not a number writes nothing. False after the box.
-bool ChangeItemDate(qint32 stuffId, const QDate& dueDate, const QString& returnTime, const QString& charge);
+// and charge, in one transaction.
+LoanChange CheckIn(const ShownLoan& loan, const QDate& returnDate, const QString& returnTime, const QString& charge);
+// A new due date and time for the item and a new charge for the loan shown, in one
+// transaction; a charge that is not a number writes nothing.
+LoanChange ChangeItemDate(const ShownLoan& loan, const QDate& dueDate, const QString& returnTime, const QString& charge);
 
 // An item out, as the due-back list shows it.
 struct OutItemRow {
@@ -51,6 +64,7 @@ std::optional<std::vector<OutItemRow>> GetItemsRented(bool showAll, const QDate&
 
 // The open loan of an item.
 struct OpenLoan {
+    qint32 archiveId = 0;                // its StuffArch row
     QString checkoutDate, checkoutTime;  // "yyyy/mm/dd", "hh:mm AM"
     double rentalCharge = 0;
 };
@@ -74,6 +88,13 @@ QTime RentalTime(const QString& text);
 // The charge rule: clock-hour boundaries between two times of day (10:50 AM to 11:10 AM is 1,
 // 10:00 AM to 10:50 AM is 0; below 0 across midnight), midnights between two dates.
 int HourCount(const QString& outTime, const QString& returnTime);
+// The due day and time ("hh:mm AM") of an hourly loan lent at the out time of the day for that
+// many hours: a loan late in the evening is due on a later day.
+struct HourlyDue {
+    QDate date;
+    QString time;
+};
+HourlyDue HourlyDueOf(const QDate& outDate, const QString& outTime, int hours);
 int DayCount(const QDate& from, const QDate& to);
 // A computed charge as the boxes show it: "1,234.50", ".50".
 QString ChargeText(double amount);

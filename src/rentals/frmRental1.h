@@ -4,6 +4,8 @@
 // default confirmation text with the receipt options (tab 6). Controls that stand once per
 // frame are arrays indexed by the frame index; lblIndex names the frame on show.
 #pragma once
+#include "rentals/RentalLoans.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -164,6 +166,10 @@ private:
     QString LastGuestName, LastGuestRoom;
     std::array<int, 7> m_chosenRow{};      // the item row chosen in each item grid (0 none)
     std::array<bool, 7> m_chosenOut{};     // and whether that item is out
+    ShownLoan m_shownLoan;                 // the loan the return panel shows
+    // A return or return-info update found the loan shown no longer open: says so and lists
+    // the items out again.
+    void loanMovedMeanwhile();
 };
 
 } // namespace brv

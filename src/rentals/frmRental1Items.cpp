@@ -464,10 +464,12 @@ void frmRental1::grdItems_Click(int k, int row, int col) {
         }
     }
     if (k == 4) {
-        txtSelect[4]->setText(ShortDateText(Clock::today()));
         const QString outTime = OutTimeText(Clock::now().time());
         lblOutTime[4]->setText(outTime);
-        const QString back = RentalTimeText(RentalTime(outTime).addSecs(3600 * cell(3).toInt()));
+        // Due the period after the out time, on the next day once that passes midnight.
+        const HourlyDue due = HourlyDueOf(Clock::today(), outTime, cell(3).toInt());
+        txtSelect[4]->setText(ShortDateText(due.date));
+        const QString& back = due.time;
         cboTime[3]->setCurrentIndex(cboTime[3]->findText(back.left(2)));
         cboTime[4]->setCurrentIndex(cboTime[4]->findText(back.mid(3, 2)));
         cboTime[5]->setCurrentIndex(cboTime[5]->findText(back.mid(6, 2)));

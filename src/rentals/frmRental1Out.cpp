@@ -213,7 +213,9 @@ void frmRental1::grdSchedule_DblClick(int row, int col) {
     lblPeriodRate->setText(grdSchedule->textMatrix(row, 7));
     lblStuffType->setText(grdSchedule->textMatrix(row, 8) == QLatin1String("4") ? QStringLiteral("Hourly")
                                                                                  : QStringLiteral("Daily"));
+    m_shownLoan = {lblStuffID[1]->text().toInt(), 0, grdSchedule->textMatrix(row, 3)};
     if (const auto loan = GetStuffCheckout(lblStuffID[1]->text().toInt())) {
+        m_shownLoan.archiveId = loan->archiveId;
         lblCheckoutDate->setText(ShortDateText(vb::parseDateText(loan->checkoutDate)));
         lblCheckoutTime->setText(loan->checkoutTime);
         lblGuestCharge->setText(AmountText(loan->rentalCharge));
@@ -252,8 +254,12 @@ void frmRental1::cmdChangeDate_Click() {
                               : HourCount(lblCheckoutTime->text(), lblReturnTime[3]->text());
         if (count > 0) txtGuestCharge[1]->setText(ChargeText(*AmountOf(rate) * count));
     }
-    if (!ChangeItemDate(lblStuffID[1]->text().toInt(), back, lblReturnTime[3]->text(), txtGuestCharge[1]->text()))
-        return;  // the box said why; the panel keeps what was typed
+    const LoanChange result = ChangeItemDate(m_shownLoan, back, lblReturnTime[3]->text(), txtGuestCharge[1]->text());
+    if (result == LoanChange::Failed) return;  // the box said why; the panel keeps what was typed
+    if (result == LoanChange::NotOpen) {
+        loanMovedMeanwhile();
+        return;
+    }
     LastGuestRoom = txtRoomNumber[1]->text();
     LastGuestName = txtName[1]->text();
     ClearGuestFields(1);
@@ -274,11 +280,23 @@ void frmRental1::cmdCheckIn_Click() {
     }
     composeReturnTime(0);
     if (txtGuestCharge[1]->text().trimmed().isEmpty()) txtGuestCharge[1]->setText("0");
-    if (!CheckIn(lblStuffID[1]->text().toInt(), back, lblReturnTime[3]->text(), txtGuestCharge[1]->text()))
-        return;  // the box said why; the panel keeps what was typed
+    const LoanChange result = CheckIn(m_shownLoan, back, lblReturnTime[3]->text(), txtGuestCharge[1]->text());
+    if (result == LoanChange::Failed) return;  // the box said why; the panel keeps what was typed
+    if (result == LoanChange::NotOpen) {
+        loanMovedMeanwhile();
+        return;
+    }
     if (GetOption(opt::PrintCheckIn)) requestReceipt(1);
     LastGuestRoom = txtRoomNumber[1]->text();
     LastGuestName = txtName[1]->text();
+    ClearGuestFields(1);
+    cmdCheckIn->setEnabled(false);
+    cmdChangeDate->setEnabled(false);
+    GetItemsRented();
+}
+
+void frmRental1::loanMovedMeanwhile() {
+    Ui().msgBox(QStringLiteral("This Item was already returned or lent again.  Thank you."));
     ClearGuestFields(1);
     cmdCheckIn->setEnabled(false);
     cmdChangeDate->setEnabled(false);

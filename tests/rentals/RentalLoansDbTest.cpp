@@ -36,6 +36,11 @@ protected:
         return l;
     }
     int loans(const QString& where = "1 = 1") { return scalar("SELECT COUNT(*) FROM StuffArch WHERE " + where).toInt(); }
+    // The item's loan as the return panel shows it at this moment.
+    ShownLoan shown(qint32 id) {
+        const auto open = GetStuffCheckout(id);
+        return {id, open ? open->archiveId : 0, stuff("RenterName", id).toString()};
+    }
 };
 
 } // namespace
@@ -66,7 +71,7 @@ TEST_F(RentalLoansTest, ACheckOutAndReturnWriteTheItemAndItsLoan) {
 
     // The return closes every open loan of the item (one another desk left open too).
     seed.loan(hourly, "Berg", "2026/12/12");
-    ASSERT_TRUE(CheckIn(hourly, QDate(2026, 12, 14), "03:10 PM", "  "));
+    ASSERT_EQ(CheckIn(shown(hourly), QDate(2026, 12, 14), "03:10 PM", "  "), LoanChange::Done);
     for (const char* column : {"RenterName", "RoomNumber", "ReturnDate", "ReturnTime", "ReturnTimeSort"})
         EXPECT_EQ(stuff(column, hourly).toString(), "") << column;
     EXPECT_EQ(loans("ReturnDate = '2026/12/14' AND ReturnTime = '03:10 PM' AND ReturnTimeSort = 'PM 03:10' "
@@ -92,11 +97,58 @@ TEST_F(RentalLoansTest, TwoDesksLendingOneItemMakeOneLoan) {
     EXPECT_EQ(stuff("ReturnDate", id).toString(), "2026/12/14");
     EXPECT_TRUE(ui->messages.empty());
     // Lent again after its return.
-    ASSERT_TRUE(CheckIn(id, QDate(2026, 12, 14), "03:00 PM", "5"));
+    ASSERT_EQ(CheckIn(shown(id), QDate(2026, 12, 14), "03:00 PM", "5"), LoanChange::Done);
     App().MainConnection = second;
     EXPECT_EQ(CheckOut(other), CheckOutResult::Done);
     App().MainConnection = first;
     EXPECT_EQ(loans(), 2);
+}
+
+// A desk still shows an earlier guest's loan, or a loan already returned: its return and its
+// return-info update change nothing of the loan another desk made meanwhile, and say so.
+TEST_F(RentalLoansTest, AReturnOrUpdateOfALoanNoLongerOpenChangesNothing) {
+    RentalSeed seed(conn);
+    const qint32 id = seed.item(HourlyItem, "Sports", "Racket");
+    ASSERT_EQ(CheckOut(loan(id)), CheckOutResult::Done);
+    const ShownLoan first = shown(id);
+    ASSERT_GT(first.archiveId, 0);
+    // Another desk takes it back and lends it to the next guest.
+    ASSERT_EQ(CheckIn(first, QDate(2026, 12, 13), "11:00 AM", "8"), LoanChange::Done);
+    LoanValues next = loan(id, "2026/12/15");
+    next.renterName = "Berg";
+    next.charge = "12";
+    ASSERT_EQ(CheckOut(next), CheckOutResult::Done);
+    const ShownLoan second = shown(id);
+
+    struct { const char* what; ShownLoan loan; } stale[] = {
+        {"the earlier guest's loan", first},
+        {"an item out without a loan row, shown for another renter", {id, 0, "O'Neil"}},
+    };
+    for (const auto& c : stale) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CheckIn(c.loan, QDate(2026, 12, 14), "09:00 AM", "99"), LoanChange::NotOpen);
+        EXPECT_EQ(ChangeItemDate(c.loan, QDate(2026, 12, 20), "09:00 AM", "99"), LoanChange::NotOpen);
+        EXPECT_EQ(stuff("RenterName", id).toString(), "Berg");
+        EXPECT_EQ(stuff("ReturnDate", id).toString(), "2026/12/15");
+        EXPECT_EQ(loans("ReturnDate = '' AND RenterName = 'Berg' AND RentalCharge = 12"), 1);
+        EXPECT_EQ(loans("RenterName = 'O''Neil' AND ReturnDate = '2026/12/13' AND RentalCharge = 8"), 1);
+    }
+    // The loan shown is updated and returned; a second return of it is refused.
+    EXPECT_EQ(ChangeItemDate(second, QDate(2026, 12, 16), "10:00 AM", "20"), LoanChange::Done);
+    EXPECT_EQ(stuff("ReturnDate", id).toString(), "2026/12/16");
+    EXPECT_EQ(CheckIn(second, QDate(2026, 12, 16), "10:00 AM", "20"), LoanChange::Done);
+    EXPECT_EQ(CheckIn(second, QDate(2026, 12, 16), "10:00 AM", "20"), LoanChange::NotOpen);
+    EXPECT_EQ(loans("RenterName = 'Berg' AND ReturnDate = '2026/12/16' AND RentalCharge = 20"), 1);
+    EXPECT_EQ(stuff("ReturnDate", id).toString(), "");
+
+    // An item out without a loan row (as an older version could leave it) is returned by its renter.
+    const qint32 bare = seed.item(DailyItem, "Sports", "Bike", {{"ReturnDate", "2026/12/14"}, {"RenterName", "Ek"}});
+    EXPECT_EQ(ChangeItemDate({bare, 0, "Ek"}, QDate(2026, 12, 18), "", "0"), LoanChange::Done);
+    EXPECT_EQ(stuff("ReturnDate", bare).toString(), "2026/12/18");
+    EXPECT_EQ(CheckIn({bare, 0, "Ek"}, QDate(2026, 12, 18), "", "0"), LoanChange::Done);
+    EXPECT_EQ(stuff("ReturnDate", bare).toString(), "");
+    EXPECT_EQ(CheckIn({bare, 0, "Ek"}, QDate(2026, 12, 18), "", "0"), LoanChange::NotOpen);
+    EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(RentalLoansTest, AChargeThatIsNotANumberWritesNothing) {
@@ -108,9 +160,9 @@ TEST_F(RentalLoansTest, AChargeThatIsNotANumberWritesNothing) {
     EXPECT_EQ(stuff("ReturnDate", id).toString(), "");
     EXPECT_EQ(loans(), 0);
     ASSERT_EQ(CheckOut(loan(id)), CheckOutResult::Done);
-    EXPECT_FALSE(ChangeItemDate(id, QDate(2026, 12, 20), "09:00 AM", "abc"));
+    EXPECT_EQ(ChangeItemDate(shown(id), QDate(2026, 12, 20), "09:00 AM", "abc"), LoanChange::Failed);
     EXPECT_EQ(stuff("ReturnDate", id).toString(), "2026/12/14");
-    EXPECT_FALSE(CheckIn(id, QDate(2026, 12, 14), "09:00 AM", "1.2.3"));
+    EXPECT_EQ(CheckIn(shown(id), QDate(2026, 12, 14), "09:00 AM", "1.2.3"), LoanChange::Failed);
     EXPECT_EQ(stuff("ReturnDate", id).toString(), "2026/12/14");
     EXPECT_EQ(loans("ReturnDate = ''"), 1);
     ASSERT_EQ(ui->messages.size(), 3u);
@@ -170,7 +222,7 @@ TEST_F(RentalLoansTest, TheOpenLoanHistoryAndAChangedReturnLeaveReturnedLoansAlo
     EXPECT_EQ((*history)[2].returnDate, "2026/12/13");
     EXPECT_TRUE(GetStuffHistory(idle)->empty());
 
-    ASSERT_TRUE(ChangeItemDate(id, QDate(2026, 12, 17), "10:00 AM", "50"));
+    ASSERT_EQ(ChangeItemDate(shown(id), QDate(2026, 12, 17), "10:00 AM", "50"), LoanChange::Done);
     EXPECT_EQ(stuff("ReturnDate", id).toString(), "2026/12/17");
     EXPECT_EQ(stuff("ReturnTimeSort", id).toString(), "AM 10:00");
     EXPECT_EQ(loans("RenterName = 'Berg' AND RentalCharge = 50"), 1);
@@ -186,6 +238,21 @@ TEST_F(RentalLoansTest, TheChargeRuleCountsHourBoundariesAndMidnights) {
     } hours[] = {{"10:50 AM", "11:10 AM", 1}, {"10:00 AM", "10:50 AM", 0}, {"10:50 AM", "01:10 PM", 3},
                  {"10:30 PM", "01:30 AM", -21}, {"12:10 AM", "12:50 PM", 12}, {"", "01:00 PM", 0}};
     for (const auto& h : hours) EXPECT_EQ(HourCount(h.out, h.back), h.hours) << h.out << " " << h.back;
+    // An hourly loan's due day and time: past midnight, the next day (or later).
+    const struct {
+        const char* out;
+        int hours;
+        QDate date;
+        const char* time;
+    } dues[] = {{"09:30 AM", 2, QDate(2026, 12, 13), "11:30 AM"}, {"11:30 PM", 2, QDate(2026, 12, 14), "01:30 AM"},
+                {"10:00 PM", 2, QDate(2026, 12, 14), "12:00 AM"}, {"09:50 PM", 2, QDate(2026, 12, 13), "11:50 PM"},
+                {"11:30 PM", 49, QDate(2026, 12, 16), "12:30 AM"}, {"11:00 AM", 0, QDate(2026, 12, 13), "11:00 AM"}};
+    for (const auto& d : dues) {
+        const HourlyDue due = HourlyDueOf(QDate(2026, 12, 13), d.out, d.hours);
+        EXPECT_EQ(due.date, d.date) << d.out << " + " << d.hours;
+        EXPECT_EQ(due.time, d.time) << d.out << " + " << d.hours;
+    }
+    EXPECT_EQ(HourlyDueOf(QDate(2026, 12, 31), "11:30 PM", 2).date, QDate(2027, 1, 1));
     EXPECT_EQ(DayCount(QDate(2026, 12, 13), QDate(2026, 12, 16)), 3);
     EXPECT_EQ(DayCount(QDate(2026, 12, 31), QDate(2027, 1, 1)), 1);
     EXPECT_EQ(DayCount(QDate(2026, 12, 13), QDate(2026, 12, 13)), 0);

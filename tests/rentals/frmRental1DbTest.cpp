@@ -8,8 +8,10 @@
 #include "common/frmCalendar.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "rentals/RentalItems.h"
+#include "rentals/RentalLoans.h"
 #include "rentals/RentalSeed.h"
 #include "rentals/frmRental1.h"
 #include "requests/RentalPrints.h"
@@ -204,6 +206,13 @@ TEST_F(RentalWindowTest, GridClicksPrepareTheCheckOutPerFrame) {
     EXPECT_EQ(c<QLabel>("lblReturnTime(4)")->text(), "11:30 AM");
     EXPECT_EQ(box("txtGuestCharge(4)")->text(), "8.00");
     EXPECT_EQ(box("txtCharge(4)")->text(), "4.00");
+    // Late in the evening the return falls on the next day: 11:30 PM plus 2 hours.
+    Clock::set(QDateTime(kToday, QTime(23, 34)));
+    w->grdItems_Click(4, in, 1);
+    EXPECT_EQ(box("txtSelect(4)")->text(), ShortDateText(kToday.addDays(1)));
+    EXPECT_EQ(c<QLabel>("lblReturnTime(4)")->text(), "01:30 AM");
+    EXPECT_EQ(box("txtGuestCharge(4)")->text(), "8.00");
+    Clock::set(QDateTime(kToday, QTime(9, 30)));
     // The header sorts the charges as numbers (4.00 before 12.50).
     w->grdItems_Click(4, 0, 4);
     EXPECT_EQ(grid("grdItems(4)")->textMatrix(1, 1), "Racket");
@@ -385,6 +394,43 @@ TEST_F(RentalWindowTest, AnItemAnotherDeskLentFirstIsRefused) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM StuffArch WHERE StuffID = ?", {bike}).toInt(), 0);
     EXPECT_EQ(grid("grdItems(5)")->cellForeColor(rowOf("grdItems(5)", "Bike"), 1), QColor(255, 0, 0));
     EXPECT_FALSE(c<QPushButton>("cmdCheckOut(5)")->isEnabled());
+}
+
+// The panel still shows Berg's loan of the chair while another desk takes the chair back and
+// lends it to the next guest: Update Return Info and Return change nothing of the new loan,
+// say so and list the items out again.
+TEST_F(RentalWindowTest, ALoanAnotherDeskClosedMeanwhileIsNeitherUpdatedNorReturned) {
+    open();
+    c<QCheckBox>("chkShowAll")->setChecked(true);
+    w->chkShowAll_Click();
+    for (bool returnIt : {false, true}) {
+        SCOPED_TRACE(returnIt ? "return" : "update");
+        w->grdSchedule_DblClick(rowOf("grdSchedule", "Chair"), 0);
+        ASSERT_EQ(box("txtName(1)")->text(), stuff("RenterName", chair).toString());
+        const auto open = GetStuffCheckout(chair);
+        ASSERT_TRUE(open);
+        ASSERT_EQ(CheckIn({chair, open->archiveId, stuff("RenterName", chair).toString()}, kToday, "11:00 AM", "25"),
+                  LoanChange::Done);
+        LoanValues next;
+        next.stuffId = chair;
+        next.renterName = returnIt ? "Cho" : "Dunn";
+        next.roomNumber = "30";
+        next.dueDate = kToday.addDays(2);
+        next.returnTime = "10:00 AM";
+        next.outTime = "11:00 AM";
+        next.charge = "7";
+        ASSERT_EQ(CheckOut(next), CheckOutResult::Done);
+        box("txtSelect(1)")->setText(ShortDateText(kToday.addDays(5)));
+        if (returnIt) w->cmdCheckIn_Click();
+        else w->cmdChangeDate_Click();
+        EXPECT_EQ(lastMessage(), "This Item was already returned or lent again.  Thank you.");
+        EXPECT_EQ(stuff("RenterName", chair).toString(), next.renterName);
+        EXPECT_EQ(stuff("ReturnDate", chair).toString(), vb::dateText(kToday.addDays(2)));
+        EXPECT_EQ(scalar("SELECT RentalCharge FROM StuffArch WHERE StuffID = ? AND ReturnDate = ''", {chair}).toDouble(), 7.0);
+        EXPECT_FALSE(c<QPushButton>("cmdCheckIn")->isEnabled());
+        EXPECT_EQ(box("txtName(1)")->text(), "");
+        EXPECT_EQ(grid("grdSchedule")->textMatrix(rowOf("grdSchedule", "Chair"), 3), next.renterName) << "listed again";
+    }
 }
 
 TEST_F(RentalWindowTest, ThePickerStandInFillsTheRowItWasOpenedFor) {
