@@ -22,10 +22,13 @@ TableSet KeyControlTables() {
     TableDef keyAssignment{"KeyAssignment",
                            {Identity("KeyAssignmentID"), Int("KeyEmployeeID", "0"), Int("KeyMasterID", "0")},
                            {Unique({"KeyEmployeeID", "KeyMasterID"}), Index({"KeyMasterID"})}};
+    // A history row also keeps its due time in UTC ("yyyy/mm/dd hh:mm"), which the overdue
+    // list and the minutes late compare: the local text repeats an hour when the clocks go
+    // back. Rows an older version wrote have none and compare by their local text.
     TableDef keyHistory{"KeyHistory",
                         {Identity("KeyHistoryID"), Int("KeyEmployeeID", "0"), Int("KeyMasterID", "0"),
                          Code("KeyStatus", 1, "'O'"), Code("DateTimeOut", 16), Code("DateTimeDue", 16),
-                         Code("DateTimeBack", 16), Int("MinutesFromDue")},
+                         Code("DateTimeBack", 16), Int("MinutesFromDue"), Code("DateTimeDueUTC", 16)},
                         {Index({"KeyMasterID", "KeyStatus"}), Index({"KeyEmployeeID"}), Index({"DateTimeDue"})}};
     return {"keycontrol", {keyMaster, keyEmployee, keyAssignment, keyHistory}, {}};
 }

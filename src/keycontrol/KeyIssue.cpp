@@ -6,6 +6,8 @@
 #include "platform/Clock.h"
 #include "platform/Db.h"
 
+#include <QTimeZone>
+
 namespace brv {
 
 namespace {
@@ -29,6 +31,14 @@ std::optional<qint32> MinutesFromDue(const QString& dueText, const QDateTime& ba
     const QDateTime due = QDateTime::fromString(dueText, kStampFormat);
     if (!due.isValid()) return std::nullopt;
     return qint32(due.secsTo(toMinute(back)) / 60);
+}
+
+std::optional<qint32> MinutesFromDue(const QString& dueText, const QString& dueUtcText, const QDateTime& back) {
+    QDateTime due = QDateTime::fromString(dueUtcText, kStampFormat);
+    if (!due.isValid()) return MinutesFromDue(dueText, back);
+    due.setTimeZone(QTimeZone::utc());
+    const QDateTime backUtc = back.toUTC();
+    return qint32(due.secsTo(QDateTime(backUtc.date(), QTime(backUtc.time().hour(), backUtc.time().minute()), QTimeZone::utc())) / 60);
 }
 
 QString RemovePrecedingZeros(const QString& text) {
@@ -58,7 +68,14 @@ KeyLookup KeyCheckKeyNumber(const QString& number, const QString& status, qint32
                                      {NotNullText(number), status});
         if (!row) return {};
         KeyLookup key{row->int32("KeyMasterID"), row->text("KeyGroupName"), row->text("Description"), false,
-                      row->text("DateTimeOut")};
+                      row->text("DateTimeOut"), 0};
+        if (status == QLatin1String("O")) {
+            // The issue on show: its open history row, the first of the key's issue time.
+            const auto open = c.selectOne(QStringLiteral("SELECT KeyHistoryID FROM KeyHistory WHERE KeyMasterID = ? AND "
+                                                         "KeyStatus = 'O' AND DateTimeOut = ? ORDER BY KeyHistoryID"),
+                                          {key.id, NotNullText(key.dateTimeOut)});
+            if (open) key.historyId = open->int32("KeyHistoryID");
+        }
         key.assigned = c.selectOne(QStringLiteral("SELECT KeyMasterID FROM KeyAssignment WHERE KeyEmployeeID = ? AND "
                                                   "KeyMasterID = ?"),
                                    {holderId, key.id})
@@ -97,8 +114,9 @@ KeyMove KeyCheckOut(qint32 keyId, qint32 holderId) {
                 QStringLiteral("SELECT OutDuration, OutHoursDays FROM KeyMaster WHERE KeyMasterID = ?"), {keyId});
             if (!key) throw noCurrentRecordError();
             const QString out = KeyTimeText(now);
-            const QString due = KeyTimeText(KeyDueTime(
-                now, key->isNull("OutDuration") ? 0 : key->int32("OutDuration"), key->text("OutHoursDays")));
+            const QDateTime dueTime =
+                KeyDueTime(now, key->isNull("OutDuration") ? 0 : key->int32("OutDuration"), key->text("OutHoursDays"));
+            const QString due = KeyTimeText(dueTime), dueUtc = KeyTimeText(dueTime.toUTC());
             // Only a key that is in changes hands: of two desks issuing it, one wins.
             const int changed = c.execute(
                 QStringLiteral("UPDATE KeyMaster SET DateTimeOut = ?, DateTimeDue = ?, KeyEmployeeID = ?, KeyStatus = 'O' "
@@ -110,7 +128,8 @@ KeyMove KeyCheckOut(qint32 keyId, qint32 holderId) {
                       {"KeyMasterID", keyId},
                       {"KeyStatus", QStringLiteral("O")},
                       {"DateTimeOut", out},
-                      {"DateTimeDue", due}});
+                      {"DateTimeDue", due},
+                      {"DateTimeDueUTC", dueUtc}});
             return KeyMove::Done;
         });
     } catch (const std::exception& e) {
@@ -119,27 +138,33 @@ KeyMove KeyCheckOut(qint32 keyId, qint32 holderId) {
     }
 }
 
-KeyMove KeyCheckIn(qint32 keyId, const QString& shownOut) {
+KeyMove KeyCheckIn(qint32 keyId, const KeyLookup& shown) {
     try {
         const QDateTime now = Clock::now();
         db::Connection& c = RequireMainConnection();
         return db::inTransaction(c, [&]() -> KeyMove {
-            // Only the issue the page showed is taken back: not one another desk has closed
-            // and issued again since.
-            const int changed = c.execute(
+            // Only the issue the page showed is taken back: its history row still open, not
+            // one another desk has closed, even when it issued the key again within the minute.
+            const QString takeBack =
                 QStringLiteral("UPDATE KeyMaster SET DateTimeOut = '', DateTimeDue = '', KeyEmployeeID = 0, KeyStatus = 'I' "
-                               "WHERE KeyMasterID = ? AND KeyStatus = 'O' AND DateTimeOut = ?"),
-                {keyId, NotNullText(shownOut)});
+                               "WHERE KeyMasterID = ? AND KeyStatus = 'O' AND ");
+            const int changed =
+                shown.historyId > 0
+                    ? c.execute(takeBack + QStringLiteral("EXISTS (SELECT 1 FROM KeyHistory WHERE KeyHistoryID = ? AND "
+                                                          "KeyMasterID = ? AND KeyStatus = 'O')"),
+                                {keyId, shown.historyId, keyId})
+                    : c.execute(takeBack + QStringLiteral("DateTimeOut = ? AND NOT EXISTS (SELECT 1 FROM KeyHistory WHERE "
+                                                          "KeyMasterID = ? AND KeyStatus = 'O')"),
+                                {keyId, NotNullText(shown.dateTimeOut), keyId});
             if (changed == 0) return KeyMove::Refused;
-            const auto open = c.selectOne(
-                QStringLiteral("SELECT KeyHistoryID, DateTimeDue FROM KeyHistory WHERE KeyMasterID = ? AND KeyStatus = 'O' "
-                               "AND DateTimeOut = ? ORDER BY KeyHistoryID"),
-                {keyId, NotNullText(shownOut)});
-            if (open) {
-                const auto minutes = MinutesFromDue(open->text("DateTimeDue"), now);
+            if (shown.historyId > 0) {
+                const auto open = c.selectOne(
+                    QStringLiteral("SELECT DateTimeDue, DateTimeDueUTC FROM KeyHistory WHERE KeyHistoryID = ?"), {shown.historyId});
+                const auto minutes =
+                    open ? MinutesFromDue(open->text("DateTimeDue"), open->text("DateTimeDueUTC"), now) : std::nullopt;
                 c.execute(QStringLiteral("UPDATE KeyHistory SET DateTimeBack = ?, MinutesFromDue = ?, KeyStatus = 'I' "
                                          "WHERE KeyHistoryID = ?"),
-                          {KeyTimeText(now), minutes ? QVariant(*minutes) : QVariant(), open->int32("KeyHistoryID")});
+                          {KeyTimeText(now), minutes ? QVariant(*minutes) : QVariant(), shown.historyId});
             }
             return KeyMove::Done;
         });
@@ -156,9 +181,10 @@ std::optional<std::vector<OverdueRow>> KeyGetDueOverDue() {
                  QStringLiteral("SELECT KeyHistory.DateTimeDue, KeyGroupName, KeyNumber, Description, EmployeeName, JobTitle "
                                 "FROM KeyHistory INNER JOIN KeyEmployee ON KeyHistory.KeyEmployeeID = "
                                 "KeyEmployee.KeyEmployeeID LEFT JOIN KeyMaster ON KeyHistory.KeyMasterID = "
-                                "KeyMaster.KeyMasterID WHERE KeyHistory.KeyStatus = 'O' AND KeyHistory.DateTimeDue < ? "
-                                "ORDER BY KeyHistory.DateTimeDue, KeyHistory.KeyHistoryID"),
-                 {KeyTimeText(Clock::now())}))
+                                "KeyMaster.KeyMasterID WHERE KeyHistory.KeyStatus = 'O' AND CASE WHEN "
+                                "KeyHistory.DateTimeDueUTC > '' THEN KeyHistory.DateTimeDueUTC < ? ELSE "
+                                "KeyHistory.DateTimeDue < ? END ORDER BY KeyHistory.DateTimeDue, KeyHistory.KeyHistoryID"),
+                 {KeyTimeText(Clock::now().toUTC()), KeyTimeText(Clock::now())}))
             rows.push_back({r.text("DateTimeDue"), r.text("KeyGroupName"), r.text("KeyNumber"), r.text("Description"),
                             r.text("EmployeeName"), r.text("JobTitle")});
         return rows;

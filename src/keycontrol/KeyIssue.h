@@ -17,8 +17,10 @@ QString KeyTimeText(const QDateTime& time);
 // that many calendar days.
 QDateTime KeyDueTime(const QDateTime& out, qint32 duration, const QString& unit);
 // Whole minutes from the due minute to the return minute (seconds of the return ignored);
-// nothing when the due text is not a time.
+// nothing when the due text is not a time. With the due time in UTC (`dueUtcText`, the
+// stored form) the two are compared in UTC, so an hour the clocks repeat counts once.
 std::optional<qint32> MinutesFromDue(const QString& dueText, const QDateTime& back);
+std::optional<qint32> MinutesFromDue(const QString& dueText, const QString& dueUtcText, const QDateTime& back);
 // Leading "0" characters removed: 0000123 gives 123, 000 gives "", 00A1 gives A1.
 QString RemovePrecedingZeros(const QString& text);
 
@@ -34,6 +36,7 @@ struct KeyLookup {
     QString group, description;
     bool assigned = false;  // to the holder asked for (issue look-ups)
     QString dateTimeOut;    // the key's stored issue time (return look-ups)
+    qint32 historyId = 0;   // that issue's open history row (return look-ups); 0 when it has none
 };
 // The key of that number in that status ("I" or "O"); for "I", whether it is assigned to the
 // holder.
@@ -48,17 +51,22 @@ std::optional<std::vector<AssignedKeyRow>> KeyGetAssigned(const QString& status,
 
 enum class KeyMove { Done, Refused, Failed };
 // Issues the key to the holder now: the key changes only while it is in, and its history row
-// is written in the same transaction. Refused (nothing written, no box) when the key is not in
+// (with its due time also in UTC) is written in the same transaction. Refused (nothing written, no box) when the key is not in
 // any more; Failed after the box (a key that is gone among them).
 KeyMove KeyCheckOut(qint32 keyId, qint32 holderId);
-// Takes the key back now: the key changes only while it is out since `shownOut`, the issue
-// time the page showed, and that issue's open history row is closed in the same transaction.
-KeyMove KeyCheckIn(qint32 keyId, const QString& shownOut);
+// Takes the key back now, only the issue the page showed: while its open history row
+// (`shown.historyId`) is still open, which is then closed in the same transaction; for a key
+// out without one (as an older version could leave it), while the key is out since the issue
+// time shown and still has none. Refused (nothing written, no box) when another desk took it
+// back meanwhile, whether or not it issued it again.
+KeyMove KeyCheckIn(qint32 keyId, const KeyLookup& shown);
 
 struct OverdueRow {
     QString due, group, number, description, holderName, jobTitle; // key cells empty for a key that is gone
 };
-// Open history rows due before the current minute, earliest first.
+// Open history rows due before the current minute, earliest first by their shown (local) due
+// time. A row's due time in UTC, where it has one, decides whether it is due: in the hour the
+// clocks repeat, its local text alone would say so an hour early.
 std::optional<std::vector<OverdueRow>> KeyGetDueOverDue();
 
 // Deletes the history rows with these IDs, in one transaction; the error number or 0.

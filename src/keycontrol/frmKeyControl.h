@@ -4,6 +4,8 @@
 // it is entered; the pages call the key control's data procedures with plain values and fill
 // their grids from the rows returned.
 #pragma once
+#include "keycontrol/KeyIssue.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <array>
@@ -128,6 +130,7 @@ private:
     // employee pages.
     std::array<qint32, 3> m_keyId{};
     std::array<qint32, 3> m_holderId{};
+    KeyLookup m_shownIssue;  // the issue the check-in page shows, which its Check In takes back
     int m_currentFrame = 1;
     bool m_inTabSwitch = false;
     bool m_quiet = false;

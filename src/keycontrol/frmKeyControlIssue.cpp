@@ -138,6 +138,7 @@ void frmKeyControl::lookUpKey(int page) {
     const KeyLookup key =
         KeyCheckKeyNumber(box->text(), page == 0 ? QStringLiteral("I") : QStringLiteral("O"), m_holderId[size_t(page)]);
     m_keyId[size_t(page)] = key.id;
+    if (page == 1) m_shownIssue = key;
     if (page == 0) {
         if (key.id == 0) {
             lblData[2]->setText(QStringLiteral("Key Number is Invalid"));
@@ -209,7 +210,7 @@ void frmKeyControl::cmdSave_Click(int index) {
             Ui().msgBox(refusal, vb::vbOKOnly);
             return;
         }
-        const KeyMove done = index == 0 ? KeyCheckOut(m_keyId[0], m_holderId[0]) : KeyCheckIn(m_keyId[1], lblData[8]->text());
+        const KeyMove done = index == 0 ? KeyCheckOut(m_keyId[0], m_holderId[0]) : KeyCheckIn(m_keyId[1], m_shownIssue);
         // Another desk moved the key since the page showed it: the refusal and fresh lists.
         if (done == KeyMove::Refused) Ui().msgBox(refusal, vb::vbOKOnly);
         keyBox->clear();

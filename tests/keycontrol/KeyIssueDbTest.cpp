@@ -1,10 +1,14 @@
 // Issue and return: due times and minutes late as tables, a key not assigned, zero
-// stripping, two desks on one key, a failure between the key's change and its history row,
-// and the overdue list around the due minute.
+// stripping, two desks on one key, four desks issuing it at once as programs of their own, a
+// failure between the key's change and its history row, and the overdue list around the due
+// minute.
 #include "keycontrol/KeyControlSeed.h"
 #include "keycontrol/KeyIssue.h"
 #include "platform/Clock.h"
 #include "support/DeskFixture.h"
+#include "support/DeskProcesses.h"
+
+#include <QTimeZone>
 
 using namespace brv;
 using namespace brv::test;
@@ -19,6 +23,10 @@ protected:
     }
     QDateTime at(const QString& text) { return QDateTime::fromString(text, "yyyy/MM/dd HH:mm:ss"); }
     db::Row key(qint32 id) { return *conn->selectOne("SELECT * FROM KeyMaster WHERE KeyMasterID = ?", {id}); }
+    // The issue of a key that is out, as the check-in page's look-up shows it.
+    KeyLookup issueOf(qint32 id) {
+        return KeyCheckKeyNumber(scalar("SELECT KeyNumber FROM KeyMaster WHERE KeyMasterID = ?", {id}).toString(), "O", 0);
+    }
     std::vector<db::Row> history(qint32 id) {
         return conn->select("SELECT * FROM KeyHistory WHERE KeyMasterID = ? ORDER BY KeyHistoryID", {id});
     }
@@ -74,7 +82,7 @@ TEST_F(KeyIssueTest, AReturnCountsTheMinutesFromTheDueMinute) {
         Clock::set(at("2024/03/15 14:05:50"));
         ASSERT_EQ(KeyCheckOut(id, holder), KeyMove::Done);
         Clock::set(at(c.back));
-        ASSERT_EQ(KeyCheckIn(id, "2024/03/15 14:05"), KeyMove::Done);
+        ASSERT_EQ(KeyCheckIn(id, issueOf(id)), KeyMove::Done);
         const db::Row k = key(id);
         EXPECT_EQ(k.text("KeyStatus"), "I");
         EXPECT_EQ(k.int32("KeyEmployeeID"), 0);
@@ -139,21 +147,36 @@ TEST_F(KeyIssueTest, TwoDesksOnOneKeyMakeOneIssueAndOneReturn) {
     EXPECT_EQ(history(id).size(), 1u);
     EXPECT_EQ(key(id).int32("KeyEmployeeID"), ann);
 
-    // The second desk takes it back and issues it again a minute later; the first desk's
-    // return of the issue it showed is refused, and the new issue stays open.
-    App().MainConnection = second;
-    Clock::advance(60);
-    EXPECT_EQ(KeyCheckIn(id, "2026/12/13 09:30"), KeyMove::Done);
-    EXPECT_EQ(KeyCheckOut(id, bob), KeyMove::Done);
-    App().MainConnection = first;
-    EXPECT_EQ(KeyCheckIn(id, "2026/12/13 09:30"), KeyMove::Refused);
-    EXPECT_EQ(key(id).text("KeyStatus"), "O");
-    EXPECT_EQ(key(id).int32("KeyEmployeeID"), bob);
-    const auto rows = history(id);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].text("KeyStatus"), "I");
-    EXPECT_EQ(rows[1].text("KeyStatus"), "O");
-    EXPECT_EQ(rows[1].text("DateTimeOut"), "2026/12/13 09:31");
+    // The second desk takes it back and issues it again, within the same minute or a minute
+    // later; the first desk's return of the issue it showed is refused, and the new issue
+    // stays open.
+    for (int later : {0, 60}) {
+        SCOPED_TRACE(later);
+        const KeyLookup shown = issueOf(id);
+        ASSERT_GT(shown.historyId, 0);
+        App().MainConnection = second;
+        Clock::advance(later);
+        EXPECT_EQ(KeyCheckIn(id, issueOf(id)), KeyMove::Done);
+        EXPECT_EQ(KeyCheckOut(id, bob), KeyMove::Done);
+        App().MainConnection = first;
+        EXPECT_EQ(KeyCheckIn(id, shown), KeyMove::Refused);
+        EXPECT_EQ(key(id).text("KeyStatus"), "O");
+        EXPECT_EQ(key(id).int32("KeyEmployeeID"), bob);
+        const auto rows = history(id);
+        EXPECT_EQ(rows[rows.size() - 2].text("KeyStatus"), "I");
+        EXPECT_EQ(rows.back().text("KeyStatus"), "O");
+        EXPECT_EQ(rows.back().text("DateTimeOut"), KeyTimeText(Clock::now()));
+    }
+    EXPECT_EQ(history(id).size(), 3u);
+    // A key out without a history row (as an older version could leave it) comes back by its
+    // issue time, once.
+    const qint32 bare = seedRows().key("K2", "Master",
+                                       {{"KeyStatus", "O"}, {"KeyEmployeeID", ann}, {"DateTimeOut", "2026/12/12 08:00"}});
+    const KeyLookup bareIssue = issueOf(bare);
+    EXPECT_EQ(bareIssue.historyId, 0);
+    EXPECT_EQ(KeyCheckIn(bare, bareIssue), KeyMove::Done);
+    EXPECT_EQ(key(bare).text("KeyStatus"), "I");
+    EXPECT_EQ(KeyCheckIn(bare, bareIssue), KeyMove::Refused);
     EXPECT_TRUE(ui->messages.empty());
     // A key that is gone is a failure, not a refusal, and writes no history.
     EXPECT_EQ(KeyCheckOut(999, ann), KeyMove::Failed);
@@ -197,4 +220,78 @@ TEST_F(KeyIssueTest, TheOverdueListStartsTheMinuteAfterTheDueMinute) {
     EXPECT_EQ(k.description, "Front");
     EXPECT_EQ(k.jobTitle, "Porter");
     EXPECT_TRUE(ui->messages.empty());
+}
+
+// In the hour the clocks repeat (Central Europe, the last Sunday of October), a key issued for
+// an hour at 02:10 in the first pass is due at 02:10 in the second: it is not overdue in
+// between, and a return in the first pass is early. The list and the history show the local
+// times as ever.
+TEST_F(KeyIssueTest, TheRepeatedAutumnHourIsCountedOnce) {
+    const QTimeZone berlin("Europe/Berlin");
+    if (!berlin.isValid()) GTEST_SKIP() << "no time zone data";
+    const auto utc = [&](int h, int m) { return QDateTime(QDate(2026, 10, 25), QTime(h, m), QTimeZone::utc()).toTimeZone(berlin); };
+    const qint32 ann = seedRows().holder("Ann", "1");
+    const qint32 k1 = seedRows().key("K1", "Master", {{"OutDuration", 1}, {"OutHoursDays", "Hours"}});
+    const qint32 k2 = seedRows().key("K2", "Master", {{"OutDuration", 1}, {"OutHoursDays", "Hours"}});
+    Clock::set(utc(0, 10));  // 02:10 summer time
+    ASSERT_EQ(KeyCheckOut(k1, ann), KeyMove::Done);
+    ASSERT_EQ(KeyCheckOut(k2, ann), KeyMove::Done);
+    const db::Row row = history(k1).front();
+    EXPECT_EQ(row.text("DateTimeOut"), "2026/10/25 02:10");
+    EXPECT_EQ(row.text("DateTimeDue"), "2026/10/25 02:10");  // 02:10 winter time
+    EXPECT_EQ(key(k1).text("DateTimeDue"), "2026/10/25 02:10");
+    const struct { int h, m; size_t listed; } moments[] = {{0, 11, 0}, {0, 59, 0}, {1, 10, 0}, {1, 11, 1}};
+    for (const auto& m : moments) {
+        Clock::set(utc(m.h, m.m));
+        const auto rows = KeyGetDueOverDue();
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(rows->size(), m.listed * 2) << Clock::now().toString(Qt::ISODate).toStdString();
+        for (const OverdueRow& r : *rows) EXPECT_EQ(r.due, "2026/10/25 02:10");
+    }
+    // Back in the first pass at 02:40, half an hour before it was due.
+    Clock::set(utc(0, 40));
+    ASSERT_EQ(KeyCheckIn(k2, issueOf(k2)), KeyMove::Done);
+    EXPECT_EQ(history(k2).front().int32("MinutesFromDue"), -30);
+    EXPECT_EQ(history(k2).front().text("DateTimeBack"), "2026/10/25 02:40");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+// One desk of the race below, a program of its own: it issues each key in turn to its own
+// holder.
+TEST(KeyIssueDesk, DISABLED_ChecksOutTheKeys) {
+    DeskSide desk;
+    const qint32 holder = desk.number("HOLDER" + desk.value("DESK"));
+    const QStringList keys = desk.value("KEYS").split(',');
+    desk.waitForStart();
+    for (const QString& key : keys) {
+        const KeyMove move = KeyCheckOut(key.toInt(), holder);
+        desk.report(key + (move == KeyMove::Done ? " issued" : move == KeyMove::Refused ? " refused" : " failed"));
+    }
+}
+
+// Four desks issue each of five keys at the same moment, each on its own connection: one
+// issues it and the others are refused, none with an error box, on SQLite as on PostgreSQL.
+TEST_F(KeyIssueTest, FourDesksIssuingOneKeyAtOnceGiveOneIssueAndThreeRefusals) {
+    QMap<QString, QString> values;
+    for (int d = 1; d <= 4; ++d)
+        values["HOLDER" + QString::number(d)] = QString::number(seedRows().holder("Desk " + QString::number(d), QString::number(d)));
+    QStringList keys, expected;
+    for (int k = 1; k <= 5; ++k) {
+        keys << QString::number(seedRows().key("R" + QString::number(k)));
+        expected << keys.last() + " issued" << keys.last() + " refused" << keys.last() + " refused" << keys.last() + " refused";
+    }
+    values["KEYS"] = keys.join(',');
+    QStringList outcomes;
+    for (const DeskReport& desk : RunDesks(4, "KeyIssueDesk.DISABLED_ChecksOutTheKeys", testDb->connectionString(), values)) {
+        ASSERT_TRUE(desk.finished) << desk.output.toStdString();
+        outcomes << desk.lines;
+    }
+    outcomes.sort();
+    expected.sort();
+    EXPECT_EQ(outcomes, expected);
+    for (const QString& k : keys) {
+        const auto rows = history(k.toInt());
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(key(k.toInt()).int32("KeyEmployeeID"), rows[0].int32("KeyEmployeeID"));
+    }
 }

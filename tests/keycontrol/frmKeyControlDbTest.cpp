@@ -7,6 +7,7 @@
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "keycontrol/KeyControlSeed.h"
+#include "keycontrol/KeyIssue.h"
 #include "keycontrol/frmKeyAssign.h"
 #include "keycontrol/frmKeyControl.h"
 #include "platform/Clock.h"
@@ -163,20 +164,22 @@ TEST_F(KeyControlWindowTest, CheckOutAndInThroughTheLookUps) {
     EXPECT_EQ(column("grdKeysOut", 0), QStringList{"K1"});
     type(3, "K1");
     EXPECT_EQ(label(8), "2026/12/13 09:30");
-    // Another desk took it back and issued it again meanwhile: refused, fresh list.
-    execute("UPDATE KeyMaster SET DateTimeOut = '2026/12/13 09:45' WHERE KeyMasterID = ?", {k1});
+    // Another desk took it back and issued it again meanwhile, within the same minute: refused,
+    // the new issue stays open, fresh list.
+    ASSERT_EQ(KeyCheckIn(k1, KeyCheckKeyNumber("K1", "O", 0)), KeyMove::Done);
+    ASSERT_EQ(KeyCheckOut(k1, ann), KeyMove::Done);
     w->cmdSave_Click(1);
     EXPECT_EQ(ui->texts(), QStringList{"This key is not Checked Out by Ann"});
     EXPECT_EQ(scalar("SELECT KeyStatus FROM KeyMaster WHERE KeyMasterID = ?", {k1}).toString(), "O");
+    EXPECT_EQ(scalar("SELECT KeyStatus FROM KeyHistory WHERE KeyMasterID = ? ORDER BY KeyHistoryID DESC", {k1}).toString(), "O");
     ui->messages.clear();
-    execute("UPDATE KeyMaster SET DateTimeOut = '2026/12/13 09:30' WHERE KeyMasterID = ?", {k1});
     // Typed in another letter case, the key is the same.
     type(3, "k1");
     Clock::advance(3 * 3600);
     w->cmdSave_Click(1);
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_TRUE(column("grdKeysOut", 0).isEmpty());
-    EXPECT_EQ(scalar("SELECT MinutesFromDue FROM KeyHistory WHERE KeyMasterID = ?", {k1}).toInt(), 60);
+    EXPECT_EQ(scalar("SELECT MinutesFromDue FROM KeyHistory WHERE KeyMasterID = ? ORDER BY KeyHistoryID DESC", {k1}).toInt(), 60);
     // The setting is read at the next opening.
     open();
     EXPECT_TRUE(c<QCheckBox>("chkRemoveZeros")->isChecked());
