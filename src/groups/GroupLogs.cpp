@@ -181,9 +181,12 @@ GroupLogRunResult CreateGroupLogEntries(const GroupLogRunRequest& request, const
                 if (!note.rest.isEmpty()) InsertLogText(c, qint32(logId), note.rest);
                 ++count;
             }
+            // The profile's link goes with its entries: without it the run would stay offered
+            // and a second one double them.
+            InsertProfileGL(c, request.profileId, request.groupId, now.date());
             return count;
         });
-        return {made, true, false};
+        return {made, true, true};
     } catch (const std::exception& e) {
         failed("CreateGroupLogEntries", e);
         return {0, false, false};

@@ -53,8 +53,9 @@ bool DeleteGroupLog(qint32 groupLogId);
 qint32 CountGroupLogs(qint32 groupId);
 
 // One guest's entries from the templates of the group, in template-name order, each marked
-// with who made it and when, with the note's rest beyond 255 characters under its own entry:
-// all in one transaction. A failure shows its box and makes nothing ({0, false}).
+// with who made it and when, with the note's rest beyond 255 characters under its own entry,
+// and the profile's link to the group dated today: all in one transaction. A failure shows its
+// box and makes nothing ({0, false, false}).
 GroupLogRunResult CreateGroupLogEntries(const GroupLogRunRequest& request, const UserState& user);
 
 // The lines of the group's entries file: the group line (name, arrival and departure as the

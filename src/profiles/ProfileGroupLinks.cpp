@@ -2,7 +2,6 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
-#include "platform/Clock.h"
 #include "platform/ProcessWide.h"
 #include "platform/Vb.h"
 #include "profiles/ProfileStore.h"
@@ -49,16 +48,9 @@ QString CheckForGroupDate(qint32 profileId, qint32 groupId) {
     }
 }
 
-bool InsertProfileGL(qint32 profileId, qint32 groupId, const QDate& creationDate) {
-    try {
-        RequireMainConnection().execute(
-            QStringLiteral("INSERT INTO ProfileGL (ProfileID, GroupID, CreationDate) VALUES (?, ?, ?)"),
-            {profileId, groupId, vb::dateText(creationDate)});
-        return true;
-    } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertProfileGL"), QStringLiteral("modWhereDB"), asProcError(e));
-        return false;
-    }
+void InsertProfileGL(db::Connection& c, qint32 profileId, qint32 groupId, const QDate& creationDate) {
+    c.execute(QStringLiteral("INSERT INTO ProfileGL (ProfileID, GroupID, CreationDate) VALUES (?, ?, ?)"),
+              {profileId, groupId, vb::dateText(creationDate)});
 }
 
 void SetGroupLogCreator(GroupLogCreator c) { creator() = std::move(c); }
@@ -67,10 +59,7 @@ bool HasGroupLogCreator() { return bool(creator()); }
 
 GroupLogRunResult RunGroupLogEntries(const GroupLogRunRequest& request) {
     if (!creator()) return {};
-    GroupLogRunResult result = creator()(request);
-    // A run cut short leaves no link, so the button stays offered for the rest.
-    result.linked = result.complete && InsertProfileGL(request.profileId, request.groupId, Clock::today());
-    return result;
+    return creator()(request);
 }
 
 } // namespace brv

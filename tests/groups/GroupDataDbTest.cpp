@@ -243,6 +243,31 @@ TEST_F(GroupDataTest, EntriesFromASetCarryTheGuestTheTemplateAndOneMark) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM LogBook WHERE ProfileID = ? AND ArrivalDate = ''", {profile}), 3);
 }
 
+// The profile's link to the group goes in with the entries, or neither does: a link that
+// cannot be written leaves no entries, so a second run makes them once.
+TEST_F(GroupDataTest, TheLinkIsWrittenWithTheEntriesOrNeitherIs) {
+    const qint32 id = GroupSeed(conn).group("Acme", "2026/12/10", "2026/12/12");
+    GroupSeed(conn).log(id, "A first", "Dining", "One\r\n");
+    GroupSeed(conn).log(id, "B second", "Tours", "Two\r\n");
+    const qint32 profile = ProfileSeed(conn).profile("Smith");
+    refuse("ProfileGL", "INSERT", "NEW.GroupID = " + QString::number(id));
+    GroupLogRunResult result = CreateGroupLogEntries({profile, id, "Ann", "Smith", ""}, user());
+    EXPECT_EQ(result.made, 0);
+    EXPECT_FALSE(result.complete || result.linked);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM LogBook"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ProfileGL"), 0);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("Occurred at:  CreateGroupLogEntries of Module modDatabase"));
+
+    execute(TestDb::engine() == db::Engine::SQLite ? "DROP TRIGGER refuse_it" : "DROP TRIGGER refuse_it ON ProfileGL");
+    result = CreateGroupLogEntries({profile, id, "Ann", "Smith", ""}, user());
+    EXPECT_EQ(result.made, 2);
+    EXPECT_TRUE(result.complete && result.linked);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM LogBook WHERE ProfileID = ?", {profile}), 2);
+    EXPECT_EQ(scalar("SELECT CreationDate FROM ProfileGL WHERE ProfileID = ? AND GroupID = ?", {profile, id}).toString(),
+              "2026/12/13");
+}
+
 TEST_F(GroupDataTest, AFailingEntryLeavesNoneAndSaysSo) {
     const qint32 id = GroupSeed(conn).group("Acme", "2026/12/10", "2026/12/12");
     GroupSeed(conn).log(id, "A first", "Dining", "One\r\n");
@@ -253,6 +278,7 @@ TEST_F(GroupDataTest, AFailingEntryLeavesNoneAndSaysSo) {
     EXPECT_EQ(result.made, 0);
     EXPECT_FALSE(result.complete);
     EXPECT_EQ(count("SELECT COUNT(*) FROM LogBook"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ProfileGL"), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.contains("Occurred at:  CreateGroupLogEntries of Module modDatabase"));
 }

@@ -1,5 +1,5 @@
 // Group links: listed newest first for the groups that still exist, the link date of one
-// group, and a run whose link is written only when every entry was made.
+// group, and a run, whose link the groups area writes with the entries.
 #include "ProfileFixture.h"
 #include "profiles/ProfileGroupLinks.h"
 #include "profiles/ProfileSeed.h"
@@ -48,36 +48,32 @@ TEST_F(ProfileGroupLinksTest, LinksAreListedNewestFirstAndOnlyForGroupsThatExist
     EXPECT_TRUE(ui->messages[0].text.contains("GetProfileGL"));
 }
 
-TEST_F(ProfileGroupLinksTest, TheLinkIsWrittenOnlyWhenEveryEntryWasMade) {
+TEST_F(ProfileGroupLinksTest, ARunIsTheCreatorsAndItsLinkGoesWithTheEntries) {
     GroupLogRunRequest request{owner, 1, "Ann", "Able", "2026/12/20"};
     EXPECT_FALSE(HasGroupLogCreator());
     EXPECT_EQ(RunGroupLogEntries(request).made, 0);  // nothing without the groups area
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ProfileGL").toInt(), 0);
 
-    // A creator that fails after the second of three templates.
+    // The creator is handed the guest and the group, and its answer is the run's.
     std::vector<GroupLogRunRequest> seen;
     SetGroupLogCreator([&](const GroupLogRunRequest& r) {
         seen.push_back(r);
-        return GroupLogRunResult{2, false};
+        return GroupLogRunResult{0, false, false};
     });
     GroupLogRunResult result = RunGroupLogEntries(request);
-    EXPECT_EQ(result.made, 2);
-    EXPECT_FALSE(result.linked);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ProfileGL").toInt(), 0);
+    EXPECT_FALSE(result.complete || result.linked);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].arrivalDate, "2026/12/20");
     EXPECT_EQ(seen[0].lastName, "Able");
 
-    SetGroupLogCreator([](const GroupLogRunRequest&) { return GroupLogRunResult{3, true}; });
+    // The creator writes the link with its entries (the groups area's tests show it undone
+    // with them).
+    SetGroupLogCreator([&](const GroupLogRunRequest& r) {
+        InsertProfileGL(*App().MainConnection, r.profileId, r.groupId, QDate(2026, 12, 13));
+        return GroupLogRunResult{3, true, true};
+    });
     result = RunGroupLogEntries(request);
     EXPECT_TRUE(result.linked);
-    EXPECT_EQ(CheckForGroupDate(owner, 1), "2026/12/13");  // today
-
-    // A link that cannot be written is shown; the entries were made all the same.
-    execute("DROP TABLE ProfileGL");
-    result = RunGroupLogEntries(request);
-    EXPECT_TRUE(result.complete);
-    EXPECT_FALSE(result.linked);
-    ASSERT_EQ(ui->messages.size(), 1u);
-    EXPECT_TRUE(ui->messages[0].text.contains("InsertProfileGL"));
+    EXPECT_EQ(CheckForGroupDate(owner, 1), "2026/12/13");
+    EXPECT_TRUE(ui->messages.empty());
 }

@@ -66,10 +66,12 @@ TEST_F(ProfileEditLogbookTest, TheRunIsOfferedOnlyOnceTheGroupsAreaMakesEntries)
 TEST_F(ProfileEditLogbookTest, TheGroupChoiceAndARunThatFailsMidwayOrCompletes) {
     test::ProfileSeed(conn).groupLink(owner, 2, {{"CreationDate", "2026/03/04"}});
     addValue(owner, "Arrival Date", "2026/12/20");
-    GroupLogRunResult next{2, false};
+    GroupLogRunResult next{0, false, false};
     std::vector<GroupLogRunRequest> runs;
+    // A stand-in of the groups area's creator, which writes the link with the entries.
     SetGroupLogCreator([&](const GroupLogRunRequest& r) {
         runs.push_back(r);
+        if (next.linked) InsertProfileGL(*App().MainConnection, r.profileId, r.groupId, QDate(2026, 12, 13));
         return next;
     });
     auto f = open();
@@ -91,17 +93,18 @@ TEST_F(ProfileEditLogbookTest, TheGroupChoiceAndARunThatFailsMidwayOrCompletes) 
     EXPECT_TRUE(f->cmdGroupLog->isEnabled());
     EXPECT_EQ(f->lblGroupLog->text(), "");
 
-    // Cut short after two of three: no link, the button stays offered, the message counts two.
+    // A run that failed (its box shown by the creator) made nothing: no link, the button stays
+    // offered, the message counts none.
     f->cmdGroupLog_Click();
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].groupId, 1);
     EXPECT_EQ(runs[0].arrivalDate, "2026/12/20");
-    EXPECT_EQ(lastMessage(), "2 Logbook Entries have been created for Ann Able\n\nClick on the Logbook Entries tab to view "
+    EXPECT_EQ(lastMessage(), "0 Logbook Entries have been created for Ann Able\n\nClick on the Logbook Entries tab to view "
                              "the entries and \nto add any additional information specific to this guest.");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ProfileGL WHERE GroupID = 1").toInt(), 0);
     EXPECT_TRUE(f->cmdGroupLog->isEnabled());
 
-    next = {3, true};
+    next = {3, true, true};
     f->cmdGroupLog_Click();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ProfileGL WHERE GroupID = 1").toInt(), 1);
     EXPECT_FALSE(f->cmdGroupLog->isEnabled());
