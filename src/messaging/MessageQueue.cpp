@@ -375,16 +375,20 @@ long UpdateMessage2ALL(const ShownMessage& message, const QString& user, const Q
         auto& c = RequireMainConnection();
         const QString note = CompletionNote(message, user, today);
         db::inTransaction(c, [&] {
-            if (!claimHolds(c, message.timerId, message.heldBy)) throw ClaimGone{};
             // The copies of one sending share its key; rows queued before keys by their
-            // creation minute and sender.
+            // creation minute and sender. They are locked first, in one order (SQLite's
+            // transaction holds the whole file from its start): of two desks telling all at
+            // once the second waits, then rewrites what the first wrote, so no copy ends with
+            // two notes.
+            const QString locked = c.engine() == db::Engine::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
             const auto copies =
                 message.sendKey.isEmpty()
                     ? c.select(QStringLiteral("SELECT TimerID FROM MsgTimer WHERE CreateDateTime = ? AND SentFrom = ? "
-                                              "AND (SendKey = '' OR SendKey IS NULL) ORDER BY TimerID"),
+                                              "AND (SendKey = '' OR SendKey IS NULL) ORDER BY TimerID") + locked,
                                {message.created, message.sender})
-                    : c.select(QStringLiteral("SELECT TimerID FROM MsgTimer WHERE SendKey = ? ORDER BY TimerID"),
+                    : c.select(QStringLiteral("SELECT TimerID FROM MsgTimer WHERE SendKey = ? ORDER BY TimerID") + locked,
                                {message.sendKey});
+            if (!claimHolds(c, message.timerId, message.heldBy)) throw ClaimGone{};
             for (const auto& copy : copies) {
                 const qint32 id = copy.int32(QStringLiteral("TimerID"));
                 c.execute(QStringLiteral("DELETE FROM MsgText WHERE TimerID = ?"), {id});

@@ -137,7 +137,9 @@ long FlagMessageRead(qint32 timerId, const QString& heldBy = QString());
 // Puts a read message back as an unread plain one; 0 or the error number, no box.
 long RequeueMessage(qint32 timerId);
 // Rewrites the text of every copy of the message with the completion note of the user, and
-// marks the user's own copy read, in one transaction. A failure shows the module box.
+// marks the user's own copy read, in one transaction that locks the copies first: of two desks
+// doing it at once for one sending, the second waits and its note replaces the first's. A
+// failure shows the module box.
 long UpdateMessage2ALL(const ShownMessage& message, const QString& user, const QDate& today);
 // Queues, from the user, the reply to the sender (without any group mark) or the forward to
 // a member: a plain message due at once with the composed text. A failure shows the box.

@@ -9,6 +9,7 @@
 #include "logbook/LogbookSeed.h"
 #include "messaging/MessageGroups.h"
 #include "messaging/MessageQueue.h"
+#include "support/DeskProcesses.h"
 
 using namespace brv;
 
@@ -238,6 +239,57 @@ TEST_F(MessageQueueTest, TellAllOthersRewritesTheCopiesOfItsSendingOnly) {
     // A message about an entry leaves the note and the plus signs alone.
     EXPECT_TRUE(textOf(legacyB).endsWith("+++++++++++++++++++++\r\n"));
     EXPECT_EQ(textOf(legacyB), textOf(legacyA));
+}
+
+// One desk of the race below, a program of its own: it tells all others of each copy it holds.
+TEST(MessageQueueDesk, DISABLED_TellsAllOthers) {
+    test::DeskSide desk;
+    std::vector<ShownMessage> held;
+    for (const QString& id : desk.value("COPIES" + desk.value("DESK")).split(',')) {
+        const auto row = App().MainConnection->selectOne("SELECT * FROM MsgTimer WHERE TimerID = ?", {id.toInt()});
+        ASSERT_TRUE(row);
+        ShownMessage m{id.toInt(), row->text("SentFrom"), row->text("ConciergeName"), row->text("CreateDateTime"),
+                       row->text("SendKey"), true, "Bags"};
+        m.heldBy = "DESK-" + desk.value("DESK");
+        held.push_back(m);
+    }
+    desk.waitForStart();
+    for (const ShownMessage& m : held)
+        desk.report(QString::number(m.timerId) + " " + QString::number(UpdateMessage2ALL(m, m.addressee, QDate(2026, 12, 13))));
+}
+
+// Three desks each tell all others of their own copy of one sending at the same moment, for
+// five sendings: each copy ends with one note, the last desk's, never two.
+TEST_F(MessageQueueTest, ThreeDesksTellingAllOthersAtOnceLeaveOneNoteOnEachCopy) {
+    QMap<QString, QString> values;
+    QStringList expected;
+    for (int sending = 1; sending <= 5; ++sending) {
+        InsertTheMessage("Bags " + QString::number(sending), "*Front", "2026/12/13 09:00", false, App().User);
+        const auto copies = conn->select("SELECT TimerID FROM MsgTimer WHERE SendKey = (SELECT SendKey FROM MsgTimer "
+                                         "WHERE TimerID = (SELECT MAX(TimerID) FROM MsgTimer)) ORDER BY TimerID");
+        ASSERT_EQ(copies.size(), 3u);
+        for (int d = 1; d <= 3; ++d) {
+            const qint32 id = copies[size_t(d - 1)].int32("TimerID");
+            holdBy(id, "DESK-" + QString::number(d));
+            values["COPIES" + QString::number(d)] += (sending > 1 ? "," : "") + QString::number(id);
+            expected << QString::number(id) + " 0";
+        }
+    }
+    QStringList outcomes;
+    for (const test::DeskReport& desk : test::RunDesks(3, "MessageQueueDesk.DISABLED_TellsAllOthers", testDb->connectionString(), values)) {
+        ASSERT_TRUE(desk.finished) << desk.output.toStdString();
+        outcomes << desk.lines;
+    }
+    outcomes.sort();
+    expected.sort();
+    EXPECT_EQ(outcomes, expected);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MsgTimer WHERE LogbookID = -1").toInt(), 15);
+    for (const auto& row : conn->select("SELECT TimerID, SendKey FROM MsgTimer")) {
+        const QString text = textOf(row.int32("TimerID"));
+        EXPECT_EQ(text.count("NOTE:  All Actions were completed by "), 1) << text.toStdString();
+        EXPECT_EQ(scalar("SELECT COUNT(DISTINCT t.TimerID) FROM MsgTimer t WHERE t.SendKey = ?", {row.text("SendKey")}).toInt(), 3);
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM (SELECT TimerID FROM MsgText GROUP BY TimerID HAVING COUNT(*) > 1) x").toInt(), 0);
 }
 
 TEST_F(MessageQueueTest, RepliesAndForwardsStoreTheirComposedText) {
