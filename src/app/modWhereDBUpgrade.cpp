@@ -1,5 +1,6 @@
 // The steps of the update levels: each brings a database from the level before it to its
 // own, in its own transaction with its level, under the upgrade of DeskSchema.cpp.
+#include "app/BuiltInAccounts.h"
 #include "app/DeskSchema.h"
 #include "app/Options.h"
 #include "app/modWhereDB.h"
@@ -120,6 +121,23 @@ std::vector<LevelStep> LevelSteps() {
                          for (const db::ColumnDef& column : t.columns)
                              if (column.sinceLevel == 81057) db::addColumnIfMissing(c, "LostAndFound", column);
              UpdateDBLevel(c, 81057);
+         }},
+        {81058, [](db::Connection& c) {
+             // The built-in accounts of a database made before the logbook and rental rights
+             // came with the columns' default, no category at all: they get every category, as
+             // a new database gives them, unless an administrator has chosen some for them since.
+             const struct { const char* flag; const char* categoryRows; } rights[] = {{"AllLogs", "U"}, {"AllRentals", "R"}};
+             for (const auto& r : rights) {
+                 const QString flag = QString::fromLatin1(r.flag);
+                 if (!c.columnExists("Concierge", flag)) continue;
+                 for (const BuiltInAccount& b : kBuiltInAccounts)
+                     c.execute(QStringLiteral("UPDATE Concierge SET %1 = 1 WHERE Concierge = ? AND (%1 IS NULL OR %1 = 0) "
+                                              "AND NOT EXISTS (SELECT 1 FROM EvConText WHERE EvConKey = "
+                                              "Concierge.ConciergeID AND EvConType = ?)")
+                                   .arg(flag),
+                               {QString::fromLatin1(b.name), QString::fromLatin1(r.categoryRows)});
+             }
+             UpdateDBLevel(c, 81058);
          }},
     };
 }

@@ -1,5 +1,7 @@
 #include "staff/StaffTables.h"
 
+#include "app/BuiltInAccounts.h"
+
 namespace brv {
 
 using namespace db;
@@ -17,19 +19,14 @@ void seedBuiltInAccounts(Connection& c, Completion& done) {
         present.insert(row.text("Concierge").toUpper());
         initials.insert(row.text("Initials").toUpper());
     }
-    const struct { const char* logon; const char* name; const char* initials; } builtIn[] = {
-        {"SUPPORT", "Support Profile", "SP"},
-        {"ORVENNA", "Orvenna Support", "OS"},
-        {"CONCIERGE", "Concierge Wharfen", "CW"},
-    };
-    for (const auto& b : builtIn) {
+    for (const BuiltInAccount& b : kBuiltInAccounts) {
         if (present.contains(QString::fromLatin1(b.name).toUpper())) continue;
         const QString own = QString::fromLatin1(b.initials);
         const QVariant init = initials.contains(own) ? QVariant(QMetaType(QMetaType::QString)) : QVariant(own);
         c.execute("INSERT INTO Concierge (UserProfile, Concierge, Initials, Status, Authorized) VALUES (?, ?, ?, 'A', 1)",
                   {b.logon, b.name, init});
         // Like every new member, they may use every logbook and rental category. An older
-        // database gets these columns later in its upgrade, which grants the rentals then.
+        // database gets these columns later in its upgrade, whose steps grant them then.
         for (const char* flag : {"AllLogs", "AllRentals"})
             if (c.columnExists("Concierge", QString::fromLatin1(flag)))
                 c.execute(QStringLiteral("UPDATE Concierge SET %1 = 1 WHERE UserProfile = ? AND Concierge = ?")

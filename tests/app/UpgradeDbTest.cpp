@@ -137,6 +137,42 @@ TEST_F(UpgradeTest, ExistingColumnsAreNotAddedAgainNorRightsRewritten) {
     EXPECT_TRUE(ui->windowsShown.empty());
 }
 
+// The built-in accounts of a database made before the logbook and rental rights (the columns'
+// default left them without any category; a support account's Restricted left Null) get every
+// category, as a new database gives them, in a database left before the rentals and in one
+// upgraded since; a member, and a built-in account an administrator limited to some logbook
+// categories, keep what they hold.
+TEST_F(UpgradeTest, TheBuiltInAccountsGetEveryLogbookAndRentalCategory) {
+    const QStringList builtIn{"Support Profile", "Orvenna Support", "Concierge Wharfen"};
+    for (int at : {81052, 81057}) {
+        SCOPED_TRACE(at);
+        openDesk(at);
+        const qint32 free = qint32(conn->insert("Concierge", "ConciergeID", {{"Concierge", "Free"}, {"Initials", "FR"}}));
+        // As the older versions left them.
+        execute("UPDATE Concierge SET AllLogs = 0");
+        if (at > 81053) execute("UPDATE Concierge SET AllRentals = 0");
+        execute("UPDATE Concierge SET Restricted = NULL WHERE Concierge = 'Orvenna Support'");
+        const qint32 limited = scalar("SELECT ConciergeID FROM Concierge WHERE Concierge = 'Concierge Wharfen'").toInt();
+        // One row under the category rows of the member (a raw row of the text table).
+        execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, 'U', 1, 'Dining')", {limited});
+
+        EXPECT_EQ(GetGlobalValues(), 0);
+        EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+        EXPECT_EQ(level(), CurrentDBLevel);
+        for (const QString& name : builtIn) {
+            const auto row = conn->selectOne("SELECT AllLogs, AllRentals FROM Concierge WHERE Concierge = ?", {name});
+            ASSERT_TRUE(row) << name.toStdString();
+            EXPECT_EQ(row->int32("AllLogs"), name == "Concierge Wharfen" ? 0 : 1) << name.toStdString();
+            EXPECT_EQ(row->int32("AllRentals"), 1) << name.toStdString();
+        }
+        EXPECT_EQ(scalar("SELECT AllLogs FROM Concierge WHERE ConciergeID = ?", {free}).toInt(), 0);
+        EXPECT_EQ(scalar("SELECT AllRentals FROM Concierge WHERE ConciergeID = ?", {free}).toInt(), at > 81053 ? 0 : 1);
+    }
+    // A new database gives them the same.
+    openDesk(CurrentDBLevel);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Concierge WHERE AllLogs = 1 AND AllRentals = 1").toInt(), 3);
+}
+
 // The task build's claim column reaches a database of the level before it, empty (free).
 TEST_F(UpgradeTest, TheTaskClaimColumnIsAddedFree) {
     openDesk(81054);
