@@ -2,12 +2,16 @@
 // stripping, two desks on one key, four desks issuing it at once as programs of their own, a
 // failure between the key's change and its history row, and the overdue list around the due
 // minute.
+#include "app/UserState.h"
 #include "keycontrol/KeyControlSeed.h"
 #include "keycontrol/KeyIssue.h"
+#include "keycontrol/frmKeyControl.h"
 #include "platform/Clock.h"
+#include "support/Controls.h"
 #include "support/DeskFixture.h"
 #include "support/DeskProcesses.h"
 
+#include <QLineEdit>
 #include <QTimeZone>
 
 using namespace brv;
@@ -256,42 +260,48 @@ TEST_F(KeyIssueTest, TheRepeatedAutumnHourIsCountedOnce) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
-// One desk of the race below, a program of its own: it issues each key in turn to its own
-// holder.
-TEST(KeyIssueDesk, DISABLED_ChecksOutTheKeys) {
+// One desk of the race below, a program of its own: its key control window shows its holder
+// and the key, available; at the go it presses Check Out.
+TEST(KeyIssueDesk, DISABLED_ChecksOutTheKey) {
     DeskSide desk;
-    const qint32 holder = desk.number("HOLDER" + desk.value("DESK"));
-    const QStringList keys = desk.value("KEYS").split(',');
+    App().User.CurrentConcierge = "Desk " + desk.value("DESK");
+    App().User.IsAuthorized = true;
+    frmKeyControl w;
+    control<QLineEdit>(w, "txtData(9)")->setText(desk.value("DESK"));
+    w.txtData_LostFocus(9);
+    control<QLineEdit>(w, "txtData(1)")->setText(desk.value("KEY"));
+    w.txtData_LostFocus(1);
     desk.waitForStart();
-    for (const QString& key : keys) {
-        const KeyMove move = KeyCheckOut(key.toInt(), holder);
-        desk.report(key + (move == KeyMove::Done ? " issued" : move == KeyMove::Refused ? " refused" : " failed"));
-    }
+    w.cmdSave_Click(0);
 }
 
-// Four desks issue each of five keys at the same moment, each on its own connection: one
-// issues it and the others are refused, none with an error box, on SQLite as on PostgreSQL.
+// Four desks press Check Out on one key at the same moment, each on its own connection: one
+// issues it and the others get the refusal, none a box of a database error, on SQLite as on
+// PostgreSQL.
 TEST_F(KeyIssueTest, FourDesksIssuingOneKeyAtOnceGiveOneIssueAndThreeRefusals) {
-    QMap<QString, QString> values;
-    for (int d = 1; d <= 4; ++d)
-        values["HOLDER" + QString::number(d)] = QString::number(seedRows().holder("Desk " + QString::number(d), QString::number(d)));
-    QStringList keys, expected;
-    for (int k = 1; k <= 5; ++k) {
-        keys << QString::number(seedRows().key("R" + QString::number(k)));
-        expected << keys.last() + " issued" << keys.last() + " refused" << keys.last() + " refused" << keys.last() + " refused";
-    }
-    values["KEYS"] = keys.join(',');
-    QStringList outcomes;
-    for (const DeskReport& desk : RunDesks(4, "KeyIssueDesk.DISABLED_ChecksOutTheKeys", testDb->connectionString(), values)) {
-        ASSERT_TRUE(desk.finished) << desk.output.toStdString();
-        outcomes << desk.lines;
-    }
-    outcomes.sort();
-    expected.sort();
-    EXPECT_EQ(outcomes, expected);
-    for (const QString& k : keys) {
-        const auto rows = history(k.toInt());
+    std::vector<qint32> holders;
+    for (int d = 1; d <= 4; ++d) holders.push_back(seedRows().holder("Desk " + QString::number(d), QString::number(d)));
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        const QString number = "R" + QString::number(round);
+        const qint32 id = seedRows().key(number);
+        for (qint32 holder : holders) seedRows().assign(holder, id);
+        QStringList boxes;
+        int quiet = 0;
+        for (const DeskReport& desk : RunDesks(4, "KeyIssueDesk.DISABLED_ChecksOutTheKey", testDb->connectionString(), {{"KEY", number}})) {
+            ASSERT_TRUE(desk.finished) << desk.output.toStdString();
+            boxes << desk.lines;
+            if (desk.lines.isEmpty()) ++quiet;
+        }
+        EXPECT_EQ(quiet, 1) << boxes.join("|").toStdString();
+        ASSERT_EQ(boxes.size(), 3);
+        const auto rows = history(id);
         ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(key(k.toInt()).int32("KeyEmployeeID"), rows[0].int32("KeyEmployeeID"));
+        const QString winner = scalar("SELECT EmployeeName FROM KeyEmployee WHERE KeyEmployeeID = ?", {rows[0].int32("KeyEmployeeID")}).toString();
+        for (const QString& box : boxes) {
+            EXPECT_TRUE(box.startsWith("box: This key is not available for Check Out by Desk ")) << box.toStdString();
+            EXPECT_NE(box, "box: This key is not available for Check Out by " + winner);
+        }
+        EXPECT_EQ(key(id).int32("KeyEmployeeID"), rows[0].int32("KeyEmployeeID"));
     }
 }
