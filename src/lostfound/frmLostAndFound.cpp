@@ -365,7 +365,7 @@ void frmLostAndFound::logOn() {
     imgSafe[0]->setVisible(false);
     imgSafe[1]->setVisible(true);
     setCaption();
-    GetWorkPath(App().User);
+    GetWorkPath();
     if (!allowed(2)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Work with Lost and Found."));
         App().User = UserState{};

@@ -671,7 +671,7 @@ void frmSearch::Logon(bool logOn) {
             } else {
                 setWindowTitle(kCaption + " - " + app.User.CurrentConcierge + " - " +
                                QLocale().toString(Clock::today(), QLocale::LongFormat));
-                GetWorkPath(App().User);
+                GetWorkPath();
                 tabPageLogbook->RefillProfileTypes(false);
                 GetAllCategories(3, tabPageLogbook->cboCategory, QStringLiteral(" "));
                 applyUserControls();
