@@ -122,6 +122,7 @@ QWidget* ItineraryWindow::buildOptions() {
     // Load: letterhead, the logo box where it may be offered, the header box as the option says.
     m_paperType = 0;
     chkUseLHLogo->setVisible(logoOffered());
+    cmdPrintItinerary->setVisible(printOffered());
     chkUseHeadFoot->setChecked(App().Options.UseHeadFootFlag);
     for (int i = 0; i < 2; ++i)
         connect(optPaperType[size_t(i)], &QRadioButton::clicked, this, [this, i] { optPaperType_Click(i); });
@@ -149,10 +150,24 @@ bool ItineraryWindow::logoOffered() const {
     return !App().Options.UseLHLogoFlag && QFileInfo::exists(App().DatabaseFolder + QStringLiteral("picBVLogo.gif"));
 }
 
+bool ItineraryWindow::printOffered() const {
+    return ReportOffered(m_paperType == 0 ? QString(win::frmPrintLH) : QString(win::frmPrintObj), kReport);
+}
+
+void ItineraryWindow::showItineraryCommands(bool on) {
+    cmdEmailItinerary->setVisible(on);
+    cmdPrintItinerary->setVisible(on && printOffered());
+}
+
+void ItineraryWindow::offerPrints() {
+    if (!cmdEmailItinerary->isHidden()) cmdPrintItinerary->setVisible(printOffered());
+}
+
 void ItineraryWindow::optPaperType_Click(int index) {
     m_paperType = index;
     optPaperType[size_t(index)]->setChecked(true);
     chkUseLHLogo->setVisible(index == 0 && logoOffered());
+    offerPrints();
     App().LastActivityTime = Clock::now();
 }
 
