@@ -820,6 +820,49 @@ TEST_F(LogbookListTest, ACloneOfAnArchivedEntryPutsTheSwitchOnCurrentAndTheNextS
     EXPECT_EQ(listed().size(), int(std::size(kEntries)) + 1);
 }
 
+TEST_F(LogbookListTest, TheStatusLineCountsTheRowsTheListShowsAfterASaveOrADelete) {
+    InstallLogbook(); // the real entry window
+    onLogbookTab();
+    page().optAccess[2]->click(); // "Last Name": an empty list
+    ASSERT_EQ(grid().rows(), 1);
+    EXPECT_EQ(window->statusPanes[0]->text(), " 0 Entries were selected.");
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* entry = qobject_cast<frmLogbook*>(d);
+        EXPECT_NE(entry, nullptr);
+        if (!entry) return 0;
+        entry->txtLastName->setText("Lind");
+        entry->txtFirstName->setText("Ada");
+        entry->cboTypes->setCurrentIndex(entry->cboTypes->findText("Dining"));
+        entry->cboTypes_Click();
+        entry->txtDescription->setNote("Table for two");
+        EXPECT_TRUE(entry->SaveLogEntry());
+        entry->cmdExit_Click();
+        return 0;
+    });
+    window->cmdAdd_Click(2);
+    ASSERT_EQ(listed(), QStringList{"Ada"}) << "the new entry's row";
+    EXPECT_EQ(window->statusPanes[0]->text(), " 1 Entries were selected.");
+    // The list's remembered text counts it too: it comes back with the tab.
+    window->tabControlMain->selectItem(0);
+    window->tabControlMain->selectItem(2);
+    EXPECT_EQ(window->statusPanes[0]->text(), " 1 Entries were selected.");
+
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* entry = qobject_cast<frmLogbook*>(d);
+        if (!entry) return 0;
+        ui->answers.push_back(vb::vbYes);
+        entry->cmdDelete_Click();
+        return 0;
+    });
+    grid().setRow(1);
+    window->grdSearch_DblClick(2);
+    EXPECT_EQ(grid().rows(), 1);
+    EXPECT_EQ(window->statusPanes[0]->text(), " 0 Entries were selected.");
+    window->tabControlMain->selectItem(0);
+    window->tabControlMain->selectItem(2);
+    EXPECT_EQ(window->statusPanes[0]->text(), " 0 Entries were selected.");
+}
+
 TEST_F(LogbookListTest, FilterModesAndSmallControls) {
     MainWindowSources::setElementLabels([] { return QStringList{"Party Size", "Time"}; });
     window->ApplyOffered();
