@@ -61,6 +61,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -717,6 +718,13 @@ void frmSearch::emptyEveryList() {
     }
     tabPageAdministration->EmptyLists();
     tabPageMessages->EmptyLists();
+    // What the last user typed to search the lists (a guest's name) goes with them; the boxes'
+    // own handlers have nothing to do for an empty window.
+    for (QLineEdit* box : {tabPageContacts->txtSelect0, tabPageEvents->txtEventSearch, tabPageLogbook->txtLogSearch,
+                           tabPageProfiles->txtSelectPI, tabPageProfiles->txtSelectPIC}) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+    }
     txtOverlay->clear();
     txtOverlay->hide();
     txtLogBookMsg->clear();

@@ -340,6 +340,24 @@ TEST_F(LogbookListTest, SelectByOptionsShowTheirControls) {
     EXPECT_FALSE(p.cmdItinerary->isVisibleTo(&p));
 }
 
+TEST_F(LogbookListTest, TheItineraryButtonStaysWithTheLastNameSearchAcrossTabs) {
+    standIn("frmItinerary");
+    standIn("frmItineraryGI");
+    window->ApplyOffered();
+    onLogbookTab();
+    LogbookPage& p = page();
+    p.optAccess[2]->click(); // "Last Name"
+    ASSERT_TRUE(p.cmdItinerary->isVisibleTo(&p));
+    // Another tab, a "Select by" chosen there, and back: the logbook's own choice still stands.
+    for (int tab : {1, 0}) {
+        ASSERT_TRUE(window->tabControlMain->selectItem(tab));
+        window->optAccess_Click(tab == 1 ? 21 : 10);
+        ASSERT_TRUE(window->tabControlMain->selectItem(2));
+        EXPECT_EQ(window->LogSelectBy, 2);
+        EXPECT_TRUE(p.cmdItinerary->isVisibleTo(&p)) << tab;
+    }
+}
+
 TEST_F(LogbookListTest, GroupAndElementWaitForTheirLists) {
     MainWindowSources::setGroupNames({});
     MainWindowSources::setElementLabels({});
