@@ -168,7 +168,10 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
     tmrTimer = new QTimer(this);
     tmrTimer->setObjectName("tmrTimer");
     tmrTimer->setInterval(60000);
-    connect(tmrTimer, &QTimer::timeout, this, &frmSearch::tmrTimer_Timer);
+    // Queued: a tick runs outside the timer's own delivery, so a window a tick opens (the
+    // messenger, the logon after an idle log-off) does not hold the timer back; the next ticks
+    // come on inside that window's event loop and the idle log-off can still close it.
+    connect(tmrTimer, &QTimer::timeout, this, &frmSearch::tmrTimer_Timer, Qt::QueuedConnection);
     tmrResize = new QTimer(this);
     tmrResize->setObjectName("tmrResize");
     tmrResize->setInterval(250);
@@ -970,11 +973,21 @@ void frmSearch::keyPressEvent(QKeyEvent* event) {
 // ---- Timers -----------------------------------------------------------------------------------------
 
 void frmSearch::tmrTimer_Timer() {
+    // An earlier tick's idle step may still stand in its warning or its logon dialog: that
+    // step decides alone, and this tick is passed over.
+    if (m_idleStepRunning) return;
     bool loggedOff = false;
-    try {
-        loggedOff = IdleLogoffCheck([this] { idleLogOff(); });
-    } catch (const std::exception&) {
-        // A tick that fails tries again at the next minute.
+    {
+        m_idleStepRunning = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{m_idleStepRunning};
+        try {
+            loggedOff = IdleLogoffCheck([this] { idleLogOff(); });
+        } catch (const std::exception&) {
+            // A tick that fails tries again at the next minute.
+        }
     }
     // The staff messages, unless the tick logged the user off.
     if (!loggedOff) MessageCycle::of(this).Tick();
