@@ -4,6 +4,7 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
@@ -61,6 +62,7 @@ ItineraryWindow::ItineraryWindow(const QString& name, bool byGuestId, const std:
     cboLanguage->setCurrentIndex(-1);
     imgIcon = named(new QToolButton(this), QStringLiteral("imgIcon"));
     imgIcon->setText(QStringLiteral("?"));
+    ShowPicture(imgIcon, Picture::About, QStringLiteral("About Brevane"));
     connect(imgIcon, &QToolButton::clicked, this, [this] { ShowAboutBox(this); });
     connect(grdGuestSearch, &FlexGrid::doubleClicked, this, [this] { grdGuestSearch_DblClick(grdGuestSearch->mouseRow()); });
     connect(cboLanguage, &QComboBox::activated, this, [this] { cboLanguage_Click(); });

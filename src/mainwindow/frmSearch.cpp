@@ -8,6 +8,7 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
+#include "common/DeskPictures.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -240,7 +241,7 @@ void frmSearch::buildHiddenControls() {
     txtMsgCenter->setPlainText(MessageCenterTemplate());
     imgCheckMark = new QLabel(this);
     hidden(imgCheckMark, "imgCheckMark");
-    imgCheckMark->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(12, 12));
+    imgCheckMark->setPixmap(DeskIcon(Picture::Check).pixmap(12, 12));
     txtOverlay = new QPlainTextEdit(this);
     hidden(txtOverlay, "txtOverlay");
     txtOverlay->setReadOnly(true);
