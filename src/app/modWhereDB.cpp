@@ -190,15 +190,12 @@ bool CheckWriteAccess() {
     return true;
 }
 
-void GetWorkPath(const UserState& user) {
-    AppState& app = App();
-    if (CheckWriteAccess()) {
-        app.WorkFolder = SystemInfo::program().folder + "/";
-        return;
-    }
-    const QString folder = app.DatabaseFolder + user.CurrentInitials;
-    if (!QFileInfo::exists(folder)) QDir().mkpath(folder);
-    app.WorkFolder = folder + "/";
+void GetWorkPath() {
+    // The user's own data folder, never the program's: an installed desk cannot write beside
+    // the program, and what the desk writes there (exports, mail texts, PDFs) is the user's.
+    const QString folder = Folders::userData();
+    Folders::ensure(folder);
+    App().WorkFolder = folder;
 }
 
 // ---- Connections ------------------------------------------------------------------------

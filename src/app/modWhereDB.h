@@ -37,9 +37,8 @@ bool PrepareEmbeddedDefault();
 
 void Main(const StartupHooks& hooks);
 bool CheckWriteAccess();
-// Sets App().WorkFolder: the program's folder when it is writable, else the user's folder
-// (by initials) in the database folder, made when missing.
-void GetWorkPath(const UserState& user);
+// Sets App().WorkFolder: the user's data folder (Folders::userData), made when missing.
+void GetWorkPath();
 
 int OpenDatabase();
 void CloseDatabase();

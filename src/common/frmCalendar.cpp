@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "common/DeskPictures.h"
 #include "common/modCommon.h"
 #include "platform/Clock.h"
 #include "platform/UiService.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace brv {
@@ -132,8 +132,8 @@ frmCalendar::frmCalendar(QWidget* parent) : QDialog(parent) {
     auto* top = new QHBoxLayout;
     imgMove[0] = new QLabel(this);
     imgMove[1] = new QLabel(this);
-    imgMove[0]->setPixmap(style()->standardIcon(QStyle::SP_ArrowLeft).pixmap(16, 16));
-    imgMove[1]->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16));
+    ShowPicture(imgMove[0], Picture::Previous, "Previous month");
+    ShowPicture(imgMove[1], Picture::Next, "Next month");
     cboMonth = new QComboBox(this);
     cboMonth->setObjectName("cboMonth");
     cboYear = new QComboBox(this);

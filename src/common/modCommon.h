@@ -156,8 +156,9 @@ int ShellAndWait(const QString& program, const QStringList& arguments = {}, std:
 // Brings forward the running copy's window whose title begins with the prefix; sets
 // RunningCopyFound when one was found.
 void ActivateRunningWindow(const QString& titlePrefix);
-// Appends a line to a log file in the program's folder ("Debug.Log" when fileName is empty,
-// and fileName then holds that name); the text "RESET" (any case) deletes the file.
+// Appends a line to a log file in the work folder, set first where no logon has set it
+// ("Debug.Log" when fileName is empty, and fileName then holds that name); the text "RESET"
+// (any case) deletes the file.
 void LogMessage(const QString& text, QString& fileName);
 void LogMessage(const QString& text);
 bool IsWin2000OrLater();

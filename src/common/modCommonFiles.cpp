@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/modWhereDB.h"
 #include "platform/RunningCopy.h"
 #include "platform/SystemInfo.h"
 #include "platform/UiService.h"
@@ -95,7 +96,9 @@ void LogMessage(const QString& text, QString& fileName) {
     const bool reset = text.toUpper() == "RESET";
     try {
         if (fileName.isEmpty()) fileName = QStringLiteral("Debug.Log");
-        const QString path = SystemInfo::program().folder + "/" + fileName;
+        // The user's work folder: an installed desk cannot write beside the program.
+        if (App().WorkFolder.isEmpty()) GetWorkPath();
+        const QString path = App().WorkFolder + fileName;
         if (reset) {
             if (QFileInfo::exists(path)) QFile::remove(path);
             return;

@@ -26,7 +26,10 @@ namespace brv {
 namespace {
 
 // Sees every key press of the program once, at its first stop (the focus widget, or the
-// active window when nothing has the focus), and passes it to HandleFunctionKeys.
+// active window when nothing has the focus), and passes it to HandleFunctionKeys. A key whose
+// command ran is taken there: it does not travel on up to the window, where, once the window
+// the command opened has closed and before the desktop gives the focus back, the window would
+// count as the first stop and run the command a second time.
 class FunctionKeyFilter : public QObject {
 public:
     using QObject::QObject;
@@ -38,8 +41,9 @@ protected:
         QWidget* focus = QApplication::focusWidget();
         if (focus ? widget != focus : !widget->isWindow()) return false;
         int keyCode = static_cast<QKeyEvent*>(event)->key();
-        HandleFunctionKeys(keyCode, widget->window());
-        return false;
+        if (!HandleFunctionKeys(keyCode, widget->window())) return false;
+        event->accept();
+        return true;
     }
 };
 
@@ -68,14 +72,15 @@ private:
 
 // ---- Function keys ------------------------------------------------------------------------
 
-void HandleFunctionKeys(int& keyCode, QWidget* window) {
-    if (window && window->property(kKeepsFunctionKeys).toBool()) return;
+bool HandleFunctionKeys(int& keyCode, QWidget* window) {
+    if (window && window->property(kKeepsFunctionKeys).toBool()) return false;
     App().LastActivityTime = Clock::now();
-    if (keyCode < Qt::Key_F2 || keyCode > Qt::Key_F9) return;
+    if (keyCode < Qt::Key_F2 || keyCode > Qt::Key_F9) return false;
     try {
-        Commands::runKey(keyCode, window);
+        return Commands::runKey(keyCode, window);
     } catch (const std::exception&) {
         // A function key that cannot do its job simply does nothing more.
+        return true;
     }
 }
 

@@ -15,9 +15,9 @@ namespace brv {
 
 // Stamps App().LastActivityTime and gives the function keys (Qt::Key_F2 .. Qt::Key_F9) their
 // meaning: each runs the command placed on it (PlaceFunctionKeys), with the window
-// where it was pressed; the key code is left unchanged. A failure is passed over without a
-// message.
-void HandleFunctionKeys(int& keyCode, QWidget* window);
+// where it was pressed; the key code is left unchanged. True when a command ran (the key has
+// done its job). A failure is passed over without a message.
+bool HandleFunctionKeys(int& keyCode, QWidget* window);
 // A window with this property set to true keeps its keys to itself (the print windows): its
 // function keys do nothing.
 inline constexpr char kKeepsFunctionKeys[] = "keepsFunctionKeys";

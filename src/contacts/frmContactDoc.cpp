@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/SafeOpen.h"
 #include "common/frmAbout.h"
 #include "platform/Clock.h"
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStorageInfo>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace brv {
@@ -121,7 +121,7 @@ frmContactDoc::frmContactDoc(const DocOwner& owner, const QString& ownerName, QW
     cmdExit = button("cmdExit", "&Close");
     cmdDelete->setEnabled(false);
     imgLogo = label("imgLogo", QString());
-    imgLogo->setPixmap(style()->standardIcon(QStyle::SP_FileLinkIcon).pixmap(40, 40));
+    ShowPicture(imgLogo, Picture::About, "About Brevane");
     OpenAboutOnClick(imgLogo);
 
     // Heading and owner over the edit lines; the browser (drive, folders, files) beside the

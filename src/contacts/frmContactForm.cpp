@@ -12,6 +12,7 @@
 #include "app/modDatabaseCommon.h"
 #include "app/modWhereDB.h"
 #include "common/ColumnLimits.h"
+#include "common/DeskPictures.h"
 #include "common/OtherDataBoxes.h"
 #include "common/SafeOpen.h"
 #include "common/WebMapLink.h"
@@ -156,8 +157,8 @@ void frmContactForm::createControls() {
     cmdClone = named(new QPushButton("Clone this Entry for Another Language   ->", this), "cmdClone");
     imgNext[0] = named(new QPushButton(">", this), "imgNext(0)");
     imgNext[1] = named(new QPushButton("<", this), "imgNext(1)");
-    imgNext[0]->setToolTip("Next contact");
-    imgNext[1]->setToolTip("Previous contact");
+    ShowPicture(imgNext[0], Picture::Next, "Next contact");
+    ShowPicture(imgNext[1], Picture::Previous, "Previous contact");
 
     const char* ratings[] = {"n/r", "1", "2", "3", "4", "5"};
     m_fraRating = new QGroupBox("Rate this Contact ", this);
@@ -213,7 +214,17 @@ void frmContactForm::createControls() {
     imgReminder = named(new QPushButton("Reminder", this), "imgReminder");
     imgPrint[0] = named(new QPushButton("Print Entry", this), "imgPrint(0)");
     imgPrint[1] = named(new QPushButton("Print Directions", this), "imgPrint(1)");
-    for (int i = 0; i < 3; ++i) cmdSpellCheck[i] = named(new QPushButton("ABC", this), QString("cmdSpellCheck(%1)").arg(i));
+    for (int i = 0; i < 3; ++i) {
+        cmdSpellCheck[i] = named(new QPushButton("ABC", this), QString("cmdSpellCheck(%1)").arg(i));
+        ShowPicture(cmdSpellCheck[i], Picture::Spelling, "Check Spelling");
+    }
+    ShowPicture(imgDocLink, Picture::Link, "Open the Linked Document or Web Site");
+    ShowPicture(imgLogbook, Picture::Logbook, "Add a Logbook Entry for this Contact");
+    ShowPicture(imgMap, Picture::Map, "Create a Map with Directions to this Contact");
+    ShowPicture(imgPrintGL, Picture::Print, "Print the Contact's Guest List");
+    ShowPicture(imgReminder, Picture::Reminder, "Send a Reminder Message about this Contact");
+    ShowPicture(imgPrint[0], Picture::Print, "Print the Contact Entry");
+    ShowPicture(imgPrint[1], Picture::Print, "Print the Directions to this Contact");
 
     // Grids
     auto setup = [](FlexGrid* g, const std::vector<std::pair<QString, int>>& columns) {

@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "app/PrintRequest.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/SafeOpen.h"
 #include "common/frmAbout.h"
@@ -42,7 +43,6 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -209,7 +209,7 @@ void frmEvent::buildControls() {
 
     picFrame[0] = named(new QGroupBox("Event Notes:", this), "picFrame(0)");
     cmdSpellCheck = named(new QPushButton("ABC", picFrame[0]), "cmdSpellCheck");
-    cmdSpellCheck->setToolTip("Check Spelling in Event Notes");
+    ShowPicture(cmdSpellCheck, Picture::Spelling, "Check Spelling in Event Notes");
     connect(cmdSpellCheck, &QPushButton::clicked, this, &frmEvent::cmdSpellCheck_Click);
     auto* notes = new QHBoxLayout(picFrame[0]);
     notes->addWidget(txtNotes, 1);
@@ -240,9 +240,9 @@ void frmEvent::buildControls() {
     cmdDelete = named(new QPushButton("&Delete", this), "cmdDelete");
     cmdExit = named(new QPushButton("&Close", this), "cmdExit");
     imgNext[0] = named(new QPushButton(">", this), "imgNext(0)");
-    imgNext[0]->setToolTip("Get next event");
+    ShowPicture(imgNext[0], Picture::Next, "Get next event");
     imgNext[1] = named(new QPushButton("<", this), "imgNext(1)");
-    imgNext[1]->setToolTip("Get previous event");
+    ShowPicture(imgNext[1], Picture::Previous, "Get previous event");
     for (int i = 0; i < 2; ++i) {
         connect(cmdSave[i], &QPushButton::clicked, this, [this, i] { cmdSave_Click(i); });
         connect(imgNext[i], &QPushButton::clicked, this, [this, i] { imgNext_Click(i); });
@@ -251,18 +251,18 @@ void frmEvent::buildControls() {
     connect(cmdDelete, &QPushButton::clicked, this, &frmEvent::cmdDelete_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmEvent::cmdExit_Click);
 
-    auto image = [this](const QString& name, const QString& caption, const QString& tip) {
+    auto image = [this](const QString& name, const QString& caption, Picture picture, const QString& tip) {
         auto* b = named(new QToolButton(this), name);
         b->setText(caption);
-        b->setToolTip(tip);
+        ShowPicture(b, picture, tip);
         return b;
     };
-    imgPrint = image("imgPrint", "Print", "DoubleClick to Print Details");
-    imgReminder = image("imgReminder", "Reminder", "Set a reminder for this entry");
+    imgPrint = image("imgPrint", "Print", Picture::Print, "DoubleClick to Print Details");
+    imgReminder = image("imgReminder", "Reminder", Picture::Reminder, "Set a reminder for this entry");
     connect(imgPrint, &QToolButton::clicked, this, &frmEvent::imgPrint_DblClick);
     connect(imgReminder, &QToolButton::clicked, this, &frmEvent::imgReminder_DblClick);
     imgLogo = named(new QLabel(this), "imgLogo");
-    imgLogo->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    ShowPicture(imgLogo, Picture::About, "About the Brevane");
     OpenAboutOnClick(imgLogo);
 
     auto* who = new QHBoxLayout;

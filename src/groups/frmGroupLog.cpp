@@ -6,6 +6,7 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
@@ -64,10 +65,10 @@ frmGroupLog::frmGroupLog(const GroupLogRequest& request, QWidget* parent) : QDia
     grdSchedule->setMinimumHeight(150);
     imgItinerary = named(new QToolButton(this), "imgItinerary");
     imgItinerary->setText("Itinerary");
-    imgItinerary->setToolTip("Print the Group Itinerary");
+    ShowPicture(imgItinerary, Picture::Itinerary, "Print the Group Itinerary");
     imgIcon = named(new QToolButton(this), "imgIcon");
     imgIcon->setText("About");
-    imgIcon->setToolTip("About Brevane");
+    ShowPicture(imgIcon, Picture::About, "About Brevane");
     left->addWidget(lblGroupName);
     left->addWidget(lblGroupDates);
     left->addWidget(named(new QLabel("Logbook Entry Names:", this), "lblCaption(0)"));
@@ -87,9 +88,9 @@ frmGroupLog::frmGroupLog(const GroupLogRequest& request, QWidget* parent) : QDia
     cboTypes = named(new QComboBox(this), "cboTypes");
     cboTypes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     txtSelect0 = named(new QLineEdit(this), "txtSelect(0)");
-    picDropDown0 = named(new QPushButton("...", this), "picDropDown(0)");
+    picDropDown0 = named(new QToolButton(this), "picDropDown(0)");
+    picDropDown0->setArrowType(Qt::DownArrow);
     picDropDown0->setToolTip("Calendar");
-    picDropDown0->setFixedWidth(32);
     txtSelect0->setMaximumWidth(140);
     txtReferTime = named(new QLineEdit(this), "txtReferTime");
     txtReferTime->setMaximumWidth(90);
@@ -136,7 +137,7 @@ frmGroupLog::frmGroupLog(const GroupLogRequest& request, QWidget* parent) : QDia
     cboTypes->installEventFilter(this);
     connect(cboTypes, qOverload<int>(&QComboBox::activated), this, [this] { cboTypes_Click(); });
     connect(lstTypes, &QListWidget::itemClicked, this, [this] { lstTypes_Click(); });
-    connect(picDropDown0, &QPushButton::clicked, this, [this] {
+    connect(picDropDown0, &QToolButton::clicked, this, [this] {
         OpenCalendarFor(txtSelect0);
         txtSelect0->setFocus();
     });
@@ -190,7 +191,7 @@ QWidget* frmGroupLog::buildPanel() {
     lblLineCount = hiddenLabel(picFrame2, "lblLineCount", "0");
     imgContact = named(new QToolButton(picFrame2), "imgContact");
     imgContact->setText("Contact");
-    imgContact->setToolTip("Find a Contact (Ctrl+R)");
+    ShowPicture(imgContact, Picture::Contact, "Find a Contact (Ctrl+R)");
     imgContact->setVisible(Launcher::has(win::frmGetContact));
     auto* foot = new QHBoxLayout;
     foot->addWidget(imgContact);

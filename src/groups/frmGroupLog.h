@@ -75,8 +75,8 @@ private:
     QListWidget* lstTypes;
     FlexGrid* grdSchedule;
     std::array<QPushButton*, 2> cmdSave{};
-    QPushButton *cmdDelete, *cmdClear, *cmdExit, *cmdSendAll, *cmdClosePane, *picDropDown0;
-    QToolButton *imgItinerary, *imgIcon, *imgContact;
+    QPushButton *cmdDelete, *cmdClear, *cmdExit, *cmdSendAll, *cmdClosePane;
+    QToolButton *imgItinerary, *imgIcon, *imgContact, *picDropDown0;
     QWidget *picFrame2, *picContactFrame;
     std::array<QLabel*, kDataEntryRows> lblLabel{}, lblDNP{}, lblC2DE{}, lblEncY{}, lblEncD{};
     std::array<NoteBox*, kDataEntryRows> txtTextBox{};

@@ -5,6 +5,7 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmCalendar.h"
 #include "groups/GroupRecords.h"
@@ -59,11 +60,13 @@ frmGroups::frmGroups(QWidget* parent) : QDialog(parent) {
     bold.setBold(true);
     heading->setFont(bold);
     txtSelect0 = named(new QLineEdit(this), "txtSelect(0)");
-    picDropDown0 = named(new QPushButton("...", this), "picDropDown(0)");
+    picDropDown0 = named(new QToolButton(this), "picDropDown(0)");
+    picDropDown0->setArrowType(Qt::DownArrow);
+    picDropDown0->setToolTip("Calendar");
     chkShowAll = named(new QCheckBox("Show ALL Groups", this), "chkShowAll");
     imgPrint = named(new QToolButton(this), "imgPrint");
     imgPrint->setText("Print");
-    imgPrint->setToolTip("DoubleClick to Print the Group List");
+    ShowPicture(imgPrint, Picture::Print, "DoubleClick to Print the Group List");
     grdGroup = named(new FlexGrid(this), "grdGroup");
     txtOverlay = named(new QPlainTextEdit(this), "txtOverlay");
     txtOverlay->setReadOnly(true);
@@ -109,7 +112,7 @@ frmGroups::frmGroups(QWidget* parent) : QDialog(parent) {
 
     connect(chkShowAll, &QCheckBox::clicked, this, &frmGroups::chkShowAll_Click);
     connect(txtSelect0, &QLineEdit::textChanged, this, [this] { GetTheGroups(); });
-    connect(picDropDown0, &QPushButton::clicked, this, [this] { OpenCalendarFor(txtSelect0); });
+    connect(picDropDown0, &QToolButton::clicked, this, [this] { OpenCalendarFor(txtSelect0); });
     connect(grdGroup, &FlexGrid::clicked, this, &frmGroups::grdGroup_Click);
     connect(grdGroup, &FlexGrid::doubleClicked, this, &frmGroups::grdGroup_DblClick);
     connect(cmdAdd, &QPushButton::clicked, this, &frmGroups::cmdAdd_Click);

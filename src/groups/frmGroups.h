@@ -49,8 +49,8 @@ private:
     QCheckBox* chkShowAll;
     FlexGrid* grdGroup;
     QPlainTextEdit* txtOverlay;
-    QPushButton *cmdAdd, *cmdGroupOldDelete, *cmdExit, *picDropDown0;
-    QToolButton* imgPrint;
+    QPushButton *cmdAdd, *cmdGroupOldDelete, *cmdExit;
+    QToolButton *imgPrint, *picDropDown0;
     bool m_printBusy = false;
     bool m_mayPurge = false;
 };

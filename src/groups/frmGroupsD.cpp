@@ -6,6 +6,7 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/SafeOpen.h"
@@ -49,10 +50,10 @@
 namespace brv {
 
 namespace {
-QToolButton* image(QWidget* parent, const QString& name, const QString& text, const QString& tip) {
+QToolButton* image(QWidget* parent, const QString& name, const QString& text, Picture picture, const QString& tip) {
     auto* b = named(new QToolButton(parent), name);
     b->setText(text);
-    b->setToolTip(tip);
+    ShowPicture(b, picture, tip);
     return b;
 }
 const QString kThanks = QStringLiteral("  Thank you.");
@@ -207,12 +208,12 @@ void frmGroupsD::buildSchedule(QWidget* parent) {
     cmdDocLink = named(new QPushButton("Maintain Links", parent), "cmdDocLink");
     cmdDocLink->setToolTip("Browse for the Linked Document");
     cmdLogbook = named(new QPushButton("Manage Group Logbook Entries", parent), "cmdLogbook");
-    imgReminder = image(parent, "imgReminder", "Reminder", "Set a reminder for this entry");
-    imgCSV = image(parent, "imgCSV", "CSV", "DoubleClick to Extract Group Logbook Entries");
-    imgItinerary = image(parent, "imgItinerary", "Itineraries", "DoubleClick to Print Guest Group Itineraries");
-    imgPrint[1] = image(parent, "imgPrint(1)", "Print", "DoubleClick to Print Group Details on Plain Paper");
-    imgPrint[0] = image(parent, "imgPrint(0)", "Letterhead", "DoubleClick to Print Group Details on Letterhead");
-    imgResCheck = image(parent, "imgResCheck", "Reservations", "DoubleClick to Link to Reservations");
+    imgReminder = image(parent, "imgReminder", "Reminder", Picture::Reminder, "Set a reminder for this entry");
+    imgCSV = image(parent, "imgCSV", "CSV", Picture::Extract, "DoubleClick to Extract Group Logbook Entries");
+    imgItinerary = image(parent, "imgItinerary", "Itineraries", Picture::Itinerary, "DoubleClick to Print Guest Group Itineraries");
+    imgPrint[1] = image(parent, "imgPrint(1)", "Print", Picture::Print, "DoubleClick to Print Group Details on Plain Paper");
+    imgPrint[0] = image(parent, "imgPrint(0)", "Letterhead", Picture::Letterhead, "DoubleClick to Print Group Details on Letterhead");
+    imgResCheck = image(parent, "imgResCheck", "Reservations", Picture::Reservation, "DoubleClick to Link to Reservations");
     grdSchedule = named(new FlexGrid(parent), "grdSchedule");
     txtSelect[3] = named(new QLineEdit(parent), "txtSelect(3)");
     txtWhat = named(new QLineEdit(parent), "txtWhat");

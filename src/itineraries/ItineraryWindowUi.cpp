@@ -4,6 +4,7 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
@@ -61,6 +62,7 @@ ItineraryWindow::ItineraryWindow(const QString& name, bool byGuestId, const std:
     cboLanguage->setCurrentIndex(-1);
     imgIcon = named(new QToolButton(this), QStringLiteral("imgIcon"));
     imgIcon->setText(QStringLiteral("?"));
+    ShowPicture(imgIcon, Picture::About, QStringLiteral("About Brevane"));
     connect(imgIcon, &QToolButton::clicked, this, [this] { ShowAboutBox(this); });
     connect(grdGuestSearch, &FlexGrid::doubleClicked, this, [this] { grdGuestSearch_DblClick(grdGuestSearch->mouseRow()); });
     connect(cboLanguage, &QComboBox::activated, this, [this] { cboLanguage_Click(); });
@@ -122,6 +124,7 @@ QWidget* ItineraryWindow::buildOptions() {
     // Load: letterhead, the logo box where it may be offered, the header box as the option says.
     m_paperType = 0;
     chkUseLHLogo->setVisible(logoOffered());
+    cmdPrintItinerary->setVisible(printOffered());
     chkUseHeadFoot->setChecked(App().Options.UseHeadFootFlag);
     for (int i = 0; i < 2; ++i)
         connect(optPaperType[size_t(i)], &QRadioButton::clicked, this, [this, i] { optPaperType_Click(i); });
@@ -149,10 +152,24 @@ bool ItineraryWindow::logoOffered() const {
     return !App().Options.UseLHLogoFlag && QFileInfo::exists(App().DatabaseFolder + QStringLiteral("picBVLogo.gif"));
 }
 
+bool ItineraryWindow::printOffered() const {
+    return ReportOffered(m_paperType == 0 ? QString(win::frmPrintLH) : QString(win::frmPrintObj), kReport);
+}
+
+void ItineraryWindow::showItineraryCommands(bool on) {
+    cmdEmailItinerary->setVisible(on);
+    cmdPrintItinerary->setVisible(on && printOffered());
+}
+
+void ItineraryWindow::offerPrints() {
+    if (!cmdEmailItinerary->isHidden()) cmdPrintItinerary->setVisible(printOffered());
+}
+
 void ItineraryWindow::optPaperType_Click(int index) {
     m_paperType = index;
     optPaperType[size_t(index)]->setChecked(true);
     chkUseLHLogo->setVisible(index == 0 && logoOffered());
+    offerPrints();
     App().LastActivityTime = Clock::now();
 }
 

@@ -49,6 +49,14 @@ protected:
     void removeEntry(int row);
     // Whether the logo box may be offered: the option leaves it off and the logo file exists.
     bool logoOffered() const;
+    // Whether the itinerary's print is offered on the chosen paper: its print window and
+    // routine are registered.
+    bool printOffered() const;
+    // Shows or hides the print and mail of the chosen guest's itinerary; the print stands
+    // hidden while it is not offered.
+    void showItineraryCommands(bool on);
+    // Offers the prints of the chosen paper (at load and at each change of paper).
+    virtual void offerPrints();
     // Opens the print window of the paper type with the itinerary; direct prints without a preview.
     void printItinerary(const QString& caption, bool direct);
     // Masks a card number in the closing text where card protection is on.

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/OptionState.h"
 #include "app/OptionWriters.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
@@ -62,6 +63,7 @@ frmItinText::frmItinText(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 2; ++i) {
         logos[i] = named(new QToolButton(this), QStringLiteral("imgLogo(%1)").arg(i));
         logos[i]->setText(QStringLiteral("?"));
+        ShowPicture(logos[i], Picture::About, QStringLiteral("About Brevane"));
         connect(logos[i], &QToolButton::clicked, this, [this] { ShowAboutBox(this); });
     }
 

@@ -118,8 +118,8 @@ frmItinerary::frmItinerary(const QString& searchText, QWidget* parent)
     formatNames(grdANames, 5);
     App().Handover.CalendarDate = Clock::today();
     fraFrame->hide();
-    cmdPrintItinerary->hide();
-    cmdEmailItinerary->hide();
+    showItineraryCommands(false);
+    offerPrints();
     chkNoTime->setChecked(GetValueFromKey(kRefTimeKey, QString()).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
     txtLastName->setText(searchText);
     if (!searchText.isEmpty()) cmdGuestSelect_Click();
@@ -160,8 +160,7 @@ void frmItinerary::cmdGuestSelect_Click() {
     App().LastActivityTime = Clock::now();
     picFrame->hide();
     formatNames(grdGuestSearch, 6);
-    cmdPrintItinerary->hide();
-    cmdEmailItinerary->hide();
+    showItineraryCommands(false);
     fraFrame->hide();
     fillNames(grdGuestSearch, GetGuestList(txtLastName->text()), m_names);
     lblSelectedGuest->setText(m_names.empty() ? QStringLiteral("No Guests Found for the Last Name Selected") : kSelect);
@@ -178,8 +177,7 @@ void frmItinerary::grdGuestSearch_DblClick(int row) {
     }
     const GuestName guest = m_names.at(size_t(row - 1));
     lblSelectedGuest->setText(guest.firstName + QLatin1Char(' ') + guest.lastName);
-    cmdPrintItinerary->show();
-    cmdEmailItinerary->show();
+    showItineraryCommands(true);
     fraFrame->show();
     showItinerary(GetGuestDetails(guest.lastName, guest.firstName));
 }
@@ -210,6 +208,11 @@ void frmItinerary::grdANames_DblClick(int row) {
     if (grdANames->rows() == 2) grdANames->setRows(1);
     else grdANames->removeItem(row);
     m_arrivals.erase(m_arrivals.begin() + (row - 1));
+}
+
+void frmItinerary::offerPrints() {
+    ItineraryWindow::offerPrints();
+    cmdPrintADate->setVisible(printOffered());
 }
 
 void frmItinerary::cmdPrintADate_Click() {

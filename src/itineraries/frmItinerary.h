@@ -26,6 +26,10 @@ public:
     void chkNoTime_Click();
     void picDropDown_Click();
 
+protected:
+    // The arrivals batch prints the same itineraries: offered with them.
+    void offerPrints() override;
+
 private:
     void formatNames(FlexGrid* grid, int columns);
     void fillNames(FlexGrid* grid, std::vector<GuestName> names, std::vector<GuestName>& held);

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/OptionState.h"
+#include "common/DeskPictures.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmAbout.h"
 #include "keycontrol/KeyStore.h"
@@ -60,6 +61,7 @@ frmKeyAssign::frmKeyAssign(const KeyAssignRequest& request, QWidget* parent) : Q
     imgAbout = new QToolButton(this);
     imgAbout->setObjectName("imgAbout");
     imgAbout->setText("About");
+    ShowPicture(imgAbout, Picture::About, "About Brevane");
     cboKeyGroup = new QComboBox(this);
     cboKeyGroup->setObjectName("cboKeyGroup");
     cboKeyGroup->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -4,6 +4,7 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
 #include "common/modCommonKeys.h"
@@ -84,7 +85,7 @@ frmKeyControl::frmKeyControl(QWidget* parent) : QDialog(parent) {
     imgLogo = new QToolButton(this);
     imgLogo->setObjectName("imgLogo");
     imgLogo->setText("About");
-    imgLogo->setToolTip("About Brevane");
+    ShowPicture(imgLogo, Picture::About, "About Brevane");
     connect(imgLogo, &QToolButton::clicked, this, [this] { ShowAboutBox(this); });
 
     tsTab = new QTabBar(this);

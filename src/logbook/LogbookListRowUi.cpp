@@ -92,6 +92,7 @@ bool AppendEntryListRow(const EntryListRow& row) {
     set(grid, r, 16, row.referTime);
     colorRow(grid, r, row);
     grid->setRow(r);
+    MainWindowLists::countListedRows(kLogbookList);
     return true;
 }
 
@@ -108,7 +109,8 @@ int RemoveEntryListRow(int listIndex, qint32 logId) {
     if (grid->rows() - grid->fixedRows() == 1) grid->setRows(grid->fixedRows());
     else grid->removeItem(r);
     const int left = grid->rows() - grid->fixedRows();
-    MainWindowLists::showStatus(QLatin1Char(' ') + QString::number(left) + QStringLiteral(" Entries were selected."));
+    if (listIndex == kLogbookList) MainWindowLists::countListedRows(kLogbookList);
+    else MainWindowLists::showStatus(QLatin1Char(' ') + QString::number(left) + QStringLiteral(" Entries were selected."));
     if (listIndex == kLogbookList) grid->setHighLight(false);
     return left;
 }

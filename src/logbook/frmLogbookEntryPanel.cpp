@@ -71,15 +71,15 @@ LogbookEntryPanel::LogbookEntryPanel(frmLogbook& w, QWidget* parent) : QWidget(p
     w.chkNoPreview = named(new QCheckBox("No Preview", this), "chkNoPreview");
     w.chkEmail = named(new QCheckBox("Email", this), "chkEmail");
     w.chkFontPlus = named(new QCheckBox("Large Font", this), "chkFontPlus");
-    for (int i = 1; i <= 3; ++i) w.imgPrint[size_t(i)] = icon(this, QStringLiteral("imgPrint(%1)").arg(i), "Print");
-    w.imgEmail[0] = icon(this, "imgEmail(0)", "Mail", "DoubleClick to Email Service Request Form (Plain Paper)");
-    w.imgEmail[1] = icon(this, "imgEmail(1)", "Mail", "DoubleClick to Email Guest Confirmation Form");
-    w.imgEmail[2] = icon(this, "imgEmail(2)", "Mail", "DoubleClick to Email Vendor Service Request Form");
-    w.imgMap = icon(this, "imgMap", "Map");
-    w.imgDEForm = icon(this, "imgDEForm", "Form");
-    w.imgContact = icon(this, "imgContact", "Contact");
-    w.imgODS = icon(this, "imgODS", "ODS");
-    w.imgOpenTable = icon(this, "imgOpenTable", "Table");
+    for (int i = 1; i <= 3; ++i) w.imgPrint[size_t(i)] = icon(this, QStringLiteral("imgPrint(%1)").arg(i), "Print", Picture::Print);
+    w.imgEmail[0] = icon(this, "imgEmail(0)", "Mail", Picture::Mail, "DoubleClick to Email Service Request Form (Plain Paper)");
+    w.imgEmail[1] = icon(this, "imgEmail(1)", "Mail", Picture::Mail, "DoubleClick to Email Guest Confirmation Form");
+    w.imgEmail[2] = icon(this, "imgEmail(2)", "Mail", Picture::Mail, "DoubleClick to Email Vendor Service Request Form");
+    w.imgMap = icon(this, "imgMap", "Map", Picture::Map);
+    w.imgDEForm = icon(this, "imgDEForm", "Form", Picture::Form);
+    w.imgContact = icon(this, "imgContact", "Contact", Picture::Contact);
+    w.imgODS = icon(this, "imgODS", "ODS", Picture::Dispatch, "ODS");
+    w.imgOpenTable = icon(this, "imgOpenTable", "Table", Picture::Table, "DoubleClick to Get Open Table Availability");
     for (QWidget* x : {static_cast<QWidget*>(w.imgMap), static_cast<QWidget*>(w.imgDEForm), static_cast<QWidget*>(w.imgODS),
                        static_cast<QWidget*>(w.imgOpenTable)})
         x->hide();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -50,7 +51,10 @@ void LogbookFrontPage::addFields(frmLogbook& w) {
     const char* dateCaptions[] = {"Reference Date:", "Arrival/Departure:", ""};
     for (int i = 0; i < 3; ++i) {
         w.txtSelect[size_t(i)] = named(new QLineEdit(this), QStringLiteral("txtSelect(%1)").arg(i));
-        w.picDropDown[size_t(i)] = icon(this, QStringLiteral("picDropDown(%1)").arg(i), "...", "Calendar");
+        // The drop-down of the calendar, as beside every date box of the desk.
+        w.picDropDown[size_t(i)] = named(new QToolButton(this), QStringLiteral("picDropDown(%1)").arg(i));
+        w.picDropDown[size_t(i)]->setArrowType(Qt::DownArrow);
+        w.picDropDown[size_t(i)]->setToolTip("Calendar");
         auto* line = new QHBoxLayout;
         line->addWidget(w.txtSelect[size_t(i)]);
         line->addWidget(w.picDropDown[size_t(i)]);
@@ -128,10 +132,16 @@ void LogbookFrontPage::addCommands(frmLogbook& w) {
     w.cmdSaveAText = named(new QPushButton("Add Archive Notes", this), "cmdSaveAText");
     w.cmdCloneEntry = named(new QPushButton("Clone This Entry", this), "cmdCloneEntry");
     w.cmdUnsentMsg = named(new QPushButton("Messages/History", this), "cmdUnsentMsg");
-    w.cmdShowProfile = named(new QPushButton("&P", this), "cmdShowProfile");
+    // The Alt+P key of the profile pane: the picture beside it is what the user sees and clicks.
+    w.cmdShowProfile = named(new QPushButton(this), "cmdShowProfile");
+    w.cmdShowProfile->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
+    w.cmdShowProfile->setFocusPolicy(Qt::NoFocus);
+    w.cmdShowProfile->setFlat(true);
+    w.cmdShowProfile->setFixedSize(0, 0);
     w.cmdSpellCheck = named(new QPushButton("ABC", this), "cmdSpellCheck");
+    ShowPicture(w.cmdSpellCheck, Picture::Spelling, "Check Spelling");
     w.cmdShowEncCC[0] = named(new QPushButton("cc", this), "cmdShowEncCC(0)");
-    w.picShowProfile = icon(this, "picShowProfile", "Profile");
+    w.picShowProfile = icon(this, "picShowProfile", "Profile", Picture::Profile, "Show the Guest's Profile (Alt+P)");
     // The commands on the entry as a whole; the small buttons share the icons' line below.
     {
         auto* line = new QHBoxLayout;
@@ -141,15 +151,15 @@ void LogbookFrontPage::addCommands(frmLogbook& w) {
         line->addWidget(w.cmdExit);
         m_grid->addLayout(line, m_row++, 0, 1, 2);
     }
-    w.imgNext[0] = icon(this, "imgNext(0)", ">", "Next entry");
-    w.imgNext[1] = icon(this, "imgNext(1)", "<", "Previous entry");
-    w.imgShowForm = icon(this, "imgShowForm", "Form", "Data-entry panel");
-    w.imgReminder = icon(this, "imgReminder", "Msg", "Message about this entry");
-    w.imgResCheck = icon(this, "imgResCheck", "Res", "Reservations");
-    w.imgCorrespondence = icon(this, "imgCorrespondence", "Letter", "Correspondence");
-    w.imgOTEntry = icon(this, "imgOTEntry", "Booking", "Restaurant booking");
-    w.imgPrint[0] = icon(this, "imgPrint(0)", "Print");
-    w.imgLogo = icon(this, "imgLogo", "About");
+    w.imgNext[0] = icon(this, "imgNext(0)", ">", Picture::Next, "Next entry");
+    w.imgNext[1] = icon(this, "imgNext(1)", "<", Picture::Previous, "Previous entry");
+    w.imgShowForm = icon(this, "imgShowForm", "Form", Picture::Form, "Data-entry panel");
+    w.imgReminder = icon(this, "imgReminder", "Msg", Picture::Message, "Message about this entry");
+    w.imgResCheck = icon(this, "imgResCheck", "Res", Picture::Reservation, "Reservations");
+    w.imgCorrespondence = icon(this, "imgCorrespondence", "Letter", Picture::Letter, "Correspondence");
+    w.imgOTEntry = icon(this, "imgOTEntry", "Booking", Picture::Booking, "Restaurant booking");
+    w.imgPrint[0] = icon(this, "imgPrint(0)", "Print", Picture::Print);
+    w.imgLogo = icon(this, "imgLogo", "About", Picture::About, "About the Brevane");
     {
         auto* line = new QHBoxLayout;
         for (QToolButton* b : {w.imgNext[1], w.imgNext[0], w.imgShowForm, w.imgReminder, w.imgResCheck, w.imgCorrespondence, w.imgOTEntry,

@@ -97,7 +97,7 @@ LogbookStatusNote::LogbookStatusNote(frmLogbook& w, QWidget* parent) : QWidget(p
     setObjectName("picTNotes");
     w.picTNotes = this;
     auto* l = new QHBoxLayout(this);
-    w.imgTNotes = icon(this, "imgTNotes", "!");
+    w.imgTNotes = icon(this, "imgTNotes", "!", Picture::Notice, "Click to Acknowledge the Status Message");
     w.lblTNotes = named(new QLabel(this), "lblTNotes");
     w.lblTNotes->setWordWrap(true);
     w.cmdOK = named(new QPushButton("OK", this), "cmdOK");

@@ -4,6 +4,7 @@
 // Each builds and lays out its own controls and sets the window's members to them; the
 // window places the parts, and its handlers, in the files of each part, work on the members.
 #pragma once
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 
 #include <QComboBox>
@@ -23,11 +24,12 @@ namespace logbook_ui {
 using brv::hiddenLabel;
 using brv::named;
 
-inline QToolButton* icon(QWidget* parent, const QString& name, const QString& text, const QString& tip = QString()) {
+// An image of the window: its picture, its word kept as its text and, without a tip, its tool tip.
+inline QToolButton* icon(QWidget* parent, const QString& name, const QString& text, Picture picture,
+                         const QString& tip = QString()) {
     auto* b = named(new QToolButton(parent), name);
     b->setText(text);
-    b->setToolTip(tip.isEmpty() ? text : tip);
-    b->setAutoRaise(true);
+    ShowPicture(b, picture, tip);
     return b;
 }
 

@@ -6,6 +6,7 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/SafeOpen.h"
@@ -127,7 +128,7 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     auto* header = new QHBoxLayout;
     imgLogo = named(new QToolButton(this), QStringLiteral("imgLogo(0)"));
     imgLogo->setText(QStringLiteral("About"));
-    imgLogo->setToolTip(QStringLiteral("About Brevane"));
+    ShowPicture(imgLogo, Picture::About, QStringLiteral("About Brevane"));
     connect(imgLogo, &QToolButton::clicked, this, [this] { ShowAboutBox(this); });
     header->addWidget(imgLogo);
     auto* title = titleLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Work With Lost and Found Items"));
@@ -135,14 +136,15 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     for (int i = 0; i < 2; ++i) {
         imgSafe[size_t(i)] = named(new QToolButton(this), QStringLiteral("imgSafe(%1)").arg(i));
         imgSafe[size_t(i)]->setText(i == 0 ? QStringLiteral("Logon") : QStringLiteral("Logoff"));
-        imgSafe[size_t(i)]->setToolTip(i == 0 ? QStringLiteral("DoubleClick to Logon") : QStringLiteral("DoubleClick to Logoff"));
+        ShowPicture(imgSafe[size_t(i)], i == 0 ? Picture::Logon : Picture::Logoff,
+                    i == 0 ? QStringLiteral("DoubleClick to Logon") : QStringLiteral("DoubleClick to Logoff"));
         imgSafe[size_t(i)]->setVisible(false);
         connect(imgSafe[size_t(i)], &QToolButton::clicked, this, [this, i] { imgSafe_DblClick(i); });
         header->addWidget(imgSafe[size_t(i)]);
     }
     imgPrint = named(new QToolButton(this), QStringLiteral("imgPrint"));
     imgPrint->setText(QStringLiteral("Print"));
-    imgPrint->setToolTip(QStringLiteral("DoubleClick to Print List"));
+    ShowPicture(imgPrint, Picture::Print, QStringLiteral("DoubleClick to Print List"));
     imgPrint->setVisible(ReportOffered(win::frmPrintObj, kPrintList));
     connect(imgPrint, &QToolButton::clicked, this, &frmLostAndFound::imgPrint_DblClick);
     header->addWidget(imgPrint);
@@ -214,7 +216,7 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     cat->addWidget(cboCategory, 1);
     imgClearCat = named(new QToolButton(search), QStringLiteral("imgClearCat"));
     imgClearCat->setText(QStringLiteral("X"));
-    imgClearCat->setToolTip(QStringLiteral("Clear Category Selection"));
+    ShowPicture(imgClearCat, Picture::Clear, QStringLiteral("Clear Category Selection"));
     connect(imgClearCat, &QToolButton::clicked, this, [this] { cboCategory->setCurrentIndex(-1); });
     cat->addWidget(imgClearCat);
     criteria->addLayout(cat, 1, 1);
@@ -365,7 +367,7 @@ void frmLostAndFound::logOn() {
     imgSafe[0]->setVisible(false);
     imgSafe[1]->setVisible(true);
     setCaption();
-    GetWorkPath(App().User);
+    GetWorkPath();
     if (!allowed(2)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Work with Lost and Found."));
         App().User = UserState{};

@@ -5,6 +5,7 @@
 #include "app/TextStore.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/SafeOpen.h"
 #include "common/frmAbout.h"
@@ -47,7 +48,7 @@ frmLostDisposed::frmLostDisposed(const frmLostDisposedRequest& request, QWidget*
     auto* head = new QHBoxLayout;
     imgLogo = named(new QToolButton(this), QStringLiteral("imgLogo(0)"));
     imgLogo->setText(QStringLiteral("About"));
-    imgLogo->setToolTip(QStringLiteral("About Brevane"));
+    ShowPicture(imgLogo, Picture::About, QStringLiteral("About Brevane"));
     connect(imgLogo, &QToolButton::clicked, this, [this] { ShowAboutBox(this); });
     head->addWidget(imgLogo);
     auto* caption = titleLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Display the Disposed Item"));

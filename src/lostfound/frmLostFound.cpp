@@ -7,6 +7,7 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/ColumnLimits.h"
 #include "common/SafeOpen.h"
@@ -62,6 +63,7 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     head->addWidget(lblItemID);
     imgPrint = named(new QToolButton(this), QStringLiteral("imgPrint"));
     imgPrint->setText(QStringLiteral("Print"));
+    ShowPicture(imgPrint, Picture::Print, QStringLiteral("DoubleClick to Print the Found Item"));
     imgPrint->setVisible(ReportOffered(win::frmPrintLH, kPrintItem));
     connect(imgPrint, &QToolButton::clicked, this, &frmLostFound::imgPrint_Click);
     head->addWidget(imgPrint);

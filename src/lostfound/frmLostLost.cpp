@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/ColumnLimits.h"
 #include "common/SafeOpen.h"
@@ -103,7 +104,7 @@ frmLostLost::frmLostLost(const frmLostLostRequest& request, QWidget* parent) : Q
     lfui::place(fields, 3, 0, QStringLiteral("Estimated Value:"), txtLost[1]);
     imgProfile = named(new QToolButton(this), QStringLiteral("imgProfile"));
     imgProfile->setText(QStringLiteral("Profile"));
-    imgProfile->setToolTip(QStringLiteral("Link to a Guest Profile"));
+    ShowPicture(imgProfile, Picture::Profile, QStringLiteral("Link to a Guest Profile"));
     connect(imgProfile, &QToolButton::clicked, this, &frmLostLost::imgProfile_DblClick);
     fields->addWidget(imgProfile, 4, 0);
     for (int i = 0; i < 10; ++i)

@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmCalendar.h"
 #include "common/SafeOpen.h"
@@ -91,7 +92,7 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     auto* owner = new QGridLayout;
     imgProfile = named(new QToolButton(this), QStringLiteral("imgProfile"));
     imgProfile->setText(QStringLiteral("Profile"));
-    imgProfile->setToolTip(QStringLiteral("Link to a Guest Profile"));
+    ShowPicture(imgProfile, Picture::Profile, QStringLiteral("Link to a Guest Profile"));
     connect(imgProfile, &QToolButton::clicked, this, &frmLostMatched::imgProfile_DblClick);
     for (int i = 12; i < 22; ++i)
         lfui::place(owner, (i - 12) / 2, (i - 12) % 2, QString::fromLatin1(kCaptions[i]), txtDisposed[size_t(i)]);

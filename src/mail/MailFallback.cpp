@@ -18,12 +18,20 @@ MailRoute MailOrTextFile(const MailMessage& message, QWidget* owner, const QStri
     const QString path = QDir(App().WorkFolder).filePath(QStringLiteral("TempMail.txt"));
     QFile::remove(path);
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (written) {
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        file.write((message.body + QStringLiteral("\r\n")).toUtf8());
-        file.close();
-        Ui().openWithDesktop(path);
+        written = file.write((message.body + QStringLiteral("\r\n")).toUtf8()) >= 0 && file.flush();
     }
+    const QString reason = file.errorString();
+    file.close();
+    if (!written) {
+        // Nothing to paste: the link would only ask for a text that is not there.
+        Ui().msgBox(QStringLiteral("The file: %1 could not be written.\n%2").arg(path, reason), vb::vbExclamation);
+        return MailRoute::TextFile;
+    }
+    // Where no program takes the file, its place is told, as for every file the desk writes.
+    if (!Ui().openWithDesktop(path)) Ui().msgBox(QStringLiteral("The file: ") + path + QStringLiteral(" has been created."));
     const QString note =
         QStringLiteral("As a TEMPORARY Solution for Netware and Groupwise Users --- CUT and PASTE the Text from NOTEPAD.");
     Ui().openWithDesktop(QStringLiteral("mailto:?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(message.subject)) +

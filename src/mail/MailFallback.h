@@ -1,7 +1,8 @@
 // A message handed to the desk's mail dialog, or, where no mail account is set up, left for
 // the user to paste: the text in "TempMail.txt" in the user's work folder (readable by the
-// user alone), opened in the text editor, and a mailto: link with the subject and a note
-// asking to paste it, opened in the user's mail program.
+// user alone), opened in the text editor (where no program takes it, a box names its place),
+// and a mailto: link with the subject and a note asking to paste it, opened in the user's mail
+// program. A file that cannot be written is said so, and no link follows.
 #pragma once
 #include "platform/MailService.h"
 

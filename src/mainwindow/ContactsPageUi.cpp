@@ -6,6 +6,7 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
+#include "common/DeskPictures.h"
 #include "common/SafeOpen.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
@@ -41,7 +42,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace brv {
@@ -84,8 +84,7 @@ ContactsPage::ContactsPage(frmSearch& owner) : MainTabPage(owner, "tabPageContac
     chkArea = checkBox("chkArea", "Area");
     chkArea->setToolTip("Replace Optional City Selection with Area");
     imgClearC = label("imgClearC", QString());
-    imgClearC->setPixmap(style()->standardIcon(QStyle::SP_LineEditClearButton).pixmap(16, 16));
-    imgClearC->setToolTip("Double-click to clear the City or Area");
+    ShowPicture(imgClearC, Picture::Clear, "Double-click to clear the City or Area");
     imgClearC->installEventFilter(this);
     lblSort = label("lblContactSort", "Sort By:");
     cboContactSort = comboBox("cboContactSort");

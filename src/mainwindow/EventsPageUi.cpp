@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
 #include "app/PrintRequest.h"
@@ -30,7 +31,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace brv {
@@ -47,7 +47,7 @@ EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "
     pbThrough0 = button("pbThrough(0)", "Through", icon::Through);
     datepickEventsTo = datePicker("datepickEventsTo");
     imgClearEvent = button("imgClearEvent", QString());
-    imgClearEvent->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    ShowPicture(imgClearEvent, Picture::Clear, "Clear the Event Type");
     imgClearEvent->setFlat(true);
     cboSelect1 = comboBox("cboSelect(1)");
     cboSelect1->hide();

@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/OtherDataBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
@@ -44,7 +45,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -153,12 +153,11 @@ LogbookPage::LogbookPage(frmSearch& owner) : MainTabPage(owner, "tabPageLogbook"
     cmdCorP->setToolTip("Toggle between Profile Type and Category");
     for (QPushButton* b : {cmdAorD, cmdEorU, cmdCorP}) b->setMaximumWidth(24);
     imgClear = label("imgClear", QString());
-    imgClear->setPixmap(style()->standardIcon(QStyle::SP_DialogResetButton).pixmap(16, 16));
+    ShowPicture(imgClear, Picture::Clear, "Double-click to clear the Category and Profile Type filters");
     imgClear->installEventFilter(this);
     imgPrintConfirmations = label("imgPrintConfirmations", QString());
-    imgPrintConfirmations->setPixmap(style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(24, 24));
-    imgPrintConfirmations->setToolTip(
-        "DoubleClick to Print Confirmations for Selected Logbook Entries (Complete and Pending Only)");
+    ShowPicture(imgPrintConfirmations, Picture::Print,
+                "DoubleClick to Print Confirmations for Selected Logbook Entries (Complete and Pending Only)");
     imgPrintConfirmations->installEventFilter(this);
     mnuContext = new QMenu(QStringLiteral("Context"), this);
     mnuContext->setObjectName("mnuContext");

@@ -1,5 +1,6 @@
 #include "mainwindow/MainIconsUi.h"
 
+#include "common/DeskPictures.h"
 #include "mainwindow/MainCommands.h"
 
 #include <QHash>
@@ -21,12 +22,7 @@ QPixmap drawTile(const Tile& tile, int size) {
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box(0.5, 0.5, size - 1.0, size - 1.0);
-    QLinearGradient gradient(box.topLeft(), box.bottomLeft());
-    gradient.setColorAt(0, tile.color.lighter(135));
-    gradient.setColorAt(1, tile.color);
-    painter.setPen(tile.color.darker(140));
-    painter.setBrush(gradient);
-    painter.drawRoundedRect(box, size / 5.0, size / 5.0);
+    DrawDeskTile(painter, box, tile.color);
     QFont font = painter.font();
     font.setBold(true);
     font.setPixelSize(std::max(6, int(size * (tile.sign.size() > 1 ? 0.42 : 0.6))));

@@ -1,5 +1,6 @@
 // The main window's image manager: its icons by id, drawn by the program (a coloured tile
-// with a sign), so that every desktop shows the same pictures.
+// with a sign, on the tile of the desk's pictures, common/DeskPictures.h), so that every
+// desktop shows the same pictures.
 #pragma once
 #include <QIcon>
 #include <QString>

@@ -21,6 +21,9 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace brv {
 
 namespace {
@@ -53,9 +56,9 @@ OthersPage::OthersPage(frmSearch& owner) : MainTabPage(owner, "tabPageOthers", "
 
     auto* picBottomFrame = new QWidget(this);
     picBottomFrame->setObjectName("picBottomFrame(4)");
-    auto* pad = new QGridLayout(picBottomFrame);
-    pad->setHorizontalSpacing(10);
-    pad->setVerticalSpacing(8);
+    m_pad = new QGridLayout(picBottomFrame);
+    m_pad->setHorizontalSpacing(10);
+    m_pad->setVerticalSpacing(8);
     const auto& entries = LaunchPadEntries();
     for (int i = 0; i < 11; ++i) {
         auto* img = new QLabel(picBottomFrame);
@@ -69,13 +72,9 @@ OthersPage::OthersPage(frmSearch& owner) : MainTabPage(owner, "tabPageOthers", "
         caption->installEventFilter(this);
         imgOthers[size_t(i)] = img;
         lblOthers[size_t(i)] = caption;
-        // Two columns of entries: 0 to 5 on the left, 6 to 10 on the right.
-        const int row = i % 6, column = (i / 6) * 2;
-        pad->addWidget(img, row, column);
-        pad->addWidget(caption, row, column + 1);
     }
-    pad->setColumnStretch(1, 1);
-    pad->setColumnStretch(3, 1);
+    m_pad->setColumnStretch(1, 1);
+    m_pad->setColumnStretch(3, 1);
 
     // Shown from the start: groups to the personal message center. The report writer waits
     // for the logon, the map for its page, the add-ons and the import for their options.
@@ -115,6 +114,24 @@ void OthersPage::setEntryShown(int index, bool shown) {
     const bool visible = shown && entryOffered(index);
     imgOthers[size_t(index)]->setVisible(visible);
     lblOthers[size_t(index)]->setVisible(visible);
+    layOutPad();
+}
+
+void OthersPage::layOutPad() {
+    // The entries on show, in their order, in two columns (the first one the longer) with no
+    // gap where a hidden entry stands.
+    std::vector<int> shown;
+    for (int i = 0; i < 11; ++i) {
+        m_pad->removeWidget(imgOthers[size_t(i)]);
+        m_pad->removeWidget(lblOthers[size_t(i)]);
+        if (!imgOthers[size_t(i)]->isHidden()) shown.push_back(i);
+    }
+    const int perColumn = std::max(1, int(shown.size() + 1) / 2);
+    for (int k = 0; k < int(shown.size()); ++k) {
+        const int i = shown[size_t(k)], row = k % perColumn, column = (k / perColumn) * 2;
+        m_pad->addWidget(imgOthers[size_t(i)], row, column);
+        m_pad->addWidget(lblOthers[size_t(i)], row, column + 1);
+    }
 }
 
 bool OthersPage::entryShown(int index) const { return index >= 0 && index <= 10 && m_shown[size_t(index)]; }

@@ -7,6 +7,8 @@
 
 #include <array>
 
+class QGridLayout;
+
 namespace brv {
 
 // One entry of the launch pad: its caption and the command it runs.
@@ -44,10 +46,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Places the entries on show one after another in the pad's two columns.
+    void layOutPad();
     void openIncidentReports();
     void openMapPage();
     void runWebSiteImport();
     std::array<bool, 11> m_shown{};
+    QGridLayout* m_pad = nullptr;
 };
 
 } // namespace brv

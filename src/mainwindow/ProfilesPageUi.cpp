@@ -68,9 +68,7 @@ public:
                 g->setRows(1);
             else
                 g->removeItem(r);
-            MainWindowLists::showStatus(g->rows() == 1
-                                            ? QStringLiteral(" 0 Entries were selected.")
-                                            : QStringLiteral(" %1 Entries were selected.").arg(g->rows() - 1));
+            MainWindowLists::countListedRows(5);
             return;
         }
     }

@@ -8,6 +8,7 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
+#include "common/DeskPictures.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -61,6 +62,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -167,7 +169,10 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
     tmrTimer = new QTimer(this);
     tmrTimer->setObjectName("tmrTimer");
     tmrTimer->setInterval(60000);
-    connect(tmrTimer, &QTimer::timeout, this, &frmSearch::tmrTimer_Timer);
+    // Queued: a tick runs outside the timer's own delivery, so a window a tick opens (the
+    // messenger, the logon after an idle log-off) does not hold the timer back; the next ticks
+    // come on inside that window's event loop and the idle log-off can still close it.
+    connect(tmrTimer, &QTimer::timeout, this, &frmSearch::tmrTimer_Timer, Qt::QueuedConnection);
     tmrResize = new QTimer(this);
     tmrResize->setObjectName("tmrResize");
     tmrResize->setInterval(250);
@@ -236,7 +241,7 @@ void frmSearch::buildHiddenControls() {
     txtMsgCenter->setPlainText(MessageCenterTemplate());
     imgCheckMark = new QLabel(this);
     hidden(imgCheckMark, "imgCheckMark");
-    imgCheckMark->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(12, 12));
+    imgCheckMark->setPixmap(DeskIcon(Picture::Check).pixmap(12, 12));
     txtOverlay = new QPlainTextEdit(this);
     hidden(txtOverlay, "txtOverlay");
     txtOverlay->setReadOnly(true);
@@ -671,7 +676,7 @@ void frmSearch::Logon(bool logOn) {
             } else {
                 setWindowTitle(kCaption + " - " + app.User.CurrentConcierge + " - " +
                                QLocale().toString(Clock::today(), QLocale::LongFormat));
-                GetWorkPath(App().User);
+                GetWorkPath();
                 tabPageLogbook->RefillProfileTypes(false);
                 GetAllCategories(3, tabPageLogbook->cboCategory, QStringLiteral(" "));
                 applyUserControls();
@@ -717,6 +722,13 @@ void frmSearch::emptyEveryList() {
     }
     tabPageAdministration->EmptyLists();
     tabPageMessages->EmptyLists();
+    // What the last user typed to search the lists (a guest's name) goes with them; the boxes'
+    // own handlers have nothing to do for an empty window.
+    for (QLineEdit* box : {tabPageContacts->txtSelect0, tabPageEvents->txtEventSearch, tabPageLogbook->txtLogSearch,
+                           tabPageProfiles->txtSelectPI, tabPageProfiles->txtSelectPIC}) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+    }
     txtOverlay->clear();
     txtOverlay->hide();
     txtLogBookMsg->clear();
@@ -962,11 +974,21 @@ void frmSearch::keyPressEvent(QKeyEvent* event) {
 // ---- Timers -----------------------------------------------------------------------------------------
 
 void frmSearch::tmrTimer_Timer() {
+    // An earlier tick's idle step may still stand in its warning or its logon dialog: that
+    // step decides alone, and this tick is passed over.
+    if (m_idleStepRunning) return;
     bool loggedOff = false;
-    try {
-        loggedOff = IdleLogoffCheck([this] { idleLogOff(); });
-    } catch (const std::exception&) {
-        // A tick that fails tries again at the next minute.
+    {
+        m_idleStepRunning = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{m_idleStepRunning};
+        try {
+            loggedOff = IdleLogoffCheck([this] { idleLogOff(); });
+        } catch (const std::exception&) {
+            // A tick that fails tries again at the next minute.
+        }
     }
     // The staff messages, unless the tick logged the user off.
     if (!loggedOff) MessageCycle::of(this).Tick();

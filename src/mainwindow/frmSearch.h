@@ -256,6 +256,7 @@ private:
     QPointer<QAbstractButton> m_defaultButton;
     bool m_unloaded = false;
     bool m_logonRunning = false;
+    bool m_idleStepRunning = false;
     bool m_activatePending = false;
     bool m_loaded = false;
 };

@@ -178,7 +178,8 @@ QString frmSearch::BuildSelectionString() {
 void frmSearch::optAccess_Click(int index) {
     try {
         ClearCurrentList();
-        tabPageLogbook->cmdItinerary->hide();
+        // Each list's options show and hide its own controls: an option chosen on another
+        // tab leaves the logbook's itinerary button with the logbook's own choice.
         const int list = App().Handover.CurrentListIndex;
         if (list == 2) tabPageLogbook->optAccess_Click(index);
         else if (list == 1) tabPageEvents->selectByChanged(index);

@@ -1,6 +1,7 @@
 #include "messaging/frmTickler.h"
 
 #include "app/AppState.h"
+#include "common/DeskPictures.h"
 #include "common/frmCalendar.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -74,7 +75,7 @@ frmTickler::frmTickler(const QString& ownerKey, const QString& ownerName, QWidge
     imgClear = new QToolButton(fraDoW);
     imgClear->setObjectName("imgClear");
     imgClear->setText("X");
-    imgClear->setToolTip("Clear the days");
+    ShowPicture(imgClear, Picture::Clear, "Clear the days");
     days->addWidget(imgClear);
     connect(imgClear, &QToolButton::clicked, this, [this] {
         for (QCheckBox* b : chkWorkSchedule) b->setChecked(false);

@@ -203,7 +203,7 @@ void PrintWindowBase::closeOnLoad() {
 void PrintWindowBase::cmdPDF_Click(int index) {
     PrintRequest& request = App().Print;
     // The user's work folder, also before a logon has set it: never the program's current folder.
-    if (App().WorkFolder.isEmpty()) GetWorkPath(App().User);
+    if (App().WorkFolder.isEmpty()) GetWorkPath();
     const QString path = PdfFilePath(App().WorkFolder, request.ReportCaption, minPdfCaptionLength());
     QString error;
     if (!WritePdf(doc().pages(), path, &error)) {

@@ -10,6 +10,8 @@
 #include "printing/PrintOutput.h"
 #include "requests/frmPrintPanel.h"
 
+#include <algorithm>
+
 namespace brv {
 
 frmPrintPanel::frmPrintPanel(QWidget* parent) : PrintWindowBase(parent, win::frmPrintPanel, false) { Form_Load(); }
@@ -59,8 +61,17 @@ void frmPrintPanel::PrintScreenImage() {
     frame.vp.applyStyle(QStringLiteral("LandHeader"));
     QWidget* source = App().Print.PrintSourceForm;
     picMap = source ? CaptureForm(source).toImage() : QImage();
-    // At the size the window has on the screen, 1.5 in from the left and 1.7 in from the top.
-    frame.vp.drawPicture(picMap, 1.5 * kTwipsPerInch, 1.7 * kTwipsPerInch, QStringLiteral("100%"), QStringLiteral("100%"));
+    // 1.5 in from the left and 1.7 in from the top, at the size the window has on the screen
+    // where that fits the page's printable area, else made smaller to fit it.
+    const double left = 1.5 * kTwipsPerInch, top = 1.7 * kTwipsPerInch;
+    const QSizeF shown = picMap.deviceIndependentSize() * kTwipsPerPixel;
+    const Page& page = frame.vp.pages().back();
+    const QSizeF room(page.size.width() - left - frame.vp.settings().marginRight, frame.vp.pageBottom() - top);
+    double scale = 1;
+    if (shown.width() > 0 && shown.height() > 0)
+        scale = std::clamp(std::min(room.width() / shown.width(), room.height() / shown.height()), 0.0, 1.0);
+    const auto twips = [](double length) { return QString::number(length, 'f', 2) + QStringLiteral("tw"); };
+    frame.vp.drawPicture(picMap, left, top, twips(shown.width() * scale), twips(shown.height() * scale));
     frame.finish();
 }
 

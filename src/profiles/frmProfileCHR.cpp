@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "common/DeskPictures.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "common/modCommonKeys.h"
@@ -90,7 +91,8 @@ frmProfileCHR::frmProfileCHR(qint32 profileId, const QString& contactType, const
     cmdClose->setObjectName("cmdClose");
     imgAbout = new QPushButton("?", this);
     imgAbout->setObjectName("imgAbout");
-    imgAbout->setMaximumWidth(24);
+    imgAbout->setFlat(true);
+    ShowPicture(imgAbout, Picture::About, "About Brevane");
 
     auto* layout = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;

@@ -5,6 +5,7 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmOtherData.h"
 #include "common/modCommon.h"
@@ -38,6 +39,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -168,8 +170,11 @@ void frmProfileEdit::buildLayout() {
     imgPrint = button("Print", "imgPrint");
     imgNext[0] = button(">", "imgNext(0)");
     imgNext[1] = button("<", "imgNext(1)");
-    imgNext[0]->setToolTip("Next profile");
-    imgNext[1]->setToolTip("Previous profile");
+    ShowPicture(imgLogbook, Picture::Logbook, "DoubleClick to Add a Logbook Entry for this Guest");
+    ShowPicture(imgReminder, Picture::Reminder, "DoubleClick to Set a Reminder for this Guest");
+    ShowPicture(imgPrint, Picture::Print, "DoubleClick to Print the Profile Details");
+    ShowPicture(imgNext[0], Picture::Next, "Next profile");
+    ShowPicture(imgNext[1], Picture::Previous, "Previous profile");
     lblProfileID = label("0", "lblProfileID");
     lblProfilePIID = label("0", "lblProfilePIID");
     lblProfileCCID = label("0", "lblProfileCCID");

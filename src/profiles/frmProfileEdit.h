@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QToolButton;
 class QRadioButton;
 class QStackedWidget;
 class QTabBar;
@@ -77,7 +78,7 @@ public:
     QPushButton* cmdTrips;
     FlexGrid* grdContactHistory;
     QLineEdit* txtSelect0;
-    QPushButton* picDropDown0;
+    QToolButton* picDropDown0;
     QComboBox *cboContactType, *cboContactResult;
     QPushButton *cmdAddCH, *cmdChangeCH, *cmdDeleteCH, *cmdDeleteBD, *cmdRecur, *cmdCorrespondence;
     FlexGrid* grdGroupLogs;

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace brv {
 
@@ -54,7 +55,7 @@ void frmProfileEdit::setupContactHistory() {
     connect(cmdDeleteBD, &QPushButton::clicked, this, &frmProfileEdit::cmdDeleteBD_Click);
     connect(cmdRecur, &QPushButton::clicked, this, &frmProfileEdit::cmdRecur_Click);
     connect(cmdCorrespondence, &QPushButton::clicked, this, &frmProfileEdit::cmdCorrespondence_Click);
-    connect(picDropDown0, &QPushButton::clicked, this, &frmProfileEdit::picDropDown0_Click);
+    connect(picDropDown0, &QToolButton::clicked, this, &frmProfileEdit::picDropDown0_Click);
     connect(txtSelect0, &QLineEdit::textChanged, this, &frmProfileEdit::contactHistoryDefault);
     txtSelect0->installEventFilter(this);  // entering the date box selects its text
     for (QComboBox* c : {cboContactType, cboContactResult})
@@ -239,8 +240,10 @@ ProfileHistoryPage::ProfileHistoryPage(frmProfileEdit& w, QWidget* parent) : QWi
     auto button = [this](const char* text, const char* name) { return named(new QPushButton(text, this), name); };
     w.grdContactHistory = named(new FlexGrid(this), "grdContactHistory");
     w.txtSelect0 = named(new QLineEdit(this), "txtSelect(0)");
-    w.picDropDown0 = button("v", "picDropDown(0)");
-    w.picDropDown0->setMaximumWidth(24);
+    // The drop-down of the calendar, as beside every date box of the desk.
+    w.picDropDown0 = named(new QToolButton(this), "picDropDown(0)");
+    w.picDropDown0->setArrowType(Qt::DownArrow);
+    w.picDropDown0->setToolTip("Calendar");
     w.cboContactType = named(new QComboBox(this), "cboContactType");
     w.cboContactResult = named(new QComboBox(this), "cboContactResult");
     w.cmdAddCH = button("Add", "cmdAddCH");

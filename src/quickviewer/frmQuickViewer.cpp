@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/frmAbout.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -115,6 +116,7 @@ QToolButton* frmQuickViewer::makeLogo(int index, QWidget* owner) {
     auto* logo = new QToolButton(owner);
     logo->setObjectName(QStringLiteral("imgLogo(%1)").arg(index));
     logo->setText("Brevane");
+    ShowPicture(logo, Picture::About, "About Brevane");
     OpenAboutOnClick(logo);
     return logo;
 }
@@ -123,7 +125,7 @@ QToolButton* frmQuickViewer::makePrintImage(int index, QWidget* owner) {
     auto* image = new QToolButton(owner);
     image->setObjectName(QStringLiteral("imgPrint(%1)").arg(index));
     image->setText("Print");
-    image->setToolTip(QStringLiteral("Print: double-click"));
+    ShowPicture(image, Picture::Print, QStringLiteral("Print: double-click"));
     image->installEventFilter(this);
     connect(image, &QToolButton::clicked, this, [this, index] { imgPrint_DblClick(index); });
     image->setVisible(ReportOffered(win::frmPrintObj, QString::fromLatin1(kPrints.at(index).report)));

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/clsMousePtr.h"
 #include "common/frmCalendar.h"
@@ -206,7 +207,7 @@ QvDayGraphPanel::QvDayGraphPanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
     auto* imgSwap = new QToolButton(this);
     imgSwap->setObjectName("imgSwap");
     imgSwap->setText("Table");
-    imgSwap->setToolTip("Show or hide the totals by weekday");
+    ShowPicture(imgSwap, Picture::Totals, "Show or hide the totals by weekday");
     connect(imgSwap, &QToolButton::clicked, this, [this] { imgSwap_DblClick(); });
     auto* exporter = exportButton(1, this);
     connect(exporter, &QPushButton::clicked, this, [this] { ExportQvGrid(*grdDOW, 1, QStringLiteral("BVDoWGraph")); });

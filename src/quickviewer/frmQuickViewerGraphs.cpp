@@ -1,6 +1,7 @@
 // The period graphs: logbook entries per category or per staff member, and contacts or events
 // per staff member, over a typed date range.
 #include "app/AppState.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/clsMousePtr.h"
 #include "common/frmCalendar.h"
@@ -299,7 +300,7 @@ QvLogbookGraphPanel::QvLogbookGraphPanel(frmQuickViewer& w, QWidget* parent)
         auto* clear = new QToolButton(this);
         clear->setObjectName(QStringLiteral("imgClearCombo(%1)").arg(i));
         clear->setText("x");
-        clear->setToolTip("Clear");
+        ShowPicture(clear, Picture::Clear, "Clear");
         connect(clear, &QToolButton::clicked, this, [this, i] { imgClearCombo_DblClick(i); });
         options->addWidget(new QLabel("(Opt):", this), i, 1);
         options->addWidget(i == 0 ? cboConciergeG : cboGroupG, i, 2);

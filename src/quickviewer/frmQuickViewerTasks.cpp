@@ -1,6 +1,7 @@
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"
@@ -80,6 +81,7 @@ QvTaskListPanel::QvTaskListPanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
     auto* imgClear = new QToolButton(fraSelect);
     imgClear->setObjectName("imgClear");
     imgClear->setText("x");
+    ShowPicture(imgClear, Picture::Clear, "Clear the Category");
     connect(imgClear, &QToolButton::clicked, this, [this] {
         cboCategory->setCurrentIndex(-1);
         cboCategory_Click();

@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmAbout.h"
@@ -68,7 +69,7 @@ frmRental1::frmRental1(QWidget* parent) : QDialog(parent) {
     imgIcon = new QToolButton(this);
     imgIcon->setObjectName("imgIcon");
     imgIcon->setText("About");
-    imgIcon->setToolTip("About Brevane");
+    ShowPicture(imgIcon, Picture::About, "About Brevane");
     connect(imgIcon, &QToolButton::clicked, this, [this] { ShowAboutBox(this); });
     lblIndex = new QLabel("3", this);
     lblIndex->setObjectName("lblIndex");

@@ -2,6 +2,7 @@
 // and 6): keeping the items, choosing one in the grid with the check-out or issue defaults,
 // lending or issuing it to a guest (picked from a profile too), its history and, for hourly
 // and daily items, the category's confirmation text.
+#include "common/DeskPictures.h"
 #include "rentals/frmRental1.h"
 
 #include "app/AppState.h"
@@ -120,12 +121,12 @@ RentalItemPage::RentalItemPage(frmRental1& w, int k, QWidget* parent) : QWidget(
     connect(w.cmdUseLast[i], &QPushButton::clicked, &w, [&w, k] { w.cmdUseLast_Click(k); });
     w.imgProfile[i] = named(new QToolButton(this), "imgProfile", k);
     w.imgProfile[i]->setText("Profile");
-    w.imgProfile[i]->setToolTip("DoubleClick to select a Guest Profile");
+    ShowPicture(w.imgProfile[i], Picture::Profile, "DoubleClick to select a Guest Profile");
     w.imgProfile[i]->setVisible(Launcher::has(win::frmGetProfile));
     connect(w.imgProfile[i], &QToolButton::clicked, &w, [&w, k] { w.imgProfile_DblClick(k); });
     w.imgPrint[i] = named(new QToolButton(this), "imgPrint", k);
     w.imgPrint[i]->setText("Print");
-    w.imgPrint[i]->setToolTip("DoubleClick to Print Inventory List");
+    ShowPicture(w.imgPrint[i], Picture::Print, "DoubleClick to Print Inventory List");
     connect(w.imgPrint[i], &QToolButton::clicked, &w, [&w, k] { w.imgPrint_DblClick(k); });
 
     auto* fields = new QGridLayout;

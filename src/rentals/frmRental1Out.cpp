@@ -1,6 +1,7 @@
 // The first tab of the rental window: the items out and due back, the items below par, and
 // the return panel where a loan is opened, its due time and charge changed, and the item
 // taken back.
+#include "common/DeskPictures.h"
 #include "rentals/frmRental1.h"
 
 #include "app/AppState.h"
@@ -47,7 +48,7 @@ QToolButton* printImage(frmRental1& w, int index, const QString& tip, QWidget* p
     auto* b = new QToolButton(parent);
     b->setObjectName(QStringLiteral("imgPrint(%1)").arg(index));
     b->setText(QStringLiteral("Print"));
-    b->setToolTip(tip);
+    ShowPicture(b, Picture::Print, tip);
     QObject::connect(b, &QToolButton::clicked, &w, [&w, index] { w.imgPrint_DblClick(index); });
     return b;
 }

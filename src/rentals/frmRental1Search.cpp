@@ -1,6 +1,7 @@
 // The rental window's archive search with its extract file, the default values tab (the
 // default confirmation text and the receipt options), saving a category's text, and the
 // print requests of the window's print images and receipts.
+#include "common/DeskPictures.h"
 #include "rentals/frmRental1.h"
 
 #include "app/AppState.h"
@@ -80,12 +81,12 @@ RentalSearchPage::RentalSearchPage(frmRental1& w, QWidget* parent) : QWidget(par
     w.imgPrint[0] = new QToolButton(this);
     w.imgPrint[0]->setObjectName("imgPrint(0)");
     w.imgPrint[0]->setText("Print");
-    w.imgPrint[0]->setToolTip("DoubleClick to Print Search Results");
+    ShowPicture(w.imgPrint[0], Picture::Print, "DoubleClick to Print Search Results");
     connect(w.imgPrint[0], &QToolButton::clicked, &w, [&w] { w.imgPrint_DblClick(0); });
     w.imgExtract = new QToolButton(this);
     w.imgExtract->setObjectName("imgExtract");
     w.imgExtract->setText("Extract");
-    w.imgExtract->setToolTip("Double Click to Create CSV File");
+    ShowPicture(w.imgExtract, Picture::Extract, "Double Click to Create CSV File");
     connect(w.imgExtract, &QToolButton::clicked, &w, [&w] { w.imgExtract_Click(); });
 
     auto* by = new QHBoxLayout;

@@ -2,13 +2,16 @@
 
 #include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "app/UserState.h"
 #include "platform/FlexGrid.h"
 #include "platform/ProcessWide.h"
+#include "platform/Vb.h"
 
 #include <QHash>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPointer>
+#include <algorithm>
 
 namespace brv {
 
@@ -65,6 +68,19 @@ void MainWindowLists::ClearCurrentList() {
 
 void MainWindowLists::showStatus(const QString& text) {
     if (registry().status) registry().status(text);
+}
+
+void MainWindowLists::countListedRows(int tab) {
+    // The remembered texts' places: contacts, events, logbook, profiles.
+    static const int tabs[] = {0, 1, 2, 5};
+    const auto at = std::find(std::begin(tabs), std::end(tabs), tab);
+    if (at == std::end(tabs)) return;
+    FlexGrid* g = tab == 5 ? grid(QStringLiteral("grdProfiler")) : listGrid(tab);
+    if (!g) return;
+    const int rows = std::max(0, g->rows() - g->fixedRows());
+    QString& text = App().User.SearchStatusTexts[size_t(at - std::begin(tabs))];
+    text = QLatin1Char(' ') + vb::formatNumber(double(rows), QStringLiteral("###,##0")) + QStringLiteral(" Entries were selected.");
+    if (App().Handover.CurrentListIndex == tab) showStatus(text);
 }
 
 void MainWindowLists::showCurrentLogbook() {
@@ -133,6 +149,7 @@ public:
             g->setRows(1);
         else
             g->removeItem(g->row());
+        MainWindowLists::countListedRows(m_list);
     }
 
 private:

@@ -43,6 +43,11 @@ public:
     static void ClearCurrentList();
     // Writes a text into the first pane of the main window's status bar.
     static void showStatus(const QString& text);
+    // Counts the rows a list shows below its heading into the list's remembered status text
+    // (" 0 Entries were selected.", " 12 Entries were selected.") after a row came or went,
+    // and shows it while that list is on show. The lists by their tab: 0 contacts, 1 events,
+    // 2 logbook ("grdSearch(n)") and 5 profiles ("grdProfiler"); any other does nothing.
+    static void countListedRows(int tab);
     // Puts the logbook tab's switch on "Current": the next logbook search reads the current
     // logbook, where a new entry is stored. Without a main window only the hand-over value
     // (App().Handover.LogbookArchive) changes.

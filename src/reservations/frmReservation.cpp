@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
@@ -50,13 +51,13 @@ frmReservation::frmReservation(const ReservationRequest& request, QWidget* paren
     imgLogbook = new QToolButton(this);
     imgLogbook->setObjectName("imgLogbook");
     imgLogbook->setText("Logbook");
-    imgLogbook->setToolTip("Open the Logbook");
+    ShowPicture(imgLogbook, Picture::Logbook, "Open the Logbook");
     imgLogbook->setVisible(Launcher::has(win::frmLogbook));
     connect(imgLogbook, &QToolButton::clicked, this, [this] { OpenModal(win::frmLogbook, this, {}); });
     imgIcon = new QToolButton(this);
     imgIcon->setObjectName("imgIcon");
     imgIcon->setText("About");
-    imgIcon->setToolTip("About Brevane");
+    ShowPicture(imgIcon, Picture::About, "About Brevane");
     connect(imgIcon, &QToolButton::clicked, this, [this] { ShowAboutBox(this); });
     for (int i = 0; i < 11; ++i) {
         txtSelect[size_t(i)] = new QLineEdit(this);

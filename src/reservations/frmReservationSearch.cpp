@@ -2,6 +2,7 @@
 // with their total (exported to a file too), the bookings by name over every list, and the
 // turned-away counts and waiting requests of a list; their print requests. Also the booking
 // tab's two buttons for a full day: the turned-away counter and the wait list.
+#include "common/DeskPictures.h"
 #include "reservations/frmReservation.h"
 
 #include "app/AppState.h"
@@ -92,7 +93,7 @@ ReservationSearchPage::ReservationSearchPage(frmReservation& w, int tab, QWidget
     const auto print = [&](int index) {
         auto* b = button(index == 1 ? QStringLiteral("Print by Item") : QStringLiteral("Print"),
                          QStringLiteral("imgPrint(%1)").arg(index), this);
-        b->setToolTip(QStringLiteral("DoubleClick to Print ") + QString::fromLatin1(kPrints[index].caption));
+        ShowPicture(b, Picture::Print, QStringLiteral("DoubleClick to Print ") + QString::fromLatin1(kPrints[index].caption));
         w.imgPrint[size_t(index)] = b;
         connect(b, &QPushButton::clicked, &w, [&w, index] { w.imgPrint_DblClick(index); });
         return b;

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/frmAbout.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -60,7 +61,7 @@ frmWaitList::frmWaitList(const WaitListRequest& request, QWidget* parent) : QDia
     imgIcon = new QToolButton(this);
     imgIcon->setObjectName("imgIcon");
     imgIcon->setText("About");
-    imgIcon->setToolTip("DoubleClick to Show the About Box for the Brevane");
+    ShowPicture(imgIcon, Picture::About, "DoubleClick to Show the About Box for the Brevane");
 
     auto* head = new QHBoxLayout;
     for (QLabel* l : lblCaption) head->addWidget(l);

@@ -1,12 +1,12 @@
 #include "security/SecurityUi.h"
 
+#include "common/DeskPictures.h"
 #include "common/frmAbout.h"
 #include "common/modCommonKeys.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 namespace brv {
 
@@ -28,7 +28,8 @@ QLineEdit* NewPasswordBox(QWidget* parent, const char* name) {
 QLabel* NewAboutLogo(QWidget* parent, const char* name) {
     auto* logo = new QLabel(parent);
     logo->setObjectName(QString::fromLatin1(name));
-    logo->setPixmap(parent->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
+    logo->setPixmap(DeskIcon(Picture::About).pixmap(48, 48));
+    logo->setToolTip(QStringLiteral("About Brevane"));
     logo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     OpenAboutOnClick(logo);
     return logo;

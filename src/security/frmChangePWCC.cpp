@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "platform/UiService.h"
 #include "security/Passwords.h"
 #include "security/PasswordFormUi.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace brv {
@@ -46,7 +46,7 @@ frmChangePWCC::frmChangePWCC(QWidget* parent) : QDialog(parent) {
     lblCaption[0]->setFont(bold);
     imgLogo = new QLabel(this);
     imgLogo->setObjectName("imgLogo");
-    imgLogo->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(48, 48));
+    imgLogo->setPixmap(DeskIcon(Picture::About).pixmap(48, 48));
     imgLogo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     m_form = new PasswordForm(this, {false, 4, QStringLiteral("Your Current Password:")});

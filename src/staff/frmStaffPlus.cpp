@@ -7,6 +7,7 @@
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
 #include "common/ColumnLimits.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/clsMousePtr.h"
@@ -111,6 +112,7 @@ frmStaffPlus::frmStaffPlus(QWidget* parent) : QDialog(parent) {
     imgAbout = new QToolButton(this);
     imgAbout->setObjectName("imgAbout");
     imgAbout->setText("?");
+    ShowPicture(imgAbout, Picture::About, "About Brevane");
     lblConciergeID = hiddenLabel(this, "lblConciergeID", "0");
     lblStatus = hiddenLabel(this, "lblStatus", "");
     lblAuthority = hiddenLabel(this, "lblAuthority", "N");
@@ -226,7 +228,7 @@ void frmStaffPlus::buildIdentityPage(QWidget* page) {
     imgMsgGroup = new QToolButton(page);
     imgMsgGroup->setObjectName("imgMsgGroup");
     imgMsgGroup->setText("<<");
-    imgMsgGroup->setToolTip("Double-click to add the group to the member's Message Group(s)");
+    ShowPicture(imgMsgGroup, Picture::AddToList, "Double-click to add the group to the member's Message Group(s)");
     chkShowMsgGroups = checkBox(page, "chkShowMsgGroups", "Show Message Groups");
     picMsgGroupMessage = new QFrame(page);
     picMsgGroupMessage->setObjectName("picMsgGroupMessage");

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/OptionState.h"
 #include "app/modDatabaseOther.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"
@@ -62,7 +63,7 @@ frmTSCalendar::frmTSCalendar(const TimedServiceCalendarRequest& request, QWidget
     for (int i = 0; i < 2; ++i) {
         imgClear[size_t(i)] = named(new QToolButton(this), QStringLiteral("imgClear(%1)").arg(i));
         imgClear[size_t(i)]->setText("x");
-        imgClear[size_t(i)]->setToolTip(QString::fromLatin1(clearTips[i]));
+        ShowPicture(imgClear[size_t(i)], Picture::Clear, QString::fromLatin1(clearTips[i]));
         connect(imgClear[size_t(i)], &QToolButton::clicked, this, [this, i] { imgClear_Click(i); });
     }
     cmdSearch = named(new QPushButton("Services", this), "cmdSearch");

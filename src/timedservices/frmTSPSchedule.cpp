@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
@@ -52,7 +53,7 @@ frmTSPSchedule::frmTSPSchedule(const ProviderScheduleRequest& request, QWidget* 
     lblName->setFont(big);
     imgLogo0 = named(new QToolButton(this), "imgLogo(0)");
     imgLogo0->setText("About");
-    imgLogo0->setToolTip("About Brevane");
+    ShowPicture(imgLogo0, Picture::About, "About Brevane");
     lblMPS = hiddenLabel(this, "lblMPS", "0");
     lblPScheduleID = hiddenLabel(this, "lblPScheduleID", "0");
     grdMPS = named(new FlexGrid(this), "grdMPS");

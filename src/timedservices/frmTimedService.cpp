@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
@@ -117,7 +118,7 @@ frmTimedService::frmTimedService(QWidget* parent) : QDialog(parent) {
     imgLogo0 = new QToolButton(this);
     imgLogo0->setObjectName("imgLogo(0)");
     imgLogo0->setText("About");
-    imgLogo0->setToolTip("About Brevane");
+    ShowPicture(imgLogo0, Picture::About, "About Brevane");
     connect(imgLogo0, &QToolButton::clicked, this, &frmTimedService::imgLogo_Click);
 
     tbsTab = new QTabBar(this);

@@ -3,6 +3,7 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
+#include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"
@@ -88,10 +89,10 @@ TSBookingPage::TSBookingPage(frmTimedService& window, QWidget* parent) : QWidget
         chkStuff[size_t(i)] = named(new QCheckBox(QString::fromLatin1(checks[i]), this), QStringLiteral("chkStuff(%1)").arg(i));
     imgProfile = named(new QToolButton(this), "imgProfile");
     imgProfile->setText("Profile");
-    imgProfile->setToolTip("Link to a Guest Profile");
+    ShowPicture(imgProfile, Picture::Profile, "Link to a Guest Profile");
     imgLogbook = named(new QToolButton(this), "imgLogbook");
     imgLogbook->setText("Logbook");
-    imgLogbook->setToolTip("Show the Logbook Entry");
+    ShowPicture(imgLogbook, Picture::Logbook, "Show the Logbook Entry");
     const std::pair<int, const char*> buttons[] = {{0, "Save"}, {2, "Clear"}, {3, "Delete"}};
     for (const auto& [i, caption] : buttons) {
         cmdBookSS[size_t(i)] = named(new QPushButton(QString::fromLatin1(caption), this), QStringLiteral("cmdBookSS(%1)").arg(i));

@@ -251,28 +251,32 @@ TEST_F(StartupMain, OnlyTheDeskProgramNameShowsTheSplash) {
     EXPECT_EQ(windowsShown, 1);
 }
 
-TEST_F(StartupMain, WorkFolderIsTheProgramFolderUnlessItRefusesAccess) {
+TEST_F(StartupMain, TheWorkFolderIsTheUsersDataFolderWhateverTheProgramFolderAllows) {
     QTemporaryDir shared;
     App().DatabaseFolder = shared.path() + "/";
     App().User.CurrentInitials = "JD";
     const QString refusing = programDir.path() + "/refusing";
     ASSERT_TRUE(QDir().mkpath(refusing + "/Test.txt"));  // the probe file cannot be made: access refused
-    const struct { QString folder; bool writable; QString workFolder; } cases[] = {
-        {programDir.path(), true, programDir.path() + "/"},
+    const struct { QString folder; bool writable; } cases[] = {
+        {programDir.path(), true},
         // A failure other than a refused access (here a folder that does not exist) counts as writable.
-        {programDir.path() + "/missing", true, programDir.path() + "/missing/"},
-        {refusing, false, shared.path() + "/JD/"},
+        {programDir.path() + "/missing", true},
+        {refusing, false},
     };
     for (const auto& c : cases) {
         ProgramIdentity id = SystemInfo::program();
         id.folder = c.folder;
         SystemInfo::setProgram(id);
         EXPECT_EQ(CheckWriteAccess(), c.writable) << c.folder.toStdString();
-        GetWorkPath(App().User);
-        EXPECT_EQ(App().WorkFolder, c.workFolder) << c.folder.toStdString();
+        App().WorkFolder.clear();
+        GetWorkPath();
+        // Never beside the program, which an installed desk cannot write.
+        EXPECT_EQ(App().WorkFolder, Folders::userData()) << c.folder.toStdString();
+        EXPECT_TRUE(App().WorkFolder.startsWith(home.path() + "/")) << App().WorkFolder.toStdString();
+        EXPECT_TRUE(QFileInfo(App().WorkFolder).isDir());
         EXPECT_FALSE(QFileInfo(c.folder + "/Test.txt").isFile()) << c.folder.toStdString();
     }
-    EXPECT_TRUE(QFileInfo(shared.path() + "/JD").isDir());
+    EXPECT_FALSE(QFileInfo::exists(shared.path() + "/JD"));
 }
 
 // ---- Database open and start-up load -----------------------------------------------------

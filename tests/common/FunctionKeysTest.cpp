@@ -208,6 +208,29 @@ TEST_F(KeysTest, EveryWindowPassesItsKeysOnceThroughTheOneFilter) {
     EXPECT_EQ(App().LastActivityTime, Clock::now());
 }
 
+TEST_F(KeysTest, AKeyWhoseWindowClosedIsNotTakenAgainOnItsWayUp) {
+    // When the window the key opened closes, the desktop may give the focus back only later:
+    // the key, not taken by the box, goes on up to the window, which must not run it again.
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    window.show();
+    edit->setFocus();
+    QApplication::setActiveWindow(&window);
+    ui->modalHandlers.push_back([](QDialog* d) {
+        if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+        return closeModal(d);
+    });
+    QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+    QApplication::sendEvent(edit, &f9);
+    EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmMTime"});
+    EXPECT_TRUE(f9.isAccepted()) << "taken by its command";
+
+    // A key without a command goes on to the control as before.
+    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(edit, &f1);
+    EXPECT_EQ(ui->modalsShown.size(), 1u);
+}
+
 TEST_F(KeysTest, NumericAndAmountFilters) {
     App().CurrencySymbol = QString::fromUtf8("€");
     struct Case {

@@ -4,6 +4,7 @@
 
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "platform/Folders.h"
 #include "platform/SystemInfo.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDb.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -250,19 +252,24 @@ TEST_F(SettingsFile, CompanionProgramsAndTheirResults) {
     EXPECT_TRUE(ui->last().text.startsWith("Error: 53\nOccurred at:  WaitForProcessToEnd of Module modCommon\n"));
 }
 
-TEST_F(SettingsFile, LogMessageAppendsAndResets) {
-    SystemInfo::setProgram({home.path(), "TheBVM", "brevane"});
-    const QString debugLog = home.path() + "/Debug.Log";
+TEST_F(SettingsFile, LogMessageAppendsAndResetsInTheWorkFolder) {
+    // Never beside the program: the work folder, the user's data folder where none is set yet.
+    SystemInfo::setProgram({home.path() + "/program", "TheBVM", "brevane"});
+    App().WorkFolder.clear();
+    const QString debugLog = Folders::userData() + "Debug.Log";
     QString name;
     LogMessage("reset", name); // nothing there: nothing happens
     EXPECT_EQ(name, "Debug.Log");
+    EXPECT_EQ(App().WorkFolder, Folders::userData());
     EXPECT_FALSE(QFile::exists(debugLog));
     LogMessage("first");
     LogMessage("second");
     EXPECT_EQ(contents(debugLog), "first\nsecond\n");
+    EXPECT_FALSE(QFileInfo::exists(home.path() + "/program/Debug.Log"));
     LogMessage("Reset");
     EXPECT_FALSE(QFile::exists(debugLog));
 
+    App().WorkFolder = home.path() + "/";
     QString mail = "TempMail.txt";
     LogMessage("RESET", mail);
     LogMessage("Dear guest,", mail);
@@ -270,7 +277,7 @@ TEST_F(SettingsFile, LogMessageAppendsAndResets) {
     EXPECT_EQ(contents(home.path() + "/TempMail.txt"), "Dear guest,\n");
     EXPECT_TRUE(ui->messages.empty());
 
-    SystemInfo::setProgram({home.path() + "/missing", "TheBVM", "brevane"});
+    App().WorkFolder = home.path() + "/missing/";
     LogMessage("RESET");
     EXPECT_TRUE(ui->messages.empty());
     LogMessage("lost");

@@ -18,6 +18,7 @@
 #include "mail/MailAccount.h"
 #include "mail/frmMail.h"
 #include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
 #include "platform/MailService.h"
 #include "printing/PrintWindowUi.h"
 #include "profiles/ProfileSeed.h"
@@ -178,6 +179,33 @@ TEST_F(ItineraryWindowsTest, PrintsOnLetterheadWithTheLogoOrOnPlainPaper) {
     App().Options.UseLHLogoFlag = true;
     frmItinerary again("Smith");
     EXPECT_TRUE(control<QCheckBox>(again, "chkUseLHLogo")->isHidden());
+}
+
+TEST_F(ItineraryWindowsTest, APrintWhoseWindowIsNotRegisteredIsNotOffered) {
+    entry("Smith", "John", "Dinner", "2026/06/02", {{"GuestID", "G-17"}});
+    Launcher::remove(win::frmPrintLH); // the letterhead print is not offered, the plain one is
+    auto offered = [](QWidget& w, const char* name) { return !control<QPushButton>(w, name)->isHidden(); };
+    frmItinerary w("Smith");
+    EXPECT_FALSE(offered(w, "cmdPrintADate")) << "the arrivals batch on letterhead";
+    w.grdGuestSearch_DblClick(1);
+    EXPECT_FALSE(offered(w, "cmdPrintItinerary"));
+    EXPECT_TRUE(offered(w, "cmdEmailItinerary")) << "the mail needs no print window";
+    w.optPaperType_Click(1);
+    EXPECT_TRUE(offered(w, "cmdPrintItinerary"));
+    EXPECT_TRUE(offered(w, "cmdPrintADate"));
+    w.optPaperType_Click(0);
+    EXPECT_FALSE(offered(w, "cmdPrintItinerary"));
+    EXPECT_FALSE(offered(w, "cmdPrintADate"));
+    w.cmdGuestSelect_Click();
+    w.optPaperType_Click(1);
+    EXPECT_FALSE(offered(w, "cmdPrintItinerary")) << "no guest chosen";
+
+    frmItineraryGI byId("G-17");
+    EXPECT_FALSE(offered(byId, "cmdPrintItinerary"));
+    EXPECT_TRUE(offered(byId, "cmdEmailItinerary"));
+    byId.optPaperType_Click(1);
+    EXPECT_TRUE(offered(byId, "cmdPrintItinerary"));
+    EXPECT_TRUE(printed.empty());
 }
 
 TEST_F(ItineraryWindowsTest, TheArrivalsBatchPrintsDirectlyOneDocumentPerGuest) {
@@ -360,6 +388,25 @@ TEST_F(ItineraryMailWindowTest, WithoutAnAccountTheTextFileAndLink) {
     ASSERT_EQ(ui->opened.size(), 2u);
     EXPECT_TRUE(ui->opened[1].startsWith("mailto:?subject=Your%20Itinerary%20-%20Hotel%20Rose%20%26%20Crown&body=As%20a%20TEMPORARY"))
         << ui->opened[1].toStdString();
+}
+
+TEST_F(ItineraryMailWindowTest, TheTextFileIsNamedWhereNoProgramOpensItOrItCannotBeWritten) {
+    frmItinerary* w = open();
+    const QString path = App().WorkFolder + "TempMail.txt";
+    ui->openSucceeds = false;
+    w->cmdEmailItinerary_Click();
+    EXPECT_EQ(ui->texts(), QStringList{"The file: " + path + " has been created."});
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(ui->opened.size(), 2u) << "the link follows";
+
+    ui->messages.clear();
+    ui->opened.clear();
+    App().WorkFolder = home.path() + "/missing/";
+    w->cmdEmailItinerary_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.startsWith("The file: " + App().WorkFolder + "TempMail.txt could not be written."))
+        << ui->messages[0].text.toStdString();
+    EXPECT_TRUE(ui->opened.empty()) << "no link asks to paste a text that is not there";
 }
 
 TEST_F(ItineraryMailWindowTest, TheMailDialogTakesTheMessageAndItsCancelIsSilent) {

@@ -340,6 +340,24 @@ TEST_F(LogbookListTest, SelectByOptionsShowTheirControls) {
     EXPECT_FALSE(p.cmdItinerary->isVisibleTo(&p));
 }
 
+TEST_F(LogbookListTest, TheItineraryButtonStaysWithTheLastNameSearchAcrossTabs) {
+    standIn("frmItinerary");
+    standIn("frmItineraryGI");
+    window->ApplyOffered();
+    onLogbookTab();
+    LogbookPage& p = page();
+    p.optAccess[2]->click(); // "Last Name"
+    ASSERT_TRUE(p.cmdItinerary->isVisibleTo(&p));
+    // Another tab, a "Select by" chosen there, and back: the logbook's own choice still stands.
+    for (int tab : {1, 0}) {
+        ASSERT_TRUE(window->tabControlMain->selectItem(tab));
+        window->optAccess_Click(tab == 1 ? 21 : 10);
+        ASSERT_TRUE(window->tabControlMain->selectItem(2));
+        EXPECT_EQ(window->LogSelectBy, 2);
+        EXPECT_TRUE(p.cmdItinerary->isVisibleTo(&p)) << tab;
+    }
+}
+
 TEST_F(LogbookListTest, GroupAndElementWaitForTheirLists) {
     MainWindowSources::setGroupNames({});
     MainWindowSources::setElementLabels({});
@@ -818,6 +836,49 @@ TEST_F(LogbookListTest, ACloneOfAnArchivedEntryPutsTheSwitchOnCurrentAndTheNextS
     searchAll();
     EXPECT_TRUE(listed().contains("Ann")) << listed().join(", ").toStdString();
     EXPECT_EQ(listed().size(), int(std::size(kEntries)) + 1);
+}
+
+TEST_F(LogbookListTest, TheStatusLineCountsTheRowsTheListShowsAfterASaveOrADelete) {
+    InstallLogbook(); // the real entry window
+    onLogbookTab();
+    page().optAccess[2]->click(); // "Last Name": an empty list
+    ASSERT_EQ(grid().rows(), 1);
+    EXPECT_EQ(window->statusPanes[0]->text(), " 0 Entries were selected.");
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* entry = qobject_cast<frmLogbook*>(d);
+        EXPECT_NE(entry, nullptr);
+        if (!entry) return 0;
+        entry->txtLastName->setText("Lind");
+        entry->txtFirstName->setText("Ada");
+        entry->cboTypes->setCurrentIndex(entry->cboTypes->findText("Dining"));
+        entry->cboTypes_Click();
+        entry->txtDescription->setNote("Table for two");
+        EXPECT_TRUE(entry->SaveLogEntry());
+        entry->cmdExit_Click();
+        return 0;
+    });
+    window->cmdAdd_Click(2);
+    ASSERT_EQ(listed(), QStringList{"Ada"}) << "the new entry's row";
+    EXPECT_EQ(window->statusPanes[0]->text(), " 1 Entries were selected.");
+    // The list's remembered text counts it too: it comes back with the tab.
+    window->tabControlMain->selectItem(0);
+    window->tabControlMain->selectItem(2);
+    EXPECT_EQ(window->statusPanes[0]->text(), " 1 Entries were selected.");
+
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* entry = qobject_cast<frmLogbook*>(d);
+        if (!entry) return 0;
+        ui->answers.push_back(vb::vbYes);
+        entry->cmdDelete_Click();
+        return 0;
+    });
+    grid().setRow(1);
+    window->grdSearch_DblClick(2);
+    EXPECT_EQ(grid().rows(), 1);
+    EXPECT_EQ(window->statusPanes[0]->text(), " 0 Entries were selected.");
+    window->tabControlMain->selectItem(0);
+    window->tabControlMain->selectItem(2);
+    EXPECT_EQ(window->statusPanes[0]->text(), " 0 Entries were selected.");
 }
 
 TEST_F(LogbookListTest, FilterModesAndSmallControls) {

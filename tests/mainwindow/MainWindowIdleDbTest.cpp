@@ -1,7 +1,7 @@
 // The idle log-off on the main window's minute timer, on the test clock: the warning once the
 // limit is reached, the log-off once it is passed (also after a late tick), OK keeping the
-// user, and a minimized window whose session ends at once while the logon waits for the
-// restore.
+// user, a minimized window whose session ends at once while the logon waits for the restore,
+// and the timer running on under a modal window, which the log-off closes.
 #include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
@@ -9,9 +9,13 @@
 #include "common/frmWarning.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "platform/Vb.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace brv;
 using namespace brv::test;
@@ -29,6 +33,50 @@ protected:
     void tickAt(frmSearch& w, int minutes) {
         Clock::set(App().LastActivityTime.addSecs(minutes * 60));
         w.tmrTimer_Timer();
+    }
+    // Leaves the desk alone under a modal window in its own event loop and answers the modal
+    // windows shown, in order; the window must have been closed by the idle log-off.
+    std::vector<QString> idleUnderAModalWindow(bool byTheTick) {
+        frmSearch& w = loggedOn();
+        w.show();
+        QApplication::processEvents();
+        if (byTheTick)
+            conn->insert("MsgTimer", "TimerID",
+                         {{"MsgDateTime", vb::stampText(Clock::now())}, {"ConciergeName", "Sam User"}, {"SentFrom", "Bob Kent"},
+                          {"TypeOfMessage", "U"}});
+        const QDateTime last = App().LastActivityTime;
+        QPointer<QDialog> open;
+        bool shown = false;
+        int result = -1;
+        auto runModal = [&](QDialog* d) {
+            shown = true;
+            open = d;
+            // Nobody touches the desk from here on; a window still up after the log-off ends the wait.
+            Clock::set(last.addSecs(12 * 60));
+            QTimer::singleShot(5000, d, [d] { d->done(99); });
+            result = d->exec();
+            return result;
+        };
+        if (byTheTick) ui->modalHandlers.push_back(runModal);
+        queueWarning(false);
+        queueCancelledLogon();
+        w.tmrTimer->setInterval(20);
+        w.tmrTimer->start();
+        if (byTheTick) {
+            QElapsedTimer waited;
+            waited.start();
+            while (!(shown && (!open || !open->isVisible())) && waited.elapsed() < 6000)
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        } else {
+            auto* d = new QDialog(&w);
+            d->setObjectName("frmQuarter");
+            runModal(d);
+        }
+        w.tmrTimer->stop();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(result, QDialog::Rejected) << "closed by the idle log-off, not by the wait";
+        EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+        return ui->modalsShown;
     }
     void queueWarning(bool pressOk) {
         ui->modalHandlers.push_back([pressOk](QDialog* d) {
@@ -120,4 +168,14 @@ TEST_F(IdleLogoff, AMinimizedWindowEndsTheSessionAtOnceAndAsksWhenRestored) {
     EXPECT_EQ(ui->modalsShown.back(), "frmLogon");
     EXPECT_FALSE(w.LogonOnRestore);
     EXPECT_EQ(App().User.CurrentConcierge, "Ada Admin");
+}
+
+// Each window stands in its own event loop, as the desk shows it, with the minute timer made
+// short: a window opened from the main window, and the messenger a tick itself opened.
+TEST_F(IdleLogoff, TheTimerRunsOnUnderAModalWindowAndClosesIt) {
+    EXPECT_EQ(idleUnderAModalWindow(false), (std::vector<QString>{"frmLogon", "frmWarning", "frmLogon"}));
+}
+
+TEST_F(IdleLogoff, TheTimerRunsOnUnderTheMessengerATickOpenedAndClosesIt) {
+    EXPECT_EQ(idleUnderAModalWindow(true), (std::vector<QString>{"frmLogon", "frmPresentMsg", "frmWarning", "frmLogon"}));
 }

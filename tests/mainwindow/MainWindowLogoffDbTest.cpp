@@ -1,8 +1,8 @@
 // What a log-off leaves behind, at the Logoff command and at an idle log-off: every list of
-// the main window empty, the Contacts tab, the other windows closed; an entry with unsaved
-// changes asked about while its user is there, or held out of reach for its owner at an idle
-// log-off and given back only to that owner; a logon dialog that did not end in a logon logs
-// nobody on.
+// the main window and the boxes that searched them empty, the Contacts tab, the other windows
+// closed; an entry with unsaved changes asked about while its user is there, or held out of
+// reach for its owner at an idle log-off and given back only to that owner; a logon dialog
+// that did not end in a logon logs nobody on.
 #include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
@@ -10,6 +10,9 @@
 #include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
 #include "mainwindow/AdministrationPageUi.h"
+#include "mainwindow/ContactsPageUi.h"
+#include "mainwindow/EventsPageUi.h"
+#include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
@@ -69,6 +72,12 @@ protected:
         a.txtMsgMgrText->setPlainText("A message read by Sam");
         a.lblSentFrom->setText("Ann to Sam");
         window->lblProfileID->setText("17");
+        for (QLineEdit* box : searchBoxes()) box->setText("Smith");
+    }
+    // The boxes of the lists' searches.
+    std::vector<QLineEdit*> searchBoxes() {
+        return {window->tabPageContacts->txtSelect0, window->tabPageEvents->txtEventSearch, window->tabPageLogbook->txtLogSearch,
+                window->tabPageProfiles->txtSelectPI, window->tabPageProfiles->txtSelectPIC};
     }
     // What of it is left; empty when nothing is.
     QStringList leftBehind() {
@@ -87,6 +96,8 @@ protected:
         if (!a.txtMsgMgrText->toPlainText().isEmpty()) left << "txtMsgMgrText";
         if (!a.lblSentFrom->text().isEmpty()) left << "lblSentFrom";
         if (window->lblProfileID->text() != "0") left << "lblProfileID";
+        for (QLineEdit* box : searchBoxes())
+            if (!box->text().isEmpty()) left << box->objectName();
         if (window->tabControlMain->currentIndex() != 0) left << "tab " + QString::number(window->tabControlMain->currentIndex());
         return left;
     }

@@ -18,12 +18,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTimer>
+
+#include <map>
 
 using namespace brv;
 using namespace brv::test;
@@ -219,6 +222,20 @@ TEST_F(MainWindowTabs, TheOthersTabShowsTheAddOnsByOptionAndByWindow) {
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
     EXPECT_EQ(shown(), "012-45-7--0");
     for (int i = 0; i < 11; ++i) EXPECT_EQ(pad.lblOthers[size_t(i)]->isHidden(), pad.imgOthers[size_t(i)]->isHidden());
+    // The entries on show stand one under another in two columns, without the hidden ones' gaps.
+    auto* grid = qobject_cast<QGridLayout*>(pad.imgOthers[0]->parentWidget()->layout());
+    ASSERT_TRUE(grid);
+    auto place = [&](QWidget* w) {
+        int row = -1, column = -1, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+        return QPoint(column, row);
+    };
+    const std::map<int, QPoint> expected = {{0, {0, 0}}, {1, {0, 1}}, {2, {0, 2}}, {4, {0, 3}},
+                                            {5, {2, 0}}, {7, {2, 1}}, {10, {2, 2}}};
+    for (const auto& [i, at] : expected) {
+        EXPECT_EQ(place(pad.imgOthers[size_t(i)]), at) << i;
+        EXPECT_EQ(place(pad.lblOthers[size_t(i)]), at + QPoint(1, 0)) << i;
+    }
 }
 
 TEST_F(MainWindowTabs, EnterInAOneLineBoxPressesTheDefaultButton) {

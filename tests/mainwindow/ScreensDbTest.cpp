@@ -3,7 +3,8 @@
 // its layout needs (nothing clipped at the designed size), and cannot be made smaller than
 // its layout (its minimum size is never below the layout's own). With BREVANE_SCREENS_DIR
 // set, each window is also drawn into a PNG there, at its designed size and, where it can be
-// resized, at 1366 x 768: the pictures to look at when a window's layout changes.
+// resized, at 1366 x 768: the pictures to look at when a window's layout changes. Every image
+// control shows a picture, not a word.
 #include "MainWindowFixture.h"
 #include "contacts/ContactDocs.h"
 #include "events/EventSeed.h"
@@ -36,10 +37,12 @@
 #include "requests/frmTimedService.h"
 #include "timedservices/frmTimedService.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QStyle>
 #include <QTableView>
 #include <QToolButton>
@@ -101,6 +104,26 @@ QStringList cutHeaders(QWidget& w) {
     return cut;
 }
 
+// The image controls of the window that show a word, or nothing, where the desk shows a
+// picture ("imgPrint: Print"): the images and picture buttons (img..., pic...) and the spell
+// checks beside the notes (the Messages tab's "Spell Check" is a captioned button). A label
+// that shows nothing yet is a photograph's place.
+QStringList wordsForPictures(QWidget& w) {
+    QStringList words;
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        const QString n = c->objectName();
+        const bool spelling = n.startsWith(QLatin1String("cmdSpellCheck")) && w.objectName() != QLatin1String("frmSearch");
+        if (!n.startsWith(QLatin1String("img")) && !n.startsWith(QLatin1String("pic")) && !spelling) continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+            const auto* tool = qobject_cast<QToolButton*>(c);
+            if (b->icon().isNull() && !(tool && tool->arrowType() != Qt::NoArrow)) words << n + ": " + b->text();
+        } else if (auto* l = qobject_cast<QLabel*>(c)) {
+            if (l->pixmap().isNull() && !l->text().isEmpty()) words << n + ": " + l->text();
+        }
+    }
+    return words;
+}
+
 // The rules one window keeps, as it stands.
 void checkWindow(QWidget& w, const QString& name) {
     SCOPED_TRACE(name.toStdString());
@@ -115,6 +138,7 @@ void checkWindow(QWidget& w, const QString& name) {
     EXPECT_GE(w.minimumWidth(), layoutMinimum.width()) << "can be made narrower than its layout";
     EXPECT_GE(w.minimumHeight(), layoutMinimum.height()) << "can be made lower than its layout";
     EXPECT_EQ(cutHeaders(w), QStringList()) << "captions cut at its designed size";
+    EXPECT_EQ(wordsForPictures(w), QStringList()) << "image controls showing words";
     drawInto(w, name);
     const QSize full = kScreen.boundedTo(w.maximumSize());
     if (full.width() > w.width() || full.height() > w.height()) {

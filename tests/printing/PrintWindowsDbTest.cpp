@@ -9,6 +9,7 @@
 #include "app/UserState.h"
 #include "common/modCommonKeys.h"
 #include "platform/Commands.h"
+#include "platform/Folders.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"
 #include "platform/SystemInfo.h"
@@ -660,8 +661,26 @@ TEST_F(PrintWindowsTest, F4PrintsAPictureOfTheWindowItWasPressedIn) {
     EXPECT_EQ(printed[0].size(), 1u);
     EXPECT_TRUE(ui->messages.empty());
 
-    // The window it was to picture has gone: an empty page, no crash, no box.
+    // A window as large as the screen is made smaller to fit the printable area, in its proportions.
     App().Options.NoPrintPreviewFlag = false;
+    source.resize(1366, 768);
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        const Page& page = static_cast<frmPrintPanel*>(d)->doc().pages()[0];
+        const QRectF shot = page.items.at(0).rect;
+        EXPECT_EQ(shot.topLeft(), QPointF(2160, 2448));
+        EXPECT_LE(shot.right(), page.size.width() - 720 + 0.01) << "within the right margin";
+        EXPECT_LE(shot.bottom(), page.size.height() - page.marginBottom + 0.01) << "within the bottom margin";
+        EXPECT_NEAR(shot.width() / shot.height(), 1366.0 / 768.0, 0.001);
+        EXPECT_NEAR(std::max(shot.right() - (page.size.width() - 720), shot.bottom() - (page.size.height() - page.marginBottom)),
+                    0, 0.01) << "as large as the area allows";
+        if (!qgetenv("BREVANE_RENDER_DIR").isEmpty())
+            RenderPageImage(page, 60).save(QString::fromLocal8Bit(qgetenv("BREVANE_RENDER_DIR")) + "/screen_page_large.png");
+        return 0;
+    });
+    HandleFunctionKeys(code, &source);
+    EXPECT_EQ(ui->modalsShown.size(), 2u);
+
+    // The window it was to picture has gone: an empty page, no crash, no box.
     App().Print.PrintSourceForm = nullptr;
     open(win::frmPrintPanel, [](PrintWindowBase& w) {
         EXPECT_EQ(w.doc().pageCount(), 1);
@@ -705,10 +724,12 @@ TEST_F(PrintWindowsTest, ANewDesksListPrintsOnLetterAndItsPdfIsAnnounced) {
         EXPECT_TRUE(w.doc().softFailures().empty()) << "the styles and the report lay out without a failed step";
         w.cmdPDF_Click(0);
     });
-    // The work folder the logon would have set, never the program's current folder.
-    const QString pdf = program.path() + "/Logbook List.pdf";
+    // The work folder the logon would have set: the user's data folder, never the program's
+    // folder (an installed desk cannot write there) nor the current folder.
+    const QString pdf = Folders::userData() + "Logbook List.pdf";
     EXPECT_TRUE(QFile::exists(pdf));
-    EXPECT_EQ(App().WorkFolder, program.path() + "/");
+    EXPECT_EQ(App().WorkFolder, Folders::userData());
+    EXPECT_FALSE(QFile::exists(program.path() + "/Logbook List.pdf"));
     EXPECT_EQ(ui->texts(), QStringList{"PDF Created as: " + pdf});
     EXPECT_FALSE(QFile::exists(ErrorLogPath())) << "no error line was written";
 
