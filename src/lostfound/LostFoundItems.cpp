@@ -234,10 +234,7 @@ std::optional<std::vector<ItemListRow>> LFGetTheItems(const ItemSearch& s) {
         const bool lost = s.list == ItemList::Lost, disposed = s.list == ItemList::Disposed;
         db::Where w(c.engine());
         w.equals(QStringLiteral("ItemStatus"), lost ? lf::Lost : disposed ? lf::Disposed : lf::Found);
-        auto like = [&](const char* column) {
-            w.add(QString::fromLatin1(column) + QStringLiteral(" LIKE ?") + db::kLikeEscape,
-                  {QLatin1Char('%') + db::likePattern(s.word) + QLatin1Char('%')});
-        };
+        auto like = [&](const char* column) { w.contains(QString::fromLatin1(column), s.word); };
         const char* dateColumn = lost ? "LostDate" : disposed ? "DisposedDate" : "FoundDate";
         switch (s.option) {
         case 0: like("ItemText"); break;
@@ -297,9 +294,7 @@ std::optional<std::vector<ItemListRow>> LFGetTheMatches(const MatchSearch& s) {
             w.add(dateColumn + QStringLiteral(" >= ?"), {vb::dateText(s.date.addDays(-2))});
             w.add(dateColumn + QStringLiteral(" <= ?"), {vb::dateText(s.date.addDays(2))});
         }
-        if (!s.word.isEmpty())
-            w.add(QStringLiteral("ItemText LIKE ?") + db::kLikeEscape,
-                  {QLatin1Char('%') + db::likePattern(s.word) + QLatin1Char('%')});
+        w.contains(QStringLiteral("ItemText"), s.word);
         std::vector<ItemListRow> rows;
         for (const db::Row& r :
              c.select(QStringLiteral("SELECT * FROM LostAndFound") + w.clause() + QStringLiteral(" ORDER BY ItemText, ItemID"),
