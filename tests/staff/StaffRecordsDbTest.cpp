@@ -289,8 +289,10 @@ TEST_F(StaffRecordsTest, AMemberLoadsAsSaved) {
     EXPECT_EQ(loaded->OTConciergeID, "42");
     EXPECT_TRUE(loaded->Restricted && loaded->ReadOnly && loaded->InhibitMsg && loaded->DNIMessages && loaded->Inactive);
     EXPECT_FALSE(loaded->Authorized || loaded->LSkillsOnly);
-    EXPECT_EQ(loaded->LastLogon, QDate(2026, 12, 13));
+    EXPECT_FALSE(loaded->LastLogon.isValid()) << "not logged on yet";
     EXPECT_EQ(loaded->LastPWChange, QDate(2026, 12, 13));
+    execute("UPDATE Concierge SET HasLoggedOn = 1 WHERE ConciergeID = ?", {r.ConciergeID});
+    EXPECT_EQ(GetConciergeInformation(r.ConciergeID)->LastLogon, QDate(2026, 12, 13));
 
     // Empty columns load as empty texts, clear flags and no dates.
     const qint64 bare = conn->insert("Concierge", "ConciergeID", {{"Concierge", "Bare"}});

@@ -375,7 +375,8 @@ TEST_F(StaffWindowTest, ResetsNeedASavedMemberAndSetTheStoredLogonName) {
 
 TEST_F(StaffWindowTest, TheExportQuotesEveryFieldGuardsFormulasAndTellsOnlyWhenNothingOpensIt) {
     const qint32 bo = addMember("Bo \"The Boss\" Chan", "BO", "bo", {}, "=SUM(A1)");
-    execute("UPDATE Concierge SET OTConciergeID = 12, LastLogon = '2026/12/01' WHERE ConciergeID = ?", {bo});
+    // Bo logged on on the first.
+    execute("UPDATE Concierge SET OTConciergeID = 12, LastLogon = '2026/12/01', HasLoggedOn = 1 WHERE ConciergeID = ?", {bo});
     addMember("Zed Park", "ZP", "zed");
     SecuritySeed(conn).member(QVariant(), "NN", {{"UserProfile", "nobody"}});
     frmStaffPlus w;
