@@ -66,6 +66,16 @@ const std::vector<Search>& searches() {
              s.criterion.text = w;
              return keys(GetTheProfiles(s, App().User).rows, [](const ProfileListRow& r) { return r.cells[8].toInt(); });
          }},
+        {"profiles tab, first name", false,
+         [](db::Connection& c, const QString& t) {
+             return ProfileSeed(c).profile("Guest", {{"FirstName", t}, {"PublicPrivate", 0}});
+         },
+         [](const QString& w) {
+             ProfileListSearch s;
+             s.criterion.kind = profilekind::FirstName;
+             s.criterion.text = w;
+             return keys(GetTheProfiles(s, App().User).rows, [](const ProfileListRow& r) { return r.cells[8].toInt(); });
+         }},
         {"profile picker, last name", false,
          [](db::Connection& c, const QString& t) { return ProfileSeed(c).profile(t, {{"PublicPrivate", 0}}); },
          [](const QString& w) {
@@ -104,6 +114,13 @@ const std::vector<Search>& searches() {
              k.keyword = w;
              const auto list = GetTheContactsSQL(k, App().User);
              return list ? keys(list->rows, [](const ContactListRow& r) { return r.contactId; }) : QList<qint32>{-1};
+         }},
+        {"contact picker, address", false,
+         [](db::Connection& c, const QString& t) {
+             return ContactSeed(c).contact("Contact " + t, {{"CommissionType", "0"}, {"Address", t}});
+         },
+         [](const QString& w) {
+             return keys(GetTheContactsB({"Address", w}, 0, App().User), [](const PickerRow& r) { return r.contactId; });
          }},
         {"contact guest list, keyword", false,
          [](db::Connection& c, const QString& t) {
