@@ -139,6 +139,12 @@ std::vector<LevelStep> LevelSteps() {
              }
              UpdateDBLevel(c, 81058);
          }},
+        {81059, [](db::Connection& c) {
+             // Every member so far counts as logged on: the staff window shows their last
+             // logon as before.
+             db::addColumnIfMissing(c, "Concierge", declaredColumn("Concierge", "HasLoggedOn"));
+             UpdateDBLevel(c, 81059);
+         }},
     };
 }
 

@@ -82,7 +82,7 @@ std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& k, const Use
             }
             const QString& column = textColumns[k.type];
             if (k.startsWith)
-                where.add(column + " LIKE ?" + db::kLikeEscape, {db::likePattern(k.text) + "%"});
+                where.startsWith(column, k.text);
             else
                 where.contains(column, k.text);
         } else if (k.type == 13) {

@@ -13,7 +13,7 @@ namespace {
 // The one selection of the count and the rows.
 db::Where selection(db::Connection& c, const GuestListCriteria& k, const UserState& user) {
     db::Where where(c.engine());
-    where.add("KeywordSet LIKE ?" + db::kLikeEscape, {"%" + db::likePattern(k.keyword) + "%"});
+    where.contains("KeywordSet", k.keyword);
     if (!k.place.isEmpty()) where.equals(k.area ? "DocumentLink" : "City", k.place);
     where.add("Commissionable = 1").add("IsClosed = 0");
     where.equals("CommissionType", QString::number(k.language));

@@ -69,9 +69,7 @@ std::optional<EventList> GetTheEventsSQL(const EventCriteria& k) {
             break;
         case 21:
         case 22:
-            // The typed text is the pattern: its "%" and "_" match as they would typed.
-            where.add(QString(k.kind == 21 ? "EventName" : "Location") + " LIKE ?",
-                      {"%" + k.text.trimmed() + "%"});
+            where.contains(QString::fromLatin1(k.kind == 21 ? "EventName" : "Location"), k.text.trimmed());
             if (typed) where.equals("EventType", *k.type);
             break;
         default:

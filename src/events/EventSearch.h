@@ -14,7 +14,7 @@ namespace brv {
 struct EventCriteria {
     int kind = 24;            // 20 event date, 21 name, 22 location, 23 updated date, 24 none
     QDate from, to;           // the date window of kinds 20 and 23 (checked by the caller)
-    QString text;             // kinds 21 and 22: "%" and "_" act as pattern characters
+    QString text;             // kinds 21 and 22: held anywhere, every character taken literally
     std::optional<QString> type;  // the selected type; none for every type
     int order = 20;           // 20 name, 21 date, 22 location, 23 type, 24 low price, 25 high price
     qint32 currentId = 0;     // the event to select when listed

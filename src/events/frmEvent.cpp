@@ -461,7 +461,8 @@ bool frmEvent::SaveEvent() {
     if (txtHighPrice->text().trimmed().isEmpty()) txtHighPrice->setText("0");
     const std::optional<double> low = EventPriceValue(txtLowPrice->text());
     std::optional<double> high = EventPriceValue(txtHighPrice->text());
-    if (!low || !high) return false;  // a price that is no number: no save, no message
+    if (!low) return refuse("Please enter a valid Low Price for this Event Entry.  Thank you.", txtLowPrice);
+    if (!high) return refuse("Please enter a valid High Price for this Event Entry.  Thank you.", txtHighPrice);
     if (*low > 0) {
         if (*high == 0) {
             txtHighPrice->setText(txtLowPrice->text());

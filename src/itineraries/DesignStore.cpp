@@ -78,11 +78,7 @@ bool UpdateDEDefinition(qint32 logTypeId, const QString& categoryName, const Dat
         db::Connection& c = RequireMainConnection();
         db::inTransaction(c, [&] {
             c.execute(QStringLiteral("DELETE FROM DEDesign WHERE LogTypeID = ?"), {logTypeId});
-            if (!changes.empty()) {
-                if (onChange)
-                    for (const CaptionChange& change : changes) onChange(change.oldLabel, change.newLabel);
-                UpdateDEDesign(c, categoryName, changes, user.CurrentInitials, Clock::now());
-            }
+            if (!changes.empty()) UpdateDEDesign(c, categoryName, changes, user.CurrentInitials, Clock::now());
             for (int i = 0; i < kDesignSlots; ++i) {
                 const DesignSlot& s = design[size_t(i)];
                 if (s.label.isEmpty()) continue;
@@ -92,6 +88,9 @@ bool UpdateDEDefinition(qint32 logTypeId, const QString& categoryName, const Dat
                            QString::number(codeNumber(s.code))});
             }
         });
+        // Told only once the captions are carried for good: a save that failed changed none.
+        if (onChange)
+            for (const CaptionChange& change : changes) onChange(change.oldLabel, change.newLabel);
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("UpdateDEDefinition"), kModule, asProcError(e));

@@ -47,9 +47,10 @@ QString RemovedLabelMessage(const QString& label);
 
 // Saves a category's design in one transaction: its rows replaced by the slots that have a
 // caption, and every changed caption carried into the category's current and archived
-// entries (onChange is told each old and new caption first). A design that gives a removed
-// field's caption to another slot is refused with its message. On failure the module box
-// shows and the design and the entries stay as they were. True when saved.
+// entries (onChange is told each old and new caption once the save is committed). A design
+// that gives a removed field's caption to another slot is refused with its message. On
+// failure the module box shows, onChange is told nothing, and the design and the entries
+// stay as they were. True when saved.
 bool UpdateDEDefinition(qint32 logTypeId, const QString& categoryName, const DataEntryDesign& design, const UserState& user,
                         const std::function<void(const QString& oldLabel, const QString& newLabel)>& onChange = {});
 

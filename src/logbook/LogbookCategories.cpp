@@ -44,8 +44,11 @@ void deleteText(qint32 logTypeId, const QString& type) {
         throw ProcError(failed, QStringLiteral("The category's confirmation text could not be removed."));
 }
 
-// The category's design, custom form with its lines, row and texts.
+// The category's design, custom form with its lines, row and texts, and the users' grants of
+// it: a category added later under the same name starts without them.
 void deleteCategoryRows(db::Connection& c, qint32 logTypeId) {
+    if (const auto row = c.selectOne("SELECT LogType FROM LogType WHERE LogTypeID = ?", {logTypeId}))
+        c.execute("DELETE FROM EvConText WHERE EvConType = ? AND NoteField = ?", {kGrant, row->text("LogType")});
     c.execute("DELETE FROM DEDesign WHERE LogTypeID = ?", {logTypeId});
     // The lines of every form of the category: none when it has no form.
     c.execute("DELETE FROM DEFormD WHERE DEFormSID IN (SELECT DEFormSID FROM DEFormS WHERE LogTypeID = ?)", {logTypeId});
@@ -104,6 +107,15 @@ qint32 CountCategories(const QString& name) {
     }
 }
 
+qint32 CountCategoryTemplates(const QString& name) {
+    try {
+        return RequireMainConnection().scalar("SELECT COUNT(*) FROM GroupLog WHERE EntryType = ?", {trimmed(name)}).toInt();
+    } catch (const std::exception& e) {
+        ShowProcedureError("CountCategoryTemplates", kModule, asProcError(e));
+        return 0;
+    }
+}
+
 bool RenameCategory(const QString& oldName, const QString& newName) {
     const QString from = trimmed(oldName), to = trimmed(newName);
     return inOneTransaction("ReplaceCategory", [&](db::Connection& c, QString& procedure) {
@@ -137,6 +149,12 @@ bool MergeCategory(const QString& oldName, const QString& intoName) {
                       {to, target->restricted, from});
         c.execute("UPDATE IFTranslate SET LogType = ? WHERE LogType = ?", {to, from});
         c.execute("UPDATE IFTranslate SET LogTypeID = ? WHERE LogTypeID = ?", {target->id, source->id});
+        // A user granted the merged category keeps its entries under the target: the grant
+        // moves with them, once for a user who holds both.
+        c.execute("DELETE FROM EvConText WHERE EvConType = ? AND NoteField = ? AND EvConKey IN "
+                  "(SELECT g.EvConKey FROM EvConText g WHERE g.EvConType = ? AND g.NoteField = ?)",
+                  {kGrant, from, kGrant, to});
+        c.execute("UPDATE EvConText SET NoteField = ? WHERE EvConType = ? AND NoteField = ?", {to, kGrant, from});
         procedure = QStringLiteral("DeleteCategory");
         deleteCategoryRows(c, source->id);
         merged = true;

@@ -45,21 +45,27 @@ qint32 GetTheCategory(const QString& name);
 // after a failure was shown.
 qint32 CountCategories(const QString& name);
 
+// The group templates whose entries name the category (name trimmed); they are left alone
+// when it is deleted. 0 after a failure was shown.
+qint32 CountCategoryTemplates(const QString& name);
+
 // Gives a category a new name (both trimmed), also one that differs only in letter case:
 // the category row, its current and archived entries, the group templates, the interface
 // translations and the users' grants take the new name. False after the failure was shown
 // (a name that another category has fails as 3022).
 bool RenameCategory(const QString& oldName, const QString& newName);
 // Merges the first category into the second (both trimmed, both existing, two different
-// categories): its current and archived entries, group templates and interface translations
-// move to the second, the moved entries take the second's Restricted flag, and the first is
-// deleted with its design, custom form and texts. False when there is nothing to merge, or
-// after the failure was shown.
+// categories): its current and archived entries, group templates, interface translations and
+// the users' grants move to the second (a user granted both keeps one grant), the moved
+// entries take the second's Restricted flag, and the first is deleted with its design, custom
+// form and texts. False when there is nothing to merge, or after the failure was shown.
 bool MergeCategory(const QString& oldName, const QString& intoName);
 
-// Deletes a category with its data-entry design, custom form and confirmation texts.
-// Entries that still name it are left alone: callers delete only a category without
-// current entries (CountCategories). 0, or the number of the failure that was shown.
+// Deletes a category with its data-entry design, custom form, confirmation texts and the
+// users' grants of it. Entries and group templates that still name it are left alone:
+// callers delete only a category without current entries (CountCategories) and name the
+// templates in their question (CountCategoryTemplates). 0, or the number of the failure that
+// was shown.
 qint32 DeleteCategory(qint32 logTypeId);
 
 // Every category, in name order, flags aside (the category page's list). Errors reach the

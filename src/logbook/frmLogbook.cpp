@@ -1219,7 +1219,9 @@ void frmLogbook::cmdSave_Click(int index) {
                         continue;
                     if (cardRow < 0 || cardRow == i) {
                         const QString found = App().Handover.FoundCardNumber;
-                        txtTextBox[k]->setNote(CreditCardISM(value, false));
+                        // The number kept for the store is the first; the row shows every
+                        // number it holds masked.
+                        txtTextBox[k]->setNote(ReplaceAllCardNumbers(CreditCardISM(value, false), false));
                         if (!GetOption(opt::NoCreditCards)) {
                             lblShowEncCC->setText(found);
                             cmdShowEncCC[0]->setVisible(false);

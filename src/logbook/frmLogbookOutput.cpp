@@ -251,7 +251,7 @@ QString frmLogbook::EntryMailBody(int kind) {
         NoteBox* box = txtTextBox[size_t(i)];
         QString value = box->note();
         if (App().Options.CardProtectionOn && value.size() >= 14 && CheckForCCNumber(value, false))
-            box->setNote(CreditCardISM(box->note(), false));
+            box->setNote(ReplaceAllCardNumbers(CreditCardISM(box->note(), false), false));
     };
     auto listed = [&](int i) {
         return lblDNP[size_t(i)]->text().isEmpty() || lblLabel[size_t(i)]->text().contains(QStringLiteral("Credit Card"));
@@ -330,7 +330,7 @@ QString frmLogbook::EntryMailBody(int kind) {
             QString found = GetDataElement(source, item).value;
             // A card number kept in the entry's text goes out masked, as in the requests.
             if (App().Options.CardProtectionOn && found.size() >= 14 && CheckForCCNumber(found, false))
-                found = CreditCardISM(found, false);
+                found = ReplaceAllCardNumbers(CreditCardISM(found, false), false);
             if (!blank(found)) body += item + QLatin1Char(' ') + found + CRLF;
         }
         body += CRLF;

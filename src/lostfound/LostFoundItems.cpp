@@ -234,13 +234,10 @@ std::optional<std::vector<ItemListRow>> LFGetTheItems(const ItemSearch& s) {
         const bool lost = s.list == ItemList::Lost, disposed = s.list == ItemList::Disposed;
         db::Where w(c.engine());
         w.equals(QStringLiteral("ItemStatus"), lost ? lf::Lost : disposed ? lf::Disposed : lf::Found);
-        auto like = [&](const char* column) {
-            w.add(QString::fromLatin1(column) + QStringLiteral(" LIKE ?") + db::kLikeEscape,
-                  {QLatin1Char('%') + db::likePattern(s.word) + QLatin1Char('%')});
-        };
+        auto holds = [&](const char* column) { w.contains(QString::fromLatin1(column), s.word); };
         const char* dateColumn = lost ? "LostDate" : disposed ? "DisposedDate" : "FoundDate";
         switch (s.option) {
-        case 0: like("ItemText"); break;
+        case 0: holds("ItemText"); break;
         case 1:
             w.add(QString::fromLatin1(dateColumn) + QStringLiteral(" >= ?"), {s.fromDate});
             w.add(QString::fromLatin1(dateColumn) + QStringLiteral(" <= ?"), {s.toDate});
@@ -250,14 +247,14 @@ std::optional<std::vector<ItemListRow>> LFGetTheItems(const ItemSearch& s) {
                                                                      : QStringLiteral("FoundLocation"),
                      s.entry);
             break;
-        case 3: like(disposed ? "LastName" : "RoomNumber"); break;
+        case 3: holds(disposed ? "LastName" : "RoomNumber"); break;
         case 4:
             if (!lost) w.equals(QStringLiteral("StoredLocation"), s.entry);
             break;
         case 5:
-            if (!lost) like("TagNumber");
+            if (!lost) holds("TagNumber");
             break;
-        case 6: like(lost ? "LastName" : "FinderName"); break;
+        case 6: holds(lost ? "LastName" : "FinderName"); break;
         case 8: {
             bool ok = false;
             const qint32 id = s.word.trimmed().toInt(&ok);
@@ -297,9 +294,7 @@ std::optional<std::vector<ItemListRow>> LFGetTheMatches(const MatchSearch& s) {
             w.add(dateColumn + QStringLiteral(" >= ?"), {vb::dateText(s.date.addDays(-2))});
             w.add(dateColumn + QStringLiteral(" <= ?"), {vb::dateText(s.date.addDays(2))});
         }
-        if (!s.word.isEmpty())
-            w.add(QStringLiteral("ItemText LIKE ?") + db::kLikeEscape,
-                  {QLatin1Char('%') + db::likePattern(s.word) + QLatin1Char('%')});
+        w.contains(QStringLiteral("ItemText"), s.word);
         std::vector<ItemListRow> rows;
         for (const db::Row& r :
              c.select(QStringLiteral("SELECT * FROM LostAndFound") + w.clause() + QStringLiteral(" ORDER BY ItemText, ItemID"),

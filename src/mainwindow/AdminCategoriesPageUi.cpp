@@ -426,9 +426,18 @@ void AdminCategoriesPage::cmdDeleteCategory_Click() {
         picMessage->show();
         return;
     }
+    // Group templates that name the category keep the name: the question says how many.
+    const qint32 templates = CountCategoryTemplates(ChosenCategory);
+    const QString kept = templates == 1 ? QStringLiteral("1 Group Logbook Entry Set entry still names this Category and "
+                                                         "will keep its name.\r")
+                         : templates > 1 ? QStringLiteral("%1 Group Logbook Entry Set entries still name this Category "
+                                                          "and will keep its name.\r")
+                                               .arg(templates)
+                                         : QString();
     if (Ui().msgBox(QStringLiteral("Press <Yes> to DELETE this Logbook Category, \r") +
                         QStringLiteral("the Custom Form, the Data Entry Design and\r") +
-                        QStringLiteral("the Confirmation Text Entry.\r") + QStringLiteral("Press <No> if you DO NOT wish to delete."),
+                        QStringLiteral("the Confirmation Text Entry.\r") + kept +
+                        QStringLiteral("Press <No> if you DO NOT wish to delete."),
                     vb::vbYesNo) != vb::vbYes)
         return;
     DeleteCategory(LogTypeID);

@@ -19,11 +19,16 @@ QString applying(QChar type, qint32 owner, const QDate& date) {
     if (!date.isValid()) return QString();
     try {
         const QString day = vb::dateText(date);
+        db::Connection& c = RequireMainConnection();
+        db::Where where(c.engine());
+        where.equals(QStringLiteral("FromType"), QString(type))
+            .equals(QStringLiteral("FromID"), owner)
+            .contains(QStringLiteral("TDayOfWeek"), QString::fromLatin1(kDays[weekdayIndex(date)]))
+            .add(QStringLiteral("ThroughDate >= ? AND StartingDate <= ?"), {day, day});
         QString text;
-        for (const auto& r : RequireMainConnection().select(
-                 QStringLiteral("SELECT TMessage FROM TicklerNotes WHERE FromType = ? AND FromID = ? AND "
-                                "TDayOfWeek LIKE ? AND ThroughDate >= ? AND StartingDate <= ? ORDER BY TicklerID"),
-                 {QString(type), owner, QStringLiteral("%") + kDays[weekdayIndex(date)] + QStringLiteral("%"), day, day}))
+        for (const auto& r :
+             c.select(QStringLiteral("SELECT TMessage FROM TicklerNotes") + where.clause() + QStringLiteral(" ORDER BY TicklerID"),
+                      where.params()))
             text += r.text(QStringLiteral("TMessage"));
         return text;
     } catch (const std::exception&) {

@@ -574,6 +574,9 @@ void Connection::setUpSession() {
     // out of order costs little more than one read in order: the planner then walks an
     // index in a list's order, and the first rows of a long list come at once.
     exec(QStringLiteral("SET random_page_cost = 1.1"));
+    // A backslash in a literal is itself, as on SQLite, whatever the server's own setting:
+    // the escape character of the LIKE searches is one backslash on both engines.
+    exec(QStringLiteral("SET standard_conforming_strings = on"));
     // The name was checked to be a plain identifier when the string was read.
     if (!m_info.schema.isEmpty()) exec(QStringLiteral("SET search_path TO %1, public").arg(m_info.schema));
 }

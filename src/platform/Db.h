@@ -95,8 +95,9 @@ QString trigramQuery(const QString& text);
 // "?, ?, ?": n placeholders for an IN list.
 QString placeholders(int n);
 
-// A LIKE pattern that matches the text literally: "\\", "%" and "_" are escaped with "\\".
-// Use it with kLikeEscape after the pattern: "Name LIKE ?" + kLikeEscape.
+// A LIKE pattern that matches the text literally: "\\", "%" and "_" are escaped with "\\",
+// the one escape character of both engines (kLikeEscape). The areas search through
+// Where::contains and Where::startsWith, which use the two; no area writes a LIKE of its own.
 QString likePattern(const QString& text);
 inline const QString kLikeEscape = QStringLiteral(" ESCAPE '\\'");
 

@@ -35,10 +35,12 @@ GuestSelections GetGuestSelections(const QString& text, bool byGuestId, qint32 l
                             "Profile.ProfileID WHERE PreferenceType = ? AND PreferenceSelection = ? ORDER BY Profile.ProfileID",
                             {QStringLiteral("GuestID"), text});
         } else {
+            db::Where where(c.engine());
+            where.contains(QStringLiteral("LastName"), text);
             rows = c.select("SELECT ProfileID, Salutation, FirstName, LastName, City, State, GroupID, PublicPrivate, "
-                            "DocumentLink FROM Profile WHERE LastName LIKE ?" +
-                                db::kLikeEscape + " ORDER BY FirstName, LastName, ProfileID",
-                            {QStringLiteral("%") + db::likePattern(text) + QStringLiteral("%")});
+                            "DocumentLink FROM Profile" +
+                                where.clause() + " ORDER BY FirstName, LastName, ProfileID",
+                            where.params());
         }
         for (const db::Row& r : rows) {
             // Only profiles marked public are listed; the pane never shows private ones.

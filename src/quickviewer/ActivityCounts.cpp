@@ -173,10 +173,12 @@ qint32 CountEntriesByTime(const StatCriteria& c) {
         if (c.hour < 0 || c.hour > 23) throw ProcError(5, QStringLiteral("Invalid procedure call or argument"));
         // Every minute of the hour: its two digits and the colon, then anything.
         const QString prefix = QStringLiteral("%1:").arg(c.hour, 2, 10, QLatin1Char('0'));
-        return single(RequireMainConnection(),
-                      QStringLiteral("SELECT COUNT(EntryType) AS CountType FROM ") + logTable(c.archive) +
-                          QStringLiteral(" WHERE EntryDate = ? AND EntryTime LIKE ?") + db::kLikeEscape,
-                      {boundDate(c.day), db::likePattern(prefix) + QStringLiteral("%")});
+        db::Connection& connection = RequireMainConnection();
+        db::Where where(connection.engine());
+        where.equals(QStringLiteral("EntryDate"), boundDate(c.day)).startsWith(QStringLiteral("EntryTime"), prefix);
+        return single(connection,
+                      QStringLiteral("SELECT COUNT(EntryType) AS CountType FROM ") + logTable(c.archive) + where.clause(),
+                      where.params());
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("CountEntriesByTime"), kModuleQV, asProcError(e));
         return 0;

@@ -360,7 +360,9 @@ long DeleteWaitList(qint32 waitListId) {
         RequireMainConnection().execute(QStringLiteral("DELETE FROM ResWaitList WHERE WaitListID = ?"), {waitListId});
         return 0;
     } catch (const std::exception& e) {
-        return asProcError(e).number();
+        const ProcError error = asProcError(e);
+        ShowModuleError(QStringLiteral("DeleteWaitList"), kModule, error);
+        return error.number();
     }
 }
 

@@ -118,7 +118,7 @@ struct WaitingGuest {
     QString requestedBy, howToContact;
 };
 std::optional<WaitingGuest> GetWaitListFirst(qint32 resTypeId, const QDate& date);
-// Deletes one waiting request: 0, or the number of the error that stopped it (no box).
+// Deletes one waiting request: 0, or the number of the error that stopped it after its box.
 long DeleteWaitList(qint32 waitListId);
 
 } // namespace brv

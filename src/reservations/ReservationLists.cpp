@@ -54,20 +54,20 @@ bool failed(const char* procedure, const std::exception& e) {
 
 std::optional<std::vector<ResTypeEntry>> GetResTypes(const QString& when) {
     try {
-        QString sql = QStringLiteral("SELECT ResTypeID, Category FROM ResType");
-        db::Params params;
+        db::Connection& c = RequireMainConnection();
+        db::Where where(c.engine());
         const QString filter = when.trimmed();
         if (filter.compare(QLatin1String("Row"), Qt::CaseInsensitive) == 0) {
-            sql += QStringLiteral(" WHERE Option4 = 1");
+            where.add(QStringLiteral("Option4 = 1"));
         } else if (!filter.isEmpty()) {
             const QDate date = vb::parseDateText(filter);
             if (!date.isValid()) throw ProcError(vberr::TypeMismatch, QStringLiteral("Type mismatch"));
-            sql += QStringLiteral(" WHERE DayOfWeek LIKE ?");
-            params.push_back(QStringLiteral("%") + WeekdayAbbreviation(date) + QStringLiteral("%"));
+            where.contains(QStringLiteral("DayOfWeek"), WeekdayAbbreviation(date));
         }
-        sql += QStringLiteral(" ORDER BY Category, ResTypeID");
         std::vector<ResTypeEntry> entries;
-        for (const db::Row& r : RequireMainConnection().select(sql, params))
+        for (const db::Row& r : c.select(QStringLiteral("SELECT ResTypeID, Category FROM ResType") + where.clause() +
+                                             QStringLiteral(" ORDER BY Category, ResTypeID"),
+                                         where.params()))
             entries.push_back({r.text("Category"), r.int32("ResTypeID")});
         return entries;
     } catch (const std::exception& e) {

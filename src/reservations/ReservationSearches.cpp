@@ -43,18 +43,19 @@ std::optional<FoundBookings> GetTheReservations(qint32 resTypeId, const QDate& f
 std::optional<std::vector<FoundBooking>> GetTheReservationsByName(const QString& name, const QDate& from,
                                                                   const QDate& through) {
     try {
-        QString sql = QStringLiteral("SELECT r.ReservationDate, r.ReservationFor, r.ListItem, r.AvailableHere, r.Price, "
-                                     "t.Category FROM Reservation r LEFT JOIN ResType t ON t.ResTypeID = r.ResTypeID "
-                                     "WHERE r.ReservationFor LIKE ?");
-        db::Params params = {QStringLiteral("%") + name + QStringLiteral("%")};
-        if (from.isValid() && through.isValid()) {
-            sql += QStringLiteral(" AND r.ReservationDate >= ? AND r.ReservationDate <= ?");
-            params.push_back(vb::dateText(from));
-            params.push_back(vb::dateText(through));
-        }
-        sql += QStringLiteral(" ORDER BY r.ReservationDate, r.ReservationID");
+        db::Connection& c = RequireMainConnection();
+        db::Where where(c.engine());
+        where.contains(QStringLiteral("r.ReservationFor"), name);
+        if (from.isValid() && through.isValid())
+            where.add(QStringLiteral("r.ReservationDate >= ? AND r.ReservationDate <= ?"),
+                      {vb::dateText(from), vb::dateText(through)});
         std::vector<FoundBooking> rows;
-        for (const db::Row& r : RequireMainConnection().select(sql, params)) rows.push_back(foundFrom(r, true));
+        for (const db::Row& r : c.select(QStringLiteral("SELECT r.ReservationDate, r.ReservationFor, r.ListItem, "
+                                                        "r.AvailableHere, r.Price, t.Category FROM Reservation r LEFT JOIN "
+                                                        "ResType t ON t.ResTypeID = r.ResTypeID") +
+                                             where.clause() + QStringLiteral(" ORDER BY r.ReservationDate, r.ReservationID"),
+                                         where.params()))
+            rows.push_back(foundFrom(r, true));
         return rows;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetTheReservationsByName"), kModule, asProcError(e));

@@ -30,8 +30,8 @@ struct FoundBookings {
 // nothing after a failure (its box shown).
 std::optional<FoundBookings> GetTheReservations(qint32 resTypeId, const QDate& from, const QDate& through);
 
-// The bookings of every list whose name contains the text (its "%" and "_" match as in a
-// pattern), between the days when both are given, in date order; nothing after a failure.
+// The bookings of every list whose name contains the text (every character of it taken
+// literally), between the days when both are given, in date order; nothing after a failure.
 std::optional<std::vector<FoundBooking>> GetTheReservationsByName(const QString& name, const QDate& from = {},
                                                                   const QDate& through = {});
 

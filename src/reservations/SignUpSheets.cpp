@@ -100,10 +100,11 @@ std::optional<QStringList> GetReservationNames(const QString& sheetName, const Q
     try {
         db::Connection& c = RequireMainConnection();
         const QString day = vb::dateText(activityDate);
-        const QVariant list = c.scalar(
-            QStringLiteral("SELECT ResTypeID FROM ResType WHERE Category = ? AND DayOfWeek LIKE ? "
-                           "ORDER BY Category, ResTypeID LIMIT 1"),
-            {sheetName, QStringLiteral("%") + WeekdayAbbreviation(activityDate) + QStringLiteral("%")});
+        db::Where where(c.engine());
+        where.equals(QStringLiteral("Category"), sheetName).contains(QStringLiteral("DayOfWeek"), WeekdayAbbreviation(activityDate));
+        const QVariant list = c.scalar(QStringLiteral("SELECT ResTypeID FROM ResType") + where.clause() +
+                                           QStringLiteral(" ORDER BY Category, ResTypeID LIMIT 1"),
+                                       where.params());
         QStringList names;
         if (list.isNull()) return names;
         for (const db::Row& r : c.select(QStringLiteral("SELECT ReservationFor FROM Reservation WHERE ReservationDate = ? "

@@ -140,7 +140,8 @@ void frmWaitList::cmdSave_Click() {
     }
     // A card number typed as a name or a way to reach the guest is asked about first.
     if (!CheckFormCCFields(this, QStringLiteral("Reservation Wait List"), txtName->text())) return;
-    InsertWaitList(m_request.resTypeId, m_request.date, txtName->text(), txtContact->text());
+    // A failed save has shown its box; what was typed stays for another try.
+    if (!InsertWaitList(m_request.resTypeId, m_request.date, txtName->text(), txtContact->text())) return;
     cmdClear_Click();
     App().LastActivityTime = Clock::now();
     reload();
@@ -154,7 +155,8 @@ void frmWaitList::cmdRemove_Click() {
         return;
     }
     if (Ui().msgBox(QStringLiteral("Do you wish to remove this Wait List Entry?"), vb::vbYesNo) != vb::vbYes) return;
-    DeleteWaitList(id);
+    // A failed removal has shown its box; the entry stays chosen.
+    if (DeleteWaitList(id) != 0) return;
     cmdClear_Click();
     reload();
 }

@@ -37,7 +37,7 @@ void UpdateLogonDate(const UserState& user) {
         const QString now = vb::stampText(Clock::now());
         db::inTransaction(c, [&] {
             // The guest viewer (ID 0) has no staff row to stamp.
-            c.execute("UPDATE Concierge SET LastLogon = ? WHERE ConciergeID = ?",
+            c.execute("UPDATE Concierge SET LastLogon = ?, HasLoggedOn = 1 WHERE ConciergeID = ?",
                       {vb::dateText(Clock::today()), user.CurrentConciergeID});
             const auto row = c.selectOne("SELECT LoggedOnID FROM LoggedOn WHERE Workstation = ? ORDER BY LoggedOnID",
                                          {app.WorkstationName});

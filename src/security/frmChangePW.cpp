@@ -159,7 +159,10 @@ bool frmChangePW::VerifyPassword() {
         if (txtVerify->text() != newPassword)
             return refuse(kPasswordsDiffer, false);
         if (!app.Handover.PasswordAlreadyVerified) {
-            const qint32 r = DoLogon(logonName, oldPassword, this);
+            // The first-run account's change follows the logon that has just recorded it: the
+            // same name and password are checked again without a second logon line.
+            const bool justLoggedOn = Tag == "FORCE" && logonName == m_logonName && oldPassword == m_password;
+            const qint32 r = DoLogon(logonName, oldPassword, this, !justLoggedOn);
             if (r == logon::Inactive) {
                 Ui().msgBox(QStringLiteral("Sorry, Your User Profile has been flagged as INACTIVE.\n\n"
                                            "Please check with your supervisor."));

@@ -37,7 +37,7 @@ void message(const QString& text, int style = vb::vbOKOnly, const QString& title
 
 } // namespace
 
-qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner) {
+qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner, bool auditLine) {
     AppState& app = App();
     if (logonName.toUpper() == "GUEST") {
         if (GetOption(opt::GuestDisabled)) return logon::Inactive;
@@ -71,7 +71,7 @@ qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner
                 ClearCurrentUser(App().User);
                 result = logon::Inactive;
             }
-            WriteSecurityLog(SecurityLogLine(name, " Successful Logon. User Status: '" + row->Status + "'"));
+            if (auditLine) WriteSecurityLog(SecurityLogLine(name, " Successful Logon. User Status: '" + row->Status + "'"));
             return result;
         }
     } catch (const std::exception&) {

@@ -289,7 +289,8 @@ std::vector<QStringList> StaffCsvLines(bool maskedMode) {
         if (row.isNull("Concierge") || IsReservedStaffName(row.text("Concierge"))) continue;
         QStringList line{row.text("Concierge"),    row.text("Initials"),     row.text("UserProfile"),
                          row.text("JobTitle"),     row.text("OTConciergeID"), row.text("MessageGroup"),
-                         row.text("EmailAddress"), row.text("Telephone"),    date(row.text("LastLogon")),
+                         row.text("EmailAddress"), row.text("Telephone"),
+                         row.isNull("HasLoggedOn") || row.boolean("HasLoggedOn") ? date(row.text("LastLogon")) : QString(),
                          date(row.text("LastPWChange"))};
         if (maskedMode) line << row.text("EUserID");
         lines.push_back(line);

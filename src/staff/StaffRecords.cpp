@@ -62,6 +62,7 @@ qint32 InsertConcierge(StaffRecord& record) {
                                            {"EmailAddress", stored(record.EmailAddress)},
                                            {"Status", statusLetter(record)},
                                            {"LastLogon", day},
+                                           {"HasLoggedOn", false},
                                            {"LastPWChange", day},
                                            {"JobTitle", stored(record.JobTitle)},
                                            {"EUserID", stored(record.EUserID)},
@@ -81,7 +82,8 @@ qint32 InsertConcierge(StaffRecord& record) {
             return qint32(newId);
         });
         record.ConciergeID = id;
-        record.LastLogon = record.LastPWChange = today;
+        record.LastLogon = QDate();
+        record.LastPWChange = today;
         return 0;
     } catch (const std::exception& e) {
         const ProcError err = db::asDuplicateKeyError(asProcError(e));
@@ -138,7 +140,7 @@ std::optional<StaffRecord> GetConciergeInformation(qint32 conciergeId) {
         const auto row = RequireMainConnection().selectOne(
             "SELECT ConciergeID, UserProfile, Initials, Concierge, JobTitle, Telephone, EmailAddress, EUserID, "
             "MessageGroup, OTConciergeID, Authorized, Restricted, ReadOnly, InhibitMsg, DNIMessages, LSkillsOnly, "
-            "Status, LastLogon, LastPWChange FROM Concierge WHERE ConciergeID = ?",
+            "Status, LastLogon, HasLoggedOn, LastPWChange FROM Concierge WHERE ConciergeID = ?",
             {conciergeId});
         if (!row) throw noCurrentRecordError();
         StaffRecord r;
@@ -159,7 +161,8 @@ std::optional<StaffRecord> GetConciergeInformation(qint32 conciergeId) {
         r.DNIMessages = flag(*row, "DNIMessages");
         r.LSkillsOnly = flag(*row, "LSkillsOnly");
         r.Inactive = row->text("Status").compare(QLatin1String("I"), Qt::CaseInsensitive) == 0;
-        r.LastLogon = vb::parseDateText(row->text("LastLogon"));
+        // A member who never logged on has no last logon, whatever date the idle rule counts from.
+        if (row->isNull("HasLoggedOn") || row->boolean("HasLoggedOn")) r.LastLogon = vb::parseDateText(row->text("LastLogon"));
         r.LastPWChange = vb::parseDateText(row->text("LastPWChange"));
         return r;
     } catch (const std::exception& e) {

@@ -34,7 +34,8 @@ struct StaffRecord {
     bool DNIMessages = false;       // left out of the staff pick lists
     bool LSkillsOnly = false;       // language-only entry, not a user
     bool Inactive = false;          // Status 'I'
-    // Shown, never saved from the page: the last logon and password change.
+    // Shown, never saved from the page: the last logon (none for a member who never logged
+    // on) and password change.
     QDate LastLogon;
     QDate LastPWChange;
 };

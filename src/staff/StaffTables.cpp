@@ -73,6 +73,10 @@ TableSet StaffTables() {
     c.push_back(Text("HoursShift", 50));
     c.push_back(Text("MessageGroup", 50));
     c.push_back(Text("LastLogon", 10));
+    // Whether the member has logged on since the account was made: LastLogon starts at that
+    // day, which the idle rule counts from, but is no logon. Members of older databases count
+    // as logged on.
+    c.push_back(Since(Bool("HasLoggedOn", "1"), 81059));
     c.push_back(Text("LastPWChange", 10));
     c.push_back(Text("LastViewedWB", 10));
     c.push_back(Int("TimeViewed"));

@@ -18,6 +18,8 @@ namespace brv {
 
 namespace {
 
+const char* const kDayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
 } // namespace
 
 TSWeekEditor::TSWeekEditor(const QString& gridName, QWidget* parent) : QWidget(parent) {
@@ -135,6 +137,22 @@ void TSWeekEditor::clear() {
     setDays(QStringLiteral("0000000"));
     showWeek({});
     m_grid->setHighLight(false);
+}
+
+bool TSWeekEditor::workHoursInOrder() {
+    for (int d = 0; d < 7; ++d) {
+        if (!chkOnOff[size_t(d)]->isChecked()) continue;
+        const QString start = m_grid->textMatrix(d + 1, 1).trimmed(), end = m_grid->textMatrix(d + 1, 2).trimmed();
+        // "HH:MM" texts compare as the times do.
+        if (start.isEmpty() || end.isEmpty() || end > start) continue;
+        grid_Click(d + 1);
+        Ui().msgBox(QStringLiteral("The Work End must be later than the Work Start on the same day (%1: %2 to %3).  "
+                                   "Thank you.")
+                        .arg(QLatin1String(kDayNames[d]), start, end),
+                    vb::vbOKOnly);
+        return false;
+    }
+    return true;
 }
 
 void TSWeekEditor::grid_Click(int row) {

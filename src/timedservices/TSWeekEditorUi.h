@@ -38,6 +38,10 @@ public:
     WeekGrid gridWeek() const;
     // The days and the grid as stored.
     ProviderWeekSchedule week() const;
+    // Whether every working day's work ends after it starts: a day's rows are its own, so
+    // hours past midnight would give the day no bookable time. Otherwise the first such day
+    // is selected and named in a message, and the answer is false.
+    bool workHoursInOrder();
     // Days unchecked, the grid's times emptied and its highlight off; the time boxes stay.
     void clear();
 

@@ -239,6 +239,7 @@ void frmTSPSchedule::cmdSaveP_Click(int index) {
     case 1: m_week->cmdSet_Click(index); return;
     case 2: saveException(); return;
     case 3: {
+        if (!m_week->workHoursInOrder()) return;
         const qint32 id = lblMPS->text().toInt();
         SaveMasterSchedule(m_request.providerId, id, txtMPS->text(), m_week->week());
         cmdClear_Click();
@@ -271,6 +272,7 @@ void frmTSPSchedule::saveException() {
                           txtSelect[1]);
         }
     }
+    if (!m_week->workHoursInOrder()) return;
     // An open exception keeps its stored dates; only its week is rewritten.
     SaveScheduleException(m_request.providerId, id, start, through, m_week->week());
     BuildScheduleGrids();

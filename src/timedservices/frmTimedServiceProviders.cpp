@@ -162,6 +162,7 @@ void TSProvidersPage::cmdSaveP_Click(int index) {
             txtNameP->setFocus();
             return;
         }
+        if (!m_week->workHoursInOrder()) return;
         if (txtCommission->text().trimmed().isEmpty()) txtCommission->setText(QStringLiteral("0"));
         Provider p;
         p.id = lblProviderID->text().toInt();

@@ -173,6 +173,19 @@ TEST_F(UpgradeTest, TheBuiltInAccountsGetEveryLogbookAndRentalCategory) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Concierge WHERE AllLogs = 1 AND AllRentals = 1").toInt(), 3);
 }
 
+// The members of a database made before the staff window told a logon from the day an
+// account was made count as logged on: their last logon shows as before.
+TEST_F(UpgradeTest, TheMembersOfAnOlderDatabaseCountAsLoggedOn) {
+    openDesk(81058);
+    ASSERT_FALSE(conn->columnExists("Concierge", "HasLoggedOn"));
+    // A member as that version wrote it (a raw row of the older level).
+    execute("INSERT INTO Concierge (Concierge, Initials, LastLogon) VALUES ('Ann Lee', 'AL', '2026/11/02')");
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_EQ(level(), CurrentDBLevel);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Concierge WHERE HasLoggedOn = 1").toInt(),
+              scalar("SELECT COUNT(*) FROM Concierge").toInt());
+}
+
 // The task build's claim column reaches a database of the level before it, empty (free).
 TEST_F(UpgradeTest, TheTaskClaimColumnIsAddedFree) {
     openDesk(81054);

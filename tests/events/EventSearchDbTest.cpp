@@ -52,10 +52,14 @@ TEST_P(EventSearchTest, KindsTypesAndOrders) {
     };
     EventCriteria name;
     name.kind = 21;
-    name.text = " a_c ";
+    name.text = " axc ";
+    EventCriteria namePattern = name;
+    namePattern.text = " a_c ";
     EventCriteria location;
     location.kind = 22;
-    location.text = "hall%";
+    location.text = "hall";
+    EventCriteria locationPattern = location;
+    locationPattern.text = "hall%";
     EventCriteria concertType;
     concertType.type = "jazz";
     EventCriteria fairByName = name;
@@ -72,8 +76,10 @@ TEST_P(EventSearchTest, KindsTypesAndOrders) {
         {"start after end", dates(20, jan16, jan12), {"Abc Show", "Null Start"}},
         {"updated between", dates(23, QDate(2026, 12, 1), QDate(2026, 12, 5)), {"Abc Show", "aXc Fair"}},
         {"updated, start after end", dates(23, QDate(2026, 12, 5), QDate(2026, 12, 1)), {}},
-        {"name with a pattern character", name, {"Abc Show", "aXc Fair"}},
-        {"location with a pattern character", location, {"Abc Show", "No End"}},
+        {"name, trimmed, any letter case", name, {"aXc Fair"}},
+        {"name: a pattern character is itself", namePattern, {}},
+        {"location", location, {"Abc Show", "No End"}},
+        {"location: a pattern character is itself", locationPattern, {}},
         {"a type differing in case and blanks", concertType, {}},
         {"name and type", fairByName, {"aXc Fair"}},
         {"high price, ties by name", byHigh, {"No End", "aXc Fair", "Continuous", "Null Start", "Abc Show"}},

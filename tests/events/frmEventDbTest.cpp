@@ -35,7 +35,8 @@ TEST_P(EventWindow, SaveChecksInOrder) {
          "The Through Date must be Equal to or Later than the Starting Date.  Thank you."},
         {"Gala", "2027/01/05", "", "", "", false, "Please select a Type for this Event Entry."},
         {"Gala", "2027/01/05", "", "30", "20", true, "The High Price must be Equal to or Greater than the Low Price.  Thank you."},
-        {"Gala", "2027/01/05", "", "ten", "", true, ""},  // no number: no save, no message
+        {"Gala", "2027/01/05", "", "ten", "", true, "Please enter a valid Low Price for this Event Entry.  Thank you."},
+        {"Gala", "2027/01/05", "", "5", "1.2.3", true, "Please enter a valid High Price for this Event Entry.  Thank you."},
     };
     for (const Case& k : cases) {
         frmEvent w({0, nullptr});
@@ -48,6 +49,10 @@ TEST_P(EventWindow, SaveChecksInOrder) {
         ASSERT_EQ(ui->messages.size(), before + (k.message.isEmpty() ? 0 : 1)) << k.message.toStdString();
         if (!k.message.isEmpty()) {
             EXPECT_EQ(ui->last().text, k.message);
+        }
+        // The prices stay as typed for the user to mend.
+        if (!k.low.isEmpty()) {
+            EXPECT_EQ(c<QLineEdit>(w, "txtLowPrice")->text(), k.low);
         }
     }
     EXPECT_EQ(count(*events, "Event"), 0);

@@ -226,13 +226,29 @@ TEST_F(DesignStoreTest, AFailedSaveChangesNeitherDesignNorNotes) {
     std::vector<std::pair<QString, QString>> told;
     EXPECT_FALSE(UpdateDEDefinition(dinner, "Dinner", d, App().User,
                                     [&](const QString& o, const QString& n) { told.push_back({o, n}); }));
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].second, "Seat:");
+    EXPECT_TRUE(told.empty()) << "no caption change is told of a save that did not happen";
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.contains("UpdateDEDefinition of Module modDatabase")) << ui->messages[0].text.toStdString();
     EXPECT_EQ(rows(dinner), (QStringList{"0 Table: 000 "}));
     EXPECT_EQ(note(logId), "Table: 5\r\n");
     EXPECT_EQ(history(logId), 0);
+}
+
+// The changed captions are told once the save is committed: another workstation reads the
+// new design and the carried notes by then.
+TEST_F(DesignStoreTest, TheCaptionChangesAreToldAfterTheCommit) {
+    test::LogbookSeed(conn).designField(dinner, "Table:", {{"SequenceNo", 0}});
+    const qint32 logId = entry("Dinner", "Table: 5\r\n");
+    DataEntryDesign d = GetDEEditDefinition(dinner);
+    d[0].label = "Seat:";
+    std::vector<std::pair<QString, QString>> told;
+    ASSERT_TRUE(UpdateDEDefinition(dinner, "Dinner", d, App().User, [&](const QString& o, const QString& n) {
+        EXPECT_EQ(App().MainConnection->transactionDepth(), 0);
+        EXPECT_EQ(rows(dinner), (QStringList{"0 Seat: 000 0"}));
+        EXPECT_EQ(note(logId), "Seat: 5\r\n");
+        told.push_back({o, n});
+    }));
+    EXPECT_EQ(told, (std::vector<std::pair<QString, QString>>{{"Table:", "Seat:"}}));
 }
 
 TEST_F(DesignStoreTest, ACloneSavedUnchangedRewritesNothing) {

@@ -177,8 +177,8 @@ TEST_F(CategoriesTest, MergeMovesEntriesTemplatesAndTranslationsAndRemovesTheCat
     EXPECT_EQ(column("SELECT DEFormSID FROM DEFormD"), QStringList({QString::number(butlerForm)}));
     EXPECT_EQ(GetECT(airport, "W") + GetECT(airport, "V"), "");
     EXPECT_EQ(GetECT(butler, "W"), "Butler guest text");
-    // A grant is not widened to the other category.
-    EXPECT_EQ(column("SELECT NoteField FROM EvConText WHERE EvConType = 'U'"), QStringList({"Airport"}));
+    // The grant moves with the entries.
+    EXPECT_EQ(column("SELECT NoteField FROM EvConText WHERE EvConType = 'U'"), QStringList({"Butler"}));
 
     // Nothing to merge: the same category, or one that does not exist.
     EXPECT_FALSE(MergeCategory("Butler", "BUTLER"));
@@ -187,6 +187,42 @@ TEST_F(CategoriesTest, MergeMovesEntriesTemplatesAndTranslationsAndRemovesTheCat
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_EQ(column("SELECT LogType FROM LogType"), QStringList({"Butler"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM LogBook WHERE EntryType = 'Butler'"), 3);
+}
+
+// The users' grants name a category: a merge moves them to the target (once for a user who
+// holds both), a delete removes them, so a category added later under the old name starts
+// without them; other categories' grants and other kinds of rows stay.
+TEST_F(CategoriesTest, MergeMovesAndDeleteRemovesTheUsersGrants) {
+    category("Airport");
+    const qint32 butler = category("Butler");
+    const qint32 concerts = category("Concerts");
+    grant(7, "airport");
+    grant(8, "Airport");
+    grant(8, "BUTLER");
+    grant(9, "Butler");
+    grant(10, "Concerts");
+    grant(10, "Butler");
+    InsertEvConText(11, "W", "Concerts");  // a text of another kind that reads like the name
+    auto grants = [&] {
+        return column("SELECT EvConKey || ':' || NoteField FROM EvConText WHERE EvConType = 'U' ORDER BY EvConKey, NoteField");
+    };
+
+    ASSERT_TRUE(MergeCategory("Airport", "Butler"));
+    EXPECT_EQ(grants(), QStringList({"7:Butler", "8:BUTLER", "9:Butler", "10:Butler", "10:Concerts"}));
+    // The user granted only the merged category now lists the target with its entries.
+    UserState seven;
+    seven.CurrentConciergeID = conn->insert("Concierge", "ConciergeID", {{"Concierge", "Seven"}, {"Initials", "SV"}});
+    execute("UPDATE EvConText SET EvConKey = ? WHERE EvConKey = 7", {seven.CurrentConciergeID});
+    EXPECT_EQ(names(LogbookTypesItems(seven)), QStringList({"Butler"}));
+
+    EXPECT_EQ(DeleteCategory(concerts), 0);
+    EXPECT_EQ(DeleteCategory(butler), 0);
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(grants(), QStringList());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM EvConText WHERE EvConType = 'W'"), 1);
+    // A new category of an old name is granted to nobody.
+    ASSERT_GT(InsertCategory("Concerts"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM EvConText WHERE NoteField = 'Concerts' AND EvConType = 'U'"), 0);
 }
 
 TEST_F(CategoriesTest, DeleteRemovesDesignFormAndTextsButNoEntries) {

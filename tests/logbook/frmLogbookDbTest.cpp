@@ -612,6 +612,31 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
     }
 }
 
+// The card row keeps its first number for the store, and every number it holds is masked in
+// the entry's text, the stored copy included.
+TEST_F(LogbookWindowTest, ACardRowOfSeveralNumbersIsStoredWithEveryOneMasked) {
+    App().Options.CardProtectionOn = true;
+    auto w = open();
+    w->txtFirstName->setText("Ada");
+    w->txtLastName->setText("Lind");
+    choose(*w, "Transport");
+    w->imgShowForm_Click();
+    w->txtTextBox[0]->setNote("Blue Cars");
+    w->txtTextBox[5]->setNote(kVisa + " or 5555-5555-5555-4444, else " + kVisa);
+    w->cmdSave_Click(2);
+    EXPECT_TRUE(ui->modalHandlers.empty());
+    EXPECT_EQ(w->lblShowEncCC->text(), kVisa);
+    EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nCredit Card Number xxxxxxxxxxxx1111 or "
+                                         "xxxxxxxxxxxx4444, else xxxxxxxxxxxx1111\r\n");
+    w->cmdSave_Click(0);
+    const qint32 id = w->lblLogBookID->text().toInt();
+    ASSERT_GT(id, 0);
+    const QString stored = column(id, "NoteField");
+    EXPECT_TRUE(stored.contains("xxxxxxxxxxxx4444")) << stored.toStdString();
+    for (const QString& digits : {kVisa, kMaster, QString("5555-5555-5555")}) EXPECT_FALSE(stored.contains(digits));
+    EXPECT_FALSE(column(id, "EncCC").isEmpty());
+}
+
 TEST_F(LogbookWindowTest, APanelSaveWhoseScreeningCannotRunComposesAndStoresNothing) {
     App().Options.CardProtectionOn = true;
     auto w = open();

@@ -317,6 +317,30 @@ TEST_F(AdminCategoriesPageTest, DeleteActsOnTheChosenCategoryOnceNoCurrentEntryU
     EXPECT_EQ(ui->texts().last(), "Please select the Logbook Category you wish to Delete.");
 }
 
+// Group templates do not keep a category from being deleted; the question says how many
+// name it (they keep the name), and the users' grants of it go with it.
+TEST_F(AdminCategoriesPageTest, DeleteNamesTheTemplatesThatKeepTheCategorysName) {
+    const QString question = "Press <Yes> to DELETE this Logbook Category, \rthe Custom Form, the Data Entry Design and\r"
+                             "the Confirmation Text Entry.\r%1Press <No> if you DO NOT wish to delete.";
+    for (int templates : {1, 2}) {
+        conn->insert("GroupLog", "GroupLogID", {{"EntryType", "limousine"}, {"GroupID", templates}});
+        choose("Limousine");
+        ui->answers.push_back(vb::vbNo);
+        page().cmdDeleteCategory_Click();
+        EXPECT_EQ(ui->texts().last(),
+                  question.arg(templates == 1 ? QString("1 Group Logbook Entry Set entry still names this Category and will "
+                                                        "keep its name.\r")
+                                              : QString("2 Group Logbook Entry Set entries still name this Category and will "
+                                                        "keep its name.\r")));
+    }
+    conn->insert("EvConText", "EvConTextID", {{"EvConKey", 5}, {"EvConType", "U"}, {"Sequence", 1}, {"NoteField", "Limousine"}});
+    ui->answers.push_back(vb::vbYes);
+    page().cmdDeleteCategory_Click();
+    EXPECT_EQ(categories(), QStringList{"Dinner"});
+    EXPECT_EQ(column("SELECT COUNT(*) FROM GroupLog"), QStringList{"2"});
+    EXPECT_EQ(column("SELECT COUNT(*) FROM EvConText WHERE EvConType = 'U'"), QStringList{"0"});
+}
+
 TEST_F(AdminCategoriesPageTest, SaveStoresTextsFlagsAndTheDayLimitItAccepts) {
     entry("Dinner");
     archived("Dinner");

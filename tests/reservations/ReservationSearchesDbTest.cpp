@@ -69,7 +69,7 @@ TEST_F(ReservationSearchesTest, ListSearchGivesTheRangesRowsAndTheirTotal) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
-TEST_F(ReservationSearchesTest, NameSearchCoversEveryListInDateOrderAndBindsThePattern) {
+TEST_F(ReservationSearchesTest, NameSearchCoversEveryListInDateOrderAndTakesTheNameLiterally) {
     book(bikes, kDay.addDays(3), "Robson", "", "Red Bike");
     book(tennis, kDay, "Johnson", "Court A", "09:00 AM");
     book(kayak, kDay.addDays(1), "O'Brien", "Kayak 1", "09:00 AM");
@@ -82,8 +82,9 @@ TEST_F(ReservationSearchesTest, NameSearchCoversEveryListInDateOrderAndBindsTheP
         {"son", {}, {}, {"Johnson|Tennis|2026/12/20", "Robson|Bikes|2026/12/23"}},
         {"son", kDay.addDays(1), kDay.addDays(5), {"Robson|Bikes|2026/12/23"}},
         {"O'Br", {}, {}, {"O'Brien|Kayak|2026/12/21"}},
-        {"J%n", {}, {}, {"Johnson|Tennis|2026/12/20", "Jansen|Tennis|2026/12/21"}},  // "%" keeps its meaning
-        {"J_nsen", {}, {}, {"Jansen|Tennis|2026/12/21"}},
+        {"J%n", {}, {}, {}},  // "%" and "_" are themselves
+        {"J_nsen", {}, {}, {}},
+        {"jANS", {}, {}, {"Jansen|Tennis|2026/12/21"}},
         {"Nobody", {}, {}, {}},
     };
     for (const auto& k : cases) {

@@ -519,3 +519,32 @@ TEST_F(ReservationTabsTest, SharedDocumentsPrintWithTheStandInCommandOrOpen) {
     EXPECT_EQ(asked.ownerId, 0);
     EXPECT_EQ(docs->rows(), 3) << "listed again after the window";
 }
+
+// A save or a removal that fails shows its box and keeps what the window holds, so the
+// user can try again.
+TEST_F(ReservationTabsTest, TheWaitListWindowKeepsItsTextWhenTheStoreFails) {
+    ReservationSeed(conn).waiting(tennis, kDay, "Earlier", "Room 1");
+    frmWaitList dlg({tennis, "Tennis", vb::parseDateText(kDay), true});
+    dlg.grdWaitList_DblClick(1);
+    execute("ALTER TABLE ResWaitList RENAME TO ResWaitListGone");
+    ui->answers.push_back(vb::vbYes);
+    dlg.cmdRemove_Click();
+    ASSERT_EQ(ui->messages.size(), 2u) << ui->texts().join("|").toStdString();
+    EXPECT_TRUE(lastMessage().contains("DeleteWaitList")) << lastMessage().toStdString();
+    EXPECT_EQ(dlg.txtName->text(), "Earlier");
+    EXPECT_EQ(dlg.lblWaitListID->text().toInt(), scalar("SELECT WaitListID FROM ResWaitListGone").toInt());
+    EXPECT_EQ(dlg.grdWaitList->rows(), 2);
+
+    dlg.cmdClear_Click();
+    dlg.txtName->setText("Smith");
+    dlg.txtContact->setText("Room 12");
+    dlg.cmdSave_Click();
+    ASSERT_EQ(ui->messages.size(), 3u) << ui->texts().join("|").toStdString();
+    EXPECT_TRUE(lastMessage().contains("InsertWaitList")) << lastMessage().toStdString();
+    EXPECT_EQ(dlg.txtName->text(), "Smith");
+    EXPECT_EQ(dlg.txtContact->text(), "Room 12");
+    execute("ALTER TABLE ResWaitListGone RENAME TO ResWaitList");
+    dlg.cmdSave_Click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ResWaitList").toInt(), 2);
+    EXPECT_TRUE(dlg.txtName->text().isEmpty());
+}

@@ -71,8 +71,8 @@ TEST_F(LogonWindowTest, FirstRunLogonGoesThroughTheForcedChange) {
     EXPECT_TRUE(VerifyPassword("WHARFEN", scalar("SELECT PriorPwd1 FROM Concierge WHERE UserProfile = 'CONCIERGE'").toString()));
     EXPECT_EQ(scalar("SELECT Concierge FROM LoggedOn WHERE Workstation = 'DESK-1'").toString(), "Concierge Wharfen");
     EXPECT_TRUE(QFile::exists(page("CW")));
+    // One logon, one line: the forced change checks the password again without a second.
     EXPECT_EQ(events(), (QStringList{"User: concierge Successful Logon. User Status: 'A'" + when(),
-                                     "User: concierge Successful Logon. User Status: 'A'" + when(),
                                      "User: concierge Password Change occurred." + when()}));
     ASSERT_EQ(ui->modalsShown.size(), 1u);
     // From now on only the new password opens it.

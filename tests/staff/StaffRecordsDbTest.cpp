@@ -56,7 +56,7 @@ TEST_F(StaffRecordsTest, ANewMemberStartsWithTheLogonNameAsPasswordAndTheNewStaf
     r.OTConciergeID = " 7 ";
     ASSERT_EQ(InsertConcierge(r), 0);
     ASSERT_GT(r.ConciergeID, 0);
-    EXPECT_EQ(r.LastLogon, QDate(2026, 12, 13));
+    EXPECT_FALSE(r.LastLogon.isValid()) << "no logon yet; the stored day is where the idle rule counts from";
 
     const Row s = row(r.ConciergeID);
     for (const auto& [column, value] : {std::pair{"UserProfile", "jdoe"}, {"Initials", "JD"}, {"Concierge", "Jane Doe"},
@@ -66,6 +66,7 @@ TEST_F(StaffRecordsTest, ANewMemberStartsWithTheLogonNameAsPasswordAndTheNewStaf
                                         {"LastPWChange", "2026/12/13"}, {"WorkSchedule", "0000000"}, {"HoursShift", ""}})
         EXPECT_EQ(s.text(column), value) << column;
     EXPECT_FALSE(s.isNull("HoursShift"));
+    EXPECT_EQ(s.int32("HasLoggedOn"), 0);
     EXPECT_EQ(s.int32("OTConciergeID"), 7);
     EXPECT_TRUE(s.boolean("AllLogs"));
     EXPECT_TRUE(s.boolean("AllRentals"));
@@ -288,8 +289,10 @@ TEST_F(StaffRecordsTest, AMemberLoadsAsSaved) {
     EXPECT_EQ(loaded->OTConciergeID, "42");
     EXPECT_TRUE(loaded->Restricted && loaded->ReadOnly && loaded->InhibitMsg && loaded->DNIMessages && loaded->Inactive);
     EXPECT_FALSE(loaded->Authorized || loaded->LSkillsOnly);
-    EXPECT_EQ(loaded->LastLogon, QDate(2026, 12, 13));
+    EXPECT_FALSE(loaded->LastLogon.isValid()) << "not logged on yet";
     EXPECT_EQ(loaded->LastPWChange, QDate(2026, 12, 13));
+    execute("UPDATE Concierge SET HasLoggedOn = 1 WHERE ConciergeID = ?", {r.ConciergeID});
+    EXPECT_EQ(GetConciergeInformation(r.ConciergeID)->LastLogon, QDate(2026, 12, 13));
 
     // Empty columns load as empty texts, clear flags and no dates.
     const qint64 bare = conn->insert("Concierge", "ConciergeID", {{"Concierge", "Bare"}});

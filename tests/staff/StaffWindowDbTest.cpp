@@ -5,12 +5,15 @@
 #include "StaffWindowFixture.h"
 #include "logbook/LogbookSeed.h"
 #include "messaging/MessagingSeed.h"
+#include "platform/Clock.h"
+#include "security/LogonRecords.h"
 #include "security/SecuritySeed.h"
 #include "security/modCryption.h"
 #include "staff/StaffMaintenance.h"
 
 #include <QFile>
 #include <QFrame>
+#include <QLocale>
 #include <QPushButton>
 
 using namespace brv;
@@ -48,6 +51,30 @@ TEST_F(StaffWindowTest, TheListShowsStaffThenLanguageEntriesWithTheFirstMarkOrTh
     EXPECT_TRUE(ui->messages.empty());
 }
 
+// The day an account is made is where the idle rule counts from, not a logon: the last logon
+// shows, in the window and the staff export, only once the member has logged on.
+TEST_F(StaffWindowTest, TheLastLogonShowsOnlyALogonThatHappened) {
+    const qint32 id = addMember("Carl Dunn", "CD", "carl");
+    auto exported = [] {
+        for (const QStringList& line : StaffCsvLines(false))
+            if (line.value(0) == "Carl Dunn") return line.value(8);
+        return QStringLiteral("<none>");
+    };
+    frmStaffPlus w;
+    pick(w, id);
+    EXPECT_EQ(w.lblLastLogon->text(), "");
+    EXPECT_EQ(exported(), "");
+    Clock::set(QDateTime(QDate(2026, 12, 15), QTime(8, 0)));
+    UserState carl;
+    carl.CurrentConciergeID = id;
+    carl.CurrentConcierge = "Carl Dunn";
+    UpdateLogonDate(carl);
+    pick(w, id);
+    EXPECT_EQ(w.lblLastLogon->text(), QLocale().toString(QDate(2026, 12, 15), QLocale::ShortFormat));
+    EXPECT_EQ(exported(), "2026/12/15");
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
+
 TEST_F(StaffWindowTest, SelectingLoadsTheMemberAndClearEmptiesThePage) {
     const qint32 id = addMember("Carl Dunn", "CD", "carl", {.inactive = true}, "Day");
     frmStaffPlus w;
@@ -60,7 +87,7 @@ TEST_F(StaffWindowTest, SelectingLoadsTheMemberAndClearEmptiesThePage) {
     EXPECT_EQ(w.lblStatus->text(), "I");
     EXPECT_TRUE(w.chkInactive->isChecked());
     EXPECT_TRUE(w.cmdReset[0]->isEnabled() && w.cmdReset[1]->isEnabled());
-    EXPECT_FALSE(w.lblLastLogon->text().isEmpty());
+    EXPECT_TRUE(w.lblLastLogon->text().isEmpty()) << "a new member has never logged on";
     w.cmdClear_Click();
     EXPECT_EQ(w.lblConciergeID->text(), "0");
     EXPECT_TRUE(w.txtConcierge->text().isEmpty() && w.lblConcierge->text().isEmpty());
@@ -348,7 +375,8 @@ TEST_F(StaffWindowTest, ResetsNeedASavedMemberAndSetTheStoredLogonName) {
 
 TEST_F(StaffWindowTest, TheExportQuotesEveryFieldGuardsFormulasAndTellsOnlyWhenNothingOpensIt) {
     const qint32 bo = addMember("Bo \"The Boss\" Chan", "BO", "bo", {}, "=SUM(A1)");
-    execute("UPDATE Concierge SET OTConciergeID = 12, LastLogon = '2026/12/01' WHERE ConciergeID = ?", {bo});
+    // Bo logged on on the first.
+    execute("UPDATE Concierge SET OTConciergeID = 12, LastLogon = '2026/12/01', HasLoggedOn = 1 WHERE ConciergeID = ?", {bo});
     addMember("Zed Park", "ZP", "zed");
     SecuritySeed(conn).member(QVariant(), "NN", {{"UserProfile", "nobody"}});
     frmStaffPlus w;

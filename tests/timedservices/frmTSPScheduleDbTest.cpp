@@ -91,7 +91,15 @@ TEST_F(ScheduleWindowTest, ExceptionSaveChecksItsDatesAndKeepsThemOnceStored) {
     EXPECT_EQ(c<QLineEdit>("txtSelect(0)")->text(), d(2024, 5, 10));
     EXPECT_TRUE(c<QLineEdit>("txtSelect(0)")->isReadOnly());
     c<QCheckBox>("chkOnOff(2)")->setChecked(true);
-    w->cmdSaveP_Click(1); // Set All: 00:00 on Tuesday
+    const auto week = [&] { return scalar("SELECT WorkSchedule FROM ProviderSchedule WHERE StartDate = '2024/05/10'"); };
+    const QVariant before = week();
+    w->cmdSaveP_Click(1); // Set All: 00:00 to 00:00 on Tuesday, a day without time
+    w->cmdSaveP_Click(2);
+    EXPECT_EQ(lastMessage(), "The Work End must be later than the Work Start on the same day (Tuesday: 00:00 to 00:00).  "
+                             "Thank you.");
+    EXPECT_EQ(week(), before);
+    c<QComboBox>("cboTime(2)")->setCurrentText("17");
+    w->cmdSaveP_Click(1); // Set All: 00:00 to 17:00 on Tuesday
     w->cmdSaveP_Click(2);
     EXPECT_EQ(rows(), (QStringList{"2024/05/10-2024/05/10", "2024/06/01-2024/06/01"}));
     const auto row = conn->selectOne("SELECT * FROM ProviderSchedule WHERE StartDate = '2024/05/10'");

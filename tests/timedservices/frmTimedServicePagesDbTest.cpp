@@ -270,6 +270,39 @@ TEST_F(TimedServicePagesTest, ProvidersSetDaySetAllAndSaveTheWeek) {
     EXPECT_EQ(c<QLabel>("lblWS")->text(), "0000000");
 }
 
+// A day's rows are its own: a working day that ends at or before it starts (past midnight)
+// would give no bookable time, so the save refuses it, names the day and selects its row.
+TEST_F(TimedServicePagesTest, ProvidersRefuseAWorkDayThatEndsAtOrBeforeItsStart) {
+    open(4);
+    TSProvidersPage& page = w->providersPage();
+    c<QLineEdit>("txtNameP")->setText("Pat");
+    c<QCheckBox>("chkOnOff(5)")->setChecked(true);  // Friday
+    struct Case {
+        const char *start, *end;
+        QString message;  // "" stored
+    } cases[] = {
+        {"22", "02", "The Work End must be later than the Work Start on the same day (Friday: 22:00 to 02:00).  Thank you."},
+        {"09", "09", "The Work End must be later than the Work Start on the same day (Friday: 09:00 to 09:00).  Thank you."},
+        {"00", "00", "The Work End must be later than the Work Start on the same day (Friday: 00:00 to 00:00).  Thank you."},
+        {"09", "17", ""},
+    };
+    for (const Case& k : cases) {
+        ui->messages.clear();
+        combo("cboTime(0)")->setCurrentText(k.start);
+        combo("cboTime(2)")->setCurrentText(k.end);
+        page.cmdSaveP_Click(1);
+        page.cmdSaveP_Click(2);
+        EXPECT_EQ(lastMessage(), k.message) << k.start << " to " << k.end;
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Providers WHERE ProviderName = 'Pat'").toInt(), k.message.isEmpty() ? 1 : 0);
+        if (!k.message.isEmpty()) {
+            EXPECT_EQ(c<FlexGrid>("grdSchedule")->row(), 6) << "the day's row is selected";
+            EXPECT_EQ(c<QLineEdit>("txtNameP")->text(), "Pat") << "the page keeps what was typed";
+        }
+    }
+    EXPECT_EQ(scalar("SELECT EndArray FROM Providers WHERE ProviderName = 'Pat'").toString(),
+              QString(25, ' ') + "17:00" + QString(5, ' '));
+}
+
 TEST_F(TimedServicePagesTest, ProvidersExceptionPreviewKeepsTheDefaultWeek) {
     TimedServiceSeed seed(conn);
     execute("UPDATE Providers SET WorkSchedule = '0111110' WHERE ProvidersID = ?", {kim});
