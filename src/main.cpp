@@ -15,6 +15,8 @@
 #include "security/modCryption.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 #include <optional>
 
@@ -32,6 +34,10 @@ int createDatabase(QString connectionString, bool shared, const std::optional<QS
     QTextStream err(stderr);
     if (connectionString == "-") connectionString = brv::ReadStandardInput();
     try {
+        // A new workstation's embedded database lies in a folder that may not exist yet.
+        const brv::db::ConnectionInfo info = brv::db::parseConnectionString(connectionString);
+        if (info.valid() && info.engine == brv::db::Engine::SQLite && !info.dataSource.isEmpty())
+            QDir().mkpath(QFileInfo(info.dataSource).absolutePath());
         auto c = brv::db::Connection::open(connectionString);
         const QStringList done =
             shared ? brv::CreateSharedContactsDatabase(*c, brv::SharedDeskTableDefs()) : brv::CreateDeskDatabase(*c, brv::DeskTableList());
