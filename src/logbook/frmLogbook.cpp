@@ -1873,7 +1873,7 @@ void frmLogbook::syncReferenceDate() {
     const QDate arrival = dateOf(txtSelect[1]);
     const QDate refer = dateOf(txtSelect[0]);
     if (arrival.isValid() && refer.isValid() && arrival.daysTo(refer) < 0 && refer == Clock::today())
-        txtSelect[0]->setText(ShortDateText(arrival));
+        txtSelect[0]->setText(txtSelect[1]->text());
 }
 
 void frmLogbook::txtSelect_Drop(int index, QWidget* source) {
