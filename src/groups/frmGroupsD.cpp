@@ -13,6 +13,7 @@
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
+#include "common/modCommonKeys.h"
 #include "contacts/ContactDocs.h"
 #include "groups/GroupLogs.h"
 #include "groups/GroupRecords.h"
@@ -190,6 +191,16 @@ void frmGroupsD::buildRecord(QWidget* parent) {
         connect(e, &QLineEdit::textEdited, this, &frmGroupsD::groupChanged);
     connect(txtSelect[2], &QLineEdit::textEdited, this, [this] { m_departureFollows = false; });
     connect(txtSelect[1], &QLineEdit::textChanged, this, &frmGroupsD::arrival_Change);
+    // A typed arrival is copied when the box is left, never while it is half typed.
+    RunOnLeaving(txtSelect[1], [this] {
+        if (!txtSelect[1]->isModified()) return;
+        txtSelect[1]->setModified(false);
+        departureFollows();
+    });
+    // Typing into a box replaces what it shows.
+    for (QWidget* box : std::initializer_list<QWidget*>{txtGroupName, txtAttendees, txtGroupContact, txtMeetingPlanner,
+                                                        txtNotes, txtSelect[1], txtSelect[2]})
+        SelectAllOnFocus(box);
     connect(txtNotes, &QPlainTextEdit::textChanged, this, [this] {
         lblCharacterCount->setText(QString::number(250 - txtNotes->toPlainText().size()));
         groupChanged();
@@ -355,9 +366,15 @@ void frmGroupsD::groupChanged() {
 }
 
 void frmGroupsD::arrival_Change() {
-    // A departure box the user has not typed in follows the whole arrival text.
-    if (!LoadingRecord && m_departureFollows) txtSelect[2]->setText(txtSelect[1]->text());
+    // An arrival set whole (calendar, day keys) is copied at once; a typed one on leaving.
+    if (!txtSelect[1]->isModified()) departureFollows();
     groupChanged();
+}
+
+void frmGroupsD::departureFollows() {
+    // A departure box the user has not typed in follows the arrival date.
+    const QDate arrival = ReadDateText(txtSelect[1]->text());
+    if (!LoadingRecord && m_departureFollows && arrival.isValid()) txtSelect[2]->setText(txtSelect[1]->text());
 }
 
 bool frmGroupsD::SaveGroup() {
