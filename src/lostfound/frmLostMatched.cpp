@@ -139,9 +139,11 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     ret->addWidget(cmdMatch, 3, 3);
     top->addLayout(ret);
 
-    // The found item, and the lost report when there is one.
+    // The found item, and the lost report when there is one. The disposition of a return is
+    // the option's; without one the found item keeps its own.
     txtDisposed[4]->setText(GetOption(opt::MatchDisposition));
     if (const auto found = LFGetItem(m_request.foundId, "LFGetThePotentialMatch")) {
+        if (txtDisposed[4]->text().trimmed().isEmpty()) txtDisposed[4]->setText(found->disposition);
         txtDisposed[0]->setText(found->itemText);
         txtDisposed[1]->setText(found->category);
         txtDisposed[2]->setText(found->foundLocation);
