@@ -313,6 +313,27 @@ void TSBookingPage::txtSelect11_Change() {
     if (found >= 0) cboProviderSS->setCurrentIndex(found);
 }
 
+void TSBookingPage::refillLists() {
+    const qint32 category = chosenId(cboCategorySS), service = chosenId(cboServiceSS);
+    const bool categoryKept = RefillKeepingChoice(cboCategorySS, [this] {
+        GetOtherData(QStringLiteral("TService"), cboCategorySS, false, false, false);
+    });
+    bool kept = categoryKept && (!category || RefillKeepingChoice(cboServiceSS, [this, category] {
+                    for (const OtherItem& s : GetServicesByC(category)) cboServiceSS->addItem(s.text, s.id);
+                }));
+    if (kept && service && dateIsValid())
+        kept = RefillKeepingChoice(cboProviderSS, [this, service] {
+            for (const OtherItem& p : GetProvidersByS(service, referenceDate())) cboProviderSS->addItem(p.text, p.id);
+            cboProviderSS->model()->sort(0);
+        });
+    if (kept) return;
+    // What was chosen is gone: the lists below it and the grid start over.
+    cutGrid();
+    ClearBooking();
+    if (!categoryKept) emptyCombo(cboServiceSS);
+    if (cboServiceSS->currentIndex() < 0) emptyCombo(cboProviderSS);
+}
+
 void TSBookingPage::cboCategorySS_Click() {
     if (!dateIsValid()) {
         Ui().msgBox(kPickDate);
