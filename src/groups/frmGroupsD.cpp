@@ -6,6 +6,7 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
@@ -140,6 +141,9 @@ void frmGroupsD::buildRecord(QWidget* parent) {
     cboSalesManager = named(new QComboBox(parent), "cboSalesManager");
     txtMeetingPlanner = named(new QLineEdit(parent), "txtMeetingPlanner");
     txtGroupContact = named(new QLineEdit(parent), "txtGroupContact");
+    for (const auto& [box, column] : {std::pair{txtGroupName, "GroupName"}, std::pair{txtMeetingPlanner, "MeetingPlanner"},
+                                      std::pair{txtGroupContact, "GroupContact"}})
+        LimitToColumn(box, QStringLiteral("GroupName"), QLatin1String(column));
     txtNotes = named(new QPlainTextEdit(parent), "txtNotes");
     txtNotes->setFixedHeight(60);
     lblCharacterCount = named(new QLabel("250", parent), "lblCharacterCount");
@@ -228,6 +232,7 @@ void frmGroupsD::buildSchedule(QWidget* parent) {
     grdSchedule = named(new FlexGrid(parent), "grdSchedule");
     txtSelect[3] = named(new QLineEdit(parent), "txtSelect(3)");
     txtWhat = named(new QLineEdit(parent), "txtWhat");
+    LimitToColumn(txtWhat, QStringLiteral("GroupSchedule"), QStringLiteral("MeetingName"));
     cboVenue = named(new QComboBox(parent), "cboVenue");
     cboVenue->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     const QStringList hours = {"12", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11"};

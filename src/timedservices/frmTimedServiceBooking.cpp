@@ -3,6 +3,7 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
@@ -84,6 +85,9 @@ TSBookingPage::TSBookingPage(frmTimedService& window, QWidget* parent) : QWidget
     txtInstructions = named(new QTextEdit(this), "txtInstructions");
     txtConfirmation = named(new QLineEdit(this), "txtConfirmation");
     txtPOSNumber = named(new QLineEdit(this), "txtPOSNumber");
+    for (const auto& [box, column] : {std::pair{txtLastName, "LastName"}, std::pair{txtFirstName, "FirstName"},
+                                      std::pair{txtConfirmation, "Confirmation"}, std::pair{txtPOSNumber, "POSNumber"}})
+        LimitToColumn(box, QStringLiteral("TimedService"), QLatin1String(column));
     const char* checks[] = {"Confirmed", "Paid", "Checked In"};
     for (int i = 0; i < 3; ++i)
         chkStuff[size_t(i)] = named(new QCheckBox(QString::fromLatin1(checks[i]), this), QStringLiteral("chkStuff(%1)").arg(i));
