@@ -159,6 +159,11 @@ ReservationSetupPage::ReservationSetupPage(frmReservation& w, QWidget* parent) :
     w.lblResItemID->hide();
     w.cmdDeleteRes = button("Delete All Reservation Information Prior to ->", "cmdDeleteRes", this);
     w.cmdSUS = button("Create a SignUp Sheet", "cmdSUS", this);
+    // Its place is kept while it is hidden, so that the window keeps its size and the item
+    // fields stay where they are when a list without a sheet is chosen.
+    QSizePolicy keep = w.cmdSUS->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    w.cmdSUS->setSizePolicy(keep);
     w.cmdSUS->hide();
 
     // The list types, the list-type editor, the item editor; the purge below them.

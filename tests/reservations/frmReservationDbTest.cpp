@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -310,6 +311,25 @@ TEST_F(ReservationWindowTest, ListsDefinedOnTheSetUpTabAreOfferedOnTheOtherTabsA
     EXPECT_FALSE(entries(lists).contains("Tennis"));
     EXPECT_EQ(lists->currentIndex(), -1);
     EXPECT_EQ(combo("cboVenue")->count(), 0);
+}
+
+TEST_F(ReservationWindowTest, ChoosingAListOnTheSetUpTabMovesNothing) {
+    open();
+    w->show();
+    w->tsTab_Click(5);
+    QApplication::processEvents();
+    const QSize size = w->size();
+    QWidget* item = c<QLineEdit>("txtItemName");
+    const QPoint at = item->mapTo(w.get(), QPoint(0, 0));
+    auto* list = c<QListWidget>("lstResType");
+    for (int i = 0; i < list->count(); ++i) {
+        list->setCurrentRow(i);
+        w->lstResType_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(w->size(), size) << list->item(i)->text().toStdString();
+        EXPECT_EQ(item->mapTo(w.get(), QPoint(0, 0)), at) << list->item(i)->text().toStdString();
+    }
+    EXPECT_TRUE(c<QPushButton>("cmdSUS")->isVisible()) << "a list without a sheet offers one";
 }
 
 TEST_F(ReservationWindowTest, ASingleItemListTakesOneItemAndAFailedCountRefusesTheDelete) {
