@@ -6,6 +6,7 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
@@ -85,6 +86,7 @@ frmGroupLog::frmGroupLog(const GroupLogRequest& request, QWidget* parent) : QDia
     auto* right = new QVBoxLayout;
     lblGroupLogID = hiddenLabel(this, "lblGroupLogID", "0");
     txtLogName = named(new QLineEdit(this), "txtLogName");
+    LimitToColumn(txtLogName, QStringLiteral("GroupLog"), QStringLiteral("LogName"));
     cboTypes = named(new QComboBox(this), "cboTypes");
     cboTypes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     txtSelect0 = named(new QLineEdit(this), "txtSelect(0)");

@@ -6,6 +6,7 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
@@ -13,6 +14,7 @@
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
+#include "common/modCommonKeys.h"
 #include "contacts/ContactDocs.h"
 #include "groups/GroupLogs.h"
 #include "groups/GroupRecords.h"
@@ -139,6 +141,9 @@ void frmGroupsD::buildRecord(QWidget* parent) {
     cboSalesManager = named(new QComboBox(parent), "cboSalesManager");
     txtMeetingPlanner = named(new QLineEdit(parent), "txtMeetingPlanner");
     txtGroupContact = named(new QLineEdit(parent), "txtGroupContact");
+    for (const auto& [box, column] : {std::pair{txtGroupName, "GroupName"}, std::pair{txtMeetingPlanner, "MeetingPlanner"},
+                                      std::pair{txtGroupContact, "GroupContact"}})
+        LimitToColumn(box, QStringLiteral("GroupName"), QLatin1String(column));
     txtNotes = named(new QPlainTextEdit(parent), "txtNotes");
     txtNotes->setFixedHeight(60);
     lblCharacterCount = named(new QLabel("250", parent), "lblCharacterCount");
@@ -190,6 +195,16 @@ void frmGroupsD::buildRecord(QWidget* parent) {
         connect(e, &QLineEdit::textEdited, this, &frmGroupsD::groupChanged);
     connect(txtSelect[2], &QLineEdit::textEdited, this, [this] { m_departureFollows = false; });
     connect(txtSelect[1], &QLineEdit::textChanged, this, &frmGroupsD::arrival_Change);
+    // A typed arrival is copied when the box is left, never while it is half typed.
+    RunOnLeaving(txtSelect[1], [this] {
+        if (!txtSelect[1]->isModified()) return;
+        txtSelect[1]->setModified(false);
+        departureFollows();
+    });
+    // Typing into a box replaces what it shows.
+    for (QWidget* box : std::initializer_list<QWidget*>{txtGroupName, txtAttendees, txtGroupContact, txtMeetingPlanner,
+                                                        txtNotes, txtSelect[1], txtSelect[2]})
+        SelectAllOnFocus(box);
     connect(txtNotes, &QPlainTextEdit::textChanged, this, [this] {
         lblCharacterCount->setText(QString::number(250 - txtNotes->toPlainText().size()));
         groupChanged();
@@ -217,6 +232,7 @@ void frmGroupsD::buildSchedule(QWidget* parent) {
     grdSchedule = named(new FlexGrid(parent), "grdSchedule");
     txtSelect[3] = named(new QLineEdit(parent), "txtSelect(3)");
     txtWhat = named(new QLineEdit(parent), "txtWhat");
+    LimitToColumn(txtWhat, QStringLiteral("GroupSchedule"), QStringLiteral("MeetingName"));
     cboVenue = named(new QComboBox(parent), "cboVenue");
     cboVenue->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     const QStringList hours = {"12", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11"};
@@ -355,9 +371,15 @@ void frmGroupsD::groupChanged() {
 }
 
 void frmGroupsD::arrival_Change() {
-    // A departure box the user has not typed in follows the whole arrival text.
-    if (!LoadingRecord && m_departureFollows) txtSelect[2]->setText(txtSelect[1]->text());
+    // An arrival set whole (calendar, day keys) is copied at once; a typed one on leaving.
+    if (!txtSelect[1]->isModified()) departureFollows();
     groupChanged();
+}
+
+void frmGroupsD::departureFollows() {
+    // A departure box the user has not typed in follows the arrival date.
+    const QDate arrival = ReadDateText(txtSelect[1]->text());
+    if (!LoadingRecord && m_departureFollows && arrival.isValid()) txtSelect[2]->setText(txtSelect[1]->text());
 }
 
 bool frmGroupsD::SaveGroup() {

@@ -30,6 +30,7 @@ public:
     void cmdDelete_Click();
     void cmdOther_Click(int index);
     void arrival_Change();
+    void departureFollows();
     bool SaveScheduleEntry();
     void ClearScheduleEntry();
     void cmdSaveMS_Click();

@@ -4,6 +4,7 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
@@ -25,6 +26,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <map>
 
 namespace brv {
 
@@ -145,6 +147,13 @@ QLineEdit* frmKeyControl::dataBox(int index, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QStringLiteral("txtData(%1)").arg(index));
     SelectAllOnFocus(box);
+    // A box holds what the column it is stored in or looked up by holds (0 is the duration).
+    static const std::map<int, std::pair<const char*, const char*>> columns{
+        {1, {"KeyMaster", "KeyNumber"}},         {3, {"KeyMaster", "KeyNumber"}},       {4, {"KeyMaster", "KeyNumber"}},
+        {5, {"KeyMaster", "Description"}},       {6, {"KeyEmployee", "EmployeeName"}}, {7, {"KeyEmployee", "JobTitle"}},
+        {8, {"KeyEmployee", "EmployeeNumber"}}, {2, {"KeyEmployee", "EmployeeNumber"}}, {9, {"KeyEmployee", "EmployeeNumber"}}};
+    if (const auto c = columns.find(index); c != columns.end())
+        LimitToColumn(box, QLatin1String(c->second.first), QLatin1String(c->second.second));
     txtData[size_t(index)] = box;
     return box;
 }

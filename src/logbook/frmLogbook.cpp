@@ -295,6 +295,11 @@ void frmLogbook::connectHandlers() {
         txtSelect[size_t(i)]->installEventFilter(this);
         txtSelect[size_t(i)]->setAcceptDrops(true);
     }
+    RunOnLeaving(txtSelect[1], [this] {
+        if (!txtSelect[1]->isModified()) return;
+        txtSelect[1]->setModified(false);
+        syncReferenceDate();
+    });
     connect(cboTypes, qOverload<int>(&QComboBox::activated), this, [this] { cboTypes_Click(); });
     cboTypes->lineEdit()->installEventFilter(this);
     connect(lstTypes, &QListWidget::itemDoubleClicked, this, [this] { lstTypes_DblClick(); });
@@ -1246,6 +1251,7 @@ void frmLogbook::cmdSave_Click(int index) {
                 LastDEValues[k] = inUse && !value.isEmpty() ? value : QString();
             }
             const QString block = ComposeDEBlock(rows);
+            m_rowsTyped = false;
             LastEntryType = lblEntryType->text();
             if (InProgressFlag) {
                 // Only the lines read are replaced: text in front of them, typed after them and
@@ -1260,6 +1266,10 @@ void frmLogbook::cmdSave_Click(int index) {
                     txtLogEntry->setNote(text);
                     txtDescription->setNote(QString());
                 }
+            } else if (m_panelBesideNote) {
+                // A note typed while the panel stood beside it follows the lines, as text
+                // typed after them does.
+                txtDescription->setNote(block + txtDescription->note());
             } else {
                 txtDescription->setNote(block);
             }
@@ -1292,13 +1302,15 @@ void frmLogbook::layOutDERows(qint32 logTypeId) {
     m_loading = true;
     LayOutDataEntryRows(panelRows(), logTypeId, palette().color(QPalette::ButtonText));
     m_loading = loading;
+    m_rowsTyped = false;
 }
 
 DataEntryPanelRows frmLogbook::panelRows() const {
     return {lblLabel, txtTextBox, cmdRolodex, lblDNP, lblC2DE, lblEncY, lblEncD, lblLineCount};
 }
 
-void frmLogbook::DoDEPanel(bool hideBackPanel) {
+void frmLogbook::DoDEPanel(bool hideBackPanel, bool takeFocus) {
+    m_panelBesideNote = false;
     m_loading = true;
     layOutDERows(categoryId());
     imgDEForm->setVisible(DesignReads().HasDEFormS(number(lblLogTypeID)) && Launcher::has(win::frmDEForm));
@@ -1330,9 +1342,10 @@ void frmLogbook::DoDEPanel(bool hideBackPanel) {
         if (!shown(picContactFrame)) picFrame[3]->raise();
     }
     if (!hideBackPanel) picFrame[2]->show();
-    if (!hideBackPanel && isVisible())
+    // Only a row on screen takes the focus.
+    if (!hideBackPanel && takeFocus && isVisible())
         for (int i = 0; i < kRows; ++i)
-            if (shown(txtTextBox[size_t(i)])) {
+            if (txtTextBox[size_t(i)]->isVisible()) {
                 txtTextBox[size_t(i)]->setFocus();
                 break;
             }
@@ -1374,7 +1387,11 @@ void frmLogbook::txtDescription_GotFocus() {
     const bool isNew = number(lblLogBookID) == 0;
     if (category && emptyNote && (isNew || (number(lblLogBookID) > 0 && txtLogEntry->note().size() == 1))) {
         if (DesignReads().CheckForAnyDE(categoryId()) == 0) return;
-        DoDEPanel(false);
+        // A panel already open keeps the rows the user is filling.
+        if (shown(picFrame[2])) return;
+        // The panel opens beside the note; what is typed still goes into the note.
+        DoDEPanel(false, false);
+        m_panelBesideNote = true;
         imgShowForm->show();
         DataChanged = true;
         return;
@@ -1386,8 +1403,11 @@ void frmLogbook::cmdExitDE_Click() {
     QString captions;
     for (int i = 0; i < kRows; ++i)
         if (shown(lblLabel[size_t(i)]) && !txtTextBox[size_t(i)]->note().isEmpty()) captions += lblLabel[size_t(i)]->text();
-    if (txtLogEntry->note().trimmed().isEmpty() && txtDescription->note().trimmed().isEmpty() && !captions.trimmed().isEmpty() &&
-        !SaveBusy)
+    // Rows filled and not yet in the entry are saved first, so that their values are not lost;
+    // a note typed beside a new panel stays behind them.
+    const bool typedBeside = m_panelBesideNote && m_rowsTyped;
+    if (txtLogEntry->note().trimmed().isEmpty() && (txtDescription->note().trimmed().isEmpty() || typedBeside) &&
+        !captions.trimmed().isEmpty() && !SaveBusy)
         cmdSave_Click(2);
     if (InProgressFlag) InProgressFlag = false;
     else DataChanged = true;
@@ -1401,6 +1421,7 @@ void frmLogbook::cmdExitDE_Click() {
 void frmLogbook::txtTextBox_Change(int index) {
     if (m_loading) return;
     DEDataChanged = true;
+    m_rowsTyped = true;
     if (cmdSave[2]->isEnabled()) cmdSave[2]->setDefault(true);
     if (shown(cmdRolodex[size_t(index)])) cmdRolodex[size_t(index)]->setDefault(true);
 }
@@ -1844,13 +1865,17 @@ void frmLogbook::txtSelect_Change(int index) {
             }
         }
     }
-    if (index == 1 && !GetOption(opt::DoNotSyncRefDate) && lblLogBookID->text() == QLatin1String("0")) {
-        const QDate arrival = dateOf(txtSelect[1]);
-        const QDate refer = dateOf(txtSelect[0]);
-        if (arrival.isValid() && refer.isValid() && arrival.daysTo(refer) < 0 && refer == Clock::today())
-            txtSelect[0]->setText(txtSelect[1]->text());
-    }
+    // A typed arrival is taken over when the box is left.
+    if (index == 1 && !txtSelect[1]->isModified()) syncReferenceDate();
     cmdSave[0]->setDefault(true);
+}
+
+void frmLogbook::syncReferenceDate() {
+    if (GetOption(opt::DoNotSyncRefDate) || lblLogBookID->text() != QLatin1String("0")) return;
+    const QDate arrival = dateOf(txtSelect[1]);
+    const QDate refer = dateOf(txtSelect[0]);
+    if (arrival.isValid() && refer.isValid() && arrival.daysTo(refer) < 0 && refer == Clock::today())
+        txtSelect[0]->setText(txtSelect[1]->text());
 }
 
 void frmLogbook::txtSelect_Drop(int index, QWidget* source) {

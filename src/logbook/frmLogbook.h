@@ -158,7 +158,10 @@ public:
     void cmdSave_Click(int index);
     void cmdSaveAndExit_Click();
 
-    void DoDEPanel(bool hideBackPanel);
+    // Lays the panel out for the chosen category and shows it unless hideBackPanel. With
+    // takeFocus the first row of the shown panel gets the focus; without it the focus stays
+    // where the user put it.
+    void DoDEPanel(bool hideBackPanel, bool takeFocus = true);
     void imgShowForm_Click();
     void txtDescription_GotFocus();
     void cmdExitDE_Click();
@@ -193,6 +196,10 @@ public:
     void cmdDESelect_Click();
     void picDropDown_Click(int index);
     void txtSelect_Change(int index);
+    // The reference date of a new entry follows the arrival date (see txtSelect_Change): at
+    // once when the arrival is set whole (calendar, day keys, a drop), on leaving the box when
+    // it is typed, so that a date half typed is never copied.
+    void syncReferenceDate();
     void txtSelect_KeyDown(int index, int keyCode);
     // A label's caption or a text box's text dropped on a date box replaces its text.
     void txtSelect_Drop(int index, QWidget* source);
@@ -272,6 +279,8 @@ private:
     QWidget* m_overlay = nullptr; // holds the panel, the summary and the contact pane
     bool m_closing = false;
     bool m_loading = false;
+    bool m_rowsTyped = false;       // the panel's rows changed since it was laid out or saved
+    bool m_panelBesideNote = false; // the panel was opened by entering the note, which keeps what is typed
     bool m_userClick = false;  // a status box is being changed by the user's click
     bool m_limitShown = false; // the daily-limit notice was shown for m_limitKey
     bool m_limousineKeys = false; // F10 opens the billing codes: the setting as read at the opening

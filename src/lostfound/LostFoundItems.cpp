@@ -318,17 +318,19 @@ ReturnResult LFMatchItem(const ItemReturn& r, const UserState& user) {
             if (!found) throw AlreadyReturned{};
             // Owner names and addresses have always been stored with backquotes for quotes.
             auto backquoted = [](QString t) { return t.replace(QLatin1Char('\''), QLatin1Char('`')); };
+            const LostFoundItem f = itemFrom(*found);
             db::ColumnValues values;
             if (r.lostId > 0) {
-                const LostFoundItem f = itemFrom(*found);
                 values = {{"EstValueFound", f.estValueFound}, {"FoundDate", f.foundDate},
                           {"FoundLocation", f.foundLocation}, {"StoredLocation", f.storedLocation},
                           {"TagNumber", f.tagNumber},         {"FinderName", f.finderName}};
             }
+            // A return without a disposition of its own keeps the found item's.
+            const QString disposition = r.disposition.trimmed().isEmpty() ? f.disposition : r.disposition;
             const db::ColumnValues returned{{"ItemStatus", lf::Disposed},
                                             {"ReturnDate", r.returnDate},
                                             {"DisposedDate", r.disposedDate},
-                                            {"Disposition", r.disposition},
+                                            {"Disposition", disposition},
                                             {"ReturnMethod", r.returnMethod},
                                             {"PaymentMethod", r.paymentMethod},
                                             {"ReturnCharge", r.returnCharge},

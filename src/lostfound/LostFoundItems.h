@@ -104,7 +104,8 @@ struct ItemReturn {
 enum class ReturnResult { Returned, AlreadyGone, Failed };
 // Records a return in one transaction: the receiving row (the lost report, else the found
 // item) takes the return and becomes "D", the notes are stored under its key, and with a lost
-// report the found row is deleted. Each row changes only while it keeps its status, so a
+// report the found row is deleted; an empty disposition keeps the found item's. Each row
+// changes only while it keeps its status, so a
 // return that another desk made first changes nothing (AlreadyGone, its message shown).
 // Failed after the box.
 ReturnResult LFMatchItem(const ItemReturn& r, const UserState& user);

@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmCalendar.h"
@@ -65,6 +66,12 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
             txtDisposed[size_t(i)]->setBackgroundRole(QPalette::Button);
         }
     }
+    // The owner's and the return's boxes hold what their columns hold.
+    const char* const typed[] = {"FirstName", "LastName",  "Address",   "City",       "State",
+                                 "PostalCode", "HomePhone", "WorkPhone", "OtherPhone", "EmailAddress"};
+    for (int i = 0; i < 10; ++i)
+        LimitToColumn(txtDisposed[size_t(12 + i)], QStringLiteral("LostAndFound"), QString::fromLatin1(typed[i]));
+    LimitToColumn(txtDisposed[23], QStringLiteral("LostAndFound"), QStringLiteral("PaymentMethod"));
     txtNotes = named(new QPlainTextEdit(this), QStringLiteral("txtDisposed(24)"));
     txtNotes->setMaximumHeight(60);
     txtNotes->setTabChangesFocus(true);
@@ -139,9 +146,11 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     ret->addWidget(cmdMatch, 3, 3);
     top->addLayout(ret);
 
-    // The found item, and the lost report when there is one.
+    // The found item, and the lost report when there is one. The disposition of a return is
+    // the option's; without one the found item keeps its own.
     txtDisposed[4]->setText(GetOption(opt::MatchDisposition));
     if (const auto found = LFGetItem(m_request.foundId, "LFGetThePotentialMatch")) {
+        if (txtDisposed[4]->text().trimmed().isEmpty()) txtDisposed[4]->setText(found->disposition);
         txtDisposed[0]->setText(found->itemText);
         txtDisposed[1]->setText(found->category);
         txtDisposed[2]->setText(found->foundLocation);

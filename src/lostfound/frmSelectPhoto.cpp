@@ -26,11 +26,21 @@ const QStringList kPictures{QStringLiteral("*.bmp"), QStringLiteral("*.gif"), QS
                             QStringLiteral("*.jpeg"), QStringLiteral("*.tif"), QStringLiteral("*.ico"),
                             QStringLiteral("*.cur"), QStringLiteral("*.wmf"), QStringLiteral("*.emf")};
 
+const QString kNoPictureSuffix =
+    QStringLiteral("The file name must end in a picture suffix (.bmp, .gif, .jpg, .jpeg, .tif, .ico, .cur, .wmf or .emf), "
+                   "or the photo will not be listed. Please modify the name.");
+
 // The suffix of a source: the text after the last "." of its file name, "" without one.
 QString suffixOf(const QString& fileName) {
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : fileName.mid(dot + 1);
 }
+
+// Whether the list shows files of the suffix, or of the name by its suffix.
+bool isPictureSuffix(const QString& suffix) {
+    return !suffix.isEmpty() && kPictures.contains(QStringLiteral("*.") + suffix, Qt::CaseInsensitive);
+}
+bool isPictureName(const QString& fileName) { return isPictureSuffix(suffixOf(fileName)); }
 
 // A stem with every character a file name may not hold made "_".
 QString fileNameSafe(const QString& stem) {
@@ -119,11 +129,12 @@ QString frmSelectPhoto::proposedName(const QString& source) const {
     QString stem = m_request->nameStem.trimmed();
     if (stem.isEmpty() && m_request->itemId > 0) stem = QString::number(m_request->itemId);
     QString name = own;
-    if (!stem.isEmpty()) {
+    // Only a picture suffix is proposed: a file under another would never be listed.
+    if (!stem.isEmpty() && isPictureName(own)) {
         name = QStringLiteral("Item_") + fileNameSafe(stem) + QLatin1Char('.') + suffixOf(own);
         if (present(name)) name = own;
     }
-    return present(name) || !IsPlainPhotoName(name) ? QString() : name;
+    return present(name) || !IsPlainPhotoName(name) || !isPictureName(name) ? QString() : name;
 }
 
 void frmSelectPhoto::cmdImport_Click() {
@@ -141,11 +152,16 @@ void frmSelectPhoto::cmdImport_Click() {
         if (!answer) return;
         name = answer->trimmed();
         if (!name.isEmpty()) {
-            if (!name.contains(QLatin1Char('.'))) name += QLatin1Char('.') + suffix;
-            // The name stays a plain file name in the photo folder.
+            // A name without a suffix takes the source's, when that is a picture's.
+            if (!name.contains(QLatin1Char('.')) && isPictureSuffix(suffix))
+                name += QLatin1Char('.') + suffix;
+            // The name stays a plain file name in the photo folder, one the list shows.
             if (!IsPlainPhotoName(name) || name.contains(QStringLiteral(".."))) {
                 Ui().msgBox(QStringLiteral("The file name you chose is not allowed. Please modify the name."),
                             vb::vbExclamation, QStringLiteral("File Name"));
+                name.clear();
+            } else if (!isPictureName(name)) {
+                Ui().msgBox(kNoPictureSuffix, vb::vbExclamation, QStringLiteral("File Name"));
                 name.clear();
             } else if (present(name)) {
                 Ui().msgBox(QStringLiteral("The file name you chose is already present. Please modify the name."),

@@ -1,4 +1,5 @@
 #include "platform/FlexGrid.h"
+#include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
 #include "platform/UiService.h"
 #include "quickviewer/CardFiles.h"
@@ -33,7 +34,7 @@ QvCardFilePanel::QvCardFilePanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
         lblCaption[size_t(i)]->setObjectName(QStringLiteral("lblCaption(%1)").arg(i));
         txtData[size_t(i)] = new QLineEdit(this);
         txtData[size_t(i)]->setObjectName(QStringLiteral("txtData(%1)").arg(i));
-        txtData[size_t(i)]->setMaxLength(250);
+        LimitToColumn(txtData[size_t(i)], QStringLiteral("QVData"), QStringLiteral("Label%1Data").arg(i));
         connect(txtData[size_t(i)], &QLineEdit::textEdited, this,
                 [this] { this->w.makeDefault(this->w.readOnlyUser() ? nullptr : cmdSave); });
         entry->addRow(lblCaption[size_t(i)], txtData[size_t(i)]);

@@ -1,4 +1,5 @@
 #include "platform/UiService.h"
+#include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
 #include "platform/Vb.h"
 #include "quickviewer/CardFiles.h"
@@ -34,7 +35,8 @@ QvCategoryPanel::QvCategoryPanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
     for (int i = 0; i <= 5; ++i) {
         txtLabel[size_t(i)] = new QLineEdit(this);
         txtLabel[size_t(i)]->setObjectName(QStringLiteral("txtLabel(%1)").arg(i));
-        txtLabel[size_t(i)]->setMaxLength(i == 0 ? 100 : 50);
+        LimitToColumn(txtLabel[size_t(i)], QStringLiteral("QVCategory"),
+                      i == 0 ? QStringLiteral("Category") : QStringLiteral("Label%1").arg(i));
         connect(txtLabel[size_t(i)], &QLineEdit::textEdited, this, [this] { this->w.makeDefault(cmdSave); });
         entry->addRow(captions[i], txtLabel[size_t(i)]);
     }

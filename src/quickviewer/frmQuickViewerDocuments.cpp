@@ -1,5 +1,6 @@
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
 #include "common/SafeOpen.h"
 #include "common/frmCalendar.h"
@@ -45,6 +46,7 @@ QvDocumentLinkPanel::QvDocumentLinkPanel(frmQuickViewer& w, QWidget* parent) : Q
     lstFiles->setObjectName("lstFiles");
     txtDescription = new QLineEdit(this);
     txtDescription->setObjectName("txtDescription");
+    LimitToColumn(txtDescription, QStringLiteral("Documents"), QStringLiteral("Description"));
     auto dated = [this](int n) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txtSelect(%1)").arg(n));

@@ -1,5 +1,6 @@
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmOtherData.h"
@@ -69,6 +70,7 @@ QvMasterTaskPanel::QvMasterTaskPanel(frmQuickViewer& w, QWidget* parent) : QWidg
     connect(grdTaskMaster, &FlexGrid::doubleClicked, this, [this] { grdTaskMaster_DblClick(grdTaskMaster->mouseRow()); });
     txtTask = new QLineEdit(this);
     txtTask->setObjectName("txtTask");
+    LimitToColumn(txtTask, QStringLiteral("TaskMaster"), QStringLiteral("Description"));
     cboTaskType = combo("cboTaskType", this);
     cmdOther = new QPushButton("...", this);
     cmdOther->setObjectName("cmdOther");

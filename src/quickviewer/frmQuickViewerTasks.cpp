@@ -1,6 +1,7 @@
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
@@ -118,6 +119,7 @@ QvTaskListPanel::QvTaskListPanel(frmQuickViewer& w, QWidget* parent) : QWidget(p
     });
     txtNotes = new QLineEdit(this);
     txtNotes->setObjectName("txtNotes");
+    LimitToColumn(txtNotes, QStringLiteral("TaskStatus"), QStringLiteral("TaskNotes"));
     connect(txtNotes, &QLineEdit::textChanged, this, [this] { enableSave(); });
     lblWarning = new QLabel("NOTE:  This Task is Not Assigned to You.", this);
     lblWarning->setObjectName("lblWarning");

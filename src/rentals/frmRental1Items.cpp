@@ -87,9 +87,9 @@ RentalItemPage::RentalItemPage(frmRental1& w, int k, QWidget* parent) : QWidget(
     w.cmdOther[i]->setToolTip("Maintain the List of Rental Categories");
     connect(w.cmdOther[i], &QToolButton::clicked, &w, [&w, k] { w.cmdOther_Click(k); });
     w.txtItem[i] = box("txtItem", k, this);
-    w.txtItem[i]->setMaxLength(50);
+    LimitToColumn(w.txtItem[i], QStringLiteral("Stuff"), QStringLiteral("ItemName"));
     w.txtItemNumber[i] = box("txtItemNumber", k, this, 140);
-    w.txtItemNumber[i]->setMaxLength(25);
+    LimitToColumn(w.txtItemNumber[i], QStringLiteral("Stuff"), QStringLiteral("ItemNumber"));
     w.txtRentalPeriod[i] = box("txtRentalPeriod", k, this, 80);
     w.txtCharge[i] = box("txtCharge", k, this, 80);
     w.txtPar[i] = box("txtPar", k, this, 80);
@@ -109,9 +109,9 @@ RentalItemPage::RentalItemPage(frmRental1& w, int k, QWidget* parent) : QWidget(
 
     // Guest fields.
     w.txtName[i] = box("txtName", k, this);
-    w.txtName[i]->setMaxLength(50);
+    LimitToColumn(w.txtName[i], QStringLiteral("StuffArch"), QStringLiteral("RenterName"));
     w.txtRoomNumber[i] = box("txtRoomNumber", k, this, 100);
-    w.txtRoomNumber[i]->setMaxLength(25);
+    LimitToColumn(w.txtRoomNumber[i], QStringLiteral("StuffArch"), QStringLiteral("RoomNumber"));
     w.txtGuestCharge[i] = box("txtGuestCharge", k, this, 100);
     for (QLineEdit* guest : {w.txtName[i], w.txtRoomNumber[i], w.txtGuestCharge[i]})
         connect(guest, &QLineEdit::textEdited, &w, [&w, k] { w.guestField_Change(k); });

@@ -7,6 +7,7 @@
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/ColumnLimits.h"
 #include "common/frmCalendar.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -72,10 +73,10 @@ RentalOutPage::RentalOutPage(frmRental1& w, QWidget* parent) : QWidget(parent) {
     for (int i : {1}) {
         w.txtName[size_t(i)] = new QLineEdit(w.fraRental);
         w.txtName[size_t(i)]->setObjectName("txtName(1)");
-        w.txtName[size_t(i)]->setMaxLength(50);
+        LimitToColumn(w.txtName[size_t(i)], QStringLiteral("StuffArch"), QStringLiteral("RenterName"));
         w.txtRoomNumber[size_t(i)] = new QLineEdit(w.fraRental);
         w.txtRoomNumber[size_t(i)]->setObjectName("txtRoomNumber(1)");
-        w.txtRoomNumber[size_t(i)]->setMaxLength(25);
+        LimitToColumn(w.txtRoomNumber[size_t(i)], QStringLiteral("StuffArch"), QStringLiteral("RoomNumber"));
         w.txtGuestCharge[size_t(i)] = new QLineEdit(w.fraRental);
         w.txtGuestCharge[size_t(i)]->setObjectName("txtGuestCharge(1)");
         w.lblStuffID[size_t(i)] = hiddenLabel("lblStuffID(1)", w.fraRental);

@@ -223,6 +223,43 @@ void frmReservation::fillAllLists(QComboBox* box) {
     m_quiet = false;
 }
 
+void frmReservation::listTypesChanged(qint32 changedList) {
+    // The search tabs' boxes, filled once as their tabs are entered: filled again now, with
+    // their choice kept quietly (their results stay as searched).
+    for (QComboBox* box : {cboCategory, cboCategoryU}) {
+        if (box->count() == 0) continue;
+        const QVariant chosen = box->currentIndex() >= 0 ? box->currentData() : QVariant();
+        fillAllLists(box);
+        const int again = chosen.isValid() ? box->findData(chosen) : -1;
+        m_quiet = true;
+        box->setCurrentIndex(again);
+        m_quiet = false;
+    }
+    // The booking tab: the lists offered on its date, the chosen one kept while offered.
+    if (!ReadDateText(txtSelect[0]->text()).isValid()) return;
+    const qint32 shown = m_list ? m_list->type.id : 0;
+    const QDate date = ReadDateText(txtSelect[0]->text());
+    const auto lists = GetResTypes(vb::dateText(date));
+    if (!lists) return;
+    m_quiet = true;
+    cboAvailType->clear();
+    for (const ResTypeEntry& e : *lists) cboAvailType->addItem(e.name, e.id);
+    const int again = shown ? cboAvailType->findData(shown) : -1;
+    cboAvailType->setCurrentIndex(again);
+    m_quiet = false;
+    if (shown && again < 0) {
+        // The list shown is no longer offered on this day.
+        m_bookingListName.clear();
+        emptyGrid();
+        cmdClearRes_Click();
+        hideRowFigures();
+        m_list.reset();
+        for (QComboBox* c : {cboVenue, cboFrom, cboThrough}) c->clear();
+    } else if (shown && (changedList == 0 || changedList == shown)) {
+        cboAvailType_Click();
+    }
+}
+
 void frmReservation::cmdClose_Click() {
     App().LastActivityTime = Clock::now();
     accept();

@@ -109,6 +109,10 @@ private:
     void hideRowFigures();
     void showRowFigures();
     void refillAvailTypes();
+    // A list type or its items changed on the set-up tab: the other tabs' lists of list types
+    // are filled again, each keeping its choice while that is still there; the booking grid
+    // is read again when its list is the one changed (changedList, 0 for any).
+    void listTypesChanged(qint32 changedList);
     bool book();
     void unbook();
     void fillItems(qint32 resTypeId);

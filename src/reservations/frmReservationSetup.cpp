@@ -159,6 +159,11 @@ ReservationSetupPage::ReservationSetupPage(frmReservation& w, QWidget* parent) :
     w.lblResItemID->hide();
     w.cmdDeleteRes = button("Delete All Reservation Information Prior to ->", "cmdDeleteRes", this);
     w.cmdSUS = button("Create a SignUp Sheet", "cmdSUS", this);
+    // Its place is kept while it is hidden, so that the window keeps its size and the item
+    // fields stay where they are when a list without a sheet is chosen.
+    QSizePolicy keep = w.cmdSUS->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    w.cmdSUS->setSizePolicy(keep);
     w.cmdSUS->hide();
 
     // The list types, the list-type editor, the item editor; the purge below them.
@@ -423,6 +428,7 @@ void frmReservation::cmdSave_Click(int index) {
         if (!saved) return;
         cmdClear_Click(0);
         fillResTypes();
+        listTypesChanged(t.id);
         return;
     }
     const qint32 list = number(lblResTypeID);
@@ -455,6 +461,7 @@ void frmReservation::cmdSave_Click(int index) {
     if (!saved) return;
     fillItems(list);
     clearItem();
+    listTypesChanged(list);
     txtItemName->setFocus();
 }
 
@@ -462,6 +469,7 @@ void frmReservation::cmdResequence_Click() {
     const qint32 list = number(lblResTypeID);
     ResequenceItems(list);
     fillItems(list);
+    listTypesChanged(list);
     const int last = grdItems->rows() - 1;
     txtSequence->setText(last < 1 ? QStringLiteral("10") : QString::number(grdItems->textMatrix(last, 0).toInt() + 10));
 }
@@ -490,15 +498,7 @@ void frmReservation::cmdDelete_Click(int index) {
         fillResTypes();
         cmdClear_Click(0);
         clearItem();
-        // The booking tab offers the lists of its date again.
-        if (cboAvailType->currentIndex() >= 0) {
-            const QString date = txtSelect[0]->text();
-            txtSelect[0]->clear();
-            m_quiet = true;
-            cboAvailType->clear();
-            m_quiet = false;
-            txtSelect[0]->setText(date);
-        }
+        listTypesChanged(list);
         return;
     }
     const qint32 itemId = number(lblResItemID);
@@ -519,6 +519,7 @@ void frmReservation::cmdDelete_Click(int index) {
     if (!DeleteResItem(itemId)) return;
     fillItems(number(lblResTypeID));
     clearItem();
+    listTypesChanged(number(lblResTypeID));
 }
 
 void frmReservation::cmdDeleteRes_Click() {

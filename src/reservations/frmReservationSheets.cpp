@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/PrintRequest.h"
 #include "app/OptionState.h"
+#include "common/ColumnLimits.h"
 #include "common/SafeOpen.h"
 #include "common/frmCalendar.h"
 #include "common/modCommonKeys.h"
@@ -110,7 +111,7 @@ ReservationSheetPage::ReservationSheetPage(frmReservation& w, int tab, QWidget* 
     w.lstCorrespondence->setObjectName("lstCorrespondence");
     w.txtCorrespondenceName = new QLineEdit(this);
     w.txtCorrespondenceName->setObjectName("txtCorrespondenceName");
-    w.txtCorrespondenceName->setMaxLength(250);
+    LimitToColumn(w.txtCorrespondenceName, QStringLiteral("Other"), QStringLiteral("OtherValue"));
     w.txtCorrespondence = new QTextEdit(this);
     w.txtCorrespondence->setObjectName("txtCorrespondence");
     w.txtCorrespondence->setAcceptRichText(false);

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
@@ -59,6 +60,7 @@ frmTSPSchedule::frmTSPSchedule(const ProviderScheduleRequest& request, QWidget* 
     grdMPS = named(new FlexGrid(this), "grdMPS");
     grdScheduleDates = named(new FlexGrid(this), "grdScheduleDates");
     txtMPS = named(new QLineEdit(this), "txtMPS");
+    LimitToColumn(txtMPS, QStringLiteral("ProviderSchedule"), QStringLiteral("EndDate"));
     txtWeeks = named(new QLineEdit(this), "txtWeeks");
     txtWeeks->setMaximumWidth(60);
     for (int i = 0; i < 3; ++i) {

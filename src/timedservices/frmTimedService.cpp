@@ -16,11 +16,13 @@
 #include "timedservices/frmTimedServicePages.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -231,6 +233,7 @@ void frmTimedService::tbsTab_Click(int tab) {
 void frmTimedService::prepareTab(int tab) {
     const QDate today = Clock::today();
     switch (tab) {
+    case 1: m_booking->refillLists(); break;
     case 2:
         dateBox(10)->setText(ShortDateText(today));
         dateBox(13)->setText(ShortDateText(today));
@@ -248,6 +251,16 @@ void frmTimedService::prepareTab(int tab) {
 }
 
 void frmTimedService::picDropDown_Click(int index) { OpenCalendarFor(dateBox(index)); }
+
+bool RefillKeepingChoice(QComboBox* box, const std::function<void()>& fill) {
+    const QSignalBlocker quiet(box);
+    const QVariant chosen = box->currentIndex() >= 0 ? box->currentData() : QVariant();
+    box->clear();
+    fill();
+    const int again = chosen.isValid() ? box->findData(chosen) : -1;
+    box->setCurrentIndex(again);
+    return again >= 0 || !chosen.isValid();
+}
 
 void frmTimedService::cmdClose_Click() {
     App().LastActivityTime = Clock::now();

@@ -3,6 +3,7 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
+#include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
@@ -84,6 +85,9 @@ TSBookingPage::TSBookingPage(frmTimedService& window, QWidget* parent) : QWidget
     txtInstructions = named(new QTextEdit(this), "txtInstructions");
     txtConfirmation = named(new QLineEdit(this), "txtConfirmation");
     txtPOSNumber = named(new QLineEdit(this), "txtPOSNumber");
+    for (const auto& [box, column] : {std::pair{txtLastName, "LastName"}, std::pair{txtFirstName, "FirstName"},
+                                      std::pair{txtConfirmation, "Confirmation"}, std::pair{txtPOSNumber, "POSNumber"}})
+        LimitToColumn(box, QStringLiteral("TimedService"), QLatin1String(column));
     const char* checks[] = {"Confirmed", "Paid", "Checked In"};
     for (int i = 0; i < 3; ++i)
         chkStuff[size_t(i)] = named(new QCheckBox(QString::fromLatin1(checks[i]), this), QStringLiteral("chkStuff(%1)").arg(i));
@@ -311,6 +315,27 @@ void TSBookingPage::txtSelect11_Change() {
     if (!dateIsValid()) return;
     const int found = cboProviderSS->findText(provider, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (found >= 0) cboProviderSS->setCurrentIndex(found);
+}
+
+void TSBookingPage::refillLists() {
+    const qint32 category = chosenId(cboCategorySS), service = chosenId(cboServiceSS);
+    const bool categoryKept = RefillKeepingChoice(cboCategorySS, [this] {
+        GetOtherData(QStringLiteral("TService"), cboCategorySS, false, false, false);
+    });
+    bool kept = categoryKept && (!category || RefillKeepingChoice(cboServiceSS, [this, category] {
+                    for (const OtherItem& s : GetServicesByC(category)) cboServiceSS->addItem(s.text, s.id);
+                }));
+    if (kept && service && dateIsValid())
+        kept = RefillKeepingChoice(cboProviderSS, [this, service] {
+            for (const OtherItem& p : GetProvidersByS(service, referenceDate())) cboProviderSS->addItem(p.text, p.id);
+            cboProviderSS->model()->sort(0);
+        });
+    if (kept) return;
+    // What was chosen is gone: the lists below it and the grid start over.
+    cutGrid();
+    ClearBooking();
+    if (!categoryKept) emptyCombo(cboServiceSS);
+    if (cboServiceSS->currentIndex() < 0) emptyCombo(cboProviderSS);
 }
 
 void TSBookingPage::cboCategorySS_Click() {

@@ -80,11 +80,14 @@ TSProviderServicesPage::TSProviderServicesPage(frmTimedService& window, QWidget*
 }
 
 void TSProviderServicesPage::prepare() {
-    if (cboProvider->count() > 0) return;
-    m_quiet = true;
-    for (const OtherItem& p : GetProviders()) cboProvider->addItem(p.text, p.id);
-    cboProvider->setCurrentIndex(-1);
-    m_quiet = false;
+    // Filled again at each entry, so that a provider just added on the providers page is there.
+    if (RefillKeepingChoice(cboProvider, [this] {
+            for (const OtherItem& p : GetProviders()) cboProvider->addItem(p.text, p.id);
+        }))
+        return;
+    lblProvidersID->setText(QStringLiteral("0"));
+    lstCategories->clear();
+    lstSelected->clear();
 }
 
 void TSProviderServicesPage::cboProvider_Click() {
@@ -186,12 +189,11 @@ void TSLogLinkPage::prepare() {
         cboCategoryLS->setCurrentIndex(-1);
         m_quiet = false;
     }
-    if (cboCategoryTS->count() == 0) {
-        m_quiet = true;
-        GetOtherData(QStringLiteral("TService"), cboCategoryTS, false, false, false);
-        cboCategoryTS->setCurrentIndex(-1);
-        m_quiet = false;
-    }
+    // The service categories, which the services page may have added to, at each entry.
+    if (!RefillKeepingChoice(cboCategoryTS, [this] {
+            GetOtherData(QStringLiteral("TService"), cboCategoryTS, false, false, false);
+        }))
+        cboCategoryTS_Click();
 }
 
 void TSLogLinkPage::fillElements() {

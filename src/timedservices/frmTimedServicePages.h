@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QHBoxLayout;
@@ -32,6 +33,11 @@ void FormatTimedServiceGrid(FlexGrid* grid);
 // A date box with its drop-down button, named by their index, in a row of their own.
 QHBoxLayout* TSDateBoxRow(QWidget* page, QLineEdit*& box, QToolButton*& button, int index);
 
+// Fills a list box again (fill adds the entries to the emptied box) and chooses again the
+// entry of the ID chosen before, while there is one; no handler of the box runs. True when
+// the choice was kept (or there was none).
+bool RefillKeepingChoice(QComboBox* box, const std::function<void()>& fill);
+
 // The booking page: a provider's day in 10-minute rows for a date, category and service,
 // with the meal break and the day's bookings painted in; a free row starts a booking, a
 // booked row opens it. The page keeps its state in its controls.
@@ -56,6 +62,10 @@ public:
     void imgProfile_DblClick();
     void imgLogbook_DblClick();
     void ClearBooking();
+    // The category, service and provider lists filled again as the page is shown, keeping
+    // what was chosen, so that what the other pages added is offered; a choice that is gone
+    // empties the lists below it and the day's grid.
+    void refillLists();
 
     // The calendar's way back: the slot's date, category, service and provider are chosen
     // through this page's own handlers, then its row; false after a refusal (message shown).

@@ -1,4 +1,5 @@
 // The providers page of the timed services window.
+#include "common/ColumnLimits.h"
 #include "common/modCommonKeys.h"
 #include "common/NamedWidgets.h"
 #include "platform/FlexGrid.h"
@@ -60,6 +61,7 @@ const QString kSelectProvider = QStringLiteral("Please select the Provider.");
 TSProvidersPage::TSProvidersPage(frmTimedService& window, QWidget* parent) : QWidget(parent), w(window) {
     lstProvider = named(new QListWidget(this), "lstProvider");
     txtNameP = named(new QLineEdit(this), "txtNameP");
+    LimitToColumn(txtNameP, QStringLiteral("Providers"), QStringLiteral("ProviderName"));
     txtCommission = named(new QLineEdit(this), "txtCommission");
     auto* genders = new QButtonGroup(this);
     genders->setExclusive(false);

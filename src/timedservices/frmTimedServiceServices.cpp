@@ -1,6 +1,7 @@
 // The services page of the timed services window.
 #include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
 #include "common/OtherDataBoxes.h"
 #include "common/modCommonKeys.h"
@@ -46,6 +47,7 @@ std::optional<double> priceOf(const QString& text) {
 
 TSServicesPage::TSServicesPage(frmTimedService& window, QWidget* parent) : QWidget(parent), w(window) {
     txtNameS = named(new QLineEdit(this), "txtNameS");
+    LimitToColumn(txtNameS, QStringLiteral("Services"), QStringLiteral("ServiceName"));
     txtPriceS = named(new QLineEdit(this), "txtPriceS");
     cboCategoryS = named(new QComboBox(this), "cboCategoryS");
     cboVenueS = named(new QComboBox(this), "cboVenueS");

@@ -27,7 +27,9 @@
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QToolButton>
 #include <QFile>
@@ -165,8 +167,36 @@ TEST_F(GroupWindowsTest, SaveChecksInOrderThenStoresTheCleanedGroup) {
 TEST_F(GroupWindowsTest, AnUntouchedDepartureFollowsTheWholeArrival) {
     frmGroupsD d({0, {}});
     auto* arrival = control<QLineEdit>(&d, "txtSelect(1)");
+    auto* departure = control<QLineEdit>(&d, "txtSelect(2)");
     for (const QString& typed : QStringList{"1", "12", "12/2", "12/20/2026"}) arrival->setText(typed);
-    EXPECT_EQ(control<QLineEdit>(&d, "txtSelect(2)")->text(), "12/20/2026");
+    EXPECT_EQ(departure->text(), "12/20/2026");
+
+    // Typed key by key, the arrival is copied when the box is left, not at each key.
+    frmGroupsD t({0, {}});
+    arrival = control<QLineEdit>(&t, "txtSelect(1)");
+    departure = control<QLineEdit>(&t, "txtSelect(2)");
+    auto type = [](QLineEdit* box, const QString& text) {
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(box, &press);
+        }
+    };
+    auto leave = [](QLineEdit* box) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+    };
+    type(arrival, "12/15/2026");
+    EXPECT_EQ(departure->text(), "");
+    leave(arrival);
+    EXPECT_EQ(departure->text(), "12/15/2026");
+    // Typing over the copied departure replaces it, and the save takes both dates.
+    departure->selectAll();
+    type(departure, "12/18/2026");
+    EXPECT_EQ(departure->text(), "12/18/2026");
+    arrival->selectAll();
+    type(arrival, "12/16/2026");
+    leave(arrival);
+    EXPECT_EQ(departure->text(), "12/18/2026") << "a departure typed by the user stays";
 }
 
 TEST_F(GroupWindowsTest, MeetingsStayWithinTheStayAndLoadBackByDoubleClick) {

@@ -51,6 +51,22 @@ const QString kVisa = "4111111111111111";
 const QString kMaster = "5555555555554444";
 bool shown(const QWidget* w) { return !w->isHidden(); }
 QString dateBox(int year, int month, int day) { return ShortDateText(QDate(year, month, day)); }
+// Types the text key by key into the control that has the focus (or the box given), as a
+// keyboard does.
+void typeKeys(const QString& text, QWidget* box = nullptr) {
+    for (const QChar ch : text) {
+        QWidget* target = box ? box : QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(target, &release);
+    }
+}
+void leave(QWidget* box) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box, &out);
+}
 
 } // namespace
 
@@ -577,6 +593,54 @@ TEST_F(LogbookWindowTest, PanelLaysOutTheDesignAndRefusesLettersInNumberRows) {
     EXPECT_TRUE(w->txtTextBox_KeyPress(0, 'a')) << "other rows take any key";
 }
 
+TEST_F(LogbookWindowTest, EnteringTheNoteOpensThePanelAndKeepsTheFocusInTheNote) {
+    execute("DELETE FROM DEDesign");
+    design(transport, {{0, "Party Size"}, {1, "Company"}});
+    execute("UPDATE DEDesign SET EncryptThis = 1 WHERE LabelText = 'Party Size'");
+    auto w = open();
+    w->show();
+    w->activateWindow();
+    QApplication::processEvents();
+    choose(*w, "Transport");
+    w->txtDescription->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->txtTextBox[0]->isVisible()) << "the panel opens beside the note";
+    EXPECT_EQ(QApplication::focusWidget(), w->txtDescription);
+    typeKeys("Late check-out 2");
+    EXPECT_EQ(w->txtDescription->note(), "Late check-out 2");
+    EXPECT_EQ(w->txtTextBox[0]->note(), "");
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+
+    // Rows filled beside it: entering the note again keeps them, and the panel's lines go in
+    // front of what was typed.
+    w->txtTextBox[0]->setFocus();
+    typeKeys("4");
+    w->txtDescription->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(w->txtTextBox[0]->note(), "4");
+    w->cmdSave_Click(2);
+    EXPECT_EQ(w->txtDescription->note(), "Party Size 4\r\nLate check-out 2");
+
+    // Closed with filled rows, the panel keeps them in front of the note as well.
+    auto c = open();
+    choose(*c, "Transport");
+    c->txtDescription_GotFocus();
+    c->txtDescription->setNote("Quiet room");
+    c->txtTextBox[1]->setNote("Blue Cars");
+    c->cmdExitDE_Click();
+    EXPECT_EQ(c->txtDescription->note(), "Company Blue Cars\r\nQuiet room");
+
+    // The panel icon opens it for typing into its first row; a hidden panel takes no focus.
+    w->imgShowForm_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w->txtTextBox[0]);
+    w->cmdExitDE_Click();
+    w->txtDescription->setFocus();
+    w->DoDEPanel(true);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w->txtDescription);
+}
+
 TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
     App().Options.CardProtectionOn = true;
     execute("DELETE FROM DEDesign");
@@ -861,6 +925,15 @@ TEST_F(LogbookWindowTest, ArrivalMovesTheReferenceDateOfANewEntry) {
     o->txtSelect[1]->setText(dateBox(2026, 12, 16));
     EXPECT_EQ(o->txtSelect[0]->text(), dateBox(2026, 12, 13));
     execute("UPDATE GlobalValues SET FutureB24 = 0");
+
+    // A typed arrival is taken over when the box is left, never half typed.
+    auto t = open();
+    t->txtSelect[1]->setFocus();
+    typeKeys("15 Dec 2026", t->txtSelect[1]);
+    EXPECT_EQ(t->txtSelect[1]->text(), "15 Dec 2026");
+    EXPECT_EQ(t->txtSelect[0]->text(), dateBox(2026, 12, 13)) << "nothing copied while typing";
+    leave(t->txtSelect[1]);
+    EXPECT_EQ(t->txtSelect[0]->text(), "15 Dec 2026");
 
     auto s = openStored(stored("Dining", "2026/12/13"));
     s->txtSelect[1]->setText(dateBox(2026, 12, 16));

@@ -247,13 +247,14 @@ TEST_F(LostFoundItemsTest, AReturnWithALostReportKeepsItsKeyAndTakesTheFoundItem
 }
 
 TEST_F(LostFoundItemsTest, AReturnWithoutAReportKeepsTheFoundKey) {
-    const qint32 found = LostFoundSeed(conn).found("Watch", "Jewelry", "2026/12/01");
+    const qint32 found = LostFoundSeed(conn).found("Watch", "Jewelry", "2026/12/01", {{"Disposition", "Donate"}});
     ItemReturn r;
     r.foundId = found;
     r.lastName = "Owner";
     EXPECT_EQ(LFMatchItem(r, user), ReturnResult::Returned);
     EXPECT_EQ(item("ItemStatus", found).toString(), "D");
     EXPECT_EQ(item("LastName", found).toString(), "Owner");
+    EXPECT_EQ(item("Disposition", found).toString(), "Donate") << "a return without a disposition keeps the item's";
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText").toInt(), 0);
 }
 

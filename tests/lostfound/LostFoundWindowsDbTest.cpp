@@ -6,6 +6,7 @@
 #include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
+#include "lostfound/LostFoundItems.h"
 #include "lostfound/LostFoundSeed.h"
 #include "lostfound/frmLostAndFound.h"
 #include "lostfound/frmLostDisposed.h"
@@ -275,6 +276,32 @@ TEST_F(LostFoundWindowsTest, TheReturnWindowChecksAndRecordsTheReturnOnce) {
     EXPECT_EQ(lastMessage(), "This item has already been returned or disposed of.  Thank you.");
     EXPECT_EQ(item("ItemStatus", lost).toString(), "L");
     EXPECT_EQ(w.result(), 0);
+}
+
+TEST_F(LostFoundWindowsTest, AReturnKeepsTheFoundItemsDispositionUnlessTheOptionGivesOne) {
+    struct Case {
+        QString option;
+        bool withReport;
+        QString stored;
+    } cases[] = {
+        {"", false, "Hold 90 days"},
+        {"", true, "Hold 90 days"},
+        {"Returned to Owner", false, "Returned to Owner"},
+        {"Returned to Owner", true, "Returned to Owner"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.option + (c.withReport ? " with a report" : "")).toStdString());
+        ASSERT_TRUE(SetOptionsLF(c.option, QString()));
+        LostFoundSeed seed(conn);
+        const qint32 found = seed.found("Ring", "Jewelry", "2026/12/01", {{"Disposition", "Hold 90 days"}});
+        const qint32 lost = c.withReport ? seed.lost("My ring", "Jewelry", "2026/11/30") : 0;
+        frmLostMatched w({found, lost});
+        EXPECT_EQ(w.txtDisposed[4]->text(), c.stored);
+        w.cboReturned->setCurrentIndex(0);
+        w.cmdMatch_Click();
+        ASSERT_EQ(w.result(), ItemReturned) << ui->texts().join("|").toStdString();
+        EXPECT_EQ(item("Disposition", c.withReport ? lost : found).toString(), c.stored);
+    }
 }
 
 TEST_F(LostFoundWindowsTest, MassActionsRefuseDatesAndWriteTheirFile) {

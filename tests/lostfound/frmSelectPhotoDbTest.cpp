@@ -49,6 +49,10 @@ TEST_F(PhotoPickerTest, TheProposedNameComesFromTheStemOrTheSource) {
     EXPECT_EQ(frmSelectPhoto(request("", 42)).proposedName(bag), "Item_42.jpg");
     EXPECT_EQ(frmSelectPhoto(request("")).proposedName(bag), "bag.jpg");
     EXPECT_EQ(frmSelectPhoto(request("A127")).proposedName(source("photo.jpeg")), "Item_A127.jpeg");
+    // A source without a picture suffix gets no proposal: its copy would never be listed.
+    EXPECT_EQ(frmSelectPhoto(request("A127")).proposedName(source("scan")), "");
+    EXPECT_EQ(frmSelectPhoto(request("")).proposedName(source("scan.png")), "");
+    EXPECT_EQ(frmSelectPhoto(request("A127")).proposedName(source("SCAN.JPG")), "Item_A127.JPG");
     existing("Item_A127.jpg");
     EXPECT_EQ(frmSelectPhoto(request("A127")).proposedName(bag), "bag.jpg");
     existing("bag.jpg");
@@ -61,22 +65,28 @@ TEST_F(PhotoPickerTest, TypedNamesAreAskedForAgainUntilPlainAndNew) {
         QStringList answers;
         QString stored;      // "" when nothing is copied
         QStringList messages;
+        QString source = "photo.jpeg";
     };
     const QString refused = "The file name you chose is not allowed. Please modify the name.";
+    const QString noSuffix = "The file name must end in a picture suffix (.bmp, .gif, .jpg, .jpeg, .tif, .ico, .cur, .wmf "
+                             "or .emf), or the photo will not be listed. Please modify the name.";
     const std::vector<Case> cases{
         {{"Item_A127.jpg"}, "Item_A127.jpg", {}},
         {{"wallet"}, "wallet.jpeg", {}},
         {{"a.jpg", "wallet2"}, "wallet2.jpeg", {}},
         {{"x"}, "x.jpeg", {}},
-        {{"../x", "safe1.png"}, "safe1.png", {refused}},
+        {{"../x", "safe1.png", "safe1.gif"}, "safe1.gif", {refused, noSuffix}},
         {{"a/b", "a\\\\b.jpg", "good12.jpg"}, "good12.jpg", {refused, refused}},
         {{".xhidden", "fine12"}, "fine12.jpeg", {refused}},
         {{"taken.jpg", "fresh1"}, "fresh1.jpeg", {"The file name you chose is already present. Please modify the name."}},
         {{QString()}, "", {}},
         {{"a.jpg", QString()}, "", {}},
+        {{"Item_X.", "Item_X.JPG"}, "Item_X.JPG", {noSuffix}},
+        // A source without a suffix lends none: the name must bring its own.
+        {{"wallet3", "wallet3.jpg"}, "wallet3.jpg", {noSuffix}, "scan"},
     };
-    const QString photo = source("photo.jpeg");
     for (const Case& c : cases) {
+        const QString photo = source(c.source);
         ui->messages.clear();
         ui->inputs.assign(c.answers.begin(), c.answers.end());
         const QStringList before = QDir(PhotoFolder()).entryList(QDir::Files);
@@ -90,6 +100,9 @@ TEST_F(PhotoPickerTest, TypedNamesAreAskedForAgainUntilPlainAndNew) {
             EXPECT_EQ(QDir(PhotoFolder()).entryList(QDir::Files), before);
         } else {
             EXPECT_TRUE(QFile::exists(PhotoFolder() + c.stored)) << c.stored.toStdString();
+            // The copy is listed and chosen, ready for "Use this Photo".
+            ASSERT_NE(w.ctlFileListBox->currentItem(), nullptr) << c.stored.toStdString();
+            EXPECT_EQ(w.ctlFileListBox->currentItem()->text(), c.stored);
         }
     }
 }

@@ -372,6 +372,24 @@ TEST_F(ScreensTest, TheQuickViewerOnEveryPanel) {
             EXPECT_EQ(w->size(), designed) << name.toStdString();
         };
         check("frmQuickViewer-" + frames->currentWidget()->objectName());
+        // The home panel's three months show whole, beside the links, as designed and on the
+        // whole screen.
+        for (const QSize size : {designed, QSize(kScreen.width(), kScreen.height() - kFrame.height())}) {
+            w->resize(size);
+            QApplication::processEvents();
+            const int links = w->findChild<QWidget*>("lstCategory(0)")->mapTo(w, QPoint(0, 0)).x();
+            for (int m = 0; m < 3; ++m) {
+                auto* month = w->findChild<QWidget*>(QStringLiteral("Picture1(%1)").arg(m));
+                const QRect box(month->mapTo(w, QPoint(0, 0)), month->size());
+                EXPECT_LT(box.right(), links) << m << " at " << size.width();
+                for (QLabel* day : month->findChildren<QLabel*>()) {
+                    if (!day->isVisible()) continue;
+                    EXPECT_TRUE(month->rect().contains(day->geometry())) << day->text().toStdString() << " of " << m;
+                    EXPECT_GE(day->width(), day->sizeHint().width()) << day->text().toStdString() << " of " << m;
+                }
+            }
+        }
+        w->resize(designed);
         for (int label = 0; label <= 12; ++label) {
             w->lblFramed_Click(label);
             check("frmQuickViewer-" + frames->currentWidget()->objectName());

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -270,6 +271,65 @@ TEST_F(ReservationWindowTest, TheListSetUpChecksSavesLoadsAndDeletes) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ResItem WHERE ResTypeID = ?", {golf}).toInt(), 0);
     EXPECT_EQ(list->count(), 5);
     EXPECT_EQ(c<QLabel>("lblResTypeID")->text(), "0");
+}
+
+TEST_F(ReservationWindowTest, ListsDefinedOnTheSetUpTabAreOfferedOnTheOtherTabsAtOnce) {
+    onList("Tennis");
+    QComboBox* lists = combo("cboAvailType");
+    w->tsTab_Click(2);
+    ASSERT_EQ(combo("cboCategory")->count(), 5);
+    combo("cboCategory")->setCurrentIndex(combo("cboCategory")->findText("Dining"));
+    w->tsTab_Click(5);
+    box("txtResType")->setText("Golf");
+    w->cmdSave_Click(0);
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    // An item added to the list on show is on the booking grid at once.
+    auto* types = c<QListWidget>("lstResType");
+    auto pick = [&](const QString& name) {
+        const auto found = types->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        types->setCurrentItem(found.first());
+        w->lstResType_Click();
+    };
+    pick("Tennis");
+    box("txtItemName")->setText("Court C");
+    w->cmdSave_Click(1);
+    w->tsTab_Click(1);
+    EXPECT_TRUE(entries(lists).contains("Golf"));
+    EXPECT_EQ(lists->currentText(), "Tennis") << "the list chosen stays";
+    EXPECT_TRUE(entries(combo("cboVenue")).contains("Court C"));
+    w->tsTab_Click(2);
+    EXPECT_TRUE(entries(combo("cboCategory")).contains("Golf"));
+    EXPECT_EQ(combo("cboCategory")->currentText(), "Dining") << "the search's choice stays";
+
+    // The list on show deleted: the booking tab offers nothing in its place.
+    w->tsTab_Click(5);
+    pick("Tennis");
+    execute("DELETE FROM ResItem WHERE ResTypeID = ?", {tennis});
+    ui->answers.push_back(vb::vbYes);
+    w->cmdDelete_Click(0);
+    EXPECT_FALSE(entries(lists).contains("Tennis"));
+    EXPECT_EQ(lists->currentIndex(), -1);
+    EXPECT_EQ(combo("cboVenue")->count(), 0);
+}
+
+TEST_F(ReservationWindowTest, ChoosingAListOnTheSetUpTabMovesNothing) {
+    open();
+    w->show();
+    w->tsTab_Click(5);
+    QApplication::processEvents();
+    const QSize size = w->size();
+    QWidget* item = c<QLineEdit>("txtItemName");
+    const QPoint at = item->mapTo(w.get(), QPoint(0, 0));
+    auto* list = c<QListWidget>("lstResType");
+    for (int i = 0; i < list->count(); ++i) {
+        list->setCurrentRow(i);
+        w->lstResType_Click();
+        QApplication::processEvents();
+        EXPECT_EQ(w->size(), size) << list->item(i)->text().toStdString();
+        EXPECT_EQ(item->mapTo(w.get(), QPoint(0, 0)), at) << list->item(i)->text().toStdString();
+    }
+    EXPECT_TRUE(c<QPushButton>("cmdSUS")->isVisible()) << "a list without a sheet offers one";
 }
 
 TEST_F(ReservationWindowTest, ASingleItemListTakesOneItemAndAFailedCountRefusesTheDelete) {

@@ -225,6 +225,52 @@ TEST_F(TimedServicePagesTest, ListButtonsRefillOnlyWhenTheListChanged) {
     EXPECT_EQ(App().Handover.OtherDataType, "");
 }
 
+TEST_F(TimedServicePagesTest, WhatThePagesAddIsOfferedOnTheOtherPagesKeepingTheirChoices) {
+    open(1);
+    c<QLineEdit>("txtSelect(11)")->setText(ShortDateText(QDate(2026, 12, 16)));
+    choose("cboCategorySS", "Spa");
+    choose("cboServiceSS", "Massage");
+    choose("cboProviderSS", "Kim");
+    // A category through the list editor, a service on the services page, a provider.
+    w->tbsTab_Click(3);
+    AppSeed(conn).other("TService", "Nails");
+    TSServicesPage& page = w->servicesPage();
+    c<QLineEdit>("txtNameS")->setText("Hot Stones");
+    choose("cboCategoryS", "Spa");
+    choose("cboVenueS", "Room 1");
+    choose("cboDurationS", "30");
+    page.cmdSaveS_Click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    TimedServiceSeed(conn).provider("Max");
+    auto entries = [&](const QString& name) {
+        QStringList out;
+        for (int i = 0; i < combo(name)->count(); ++i) out << combo(name)->itemText(i);
+        return out;
+    };
+    w->tbsTab_Click(1);
+    EXPECT_TRUE(entries("cboCategorySS").contains("Nails"));
+    EXPECT_TRUE(entries("cboServiceSS").contains("Hot Stones"));
+    EXPECT_TRUE(entries("cboProviderSS").contains("Max"));
+    EXPECT_EQ(combo("cboCategorySS")->currentText(), "Spa");
+    EXPECT_EQ(combo("cboServiceSS")->currentText(), "Massage");
+    EXPECT_EQ(combo("cboProviderSS")->currentText(), "Kim");
+    EXPECT_GT(c<FlexGrid>("grdSAvail")->rows(), 1) << "the day shown stays";
+    w->tbsTab_Click(5);
+    EXPECT_TRUE(entries("cboProvider").contains("Max"));
+    w->tbsTab_Click(6);
+    EXPECT_TRUE(entries("cboCategoryTS").contains("Nails"));
+
+    // A chosen service gone: the lists below it and the day start over.
+    w->tbsTab_Click(1);
+    execute("DELETE FROM Services WHERE ServicesID = ?", {massage});
+    w->tbsTab_Click(3);
+    w->tbsTab_Click(1);
+    EXPECT_EQ(combo("cboCategorySS")->currentText(), "Spa");
+    EXPECT_EQ(combo("cboServiceSS")->currentIndex(), -1);
+    EXPECT_EQ(combo("cboProviderSS")->count(), 0);
+    EXPECT_EQ(c<FlexGrid>("grdSAvail")->rows(), 1);
+}
+
 // ---- Providers ------------------------------------------------------------------------------
 
 TEST_F(TimedServicePagesTest, ProvidersSetDaySetAllAndSaveTheWeek) {
