@@ -20,8 +20,9 @@ struct PrintRequest {
     qint32 GuestProfileID = 0;              // the guest a mailed guest document is addressed to; 0 none
     bool PrintDirectFlag = false;
     // What the report prints, as a plain value the requester hands over (an ID, a list, a
-    // request struct): a report routine reads its data from here and from the option and
-    // text readers, never from another area's window. Cleared with the request.
+    // request struct) of the type its report declares (RequestPrint, requests/Report.h): its
+    // routine gets it as that type and reads its data from it and from the option and text
+    // readers, never from another area's window. Cleared with the request.
     QVariant Value;
 };
 

@@ -25,13 +25,12 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/ContactPrints.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmContactType.h"
 #include "requests/frmEvtMessager.h"
 #include "requests/frmLogbook.h"
 #include "requests/frmOtherData.h"
-#include "requests/frmPrintLH.h"
-#include "requests/frmPrintObj.h"
 #include "requests/frmTickler.h"
 #include "security/CardScreeningUi.h"
 #include "security/Rights.h"
@@ -1212,10 +1211,7 @@ void frmContactForm::imgMap_DblClick() {
         if (m_mapBusy) return;
         m_mapBusy = true;
         OpenerMember member;
-        App().Print.ReportCaption = "Point to Point";
-        App().Print.ReportName = "PrintMapPointMap";
-        App().Print.GuestProfileID = 0;
-        OpenModal(win::frmPrintObj, this);
+        RequestPrint(rpt::obj::PrintMapPointMap, this, "Point to Point");
         m_mapBusy = false;
         return;
     }
@@ -1237,26 +1233,15 @@ void frmContactForm::imgPrint_DblClick(int index) {
         return;
     }
     m_printBusy = true;
-    App().Print.GuestProfileID = 0;
-    if (index == 0) {
-        App().Print.ReportCaption = "Contact Entry";
-        App().Print.ReportName = "PrintContactEntry";
-        OpenModal(win::frmPrintObj, this);
-    } else {
-        App().Print.ReportCaption = "Contact Directions";
-        App().Print.ReportName = "PrintContactD";
-        OpenModal(win::frmPrintLH, this);
-    }
+    if (index == 0) RequestPrint(rpt::obj::PrintContactEntry, this, "Contact Entry");
+    else RequestPrint(rpt::lh::PrintContactD, this, "Contact Directions");
     m_printBusy = false;
 }
 
 void frmContactForm::imgPrintGL_DblClick() {
     if (m_glBusy) return;
     m_glBusy = true;
-    App().Print.ReportCaption = "Contact Guest List";
-    App().Print.ReportName = "PrintContactExtras";
-    App().Print.GuestProfileID = 0;
-    OpenModal(win::frmPrintLH, this);
+    RequestPrint(rpt::lh::PrintContactExtras, this, "Contact Guest List");
     App().Print.ReportName.clear();
     m_glBusy = false;
 }

@@ -26,7 +26,6 @@
 #include "requests/EventPrints.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmEvtMessager.h"
-#include "requests/frmPrintObj.h"
 #include "security/Rights.h"
 #include "security/SecurityLog.h"
 
@@ -414,7 +413,7 @@ void frmEvent::SetDisplayOptions() {
     picFrame[2]->setVisible(mode != "Add" && save);
     const bool links = (mode == "Add" || mayEdit()) && (u.IsAuthorized || (!u.IsRestricted && !App().Options.SecureEventsFlag && holdsRight(5)));
     cmdDocLink->setVisible(links && Launcher::has(win::frmContactDoc));
-    imgPrint->setVisible(ReportOffered(win::frmPrintObj, QStringLiteral("PrintEventEntry")));
+    imgPrint->setVisible(ReportOffered(rpt::obj::PrintEventEntry));
     imgReminder->setVisible(Launcher::has(win::frmEvtMessager));
     if (!u.IsAuthorized && !u.IsRestricted && !holdsRight(4)) txtNotes->setReadOnly(true);
     // The spell check writes into the notes: only where they may be changed.
@@ -717,7 +716,7 @@ void frmEvent::imgPrint_DblClick() {
         Ui().msgBox("You are not authorized to Print Event Details.");
         return;
     }
-    if (printing || !ReportOffered(win::frmPrintObj, QStringLiteral("PrintEventEntry"))) return;
+    if (printing || !ReportOffered(rpt::obj::PrintEventEntry)) return;
     printing = true;
     EventDetailsPrint value;
     value.fields = {txtName->text(),     txtLocation->text(), txtTelephone->text(),
@@ -726,10 +725,7 @@ void frmEvent::imgPrint_DblClick() {
                     cboEventType->currentText(), txtLowPrice->text(), txtHighPrice->text()};
     value.notes = txtNotes->toPlainText();
     App().Print = {};
-    App().Print.ReportCaption = QStringLiteral("Event Details");
-    App().Print.ReportName = QStringLiteral("PrintEventEntry");
-    App().Print.Value = QVariant::fromValue(value);
-    OpenModal(win::frmPrintObj, this);
+    RequestPrint(rpt::obj::PrintEventEntry, value, this, QStringLiteral("Event Details"));
     printing = false;
 }
 

@@ -23,8 +23,8 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/GroupPrints.h"
 #include "requests/frmGetContact.h"
-#include "requests/frmPrintLH.h"
 #include "security/CardScreeningUi.h"
 #include "security/Rights.h"
 
@@ -154,7 +154,7 @@ frmGroupLog::frmGroupLog(const GroupLogRequest& request, QWidget* parent) : QDia
     connect(cmdClosePane, &QPushButton::clicked, this, &frmGroupLog::cmdClosePane_Click);
 
     // The itinerary print comes with its routine.
-    imgItinerary->setVisible(ReportOffered(win::frmPrintLH, QStringLiteral("PrintGroupItinerary")));
+    imgItinerary->setVisible(ReportOffered(rpt::lh::PrintGroupItinerary));
     FillTypes();
     FillScheduleGrid();
     lblGroupName->setText(DoubleAmpersands(m_request.groupName));
@@ -441,12 +441,9 @@ void frmGroupLog::imgItinerary_Click() {
         Ui().msgBox("Please create some Group Logbook Entries." + kThanks);
         return;
     }
-    if (!ReportOffered(win::frmPrintLH, QStringLiteral("PrintGroupItinerary"))) return;
+    if (!ReportOffered(rpt::lh::PrintGroupItinerary)) return;
     App().Print = {};
-    App().Print.ReportCaption = QStringLiteral("Group Itinerary");
-    App().Print.ReportName = QStringLiteral("PrintGroupItinerary");
-    App().Print.Value = QVariant::fromValue(m_request);
-    OpenModal(win::frmPrintLH, this);
+    RequestPrint(rpt::lh::PrintGroupItinerary, m_request, this, QStringLiteral("Group Itinerary"));
 }
 
 void frmGroupLog::keyPressEvent(QKeyEvent* event) {

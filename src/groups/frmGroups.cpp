@@ -17,7 +17,6 @@
 #include "printing/PrintWindowUi.h"
 #include "requests/GroupPrints.h"
 #include "requests/frmGroupsD.h"
-#include "requests/frmPrintObj.h"
 #include "security/Rights.h"
 
 #include <QCheckBox>
@@ -108,7 +107,7 @@ frmGroups::frmGroups(QWidget* parent) : QDialog(parent) {
     if (App().Options.SecureGroupsFlag && !u.IsAuthorized && !u.IsRestricted) cmdAdd->hide();
     m_mayPurge = maintain;
     cmdGroupOldDelete->setVisible(maintain);
-    imgPrint->setVisible(ReportOffered(win::frmPrintObj, QStringLiteral("PrintGroupList")));
+    imgPrint->setVisible(ReportOffered(rpt::obj::PrintGroupList));
 
     connect(chkShowAll, &QCheckBox::clicked, this, &frmGroups::chkShowAll_Click);
     connect(txtSelect0, &QLineEdit::textChanged, this, [this] { GetTheGroups(); });
@@ -233,7 +232,7 @@ void frmGroups::cmdGroupOldDelete_Click() {
 }
 
 void frmGroups::imgPrint_DblClick() {
-    if (grdGroup->rows() < 2 || m_printBusy || !ReportOffered(win::frmPrintObj, QStringLiteral("PrintGroupList"))) return;
+    if (grdGroup->rows() < 2 || m_printBusy || !ReportOffered(rpt::obj::PrintGroupList)) return;
     m_printBusy = true;
     GroupListPrint value;
     value.criteria = chkShowAll->isChecked() ? QStringLiteral("Where all Groups were selected")
@@ -246,11 +245,7 @@ void frmGroups::imgPrint_DblClick() {
     }
     App().Print = {};
     App().Print.SearchCriteriaText = value.criteria;
-    App().Print.ReportCaption = QStringLiteral("Group List");
-    App().Print.ReportName = QStringLiteral("PrintGroupList");
-    App().Print.GuestProfileID = 0;
-    App().Print.Value = QVariant::fromValue(value);
-    OpenModal(win::frmPrintObj, this);
+    RequestPrint(rpt::obj::PrintGroupList, value, this, QStringLiteral("Group List"));
     m_printBusy = false;
 }
 

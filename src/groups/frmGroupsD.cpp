@@ -30,8 +30,7 @@
 #include "requests/frmGroupLog.h"
 #include "requests/frmOtherData.h"
 #include "requests/GroupItineraryReads.h"
-#include "requests/frmPrintLH.h"
-#include "requests/frmPrintObj.h"
+#include "requests/ItineraryPrints.h"
 #include "requests/frmReservation.h"
 #include "security/CardScreeningUi.h"
 #include "security/Logon.h"
@@ -101,11 +100,10 @@ frmGroupsD::frmGroupsD(const GroupDetailRequest& request, QWidget* parent) : QDi
         m_readOnly = true;
     }
     // The group's itineraries come from the itineraries area and print on letterhead.
-    imgItinerary->setVisible(HasGroupItineraryReader() &&
-                             ReportOffered(win::frmPrintLH, QStringLiteral("PrintGroupItineraries")));
+    imgItinerary->setVisible(HasGroupItineraryReader() && ReportOffered(rpt::lh::PrintGroupItineraries));
     cmdLogbook->setVisible(!cmdLogbook->isHidden() && Launcher::has(win::frmGroupLog));
-    imgPrint[1]->setVisible(ReportOffered(win::frmPrintObj, QStringLiteral("PrintGroupDetails")));
-    imgPrint[0]->setVisible(ReportOffered(win::frmPrintLH, QStringLiteral("PrintGroupDetails")));
+    imgPrint[1]->setVisible(ReportOffered(rpt::obj::PrintGroupDetails));
+    imgPrint[0]->setVisible(ReportOffered(rpt::lh::PrintGroupDetails));
     imgReminder->setVisible(Launcher::has(win::frmEvtMessager));
     imgResCheck->setVisible(Launcher::has(win::frmReservation));
     cmdDocLink->setVisible(!cmdDocLink->isHidden() && Launcher::has(win::frmContactDoc));
@@ -699,7 +697,8 @@ void frmGroupsD::imgPrint_DblClick(int index) {
     if (!mayPrint("You are not authorized to print Group Information.")) return;
     if (txtGroupName->text().trimmed().isEmpty() || m_printBusy) return;
     const bool plain = index == 1;
-    if (!ReportOffered(plain ? QString(win::frmPrintObj) : QString(win::frmPrintLH), QStringLiteral("PrintGroupDetails"))) return;
+    const Report<GroupDetailsPrint>& report = plain ? rpt::obj::PrintGroupDetails : rpt::lh::PrintGroupDetails;
+    if (!ReportOffered(report)) return;
     m_printBusy = true;
     GroupDetailsPrint value;
     value.fields = {txtGroupName->text(),    txtAttendees->text(),      txtSelect[1]->text(),           txtSelect[2]->text(),
@@ -712,18 +711,13 @@ void frmGroupsD::imgPrint_DblClick(int index) {
     }
     value.letterhead = !plain;
     App().Print = {};
-    App().Print.ReportCaption = QStringLiteral("Group Details");
-    App().Print.ReportName = QStringLiteral("PrintGroupDetails");
-    App().Print.GuestProfileID = 0;
-    App().Print.Value = QVariant::fromValue(value);
-    if (plain) OpenModal(win::frmPrintObj, this);
-    else OpenModal(win::frmPrintLH, this);
+    RequestPrint(report, value, this, QStringLiteral("Group Details"));
     m_printBusy = false;
 }
 
 void frmGroupsD::imgItinerary_DblClick() {
     if (!mayPrint("You are not authorized to print Group Information.") || m_printBusy) return;
-    if (!HasGroupItineraryReader() || !ReportOffered(win::frmPrintLH, QStringLiteral("PrintGroupItineraries"))) return;
+    if (!HasGroupItineraryReader() || !ReportOffered(rpt::lh::PrintGroupItineraries)) return;
     if (groupId() == 0) {
         Ui().msgBox("The Group must be saved before itineraries can be printed.");
         return;
@@ -736,10 +730,7 @@ void frmGroupsD::imgItinerary_DblClick() {
                     vb::vbInformation, QStringLiteral("No Associated Logbook Entries"));
     } else {
         App().Print = {};
-        App().Print.ReportCaption = QStringLiteral("Group Itineraries");
-        App().Print.ReportName = QStringLiteral("PrintGroupItineraries");
-        App().Print.Value = QVariant::fromValue(*itineraries);
-        OpenModal(win::frmPrintLH, this);
+        RequestPrint(rpt::lh::PrintGroupItineraries, *itineraries, this, QStringLiteral("Group Itineraries"));
     }
     m_printBusy = false;
 }

@@ -15,8 +15,6 @@
 #include "platform/Launcher.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
-#include "requests/frmPrintLH.h"
-#include "requests/frmPrintObj.h"
 #include "security/modCommonCards.h"
 
 #include <QCheckBox>
@@ -35,8 +33,6 @@
 namespace brv {
 
 namespace {
-
-const QString kReport = QStringLiteral("PrintGuestItinerary");
 
 QString shortDate(const QString& stored) {
     const QDate d = vb::parseDateText(stored);
@@ -152,9 +148,11 @@ bool ItineraryWindow::logoOffered() const {
     return !App().Options.UseLHLogoFlag && QFileInfo::exists(App().DatabaseFolder + QStringLiteral("picBVLogo.gif"));
 }
 
-bool ItineraryWindow::printOffered() const {
-    return ReportOffered(m_paperType == 0 ? QString(win::frmPrintLH) : QString(win::frmPrintObj), kReport);
+const Report<GuestItineraryPrint>& ItineraryWindow::printReport() const {
+    return m_paperType == 0 ? rpt::lh::PrintGuestItinerary : rpt::obj::PrintGuestItinerary;
 }
+
+bool ItineraryWindow::printOffered() const { return ReportOffered(printReport()); }
 
 void ItineraryWindow::showItineraryCommands(bool on) {
     cmdEmailItinerary->setVisible(on);
@@ -248,17 +246,10 @@ void ItineraryWindow::screenClosingText() {
 }
 
 void ItineraryWindow::printItinerary(const QString& caption, bool direct) {
-    const bool letterhead = m_paperType == 0;
-    const QString window = letterhead ? QString(win::frmPrintLH) : QString(win::frmPrintObj);
-    if (!ReportOffered(window, kReport)) return;
+    if (!printOffered()) return;
     App().Print = {};
     App().Print.PrintDirectFlag = direct;
-    App().Print.ReportCaption = caption;
-    App().Print.ReportName = kReport;
-    App().Print.GuestProfileID = lblProfileID->text().toInt();
-    App().Print.Value = QVariant::fromValue(itineraryValue());
-    if (letterhead) OpenModal(win::frmPrintLH, this);
-    else OpenModal(win::frmPrintObj, this);
+    RequestPrint(printReport(), itineraryValue(), this, caption, lblProfileID->text().toInt());
 }
 
 void ItineraryWindow::cmdPrintItinerary_Click() {

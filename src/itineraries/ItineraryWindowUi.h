@@ -49,8 +49,9 @@ protected:
     void removeEntry(int row);
     // Whether the logo box may be offered: the option leaves it off and the logo file exists.
     bool logoOffered() const;
-    // Whether the itinerary's print is offered on the chosen paper: its print window and
-    // routine are registered.
+    // The itinerary's print on the chosen paper, and whether it is offered: its print window
+    // and routine are registered.
+    const Report<GuestItineraryPrint>& printReport() const;
     bool printOffered() const;
     // Shows or hides the print and mail of the chosen guest's itinerary; the print stands
     // hidden while it is not offered.

@@ -31,10 +31,9 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/LogbookPrints.h"
 #include "requests/frmDEForm.h"
 #include "requests/frmLogbook.h"
-#include "requests/frmPrintLH.h"
-#include "requests/frmPrintObj.h"
 #include "security/Rights.h"
 #include "security/modCommonCards.h"
 #include "staff/StaffRecords.h"
@@ -67,20 +66,10 @@ QString dayAndShortDate(const QDate& d) {
 }
 QString longDate(const QDate& d) { return d.isValid() ? QLocale::system().toString(d, QLocale::LongFormat) : QString(); }
 
-// A print window is offered only once its report routine is registered.
-bool reportOffered(const Window<>& window, const QString& report) {
-    return Launcher::has(window) && static_cast<bool>(FindReportRoutine(window, report));
-}
-
-const QString kCorrespondence = QStringLiteral("PrintLogbookCorrespondence");
-
-QString confirmationReport() {
+// The guest confirmation prints on letterhead or plain paper as the confirmation style says.
+const Report<>& confirmationReport() {
     const int style = App().Options.ConfirmationStyleSetting;
-    return style == 0 || style == 2 ? QStringLiteral("PrintGuestConfirmation") : QStringLiteral("PrintConfirmationReport");
-}
-const Window<>& confirmationWindow() {
-    const int style = App().Options.ConfirmationStyleSetting;
-    return style == 0 || style == 2 ? win::frmPrintLH : win::frmPrintObj;
+    return style == 0 || style == 2 ? rpt::lh::PrintGuestConfirmation : rpt::obj::PrintConfirmationReport;
 }
 
 } // namespace
@@ -90,10 +79,9 @@ void frmLogbook::offerOutputCommands() {
     imgPrint[1]->setToolTip(QStringLiteral("DoubleClick to Print or Email Guest Confirmation Form"));
     imgPrint[2]->setToolTip(QStringLiteral("DoubleClick to Print or Email Service Request Form (Plain Paper)"));
     imgPrint[3]->setToolTip(QStringLiteral("DoubleClick to Print or Email Vendor Service Request Form"));
-    const bool offered[4] = {reportOffered(win::frmPrintObj, QStringLiteral("PrintLogbookEntry")),
-                             reportOffered(confirmationWindow(), confirmationReport()),
-                             reportOffered(win::frmPrintObj, QStringLiteral("PrintGuestServiceRequest")),
-                             reportOffered(win::frmPrintObj, QStringLiteral("PrintVendorServiceRequest"))};
+    const bool offered[4] = {ReportOffered(rpt::obj::PrintLogbookEntry), ReportOffered(confirmationReport()),
+                             ReportOffered(rpt::obj::PrintGuestServiceRequest),
+                             ReportOffered(rpt::obj::PrintVendorServiceRequest)};
     for (int i = 0; i < 4; ++i) {
         imgPrint[size_t(i)]->setEnabled(offered[i]);
         imgPrint[size_t(i)]->setVisible(offered[i]);
@@ -103,7 +91,7 @@ void frmLogbook::offerOutputCommands() {
     imgCorrespondence->setVisible(correspondenceOffered());
 }
 
-bool frmLogbook::correspondenceOffered() const { return reportOffered(win::frmPrintLH, kCorrespondence); }
+bool frmLogbook::correspondenceOffered() const { return ReportOffered(rpt::lh::PrintLogbookCorrespondence); }
 
 void frmLogbook::imgPrint_DblClick(int index) {
     if (PrintBusy || index < 0 || index > 3) return;
@@ -132,11 +120,9 @@ void frmLogbook::imgPrint_DblClick(int index) {
         PrintRequest& print = App().Print;
         print.PrintSourceForm = this;
         // The entry's guest: a guest document mailed as a PDF is addressed to them.
-        print.GuestProfileID = number(lblProfileID);
+        const qint32 guest = number(lblProfileID);
         if (index == 0) {
-            print.ReportCaption = QStringLiteral("Logbook Details");
-            print.ReportName = QStringLiteral("PrintLogbookEntry");
-            OpenModal(win::frmPrintObj, this);
+            RequestPrint(rpt::obj::PrintLogbookEntry, this, QStringLiteral("Logbook Details"), guest);
         } else if (chkEmail->isChecked()) {
             static const int kinds[4] = {0, 1, 0, 2};
             PrintBusy = false;
@@ -144,24 +130,18 @@ void frmLogbook::imgPrint_DblClick(int index) {
         } else {
             if (chkNoPreview->isChecked()) print.PrintDirectFlag = true;
             if (index == 1) {
-                print.ReportCaption = QStringLiteral("Guest Confirmation");
-                print.ReportName = confirmationReport();
-                const bool letterhead = confirmationWindow().text() == win::frmPrintLH.text();
-                const bool logo = letterhead && chkUseLHLogo->isChecked();
+                const Report<>& report = confirmationReport();
+                const bool logo = report == rpt::lh::PrintGuestConfirmation && chkUseLHLogo->isChecked();
                 if (logo) App().Options.UseLHLogoFlag = true;
-                OpenModal(confirmationWindow(), this);
+                RequestPrint(report, this, QStringLiteral("Guest Confirmation"), guest);
                 if (logo) {
                     App().Options.UseLHLogoFlag = false;
                     chkUseLHLogo->setChecked(false);
                 }
             } else if (index == 2) {
-                print.ReportCaption = QStringLiteral("Guest Service Request");
-                print.ReportName = QStringLiteral("PrintGuestServiceRequest");
-                OpenModal(win::frmPrintObj, this);
+                RequestPrint(rpt::obj::PrintGuestServiceRequest, this, QStringLiteral("Guest Service Request"), guest);
             } else {
-                print.ReportCaption = QStringLiteral("Guest Vendor Request");
-                print.ReportName = QStringLiteral("PrintVendorServiceRequest");
-                OpenModal(win::frmPrintObj, this);
+                RequestPrint(rpt::obj::PrintVendorServiceRequest, this, QStringLiteral("Guest Vendor Request"), guest);
             }
             print.PrintDirectFlag = false;
         }
@@ -220,12 +200,9 @@ void frmLogbook::imgCorrespondence_DblClick() {
         // and read back from its text, replacing values typed and not saved.
         layOutDERows(categoryId());
         LoadDEFromText();
-        PrintRequest& print = App().Print;
-        print.PrintSourceForm = this;
-        print.GuestProfileID = number(lblProfileID);
-        print.ReportCaption = QStringLiteral("Logbook Correspondence");
-        print.ReportName = kCorrespondence;
-        OpenModal(win::frmPrintLH, this);
+        App().Print.PrintSourceForm = this;
+        RequestPrint(rpt::lh::PrintLogbookCorrespondence, this, QStringLiteral("Logbook Correspondence"),
+                     number(lblProfileID));
     } catch (const std::exception&) {
     }
 }

@@ -27,7 +27,6 @@
 #include "requests/frmLostDisposed.h"
 #include "requests/frmLostFound.h"
 #include "requests/frmLostLost.h"
-#include "requests/frmPrintObj.h"
 #include "security/LogonRecords.h"
 #include "security/Rights.h"
 
@@ -50,7 +49,6 @@
 namespace brv {
 
 namespace {
-const QString kPrintList = QStringLiteral("PrintLostFoundList");
 const QString kTagSetting = QStringLiteral("LF_UseItemIdAsTag");
 
 bool allowed(int position) {
@@ -145,7 +143,7 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     imgPrint = named(new QToolButton(this), QStringLiteral("imgPrint"));
     imgPrint->setText(QStringLiteral("Print"));
     ShowPicture(imgPrint, Picture::Print, QStringLiteral("DoubleClick to Print List"));
-    imgPrint->setVisible(ReportOffered(win::frmPrintObj, kPrintList));
+    imgPrint->setVisible(ReportOffered(rpt::obj::PrintLostFoundList));
     connect(imgPrint, &QToolButton::clicked, this, &frmLostAndFound::imgPrint_DblClick);
     header->addWidget(imgPrint);
     cmdExit = named(new QPushButton(QStringLiteral("&Close"), this), QStringLiteral("cmdExit"));
@@ -404,13 +402,13 @@ void frmLostAndFound::tsTab_Click(int index) {
     if (m_tabBusy || page == m_currentPage) return;
     m_tabBusy = true;
     if (page == 1) {
-        imgPrint->setVisible(ReportOffered(win::frmPrintObj, kPrintList));
+        imgPrint->setVisible(ReportOffered(rpt::obj::PrintLostFoundList));
     } else {
         imgPrint->setVisible(false);
         if (!allowed(12)) {
             Ui().msgBox(QStringLiteral("You are not authorized to access this tab."));
             tsTab->setCurrentIndex(0);
-            imgPrint->setVisible(ReportOffered(win::frmPrintObj, kPrintList));
+            imgPrint->setVisible(ReportOffered(rpt::obj::PrintLostFoundList));
             m_tabBusy = false;
             return;
         }
@@ -599,7 +597,7 @@ void frmLostAndFound::grdSearch_MouseUp(Qt::MouseButton button) {
 }
 
 void frmLostAndFound::imgPrint_DblClick() {
-    if (grdSearch->rows() < 2 || !ReportOffered(win::frmPrintObj, kPrintList)) return;
+    if (grdSearch->rows() < 2 || !ReportOffered(rpt::obj::PrintLostFoundList)) return;
     LostFoundListPrint p;
     p.list = m_currentList;
     for (int r = 0; r < grdSearch->rows(); ++r) {
@@ -607,11 +605,8 @@ void frmLostAndFound::imgPrint_DblClick() {
         for (int c = 0; c < 5; ++c) cells << grdSearch->textMatrix(r, c);
         p.rows.push_back(cells);
     }
-    App().Print.ReportCaption = QString::number(m_currentList);
-    App().Print.ReportName = kPrintList;
-    App().Print.GuestProfileID = 0;
-    App().Print.Value = QVariant::fromValue(p);
-    OpenModal(win::frmPrintObj, this);
+    // The caption carries the list's kind.
+    RequestPrint(rpt::obj::PrintLostFoundList, p, this, QString::number(m_currentList));
     App().Print.ReportCaption.clear();
 }
 

@@ -23,7 +23,6 @@
 #include "printing/PrintWindowUi.h"
 #include "requests/LostFoundPrints.h"
 #include "requests/frmLostMatched.h"
-#include "requests/frmPrintLH.h"
 #include "requests/frmSelectPhoto.h"
 #include "security/CardScreeningUi.h"
 #include "security/Rights.h"
@@ -43,7 +42,6 @@
 namespace brv {
 
 namespace {
-const QString kPrintItem = QStringLiteral("PrintFoundItem");
 bool allowed(int position) {
     return App().User.IsAuthorized || CheckSecurity(QStringLiteral("AddOns"), qint16(position), App().User);
 }
@@ -64,7 +62,7 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     imgPrint = named(new QToolButton(this), QStringLiteral("imgPrint"));
     imgPrint->setText(QStringLiteral("Print"));
     ShowPicture(imgPrint, Picture::Print, QStringLiteral("DoubleClick to Print the Found Item"));
-    imgPrint->setVisible(ReportOffered(win::frmPrintLH, kPrintItem));
+    imgPrint->setVisible(ReportOffered(rpt::lh::PrintFoundItem));
     connect(imgPrint, &QToolButton::clicked, this, &frmLostFound::imgPrint_Click);
     head->addWidget(imgPrint);
     cmdExit = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("cmdExit"));
@@ -371,7 +369,7 @@ void frmLostFound::imgArtWork_DblClick() {
 }
 
 void frmLostFound::imgPrint_Click() {
-    if (!ReportOffered(win::frmPrintLH, kPrintItem)) return;
+    if (!ReportOffered(rpt::lh::PrintFoundItem)) return;
     FoundItemPrint p;
     p.tagShown = txtFound[2]->isVisibleTo(this);
     p.tagNumber = txtFound[2]->text();
@@ -385,11 +383,7 @@ void frmLostFound::imgPrint_Click() {
     p.finder = txtFound[3]->text();
     p.value = txtFound[1]->text();
     p.photoPath = lblNoPhoto->isVisibleTo(this) ? QString() : PhotoPath(photoName);
-    App().Print.ReportCaption = QStringLiteral("Found Item");
-    App().Print.ReportName = kPrintItem;
-    App().Print.GuestProfileID = 0;
-    App().Print.Value = QVariant::fromValue(p);
-    OpenModal(win::frmPrintLH, this);
+    RequestPrint(rpt::lh::PrintFoundItem, p, this, QStringLiteral("Found Item"));
 }
 
 void frmLostFound::cmdOther_Click(int index) {

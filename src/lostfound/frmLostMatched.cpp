@@ -19,7 +19,6 @@
 #include "printing/PrintWindowUi.h"
 #include "requests/LostFoundPrints.h"
 #include "requests/frmGetProfile.h"
-#include "requests/frmPrintLH.h"
 #include "security/CardScreeningUi.h"
 
 #include <QComboBox>
@@ -36,7 +35,6 @@
 namespace brv {
 
 namespace {
-const QString kSheet = QStringLiteral("PrintMatchedItemSheet");
 const char* const kCaptions[24] = {"Item Description:", "Item Category:", "Where Found:", "Where Lost:", "Disposition:",
                                    "Finder Name:",      "Date Found:",    "Date Lost:",   "Date Disposed:", "Tag Number:",
                                    "Found Value:",      "Lost Value:",    "First Name:",  "Last Name:",  "Address:",
@@ -216,7 +214,7 @@ void frmLostMatched::cmdMatch_Click() {
     r.notes = txtNotes->toPlainText();
     // A return that failed, or that another desk made first, keeps the window open.
     if (LFMatchItem(r, App().User) != ReturnResult::Returned) return;
-    if (ReportOffered(win::frmPrintLH, kSheet)) {
+    if (ReportOffered(rpt::lh::PrintMatchedItemSheet)) {
         MatchedItemPrint p;
         p.description = txtDisposed[0]->text();
         p.category = txtDisposed[1]->text();
@@ -227,11 +225,7 @@ void frmLostMatched::cmdMatch_Click() {
         QString* fields[] = {&p.firstName, &p.lastName,  &p.address,   &p.city,       &p.state,
                              &p.postalCode, &p.homePhone, &p.workPhone, &p.otherPhone, &p.email};
         for (int i = 0; i < 10; ++i) *fields[i] = txtDisposed[size_t(12 + i)]->text();
-        App().Print.ReportCaption = QStringLiteral("Matched Lost and Found Item");
-        App().Print.ReportName = kSheet;
-        App().Print.GuestProfileID = 0;
-        App().Print.Value = QVariant::fromValue(p);
-        OpenModal(win::frmPrintLH, this);
+        RequestPrint(rpt::lh::PrintMatchedItemSheet, p, this, QStringLiteral("Matched Lost and Found Item"));
         App().Print.ReportName.clear();
     }
     done(ItemReturned);

@@ -24,10 +24,9 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/ContactPrints.h"
 #include "requests/MainWindowLists.h"
 #include "requests/frmLogbook.h"
-#include "requests/frmPrintLH.h"
-#include "requests/frmPrintObj.h"
 #include "security/Rights.h"
 
 #include <QAction>
@@ -180,8 +179,8 @@ void ContactsPage::ApplyUser() {
 }
 
 void ContactsPage::ApplyOffered() {
-    const bool plain = ReportOffered(win::frmPrintObj, QStringLiteral("PrintContactGL"));
-    const bool letterhead = ReportOffered(win::frmPrintLH, QStringLiteral("PrintContactGL"));
+    const bool plain = ReportOffered(rpt::obj::PrintContactGL);
+    const bool letterhead = ReportOffered(rpt::lh::PrintContactGL);
     optPaper3->setVisible(plain);
     optPaper2->setVisible(letterhead);
     cmdPrintGLc->setVisible(plain || letterhead);
@@ -404,12 +403,9 @@ void ContactsPage::cmdPrintGLc_Click() {
                         "Thank you.");
         } else {
             lblCountGL->setText(QString::number(count));
-            PrintRequest& print = App().Print;
-            print.ReportCaption = QStringLiteral("Guest Contact List");
-            print.ReportName = QStringLiteral("PrintContactGL");
-            print.GuestProfileID = 0;
-            print.PrintSourceForm = &form;
-            OpenModal(optPaper3->isChecked() ? win::frmPrintObj : win::frmPrintLH, &form);
+            App().Print.PrintSourceForm = &form;
+            RequestPrint(optPaper3->isChecked() ? rpt::obj::PrintContactGL : rpt::lh::PrintContactGL, &form,
+                         QStringLiteral("Guest Contact List"));
         }
         m_printing = false;
     }

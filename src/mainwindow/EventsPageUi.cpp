@@ -11,8 +11,6 @@
 #include "platform/Clock.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/EventPrints.h"
-#include "requests/frmPrintLH.h"
-#include "requests/frmPrintObj.h"
 #include "events/EventTypes.h"
 #include "common/modFlexGridSort.h"
 #include "mainwindow/MainIconsUi.h"
@@ -164,19 +162,20 @@ void EventsPage::pbImportEvents_Click() {
 namespace {
 struct GuestHandout {
     GuestEventList list;
-    const char* report;
+    const Report<GuestEventsPrint>& plain;
+    const Report<GuestEventsPrint>& letterhead;
     const char* caption;
 };
-const GuestHandout kHandouts[] = {{GuestEventList::Continuous, "PrintEventContinuous", "On-Going Events"},
-                                  {GuestEventList::LimitedDates, "PrintEventHeadliner", "Headliner Events"},
-                                  {GuestEventList::Future, "PrintEventFuture", "Future Events"}};
+const GuestHandout kHandouts[] = {
+    {GuestEventList::Continuous, rpt::obj::PrintEventContinuous, rpt::lh::PrintEventContinuous, "On-Going Events"},
+    {GuestEventList::LimitedDates, rpt::obj::PrintEventHeadliner, rpt::lh::PrintEventHeadliner, "Headliner Events"},
+    {GuestEventList::Future, rpt::obj::PrintEventFuture, rpt::lh::PrintEventFuture, "Future Events"}};
 } // namespace
 
 void EventsPage::offerGuestLists() {
     bool any = false;
     for (int i = 0; i < 3; ++i) {
-        const QString report = QString::fromLatin1(kHandouts[i].report);
-        const bool offered = ReportOffered(win::frmPrintObj, report) || ReportOffered(win::frmPrintLH, report);
+        const bool offered = ReportOffered(kHandouts[i].plain) || ReportOffered(kHandouts[i].letterhead);
         cmdPrintGL[size_t(i)]->setVisible(offered);
         any = any || offered;
     }
@@ -210,20 +209,15 @@ void EventsPage::cmdPrintGL_Click(int index) {
                 value.rows.emplace_back(row.begin(), row.end());
             }
         }
-        const QString window = optPaper[0]->isChecked() ? win::frmPrintObj.text() : win::frmPrintLH.text();
+        const Report<GuestEventsPrint>& report = optPaper[0]->isChecked() ? handout.plain : handout.letterhead;
         if (grdEvents->rows() < 2) {
             Ui().msgBox("No Event Information Found Meeting the Selected Criteria.\r"
                         "To qualify for printing on the Guest Lists the events\r"
                         "must have the 'Print on Guest Events List' box checked.\r"
                         "Thank you.");
-        } else if (ReportOffered(window, QString::fromLatin1(handout.report))) {
-            PrintRequest& print = App().Print;
-            print.ReportCaption = QString::fromLatin1(handout.caption);
-            print.ReportName = QString::fromLatin1(handout.report);
-            print.PrintSourceForm = &form;
-            print.Value = QVariant::fromValue(value);
-            if (optPaper[0]->isChecked()) OpenModal(win::frmPrintObj, &form);
-            else OpenModal(win::frmPrintLH, &form);
+        } else if (ReportOffered(report)) {
+            App().Print.PrintSourceForm = &form;
+            RequestPrint(report, value, &form, QString::fromLatin1(handout.caption));
             grdEvents->setRows(1);
         }
         m_printingGL = false;

@@ -23,12 +23,11 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/LogbookPrints.h"
 #include "requests/MainWindowSources.h"
 #include "requests/frmItinerary.h"
 #include "requests/frmItineraryGI.h"
 #include "requests/frmLogbook.h"
-#include "requests/frmPrintLH.h"
-#include "requests/frmPrintObj.h"
 #include "security/Rights.h"
 #include "staff/StaffListsUi.h"
 
@@ -320,12 +319,15 @@ void LogbookPage::ApplyOffered() {
     if (!Launcher::has(win::frmItinerary) || !Launcher::has(win::frmItineraryGI)) cmdItinerary->hide();
 }
 
-bool LogbookPage::ConfirmationsOffered() const {
-    const Window<>& window = App().Options.ConfirmationStyleSetting == 0 || App().Options.ConfirmationStyleSetting == 2
-                                 ? win::frmPrintLH
-                                 : win::frmPrintObj;
-    return Launcher::has(window) && FindReportRoutine(window, QStringLiteral("PrintGuestArrivals")) != nullptr;
+namespace {
+// The bulk confirmations print on letterhead or plain paper as the confirmation style says.
+const Report<>& confirmationsReport() {
+    const qint16 style = App().Options.ConfirmationStyleSetting;
+    return style == 0 || style == 2 ? rpt::lh::PrintGuestArrivals : rpt::obj::PrintGuestArrivals;
 }
+} // namespace
+
+bool LogbookPage::ConfirmationsOffered() const { return ReportOffered(confirmationsReport()); }
 
 LogbookTabValues LogbookPage::TabValues() const {
     LogbookTabValues v;
@@ -597,14 +599,10 @@ void LogbookPage::cmdItinerary_Click() {
 }
 
 void LogbookPage::showConfirmations(bool direct) {
-    AppState& app = App();
-    app.Print.ReportCaption = QStringLiteral("Guest Arrivals");
-    app.Print.ReportName = QStringLiteral("PrintGuestArrivals");
-    app.Print.GuestProfileID = 0; // a list of guests: mailed to no one of them
-    const qint16 style = app.Options.ConfirmationStyleSetting;
-    const Window<>& window = style == 0 || style == 2 ? win::frmPrintLH : win::frmPrintObj;
-    if (direct) OpenModeless(window, &form);
-    else OpenModal(window, &form);
+    // A list of guests: mailed to no one of them.
+    const QString caption = QStringLiteral("Guest Arrivals");
+    if (direct) RequestPrintModeless(confirmationsReport(), &form, caption);
+    else RequestPrint(confirmationsReport(), &form, caption);
 }
 
 void LogbookPage::imgPrintConfirmations_DblClick() {

@@ -16,7 +16,7 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "profiles/ProfileDocs.h"
-#include "requests/frmPrintObj.h"
+#include "requests/ProfilePrints.h"
 #include "security/Logon.h"
 #include "security/Rights.h"
 
@@ -115,16 +115,14 @@ void ProfilesPage::cmdExtract_Click() {
             Ui().msgBox(QStringLiteral("Please select the information you wish to extract.  Thank you"));
         } else {
             m_extractBusy = true;
-            PrintRequest& print = App().Print;
-            print.GuestProfileID = 0;
             switch (ExtractFormat) {
             case 0:
             case 1:
-                print.ReportCaption = ExtractFormat == 0 ? QStringLiteral("Profile Telephone List")
-                                                         : QStringLiteral("Profile Facsimile List");
-                print.ReportName = ExtractFormat == 0 ? QStringLiteral("PrintPhoneList") : QStringLiteral("PrintFaxList");
-                print.ReportGrid = &grid;
-                OpenModal(win::frmPrintObj, &form);
+                App().Print.ReportGrid = &grid;
+                if (ExtractFormat == 0)
+                    RequestPrint(rpt::obj::PrintPhoneList, &form, QStringLiteral("Profile Telephone List"));
+                else
+                    RequestPrint(rpt::obj::PrintFaxList, &form, QStringLiteral("Profile Facsimile List"));
                 break;
             case 2: {
                 const QString path = App().WorkFolder + QStringLiteral("BVExtract.csv");

@@ -19,7 +19,7 @@
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/MainWindowLists.h"
-#include "requests/frmPrintObj.h"
+#include "requests/ProfilePrints.h"
 #include "requests/frmProfileEdit.h"
 #include "security/Rights.h"
 
@@ -243,8 +243,8 @@ void ProfilesPage::ApplyUser() {
 void ProfilesPage::ApplyOffered() {
     pbAddProfile->setVisible(Launcher::has(win::frmProfileEdit));
     // The two lists print once their routines are there; "Not Used" does nothing at all.
-    optExtract[0]->setVisible(ReportOffered(win::frmPrintObj, QStringLiteral("PrintPhoneList")));
-    optExtract[1]->setVisible(ReportOffered(win::frmPrintObj, QStringLiteral("PrintFaxList")));
+    optExtract[0]->setVisible(ReportOffered(rpt::obj::PrintPhoneList));
+    optExtract[1]->setVisible(ReportOffered(rpt::obj::PrintFaxList));
     optExtract[3]->hide();
     if (optExtract[size_t(ExtractFormat)]->isHidden()) {
         for (int i = 0; i < 4; ++i) {

@@ -34,7 +34,12 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/ContactPrints.h"
+#include "requests/EventPrints.h"
+#include "requests/LogbookPrints.h"
 #include "requests/MainWindowLists.h"
+#include "requests/MessagingPrints.h"
+#include "requests/ProfilePrints.h"
 #include "requests/frmContactForm.h"
 #include "requests/frmEvent.h"
 #include "requests/frmLogon.h"
@@ -1132,30 +1137,26 @@ namespace {
 
 // The reports of the main window's lists, by list index (3: the logbook messages, then the
 // staff messages); tabs 4 and 6 have none.
-struct ListReport {
-    const char* caption;
-    const char* report;
-};
-std::vector<ListReport> listReports(int list) {
+std::vector<const Report<>*> listReports(int list) {
     switch (list) {
     case 0:
-        return {{"Contact List", "PrintContactList"}};
+        return {&rpt::obj::PrintContactList};
     case 1:
-        return {{"Event List", "PrintEventList"}};
+        return {&rpt::obj::PrintEventList};
     case 2:
-        return {{"Logbook List", "PrintLogbookList"}};
+        return {&rpt::obj::PrintLogbookList};
     case 3:
-        return {{"Logbook Messages", "PrintLogbookMessages"}, {"Message List", "PrintMessageList"}};
+        return {&rpt::obj::PrintLogbookMessages, &rpt::obj::PrintMessageList};
     case 5:
-        return {{"Profile List", "PrintProfileList"}};
+        return {&rpt::obj::PrintProfileList};
     default:
         return {};
     }
 }
 
 bool listReportOffered(int list) {
-    for (const ListReport& r : listReports(list))
-        if (ReportOffered(win::frmPrintObj, QString::fromLatin1(r.report))) return true;
+    for (const Report<>* report : listReports(list))
+        if (ReportOffered(*report)) return true;
     return false;
 }
 
@@ -1182,33 +1183,30 @@ void frmSearch::PrintMain() {
         PrintMainBusy = true;
         try {
             // A report without its routine prints nothing: it is passed over.
-            auto print = [this, &app](const char* caption, const char* report) {
-                if (!ReportOffered(win::frmPrintObj, QString::fromLatin1(report))) return;
-                app.Print.ReportCaption = QString::fromLatin1(caption);
-                app.Print.ReportName = QString::fromLatin1(report);
-                app.Print.GuestProfileID = 0;
-                OpenModal(win::frmPrintObj, this);
+            auto print = [this](const char* caption, const Report<>& report) {
+                if (!ReportOffered(report)) return;
+                RequestPrint(report, this, QString::fromLatin1(caption));
             };
             const int list = app.Handover.CurrentListIndex;
             if (list == 5) {
-                print("Profile List", "PrintProfileList");
+                print("Profile List", rpt::obj::PrintProfileList);
             } else if (list == 4 || list == 6) {
                 Ui().msgBox(QStringLiteral("Print feature is not available for this panel."));
             } else if (list >= 0 && list <= 3 && grdSearch[size_t(list)]->rows() > 1) {
                 app.Print.SearchCriteriaText = SelectionDescription;
                 switch (list) {
                 case 0:
-                    print("Contact List", "PrintContactList");
+                    print("Contact List", rpt::obj::PrintContactList);
                     break;
                 case 1:
-                    print("Event List", "PrintEventList");
+                    print("Event List", rpt::obj::PrintEventList);
                     break;
                 case 2:
-                    print("Logbook List", "PrintLogbookList");
+                    print("Logbook List", rpt::obj::PrintLogbookList);
                     break;
                 default:
-                    print("Logbook Messages", "PrintLogbookMessages");
-                    if (grdSearch[4]->rows() > 1) print("Message List", "PrintMessageList");
+                    print("Logbook Messages", rpt::obj::PrintLogbookMessages);
+                    if (grdSearch[4]->rows() > 1) print("Message List", rpt::obj::PrintMessageList);
                     break;
                 }
             }

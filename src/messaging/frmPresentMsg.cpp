@@ -17,8 +17,8 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/MessagingPrints.h"
 #include "requests/frmLogbook.h"
-#include "requests/frmPrintObj.h"
 #include "security/modCommonCards.h"
 #include "staff/StaffListsUi.h"
 
@@ -85,10 +85,7 @@ QString shortDate(const QString& stored) {
     return d.isValid() ? ShortDateText(d) : stored;
 }
 
-bool printOffered() {
-    return Launcher::has(win::frmPrintObj) &&
-           static_cast<bool>(FindReportRoutine(win::frmPrintObj, QStringLiteral("PrintMessage")));
-}
+bool printOffered() { return ReportOffered(rpt::obj::PrintMessage); }
 
 } // namespace
 
@@ -542,12 +539,8 @@ void frmPresentMsg::imgPrint_DblClick() {
     if (m_printBusy || !printOffered()) return;
     m_printBusy = true;
     try {
-        PrintRequest& print = App().Print;
-        print.ReportCaption = QStringLiteral("Message");
-        print.ReportName = QStringLiteral("PrintMessage");
-        print.GuestProfileID = 0;
-        print.PrintSourceForm = this;
-        OpenModal(win::frmPrintObj, this);
+        App().Print.PrintSourceForm = this;
+        RequestPrint(rpt::obj::PrintMessage, this, QStringLiteral("Message"));
     } catch (const std::exception&) {
     }
     m_printBusy = false;

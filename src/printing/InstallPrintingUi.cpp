@@ -4,11 +4,14 @@
 #include "app/PrintRequest.h"
 #include "platform/Commands.h"
 #include "platform/PagePreview.h"
+#include "printing/LetterPrintUi.h"
 #include "printing/PrintOutput.h"
 #include "printing/frmPrintLH.h"
 #include "printing/frmPrintObj.h"
 #include "printing/frmPrintPanel.h"
 #include "requests/CommandIds.h"
+#include "requests/CommonPrints.h"
+#include "requests/ProfilePrints.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
 #include "requests/frmPrintPanel.h"
@@ -17,8 +20,10 @@ namespace brv {
 
 void InstallPrinting() {
     SetDocumentPrinter(PrintPagesToDefaultPrinter);
-    RegisterReport(win::frmPrintPanel, QStringLiteral("PrintScreenImage"),
-                   [](PrintWindowBase& w) { static_cast<frmPrintPanel&>(w).PrintScreenImage(); });
+    // The routines that read only their request live here; those that read an area's data
+    // are registered by that area.
+    RegisterReport(rpt::panel::PrintScreenImage, [](PrintWindowBase& w) { static_cast<frmPrintPanel&>(w).PrintScreenImage(); });
+    RegisterReport(rpt::lh::PrintLetter, PrintLetter);
     RegisterWindow(win::frmPrintObj, [](QWidget* owner) { return new frmPrintObj(owner); });
     RegisterWindow(win::frmPrintLH, [](QWidget* owner) { return new frmPrintLH(owner); });
     RegisterWindow(win::frmPrintPanel, [](QWidget* owner) { return new frmPrintPanel(owner); });
@@ -26,12 +31,8 @@ void InstallPrinting() {
     Commands::add(
         cmd::ScreenImage,
         [](QWidget* origin) {
-            PrintRequest& print = App().Print;
-            print.PrintSourceForm = origin;
-            print.ReportCaption = QStringLiteral("Screen Image");
-            print.ReportName = QStringLiteral("PrintScreenImage");
-            print.GuestProfileID = 0;
-            OpenModal(win::frmPrintPanel, origin);
+            App().Print.PrintSourceForm = origin;
+            RequestPrint(rpt::panel::PrintScreenImage, origin, QStringLiteral("Screen Image"));
         },
         win::frmPrintPanel);
 }

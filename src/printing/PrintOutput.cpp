@@ -8,12 +8,13 @@
 #include "app/modWhereDB.h"
 #include "platform/ProcessWide.h"
 #include "platform/Vb.h"
-#include "printing/ReportTables.h"
-#include "requests/frmPrintLH.h"
-#include "requests/frmPrintObj.h"
+#include "requests/ItineraryPrints.h"
+#include "requests/LogbookPrints.h"
 
 #include <QDir>
 #include <QLocale>
+#include <algorithm>
+#include <iterator>
 
 namespace brv {
 
@@ -57,15 +58,13 @@ QString PdfFilePath(const QString& workFolder, const QString& caption, int minLe
 
 void SetGuestEmailLookup(std::function<QString(qint32)> lookup) { guestLookup() = std::move(lookup); }
 
-QString PdfMailRecipient(const QString& window, const QString& reportName, qint32 guestProfileId) {
+QString PdfMailRecipient(const ReportId* report, qint32 guestProfileId) {
     static const QString placeholder = QStringLiteral("Receipient");
-    bool guestDocument = false;
-    if (window == win::frmPrintObj)
-        guestDocument = reportName == QLatin1String("PrintConfirmationReport") ||
-                        reportName == QLatin1String("PrintGuestServiceRequest");
-    else if (window == win::frmPrintLH)
-        guestDocument = reportName == QLatin1String("PrintGuestConfirmation") ||
-                        reportName == QLatin1String("PrintGuestItinerary");
+    static const ReportId* const guestDocuments[] = {&rpt::obj::PrintConfirmationReport, &rpt::obj::PrintGuestServiceRequest,
+                                                     &rpt::lh::PrintGuestConfirmation, &rpt::lh::PrintGuestItinerary};
+    const bool guestDocument =
+        report && std::any_of(std::begin(guestDocuments), std::end(guestDocuments),
+                              [report](const ReportId* guestDocument) { return *guestDocument == *report; });
     if (!guestDocument || guestProfileId <= 0 || !guestLookup()) return placeholder;
     return guestLookup()(guestProfileId);
 }

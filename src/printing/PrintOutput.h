@@ -3,6 +3,7 @@
 // heading of the report styles and the date formats of the guest documents.
 #pragma once
 #include "platform/MailService.h"
+#include "requests/Report.h"
 
 #include <QDateTime>
 #include <QString>
@@ -33,9 +34,11 @@ QString PdfFilePath(const QString& workFolder, const QString& caption, int minLe
 // The guest's e-mail address by profile ID, installed by the profiles area; without it
 // guest documents are addressed as every other document.
 void SetGuestEmailLookup(std::function<QString(qint32 profileId)> lookup);
-// The recipient of a mailed PDF: the guest's address for the guest documents of a window
-// when the request names a guest, else the placeholder "Receipient" for the user to replace.
-QString PdfMailRecipient(const QString& window, const QString& reportName, qint32 guestProfileId);
+// The recipient of a mailed PDF: the guest's address for the guest documents (confirmations,
+// service requests, itineraries) when the request names a guest, else the placeholder
+// "Receipient" for the user to replace. The report is the one the window printed, null for
+// a name of no table.
+QString PdfMailRecipient(const ReportId* report, qint32 guestProfileId);
 // The message of a mailed PDF: subject "From:  " and the hotel's first heading line, a
 // blank line of text, the PDF attached.
 MailMessage PdfMailMessage(const QString& pdfPath, const QString& recipient);

@@ -30,7 +30,7 @@ namespace brv {
 namespace {
 
 struct Registry {
-    QHash<QString, ReportRoutine> routines; // key: window + "|" + report name
+    QHash<QString, ReportRunner> routines; // key: window + "|" + report name
     QHash<QString, PrintWindowHook> pageEvents;
     QHash<QString, PrintWindowHook> styles;
 };
@@ -47,20 +47,21 @@ bool sameImage(const QImage& a, const QImage& b) {
     return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
 }
 
-} // namespace
-
-bool RegisterReport(const QString& window, const QString& reportName, ReportRoutine routine) {
-    if (!FindReport(window, reportName) || !routine) return false;
-    registry().routines.insert(keyOf(window, reportName), std::move(routine));
-    return true;
-}
-
-ReportRoutine FindReportRoutine(const QString& window, const QString& reportName) {
+ReportRunner findRunner(const QString& window, const QString& reportName) {
     return registry().routines.value(keyOf(window, reportName));
 }
 
-bool ReportOffered(const QString& window, const QString& reportName) {
-    return Launcher::has(window) && FindReportRoutine(window, reportName) != nullptr;
+} // namespace
+
+bool RegisterReportRunner(const ReportId& report, ReportRunner runner) {
+    const QString window = report.window.text();
+    if (!FindReport(window, report.text()) || !runner) return false;
+    registry().routines.insert(keyOf(window, report.text()), std::move(runner));
+    return true;
+}
+
+bool ReportOffered(const ReportId& report) {
+    return Launcher::has(report.window) && findRunner(report.window.text(), report.text()) != nullptr;
 }
 
 void SetPageEventHook(const QString& window, PrintWindowHook hook) { registry().pageEvents.insert(window, std::move(hook)); }
@@ -168,18 +169,19 @@ void PrintWindowBase::loadLogoAndFormats() {
 
 void PrintWindowBase::Dispatch() {
     const QString& name = App().Print.ReportName;
-    if (cmdRTF && FindReportRoutine(windowName(), name) && OffersRtf(windowName(), name, App().Options.MapPointInstalled))
+    if (cmdRTF && findRunner(windowName(), name) && OffersRtf(windowName(), name, App().Options.MapPointInstalled))
         cmdRTF->setVisible(true);
     RunReport(name);
 }
 
 bool PrintWindowBase::RunReport(const QString& reportName) {
     if (!FindReport(windowName(), reportName)) return false;
-    const ReportRoutine routine = FindReportRoutine(windowName(), reportName);
+    const ReportRunner routine = findRunner(windowName(), reportName);
     if (!routine) return false;
     m_routine = reportName;
     try {
-        routine(*this);
+        const QVariant value = App().Print.Value;
+        routine(*this, value);
     } catch (const std::exception& e) {
         ShowReportError(reportName, windowName(), asProcError(e));
     }
@@ -222,7 +224,7 @@ void PrintWindowBase::cmdPDF_Click(int index) {
 void PrintWindowBase::SendPDFByEmail(const QString& path) {
     const PrintRequest& request = App().Print;
     const MailMessage message =
-        PdfMailMessage(path, PdfMailRecipient(windowName(), request.ReportName, request.GuestProfileID));
+        PdfMailMessage(path, PdfMailRecipient(FindReport(windowName(), request.ReportName), request.GuestProfileID));
     // The mail dialog reports its own failures; the window stays as it is.
     ComposeMail(message, this);
     Ui().doEvents();
@@ -237,8 +239,7 @@ void PrintWindowBase::cmdRTF_Click() {
         m_clipboardLogo = picLogo;
     }
     const QString& name = App().Print.ReportName;
-    if (RtfReportOrder(windowName()).contains(name) && OffersRtf(windowName(), name, App().Options.MapPointInstalled))
-        RunReport(name);
+    if (OffersRtf(windowName(), name, App().Options.MapPointInstalled)) RunReport(name);
     RtfMode = false;
 }
 

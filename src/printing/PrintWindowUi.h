@@ -2,18 +2,22 @@
 // report routine reads, the dispatch by report name, the PDF, RTF and mail commands, and the
 // frame every report routine runs in.
 //
-// Report routines are registered by (window, report name) from the areas that own them, after
-// InstallPrinting; a name of the window's table without a routine acts as an unknown name.
+// Report routines are registered for their declared report (requests/<Area>Prints.h) by the
+// area that owns them, in its install file; a report of the window's table without a routine
+// acts as an unknown name.
 #pragma once
 #include "common/clsMousePtr.h"
 #include "platform/PagePreview.h"
 #include "platform/VbError.h"
 #include "printing/ReportTables.h"
+#include "requests/Report.h"
 
 #include <QDialog>
 #include <QImage>
+#include <QVariant>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 class QFrame;
 class QLabel;
@@ -24,18 +28,35 @@ namespace brv {
 class FlexGrid;
 class PrintWindowBase;
 
-// A report routine: lays its document out on the window's page model.
-using ReportRoutine = std::function<void(PrintWindowBase& window)>;
 // A window's hook: its page event, or the styles a later area records for it.
 using PrintWindowHook = std::function<void(PrintWindowBase& window)>;
 
-// Registers the routine of a report; false (nothing registered) when the window's dispatch
-// table has no such name.
-bool RegisterReport(const QString& window, const QString& reportName, ReportRoutine routine);
-ReportRoutine FindReportRoutine(const QString& window, const QString& reportName);
+// A report routine as the registry keeps it: lays its document out on the window's page
+// model from the request's value.
+using ReportRunner = std::function<void(PrintWindowBase& window, const QVariant& value)>;
+// The registration under RegisterReport; false (nothing registered) when the report is not in
+// its window's table.
+bool RegisterReportRunner(const ReportId& report, ReportRunner runner);
+
+// Registers the routine of a report: routine(window, value) with the value as its requester
+// handed it, or routine(window) for a report without a value. A routine of another value type
+// does not compile.
+template <typename Value, typename Routine>
+bool RegisterReport(const Report<Value>& report, Routine routine) {
+    if constexpr (std::is_same_v<Value, NoValue>) {
+        static_assert(std::is_invocable_v<const Routine&, PrintWindowBase&>,
+                      "the routine of a report without a value takes the print window alone");
+        return RegisterReportRunner(report, [routine](PrintWindowBase& w, const QVariant&) { routine(w); });
+    } else {
+        static_assert(std::is_invocable_v<const Routine&, PrintWindowBase&, const Value&>,
+                      "the routine takes the print window and the report's value");
+        return RegisterReportRunner(report,
+                                    [routine](PrintWindowBase& w, const QVariant& value) { routine(w, value.value<Value>()); });
+    }
+}
 // Whether a print is offered: its window is registered with the launcher and the report has
-// a routine there. A requester hides (or passes over) a print that is not.
-bool ReportOffered(const QString& window, const QString& reportName);
+// its routine. A requester hides (or passes over) a print that is not.
+bool ReportOffered(const ReportId& report);
 // The page event of a window (run at the start of every page) and the styles a window
 // records at load in addition to its own.
 void SetPageEventHook(const QString& window, PrintWindowHook hook);

@@ -6,6 +6,7 @@
 #include "app/UserState.h"
 #include "platform/Clock.h"
 #include "printing/PrintOutput.h"
+#include "requests/ConfigPrints.h"
 #include "requests/frmPrintLH.h"
 
 #include <QEvent>
@@ -24,7 +25,7 @@ void frmPrintLH::Form_Load() {
         Dispatch();
         setWindowTitle(QStringLiteral("The Brevane Print Preview - ") + App().User.CurrentConcierge + QStringLiteral(" - ") +
                        QLocale().toString(Clock::now().date(), QLocale::LongFormat));
-        if (App().Print.ReportName != QLatin1String("PrintPreview") && PrintDirectMode()) {
+        if (App().Print.ReportName != rpt::lh::PrintPreview.text() && PrintDirectMode()) {
             CloseOnActivate = true;
             closeOnLoad();
         }

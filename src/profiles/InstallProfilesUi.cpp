@@ -2,12 +2,9 @@
 
 #include "logbook/EntryWindowReads.h"
 #include "printing/PrintOutput.h"
-#include "printing/PrintWindowUi.h"
 #include "profiles/ProfileGroupLinks.h"
 #include "profiles/ProfileStore.h"
-#include "profiles/frmProfileCor.h"
 #include "profiles/frmProfileEdit.h"
-#include "requests/frmPrintLH.h"
 #include "requests/frmProfileEdit.h"
 
 namespace brv {
@@ -17,7 +14,6 @@ void InstallProfiles() {
     // it is installed.
     SetGuestEmailReader(GetEmailAddress);
     SetGuestEmailLookup(GetEmailAddress);
-    RegisterReport(win::frmPrintLH, QStringLiteral("PrintLetter"), PrintLetter);
     RegisterWindow(win::frmProfileEdit,
                    [](QWidget* owner, const ProfileEditRequest& request) { return new frmProfileEdit(request, owner); });
 }

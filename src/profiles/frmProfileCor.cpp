@@ -3,15 +3,11 @@
 #include "app/AppState.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
-#include "app/PrintRequest.h"
 #include "platform/Clock.h"
-#include "platform/Launcher.h"
 #include "platform/MailService.h"
 #include "platform/UiService.h"
-#include "printing/PrintOutput.h"
-#include "printing/PrintWindowUi.h"
 #include "profiles/ProfileHistory.h"
-#include "requests/frmPrintLH.h"
+#include "requests/ProfilePrints.h"
 #include "security/modCommonCards.h"
 
 #include <QCheckBox>
@@ -144,15 +140,10 @@ QString frmProfileCor::outgoingText() {
 }
 
 void frmProfileCor::cmdSendLetter_Click() {
-    outgoingText();
+    const QString text = outgoingText();
     if (lstLetter->currentItem() && LetterKind == 0) {
         if (MailBy == 0) {
-            PrintRequest& print = App().Print;
-            print.ReportCaption = "Letter";
-            print.ReportName = "PrintLetter";
-            print.PrintSourceForm = this;
-            print.GuestProfileID = m_values.ProfileID;
-            OpenModal(win::frmPrintLH, this);
+            RequestPrint(rpt::lh::PrintLetter, LetterPrint{text}, this, "Letter", m_values.ProfileID);
         } else {
             SendLetterByEmail();
         }
@@ -177,22 +168,6 @@ void frmProfileCor::cmdClose_Click() {
 void frmProfileCor::optCorrespondence_Click(int index) {
     if (index < 0 || index > 1) return;
     LetterKind = qint16(index);
-}
-
-void PrintLetter(PrintWindowBase& window) {
-    auto* letter = qobject_cast<frmProfileCor*>(App().Print.PrintSourceForm.data());
-    if (!letter) return;
-    const AppState& app = App();
-    ReportFrame frame(window, app.Options.LetterheadPaperSize);
-    const Margins& m = app.Options.LetterheadMargins;
-    if (m.left > 0) frame.vp.setMarginLeft(InchText(m.left));
-    if (m.right > 0) frame.vp.setMarginRight(InchText(m.right));
-    if (m.top > 0) frame.vp.setMarginTop(InchText(m.top));
-    if (m.bottom > 0) frame.vp.setMarginBottom(InchText(m.bottom));
-    frame.start();
-    if (frame.vp.hasStyle(QStringLiteral("Normal"))) frame.vp.applyStyle(QStringLiteral("Normal"));
-    frame.vp.paragraph(letter->txtCorrespondence->toPlainText());
-    frame.finish();
 }
 
 void frmProfileCor::optMailBy_Click(int index) {

@@ -18,12 +18,6 @@ class QTextEdit;
 
 namespace brv {
 
-class PrintWindowBase;
-
-// The letterhead printer's routine for "PrintLetter": the text of the letter window that asked
-// (App().Print.PrintSourceForm) as one paragraph on the letterhead paper and margins.
-void PrintLetter(PrintWindowBase& window);
-
 class frmProfileCor : public QDialog {
     Q_OBJECT
 public:

@@ -16,6 +16,7 @@
 #include "profiles/ProfileDocs.h"
 #include "profiles/frmProfileEdit.h"
 #include "profiles/frmProfileEditPages.h"
+#include "requests/ProfilePrints.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmEvtMessager.h"
 #include "requests/frmPrintObj.h"
@@ -167,11 +168,9 @@ void frmProfileEdit::imgPrint_DblClick() {
     if (PrintBusy) return;
     PrintBusy = true;
     // The report reads this window's boxes and grids, so unsaved edits print too.
-    App().Print.ReportCaption = QStringLiteral("Profile Details");
-    App().Print.ReportName = QStringLiteral("PrintProfileReport");
     App().Print.PrintSourceForm = this;
-    App().Print.GuestProfileID = lblProfileID->text().trimmed().toInt();
-    OpenModal(win::frmPrintObj, this);
+    RequestPrint(rpt::obj::PrintProfileReport, this, QStringLiteral("Profile Details"),
+                 lblProfileID->text().trimmed().toInt());
     PrintBusy = false;
 }
 

@@ -13,7 +13,7 @@
 #include "quickviewer/QuickViewerDashboard.h"
 #include "quickviewer/QuickViewerDocuments.h"
 #include "quickviewer/frmQuickViewerPanels.h"
-#include "requests/frmPrintObj.h"
+#include "requests/QuickViewerPrints.h"
 #include "security/Rights.h"
 
 #include <QCloseEvent>
@@ -29,14 +29,14 @@ namespace {
 
 struct PrintImage {
     const char* caption;
-    const char* report;
+    const Report<QuickViewerListPrint>* report;
 };
-const std::map<int, PrintImage> kPrints = {{0, {"Task List", "PrintDailyDuties"}},
-                                           {1, {"Quick Viewer", "PrintQVList"}},
-                                           {4, {"Daily Diary", "PrintDailyDiary"}},
-                                           {5, {"Document Read", "PrintDocRead"}},
-                                           {6, {"Documents Read", "PrintDocsRead"}},
-                                           {7, {"Documents by Concierge", "PrintDocsByConcierge"}}};
+const std::map<int, PrintImage> kPrints = {{0, {"Task List", &rpt::obj::PrintDailyDuties}},
+                                           {1, {"Quick Viewer", &rpt::obj::PrintQVList}},
+                                           {4, {"Daily Diary", &rpt::obj::PrintDailyDiary}},
+                                           {5, {"Document Read", &rpt::obj::PrintDocRead}},
+                                           {6, {"Documents Read", &rpt::obj::PrintDocsRead}},
+                                           {7, {"Documents by Concierge", &rpt::obj::PrintDocsByConcierge}}};
 
 // The graph links' panels: their frame and Close button.
 const std::map<int, std::pair<int, int>> kGraphFrames = {{6, {8, 7}},   {7, {9, 9}},    {8, {10, 8}},  {9, {12, 11}},
@@ -128,7 +128,7 @@ QToolButton* frmQuickViewer::makePrintImage(int index, QWidget* owner) {
     ShowPicture(image, Picture::Print, QStringLiteral("Print: double-click"));
     image->installEventFilter(this);
     connect(image, &QToolButton::clicked, this, [this, index] { imgPrint_DblClick(index); });
-    image->setVisible(ReportOffered(win::frmPrintObj, QString::fromLatin1(kPrints.at(index).report)));
+    image->setVisible(ReportOffered(*kPrints.at(index).report));
     imgPrint[index] = image;
     return image;
 }
@@ -232,25 +232,22 @@ void frmQuickViewer::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-QVariant frmQuickViewer::printValue(int index) const {
+QuickViewerListPrint frmQuickViewer::printValue(int index) const {
     switch (index) {
-    case 0: return QVariant::fromValue(tasks->printValue());
-    case 1: return QVariant::fromValue(cards->printValue());
-    case 4: return QVariant::fromValue(diary->printValue());
-    default: return QVariant::fromValue(links->printValue(index));
+    case 0: return tasks->printValue();
+    case 1: return cards->printValue();
+    case 4: return diary->printValue();
+    default: return links->printValue(index);
     }
 }
 
 void frmQuickViewer::imgPrint_DblClick(int index) {
     if (PrintBusy || !kPrints.count(index)) return;
     const PrintImage& image = kPrints.at(index);
-    if (!ReportOffered(win::frmPrintObj, QString::fromLatin1(image.report))) return;
+    if (!ReportOffered(*image.report)) return;
     PrintBusy = true;
     try {
-        App().Print.ReportCaption = QString::fromLatin1(image.caption);
-        App().Print.ReportName = QString::fromLatin1(image.report);
-        App().Print.Value = printValue(index);
-        OpenModal(win::frmPrintObj, this);
+        RequestPrint(*image.report, printValue(index), this, QString::fromLatin1(image.caption));
     } catch (const std::exception&) {
         // A request that fails prints nothing; the pictures keep working.
     }

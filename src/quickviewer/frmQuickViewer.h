@@ -19,6 +19,7 @@ class QToolButton;
 namespace brv {
 
 class FlexGrid;
+struct QuickViewerListPrint;
 class QvHomePanel;
 class QvCardFilePanel;
 class QvCategoryPanel;
@@ -77,7 +78,7 @@ protected:
 private:
     void Form_Load();
     void showPanel(int frame, int closeIndex);
-    QVariant printValue(int index) const;
+    QuickViewerListPrint printValue(int index) const;
 
     QStackedWidget* frames;
     std::map<int, QWidget*> fraFrame;

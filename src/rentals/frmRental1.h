@@ -26,6 +26,7 @@ class QToolButton;
 namespace brv {
 
 class FlexGrid;
+struct RentalListPrint;
 class RentalOutPage;
 class RentalItemPage;
 class RentalSearchPage;
@@ -104,7 +105,7 @@ private:
     void requestReceipt(int index);
     void applyOffered();
     void hideCommands();
-    QVariant listPrintValue(int index) const;
+    RentalListPrint listPrintValue(int index) const;
     qint32 categoryId(const QString& name) const;
 
     // The frame.

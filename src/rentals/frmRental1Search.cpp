@@ -22,7 +22,6 @@
 #include "rentals/RentalTexts.h"
 #include "rentals/frmRental1Pages.h"
 #include "requests/RentalPrints.h"
-#include "requests/frmPrintObj.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,14 +41,20 @@ namespace brv {
 namespace {
 struct PrintImage {
     const char* caption;
-    const char* report;
+    const Report<RentalListPrint>* list; // null for the receipt of the first tab's return
 };
 // By image index: 0 the search results, 1 .. 3 the first tab, 4 .. 6 the item tabs.
-const PrintImage kPrints[] = {{"Rental Results", "PrintRentalResults"}, {"Items Due Back", "PrintDueBack"},
-                              {"Rental Charges", "PrintRentalCharges"},  {"Shopping List", "PrintShoppingList"},
-                              {"Inventory List", "PrintInventoryList"},  {"Inventory List", "PrintInventoryList"},
-                              {"Inventory List", "PrintInventoryList"}};
-const QString kReceipt = QStringLiteral("PrintRentalCharges");
+const PrintImage kPrints[] = {{"Rental Results", &rpt::obj::PrintRentalResults},
+                              {"Items Due Back", &rpt::obj::PrintDueBack},
+                              {"Rental Charges", nullptr},
+                              {"Shopping List", &rpt::obj::PrintShoppingList},
+                              {"Inventory List", &rpt::obj::PrintInventoryList},
+                              {"Inventory List", &rpt::obj::PrintInventoryList},
+                              {"Inventory List", &rpt::obj::PrintInventoryList}};
+
+const ReportId& printReport(int index) {
+    return kPrints[index].list ? static_cast<const ReportId&>(*kPrints[index].list) : rpt::obj::PrintRentalCharges;
+}
 
 QStringList rowOf(const FlexGrid& grid, int r) {
     QStringList cells;
@@ -210,10 +215,10 @@ void frmRental1::cmdSaveRText_Click(int index) {
 // A print image is offered while its print window and routine are there.
 void frmRental1::applyOffered() {
     for (int i = 0; i <= 6; ++i)
-        if (imgPrint[size_t(i)]) imgPrint[size_t(i)]->setVisible(ReportOffered(win::frmPrintObj, QString::fromLatin1(kPrints[i].report)));
+        if (imgPrint[size_t(i)]) imgPrint[size_t(i)]->setVisible(ReportOffered(printReport(i)));
 }
 
-QVariant frmRental1::listPrintValue(int index) const {
+RentalListPrint frmRental1::listPrintValue(int index) const {
     RentalListPrint p;
     p.frameIndex = lblIndex->text();
     const FlexGrid* grid = index == 0   ? grdSearch
@@ -233,11 +238,11 @@ QVariant frmRental1::listPrintValue(int index) const {
         p.category = cboCategory[size_t(index)]->currentText();
         for (int i = 0; i < cboCategory[size_t(index)]->count(); ++i) p.categories << cboCategory[size_t(index)]->itemText(i);
     }
-    return QVariant::fromValue(p);
+    return p;
 }
 
 void frmRental1::requestReceipt(int index) {
-    if (!ReportOffered(win::frmPrintObj, kReceipt)) return;
+    if (!ReportOffered(rpt::obj::PrintRentalCharges)) return;
     RentalReceiptPrint p;
     const size_t i = size_t(index);
     p.frameIndex = index == 1 ? QStringLiteral("3") : QString::number(index);
@@ -273,11 +278,7 @@ void frmRental1::requestReceipt(int index) {
         // An inventory item's receipt carries no confirmation text.
         if (p.row.value(3).toInt() > 0) p.confirmation = GetRentalConfirmation(categoryId(p.category));
     }
-    App().Print.ReportCaption = QStringLiteral("Rental Charges");
-    App().Print.ReportName = kReceipt;
-    App().Print.GuestProfileID = 0;
-    App().Print.Value = QVariant::fromValue(p);
-    OpenModal(win::frmPrintObj, this);
+    RequestPrint(rpt::obj::PrintRentalCharges, p, this, QStringLiteral("Rental Charges"));
 }
 
 void frmRental1::imgPrint_DblClick(int index) {
@@ -286,17 +287,13 @@ void frmRental1::imgPrint_DblClick(int index) {
         Ui().msgBox(QStringLiteral("You are not authorized to Print Rental Reports."));
         return;
     }
-    if (m_printBusy || !ReportOffered(win::frmPrintObj, QString::fromLatin1(kPrints[index].report))) return;
+    if (m_printBusy || !ReportOffered(printReport(index))) return;
     m_printBusy = true;
     try {
         if (index == 2) {
             requestReceipt(1);
         } else {
-            App().Print.ReportCaption = QString::fromLatin1(kPrints[index].caption);
-            App().Print.ReportName = QString::fromLatin1(kPrints[index].report);
-            App().Print.GuestProfileID = 0;
-            App().Print.Value = listPrintValue(index);
-            OpenModal(win::frmPrintObj, this);
+            RequestPrint(*kPrints[index].list, listPrintValue(index), this, QString::fromLatin1(kPrints[index].caption));
         }
     } catch (const std::exception&) {
         // A request that could not be made prints nothing.

@@ -1,6 +1,11 @@
-// What the events hand their report routines in App().Print.Value: one event's detail sheet
-// from the event window, a guest handout from the Events tab.
+// The events' reports and the values their requesters hand over: the event list of the main
+// window, one event's detail sheet from the event window, and the guest handouts of the
+// Events tab, each on plain paper or letterhead.
 #pragma once
+#include "requests/Report.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
+
 #include <QDate>
 #include <QMetaType>
 #include <QString>
@@ -27,3 +32,17 @@ struct GuestEventsPrint {
 
 Q_DECLARE_METATYPE(brv::EventDetailsPrint)
 Q_DECLARE_METATYPE(brv::GuestEventsPrint)
+
+namespace brv::rpt::obj {
+inline constexpr Report<> PrintEventList{win::frmPrintObj, "PrintEventList", RtfMark::Rtf};
+inline constexpr Report<EventDetailsPrint> PrintEventEntry{win::frmPrintObj, "PrintEventEntry"};
+inline constexpr Report<GuestEventsPrint> PrintEventContinuous{win::frmPrintObj, "PrintEventContinuous", RtfMark::Rtf};
+inline constexpr Report<GuestEventsPrint> PrintEventHeadliner{win::frmPrintObj, "PrintEventHeadliner", RtfMark::Rtf};
+inline constexpr Report<GuestEventsPrint> PrintEventFuture{win::frmPrintObj, "PrintEventFuture", RtfMark::Rtf};
+} // namespace brv::rpt::obj
+
+namespace brv::rpt::lh {
+inline constexpr Report<GuestEventsPrint> PrintEventContinuous{win::frmPrintLH, "PrintEventContinuous", RtfMark::Rtf};
+inline constexpr Report<GuestEventsPrint> PrintEventHeadliner{win::frmPrintLH, "PrintEventHeadliner", RtfMark::Rtf};
+inline constexpr Report<GuestEventsPrint> PrintEventFuture{win::frmPrintLH, "PrintEventFuture", RtfMark::Rtf};
+} // namespace brv::rpt::lh

@@ -1,6 +1,12 @@
-// What the group windows hand their report routines in App().Print.Value: the group list as
-// shown, and one group's details with its meetings.
+// The group windows' reports and the values their requesters hand over: the group list as
+// shown, one group's details with its meetings (plain paper or letterhead), and the itinerary
+// of one group entry set (the entry set window's own request).
 #pragma once
+#include "requests/Report.h"
+#include "requests/frmGroupLog.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -29,3 +35,13 @@ struct GroupDetailsPrint {
 
 Q_DECLARE_METATYPE(brv::GroupListPrint)
 Q_DECLARE_METATYPE(brv::GroupDetailsPrint)
+
+namespace brv::rpt::obj {
+inline constexpr Report<GroupListPrint> PrintGroupList{win::frmPrintObj, "PrintGroupList"};
+inline constexpr Report<GroupDetailsPrint> PrintGroupDetails{win::frmPrintObj, "PrintGroupDetails"};
+} // namespace brv::rpt::obj
+
+namespace brv::rpt::lh {
+inline constexpr Report<GroupDetailsPrint> PrintGroupDetails{win::frmPrintLH, "PrintGroupDetails"};
+inline constexpr Report<GroupLogRequest> PrintGroupItinerary{win::frmPrintLH, "PrintGroupItinerary", RtfMark::Rtf};
+} // namespace brv::rpt::lh

@@ -1,7 +1,11 @@
-// What the itinerary windows hand the itinerary prints in App().Print.Value: a guest's
-// itinerary as the window holds it (its rows after removals and the print options), and a
-// group's itineraries, guest after guest.
+// The itinerary prints and the values their requesters hand over: a guest's itinerary as the
+// itinerary window holds it (its rows after removals and the print options; plain paper or
+// letterhead), and a group's itineraries, guest after guest (the group detail window).
 #pragma once
+#include "requests/Report.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QtGlobal>
@@ -45,3 +49,12 @@ struct GroupItinerariesPrint {
 
 Q_DECLARE_METATYPE(brv::GuestItineraryPrint)
 Q_DECLARE_METATYPE(brv::GroupItinerariesPrint)
+
+namespace brv::rpt::obj {
+inline constexpr Report<GuestItineraryPrint> PrintGuestItinerary{win::frmPrintObj, "PrintGuestItinerary", RtfMark::Rtf};
+} // namespace brv::rpt::obj
+
+namespace brv::rpt::lh {
+inline constexpr Report<GuestItineraryPrint> PrintGuestItinerary{win::frmPrintLH, "PrintGuestItinerary", RtfMark::Rtf};
+inline constexpr Report<GroupItinerariesPrint> PrintGroupItineraries{win::frmPrintLH, "PrintGroupItineraries"};
+} // namespace brv::rpt::lh

@@ -1,6 +1,10 @@
-// What the lost-and-found windows hand their print routines in App().Print.Value: the hub's
-// list, a found item's details sheet and the acknowledgement of a returned item.
+// The lost-and-found prints and the values their requesters hand over: the hub's list, a
+// found item's details sheet and the acknowledgement of a returned item.
 #pragma once
+#include "requests/Report.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -33,3 +37,12 @@ struct MatchedItemPrint {
 Q_DECLARE_METATYPE(brv::LostFoundListPrint)
 Q_DECLARE_METATYPE(brv::FoundItemPrint)
 Q_DECLARE_METATYPE(brv::MatchedItemPrint)
+
+namespace brv::rpt::obj {
+inline constexpr Report<LostFoundListPrint> PrintLostFoundList{win::frmPrintObj, "PrintLostFoundList"};
+} // namespace brv::rpt::obj
+
+namespace brv::rpt::lh {
+inline constexpr Report<FoundItemPrint> PrintFoundItem{win::frmPrintLH, "PrintFoundItem"};
+inline constexpr Report<MatchedItemPrint> PrintMatchedItemSheet{win::frmPrintLH, "PrintMatchedItemSheet"};
+} // namespace brv::rpt::lh

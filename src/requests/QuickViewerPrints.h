@@ -1,7 +1,10 @@
-// What the quick viewer hands its report routines in App().Print.Value: a list as a panel
+// The quick viewer's reports and the value their requester hands over: a list as a panel
 // shows it (headings and rows) with its title lines, and for the document reports a reader
 // of the confirmation dates.
 #pragma once
+#include "requests/Report.h"
+#include "requests/frmPrintObj.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -26,3 +29,12 @@ struct QuickViewerListPrint {
 } // namespace brv
 
 Q_DECLARE_METATYPE(brv::QuickViewerListPrint)
+
+namespace brv::rpt::obj {
+inline constexpr Report<QuickViewerListPrint> PrintDailyDuties{win::frmPrintObj, "PrintDailyDuties"};
+inline constexpr Report<QuickViewerListPrint> PrintQVList{win::frmPrintObj, "PrintQVList"};
+inline constexpr Report<QuickViewerListPrint> PrintDailyDiary{win::frmPrintObj, "PrintDailyDiary"};
+inline constexpr Report<QuickViewerListPrint> PrintDocRead{win::frmPrintObj, "PrintDocRead"};
+inline constexpr Report<QuickViewerListPrint> PrintDocsRead{win::frmPrintObj, "PrintDocsRead"};
+inline constexpr Report<QuickViewerListPrint> PrintDocsByConcierge{win::frmPrintObj, "PrintDocsByConcierge"};
+} // namespace brv::rpt::obj

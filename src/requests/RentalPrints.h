@@ -1,7 +1,10 @@
-// What the rental window hands its report routines in App().Print.Value: a list as a grid
-// shows it (the due-back list, the shopping list, an item list, the search results) with
-// what its title names, or a receipt of one item with the guest fields still filled.
+// The rental window's reports and the values it hands over: a list as a grid shows it (the
+// due-back list, the shopping list, an item list, the search results) with what its title
+// names, or a receipt of one item with the guest fields still filled.
 #pragma once
+#include "requests/Report.h"
+#include "requests/frmPrintObj.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -37,3 +40,11 @@ struct RentalReceiptPrint {
 
 Q_DECLARE_METATYPE(brv::RentalListPrint)
 Q_DECLARE_METATYPE(brv::RentalReceiptPrint)
+
+namespace brv::rpt::obj {
+inline constexpr Report<RentalReceiptPrint> PrintRentalCharges{win::frmPrintObj, "PrintRentalCharges"};
+inline constexpr Report<RentalListPrint> PrintDueBack{win::frmPrintObj, "PrintDueBack"};
+inline constexpr Report<RentalListPrint> PrintInventoryList{win::frmPrintObj, "PrintInventoryList"};
+inline constexpr Report<RentalListPrint> PrintRentalResults{win::frmPrintObj, "PrintRentalResults"};
+inline constexpr Report<RentalListPrint> PrintShoppingList{win::frmPrintObj, "PrintShoppingList"};
+} // namespace brv::rpt::obj

@@ -1,6 +1,10 @@
-// What the reservation window hands its report routines in App().Print.Value: a list of
-// rows with the lines of its title, or a sign-up sheet with its activity date.
+// The reservation window's reports and the values it hands over: a list of rows with the
+// lines of its title, or a sign-up sheet with its activity date.
 #pragma once
+#include "requests/Report.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
+
 #include <QDate>
 #include <QMetaType>
 #include <QString>
@@ -33,3 +37,14 @@ struct SignUpSheetPrint {
 
 Q_DECLARE_METATYPE(brv::ReservationListPrint)
 Q_DECLARE_METATYPE(brv::SignUpSheetPrint)
+
+namespace brv::rpt::obj {
+inline constexpr Report<ReservationListPrint> PrintReservations{win::frmPrintObj, "PrintReservations"};
+inline constexpr Report<ReservationListPrint> PrintReservationsByName{win::frmPrintObj, "PrintReservationsByName"};
+inline constexpr Report<ReservationListPrint> PrintUnavailability{win::frmPrintObj, "PrintUnavailability"};
+inline constexpr Report<ReservationListPrint> PrintWaitList{win::frmPrintObj, "PrintWaitList"};
+} // namespace brv::rpt::obj
+
+namespace brv::rpt::lh {
+inline constexpr Report<SignUpSheetPrint> PrintSignUpSheet{win::frmPrintLH, "PrintSignUpSheet"};
+} // namespace brv::rpt::lh

@@ -1,6 +1,9 @@
-// What the timed services window hands the sheet reports in App().Print.Value: the date and
-// the providers or locations to print, and the rows of each sheet as the day grid paints them.
+// The timed services window's sheet reports and the value it hands over: the date and the
+// providers or locations to print; and the rows of each sheet as the day grid paints them.
 #pragma once
+#include "requests/Report.h"
+#include "requests/frmPrintLH.h"
+
 #include <QDate>
 #include <QMetaType>
 #include <QString>
@@ -42,3 +45,8 @@ using TimedServiceSheetRowsFn = std::function<std::optional<std::vector<TimedSer
 } // namespace brv
 
 Q_DECLARE_METATYPE(brv::TimedServiceSheetsPrint)
+
+namespace brv::rpt::lh {
+inline constexpr Report<TimedServiceSheetsPrint> PrintProviderSheets{win::frmPrintLH, "PrintProviderSheets"};
+inline constexpr Report<TimedServiceSheetsPrint> PrintLocationSheets{win::frmPrintLH, "PrintLocationSheets"};
+} // namespace brv::rpt::lh

@@ -28,6 +28,7 @@ class QToolButton;
 namespace brv {
 
 class FlexGrid;
+struct ReservationListPrint;
 class ReservationBookingPage;
 class ReservationSetupPage;
 class ReservationSearchPage;
@@ -137,7 +138,7 @@ private:
     void deleteSheet();
     void fillDocuments();
     void applyOffered();
-    QVariant listPrintValue(int index) const;
+    ReservationListPrint listPrintValue(int index) const;
     int calendarColumn(const QString& item) const;
     QString storedItemName(qint32 itemId) const;
     bool isTimedList() const;

@@ -16,7 +16,6 @@
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/ReservationPrints.h"
-#include "requests/frmPrintObj.h"
 #include "requests/frmWaitList.h"
 #include "reservations/ReservationSearches.h"
 #include "reservations/frmReservationPanes.h"
@@ -39,13 +38,16 @@ namespace {
 struct PrintImage {
     int tab;
     const char* caption;
-    const char* report;
+    const Report<ReservationListPrint>* report;
 };
-const PrintImage kPrints[] = {{2, "Reservations", "PrintReservations"},
-                              {2, "Reservations with Page Break on Items", "PrintReservationsPB"},
-                              {4, "Unavailability", "PrintUnavailability"},
-                              {4, "Wait List", "PrintWaitList"},
-                              {3, "Reservations By Name", "PrintReservationsByName"}};
+// The list with a page break on its items names a report no print window has: never offered.
+const PrintImage kPrints[] = {{2, "Reservations", &rpt::obj::PrintReservations},
+                              {2, "Reservations with Page Break on Items", nullptr},
+                              {4, "Unavailability", &rpt::obj::PrintUnavailability},
+                              {4, "Wait List", &rpt::obj::PrintWaitList},
+                              {3, "Reservations By Name", &rpt::obj::PrintReservationsByName}};
+
+bool printOffered(const PrintImage& image) { return image.report && ReportOffered(*image.report); }
 
 QString money(double v) { return vb::formatNumber(v, QStringLiteral("#.00")); }
 
@@ -192,8 +194,8 @@ ReservationSearchPage::ReservationSearchPage(frmReservation& w, int tab, QWidget
 // has no routine at all.
 void frmReservation::applyOffered() {
     for (int i = 0; i < 5; ++i)
-        imgPrint[size_t(i)]->setVisible(i != 1 && ReportOffered(win::frmPrintObj, QString::fromLatin1(kPrints[i].report)));
-    cmdPrint->setVisible(ReportOffered(win::frmPrintLH, QStringLiteral("PrintSignUpSheet")));
+        imgPrint[size_t(i)]->setVisible(printOffered(kPrints[i]));
+    cmdPrint->setVisible(ReportOffered(rpt::lh::PrintSignUpSheet));
 }
 
 void frmReservation::clearResults(int tab) {
@@ -328,7 +330,7 @@ void frmReservation::cmdExport_Click() {
     OpenCreatedFile(file);
 }
 
-QVariant frmReservation::listPrintValue(int index) const {
+ReservationListPrint frmReservation::listPrintValue(int index) const {
     ReservationListPrint p;
     const FlexGrid* grid = index == 0 ? grdSearch : index == 4 ? grdByName : index == 2 ? grdUnavailable : grdWaitList;
     for (int c = 0; c < grid->cols(); ++c) p.headings << grid->textMatrix(0, c);
@@ -344,20 +346,16 @@ QVariant frmReservation::listPrintValue(int index) const {
         p.from = txtSelect[3]->text();
         p.through = txtSelect[4]->text();
     }
-    return QVariant::fromValue(p);
+    return p;
 }
 
 void frmReservation::imgPrint_DblClick(int index) {
     if (index < 0 || index > 4 || m_printBusy) return;
     const PrintImage& image = kPrints[index];
-    if (!ReportOffered(win::frmPrintObj, QString::fromLatin1(image.report))) return;
+    if (!printOffered(image)) return;
     m_printBusy = true;
     try {
-        App().Print.ReportCaption = QString::fromLatin1(image.caption);
-        App().Print.ReportName = QString::fromLatin1(image.report);
-        App().Print.GuestProfileID = 0;
-        App().Print.Value = listPrintValue(index);
-        OpenModal(win::frmPrintObj, this);
+        RequestPrint(*image.report, listPrintValue(index), this, QString::fromLatin1(image.caption));
     } catch (const std::exception&) {
         // A request that could not be made prints nothing.
     }

@@ -17,7 +17,6 @@
 #include "printing/PrintWindowUi.h"
 #include "requests/ReservationPrints.h"
 #include "requests/frmContactDoc.h"
-#include "requests/frmPrintLH.h"
 #include "reservations/SignUpSheets.h"
 #include "reservations/frmReservationPanes.h"
 #include "security/modCommonCards.h"
@@ -390,16 +389,12 @@ void frmReservation::cmdPrint_Click() {
         if (masked != text) txtCorrespondence->setPlainText(masked);
     }
     if (!lstCorrespondence->currentItem() || number(lblCorrespondenceID) == 0) return;
-    if (m_printBusy || !ReportOffered(win::frmPrintLH, QStringLiteral("PrintSignUpSheet"))) return;
+    if (m_printBusy || !ReportOffered(rpt::lh::PrintSignUpSheet)) return;
     m_printBusy = true;
     try {
-        App().Print.ReportCaption = QStringLiteral("SignUpSheet");
-        App().Print.ReportName = QStringLiteral("PrintSignUpSheet");
-        App().Print.GuestProfileID = 0;
-        App().Print.Value = QVariant::fromValue(SignUpSheetPrint{txtCorrespondenceName->text(),
-                                                                 txtCorrespondence->toPlainText(),
-                                                                 ReadDateText(txtSelect[10]->text()), txtAttendees->text()});
-        OpenModal(win::frmPrintLH, this);
+        const SignUpSheetPrint sheet{txtCorrespondenceName->text(), txtCorrespondence->toPlainText(),
+                                     ReadDateText(txtSelect[10]->text()), txtAttendees->text()};
+        RequestPrint(rpt::lh::PrintSignUpSheet, sheet, this, QStringLiteral("SignUpSheet"));
     } catch (const std::exception&) {
         // A request that could not be made prints nothing.
     }

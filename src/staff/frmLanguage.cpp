@@ -13,8 +13,8 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/CommonPrints.h"
 #include "requests/frmOtherData.h"
-#include "requests/frmPrintObj.h"
 #include "security/Logon.h"
 #include "staff/StaffMaintenance.h"
 
@@ -171,11 +171,8 @@ void frmLanguage::cmdPrint_Click(int index) {
     }
     PrintRequest& print = App().Print;
     print.ReportGrid = grdUsers;
-    print.ReportName = "ReportLandscape";
-    print.GuestProfileID = 0;
-    print.ReportCaption = caption;
     print.ReportTitle = title;
-    OpenModal(win::frmPrintObj, this);
+    RequestPrint(rpt::obj::ReportLandscape, this, caption);
 }
 
 void frmLanguage::cmdExit_Click() {

@@ -8,7 +8,6 @@
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/TimedServicePrints.h"
-#include "requests/frmPrintLH.h"
 #include "timedservices/ProvidersServices.h"
 #include "timedservices/frmTimedService.h"
 #include "timedservices/frmTimedServicePages.h"
@@ -24,7 +23,7 @@ namespace brv {
 
 namespace {
 
-const char* const kReports[] = {"PrintProviderSheets", "PrintLocationSheets"};
+const Report<TimedServiceSheetsPrint>* const kReports[] = {&rpt::lh::PrintProviderSheets, &rpt::lh::PrintLocationSheets};
 
 } // namespace
 
@@ -58,7 +57,7 @@ TSSheetsPage::TSSheetsPage(frmTimedService& window, QWidget* parent) : QWidget(p
 bool TSSheetsPage::offerPrints() {
     bool any = false;
     for (int i = 0; i < 2; ++i) {
-        const bool offered = ReportOffered(win::frmPrintLH.text(), QString::fromLatin1(kReports[i]));
+        const bool offered = ReportOffered(*kReports[i]);
         cmdPrintPS[size_t(i)]->parentWidget()->setVisible(offered);
         cmdPrintPS[size_t(i)]->setVisible(offered);
         any = any || offered;
@@ -77,7 +76,7 @@ void TSSheetsPage::cmdPrintPS_Click(int index) {
         box->setFocus();
         return;
     }
-    if (!ReportOffered(win::frmPrintLH.text(), QString::fromLatin1(kReports[index]))) return;
+    if (!ReportOffered(*kReports[index])) return;
     TimedServiceSheetsPrint value;
     value.providers = index == 0;
     value.date = date;
@@ -90,10 +89,8 @@ void TSSheetsPage::cmdPrintPS_Click(int index) {
         return;
     }
     App().Print = {};
-    App().Print.ReportCaption = index == 0 ? QStringLiteral("Provider Sheets") : QStringLiteral("Location Sheets");
-    App().Print.ReportName = QString::fromLatin1(kReports[index]);
-    App().Print.Value = QVariant::fromValue(value);
-    OpenModal(win::frmPrintLH, &w);
+    RequestPrint(*kReports[index], value, &w,
+                 index == 0 ? QStringLiteral("Provider Sheets") : QStringLiteral("Location Sheets"));
 }
 
 } // namespace brv

@@ -120,7 +120,7 @@ TEST_P(EventWindowPanels, ReminderAndPrintHandTheEventsFields) {
 
     standIn("frmEvtMessager");
     standIn("frmPrintObj");
-    ASSERT_TRUE(RegisterReport(win::frmPrintObj, "PrintEventEntry", [](PrintWindowBase&) {}));
+    ASSERT_TRUE(RegisterReport(rpt::obj::PrintEventEntry, [](PrintWindowBase&, const EventDetailsPrint&) {}));
     frmEvent w({stored, nullptr});
     ASSERT_TRUE(shown(c<QToolButton>(w, "imgReminder")));
     ASSERT_TRUE(shown(c<QToolButton>(w, "imgPrint")));
@@ -140,8 +140,8 @@ TEST_P(EventWindowPanels, ReminderAndPrintHandTheEventsFields) {
     c<QToolButton>(w, "imgPrint")->click();
     ASSERT_EQ(openings.size(), 2u);
     EXPECT_EQ(openings[1].window, "frmPrintObj");
-    EXPECT_EQ(openings[1].print.ReportName, "PrintEventEntry");
-    const auto sheet = openings[1].print.Value.value<EventDetailsPrint>();
+    EXPECT_EQ(openings[1].print.ReportName, rpt::obj::PrintEventEntry.text());
+    const EventDetailsPrint sheet = RequestedValue(rpt::obj::PrintEventEntry);
     EXPECT_EQ(sheet.fields, QStringList({"Jazz Night", "Symphony Hall", "555-0100", shortDate(2027, 1, 5),
                                          shortDate(2027, 1, 9), "8:00 pm", "Mondays", "Yes", "Concert", "10.00",
                                          "20.00"}));

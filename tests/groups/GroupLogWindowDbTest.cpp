@@ -15,6 +15,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/GroupPrints.h"
 #include "requests/frmGetContact.h"
 #include "requests/frmPrintLH.h"
 #include "support/Controls.h"
@@ -339,12 +340,12 @@ TEST_F(GroupLogWindowTest, DeleteAsksThenRemovesTheTemplate) {
 TEST_F(GroupLogWindowTest, TheItineraryIsRequestedForTheGroupOnceItsRoutineExists) {
     GroupLogRequest printed;
     Launcher::add(win::frmPrintLH, [&](const WindowRequest& r) -> QWidget* {
-        printed = App().Print.Value.value<GroupLogRequest>();
+        printed = RequestedValue(rpt::lh::PrintGroupItinerary);
         return new QDialog(r.owner);
     });
     ui->modalHandlers.push_back([](QDialog*) { return 1; });
     EXPECT_TRUE(control<QToolButton>(open().get(), "imgItinerary")->isHidden());
-    RegisterReport(win::frmPrintLH, "PrintGroupItinerary", [](PrintWindowBase&) {});
+    RegisterReport(rpt::lh::PrintGroupItinerary, [](PrintWindowBase&, const GroupLogRequest&) {});
     auto w = open();
     EXPECT_FALSE(control<QToolButton>(w.get(), "imgItinerary")->isHidden());
     w->imgItinerary_Click();
@@ -353,7 +354,7 @@ TEST_F(GroupLogWindowTest, TheItineraryIsRequestedForTheGroupOnceItsRoutineExist
     fill(*w, "Dinner");
     ASSERT_TRUE(w->cmdSave_Click(0));
     w->imgItinerary_Click();
-    EXPECT_EQ(App().Print.ReportName, "PrintGroupItinerary");
+    EXPECT_EQ(App().Print.ReportName, rpt::lh::PrintGroupItinerary.text());
     EXPECT_EQ(App().Print.ReportCaption, "Group Itinerary");
     EXPECT_EQ(printed.groupId, groupId);
     EXPECT_EQ(printed.meetings.size(), 1u);

@@ -109,7 +109,7 @@ TEST_F(GroupWindowsTest, ThePrintRequestCarriesTheListOnceItsRoutineExists) {
     GroupSeed(conn).group("Acme", "2026/12/13", "2026/12/14");
     GroupListPrint printed;
     Launcher::add(win::frmPrintObj, [&](const WindowRequest& r) -> QWidget* {
-        printed = App().Print.Value.value<GroupListPrint>();
+        printed = RequestedValue(rpt::obj::PrintGroupList);
         return new QDialog(r.owner);
     });
     ui->modalHandlers.push_back([](QDialog*) { return 1; });
@@ -117,11 +117,11 @@ TEST_F(GroupWindowsTest, ThePrintRequestCarriesTheListOnceItsRoutineExists) {
         frmGroups list;
         EXPECT_TRUE(control<QToolButton>(&list, "imgPrint")->isHidden());
     }
-    RegisterReport(win::frmPrintObj, "PrintGroupList", [](PrintWindowBase&) {});
+    RegisterReport(rpt::obj::PrintGroupList, [](PrintWindowBase&, const GroupListPrint&) {});
     frmGroups list;
     EXPECT_FALSE(control<QToolButton>(&list, "imgPrint")->isHidden());
     list.imgPrint_DblClick();
-    EXPECT_EQ(App().Print.ReportName, "PrintGroupList");
+    EXPECT_EQ(App().Print.ReportName, rpt::obj::PrintGroupList.text());
     EXPECT_EQ(printed.rows.size(), 1u);
     EXPECT_TRUE(printed.criteria.startsWith("Groups in-house as of "));
 }

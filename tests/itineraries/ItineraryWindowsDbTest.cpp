@@ -22,6 +22,7 @@
 #include "platform/MailService.h"
 #include "printing/PrintWindowUi.h"
 #include "profiles/ProfileSeed.h"
+#include "requests/ItineraryPrints.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
 #include "support/AppSeed.h"
@@ -61,10 +62,10 @@ protected:
         test::LogbookSeed s(conn);
         s.category("Dinner");
         s.category("Spa", {{"DNPItinerary", 1}});
-        for (const QString& window : {QString(win::frmPrintLH), QString(win::frmPrintObj)})
-            RegisterReport(window, "PrintGuestItinerary", [this, window](PrintWindowBase&) {
-                printed.push_back({window, App().Print.ReportCaption, App().Print.PrintDirectFlag, App().Options.UseLHLogoFlag,
-                                   App().Print.Value.value<GuestItineraryPrint>()});
+        for (const Report<GuestItineraryPrint>* report : {&rpt::lh::PrintGuestItinerary, &rpt::obj::PrintGuestItinerary})
+            RegisterReport(*report, [this, report](PrintWindowBase&, const GuestItineraryPrint& value) {
+                printed.push_back({report->window.text(), App().Print.ReportCaption, App().Print.PrintDirectFlag,
+                                   App().Options.UseLHLogoFlag, value});
             });
         SetDocumentPrinter([](const std::vector<Page>&, QString*) { return true; });
     }
@@ -471,8 +472,8 @@ TEST_F(ItineraryWindowsTest, TheGroupWindowPrintsItsGuestsItineraries) {
     }
     GroupItinerariesPrint value;
     QString caption;
-    RegisterReport(win::frmPrintLH, "PrintGroupItineraries", [&](PrintWindowBase&) {
-        value = App().Print.Value.value<GroupItinerariesPrint>();
+    RegisterReport(rpt::lh::PrintGroupItineraries, [&](PrintWindowBase&, const GroupItinerariesPrint& v) {
+        value = v;
         caption = App().Print.ReportCaption;
     });
     frmGroupsD d({group, {}});

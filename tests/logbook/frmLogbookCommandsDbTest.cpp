@@ -25,6 +25,7 @@
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "profiles/ProfileSeed.h"
+#include "requests/LogbookPrints.h"
 #include "requests/MainWindowLists.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmGetContact.h"
@@ -494,10 +495,10 @@ TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
         auto w = openListed({stored("Smith")}, 0);
         for (QToolButton* b : w->imgPrint) EXPECT_FALSE(shown(b)) << "no report routine is registered yet";
     }
-    for (const char* report : {"PrintLogbookEntry", "PrintGuestConfirmation", "PrintConfirmationReport",
-                               "PrintGuestServiceRequest", "PrintVendorServiceRequest"})
-        RegisterReport(QString(report) == "PrintGuestConfirmation" ? "frmPrintLH" : "frmPrintObj", report,
-                       [](PrintWindowBase&) {});
+    for (const Report<>* report : {&rpt::obj::PrintLogbookEntry, &rpt::lh::PrintGuestConfirmation,
+                                   &rpt::obj::PrintConfirmationReport, &rpt::obj::PrintGuestServiceRequest,
+                                   &rpt::obj::PrintVendorServiceRequest})
+        RegisterReport(*report, [](PrintWindowBase&) {});
     struct Printed {
         QString window, report, caption;
         bool direct, logo;
@@ -521,24 +522,23 @@ TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
         const char* rights; // "" an administrator
         bool saved, noPreview, logo;
         const char* message;
-        const char* window;
-        const char* report;
+        const Report<>* report; // null where nothing prints
         const char* caption;
     };
     const std::vector<Case> cases = {
-        {"details", 0, "", true, false, false, "", "frmPrintObj", "PrintLogbookEntry", "Logbook Details"},
+        {"details", 0, "", true, false, false, "", &rpt::obj::PrintLogbookEntry, "Logbook Details"},
         {"details unsaved", 0, "", false, false, false,
-         "You must <Save> this Logbook Entry before\rthe Logbook ID can be printed.", "", "", ""},
-        {"vendor unsaved", 3, "", false, true, false, "", "frmPrintObj", "PrintVendorServiceRequest", "Guest Vendor Request"},
-        {"confirmation with logo", 1, "", true, false, true, "", "frmPrintLH", "PrintGuestConfirmation", "Guest Confirmation"},
-        {"service request by right 15", 2, "000000000000001", true, false, false, "", "frmPrintObj",
-         "PrintGuestServiceRequest", "Guest Service Request"},
+         "You must <Save> this Logbook Entry before\rthe Logbook ID can be printed.", nullptr, ""},
+        {"vendor unsaved", 3, "", false, true, false, "", &rpt::obj::PrintVendorServiceRequest, "Guest Vendor Request"},
+        {"confirmation with logo", 1, "", true, false, true, "", &rpt::lh::PrintGuestConfirmation, "Guest Confirmation"},
+        {"service request by right 15", 2, "000000000000001", true, false, false, "",
+         &rpt::obj::PrintGuestServiceRequest, "Guest Service Request"},
         {"details without right 13", 0, "111111111111011", true, false, false,
-         "You are not authorized to print Logbook Details.", "", "", ""},
+         "You are not authorized to print Logbook Details.", nullptr, ""},
         {"confirmation without 16", 1, "111111111111111", true, false, false,
-         "You are not authorized to Print/Email the Guest Confirmation.", "", "", ""},
+         "You are not authorized to Print/Email the Guest Confirmation.", nullptr, ""},
         {"vendor without 14", 3, "1111111111111011", true, false, false,
-         "You are not authorized to Print/Email the Vendor Service Request.", "", "", ""},
+         "You are not authorized to Print/Email the Vendor Service Request.", nullptr, ""},
     };
     const qint32 id = stored("Smith");
     for (const Case& c : cases) {
@@ -552,12 +552,12 @@ TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
         w->chkUseLHLogo->setChecked(c.logo);
         printed.clear();
         ui->messages.clear();
-        if (QString(c.window) != "") ui->modalHandlers.push_back([](QDialog*) { return 0; });
+        if (c.report) ui->modalHandlers.push_back([](QDialog*) { return 0; });
         w->imgPrint_DblClick(c.index);
         if (QString(c.message).isEmpty()) {
             ASSERT_EQ(printed.size(), 1u);
-            EXPECT_EQ(printed[0].window, c.window);
-            EXPECT_EQ(printed[0].report, c.report);
+            EXPECT_EQ(printed[0].window, c.report->window.text());
+            EXPECT_EQ(printed[0].report, c.report->text());
             EXPECT_EQ(printed[0].caption, c.caption);
             EXPECT_EQ(printed[0].direct, c.noPreview);
             EXPECT_EQ(printed[0].logo, c.logo);
@@ -587,9 +587,9 @@ TEST_F(LogbookCommandsTest, PdfAndEmailOfTheEntrysGuestDocumentsIsAddressedToThe
         frame.vp.paragraph("Ada Lind");
         frame.finish();
     };
-    for (const char* report : {"PrintConfirmationReport", "PrintGuestServiceRequest", "PrintVendorServiceRequest"})
-        RegisterReport("frmPrintObj", report, page);
-    RegisterReport("frmPrintLH", "PrintGuestConfirmation", page);
+    for (const Report<>* report : {&rpt::obj::PrintConfirmationReport, &rpt::obj::PrintGuestServiceRequest,
+                                   &rpt::obj::PrintVendorServiceRequest, &rpt::lh::PrintGuestConfirmation})
+        RegisterReport(*report, page);
     std::vector<MailMessage> mails;
     SetMailComposer([&](const MailMessage& m, QWidget*) {
         mails.push_back(m);
@@ -719,7 +719,7 @@ TEST_F(LogbookCommandsTest, MailGoesToTheMailDialogOrFallsBackToAFileAndAnEncode
     EXPECT_EQ(composed[1].body, w->EntryMailBody(1));
 
     // With the panel's Email box the print icons send instead.
-    RegisterReport("frmPrintObj", "PrintGuestServiceRequest", [](PrintWindowBase&) {});
+    RegisterReport(rpt::obj::PrintGuestServiceRequest, [](PrintWindowBase&) {});
     w->chkEmail->setChecked(true);
     w->imgPrint_DblClick(2);
     EXPECT_EQ(composed.size(), 3u);

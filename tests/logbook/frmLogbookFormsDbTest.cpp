@@ -20,6 +20,7 @@
 #include "platform/MailService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/LogbookPrints.h"
 #include "requests/MainWindowLists.h"
 #include "requests/frmDEForm.h"
 #include "security/SecuritySeed.h"
@@ -317,7 +318,7 @@ TEST_F(LogbookFormsTest, CorrespondenceIconPrintsTheStoredValuesByTemplateAndRig
         EXPECT_FALSE(shown(w->imgCorrespondence)) << "not offered before its letter is registered";
     }
     standIn("frmPrintLH");
-    ASSERT_TRUE(RegisterReport("frmPrintLH", "PrintLogbookCorrespondence", [](PrintWindowBase&) {}));
+    ASSERT_TRUE(RegisterReport(rpt::lh::PrintLogbookCorrespondence, [](PrintWindowBase&) {}));
     auto w = open(id);
     ASSERT_TRUE(shown(w->imgCorrespondence));
     EXPECT_EQ(w->imgCorrespondence->toolTip(), "DoubleClick to Print Logbook Correspondence Form");
@@ -341,7 +342,7 @@ TEST_F(LogbookFormsTest, CorrespondenceIconPrintsTheStoredValuesByTemplateAndRig
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
     doubleClick(w->imgCorrespondence);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].report, "PrintLogbookCorrespondence");
+    EXPECT_EQ(opened[0].report, rpt::lh::PrintLogbookCorrespondence.text());
     EXPECT_EQ(opened[0].caption, "Logbook Correspondence");
     EXPECT_EQ(opened[0].source, w.get());
     EXPECT_EQ(opened[0].firstRow, "Blue Cars");

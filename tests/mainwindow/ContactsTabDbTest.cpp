@@ -11,6 +11,7 @@
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/FlexGrid.h"
+#include "requests/ContactPrints.h"
 #include "requests/MainWindowLists.h"
 #include "requests/frmContactForm.h"
 #include "support/AppSeed.h"
@@ -223,7 +224,7 @@ TEST_F(ContactsTab, TheGuestListCountsFirstAndOpensThePaperChosen) {
     page->optPaper2->setChecked(true);
     page->cmdPrintGLc_Click();
     ASSERT_EQ(opened(), QStringList({"frmPrintObj", "frmPrintLH"}));
-    EXPECT_EQ(openings[0].print.ReportName, "PrintContactGL");
+    EXPECT_EQ(openings[0].print.ReportName, rpt::obj::PrintContactGL.text());
     EXPECT_EQ(openings[0].print.ReportCaption, "Guest Contact List");
     EXPECT_EQ(page->lblCountGL->text(), "1");
     EXPECT_EQ(page->guestListCriteria().keyword, "Spa");

@@ -141,8 +141,9 @@ TEST_F(EventsTab, ImportIsItsRightsCheckOnly) {
 TEST_F(EventsTab, GuestListsWithAStandInPrintWindow) {
     EXPECT_TRUE(page->cmdPrintGL[0]->isHidden()) << "no handout routine yet";
     standIn("frmPrintObj");
-    for (const char* report : {"PrintEventContinuous", "PrintEventHeadliner", "PrintEventFuture"})
-        RegisterReport(win::frmPrintObj, report, [](PrintWindowBase&) {});
+    for (const Report<GuestEventsPrint>* report :
+         {&rpt::obj::PrintEventContinuous, &rpt::obj::PrintEventHeadliner, &rpt::obj::PrintEventFuture})
+        RegisterReport(*report, [](PrintWindowBase&, const GuestEventsPrint&) {});
     window->ApplyOffered();
     EXPECT_FALSE(page->cmdPrintGL[0]->isHidden());
 
@@ -155,12 +156,12 @@ TEST_F(EventsTab, GuestListsWithAStandInPrintWindow) {
     });
     page->cmdPrintGL_Click(0);
     ASSERT_EQ(opened(), QStringList{"frmPrintObj"});
-    EXPECT_EQ(openings[0].print.ReportName, "PrintEventContinuous");
+    EXPECT_EQ(openings[0].print.ReportName, rpt::obj::PrintEventContinuous.text());
     EXPECT_EQ(openings[0].print.ReportCaption, "On-Going Events");
     EXPECT_EQ(rowsWhilePrinting, 2);
     EXPECT_EQ(page->grdEvents->rows(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Event WHERE StartingDate IS NULL").toInt(), 1);
-    const auto handout = openings[0].print.Value.value<GuestEventsPrint>();
+    const GuestEventsPrint handout = RequestedValue(rpt::obj::PrintEventContinuous);
     ASSERT_EQ(handout.rows.size(), 1u);
     EXPECT_EQ(handout.rows[0][1], "Art Walk");
 
@@ -171,7 +172,7 @@ TEST_F(EventsTab, GuestListsWithAStandInPrintWindow) {
     ui->modalHandlers.push_back([](QDialog*) { return QDialog::Accepted; });
     page->cmdPrintGL_Click(1);
     ASSERT_EQ(opened(), QStringList({"frmPrintObj", "frmPrintObj"}));
-    const auto limited = openings[1].print.Value.value<GuestEventsPrint>();
+    const GuestEventsPrint limited = RequestedValue(rpt::obj::PrintEventHeadliner);
     EXPECT_EQ(limited.from, QDate(2026, 12, 6));
     EXPECT_EQ(limited.to, QDate(2027, 1, 3));
     ASSERT_EQ(limited.rows.size(), 1u);

@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/LogbookPrints.h"
 #include "requests/MainWindowSources.h"
 #include "requests/frmLogbook.h"
 
@@ -661,7 +662,7 @@ TEST_F(LogbookListTest, RightClickOffersTheConfirmationOfTheRow) {
     EXPECT_EQ(grid().row(), 2);
     EXPECT_EQ(grid().colSel(), grid().cols() - 1);
     standIn("frmPrintLH");
-    RegisterReport("frmPrintLH", "PrintGuestArrivals", [](PrintWindowBase&) {});
+    RegisterReport(rpt::lh::PrintGuestArrivals, [](PrintWindowBase&) {});
     click(grid(), 3, 3, Qt::RightButton);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "mnuContext/mnuContextPrintConfirmation");

@@ -14,6 +14,12 @@
 #include "platform/Commands.h"
 #include "platform/FlexGrid.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/CommonPrints.h"
+#include "requests/ContactPrints.h"
+#include "requests/EventPrints.h"
+#include "requests/LogbookPrints.h"
+#include "requests/MessagingPrints.h"
+#include "requests/ProfilePrints.h"
 #include "requests/frmGetContact.h"
 #include "requests/frmGetProfile.h"
 #include "requests/frmLanguage.h"
@@ -39,9 +45,9 @@ protected:
     int staffMade = 0;
     // Routines for the reports of the main window's lists (the print window is a stand-in).
     static void registerListReports() {
-        for (const char* report : {"PrintContactList", "PrintEventList", "PrintLogbookList", "PrintLogbookMessages",
-                                   "PrintMessageList", "PrintProfileList"})
-            RegisterReport(win::frmPrintObj, report, [](PrintWindowBase&) {});
+        for (const Report<>* report : {&rpt::obj::PrintContactList, &rpt::obj::PrintEventList, &rpt::obj::PrintLogbookList,
+                                       &rpt::obj::PrintLogbookMessages, &rpt::obj::PrintMessageList, &rpt::obj::PrintProfileList})
+            RegisterReport(*report, [](PrintWindowBase&) {});
     }
     frmSearch& loggedOn(Kind kind, const QString& globals = "00000000000000000000") {
         frmSearch& w = load();
@@ -295,5 +301,5 @@ TEST_F(MainWindowCommands, FunctionKeysFourToSevenOpenTheirWindowsFromTheMainWin
     for (const Opening& o : openings) EXPECT_EQ(o.owner, "frmSearch") << o.window.toStdString();
     ASSERT_TRUE(openings[0].print.PrintSourceForm);
     EXPECT_EQ(openings[0].print.PrintSourceForm->objectName(), "frmSearch");
-    EXPECT_EQ(openings[0].print.ReportName, "PrintScreenImage");
+    EXPECT_EQ(openings[0].print.ReportName, rpt::panel::PrintScreenImage.text());
 }

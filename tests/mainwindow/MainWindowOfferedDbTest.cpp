@@ -11,6 +11,9 @@
 #include "mainwindow/OthersPageUi.h"
 #include "mainwindow/ProfilesPageUi.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/ContactPrints.h"
+#include "requests/LogbookPrints.h"
+#include "requests/ProfilePrints.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
 
@@ -61,7 +64,7 @@ TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {
     w.PrintMain();
     EXPECT_TRUE(openings.empty());
 
-    RegisterReport(win::frmPrintObj, "PrintLogbookList", [](PrintWindowBase&) {});
+    RegisterReport(rpt::obj::PrintLogbookList, [](PrintWindowBase&) {});
     w.ApplyOffered();
     EXPECT_TRUE(printShown(2));
     EXPECT_FALSE(printShown(0));
@@ -73,12 +76,12 @@ TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {
     ui->modalHandlers.push_back(accept);
     w.CommandBarMain_Execute(cmd::PrintBar);
     ASSERT_EQ(opened(), QStringList{"frmPrintObj"});
-    EXPECT_EQ(openings[0].print.ReportName, "PrintLogbookList");
+    EXPECT_EQ(openings[0].print.ReportName, rpt::obj::PrintLogbookList.text());
 
     // The guest list of the contacts prints on the papers whose window has the routine.
     ContactsPage& contacts = *w.tabPageContacts;
     EXPECT_TRUE(contacts.cmdPrintGLc->isHidden());
-    RegisterReport(win::frmPrintLH, "PrintContactGL", [](PrintWindowBase&) {});
+    RegisterReport(rpt::lh::PrintContactGL, [](PrintWindowBase&) {});
     w.ApplyOffered();
     EXPECT_FALSE(contacts.cmdPrintGLc->isHidden());
     EXPECT_TRUE(contacts.optPaper3->isHidden());
@@ -89,7 +92,7 @@ TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {
     EXPECT_TRUE(profiles.optExtract[1]->isHidden());
     EXPECT_EQ(profiles.ExtractFormat, 2);
     EXPECT_TRUE(profiles.optExtract[2]->isChecked());
-    RegisterReport(win::frmPrintObj, "PrintFaxList", [](PrintWindowBase&) {});
+    RegisterReport(rpt::obj::PrintFaxList, [](PrintWindowBase&) {});
     w.ApplyOffered();
     EXPECT_TRUE(profiles.optExtract[0]->isHidden());
     EXPECT_FALSE(profiles.optExtract[1]->isHidden());

@@ -10,6 +10,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/ProfilePrints.h"
 #include "requests/frmPrintObj.h"
 #include "security/Logon.h"
 
@@ -32,8 +33,8 @@ protected:
         App().WorkFolder = home.path() + "/Work/";
         QDir().mkpath(App().WorkFolder);
         // The two list prints are offered with their routines.
-        for (const char* report : {"PrintPhoneList", "PrintFaxList"})
-            RegisterReport(win::frmPrintObj, report, [](PrintWindowBase&) {});
+        for (const Report<>* report : {&rpt::obj::PrintPhoneList, &rpt::obj::PrintFaxList})
+            RegisterReport(*report, [](PrintWindowBase&) {});
         load();
         page = window->tabPageProfiles;
         standIn("frmProfileEdit");
@@ -136,10 +137,10 @@ TEST_F(ProfilesTabList, ExtractPrintsWritesOrRefuses) {
     page->optExtract[1]->click();
     page->cmdExtract_Click();
     ASSERT_EQ(opened(), (QStringList{"frmPrintObj", "frmPrintObj"}));
-    EXPECT_EQ(openings[0].print.ReportName, "PrintPhoneList");
+    EXPECT_EQ(openings[0].print.ReportName, rpt::obj::PrintPhoneList.text());
     EXPECT_EQ(openings[0].print.ReportCaption, "Profile Telephone List");
     EXPECT_EQ(openings[0].print.ReportGrid.data(), page->grdProfiler);
-    EXPECT_EQ(openings[1].print.ReportName, "PrintFaxList");
+    EXPECT_EQ(openings[1].print.ReportName, rpt::obj::PrintFaxList.text());
     EXPECT_EQ(openings[1].print.ReportCaption, "Profile Facsimile List");
 
     page->optExtract[3]->click();  // Not Used

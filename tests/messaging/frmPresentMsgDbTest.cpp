@@ -12,6 +12,7 @@
 #include "messaging/frmPresentMsg.h"
 #include "platform/Launcher.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/MessagingPrints.h"
 #include "requests/frmLogbook.h"
 #include "requests/frmPrintObj.h"
 #include "security/MessageCenterPage.h"
@@ -264,13 +265,13 @@ TEST_F(MessengerTest, TheEntryOpensThroughTheLauncherAndThePrintoutWhenRegistere
     EXPECT_EQ(ui->last().text, "You already have a Logbook Entry Open, we cannot display another at this time.");
     open.hide();
 
-    RegisterReport("frmPrintObj", "PrintMessage", [](PrintWindowBase&) {});
+    RegisterReport(rpt::obj::PrintMessage, [](PrintWindowBase&) {});
     Launcher::add(win::frmPrintObj, [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
     dlg.Form_Activate();
     EXPECT_FALSE(dlg.imgPrint->isHidden());
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
     dlg.imgPrint_DblClick();
-    EXPECT_EQ(App().Print.ReportName, "PrintMessage");
+    EXPECT_EQ(App().Print.ReportName, rpt::obj::PrintMessage.text());
     EXPECT_EQ(App().Print.ReportCaption, "Message");
     EXPECT_EQ(App().Print.PrintSourceForm, &dlg);
 }

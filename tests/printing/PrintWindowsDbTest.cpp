@@ -1,7 +1,8 @@
-// The three print windows with test routines: dispatch by window and report name, direct
-// printing (printed once, never shown), captions, PDF names from captions holding data, the
-// page heading's parts and lines, the RTF re-run, the clipboard logo, the mail of a PDF and
-// the F4 screen print.
+// The three print windows with test routines: their tables made from the declared reports,
+// dispatch by window and report name, the typed value a routine gets, direct printing
+// (printed once, never shown), captions, PDF names from captions holding data, the page
+// heading's parts and lines, the RTF re-run, the clipboard logo, the mail of a PDF and the F4
+// screen print.
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
@@ -17,6 +18,15 @@
 #include "printing/frmPrintLH.h"
 #include "printing/frmPrintObj.h"
 #include "printing/frmPrintPanel.h"
+#include "requests/CommonPrints.h"
+#include "requests/ConfigPrints.h"
+#include "requests/ContactPrints.h"
+#include "requests/DeclaredReports.h"
+#include "requests/ItineraryPrints.h"
+#include "requests/LogbookPrints.h"
+#include "requests/LostFoundPrints.h"
+#include "requests/ProfilePrints.h"
+#include "requests/ReservationPrints.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
 #include "requests/frmPrintPanel.h"
@@ -30,8 +40,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSet>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <type_traits>
 
 using namespace brv;
 
@@ -64,8 +76,26 @@ protected:
         });
     }
 
+    using Routine = std::function<void(PrintWindowBase&)>;
+    // Asks for a report as its requester does, with a value of its type.
+    using Requester = std::function<std::optional<int>(const QString& caption, qint32 guestProfileId)>;
+    template <typename Value>
+    static Requester asking(const Report<Value>& report) {
+        return [&report](const QString& caption, qint32 guestProfileId) {
+            if constexpr (std::is_same_v<Value, NoValue>) return RequestPrint(report, nullptr, caption, guestProfileId);
+            else return RequestPrint(report, Value{}, nullptr, caption, guestProfileId);
+        };
+    }
+
+    // Registers a routine for a report whatever its value.
+    template <typename Value>
+    static void registerRoutine(const Report<Value>& report, Routine routine) {
+        if constexpr (std::is_same_v<Value, NoValue>) ASSERT_TRUE(RegisterReport(report, routine));
+        else ASSERT_TRUE(RegisterReport(report, [routine](PrintWindowBase& w, const Value&) { routine(w); }));
+    }
+
     // A list in the frame: landscape, heading style, one table of the rows given.
-    ReportRoutine listRoutine(int rows, const QString& first = "Smith, Jr.") {
+    Routine listRoutine(int rows, const QString& first = "Smith, Jr.") {
         return [this, rows, first](PrintWindowBase& w) {
             ++runs;
             ReportFrame frame(w, App().Options.ReportPaperSize, PageOrientation::Landscape);
@@ -87,16 +117,30 @@ protected:
         };
     }
 
-    // Opens a print window through the launcher; the handler sees it while it is shown.
-    std::optional<int> open(const QString& window, std::function<void(PrintWindowBase&)> whileShown = {}) {
-        ui->modalHandlers.push_back([whileShown](QDialog* d) {
+    // The handler of the next print window: it sees the window while it is shown.
+    void whileShown(Routine handler) {
+        ui->modalHandlers.push_back([handler](QDialog* d) {
             auto* w = qobject_cast<PrintWindowBase*>(d);
             EXPECT_TRUE(w);
-            if (w && whileShown) whileShown(*w);
+            if (w && handler) handler(*w);
             return 0;
         });
-        auto result = Launcher::showModal(window, {});
-        return result;
+    }
+    // Asks for the report as its requester does; the handler sees the print window.
+    std::optional<int> request(const Requester& ask, const QString& caption, Routine handler = {}, qint32 guest = 0) {
+        whileShown(std::move(handler));
+        return ask(caption, guest);
+    }
+    template <typename Value>
+    std::optional<int> request(const Report<Value>& report, const QString& caption, Routine handler = {}) {
+        return request(asking(report), caption, std::move(handler));
+    }
+    // Opens a print window on a name no requester can ask for there (no table holds it, or
+    // another window's), as a stale or foreign request would.
+    std::optional<int> openOnName(const QString& window, const QString& name, Routine handler = {}) {
+        App().Print.ReportName = name;
+        whileShown(std::move(handler));
+        return Launcher::showModal(window, {});
     }
 
     void setString(const QString& row, const QString& value) {
@@ -124,36 +168,65 @@ protected:
 
 } // namespace
 
-TEST_F(PrintWindowsTest, EachWindowRunsOnlyTheRegisteredNamesOfItsOwnTable) {
-    EXPECT_FALSE(RegisterReport(win::frmPrintObj, "PrintReservationsPB", listRoutine(3))) << "no such name in the table";
-    EXPECT_FALSE(RegisterReport(win::frmPrintObj, "PrintGuestConfirmation", listRoutine(3))) << "a letterhead name";
-    ASSERT_TRUE(RegisterReport(win::frmPrintObj, "PrintLogbookList", listRoutine(3)));
-    ASSERT_TRUE(RegisterReport(win::frmPrintObj, "PrintProfileList", listRoutine(3)));
-    ASSERT_TRUE(RegisterReport(win::frmPrintLH, "PrintContactD", listRoutine(3)));
-    ASSERT_TRUE(RegisterReport(win::frmPrintLH, "PrintFoundItem", listRoutine(3)));
+TEST_F(PrintWindowsTest, TheTablesAreMadeFromTheDeclaredReports) {
+    // Every report is declared once, in the table of its own window only.
+    struct Case {
+        QString window;
+        size_t count;
+    };
+    const Case cases[] = {{win::frmPrintObj, 45}, {win::frmPrintLH, 20}, {win::frmPrintPanel, 1}, {"frmPrintOpt", 0}};
+    size_t all = 0;
+    for (const Case& c : cases) {
+        const auto& table = ReportTable(c.window);
+        EXPECT_EQ(table.size(), c.count) << c.window.toStdString();
+        all += table.size();
+        QSet<QString> names;
+        for (const ReportId* report : table) {
+            EXPECT_EQ(report->window.text(), c.window);
+            EXPECT_FALSE(names.contains(report->text())) << "twice: " << report->name;
+            names.insert(report->text());
+            EXPECT_EQ(FindReport(c.window, report->text()), report);
+        }
+    }
+    EXPECT_EQ(all, DeclaredReports().size());
+    EXPECT_EQ(FindReport(win::frmPrintObj, "PrintReservationsPB"), nullptr) << "no table holds it";
+    EXPECT_EQ(FindReport(win::frmPrintObj, rpt::lh::PrintGuestConfirmation.text()), nullptr) << "a letterhead name";
+    EXPECT_EQ(FindReport(win::frmPrintObj, "printlogbooklist"), nullptr) << "letter case counts";
+    // A report of both windows is one report in each.
+    const ReportId* letterhead = FindReport(win::frmPrintLH, rpt::obj::PrintContactGL.text());
+    ASSERT_NE(letterhead, nullptr);
+    EXPECT_TRUE(*letterhead == rpt::lh::PrintContactGL);
+    EXPECT_FALSE(rpt::obj::PrintContactGL == rpt::lh::PrintContactGL);
+}
 
+TEST_F(PrintWindowsTest, EachWindowRunsOnlyTheRegisteredNamesOfItsOwnTable) {
+    registerRoutine(rpt::obj::PrintLogbookList, listRoutine(3));
+    registerRoutine(rpt::obj::PrintProfileList, listRoutine(3));
+    registerRoutine(rpt::lh::PrintContactD, listRoutine(3));
+    registerRoutine(rpt::lh::PrintFoundItem, listRoutine(3));
+
+    // The names a requester asks for, and names of a stale or foreign request.
     struct Case {
         QString window, report;
         bool mapPoint;
         bool runs, rtf;
     };
     const Case cases[] = {
-        {win::frmPrintObj, "PrintLogbookList", false, true, true},
-        {win::frmPrintObj, "PrintProfileList", false, true, false},
+        {win::frmPrintObj, rpt::obj::PrintLogbookList.text(), false, true, true},
+        {win::frmPrintObj, rpt::obj::PrintProfileList.text(), false, true, false},
         {win::frmPrintObj, "printlogbooklist", false, false, false},     // letter case counts
         {win::frmPrintObj, "PrintReservationsPB", false, false, false},  // no table holds it
-        {win::frmPrintObj, "PrintContactList", false, false, false},     // in the table, no routine yet
-        {win::frmPrintObj, "PrintContactD", false, false, false},        // the letterhead printer's
-        {win::frmPrintLH, "PrintContactD", false, true, true},
-        {win::frmPrintLH, "PrintContactD", true, true, false},           // RTF only without MapPoint
-        {win::frmPrintLH, "PrintFoundItem", false, true, false},
-        {win::frmPrintLH, "PrintLogbookList", false, false, false},
+        {win::frmPrintObj, rpt::obj::PrintContactList.text(), false, false, false}, // in the table, no routine yet
+        {win::frmPrintObj, rpt::lh::PrintContactD.text(), false, false, false},     // the letterhead printer's
+        {win::frmPrintLH, rpt::lh::PrintContactD.text(), false, true, true},
+        {win::frmPrintLH, rpt::lh::PrintContactD.text(), true, true, false},        // RTF only without MapPoint
+        {win::frmPrintLH, rpt::lh::PrintFoundItem.text(), false, true, false},
+        {win::frmPrintLH, rpt::obj::PrintLogbookList.text(), false, false, false},
     };
     for (const Case& c : cases) {
-        App().Print.ReportName = c.report;
         App().Options.MapPointInstalled = c.mapPoint;
         runs = 0;
-        open(c.window, [&](PrintWindowBase& w) {
+        openOnName(c.window, c.report, [&](PrintWindowBase& w) {
             EXPECT_EQ(w.cmdRTF->isVisibleTo(&w), c.rtf) << c.window.toStdString() << " " << c.report.toStdString();
             EXPECT_EQ(w.doc().pageCount() > 0, c.runs) << c.report.toStdString();
             EXPECT_TRUE(w.windowTitle().startsWith("The Brevane Print Preview - Jane Doe - "))
@@ -165,40 +238,82 @@ TEST_F(PrintWindowsTest, EachWindowRunsOnlyTheRegisteredNamesOfItsOwnTable) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
+TEST_F(PrintWindowsTest, ARoutineGetsTheValueItsRequesterHandedOver) {
+    std::vector<FoundItemPrint> items;
+    RegisterReport(rpt::lh::PrintFoundItem, [&](PrintWindowBase&, const FoundItemPrint& item) { items.push_back(item); });
+    int extras = 0;
+    RegisterReport(rpt::lh::PrintContactExtras, [&](PrintWindowBase&) { ++extras; });
+    EXPECT_TRUE(ReportOffered(rpt::lh::PrintFoundItem));
+    EXPECT_FALSE(ReportOffered(rpt::lh::PrintMatchedItemSheet)) << "no routine";
+
+    FoundItemPrint umbrella;
+    umbrella.tagNumber = "T-17";
+    umbrella.description = "Black umbrella";
+    whileShown({});
+    EXPECT_TRUE(RequestPrint(rpt::lh::PrintFoundItem, umbrella, nullptr, "Found Item").has_value());
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].tagNumber, "T-17");
+    EXPECT_EQ(items[0].description, "Black umbrella");
+    EXPECT_EQ(App().Print.ReportName, rpt::lh::PrintFoundItem.text());
+    EXPECT_EQ(App().Print.GuestProfileID, 0);
+    EXPECT_EQ(RequestedValue(rpt::lh::PrintFoundItem).tagNumber, "T-17");
+    EXPECT_TRUE(RequestedValue(rpt::lh::PrintMatchedItemSheet).description.isEmpty()) << "a request for another report";
+
+    // A report without a value leaves nothing of the earlier request's value behind.
+    App().Print.GuestProfileID = 5;
+    whileShown({});
+    RequestPrint(rpt::lh::PrintContactExtras, nullptr, "Contact Guest List");
+    EXPECT_EQ(extras, 1);
+    EXPECT_FALSE(App().Print.Value.isValid());
+    EXPECT_EQ(App().Print.GuestProfileID, 0) << "every request names its guest, none by default";
+
+    // Without its print window a report is not offered and its request opens nothing.
+    Launcher::remove(win::frmPrintLH);
+    EXPECT_FALSE(ReportOffered(rpt::lh::PrintFoundItem));
+    EXPECT_FALSE(RequestPrint(rpt::lh::PrintFoundItem, umbrella, nullptr, "Found Item").has_value());
+    EXPECT_EQ(items.size(), 1u);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 TEST_F(PrintWindowsTest, DirectPrintingPrintsOnceAndNeverShowsTheWindow) {
-    RegisterReport(win::frmPrintObj, "PrintLogbookList", listRoutine(4));
-    RegisterReport(win::frmPrintLH, "PrintGuestConfirmation", listRoutine(4));
-    RegisterReport(win::frmPrintLH, "PrintPreview", listRoutine(4));
+    registerRoutine(rpt::obj::PrintLogbookList, listRoutine(4));
+    registerRoutine(rpt::lh::PrintGuestConfirmation, listRoutine(4));
+    registerRoutine(rpt::lh::PrintPreview, listRoutine(4));
     struct Case {
-        QString window, report;
+        const Report<>* report; // null: a name no table holds
         bool batchFlag, noPreviewOption;
         bool shown;
     };
     const Case cases[] = {
-        {win::frmPrintObj, "PrintLogbookList", true, false, false},
-        {win::frmPrintObj, "PrintLogbookList", false, true, false},
-        {win::frmPrintLH, "PrintGuestConfirmation", true, false, false},
-        {win::frmPrintLH, "PrintGuestConfirmation", false, true, false},
-        {win::frmPrintLH, "PrintPreview", true, true, true},            // the layout preview always previews
-        {win::frmPrintObj, "PrintReservationsPB", false, true, false},  // unknown: closes, prints nothing
-        {win::frmPrintObj, "PrintLogbookList", false, false, true},
+        {&rpt::obj::PrintLogbookList, true, false, false},
+        {&rpt::obj::PrintLogbookList, false, true, false},
+        {&rpt::lh::PrintGuestConfirmation, true, false, false},
+        {&rpt::lh::PrintGuestConfirmation, false, true, false},
+        {&rpt::lh::PrintPreview, true, true, true}, // the layout preview always previews
+        {nullptr, false, true, false},              // unknown: closes, prints nothing
+        {&rpt::obj::PrintLogbookList, false, false, true},
     };
     for (const Case& c : cases) {
+        const std::string name = c.report ? c.report->name : "PrintReservationsPB";
         printed.clear();
         ui->modalsShown.clear();
         ui->modalHandlers.clear();
-        App().Print.ReportName = c.report;
-        App().Print.ReportCaption = "Logbook List";
         App().Print.PrintDirectFlag = c.batchFlag;
         App().Options.NoPrintPreviewFlag = c.noPreviewOption;
         if (c.shown) ui->modalHandlers.push_back([](QDialog*) { return 0; });
-        const auto result = Launcher::showModal(c.window, {});
+        std::optional<int> result;
+        if (c.report) {
+            result = RequestPrint(*c.report, nullptr, "Logbook List");
+        } else {
+            App().Print.ReportName = "PrintReservationsPB";
+            App().Print.ReportCaption = "Logbook List";
+            result = Launcher::showModal(win::frmPrintObj, {});
+        }
         EXPECT_TRUE(result.has_value());
-        EXPECT_EQ(ui->modalsShown.size(), c.shown ? 1u : 0u) << c.window.toStdString() << " " << c.report.toStdString();
-        const bool known = c.report != "PrintReservationsPB";
-        const bool direct = (c.batchFlag || c.noPreviewOption) && c.report != "PrintPreview";
-        EXPECT_EQ(printed.size(), known && (c.batchFlag || c.noPreviewOption) ? 1u : 0u)
-            << c.window.toStdString() << " " << c.report.toStdString();
+        EXPECT_EQ(ui->modalsShown.size(), c.shown ? 1u : 0u) << name;
+        const bool known = c.report != nullptr;
+        const bool direct = (c.batchFlag || c.noPreviewOption) && c.report != &rpt::lh::PrintPreview;
+        EXPECT_EQ(printed.size(), known && (c.batchFlag || c.noPreviewOption) ? 1u : 0u) << name;
         if (!printed.empty()) {
             EXPECT_EQ(printed[0].size(), 1u);
         }
@@ -213,17 +328,14 @@ TEST_F(PrintWindowsTest, DirectPrintingPrintsOnceAndNeverShowsTheWindow) {
         *error = "No default printer is set up.";
         return false;
     });
-    App().Print.ReportName = "PrintLogbookList";
     App().Print.PrintDirectFlag = true;
-    Launcher::showModal(win::frmPrintObj, {});
+    RequestPrint(rpt::obj::PrintLogbookList, nullptr, "Logbook List");
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text, "The report could not be printed.\nNo default printer is set up.");
 }
 
 TEST_F(PrintWindowsTest, CaptionsAndWhatClosingClears) {
-    App().Print.ReportName = "PrintScreenImage";
-    App().Print.ReportCaption = "Screen Image";
-    open(win::frmPrintPanel, [](PrintWindowBase& w) {
+    request(rpt::panel::PrintScreenImage, "Screen Image", [](PrintWindowBase& w) {
         EXPECT_EQ(w.windowTitle(), "Print Preview");
         EXPECT_EQ(w.lblCaption->text(), "The Brevane Print Preview");
         w.cmdExit_Click();
@@ -231,9 +343,8 @@ TEST_F(PrintWindowsTest, CaptionsAndWhatClosingClears) {
     EXPECT_EQ(App().Print.ReportCaption, "Screen Image") << "the screen printer leaves the caption";
 
     for (const QString window : {win::frmPrintObj, win::frmPrintLH}) {
-        App().Print.ReportName = "PrintReservationsPB";
         App().Print.ReportCaption = "Reservations";
-        open(window, [&](PrintWindowBase& w) {
+        openOnName(window, "PrintReservationsPB", [&](PrintWindowBase& w) {
             EXPECT_EQ(w.windowTitle(), "The Brevane Print Preview - Jane Doe - " +
                                            QLocale().toString(QDate(2026, 12, 13), QLocale::LongFormat));
             EXPECT_EQ(w.doc().pageCount(), 0) << "an empty preview";
@@ -247,8 +358,8 @@ TEST_F(PrintWindowsTest, CaptionsAndWhatClosingClears) {
 }
 
 TEST_F(PrintWindowsTest, PdfNamesStayInTheWorkFolderWhateverTheCaptionHolds) {
-    RegisterReport(win::frmPrintObj, "PrintLogbookList", listRoutine(3));
-    RegisterReport(win::frmPrintLH, "PrintFoundItem", listRoutine(3));
+    registerRoutine(rpt::obj::PrintLogbookList, listRoutine(3));
+    registerRoutine(rpt::lh::PrintFoundItem, listRoutine(3));
     struct Case {
         QString window, caption, file;
     };
@@ -267,9 +378,8 @@ TEST_F(PrintWindowsTest, PdfNamesStayInTheWorkFolderWhateverTheCaptionHolds) {
         {win::frmPrintLH, QString::fromUtf8("Müller, Zoë"), QString::fromUtf8("Müller, Zoë.pdf")},
     };
     for (const Case& c : cases) {
-        App().Print.ReportName = c.window == win::frmPrintObj ? "PrintLogbookList" : "PrintFoundItem";
-        App().Print.ReportCaption = c.caption;
-        open(c.window, [&](PrintWindowBase& w) {
+        const Requester ask = c.window == win::frmPrintObj ? asking(rpt::obj::PrintLogbookList) : asking(rpt::lh::PrintFoundItem);
+        request(ask, c.caption, [&](PrintWindowBase& w) {
             EXPECT_FALSE(w.lblPDF[0]->isVisibleTo(&w));
             ui->messages.clear();
             w.cmdPDF_Click(0);
@@ -297,11 +407,9 @@ TEST_F(PrintWindowsTest, PdfNamesStayInTheWorkFolderWhateverTheCaptionHolds) {
 }
 
 TEST_F(PrintWindowsTest, AFailedPdfWriteSaysSoAndShowsNoLabelAndMailsNothing) {
-    RegisterReport(win::frmPrintObj, "PrintLogbookList", listRoutine(3));
-    App().Print.ReportName = "PrintLogbookList";
-    App().Print.ReportCaption = "Logbook List";
+    registerRoutine(rpt::obj::PrintLogbookList, listRoutine(3));
     App().WorkFolder = work.path() + "/gone/";
-    open(win::frmPrintObj, [&](PrintWindowBase& w) {
+    request(rpt::obj::PrintLogbookList, "Logbook List", [&](PrintWindowBase& w) {
         w.cmdPDF_Click(1);
         EXPECT_FALSE(w.lblPDF[0]->isVisibleTo(&w));
         EXPECT_TRUE(w.lblPDF[1]->text().isEmpty());
@@ -315,53 +423,54 @@ TEST_F(PrintWindowsTest, AFailedPdfWriteSaysSoAndShowsNoLabelAndMailsNothing) {
 
 TEST_F(PrintWindowsTest, PdfAndEmailAddressesTheGuestOfTheGuestDocumentsOnly) {
     setString("ConfirmationLine1", "The Grand Hotel");
-    for (const char* name : {"PrintConfirmationReport", "PrintLogbookList"})
-        RegisterReport(win::frmPrintObj, name, listRoutine(3));
-    for (const char* name : {"PrintGuestConfirmation", "PrintGuestItinerary"}) RegisterReport(win::frmPrintLH, name, listRoutine(3));
+    registerRoutine(rpt::obj::PrintConfirmationReport, listRoutine(3));
+    registerRoutine(rpt::obj::PrintLogbookList, listRoutine(3));
+    registerRoutine(rpt::lh::PrintGuestConfirmation, listRoutine(3));
+    registerRoutine(rpt::lh::PrintGuestItinerary, listRoutine(3));
     struct Case {
-        QString window, report;
+        const char* report;
+        Requester ask;
         qint32 profile;
         bool lookup;
         QString to;
     };
     const Case cases[] = {
-        {win::frmPrintObj, "PrintConfirmationReport", 42, true, "guest42@example.com"},
-        {win::frmPrintObj, "PrintConfirmationReport", 0, true, "Receipient"},   // no profile linked
-        {win::frmPrintObj, "PrintConfirmationReport", 7, true, ""},             // a profile without an address
-        {win::frmPrintObj, "PrintConfirmationReport", 42, false, "Receipient"}, // no profiles area yet
-        {win::frmPrintObj, "PrintLogbookList", 42, true, "Receipient"},
-        {win::frmPrintLH, "PrintGuestItinerary", 42, true, "guest42@example.com"},
-        {win::frmPrintLH, "PrintGuestConfirmation", -3, true, "Receipient"},
-        {win::frmPrintPanel, "PrintScreenImage", 42, true, "Receipient"},
+        {"confirmation", asking(rpt::obj::PrintConfirmationReport), 42, true, "guest42@example.com"},
+        {"confirmation", asking(rpt::obj::PrintConfirmationReport), 0, true, "Receipient"},   // no profile linked
+        {"confirmation", asking(rpt::obj::PrintConfirmationReport), 7, true, ""},             // a profile without an address
+        {"confirmation", asking(rpt::obj::PrintConfirmationReport), 42, false, "Receipient"}, // no profiles area yet
+        {"logbook list", asking(rpt::obj::PrintLogbookList), 42, true, "Receipient"},
+        {"itinerary", asking(rpt::lh::PrintGuestItinerary), 42, true, "guest42@example.com"},
+        {"letterhead confirmation", asking(rpt::lh::PrintGuestConfirmation), -3, true, "Receipient"},
+        {"screen image", asking(rpt::panel::PrintScreenImage), 42, true, "Receipient"},
     };
     for (const Case& c : cases) {
         mails.clear();
         if (c.lookup) SetGuestEmailLookup([](qint32 id) { return id == 42 ? QString("guest42@example.com") : QString(); });
         else SetGuestEmailLookup({});
-        App().Print.ReportName = c.report;
-        App().Print.ReportCaption = "Guest Confirmation";
-        App().Print.GuestProfileID = c.profile;
         QWidget* owner = nullptr;
-        open(c.window, [&](PrintWindowBase& w) {
-            owner = &w;
-            EXPECT_TRUE(w.cmdPDF[1]->isEnabled());
-            EXPECT_EQ(w.cmdPDF[1]->text(), "PDF && Email");
-            w.cmdPDF_Click(1);
-        });
-        ASSERT_EQ(mails.size(), 1u) << c.report.toStdString();
-        EXPECT_EQ(mails[0].to, c.to) << c.window.toStdString() << " " << c.report.toStdString() << " " << c.profile;
+        request(
+            c.ask, "Guest Confirmation",
+            [&](PrintWindowBase& w) {
+                owner = &w;
+                EXPECT_TRUE(w.cmdPDF[1]->isEnabled());
+                EXPECT_EQ(w.cmdPDF[1]->text(), "PDF && Email");
+                w.cmdPDF_Click(1);
+            },
+            c.profile);
+        ASSERT_EQ(mails.size(), 1u) << c.report;
+        EXPECT_EQ(mails[0].to, c.to) << c.report << " " << c.profile;
         EXPECT_EQ(mails[0].subject, "From:  The Grand Hotel");
         EXPECT_EQ(mails[0].body, " \r\n");
         EXPECT_EQ(mails[0].attachments, QStringList{QDir(App().WorkFolder).filePath("Guest Confirmation.pdf")});
         EXPECT_EQ(mailOwners.back(), owner);
     }
     setString("ConfirmationLine1", "");
-    App().Print.ReportName = "PrintLogbookList";
-    open(win::frmPrintObj, [](PrintWindowBase& w) { w.cmdPDF_Click(1); });
+    request(rpt::obj::PrintLogbookList, "Logbook List", [](PrintWindowBase& w) { w.cmdPDF_Click(1); });
     EXPECT_EQ(mails.back().subject, "From:  ");
 
     SetMailComposer({});
-    open(win::frmPrintObj, [](PrintWindowBase& w) {
+    request(rpt::obj::PrintLogbookList, "Logbook List", [](PrintWindowBase& w) {
         EXPECT_FALSE(w.cmdPDF[1]->isEnabled()) << "nothing to mail with";
         w.cmdPDF_Click(1);
         EXPECT_TRUE(w.lblPDF[1]->isVisibleTo(&w)) << "the PDF is still made";
@@ -464,21 +573,19 @@ TEST_F(PrintWindowsTest, TheReportStylesOfTheReportAndScreenPrinters) {
 
 TEST_F(PrintWindowsTest, CreateRtfRunsTheReportAgainIntoTheExportFileAndOpensIt) {
     int rtfRuns = 0;
-    RegisterReport(win::frmPrintObj, "PrintLogbookList", [&](PrintWindowBase& w) {
+    RegisterReport(rpt::obj::PrintLogbookList, [&](PrintWindowBase& w) {
         ReportFrame frame(w, App().Options.ReportPaperSize, PageOrientation::Landscape);
         frame.start();
         if (w.RtfMode) ++rtfRuns;
         frame.vp.paragraph(w.RtfMode ? "second run" : "first run");
         frame.finish();
     });
-    App().Print.ReportName = "PrintLogbookList";
-    App().Print.ReportCaption = "Logbook List";
     const QString exportFile = QDir(App().WorkFolder).filePath("Export.rtf");
     QFile old(exportFile);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("an earlier export");
     old.close();
-    open(win::frmPrintObj, [&](PrintWindowBase& w) {
+    request(rpt::obj::PrintLogbookList, "Logbook List", [&](PrintWindowBase& w) {
         EXPECT_EQ(texts(w.doc()), QStringList{"first run"});
         w.cmdRTF_Click();
         EXPECT_FALSE(w.RtfMode);
@@ -503,14 +610,14 @@ TEST_F(PrintWindowsTest, CreateRtfRunsTheReportAgainIntoTheExportFileAndOpensIt)
     // A report that fails in RTF mode: its box, no file opened, exporting off all the same.
     ui->opened.clear();
     ui->messages.clear();
-    RegisterReport(win::frmPrintObj, "PrintLogbookList", [](PrintWindowBase& w) {
+    RegisterReport(rpt::obj::PrintLogbookList, [](PrintWindowBase& w) {
         ReportFrame frame(w, App().Options.ReportPaperSize);
         frame.start();
         frame.vp.paragraph("half");
         if (w.RtfMode) throw ProcError(9, "Subscript out of range");
         frame.finish();
     });
-    open(win::frmPrintObj, [&](PrintWindowBase& w) {
+    request(rpt::obj::PrintLogbookList, "Logbook List", [&](PrintWindowBase& w) {
         w.cmdRTF_Click();
         EXPECT_EQ(w.doc().exportFormat(), ExportFormat::None);
         EXPECT_EQ(texts(w.doc()), QStringList{"half"}) << "what was laid out stays";
@@ -521,10 +628,9 @@ TEST_F(PrintWindowsTest, CreateRtfRunsTheReportAgainIntoTheExportFileAndOpensIt)
     EXPECT_TRUE(ui->opened.empty());
 
     // "Create RTF" runs only the window's RTF reports.
-    RegisterReport(win::frmPrintObj, "PrintProfileList", listRoutine(3));
-    App().Print.ReportName = "PrintProfileList";
+    registerRoutine(rpt::obj::PrintProfileList, listRoutine(3));
     runs = 0;
-    open(win::frmPrintObj, [&](PrintWindowBase& w) { w.cmdRTF_Click(); });
+    request(rpt::obj::PrintProfileList, "Profile List", [&](PrintWindowBase& w) { w.cmdRTF_Click(); });
     EXPECT_EQ(runs, 1);
 }
 
@@ -534,11 +640,10 @@ TEST_F(PrintWindowsTest, TheLogoOnTheClipboardIsClearedOnCloseOnlyWhileItIsStill
     ASSERT_TRUE(logo.save(App().DatabaseFolder + "picBVLogo.gif", "PNG"));
     QImage alt(10, 10, QImage::Format_RGB32);
     alt.fill(Qt::green);
-    RegisterReport(win::frmPrintLH, "PrintGuestConfirmation", listRoutine(3));
-    App().Print.ReportName = "PrintGuestConfirmation";
+    registerRoutine(rpt::lh::PrintGuestConfirmation, listRoutine(3));
 
     ui->clipboard = "the user's text";
-    open(win::frmPrintLH, [&](PrintWindowBase& w) {
+    request(rpt::lh::PrintGuestConfirmation, "Guest Confirmation", [&](PrintWindowBase& w) {
         ASSERT_FALSE(w.picLogo.isNull());
         savePng(w, "frmPrintLH");
         w.cmdRTF_Click();
@@ -549,7 +654,7 @@ TEST_F(PrintWindowsTest, TheLogoOnTheClipboardIsClearedOnCloseOnlyWhileItIsStill
     });
     EXPECT_TRUE(ui->clipboardPicture.isNull()) << "our logo goes with the window";
 
-    open(win::frmPrintLH, [&](PrintWindowBase& w) {
+    request(rpt::lh::PrintGuestConfirmation, "Guest Confirmation", [&](PrintWindowBase& w) {
         w.cmdRTF_Click();
         Ui().setClipboardImage(alt); // the user copies something else meanwhile
         ui->clipboardClears = 0;
@@ -560,9 +665,9 @@ TEST_F(PrintWindowsTest, TheLogoOnTheClipboardIsClearedOnCloseOnlyWhileItIsStill
 
     // The alternate logo is the only one looked for when chosen.
     App().Options.UseAltLogoFlag = true;
-    open(win::frmPrintObj, [](PrintWindowBase& w) { EXPECT_TRUE(w.picLogo.isNull()); });
+    request(rpt::obj::PrintLogbookList, "Logbook List", [](PrintWindowBase& w) { EXPECT_TRUE(w.picLogo.isNull()); });
     ASSERT_TRUE(alt.save(App().DatabaseFolder + "picBVLogo1.gif", "PNG"));
-    open(win::frmPrintObj, [](PrintWindowBase& w) { EXPECT_EQ(w.picLogo.size(), QSize(10, 10)); });
+    request(rpt::obj::PrintLogbookList, "Logbook List", [](PrintWindowBase& w) { EXPECT_EQ(w.picLogo.size(), QSize(10, 10)); });
 }
 
 TEST_F(PrintWindowsTest, DateFormatsFallBackToTheLongDate) {
@@ -604,7 +709,7 @@ TEST_F(PrintWindowsTest, F4SetsTheScreenPrintRequestAndIsOfferedOnlyWhileThePrev
     HandleFunctionKeys(code, &window);
     EXPECT_EQ(App().Print.PrintSourceForm, &window);
     EXPECT_EQ(App().Print.ReportCaption, "Screen Image");
-    EXPECT_EQ(App().Print.ReportName, "PrintScreenImage");
+    EXPECT_EQ(App().Print.ReportName, rpt::panel::PrintScreenImage.text());
     EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmPrintPanel"});
 
     // A window that fails to open is passed over without a message.
@@ -682,7 +787,7 @@ TEST_F(PrintWindowsTest, F4PrintsAPictureOfTheWindowItWasPressedIn) {
 
     // The window it was to picture has gone: an empty page, no crash, no box.
     App().Print.PrintSourceForm = nullptr;
-    open(win::frmPrintPanel, [](PrintWindowBase& w) {
+    request(rpt::panel::PrintScreenImage, "Screen Image", [](PrintWindowBase& w) {
         EXPECT_EQ(w.doc().pageCount(), 1);
         EXPECT_TRUE(w.doc().pages()[0].items.empty());
         EXPECT_EQ(w.doc().softFailures().size(), 1u);
@@ -691,12 +796,10 @@ TEST_F(PrintWindowsTest, F4PrintsAPictureOfTheWindowItWasPressedIn) {
 }
 
 TEST_F(PrintWindowsTest, ALongListPreviewsAndConvertsPageByPage) {
-    RegisterReport(win::frmPrintObj, "ReportLandscape",
-                   listRoutine(400, "Smith-Jones, Jr., whose note runs on long enough to wrap inside its own cell "
-                                    "and onto a third line of the same row"));
-    App().Print.ReportName = "ReportLandscape";
-    App().Print.ReportCaption = "Language Skills by Name";
-    open(win::frmPrintObj, [&](PrintWindowBase& w) {
+    registerRoutine(rpt::obj::ReportLandscape,
+                    listRoutine(400, "Smith-Jones, Jr., whose note runs on long enough to wrap inside its own cell "
+                                     "and onto a third line of the same row"));
+    request(rpt::obj::ReportLandscape, "Language Skills by Name", [&](PrintWindowBase& w) {
         EXPECT_GT(w.doc().pageCount(), 5);
         EXPECT_EQ(w.vp->pageCount(), w.doc().pageCount()) << "the preview shows every page";
         w.cmdPDF_Click(0);
@@ -715,10 +818,8 @@ TEST_F(PrintWindowsTest, ANewDesksListPrintsOnLetterAndItsPdfIsAnnounced) {
     App().WorkFolder.clear();
     QTemporaryDir program;
     SystemInfo::setProgram({program.path(), "TheBVM", "brevane"});
-    RegisterReport(win::frmPrintObj, "PrintLogbookList", listRoutine(3));
-    App().Print.ReportName = "PrintLogbookList";
-    App().Print.ReportCaption = "Logbook List";
-    open(win::frmPrintObj, [&](PrintWindowBase& w) {
+    registerRoutine(rpt::obj::PrintLogbookList, listRoutine(3));
+    request(rpt::obj::PrintLogbookList, "Logbook List", [&](PrintWindowBase& w) {
         ASSERT_EQ(w.doc().pageCount(), 1);
         EXPECT_EQ(w.doc().pages()[0].paperSize, 1);
         EXPECT_TRUE(w.doc().softFailures().empty()) << "the styles and the report lay out without a failed step";
@@ -734,9 +835,9 @@ TEST_F(PrintWindowsTest, ANewDesksListPrintsOnLetterAndItsPdfIsAnnounced) {
     EXPECT_FALSE(QFile::exists(ErrorLogPath())) << "no error line was written";
 
     // An error inside a routine shows its box (and writes its line).
-    RegisterReport(win::frmPrintObj, "PrintLogbookList", [](PrintWindowBase&) { throw ProcError(5, "Invalid procedure call"); });
+    RegisterReport(rpt::obj::PrintLogbookList, [](PrintWindowBase&) { throw ProcError(5, "Invalid procedure call"); });
     ui->messages.clear();
-    open(win::frmPrintObj);
+    request(rpt::obj::PrintLogbookList, "Logbook List");
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text,
               "Error: 5\nOccurred at:  PrintLogbookList of Form frmPrintObj\nDescription:Invalid procedure call");

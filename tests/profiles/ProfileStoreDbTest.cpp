@@ -6,6 +6,7 @@
 #include "printing/PrintOutput.h"
 #include "profiles/ProfileSeed.h"
 #include "profiles/ProfileStore.h"
+#include "requests/LogbookPrints.h"
 #include "support/DeskFixture.h"
 
 using namespace brv;
@@ -307,7 +308,7 @@ TEST_F(ProfileStoreTest, SingleColumnReadsAndTheEmailAddressOthersAskFor) {
     execute("UPDATE Profile SET EmailAddress = 'guest@example.com' WHERE ProfileID = ?", {id});
     // The logbook window and the print windows' mail read it through the profiles area.
     EXPECT_EQ(GuestEmailAddress(id), "guest@example.com");
-    EXPECT_EQ(PdfMailRecipient("frmPrintObj", "PrintConfirmationReport", id), "guest@example.com");
+    EXPECT_EQ(PdfMailRecipient(&rpt::obj::PrintConfirmationReport, id), "guest@example.com");
     EXPECT_TRUE(ui->messages.empty());
 }
 

@@ -10,6 +10,7 @@
 #include "printing/frmPrintLH.h"
 #include "profiles/ProfileHistory.h"
 #include "profiles/frmProfileCor.h"
+#include "requests/ProfilePrints.h"
 #include "requests/frmPrintLH.h"
 
 #include <QCheckBox>
@@ -25,6 +26,7 @@ protected:
     qint32 guest = 0, welcome = 0, farewell = 0;
     std::vector<MailMessage> mailed;
     std::vector<QString> printed;  // the report names the print window was asked for
+    std::vector<QString> letters;  // the letters it was handed
     void SetUp() override {
         ProfileFixture::SetUp();
         guest = addProfile("Ann", "Able");
@@ -39,8 +41,8 @@ protected:
         Launcher::add(win::frmPrintLH, [this](const WindowRequest& r) {
             printed.push_back(App().Print.ReportName + "/" + App().Print.ReportCaption + "/" +
                               QString::number(App().Print.GuestProfileID));
-            auto* letter = qobject_cast<frmProfileCor*>(App().Print.PrintSourceForm.data());
-            EXPECT_EQ(letter, r.owner);
+            letters.push_back(RequestedValue(rpt::lh::PrintLetter).text);
+            EXPECT_TRUE(qobject_cast<frmProfileCor*>(r.owner));
             auto* d = new QDialog(r.owner);
             d->setObjectName("frmPrintLH");
             return d;
@@ -99,7 +101,8 @@ TEST_F(ProfileCorTest, SendsByLetterheadOrMailWithEveryCardMasked) {
     ui->modalHandlers.push_back([](QDialog*) { return 1; });
     w.cmdSendLetter_Click();
     // The request names the guest the letter is for.
-    EXPECT_EQ(printed, std::vector<QString>{"PrintLetter/Letter/" + QString::number(guest)});
+    EXPECT_EQ(printed, std::vector<QString>{rpt::lh::PrintLetter.text() + "/Letter/" + QString::number(guest)});
+    EXPECT_EQ(letters, std::vector<QString>{"Dear Ann,\nCard xxxxxxxxxxxx1111 and xxxxxxxxxxxx0004."});
     EXPECT_FALSE(w.chkNoGraphic->isHidden());
 
     w.optMailBy_Click(1);
@@ -127,13 +130,21 @@ TEST_F(ProfileCorTest, TheLetterheadPrinterPrintsTheLetterAsItStands) {
     merge(w, "Farewell");
     w.txtCorrespondence->append("See you soon");  // the concierge's edit goes with it
     App().Options.LetterheadMargins = {1.5, 1, 2, 1};
-    App().Print.ReportName = "PrintLetter";
-    App().Print.ReportCaption = "Letter";
-    App().Print.PrintSourceForm = &w;
-    frmPrintLH lh;
-    const QString laidOut = lh.doc().describe().join('\n');
+    // The letterhead printer itself in place of the fixture's stand-in.
+    RegisterWindow(win::frmPrintLH, [](QWidget* owner) { return new frmPrintLH(owner); });
+    QString laidOut;
+    int pages = 0;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* lh = qobject_cast<frmPrintLH*>(d);
+        EXPECT_TRUE(lh);
+        if (!lh) return 0;
+        laidOut = lh->doc().describe().join('\n');
+        pages = lh->doc().pageCount();
+        return 0;
+    });
+    w.cmdSendLetter_Click();
     EXPECT_TRUE(laidOut.contains("Goodbye Able")) << laidOut.toStdString();
     EXPECT_TRUE(laidOut.contains("See you soon")) << laidOut.toStdString();
-    ASSERT_GE(lh.doc().pageCount(), 1);
+    EXPECT_GE(pages, 1);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('\n').toStdString();
 }

@@ -11,6 +11,7 @@
 #include "profiles/ProfileDocs.h"
 #include "profiles/ProfileSeed.h"
 #include "profiles/frmProfileEdit.h"
+#include "requests/ProfilePrints.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmEvtMessager.h"
 #include "requests/frmPrintObj.h"
@@ -274,7 +275,7 @@ TEST_F(ProfileEditDocsTest, PrintAndReminderRequests) {
     int printWindows = 0;
     ui->modalHandlers.push_back([&](QDialog* d) {
         ++printWindows;
-        EXPECT_EQ(App().Print.ReportName, "PrintProfileReport");
+        EXPECT_EQ(App().Print.ReportName, rpt::obj::PrintProfileReport.text());
         EXPECT_EQ(App().Print.ReportCaption, "Profile Details");
         EXPECT_EQ(App().Print.GuestProfileID, id);
         EXPECT_EQ(App().Print.PrintSourceForm.data(), d->parentWidget());

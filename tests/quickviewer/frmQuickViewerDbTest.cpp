@@ -184,14 +184,15 @@ TEST_F(QuickViewerWindowTest, PrintPicturesRequestTheirReportOnceRegistered) {
         frmQuickViewer w;
         EXPECT_FALSE(control<QToolButton>(w, "imgPrint(1)")->isVisibleTo(&w));
     }
-    RegisterReport(win::frmPrintObj, "PrintQVList", [](PrintWindowBase&) {});
+    QuickViewerListPrint value;
+    RegisterReport(rpt::obj::PrintQVList, [&value](PrintWindowBase&, const QuickViewerListPrint& v) { value = v; });
     frmQuickViewer w;
     w.openCardFile(file);
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
     w.imgPrint_DblClick(1);
-    EXPECT_EQ(App().Print.ReportName, "PrintQVList");
+    EXPECT_EQ(App().Print.ReportName, rpt::obj::PrintQVList.text());
     EXPECT_EQ(App().Print.ReportCaption, "Quick Viewer");
-    const auto value = App().Print.Value.value<QuickViewerListPrint>();
+    // The routine gets the list as the panel shows it.
     EXPECT_EQ(value.title, "Taxis");
     ASSERT_EQ(value.rows.size(), 1u);
     EXPECT_EQ(value.rows[0][0], "Blue Cabs");

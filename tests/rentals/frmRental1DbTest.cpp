@@ -99,11 +99,19 @@ protected:
             if (g->textMatrix(r, col) == itemName) return r;
         return -1;
     }
+    static constexpr const Report<RentalListPrint>* kLists[] = {&rpt::obj::PrintDueBack, &rpt::obj::PrintInventoryList,
+                                                                &rpt::obj::PrintRentalResults, &rpt::obj::PrintShoppingList};
     void printStandIns() {
         Launcher::add(win::frmPrintObj, [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
-        for (const char* report :
-             {"PrintRentalCharges", "PrintDueBack", "PrintInventoryList", "PrintRentalResults", "PrintShoppingList"})
-            RegisterReport(win::frmPrintObj, report, [](PrintWindowBase&) {});
+        RegisterReport(rpt::obj::PrintRentalCharges, [](PrintWindowBase&, const RentalReceiptPrint&) {});
+        for (const Report<RentalListPrint>* report : kLists) RegisterReport(*report, [](PrintWindowBase&, const RentalListPrint&) {});
+    }
+    // The list the print request asks for, as its routine would get it.
+    static RentalListPrint requestedList() {
+        for (const Report<RentalListPrint>* report : kLists)
+            if (App().Print.ReportName == report->text()) return RequestedValue(*report);
+        ADD_FAILURE() << "no rental list requested: " << App().Print.ReportName.toStdString();
+        return {};
     }
     QVariant stuff(const QString& column, qint32 id) {
         return scalar("SELECT " + column + " FROM Stuff WHERE StuffID = ?", {id});
@@ -290,7 +298,7 @@ TEST_F(RentalWindowTest, CheckOutIssueAndReturnWithReceiptsOnAndOff) {
     std::vector<QString> nameWhilePrinting;
     const auto expectReceipt = [&](const QString& nameBox) {
         ui->modalHandlers.push_back([&, nameBox](QDialog*) {
-            receipts.push_back(App().Print.Value.value<RentalReceiptPrint>());
+            receipts.push_back(RequestedValue(rpt::obj::PrintRentalCharges));
             nameWhilePrinting.push_back(box(nameBox)->text());
             return 0;
         });
@@ -308,7 +316,7 @@ TEST_F(RentalWindowTest, CheckOutIssueAndReturnWithReceiptsOnAndOff) {
     w->cmdCheckOut_Click(4);
     ASSERT_EQ(receipts.size(), 1u);
     EXPECT_EQ(nameWhilePrinting[0], "Ann O'Neil") << "the receipt prints before the fields clear";
-    EXPECT_EQ(App().Print.ReportName, "PrintRentalCharges");
+    EXPECT_EQ(App().Print.ReportName, rpt::obj::PrintRentalCharges.text());
     EXPECT_EQ(App().Print.ReportCaption, "Rental Charges");
     EXPECT_EQ(receipts[0].frameIndex, "4");
     EXPECT_EQ(receipts[0].confirmation, "Sports text");
@@ -504,7 +512,7 @@ TEST_F(RentalWindowTest, PrintImagesAreHiddenUntilTheirRoutinesAndRequestTheirLi
     std::vector<std::pair<QString, RentalListPrint>> seen;
     const auto capture = [&] {
         ui->modalHandlers.push_back([&](QDialog*) {
-            seen.push_back({App().Print.ReportName, App().Print.Value.value<RentalListPrint>()});
+            seen.push_back({App().Print.ReportName, requestedList()});
             w->imgPrint_DblClick(1);  // a second double-click while it shows: nothing
             return 0;
         });
@@ -517,12 +525,12 @@ TEST_F(RentalWindowTest, PrintImagesAreHiddenUntilTheirRoutinesAndRequestTheirLi
     capture();
     w->imgPrint_DblClick(4);
     ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[0].first, "PrintDueBack");
+    EXPECT_EQ(seen[0].first, rpt::obj::PrintDueBack.text());
     EXPECT_EQ(seen[0].second.rows.size(), 1u);
     EXPECT_EQ(seen[0].second.listDate, ShortDateText(kToday));
-    EXPECT_EQ(seen[1].first, "PrintShoppingList");
+    EXPECT_EQ(seen[1].first, rpt::obj::PrintShoppingList.text());
     EXPECT_EQ(seen[1].second.rows[0][0], "Toothbrush");
-    EXPECT_EQ(seen[2].first, "PrintInventoryList");
+    EXPECT_EQ(seen[2].first, rpt::obj::PrintInventoryList.text());
     EXPECT_EQ(seen[2].second.frameIndex, "4");
     EXPECT_EQ(seen[2].second.rows.size(), 2u);
     EXPECT_EQ(seen[2].second.categories, (QStringList{"Beach", "Sports"}));

@@ -416,8 +416,8 @@ TEST_F(ReservationTabsTest, PrintRequestsCarryTheirValuesUnderTheBusyFlag) {
     std::vector<QString> reports;
     Launcher::add(win::frmPrintObj, [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
     Launcher::add(win::frmPrintLH, [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
-    RegisterReport(win::frmPrintObj, "PrintReservations", [](PrintWindowBase&) {});
-    RegisterReport(win::frmPrintLH, "PrintSignUpSheet", [](PrintWindowBase&) {});
+    RegisterReport(rpt::obj::PrintReservations, [](PrintWindowBase&, const ReservationListPrint&) {});
+    RegisterReport(rpt::lh::PrintSignUpSheet, [](PrintWindowBase&, const SignUpSheetPrint&) {});
     book(tennis, kDay, "Johnson", "Court A", "07:00 AM", 25);
     open();
     EXPECT_FALSE(c<QWidget>("imgPrint(0)")->isHidden());
@@ -430,13 +430,13 @@ TEST_F(ReservationTabsTest, PrintRequestsCarryTheirValuesUnderTheBusyFlag) {
     ReservationListPrint value;
     ui->modalHandlers.push_back([&](QDialog*) {
         reports.push_back(App().Print.ReportName);
-        value = App().Print.Value.value<ReservationListPrint>();
+        value = RequestedValue(rpt::obj::PrintReservations);
         w->imgPrint_DblClick(0);  // a second double-click while the preview shows: nothing
         return 0;
     });
     w->imgPrint_DblClick(0);
     w->imgPrint_DblClick(2);  // no routine: nothing
-    EXPECT_EQ(reports, std::vector<QString>{"PrintReservations"});
+    EXPECT_EQ(reports, std::vector<QString>{rpt::obj::PrintReservations.text()});
     EXPECT_EQ(App().Print.ReportCaption, "Reservations");
     EXPECT_EQ(value.criteria, c<QLabel>("lblHeader")->text());
     ASSERT_EQ(value.rows.size(), 2u);
@@ -460,11 +460,11 @@ TEST_F(ReservationTabsTest, PrintRequestsCarryTheirValuesUnderTheBusyFlag) {
     box("txtAttendees")->setText("12");
     SignUpSheetPrint sheet;
     ui->modalHandlers.push_back([&](QDialog*) {
-        sheet = App().Print.Value.value<SignUpSheetPrint>();
+        sheet = RequestedValue(rpt::lh::PrintSignUpSheet);
         return 0;
     });
     w->cmdPrint_Click();
-    EXPECT_EQ(App().Print.ReportName, "PrintSignUpSheet");
+    EXPECT_EQ(App().Print.ReportName, rpt::lh::PrintSignUpSheet.text());
     EXPECT_EQ(App().Print.ReportCaption, "SignUpSheet");
     EXPECT_EQ(sheet.name, "Tennis");
     EXPECT_EQ(sheet.activityDate, vb::parseDateText(kDay));

@@ -8,6 +8,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/Vb.h"
+#include "requests/CommonPrints.h"
 #include "requests/frmPrintObj.h"
 #include "staff/frmLanguage.h"
 #include "support/AppSeed.h"
@@ -96,10 +97,10 @@ TEST_F(LanguageWindowTest, TheListsOverAllLanguagesPrintInTheirOrders) {
     EXPECT_EQ(column(w.grdUsers, 5), (QStringList{"French", "German", "Japanese"}));
     ASSERT_EQ(prints.size(), 4u);
     const PrintSeen expected[] = {
-        {"ReportLandscape", "French Language Skills", "List those with French Language Skills", 2},
-        {"ReportLandscape", "Language Skills by Name", "List Language Skills by Name", 4},
-        {"ReportLandscape", "Language Skills by Job Title", "List Language Skills by Job Title", 4},
-        {"ReportLandscape", "Language Skills by Language", "List Language Skills by Language", 4},
+        {rpt::obj::ReportLandscape.text(), "French Language Skills", "List those with French Language Skills", 2},
+        {rpt::obj::ReportLandscape.text(), "Language Skills by Name", "List Language Skills by Name", 4},
+        {rpt::obj::ReportLandscape.text(), "Language Skills by Job Title", "List Language Skills by Job Title", 4},
+        {rpt::obj::ReportLandscape.text(), "Language Skills by Language", "List Language Skills by Language", 4},
     };
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(prints[i].name, expected[i].name) << i;

@@ -476,8 +476,8 @@ TEST_F(TimedServicePagesTest, SheetButtonsAreOfferedOnceRegisteredAndCarryTheirR
     open(1);
     EXPECT_FALSE(c<QTabBar>("tbsTab")->isTabVisible(1)) << "no sheet report yet";
     Launcher::add(win::frmPrintLH, [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
-    RegisterReport(win::frmPrintLH, "PrintProviderSheets", [](PrintWindowBase&) {});
-    RegisterReport(win::frmPrintLH, "PrintLocationSheets", [](PrintWindowBase&) {});
+    RegisterReport(rpt::lh::PrintProviderSheets, [](PrintWindowBase&, const TimedServiceSheetsPrint&) {});
+    RegisterReport(rpt::lh::PrintLocationSheets, [](PrintWindowBase&, const TimedServiceSheetsPrint&) {});
     open(2);
     EXPECT_TRUE(c<QTabBar>("tbsTab")->isTabVisible(1));
     TSSheetsPage& page = w->sheetsPage();
@@ -485,13 +485,13 @@ TEST_F(TimedServicePagesTest, SheetButtonsAreOfferedOnceRegisteredAndCarryTheirR
         int index;
         const char* box;
         const char* caption;
-        const char* report;
+        const Report<TimedServiceSheetsPrint>& report;
         const char* refusal;
         QStringList names;
     } cases[] = {
-        {0, "txtSelect(13)", "Provider Sheets", "PrintProviderSheets",
+        {0, "txtSelect(13)", "Provider Sheets", rpt::lh::PrintProviderSheets,
          "Please enter the Date to be used for the Provider Sheets.  Thank you.", {"Kim", "Lee"}},
-        {1, "txtSelect(10)", "Location Sheets", "PrintLocationSheets",
+        {1, "txtSelect(10)", "Location Sheets", rpt::lh::PrintLocationSheets,
          "Please enter the Date to be used for the Location Sheets.  Thank you.", {"Room 1", "Room 2"}},
     };
     for (const Case& k : cases) {
@@ -505,9 +505,9 @@ TEST_F(TimedServicePagesTest, SheetButtonsAreOfferedOnceRegisteredAndCarryTheirR
         page.cmdPrintPS_Click(k.index);
         EXPECT_EQ(opened, 1);
         ui->modalHandlers.clear();
-        EXPECT_EQ(App().Print.ReportName, k.report);
+        EXPECT_EQ(App().Print.ReportName, k.report.text());
         EXPECT_EQ(App().Print.ReportCaption, k.caption);
-        const auto value = App().Print.Value.value<TimedServiceSheetsPrint>();
+        const TimedServiceSheetsPrint value = RequestedValue(k.report);
         EXPECT_EQ(value.providers, k.index == 0);
         EXPECT_EQ(value.date, QDate(2026, 12, 24));
         QStringList names;

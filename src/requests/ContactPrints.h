@@ -1,0 +1,20 @@
+// The contacts' reports. Their requesters hand no value yet: the contact list and the guest
+// contact list of the main window, and the contact window's detail sheet, directions, extras
+// page and point-to-point map.
+#pragma once
+#include "requests/Report.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
+
+namespace brv::rpt::obj {
+inline constexpr Report<> PrintMapPointMap{win::frmPrintObj, "PrintMapPointMap"};
+inline constexpr Report<> PrintContactList{win::frmPrintObj, "PrintContactList", RtfMark::Rtf};
+inline constexpr Report<> PrintContactEntry{win::frmPrintObj, "PrintContactEntry"};
+inline constexpr Report<> PrintContactGL{win::frmPrintObj, "PrintContactGL", RtfMark::Rtf};
+} // namespace brv::rpt::obj
+
+namespace brv::rpt::lh {
+inline constexpr Report<> PrintContactD{win::frmPrintLH, "PrintContactD", RtfMark::RtfWithoutMapPoint};
+inline constexpr Report<> PrintContactExtras{win::frmPrintLH, "PrintContactExtras"};
+inline constexpr Report<> PrintContactGL{win::frmPrintLH, "PrintContactGL", RtfMark::Rtf};
+} // namespace brv::rpt::lh

@@ -1,0 +1,32 @@
+// The profiles' reports and the values their requesters hand over: the profile list and the
+// telephone and facsimile lists of the main window and the profile editor's detail sheet
+// (no value yet), and a letter of the correspondence window, on letterhead.
+#pragma once
+#include "requests/Report.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
+
+#include <QMetaType>
+#include <QString>
+
+namespace brv {
+
+// A letter as it goes out (card numbers masked where card protection is on).
+struct LetterPrint {
+    QString text;
+};
+
+} // namespace brv
+
+Q_DECLARE_METATYPE(brv::LetterPrint)
+
+namespace brv::rpt::obj {
+inline constexpr Report<> PrintProfileList{win::frmPrintObj, "PrintProfileList"};
+inline constexpr Report<> PrintProfileReport{win::frmPrintObj, "PrintProfileReport"};
+inline constexpr Report<> PrintPhoneList{win::frmPrintObj, "PrintPhoneList"};
+inline constexpr Report<> PrintFaxList{win::frmPrintObj, "PrintFaxList"};
+} // namespace brv::rpt::obj
+
+namespace brv::rpt::lh {
+inline constexpr Report<LetterPrint> PrintLetter{win::frmPrintLH, "PrintLetter", RtfMark::Rtf};
+} // namespace brv::rpt::lh

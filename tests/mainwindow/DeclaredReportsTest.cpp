@@ -1,0 +1,73 @@
+// The reports the request headers declare against the routines once every area is installed:
+// a report of a built area has its routine, or is named here as not offered yet (its routine
+// comes later; its requesters hide or pass it over); a report of an area still to come has
+// none.
+#include "InstallAreas.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/CommonPrints.h"
+#include "requests/ContactPrints.h"
+#include "requests/DeclaredReports.h"
+#include "requests/EventPrints.h"
+#include "requests/GroupPrints.h"
+#include "requests/ItineraryPrints.h"
+#include "requests/LogbookPrints.h"
+#include "requests/LostFoundPrints.h"
+#include "requests/MessagingPrints.h"
+#include "requests/ProfilePrints.h"
+#include "requests/QuickViewerPrints.h"
+#include "requests/RentalPrints.h"
+#include "requests/ReservationPrints.h"
+#include "requests/TimedServicePrints.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace brv;
+
+TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYet) {
+    ResetProcessState();
+    const std::vector<const ReportId*> notOfferedYet = {
+        &rpt::obj::ReportLandscape, &rpt::obj::ReportPortrait, &rpt::obj::PrintMapPointMap,
+        &rpt::obj::PrintContactList, &rpt::obj::PrintContactEntry, &rpt::obj::PrintContactGL, &rpt::lh::PrintContactD,
+        &rpt::lh::PrintContactExtras, &rpt::lh::PrintContactGL, &rpt::obj::PrintEventList, &rpt::obj::PrintEventEntry,
+        &rpt::obj::PrintEventContinuous, &rpt::obj::PrintEventHeadliner, &rpt::obj::PrintEventFuture,
+        &rpt::lh::PrintEventContinuous, &rpt::lh::PrintEventHeadliner, &rpt::lh::PrintEventFuture,
+        &rpt::obj::PrintGroupList, &rpt::obj::PrintGroupDetails, &rpt::lh::PrintGroupDetails,
+        &rpt::lh::PrintGroupItinerary, &rpt::obj::PrintGuestItinerary, &rpt::lh::PrintGuestItinerary,
+        &rpt::lh::PrintGroupItineraries, &rpt::obj::PrintConfirmationReport, &rpt::obj::PrintGuestServiceRequest,
+        &rpt::obj::PrintGuestArrivals, &rpt::obj::PrintVendorServiceRequest, &rpt::obj::PrintLogbookMessages,
+        &rpt::obj::PrintLogbookList, &rpt::obj::PrintLogbookEntry, &rpt::lh::PrintGuestConfirmation,
+        &rpt::lh::PrintLogbookCorrespondence, &rpt::lh::PrintGuestArrivals, &rpt::obj::PrintLostFoundList,
+        &rpt::lh::PrintFoundItem, &rpt::lh::PrintMatchedItemSheet, &rpt::obj::PrintMessageList,
+        &rpt::obj::PrintMessage, &rpt::obj::PrintProfileList, &rpt::obj::PrintProfileReport,
+        &rpt::obj::PrintPhoneList, &rpt::obj::PrintFaxList, &rpt::obj::PrintDailyDuties, &rpt::obj::PrintQVList,
+        &rpt::obj::PrintDailyDiary, &rpt::obj::PrintDocRead, &rpt::obj::PrintDocsRead,
+        &rpt::obj::PrintDocsByConcierge, &rpt::obj::PrintRentalCharges, &rpt::obj::PrintDueBack,
+        &rpt::obj::PrintInventoryList, &rpt::obj::PrintRentalResults, &rpt::obj::PrintShoppingList,
+        &rpt::obj::PrintReservations, &rpt::obj::PrintReservationsByName, &rpt::obj::PrintUnavailability,
+        &rpt::obj::PrintWaitList, &rpt::lh::PrintSignUpSheet, &rpt::lh::PrintProviderSheets,
+        &rpt::lh::PrintLocationSheets,
+    };
+    const auto named = [&](const ReportId& report) {
+        return std::any_of(notOfferedYet.begin(), notOfferedYet.end(), [&](const ReportId* r) { return *r == report; });
+    };
+    const auto& declared = DeclaredReports();
+    int offered = 0;
+    for (const ReportId* report : declared) {
+        const std::string what = report->window.text().toStdString() + " " + report->name;
+        if (report->built == Built::NotYet) {
+            EXPECT_FALSE(ReportOffered(*report)) << "offered, but its area is declared as not built: " << what;
+            EXPECT_FALSE(named(*report)) << "its area is not built: no need to name it: " << what;
+        } else if (named(*report)) {
+            EXPECT_FALSE(ReportOffered(*report)) << "offered now: take it off the list of reports not offered yet: " << what;
+        } else {
+            EXPECT_TRUE(ReportOffered(*report)) << "declared, but neither offered nor named as not offered yet: " << what;
+            ++offered;
+        }
+    }
+    for (const ReportId* report : notOfferedYet)
+        EXPECT_TRUE(std::any_of(declared.begin(), declared.end(), [&](const ReportId* r) { return *r == *report; }))
+            << "named but not declared: " << report->name;
+    EXPECT_GE(offered, 2) << "the screen image and the letter";
+}
