@@ -24,7 +24,7 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmLogbook.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"

@@ -34,7 +34,7 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmContactForm.h"
 #include "requests/frmEvent.h"
 #include "requests/frmLogon.h"

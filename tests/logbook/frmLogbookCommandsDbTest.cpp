@@ -25,7 +25,7 @@
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "profiles/ProfileSeed.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmGetContact.h"
 #include "requests/frmLogbookMsgs.h"

@@ -20,7 +20,7 @@
 #include "platform/MailService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmDEForm.h"
 #include "security/SecuritySeed.h"
 #include "support/AppSeed.h"
