@@ -10,9 +10,17 @@ of the windows many areas share (SHARED), or, for the main window, one of the pi
 (HOSTED). A data file never includes a window header, of its own area or another's. An area
 names only areas listed before it in BREVANE_AREAS.
 The lower layers keep their order: platform sees only itself, app the platform, requests
-both, common all three.
+both, common all three; the windowed part of the requests (its files named *Ui.*) is seen only
+by windows. The files at the top of src/ are the programs' own: DeskTables sees the platform,
+app and the areas' table declarations, InstallAreas the platform and app, main.cpp everything
+but another area's windows, which it opens through the launcher (the main window's excepted).
+Every file under src/ is read, and every quoted include: one written relative to its file
+("../rentals/frmRental1.h") would bypass the include folders the build gives each library, so a
+relative include that leaves its own folder is refused, and every other one is checked as the
+file it names.
 Run from anywhere; prints each fault and exits 1 when there is one.
 """
+import os
 import pathlib
 import re
 import sys
@@ -44,11 +52,52 @@ LAYERS = {
     "requests": {"platform", "app", "requests"},
     "common": {"platform", "app", "requests", "common"},
 }
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([A-Za-z0-9_]+)/([^"]+)"', re.M)
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".cxx"}
 
 
 def is_window(name):
     return name.startswith("frm") or re.search(r"Ui\.(cpp|h)$", name) is not None
+
+
+def is_requests_window(name):
+    """The windowed part of the requests (brevane_requests_ui): its files named *Ui.*; its
+    frm*.h are request headers without widgets."""
+    return re.search(r"Ui\.(cpp|h)$", name) is not None
+
+
+def includes(f, faults):
+    """The files of src/ that f includes, as (folder, header) with the folder "" for a file at
+    the top of src/; includes of anything outside src/ are left out. A relative include that
+    leaves the file's own folder is a fault of its own."""
+    own = f.relative_to(SRC).parts[0] if len(f.relative_to(SRC).parts) > 1 else ""
+    found = []
+    for text in INCLUDE.findall(f.read_text()):
+        parts = text.split("/")
+        relative = ".." in parts or parts[0] == "."
+        if not relative and len(parts) > 1 and (SRC / parts[0]).is_dir():
+            found.append((parts[0], "/".join(parts[1:])))
+            continue
+        # Looked for beside the including file first, as the compiler does.
+        target = pathlib.Path(os.path.normpath(f.parent / text))
+        if not relative and not target.is_file():
+            continue
+        if SRC not in target.parents:
+            if relative:
+                faults.append(f"{f.relative_to(ROOT)}: includes \"{text}\", outside src/")
+            continue
+        rel = target.relative_to(SRC).parts
+        folder, header = (rel[0], "/".join(rel[1:])) if len(rel) > 1 else ("", rel[0])
+        if relative and folder != own:
+            faults.append(f"{f.relative_to(ROOT)}: includes \"{text}\", relative to its file and outside its "
+                          f"folder; include {folder + '/' if folder else ''}{header} by its folder instead")
+        found.append((folder, header))
+    return found
+
+
+def sources(folder):
+    """Every source file in a folder of src/ and the folders below it."""
+    return sorted(f for f in folder.rglob("*") if f.is_file() and f.suffix in SOURCE_SUFFIXES)
 
 
 def area_call(area):
@@ -76,14 +125,55 @@ def areas():
     return m.group(1).split() + ["mainwindow"]
 
 
+def check_top(f, area_list, faults):
+    """The files at the top of src/: the desk's list of tables, the list of installs, the program."""
+    name = f.stem
+    if name not in ("DeskTables", "InstallAreas", "main"):
+        faults.append(f"{f.relative_to(ROOT)}: a file at the top of src/ without a rule in check-includes.py")
+        return
+    tables = {area: set(area_call(area).get("TABLES", [])) for area in area_list}
+    for folder, header in includes(f, faults):
+        target = f"{folder}/{header}" if folder else header
+        where = f"{f.relative_to(ROOT)}: includes {target}"
+        if folder == "" and header == f"{name}.h":
+            continue
+        if name == "DeskTables":
+            # brevane_desk_tables: the app and the areas' table declarations, no more.
+            if folder in ("platform", "app") or (folder in area_list and header in tables[folder]):
+                continue
+            faults.append(f"{where}: the desk's list of tables includes only table declarations")
+        elif name == "InstallAreas":
+            if folder not in ("platform", "app"):
+                faults.append(f"{where}: the list of installs sees only the platform and app")
+        else:
+            # The program links every area; it opens other areas' windows through the launcher.
+            if folder == "":
+                if header not in ("DeskTables.h", "InstallAreas.h"):
+                    faults.append(f"{where}: not a header of the top of src/")
+            elif folder in area_list and folder != "mainwindow" and is_window(header):
+                faults.append(f"{where}: a window of an area, which the program opens through the launcher")
+            elif folder not in area_list and folder not in LAYERS:
+                faults.append(f"{where}: {folder} is no layer and no area of src/CMakeLists.txt")
+
+
 def main():
     faults = []
     area_list = areas()
+    for f in sorted(p for p in SRC.iterdir() if p.is_file() and p.suffix in SOURCE_SUFFIXES):
+        check_top(f, area_list, faults)
+    for folder in sorted(p for p in SRC.iterdir() if p.is_dir()):
+        if folder.name not in LAYERS and folder.name not in area_list:
+            faults.append(f"{folder.relative_to(ROOT)}: no layer and no area of src/CMakeLists.txt")
     for layer, allowed in LAYERS.items():
-        for f in sorted((SRC / layer).glob("*.[ch]*")):
-            for folder, header in INCLUDE.findall(f.read_text()):
-                if (SRC / folder).is_dir() and folder not in allowed:
-                    faults.append(f"{f.relative_to(ROOT)}: includes {folder}/{header}, above its layer")
+        for f in sources(SRC / layer):
+            for folder, header in includes(f, faults):
+                target = f"{folder}/{header}" if folder else header
+                if folder not in allowed:
+                    faults.append(f"{f.relative_to(ROOT)}: includes {target}, above its layer")
+                elif (layer == "requests" and folder == "requests" and is_requests_window(header)
+                      and not is_requests_window(f.name)):
+                    faults.append(f"{f.relative_to(ROOT)}: includes {target}: the requests without widgets include "
+                                  "none of their windowed part")
     for index, area in enumerate(area_list):
         args = area_call(area)
         tables = set(args.get("TABLES", []))
@@ -95,11 +185,14 @@ def main():
             if m and m.group(1) in area_list and area_list.index(m.group(1)) >= index:
                 faults.append(f"src/{area}/CMakeLists.txt: names {dep}, which is not an area before {area} "
                               "in BREVANE_AREAS")
-        for f in sorted((SRC / area).glob("*.[ch]*")):
+        for f in sources(SRC / area):
             window = is_window(f.name)
-            for folder, header in INCLUDE.findall(f.read_text()):
-                target = f"{folder}/{header}"
+            for folder, header in includes(f, faults):
+                target = f"{folder}/{header}" if folder else header
                 where = f"{f.relative_to(ROOT)}: includes {target}"
+                if folder == "":
+                    faults.append(f"{where}: a file of the top of src/, which only the programs see")
+                    continue
                 if folder in ("platform", "app") or not (SRC / folder).is_dir():
                     continue
                 if folder == "common":
@@ -107,7 +200,9 @@ def main():
                         faults.append(f"{where}: a data file includes the common layer's windows")
                     continue
                 if folder == "requests":
-                    if not window and "brevane_requests" not in data_deps:
+                    if not window and is_requests_window(header):
+                        faults.append(f"{where}: a data file includes a window header")
+                    elif not window and "brevane_requests" not in data_deps:
                         faults.append(f"{where}, but src/{area}/CMakeLists.txt does not name "
                                       "brevane_requests in DATA_DEPS")
                     continue

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the database tests run on SQLite
 # and on a throwaway PostgreSQL server started for this run. Arguments go to ctest.
-# BREVANE_CI=1 adds what CI checks: every include named by the areas' CMake dependencies
-# (scripts/check-includes.py, before building), warnings are errors, and the SQLite and plain test
-# programs run once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in a
+# Every configure checks that no data library or data benchmark links Qt Widgets
+# (scripts/check-widget-free.cmake). BREVANE_CI=1 adds what CI checks: every include named by
+# the areas' CMake dependencies (scripts/check-includes.py, before building), warnings are
+# errors, and the SQLite and plain test programs run once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in a
 # folder of their own (BREVANE_ASAN_BUILD_DIR, default build-asan).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

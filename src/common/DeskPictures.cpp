@@ -422,6 +422,27 @@ void DrawDeskTile(QPainter& painter, const QRectF& box, const QColor& color) {
     painter.drawRoundedRect(box, radius, radius);
 }
 
+QIcon DeskSignIcon(const QColor& color, const QString& sign) {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box(0.5, 0.5, size - 1.0, size - 1.0);
+        DrawDeskTile(painter, box, color);
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(std::max(6, int(size * (sign.size() > 1 ? 0.42 : 0.6))));
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(box, Qt::AlignCenter, sign);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 QIcon DeskIcon(Picture picture) {
     const Look look = lookOf(picture);
     QIcon icon;

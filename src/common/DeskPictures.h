@@ -49,6 +49,9 @@ enum class Picture {
 
 // The picture as an icon (16 to 48 pixels).
 QIcon DeskIcon(Picture picture);
+// The icon of a tile of the colour with a sign in white letters ("G", "MC", "www"), 16 to 48
+// pixels: the main window's icons, its tabs' and launch pad's.
+QIcon DeskSignIcon(const QColor& color, const QString& sign);
 // The size the image controls show their pictures at.
 constexpr int kPictureSize = 24;
 

@@ -2,13 +2,13 @@
 
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "groups/frmGroupLog.h"
 #include "groups/frmGroups.h"
 #include "groups/frmGroupsD.h"
 #include "platform/Clock.h"
-#include "platform/Commands.h"
-#include "platform/UiService.h"
 #include "requests/CommandIds.h"
+#include "requests/MainWindowPlacesUi.h"
 #include "requests/frmGroups.h"
 #include "security/Rights.h"
 #include "groups/GroupLogs.h"
@@ -26,18 +26,16 @@ void InstallGroups() {
                    [](QWidget* owner, const GroupDetailRequest& request) { return new frmGroupsD(request, owner); });
     RegisterWindow(win::frmGroupLog,
                    [](QWidget* owner, const GroupLogRequest& request) { return new frmGroupLog(request, owner); });
-    // The launch pad's "Groups and Conventions": the Others right 1 unless an administrator.
-    Commands::add(
-        cmd::Groups,
-        [](QWidget* origin) {
-            if (!App().User.IsAuthorized && !CheckSecurity(QStringLiteral("Others"), 1, App().User)) {
-                Ui().msgBox(QStringLiteral("You are not authorized to Work with Groups and Conventions."));
-                return;
-            }
-            OpenModal(win::frmGroups, origin);
-            App().LastActivityTime = Clock::now();
-        },
-        win::frmGroups);
+    AddLaunchPadEntry({.command = cmd::Groups,
+                       .caption = QStringLiteral("Work with Groups and Conventions"),
+                       .icon = DeskSignIcon(QColor(121, 85, 72), QStringLiteral("G")),
+                       .mayUse = AdministratorOrRight(QStringLiteral("Others"), 1),
+                       .refusal = QStringLiteral("You are not authorized to Work with Groups and Conventions."),
+                       .window = win::frmGroups,
+                       .run = [](QWidget* origin) {
+                           OpenModal(win::frmGroups, origin);
+                           App().LastActivityTime = Clock::now();
+                       }});
     SetProfileGroupReads({[] {
                               std::vector<ProfileGroup> out;
                               for (const auto& [id, name] : GetGroupNames()) out.push_back({id, name});

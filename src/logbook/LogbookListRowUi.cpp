@@ -2,7 +2,7 @@
 
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 
 namespace brv {
 

@@ -18,7 +18,7 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmOpenTable.h"
 #include "security/Passwords.h"
 #include "security/Rights.h"

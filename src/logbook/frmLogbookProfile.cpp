@@ -19,7 +19,7 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/ProfilePaneReads.h"
 #include "requests/frmProfileEdit.h"
 #include "requests/frmShowEncCCP.h"

@@ -1,7 +1,7 @@
 #include "lostfound/InstallLostFoundUi.h"
 
 #include "app/AppState.h"
-#include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "lostfound/frmLostAndFound.h"
 #include "lostfound/frmLostDisposed.h"
 #include "lostfound/frmLostFound.h"
@@ -9,9 +9,8 @@
 #include "lostfound/frmLostMatched.h"
 #include "lostfound/frmSelectPhoto.h"
 #include "platform/Clock.h"
-#include "platform/Commands.h"
-#include "platform/UiService.h"
 #include "requests/CommandIds.h"
+#include "requests/MainWindowPlacesUi.h"
 #include "requests/frmLostAndFound.h"
 #include "security/Rights.h"
 
@@ -29,19 +28,18 @@ void InstallLostFound() {
     });
     RegisterWindow(win::frmLostMatched,
                    [](QWidget* owner, const frmLostMatchedRequest& r) { return new frmLostMatched(r, owner); });
-    // The launch pad's "Work with Lost and Found Items": the AddOns right 2 unless an
-    // administrator; each opening starts afresh.
-    Commands::add(
-        cmd::LostAndFound,
-        [](QWidget* origin) {
-            if (!App().User.IsAuthorized && !CheckSecurity(QStringLiteral("AddOns"), 2, App().User)) {
-                Ui().msgBox(QStringLiteral("You are not authorized to Work with Lost and Found."));
-                return;
-            }
-            OpenModal(win::frmLostAndFound, origin, {});
-            App().LastActivityTime = Clock::now();
-        },
-        win::frmLostAndFound);
+    // An add-on: on the launch pad with its option; each opening starts afresh.
+    AddLaunchPadEntry({.command = cmd::LostAndFound,
+                       .caption = QStringLiteral("Work with Lost and Found Items"),
+                       .icon = DeskSignIcon(QColor(251, 140, 0), QStringLiteral("LF")),
+                       .mayUse = AdministratorOrRight(QStringLiteral("AddOns"), 2),
+                       .refusal = QStringLiteral("You are not authorized to Work with Lost and Found."),
+                       .options = {opt::LostAndFoundEnabled},
+                       .window = win::frmLostAndFound,
+                       .run = [](QWidget* origin) {
+                           OpenModal(win::frmLostAndFound, origin, {});
+                           App().LastActivityTime = Clock::now();
+                       }});
 }
 
 } // namespace brv

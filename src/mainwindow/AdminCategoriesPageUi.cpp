@@ -14,7 +14,7 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmDEFormD.h"
 #include "requests/frmDesignEdit.h"
 #include "requests/frmTickler.h"

@@ -21,6 +21,7 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowPlacesUi.h"
 #include "requests/frmConfigOpt.h"
 #include "requests/frmInterfaceOpt.h"
 #include "requests/frmLogbook.h"
@@ -36,6 +37,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -47,10 +49,6 @@
 namespace brv {
 
 namespace {
-const char* const kPageCaptions[] = {"Contact List Keywords", "Event Types",     "Logbook Categories",
-                                     "Profile Indicators",    "Concierge Whiteboard", "Check Whiteboard Usage",
-                                     "Manage Messages",       "Create Your Own Map"};
-
 QColor colourOf(const QString& stored) {
     bool ok = false;
     const qint64 v = stored.trimmed().toLongLong(&ok);
@@ -88,21 +86,24 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
     tabControlAdmin->tabBar()->hide();
     tabControlAdmin->setDocumentMode(true);
 
+    // The frame: a button and a page with its heading at each place; what a place shows and
+    // does comes with its page.
     for (int i = 0; i < 8; ++i) {
-        cmdSelect[size_t(i)] = button(QStringLiteral("cmdSelect(%1)").arg(i), kPageCaptions[i]);
+        cmdSelect[size_t(i)] = button(QStringLiteral("cmdSelect(%1)").arg(i), QString());
         connect(cmdSelect[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdSelect_Click(i); });
 
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("tabControlPageAdmin(%1)").arg(i == 7 ? 8 : i));
         adminPages[size_t(i)] = page;
-        auto* heading = new QLabel(kPageCaptions[i], page);
+        auto* heading = new QLabel(page);
         QFont bold = heading->font();
         bold.setBold(true);
         bold.setPointSize(bold.pointSize() + 2);
         heading->setFont(bold);
+        m_headings[size_t(i)] = heading;
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->addWidget(heading);
-        tabControlAdmin->addTab(page, kPageCaptions[i]);
+        tabControlAdmin->addTab(page, QString());
     }
     cmdStaff = button("cmdStaff", "Concierge Staff");
     cmdConfigOpt = button("cmdConfigOpt", "Configuration Options");
@@ -118,9 +119,6 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
                            cmdSelect[6], cmdSelect[7], cmdConfigOpt, cmdPrintOpt, cmdInterOpt})
         buttons->addWidget(b);
     buttons->addStretch();
-    // Every page but the map page is built; it is offered once its area builds it.
-    for (int i : {0, 1, 2, 3, 4, 5, 6}) m_pageOffered[size_t(i)] = true;
-
     keywordsPage = new AdminKeywordsPage(form, adminPages[0]);
     eventTypesPage = new AdminEventTypesPage(form, adminPages[1]);
     static_cast<QVBoxLayout*>(adminPages[1]->layout())->addWidget(eventTypesPage, 1);
@@ -265,7 +263,21 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
     connect(pbMsgButton[1], &QPushButton::clicked, this, &AdministrationPage::ResendOrDeleteMessage);
     connect(pbMsgButton[2], &QPushButton::clicked, this, &AdministrationPage::DeleteMessagesByOption);
 
-    for (int i : {1, 7}) static_cast<QVBoxLayout*>(adminPages[size_t(i)]->layout())->addStretch();
+    static_cast<QVBoxLayout*>(adminPages[1]->layout())->addStretch();
+
+    // The main window's own pages: pages 0 to 3 need positions 1 to 4 of the "Administration"
+    // rights, pages 4 to 6 positions 6 to 8 (5 is the staff window's).
+    placePage(0, QStringLiteral("Contact List Keywords"), 1, [this] { keywordsPage->GetMntKeywords(); });
+    placePage(1, QStringLiteral("Event Types"), 2, [this] { eventTypesPage->GetMntEventTypes(); });
+    placePage(2, QStringLiteral("Logbook Categories"), 3, [this] { categoriesPage->Prepare(); });
+    placePage(3, QStringLiteral("Profile Indicators"), 4, [this] { indicatorsPage->GetAllPreferenceTypes(); });
+    placePage(4, QStringLiteral("Concierge Whiteboard"), 6, [this] { fillNews(); });
+    placePage(5, QStringLiteral("Check Whiteboard Usage"), 7, [this] { fillViewLog(); });
+    placePage(6, QStringLiteral("Manage Messages"), 8, [this] {
+        lblTimerID->setText(QStringLiteral("0"));
+        txtMsgMgrText->clear();
+        lblSentFrom->clear();
+    });
 
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(buttons);
@@ -273,16 +285,33 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
     ApplyOffered();
 }
 
-bool AdministrationPage::pageOffered(int index) const { return index >= 0 && index < 8 && m_pageOffered[size_t(index)]; }
+bool AdministrationPage::pageOffered(int index) const { return index >= 0 && index < 8 && m_places[size_t(index)].offered; }
 
-void AdministrationPage::setPageOffered(int index, bool offered) {
-    if (index < 0 || index >= 8) return;
-    m_pageOffered[size_t(index)] = offered;
-    cmdSelect[size_t(index)]->setVisible(offered);
+void AdministrationPage::placePage(int place, const QString& caption, qint16 right, std::function<void()> chosen,
+                                   std::function<void()> emptied) {
+    cmdSelect[size_t(place)]->setText(caption);
+    m_headings[size_t(place)]->setText(caption);
+    tabControlAdmin->setTabText(place, caption);
+    m_places[size_t(place)] = {true, right, std::move(chosen), std::move(emptied)};
+}
+
+void AdministrationPage::placeRegisteredPages() {
+    for (int i = 0; i < 8; ++i) {
+        if (m_places[size_t(i)].offered) continue;
+        const auto page = FindAdminPage(i);
+        if (!page || !page->make) continue;
+        AdminPageContent* content = page->make(adminPages[size_t(i)]);
+        if (!content) continue;
+        static_cast<QVBoxLayout*>(adminPages[size_t(i)]->layout())->addWidget(content, 1);
+        const QPointer<AdminPageContent> shown(content);
+        placePage(i, page->caption, page->right, [shown] { if (shown) shown->chosen(); },
+                  [shown] { if (shown) shown->emptied(); });
+    }
 }
 
 void AdministrationPage::ApplyOffered() {
-    for (int i = 0; i < 8; ++i) cmdSelect[size_t(i)]->setVisible(m_pageOffered[size_t(i)]);
+    placeRegisteredPages();
+    for (int i = 0; i < 8; ++i) cmdSelect[size_t(i)]->setVisible(m_places[size_t(i)].offered);
     cmdStaff->setVisible(Launcher::has(win::frmStaffPlus));
     cmdConfigOpt->setVisible(Launcher::has(win::frmConfigOpt));
     cmdPrintOpt->setVisible(Launcher::has(win::frmPrintOpt));
@@ -292,8 +321,8 @@ void AdministrationPage::ApplyOffered() {
 
 int AdministrationPage::firstPageFor(const UserState& user) const {
     for (int i = 0; i < 8; ++i) {
-        if (!m_pageOffered[size_t(i)]) continue;
-        if (HoldsRight(user, QStringLiteral("Administration"), i <= 3 ? i + 1 : i + 2)) return i;
+        if (!m_places[size_t(i)].offered) continue;
+        if (HoldsRight(user, QStringLiteral("Administration"), m_places[size_t(i)].right)) return i;
     }
     return -1;
 }
@@ -307,7 +336,7 @@ void AdministrationPage::Prepare() {
     // A user who may use the first page keeps it for the logon; any other user's first page
     // is looked for again at the next visit.
     int first = 0;
-    while (first < 8 && !m_pageOffered[size_t(first)]) ++first;
+    while (first < 8 && !m_places[size_t(first)].offered) ++first;
     if (page == first) {
         cmdSelect[size_t(page)]->setFocus();
         AdminPageShown = true;
@@ -393,16 +422,16 @@ void AdministrationPage::EmptyLists() {
     cboMsgNames->clear();
     pbMsgButton[0]->setEnabled(false);
     pbMsgButton[1]->setEnabled(false);
+    for (const PagePlace& place : m_places)
+        if (place.emptied) place.emptied();
 }
 
 int AdministrationPage::shownPage() const { return tabControlAdmin->currentIndex(); }
 
 void AdministrationPage::cmdSelect_Click(int index) {
-    if (index < 0 || index > 7) return;
-    const UserState& user = App().User;
-    // Pages 0 to 3 need positions 1 to 4, pages 4 to 7 positions 6 to 9 (5 is the staff window's).
-    const int position = index <= 3 ? index + 1 : index + 2;
-    if (!form.SkipAdminRightCheck && !HoldsRight(user, "Administration", position)) {
+    if (!pageOffered(index)) return;
+    const PagePlace& place = m_places[size_t(index)];
+    if (!form.SkipAdminRightCheck && !HoldsRight(App().User, "Administration", place.right)) {
         Ui().msgBox(QStringLiteral("You are not authorized to use this Administration feature."));
         return;
     }
@@ -410,17 +439,7 @@ void AdministrationPage::cmdSelect_Click(int index) {
     tabControlAdmin->setCurrentIndex(index);
     markBold(cmdSelect[size_t(index)]);
     if (form.SkipAdminRightCheck) return;  // the log-off's reset reads nothing
-    if (index == 0) keywordsPage->GetMntKeywords();
-    if (index == 1) eventTypesPage->GetMntEventTypes();
-    if (index == 2) categoriesPage->Prepare();
-    if (index == 3) indicatorsPage->GetAllPreferenceTypes();
-    if (index == 4) fillNews();
-    if (index == 5) fillViewLog();
-    if (index == 6) {
-        lblTimerID->setText(QStringLiteral("0"));
-        txtMsgMgrText->clear();
-        lblSentFrom->clear();
-    }
+    if (place.chosen) place.chosen();
 }
 
 void AdministrationPage::ApplyWhiteboardOption() {

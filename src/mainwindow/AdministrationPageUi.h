@@ -1,11 +1,14 @@
 // The Administration tab: the page buttons beside the inner tab control of the maintenance
-// pages; the contact keywords, logbook categories and profile indicators pages (classes of
-// their own), the whiteboard editor, its usage page with the reminders, and the message
-// manager.
+// pages, in their column's order. The main window's own pages: the contact keywords, event
+// types, logbook categories and profile indicators pages (classes of their own), the
+// whiteboard editor, its usage page with the reminders, and the message manager; at the places
+// after them, the pages other areas register (requests/MainWindowPlacesUi.h), each offered
+// once its area placed it.
 #pragma once
 #include "mainwindow/MainTabPageUi.h"
 
 #include <array>
+#include <functional>
 
 class QTabWidget;
 class QTextEdit;
@@ -79,14 +82,13 @@ public:
     // cleared at every log-off, so that the next user's rights choose again.
     bool AdminPageShown = false;
 
-    // Chooses administration page i (0 to 7) after the right check (none for administrators
-    // and restricted users, nor while the log-off resets the tab); the chosen button is bold.
+    // Chooses the administration page of place i (0 to 7) after its right check (none for
+    // administrators and restricted users, nor while the log-off resets the tab); the chosen
+    // button is bold. A place without its page does nothing.
     void cmdSelect_Click(int index);
     int shownPage() const;
-    // Whether page i has its page built: a page button is offered only then. The pages of
-    // later areas are marked by them as they come.
+    // Whether place i has its page: a page button is offered only then.
     bool pageOffered(int index) const;
-    void setPageOffered(int index, bool offered);
     // The first page (0 to 7) the user may choose, or -1: administrators and holders of the
     // page's position may choose every offered page.
     int firstPageFor(const UserState& user) const;
@@ -101,6 +103,8 @@ public:
     // The tab's preparation: the first page the user may use, once per logon for the users
     // of the first page.
     void Prepare() override;
+    // Places the pages other areas registered since, and offers the buttons of the pages and
+    // windows there are.
     void ApplyOffered() override;
     // Empties the lists and editors of the pages (a log-off).
     void EmptyLists();
@@ -128,7 +132,19 @@ private:
     void markBold(QPushButton* chosen);
     // The right check of a window button; false after the refusal.
     bool mayOpen(int position, const QString& refusal, bool skippable);
-    std::array<bool, 8> m_pageOffered{};
+    // A place of the column: the right its page needs, what choosing it and a log-off do.
+    struct PagePlace {
+        bool offered = false;
+        qint16 right = 0;
+        std::function<void()> chosen;
+        std::function<void()> emptied;
+    };
+    std::array<PagePlace, 8> m_places{};
+    std::array<QLabel*, 8> m_headings{};
+    // Fills a place with its caption and what it does.
+    void placePage(int place, const QString& caption, qint16 right, std::function<void()> chosen,
+                   std::function<void()> emptied = {});
+    void placeRegisteredPages();
     void fillMessages(const std::vector<MessageListRow>& rows);
     void clearMessages();
     void fillNews();

@@ -25,7 +25,7 @@
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/ContactPrints.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmLogbook.h"
 #include "security/Rights.h"
 

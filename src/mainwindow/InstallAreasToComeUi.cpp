@@ -1,72 +1,75 @@
 #include "mainwindow/InstallAreasToComeUi.h"
 
 #include "app/AppState.h"
+#include "app/Options.h"
 #include "app/UserState.h"
-#include "platform/Clock.h"
+#include "common/DeskPictures.h"
+#include "common/modCommon.h"
 #include "platform/Commands.h"
 #include "platform/UiService.h"
+#include "platform/Vb.h"
 #include "requests/CommandIds.h"
+#include "requests/MainWindowPlacesUi.h"
 #include "requests/frmExport.h"
-#include "requests/frmQuickViewer.h"
 #include "requests/frmVenCom.h"
 #include "security/Rights.h"
 
 namespace brv {
 
-namespace {
-
-void stampActivity() { App().LastActivityTime = Clock::now(); }
-
-bool refused(const QString& refusal) {
-    Ui().msgBox(refusal);
-    return true;
-}
-
-// A launch pad entry: the right of its area (administrators are never asked), then its
-// window, modal or shown without waiting. Each opening starts afresh: the launcher makes the
-// window and deletes it when it closes.
-void addPadEntry(int id, const QString& area, qint16 position, const QString& refusal, Window<> window,
-                 bool modeless = false) {
-    const QString name = window;
-    Commands::add(
-        id,
-        [area, position, refusal, window, modeless](QWidget* origin) {
-            if (!App().User.IsAuthorized && !CheckSecurity(area, position, App().User) && refused(refusal)) return;
-            if (modeless) OpenModeless(window, origin);
-            else OpenModal(window, origin);
-        },
-        name);
-}
-
-} // namespace
-
 void InstallAreasToCome() {
-    // The quick viewer asks for a logon first when nobody is logged on.
-    Commands::add(
-        cmd::QuickViewer,
-        [](QWidget* origin) {
-            if (App().User.CurrentConcierge.trimmed().isEmpty()) {
-                Commands::run(cmd::Logon, origin);
-                if (App().User.CurrentConcierge.trimmed().isEmpty()) return;
-            }
-            if (!HoldsRight(App().User, "Globals", 4) && refused(QStringLiteral("You are not authorized to use the Quick Viewer.")))
-                return;
-            OpenModal(win::frmQuickViewer, origin);
-            stampActivity();
-        },
-        win::frmQuickViewer);
     Commands::add(
         cmd::Export,
         [](QWidget* origin) {
-            if (!HoldsRight(App().User, "Globals", 9) &&
-                refused(QStringLiteral("You are not authorized to work with Logbook Export.")))
+            if (!HoldsRight(App().User, "Globals", 9)) {
+                Ui().msgBox(QStringLiteral("You are not authorized to work with Logbook Export."));
                 return;
+            }
             OpenModal(win::frmExport, origin);
         },
         win::frmExport);
 
-    addPadEntry(cmd::ReportWriter, "Others", 5, "You are not authorized to Work with the Logbook Report Writer.",
-                win::frmVenCom, true);
+    // The launch pad's entries of the areas to come. The report writer shows without waiting,
+    // for administrators and, by its option, for the other users the logon finds.
+    AddLaunchPadEntry({.command = cmd::ReportWriter,
+                       .caption = QStringLiteral("Work with the Logbook Report Writer"),
+                       .icon = DeskSignIcon(QColor(84, 110, 122), QStringLiteral("RW")),
+                       .mayUse = AdministratorOrRight(QStringLiteral("Others"), 5),
+                       .refusal = QStringLiteral("You are not authorized to Work with the Logbook Report Writer."),
+                       .shownAtLogon =
+                           [](const UserState& user) {
+                               return !user.CurrentConcierge.isEmpty() && (user.IsAuthorized || GetOption(opt::ShowReport));
+                           },
+                       .window = win::frmVenCom,
+                       .run = [](QWidget* origin) { OpenModeless(win::frmVenCom, origin); }});
+    // There is no incident window: the right is asked, nothing opens, and the entry is never
+    // offered.
+    AddLaunchPadEntry({.command = cmd::IncidentReports,
+                       .caption = QStringLiteral("Work with Incident Reporting System"),
+                       .icon = DeskSignIcon(QColor(198, 40, 40), QStringLiteral("IR")),
+                       .mayUse = AdministratorOrRight(QStringLiteral("AddOns"), 4),
+                       .refusal = QStringLiteral("You are not authorized to Work with Incident Reporting."),
+                       .available = [] { return false; }});
+    // The map lies on the Administration tab: offered once its page is registered there.
+    AddLaunchPadEntry({.command = cmd::PointToPointMap,
+                       .caption = QStringLiteral("Create Your Own Point-to-Point Map"),
+                       .icon = DeskSignIcon(QColor(46, 125, 50), QStringLiteral("Map")),
+                       .mayUse = AdministratorOrRight(QStringLiteral("Others"), 6),
+                       .refusal = QStringLiteral("You are not authorized to Create Your Own MapPoint Map."),
+                       .available = [] { return FindAdminPage(adminpage::Map).has_value(); },
+                       .run = [](QWidget*) { ShowAdminPage(adminpage::Map); }});
+    // The web-site import asks no right; a program that could not be started has imported
+    // nothing, so its failure is the last word.
+    AddLaunchPadEntry({.command = cmd::WebSiteImport,
+                       .caption = QStringLiteral("Import Your Web Site Requests"),
+                       .icon = DeskSignIcon(QColor(2, 119, 189), QStringLiteral("www")),
+                       .options = {opt::WebSiteInterface},
+                       .run = [](QWidget*) {
+                           if (Ui().msgBox(QStringLiteral("Do you wish to process the Web Site Import?"), vb::vbYesNo) !=
+                               vb::vbYes)
+                               return;
+                           if (WaitForProcessToEnd(App().DatabaseFolder + QStringLiteral("WebImport.exe")))
+                               Ui().msgBox(QStringLiteral("The Web Site Import process has completed."));
+                       }});
 }
 
 } // namespace brv

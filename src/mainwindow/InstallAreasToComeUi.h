@@ -1,8 +1,7 @@
-// The commands of the areas that are not built yet (the quick viewer, the export, and the
-// launch pad's groups, rentals, reservations, report writer, lost and found, key control and
-// timed services), with their right checks as the desk defines them. Each is offered only
-// once its window is registered; when its area is built, its registration moves to that
-// area's install file.
+// What the areas that are not built yet place in the main window, with their right checks as
+// the desk defines them: the export command and the launch pad's report writer, incident
+// reports, point-to-point map and web-site import. Each is offered only once what it opens is
+// there; when its area is built, its registration moves to that area's install file.
 #pragma once
 
 namespace brv {

@@ -4,8 +4,6 @@
 #include "mainwindow/MainCommands.h"
 
 #include <QHash>
-#include <QPainter>
-#include <QPixmap>
 
 namespace brv {
 
@@ -16,27 +14,7 @@ struct Tile {
     QString sign;
 };
 
-QPixmap drawTile(const Tile& tile, int size) {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box(0.5, 0.5, size - 1.0, size - 1.0);
-    DrawDeskTile(painter, box, tile.color);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(std::max(6, int(size * (tile.sign.size() > 1 ? 0.42 : 0.6))));
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(box, Qt::AlignCenter, tile.sign);
-    return pixmap;
-}
-
-QIcon iconOf(const Tile& tile) {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48}) icon.addPixmap(drawTile(tile, size));
-    return icon;
-}
+QIcon iconOf(const Tile& tile) { return DeskSignIcon(tile.color, tile.sign); }
 
 } // namespace
 
@@ -65,17 +43,6 @@ QIcon CommandIcon(int commandId) {
     };
     const auto it = tiles.find(commandId);
     return it == tiles.end() ? QIcon() : iconOf(*it);
-}
-
-QIcon OthersIcon(int index) {
-    static const Tile tiles[] = {
-        {QColor(121, 85, 72), "G"},  {QColor(0, 137, 123), "R"},  {QColor(57, 73, 171), "Rv"},
-        {QColor(198, 40, 40), "IR"}, {QColor(239, 108, 0), "MC"}, {QColor(84, 110, 122), "RW"},
-        {QColor(46, 125, 50), "Map"}, {QColor(251, 140, 0), "LF"}, {QColor(93, 64, 55), "K"},
-        {QColor(0, 131, 143), "TS"}, {QColor(2, 119, 189), "www"},
-    };
-    if (index < 0 || index > 10) return QIcon();
-    return iconOf(tiles[index]);
 }
 
 QIcon ProgramIcon() { return iconOf({QColor(24, 54, 104), "B"}); }

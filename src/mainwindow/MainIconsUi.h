@@ -28,8 +28,6 @@ constexpr int Through = 19;
 QIcon MainIcon(int id);
 // The icon of a command of the menus and tool bar.
 QIcon CommandIcon(int commandId);
-// The icon of a launch-pad entry of the Others tab (0 to 10).
-QIcon OthersIcon(int index);
 // The program's own icon.
 QIcon ProgramIcon();
 

@@ -3,7 +3,7 @@
 #include "mainwindow/MainIconsUi.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 
 #include <QCheckBox>
 #include <QComboBox>

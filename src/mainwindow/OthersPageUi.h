@@ -1,7 +1,7 @@
-// The Others tab: the launch pad of the work areas that have no tab of their own. Each icon,
-// or its caption, runs its command: the area that owns the window registers what it does
-// (its right check and opening), the pad's own entries (the incident reports, the map page
-// and the web-site import) are registered here. An icon whose command is not offered is hidden.
+// The Others tab: the launch pad of the work areas that have no tab of their own. The pad
+// keeps its eleven places in their order; each place shows the entry its area registered
+// (requests/MainWindowPlacesUi.h: caption, icon, right check, options), and its icon or caption
+// runs the entry's command. A place without an entry, or whose entry is not offered, is hidden.
 #pragma once
 #include "mainwindow/MainTabPageUi.h"
 
@@ -11,36 +11,30 @@ class QGridLayout;
 
 namespace brv {
 
-// One entry of the launch pad: its caption and the command it runs.
-struct LaunchPadEntry {
-    QString caption;
-    int command = 0;
-};
-// The eleven entries by index.
-const std::array<LaunchPadEntry, 11>& LaunchPadEntries();
+// The pad's order: the command of each place, imgOthers(i) and lblOthers(i).
+const std::array<int, 11>& LaunchPadOrder();
 
 class OthersPage : public MainTabPage {
     Q_OBJECT
 public:
     explicit OthersPage(frmSearch& form);
-    // The commands of the pad's own entries: the incident reports, the map page, the import.
-    static const std::array<int, 3>& ownCommands();
 
     std::array<QLabel*, 11> imgOthers{};
     std::array<QLabel*, 11> lblOthers{};
 
+    // The entries' add-on options, read each time the tab is chosen.
     void Prepare() override;
+    // The entries' rules for the user logged on.
     void ApplyUser() override;
+    // Fills the places from the registered entries and shows those offered.
     void ApplyOffered() override;
 
     void imgOthers_DblClick(int index);
     void lblOthers_Click(int index);
 
-    // Whether the rules of the options, the logon and the start-up show entry i; it is on the
-    // pad while its window is registered too.
-    void setEntryShown(int index, bool shown);
+    // Whether place i shows its entry: registered, its command offered (its window registered),
+    // available, and shown by its options and by the logon.
     bool entryShown(int index) const;
-    bool entryOffered(int index) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,10 +42,10 @@ protected:
 private:
     // Places the entries on show one after another in the pad's two columns.
     void layOutPad();
-    void openIncidentReports();
-    void openMapPage();
-    void runWebSiteImport();
-    std::array<bool, 11> m_shown{};
+    void showEntries();
+    // What the options and the logon decided for each place.
+    std::array<bool, 11> m_byOptions{};
+    std::array<bool, 11> m_byLogon{};
     QGridLayout* m_pad = nullptr;
 };
 

@@ -18,7 +18,7 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/ProfilePrints.h"
 #include "requests/frmProfileEdit.h"
 #include "security/Rights.h"

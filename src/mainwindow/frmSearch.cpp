@@ -37,7 +37,8 @@
 #include "requests/ContactPrints.h"
 #include "requests/EventPrints.h"
 #include "requests/LogbookPrints.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
+#include "requests/MainWindowPlacesUi.h"
 #include "requests/MessagingPrints.h"
 #include "requests/ProfilePrints.h"
 #include "requests/frmContactForm.h"
@@ -203,6 +204,13 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
 
     MainWindowLists::setStatusPane([this](const QString& text) { showStatus(text); });
     MainWindowLists::setCurrentLogbookSwitch([this] { tabPageLogbook->backToCurrent(); });
+    // An area's page of the Administration tab, shown from elsewhere (the map's launch-pad
+    // entry): the tab through its right check, then the page through its own.
+    SetAdminPageOpener([this](int place) {
+        if (!tabControlMain->selectItem(6)) return;
+        App().Handover.CurrentListIndex = 6;
+        tabPageAdministration->cmdSelect_Click(place);
+    });
     setDefaultButton(cmdTemp);
     ApplyOffered();
     // A size below the layouts' own (the first start's included) grows to it.
@@ -227,8 +235,8 @@ frmSearch::~frmSearch() {
     // The commands and lists are this window's only while it is the newest main window.
     if (MainWindowLists::grid("grdSearch(0)") != grdSearch[0]) return;
     for (const OwnCommand& c : ownCommands()) Commands::remove(c.id);
-    for (int id : OthersPage::ownCommands()) Commands::remove(id);
     MainWindowLists::reset();
+    SetAdminPageOpener({});
 }
 
 // ---- Construction ------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 // bar, status bar, the grids' layouts); its activation asks for a logon while nobody is
 // logged on; its seven tabs are offered by right; its timer logs idle users off; its menus,
 // tool bar and launch pad run the commands the areas register (its own among them). Other
-// areas reach its grids and ID labels through requests/MainWindowLists.h, never through this
+// areas reach its grids and ID labels through requests/MainWindowListsUi.h, never through this
 // header.
 #pragma once
 #include "logbook/LogbookSearch.h"

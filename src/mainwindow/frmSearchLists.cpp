@@ -22,7 +22,7 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmContactForm.h"
 #include "requests/frmEvent.h"
 #include "requests/frmLogbook.h"

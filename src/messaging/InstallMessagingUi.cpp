@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/modCommon.h"
 #include "messaging/MessageGroups.h"
 #include "messaging/MessageLists.h"
@@ -16,6 +17,7 @@
 #include "platform/Commands.h"
 #include "platform/UiService.h"
 #include "requests/CommandIds.h"
+#include "requests/MainWindowPlacesUi.h"
 #include "requests/frmEditMsgCtr.h"
 #include "requests/frmEvtMessager.h"
 #include "requests/frmNewsNote.h"
@@ -57,10 +59,6 @@ void showMessageCenter(QWidget* origin) {
 
 // The launch pad's personal message center: the user's own page in the editor.
 void openPersonalMessageCenter(QWidget* origin) {
-    if (!App().User.IsAuthorized && !CheckSecurity(QStringLiteral("Others"), 4, App().User)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to Work with Your Personal Message Center."));
-        return;
-    }
     const QString page = PersonalMessagePagePath(App().User.CurrentInitials);
     if (page.isEmpty() || !QFileInfo(page).isFile()) {
         Ui().msgBox(QStringLiteral("You have not created your personal message DayBook.\rThere is nothing to edit.  Thank you."));
@@ -82,7 +80,13 @@ void InstallMessaging() {
                    [](QWidget* owner, const RecordReminderRequest& r) { return new frmEvtMessager(r, owner); });
     Commands::add(cmd::MessageCenter, showMessageCenter);
     Commands::add(cmd::Whiteboard, showMessageCenter, win::frmNewsNote);
-    Commands::add(cmd::PersonalMessageCenter, openPersonalMessageCenter, win::frmEditMsgCtr);
+    AddLaunchPadEntry({.command = cmd::PersonalMessageCenter,
+                       .caption = QStringLiteral("Work with Your Personal Message Center"),
+                       .icon = DeskSignIcon(QColor(239, 108, 0), QStringLiteral("MC")),
+                       .mayUse = AdministratorOrRight(QStringLiteral("Others"), 4),
+                       .refusal = QStringLiteral("You are not authorized to Work with Your Personal Message Center."),
+                       .window = win::frmEditMsgCtr,
+                       .run = openPersonalMessageCenter});
     // The staff window sits below this area: its group and message steps come from here.
     SetStaffMessagingHooks({[](const QString& name) { return InsertMsgGroup(name); },
                             [](const QString& oldName, const QString& newName) { return UpdateMsgGroup(oldName, newName); },

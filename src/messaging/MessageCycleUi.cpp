@@ -11,7 +11,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "security/Logon.h"
 #include "security/Rights.h"
 

@@ -1,4 +1,5 @@
-// Registers the quick viewer window with the launcher; the main window's command opens it.
+// Registers the quick viewer window with the launcher and adds what the Quick Viewer command
+// of the main window's menus and tool bar does.
 #pragma once
 
 namespace brv {

@@ -1,8 +1,10 @@
 // The ids of the desk's commands: where a command stands is the business of the main window's
-// menus and tool bar (mainwindow/MainCommands.cpp), the Others tab's launch pad
-// (mainwindow/OthersPageUi.cpp) and the function keys (common/modCommonKeys.cpp); what it
-// does is registered under the same id by the area that owns its window
-// (Commands::add in the area's install file). A command nobody registers is not offered.
+// menus and tool bar (mainwindow/MainCommands.cpp), the Others tab's launch pad (the order of
+// its places, mainwindow/OthersPageUi.cpp) and the function keys (common/modCommonKeys.cpp);
+// what it does is registered under the same id by the area that owns its window, in its
+// install file (Commands::add; a launch-pad entry with its caption, icon and right check
+// through AddLaunchPadEntry, requests/MainWindowPlacesUi.h). A command nobody registers is not
+// offered.
 #pragma once
 
 namespace brv::cmd {
@@ -47,7 +49,7 @@ constexpr int PickProfile = 9006;       // F7
 constexpr int ReportHeading = 9007;     // F8
 constexpr int MilitaryTime = 9008;      // F9
 
-// The Others tab's launch pad, by the index of its entry.
+// The Others tab's launch pad, in the order of its places.
 constexpr int Groups = 9100;
 constexpr int Rentals = 9101;
 constexpr int Reservations = 9102;

@@ -2,7 +2,7 @@
 // steps through the list it was opened from and keeps that list in step with what it stores.
 // The opener hands it a navigator, so the editor never reaches into the list itself.
 #pragma once
-#include "requests/MainWindowLists.h"
+#include "requests/ListRowNavigator.h"
 #include "requests/Window.h"
 
 #include <QMap>
@@ -20,11 +20,6 @@ struct ContactFormRequest {
     qint32 contactId = 0;
     std::shared_ptr<ContactNavigator> navigator;
 };
-
-// A navigator over the main window's contact list (list 0): its current row moves with the
-// editor's arrows, and a saved or deleted contact's row is rewritten or removed only when the
-// row's ID column holds that contact.
-std::shared_ptr<ContactNavigator> MainListContactNavigator();
 
 } // namespace brv
 

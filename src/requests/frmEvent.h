@@ -1,7 +1,7 @@
 // The event editor ("frmEvent", the events area): the event it opens, and how it steps
 // through the main window's event list and keeps that list in step with what it stores.
 #pragma once
-#include "requests/MainWindowLists.h"
+#include "requests/ListRowNavigator.h"
 #include "requests/Window.h"
 
 #include <QMap>
@@ -19,9 +19,6 @@ struct EventOpenRequest {
     qint32 eventId = 0;
     std::shared_ptr<EventNavigator> navigator;
 };
-
-// A navigator over the main window's event list (list 1).
-std::shared_ptr<EventNavigator> MainListEventNavigator();
 
 } // namespace brv
 

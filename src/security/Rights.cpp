@@ -37,4 +37,8 @@ bool HoldsRight(const UserState& user, const QString& area, int position) {
     return CheckSecurity(area, qint16(position), user);
 }
 
+std::function<bool(const UserState&)> AdministratorOrRight(const QString& area, qint16 position) {
+    return [area, position](const UserState& user) { return user.IsAuthorized || CheckSecurity(area, position, user); };
+}
+
 } // namespace brv

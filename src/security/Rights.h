@@ -3,6 +3,7 @@
 #pragma once
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 namespace brv {
 
@@ -20,5 +21,8 @@ bool CheckSecurity(const QString& area, qint16 position, const UserState& user);
 // The button-level rule of the main window's commands: administrators and restricted users
 // pass; others need the position of the area (CheckSecurity).
 bool HoldsRight(const UserState& user, const QString& area, int position);
+// The rule of the launch pad's entries, as a check an entry carries: administrators pass;
+// others need the position of the area (CheckSecurity).
+std::function<bool(const UserState&)> AdministratorOrRight(const QString& area, qint16 position);
 
 } // namespace brv

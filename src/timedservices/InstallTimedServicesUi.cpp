@@ -1,11 +1,10 @@
 #include "timedservices/InstallTimedServicesUi.h"
 
 #include "app/AppState.h"
-#include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "platform/Clock.h"
-#include "platform/Commands.h"
-#include "platform/UiService.h"
 #include "requests/CommandIds.h"
+#include "requests/MainWindowPlacesUi.h"
 #include "requests/frmTSCalendar.h"
 #include "requests/frmTSPSchedule.h"
 #include "requests/frmTimedService.h"
@@ -22,19 +21,18 @@ void InstallTimedServices() {
                    [](QWidget* owner, const TimedServiceCalendarRequest& request) { return new frmTSCalendar(request, owner); });
     RegisterWindow(win::frmTSPSchedule,
                    [](QWidget* owner, const ProviderScheduleRequest& request) { return new frmTSPSchedule(request, owner); });
-    // The launch pad's "Work with Timed Services": the AddOns right 3 unless an administrator;
-    // each opening starts afresh.
-    Commands::add(
-        cmd::TimedServices,
-        [](QWidget* origin) {
-            if (!App().User.IsAuthorized && !CheckSecurity(QStringLiteral("AddOns"), 3, App().User)) {
-                Ui().msgBox(QStringLiteral("You are not authorized to Work with Timed Services."));
-                return;
-            }
-            OpenModal(win::frmTimedService, origin);
-            App().LastActivityTime = Clock::now();
-        },
-        win::frmTimedService);
+    // An add-on: on the launch pad with either option; each opening starts afresh.
+    AddLaunchPadEntry({.command = cmd::TimedServices,
+                       .caption = QStringLiteral("Work with Timed Services"),
+                       .icon = DeskSignIcon(QColor(0, 131, 143), QStringLiteral("TS")),
+                       .mayUse = AdministratorOrRight(QStringLiteral("AddOns"), 3),
+                       .refusal = QStringLiteral("You are not authorized to Work with Timed Services."),
+                       .options = {opt::XKDRProperty, opt::TimedServicesEnabled},
+                       .window = win::frmTimedService,
+                       .run = [](QWidget* origin) {
+                           OpenModal(win::frmTimedService, origin);
+                           App().LastActivityTime = Clock::now();
+                       }});
 }
 
 } // namespace brv

@@ -11,7 +11,7 @@
 #include "contacts/frmContactType.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmContactForm.h"
 #include "requests/frmEvtMessager.h"
 #include "requests/frmLogbook.h"

@@ -26,7 +26,7 @@
 #include "printing/PrintWindowUi.h"
 #include "profiles/ProfileSeed.h"
 #include "requests/LogbookPrints.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmGetContact.h"
 #include "requests/frmLogbookMsgs.h"

@@ -20,7 +20,7 @@
 #include "platform/Launcher.h"
 #include "platform/Registry.h"
 #include "platform/Vb.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmGetContact.h"
 #include "requests/frmLogbook.h"
 #include "requests/frmOTCancel.h"

@@ -21,7 +21,7 @@
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/LogbookPrints.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmDEForm.h"
 #include "security/SecuritySeed.h"
 #include "support/AppSeed.h"

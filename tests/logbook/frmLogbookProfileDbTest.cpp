@@ -13,7 +13,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "profiles/ProfileSeed.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmProfileEdit.h"
 #include "requests/frmShowEncCCP.h"
 #include "security/CardViews.h"

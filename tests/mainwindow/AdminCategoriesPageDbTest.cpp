@@ -10,7 +10,7 @@
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmDesignEdit.h"
 #include "requests/frmTickler.h"
 #include "security/SecurityLog.h"

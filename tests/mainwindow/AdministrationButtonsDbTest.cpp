@@ -15,6 +15,7 @@
 #include "requests/frmStaffPlus.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -237,4 +238,43 @@ TEST_F(AdministrationButtons, TheTabOpensOnTheFirstPageTheUserMayUse) {
         }
         EXPECT_TRUE(ui->messages.empty()) << n << ui->texts().join("|").toStdString();
     }
+}
+
+TEST_F(AdministrationButtons, AnAreasPageTakesItsPlaceWithItsCaptionRightAndContent) {
+    // The map's page, as its area registers it; a page for a place of the main window's own
+    // pages is not taken.
+    const auto map = standInAdminPage(adminpage::Map, "Create Your Own Map", 9);
+    const auto intruder = standInAdminPage(2, "Not the Categories", 1);
+    load();
+    EXPECT_FALSE(admin().cmdSelect[7]->isHidden());
+    EXPECT_EQ(admin().cmdSelect[7]->text(), "Create Your Own Map");
+    EXPECT_EQ(admin().cmdSelect[2]->text(), "Logbook Categories");
+    auto* page = admin().findChild<QWidget*>("tabControlPageAdmin(8)");
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->findChild<StandInPage*>());
+    QStringList headings;
+    for (QLabel* l : page->findChildren<QLabel*>()) headings << l->text();
+    EXPECT_TRUE(headings.contains("Create Your Own Map")) << headings.join("|").toStdString();
+
+    // Its own right: the first page of a user who holds position 9 alone, chosen and read.
+    const qint32 sam = addStaff("SAM", "Sam User", "SU", Kind::User, {{"Administration", "000000001"}, {"Tabs", "1111111"}});
+    logOn(sam);
+    ASSERT_TRUE(window->tabControlMain->selectItem(6));
+    EXPECT_EQ(admin().shownPage(), 7);
+    EXPECT_EQ(bold(), QStringList{"cmdSelect(7)"});
+    EXPECT_EQ(map->chosen, 1);
+    EXPECT_EQ(intruder->chosen, 0);
+
+    // Refused without it: nothing changes and nothing is read.
+    execute("UPDATE VodezodizEver SET Administration = '100000000' WHERE ConciergeID = ?", {sam});
+    admin().cmdSelect_Click(0);
+    admin().cmdSelect_Click(7);
+    EXPECT_EQ(ui->texts(), QStringList{"You are not authorized to use this Administration feature."});
+    EXPECT_EQ(admin().shownPage(), 0);
+    EXPECT_EQ(map->chosen, 1);
+
+    // The log-off empties it with the main window's own pages.
+    const int emptied = map->emptied;
+    window->Logon(false);
+    EXPECT_EQ(map->emptied, emptied + 1);
 }

@@ -12,7 +12,7 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/FlexGrid.h"
 #include "requests/ContactPrints.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmContactForm.h"
 #include "support/AppSeed.h"
 

@@ -14,6 +14,7 @@
 #include "platform/Launcher.h"
 #include "platform/Registry.h"
 #include "platform/SystemInfo.h"
+#include "requests/MainWindowPlacesUi.h"
 #include "security/Logon.h"
 #include "security/SecuritySeed.h"
 #include "support/AppSeed.h"
@@ -39,6 +40,21 @@ struct Opening {
     QVariant value;
     QString owner;
     PrintRequest print;
+};
+
+// What a stand-in page of an area heard: how often it was chosen and emptied.
+struct PageCalls {
+    int chosen = 0;
+    int emptied = 0;
+};
+class StandInPage : public AdminPageContent {
+public:
+    StandInPage(std::shared_ptr<PageCalls> calls, QWidget* parent) : AdminPageContent(parent), m_calls(std::move(calls)) {}
+    void chosen() override { ++m_calls->chosen; }
+    void emptied() override { ++m_calls->emptied; }
+
+private:
+    std::shared_ptr<PageCalls> m_calls;
 };
 
 // The kinds of users the window treats differently.
@@ -85,6 +101,13 @@ protected:
             d->setObjectName(name);
             return d;
         });
+    }
+    // Registers a stand-in page of an area at a place of the Administration tab, as the area's
+    // install would.
+    std::shared_ptr<PageCalls> standInAdminPage(int place, const QString& caption, qint16 right) {
+        auto calls = std::make_shared<PageCalls>();
+        AddAdminPage({place, caption, right, [calls](QWidget* page) { return new StandInPage(calls, page); }});
+        return calls;
     }
     QStringList opened() const {
         QStringList names;

@@ -14,7 +14,7 @@
 #include "mainwindow/MainWindowRules.h"
 #include "platform/FlexGrid.h"
 #include "platform/Folders.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "security/MessageCenterPage.h"
 
 #include <QLayout>

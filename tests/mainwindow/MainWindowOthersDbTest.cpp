@@ -1,12 +1,16 @@
 // The launch pad of the Others tab: each entry's right and refusal, the windows it opens (the
-// report writer without waiting), the personal message center's page, and the web-site
-// import that reports completion only for a program that ran.
+// report writer without waiting), the personal message center's page, the web-site import
+// that reports completion only for a program that ran, the map's entry with its page, and an
+// area's entry at its place by its window, options and logon rule.
 #include "app/HandoverState.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/OthersPageUi.h"
+#include "requests/CommandIds.h"
+#include "requests/MainWindowPlacesUi.h"
 #include "security/MessageCenterPage.h"
+#include "security/Rights.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -141,22 +145,101 @@ TEST_F(LaunchPad, TheWebSiteImportReportsCompletionOnlyAfterItsProgramRan) {
 }
 
 TEST_F(LaunchPad, TheMapEntryGoesToTheAdministrationTabThroughItsRightCheck) {
+    // The map's page, as its area will register it.
+    const auto map = standInAdminPage(adminpage::Map, "Create Your Own Map", 9);
     load();
     const qint32 sam = addStaff("SAM", "Sam User", "SU", Kind::User,
-                                {{"Others", "000001"}, {"Tabs", "1111110"}, {"Administration", "000000001"}});
+                                {{"Others", "000001"}, {"Tabs", "1111110"}, {"Administration", "000000000"}});
     logOn(sam);
     ASSERT_TRUE(window->tabControlMain->selectItem(4));
+    EXPECT_FALSE(pad().imgOthers[6]->isHidden()) << "offered with its page";
     pad().imgOthers_DblClick(6);
     EXPECT_EQ(ui->texts(), QStringList{"You are not authorized to access this tab."});
     EXPECT_EQ(window->tabControlMain->currentIndex(), 4);
     EXPECT_EQ(App().Handover.CurrentListIndex, 4);
     EXPECT_EQ(window->tabPageAdministration->shownPage(), 0);
 
+    // On the tab, the page asks its own right (Administration 9).
     ui->messages.clear();
     execute("UPDATE VodezodizEver SET Tabs = '1111111' WHERE ConciergeID = ?", {sam});
+    pad().imgOthers_DblClick(6);
+    EXPECT_EQ(ui->texts(), QStringList{"You are not authorized to use this Administration feature."});
+    EXPECT_EQ(window->tabControlMain->currentIndex(), 6);
+    EXPECT_NE(window->tabPageAdministration->shownPage(), 7);
+    EXPECT_EQ(map->chosen, 0);
+
+    ui->messages.clear();
+    execute("UPDATE VodezodizEver SET Administration = '000000001' WHERE ConciergeID = ?", {sam});
+    ASSERT_TRUE(window->tabControlMain->selectItem(4));
     pad().imgOthers_DblClick(6);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
     EXPECT_EQ(window->tabControlMain->currentIndex(), 6);
     EXPECT_EQ(App().Handover.CurrentListIndex, 6);
     EXPECT_EQ(window->tabPageAdministration->shownPage(), 7);
+    EXPECT_EQ(map->chosen, 2) << "by the tab's preparation (the user's first page), then by the entry";
+
+    // The other rights stay: without the map's own (Others 6) nothing moves.
+    ui->messages.clear();
+    execute("UPDATE VodezodizEver SET Others = '000000' WHERE ConciergeID = ?", {sam});
+    ASSERT_TRUE(window->tabControlMain->selectItem(4));
+    pad().imgOthers_DblClick(6);
+    EXPECT_EQ(ui->texts(), QStringList{"You are not authorized to Create Your Own MapPoint Map."});
+    EXPECT_EQ(window->tabControlMain->currentIndex(), 4);
+}
+
+TEST_F(LaunchPad, TheMapEntryWaitsForItsPage) {
+    load();
+    logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
+    ASSERT_TRUE(window->tabControlMain->selectItem(4));
+    EXPECT_TRUE(pad().imgOthers[6]->isHidden());
+    EXPECT_TRUE(pad().lblOthers[6]->isHidden());
+    // Run all the same, it goes nowhere: there is no page to show.
+    pad().imgOthers_DblClick(6);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(window->tabControlMain->currentIndex(), 4);
+}
+
+TEST_F(LaunchPad, AnEntryShowsAtItsPlaceByItsWindowOptionsAndLogonRule) {
+    // An area's entry at the incident reports' place: shown with the key control option, to
+    // administrators, while its window is registered.
+    AddLaunchPadEntry({.command = cmd::IncidentReports,
+                       .caption = "Work with Incidents",
+                       .icon = QIcon(QPixmap(8, 8)),
+                       .mayUse = AdministratorOrRight("AddOns", 4),
+                       .refusal = "No incidents for you.",
+                       .options = {opt::KeyControlEnabled},
+                       .shownAtLogon = [](const UserState& user) { return user.IsAuthorized; },
+                       .window = "frmIncident",
+                       .run = [](QWidget* origin) { Launcher::showModal("frmIncident", {origin, {}}); }});
+    load();
+    EXPECT_EQ(pad().lblOthers[3]->text(), "Work with Incidents");
+    EXPECT_FALSE(pad().imgOthers[3]->pixmap().isNull());
+    const qint32 ada = addStaff("ADA", "Ada Admin", "AA", Kind::Admin);
+    const qint32 sam = addStaff("SAM", "Sam User", "SU", Kind::User, {{"AddOns", "0000"}, {"Tabs", "1111111"}});
+    auto shown = [&] {
+        EXPECT_TRUE(window->tabControlMain->selectItem(0));
+        EXPECT_TRUE(window->tabControlMain->selectItem(4));
+        EXPECT_EQ(pad().imgOthers[3]->isHidden(), pad().lblOthers[3]->isHidden());
+        return !pad().imgOthers[3]->isHidden();
+    };
+    logOn(ada);
+    EXPECT_FALSE(shown()) << "no window";
+    standIn("frmIncident");
+    window->ApplyOffered();
+    EXPECT_FALSE(shown()) << "no option";
+    setOption("KeyControlEnabled", true);
+    EXPECT_TRUE(shown());
+    logOn(sam);
+    EXPECT_FALSE(shown()) << "the logon's rule";
+
+    // Run all the same, it asks its right first.
+    pad().imgOthers_DblClick(3);
+    EXPECT_EQ(ui->texts(), QStringList{"No incidents for you."});
+    EXPECT_TRUE(openings.empty());
+    ui->messages.clear();
+    execute("UPDATE VodezodizEver SET AddOns = '0001' WHERE ConciergeID = ?", {sam});
+    ui->modalHandlers.push_back(accept);
+    pad().lblOthers_Click(3);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(opened(), QStringList{"frmIncident"});
 }

@@ -12,7 +12,7 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/OthersPageUi.h"
 #include "platform/FlexGrid.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmEditMsgCtr.h"
 #include "support/AppSeed.h"
 

@@ -10,7 +10,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
 #include "profiles/ProfileSeed.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmProfileEdit.h"
 #include "support/AppSeed.h"
 

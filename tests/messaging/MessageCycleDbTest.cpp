@@ -9,7 +9,7 @@
 #include "messaging/frmFakeMsgbox.h"
 #include "messaging/frmPresentMsg.h"
 #include "platform/FlexGrid.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "security/Logon.h"
 #include "security/SecuritySeed.h"
 

@@ -3,7 +3,7 @@
 // flags, the languages and the work schedule, and the message groups of the first page.
 #include "StaffWindowFixture.h"
 #include "logbook/LogbookSeed.h"
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 #include "staff/RightsVocabulary.h"
 #include "staff/StaffRights.h"
 #include "support/AppSeed.h"

@@ -4,6 +4,8 @@
 // knowing the main window. While no main window is registered every reader answers null or
 // an empty text and every writer does nothing.
 #pragma once
+#include "requests/ListRowNavigator.h"
+
 #include <QMap>
 #include <QString>
 #include <QtGlobal>
@@ -79,26 +81,12 @@ struct MainListCursor {
     qint32 step(int by) const;
 };
 
-// A list a record window steps through: the opener owns the list, the window only moves its
-// current row, learns the record there, and rewrites or removes the row of a record it saved
-// or deleted.
-class ListRowNavigator {
-public:
-    virtual ~ListRowNavigator() = default;
-    virtual bool hasNext() const = 0;
-    virtual bool hasPrevious() const = 0;
-    // Moves to the next or previous row and returns its record's ID; 0 when there is none.
-    virtual qint32 next() = 0;
-    virtual qint32 previous() = 0;
-    // Rewrites the cells (column -> text) of the row of that record; nothing when the list's
-    // current row is another record.
-    virtual void rewriteRow(qint32 id, const QMap<int, QString>& cells) = 0;
-    // Removes the row of that record; nothing when the current row is another record.
-    virtual void removeRow(qint32 id) = 0;
-};
-
 // A navigator over one of the main window's list grids through its cursor: a row is rewritten
 // or removed only while the current row's ID column holds that record.
 std::shared_ptr<ListRowNavigator> MainListNavigator(int listIndex, const MainListCursor& cursor);
+// The navigators the main window hands the contact editor (its contact list, list 0) and the
+// event editor (its event list, list 1).
+std::shared_ptr<ListRowNavigator> MainListContactNavigator();
+std::shared_ptr<ListRowNavigator> MainListEventNavigator();
 
 } // namespace brv

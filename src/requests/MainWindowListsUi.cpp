@@ -1,4 +1,4 @@
-#include "requests/MainWindowLists.h"
+#include "requests/MainWindowListsUi.h"
 
 #include "app/AppState.h"
 #include "app/HandoverState.h"
@@ -166,6 +166,14 @@ private:
 
 std::shared_ptr<ListRowNavigator> MainListNavigator(int listIndex, const MainListCursor& cursor) {
     return std::make_shared<GridNavigator>(listIndex, cursor);
+}
+
+std::shared_ptr<ListRowNavigator> MainListContactNavigator() {
+    return MainListNavigator(0, {QStringLiteral("grdSearch(0)"), 8, 6, QStringLiteral("lblContactID")});
+}
+
+std::shared_ptr<ListRowNavigator> MainListEventNavigator() {
+    return MainListNavigator(1, {QStringLiteral("grdSearch(1)"), 11, 10, QStringLiteral("lblEventID")});
 }
 
 } // namespace brv
