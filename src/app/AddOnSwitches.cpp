@@ -1,5 +1,6 @@
 #include "app/AddOnSwitches.h"
 
+#include "app/OptionWriters.h"
 #include "platform/Db.h"
 
 #include <stdexcept>
@@ -10,11 +11,11 @@ namespace {
 
 struct AddOn {
     const char* name;
-    const char* column;
+    BoolOption option;
 };
-constexpr AddOn kAddOns[] = {{"lost-and-found", "LostAndFoundEnabled"},
-                             {"key-control", "KeyControlEnabled"},
-                             {"timed-services", "TimedServicesEnabled"}};
+constexpr AddOn kAddOns[] = {{"lost-and-found", opt::LostAndFoundEnabled},
+                             {"key-control", opt::KeyControlEnabled},
+                             {"timed-services", opt::TimedServicesEnabled}};
 
 } // namespace
 
@@ -36,14 +37,9 @@ QStringList SwitchAddOns(db::Connection& c, const QStringList& names) {
                                             .toStdString());
         wanted << n;
     }
-    // The column names come from the table above, the values are bound.
-    QStringList sets;
-    db::Params values;
-    for (const AddOn& a : kAddOns) {
-        sets << QStringLiteral("%1 = ?").arg(QLatin1String(a.column));
-        values.emplace_back(wanted.contains(QLatin1String(a.name)));
-    }
-    c.execute(QStringLiteral("UPDATE GlobalValues SET ") + sets.join(", "), values);
+    OptionRowUpdate update;
+    for (const AddOn& a : kAddOns) update.set(a.option, wanted.contains(QLatin1String(a.name)));
+    update.run(c);
     wanted.removeDuplicates();
     return {wanted.isEmpty() ? QStringLiteral("No add-ons are switched on.")
                              : QStringLiteral("Add-ons switched on: %1.").arg(wanted.join(", "))};

@@ -1,6 +1,7 @@
 #include "app/DeskSchema.h"
 
 #include "app/AppTables.h"
+#include "app/OptionKeys.h"
 #include "platform/ProcessWide.h"
 
 namespace brv {
@@ -28,7 +29,8 @@ std::vector<TableDef> allTables(const std::vector<TableSet>& sets) {
 // The level stored in the option row; the target level for a database that has none yet.
 int storedLevel(Connection& c, int targetLevel) {
     if (!c.tableExists("GlobalValues")) return targetLevel;
-    const QVariant level = c.scalar("SELECT DBUpdateLevel FROM GlobalValues");
+    const QVariant level =
+        c.scalar(QStringLiteral("SELECT %1 FROM GlobalValues").arg(QLatin1String(opt::DBUpdateLevel.column)));
     return level.isValid() ? level.toInt() : targetLevel;
 }
 

@@ -4,7 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/OptionState.h"
-#include "app/modWhereDB.h"
+#include "app/Settings.h"
 #include "platform/Vb.h"
 
 namespace brv {
@@ -12,25 +12,26 @@ namespace brv {
 namespace {
 
 struct ColorKey {
-    const char* key;
+    TextSetting key;
     qint32 GridColorSet::*member;
 };
 
 const ColorKey kColorKeys[] = {
-    {"CompleteForeColor", &GridColorSet::CompleteForeColor}, {"CompleteBackColor", &GridColorSet::CompleteBackColor},
-    {"IncompleteForeColor", &GridColorSet::IncompleteForeColor},
-    {"IncompleteBackColor", &GridColorSet::IncompleteBackColor},
-    {"PendingForeColor", &GridColorSet::PendingForeColor}, {"PendingBackColor", &GridColorSet::PendingBackColor},
-    {"CancelledForeColor", &GridColorSet::CancelledForeColor},
-    {"CancelledBackColor", &GridColorSet::CancelledBackColor},
-    {"OnHoldForeColor", &GridColorSet::OnHoldForeColor}, {"OnHoldBackColor", &GridColorSet::OnHoldBackColor},
-    {"AllOthersForeColor", &GridColorSet::AllOthersForeColor},
-    {"AllOthersBackColor", &GridColorSet::AllOthersBackColor},
-    {"GridSearchAltColor1", &GridColorSet::GridSearchAltColor1},
-    {"GridSearchAltColor2", &GridColorSet::GridSearchAltColor2},
+    {setting::CompleteForeColor, &GridColorSet::CompleteForeColor},
+    {setting::CompleteBackColor, &GridColorSet::CompleteBackColor},
+    {setting::IncompleteForeColor, &GridColorSet::IncompleteForeColor},
+    {setting::IncompleteBackColor, &GridColorSet::IncompleteBackColor},
+    {setting::PendingForeColor, &GridColorSet::PendingForeColor},
+    {setting::PendingBackColor, &GridColorSet::PendingBackColor},
+    {setting::CancelledForeColor, &GridColorSet::CancelledForeColor},
+    {setting::CancelledBackColor, &GridColorSet::CancelledBackColor},
+    {setting::OnHoldForeColor, &GridColorSet::OnHoldForeColor},
+    {setting::OnHoldBackColor, &GridColorSet::OnHoldBackColor},
+    {setting::AllOthersForeColor, &GridColorSet::AllOthersForeColor},
+    {setting::AllOthersBackColor, &GridColorSet::AllOthersBackColor},
+    {setting::GridSearchAltColor1, &GridColorSet::GridSearchAltColor1},
+    {setting::GridSearchAltColor2, &GridColorSet::GridSearchAltColor2},
 };
-
-const GridColorSet kDefaults;
 
 qint32 colorOf(const QString& text) {
     if (!vb::isNumeric(text)) throw typeMismatchError();
@@ -50,9 +51,8 @@ bool flagOf(const QString& text) {
 void LoadGridColors() {
     GridColorSet& colors = App().Options.GridColors;
     try {
-        for (const auto& k : kColorKeys)
-            colors.*k.member = colorOf(GetValueFromKey(k.key, QString::number(kDefaults.*k.member)));
-        colors.UseGridAltColor = flagOf(GetValueFromKey("UseGridAltColor", "True"));
+        for (const auto& k : kColorKeys) colors.*k.member = colorOf(GetSetting(k.key));
+        colors.UseGridAltColor = flagOf(GetSetting(setting::UseGridAltColor));
     } catch (const std::exception& e) {
         ShowProcedureError("LoadGridColors", "modCommon", asProcError(e));
     }
@@ -71,7 +71,7 @@ void SaveGridColors() {
         db::Connection& c = RequireMainConnection();
         db::inTransaction(c, [&] {
             for (const auto& k : kColorKeys) WriteSetting(c, k.key, QString::number(colors.*k.member));
-            WriteSetting(c, "UseGridAltColor", colors.UseGridAltColor ? "True" : "False");
+            WriteSetting(c, setting::UseGridAltColor, colors.UseGridAltColor ? "True" : "False");
         });
     } catch (const std::exception& e) {
         ShowProcedureError("SaveGridColors", "modCommon", asProcError(e));

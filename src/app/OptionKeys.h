@@ -1,9 +1,10 @@
 // The desk's options, each declared once as a typed key: the name the program reads it by,
 // its logical name, where it is stored (a column of the one-row option table GlobalValues, or
 // for a text option the name of its row in GlobalString) and the value it reads as when it is
-// missing, Null or cannot be read. Options.h reads them (GetOption(opt::PrintRoom)); the
-// start-up load fills the App().Options snapshot from the same keys; the test of the option
-// table walks these lists. A new option is one line in its kind's list.
+// missing, Null or cannot be read. Options.h reads them (GetOption(opt::PrintRoom)) and
+// OptionWriters.h writes them (OptionRowUpdate, WriteOption); the start-up load fills the
+// App().Options snapshot from the same keys; the test of the option table walks these lists.
+// Nothing else names an option's column or row. A new option is one line in its kind's list.
 #pragma once
 #include <QtGlobal>
 
@@ -30,6 +31,12 @@ struct LongOption {
     const char* name;
     const char* column;
     qint32 fallback;
+};
+// A text of the option table.
+struct RowTextOption {
+    const char* name;
+    const char* column;
+    const char* fallback;
 };
 // A named text of GlobalString.
 struct TextOption {
@@ -107,7 +114,6 @@ struct TextOption {
     X(AutoLogoff, "AutoLogoff", "Security5", false)
 
 #define BREVANE_DOUBLE_OPTIONS(X) \
-    X(DBUpdateLevel, "DBUpdateLevel", "DBUpdateLevel", 0.0) \
     X(OTAreaID, "OTAreaID", "OTAreaID", 0.0) \
     X(OTHotelID, "OTHotelID", "OTHotelID", 0.0) \
     X(LogoLeftMargin, "LogoLeftMargin", "LogoLeftMargin", 0.0) \
@@ -133,6 +139,8 @@ struct TextOption {
     X(ConfirmationStyle, "ConfirmationStyle", "ConfirmationStyle", 0)
 
 #define BREVANE_LONG_OPTIONS(X) \
+    X(DBUpdateLevel, "DBUpdateLevel", "DBUpdateLevel", 0) \
+    X(OTPartnerID, "OTPartnerID", "OTPartnerID", 0) \
     /* read at start */ \
     X(PasswordDays, "PasswordDays", "PasswordDays", 0) \
     X(LogonDays, "LogonDays", "LogonDays", 0) \
@@ -141,6 +149,18 @@ struct TextOption {
     X(LetterheadPaperSize, "LetterheadPaperSize", "FutureD2", 0) \
     X(ReportPaperSize, "ReportPaperSize", "FutureD3", 0) \
     X(LanguageID, "LanguageID", "FutureD1", 0)
+
+// The two boolean words, the letterhead's font of language 0, the interface's date format
+// (also kept as a named text), and the two claims of the day: the date the daily pass last
+// ran and the workstation building today's tasks.
+#define BREVANE_ROW_TEXT_OPTIONS(X) \
+    X(TrueWord, "TrueWord", "TrueValue", "") \
+    X(FalseWord, "FalseWord", "FalseValue", "") \
+    X(LetterheadFontName, "LetterheadFontName", "LHFontName", "") \
+    X(LetterheadFontSize, "LetterheadFontSize", "LHFontSize", "") \
+    X(PMSDateTypeColumn, "PMSDateType", "PMSDateType", "") \
+    X(DailyDate, "DailyDate", "DailyDate", "") \
+    X(CheckTask, "CheckTask", "CheckTask", "")
 
 #define BREVANE_TEXT_OPTIONS(X) \
     X(BulkPrintNotify, "BulkPrintNotify", "FutureT2", "") \
@@ -190,16 +210,19 @@ namespace opt {
 #define BREVANE_DOUBLE_KEY(id, name, place, fallback) inline constexpr DoubleOption id{name, place, fallback};
 #define BREVANE_INTEGER_KEY(id, name, place, fallback) inline constexpr IntegerOption id{name, place, fallback};
 #define BREVANE_LONG_KEY(id, name, place, fallback) inline constexpr LongOption id{name, place, fallback};
+#define BREVANE_ROW_TEXT_KEY(id, name, place, fallback) inline constexpr RowTextOption id{name, place, fallback};
 #define BREVANE_TEXT_KEY(id, name, place, fallback) inline constexpr TextOption id{name, place, fallback};
 BREVANE_BOOLEAN_OPTIONS(BREVANE_BOOLEAN_KEY)
 BREVANE_DOUBLE_OPTIONS(BREVANE_DOUBLE_KEY)
 BREVANE_INTEGER_OPTIONS(BREVANE_INTEGER_KEY)
 BREVANE_LONG_OPTIONS(BREVANE_LONG_KEY)
+BREVANE_ROW_TEXT_OPTIONS(BREVANE_ROW_TEXT_KEY)
 BREVANE_TEXT_OPTIONS(BREVANE_TEXT_KEY)
 #undef BREVANE_BOOLEAN_KEY
 #undef BREVANE_DOUBLE_KEY
 #undef BREVANE_INTEGER_KEY
 #undef BREVANE_LONG_KEY
+#undef BREVANE_ROW_TEXT_KEY
 #undef BREVANE_TEXT_KEY
 } // namespace opt
 
@@ -209,6 +232,7 @@ inline constexpr BoolOption kBooleanOptions[] = {BREVANE_BOOLEAN_OPTIONS(BREVANE
 inline constexpr DoubleOption kDoubleOptions[] = {BREVANE_DOUBLE_OPTIONS(BREVANE_LIST_KEY)};
 inline constexpr IntegerOption kIntegerOptions[] = {BREVANE_INTEGER_OPTIONS(BREVANE_LIST_KEY)};
 inline constexpr LongOption kLongOptions[] = {BREVANE_LONG_OPTIONS(BREVANE_LIST_KEY)};
+inline constexpr RowTextOption kRowTextOptions[] = {BREVANE_ROW_TEXT_OPTIONS(BREVANE_LIST_KEY)};
 inline constexpr TextOption kTextOptions[] = {BREVANE_TEXT_OPTIONS(BREVANE_LIST_KEY)};
 #undef BREVANE_LIST_KEY
 

@@ -5,8 +5,8 @@
 #include "app/MainConnection.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/Settings.h"
 #include "app/TextRules.h"
-#include "app/modWhereDB.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"
 
@@ -15,23 +15,6 @@ namespace brv {
 namespace {
 
 const QString kModule = QStringLiteral("modDatabase");
-
-// One UPDATE of the option row, every value bound.
-class OptionRowUpdate {
-public:
-    void boolean(const QString& column, bool on) { m_update.set(column, on ? 1 : 0); }
-    void number(const QString& column, qint64 value) { m_update.set(column, value); }
-    void number(const QString& column, double value) { m_update.set(column, value); }
-    void text(const QString& column, const QString& value) { m_update.set(column, NotNullText(value)); }
-    void run(db::Connection& c) const { c.execute(m_update.where(db::Where(c.engine()))); }
-
-private:
-    db::Update m_update{QStringLiteral("GlobalValues")};
-};
-
-void writeGlobalString(db::Connection& c, const QString& value, const QString& name) {
-    c.execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = ?", {NotNullText(value), name});
-}
 
 QString numberText(const QString& text) { return QString(text).trimmed().remove(','); }
 
@@ -67,68 +50,88 @@ bool runWriter(const QString& procedure, Fn&& work) {
 
 } // namespace
 
-void UpdateGlobalString(const QString& value, const QString& name) {
-    runWriter("UpdateGlobalString", [&](db::Connection& c) { writeGlobalString(c, value, name); });
+void OptionRowUpdate::set(const BoolOption& key, bool on) { m_update.set(QLatin1String(key.column), on ? 1 : 0); }
+void OptionRowUpdate::set(const IntegerOption& key, qint16 value) {
+    m_update.set(QLatin1String(key.column), qint64(value));
+}
+void OptionRowUpdate::set(const LongOption& key, qint32 value) {
+    m_update.set(QLatin1String(key.column), qint64(value));
+}
+void OptionRowUpdate::set(const DoubleOption& key, double value) { m_update.set(QLatin1String(key.column), value); }
+void OptionRowUpdate::set(const RowTextOption& key, const QString& value) {
+    m_update.set(QLatin1String(key.column), NotNullText(value));
+}
+void OptionRowUpdate::run(db::Connection& c) const { c.execute(m_update.where(db::Where(c.engine()))); }
+
+void WriteOption(db::Connection& c, const TextOption& key, const QString& value) {
+    c.execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = ?",
+              {NotNullText(value), QString::fromLatin1(key.row)});
+}
+
+void UpdateGlobalString(const QString& value, const TextOption& key) {
+    runWriter("UpdateGlobalString", [&](db::Connection& c) { WriteOption(c, key, value); });
 }
 
 void SetOptions(const ConfigOptionValues& w, const OptionColors& colors) {
     AppState& app = App();
     const QString oldTrue = app.Options.TrueWord, oldFalse = app.Options.FalseWord;
     const bool saved = runWriter("SetOptions", [&](db::Connection& c) {
-        const std::pair<const char*, QString> texts[] = {
-            {"DefaultAreaCode", w.txtDefaultAreaCode}, {"MasterComputer", w.txtComputerName},
-            {"CancelColor", colors.cancelled},          {"CompleteColor", colors.complete},
-            {"OnHoldColor", colors.onHold},             {"PendingColor", colors.pending},
-            {"IncompleteColor", colors.incomplete},     {"ProfileColor", colors.allOthers},
-            {"FutureT3", w.txtDefaultCountry},          {"FutureT8", w.txtMapPoint[0]},
-            {"FutureT9", w.txtMapPoint[1]},
+        const std::pair<TextOption, QString> texts[] = {
+            {opt::DefaultAreaCode, w.txtDefaultAreaCode}, {opt::MasterComputer, w.txtComputerName},
+            {opt::ColorCancel, colors.cancelled}, {opt::ColorComplete, colors.complete},
+            {opt::ColorOnHold, colors.onHold}, {opt::ColorPending, colors.pending},
+            {opt::ColorIncomplete, colors.incomplete}, {opt::ColorProfile, colors.allOthers},
+            {opt::DefaultCountry, w.txtDefaultCountry}, {opt::MapPointKey, w.txtMapPoint[0]},
+            {opt::MapPointDataPath, w.txtMapPoint[1]},
         };
-        for (const auto& [name, value] : texts) writeGlobalString(c, value, name);
+        for (const auto& [key, value] : texts) WriteOption(c, key, value);
 
         // The words first, so that the options below are written with the new words.
-        c.execute("UPDATE GlobalValues SET TrueValue = ?, FalseValue = ?",
-                  {NotNullText(w.txtTrueValue), NotNullText(w.txtFalseValue)});
+        OptionRowUpdate words;
+        words.set(opt::TrueWord, w.txtTrueValue);
+        words.set(opt::FalseWord, w.txtFalseValue);
+        words.run(c);
 
         OptionRowUpdate u;
-        u.boolean("SecureContacts", app.Options.SecureContactsFlag);
-        u.boolean("SecureEvents", app.Options.SecureEventsFlag);
-        u.boolean("SecureGroups", app.Options.SecureGroupsFlag);
-        u.boolean("SecureProfiles", app.Options.SecureProfilesFlag);
-        u.boolean("SecureMsgCtr", w.chkMsgCtrControl);
-        u.boolean("ReplaceWB", w.chkReplaceWB);
-        u.boolean("FutureB3", w.chkRestrictMessaging);
-        u.boolean("DisableGuest", w.chkDisableGuest);
-        u.boolean("EventSubscriber", w.chkRental4Restrict);
-        u.number("ResendInterval", qint64(wholeNumber16(w.txtResendInterval)));
-        u.boolean("Boolean3", w.chkHideRestrict[0]);
-        u.boolean("Boolean4", w.chkHideRestrict[1]);
-        u.boolean("Boolean5", w.chkHideRestrict[2]);
-        u.boolean("FutureB25", w.chkHideRestrict[3]);
-        u.boolean("Boolean7", w.chkDisableLUE);
-        u.boolean("Boolean8", app.Options.AuthorizePurgeFlag);
-        u.boolean("FutureB9", w.chkGNotifys);
-        u.boolean("FutureB16", w.chkGuestID);
-        u.boolean("FutureB22", w.chkGuestIDMand);
-        u.boolean("FutureB2", w.optCityCross1);
-        u.number("FutureD1", qint64(app.Options.CurrentLanguageID));
-        u.boolean("Security1", app.Options.InactivateIdleUsersFlag);
-        u.boolean("Security2", app.Options.LockOutFlag);
-        u.boolean("Security3", app.Options.StrongPasswordsFlag);
-        u.boolean("Security4", app.Options.PasswordExpiryFlag);
-        u.boolean("Security5", app.Options.AutoLogoffFlag);
-        u.boolean("FutureB10", w.chkAvailable);
-        u.boolean("FutureB13", w.chkStartupToday);
-        u.boolean("FutureB12", w.chkYTasks);
-        u.boolean("FutureB21", w.chkShowAll);
-        u.boolean("FutureB24", w.chkDoNotSync);
-        u.boolean("NewBool07", w.chkResidential);
-        u.number("PasswordDays", qint64(app.Options.PasswordMaxDays));
-        u.number("LogonDays", qint64(app.Options.InactiveUserDays));
-        u.number("FutureD4", qint64(app.Options.MaxLogonAttempts));
-        u.number("InactiveMinutes", qint64(app.Options.AutoLogoffMinutes));
-        u.boolean("ContactSubscriber", w.chkGotMail);
-        u.boolean("NewBool02", w.chkGuestCanPrint);
-        u.boolean("NewBool05", w.chkProperCase);
+        u.set(opt::SecureContacts, app.Options.SecureContactsFlag);
+        u.set(opt::SecureEvents, app.Options.SecureEventsFlag);
+        u.set(opt::SecureGroups, app.Options.SecureGroupsFlag);
+        u.set(opt::SecureProfiles, app.Options.SecureProfilesFlag);
+        u.set(opt::MsgCtrControl, w.chkMsgCtrControl);
+        u.set(opt::Whiteboard, w.chkReplaceWB);
+        u.set(opt::NoMessaging, w.chkRestrictMessaging);
+        u.set(opt::GuestDisabled, w.chkDisableGuest);
+        u.set(opt::Rental, w.chkRental4Restrict);
+        u.set(opt::ResendInterval, wholeNumber16(w.txtResendInterval));
+        u.set(opt::HideCN, w.chkHideRestrict[0]);
+        u.set(opt::HideCD, w.chkHideRestrict[1]);
+        u.set(opt::HideEN, w.chkHideRestrict[2]);
+        u.set(opt::HideBV, w.chkHideRestrict[3]);
+        u.set(opt::NoLUE, w.chkDisableLUE);
+        u.set(opt::AuthorizePurge, app.Options.AuthorizePurgeFlag);
+        u.set(opt::SecureNotifys, w.chkGNotifys);
+        u.set(opt::UseGuestID, w.chkGuestID);
+        u.set(opt::UseGuestIDMand, w.chkGuestIDMand);
+        u.set(opt::CrossStreets, w.optCityCross1);
+        u.set(opt::LanguageID, app.Options.CurrentLanguageID);
+        u.set(opt::InactivateIdleUsers, app.Options.InactivateIdleUsersFlag);
+        u.set(opt::LockOut, app.Options.LockOutFlag);
+        u.set(opt::StrongPasswords, app.Options.StrongPasswordsFlag);
+        u.set(opt::PasswordExpiry, app.Options.PasswordExpiryFlag);
+        u.set(opt::AutoLogoff, app.Options.AutoLogoffFlag);
+        u.set(opt::TimeSegments, w.chkAvailable);
+        u.set(opt::StartWithToday, w.chkStartupToday);
+        u.set(opt::Yesterday, w.chkYTasks);
+        u.set(opt::StartWithTodayAll, w.chkShowAll);
+        u.set(opt::DoNotSyncRefDate, w.chkDoNotSync);
+        u.set(opt::IsResidential, w.chkResidential);
+        u.set(opt::PasswordDays, app.Options.PasswordMaxDays);
+        u.set(opt::LogonDays, app.Options.InactiveUserDays);
+        u.set(opt::MaxLogonAttempts, app.Options.MaxLogonAttempts);
+        u.set(opt::InactiveMinutes, app.Options.AutoLogoffMinutes);
+        u.set(opt::NoMailMsg, w.chkGotMail);
+        u.set(opt::GuestPrintAbility, w.chkGuestCanPrint);
+        u.set(opt::ProperCaseName, w.chkProperCase);
         // The new words are in force from here on; a failed save puts the old ones back.
         app.Options.TrueWord = w.txtTrueValue;
         app.Options.FalseWord = w.txtFalseValue;
@@ -143,71 +146,69 @@ void SetOptions(const ConfigOptionValues& w, const OptionColors& colors) {
 void SetOptions2(const PrintOptionValues& w, qint16 eventStyle) {
     AppState& app = App();
     runWriter("SetOptions2", [&](db::Connection& c) {
-        const std::pair<const char*, QString> texts[] = {
-            {"ConfirmationLine1", w.txtConfirmationText[0]}, {"ConfirmationLine2", w.txtConfirmationText[1]},
-            {"ConfirmationLine3", w.txtConfirmationText[2]}, {"FutureT2", w.cboNotified},
-            {"Valediction", w.txtValediction},               {"FutureT5", w.txtQUILLONCode},
-            {"FutureT11", w.txtEmail[0]},                    {"FutureT12", w.txtEmail[1]},
+        const std::pair<TextOption, QString> texts[] = {
+            {opt::ConfirmationText1, w.txtConfirmationText[0]}, {opt::ConfirmationText2, w.txtConfirmationText[1]},
+            {opt::ConfirmationText3, w.txtConfirmationText[2]}, {opt::BulkPrintNotify, w.cboNotified},
+            {opt::Valediction, w.txtValediction}, {opt::QuillonCode, w.txtQUILLONCode},
+            {opt::TamberlyEmail1, w.txtEmail[0]}, {opt::TamberlyEmail2, w.txtEmail[1]},
         };
-        for (const auto& [name, value] : texts) writeGlobalString(c, value, name);
+        for (const auto& [key, value] : texts) WriteOption(c, key, value);
 
-        const QString language = QString::number(w.cboLanguageItemData);
-        WriteSetting(c, "CFText1_" + language, w.txtConfirmationText[0]);
-        WriteSetting(c, "CFText2_" + language, w.txtConfirmationText[1]);
-        WriteSetting(c, "CFText3_" + language, w.txtConfirmationText[2]);
-        WriteSetting(c, "CFFontName_" + language, w.cboFontNames);
-        WriteSetting(c, "CFFontSize_" + language, w.cboFontSize);
+        const qint32 language = w.cboLanguageItemData;
+        for (int i = 0; i < 3; ++i) WriteSetting(c, setting::ConfirmationTexts[i], language, w.txtConfirmationText[i]);
+        WriteSetting(c, setting::LetterFontName, language, w.cboFontNames);
+        WriteSetting(c, setting::LetterFontSize, language, w.cboFontSize);
 
         OptionRowUpdate u;
-        u.text("LHFontName", app.Options.LetterFontName);
-        u.text("LHFontSize", app.Options.LetterFontSize);
-        u.number("ConfirmationStyle", qint64(app.Options.ConfirmationStyleSetting));
-        u.number("EventStyle", qint64(eventStyle));
-        u.number("LHLeftMargin", app.Options.LetterheadMargins.left);
-        u.number("LHRightMargin", app.Options.LetterheadMargins.right);
-        u.number("LHTopMargin", app.Options.LetterheadMargins.top);
-        u.number("LHBottomMargin", app.Options.LetterheadMargins.bottom);
-        u.number("CFLeftMargin", app.Options.ConfirmationFormMargins.left);
-        u.number("CFRightMargin", app.Options.ConfirmationFormMargins.right);
-        u.number("CFTopMargin", app.Options.ConfirmationFormMargins.top);
-        u.number("CFBottomMargin", app.Options.ConfirmationFormMargins.bottom);
-        u.boolean("Boolean1", w.chkShowReport);
-        u.boolean("Boolean2", w.chkPrintRoom);
-        u.boolean("Boolean9", w.chkPrintLogID);
-        u.boolean("FutureB18", w.chkPrintRmNO);
-        u.boolean("FutureB23", w.chkSignatureSpacing);
-        u.boolean("NewBool04", w.chkPrintRoomItin);
-        u.boolean("FutureB7", app.Options.NoPrintPreviewFlag);
-        u.boolean("FutureB1", w.chkUpdateBulkPrint);
-        u.boolean("FutureB8", w.chkUnNotifiedOnly);
-        u.boolean("PrintTeam", w.chkPrintTeam);
-        u.boolean("UseLHLogo", app.Options.UseLHLogoFlag);
-        u.number("LogoLeftMargin", floatingNumber(w.txtLogoLeft[0]));
-        u.number("LogoRightMargin", floatingNumber(w.txtLogoTop[0]));
-        u.number("LogoAspect", floatingNumber(w.txtLogoAspect[0]));
-        u.number("Logo1LeftMargin", floatingNumber(w.txtLogoLeft[1]));
-        u.number("Logo1RightMargin", floatingNumber(w.txtLogoTop[1]));
-        u.number("Logo1Aspect", floatingNumber(w.txtLogoAspect[1]));
-        u.number("FutureD2", qint64(app.Options.LetterheadPaperSize));
-        u.number("FutureD3", qint64(app.Options.ReportPaperSize));
-        u.boolean("FutureB11", w.chkPrintID);
+        u.set(opt::LetterheadFontName, app.Options.LetterFontName);
+        u.set(opt::LetterheadFontSize, app.Options.LetterFontSize);
+        u.set(opt::ConfirmationStyle, app.Options.ConfirmationStyleSetting);
+        u.set(opt::EventStyle, eventStyle);
+        u.set(opt::LetterheadLeftMargin, app.Options.LetterheadMargins.left);
+        u.set(opt::LetterheadRightMargin, app.Options.LetterheadMargins.right);
+        u.set(opt::LetterheadTopMargin, app.Options.LetterheadMargins.top);
+        u.set(opt::LetterheadBottomMargin, app.Options.LetterheadMargins.bottom);
+        u.set(opt::ConfirmationLeftMargin, app.Options.ConfirmationFormMargins.left);
+        u.set(opt::ConfirmationRightMargin, app.Options.ConfirmationFormMargins.right);
+        u.set(opt::ConfirmationTopMargin, app.Options.ConfirmationFormMargins.top);
+        u.set(opt::ConfirmationBottomMargin, app.Options.ConfirmationFormMargins.bottom);
+        u.set(opt::ShowReport, w.chkShowReport);
+        u.set(opt::PrintRoom, w.chkPrintRoom);
+        u.set(opt::PrintLogID, w.chkPrintLogID);
+        u.set(opt::PrintRmNO, w.chkPrintRmNO);
+        u.set(opt::SignatureSpacing, w.chkSignatureSpacing);
+        u.set(opt::PrintRoomItin, w.chkPrintRoomItin);
+        u.set(opt::NoPrintPreview, app.Options.NoPrintPreviewFlag);
+        u.set(opt::BulkPrint, w.chkUpdateBulkPrint);
+        u.set(opt::UnNotifiedOnly, w.chkUnNotifiedOnly);
+        u.set(opt::PrintTeam, w.chkPrintTeam);
+        u.set(opt::UseLHLogo, app.Options.UseLHLogoFlag);
+        u.set(opt::LogoLeftMargin, floatingNumber(w.txtLogoLeft[0]));
+        u.set(opt::LogoRightMargin, floatingNumber(w.txtLogoTop[0]));
+        u.set(opt::LogoAspect, floatingNumber(w.txtLogoAspect[0]));
+        u.set(opt::Logo1LeftMargin, floatingNumber(w.txtLogoLeft[1]));
+        u.set(opt::Logo1RightMargin, floatingNumber(w.txtLogoTop[1]));
+        u.set(opt::Logo1Aspect, floatingNumber(w.txtLogoAspect[1]));
+        u.set(opt::LetterheadPaperSize, app.Options.LetterheadPaperSize);
+        u.set(opt::ReportPaperSize, app.Options.ReportPaperSize);
+        u.set(opt::PrintMasterID, w.chkPrintID);
         u.run(c);
     });
 }
 
 void SetOptions3(const PartnerOptionValues& w) {
     runWriter("SetOptions3", [&](db::Connection& c) {
-        const std::pair<const char*, QString> texts[] = {
-            {"OTMetroName", w.txtOTMetroName},    {"OTCategory", w.cboCategory0},
-            {"OTName", w.cboDEElement[0]},        {"OTTime", w.cboDEElement[2]},
-            {"OTNumber", w.cboDEElement[1]},      {"OTConfirmation", w.cboDEElement[3]},
-            {"OTNotes", w.cboDEElement[4]},       {"OTPhone", w.cboDEElement[5]},
+        const std::pair<TextOption, QString> texts[] = {
+            {opt::MetroArea, w.txtOTMetroName}, {opt::OTCategory, w.cboCategory0}, {opt::OTName, w.cboDEElement[0]},
+            {opt::OTTime, w.cboDEElement[2]}, {opt::OTNumber, w.cboDEElement[1]},
+            {opt::OTConfirmation, w.cboDEElement[3]}, {opt::OTNotes, w.cboDEElement[4]},
+            {opt::OTPhone, w.cboDEElement[5]},
         };
-        for (const auto& [name, value] : texts) writeGlobalString(c, value, name);
+        for (const auto& [key, value] : texts) WriteOption(c, key, value);
         OptionRowUpdate u;
-        u.number("OTHotelID", qint64(wholeNumber32(w.txtOTHotelID)));
-        u.number("OTPartnerID", qint64(wholeNumber32(w.txtOTPartnerID)));
-        u.number("OTAreaID", qint64(wholeNumber32(w.txtOTAreaID)));
+        u.set(opt::OTHotelID, wholeNumber32(w.txtOTHotelID));
+        u.set(opt::OTPartnerID, wholeNumber32(w.txtOTPartnerID));
+        u.set(opt::OTAreaID, wholeNumber32(w.txtOTAreaID));
         u.run(c);
     });
 }
@@ -215,28 +216,28 @@ void SetOptions3(const PartnerOptionValues& w) {
 void SetOptions4(const PmsOptionValues& w, const QString& dateFormat) {
     runWriter("SetOptions4", [&](db::Connection& c) {
         OptionRowUpdate u;
-        u.boolean("PMSSalutation", w.chkSalutation);
-        u.boolean("PMSSchedule", w.chkScheduled);
-        u.text("PMSDateType", dateFormat);
+        u.set(opt::PMSSalutation, w.chkSalutation);
+        u.set(opt::PMSSchedule, w.chkScheduled);
+        u.set(opt::PMSDateTypeColumn, dateFormat);
         u.run(c);
         // The interface-options window reads the format back from the named option text.
-        writeGlobalString(c, dateFormat, "PMSDateType");
+        WriteOption(c, opt::PMSDateType, dateFormat);
     });
 }
 
 void SetOptionsIFH() {
     runWriter("SetOptionsIFH", [&](db::Connection& c) {
         OptionRowUpdate u;
-        u.boolean("FutureB6", App().Options.UseHeadFootFlag);
+        u.set(opt::UseHeadFoot, App().Options.UseHeadFootFlag);
         u.run(c);
     });
 }
 
 QString GetDailyDate() {
     db::Connection& c = RequireMainConnection();
-    auto row = c.selectOne("Select DailyDate FROM GlobalValues");
+    auto row = c.selectOne(QStringLiteral("Select %1 FROM GlobalValues").arg(QLatin1String(opt::DailyDate.column)));
     if (!row) throw noCurrentRecordError();
-    return row->text("DailyDate");
+    return row->text(opt::DailyDate.column);
 }
 
 std::optional<bool> UpdateDailyDate() {
@@ -245,7 +246,8 @@ std::optional<bool> UpdateDailyDate() {
     // One statement sets the date and tells whether this call changed it: of two workstations
     // starting together, only one finds another day stored.
     const bool written = runWriter("UpdateDailyDate", [&](db::Connection& c) {
-        claimed = c.execute("UPDATE GlobalValues SET DailyDate = ? WHERE DailyDate IS NULL OR DailyDate <> ?",
+        claimed = c.execute(QStringLiteral("UPDATE GlobalValues SET %1 = ? WHERE %1 IS NULL OR %1 <> ?")
+                                .arg(QLatin1String(opt::DailyDate.column)),
                             {today, today}) > 0;
     });
     if (!written) return std::nullopt;

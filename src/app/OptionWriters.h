@@ -3,6 +3,9 @@
 // options in the one-row option table, the named option texts and the key/value settings.
 // Each writer saves all its values in one transaction and reports its own failures.
 #pragma once
+#include "app/OptionKeys.h"
+#include "platform/Db.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -65,7 +68,25 @@ void SetOptions4(const PmsOptionValues& window, const QString& dateFormat);
 // Stores UseHeadFootFlag, which the itinerary-texts window has just set.
 void SetOptionsIFH();
 // Sets one named option text; a name without a row changes nothing.
-void UpdateGlobalString(const QString& value, const QString& name);
+void UpdateGlobalString(const QString& value, const TextOption& key);
+
+// Options written by their keys on a connection of the caller's (inside its transaction);
+// errors reach the caller. OptionRowUpdate writes the option row's values in one statement,
+// in the order they were set, every value bound (a Null text as "").
+class OptionRowUpdate {
+public:
+    void set(const BoolOption& key, bool on);
+    void set(const IntegerOption& key, qint16 value);
+    void set(const LongOption& key, qint32 value);
+    void set(const DoubleOption& key, double value);
+    void set(const RowTextOption& key, const QString& value);
+    void run(db::Connection& c) const;
+
+private:
+    db::Update m_update{QStringLiteral("GlobalValues")};
+};
+// A named option text (a Null text as ""); a name without a row changes nothing.
+void WriteOption(db::Connection& c, const TextOption& key, const QString& value);
 
 // The day the once-a-day housekeeping last started, "yyyy/mm/dd" ("" when never); errors
 // reach the caller.

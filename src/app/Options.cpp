@@ -56,6 +56,8 @@ qint16 GetOption(const IntegerOption& key) { return readOptionColumn(mainConnect
 
 qint32 GetOption(const LongOption& key) { return readOptionColumn(mainConnection(), key, &db::Row::int32); }
 
+QString GetOption(const RowTextOption& key) { return readOptionColumn(mainConnection(), key, &db::Row::text); }
+
 QString GetOption(const TextOption& key) {
     const QString fallback = QString::fromLatin1(key.fallback);
     try {
@@ -73,9 +75,10 @@ std::optional<TrueFalseValues> GetTrueFalseValues() {
     try {
         auto& c = App().MainConnection;
         if (!c) return std::nullopt;
-        auto row = c->selectOne("SELECT TrueValue, FalseValue FROM GlobalValues");
+        auto row = c->selectOne(QStringLiteral("SELECT %1, %2 FROM GlobalValues")
+                                    .arg(QLatin1String(opt::TrueWord.column), QLatin1String(opt::FalseWord.column)));
         if (!row) return std::nullopt;
-        return TrueFalseValues{row->text("TrueValue"), row->text("FalseValue")};
+        return TrueFalseValues{row->text(opt::TrueWord.column), row->text(opt::FalseWord.column)};
     } catch (const std::exception&) {
         return std::nullopt;
     }

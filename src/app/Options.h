@@ -25,6 +25,7 @@ bool OptionFrom(const QVariant& value, const BoolOption& key);
 double GetOption(const DoubleOption& key);
 qint16 GetOption(const IntegerOption& key);
 qint32 GetOption(const LongOption& key);
+QString GetOption(const RowTextOption& key);
 QString GetOption(const TextOption& key);
 
 // The two boolean words as stored, for the configuration window's two boxes (a Null word

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/OptionKeys.h"
 #include "app/TextRules.h"
 #include "platform/Db.h"
 #include "platform/Vb.h"
@@ -49,7 +50,8 @@ QString GetCapTableValue(const QString& table, const QString& keyColumn, const Q
 QString GetMapName() {
     try {
         auto c = db::Connection::open(App().DbConnectionString);
-        const QVariant value = c->scalar("SELECT StringValue FROM GlobalString WHERE StringName = ?", {"MapName"});
+        const QVariant value = c->scalar("SELECT StringValue FROM GlobalString WHERE StringName = ?",
+                                         {QString::fromLatin1(opt::MapName.row)});
         c->close();
         return value.isNull() ? QString() : TrimBlanks(value.toString());
     } catch (const std::exception& e) {

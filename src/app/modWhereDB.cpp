@@ -7,6 +7,7 @@
 #include "app/MainConnection.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/Settings.h"
 #include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Folders.h"
@@ -278,37 +279,6 @@ bool TableExists(const QString& tableName) {
     }
 }
 
-// ---- Key/value settings -----------------------------------------------------------------
-
-std::optional<QString> ReadValueFromKey(const QString& key, const QString& defaultValue) {
-    try {
-        auto row = RequireMainConnection().selectOne("SELECT Value FROM BvSettings WHERE Key = ?", {key});
-        if (!row || row->isNull("Value")) return defaultValue;
-        return row->text("Value");
-    } catch (const std::exception& e) {
-        ShowProcedureError("GetValueFromKey", kModule, asProcError(e));
-        return std::nullopt;
-    }
-}
-
-QString GetValueFromKey(const QString& key, const QString& defaultValue) {
-    return ReadValueFromKey(key, defaultValue).value_or(QString());
-}
-
-void WriteSetting(db::Connection& c, const QString& key, const QString& value) {
-    // One statement, so two workstations writing a new key at once still leave one row.
-    c.execute("INSERT INTO BvSettings (Key, Value) VALUES (?, ?) ON CONFLICT (Key) DO UPDATE SET Value = excluded.Value",
-              {key, value.isNull() ? QStringLiteral("") : value});
-}
-
-void SetValueFromKey(const QString& key, const QString& value) {
-    try {
-        WriteSetting(RequireMainConnection(), key, value);
-    } catch (const std::exception& e) {
-        ShowProcedureError("SetValueFromKey", kModule, asProcError(e));
-    }
-}
-
 // ---- Start-up load ----------------------------------------------------------------------
 
 namespace {
@@ -375,17 +345,15 @@ int GetGlobalValues() {
         const OptionRow row(*found);
         // A column the row lacks is passed over: the value keeps what it had.
         auto has = [&](const char* column) { return row.has(column); };
-        auto readWords = [&] {
-            if (has("TrueValue")) {
-                if (row.isNull("TrueValue")) throw ProcError(vberr::InvalidUseOfNull, nullError().description(), {}, kGlobalValuesRead);
-                app.Options.TrueWord = row.text("TrueValue");
-            }
-            if (has("FalseValue")) {
-                if (row.isNull("FalseValue")) throw ProcError(vberr::InvalidUseOfNull, nullError().description(), {}, kGlobalValuesRead);
-                app.Options.FalseWord = row.text("FalseValue");
-            }
+        const struct { RowTextOption key; QString* word; } words[] = {
+            {opt::TrueWord, &app.Options.TrueWord}, {opt::FalseWord, &app.Options.FalseWord},
         };
-        readWords();
+        for (const auto& w : words) {
+            if (!has(w.key.column)) continue;
+            if (row.isNull(w.key.column))
+                throw ProcError(vberr::InvalidUseOfNull, nullError().description(), {}, kGlobalValuesRead);
+            *w.word = row.text(w.key.column);
+        }
 
         app.Options.ContactSearchSource = 16;
         const struct { BoolOption key; bool* flag; } flags1[] = {
@@ -469,16 +437,18 @@ void GetFontSettings() {
     AppState& app = App();
     try {
         if (app.Options.CurrentLanguageID != 0) {
-            const QString n = QString::number(app.Options.CurrentLanguageID);
-            app.Options.LetterFontName = GetValueFromKey("CFFontName_" + n, "Arial");
-            app.Options.LetterFontSize = GetValueFromKey("CFFontSize_" + n, "10");
+            app.Options.LetterFontName = GetSetting(setting::LetterFontName, app.Options.CurrentLanguageID);
+            app.Options.LetterFontSize = GetSetting(setting::LetterFontSize, app.Options.CurrentLanguageID);
             return;
         }
-        auto row = RequireMainConnection().selectOne("SELECT LHFontName, LHFontSize FROM GlobalValues");
+        const char* name = opt::LetterheadFontName.column;
+        const char* size = opt::LetterheadFontSize.column;
+        auto row = RequireMainConnection().selectOne(
+            QStringLiteral("SELECT %1, %2 FROM GlobalValues").arg(QLatin1String(name), QLatin1String(size)));
         if (!row) throw noCurrentRecordError();
-        const QString size = row->text("LHFontSize");
-        app.Options.LetterFontSize = size.trimmed().isEmpty() ? QStringLiteral("10") : size;
-        app.Options.LetterFontName = row->text("LHFontName");
+        const QString fontSize = row->text(size);
+        app.Options.LetterFontSize = fontSize.trimmed().isEmpty() ? QStringLiteral("10") : fontSize;
+        app.Options.LetterFontName = row->text(name);
     } catch (const std::exception& e) {
         ShowModuleError("GetFontSettings", kModule, asProcError(e));
     }

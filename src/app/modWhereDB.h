@@ -1,5 +1,5 @@
 // Start-up and the database core: the program's start, the connections, the start-up load
-// of the options, the schema upgrade and the key/value settings.
+// of the options and the schema upgrade. The key/value settings: Settings.h.
 #pragma once
 #include "platform/Db.h"
 
@@ -55,16 +55,6 @@ void UpdateDBLevel(db::Connection& c, qint32 level);
 // The reference time of an entry as "hh:mm" from its stored code (raises Overflow for a code
 // that does not fit); a value that is already a time stays as it is.
 QString ConvertReferTime(const QString& stored, bool timeSegments);
-
-// A key/value setting of BvSettings: the caller's default when there is none. After a failed
-// read (its box shown) GetValueFromKey gives "", ReadValueFromKey nothing, for a caller that
-// must not take a failure for a missing value (a rule that would write its default over a
-// value it could not see).
-QString GetValueFromKey(const QString& key, const QString& defaultValue);
-std::optional<QString> ReadValueFromKey(const QString& key, const QString& defaultValue);
-void SetValueFromKey(const QString& key, const QString& value);
-// The statement of SetValueFromKey, for writers that save settings inside their own transaction.
-void WriteSetting(db::Connection& c, const QString& key, const QString& value);
 
 // The security area deciphers the enhanced pass phrase; it registers how at program start.
 // The flag asks for a quiet decipher: a failure gives "" without a box.

@@ -2,6 +2,7 @@
 // own, in its own transaction with its level, under the upgrade of DeskSchema.cpp.
 #include "app/BuiltInAccounts.h"
 #include "app/DeskSchema.h"
+#include "app/OptionWriters.h"
 #include "app/Options.h"
 #include "app/modWhereDB.h"
 #include "platform/UiService.h"
@@ -51,7 +52,9 @@ void ConvertReferTimes(db::Connection& c) {
 } // namespace
 
 void UpdateDBLevel(db::Connection& c, qint32 level) {
-    c.execute("UPDATE GlobalValues SET DBUpdateLevel = ?", {level});
+    OptionRowUpdate u;
+    u.set(opt::DBUpdateLevel, level);
+    u.run(c);
 }
 
 QString ConvertReferTime(const QString& stored, bool timeSegments) {

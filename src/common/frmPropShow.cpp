@@ -3,8 +3,8 @@
 #include "app/AppState.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/Settings.h"
 #include "app/UserState.h"
-#include "app/modWhereDB.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
 #include "platform/Db.h"
@@ -71,7 +71,7 @@ void frmPropShow::Form_Load() {
     const TextOption texts[] = {opt::ConfirmationText1, opt::ConfirmationText2, opt::ConfirmationText3};
     for (int k = 0; k < 3; ++k) {
         if (app.Options.CurrentLanguageID != 0)
-            txtData[k]->setText(GetValueFromKey(QStringLiteral("CFText%1_%2").arg(k + 1).arg(app.Options.CurrentLanguageID), QString()));
+            txtData[k]->setText(GetSetting(setting::ConfirmationTexts[k], app.Options.CurrentLanguageID));
         else
             txtData[k]->setText(GetOption(texts[k]));
     }

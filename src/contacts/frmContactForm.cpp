@@ -7,10 +7,10 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/PrintRequest.h"
+#include "app/Settings.h"
 #include "app/UserState.h"
 #include "app/modDatabase.h"
 #include "app/modDatabaseCommon.h"
-#include "app/modWhereDB.h"
 #include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/OtherDataBoxes.h"
@@ -388,7 +388,7 @@ void frmContactForm::Form_Load(qint32 contactId) {
     picFrame->setCurrentIndex(0);
     setWindowTitle("The Brevane Contact Manager - " + app.User.CurrentConcierge + " - " +
                    QLocale().toString(Clock::today(), QLocale::LongFormat));
-    imgMap->setVisible(app.Options.MapPointInstalled || !GetValueFromKey("MapURL", "").trimmed().isEmpty());
+    imgMap->setVisible(app.Options.MapPointInstalled || !GetSetting(setting::MapURL).trimmed().isEmpty());
     if (app.Options.SecureContactsFlag && !app.User.IsAuthorized)
         for (int i = 6; i >= 4; --i) tsTab->setTabVisible(i, false);
     txtOTRestaurantID->setReadOnly(!GetOption(opt::OpenTable));
@@ -753,7 +753,7 @@ void frmContactForm::ClearForm() {
     lblLanguageID->setText(QString::number(App().Options.CurrentLanguageID));
     txtOTRestaurantID->setText("0");
     for (QLineEdit* box : {txtOTCuisine, txtOTNeighborhood, txtOTPrice}) box->clear();
-    txtOTHost->setText(GetValueFromKey("PartnerConciergeHost", ""));
+    txtOTHost->setText(GetSetting(setting::PartnerConciergeHost));
     for (QLineEdit* box : {txtName, txtNickName, txtAddress, txtCrossStreets, txtCity, txtState, txtPostalCode,
                            txtKeywordSet, txtProximity, txtContactNumber, txtGraphicFile})
         box->clear();
@@ -876,8 +876,7 @@ void frmContactForm::cmdSave_Click() {
         cboLanguage->setFocus();
         return;
     }
-    if (GetValueFromKey("Vertilinc", "False").trimmed().compare("True", Qt::CaseInsensitive) == 0 &&
-        chkColorCode->isChecked()) {
+    if (GetSetting(setting::Vertilinc) && chkColorCode->isChecked()) {
         const VertilincValues v = GetVValues();
         const QString head = QStringLiteral("The Vertilinc Interface has been enabled.\n\n");
         QString k, t;
@@ -1198,7 +1197,7 @@ std::optional<QString> frmContactForm::webMapAddress() const {
                         GetOption(opt::MapPostalCode), GetMapName()};
     const MapPlace to{txtAddress->text(), txtCity->text(), txtState->text(), txtPostalCode->text(),
                       txtName->text().trimmed()};
-    return WebMapLink(GetValueFromKey("MapURL", ""), from, to, GetValueFromKey("PropertyID", ""));
+    return WebMapLink(GetSetting(setting::MapURL), from, to, GetSetting(setting::PropertyID));
 }
 
 void frmContactForm::imgMap_DblClick() {
@@ -1207,7 +1206,7 @@ void frmContactForm::imgMap_DblClick() {
                     "Your Own Map' button.");
         return;
     }
-    if (GetValueFromKey("MapProvider", "").toLower() != "google") {
+    if (GetSetting(setting::MapProvider).toLower() != "google") {
         if (m_mapBusy) return;
         m_mapBusy = true;
         OpenerMember member;

@@ -4,7 +4,7 @@
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
-#include "app/modWhereDB.h"
+#include "app/Settings.h"
 #include "common/NamedWidgets.h"
 #include "common/frmCalendar.h"
 #include "platform/Clock.h"
@@ -27,7 +27,6 @@ namespace {
 
 const QString kSelect = QStringLiteral("Double-Click Guest Name to Select -->");
 const QString kRemove = QStringLiteral("Double-Click Guest Name to Remove -->");
-const QString kRefTimeKey = QStringLiteral("DNP_Itinerary_RefTime");
 
 } // namespace
 
@@ -120,7 +119,7 @@ frmItinerary::frmItinerary(const QString& searchText, QWidget* parent)
     fraFrame->hide();
     showItineraryCommands(false);
     offerPrints();
-    chkNoTime->setChecked(GetValueFromKey(kRefTimeKey, QString()).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+    chkNoTime->setChecked(GetSetting(setting::ItineraryNoRefTime));
     txtLastName->setText(searchText);
     if (!searchText.isEmpty()) cmdGuestSelect_Click();
     else cmdClose0->setDefault(true);
@@ -260,7 +259,7 @@ void frmItinerary::cmdClose_Click(int index) {
 }
 
 void frmItinerary::chkNoTime_Click() {
-    SetValueFromKey(kRefTimeKey, chkNoTime->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    SetSetting(setting::ItineraryNoRefTime, chkNoTime->isChecked());
 }
 
 void frmItinerary::picDropDown_Click() { OpenCalendarFor(txtSelect0); }

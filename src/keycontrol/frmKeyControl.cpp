@@ -2,8 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/OptionState.h"
+#include "app/Settings.h"
 #include "app/UserState.h"
-#include "app/modWhereDB.h"
 #include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
@@ -173,7 +173,7 @@ void frmKeyControl::Form_Load() {
     showFrame(1);
     setDefault(cmdSave[0]);
     chkRemoveZeros->blockSignals(true);
-    chkRemoveZeros->setChecked(GetValueFromKey(QStringLiteral("RemoveKeyEmpZeros"), QStringLiteral("0")).trimmed().toInt() == 1);
+    chkRemoveZeros->setChecked(GetSetting(setting::RemoveKeyEmpZeros));
     chkRemoveZeros->blockSignals(false);
     txtData[9]->setFocus();
 }

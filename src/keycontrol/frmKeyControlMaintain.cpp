@@ -6,7 +6,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/HandoverState.h"
-#include "app/modWhereDB.h"
+#include "app/Settings.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -382,7 +382,7 @@ void frmKeyControl::cmdDeleteTS_Click() {
 
 void frmKeyControl::chkRemoveZeros_Click() {
     try {
-        SetValueFromKey(QStringLiteral("RemoveKeyEmpZeros"), chkRemoveZeros->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        SetSetting(setting::RemoveKeyEmpZeros, chkRemoveZeros->isChecked());
     } catch (const std::exception& e) {
         ShowKeyFormError(QStringLiteral("chkRemoveZeros_Click"), asProcError(e));
     }

@@ -6,9 +6,9 @@
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
+#include "app/Settings.h"
 #include "app/TextRules.h"
 #include "app/UserState.h"
-#include "app/modWhereDB.h"
 #include "common/ColumnLimits.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"
@@ -332,8 +332,7 @@ void frmLogbook::Form_Load() {
     try {
         KeepDEPanelOpen = false;
         // Read once: the key handler runs at every key press.
-        m_limousineKeys = GetValueFromKey(QStringLiteral("OdsLimoInterface"), QStringLiteral("false")).toLower() ==
-                          QLatin1String("true");
+        m_limousineKeys = GetSetting(setting::OdsLimoInterface);
         if (GetOption(opt::IsResidential)) {
             lblUnitCap->show();
             lblUnit->show();
@@ -790,7 +789,7 @@ void frmLogbook::changeEvent(QEvent* event) {
 void frmLogbook::Form_Activate() {
     setWindowTitle(QStringLiteral("The Brevane Logbook Manager - ") + App().User.CurrentConcierge + QStringLiteral(" - ") +
                    longDate(Clock::today()));
-    QString onHold = GetValueFromKey(QStringLiteral("OnHoldName"), QStringLiteral("On Hold"));
+    QString onHold = GetSetting(setting::OnHoldName);
     onHold.remove(QLatin1Char(':'));
     lblOnHold->setText(onHold);
     chkOnHold->setText(onHold);

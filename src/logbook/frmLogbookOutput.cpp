@@ -10,11 +10,11 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/PrintRequest.h"
+#include "app/Settings.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"
 #include "app/UserState.h"
 #include "app/modDatabaseCommon.h"
-#include "app/modWhereDB.h"
 #include "common/WebMapLink.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
@@ -376,8 +376,7 @@ void frmLogbook::imgMap_DblClick() {
         const MapPlace from{GetOption(opt::MapAddress), GetOption(opt::MapCity),
                             GetOption(opt::MapState), GetOption(opt::MapPostalCode),
                             GetMapName()};
-        const auto link = WebMapLink(GetValueFromKey(QStringLiteral("MapURL"), QString()), from, to,
-                                     GetValueFromKey(QStringLiteral("PropertyID"), QStringLiteral("0")));
+        const auto link = WebMapLink(GetSetting(setting::MapURL), from, to, GetSetting(setting::PropertyID));
         // A map page that is no web address is never handed to the desktop.
         if (!link) {
             Ui().msgBox(mapping);

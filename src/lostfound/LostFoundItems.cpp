@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/OptionKeys.h"
+#include "app/OptionWriters.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"
 #include "app/UserState.h"
@@ -186,9 +187,8 @@ bool SetOptionsLF(const QString& matchedDisposition, const QString& foundDefault
     try {
         auto& c = RequireMainConnection();
         db::inTransaction(c, [&] {
-            const QString sql = QStringLiteral("UPDATE GlobalString SET StringValue = ? WHERE StringName = ?");
-            c.execute(sql, {matchedDisposition.trimmed(), QString::fromLatin1(opt::MatchDisposition.row)});
-            c.execute(sql, {foundDefault, QString::fromLatin1(opt::MatchDefault.row)});
+            WriteOption(c, opt::MatchDisposition, matchedDisposition.trimmed());
+            WriteOption(c, opt::MatchDefault, foundDefault);
         });
         return true;
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include "app/OptionKeys.h"
 #include "app/Options.h"
 #include "app/PrintRequest.h"
+#include "app/Settings.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/DeskPictures.h"
@@ -49,8 +50,6 @@
 namespace brv {
 
 namespace {
-const QString kTagSetting = QStringLiteral("LF_UseItemIdAsTag");
-
 bool allowed(int position) {
     return App().User.IsAuthorized || CheckSecurity(QStringLiteral("AddOns"), qint16(position), App().User);
 }
@@ -295,7 +294,7 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     cmdExit->setText(m_station ? QStringLiteral("Exit") : QStringLiteral("Close"));
     imgSafe[0]->setVisible(m_station && App().User.CurrentConcierge.isEmpty());
     imgSafe[1]->setVisible(m_station && !App().User.CurrentConcierge.isEmpty());
-    m_useItemIdAsTag = GetValueFromKey(kTagSetting, QStringLiteral("0")).toUpper() == QLatin1String("1");
+    m_useItemIdAsTag = GetSetting(setting::UseItemIdAsTag);
     chkUseItemIdAsTag->setChecked(m_useItemIdAsTag);
     setCaption();
     QDir().mkpath(PhotoFolder());
@@ -535,8 +534,8 @@ void frmLostAndFound::cmdSearch_Click() {
     }
     const auto rows = LFGetTheItems(s);
     if (!rows) return;
-    const QString alt1 = GetValueFromKey(QStringLiteral("GridSearchAltColor1"), QStringLiteral("12648447"));
-    const QString alt2 = GetValueFromKey(QStringLiteral("GridSearchAltColor2"), QStringLiteral("16777215"));
+    const QString alt1 = GetSetting(setting::GridSearchAltColor1);
+    const QString alt2 = GetSetting(setting::GridSearchAltColor2);
     grdSearch->setRows(1);
     grdSearch->setHighLight(false);
     for (const ItemListRow& r : *rows) {
@@ -638,7 +637,7 @@ void frmLostAndFound::cmdSave_Click() {
 void frmLostAndFound::chkUseItemIdAsTag_Click() {
     if (!m_loading) {
         m_useItemIdAsTag = chkUseItemIdAsTag->isChecked();
-        SetValueFromKey(kTagSetting, m_useItemIdAsTag ? QStringLiteral("1") : QStringLiteral("0"));
+        SetSetting(setting::UseItemIdAsTag, m_useItemIdAsTag);
     }
     const bool labelShowsTag = lblSelect->text() == optSearch[5]->text() + QStringLiteral(":");
     if (m_currentList != 0) optSearch[5]->setText(m_useItemIdAsTag ? QStringLiteral("Item ID") : QStringLiteral("Tag Number"));

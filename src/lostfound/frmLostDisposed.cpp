@@ -2,9 +2,9 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/Settings.h"
 #include "app/TextStore.h"
 #include "app/UserState.h"
-#include "app/modWhereDB.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/SafeOpen.h"
@@ -132,7 +132,7 @@ frmLostDisposed::frmLostDisposed(const frmLostDisposedRequest& request, QWidget*
             m_photoName = item->photographName;
             if (!lfui::showPhoto(imgArtWork, m_photoName)) lblNoPhoto->setVisible(true);
         }
-        const bool byId = GetValueFromKey(QStringLiteral("LF_UseItemIdAsTag"), QStringLiteral("0")).toUpper() == QLatin1String("1");
+        const bool byId = GetSetting(setting::UseItemIdAsTag);
         lblItemID->setVisible(byId);
         lblItemIdCap->setVisible(byId);
         txtDisposed[9]->setVisible(!byId);

@@ -5,8 +5,8 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/PrintRequest.h"
+#include "app/Settings.h"
 #include "app/UserState.h"
-#include "app/modWhereDB.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/ColumnLimits.h"
@@ -193,7 +193,7 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     connect(cmdMatch, &QPushButton::clicked, this, &frmLostFound::cmdMatch_Click);
 
     // The load.
-    m_tagById = GetValueFromKey(QStringLiteral("LF_UseItemIdAsTag"), QStringLiteral("0")).toUpper() == QLatin1String("1");
+    m_tagById = GetSetting(setting::UseItemIdAsTag);
     lblItemID->setVisible(m_tagById);
     lblItemIdCap->setVisible(m_tagById);
     lblTagCap->setVisible(!m_tagById);

@@ -2,8 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/Options.h"
+#include "app/Settings.h"
 #include "app/UserState.h"
-#include "app/modWhereDB.h"
 #include "platform/Vb.h"
 #include "security/Logon.h"
 #include "security/MessageCenterPage.h"
@@ -23,25 +23,25 @@ bool within16Bits(qint64 value) { return value >= -32768 && value <= 32767; }
 
 StartupSettings ApplyStartupSettings() {
     StartupSettings s;
-    const auto ods = ReadValueFromKey("OdsLimoInterface", "false");
+    const auto ods = ReadSetting(setting::OdsLimoInterface);
     if (!ods) return s;
-    s.odsLimoInterface = ods->toLower() == "true";
+    s.odsLimoInterface = *ods;
 
-    const auto provider = ReadValueFromKey("MapProvider", {});
+    const auto provider = ReadSetting(setting::MapProvider);
     if (!provider) return s;
-    if (provider->toUpper() != "GOOGLE") SetValueFromKey("MapProvider", "Google");
+    if (provider->toUpper() != "GOOGLE") SetSetting(setting::MapProvider, "Google");
 
     // The map page's address has no default: the route page is set up by each site.
-    if (!ReadValueFromKey("MapURL", {})) return s;
+    if (!ReadSetting(setting::MapURL)) return s;
 
-    const auto property = ReadValueFromKey("PropertyID", {});
+    const auto property = ReadSetting(setting::PropertyID);
     if (!property) return s;
-    if (property->isEmpty()) SetValueFromKey("PropertyID", "0");
+    if (property->isEmpty()) SetSetting(setting::PropertyID, "0");
 
-    const auto tutorial = ReadValueFromKey("TutorialURL", {});
+    const auto tutorial = ReadSetting(setting::TutorialURL);
     if (!tutorial) return s;
     s.tutorialURL = tutorial->trimmed();
-    const auto home = ReadValueFromKey("HomePageURL", {});
+    const auto home = ReadSetting(setting::HomePageURL);
     if (!home) return s;
     s.homePageURL = home->trimmed();
     s.complete = true;
@@ -49,10 +49,10 @@ StartupSettings ApplyStartupSettings() {
 }
 
 QStringList QueryMasterUsers() {
-    const auto setting = ReadValueFromKey("QueryMasterUsers", "SUPPORT");
-    if (!setting) return {};
+    const auto users = ReadSetting(setting::QueryMasterUsers);
+    if (!users) return {};
     QStringList names;
-    for (const QString& name : setting->split(QRegularExpression("[,;]"), Qt::SkipEmptyParts))
+    for (const QString& name : users->split(QRegularExpression("[,;]"), Qt::SkipEmptyParts))
         if (!name.trimmed().isEmpty()) names << name.trimmed().toUpper();
     return names;
 }

@@ -143,6 +143,6 @@ QString TemplateToStore(const QString& typed) {
     return t.trimmed();
 }
 
-void SetTicklerTemplate(const QString& typed) { UpdateGlobalString(TemplateToStore(typed), QStringLiteral("FutureT7")); }
+void SetTicklerTemplate(const QString& typed) { UpdateGlobalString(TemplateToStore(typed), opt::Tickler); }
 
 } // namespace brv

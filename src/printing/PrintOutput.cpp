@@ -4,8 +4,8 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/PrintRequest.h"
+#include "app/Settings.h"
 #include "app/TextStore.h"
-#include "app/modWhereDB.h"
 #include "platform/ProcessWide.h"
 #include "platform/Vb.h"
 #include "requests/ItineraryPrints.h"
@@ -87,7 +87,7 @@ QString PageHeadingText(const QDateTime& now, qint32 languageId, const QString& 
     const TextOption texts[] = {opt::ConfirmationText1, opt::ConfirmationText2, opt::ConfirmationText3};
     for (int i = 1; i <= 3; ++i) {
         if (languageId != 0)
-            lines << GetValueFromKey(QStringLiteral("CFText%1_%2").arg(i).arg(languageId), QString());
+            lines << GetSetting(setting::ConfirmationTexts[i - 1], languageId);
         else
             lines << GetOption(texts[i - 1]);
     }
@@ -96,8 +96,8 @@ QString PageHeadingText(const QDateTime& now, qint32 languageId, const QString& 
            lines.join(QLatin1Char('\n')) + QLatin1Char('|') + label + QStringLiteral(" %d\n") + signer + QLatin1Char('\n');
 }
 
-QString DateFormatSetting(const QString& key) {
-    const QString format = GetValueFromKey(key, QString());
+QString DateFormatSetting(const TextSetting& key) {
+    const QString format = GetSetting(key);
     return format.trimmed().isEmpty() ? QStringLiteral("Long Date") : format;
 }
 

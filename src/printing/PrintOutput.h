@@ -2,6 +2,7 @@
 // the measurement texts the reports pass, the PDF file's name, the mail of a PDF, the page
 // heading of the report styles and the date formats of the guest documents.
 #pragma once
+#include "app/SettingKeys.h"
 #include "platform/MailService.h"
 #include "requests/Report.h"
 
@@ -49,6 +50,6 @@ MailMessage PdfMailMessage(const QString& pdfPath, const QString& recipient);
 QString PageHeadingText(const QDateTime& now, qint32 languageId, const QString& concierge);
 
 // A date format kept in the key/value settings; "Long Date" when it is blank or missing.
-QString DateFormatSetting(const QString& key);
+QString DateFormatSetting(const TextSetting& key);
 
 } // namespace brv

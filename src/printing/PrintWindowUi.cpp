@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
+#include "app/Settings.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/modCommon.h"
@@ -163,8 +164,8 @@ void PrintWindowBase::loadLogoAndFormats() {
     const QString file = App().DatabaseFolder +
                          (App().Options.UseAltLogoFlag ? QStringLiteral("picBVLogo1.gif") : QStringLiteral("picBVLogo.gif"));
     if (FileExists(file)) picLogo.load(file);
-    RefDateFormat = DateFormatSetting(QStringLiteral("ReferenceDateFormat"));
-    ArrDateFormat = DateFormatSetting(QStringLiteral("ArrivalDateFormat"));
+    RefDateFormat = DateFormatSetting(setting::ReferenceDateFormat);
+    ArrDateFormat = DateFormatSetting(setting::ArrivalDateFormat);
 }
 
 void PrintWindowBase::Dispatch() {

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/OptionWriters.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"
 #include "messaging/MessageQueue.h"
@@ -82,10 +83,16 @@ qint32 CheckTodaysTasks(int mode, const QDate& today, const QString& workstation
                                  .toInt();
         if (count != 0) return count;
         if (mode == 1) {
-            c.execute(QStringLiteral("UPDATE GlobalValues SET CheckTask = ?"), {workstation});
+            OptionRowUpdate claim;
+            claim.set(opt::CheckTask, workstation);
+            claim.run(c);
             return 0;
         }
-        if (mode == 2) return c.scalar(QStringLiteral("SELECT CheckTask FROM GlobalValues")).toString() == workstation ? 0 : 999;
+        if (mode == 2) {
+            const QString column = QLatin1String(opt::CheckTask.column);
+            const QString claimedBy = c.scalar(QStringLiteral("SELECT %1 FROM GlobalValues").arg(column)).toString();
+            return claimedBy == workstation ? 0 : 999;
+        }
         return count;
     } catch (const std::exception&) {
         return 0;
@@ -94,8 +101,9 @@ qint32 CheckTodaysTasks(int mode, const QDate& today, const QString& workstation
 
 void UpdateCheckTask(const QString& workstation) {
     try {
-        RequireMainConnection().execute(QStringLiteral("UPDATE GlobalValues SET CheckTask = '' WHERE CheckTask = ?"),
-                                        {workstation});
+        RequireMainConnection().execute(
+            QStringLiteral("UPDATE GlobalValues SET %1 = '' WHERE %1 = ?").arg(QLatin1String(opt::CheckTask.column)),
+            {workstation});
     } catch (const std::exception& e) {
         showBox(QStringLiteral("UpdateCheckTask"), e);
     }

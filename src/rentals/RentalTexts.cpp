@@ -55,13 +55,13 @@ bool UpdateRCRentalText(qint32 categoryId, const QString& typed) {
 bool UpdateRentalText(const QString& typed, bool printCheckOut, bool printCheckIn) {
     const auto [first, rest] = SplitConfirmation(typed);
     // Each part and the options are written even when one before failed, each with its box.
-    UpdateGlobalString(first, QString::fromLatin1(opt::RentConf1.row));
-    UpdateGlobalString(rest, QString::fromLatin1(opt::RentConf2.row));
+    UpdateGlobalString(first, opt::RentConf1);
+    UpdateGlobalString(rest, opt::RentConf2);
     try {
-        RequireMainConnection().execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?, %2 = ?")
-                                            .arg(QString::fromLatin1(opt::PrintCheckOut.column),
-                                                 QString::fromLatin1(opt::PrintCheckIn.column)),
-                                        {printCheckOut ? 1 : 0, printCheckIn ? 1 : 0});
+        OptionRowUpdate options;
+        options.set(opt::PrintCheckOut, printCheckOut);
+        options.set(opt::PrintCheckIn, printCheckIn);
+        options.run(RequireMainConnection());
         return true;
     } catch (const std::exception& e) {
         ShowModuleError(FailedProcedure(e, QStringLiteral("UpdateRentalText")), QStringLiteral("modDatabase"),

@@ -6,7 +6,6 @@
 #include "app/OptionState.h"
 #include "app/OptionWriters.h"
 #include "app/Options.h"
-#include "app/modWhereDB.h"
 #include "platform/Vb.h"
 #include "support/DeskFixture.h"
 
@@ -14,10 +13,9 @@ using namespace brv;
 
 class OptionWritersTest : public brv::test::DeskFixture {
 protected:
-    QString stringRow(const QString& name) {
-        return scalar("SELECT StringValue FROM GlobalString WHERE StringName = ?", {name}).toString();
-    }
-    int column(const QString& name) { return scalar("SELECT " + name + " FROM GlobalValues").toInt(); }
+    QString stringRow(const TextOption& key) { return storedOption(key).toString(); }
+    template <typename Key>
+    int column(const Key& key) { return storedOption(key).toInt(); }
 
     static ConfigOptionValues configWindow() {
         ConfigOptionValues w;
@@ -46,26 +44,31 @@ TEST_F(OptionWritersTest, SetOptionsStoresTextsWordsAndOptionsWithTheNewWords) {
     SetOptions(configWindow(), {"1", "2", "3", "4", "5", "6"});
     ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 
-    const std::pair<const char*, const char*> texts[] = {
-        {"DefaultAreaCode", "212"}, {"MasterComputer", "DESK-1"}, {"CancelColor", "1"}, {"CompleteColor", "2"},
-        {"OnHoldColor", "3"}, {"PendingColor", "4"}, {"IncompleteColor", "5"}, {"ProfileColor", "6"},
-        {"FutureT3", "USA"}, {"FutureT8", "MapPoint.Key"}, {"FutureT9", "MapPoint.Data"},
+    const std::pair<TextOption, const char*> texts[] = {
+        {opt::DefaultAreaCode, "212"}, {opt::MasterComputer, "DESK-1"}, {opt::ColorCancel, "1"},
+        {opt::ColorComplete, "2"}, {opt::ColorOnHold, "3"}, {opt::ColorPending, "4"}, {opt::ColorIncomplete, "5"},
+        {opt::ColorProfile, "6"}, {opt::DefaultCountry, "USA"}, {opt::MapPointKey, "MapPoint.Key"},
+        {opt::MapPointDataPath, "MapPoint.Data"},
     };
-    for (const auto& [row, value] : texts) EXPECT_EQ(stringRow(row), value) << row;
+    for (const auto& [key, value] : texts) EXPECT_EQ(stringRow(key), value) << key.row;
 
-    EXPECT_EQ(scalar("SELECT TrueValue FROM GlobalValues").toString(), "Wahr");
-    EXPECT_EQ(scalar("SELECT FalseValue FROM GlobalValues").toString(), "Falsch");
+    EXPECT_EQ(storedOption(opt::TrueWord).toString(), "Wahr");
+    EXPECT_EQ(storedOption(opt::FalseWord).toString(), "Falsch");
     EXPECT_EQ(App().Options.TrueWord, "Wahr");
     EXPECT_EQ(App().Options.FalseWord, "Falsch");
     // The statement kept for messages has its placeholders, never the values.
     EXPECT_TRUE(LastSQL().startsWith("UPDATE GlobalValues SET SecureContacts = ?, SecureEvents = ?")) << LastSQL().toStdString();
 
-    const std::pair<const char*, int> columns[] = {
-        {"SecureContacts", 0}, {"SecureEvents", 1}, {"SecureMsgCtr", 1}, {"ResendInterval", 30}, {"Boolean3", 0},
-        {"Boolean4", 1}, {"Boolean5", 0}, {"FutureB25", 1}, {"FutureB2", 1}, {"FutureD1", 2}, {"Security3", 1},
-        {"FutureB21", 1}, {"NewBool05", 1}, {"PasswordDays", 60}, {"FutureD4", 5}, {"NewBool02", 0},
+    const std::pair<BoolOption, int> flags[] = {
+        {opt::SecureContacts, 0}, {opt::SecureEvents, 1}, {opt::MsgCtrControl, 1}, {opt::HideCN, 0},
+        {opt::HideCD, 1}, {opt::HideEN, 0}, {opt::HideBV, 1}, {opt::CrossStreets, 1}, {opt::StrongPasswords, 1},
+        {opt::StartWithTodayAll, 1}, {opt::ProperCaseName, 1}, {opt::GuestPrintAbility, 0},
     };
-    for (const auto& [name, value] : columns) EXPECT_EQ(column(name), value) << name;
+    for (const auto& [key, value] : flags) EXPECT_EQ(column(key), value) << key.column;
+    EXPECT_EQ(column(opt::ResendInterval), 30);
+    EXPECT_EQ(column(opt::LanguageID), 2);
+    EXPECT_EQ(column(opt::PasswordDays), 60);
+    EXPECT_EQ(column(opt::MaxLogonAttempts), 5);
     EXPECT_TRUE(GetOption(opt::CrossStreets));
     EXPECT_EQ(GetOption(opt::ResendInterval), 30);
 }
@@ -78,8 +81,8 @@ TEST_F(OptionWritersTest, ABadNumberStopsTheWholeSaveAndKeepsTheWords) {
     EXPECT_EQ(ui->last().text, "Error: 13\nOccurred at:  SetOptions of Module modDatabase\nDescription:Type mismatch");
     EXPECT_EQ(ui->last().icon(), vb::vbExclamation);
     EXPECT_EQ(App().Options.TrueWord, "True");
-    EXPECT_EQ(scalar("SELECT TrueValue FROM GlobalValues").toString(), "True");
-    EXPECT_EQ(stringRow("DefaultAreaCode"), "");  // nothing of the save stays
+    EXPECT_EQ(storedOption(opt::TrueWord).toString(), "True");
+    EXPECT_EQ(stringRow(opt::DefaultAreaCode), "");  // nothing of the save stays
 
     w.txtResendInterval = "40000";  // beyond a 16-bit number
     SetOptions(w, {"1", "2", "3", "4", "5", "6"});
@@ -92,13 +95,14 @@ TEST_F(OptionWritersTest, UserTextWithBooleanWordsAndApostrophesIsStoredAsTyped)
     w.txtFalseValue = "False";
     w.txtComputerName = "O'Brien's True, False ";
     SetOptions(w, {"1", "2", "3", "4", "5", "6"});
-    EXPECT_EQ(stringRow("MasterComputer"), "O'Brien's True, False ");
+    EXPECT_EQ(stringRow(opt::MasterComputer), "O'Brien's True, False ");
 
-    UpdateGlobalString("Yours truly, O'Hara", "Valediction");
+    UpdateGlobalString("Yours truly, O'Hara", opt::Valediction);
     EXPECT_EQ(LastSQL(), "UPDATE GlobalString SET StringValue = ? WHERE StringName = ?");
     EXPECT_EQ(GetOption(opt::Valediction), "Yours truly, O'Hara");
-    UpdateGlobalString("x", "NoSuchRow");  // changes nothing, says nothing
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM GlobalString WHERE StringName = 'NoSuchRow'").toInt(), 0);
+    removeOption(opt::Valediction);
+    UpdateGlobalString("x", opt::Valediction);  // a name without a row: changes nothing, says nothing
+    EXPECT_FALSE(storedOption(opt::Valediction).isValid());
     EXPECT_TRUE(ui->messages.empty());
 }
 
@@ -127,17 +131,17 @@ TEST_F(OptionWritersTest, SetOptions2StoresPrintOptionsAndPerLanguageSettings) {
     SetOptions2(w, 3);
     ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 
-    EXPECT_EQ(stringRow("ConfirmationLine2"), "Line two");
-    EXPECT_EQ(stringRow("FutureT2"), "Called");
-    EXPECT_EQ(stringRow("FutureT12"), "b@hotel");
-    EXPECT_EQ(GetValueFromKey("CFText3_3", "-"), "Line three");
-    EXPECT_EQ(GetValueFromKey("CFFontName_3", "-"), "Garamond");
-    EXPECT_EQ(GetValueFromKey("CFFontSize_3", "-"), "12");
-    EXPECT_EQ(scalar("SELECT LHFontName FROM GlobalValues").toString(), "Garamond");
-    EXPECT_EQ(column("ConfirmationStyle"), 2);
+    EXPECT_EQ(stringRow(opt::ConfirmationText2), "Line two");
+    EXPECT_EQ(stringRow(opt::BulkPrintNotify), "Called");
+    EXPECT_EQ(stringRow(opt::TamberlyEmail2), "b@hotel");
+    EXPECT_EQ(storedSetting(setting::ConfirmationText3, 3).toString(), "Line three");
+    EXPECT_EQ(storedSetting(setting::LetterFontName, 3).toString(), "Garamond");
+    EXPECT_EQ(storedSetting(setting::LetterFontSize, 3).toString(), "12");
+    EXPECT_EQ(storedOption(opt::LetterheadFontName).toString(), "Garamond");
+    EXPECT_EQ(column(opt::ConfirmationStyle), 2);
     EXPECT_EQ(GetOption(opt::EventStyle), 3);
-    EXPECT_DOUBLE_EQ(scalar("SELECT LHRightMargin FROM GlobalValues").toDouble(), 1.25);
-    EXPECT_DOUBLE_EQ(scalar("SELECT LHBottomMargin FROM GlobalValues").toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(storedOption(opt::LetterheadRightMargin).toDouble(), 1.25);
+    EXPECT_DOUBLE_EQ(storedOption(opt::LetterheadBottomMargin).toDouble(), 0.5);
     EXPECT_TRUE(GetOption(opt::PrintRoom));
     EXPECT_TRUE(GetOption(opt::NoPrintPreview));
     EXPECT_TRUE(GetOption(opt::UseLHLogo));
@@ -145,8 +149,8 @@ TEST_F(OptionWritersTest, SetOptions2StoresPrintOptionsAndPerLanguageSettings) {
     EXPECT_FALSE(GetOption(opt::ShowReport));
     EXPECT_DOUBLE_EQ(GetOption(opt::LogoRightMargin), 0.25);
     EXPECT_DOUBLE_EQ(GetOption(opt::Logo1RightMargin), 2);
-    EXPECT_EQ(column("FutureD2"), 9);
-    EXPECT_EQ(column("FutureD3"), 7);
+    EXPECT_EQ(column(opt::LetterheadPaperSize), 9);
+    EXPECT_EQ(column(opt::ReportPaperSize), 7);
 
     // A logo box that is not a number stops the save with nothing stored.
     w.txtConfirmationText[0] = "Changed";
@@ -154,7 +158,7 @@ TEST_F(OptionWritersTest, SetOptions2StoresPrintOptionsAndPerLanguageSettings) {
     SetOptions2(w, 0);
     EXPECT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->last().text.contains("Occurred at:  SetOptions2 of Module modDatabase"));
-    EXPECT_EQ(stringRow("ConfirmationLine1"), "Line one");
+    EXPECT_EQ(stringRow(opt::ConfirmationText1), "Line one");
     EXPECT_EQ(GetOption(opt::EventStyle), 3);
 }
 
@@ -172,7 +176,7 @@ TEST_F(OptionWritersTest, PartnerPmsAndItineraryOptions) {
     EXPECT_EQ(GetOption(opt::OTTime), "Time");
     EXPECT_EQ(GetOption(opt::OTPhone), "Phone");
     EXPECT_DOUBLE_EQ(GetOption(opt::OTHotelID), 1234);
-    EXPECT_EQ(column("OTPartnerID"), 29);
+    EXPECT_EQ(column(opt::OTPartnerID), 29);
     p.txtOTHotelID = "3000000000";  // beyond 32 bits
     SetOptions3(p);
     EXPECT_TRUE(ui->last().text.contains("SetOptions3 of Module modDatabase"));
@@ -183,7 +187,7 @@ TEST_F(OptionWritersTest, PartnerPmsAndItineraryOptions) {
     EXPECT_FALSE(GetOption(opt::PMSSchedule));
     // The window reads the format back through the named option.
     EXPECT_EQ(GetOption(opt::PMSDateType), "DD.MM.YYYY");
-    EXPECT_EQ(scalar("SELECT PMSDateType FROM GlobalValues").toString(), "DD.MM.YYYY");
+    EXPECT_EQ(storedOption(opt::PMSDateTypeColumn).toString(), "DD.MM.YYYY");
 
     App().Options.UseHeadFootFlag = true;
     SetOptionsIFH();
@@ -222,18 +226,18 @@ TEST_F(OptionWritersTest, WritersReportALostConnection) {
 TEST_F(OptionWritersTest, AddOnSwitchesTurnTheNamedAddOnsOnAndTheOthersOff) {
     EXPECT_EQ(SwitchAddOns(*conn, {"Lost-And-Found", " timed-services", "timed-services"}),
               QStringList{"Add-ons switched on: lost-and-found, timed-services."});
-    EXPECT_EQ(column("LostAndFoundEnabled"), 1);
-    EXPECT_EQ(column("TimedServicesEnabled"), 1);
-    EXPECT_EQ(column("KeyControlEnabled"), 0);
+    EXPECT_EQ(column(opt::LostAndFoundEnabled), 1);
+    EXPECT_EQ(column(opt::TimedServicesEnabled), 1);
+    EXPECT_EQ(column(opt::KeyControlEnabled), 0);
 
     EXPECT_THROW(SwitchAddOns(*conn, {"key-control", "incident-reports"}), std::invalid_argument);
-    EXPECT_EQ(column("KeyControlEnabled"), 0);
-    EXPECT_EQ(column("LostAndFoundEnabled"), 1);
+    EXPECT_EQ(column(opt::KeyControlEnabled), 0);
+    EXPECT_EQ(column(opt::LostAndFoundEnabled), 1);
 
     EXPECT_EQ(SwitchAddOns(*conn, {"key-control"}), QStringList{"Add-ons switched on: key-control."});
-    EXPECT_EQ(column("KeyControlEnabled"), 1);
-    EXPECT_EQ(column("LostAndFoundEnabled"), 0);
-    EXPECT_EQ(column("TimedServicesEnabled"), 0);
+    EXPECT_EQ(column(opt::KeyControlEnabled), 1);
+    EXPECT_EQ(column(opt::LostAndFoundEnabled), 0);
+    EXPECT_EQ(column(opt::TimedServicesEnabled), 0);
     EXPECT_EQ(SwitchAddOns(*conn, {}), QStringList{"No add-ons are switched on."});
-    EXPECT_EQ(column("KeyControlEnabled"), 0);
+    EXPECT_EQ(column(opt::KeyControlEnabled), 0);
 }

@@ -9,13 +9,13 @@ class OptionAccessorTest : public brv::test::DeskFixture {};
 
 TEST_F(OptionAccessorTest, EveryBooleanKeyReadsItsOwnColumn) {
     for (const BoolOption& key : kBooleanOptions) {
-        execute(QStringLiteral("UPDATE GlobalValues SET %1 = 1").arg(key.column));
+        setOption(key, true);
         EXPECT_TRUE(GetOption(key)) << key.name;
-        execute(QStringLiteral("UPDATE GlobalValues SET %1 = 0").arg(key.column));
+        setOption(key, false);
         EXPECT_FALSE(GetOption(key)) << key.name;
     }
     // Any non-zero value is on.
-    execute("UPDATE GlobalValues SET FutureB13 = -1");
+    storeOption(opt::StartWithToday, -1);
     EXPECT_TRUE(GetOption(opt::StartWithToday));
 }
 
@@ -23,41 +23,45 @@ TEST_F(OptionAccessorTest, EveryNumberAndTextKeyReadsItsOwnPlace) {
     // Distinct values, so that a key reading a neighbour's place is caught.
     double d = 1.25;
     for (const DoubleOption& key : kDoubleOptions) {
-        const double value = QString(key.column) == "DBUpdateLevel" ? CurrentDBLevel : d;  // a whole-number column
-        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(key.column), {value});
+        setOption(key, d);
         d += 1;
     }
     d = 1.25;
     for (const DoubleOption& key : kDoubleOptions) {
-        EXPECT_DOUBLE_EQ(GetOption(key), QString(key.column) == "DBUpdateLevel" ? CurrentDBLevel : d) << key.name;
+        EXPECT_DOUBLE_EQ(GetOption(key), d) << key.name;
         d += 1;
     }
     qint32 n = 3;
-    for (const IntegerOption& key : kIntegerOptions) execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(key.column), {n++});
+    for (const IntegerOption& key : kIntegerOptions) setOption(key, qint16(n++));
     n = 3;
     for (const IntegerOption& key : kIntegerOptions) EXPECT_EQ(GetOption(key), n++) << key.name;
     n = 40000; // beyond 16 bits
-    for (const LongOption& key : kLongOptions) execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(key.column), {n++});
+    for (const LongOption& key : kLongOptions) setOption(key, n++);
     n = 40000;
     for (const LongOption& key : kLongOptions) EXPECT_EQ(GetOption(key), n++) << key.name;
     n = 0;
     for (const TextOption& key : kTextOptions) {
-        const QString value = QStringLiteral("value %1 it's").arg(++n);
-        ASSERT_EQ(execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = ?", {value, QString(key.row)}), 1)
-            << "no row " << key.row;
+        ASSERT_TRUE(storedOption(key).isValid()) << "no row " << key.row;
+        setOption(key, QStringLiteral("value %1 it's").arg(++n));
     }
     n = 0;
     for (const TextOption& key : kTextOptions) EXPECT_EQ(GetOption(key), QStringLiteral("value %1 it's").arg(++n)) << key.name;
+    n = 0;
+    for (const RowTextOption& key : kRowTextOptions) setOption(key, QStringLiteral("row text %1").arg(++n));
+    n = 0;
+    for (const RowTextOption& key : kRowTextOptions) EXPECT_EQ(GetOption(key), QStringLiteral("row text %1").arg(++n)) << key.name;
 }
 
 TEST_F(OptionAccessorTest, FailuresReadAsTheEmptyValueWithoutMessages) {
-    execute("UPDATE GlobalValues SET ResendInterval = 40000, FutureB13 = NULL, OTAreaID = NULL");
+    storeOption(opt::ResendInterval, 40000);
+    storeOption(opt::StartWithToday, QVariant());
+    storeOption(opt::OTAreaID, QVariant());
     EXPECT_EQ(GetOption(opt::ResendInterval), 0);   // above 32767
     EXPECT_FALSE(GetOption(opt::StartWithToday));  // Null
     EXPECT_EQ(GetOption(opt::OTAreaID), 0);
-    execute("UPDATE GlobalString SET StringValue = NULL WHERE StringName = 'MapName'");
+    storeOption(opt::MapName, QVariant());
     EXPECT_EQ(GetOption(opt::MapName), "");
-    execute("DELETE FROM GlobalString WHERE StringName = 'MapCity'");
+    removeOption(opt::MapCity);
     EXPECT_EQ(GetOption(opt::MapCity), "");
     App().MainConnection.reset();
     EXPECT_FALSE(GetOption(opt::StartWithToday));
@@ -66,12 +70,13 @@ TEST_F(OptionAccessorTest, FailuresReadAsTheEmptyValueWithoutMessages) {
 }
 
 TEST_F(OptionAccessorTest, TrueFalseValuesForTheConfigurationWindow) {
-    execute("UPDATE GlobalValues SET TrueValue = 'Wahr', FalseValue = NULL");
+    setOption(opt::TrueWord, "Wahr");
+    storeOption(opt::FalseWord, QVariant());
     auto words = GetTrueFalseValues();
     ASSERT_TRUE(words);
     EXPECT_EQ(words->TrueValue, "Wahr");
     EXPECT_EQ(words->FalseValue, "");
-    execute("DELETE FROM GlobalValues");
+    execute("DELETE FROM GlobalValues");  // the option row itself
     EXPECT_FALSE(GetTrueFalseValues());
     EXPECT_TRUE(ui->messages.empty());
 }

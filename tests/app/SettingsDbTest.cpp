@@ -1,7 +1,6 @@
 // Key/value settings and the two small lookups on their own connection.
 #include "app/modDatabaseCommon.h"
-#include "app/modWhereDB.h"
-#include "support/AppSeed.h"
+#include "app/Settings.h"
 #include "support/DeskFixture.h"
 
 #include <chrono>
@@ -10,33 +9,88 @@
 
 using namespace brv;
 
-class SettingsTest : public brv::test::DeskFixture {};
+class SettingsTest : public brv::test::DeskFixture {
+protected:
+    // The rows stored under a key, of any spelling of it.
+    template <typename Key>
+    int rows(const Key& key) {
+        return scalar("SELECT COUNT(*) FROM BvSettings WHERE Key = ?", {QString::fromLatin1(key.key)}).toInt();
+    }
+};
 
-TEST_F(SettingsTest, ReadsGiveTheStoredValueOrTheCallersDefault) {
-    EXPECT_EQ(GetValueFromKey("OnHoldName", "On Hold"), "On Hold");  // never written
-    test::AppSeed(conn).setting("PropertyID", QVariant());
-    EXPECT_EQ(GetValueFromKey("PropertyID", "0"), "0");              // Null
-    SetValueFromKey("MapURL", "");
-    EXPECT_EQ(GetValueFromKey("MapURL", "default"), "");             // the empty text is a value
-    SetValueFromKey("OnHoldName", "Wait'n See");
-    EXPECT_EQ(GetValueFromKey("onholdname", "On Hold"), "Wait'n See"); // keys compare without case
+TEST_F(SettingsTest, ReadsGiveTheStoredValueOrTheKeysFallback) {
+    EXPECT_EQ(GetSetting(setting::OnHoldName), "On Hold");  // never written
+    storeSetting(setting::QueryMasterUsers, QVariant());
+    EXPECT_EQ(GetSetting(setting::QueryMasterUsers), "SUPPORT");  // Null
+    SetSetting(setting::OnHoldName, "");
+    EXPECT_EQ(GetSetting(setting::OnHoldName), "");  // the empty text is a value
+    SetSetting(setting::OnHoldName, "Wait'n See");
+    EXPECT_EQ(GetSetting(setting::OnHoldName), "Wait'n See");
+    EXPECT_EQ(storedSetting(setting::OnHoldName).toString(), "Wait'n See");
+    // Keys compare without regard to case: a key as another desk may have spelt it.
+    conn->insert("BvSettings", "BvSettingsID",
+                 {{"Key", QString::fromLatin1(setting::TutorialURL.key).toLower()}, {"Value", "https://desk.example/"}});
+    EXPECT_EQ(GetSetting(setting::TutorialURL), "https://desk.example/");
+    // A value of another language is a key of its own.
+    WriteSetting(*conn, setting::LetterFontName, 3, "Garamond");
+    EXPECT_EQ(GetSetting(setting::LetterFontName, 3), "Garamond");
+    EXPECT_EQ(GetSetting(setting::LetterFontName, 4), "Arial");
+    EXPECT_EQ(storedSetting(setting::LetterFontName, 3).toString(), "Garamond");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+// A switch is stored as its own two words, and reads as on only for its word for on.
+TEST_F(SettingsTest, SwitchesReadTheirWordForOnAndStoreTheirOwnWords) {
+    struct Case {
+        FlagSetting key;
+        std::optional<QVariant> stored;  // nothing: no row; QVariant(): a Null
+        bool on;
+    };
+    const Case cases[] = {
+        {setting::Vertilinc, std::nullopt, false}, {setting::Vertilinc, QVariant("TRUE"), true},
+        {setting::Vertilinc, QVariant(" True "), true}, {setting::Vertilinc, QVariant("1"), false},
+        {setting::Vertilinc, QVariant(), false}, {setting::UseItemIdAsTag, QVariant("1"), true},
+        {setting::UseItemIdAsTag, QVariant("True"), false}, {setting::UseItemIdAsTag, QVariant("0"), false},
+        {setting::OdsLimoInterface, QVariant("true"), true}, {setting::OdsLimoInterface, QVariant("yes"), false},
+    };
+    for (const Case& c : cases) {
+        removeSetting(c.key);
+        if (c.stored) storeSetting(c.key, *c.stored);
+        const std::string label = std::string(c.key.key) + " " + (c.stored ? c.stored->toString().toStdString() : "-");
+        EXPECT_EQ(GetSetting(c.key), c.on) << label;
+        EXPECT_EQ(ReadSetting(c.key), std::optional<bool>(c.on)) << label;
+    }
+    SetSetting(setting::UseItemIdAsTag, true);
+    EXPECT_EQ(storedSetting(setting::UseItemIdAsTag).toString(), "1");
+    SetSetting(setting::Vertilinc, false);
+    EXPECT_EQ(storedSetting(setting::Vertilinc).toString(), "False");
+    SetSetting(setting::ItineraryNoRefTime, true);
+    EXPECT_EQ(storedSetting(setting::ItineraryNoRefTime).toString(), "True");
     EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(SettingsTest, AKeyNeverHasTwoRows) {
-    SetValueFromKey("Vertilinc", "False");
+    SetSetting(setting::Vertilinc, false);
     // Another workstation writes the same key on its own connection.
     {
         ResetAppState();
         App().MainConnection = testDb->connect();
-        SetValueFromKey("Vertilinc", "True");
+        SetSetting(setting::Vertilinc, true);
     }
     App().MainConnection = testDb->connect();
-    SetValueFromKey("VERTILINC", "True");
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM BvSettings WHERE Key = 'Vertilinc'").toInt(), 1);
-    EXPECT_EQ(GetValueFromKey("Vertilinc", "False"), "True");
+    SetSetting(setting::Vertilinc, true);
+    EXPECT_EQ(rows(setting::Vertilinc), 1);
+    EXPECT_TRUE(GetSetting(setting::Vertilinc));
+    // A key stored in another spelling is the same key: the write replaces its value.
+    removeSetting(setting::Vertilinc);
+    conn->insert("BvSettings", "BvSettingsID", {{"Key", QString::fromLatin1(setting::Vertilinc.key).toUpper()}, {"Value", "True"}});
+    SetSetting(setting::Vertilinc, false);
+    EXPECT_EQ(rows(setting::Vertilinc), 1);
+    EXPECT_FALSE(GetSetting(setting::Vertilinc));
     // The table itself refuses a second row of a key, so no writer can leave two.
-    EXPECT_THROW(execute("INSERT INTO BvSettings (Key, Value) VALUES ('Vertilinc', 'x')"), db::DbError);
+    EXPECT_THROW(conn->insert("BvSettings", "BvSettingsID",
+                              {{"Key", QString::fromLatin1(setting::Vertilinc.key)}, {"Value", "x"}}),
+                 db::DbError);
 }
 
 // Workstation A has written a new key but not yet committed when workstation B writes the
@@ -45,14 +99,14 @@ TEST_F(SettingsTest, AKeyNeverHasTwoRows) {
 TEST_F(SettingsTest, TwoWorkstationsWritingANewKeyAtOnceLeaveOneRow) {
     if (conn->engine() != db::Engine::PostgreSQL) GTEST_SKIP() << "one workstation per SQLite file";
     conn->beginTransaction();
-    WriteSetting(*conn, "MapProvider", "Bing");
+    WriteSetting(*conn, setting::MapProvider, "Bing");
     std::atomic<bool> done{false};
     std::string failure;
     const QString connectionString = testDb->connectionString();
     std::thread workstationB([&] {
         try {
             auto b = db::Connection::open(connectionString);
-            WriteSetting(*b, "MapProvider", "Google");
+            WriteSetting(*b, setting::MapProvider, "Google");
         } catch (const std::exception& e) {
             failure = e.what();
         }
@@ -65,20 +119,22 @@ TEST_F(SettingsTest, TwoWorkstationsWritingANewKeyAtOnceLeaveOneRow) {
     conn->commit();
     workstationB.join();
     EXPECT_EQ(failure, "");
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM BvSettings WHERE Key = 'MapProvider'").toInt(), 1);
-    EXPECT_EQ(GetValueFromKey("MapProvider", ""), "Google");
+    EXPECT_EQ(rows(setting::MapProvider), 1);
+    EXPECT_EQ(GetSetting(setting::MapProvider), "Google");
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
 TEST_F(SettingsTest, FailuresShowThePlainBoxAndReadAsEmpty) {
     App().MainConnection.reset();
-    EXPECT_EQ(GetValueFromKey("OnHoldName", "On Hold"), "");
-    SetValueFromKey("OnHoldName", "x");
-    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_EQ(GetSetting(setting::OnHoldName), "");
+    EXPECT_FALSE(ReadSetting(setting::OnHoldName).has_value());
+    EXPECT_FALSE(GetSetting(setting::Vertilinc));
+    SetSetting(setting::OnHoldName, "x");
+    ASSERT_EQ(ui->messages.size(), 4u);
     EXPECT_EQ(ui->messages[0].text, "Error 3704 (Operation is not allowed when the object is closed.)\n"
                                     "Procedure: GetValueFromKey of Module modWhereDB");
     EXPECT_EQ(ui->messages[0].style, vb::vbOKOnly);
-    EXPECT_EQ(ui->messages[1].text, "Error 3704 (Operation is not allowed when the object is closed.)\n"
+    EXPECT_EQ(ui->messages[3].text, "Error 3704 (Operation is not allowed when the object is closed.)\n"
                                     "Procedure: SetValueFromKey of Module modWhereDB");
 }
 
@@ -105,11 +161,11 @@ TEST_F(SettingsTest, CapTableValueTakesThirtyTwoBitKeysAndTextKeys) {
 }
 
 TEST_F(SettingsTest, MapNameIsTrimmedAndEmptyWhenMissing) {
-    execute("UPDATE GlobalString SET StringValue = '  Grand Hotel  ' WHERE StringName = 'MapName'");
+    setOption(opt::MapName, "  Grand Hotel  ");
     EXPECT_EQ(GetMapName(), "Grand Hotel");
-    execute("UPDATE GlobalString SET StringValue = NULL WHERE StringName = 'MapName'");
+    storeOption(opt::MapName, QVariant());
     EXPECT_EQ(GetMapName(), "");
-    execute("DELETE FROM GlobalString WHERE StringName = 'MapName'");
+    removeOption(opt::MapName);
     EXPECT_EQ(GetMapName(), "");
     EXPECT_TRUE(ui->messages.empty());
     App().DbConnectionString = "Provider=Nothing";

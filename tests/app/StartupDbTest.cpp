@@ -2,13 +2,13 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "app/Settings.h"
 #include "app/modWhereDB.h"
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 #include "platform/StartupSource.h"
 #include "platform/SystemInfo.h"
-#include "support/AppSeed.h"
 #include "support/DeskFixture.h"
 
 #include "app/OptionState.h"
@@ -22,17 +22,29 @@
 #include <QMainWindow>
 #include <QThread>
 #include <chrono>
+#include <functional>
 #include <future>
 
 using namespace brv;
 using namespace brv::test;
 using brv::db::Catalog;
 
-class OpenDatabaseTest : public DeskFixture {};
+class OpenDatabaseTest : public DeskFixture {
+protected:
+    // An older database's option row, without the key's column.
+    template <typename Key>
+    void dropColumn(const Key& key) {
+        execute(QStringLiteral("ALTER TABLE GlobalValues DROP COLUMN %1").arg(QLatin1String(key.column)));
+    }
+};
 
 TEST_F(OpenDatabaseTest, SucceedsAndLoadsTheOptions) {
-    execute("UPDATE GlobalValues SET Security2 = 1, Security5 = 1, InactiveMinutes = 20, FutureD4 = 5, "
-            "SecureProfiles = 1, NewBool01 = 1, FutureB6 = 1, LHLeftMargin = 0.75, FutureD1 = 0");
+    for (const BoolOption& on : {opt::LockOut, opt::AutoLogoff, opt::SecureProfiles, opt::CardProtection, opt::UseHeadFoot})
+        setOption(on, true);
+    setOption(opt::InactiveMinutes, 20);
+    setOption(opt::MaxLogonAttempts, 5);
+    setOption(opt::LetterheadLeftMargin, 0.75);
+    setOption(opt::LanguageID, 0);
     App().MainConnection.reset();
     SystemInfo::setComputerName("DESK-15-CHARSXX");
     EXPECT_EQ(OpenDatabase(), 0);
@@ -76,16 +88,15 @@ TEST_F(OpenDatabaseTest, UnreachableServerShowsTheBoxWithoutThePassword) {
 }
 
 TEST_F(OpenDatabaseTest, SharedDatabaseThatCannotOpenNamesTheMainConnection) {
-    execute("UPDATE GlobalValues SET FutureB4 = 1");
-    execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = 'ContactsLocation'",
-            {"Provider=SQLite;Data Source=/no/such/folder/shared.db"});
+    setOption(opt::CommonContacts, true);
+    setOption(opt::CommonContactsLocation, "Provider=SQLite;Data Source=/no/such/folder/shared.db");
     EXPECT_EQ(OpenDatabase(), 99);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.contains("Connection String: " + App().DbConnectionString));
 }
 
 TEST_F(OpenDatabaseTest, ANullSecurityOptionStopsTheStart) {
-    execute("UPDATE GlobalValues SET Security3 = NULL");
+    storeOption(opt::StrongPasswords, QVariant());
     App().SplashScreen = std::make_shared<QObject>();
     const int result = OpenDatabase();
     EXPECT_EQ(result, vberr::InvalidUseOfNull);
@@ -106,10 +117,16 @@ TEST_F(OpenDatabaseTest, ANullSecurityOptionStopsTheStart) {
 }
 
 TEST_F(OpenDatabaseTest, ANullMarginOrWordNamesTheReadOfTheRow) {
-    for (const char* column : {"LHLeftMargin", "CFBottomMargin", "TrueValue", "InactiveMinutes"}) {
-        SCOPED_TRACE(column);
+    const std::function<void()> nulls[] = {
+        [&] { storeOption(opt::LetterheadLeftMargin, QVariant()); },
+        [&] { storeOption(opt::ConfirmationBottomMargin, QVariant()); },
+        [&] { storeOption(opt::TrueWord, QVariant()); },
+        [&] { storeOption(opt::InactiveMinutes, QVariant()); },
+    };
+    for (const auto& storeNull : nulls) {
+        SCOPED_TRACE(&storeNull - nulls);
         openDesk(CurrentDBLevel);
-        execute(QStringLiteral("UPDATE GlobalValues SET %1 = NULL").arg(QLatin1String(column)));
+        storeNull();
         EXPECT_EQ(GetGlobalValues(), vberr::InvalidUseOfNull);
         ASSERT_EQ(ui->messages.size(), 1u);
         EXPECT_TRUE(ui->messages[0].text.contains("\nLast SQL statement:SELECT * FROM GlobalValues\n"))
@@ -121,8 +138,11 @@ TEST_F(OpenDatabaseTest, ANullMarginOrWordNamesTheReadOfTheRow) {
 TEST_F(OpenDatabaseTest, AUniqueKeyWhoseRowsClashIsLeftOutTheStartGoesOnAndTheKeyFollowsTheRename) {
     // Two rows of one option text: the upgrade cannot give the table its unique key back.
     execute("DROP INDEX uq_globalstring_stringname");
-    AppSeed(conn).optionText("VALEDICTION", "Regards");
-    const auto ids = conn->select("SELECT GlobalStringID FROM GlobalString WHERE StringName = 'Valediction' ORDER BY GlobalStringID");
+    // The second row as another desk spelt its name.
+    conn->insert("GlobalString", "GlobalStringID",
+                 {{"StringName", QString::fromLatin1(opt::Valediction.row).toUpper()}, {"StringValue", "Regards"}});
+    const auto ids = conn->select("SELECT GlobalStringID FROM GlobalString WHERE StringName = ? ORDER BY GlobalStringID",
+                                  {QString::fromLatin1(opt::Valediction.row)});
     ASSERT_EQ(ids.size(), 2u);
     App().MainConnection.reset();
     App().SplashScreen = std::make_shared<QObject>();
@@ -147,7 +167,8 @@ TEST_F(OpenDatabaseTest, AUniqueKeyWhoseRowsClashIsLeftOutTheStartGoesOnAndTheKe
     EXPECT_FALSE(line.contains("Valediction", Qt::CaseInsensitive));
 
     // Once the rows differ, the next start adds the key and says nothing.
-    execute("UPDATE GlobalString SET StringName = 'Valediction2' WHERE StringValue = 'Regards'");
+    execute("UPDATE GlobalString SET StringName = ? WHERE StringValue = 'Regards'",
+            {QString::fromLatin1(opt::Valediction.row) + "2"});
     ui->messages.clear();
     App().MainConnection.reset();
     EXPECT_EQ(OpenDatabase(), 0);
@@ -161,14 +182,14 @@ TEST_F(OpenDatabaseTest, AfterALostServerSessionTheNextSaveAndReadWorkWithoutABo
     ASSERT_TRUE(conn->scalar("SELECT pg_terminate_backend(?)", {pid}).toBool());
     for (int i = 0; i < 200 && scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?", {pid}).toInt() > 0; ++i)
         QThread::msleep(10);
-    SetValueFromKey("AfterTheRestart", "saved");
-    EXPECT_EQ(GetValueFromKey("AfterTheRestart", ""), "saved");
+    SetSetting(setting::OnHoldName, "saved");
+    EXPECT_EQ(GetSetting(setting::OnHoldName), "saved");
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
 TEST_F(OpenDatabaseTest, MissingColumnsAreSkippedAndLogonAttemptsDefaultToThree) {
-    execute("ALTER TABLE GlobalValues DROP COLUMN SecureGroups");
-    execute("ALTER TABLE GlobalValues DROP COLUMN FutureD4");
+    dropColumn(opt::SecureGroups);
+    dropColumn(opt::MaxLogonAttempts);
     App().Options.SecureGroupsFlag = false;
     EXPECT_EQ(GetGlobalValues(), 0);
     EXPECT_FALSE(App().Options.SecureGroupsFlag);
@@ -177,14 +198,15 @@ TEST_F(OpenDatabaseTest, MissingColumnsAreSkippedAndLogonAttemptsDefaultToThree)
 
     for (const QVariant& v : {QVariant(), QVariant(0)}) {
         openDesk(CurrentDBLevel);
-        execute("UPDATE GlobalValues SET FutureD4 = ?", {v});
+        storeOption(opt::MaxLogonAttempts, v);
         EXPECT_EQ(GetGlobalValues(), 0);
         EXPECT_EQ(App().Options.MaxLogonAttempts, 3) << v.toString().toStdString();
     }
 }
 
 TEST_F(OpenDatabaseTest, LetterFontFollowsTheLanguage) {
-    execute("UPDATE GlobalValues SET LHFontSize = '  ', LHFontName = 'Times'");
+    setOption(opt::LetterheadFontSize, "  ");
+    setOption(opt::LetterheadFontName, "Times");
     GetFontSettings();
     EXPECT_EQ(App().Options.LetterFontSize, "10");
     EXPECT_EQ(App().Options.LetterFontName, "Times");
@@ -193,7 +215,7 @@ TEST_F(OpenDatabaseTest, LetterFontFollowsTheLanguage) {
     GetFontSettings();
     EXPECT_EQ(App().Options.LetterFontName, "Arial");
     EXPECT_EQ(App().Options.LetterFontSize, "10");
-    SetValueFromKey("CFFontName_2", "Garamond");
+    setSetting(setting::LetterFontName, 2, "Garamond");
     GetFontSettings();
     EXPECT_EQ(App().Options.LetterFontName, "Garamond");
     EXPECT_TRUE(ui->messages.empty());
@@ -202,8 +224,8 @@ TEST_F(OpenDatabaseTest, LetterFontFollowsTheLanguage) {
 TEST_F(OpenDatabaseTest, MapPointEntriesAreReadFromTheRegistryFiles) {
     EXPECT_FALSE(IsMapPointInstalled());
     EXPECT_EQ(GetMapPointDataPath(), "");
-    execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = 'FutureT8'", {"MapPoint.Map"});
-    execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = 'FutureT9'", {"Software\\MapPoint"});
+    setOption(opt::MapPointKey, "MapPoint.Map");
+    setOption(opt::MapPointDataPath, "Software\\MapPoint");
     EXPECT_FALSE(IsMapPointInstalled());
     IniFile(Registry::filePath(Hive::ClassesRoot)).write("HKEY_CLASSES_ROOT\\MapPoint.Map", "@", "MapPoint");
     EXPECT_TRUE(IsMapPointInstalled());
@@ -240,8 +262,8 @@ TEST_F(OpenDatabaseTest, TableExistsAndCloseDatabase) {
 
 TEST_F(OpenDatabaseTest, AFontFailureShowsTheModuleBoxAndGoesOn) {
     App().Options.LetterFontSize = "12";
-    execute("UPDATE GlobalValues SET LHFontName = 'Times'");
-    execute("ALTER TABLE GlobalValues DROP COLUMN LHFontSize");
+    setOption(opt::LetterheadFontName, "Times");
+    dropColumn(opt::LetterheadFontSize);
     GetFontSettings();
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].icon(), vb::vbExclamation);
@@ -256,5 +278,5 @@ TEST_F(OpenDatabaseTest, CreatingTheDatabaseTwiceChangesNothing) {
     EXPECT_EQ(again, QStringList{"The database is complete."});
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM GlobalValues").toInt(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Concierge WHERE Concierge = 'CONCIERGE WHARFEN'").toInt(), 1);
-    EXPECT_EQ(scalar("SELECT DBUpdateLevel FROM GlobalValues").toInt(), CurrentDBLevel);
+    EXPECT_EQ(storedOption(opt::DBUpdateLevel).toInt(), CurrentDBLevel);
 }

@@ -14,7 +14,7 @@ using namespace brv::test;
 
 class UpgradeTest : public DeskFixture {
 protected:
-    int level() { return scalar("SELECT DBUpdateLevel FROM GlobalValues").toInt(); }
+    int level() { return storedOption(opt::DBUpdateLevel).toInt(); }
     QStringList referTimes(const QString& table, const QString& id) {
         QStringList times;
         for (const auto& row : conn->select(QStringLiteral("SELECT ReferTime FROM %1 ORDER BY %2").arg(table, id)))
@@ -74,7 +74,7 @@ TEST_F(UpgradeTest, FromTheOldestLevelEveryStepRunsInOrder) {
 
 TEST_F(UpgradeTest, TimeSegmentsModeNamesTheSegments) {
     openDesk(81051);
-    execute("UPDATE GlobalValues SET FutureB10 = 1");
+    setOption(opt::TimeSegments, true);
     addEntries();
     EXPECT_EQ(GetGlobalValues(), 0);
     EXPECT_EQ(referTimes("LogBook", "LogID"), (QStringList{"08:00", "", "", "", ""}));
@@ -189,10 +189,10 @@ TEST_F(UpgradeTest, TheMembersOfAnOlderDatabaseCountAsLoggedOn) {
 // The task build's claim column reaches a database of the level before it, empty (free).
 TEST_F(UpgradeTest, TheTaskClaimColumnIsAddedFree) {
     openDesk(81054);
-    ASSERT_FALSE(conn->columnExists("GlobalValues", "CheckTask"));
+    ASSERT_FALSE(conn->columnExists("GlobalValues", opt::CheckTask.column));
     EXPECT_EQ(GetGlobalValues(), 0);
     EXPECT_EQ(level(), CurrentDBLevel);
-    EXPECT_EQ(scalar("SELECT CheckTask FROM GlobalValues").toString(), "");
+    EXPECT_EQ(storedOption(opt::CheckTask).toString(), "");
     EXPECT_TRUE(conn->columnExists("TaskStatus", "TaskDate"));
 }
 

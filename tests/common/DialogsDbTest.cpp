@@ -161,9 +161,6 @@ protected:
         // Raw: this program links no area, so no area's seed builder.
         for (const QString& n : names) execute("INSERT INTO LogType (LogType) VALUES (?)", {n});
     }
-    void setOptionString(const QString& row, const QString& value) {
-        execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = ?", {value, row});
-    }
 };
 
 TEST_F(DialogDbTest, ShowListListsTheCategoriesAndAnswersThePick) {
@@ -233,8 +230,8 @@ TEST_F(DialogDbTest, ShowListReportsAFailedReadAndThenFindsNoCategories) {
 }
 
 TEST_F(DialogDbTest, PropShowShowsHeadingsPathConnectionLevelAndVersion) {
-    setOptionString("ConfirmationLine1", "Hotel Orvenna");
-    setOptionString("ConfirmationLine2", "1 Harbour Road");
+    setOption(opt::ConfirmationText1, "Hotel Orvenna");
+    setOption(opt::ConfirmationText2, "1 Harbour Road");
     App().DatabaseFolder = "/srv/brevane/";
     App().DbConnectionString = "Provider=PostgreSQL;Host=h;Database=d;User ID=desk;Password=s3cret";
     QCoreApplication::setApplicationVersion("4.2.15");
@@ -250,7 +247,7 @@ TEST_F(DialogDbTest, PropShowShowsHeadingsPathConnectionLevelAndVersion) {
         {true, false, "SQL Server Version 4.2.015  -  ve"},
     };
     for (const Case& c : cases) {
-        execute("UPDATE GlobalValues SET NewBool08 = ?", {c.enhanced ? 1 : 0});
+        setOption(opt::EnhancedEncryption, c.enhanced);
         App().Options.CardProtectionOn = c.cardProtection;
         frmPropShow window;
         EXPECT_EQ(window.lblCaption[3]->text(), c.version);
@@ -269,9 +266,9 @@ TEST_F(DialogDbTest, PropShowShowsHeadingsPathConnectionLevelAndVersion) {
 }
 
 TEST_F(DialogDbTest, PropShowTakesTheHeadingsOfTheCurrentLanguage) {
-    setOptionString("ConfirmationLine1", "English heading");
-    SetValueFromKey("CFText1_3", "Kopfzeile");
-    SetValueFromKey("CFText3_3", "Dritte Zeile");
+    setOption(opt::ConfirmationText1, "English heading");
+    setSetting(setting::ConfirmationText1, 3, "Kopfzeile");
+    setSetting(setting::ConfirmationText3, 3, "Dritte Zeile");
     App().Options.CurrentLanguageID = 3;
     frmPropShow window;
     EXPECT_EQ(window.txtData[0]->text(), "Kopfzeile");
@@ -303,7 +300,7 @@ TEST_F(DialogDbTest, AboutShowsVersionAndLevelAndTheSwitchesState) {
         {true, true, "SQL Server Version: 4.2.15 - ve"},
     };
     for (const Case& c : cases) {
-        execute("UPDATE GlobalValues SET NewBool08 = ?", {c.enhanced ? 1 : 0});
+        setOption(opt::EnhancedEncryption, c.enhanced);
         App().Options.CardProtectionOn = c.cardProtection;
         frmAbout about;
         EXPECT_EQ(about.lblCaption[5]->text(), c.version);
@@ -372,8 +369,12 @@ TEST_F(DialogDbTest, WindowsCarryTheDesksCaptionsAndTexts) {
 }
 
 TEST_F(DialogDbTest, AboutSwitchesLastForTheRunAndReadTheLogoPlacement) {
-    execute("UPDATE GlobalValues SET FutureB7 = 1, LogoLeftMargin = 0.5, LogoRightMargin = 0.75, LogoAspect = 1.5, "
-            "Logo1LeftMargin = 2.5, Logo1RightMargin = 3.25, Logo1Aspect = 0.5");
+    setOption(opt::NoPrintPreview, true);
+    const std::pair<DoubleOption, double> placement[] = {
+        {opt::LogoLeftMargin, 0.5},   {opt::LogoRightMargin, 0.75},  {opt::LogoAspect, 1.5},
+        {opt::Logo1LeftMargin, 2.5}, {opt::Logo1RightMargin, 3.25}, {opt::Logo1Aspect, 0.5},
+    };
+    for (const auto& [key, value] : placement) setOption(key, value);
     App().Options.NoPrintPreviewFlag = true; // as loaded from the option at start
     frmAbout about;
     ui->modalHandlers.push_back([](QDialog* d) {

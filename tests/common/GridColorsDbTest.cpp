@@ -6,7 +6,6 @@
 #include "app/GridColors.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
-#include "app/modWhereDB.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
 #include "support/DeskFixture.h"
@@ -62,10 +61,10 @@ TEST_F(GridColorsTest, SaveAndLoadRoundTripWithBlackBackKeptAsOne) {
     SaveGridColors();
     EXPECT_EQ(c.PendingBackColor, 1);
     EXPECT_EQ(c.GridSearchAltColor1, 0);
-    EXPECT_EQ(GetValueFromKey("PendingBackColor", "x"), "1");
-    EXPECT_EQ(GetValueFromKey("CompleteForeColor", "x"), "0");
-    EXPECT_EQ(GetValueFromKey("OnHoldForeColor", "x"), "123456");
-    EXPECT_EQ(GetValueFromKey("UseGridAltColor", "x"), "False");
+    EXPECT_EQ(storedSetting(setting::PendingBackColor).toString(), "1");
+    EXPECT_EQ(storedSetting(setting::CompleteForeColor).toString(), "0");
+    EXPECT_EQ(storedSetting(setting::OnHoldForeColor).toString(), "123456");
+    EXPECT_EQ(storedSetting(setting::UseGridAltColor).toString(), "False");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM BvSettings").toInt(), 15);
 
     ResetAppState();
@@ -79,16 +78,19 @@ TEST_F(GridColorsTest, SaveAndLoadRoundTripWithBlackBackKeptAsOne) {
 }
 
 TEST_F(GridColorsTest, AFailedSaveShowsOneBoxAndKeepsTheStoredColours) {
-    SetValueFromKey("CompleteForeColor", "4");
+    setSetting(setting::CompleteForeColor, "4");
     App().Options.GridColors.CompleteForeColor = 99;
     App().Options.GridColors.OnHoldBackColor = 0;
     // A key that the database refuses, part-way through the fifteen.
+    const QLatin1String refused(setting::OnHoldBackColor.key);
     if (test::TestDb::engine() == db::Engine::SQLite) {
-        execute("CREATE TRIGGER RefuseOnHold BEFORE INSERT ON BvSettings WHEN NEW.Key = 'OnHoldBackColor' "
-                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        execute(QStringLiteral("CREATE TRIGGER RefuseOnHold BEFORE INSERT ON BvSettings WHEN NEW.Key = '%1' "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                    .arg(refused));
     } else {
-        execute("CREATE FUNCTION RefuseOnHold() RETURNS trigger AS $$ BEGIN IF NEW.Key = 'OnHoldBackColor' THEN "
-                "RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+        execute(QStringLiteral("CREATE FUNCTION RefuseOnHold() RETURNS trigger AS $$ BEGIN IF NEW.Key = '%1' THEN "
+                               "RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")
+                    .arg(refused));
         execute("CREATE TRIGGER RefuseOnHold BEFORE INSERT ON BvSettings FOR EACH ROW EXECUTE FUNCTION RefuseOnHold()");
     }
     SaveGridColors();
@@ -96,8 +98,8 @@ TEST_F(GridColorsTest, AFailedSaveShowsOneBoxAndKeepsTheStoredColours) {
     EXPECT_TRUE(ui->last().text.startsWith("Error "));
     EXPECT_TRUE(ui->last().text.endsWith("\nProcedure: SaveGridColors of Module modCommon"));
     EXPECT_EQ(ui->last().style, 0);
-    EXPECT_EQ(GetValueFromKey("CompleteForeColor", "x"), "4") << "the keys before it are not saved either";
-    EXPECT_EQ(GetValueFromKey("UseGridAltColor", "x"), "x");
+    EXPECT_EQ(storedSetting(setting::CompleteForeColor).toString(), "4") << "the keys before it are not saved either";
+    EXPECT_FALSE(storedSetting(setting::UseGridAltColor).isValid());
     EXPECT_EQ(App().Options.GridColors.OnHoldBackColor, 1);
 
     // Without a connection: still one box, this procedure's.
@@ -109,9 +111,9 @@ TEST_F(GridColorsTest, AFailedSaveShowsOneBoxAndKeepsTheStoredColours) {
 }
 
 TEST_F(GridColorsTest, AValueThatIsNoNumberStopsTheLoad) {
-    SetValueFromKey("CompleteBackColor", "222");
-    SetValueFromKey("IncompleteForeColor", "red");
-    SetValueFromKey("PendingForeColor", "333");
+    setSetting(setting::CompleteBackColor, "222");
+    setSetting(setting::IncompleteForeColor, "red");
+    setSetting(setting::PendingForeColor, "333");
     App().Options.GridColors.PendingForeColor = 5;
     LoadGridColors();
     EXPECT_EQ(App().Options.GridColors.CompleteBackColor, 222);

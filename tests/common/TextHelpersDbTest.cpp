@@ -7,16 +7,11 @@
 
 using namespace brv;
 
-class PhoneNumber : public test::DeskFixture {
-protected:
-    void setOption(const QString& row, const QString& value) {
-        execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = ?", {value, row});
-    }
-};
+class PhoneNumber : public test::DeskFixture {};
 
 TEST_F(PhoneNumber, NorthAmericanNumbersAreFormatted) {
-    setOption("FutureT3", "USA");
-    setOption("DefaultAreaCode", "310");
+    setOption(opt::DefaultCountry, "USA");
+    setOption(opt::DefaultAreaCode, "310");
     const std::vector<std::tuple<QString, QString, QString>> cases = {
         // typed, result, caller's variable afterwards
         {"555 1234", "310 555-1234", "5551234"},
@@ -32,15 +27,15 @@ TEST_F(PhoneNumber, NorthAmericanNumbersAreFormatted) {
         EXPECT_EQ(FormatPhoneNumber(var), result) << typed.toStdString();
         EXPECT_EQ(var, after) << typed.toStdString();
     }
-    setOption("FutureT3", "Canada");
+    setOption(opt::DefaultCountry, "Canada");
     QString var = "5551234";
     EXPECT_EQ(FormatPhoneNumber(var), "310 555-1234");
 }
 
 TEST_F(PhoneNumber, OtherCountriesLeaveTheTextAlone) {
-    setOption("DefaultAreaCode", "310");
+    setOption(opt::DefaultAreaCode, "310");
     for (const QString country : {"", "UK", "usa", "USA "}) {
-        setOption("FutureT3", country);
+        setOption(opt::DefaultCountry, country);
         QString var = "555 1234";
         EXPECT_EQ(FormatPhoneNumber(var), "555 1234") << country.toStdString();
         EXPECT_EQ(var, "555 1234");

@@ -81,10 +81,7 @@ protected:
     std::unique_ptr<frmContactForm> open(qint32 id, std::shared_ptr<ContactNavigator> nav = {}) {
         return std::make_unique<frmContactForm>(ContactFormRequest{id, std::move(nav)});
     }
-    void setCountry(const QString& country) {
-        execute("DELETE FROM GlobalString WHERE StringName = 'FutureT3'");
-        test::AppSeed(conn).optionText("FutureT3", country);
-    }
+    void setCountry(const QString& country) { setOption(opt::DefaultCountry, country); }
     void chooseType(frmContactForm& f, qint32 typeId) {
         f.cboContactType->setCurrentIndex(f.cboContactType->findData(typeId));
         f.cboContactType_Click();
@@ -366,7 +363,7 @@ TEST_P(ContactFormTest, RightsRestrictedGuestAndContactSecurityHideCommands) {
 
 TEST_P(ContactFormTest, VertilincCheckOfSave) {
     test::AppSeed seed(conn);
-    seed.setting("Vertilinc", "True");
+    setSetting(setting::Vertilinc, true);
     for (const char* k : {"Dining", "Late Night"}) seed.other("VLKeyword", k);
     seed.other("VLContact", "Business Phone");
     struct Case {
@@ -579,10 +576,9 @@ TEST_P(ContactFormTest, LinkedCommandsCheckTheirRightsAndOpenTheirWindows) {
 }
 
 TEST_P(ContactFormTest, TheWebMapAddressAndTheMapCommand) {
-    test::AppSeed seed(conn);
-    seed.setting("MapURL", "https://maps.example/route");
-    seed.setting("PropertyID", "12 3");
-    seed.setting("MapProvider", "Google");
+    setSetting(setting::MapURL, "https://maps.example/route");
+    setSetting(setting::PropertyID, "12 3");
+    setSetting(setting::MapProvider, "Google");
     auto f = open(roma);
     f->txtAddress->setText("1 Main St");
     f->txtCity->setText("Boston");
@@ -598,7 +594,7 @@ TEST_P(ContactFormTest, TheWebMapAddressAndTheMapCommand) {
     f->imgMap_DblClick();
     EXPECT_TRUE(ui->texts().last().startsWith("Please enter your mapping information by selecting"));
 
-    execute("UPDATE BvSettings SET Value = 'file:///bin/sh' WHERE Key = 'MapURL'");
+    setSetting(setting::MapURL, "file:///bin/sh");
     EXPECT_FALSE(f->webMapAddress());
 }
 

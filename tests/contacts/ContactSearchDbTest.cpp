@@ -52,7 +52,7 @@ protected:
         shared->execute("UPDATE Contact SET UpdateDate = '2026/01/02' WHERE ContactName = 'Cafe Luna'");
         App().Options.GridColors.GridSearchAltColor1 = 111;
         App().Options.GridColors.GridSearchAltColor2 = 222;
-        execute("UPDATE GlobalString SET StringValue = '4227327' WHERE StringName = 'ProfileColor'");
+        setOption(opt::ColorProfile, "4227327");
     }
 
     QStringList names(const std::optional<ContactList>& list) {
@@ -114,8 +114,8 @@ TEST_P(ContactSearchTest, PrivateContactsAreListedToAdministratorsOnly) {
 }
 
 TEST_P(ContactSearchTest, CellsHeadersAndColours) {
-    setOption("FutureB17", true);  // partner restaurants marked
-    setOption("FutureB2", true);   // cross streets in column 3
+    setOption(opt::OpenTable, true);    // partner restaurants marked
+    setOption(opt::CrossStreets, true); // cross streets in column 3
     ContactCriteria k = by(10, "a");
     k.sort = 17;
     const auto list = GetTheContactsSQL(k, App().User);
@@ -138,7 +138,7 @@ TEST_P(ContactSearchTest, CellsHeadersAndColours) {
         if (row.cells[0] == "Bella Spa") { EXPECT_EQ(row.foreColor, 255); }  // closed wins over colour-coded
         if (row.cells[0].startsWith("Dana")) { EXPECT_EQ(row.foreColor, -1); }
     }
-    setOption("FutureB17", false);
+    setOption(opt::OpenTable, false);
     EXPECT_EQ(names(GetTheContactsSQL(by(15), App().User))[0], "Anthony's Steakhouse");
     EXPECT_EQ(GetTheContactsSQL(by(14), App().User)->column5Header, "Proximity");
 }
@@ -157,7 +157,7 @@ TEST_P(ContactSearchTest, MissingCriteriaAndEmptyResults) {
     EXPECT_EQ(none->statusText, "0 Entries were selected");
 
     // A colour-code colour that is no number stops the search with its box.
-    execute("UPDATE GlobalString SET StringValue = 'red' WHERE StringName = 'ProfileColor'");
+    setOption(opt::ColorProfile, "red");
     EXPECT_FALSE(GetTheContactsSQL(by(14), App().User));
     EXPECT_TRUE(ui->last().text.contains("Procedure: GetTheContactsSQL of Module modDatabase"));
 }

@@ -27,7 +27,6 @@ protected:
         EXPECT_GT(id, 0) << c.ContactName.toStdString();
         return id;
     }
-    void setOption(const QString& column, bool on) { execute("UPDATE GlobalValues SET " + column + " = ?", {int(on)}); }
 };
 
 

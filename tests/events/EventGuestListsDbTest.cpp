@@ -71,14 +71,14 @@ TEST_P(GuestListsTest, OrdersOfTheEventStyle) {
                                                             {3, {"Beta", "Gamma", "Alpha"}},
                                                             {-1, {"Beta", "Gamma", "Alpha"}}};
     for (const auto& [style, expected] : cases) {
-        execute("UPDATE GlobalValues SET EventStyle = ?", {style});
+        setOption(opt::EventStyle, style);
         EXPECT_EQ(names(GuestEventList::Future), expected) << style;
     }
     // On the same day: style 2 by location, style 3 by name.
     seed.event("Delta", day(30), {{"Location", "Aardvark Hall"}});
-    execute("UPDATE GlobalValues SET EventStyle = 2");
+    setOption(opt::EventStyle, 2);
     EXPECT_EQ(names(GuestEventList::Future), QStringList({"Delta", "Beta", "Gamma", "Alpha"}));
-    execute("UPDATE GlobalValues SET EventStyle = 3");
+    setOption(opt::EventStyle, 3);
     EXPECT_EQ(names(GuestEventList::Future), QStringList({"Beta", "Delta", "Gamma", "Alpha"}));
 }
 

@@ -220,8 +220,8 @@ TEST_P(EventWindowPanels, DateKeysAndCalendarStarts) {
 }
 
 TEST_P(EventWindowPanels, NameAndTelephoneAreFormattedOnLeaving) {
-    execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = ?", {"USA", "FutureT3"});
-    execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = ?", {"310", "DefaultAreaCode"});
+    setOption(opt::DefaultCountry, "USA");
+    setOption(opt::DefaultAreaCode, "310");
     struct Case {
         bool properCase;
         QString typedName, name, typedPhone, phone;
@@ -230,7 +230,7 @@ TEST_P(EventWindowPanels, NameAndTelephoneAreFormattedOnLeaving) {
         {false, "john mcdonald", "john mcdonald", "3105551234", "(310) 555-1234"},
     };
     for (const Case& k : cases) {
-        execute("UPDATE GlobalValues SET NewBool05 = ?", {k.properCase ? 1 : 0});
+        setOption(opt::ProperCaseName, k.properCase);
         frmEvent w({stored, nullptr});
         QLineEdit* name = c<QLineEdit>(w, "txtName");
         QLineEdit* phone = c<QLineEdit>(w, "txtTelephone");

@@ -32,10 +32,6 @@ protected:
         }
         return test::LogbookSeed(conn).entry(f);
     }
-    void color(const QString& name, const QString& value) {
-        execute("DELETE FROM GlobalString WHERE StringName = ?", {name});
-        test::AppSeed(conn).optionText(name, value);
-    }
     static QStringList shown(const std::vector<GuestName>& names) {
         QStringList out;
         for (const GuestName& n : names) out << n.display + "|" + n.lastName + "|" + n.firstName;
@@ -83,9 +79,9 @@ TEST_F(ItineraryDataTest, ArrivalsOfADate) {
 }
 
 TEST_F(ItineraryDataTest, AGuestsEntriesInOrderWithTheirColours) {
-    color("PendingColor", "255");
-    color("CompleteColor", "65280xxxxxxx"); // its first ten characters are no number
-    color("IncompleteColor", "16711680");
+    setOption(opt::ColorPending, "255");
+    setOption(opt::ColorComplete, "65280xxxxxxx"); // its first ten characters are no number
+    setOption(opt::ColorIncomplete, "16711680");
     const qint32 both = entry("Smith", "John", "Dinner", "2026/06/02", {{"ReferTime", "19:00"}, {"Pending", 1}, {"Complete", 1}});
     const qint32 tour = entry("Smith", "John", "Tour", "2026/06/01", {{"Complete", 1}});
     const qint32 open = entry("smith", "john", "Dinner", "2026/06/01", {{"ReferTime", "08:00"}, {"NoteField", "Table: 4\r\n"},
@@ -108,7 +104,7 @@ TEST_F(ItineraryDataTest, AGuestsEntriesInOrderWithTheirColours) {
     EXPECT_EQ(rows[1].color, 16711680);
     EXPECT_EQ(ids(GetGuestDetailsA("Smith", "John", "2026/06/01")),
               (QStringList{QString::number(tour), QString::number(open), QString::number(both)}));
-    color("IncompleteColor", "");
+    setOption(opt::ColorIncomplete, "");
     EXPECT_EQ(GetGuestDetailsA("Smith", "John", "2026/07/01").at(0).color, -1);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('\n').toStdString();
 }

@@ -256,15 +256,15 @@ TEST_F(ItineraryWindowsTest, TheArrivalsBatchPrintsDirectlyOneDocumentPerGuest) 
 }
 
 TEST_F(ItineraryWindowsTest, TheTimeBoxIsSharedAndTheLanguageIsTheProgramsOwn) {
-    test::AppSeed(conn).setting("DNP_Itinerary_RefTime", "TRUE");
+    storeSetting(setting::ItineraryNoRefTime, "TRUE");
     App().Options.CurrentLanguageID = 5;
     frmItinerary w("");
     auto* noTime = control<QCheckBox>(w, "chkNoTime");
     EXPECT_TRUE(noTime->isChecked());
     noTime->click();
-    EXPECT_EQ(GetValueFromKey("DNP_Itinerary_RefTime", ""), "False");
+    EXPECT_EQ(storedSetting(setting::ItineraryNoRefTime).toString(), "False");
     noTime->click();
-    EXPECT_EQ(GetValueFromKey("DNP_Itinerary_RefTime", ""), "True");
+    EXPECT_EQ(storedSetting(setting::ItineraryNoRefTime).toString(), "True");
 
     w.Form_Activate();
     auto* language = control<QComboBox>(w, "cboLanguage");
@@ -318,7 +318,7 @@ TEST_F(ItineraryWindowsTest, TheTextsWindowKeepsTextsPerLanguage) {
     EXPECT_EQ(GetItineraryTexts(0).footer, "See you");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType = 'S0'").toInt(), 0);
     EXPECT_FALSE(App().Options.UseHeadFootFlag);
-    EXPECT_FALSE(scalar("SELECT FutureB6 FROM GlobalValues").toBool());
+    EXPECT_FALSE(storedOption(opt::UseHeadFoot).toBool());
 
     language->setCurrentIndex(language->findText("French"));
     w.cboLanguage_Click();
@@ -358,8 +358,7 @@ protected:
         test::AppSeed a(conn);
         a.text(0, "I", 0, "Itinerary for:");
         a.text(0, "I", 6, "@~~");
-        execute("DELETE FROM GlobalString WHERE StringName = 'ConfirmationLine1'");
-        a.optionText("ConfirmationLine1", "Hotel Rose & Crown");
+        setOption(opt::ConfirmationText1, "Hotel Rose & Crown");
         App().WorkFolder = home.path() + "/Work/";
         QDir().mkpath(App().WorkFolder);
         m_window = std::make_unique<frmItinerary>("Smith");

@@ -155,7 +155,7 @@ TEST_F(KeyControlWindowTest, CheckOutAndInThroughTheLookUps) {
     // Check in on page 2, with zero stripping on.
     w->tsTab_Click(2);
     c<QCheckBox>("chkRemoveZeros")->setChecked(true);
-    EXPECT_EQ(scalar("SELECT Value FROM BvSettings WHERE Key = 'RemoveKeyEmpZeros'").toString(), "1");
+    EXPECT_EQ(storedSetting(setting::RemoveKeyEmpZeros).toString(), "1");
     type(2, "000");
     EXPECT_EQ(box(2)->text(), "");
     type(2, "0000123");

@@ -54,8 +54,8 @@ protected:
         seed.category("VIP Arrival", {{"Restricted", 1}});
     }
 
-    void noCreditCards(bool on) { execute("UPDATE GlobalValues SET NewBool03 = ?", {on ? 1 : 0}); }
-    void enhancedEncryption(bool on) { execute("UPDATE GlobalValues SET NewBool08 = ?", {on ? 1 : 0}); }
+    void noCreditCards(bool on) { setOption(opt::NoCreditCards, on); }
+    void enhancedEncryption(bool on) { setOption(opt::EnhancedEncryption, on); }
 
     qint32 store(LogbookEntry& e, bool cancelled = false) {
         const auto id = InsertLogBook(e, false, cancelled, false, false, App().User);
@@ -629,7 +629,7 @@ TEST_F(LogbookEntriesTest, AnArchivedEntryLoadsWithItsArchivedTextAndNoCurrentNo
 TEST_F(LogbookEntriesTest, ABulkRunMarksTheEntryAsNotifiedWithTheOptionsText) {
     LogbookEntry e = entry();
     const qint32 id = store(e);
-    execute("UPDATE GlobalString SET StringValue = 'Confirmation mailed' WHERE StringName = 'FutureT2'");
+    setOption(opt::BulkPrintNotify, "Confirmation mailed");
     ASSERT_TRUE(UpdateBulkNotify(id));
     EXPECT_EQ(column(id, "Notified"), "Confirmation mailed");
     EXPECT_TRUE(ui->messages.empty());

@@ -287,7 +287,7 @@ TEST_F(LogbookSearchTest, SortOrders) {
     for (const auto& c : cases) EXPECT_EQ(listed(sorted(c.order)), c.expected) << "sort order " << c.order;
 
     // With guest IDs in use the notification order is by guest ID alone, and column 4 shows it.
-    execute("UPDATE GlobalValues SET FutureB16 = 1");
+    setOption(opt::UseGuestID, true);
     EXPECT_EQ(listed(sorted(4)), V({7, 6, 5, 4, 3, 2, 1}));
     const auto list = GetTheLogEntries(sorted(4), App().User);
     ASSERT_TRUE(list);

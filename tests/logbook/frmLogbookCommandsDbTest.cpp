@@ -115,13 +115,6 @@ protected:
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
     int entries() { return scalar("SELECT COUNT(*) FROM LogBook").toInt(); }
-    void option(const BoolOption& key, bool on) {
-        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(key.column), {on ? 1 : 0});
-    }
-    void option(const TextOption& key, const QString& value) {
-        execute("DELETE FROM GlobalString WHERE StringName = ?", {QString(key.row)});
-        test::AppSeed(conn).optionText(key.row, value);
-    }
     // Answers the card password box with a text (Cancel for an empty one).
     void typePassword(const QString& text) {
         ui->modalHandlers.push_back([text](QDialog* d) {
@@ -515,7 +508,7 @@ TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
         });
     }
     App().Options.ConfirmationStyleSetting = 2;
-    option(opt::PrintLogID, true);
+    setOption(opt::PrintLogID, true);
     struct Case {
         const char* name;
         int index;
@@ -633,7 +626,7 @@ TEST_F(LogbookCommandsTest, PdfAndEmailOfTheEntrysGuestDocumentsIsAddressedToThe
 
 TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
     const QString crlf = "\r\n";
-    option(opt::Valediction, QString("Kind regards"));
+    setOption(opt::Valediction, QString("Kind regards"));
     const qint32 id = stored("Smith", "Transport", DataEntryLine("Company", "Blue Cars") +
                                                       DataEntryLine("Credit Card Number", kVisa) + " (AN 2026/12/01 10:00)");
     execute("UPDATE LogBook SET ReferTime = '19:30', RoomNumber = '12' WHERE LogID = ?", {id});
@@ -663,8 +656,8 @@ TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
                                        "For This Date: " + day + " at 07:30 pm is Confirmed as:" + crlf +
                                        "Company   Blue Cars" + crlf + crlf + "Kind regards, " + crlf + "Anna" + crlf +
                                        "Concierge Services");
-    option(opt::PrintRoom, true);
-    option(opt::TimeSegments, true);
+    setOption(opt::PrintRoom, true);
+    setOption(opt::TimeSegments, true);
     EXPECT_TRUE(w->EntryMailBody(0).contains("Room Number: 12" + crlf));
     EXPECT_TRUE(w->EntryMailBody(0).contains(" at 19:30" + crlf));
     EXPECT_EQ(w->EntryMailBody(2), "Vendor Service Request for John Smith" + crlf + crlf + "Room Number: 12" + crlf +
@@ -675,7 +668,7 @@ TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
 }
 
 TEST_F(LogbookCommandsTest, MailGoesToTheMailDialogOrFallsBackToAFileAndAnEncodedLink) {
-    option(opt::ConfirmationText1, QString("Hotel Rose & Crown"));
+    setOption(opt::ConfirmationText1, QString("Hotel Rose & Crown"));
     App().WorkFolder = home.path() + "/Work/";
     QDir().mkpath(App().WorkFolder);
     auto w = openListed({stored("Smith")}, 0);
@@ -726,7 +719,7 @@ TEST_F(LogbookCommandsTest, MailGoesToTheMailDialogOrFallsBackToAFileAndAnEncode
     EXPECT_EQ(composed[2].subject, "Your Request - Hotel Rose & Crown");
 
     // With PrintLogID an unsaved entry is not mailed.
-    option(opt::PrintLogID, true);
+    setOption(opt::PrintLogID, true);
     auto fresh = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
     fresh->imgEmail_DblClick(1);
     EXPECT_EQ(ui->messages.back().text, "You must <Save> this Logbook Entry before\rthe Logbook ID can be emailed.");
@@ -747,18 +740,18 @@ TEST_F(LogbookCommandsTest, MapLinkRunsFromTheHotelToTheContact) {
     w->imgMap_DblClick();
     EXPECT_EQ(ui->messages.back().text, mapping);
 
-    option(opt::MapName, QString("Grand Hotel"));
-    option(opt::MapAddress, QString("12 Main St"));
-    option(opt::MapCity, QString("Springfield"));
-    option(opt::MapState, QString("IL"));
-    SetValueFromKey("PropertyID", "0");
-    SetValueFromKey("MapURL", "/usr/bin/xterm");
+    setOption(opt::MapName, QString("Grand Hotel"));
+    setOption(opt::MapAddress, QString("12 Main St"));
+    setOption(opt::MapCity, QString("Springfield"));
+    setOption(opt::MapState, QString("IL"));
+    setSetting(setting::PropertyID, "0");
+    setSetting(setting::MapURL, "/usr/bin/xterm");
     ui->messages.clear();
     w->imgMap_DblClick();
     EXPECT_TRUE(ui->opened.empty()) << "a map page that is no web address is not opened";
     EXPECT_EQ(ui->messages.back().text, mapping);
 
-    SetValueFromKey("MapURL", "https://maps.example.org/route");
+    setSetting(setting::MapURL, "https://maps.example.org/route");
     w->imgMap_DblClick();
     ASSERT_EQ(ui->opened.size(), 1u);
     EXPECT_EQ(ui->opened[0], "https://maps.example.org/route?from=12+Main+St,Springfield,IL,%20 (Grand+Hotel)"
@@ -963,7 +956,7 @@ TEST_F(LogbookCommandsTest, GuestBoxesTakeProperCaseAndDroppedText) {
     w->txtLastName->setText("o'neil-smith");
     w->txtName_LostFocus(w->txtLastName);
     EXPECT_EQ(w->txtLastName->text(), "o'neil-smith");
-    option(opt::ProperCaseName, true);
+    setOption(opt::ProperCaseName, true);
     w->txtName_LostFocus(w->txtLastName);
     EXPECT_EQ(w->txtLastName->text(), "O'Neil-Smith");
     EXPECT_TRUE(w->DataChanged);

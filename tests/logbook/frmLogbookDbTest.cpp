@@ -151,10 +151,6 @@ protected:
         list.setTextMatrix(r, 7, who);
         list.setTextMatrix(r, 10, QString::number(logId));
     }
-    void colorOption(const QString& row, const QString& value) {
-        execute("DELETE FROM GlobalString WHERE StringName = ?", {row});
-        test::AppSeed(conn).optionText(row, value);
-    }
     // The archive pass's copy of an entry, kept raw.
     void archive(qint32 id) {
         execute("INSERT INTO LogbookArch (LogID, LastName, FirstName, EntryType, ReferDate, NoteField, EnteredBy) "
@@ -358,7 +354,7 @@ TEST_F(LogbookWindowTest, ChecksRunInOrderWithTheirDateWindows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        execute("UPDATE GlobalValues SET FutureB22 = ?", {c.guestIdMandatory ? 1 : 0});
+        setOption(opt::UseGuestIDMand, c.guestIdMandatory);
         ui->messages.clear();
         auto w = c.existing ? openStored(stored()) : open();
         if (!c.category.isEmpty()) choose(*w, c.category);
@@ -423,7 +419,7 @@ TEST_F(LogbookWindowTest, NewEntryWithoutNoteHoldsTheStampAlone) {
 }
 
 TEST_F(LogbookWindowTest, ListRowIsAppendedOrRewrittenByItsLogID) {
-    colorOption("CompleteColor", "255");
+    setOption(opt::ColorComplete, "255");
     // A new entry is appended to the logbook list.
     auto w = newEntry();
     w->chkComplete->click();
@@ -446,7 +442,7 @@ TEST_F(LogbookWindowTest, ListRowIsAppendedOrRewrittenByItsLogID) {
     auto x = openStored(other);
     x->txtLastName->setText("Lindqvist");
     x->chkCancelled->click();
-    colorOption("CancelColor", "grey");
+    setOption(opt::ColorCancel, "grey");
     ASSERT_TRUE(x->SaveLogEntry()) << "a colour that is no number leaves the colour";
     EXPECT_EQ(list.textMatrix(2, 0), "Lindqvist  (CXL)");
     EXPECT_EQ(list.textMatrix(2, 7), "BB");
@@ -920,11 +916,11 @@ TEST_F(LogbookWindowTest, ArrivalMovesTheReferenceDateOfANewEntry) {
     p->txtSelect[1]->setText(dateBox(2026, 12, 10));
     EXPECT_EQ(p->txtSelect[0]->text(), dateBox(2026, 12, 13)) << "an arrival in the past";
 
-    execute("UPDATE GlobalValues SET FutureB24 = 1");
+    setOption(opt::DoNotSyncRefDate, true);
     auto o = open();
     o->txtSelect[1]->setText(dateBox(2026, 12, 16));
     EXPECT_EQ(o->txtSelect[0]->text(), dateBox(2026, 12, 13));
-    execute("UPDATE GlobalValues SET FutureB24 = 0");
+    setOption(opt::DoNotSyncRefDate, false);
 
     // A typed arrival is taken over when the box is left, never half typed.
     auto t = open();
@@ -1156,7 +1152,7 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
 
 TEST_F(LogbookWindowTest, KeysOpenTheContactSearchAndBillingCodesOnlyWhenBuilt) {
     Launcher::remove(win::frmGetContact); // as if the contact search were not built
-    SetValueFromKey("OdsLimoInterface", "TRUE");
+    storeSetting(setting::OdsLimoInterface, "TRUE");
     auto w = open();
     // Nothing is offered while the windows are not registered.
     w->Form_KeyDown(Qt::Key_R, 2);
@@ -1193,7 +1189,7 @@ TEST_F(LogbookWindowTest, KeysRunNoStatementTheLimousineSettingIsReadAtTheOpenin
         opened.push_back("frmOdsCodes");
         return new QDialog;
     });
-    SetValueFromKey("OdsLimoInterface", "true");
+    setSetting(setting::OdsLimoInterface, true);
     auto w = open();
     w->show();
     const QString marker = "SELECT 1 AS KeysRunNothing";
@@ -1212,7 +1208,7 @@ TEST_F(LogbookWindowTest, KeysRunNoStatementTheLimousineSettingIsReadAtTheOpenin
     EXPECT_EQ(opened, std::vector<QString>{"frmOdsCodes"});
 
     // A change of the setting counts from the next opening.
-    SetValueFromKey("OdsLimoInterface", "false");
+    setSetting(setting::OdsLimoInterface, false);
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
     w->Form_KeyDown(Qt::Key_F10, 0);
     EXPECT_EQ(opened.size(), 2u);

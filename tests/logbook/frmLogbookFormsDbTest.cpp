@@ -117,13 +117,6 @@ protected:
         execute("DELETE FROM VodezodizEver");
         test::SecuritySeed(conn).rights(App().User.CurrentConciergeID, {{"Logbook", logbook}});
     }
-    void option(const BoolOption& key, bool on) {
-        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(key.column), {on ? 1 : 0});
-    }
-    void option(const TextOption& key, const QString& value) {
-        execute("DELETE FROM GlobalString WHERE StringName = ?", {QString(key.row)});
-        test::AppSeed(conn).optionText(key.row, value);
-    }
     void standIn(const QString& window) {
         Launcher::add(window, [this, window](const WindowRequest& r) {
             const PrintRequest& p = App().Print;
@@ -181,7 +174,7 @@ TEST_F(LogbookFormsTest, FormSettingsFieldsAndTemplatesAreRead) {
 // ---- The message laid out like the form -------------------------------------------------------
 
 TEST_F(LogbookFormsTest, CustomFormMessageBodies) {
-    option(opt::Valediction, QString("Warm regards"));
+    setOption(opt::Valediction, QString("Warm regards"));
     App().Options.CardProtectionOn = true;
     const qint32 id = stored(transportNote());
     const QDate refer(2026, 12, 24), arrival(2026, 12, 20);
@@ -237,7 +230,7 @@ TEST_F(LogbookFormsTest, CustomFormMessageBodies) {
 // ---- The custom-form icon ---------------------------------------------------------------------
 
 TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
-    option(opt::ConfirmationText1, QString("Hotel Rose & Crown"));
+    setOption(opt::ConfirmationText1, QString("Hotel Rose & Crown"));
     form("100000", false, 2, {"Company"});
     const qint32 id = stored(transportNote());
     Launcher::remove("frmDEForm");
@@ -297,7 +290,7 @@ TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
     EXPECT_FALSE(App().Print.PrintDirectFlag);
 
     // With PrintLogID an unsaved entry prints on the form but is not mailed.
-    option(opt::PrintLogID, true);
+    setOption(opt::PrintLogID, true);
     frmLogbook fresh(nullptr, LogbookOpenRequest{});
     fresh.lblLogTypeID->setText(QString::number(transport));
     ui->modalHandlers.push_back([](QDialog*) { return 0; });

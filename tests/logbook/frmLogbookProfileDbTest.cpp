@@ -372,7 +372,7 @@ TEST_F(LogbookProfileTest, DecryptHandsTheShownProfilesCardsAndKeepsTheClearValu
 
 // A desk that keeps no cards covers the pane's card grid, at any size of the window.
 TEST_F(LogbookProfileTest, NoCreditCardsCoversTheCardGrid) {
-    execute("UPDATE GlobalValues SET NewBool03 = 1"); // NoCreditCards
+    setOption(opt::NoCreditCards, true);
     auto w = open(stored("son", smith));
     w->show();
     w->picShowProfile_Click();

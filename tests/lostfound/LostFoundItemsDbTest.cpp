@@ -122,8 +122,8 @@ TEST_F(LostFoundItemsTest, ReadersNameUnknownInitialsAndReportAMissingRow) {
 
 TEST_F(LostFoundItemsTest, DefaultDispositionsAreStored) {
     ASSERT_TRUE(SetOptionsLF("  Return ", " Donate "));
-    EXPECT_EQ(scalar("SELECT StringValue FROM GlobalString WHERE StringName = 'FutureT6'").toString(), "Return");
-    EXPECT_EQ(scalar("SELECT StringValue FROM GlobalString WHERE StringName = 'FutureT10'").toString(), " Donate ");
+    EXPECT_EQ(storedOption(opt::MatchDisposition).toString(), "Return");
+    EXPECT_EQ(storedOption(opt::MatchDefault).toString(), " Donate ");
 }
 
 TEST_F(LostFoundItemsTest, TheHubsListsSelectByEachChoice) {

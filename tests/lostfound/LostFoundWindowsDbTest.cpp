@@ -115,7 +115,7 @@ TEST_F(LostFoundWindowsTest, TheHubOpensOnFoundItemsAndChecksItsCriteria) {
     w.optSearch_Click(5);
     w.chkUseItemIdAsTag->setChecked(true);
     EXPECT_EQ(w.optSearch[5]->text(), "Item ID");
-    EXPECT_EQ(scalar("SELECT Value FROM BvSettings WHERE Key = 'LF_UseItemIdAsTag'").toString(), "1");
+    EXPECT_EQ(storedSetting(setting::UseItemIdAsTag).toString(), "1");
     w.cboCategory->setCurrentIndex(-1);
     w.txtSelect[0]->setText(QString::number(ring));
     w.cmdSearch_Click();

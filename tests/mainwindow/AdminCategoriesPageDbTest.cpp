@@ -394,13 +394,13 @@ TEST_F(AdminCategoriesPageTest, ALockedDesignHidesReplaceAndDeleteAtAnXkdrProper
     const QList<bool> none{false, false, false}, all{true, true, true};
     choose("Dinner");
     EXPECT_EQ(hidden(), none) << "the option is off";
-    setOption("NewBool06", true);  // XKDRProperty
+    setOption(opt::XKDRProperty, true);
     choose("Dinner");
     EXPECT_EQ(hidden(), all);
     choose("Limousine");
     EXPECT_EQ(hidden(), none);
     choose("Dinner");
-    setOption("NewBool06", false);
+    setOption(opt::XKDRProperty, false);
     choose("Limousine");
     EXPECT_EQ(hidden(), all) << "with the option off the page leaves them as they are";
 }

@@ -314,7 +314,7 @@ TEST_F(AdminPagesTest, IndicatorPagePattern) {
 
 TEST_F(AdminPagesTest, GuestIdIsProtectedInEitherLetterCaseWhileTheDeskUsesIt) {
     EnsureGuestIdType();
-    setOption("FutureB16", true);  // UseGuestID
+    setOption(opt::UseGuestID, true);
     admin().cmdSelect_Click(3);
     const QString noReplace =
         "You have opted to use the Mandatory Guest ID.  You may NOT Change/Replace this Profile Indicator.";
@@ -330,7 +330,7 @@ TEST_F(AdminPagesTest, GuestIdIsProtectedInEitherLetterCaseWhileTheDeskUsesIt) {
         EXPECT_EQ(ui->texts(), QStringList({noReplace, noDelete}));
         EXPECT_EQ(column("SELECT PreferenceType FROM ProfileTS"), QStringList{"GuestID"});
     }
-    setOption("FutureB16", false);
+    setOption(opt::UseGuestID, false);
     indicators().txtPreferenceType->setText("guestid");
     ui->answers.push_back(vb::vbYes);
     indicators().cmdDeletePreference_Click();

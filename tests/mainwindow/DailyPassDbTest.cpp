@@ -25,9 +25,9 @@ class DailyPass : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        execute("UPDATE GlobalValues SET DailyDate = '2026/12/12'");
+        setOption(opt::DailyDate, "2026/12/12");
     }
-    QString dailyDate() { return scalar("SELECT DailyDate FROM GlobalValues").toString(); }
+    QString dailyDate() { return storedOption(opt::DailyDate).toString(); }
     void addTickler(const QString& through) {
         MessagingSeed(conn).tickler({{"FromID", 1}, {"FromType", "C"}, {"StartingDate", "2026/01/01"},
                                            {"ThroughDate", through}, {"TMessage", "until " + through}});
@@ -70,7 +70,7 @@ TEST_F(DailyPass, TheFirstStartOfTheDayRunsItAndASecondDoesNothing) {
     // The next day runs it again; a database that never ran it (no date) runs it too.
     Clock::advance(24 * 3600);
     EXPECT_TRUE(RunDailyPass());
-    execute("UPDATE GlobalValues SET DailyDate = NULL");
+    storeOption(opt::DailyDate, QVariant());
     EXPECT_TRUE(RunDailyPass());
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
@@ -97,8 +97,9 @@ TEST_F(DailyPass, TwoWorkstationsStartingTogetherRunItOnce) {
             try {
                 auto c = testDb->connect();
                 start.arrive_and_wait();
-                const int changed =
-                    c->execute("UPDATE GlobalValues SET DailyDate = ? WHERE DailyDate IS NULL OR DailyDate <> ?", {today, today});
+                const int changed = c->execute(QStringLiteral("UPDATE GlobalValues SET %1 = ? WHERE %1 IS NULL OR %1 <> ?")
+                                                   .arg(QLatin1String(opt::DailyDate.column)),
+                                               {today, today});
                 if (changed > 0) ++winners;
             } catch (const std::exception&) {
                 ++failures;
@@ -110,7 +111,7 @@ TEST_F(DailyPass, TwoWorkstationsStartingTogetherRunItOnce) {
     EXPECT_EQ(winners.load(), 1);
 
     // The pass itself on two workstations' connections, one after the other.
-    execute("UPDATE GlobalValues SET DailyDate = '2026/12/12'");
+    setOption(opt::DailyDate, "2026/12/12");
     addTickler("2026/11/01");
     EXPECT_TRUE(RunDailyPass());
     addTickler("2026/11/02");

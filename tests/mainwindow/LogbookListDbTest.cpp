@@ -715,7 +715,7 @@ TEST_F(LogbookListTest, ReadyMadeLists) {
     EXPECT_EQ(p.cmdWhich->text(), "Current");
     EXPECT_FALSE(App().Handover.LogbookArchive);
     EXPECT_EQ(window->LogListKind, "Search");
-    setOption("FutureB21", true); // StartWithTodayAll
+    setOption(opt::StartWithTodayAll, true);
     p.lblToday_Click();
     EXPECT_EQ(listed(), (QStringList{"Eve", "Anna"}));
 
@@ -997,7 +997,7 @@ TEST_F(LogbookListTest, TypingInTheSelectAndCategoryBoxesCompletesFromTheirLists
 }
 
 TEST_F(LogbookListTest, LogonStartsOnTodaysEntries) {
-    setOption("FutureB13", true); // StartWithToday
+    setOption(opt::StartWithToday, true);
     App().User = {};
     logOn(adminId);
     EXPECT_EQ(window->tabControlMain->currentIndex(), 2);

@@ -189,7 +189,7 @@ TEST_F(MainWindowCommands, ExitRecordsTheLogOffTimeBeforeItAsks) {
 
 TEST_F(MainWindowCommands, LogoffForgetsTheListsStatusAndAboutHidesTheQueryConsole) {
     standIn("frmQMaster");
-    putSetting("QueryMasterUsers", "PAT");
+    setSetting(setting::QueryMasterUsers, "PAT");
     frmSearch& w = loggedOn(Kind::Admin);
     EXPECT_TRUE(w.commandShown(cmd::QueryMaster));
     ui->modalHandlers.push_back([](QDialog* d) {
@@ -249,7 +249,7 @@ TEST_F(MainWindowCommands, LooksSizesAndLanguage) {
 }
 
 TEST_F(MainWindowCommands, NothingIsOfferedWhoseWindowIsNotRegistered) {
-    putSetting("QueryMasterUsers", "PAT");
+    setSetting(setting::QueryMasterUsers, "PAT");
     Launcher::remove(win::frmPrintObj); // as if the print windows were not built
     Launcher::remove(win::frmNewsNote);  // nor the whiteboard
     Launcher::remove(win::frmQuickViewer); // nor the quick viewer

@@ -172,15 +172,9 @@ protected:
         window->Logon(true);
         openings.clear();
     }
-    void setOption(const QString& column, bool on) {
-        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(column), {on ? 1 : 0});
-    }
-    void putSetting(const QString& key, const QString& value) {
-        execute("DELETE FROM BvSettings WHERE Key = ?", {key});
-        AppSeed(conn).setting(key, value);
-    }
-    QString setting(const QString& key) {
-        const QVariant v = scalar("SELECT Value FROM BvSettings WHERE Key = ?", {key});
+    // What is stored under a setting's key; "<none>" when it has no row.
+    QString storedText(const TextSetting& key) {
+        const QVariant v = storedSetting(key);
         return v.isNull() ? QStringLiteral("<none>") : v.toString();
     }
     static int accept(QDialog*) { return QDialog::Accepted; }

@@ -123,25 +123,27 @@ TEST_F(MainWindowLoad, ClosingKeepsThePlaceOfTheNormalWindowOnly) {
 
 TEST_F(MainWindowLoad, KeyValueSettingsArePutRight) {
     struct Case {
-        std::map<QString, QString> stored;
+        std::vector<std::pair<TextSetting, QString>> stored;
+        std::optional<QString> odsStored;
         bool odsLimo;
         QString provider, url, property;
     } cases[] = {
-        {{}, false, "Google", "<none>", "0"},
-        {{{"MapProvider", "google"}, {"PropertyID", "12"}, {"MapURL", "https://maps.example/route"}}, false, "google",
-         "https://maps.example/route", "12"},
-        {{{"MapProvider", "Bing"}, {"PropertyID", ""}, {"OdsLimoInterface", "TRUE"}}, true, "Google", "<none>", "0"},
-        {{{"MapProvider", ""}, {"OdsLimoInterface", "yes"}}, false, "Google", "<none>", "0"},
+        {{}, {}, false, "Google", "<none>", "0"},
+        {{{setting::MapProvider, "google"}, {setting::PropertyID, "12"}, {setting::MapURL, "https://maps.example/route"}},
+         {}, false, "google", "https://maps.example/route", "12"},
+        {{{setting::MapProvider, "Bing"}, {setting::PropertyID, ""}}, "TRUE", true, "Google", "<none>", "0"},
+        {{{setting::MapProvider, ""}}, "yes", false, "Google", "<none>", "0"},
     };
     for (const Case& c : cases) {
-        execute("DELETE FROM BvSettings");
-        for (const auto& [key, value] : c.stored) putSetting(key, value);
+        execute("DELETE FROM BvSettings");  // every setting of the case before
+        for (const auto& [key, value] : c.stored) setSetting(key, value);
+        if (c.odsStored) storeSetting(setting::OdsLimoInterface, *c.odsStored);
         const StartupSettings s = ApplyStartupSettings();
         EXPECT_TRUE(s.complete);
         EXPECT_EQ(s.odsLimoInterface, c.odsLimo);
-        EXPECT_EQ(setting("MapProvider"), c.provider);
-        EXPECT_EQ(setting("MapURL"), c.url) << "the map page has no default";
-        EXPECT_EQ(setting("PropertyID"), c.property);
+        EXPECT_EQ(storedText(setting::MapProvider), c.provider);
+        EXPECT_EQ(storedText(setting::MapURL), c.url) << "the map page has no default";
+        EXPECT_EQ(storedText(setting::PropertyID), c.property);
     }
     EXPECT_TRUE(ui->messages.empty());
 }
@@ -156,18 +158,18 @@ TEST_F(MainWindowLoad, AFailedReadStopsTheRulesBeforeTheyWrite) {
 }
 
 TEST_F(MainWindowLoad, AFailedOpenEndsTheStartBeforeAnySettingIsWritten) {
-    execute("UPDATE GlobalValues SET Security1 = NULL");
+    storeOption(opt::InactivateIdleUsers, QVariant());
     App().MainConnection.reset();
     EXPECT_THROW(load(), ProgramEnded);
     EXPECT_TRUE(ui->ended);
     EXPECT_TRUE(ui->texts().last().startsWith("Could Not Open the SQL Server Database"));
-    EXPECT_EQ(setting("MapProvider"), "<none>");
-    EXPECT_EQ(setting("PropertyID"), "<none>");
+    EXPECT_EQ(storedText(setting::MapProvider), "<none>");
+    EXPECT_EQ(storedText(setting::PropertyID), "<none>");
     EXPECT_FALSE(App().MainConnection);
 }
 
 TEST_F(MainWindowLoad, TheLoadLeavesTheWindowLoggedOffWithItsFrame) {
-    setOption("FutureB2", true); // CrossStreets
+    setOption(opt::CrossStreets, true);
     frmSearch& w = load();
     EXPECT_EQ(w.windowTitle(), "The Brevane");
     EXPECT_TRUE(w.commandShown(cmd::Logon));
@@ -215,9 +217,9 @@ TEST_F(MainWindowLoad, MessageCenterOrWhiteboardByOptionAndTheHelpAddresses) {
     EXPECT_FALSE(w.commandShown(cmd::HomePage));
     w.close();
 
-    setOption("ReplaceWB", true); // Whiteboard
-    putSetting("TutorialURL", "https://desk.example/Tutorial.asp");
-    putSetting("HomePageURL", "https://desk.example/");
+    setOption(opt::Whiteboard, true);
+    setSetting(setting::TutorialURL, "https://desk.example/Tutorial.asp");
+    setSetting(setting::HomePageURL, "https://desk.example/");
     frmSearch& w2 = load();
     EXPECT_FALSE(w2.commandShown(cmd::Whiteboard));
     EXPECT_TRUE(w2.commandShown(cmd::MessageCenter));

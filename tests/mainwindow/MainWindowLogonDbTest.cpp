@@ -44,8 +44,8 @@ protected:
 
 TEST_F(MainWindowLogon, EachKindOfUserFindsTheWindowDressedForIt) {
     writeFile(App().DatabaseFolder + "VI_Export.mdb", 10);
-    putSetting("QueryMasterUsers", "ada, sam");
-    setOption("Boolean1", false); // ShowReport
+    setSetting(setting::QueryMasterUsers, "ada, sam");
+    setOption(opt::ShowReport, false);
     struct Case {
         Kind kind;
         const char* logon;
@@ -92,7 +92,7 @@ TEST_F(MainWindowLogon, EachKindOfUserFindsTheWindowDressedForIt) {
 }
 
 TEST_F(MainWindowLogon, TheReportWriterFollowsTheOptionForOtherUsers) {
-    setOption("Boolean1", true); // ShowReport
+    setOption(opt::ShowReport, true);
     frmSearch& w = load();
     logOn(addStaff("SAM", "Sam User", "SU", Kind::User));
     EXPECT_TRUE(w.tabPageOthers->imgOthers[5]->isHidden() == false);
@@ -201,7 +201,7 @@ TEST_F(MainWindowLogon, ANewLogonRestoresTheControlsTheLastUserLacked) {
 }
 
 TEST_F(MainWindowLogon, TheStartOnTodaysEntriesNeedsTheLogbookTab) {
-    setOption("FutureB13", true); // StartWithToday
+    setOption(opt::StartWithToday, true);
     struct Case {
         Kind kind;
         QString tabs;
@@ -217,7 +217,7 @@ TEST_F(MainWindowLogon, TheStartOnTodaysEntriesNeedsTheLogbookTab) {
     };
     int n = 0;
     for (const Case& c : cases) {
-        setOption("FutureB21", c.all); // StartWithTodayAll
+        setOption(opt::StartWithTodayAll, c.all);
         frmSearch& w = load();
         w.tabPageLogbook->cboCategory->addItem("Dining");
         w.tabPageLogbook->cboCategory->setCurrentIndex(0);

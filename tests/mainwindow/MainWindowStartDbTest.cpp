@@ -42,7 +42,7 @@ TEST_F(MainWindowStart, ADatabaseThatCannotOpenEndsTheProgramWithTheReason) {
 }
 
 TEST_F(MainWindowStart, ANullOptionEndsTheProgramWithItsNumber) {
-    execute("UPDATE GlobalValues SET Security1 = NULL");
+    storeOption(opt::InactivateIdleUsers, QVariant());
     App().MainConnection.reset();
     frmSearch window;
     EXPECT_THROW(window.Form_Load(), ProgramEnded);
@@ -71,7 +71,7 @@ TEST_F(MainWindowStart, TheEnhancedPassPhraseIsDecipheredFromTheStartupTail) {
     EXPECT_EQ(quiet, QList<bool>{true});
     EXPECT_EQ(App().EnhancedPassPhrase, "phrase");
 
-    execute("UPDATE GlobalValues SET NewBool08 = 1");
+    setOption(opt::EnhancedEncryption, true);
     EXPECT_EQ(OpenDatabase(), 0);
     EXPECT_EQ(asked.last(), "A1B2C3");
     EXPECT_FALSE(quiet.last());
@@ -82,7 +82,7 @@ TEST_F(MainWindowStart, TheEnhancedPassPhraseIsDecipheredFromTheStartupTail) {
     EXPECT_EQ(asked.last(), "F00D/x");
 
     // Without a tail and with the option off there is nothing to load.
-    execute("UPDATE GlobalValues SET NewBool08 = 0");
+    setOption(opt::EnhancedEncryption, false);
     App().StartupText = "ABCDconnNetworkPath:/srv/desk/";
     EXPECT_EQ(OpenDatabase(), 0);
     EXPECT_EQ(asked.size(), 3);

@@ -121,7 +121,7 @@ TEST_F(MainWindowTabs, ChoosingATabWithNobodyLoggedOnAsksForTheLogonFirst) {
 }
 
 TEST_F(MainWindowTabs, ALogonThatOpensTheLogbookLeavesTheClickedTabUnprepared) {
-    setOption("FutureB13", true); // StartWithToday
+    setOption(opt::StartWithToday, true);
     frmSearch& w = load();
     queueLogon(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
     EXPECT_FALSE(w.tabControlMain->selectItem(1)) << "the logon moved on to another tab";
@@ -168,7 +168,7 @@ TEST_F(MainWindowTabs, TheLogbookTabRefillsItsFiltersKeepingTheChoices) {
 
     page.cboSearchProfileTypes->setCurrentIndex(2);
     page.cboCategory->setCurrentIndex(page.cboCategory->findText("Limo"));
-    setOption("FutureB16", true); // UseGuestID
+    setOption(opt::UseGuestID, true);
     QFile(App().DatabaseFolder + "VI_Export.mdb").open(QIODevice::WriteOnly);
     ASSERT_TRUE(w.tabControlMain->selectItem(0));
     ASSERT_TRUE(w.tabControlMain->selectItem(2));
@@ -203,10 +203,10 @@ TEST_F(MainWindowTabs, TheOthersTabShowsTheAddOnsByOptionAndByWindow) {
     // which has no window at all, never is.
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
     EXPECT_EQ(shown(), "012--------");
-    setOption("KeyControlEnabled", true);
-    setOption("LostAndFoundEnabled", true);
-    setOption("TimedServicesEnabled", true);
-    setOption("WebSiteInterface", true);
+    setOption(opt::KeyControlEnabled, true);
+    setOption(opt::LostAndFoundEnabled, true);
+    setOption(opt::TimedServicesEnabled, true);
+    setOption(opt::WebSiteInterface, true);
     ASSERT_TRUE(w.tabControlMain->selectItem(0));
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
     EXPECT_EQ(shown(), "012----7890");
@@ -216,8 +216,8 @@ TEST_F(MainWindowTabs, TheOthersTabShowsTheAddOnsByOptionAndByWindow) {
         standIn(name);
     w.ApplyOffered();
     EXPECT_EQ(shown(), "012-45-7890") << "the map waits for its page";
-    setOption("KeyControlEnabled", false);
-    setOption("TimedServicesEnabled", false);
+    setOption(opt::KeyControlEnabled, false);
+    setOption(opt::TimedServicesEnabled, false);
     ASSERT_TRUE(w.tabControlMain->selectItem(0));
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
     EXPECT_EQ(shown(), "012-45-7--0");

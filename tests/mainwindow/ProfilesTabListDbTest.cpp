@@ -171,12 +171,12 @@ TEST_F(ProfilesTabList, ImportersRunInOrderFromTheDatabaseFolder) {
     EXPECT_TRUE(ui->programs.empty());
 
     logOnAs(Kind::User, "111");
-    setOption("Boolean6", true);  // ImportP: without the masked mode it runs nothing
+    setOption(opt::ImportP, true);  // without the masked mode it runs nothing
     page->pbImport_Click();
     EXPECT_TRUE(ui->programs.empty());
 
     App().MaskedMode = true;
-    setOption("NewBool06", true);  // XKDRProperty
+    setOption(opt::XKDRProperty, true);
     QFile(folder + "Importer.exe").open(QIODevice::WriteOnly);
     ui->answers.push_back(vb::vbYes);
     page->pbImport_Click();

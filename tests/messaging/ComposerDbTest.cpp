@@ -129,7 +129,7 @@ TEST_F(Composer, CardNumberYesRemovesNoRecords) {
 }
 
 TEST_F(Composer, PostsEscapedToTheSharedPage) {
-    setOption("ReplaceWB", true);
+    setOption(opt::Whiteboard, true);
     const QString shared = App().DatabaseFolder + "WebPages/Messages.htm";
     ASSERT_EQ(PostMessageRow(shared, {"2026/12/01", "Ann", "older"}, kMessageCenterHeading).outcome, PageWrite::Done);
     page->Prepare();  // the box is offered while the shared page is there
@@ -182,8 +182,8 @@ TEST_F(Composer, TheMessageCenterPostByUserKind) {
     int n = 0;
     for (const Case& c : cases) {
         ++n;
-        setOption("ReplaceWB", c.whiteboard);
-        setOption("SecureMsgCtr", c.secured);
+        setOption(opt::Whiteboard, c.whiteboard);
+        setOption(opt::MsgCtrControl, c.secured);
         const QString moved = shared + ".away";
         if (!c.pageThere) QFile::rename(shared, moved);
         const QString id = QString::number(n);

@@ -124,7 +124,7 @@ TEST_F(MessageCycleTest, TheQuestionLeftAloneIsNoAndYesPresentsThemAll) {
 }
 
 TEST_F(MessageCycleTest, WithTheNoticeOptionTheCaptionCarriesOneNoticeWithTheLatestCount) {
-    execute("UPDATE GlobalValues SET ContactSubscriber = 1");
+    setOption(opt::NoMailMsg, true);
     std::vector<qint32> ids;
     for (const char* due : {"2026/12/13 08:00", "2026/12/13 08:10", "2026/12/13 08:20"}) ids.push_back(queued(due, "Ann O'Neil"));
     ticks(5);

@@ -77,7 +77,7 @@ TEST_F(ReminderWindows, PrefillByKindAndHiddenNotes) {
     EXPECT_TRUE(ReminderPrefill(event, false).endsWith("High Price:   20\r\nNotes:   Black tie"));
 
     // HideCN hides the notes from a restricted user only.
-    execute("UPDATE GlobalValues SET Boolean3 = 1");
+    setOption(opt::HideCN, true);
     App().User.IsRestricted = true;
     frmEvtMessager restricted(contact());
     EXPECT_FALSE(restricted.txtMessageText->toPlainText().contains("Ask for Paul"));

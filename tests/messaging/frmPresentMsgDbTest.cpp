@@ -182,7 +182,7 @@ TEST_F(MessengerTest, SenderAddresseeAndUserDecideWhatIsOffered) {
 }
 
 TEST_F(MessengerTest, TheReminderTimeBoxes) {
-    execute("UPDATE GlobalValues SET ResendInterval = 7");
+    setOption(opt::ResendInterval, 7);
     Clock::set(QDateTime(QDate(2026, 12, 13), QTime(14, 30)));
     {
         frmPresentMsg dlg;
@@ -202,7 +202,7 @@ TEST_F(MessengerTest, TheReminderTimeBoxes) {
         EXPECT_EQ(field(m.timerId, "MsgDateTime").toString(), "2026/12/20 02:30");
     }
     {
-        execute("UPDATE GlobalValues SET ResendInterval = 15");
+        setOption(opt::ResendInterval, 15);
         Clock::set(QDateTime(QDate(2026, 12, 13), QTime(23, 55)));
         frmPresentMsg dlg;
         dlg.FillPlain(plain(), false);

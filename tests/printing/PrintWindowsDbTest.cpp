@@ -143,9 +143,6 @@ protected:
         return Launcher::showModal(window, {});
     }
 
-    void setString(const QString& row, const QString& value) {
-        execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = ?", {value, row});
-    }
     void setText(qint32 language, int number, const QString& text) {
         test::AppSeed(conn).text(language, "I", number, text);
     }
@@ -422,7 +419,7 @@ TEST_F(PrintWindowsTest, AFailedPdfWriteSaysSoAndShowsNoLabelAndMailsNothing) {
 }
 
 TEST_F(PrintWindowsTest, PdfAndEmailAddressesTheGuestOfTheGuestDocumentsOnly) {
-    setString("ConfirmationLine1", "The Grand Hotel");
+    setOption(opt::ConfirmationText1, "The Grand Hotel");
     registerRoutine(rpt::obj::PrintConfirmationReport, listRoutine(3));
     registerRoutine(rpt::obj::PrintLogbookList, listRoutine(3));
     registerRoutine(rpt::lh::PrintGuestConfirmation, listRoutine(3));
@@ -465,7 +462,7 @@ TEST_F(PrintWindowsTest, PdfAndEmailAddressesTheGuestOfTheGuestDocumentsOnly) {
         EXPECT_EQ(mails[0].attachments, QStringList{QDir(App().WorkFolder).filePath("Guest Confirmation.pdf")});
         EXPECT_EQ(mailOwners.back(), owner);
     }
-    setString("ConfirmationLine1", "");
+    setOption(opt::ConfirmationText1, "");
     request(rpt::obj::PrintLogbookList, "Logbook List", [](PrintWindowBase& w) { w.cmdPDF_Click(1); });
     EXPECT_EQ(mails.back().subject, "From:  ");
 
@@ -480,11 +477,11 @@ TEST_F(PrintWindowsTest, PdfAndEmailAddressesTheGuestOfTheGuestDocumentsOnly) {
 TEST_F(PrintWindowsTest, ThePageHeadingHasThreePartsOfLinesInFourForms) {
     const QDateTime now(QDate(2026, 12, 13), QTime(21, 5));
     const QString date = QLocale().toString(now.date(), QLocale::ShortFormat);
-    setString("ConfirmationLine1", "The Grand");
-    setString("ConfirmationLine2", "1 Quay Street");
-    setString("ConfirmationLine3", "Harbour Town");
-    test::AppSeed(conn).setting("CFText1_12", "Le Grand");
-    test::AppSeed(conn).setting("CFText3_12", "Port");
+    setOption(opt::ConfirmationText1, "The Grand");
+    setOption(opt::ConfirmationText2, "1 Quay Street");
+    setOption(opt::ConfirmationText3, "Harbour Town");
+    setSetting(setting::ConfirmationText1, 12, "Le Grand");
+    setSetting(setting::ConfirmationText3, 12, "Port");
     setText(12, 27, "Seite:");
     setText(12, 17, "Das Team");
     setText(3, 27, "@~~");
@@ -504,15 +501,15 @@ TEST_F(PrintWindowsTest, ThePageHeadingHasThreePartsOfLinesInFourForms) {
         {4, true, "\n\n", "Page: %d\n\n"},                                       // blank label, "@~~" signer
     };
     for (const Case& c : cases) {
-        execute("UPDATE GlobalValues SET PrintTeam = ?", {c.team ? 1 : 0});
+        setOption(opt::PrintTeam, c.team);
         EXPECT_EQ(PageHeadingText(now, c.language, "Jane Doe"),
                   date + "\n09:05 pm\n|" + c.middle + "|" + c.right)
             << c.language << " " << c.team;
     }
-    setString("ConfirmationLine1", "");
-    setString("ConfirmationLine2", "");
-    setString("ConfirmationLine3", "");
-    execute("UPDATE GlobalValues SET PrintTeam = 0");
+    setOption(opt::ConfirmationText1, "");
+    setOption(opt::ConfirmationText2, "");
+    setOption(opt::ConfirmationText3, "");
+    setOption(opt::PrintTeam, false);
     App().Options.CurrentLanguageID = 0;
     frmPrintObj w;
     w.doc().applyStyle("Header");
@@ -671,12 +668,13 @@ TEST_F(PrintWindowsTest, TheLogoOnTheClipboardIsClearedOnCloseOnlyWhileItIsStill
 }
 
 TEST_F(PrintWindowsTest, DateFormatsFallBackToTheLongDate) {
-    test::AppSeed(conn).setting("ReferenceDateFormat", "  ");
-    test::AppSeed(conn).setting("ArrivalDateFormat", "mm/dd/yyyy");
+    setSetting(setting::ReferenceDateFormat, "  ");
+    setSetting(setting::ArrivalDateFormat, "mm/dd/yyyy");
     frmPrintLH w;
     EXPECT_EQ(w.RefDateFormat, "Long Date");
     EXPECT_EQ(w.ArrDateFormat, "mm/dd/yyyy");
-    execute("DELETE FROM BvSettings");
+    removeSetting(setting::ReferenceDateFormat);
+    removeSetting(setting::ArrivalDateFormat);
     frmPrintObj o;
     EXPECT_EQ(o.RefDateFormat, "Long Date");
     EXPECT_EQ(o.ArrDateFormat, "Long Date");

@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(ProfileEditTest, EachOpenerGivesItsStartingState) {
-    setOptionString("FutureT3", "USA");
+    setOption(opt::DefaultCountry, "USA");
     const qint32 a = addProfile("Ann", "Able"), b = addProfile("Bob", "Baker"), c = addProfile("Cy", "Cole");
 
     auto fresh = open(0);  // the main window's add-profile button
@@ -68,7 +68,7 @@ TEST_F(ProfileEditTest, EachOpenerGivesItsStartingState) {
     EXPECT_TRUE(fresh->txtUnit->isHidden());
 
     // The logbook window's Edit for an entry without a profile, through the launcher.
-    setOption("NewBool07", true);  // IsResidential
+    setOption(opt::IsResidential, true);
     ProfileEditRequest fromLogbook;
     fromLogbook.fromLogbook = true;
     fromLogbook.lastName = "O'Neil";
@@ -341,9 +341,9 @@ TEST_F(ProfileEditTest, EveryEditableControlMarksTheProfileChangedAndLoadingDoes
 }
 
 TEST_F(ProfileEditTest, PhonesAreFormattedAndNameCasingKeepsTheEarlierMark) {
-    setOptionString("FutureT3", "USA");
-    setOptionString("DefaultAreaCode", "(617)");
-    setOption("NewBool05", true);  // ProperCaseName
+    setOption(opt::DefaultCountry, "USA");
+    setOption(opt::DefaultAreaCode, "(617)");
+    setOption(opt::ProperCaseName, true);
     const qint32 a = addProfile("Ann", "Able");
     auto f = open(a);
     type(f->txtHomePhone, "617.555.0100");
@@ -512,7 +512,7 @@ TEST_F(ProfileEditTest, CloseAndTheCloseBoxAskOnceAndKeepTheNotesPage) {
 }
 
 TEST_F(ProfileEditTest, TabsLinksWaitForTheFirstSaveAndTheCardCoverFollowsTheOption) {
-    setOption("NewBool03", true);  // NoCreditCards
+    setOption(opt::NoCreditCards, true);
     auto f = open(0);
     f->tsTab2_Click(3);
     EXPECT_EQ(f->CurrentTab2Index, 2);

@@ -71,11 +71,6 @@ protected:
     void addValue(qint32 profileId, const QString& type, const QString& value, int sequence = 0, bool isPrivate = false) {
         ProfileSeed(conn).indicator(profileId, type, value, {{"PublicPrivate", int(isPrivate)}, {"SequenceNo", sequence}});
     }
-    void setOption(const QString& column, bool on) { execute("UPDATE GlobalValues SET " + column + " = ?", {int(on)}); }
-    void setOptionString(const QString& row, const QString& value) {
-        execute("DELETE FROM GlobalString WHERE StringName = ?", {row});
-        AppSeed(conn).optionText(row, value);
-    }
     int profiles() { return scalar("SELECT COUNT(*) FROM Profile").toInt(); }
     QString logText() {
         QFile file(SecurityLogPath());

@@ -35,8 +35,7 @@ protected:
         indicator(miller, "Room Number", "1204");
         test::AppSeed(conn).other("ProType", "Sp'a");
         test::AppSeed(conn).other("ProType", "VIP");
-        execute("DELETE FROM GlobalString WHERE StringName = 'ProfileColor'");
-        test::AppSeed(conn).optionText("ProfileColor", "&H000000FF&");
+        setOption(opt::ColorProfile, "&H000000FF&");
     }
     std::unique_ptr<frmGetProfile> open(std::shared_ptr<ProfilePickRequest> request = {}) {
         auto dlg = std::make_unique<frmGetProfile>(nullptr, std::move(request));

@@ -7,7 +7,6 @@
 #include "app/UserState.h"
 #include "profiles/ProfileSearch.h"
 #include "profiles/ProfileSeed.h"
-#include "support/AppSeed.h"
 
 #include <QLocale>
 
@@ -203,8 +202,7 @@ TEST_F(ProfileSearchTest, RowCellsAndColours) {
             {miller});
     execute("UPDATE Profile SET ColorCode = 1, ProfileColor = NULL WHERE ProfileID = ?", {gillespie});
     execute("UPDATE Profile SET ColorCode = 0, ProfileColor = '&H000000FF&' WHERE ProfileID = ?", {obrien});
-    execute("DELETE FROM GlobalString WHERE StringName = 'ProfileColor'");
-    test::AppSeed(conn).optionText("ProfileColor", "&H0000FF00&");
+    setOption(opt::ColorProfile, "&H0000FF00&");
     App().Options.GridColors.GridSearchAltColor1 = 111;
     App().Options.GridColors.GridSearchAltColor2 = 222;
     ProfileList list = run(of(None));
@@ -223,7 +221,7 @@ TEST_F(ProfileSearchTest, RowCellsAndColours) {
     EXPECT_EQ(list.rows[3].foreColor, -1);
     EXPECT_EQ(list.rows[0].backColor, 222);    // the first listed row is odd
     EXPECT_EQ(list.rows[1].backColor, 111);
-    option(opt::IsResidential, true);
+    setOption(opt::IsResidential, true);
     EXPECT_EQ(run(of(None)).rows[2].cells[3], "U12");
 
     // A colour that is no number ends the fill with the procedure's box; the rows read stay.

@@ -45,9 +45,6 @@ protected:
                 "SELECT 'Guest' || CAST(i AS VARCHAR(10)), 'Ann', ?, 0, 0 FROM n",
                 {n, type});
     }
-    void option(const BoolOption& key, bool on) {
-        execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(key.column), {on ? 1 : 0});
-    }
     void setUser(bool admin) { App().User.IsAuthorized = admin; }
 
     static void mouse(FlexGrid& g, int r, int c, QEvent::Type type) {

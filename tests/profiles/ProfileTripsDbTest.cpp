@@ -15,10 +15,10 @@ protected:
         ProfileGroupReads reads;
         reads.groupName = [](qint32 id) { return id == 4 ? QString("Chess Club") : QString(); };
         SetProfileGroupReads(reads);
-        setOptionString("CancelColor", "&H000000FF&");
-        setOptionString("PendingColor", "&H0000C000&");
-        setOptionString("CompleteColor", "&H00C00000&");
-        setOptionString("IncompleteColor", "255");
+        setOption(opt::ColorCancel, "&H000000FF&");
+        setOption(opt::ColorPending, "&H0000C000&");
+        setOption(opt::ColorComplete, "&H00C00000&");
+        setOption(opt::ColorIncomplete, "255");
     }
     void entry(const QString& table, qint32 logId, const QString& date, const QVariant& type, const QVariant& group,
                bool cancelled, bool pending, bool complete, bool onHold = false) {
@@ -65,7 +65,7 @@ TEST_F(ProfileTripsTest, EntriesComeNewestFirstInTheColourOfTheirStatus) {
     EXPECT_TRUE(GetProfileLB(owner + 1, true).empty());
 
     // A colour option that holds no colour leaves the list's default colour.
-    setOptionString("IncompleteColor", "grey");
+    setOption(opt::ColorIncomplete, "grey");
     EXPECT_FALSE(GetProfileLB(owner, false)[3].Color.has_value());
     EXPECT_TRUE(ui->messages.empty());
 }

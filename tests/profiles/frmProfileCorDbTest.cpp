@@ -47,7 +47,7 @@ protected:
             d->setObjectName("frmPrintLH");
             return d;
         });
-        setOptionString("ConfirmationLine1", "The Harbour Hotel");
+        setOption(opt::ConfirmationText1, "The Harbour Hotel");
     }
     LetterValues values(const QString& email = "ann@example.com") {
         LetterValues v;

@@ -153,7 +153,7 @@ TEST_F(ProfileEditCardsTest, WithProtectionOffTheGridShowsTheCardsButNothingIsSt
 }
 
 TEST_F(ProfileEditCardsTest, TheViewPanelRecordsEveryAttemptAndListsThem) {
-    setOptionString("IncompleteColor", "&H000000FF&");
+    setOption(opt::ColorIncomplete, "&H000000FF&");
     auto f = open();
     enter(*f, "Visa", "4111111111111111", "07/29");
     f->cmdAddCC_Click();

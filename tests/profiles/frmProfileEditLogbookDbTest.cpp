@@ -147,8 +147,8 @@ TEST_F(ProfileEditLogbookTest, RightsAndReadOnlyUsers) {
 }
 
 TEST_F(ProfileEditLogbookTest, EntriesOpenInTheLogbookWindowAndTheArchiveSwitch) {
-    setOptionString("CancelColor", "&H000000FF&");
-    setOptionString("IncompleteColor", "not a colour");
+    setOption(opt::ColorCancel, "&H000000FF&");
+    setOption(opt::ColorIncomplete, "not a colour");
     test::LogbookSeed seed(conn);
     seed.entry({{"ProfileID", owner}, {"ReferDate", "2026/12/01"}, {"EntryType", "Limo"}, {"GroupID", 1}, {"Cancelled", 1}});
     seed.entry({{"ProfileID", owner}, {"ReferDate", "2026/12/05"}, {"EntryType", QVariant()}, {"GroupID", QVariant()}});

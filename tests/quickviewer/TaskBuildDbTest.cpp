@@ -133,11 +133,11 @@ TEST_F(TaskBuildTest, TheClaimLetsOneOfTwoWorkstationsBuild) {
     EXPECT_EQ(CheckTodaysTasks(2, day, "DESK-A"), 999);
     // The loser ends its pass first: the winner's claim is kept.
     UpdateCheckTask("DESK-A");
-    EXPECT_EQ(scalar("SELECT CheckTask FROM GlobalValues").toString(), "DESK-B");
+    EXPECT_EQ(storedOption(opt::CheckTask).toString(), "DESK-B");
     EXPECT_EQ(CheckTodaysTasks(2, day, "DESK-B"), 0);
     ASSERT_TRUE(BuildTodaysTasks(day, QDateTime(day, QTime(7, 0))));
     UpdateCheckTask("DESK-B");
-    EXPECT_EQ(scalar("SELECT CheckTask FROM GlobalValues").toString(), "");
+    EXPECT_EQ(storedOption(opt::CheckTask).toString(), "");
     // A later start finds the day built.
     EXPECT_EQ(CheckTodaysTasks(1, day, "DESK-C"), 1);
     EXPECT_EQ(CheckTodaysTasks(2, day, "DESK-C"), 1);
@@ -205,7 +205,7 @@ TEST_F(TaskBuildTest, TheDailyPassBuildsTheDayOnce) {
     EXPECT_EQ(taskTexts("2026/04/30"), QStringList{"Count the float"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM TaskStatus"), 1);
     EXPECT_EQ(scalar("SELECT Description FROM Documents").toString(), "Current");
-    EXPECT_EQ(scalar("SELECT CheckTask FROM GlobalValues").toString(), "");
+    EXPECT_EQ(storedOption(opt::CheckTask).toString(), "");
     EXPECT_FALSE(RunDailyPass());
     EXPECT_EQ(count("SELECT COUNT(*) FROM TaskStatus"), 1);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();

@@ -319,8 +319,8 @@ TEST_F(RentalLoansTest, ConfirmationTextsAreSplitReadAndKeptOnePerCategory) {
     EXPECT_EQ(SplitConfirmation("   "), (std::pair<QString, QString>{"", ""}));
 
     AppSeed app(conn);
-    execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = 'RentConf1'", {"Default\r\nline"});
-    execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = 'RentConf2'", {" two"});
+    setOption(opt::RentConf1, "Default\r\nline");
+    setOption(opt::RentConf2, " two");
     const qint32 beach = app.other("Category", "Beach");
     const qint32 sports = app.other("Category", "Sports");
     EXPECT_EQ(GetRentalConfirmation(beach), "Default\r\nline two");  // no row: the default as stored

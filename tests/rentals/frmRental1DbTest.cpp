@@ -151,7 +151,7 @@ TEST_F(RentalWindowTest, LoadShowsTheItemsOutAndHidesCommandsByRightsAndOption) 
     };
     for (const auto& k : cases) {
         execute("DELETE FROM VodezodizEver");
-        execute("UPDATE GlobalValues SET EventSubscriber = ?", {k.rentalOption ? 1 : 0});
+        setOption(opt::Rental, k.rentalOption);
         member(k.rights, k.restricted);
         open();
         for (const char* name : {"cmdSave(4)", "cmdCheckOut(5)", "cmdSearch", "cmdCheckIn", "cmdSaveRText(0)"})
@@ -303,7 +303,8 @@ TEST_F(RentalWindowTest, CheckOutIssueAndReturnWithReceiptsOnAndOff) {
             return 0;
         });
     };
-    execute("UPDATE GlobalValues SET FutureB14 = 1, FutureB15 = 1");
+    setOption(opt::PrintCheckOut, true);
+    setOption(opt::PrintCheckIn, true);
     execute("INSERT INTO RentalCT (CategoryID, RentConf1, RentConf2) VALUES (?, 'Sports text', '')", {sports});
     open();
     w->tsTab_Click(2);
@@ -354,7 +355,7 @@ TEST_F(RentalWindowTest, CheckOutIssueAndReturnWithReceiptsOnAndOff) {
     EXPECT_EQ(stuff("ReturnDate", racket).toString(), "");
     EXPECT_EQ(scalar("SELECT ReturnTime FROM StuffArch WHERE StuffID = ?", {racket}).toString(), "09:30 AM");
     EXPECT_FALSE(c<QPushButton>("cmdCheckIn")->isEnabled());
-    execute("UPDATE GlobalValues SET FutureB15 = 0");
+    setOption(opt::PrintCheckIn, false);
     w->grdSchedule_DblClick(rowOf("grdSchedule", "Chair"), 0);
     w->cmdCheckIn_Click();
     EXPECT_EQ(receipts.size(), 2u);

@@ -10,7 +10,7 @@ using namespace brv;
 
 class CardCipherTest : public test::DeskFixture {
 protected:
-    void enhanced(bool on) { execute("UPDATE GlobalValues SET NewBool08 = ?", {on ? 1 : 0}); }
+    void enhanced(bool on) { setOption(opt::EnhancedEncryption, on); }
 };
 
 TEST_F(CardCipherTest, CardsComeBackUnderTheKeyTheirMarkerNames) {

@@ -109,7 +109,7 @@ TEST_F(LogonTest, EveryAccountFoundAndEveryNamedFailureIsLogged) {
 }
 
 TEST_F(LogonTest, GuestSwitchedOffIsInactiveWithoutARecord) {
-    execute("UPDATE GlobalValues SET DisableGuest = 1");
+    setOption(opt::GuestDisabled, true);
     EXPECT_EQ(DoLogon("GUEST", ""), logon::Inactive);
     EXPECT_EQ(App().User.CurrentConcierge, "");
     EXPECT_EQ(failedRows(), 0);

@@ -36,8 +36,7 @@ protected:
         StaffWindowFixture::SetUp();
         for (const char* language : {"French", "German", "Japanese"})
             AppSeed(conn).other("Language", language);
-        if (execute("UPDATE GlobalString SET StringValue = '255' WHERE StringName = 'ProfileColor'") == 0)
-            AppSeed(conn).optionText("ProfileColor", "255");
+        setOption(opt::ColorProfile, "255");
         // The print window stands in: it notes the request.
         Launcher::add(win::frmPrintObj, [this](const WindowRequest&) -> QWidget* {
             const PrintRequest& p = App().Print;

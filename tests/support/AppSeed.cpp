@@ -7,14 +7,6 @@ qint32 AppSeed::other(const QString& type, const QString& value, const Fields& f
     return insert("Other", "OtherID", {{"OtherType", type}, {"OtherValue", value}}, fields);
 }
 
-qint32 AppSeed::optionText(const QString& name, const QVariant& value) {
-    return insert("GlobalString", "GlobalStringID", {{"StringName", name}, {"StringValue", value}});
-}
-
-qint32 AppSeed::setting(const QString& key, const QVariant& value) {
-    return insert("BvSettings", "BvSettingsID", {{"Key", key}, {"Value", value}});
-}
-
 qint32 AppSeed::text(const QVariant& key, const QString& type, int sequence, const QVariant& piece) {
     return insert("EvConText", "EvConTextID",
                   {{"EvConKey", key}, {"EvConType", type}, {"Sequence", sequence}, {"NoteField", piece}});

@@ -1,6 +1,6 @@
-// Seed rows of the app's own tables, which every desk holds: lookup-list entries (Other),
-// named option texts (GlobalString), site settings (BvSettings) and the numbered text pieces
-// of long texts (EvConText). See support/Seed.h for how a builder works.
+// Seed rows of the app's own tables, which every desk holds: lookup-list entries (Other) and
+// the numbered text pieces of long texts (EvConText). See support/Seed.h for how a builder
+// works; options and settings are written by their keys (support/OptionValues.h).
 #pragma once
 #include "support/Seed.h"
 
@@ -11,10 +11,6 @@ public:
     using Seed::Seed;
     // A lookup-list entry: its list's type code ("ProType", "VLKeyword", "B" for letters, ...).
     qint32 other(const QString& type, const QString& value, const Fields& fields = {});
-    // A named option text.
-    qint32 optionText(const QString& name, const QVariant& value);
-    // A site setting.
-    qint32 setting(const QString& key, const QVariant& value);
     // One piece of a long text of an owner: its key, its text type and its place (a Null
     // piece with QVariant()).
     qint32 text(const QVariant& key, const QString& type, int sequence, const QVariant& piece);

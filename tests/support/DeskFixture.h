@@ -8,6 +8,7 @@
 #include "app/OptionState.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"
+#include "support/OptionValues.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDb.h"
 
@@ -46,6 +47,24 @@ protected:
 
     QVariant scalar(const QString& sql, const db::Params& params = {}) { return conn->scalar(sql, params); }
     int execute(const QString& sql, const db::Params& params = {}) { return conn->execute(sql, params); }
+
+    // Options and settings by their keys (support/OptionValues.h).
+    template <typename Key, typename... Value>
+    void setOption(const Key& key, const Value&... value) { SetOption(*conn, key, value...); }
+    template <typename Key>
+    void storeOption(const Key& key, const QVariant& value) { StoreOption(*conn, key, value); }
+    template <typename Key>
+    QVariant storedOption(const Key& key) { return StoredOption(*conn, key); }
+    template <typename Key>
+    void removeOption(const Key& key) { RemoveOption(*conn, key); }
+    template <typename Key, typename... Value>
+    void setSetting(const Key& key, const Value&... value) { SetSetting(*conn, key, value...); }
+    template <typename Key>
+    void storeSetting(const Key& key, const QVariant& value) { StoreSetting(*conn, key, value); }
+    template <typename Key>
+    void removeSetting(const Key& key) { RemoveSetting(*conn, key); }
+    template <typename Key, typename... Language>
+    QVariant storedSetting(const Key& key, const Language&... language) { return StoredSetting(*conn, key, language...); }
 };
 
 } // namespace brv::test
