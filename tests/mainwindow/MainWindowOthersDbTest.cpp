@@ -227,7 +227,7 @@ TEST_F(LaunchPad, AnEntryShowsAtItsPlaceByItsWindowOptionsAndLogonRule) {
     standIn("frmIncident");
     window->ApplyOffered();
     EXPECT_FALSE(shown()) << "no option";
-    setOption("KeyControlEnabled", true);
+    setOption(opt::KeyControlEnabled, true);
     EXPECT_TRUE(shown());
     logOn(sam);
     EXPECT_FALSE(shown()) << "the logon's rule";
