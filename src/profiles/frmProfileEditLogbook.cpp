@@ -152,6 +152,8 @@ void frmProfileEdit::cmdGroupLog_Click() {
         lblGroupLog->setText("<-  Created " + ShortDateText(Clock::today()));
     }
     if (result.linked) fillGroupLinks();
+    // The message sends the user to the Logbook Entries tab: it lists the new entries.
+    if (result.made > 0) fillLogbook();
     Ui().msgBox(QString::number(result.made) + " Logbook Entries have been created for " + txtFirstName->text() + " " +
                 txtLastName->text() + "\n\nClick on the Logbook Entries tab to view the entries and \n" +
                 "to add any additional information specific to this guest.");

@@ -64,9 +64,12 @@ TEST_F(ProfileEditLogbookTest, TheRunIsOfferedOnlyOnceTheGroupsAreaMakesEntries)
 }
 
 // A group chosen for a new profile: the run is offered by the first save, with nothing left
-// to save.
+// to save; the run's entries are listed on the Logbook Entries tab at once.
 TEST_F(ProfileEditLogbookTest, TheFirstSaveOffersTheRunForTheChosenGroup) {
-    SetGroupLogCreator([](const GroupLogRunRequest&) { return GroupLogRunResult{3, true, true}; });
+    SetGroupLogCreator([this](const GroupLogRunRequest& run) {
+        test::LogbookSeed(conn).entry({{"ProfileID", run.profileId}, {"ReferDate", "2026/12/20"}, {"EntryType", "Dinner"}});
+        return GroupLogRunResult{1, true, true};
+    });
     ProfileEditRequest r;
     auto f = std::make_unique<frmProfileEdit>(r);
     f->txtLastName->setText("Ek");
@@ -78,6 +81,9 @@ TEST_F(ProfileEditLogbookTest, TheFirstSaveOffersTheRunForTheChosenGroup) {
     EXPECT_FALSE(f->cmdGroupLog->isHidden());
     EXPECT_TRUE(f->cmdGroupLog->isEnabled());
     EXPECT_FALSE(f->DataChanged);
+    f->cmdGroupLog_Click();
+    ASSERT_EQ(f->grdLogbook->rows(), 2);
+    EXPECT_EQ(f->grdLogbook->textMatrix(1, 1), "Dinner");
 }
 
 TEST_F(ProfileEditLogbookTest, TheGroupChoiceAndARunThatFailsMidwayOrCompletes) {
