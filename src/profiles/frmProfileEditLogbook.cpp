@@ -190,6 +190,7 @@ void frmProfileEdit::fillLogbook() {
         if (e.Color)
             for (int c = 0; c <= 3; ++c) grdLogbook->setCellForeColor(r, c, vb::colorFromNumber(*e.Color));
     }
+    grdLogbook->widenColumnsToContents(2);
 }
 
 void frmProfileEdit::cmdWhich_Click() {
