@@ -157,6 +157,7 @@ void frmGroups::GetTheGroups() {
         for (int c = 0; c < 11; ++c) grdGroup->setTextMatrix(r, c, cells[c]);
         grdGroup->setRowBackColor(r, r % 2 == 1 ? second : first);
     }
+    grdGroup->widenColumnsToContents(6);
     if (grdGroup->rows() > 1) {
         grdGroup->setRow(1);
         grdGroup->setCol(0);

@@ -47,6 +47,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace brv {
 
@@ -243,6 +244,10 @@ void frmGroupsD::buildSchedule(QWidget* parent) {
     }
     lblStartTime = named(new QLabel("12:00 AM", parent), "lblStartTime");
     lblEndTime = named(new QLabel("12:00 AM", parent), "lblEndTime");
+    // As wide as the longest time, so that a pick in a half-filled time does not move the panel.
+    for (QLabel* shown : {lblStartTime, lblEndTime})
+        shown->setMinimumWidth(std::max(shown->fontMetrics().horizontalAdvance(QStringLiteral("12:00 AM")),
+                                        shown->fontMetrics().horizontalAdvance(QStringLiteral("12:00 PM"))));
     lblGroupScheduleID = named(new QLabel("0", parent), "lblGroupScheduleID");
     lblGroupScheduleID->hide();
     cmdSaveMS = named(new QPushButton("Save", parent), "cmdSaveMS");
@@ -447,7 +452,7 @@ void frmGroupsD::cmdClear_Click() {
         e->clear();
     txtNotes->clear();
     for (QComboBox* c : {cboGroupManager, cboSalesManager, cboVenue}) c->setCurrentIndex(-1);
-    for (QComboBox* c : cboTime) c->setCurrentIndex(-1);
+    clearTimes();
     lblGroupID->setText("0");
     lblGroupScheduleID->setText("0");
     grdSchedule->setRows(1);
@@ -552,10 +557,17 @@ bool frmGroupsD::SaveScheduleEntry() {
     return true;
 }
 
+// The time boxes lose their choice, and the labels that show it go back to their first text.
+void frmGroupsD::clearTimes() {
+    for (QComboBox* c : cboTime) c->setCurrentIndex(-1);
+    lblStartTime->setText(QStringLiteral("12:00 AM"));
+    lblEndTime->setText(QStringLiteral("12:00 AM"));
+}
+
 void frmGroupsD::ClearScheduleEntry() {
     txtSelect[3]->clear();
     txtWhat->clear();
-    for (QComboBox* c : cboTime) c->setCurrentIndex(-1);
+    clearTimes();
     cboVenue->setCurrentIndex(-1);
     lblGroupScheduleID->setText("0");
     cmdDeleteMS->setEnabled(false);

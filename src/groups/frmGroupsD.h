@@ -33,6 +33,7 @@ public:
     void departureFollows();
     bool SaveScheduleEntry();
     void ClearScheduleEntry();
+    void clearTimes();
     void cmdSaveMS_Click();
     void cmdDeleteMS_Click();
     void grdSchedule_DblClick();

@@ -77,6 +77,8 @@ void FillKeyGrid(FlexGrid& grid, const std::vector<QStringList>& rows, int shade
         const QColor back = vb::colorFromNumber(r % 2 == 0 ? colors.GridSearchAltColor1 : colors.GridSearchAltColor2);
         for (int c = 0; c <= shadeTo && c < grid.cols(); ++c) grid.setCellBackColor(r, c, back);
     }
+    // The shaded columns show their values whole.
+    grid.widenColumnsToContents(shadeTo);
     grid.setRedraw(true);
 }
 

@@ -80,6 +80,7 @@ private:
     QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent);
     void lookUpHolder(int page);
     void lookUpKey(int page);
+    void refreshIssuePage(int page);
     void fillAssigned(int page, const QString& status, FlexGrid* grid);
     void saveMaintenance(int index);
     void exportGrid(FlexGrid* grid, int lastColumn, const QString& fileName);

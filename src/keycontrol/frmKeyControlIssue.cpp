@@ -163,6 +163,19 @@ void frmKeyControl::lookUpKey(int page) {
     }
 }
 
+// The other pages change what this one lists (a key checked in or out there, a key assigned to
+// the employee in hand): coming back, the employee's lists and the key's labels are read again.
+void frmKeyControl::refreshIssuePage(int page) {
+    if (m_holderId[size_t(page)] == 0) return;
+    if (page == 0) {
+        fillAssigned(0, QStringLiteral("I"), grdKeysIn);
+        fillAssigned(0, QStringLiteral("O"), grdKeysAO);
+    } else {
+        fillAssigned(1, QStringLiteral("O"), grdKeysOut);
+    }
+    lookUpKey(page);
+}
+
 void frmKeyControl::fillAssigned(int page, const QString& status, FlexGrid* grid) {
     const auto rows = KeyGetAssigned(status, m_holderId[size_t(page)]);
     if (!rows) return;

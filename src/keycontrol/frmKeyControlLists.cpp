@@ -129,8 +129,14 @@ QWidget* frmKeyControl::buildActivityPage() {
 // What a page gets as its tab is entered.
 void frmKeyControl::prepareFrame(int n) {
     switch (n) {
-    case 1: setDefault(cmdSave[0]); break;
-    case 2: setDefault(cmdSave[1]); break;
+    case 1:
+        setDefault(cmdSave[0]);
+        refreshIssuePage(0);
+        break;
+    case 2:
+        setDefault(cmdSave[1]);
+        refreshIssuePage(1);
+        break;
     case 3: {
         setDefault(cmdExport[0]);
         const auto rows = KeyGetDueOverDue();

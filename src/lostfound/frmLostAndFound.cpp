@@ -33,6 +33,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -558,8 +559,27 @@ void frmLostAndFound::openItem(qint32 id) {
         OpenModal(win::frmLostDisposed, this, {id});
         return;
     }
+    // The item windows add categories, locations and dispositions through their "..." buttons:
+    // the hub's boxes offer them at once, each keeping what it showed.
+    refillLookupBoxes();
     // A saved or returned item changes the list: search again, with the button's checks.
     if (result && (*result == ItemSaved || *result == ItemReturned)) cmdSearch_Click();
+}
+
+void frmLostAndFound::refillLookupBoxes() {
+    const auto refill = [](const QString& type, QComboBox* box) {
+        const QSignalBlocker quiet(box);
+        const QString shown = box->currentIndex() >= 0 ? box->currentText() : QString();
+        GetOtherData(type, box, false, false, false);
+        box->setCurrentIndex(shown.isEmpty() ? -1 : box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    };
+    refill(QStringLiteral("LFCategory"), cboCategory);
+    refill(QStringLiteral("Disposal"), cboDefault);
+    refill(QStringLiteral("Disposal"), cboDisposition);
+    if (!cboSelect->isVisibleTo(this)) return;
+    if (m_searchOption == 4) refill(QStringLiteral("LFStorage"), cboSelect);
+    else if (m_searchOption == 2)
+        refill(m_currentList == 2 ? QStringLiteral("Disposal") : QStringLiteral("LFLocation"), cboSelect);
 }
 
 void frmLostAndFound::cmdAdd_Click() {

@@ -90,6 +90,7 @@ private:
     void endStation();
     bool textChecked(bool needed);
     void openItem(qint32 id);
+    void refillLookupBoxes();
     void massAction(int action);
 
     bool m_station = false;

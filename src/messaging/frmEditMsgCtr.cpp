@@ -88,6 +88,8 @@ bool frmEditMsgCtr::GetMessageFile() {
         const QString cells[] = {row.date, row.sender, row.text, row.cell4, row.cell5};
         for (int c = 0; c < 5; ++c) grdMessage->setTextMatrix(r, c, cells[c]);
     }
+    // The date and the sender whole; the message's text may run on.
+    grdMessage->widenColumnsToContents(1);
     if (m_listing.errorNumber != 0) {
         LogErrorBox(QStringLiteral("GetMessageFile"), QStringLiteral("frmEditMsgCtr"),
                     ProcError(m_listing.errorNumber, m_listing.errorText));

@@ -84,6 +84,10 @@ public:
     void setColWidth(int c, int twips);
     int rowHeight(int r) const;
     void setRowHeight(int r, int twips);
+    // Widens each shown column from 0 to lastColumn that is narrower than its longest text (its
+    // heading and the first thousand data rows), so that a list cuts no value; never narrows one,
+    // nor widens one that holds no text.
+    void widenColumnsToContents(int lastColumn);
     // Alignment of the column's data cells.
     Qt::Alignment colAlignment(int c) const;
     void setColAlignment(int c, Qt::Alignment alignment);

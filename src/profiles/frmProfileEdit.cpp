@@ -619,6 +619,8 @@ void frmProfileEdit::cmdSave_Click() {
         cmdDelete->setVisible(App().User.IsAuthorized && maySave());
         if (tabBottomLeft->currentIndex() == 0) txtNotes->setFocus();
         showCover(false);
+        // A group chosen before the first save: its entries can be made now the profile is stored.
+        applyGroupRule();
     }
     SaveCompleted = true;
     DataChanged = false;

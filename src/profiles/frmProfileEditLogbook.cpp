@@ -152,6 +152,8 @@ void frmProfileEdit::cmdGroupLog_Click() {
         lblGroupLog->setText("<-  Created " + ShortDateText(Clock::today()));
     }
     if (result.linked) fillGroupLinks();
+    // The message sends the user to the Logbook Entries tab: it lists the new entries.
+    if (result.made > 0) fillLogbook();
     Ui().msgBox(QString::number(result.made) + " Logbook Entries have been created for " + txtFirstName->text() + " " +
                 txtLastName->text() + "\n\nClick on the Logbook Entries tab to view the entries and \n" +
                 "to add any additional information specific to this guest.");
@@ -188,6 +190,7 @@ void frmProfileEdit::fillLogbook() {
         if (e.Color)
             for (int c = 0; c <= 3; ++c) grdLogbook->setCellForeColor(r, c, vb::colorFromNumber(*e.Color));
     }
+    grdLogbook->widenColumnsToContents(2);
 }
 
 void frmProfileEdit::cmdWhich_Click() {

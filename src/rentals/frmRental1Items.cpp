@@ -235,8 +235,16 @@ RentalItemPage::RentalItemPage(frmRental1& w, int k, QWidget* parent) : QWidget(
         c->addLayout(cb);
         w.picConfirm[i]->hide();
         w.picConfirm[i]->setMinimumWidth(410);
-        upper->addWidget(w.picHistory[i], 1);
-        upper->addWidget(w.picConfirm[i], 1);
+        // Both panels share one place, kept while they are hidden: opening or closing one moves
+        // neither the fields nor the window's edge.
+        auto* panels = new QGridLayout;
+        for (QWidget* panel : {static_cast<QWidget*>(w.picHistory[i]), static_cast<QWidget*>(w.picConfirm[i])}) {
+            QSizePolicy keep = panel->sizePolicy();
+            keep.setRetainSizeWhenHidden(true);
+            panel->setSizePolicy(keep);
+            panels->addWidget(panel, 0, 0);
+        }
+        upper->addLayout(panels, 1);
         w.lblOutTime[i] = named(new QLabel(this), "lblOutTime", k);
         w.lblOutTime[i]->hide();
     }

@@ -34,6 +34,7 @@
 #include <QToolButton>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -218,10 +219,32 @@ TEST_F(GroupWindowsTest, MeetingsStayWithinTheStayAndLoadBackByDoubleClick) {
     control<QComboBox>(&d, "cboVenue")->setCurrentIndex(0);
     d.cmdSaveMS_Click();
     EXPECT_EQ(scalar("SELECT MeetingTime || '-' || EndTime || '-' || MeetingName FROM GroupSchedule").toString(), "00:00-12:30- ");
+    // The cleared editor's labels no longer show the saved times.
+    EXPECT_EQ(control<QLabel>(&d, "lblStartTime")->text(), "12:00 AM");
+    EXPECT_EQ(control<QLabel>(&d, "lblEndTime")->text(), "12:00 AM");
     auto* grid = control<FlexGrid>(&d, "grdSchedule");
     ASSERT_EQ(grid->rows(), 2);
     EXPECT_EQ(grid->textMatrix(1, 1), "12:00 AM");
     EXPECT_EQ(grid->textMatrix(1, 2), "12:30 PM");
+}
+
+// Each pick of a time part rewrites the label beside the boxes; the panel stays where it is.
+TEST_F(GroupWindowsTest, PickingATimeDoesNotMoveTheMeetingPanel) {
+    const qint32 id = GroupSeed(conn).group("Acme", "2026/12/10", "2026/12/12");
+    frmGroupsD d({id, {}});
+    d.show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* hour = control<QComboBox>(&d, "cboTime(0)");
+    auto* shown = control<QLabel>(&d, "lblStartTime");
+    const int left = hour->mapTo(&d, QPoint()).x(), width = shown->width();
+    for (const auto& [i, t] : std::vector<std::pair<int, QString>>{{0, "09"}, {1, "10"}, {2, "PM"}, {0, "11"}}) {
+        auto* box = control<QComboBox>(&d, QStringLiteral("cboTime(%1)").arg(i));
+        box->setCurrentIndex(box->findText(t));
+        d.cboTime_Click(i);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(shown->width(), width) << shown->text().toStdString();
+        EXPECT_EQ(hour->mapTo(&d, QPoint()).x(), left) << shown->text().toStdString();
+    }
 }
 
 TEST_F(GroupWindowsTest, TheExportWritesTheStaffFileAndOpensItOnlyWhenWritten) {

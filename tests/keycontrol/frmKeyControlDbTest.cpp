@@ -185,6 +185,36 @@ TEST_F(KeyControlWindowTest, CheckOutAndInThroughTheLookUps) {
     EXPECT_TRUE(c<QCheckBox>("chkRemoveZeros")->isChecked());
 }
 
+// What the other pages change (an assignment, a check-in, a check-out) shows on the issue pages
+// when they are shown again, without typing the numbers anew.
+TEST_F(KeyControlWindowTest, TheIssuePagesFollowWhatTheOtherPagesChanged) {
+    open();
+    type(9, "123");
+    type(1, "K3");
+    EXPECT_EQ(label(3), "Not Available for Checkout");
+    w->tsTab_Click(7);
+    KeyControlSeed(conn).assign(ann, k3);  // as the assignment window of this page saves it
+    w->tsTab_Click(1);
+    EXPECT_EQ(label(2), "Safe");
+    EXPECT_EQ(column("grdKeysIn", 0), (QStringList{"K1", "K2", "K3"}));
+    w->cmdSave_Click(0);
+    EXPECT_TRUE(ui->messages.empty());
+    w->tsTab_Click(2);
+    type(2, "123");
+    EXPECT_EQ(column("grdKeysOut", 0), QStringList{"K3"});
+    w->tsTab_Click(1);
+    w->grdKeysIn_DblClick(1);
+    w->cmdSave_Click(0);
+    w->tsTab_Click(2);
+    EXPECT_EQ(column("grdKeysOut", 0), (QStringList{"K1", "K3"}));
+    type(3, "K3");
+    w->cmdSave_Click(1);
+    w->tsTab_Click(1);
+    EXPECT_EQ(column("grdKeysIn", 0), (QStringList{"K2", "K3"}));
+    EXPECT_EQ(column("grdKeysAO", 0), QStringList{"K1"});
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 TEST_F(KeyControlWindowTest, TheSearchChecksItsDates) {
     open();
     w->tsTab_Click(5);

@@ -139,6 +139,28 @@ TEST_F(LostFoundWindowsTest, RefusedRightsLeaveTheHubAsItWas) {
     EXPECT_TRUE(w.txtSelect[2]->text().isEmpty());
 }
 
+// A category or storage place added in an item window (its "..." buttons) is offered by the
+// hub's boxes when that window closes, saved or not, and what they showed stays chosen.
+TEST_F(LostFoundWindowsTest, TheHubOffersWhatAnItemWindowAddedToItsLists) {
+    frmLostAndFound w({});
+    auto* category = control<QComboBox>(w, "cboCategory");
+    auto* select = control<QComboBox>(w, "cboSelect");
+    category->setCurrentIndex(category->findText("Jewelry"));
+    w.optSearch_Click(4);
+    select->setCurrentIndex(0);
+    Launcher::add(win::frmLostFound, [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
+    ui->modalHandlers.push_back([&](QDialog*) {
+        AppSeed(conn).other("LFCategory", "Coats");
+        AppSeed(conn).other("LFStorage", "Back office");
+        return int(QDialog::Rejected);
+    });
+    w.cmdAdd_Click();
+    EXPECT_NE(category->findText("Coats"), -1);
+    EXPECT_EQ(category->currentText(), "Jewelry");
+    EXPECT_NE(select->findText("Back office"), -1);
+    EXPECT_EQ(select->currentText(), "Safe");
+}
+
 TEST_F(LostFoundWindowsTest, TheStationLogsOnItselfAndEndsWithoutAUser) {
     App().User = UserState{};
     // A cancelled logon ends the station.

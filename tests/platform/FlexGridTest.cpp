@@ -4,6 +4,7 @@
 #include "platform/FlexGrid.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableView>
@@ -488,4 +489,29 @@ TEST_F(FlexGridShown, HighLightOffShowsTheRowsOwnColourAndFixedCellsAreNotGreyed
         for (int y = fixed.top() + 1; y < fixed.bottom(); ++y)
             darkest = std::min(darkest, qGray(shot.pixel(inGrid(QPoint(x, y)))));
     EXPECT_LT(darkest, 100);
+}
+
+// A list widens the columns that would cut a value and leaves the others as they were.
+TEST(FlexGridSizes, ColumnsWidenToTheirLongestText) {
+    FlexGrid g;
+    g.setCols(5);
+    g.setRows(3);
+    const QStringList heads{"Group Name", "Arrival Date", "Wide", "", "Hidden"};
+    for (int c = 0; c < 5; ++c) g.setTextMatrix(0, c, heads[c]);
+    g.setTextMatrix(1, 0, "Nordic Dental Congress of the North");
+    g.setTextMatrix(2, 1, "20 Dec 2026");
+    g.setTextMatrix(1, 4, "a long value in a hidden column");
+    const int widths[] = {600, 600, 6000, 240, 0};
+    for (int c = 0; c < 5; ++c) g.setColWidth(c, widths[c]);
+    g.widenColumnsToContents(4);
+    const QFontMetrics fm = g.findChild<QTableView*>()->fontMetrics();
+    EXPECT_GT(g.colWidth(0), fm.horizontalAdvance("Nordic Dental Congress of the North") * FlexGrid::TwipsPerPixel);
+    EXPECT_GT(g.colWidth(1), fm.horizontalAdvance("20 Dec 2026") * FlexGrid::TwipsPerPixel);
+    EXPECT_EQ(g.colWidth(2), 6000);  // never narrowed
+    EXPECT_EQ(g.colWidth(3), 240);   // no text: as it was
+    EXPECT_EQ(g.colWidth(4), 0);     // hidden stays hidden
+    // Columns past the last one named are left alone.
+    g.setColWidth(0, 600);
+    g.widenColumnsToContents(-1);
+    EXPECT_EQ(g.colWidth(0), 600);
 }

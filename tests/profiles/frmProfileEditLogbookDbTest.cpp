@@ -63,6 +63,29 @@ TEST_F(ProfileEditLogbookTest, TheRunIsOfferedOnlyOnceTheGroupsAreaMakesEntries)
     EXPECT_TRUE(f->DataChanged);
 }
 
+// A group chosen for a new profile: the run is offered by the first save, with nothing left
+// to save; the run's entries are listed on the Logbook Entries tab at once.
+TEST_F(ProfileEditLogbookTest, TheFirstSaveOffersTheRunForTheChosenGroup) {
+    SetGroupLogCreator([this](const GroupLogRunRequest& run) {
+        test::LogbookSeed(conn).entry({{"ProfileID", run.profileId}, {"ReferDate", "2026/12/20"}, {"EntryType", "Dinner"}});
+        return GroupLogRunResult{1, true, true};
+    });
+    ProfileEditRequest r;
+    auto f = std::make_unique<frmProfileEdit>(r);
+    f->txtLastName->setText("Ek");
+    f->txtFirstName->setText("Lena");
+    chooseGroup(*f, "Chess Club");
+    EXPECT_TRUE(f->cmdGroupLog->isHidden());
+    f->cmdSave_Click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_FALSE(f->cmdGroupLog->isHidden());
+    EXPECT_TRUE(f->cmdGroupLog->isEnabled());
+    EXPECT_FALSE(f->DataChanged);
+    f->cmdGroupLog_Click();
+    ASSERT_EQ(f->grdLogbook->rows(), 2);
+    EXPECT_EQ(f->grdLogbook->textMatrix(1, 1), "Dinner");
+}
+
 TEST_F(ProfileEditLogbookTest, TheGroupChoiceAndARunThatFailsMidwayOrCompletes) {
     test::ProfileSeed(conn).groupLink(owner, 2, {{"CreationDate", "2026/03/04"}});
     addValue(owner, "Arrival Date", "2026/12/20");

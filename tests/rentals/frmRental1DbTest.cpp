@@ -24,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -254,6 +255,30 @@ TEST_F(RentalWindowTest, GridClicksPrepareTheCheckOutPerFrame) {
     w->grdItems_Click(6, 0, 1);
     EXPECT_EQ(ui->messages.size(), before + 1);
     EXPECT_EQ(lastMessage(), "You are not authorized to Check Out Rental Items.");
+}
+
+// The history and text panels open in a place of their own: the window keeps its width and the
+// guest fields stay under the pointer.
+TEST_F(RentalWindowTest, TheSidePanelsMoveNothing) {
+    open();
+    w->show();
+    w->tsTab_Click(2);
+    w->grdItems_Click(4, rowOf("grdItems(4)", "Chair"), 1);
+    auto* history = c<QPushButton>("cmdHistory(4)");
+    const auto where = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return std::pair{w->width(), history->mapTo(w.get(), QPoint()).x()};
+    };
+    const auto before = where();
+    w->cmdHistory_Click(4);
+    ASSERT_TRUE(c<QWidget>("picHistory(4)")->isVisible());
+    EXPECT_EQ(where(), before);
+    w->cmdClose_Click(4);
+    EXPECT_EQ(where(), before);
+    w->cmdRentText_Click(4);
+    EXPECT_TRUE(c<QWidget>("picConfirm(4)")->isVisible());
+    EXPECT_EQ(where(), before);
+    EXPECT_LE(w->frameGeometry().width(), 1366);
 }
 
 TEST_F(RentalWindowTest, SavesKeepTheFieldsWhenTheyFailAndRepeatKeepsThemForTheNextUnit) {
