@@ -117,6 +117,9 @@ QWidget* frmKeyControl::buildEmployeePage() {
     form->addWidget(dataBox(8, page), 1, 1);
     form->addWidget(new QLabel("Job Title:", page), 2, 0);
     form->addWidget(dataBox(7, page), 2, 1);
+    // Room for a long name or job title whole, as the list under them shows it.
+    for (int i : {6, 8, 7})
+        txtData[size_t(i)]->setMinimumWidth(txtData[size_t(i)]->fontMetrics().horizontalAdvance(QString(36, QLatin1Char('x'))));
     form->setColumnStretch(2, 1);
     cmdSave[5] = makeButton("Save", "cmdSave(5)", page);
     cmdShowKeys = makeButton("Show Key Assignments", "cmdShowKeys", page);

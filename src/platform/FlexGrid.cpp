@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QStyle>
@@ -458,6 +459,14 @@ void FlexGrid::widenColumnsToContents(int lastColumn) {
             if (!textMatrix(r, c).isEmpty()) need = std::max(need, cells.horizontalAdvance(textMatrix(r, c)) + margin);
         if (m_table->columnWidth(c) < need) m_table->setColumnWidth(c, need);
     }
+}
+
+int FlexGrid::widthForColumns() const {
+    int width = 0;
+    for (int c = 0; c < cols(); ++c)
+        if (!m_table->isColumnHidden(c)) width += m_table->columnWidth(c);
+    const int bar = m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table->verticalScrollBar());
+    return width + bar + 2 * m_table->frameWidth();
 }
 
 int FlexGrid::rowHeight(int r) const {

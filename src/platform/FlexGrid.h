@@ -88,6 +88,8 @@ public:
     // heading and the first thousand data rows), so that a list cuts no value; never narrows one,
     // nor widens one that holds no text.
     void widenColumnsToContents(int lastColumn);
+    // The width in pixels that shows every shown column whole beside the vertical scroll bar.
+    int widthForColumns() const;
     // Alignment of the column's data cells.
     Qt::Alignment colAlignment(int c) const;
     void setColAlignment(int c, Qt::Alignment alignment);

@@ -112,6 +112,8 @@ frmWaitList::frmWaitList(const WaitListRequest& request, QWidget* parent) : QDia
         grdWaitList->setColWidth(c, columns[c].second);
         grdWaitList->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
     }
+    // A row shows as chosen only once a double-click has loaded it, the one pick Remove acts on.
+    grdWaitList->setHighLight(false);
     // Only a full day takes new requests; the window asks once, as it opens.
     cmdSave->setVisible(request.waitListed);
     reload();
@@ -166,6 +168,7 @@ void frmWaitList::cmdClear_Click() {
     txtName->clear();
     txtContact->clear();
     lblWaitListID->setText("0");
+    grdWaitList->setHighLight(false);
     txtName->setFocus();
     App().LastActivityTime = Clock::now();
 }

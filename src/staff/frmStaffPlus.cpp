@@ -211,12 +211,17 @@ void frmStaffPlus::buildIdentityPage(QWidget* page) {
     lblName->setObjectName("lblName");
     lblPasswordPlus = new QLabel(picReminder);
     lblPasswordPlus->setObjectName("lblPasswordPlus");
-    auto* reminder = new QGridLayout(picReminder);
-    reminder->addWidget(new QLabel("A Reminder:  When", picReminder), 0, 0);
-    reminder->addWidget(lblName, 0, 1);
-    reminder->addWidget(new QLabel("logs on for the first time the Logon Name and", picReminder), 1, 0, 1, 2);
-    reminder->addWidget(new QLabel("the Password will both be", picReminder), 2, 0);
-    reminder->addWidget(lblPasswordPlus, 2, 1);
+    // Three lines of running text: the name and the logon name follow their words directly.
+    auto* reminder = new QVBoxLayout(picReminder);
+    const std::pair<const char*, QLabel*> reminderLines[] = {
+        {"A Reminder:  When", lblName}, {"logs on for the first time the Logon Name and", nullptr}, {"the Password will both be", lblPasswordPlus}};
+    for (const auto& [words, value] : reminderLines) {
+        auto* line = new QHBoxLayout;
+        line->addWidget(new QLabel(QString::fromLatin1(words), picReminder));
+        if (value) line->addWidget(value);
+        line->addStretch(1);
+        reminder->addLayout(line);
+    }
     picReminder->hide();
 
     // Message groups.

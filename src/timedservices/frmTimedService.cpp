@@ -63,9 +63,9 @@ struct GridLayout {
 };
 
 const std::vector<GridLayout>& gridLayouts() {
-    // "09:00 AM" whole, and no sideways scrolling beside the vertical bar.
+    // "09:00 AM" whole; the booking page widens its grid to show every column.
     static const std::vector<GridColumn> day = {
-        {"Time", 1140, false}, {"Service Information", 2850, false}, {"", 240, false}, {"0", 0, false}};
+        {"Time", 1140, false}, {"Service Information", 3330, false}, {"", 240, false}, {"0", 0, false}};
     // The time columns wide enough for "09:00" whole.
     static const std::vector<GridColumn> week = {
         {"Day of Week", 1275, false}, {"Start", 690, true}, {"End", 690, true}, {"Start", 690, true}, {"End", 690, true}};

@@ -57,6 +57,8 @@ QLabel* valueLabel(QWidget* parent, const QString& name) {
 
 int rowsCovered(qint32 minutes) { return int(std::nearbyint(double(minutes) / 10.0)); }
 
+// Twips: the widest the booking grid's text column grows for a long line.
+constexpr int kWidestInformation = 4800;
 const QString kPickDate = QStringLiteral("Please select the Reference Date First.  Thank you.");
 const QString kPickCategory = QStringLiteral("Please select the Category First.  Thank you.");
 
@@ -78,6 +80,7 @@ TSBookingPage::TSBookingPage(frmTimedService& window, QWidget* parent) : QWidget
 
     grdSAvail = named(new FlexGrid(this), "grdSAvail");
     FormatTimedServiceGrid(grdSAvail);
+    grdSAvail->setMinimumWidth(grdSAvail->widthForColumns());
 
     txtLastName = named(new QLineEdit(this), "txtLastName");
     txtFirstName = named(new QLineEdit(this), "txtFirstName");
@@ -265,6 +268,11 @@ void TSBookingPage::paintGrid() {
     grdSAvail->setDataRows(std::move(out));
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].colour != 0) grdSAvail->setCellBackColor(int(i) + 1, 1, vb::colorFromNumber(rows[i].colour));
+    // A booking's lines show whole, a long note up to a bound; the grid takes the width of its
+    // columns from the panels beside it rather than scrolling sideways.
+    grdSAvail->widenColumnsToContents(1);
+    if (grdSAvail->colWidth(1) > kWidestInformation) grdSAvail->setColWidth(1, kWidestInformation);
+    grdSAvail->setMinimumWidth(grdSAvail->widthForColumns());
     lblServiceTime->clear();
     grdSAvail->setHighLight(false);
 }

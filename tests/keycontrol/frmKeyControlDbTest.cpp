@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCoreApplication>
 #include <QTabBar>
 #include <QTemporaryDir>
 
@@ -119,6 +120,16 @@ TEST_F(KeyControlWindowTest, EachTabAsksItsRightBeforeItsPageShows) {
         EXPECT_EQ(w->currentFrame(), tab);
     }
     EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(KeyControlWindowTest, TheEmployeeBoxesShowALongNameAndTitleWhole) {
+    open().show();
+    w->tsTab_Click(7);
+    QCoreApplication::processEvents();
+    for (const auto& [i, text] : {std::pair{6, "Tomas Lindgren-Andersson"}, std::pair{7, "Housekeeping Supervisor"}}) {
+        box(i)->setText(QString::fromLatin1(text));
+        EXPECT_GT(box(i)->contentsRect().width(), box(i)->fontMetrics().horizontalAdvance(box(i)->text()) + 8) << text;
+    }
 }
 
 TEST_F(KeyControlWindowTest, CheckOutAndInThroughTheLookUps) {

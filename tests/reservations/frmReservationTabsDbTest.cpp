@@ -314,12 +314,19 @@ TEST_F(ReservationTabsTest, TheWaitListWindowAddsChecksRemovesAndClears) {
 
     dlg.cmdRemove_Click();
     EXPECT_EQ(lastMessage(), "Please select the Wait List Entry you wish to Remove.");
+    // Until a double-click loads an entry no row looks chosen, though the grid keeps a current row.
+    EXPECT_FALSE(dlg.grdWaitList->highLight());
     dlg.grdWaitList_DblClick(0);  // the heading: nothing
     EXPECT_FALSE(dlg.cmdRemove->isEnabled());
+    EXPECT_FALSE(dlg.grdWaitList->highLight());
     dlg.grdWaitList_DblClick(1);
     EXPECT_EQ(dlg.txtName->text(), "Earlier");
     EXPECT_FALSE(dlg.cmdSave->isEnabled());
     EXPECT_TRUE(dlg.cmdRemove->isEnabled());
+    EXPECT_TRUE(dlg.grdWaitList->highLight());
+    dlg.cmdClear_Click();
+    EXPECT_FALSE(dlg.grdWaitList->highLight()) << "an emptied editor shows no row chosen";
+    dlg.grdWaitList_DblClick(1);
     ui->answers.push_back(vb::vbNo);
     dlg.cmdRemove_Click();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ResWaitList").toInt(), 2);

@@ -11,8 +11,10 @@
 #include "security/modCryption.h"
 #include "staff/StaffMaintenance.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 
@@ -207,6 +209,17 @@ TEST_F(StaffWindowTest, ANewMemberIsSelectedWithTheReminder) {
     EXPECT_FALSE(w.picReminder->isHidden());
     EXPECT_EQ(w.lblName->text(), "Dee Fox");
     EXPECT_EQ(w.lblPasswordPlus->text(), "dfox");
+    // The name and the logon name follow their words as running text, with no gap before them.
+    w.show();
+    QCoreApplication::processEvents();
+    for (QLabel* value : {w.lblName, w.lblPasswordPlus}) {
+        QLabel* words = nullptr;
+        for (QLabel* l : w.picReminder->findChildren<QLabel*>())
+            if (l != value && l->y() == value->y() && l->x() < value->x()) words = l;
+        ASSERT_NE(words, nullptr);
+        EXPECT_LE(value->x() - (words->x() + words->fontMetrics().horizontalAdvance(words->text())), 12)
+            << words->text().toStdString();
+    }
     EXPECT_TRUE(w.cmdReset[0]->isEnabled());
     EXPECT_TRUE(w.cmdClear->isDefault());
     EXPECT_EQ(count("SELECT OTConciergeID FROM Concierge WHERE ConciergeID = ?", {id}), 0);

@@ -143,6 +143,21 @@ TEST_F(TimedServiceWindowTest, TheDayHasRowsFromItsStartToTenMinutesBeforeItsEnd
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
+TEST_F(TimedServiceWindowTest, ABookingsLinesShowWholeBesideThePanels) {
+    const qint32 id = booking(kim, "02:00 PM", {{"FirstName", "Ingrid"}, {"LastName", "Hallstrom"}, {"Price", 1295.0}, {"Gratuity", 100.0}});
+    execute("INSERT INTO EvConText (EvConType, EvConKey, Sequence, NoteField) VALUES ('Y', ?, 1, ?)",
+            {id, QString(200, QLatin1Char('n'))});
+    day();
+    w->resize(900, 660);
+    w->show();
+    QCoreApplication::processEvents();
+    const QString price = grid()->textMatrix(rowOf("02:30 PM"), 1);
+    ASSERT_EQ(price, "Price:  1295.00,   Gratuity = 100.00");
+    EXPECT_GT(grid()->colWidth(1) / FlexGrid::TwipsPerPixel, grid()->fontMetrics().horizontalAdvance(price));
+    EXPECT_GE(grid()->width(), grid()->widthForColumns()) << "every column shows, no sideways scrolling";
+    EXPECT_LE(w->width(), 1366) << "a long note is cut at a bound, not given the screen";
+}
+
 TEST_F(TimedServiceWindowTest, ARowClickChoosesAFreeSpanOrOpensItsBooking) {
     const qint32 own = booking(kim, "02:00 PM", {{"LastName", "Own"}, {"LogbookID", 0}});
     booking(lee, "10:00 AM"); // at the same location: grey on Kim's day
