@@ -102,6 +102,36 @@ frmEvent::frmEvent(const EventOpenRequest& r, QWidget* parent) : QDialog(parent)
 }
 
 void frmEvent::buildControls() {
+    buildFields();
+    QGridLayout* fields = layOutFields();
+    buildPanels();
+    buildButtons();
+
+    auto* who = new QHBoxLayout;
+    who->addWidget(imgNext[1]);
+    who->addWidget(imgNext[0]);
+    who->addWidget(lblWhoEntered, 1);
+    who->addWidget(lblWhenEntered, 2);
+    who->addWidget(lblUpdated, 2);
+    auto* buttons = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{imgLogo, imgPrint, imgReminder}) buttons->addWidget(w);
+    buttons->addStretch();
+    for (QPushButton* b : {cmdSave[0], cmdSave[1], cmdClear, cmdDelete, cmdExit}) buttons->addWidget(b);
+    auto* panels = new QHBoxLayout;
+    panels->addWidget(picFrame[1], 1);
+    panels->addWidget(picFrame[2], 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(named(new QLabel("Describe the Event", this), "lblCaption(3)"));
+    layout->addLayout(fields);
+    layout->addWidget(picFrame[0], 1);
+    layout->addLayout(panels, 1);
+    layout->addLayout(who);
+    layout->addLayout(buttons);
+}
+
+// The event's boxes with what they do on leaving, its type, its notes and who entered it.
+void frmEvent::buildFields() {
     auto line = [this](const QString& name, int max, bool dateBox = false) {
         auto* e = named(new QLineEdit(this), name);
         e->setMaxLength(max);
@@ -171,7 +201,10 @@ void frmEvent::buildControls() {
         l->setWordWrap(true);
         l->setMinimumWidth(1);
     }
+}
 
+// The captioned fields, with the date boxes' drop-downs.
+QGridLayout* frmEvent::layOutFields() {
     auto* fields = new QGridLayout;
     auto add = [&](int row, int col, const QString& caption, QWidget* w) {
         fields->addWidget(new QLabel(caption, this), row, col);
@@ -205,7 +238,11 @@ void frmEvent::buildControls() {
     fields->addWidget(chkOnList, 5, 2, 1, 2);
     fields->addWidget(lstEventType, 6, 1, 1, 3);
     lstEventType->setMaximumHeight(70);
+    return fields;
+}
 
+// The notes, the linked documents and the exceptions to the dates.
+void frmEvent::buildPanels() {
     picFrame[0] = named(new QGroupBox("Event Notes:", this), "picFrame(0)");
     cmdSpellCheck = named(new QPushButton("ABC", picFrame[0]), "cmdSpellCheck");
     ShowPicture(cmdSpellCheck, Picture::Spelling, "Check Spelling in Event Notes");
@@ -231,7 +268,10 @@ void frmEvent::buildControls() {
     docs->addWidget(grdDocument);
     docs->addWidget(cmdDocLink, 0, Qt::AlignRight);
     picFrame[2] = buildExceptions();
+}
 
+// The buttons and the pictures.
+void frmEvent::buildButtons() {
     cmdSave[0] = named(new QPushButton("&Save", this), "cmdSave(0)");
     cmdSave[1] = named(new QPushButton("Save && &Repeat", this), "cmdSave(1)");
     cmdSave[1]->setToolTip("Will Save Selected Elements for Scheduling Multiple Appearances");
@@ -263,28 +303,6 @@ void frmEvent::buildControls() {
     imgLogo = named(new QLabel(this), "imgLogo");
     ShowPicture(imgLogo, Picture::About, "About the Brevane");
     OpenAboutOnClick(imgLogo);
-
-    auto* who = new QHBoxLayout;
-    who->addWidget(imgNext[1]);
-    who->addWidget(imgNext[0]);
-    who->addWidget(lblWhoEntered, 1);
-    who->addWidget(lblWhenEntered, 2);
-    who->addWidget(lblUpdated, 2);
-    auto* buttons = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{imgLogo, imgPrint, imgReminder}) buttons->addWidget(w);
-    buttons->addStretch();
-    for (QPushButton* b : {cmdSave[0], cmdSave[1], cmdClear, cmdDelete, cmdExit}) buttons->addWidget(b);
-    auto* panels = new QHBoxLayout;
-    panels->addWidget(picFrame[1], 1);
-    panels->addWidget(picFrame[2], 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(named(new QLabel("Describe the Event", this), "lblCaption(3)"));
-    layout->addLayout(fields);
-    layout->addWidget(picFrame[0], 1);
-    layout->addLayout(panels, 1);
-    layout->addLayout(who);
-    layout->addLayout(buttons);
 }
 
 QWidget* frmEvent::buildExceptions() {

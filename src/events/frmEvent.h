@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -76,6 +77,12 @@ private:
     bool printing = false;
 
     void buildControls();
+    // The steps of the builder, each one group of controls, in the order the window tabs
+    // through them; the fields' layout is returned for the window's.
+    void buildFields();
+    QGridLayout* layOutFields();
+    void buildPanels();
+    void buildButtons();
     QWidget* buildExceptions();
     void load(qint32 eventId);
     void showRecord(const EventRecord& record);

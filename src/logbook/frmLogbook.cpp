@@ -368,7 +368,7 @@ void frmLogbook::Form_Load() {
             imgNext[1]->setVisible(m_request.stepIndex > 0);
         }
 
-        if (lblLogBookID->text() == QLatin1String("0")) cmdCloneEntry->hide();
+        if (m_logId == 0) cmdCloneEntry->hide();
         DataChanged = false;
         SetDisplayOptions();
         cmdExit->setDefault(true);
@@ -399,7 +399,7 @@ void frmLogbook::Form_Load() {
                                static_cast<QWidget*>(cmdSave[2]), static_cast<QWidget*>(cmdSpellCheck)})
                 w->show();
             // The history window comes with the next commands of the window.
-            cmdUnsentMsg->setVisible(number(lblLogBookID) > 0 && Launcher::has(win::frmLogbookMsgs));
+            cmdUnsentMsg->setVisible(m_logId > 0 && Launcher::has(win::frmLogbookMsgs));
             cmdSaveAText->hide();
             lblArchived->hide();
         }
@@ -442,12 +442,12 @@ void frmLogbook::selectOpeningMode() {
     const QString requested = r.archive ? QStringLiteral("Archive") : kCurrent;
     if (opener == QLatin1String("OpenedFromMessageList") || opener == QLatin1String("OpenedFromTimedServices") ||
         opener == QLatin1String("OpenedFromMessenger")) {
-        lblLogBookID->setText(QString::number(r.logId));
+        setLogId(r.logId);
         WhichLog = opener == QLatin1String("OpenedFromTimedServices") ? kCurrent : requested;
         loadEntry();
         if (WhichLog == kCurrent) dataEntryIconRule();
     } else if (opener == QLatin1String("OpenedFromReportWriter")) {
-        lblLogBookID->setText(QString::number(r.logId));
+        setLogId(r.logId);
         WhichLog = requested;
         loadEntry();
         if (WhichLog == kCurrent && cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0) {
@@ -464,7 +464,7 @@ void frmLogbook::selectOpeningMode() {
         lstTypes->setEnabled(true);
         lstTypes10->setEnabled(true);
     } else if (opener == QLatin1String("OpenedFromProfile") && r.logId > 0) {
-        lblLogBookID->setText(QString::number(r.logId));
+        setLogId(r.logId);
         WhichLog = requested;
         loadEntry();
         lstTypes->setEnabled(false);
@@ -502,7 +502,7 @@ void frmLogbook::selectOpeningMode() {
     } else {
         const int list = App().Handover.CurrentListIndex;
         if (list == 4) {
-            lblLogBookID->setText(QStringLiteral("0"));
+            setLogId(0);
             WhichLog = kCurrent;
             imgResCheck->hide();
             setNewEntryDefaults();
@@ -511,7 +511,7 @@ void frmLogbook::selectOpeningMode() {
             WhichLog = kCurrent;
         } else {
             // An entry of a list (the profile window's list included) is loaded.
-            lblLogBookID->setText(QString::number(r.logId));
+            setLogId(r.logId);
             WhichLog = list == kListLogbook || list == 5 ? requested : kCurrent;
             loadEntry();
             lstTypes->setEnabled(false);
@@ -525,7 +525,7 @@ void frmLogbook::selectOpeningMode() {
 }
 
 void frmLogbook::setNewEntryDefaults() {
-    lblLogBookID->setText(QStringLiteral("0"));
+    setLogId(0);
     lblWhoEntered->setText(App().User.CurrentConcierge);
     lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
     txtSelect[0]->setText(ShortDateText(Clock::today()));
@@ -534,7 +534,7 @@ void frmLogbook::setNewEntryDefaults() {
 }
 
 void frmLogbook::loadEntry() {
-    const auto entry = GetTheLogEntry(number(lblLogBookID), WhichLog);
+    const auto entry = GetTheLogEntry(m_logId, WhichLog);
     if (entry) fillFromEntry(*entry);
     fillDocumentGrid();
     SetStatusFlags();
@@ -624,7 +624,7 @@ void frmLogbook::SetDisplayOptions() {
     const QList<QWidget*> editing = {txtRoomNumber, cboTypes, txtSelect[0], txtSelect[1], chkComplete,
                                      chkCancelled, txtDescription, cmdSave[0], cmdSave[1]};
     bool enabled = true;
-    if (lblLogBookID->text() != QLatin1String("0")) {
+    if (m_logId != 0) {
         cmdDelete->setEnabled(lblWhoEntered->text() == App().User.CurrentConcierge || App().User.IsAuthorized);
         enabled = !App().User.CurrentConcierge.isEmpty();
         picDropDown[0]->setVisible(enabled);
@@ -681,6 +681,11 @@ void frmLogbook::InitLogbookGrids() {
     layout(grdDocument, {{"Link Description", 3780}, {"File Name", 0}, {"", 195}, {"0", 0}});
 }
 
+void frmLogbook::setLogId(qint32 id) {
+    m_logId = id;
+    lblLogBookID->setText(QString::number(id));
+}
+
 void frmLogbook::ClearLogbookEntry() {
     m_loading = true;
     for (int i = 0; i < kRows; ++i) {
@@ -711,8 +716,8 @@ void frmLogbook::ClearLogbookEntry() {
     lblCancelValue->setText(QStringLiteral("False"));
     imgShowForm->hide();
     lblProfiled->hide();
-    for (QLabel* l : {lblProfileID, lblPicProfileID, lblGroupID, lblContactID, lblLogBookID, lblLogTypeID, lblOpenTableID,
-                      lblOTRestaurantID})
+    setLogId(0);
+    for (QLabel* l : {lblProfileID, lblPicProfileID, lblGroupID, lblContactID, lblLogTypeID, lblOpenTableID, lblOTRestaurantID})
         l->setText(QStringLiteral("0"));
     App().Handover.CurrentContactID = 0;
     lblWhoEntered->setText(App().User.CurrentConcierge);
@@ -760,7 +765,7 @@ void frmLogbook::Form_KeyDown(int keyCode, int shift) {
         } else if (keyCode == Qt::Key_F10 && shift == 0 && m_limousineKeys && Launcher::has(win::frmOdsCodes)) {
             OpenModal(win::frmOdsCodes, this, QStringLiteral(" ODS Billing Codes"));
         }
-        if (shift == 3 && keyCode == Qt::Key_T && vb::isNumeric(lblLogBookID->text().trimmed())) {
+        if (shift == 3 && keyCode == Qt::Key_T) {
             // The record dump for support, behind its code word: shown in a window from which it
             // is copied, and put on the clipboard.
             const QString answer =
@@ -768,7 +773,7 @@ void frmLogbook::Form_KeyDown(int keyCode, int shift) {
             const QString word = DumpEntryCodeWord().toUpper();
             if (!answer.isEmpty() && answer == word) {
                 const QString dump =
-                    GetLogbookRecordText(QStringLiteral("Logbook"), QStringLiteral("LogID"), number(lblLogBookID));
+                    GetLogbookRecordText(QStringLiteral("Logbook"), QStringLiteral("LogID"), m_logId);
                 Ui().clearClipboard();
                 Ui().setClipboardText(dump);
                 App().Handover.TransferText = dump;
@@ -915,7 +920,7 @@ bool frmLogbook::SaveLogEntry() {
         if (cboTypes->currentIndex() < 0)
             return refuse(QStringLiteral("Please select a Type for this Logbook Entry.  Thank you."), cboTypes);
 
-        const bool isNew = lblLogBookID->text() == QLatin1String("0");
+        const bool isNew = m_logId == 0;
         const QDate today = Clock::today();
         // The date window of a new entry: a day and month typed without a year that lie more
         // than 90 days back move on by the box's shift; then no more than 180 days back and
@@ -998,7 +1003,7 @@ bool frmLogbook::SaveLogEntry() {
         } else {
             const auto id = InsertLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold, App().User);
             if (!id || *id <= 0) return false;
-            lblLogBookID->setText(QString::number(*id));
+            setLogId(*id);
         }
         m_rowVersion = entry.RowVersion;
         if (lblCompleteValue->text() == QLatin1String("False") || lblCompleteValue->text() == QLatin1String("True"))
@@ -1036,7 +1041,7 @@ void frmLogbook::offerReload() {
 
 LogbookEntry frmLogbook::entryFromControls() const {
     LogbookEntry e;
-    e.LogID = number(lblLogBookID);
+    e.LogID = m_logId;
     e.RowVersion = m_rowVersion;
     e.GuestID = txtGuestID->text();
     e.FirstName = txtFirstName->text();
@@ -1071,7 +1076,7 @@ LogbookEntry frmLogbook::entryFromControls() const {
 
 void frmLogbook::updateListRow(bool isNew) {
     EntryListRow row;
-    row.logId = number(lblLogBookID);
+    row.logId = m_logId;
     row.lastName = txtLastName->text();
     row.firstName = txtFirstName->text();
     row.roomNumber = txtRoomNumber->text();
@@ -1148,51 +1153,7 @@ void frmLogbook::cmdSave_Click(int index) {
                     cmdExit->setDefault(true);
                     cmdExit->setFocus();
                 } else {
-                    m_loading = true;
-                    lstTypes->setEnabled(true);
-                    lstTypes10->setEnabled(true);
-                    cboTypes->setCurrentIndex(-1);
-                    cboTypes->setEditText(QString());
-                    txtReferTime->clear();
-                    lblLogTypeID->setText(QStringLiteral("0"));
-                    imgOTEntry->hide();
-                    if (holdsId(lblOpenTableID)) {
-                        const QString confirmation = GetOption(opt::OTConfirmation);
-                        for (int i = 0; i < kRows; ++i) {
-                            if (lblLabel[size_t(i)]->text() == confirmation) txtTextBox[size_t(i)]->setNote(QString());
-                            txtTextBox[size_t(i)]->setReadOnly(false);
-                        }
-                        lblOpenTableID->setText(QStringLiteral("0"));
-                    }
-                    const qint32 restaurant = GetOpenTableID(number(lblContactID));
-                    lblOTRestaurantID->setText(QString::number(restaurant));
-                    imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
-                    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(win::frmOpenTable));
-                    App().Handover.CurrentContactID = 0;
-                    lblKey->setText(lblLogBookID->text());
-                    cmdShowEncCC[0]->hide();
-                    cmdShowEncCC[1]->hide();
-                    // The next entry starts without a card; the last one's stays with it.
-                    lblShowEncCC->clear();
-                    txtDescription->setNote(QString());
-                    txtLogEntry->setNote(QString());
-                    txtMsgNotes->setNote(QString());
-                    for (QCheckBox* b : {chkComplete, chkOnHold, chkPending, chkCancelled}) setBox(b, false);
-                    EntryCancelled = EntryComplete = EntryOnHold = EntryPending = false;
-                    cboNotified->setCurrentIndex(-1);
-                    cboNotified->setEditText(QString());
-                    lblCancelValue->setText(QStringLiteral("False"));
-                    imgShowForm->hide();
-                    lblLogBookID->setText(QStringLiteral("0"));
-                    lblWhoEntered->setText(App().User.CurrentConcierge);
-                    lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
-                    cmdCloneEntry->hide();
-                    cmdExit->setDefault(true);
-                    cmdExit->setFocus();
-                    picFrame[2]->hide();
-                    picFrame[3]->hide();
-                    DataChanged = false;
-                    m_loading = false;
+                    clearForNextEntry();
                 }
             }
         } else if (index == 2) {
@@ -1208,38 +1169,7 @@ void frmLogbook::cmdSave_Click(int index) {
                     SaveBusy = false;
                     return;
                 }
-                int cardRow = -1;
-                for (int i = 0; i < kRows && cardRow < 0; ++i)
-                    if (lblLabel[size_t(i)]->text().trimmed().toLower().contains(QStringLiteral("credit card")) &&
-                        txtTextBox[size_t(i)]->note().trimmed().size() >= 14)
-                        cardRow = i;
-                for (int i = 0; i < kRows; ++i) {
-                    const size_t k = size_t(i);
-                    if (!shown(lblLabel[k])) continue;
-                    const QString caption = lblLabel[k]->text().trimmed().toLower();
-                    const QString value = txtTextBox[k]->note();
-                    if (caption.contains(QStringLiteral("phone")) || caption.contains(QStringLiteral("tracking")) ||
-                        value.size() < 14 || !CheckForCCNumber(QString(value), false))
-                        continue;
-                    if (cardRow < 0 || cardRow == i) {
-                        const QString found = App().Handover.FoundCardNumber;
-                        // The number kept for the store is the first; the row shows every
-                        // number it holds masked.
-                        txtTextBox[k]->setNote(ReplaceAllCardNumbers(CreditCardISM(value, false), false));
-                        if (!GetOption(opt::NoCreditCards)) {
-                            lblShowEncCC->setText(found);
-                            cmdShowEncCC[0]->setVisible(false);
-                            cmdShowEncCC[1]->setVisible(false);
-                        }
-                        cardRow = i;
-                    } else {
-                        const bool remove = AskCCQuery(caption, QStringLiteral("Logbook"), value, this) == vb::vbYes;
-                        // Yes takes every card number out of the row, not only the first.
-                        if (remove) txtTextBox[k]->setNote(ReplaceAllCardNumbers(value, true));
-                        else InsertSuspcious(record, QStringLiteral("Logbook"), caption, value, App().User);
-                        WriteSecurityLog(CardScreeningLogLine(remove, QStringLiteral("Logbook"), record, App().User));
-                    }
-                }
+                screenPanelCards(record);
             }
             std::vector<DERow> rows;
             for (int i = 0; i < kRows; ++i) {
@@ -1285,6 +1215,92 @@ void frmLogbook::cmdSave_Click(int index) {
     }
     App().LastActivityTime = Clock::now();
     SaveClickDone = true;
+}
+
+// After a save that repeats: the window empties for the next entry of the same kind.
+void frmLogbook::clearForNextEntry() {
+    m_loading = true;
+    lstTypes->setEnabled(true);
+    lstTypes10->setEnabled(true);
+    cboTypes->setCurrentIndex(-1);
+    cboTypes->setEditText(QString());
+    txtReferTime->clear();
+    lblLogTypeID->setText(QStringLiteral("0"));
+    imgOTEntry->hide();
+    if (holdsId(lblOpenTableID)) {
+        const QString confirmation = GetOption(opt::OTConfirmation);
+        for (int i = 0; i < kRows; ++i) {
+            if (lblLabel[size_t(i)]->text() == confirmation) txtTextBox[size_t(i)]->setNote(QString());
+            txtTextBox[size_t(i)]->setReadOnly(false);
+        }
+        lblOpenTableID->setText(QStringLiteral("0"));
+    }
+    const qint32 restaurant = GetOpenTableID(number(lblContactID));
+    lblOTRestaurantID->setText(QString::number(restaurant));
+    imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
+    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(win::frmOpenTable));
+    App().Handover.CurrentContactID = 0;
+    lblKey->setText(QString::number(m_logId));
+    cmdShowEncCC[0]->hide();
+    cmdShowEncCC[1]->hide();
+    // The next entry starts without a card; the last one's stays with it.
+    lblShowEncCC->clear();
+    txtDescription->setNote(QString());
+    txtLogEntry->setNote(QString());
+    txtMsgNotes->setNote(QString());
+    for (QCheckBox* b : {chkComplete, chkOnHold, chkPending, chkCancelled}) setBox(b, false);
+    EntryCancelled = EntryComplete = EntryOnHold = EntryPending = false;
+    cboNotified->setCurrentIndex(-1);
+    cboNotified->setEditText(QString());
+    lblCancelValue->setText(QStringLiteral("False"));
+    imgShowForm->hide();
+    setLogId(0);
+    lblWhoEntered->setText(App().User.CurrentConcierge);
+    lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
+    cmdCloneEntry->hide();
+    cmdExit->setDefault(true);
+    cmdExit->setFocus();
+    picFrame[2]->hide();
+    picFrame[3]->hide();
+    DataChanged = false;
+    m_loading = false;
+}
+
+// The card numbers in the data-entry panel's rows: the first, in the card row if there is
+// one, is kept for the store and shown masked; each other is removed or reported as asked.
+void frmLogbook::screenPanelCards(const QString& record) {
+    int cardRow = -1;
+    for (int i = 0; i < kRows && cardRow < 0; ++i)
+        if (lblLabel[size_t(i)]->text().trimmed().toLower().contains(QStringLiteral("credit card")) &&
+            txtTextBox[size_t(i)]->note().trimmed().size() >= 14)
+            cardRow = i;
+    for (int i = 0; i < kRows; ++i) {
+        const size_t k = size_t(i);
+        if (!shown(lblLabel[k])) continue;
+        const QString caption = lblLabel[k]->text().trimmed().toLower();
+        const QString value = txtTextBox[k]->note();
+        if (caption.contains(QStringLiteral("phone")) || caption.contains(QStringLiteral("tracking")) ||
+            value.size() < 14 || !CheckForCCNumber(QString(value), false))
+            continue;
+        if (cardRow < 0 || cardRow == i) {
+            const QString found = App().Handover.FoundCardNumber;
+            // The number kept for the store is the first; the row shows every
+            // number it holds masked.
+            txtTextBox[k]->setNote(ReplaceAllCardNumbers(CreditCardISM(value, false), false));
+            if (!GetOption(opt::NoCreditCards)) {
+                lblShowEncCC->setText(found);
+                cmdShowEncCC[0]->setVisible(false);
+                cmdShowEncCC[1]->setVisible(false);
+            }
+            cardRow = i;
+        } else {
+            const bool remove = AskCCQuery(caption, QStringLiteral("Logbook"), value, this) == vb::vbYes;
+            // Yes takes every card number out of the row, not only the first.
+            if (remove) txtTextBox[k]->setNote(ReplaceAllCardNumbers(value, true));
+            else InsertSuspcious(record, QStringLiteral("Logbook"), caption, value, App().User);
+            WriteSecurityLog(CardScreeningLogLine(remove, QStringLiteral("Logbook"), record, App().User));
+        }
+    }
 }
 
 void frmLogbook::cmdSaveAndExit_Click() {
@@ -1348,7 +1364,7 @@ void frmLogbook::DoDEPanel(bool hideBackPanel, bool takeFocus) {
                 txtTextBox[size_t(i)]->setFocus();
                 break;
             }
-    if (lblLogBookID->text() == QLatin1String("0") && App().Handover.CurrentContactID > 0) {
+    if (m_logId == 0 && App().Handover.CurrentContactID > 0) {
         ShowContactPane();
         cmdSendAll_Click();
         App().Handover.CurrentContactID = 0;
@@ -1375,7 +1391,7 @@ void frmLogbook::imgShowForm_Click() {
     DoDEPanel(false);
     if (number(lblOTRestaurantID) > 0 && Launcher::has(win::frmOpenTable)) imgOpenTable->show();
     const qint32 rows = DesignReads().CheckForAnyDE(categoryId());
-    if (number(lblLogBookID) != 0 || rows == 0) return;
+    if (m_logId != 0 || rows == 0) return;
     if (DoubleAmpersands(cboTypes->currentText()) == LastEntryType) cmdClone->show();
 }
 
@@ -1383,8 +1399,8 @@ void frmLogbook::txtDescription_GotFocus() {
     if (!acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("work with this"))) return;
     const bool category = cboTypes->currentIndex() >= 0;
     const bool emptyNote = txtDescription->note().trimmed().isEmpty();
-    const bool isNew = number(lblLogBookID) == 0;
-    if (category && emptyNote && (isNew || (number(lblLogBookID) > 0 && txtLogEntry->note().size() == 1))) {
+    const bool isNew = m_logId == 0;
+    if (category && emptyNote && (isNew || (m_logId > 0 && txtLogEntry->note().size() == 1))) {
         if (DesignReads().CheckForAnyDE(categoryId()) == 0) return;
         // A panel already open keeps the rows the user is filling.
         if (shown(picFrame[2])) return;
@@ -1520,7 +1536,7 @@ void frmLogbook::cmdSendAll_Click() {
         txtTextBox[size_t(i)]->setNote(SingleAmpersands(sources[size_t(n - 1)]->text()).trimmed());
     }
     picContactFrame->hide();
-    const bool offer = lblLogBookID->text() == QLatin1String("0") && lblOTRestaurantID->text() != QLatin1String("0") &&
+    const bool offer = m_logId == 0 && lblOTRestaurantID->text() != QLatin1String("0") &&
                        Launcher::has(win::frmOpenTable);
     imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability."));
     imgOpenTable->setVisible(offer);
@@ -1543,7 +1559,7 @@ void frmLogbook::showStatusMessage(const QString& text) {
 void frmLogbook::cboTypes_Click() {
     DataChanged = true;
     const int index = cboTypes->currentIndex();
-    if (lblLogBookID->text() != QLatin1String("0")) {
+    if (m_logId != 0) {
         const QString chosen = index >= 0 ? cboTypes->itemText(index) : QString();
         if (index >= 0 && !lblcboType->text().trimmed().isEmpty() && chosen != lblcboType->text()) {
             CheckTypeMaxEntries();
@@ -1575,14 +1591,14 @@ void frmLogbook::cboTypes_Click() {
 void frmLogbook::lstTypes_DblClick() {
     const int index = lstTypes->currentRow();
     if (index < 0 || index >= cboTypes->count()) return;
-    if (lblLogBookID->text() != QLatin1String("0") && !App().User.IsAuthorized) return;
+    if (m_logId != 0 && !App().User.IsAuthorized) return;
     cboTypes->setCurrentIndex(index);
     cboTypes_Click();
     imgShowForm->setVisible(DesignReads().CheckForAnyDE(categoryId()) > 0);
 }
 
 void frmLogbook::lstTypes10_DblClick() {
-    if (lblLogBookID->text() != QLatin1String("0") || !lstTypes10->currentItem()) return;
+    if (m_logId != 0 || !lstTypes10->currentItem()) return;
     const int index = cboTypes->findText(lstTypes10->currentItem()->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0) return;
     cboTypes->setCurrentIndex(index);
@@ -1870,7 +1886,7 @@ void frmLogbook::txtSelect_Change(int index) {
 }
 
 void frmLogbook::syncReferenceDate() {
-    if (GetOption(opt::DoNotSyncRefDate) || lblLogBookID->text() != QLatin1String("0")) return;
+    if (GetOption(opt::DoNotSyncRefDate) || m_logId != 0) return;
     const QDate arrival = dateOf(txtSelect[1]);
     const QDate refer = dateOf(txtSelect[0]);
     if (arrival.isValid() && refer.isValid() && arrival.daysTo(refer) < 0 && refer == Clock::today())

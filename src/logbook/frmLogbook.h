@@ -68,7 +68,10 @@ public:
     std::array<QToolButton*, 4> imgPrint{};
     QLabel *lblWhoEntered, *lblWhenEntered, *lblLastUpdate, *lblProfiled, *lblArchived;
 
-    // Identity and state labels (hidden).
+    // The entry's ID, 0 while it is new.
+    qint32 logId() const { return m_logId; }
+
+    // Identity and state labels (hidden); "lblLogBookID" mirrors the entry's ID.
     QLabel *lblLogBookID, *lblLogTypeID, *lblProfileID, *lblGroupID, *lblContactID, *lblOpenTableID,
         *lblOTRestaurantID, *lblCancelValue, *lblCompleteValue, *lblShowEncCC, *lblcboType, *lblWebResID, *lblWebDNP,
         *lblProfileType, *lblWhenTest, *lblKey;
@@ -275,6 +278,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Steps of the save: the window emptied for the next entry after a save that repeats,
+    // the card numbers of the data-entry panel's rows screened before its lines are composed.
+    void clearForNextEntry();
+    void screenPanelCards(const QString& record);
+    // Sets the entry's ID and the label that mirrors it.
+    void setLogId(qint32 id);
+    qint32 m_logId = 0;
     LogbookOpenRequest m_request;
     QWidget* m_overlay = nullptr; // holds the panel, the summary and the contact pane
     bool m_closing = false;

@@ -83,7 +83,7 @@ void frmLogbook::imgNext_DblClick(int index) {
         else if (index == 1 && at > 0) --at;
         imgNext[0]->setVisible(at + 1 < count);
         imgNext[1]->setVisible(at > 0);
-        lblLogBookID->setText(QString::number(m_request.stepIds.at(at)));
+        setLogId(m_request.stepIds.at(at));
         m_loading = true;
         loadEntry();
         m_loading = false;
@@ -116,7 +116,7 @@ void frmLogbook::cmdDelete_Click() {
                             CR + QStringLiteral("Press <No> to cancel the request."),
                         vb::vbYesNo) != vb::vbYes)
             return;
-        const qint32 id = number(lblLogBookID);
+        const qint32 id = m_logId;
         // An entry never stored has nothing to remove and nothing to record.
         if (id > 0) {
             if (!mayStore(false)) return;
@@ -224,7 +224,7 @@ void frmLogbook::emptyMaskedCardRow(const QString& card) {
 void frmLogbook::cmdCloneEntry_Click() {
     try {
         const QString card = lblShowEncCC->text();
-        const qint32 id = number(lblLogBookID);
+        const qint32 id = m_logId;
         const bool carries = card.size() > 16;
         bool withCard = false;
         if (carries) {
@@ -248,7 +248,7 @@ void frmLogbook::cmdCloneEntry_Click() {
 
         m_loading = true;
         WhichLog = kCurrent;
-        lblLogBookID->setText(QStringLiteral("0"));
+        setLogId(0);
         lblWhoEntered->setText(App().User.CurrentConcierge);
         lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
         txtDescription->setNote(txtLogEntry->note());
@@ -359,7 +359,7 @@ bool frmLogbook::AddArchiveNote() {
         history.replace(QLatin1Char('|'), QLatin1Char('!'));
         // The history box takes the note only once it is stored: after a failed store it
         // still shows the stored history, so that trying again adds the note once.
-        const db::SaveResult saved = UpdateArchiveText(number(lblLogBookID), history, m_rowVersion);
+        const db::SaveResult saved = UpdateArchiveText(m_logId, history, m_rowVersion);
         if (saved.changedElsewhere()) offerReload();
         if (!saved) return false;
         {

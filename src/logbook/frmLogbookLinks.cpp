@@ -37,8 +37,6 @@ namespace {
 
 const QString kGuestViewer = QStringLiteral("Guest Viewer");
 
-qint32 number(const QLabel* l) { return qint32(vb::val(l->text().trimmed())); }
-
 // Administrators and restricted users pass; anyone else needs the position.
 bool mayUse(int position) {
     const UserState& user = App().User;
@@ -61,7 +59,7 @@ void frmLogbook::showCardButtons() {
 
 void frmLogbook::fillDocumentGrid() {
     grdDocument->setRows(1);
-    const qint32 id = number(lblLogBookID);
+    const qint32 id = m_logId;
     if (id <= 0) return;
     for (const DocumentLinkRow& row : GetCDocuments({QStringLiteral("L"), id}).rows) {
         const int r = grdDocument->rows();
@@ -74,13 +72,13 @@ void frmLogbook::fillDocumentGrid() {
 
 void frmLogbook::cmdDocLink_Click() {
     // Links are kept under the entry's ID: an unsaved entry has none to keep them under.
-    if (number(lblLogBookID) <= 0) {
+    if (m_logId <= 0) {
         Ui().msgBox(QStringLiteral("Logbook entry must be <Save>d before maintaining") +
                     QStringLiteral(" its document links.  Thank you."));
         return;
     }
     const QString name = txtFirstName->text() + QLatin1Char(' ') + txtLastName->text();
-    OpenModal(win::frmContactDoc, this, {QStringLiteral("L"), number(lblLogBookID), name});
+    OpenModal(win::frmContactDoc, this, {QStringLiteral("L"), m_logId, name});
     fillDocumentGrid();
     App().LastActivityTime = Clock::now();
 }
@@ -140,12 +138,12 @@ void frmLogbook::imgReminder_DblClick() {
         Ui().msgBox(QStringLiteral("You are not authorized to Send Logbook Messages."));
         return;
     }
-    if (lblLogBookID->text() == QLatin1String("0")) {
+    if (m_logId == 0) {
         Ui().msgBox(QStringLiteral("Logbook entry must be <Save>d before sending") + QStringLiteral(" a reminder.  Thank you."));
         return;
     }
     EntryReminderRequest request;
-    request.logId = number(lblLogBookID);
+    request.logId = m_logId;
     request.referenceDate = txtSelect[0]->text();
     OpenModal(win::frmSetMessager, this, request);
 }
@@ -155,12 +153,12 @@ void frmLogbook::cmdUnsentMsg_Click() {
         Ui().msgBox(QStringLiteral("You are not authorized to View Logbook Messages."));
         return;
     }
-    if (lblLogBookID->text() == QLatin1String("0")) {
+    if (m_logId == 0) {
         Ui().msgBox(QStringLiteral("This logbook entry has not been saved.  There ") +
                     QStringLiteral("are no messages.  Thank you."));
         return;
     }
-    OpenModal(win::frmLogbookMsgs, this, number(lblLogBookID));
+    OpenModal(win::frmLogbookMsgs, this, m_logId);
 }
 
 void frmLogbook::cmdShowEncCC_Click() {
@@ -171,7 +169,7 @@ void frmLogbook::cmdShowEncCC_Click() {
     auto request = std::make_shared<CardViewRequest>();
     request->source = QStringLiteral("L");
     request->encipheredCard = lblShowEncCC->text();
-    request->recordID = number(lblLogBookID);
+    request->recordID = m_logId;
     if (request->recordID <= 0) {
         Ui().msgBox(QStringLiteral("Entry must be <Saved> before the credit card may be decrypted."));
         return;

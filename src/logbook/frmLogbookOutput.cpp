@@ -96,7 +96,7 @@ bool frmLogbook::correspondenceOffered() const { return ReportOffered(rpt::lh::P
 void frmLogbook::imgPrint_DblClick(int index) {
     if (PrintBusy || index < 0 || index > 3) return;
     try {
-        if (index != 3 && GetOption(opt::PrintLogID) && lblLogBookID->text() == QLatin1String("0")) {
+        if (index != 3 && GetOption(opt::PrintLogID) && m_logId == 0) {
             Ui().msgBox(QStringLiteral("You must <Save> this Logbook Entry before") + QStringLiteral("\r") +
                         QStringLiteral("the Logbook ID can be printed."));
             return;
@@ -171,7 +171,7 @@ void frmLogbook::imgDEForm_DblClick() {
         entry.logTypeId = DEFormLogTypeID;
         entry.lastName = txtLastName->text();
         entry.firstName = txtFirstName->text();
-        entry.logId = lblLogBookID->text();
+        entry.logId = QString::number(m_logId);
         entry.room = txtRoomNumber->text();
         entry.arrival = blank(txtSelect[1]->text()) ? QDate() : ReadDateText(txtSelect[1]->text());
         entry.refer = ReadDateText(txtSelect[0]->text());
@@ -238,7 +238,7 @@ QString frmLogbook::EntryMailBody(int kind) {
     QString body;
     if (kind == 0) {
         body += formText(28) + QLatin1Char(' ') + first + QLatin1Char(' ') + last + CRLF + CRLF;
-        if (printId) body += formText(14) + QLatin1Char(' ') + lblLogBookID->text() + CRLF;
+        if (printId) body += formText(14) + QLatin1Char(' ') + QString::number(m_logId) + CRLF;
         if (printRoom) body += formText(3) + QLatin1Char(' ') + room + CRLF;
         if (arrival.isValid()) body += formText(5) + QLatin1Char(' ') + dayAndShortDate(arrival) + CRLF;
         body += formText(15) + QLatin1Char(' ') + dayAndShortDate(refer);
@@ -273,7 +273,7 @@ QString frmLogbook::EntryMailBody(int kind) {
                 title;
     } else if (kind == 2) {
         body += QStringLiteral("Vendor Service Request for ") + first + QLatin1Char(' ') + last + CRLF + CRLF;
-        if (printId) body += formText(14) + QLatin1Char(' ') + lblLogBookID->text() + CRLF;
+        if (printId) body += formText(14) + QLatin1Char(' ') + QString::number(m_logId) + CRLF;
         if (printRoom && !blank(room)) body += formText(3) + QLatin1Char(' ') + room + CRLF;
         if (arrival.isValid()) body += formText(5) + QLatin1Char(' ') + longDate(arrival) + CRLF;
         body += formText(15) + QLatin1Char(' ') + longDate(refer) + CRLF;
@@ -296,7 +296,7 @@ QString frmLogbook::EntryMailBody(int kind) {
         for (const QString& item : DesignReads().GetDEFormElements(form.formId)) lstDeElements->addItem(item);
         if (form.chosen(1)) body += last + QStringLiteral(", ") + first + CRLF;
         else if (form.chosen(2)) body += first + QLatin1Char(' ') + last + CRLF;
-        if (form.printLogId) body += QStringLiteral("Logbook ID: ") + lblLogBookID->text() + CRLF;
+        if (form.printLogId) body += QStringLiteral("Logbook ID: ") + QString::number(m_logId) + CRLF;
         if (form.chosen(3)) body += QStringLiteral("Room Number: ") + room + CRLF;
         if (form.chosen(4)) body += QStringLiteral("Arriving: ") + dayAndShortDate(arrival) + CRLF;
         if (form.chosen(5)) body += QStringLiteral("Date: ") + dayAndShortDate(refer) + CRLF;
@@ -328,7 +328,7 @@ QString frmLogbook::EntryMailBody(int kind) {
 
 void frmLogbook::imgEmail_DblClick(int index) {
     if (EmailBusy || index < 0 || index > 3) return;
-    if (GetOption(opt::PrintLogID) && lblLogBookID->text() == QLatin1String("0")) {
+    if (GetOption(opt::PrintLogID) && m_logId == 0) {
         Ui().msgBox(QStringLiteral("You must <Save> this Logbook Entry before") + QStringLiteral("\r") +
                     QStringLiteral("the Logbook ID can be emailed."));
         return;

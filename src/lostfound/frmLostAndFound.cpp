@@ -123,6 +123,40 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     setObjectName(QStringLiteral("frmLostAndFound"));
     resize(960, 640);
     auto* top = new QVBoxLayout(this);
+    QHBoxLayout* header = buildHeader();
+    top->addLayout(header);
+
+    tsTab = named(new QTabWidget(this), QStringLiteral("tsTab"));
+    top->addWidget(tsTab, 1);
+    buildSearchPage();
+    buildAdministrationPage();
+    connect(tsTab, &QTabWidget::currentChanged, this, &frmLostAndFound::tsTab_Click);
+
+    // The load.
+    cmdExit->setText(m_station ? QStringLiteral("Exit") : QStringLiteral("Close"));
+    imgSafe[0]->setVisible(m_station && App().User.CurrentConcierge.isEmpty());
+    imgSafe[1]->setVisible(m_station && !App().User.CurrentConcierge.isEmpty());
+    m_useItemIdAsTag = GetSetting(setting::UseItemIdAsTag);
+    chkUseItemIdAsTag->setChecked(m_useItemIdAsTag);
+    setCaption();
+    QDir().mkpath(PhotoFolder());
+    GetOtherData(QStringLiteral("Disposal"), cboDefault, false, false, false);
+    GetOtherData(QStringLiteral("Disposal"), cboDisposition, false, false, false);
+    cboDefault->setCurrentIndex(-1);
+    cboDisposition->setCurrentIndex(-1);
+    if (const QString d = GetOption(opt::MatchDefault); !d.isEmpty()) cboDefault->setCurrentIndex(cboDefault->findText(d, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    if (const QString d = GetOption(opt::MatchDisposition); !d.isEmpty())
+        cboDisposition->setCurrentIndex(cboDisposition->findText(d, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    lblPhotoPath->setText(QDir::toNativeSeparators(PhotoFolder()));
+    GetOtherData(QStringLiteral("LFCategory"), cboCategory, false, false, false);
+    cboCategory->setCurrentIndex(-1);
+    optSelect[1]->setChecked(true);
+    optSelect_Click(1);
+    m_loading = false;
+}
+
+// The header row: the logo, the title, the logon pictures, the print picture, the exit.
+QHBoxLayout* frmLostAndFound::buildHeader() {
     auto* header = new QHBoxLayout;
     imgLogo = named(new QToolButton(this), QStringLiteral("imgLogo(0)"));
     imgLogo->setText(QStringLiteral("About"));
@@ -149,12 +183,11 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     cmdExit = named(new QPushButton(QStringLiteral("&Close"), this), QStringLiteral("cmdExit"));
     connect(cmdExit, &QPushButton::clicked, this, &frmLostAndFound::cmdExit_Click);
     header->addWidget(cmdExit);
-    top->addLayout(header);
+    return header;
+}
 
-    tsTab = named(new QTabWidget(this), QStringLiteral("tsTab"));
-    top->addWidget(tsTab, 1);
-
-    // The search page.
+// The search page.
+void frmLostAndFound::buildSearchPage() {
     auto* search = new QWidget(tsTab);
     auto* sl = new QVBoxLayout(search);
     auto* choices = new QHBoxLayout;
@@ -236,8 +269,10 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     lblCounter = named(new QLabel(QStringLiteral("0 Items Selected"), search), QStringLiteral("lblCounter"));
     sl->addWidget(lblCounter);
     tsTab->addTab(search, QStringLiteral("Search for Lost and Found Items"));
+}
 
-    // The administration page.
+// The administration page.
+void frmLostAndFound::buildAdministrationPage() {
     auto* admin = new QWidget(tsTab);
     auto* al = new QGridLayout(admin);
     al->addWidget(new QLabel(QStringLiteral("Folder where photographs are stored;"), admin), 0, 0);
@@ -289,29 +324,6 @@ frmLostAndFound::frmLostAndFound(const LostAndFoundRequest& request, QWidget* pa
     al->setRowStretch(7, 1);
     al->setColumnStretch(2, 1);
     tsTab->addTab(admin, QStringLiteral("Administration"));
-    connect(tsTab, &QTabWidget::currentChanged, this, &frmLostAndFound::tsTab_Click);
-
-    // The load.
-    cmdExit->setText(m_station ? QStringLiteral("Exit") : QStringLiteral("Close"));
-    imgSafe[0]->setVisible(m_station && App().User.CurrentConcierge.isEmpty());
-    imgSafe[1]->setVisible(m_station && !App().User.CurrentConcierge.isEmpty());
-    m_useItemIdAsTag = GetSetting(setting::UseItemIdAsTag);
-    chkUseItemIdAsTag->setChecked(m_useItemIdAsTag);
-    setCaption();
-    QDir().mkpath(PhotoFolder());
-    GetOtherData(QStringLiteral("Disposal"), cboDefault, false, false, false);
-    GetOtherData(QStringLiteral("Disposal"), cboDisposition, false, false, false);
-    cboDefault->setCurrentIndex(-1);
-    cboDisposition->setCurrentIndex(-1);
-    if (const QString d = GetOption(opt::MatchDefault); !d.isEmpty()) cboDefault->setCurrentIndex(cboDefault->findText(d, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    if (const QString d = GetOption(opt::MatchDisposition); !d.isEmpty())
-        cboDisposition->setCurrentIndex(cboDisposition->findText(d, Qt::MatchExactly | Qt::MatchCaseSensitive));
-    lblPhotoPath->setText(QDir::toNativeSeparators(PhotoFolder()));
-    GetOtherData(QStringLiteral("LFCategory"), cboCategory, false, false, false);
-    cboCategory->setCurrentIndex(-1);
-    optSelect[1]->setChecked(true);
-    optSelect_Click(1);
-    m_loading = false;
 }
 
 void frmLostAndFound::showEvent(QShowEvent* event) {

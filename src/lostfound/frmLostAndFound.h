@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -84,6 +85,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The steps of the builder, each one group of controls, in the order the window tabs
+    // through them; the header's step returns its row.
+    QHBoxLayout* buildHeader();
+    void buildSearchPage();
+    void buildAdministrationPage();
     void formatSearchGrid();
     void setCaption();
     void logOn();

@@ -52,6 +52,41 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     setWindowTitle(QStringLiteral("Maintain Found Items"));
     resize(900, 640);
     auto* top = new QVBoxLayout(this);
+    QHBoxLayout* head = buildHeader();
+    top->addLayout(head);
+    QHBoxLayout* body = buildItemFields();
+    top->addLayout(body);
+    QHBoxLayout* buttons = buildButtons();
+    top->addLayout(buttons);
+
+    m_match = lfui::addMatchPanel(this, top, {QStringLiteral("Use Category"), QStringLiteral("Use Where Found"),
+                                                        QStringLiteral("Use Date Found   (+/- 2 days)")}, QStringLiteral("Search Lost Items"),
+                                                       QStringLiteral("cmdSearchFor(1)"), false, [this] { criteria_Change(); });
+    txtSearch = m_match.txtSearch;
+    chkSearch = m_match.chkSearch;
+    cmdSearchFor = m_match.cmdSearchFor;
+    grdSearch = m_match.grdSearch;
+    cmdMatch = m_match.cmdMatch;
+    connect(cmdSearchFor, &QPushButton::clicked, this, &frmLostFound::cmdSearchFor_Click);
+    connect(grdSearch, &FlexGrid::clicked, this, &frmLostFound::grdSearch_Click);
+    connect(cmdMatch, &QPushButton::clicked, this, &frmLostFound::cmdMatch_Click);
+
+    // The load.
+    m_tagById = GetSetting(setting::UseItemIdAsTag);
+    lblItemID->setVisible(m_tagById);
+    lblItemIdCap->setVisible(m_tagById);
+    lblTagCap->setVisible(!m_tagById);
+    txtFound[2]->setVisible(!m_tagById);
+    m_defaultDisposition = GetOption(opt::MatchDefault);
+    if (request.itemId > 0) load(request.itemId);
+    else cmdClear_Click();
+    if (!allowed(10))
+        for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdClear, cmdImportPhoto, cmdReturn, cmdMatch})
+            w->setVisible(false);
+}
+
+// The title, the item's ID, the print picture and the exit; returns their row.
+QHBoxLayout* frmLostFound::buildHeader() {
     auto* head = new QHBoxLayout;
     auto* caption = titleLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Maintain Found Items"));
     head->addWidget(caption, 1);
@@ -68,8 +103,11 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     cmdExit = named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("cmdExit"));
     connect(cmdExit, &QPushButton::clicked, this, &frmLostFound::cmdExit_Click);
     head->addWidget(cmdExit);
-    top->addLayout(head);
+    return head;
+}
 
+// The item's fields with their list editors, and its photograph; returns their row.
+QHBoxLayout* frmLostFound::buildItemFields() {
     auto* body = new QHBoxLayout;
     auto* fields = new QGridLayout;
     txtDescription = named(new QPlainTextEdit(this), QStringLiteral("txtFound(0)"));
@@ -148,20 +186,13 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     lblEntered->setMinimumWidth(1);
     fields->addWidget(lblEntered, 6, 0, 1, 2);
     body->addLayout(fields, 3);
-    auto* photo = new QVBoxLayout;
-    photo->addWidget(new QLabel(QStringLiteral("Photograph (if any):"), this));
-    imgArtWork = lfui::photoBox(this, 240, 180);
-    imgArtWork->installEventFilter(this);
-    photo->addWidget(imgArtWork);
-    lblNoPhoto = named(new QLabel(QStringLiteral("No Photograph is Linked to this Item"), this), QStringLiteral("lblNoPhoto"));
-    lblNoPhoto->setAlignment(Qt::AlignCenter);
-    lblNoPhoto->setFont(QFont(QStringLiteral("Comic Sans MS")));
-    lblNoPhoto->setVisible(false);
-    photo->addWidget(lblNoPhoto);
-    photo->addStretch(1);
+    QVBoxLayout* photo = buildPhoto();
     body->addLayout(photo, 1);
-    top->addLayout(body);
+    return body;
+}
 
+// The item's buttons; returns their row.
+QHBoxLayout* frmLostFound::buildButtons() {
     auto* buttons = new QHBoxLayout;
     auto button = [&](const QString& text, const QString& name) {
         auto* b = named(new QPushButton(text, this), name);
@@ -178,32 +209,23 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     connect(cmdImportPhoto, &QPushButton::clicked, this, &frmLostFound::cmdImportPhoto_Click);
     connect(cmdReturn, &QPushButton::clicked, this, &frmLostFound::cmdReturn_Click);
     cmdImportPhoto->setVisible(Launcher::has(win::frmSelectPhoto));
-    top->addLayout(buttons);
+    return buttons;
+}
 
-    m_match = lfui::addMatchPanel(this, top, {QStringLiteral("Use Category"), QStringLiteral("Use Where Found"),
-                                                        QStringLiteral("Use Date Found   (+/- 2 days)")}, QStringLiteral("Search Lost Items"),
-                                                       QStringLiteral("cmdSearchFor(1)"), false, [this] { criteria_Change(); });
-    txtSearch = m_match.txtSearch;
-    chkSearch = m_match.chkSearch;
-    cmdSearchFor = m_match.cmdSearchFor;
-    grdSearch = m_match.grdSearch;
-    cmdMatch = m_match.cmdMatch;
-    connect(cmdSearchFor, &QPushButton::clicked, this, &frmLostFound::cmdSearchFor_Click);
-    connect(grdSearch, &FlexGrid::clicked, this, &frmLostFound::grdSearch_Click);
-    connect(cmdMatch, &QPushButton::clicked, this, &frmLostFound::cmdMatch_Click);
-
-    // The load.
-    m_tagById = GetSetting(setting::UseItemIdAsTag);
-    lblItemID->setVisible(m_tagById);
-    lblItemIdCap->setVisible(m_tagById);
-    lblTagCap->setVisible(!m_tagById);
-    txtFound[2]->setVisible(!m_tagById);
-    m_defaultDisposition = GetOption(opt::MatchDefault);
-    if (request.itemId > 0) load(request.itemId);
-    else cmdClear_Click();
-    if (!allowed(10))
-        for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdClear, cmdImportPhoto, cmdReturn, cmdMatch})
-            w->setVisible(false);
+// The photograph, or the word that none is linked; returns their column.
+QVBoxLayout* frmLostFound::buildPhoto() {
+    auto* photo = new QVBoxLayout;
+    photo->addWidget(new QLabel(QStringLiteral("Photograph (if any):"), this));
+    imgArtWork = lfui::photoBox(this, 240, 180);
+    imgArtWork->installEventFilter(this);
+    photo->addWidget(imgArtWork);
+    lblNoPhoto = named(new QLabel(QStringLiteral("No Photograph is Linked to this Item"), this), QStringLiteral("lblNoPhoto"));
+    lblNoPhoto->setAlignment(Qt::AlignCenter);
+    lblNoPhoto->setFont(QFont(QStringLiteral("Comic Sans MS")));
+    lblNoPhoto->setVisible(false);
+    photo->addWidget(lblNoPhoto);
+    photo->addStretch(1);
+    return photo;
 }
 
 qint32 frmLostFound::itemId() const { return lblItemID->text().toInt(); }

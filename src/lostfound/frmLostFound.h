@@ -11,11 +11,13 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace brv {
 
@@ -72,6 +74,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The steps of the builder, each one group of controls, in the order the window tabs
+    // through them; each returns its row or column for the window's layout.
+    QHBoxLayout* buildHeader();
+    QHBoxLayout* buildItemFields();
+    QVBoxLayout* buildPhoto();
+    QHBoxLayout* buildButtons();
     void load(qint32 id);
     void setPhoto(const QString& name);
     void returnToOwner(qint32 lostId);

@@ -80,6 +80,36 @@ bool confirmed(const QString& text) { return Ui().msgBox(text, vb::vbYesNo) == v
 
 AdministrationPage::AdministrationPage(frmSearch& owner)
     : MainTabPage(owner, "tabPageAdministration", "Administration") {
+    QVBoxLayout* buttons = buildChooser();
+    buildWhiteboardPage();
+    buildUsagePage();
+    buildMessagesPage();
+
+    static_cast<QVBoxLayout*>(adminPages[1]->layout())->addStretch();
+
+    // The main window's own pages: pages 0 to 3 need positions 1 to 4 of the "Administration"
+    // rights, pages 4 to 6 positions 6 to 8 (5 is the staff window's).
+    placePage(0, QStringLiteral("Contact List Keywords"), 1, [this] { keywordsPage->GetMntKeywords(); });
+    placePage(1, QStringLiteral("Event Types"), 2, [this] { eventTypesPage->GetMntEventTypes(); });
+    placePage(2, QStringLiteral("Logbook Categories"), 3, [this] { categoriesPage->Prepare(); });
+    placePage(3, QStringLiteral("Profile Indicators"), 4, [this] { indicatorsPage->GetAllPreferenceTypes(); });
+    placePage(4, QStringLiteral("Concierge Whiteboard"), 6, [this] { fillNews(); });
+    placePage(5, QStringLiteral("Check Whiteboard Usage"), 7, [this] { fillViewLog(); });
+    placePage(6, QStringLiteral("Manage Messages"), 8, [this] {
+        lblTimerID->setText(QStringLiteral("0"));
+        txtMsgMgrText->clear();
+        lblSentFrom->clear();
+    });
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(tabControlAdmin, 1);
+    ApplyOffered();
+}
+
+// The chooser: the column of page and window buttons, the pages behind them, and the four
+// lists pages kept in their own parts. Returns the column.
+QVBoxLayout* AdministrationPage::buildChooser() {
     tabControlAdmin = new QTabWidget(this);
     tabControlAdmin->setObjectName("tabControlAdmin");
     // The buttons are the chooser: the inner tabs show no headers.
@@ -127,8 +157,11 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
     static_cast<QVBoxLayout*>(adminPages[0]->layout())->addWidget(keywordsPage, 1);
     static_cast<QVBoxLayout*>(adminPages[2]->layout())->addWidget(categoriesPage, 1);
     static_cast<QVBoxLayout*>(adminPages[3]->layout())->addWidget(indicatorsPage, 1);
+    return buttons;
+}
 
-    // The whiteboard editor.
+// The whiteboard editor.
+void AdministrationPage::buildWhiteboardPage() {
     grdNews = grid("grdNews");
     txtNewsNote = new QTextEdit(this);
     txtNewsNote->setObjectName("txtNewsNote");
@@ -166,8 +199,10 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
     connect(grdNews, &FlexGrid::doubleClicked, this, [this] { grdNews_DblClick(grdNews->row()); });
     connect(chkUseBoldFont, &QCheckBox::clicked, this, [this](bool on) { NewsBold = on; });
     connect(cmdSaveNews, &QPushButton::clicked, this, &AdministrationPage::cmdSaveNews_Click);
+}
 
-    // Its usage page.
+// The whiteboard's usage page.
+void AdministrationPage::buildUsagePage() {
     grdWBViewer = grid("grdWBViewer");
     lblCaption47 = label("lblCaption(47)", "Last time the Whiteboard was Viewed by the Concierge Staff");
     lblWhiteBoardSort = button("lblWhiteBoardSort", "Sorted by Date Last Viewed");
@@ -182,8 +217,10 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
     usagePage->addWidget(cmdSendWBMsg);
     connect(lblWhiteBoardSort, &QPushButton::clicked, this, &AdministrationPage::lblWhiteBoardSort_Click);
     connect(cmdSendWBMsg, &QPushButton::clicked, this, &AdministrationPage::cmdSendWBMsg_Click);
+}
 
-    // The message manager.
+// The message manager.
+void AdministrationPage::buildMessagesPage() {
     grdMessages = grid("grdMessages");
     fraFrame0 = frame("fraFrame(0)", "Search Options");
     fraFrame2 = frame("fraFrame(2)", "Select");
@@ -262,27 +299,6 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
     connect(pbMsgButton[0], &QPushButton::clicked, this, &AdministrationPage::pbMsgButton0_Click);
     connect(pbMsgButton[1], &QPushButton::clicked, this, &AdministrationPage::ResendOrDeleteMessage);
     connect(pbMsgButton[2], &QPushButton::clicked, this, &AdministrationPage::DeleteMessagesByOption);
-
-    static_cast<QVBoxLayout*>(adminPages[1]->layout())->addStretch();
-
-    // The main window's own pages: pages 0 to 3 need positions 1 to 4 of the "Administration"
-    // rights, pages 4 to 6 positions 6 to 8 (5 is the staff window's).
-    placePage(0, QStringLiteral("Contact List Keywords"), 1, [this] { keywordsPage->GetMntKeywords(); });
-    placePage(1, QStringLiteral("Event Types"), 2, [this] { eventTypesPage->GetMntEventTypes(); });
-    placePage(2, QStringLiteral("Logbook Categories"), 3, [this] { categoriesPage->Prepare(); });
-    placePage(3, QStringLiteral("Profile Indicators"), 4, [this] { indicatorsPage->GetAllPreferenceTypes(); });
-    placePage(4, QStringLiteral("Concierge Whiteboard"), 6, [this] { fillNews(); });
-    placePage(5, QStringLiteral("Check Whiteboard Usage"), 7, [this] { fillViewLog(); });
-    placePage(6, QStringLiteral("Manage Messages"), 8, [this] {
-        lblTimerID->setText(QStringLiteral("0"));
-        txtMsgMgrText->clear();
-        lblSentFrom->clear();
-    });
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(buttons);
-    layout->addWidget(tabControlAdmin, 1);
-    ApplyOffered();
 }
 
 bool AdministrationPage::pageOffered(int index) const { return index >= 0 && index < 8 && m_places[size_t(index)].offered; }

@@ -12,6 +12,7 @@
 
 class QTabWidget;
 class QTextEdit;
+class QVBoxLayout;
 
 namespace brv {
 
@@ -128,6 +129,13 @@ public:
     void DeleteMessagesByOption();
 
 private:
+    // The steps of the builder, each one group of controls, in the order the page tabs
+    // through them: the chooser (returns its column of buttons), the whiteboard editor, its
+    // usage page, the message manager.
+    QVBoxLayout* buildChooser();
+    void buildWhiteboardPage();
+    void buildUsagePage();
+    void buildMessagesPage();
     // Marks one button bold and every other page and window button normal.
     void markBold(QPushButton* chosen);
     // The right check of a window button; false after the refusal.

@@ -72,97 +72,9 @@ const std::vector<LogbookSort>& LogbookSorts() {
 }
 
 LogbookPage::LogbookPage(frmSearch& owner) : MainTabPage(owner, "tabPageLogbook", "Logbook") {
-    fraSelectBy = frame("fraOneOfMany(1)", "Select by");
-    optAccess = selectByOptions(fraSelectBy,
-                                {{0, "Arrival Date"}, {1, "Concierge"}, {2, "Last Name"}, {3, "First Name"},
-                                 {4, "Room Number"}, {5, "Entry Date"}, {6, "Refer Date"}, {7, "None"},
-                                 {8, "Logbook ID"}, {9, "Group"}, {19, "Guest ID"}},
-                                6);
-    optAccess[7]->setChecked(true);
-    optAccess[19]->hide();
-
-    lblSelect2 = label("lblSelect(2)", "Search:");
-    datepickLogFrom = datePicker("datepickLogFrom");
-    pbThrough1 = button("pbThrough(1)", "Through", icon::Through);
-    datepickLogTo = datePicker("datepickLogTo");
-    cboSelect2 = comboBox("cboSelect(2)");
-    cboSelect2->setEditable(true);
-    Label2 = label("Label2", "Quick Search:");
-    txtLogSearch = lineEdit("txtLogSearch");
-    txtLogSearch->setText("Search");
-    cmdItinerary = button("cmdItinerary", "Itinerary");
-    cmdItinerary->setToolTip("Launch Itinerary Print Panel");
-    // The dates and the combo show while an option that needs them is chosen.
-    for (QWidget* w : std::initializer_list<QWidget*>{datepickLogFrom, pbThrough1, datepickLogTo, cboSelect2}) w->hide();
-
-    auto* Label3 = label("Label3", "Entered Time Frame:");
-    fraDateFrame = new QWidget(this);
-    fraDateFrame->setObjectName("fraOneOfMany(0)");
-    fraDateFrame->setToolTip("Select Date Entered Time Frame");
-    auto* dateLayout = new QHBoxLayout(fraDateFrame);
-    dateLayout->setContentsMargins(0, 0, 0, 0);
-    const char* frames[] = {"Recent", "Last 7 Days", "All Dates"};
-    for (int i = 0; i < 3; ++i) {
-        optSelectDate[size_t(i)] = option(QStringLiteral("optSelectDate(%1)").arg(i), frames[i]);
-        optSelectDate[size_t(i)]->setParent(fraDateFrame);
-        dateLayout->addWidget(optSelectDate[size_t(i)]);
-    }
-    optSelectDate[0]->setToolTip("Yesterday and Today");
-    optSelectDate[2]->setChecked(true);
-
-    auto* Label4 = label("Label4", "Logbook Status:");
-    fraStatus = new QWidget(this);
-    fraStatus->setObjectName("fraOneOfMany(7)");
-    auto* statusLayout = new QHBoxLayout(fraStatus);
-    statusLayout->setContentsMargins(0, 0, 0, 0);
-    const char* statuses[] = {"Open", "Closed", "All"};
-    for (int i = 0; i < 3; ++i) {
-        optStatus[size_t(i)] = option(QStringLiteral("optStatus(%1)").arg(i), statuses[i]);
-        optStatus[size_t(i)]->setParent(fraStatus);
-        statusLayout->addWidget(optStatus[size_t(i)]);
-    }
-    optStatus[2]->setChecked(true);
-
-    Label5 = label("Label5", "Sort Selection By:");
-    cboLogSort = comboBox("cboLogSort");
-    cboLogSort->setMinimumContentsLength(26);
-    for (const LogbookSort& s : LogbookSorts()) cboLogSort->addItem(s.text, s.code);
-
-    lblCaption4 = label("lblCaption(4)", "Category (Opt):");
-    cboCategory = comboBox("cboCategory");
-    cboSearchProfileTypes = comboBox("cboSearchProfileTypes");
-    cboSearchProfileTypes->hide();
-    chkElement = checkBox("chkElement", "Element");
-    chkNoCancels = checkBox("chkNoCancels", "No 'Cancelled'");
-    cmdWhich = button("cmdWhich", "Current");
-
-    lblToday = label("lblToday", "<a href=\"today\">Today</a>");
-    lblToday->setToolTip("Show Today's Logbook Entries");
-    lblUpToday = label("lblUpToday", "<a href=\"updated\">Updated Today</a>");
-    lblUpToday->setToolTip("Show All Logbook Entries Updated Today");
-    cmdGetToday = button("cmdGetToday", "&Due and Overdue", icon::Today);
-    pbSearch2 = button("pbSearch(2)", "Search", icon::Search);
-    pbNewLogEntry = button("pbNewLogEntry", "&Add Logbook Entry", icon::NewLogEntry);
-    grdSearch2 = grid("grdSearch(2)");
-    cmdAorD = button("cmdAorD", "<");
-    cmdAorD->setToolTip("Toggle between Arrival and Departure Date");
-    cmdEorU = button("cmdEorU", "<");
-    cmdEorU->setToolTip("Toggle between Entry and Update Date");
-    cmdCorP = button("cmdCorP", ">");
-    cmdCorP->setToolTip("Toggle between Profile Type and Category");
-    for (QPushButton* b : {cmdAorD, cmdEorU, cmdCorP}) b->setMaximumWidth(24);
-    imgClear = label("imgClear", QString());
-    ShowPicture(imgClear, Picture::Clear, "Double-click to clear the Category and Profile Type filters");
-    imgClear->installEventFilter(this);
-    imgPrintConfirmations = label("imgPrintConfirmations", QString());
-    ShowPicture(imgPrintConfirmations, Picture::Print,
-                "DoubleClick to Print Confirmations for Selected Logbook Entries (Complete and Pending Only)");
-    imgPrintConfirmations->installEventFilter(this);
-    mnuContext = new QMenu(QStringLiteral("Context"), this);
-    mnuContext->setObjectName("mnuContext");
-    mnuContextPrintConfirmation = mnuContext->addAction(QStringLiteral("Print Confirmation"));
-    mnuContextPrintConfirmation->setObjectName("mnuContextPrintConfirmation");
-    txtLogSearch->installEventFilter(this);
+    buildSelectBy();
+    QHBoxLayout* framesRow = buildTimeFrames();
+    buildFiltersAndList();
 
     // The select row: the dates with "Through" between them, or the combo, or the search box.
     auto* selectRow = new QHBoxLayout;
@@ -214,6 +126,71 @@ LogbookPage::LogbookPage(frmSearch& owner) : MainTabPage(owner, "tabPageLogbook"
     filterRow->addWidget(Label5);
     filterRow->addWidget(cboLogSort, 1);
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(filterRow);
+    layout->addLayout(framesRow);
+    layout->addWidget(grdSearch2, 1);
+
+    connectHandlers();
+}
+
+// The "Select by" options and the search row's controls.
+void LogbookPage::buildSelectBy() {
+    fraSelectBy = frame("fraOneOfMany(1)", "Select by");
+    optAccess = selectByOptions(fraSelectBy,
+                                {{0, "Arrival Date"}, {1, "Concierge"}, {2, "Last Name"}, {3, "First Name"},
+                                 {4, "Room Number"}, {5, "Entry Date"}, {6, "Refer Date"}, {7, "None"},
+                                 {8, "Logbook ID"}, {9, "Group"}, {19, "Guest ID"}},
+                                6);
+    optAccess[7]->setChecked(true);
+    optAccess[19]->hide();
+
+    lblSelect2 = label("lblSelect(2)", "Search:");
+    datepickLogFrom = datePicker("datepickLogFrom");
+    pbThrough1 = button("pbThrough(1)", "Through", icon::Through);
+    datepickLogTo = datePicker("datepickLogTo");
+    cboSelect2 = comboBox("cboSelect(2)");
+    cboSelect2->setEditable(true);
+    Label2 = label("Label2", "Quick Search:");
+    txtLogSearch = lineEdit("txtLogSearch");
+    txtLogSearch->setText("Search");
+    cmdItinerary = button("cmdItinerary", "Itinerary");
+    cmdItinerary->setToolTip("Launch Itinerary Print Panel");
+    // The dates and the combo show while an option that needs them is chosen.
+    for (QWidget* w : std::initializer_list<QWidget*>{datepickLogFrom, pbThrough1, datepickLogTo, cboSelect2}) w->hide();
+}
+
+// The time frame and status options; returns their row.
+QHBoxLayout* LogbookPage::buildTimeFrames() {
+    auto* Label3 = label("Label3", "Entered Time Frame:");
+    fraDateFrame = new QWidget(this);
+    fraDateFrame->setObjectName("fraOneOfMany(0)");
+    fraDateFrame->setToolTip("Select Date Entered Time Frame");
+    auto* dateLayout = new QHBoxLayout(fraDateFrame);
+    dateLayout->setContentsMargins(0, 0, 0, 0);
+    const char* frames[] = {"Recent", "Last 7 Days", "All Dates"};
+    for (int i = 0; i < 3; ++i) {
+        optSelectDate[size_t(i)] = option(QStringLiteral("optSelectDate(%1)").arg(i), frames[i]);
+        optSelectDate[size_t(i)]->setParent(fraDateFrame);
+        dateLayout->addWidget(optSelectDate[size_t(i)]);
+    }
+    optSelectDate[0]->setToolTip("Yesterday and Today");
+    optSelectDate[2]->setChecked(true);
+
+    auto* Label4 = label("Label4", "Logbook Status:");
+    fraStatus = new QWidget(this);
+    fraStatus->setObjectName("fraOneOfMany(7)");
+    auto* statusLayout = new QHBoxLayout(fraStatus);
+    statusLayout->setContentsMargins(0, 0, 0, 0);
+    const char* statuses[] = {"Open", "Closed", "All"};
+    for (int i = 0; i < 3; ++i) {
+        optStatus[size_t(i)] = option(QStringLiteral("optStatus(%1)").arg(i), statuses[i]);
+        optStatus[size_t(i)]->setParent(fraStatus);
+        statusLayout->addWidget(optStatus[size_t(i)]);
+    }
+    optStatus[2]->setChecked(true);
+
     auto* framesRow = new QHBoxLayout;
     framesRow->addWidget(Label3);
     framesRow->addWidget(fraDateFrame);
@@ -221,14 +198,55 @@ LogbookPage::LogbookPage(frmSearch& owner) : MainTabPage(owner, "tabPageLogbook"
     framesRow->addWidget(Label4);
     framesRow->addWidget(fraStatus);
     framesRow->addStretch();
+    return framesRow;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(filterRow);
-    layout->addLayout(framesRow);
-    layout->addWidget(grdSearch2, 1);
+// The filters, the sort, the links, the command buttons, the list and its toggles.
+void LogbookPage::buildFiltersAndList() {
+    Label5 = label("Label5", "Sort Selection By:");
+    cboLogSort = comboBox("cboLogSort");
+    cboLogSort->setMinimumContentsLength(26);
+    for (const LogbookSort& s : LogbookSorts()) cboLogSort->addItem(s.text, s.code);
 
-    // Handlers. Code that sets an option runs its handler through choose().
+    lblCaption4 = label("lblCaption(4)", "Category (Opt):");
+    cboCategory = comboBox("cboCategory");
+    cboSearchProfileTypes = comboBox("cboSearchProfileTypes");
+    cboSearchProfileTypes->hide();
+    chkElement = checkBox("chkElement", "Element");
+    chkNoCancels = checkBox("chkNoCancels", "No 'Cancelled'");
+    cmdWhich = button("cmdWhich", "Current");
+
+    lblToday = label("lblToday", "<a href=\"today\">Today</a>");
+    lblToday->setToolTip("Show Today's Logbook Entries");
+    lblUpToday = label("lblUpToday", "<a href=\"updated\">Updated Today</a>");
+    lblUpToday->setToolTip("Show All Logbook Entries Updated Today");
+    cmdGetToday = button("cmdGetToday", "&Due and Overdue", icon::Today);
+    pbSearch2 = button("pbSearch(2)", "Search", icon::Search);
+    pbNewLogEntry = button("pbNewLogEntry", "&Add Logbook Entry", icon::NewLogEntry);
+    grdSearch2 = grid("grdSearch(2)");
+    cmdAorD = button("cmdAorD", "<");
+    cmdAorD->setToolTip("Toggle between Arrival and Departure Date");
+    cmdEorU = button("cmdEorU", "<");
+    cmdEorU->setToolTip("Toggle between Entry and Update Date");
+    cmdCorP = button("cmdCorP", ">");
+    cmdCorP->setToolTip("Toggle between Profile Type and Category");
+    for (QPushButton* b : {cmdAorD, cmdEorU, cmdCorP}) b->setMaximumWidth(24);
+    imgClear = label("imgClear", QString());
+    ShowPicture(imgClear, Picture::Clear, "Double-click to clear the Category and Profile Type filters");
+    imgClear->installEventFilter(this);
+    imgPrintConfirmations = label("imgPrintConfirmations", QString());
+    ShowPicture(imgPrintConfirmations, Picture::Print,
+                "DoubleClick to Print Confirmations for Selected Logbook Entries (Complete and Pending Only)");
+    imgPrintConfirmations->installEventFilter(this);
+    mnuContext = new QMenu(QStringLiteral("Context"), this);
+    mnuContext->setObjectName("mnuContext");
+    mnuContextPrintConfirmation = mnuContext->addAction(QStringLiteral("Print Confirmation"));
+    mnuContextPrintConfirmation->setObjectName("mnuContextPrintConfirmation");
+    txtLogSearch->installEventFilter(this);
+}
+
+// Handlers. Code that sets an option runs its handler through choose().
+void LogbookPage::connectHandlers() {
     for (const auto& [index, o] : optAccess) {
         const int i = index;
         connect(o, &QRadioButton::clicked, this, [this, i] { form.optAccess_Click(i); });

@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 
+class QHBoxLayout;
 class QMenu;
 class QAction;
 
@@ -115,6 +116,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The steps of the builder, each one group of controls, in the order the page tabs
+    // through them; the time frames' step returns their row for the page's layout.
+    void buildSelectBy();
+    QHBoxLayout* buildTimeFrames();
+    void buildFiltersAndList();
+    void connectHandlers();
     // Checks an option button from code so that its click handler runs.
     void choose(QRadioButton* option);
     // Shows the confirmations report in the print window of the confirmation style.

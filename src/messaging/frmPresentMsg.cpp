@@ -125,7 +125,44 @@ frmPresentMsg::frmPresentMsg(QWidget* parent) : QDialog(parent) {
     main->setObjectName("picMain");
     main->setFixedWidth(kClosedWidth - 18);
 
-    // Header: icons, then who, when and from whom.
+    // Header: icons, then who, when and from whom; the text; the dispositions.
+    QHBoxLayout* icons = buildIcons(main);
+    QFormLayout* header = buildHeader(main);
+    buildTextPanels(main);
+    buildDispositions(main);
+
+    auto* mainLayout = new QVBoxLayout(main);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addLayout(icons);
+    mainLayout->addLayout(header);
+    mainLayout->addWidget(picFrame, 1);
+    mainLayout->addWidget(picEntry, 1);
+    mainLayout->addWidget(picLower);
+
+    buildReplyPanel();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(9, 9, 9, 9);
+    layout->addWidget(main);
+    layout->addWidget(picReply, 1);
+    resize(kClosedWidth, kHeight);
+
+    connect(cmdReply, &QPushButton::clicked, this, &frmPresentMsg::cmdReply_Click);
+    connect(cmdSendReply, &QPushButton::clicked, this, &frmPresentMsg::cmdSendReply_Click);
+    connect(cmdForward, &QPushButton::clicked, this, &frmPresentMsg::cmdForward_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPresentMsg::cmdCancel_Click);
+    connect(cmdRemind, &QPushButton::clicked, this, &frmPresentMsg::cmdRemind_Click);
+    connect(cmdRead, &QPushButton::clicked, this, &frmPresentMsg::cmdRead_Click);
+    connect(cmdPostCompletion, &QPushButton::clicked, this, &frmPresentMsg::cmdPostCompletion_Click);
+    connect(chkStopMessenger, &QCheckBox::clicked, this, &frmPresentMsg::chkStopMessenger_Click);
+    connect(picDropDown0, &QToolButton::clicked, this, &frmPresentMsg::picDropDown0_Click);
+    connect(txtMessageText, &QPlainTextEdit::textChanged, this, [this] { cmdSendReply->setDefault(true); });
+
+    txtSelect0->setText(ShortDateText(Clock::today()));
+}
+
+// The icons' row.
+QHBoxLayout* frmPresentMsg::buildIcons(QWidget* main) {
     imgLogo = icon(main, "imgLogo", QStyle::SP_MessageBoxInformation, "Double Click to Show the About Box");
     OpenAboutOnClick(imgLogo);
     imgPrint = icon(main, "imgPrint", QStyle::SP_DialogSaveButton, "DoubleClick to Print Details");
@@ -139,7 +176,11 @@ frmPresentMsg::frmPresentMsg(QWidget* parent) : QDialog(parent) {
     icons->addWidget(imgPrint);
     icons->addWidget(imgLogbook);
     icons->addWidget(imgMyMessages);
+    return icons;
+}
 
+// Who, when and from whom.
+QFormLayout* frmPresentMsg::buildHeader(QWidget* main) {
     lblTarget = makeLabel(main, "lblTarget");
     lblDateTime = makeLabel(main, "lblDateTime");
     lblSender = makeLabel(main, "lblSender");
@@ -153,7 +194,11 @@ frmPresentMsg::frmPresentMsg(QWidget* parent) : QDialog(parent) {
     header->addRow(makeLabel(main, "lblCaption(1)", "Time and Date:"), lblDateTime);
     header->addRow(makeLabel(main, "lblCaption(2)", "Message Sent From:"), lblSender);
     header->addRow(makeLabel(main, "lblCaption(3)", "Message Created:"), lblCrtDateTime);
+    return header;
+}
 
+// The message's text, and the logbook entry's panel shown in its place.
+void frmPresentMsg::buildTextPanels(QWidget* main) {
     picFrame = new QFrame(main);
     picFrame->setObjectName("picFrame");
     txtNote = new QPlainTextEdit(picFrame);
@@ -195,8 +240,10 @@ frmPresentMsg::frmPresentMsg(QWidget* parent) : QDialog(parent) {
     entry->addWidget(makeLabel(picEntry, "lblCaption(9)", "Descriptive Text:"), 4, 0, 1, 4);
     entry->addWidget(txtDescription, 5, 0, 1, 4);
     picEntry->hide();
+}
 
-    // The dispositions.
+// The dispositions.
+void frmPresentMsg::buildDispositions(QWidget* main) {
     auto* buttons = new QWidget(main);
     buttons->setObjectName("picButtons");
     cmdPostCompletion = new QPushButton("Tell All Others that I have Completed this request", buttons);
@@ -257,16 +304,10 @@ frmPresentMsg::frmPresentMsg(QWidget* parent) : QDialog(parent) {
     picLower->setObjectName("picLower");
     picLower->addWidget(buttons);
     picLower->addWidget(picHide);
+}
 
-    auto* mainLayout = new QVBoxLayout(main);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    mainLayout->addLayout(icons);
-    mainLayout->addLayout(header);
-    mainLayout->addWidget(picFrame, 1);
-    mainLayout->addWidget(picEntry, 1);
-    mainLayout->addWidget(picLower);
-
-    // The reply panel, to the right.
+// The reply panel, to the right.
+void frmPresentMsg::buildReplyPanel() {
     picReply = new QFrame(this);
     picReply->setObjectName("picReply");
     txtMessageText = new QPlainTextEdit(picReply);
@@ -288,25 +329,6 @@ frmPresentMsg::frmPresentMsg(QWidget* parent) : QDialog(parent) {
     replyLayout->addWidget(cboConcierges, 3, 1);
     replyLayout->setColumnStretch(1, 1);
     picReply->hide();
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(9, 9, 9, 9);
-    layout->addWidget(main);
-    layout->addWidget(picReply, 1);
-    resize(kClosedWidth, kHeight);
-
-    connect(cmdReply, &QPushButton::clicked, this, &frmPresentMsg::cmdReply_Click);
-    connect(cmdSendReply, &QPushButton::clicked, this, &frmPresentMsg::cmdSendReply_Click);
-    connect(cmdForward, &QPushButton::clicked, this, &frmPresentMsg::cmdForward_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmPresentMsg::cmdCancel_Click);
-    connect(cmdRemind, &QPushButton::clicked, this, &frmPresentMsg::cmdRemind_Click);
-    connect(cmdRead, &QPushButton::clicked, this, &frmPresentMsg::cmdRead_Click);
-    connect(cmdPostCompletion, &QPushButton::clicked, this, &frmPresentMsg::cmdPostCompletion_Click);
-    connect(chkStopMessenger, &QCheckBox::clicked, this, &frmPresentMsg::chkStopMessenger_Click);
-    connect(picDropDown0, &QToolButton::clicked, this, &frmPresentMsg::picDropDown0_Click);
-    connect(txtMessageText, &QPlainTextEdit::textChanged, this, [this] { cmdSendReply->setDefault(true); });
-
-    txtSelect0->setText(ShortDateText(Clock::today()));
 }
 
 void frmPresentMsg::fillHeader(const StoredMessage& message) {

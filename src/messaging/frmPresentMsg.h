@@ -11,7 +11,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -117,6 +119,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The steps of the builder, each one group of controls, in the order the window tabs
+    // through them; the icons' and the header's steps return their rows for the main panel.
+    QHBoxLayout* buildIcons(QWidget* main);
+    QFormLayout* buildHeader(QWidget* main);
+    void buildTextPanels(QWidget* main);
+    void buildDispositions(QWidget* main);
+    void buildReplyPanel();
     void fillHeader(const StoredMessage& message);
     void proposeReminder();
     void showReplyPanel(bool open);

@@ -46,6 +46,57 @@ frmTickler::frmTickler(const QString& ownerKey, const QString& ownerName, QWidge
     lblOwner->setObjectName("lblOwner");
     lblOwner->setText((m_owner.type == 'L' ? QStringLiteral("Logbook Category - ") : QStringLiteral("Contact Named - ")) +
                       m_name);
+    buildDays();
+    QGroupBox* fraFrame = buildDates();
+    QGridLayout* samples = buildMessageBoxes();
+    grdTickler = new FlexGrid(this);
+    grdTickler->setObjectName("grdTickler");
+    const char* const buttons[][2] = {{"cmdSave", "Save"}, {"cmdDelete", "Delete"}, {"cmdClear", "Clear"},
+                                      {"cmdClose", "Close"}, {"cmdSaveT", "Save Template Message"}};
+    std::array<QPushButton*, 5> made{};
+    for (int i = 0; i < 5; ++i) {
+        made[size_t(i)] = new QPushButton(buttons[i][1], this);
+        made[size_t(i)]->setObjectName(buttons[i][0]);
+    }
+    cmdSave = made[0];
+    cmdDelete = made[1];
+    cmdClear = made[2];
+    cmdClose = made[3];
+    cmdSaveT = made[4];
+
+    layOut(fraFrame, samples);
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmTickler::cmdSave_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmTickler::cmdDelete_Click);
+    connect(cmdClear, &QPushButton::clicked, this, [this] {
+        App().LastActivityTime = Clock::now();
+        ClearTickler();
+    });
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        App().LastActivityTime = Clock::now();
+        accept();
+    });
+    connect(cmdSaveT, &QPushButton::clicked, this, &frmTickler::cmdSaveT_Click);
+    connect(grdTickler, &FlexGrid::doubleClicked, this, [this] { grdTickler_DblClick(grdTickler->mouseRow()); });
+
+    const QString stored = TicklerTemplate();
+    txtSample[5]->hide();
+    if (!stored.isEmpty()) {
+        if (stored == QLatin1String("~~~")) {
+            txtTemplate->setPlainText(QStringLiteral("~~~ X"));
+        } else {
+            txtSample[5]->setPlainText(named(stored));
+            txtSample[5]->show();
+            txtTemplate->setPlainText(stored);
+        }
+    }
+    for (int i = 0; i < 5; ++i) txtSample[size_t(i)]->setPlainText(named(QString::fromLatin1(kSamples[i])));
+    InitTicklerGrid();
+    fillList();
+}
+
+// The days of the week, shown while they are chosen.
+void frmTickler::buildDays() {
     chkSelect = new QCheckBox("Select Day(s) of the Week", this);
     chkSelect->setObjectName("chkSelect");
     fraDoW = new QGroupBox(this);
@@ -82,6 +133,10 @@ frmTickler::frmTickler(const QString& ownerKey, const QString& ownerName, QWidge
     });
     fraDoW->hide();
     connect(chkSelect, &QCheckBox::toggled, fraDoW, &QWidget::setVisible);
+}
+
+// The effective dates; returns their frame.
+QGroupBox* frmTickler::buildDates() {
     auto* fraFrame = new QGroupBox("Select Effective Date(s)", this);
     fraFrame->setObjectName("fraFrame");
     auto* dates = new QGridLayout(fraFrame);
@@ -101,6 +156,11 @@ frmTickler::frmTickler(const QString& ownerKey, const QString& ownerName, QWidge
     dates->addWidget(txtSelect[1], 0, 4);
     dates->addWidget(picDropDown[1], 0, 5);
     dates->addWidget(new QLabel("Note:  Leave Through Date Blank for Perpetual Message", fraFrame), 1, 0, 1, 6);
+    return fraFrame;
+}
+
+// The message, its counter, the samples and the template; returns the samples' grid.
+QGridLayout* frmTickler::buildMessageBoxes() {
     txtTMessage = new QPlainTextEdit(this);
     txtTMessage->setObjectName("txtTMessage");
     txtTMessage->setMaximumHeight(60);
@@ -126,21 +186,10 @@ frmTickler::frmTickler(const QString& ownerKey, const QString& ownerName, QWidge
     txtTemplate = new QPlainTextEdit("~~~ X\n", this);
     txtTemplate->setObjectName("txtTemplate");
     txtTemplate->setMaximumHeight(44);
-    grdTickler = new FlexGrid(this);
-    grdTickler->setObjectName("grdTickler");
-    const char* const buttons[][2] = {{"cmdSave", "Save"}, {"cmdDelete", "Delete"}, {"cmdClear", "Clear"},
-                                      {"cmdClose", "Close"}, {"cmdSaveT", "Save Template Message"}};
-    std::array<QPushButton*, 5> made{};
-    for (int i = 0; i < 5; ++i) {
-        made[size_t(i)] = new QPushButton(buttons[i][1], this);
-        made[size_t(i)]->setObjectName(buttons[i][0]);
-    }
-    cmdSave = made[0];
-    cmdDelete = made[1];
-    cmdClear = made[2];
-    cmdClose = made[3];
-    cmdSaveT = made[4];
+    return samples;
+}
 
+void frmTickler::layOut(QGroupBox* fraFrame, QGridLayout* samples) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Post Status Message When Creating Logbook Entries for the", this));
     layout->addWidget(lblOwner);
@@ -176,34 +225,6 @@ frmTickler::frmTickler(const QString& ownerKey, const QString& ownerName, QWidge
     for (QPushButton* b : {cmdSave, cmdDelete, cmdClear, cmdClose}) row->addWidget(b);
     layout->addLayout(row);
     resize(760, 680);
-
-    connect(cmdSave, &QPushButton::clicked, this, &frmTickler::cmdSave_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frmTickler::cmdDelete_Click);
-    connect(cmdClear, &QPushButton::clicked, this, [this] {
-        App().LastActivityTime = Clock::now();
-        ClearTickler();
-    });
-    connect(cmdClose, &QPushButton::clicked, this, [this] {
-        App().LastActivityTime = Clock::now();
-        accept();
-    });
-    connect(cmdSaveT, &QPushButton::clicked, this, &frmTickler::cmdSaveT_Click);
-    connect(grdTickler, &FlexGrid::doubleClicked, this, [this] { grdTickler_DblClick(grdTickler->mouseRow()); });
-
-    const QString stored = TicklerTemplate();
-    txtSample[5]->hide();
-    if (!stored.isEmpty()) {
-        if (stored == QLatin1String("~~~")) {
-            txtTemplate->setPlainText(QStringLiteral("~~~ X"));
-        } else {
-            txtSample[5]->setPlainText(named(stored));
-            txtSample[5]->show();
-            txtTemplate->setPlainText(stored);
-        }
-    }
-    for (int i = 0; i < 5; ++i) txtSample[size_t(i)]->setPlainText(named(QString::fromLatin1(kSamples[i])));
-    InitTicklerGrid();
-    fillList();
 }
 
 QString frmTickler::named(QString text) const { return text.replace(QStringLiteral("~~~"), m_name); }

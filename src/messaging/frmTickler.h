@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QFrame;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -58,6 +59,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The steps of the builder, each one group of controls, in the order the window tabs
+    // through them; the dates' frame and the samples' grid are placed by layOut.
+    void buildDays();
+    QGroupBox* buildDates();
+    QGridLayout* buildMessageBoxes();
+    void layOut(QGroupBox* fraFrame, QGridLayout* samples);
     void InitTicklerGrid();
     void fillList();
     QString named(QString text) const;

@@ -84,6 +84,53 @@ QvDiaryPanel::QvDiaryPanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent)
                             {"0", 0, Qt::AlignRight}, {"0", 0, Qt::AlignRight}});
     connect(grdDaily, &FlexGrid::doubleClicked, this, [this] { grdDaily_DblClick(grdDaily->mouseRow()); });
 
+
+    buildDisplayDates();
+    buildNote();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(heading);
+    top->addStretch(1);
+    top->addWidget(new QLabel("Diary Group:", this));
+    top->addWidget(cboDiaryGroup);
+    top->addWidget(cmdOtherGroup);
+    top->addWidget(cmdDiaryShow);
+    auto* day = new QHBoxLayout;
+    day->addWidget(moves[0]);
+    day->addWidget(txtSelect5);
+    day->addWidget(drop5);
+    day->addWidget(moves[1]);
+    day->addWidget(lblDiaryDate, 1);
+    auto* left = new QVBoxLayout;
+    left->addLayout(day);
+    left->addWidget(grdDaily, 1);
+    auto* note = new QHBoxLayout;
+    note->addWidget(lblNoteWho);
+    note->addWidget(lblNoteDate);
+    note->addStretch(1);
+    note->addWidget(lblCounterDN);
+    left->addLayout(note);
+    left->addWidget(txtDailyNotes);
+    auto* right = new QVBoxLayout;
+    right->addWidget(fraFramerDD0);
+    right->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(w.makeLogo(10, this));
+    buttons->addWidget(w.makePrintImage(4, this));
+    buttons->addStretch(1);
+    buttons->addWidget(w.makeClose(10, this));
+    right->addLayout(buttons);
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 3);
+    body->addLayout(right, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(top);
+    layout->addLayout(body, 1);
+}
+
+// The display dates of an entry, its recurrence, its colour, save and delete.
+void QvDiaryPanel::buildDisplayDates() {
     fraFramerDD0 = new QGroupBox("Select Display Date(s)", this);
     fraFramerDD0->setObjectName("fraFramerDD(0)");
     QToolButton *drop8 = nullptr, *drop2 = nullptr;
@@ -145,7 +192,10 @@ QvDiaryPanel::QvDiaryPanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent)
     saveRow->addWidget(cmdSave);
     saveRow->addWidget(cmdDelete);
     dates->addLayout(saveRow, 6, 0, 1, 4);
+}
 
+// The entry's text with its counter and who wrote it when.
+void QvDiaryPanel::buildNote() {
     txtDailyNotes = new QTextEdit(this);
     txtDailyNotes->setObjectName("txtDailyNotes");
     txtDailyNotes->setAcceptRichText(false);
@@ -169,46 +219,6 @@ QvDiaryPanel::QvDiaryPanel(frmQuickViewer& w, QWidget* parent) : QWidget(parent)
     lblDailyNotes = new QLabel("0", this);
     lblDailyNotes->setObjectName("lblDailyNotes");
     lblDailyNotes->hide();
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(heading);
-    top->addStretch(1);
-    top->addWidget(new QLabel("Diary Group:", this));
-    top->addWidget(cboDiaryGroup);
-    top->addWidget(cmdOtherGroup);
-    top->addWidget(cmdDiaryShow);
-    auto* day = new QHBoxLayout;
-    day->addWidget(moves[0]);
-    day->addWidget(txtSelect5);
-    day->addWidget(drop5);
-    day->addWidget(moves[1]);
-    day->addWidget(lblDiaryDate, 1);
-    auto* left = new QVBoxLayout;
-    left->addLayout(day);
-    left->addWidget(grdDaily, 1);
-    auto* note = new QHBoxLayout;
-    note->addWidget(lblNoteWho);
-    note->addWidget(lblNoteDate);
-    note->addStretch(1);
-    note->addWidget(lblCounterDN);
-    left->addLayout(note);
-    left->addWidget(txtDailyNotes);
-    auto* right = new QVBoxLayout;
-    right->addWidget(fraFramerDD0);
-    right->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(w.makeLogo(10, this));
-    buttons->addWidget(w.makePrintImage(4, this));
-    buttons->addStretch(1);
-    buttons->addWidget(w.makeClose(10, this));
-    right->addLayout(buttons);
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 3);
-    body->addLayout(right, 2);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(top);
-    layout->addLayout(body, 1);
 }
 
 void QvDiaryPanel::enter() {

@@ -218,6 +218,9 @@ public:
     QuickViewerListPrint printValue() const;
 
 private:
+    // Steps of the builder, in the order the panel tabs through its controls.
+    void buildDisplayDates();
+    void buildNote();
     void ensureDate();
     void GetNotes();
     QString group() const;

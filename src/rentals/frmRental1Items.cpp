@@ -76,6 +76,36 @@ RentalItemPage::RentalItemPage(frmRental1& w, int k, QWidget* parent) : QWidget(
     bold.setBold(true);
     title->setFont(bold);
 
+    buildItemControls(w, k);
+    buildGuestControls(w, k);
+    QHBoxLayout* upper = layOutFields(w, k);
+    if (k != 6) buildSidePanels(w, k, upper);
+    auto* listHeader = new QHBoxLayout;
+    listHeader->addWidget(title);
+    listHeader->addStretch(1);
+    listHeader->addWidget(w.imgPrint[i]);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(upper);
+    layout->addLayout(listHeader);
+    layout->addWidget(w.grdItems[i], 1);
+    for (QWidget* hidden : {static_cast<QWidget*>(w.lblStuffID[i]), static_cast<QWidget*>(w.lblRentalDays[i])}) {
+        hidden->hide();
+        layout->addWidget(hidden);
+    }
+    // What a frame does not show stays hidden, keeping its value.
+    if (k == 6) {
+        w.txtItemNumber[i]->hide();
+        w.txtRentalPeriod[i]->hide();
+    } else {
+        w.txtPar[i]->hide();
+        w.txtOnHand[i]->hide();
+    }
+}
+
+// The item's fields, its list and its buttons.
+void RentalItemPage::buildItemControls(frmRental1& w, int k) {
+    const size_t i = size_t(k);
     w.cboCategory[i] = named(new QComboBox(this), "cboCategory", k);
     w.cboCategory[i]->setMinimumContentsLength(16);
     w.cboCategory[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -106,8 +136,11 @@ RentalItemPage::RentalItemPage(frmRental1& w, int k, QWidget* parent) : QWidget(
     connect(w.cmdSave[i], &QPushButton::clicked, &w, [&w, k] { w.cmdSave_Click(k); });
     connect(w.cmdDelete[i], &QPushButton::clicked, &w, [&w, k] { w.cmdDelete_Click(k); });
     connect(w.cmdClear[i], &QPushButton::clicked, &w, [&w, k] { w.cmdClear_Click(k); });
+}
 
-    // Guest fields.
+// The guest's fields and buttons, the profile and print pictures.
+void RentalItemPage::buildGuestControls(frmRental1& w, int k) {
+    const size_t i = size_t(k);
     w.txtName[i] = box("txtName", k, this);
     LimitToColumn(w.txtName[i], QStringLiteral("StuffArch"), QStringLiteral("RenterName"));
     w.txtRoomNumber[i] = box("txtRoomNumber", k, this, 100);
@@ -128,7 +161,12 @@ RentalItemPage::RentalItemPage(frmRental1& w, int k, QWidget* parent) : QWidget(
     w.imgPrint[i]->setText("Print");
     ShowPicture(w.imgPrint[i], Picture::Print, "DoubleClick to Print Inventory List");
     connect(w.imgPrint[i], &QToolButton::clicked, &w, [&w, k] { w.imgPrint_DblClick(k); });
+}
 
+// The item's and the guest's fields, captioned, with their buttons (the buttons only some
+// frames have are made here); returns the row they stand in.
+QHBoxLayout* RentalItemPage::layOutFields(frmRental1& w, int k) {
+    const size_t i = size_t(k);
     auto* fields = new QGridLayout;
     int r = 0;
     const auto row = [&](const QString& caption, QWidget* a, QWidget* b = nullptr, QWidget* c = nullptr) {
@@ -206,69 +244,52 @@ RentalItemPage::RentalItemPage(frmRental1& w, int k, QWidget* parent) : QWidget(
     auto* upper = new QHBoxLayout;
     upper->addLayout(left, 1);
     upper->addLayout(right, 1);
-    if (k != 6) {
-        // The history and text panels stand beside the fields while they are shown.
-        w.picHistory[i] = named(new QGroupBox("History", this), "picHistory", k);
-        w.grdHistory[i] = named(new FlexGrid(w.picHistory[i]), "grdHistory", k);
-        w.cmdClose[i] = button("&Close", "cmdClose", k, w.picHistory[i]);
-        connect(w.cmdClose[i], &QPushButton::clicked, &w, [&w, k] { w.cmdClose_Click(k); });
-        auto* h = new QVBoxLayout(w.picHistory[i]);
-        h->addWidget(w.grdHistory[i], 1);
-        h->addWidget(w.cmdClose[i], 0, Qt::AlignRight);
-        w.picHistory[i]->hide();
-        w.picHistory[i]->setMinimumWidth(410);
-        w.picConfirm[i] = named(new QGroupBox("Rental Confirmation Text", this), "picConfirm", k);
-        w.txtConfirmation[i] = named(new QTextEdit(w.picConfirm[i]), "txtConfirmation", k);
-        w.txtConfirmation[i]->setAcceptRichText(false);
-        // A confirmation text holds at most 500 characters.
-        LimitLength(w.txtConfirmation[i], 500);
-        w.cmdSaveRText[i] = button("Save Default Rental Text", "cmdSaveRText", k, w.picConfirm[i]);
-        w.cmdCloseR[i] = button("&Close", "cmdCloseR", k, w.picConfirm[i]);
-        connect(w.cmdSaveRText[i], &QPushButton::clicked, &w, [&w, k] { w.cmdSaveRText_Click(k); });
-        connect(w.cmdCloseR[i], &QPushButton::clicked, &w, [&w, k] { w.cmdCloseR_Click(k); });
-        auto* c = new QVBoxLayout(w.picConfirm[i]);
-        c->addWidget(w.txtConfirmation[i], 1);
-        auto* cb = new QHBoxLayout;
-        cb->addWidget(w.cmdSaveRText[i]);
-        cb->addStretch(1);
-        cb->addWidget(w.cmdCloseR[i]);
-        c->addLayout(cb);
-        w.picConfirm[i]->hide();
-        w.picConfirm[i]->setMinimumWidth(410);
-        // Both panels share one place, kept while they are hidden: opening or closing one moves
-        // neither the fields nor the window's edge.
-        auto* panels = new QGridLayout;
-        for (QWidget* panel : {static_cast<QWidget*>(w.picHistory[i]), static_cast<QWidget*>(w.picConfirm[i])}) {
-            QSizePolicy keep = panel->sizePolicy();
-            keep.setRetainSizeWhenHidden(true);
-            panel->setSizePolicy(keep);
-            panels->addWidget(panel, 0, 0);
-        }
-        upper->addLayout(panels, 1);
-        w.lblOutTime[i] = named(new QLabel(this), "lblOutTime", k);
-        w.lblOutTime[i]->hide();
+    return upper;
+}
+
+// The history and text panels, which stand beside the fields while they are shown (the
+// frames with a rental period have them).
+void RentalItemPage::buildSidePanels(frmRental1& w, int k, QHBoxLayout* upper) {
+    const size_t i = size_t(k);
+    w.picHistory[i] = named(new QGroupBox("History", this), "picHistory", k);
+    w.grdHistory[i] = named(new FlexGrid(w.picHistory[i]), "grdHistory", k);
+    w.cmdClose[i] = button("&Close", "cmdClose", k, w.picHistory[i]);
+    connect(w.cmdClose[i], &QPushButton::clicked, &w, [&w, k] { w.cmdClose_Click(k); });
+    auto* h = new QVBoxLayout(w.picHistory[i]);
+    h->addWidget(w.grdHistory[i], 1);
+    h->addWidget(w.cmdClose[i], 0, Qt::AlignRight);
+    w.picHistory[i]->hide();
+    w.picHistory[i]->setMinimumWidth(410);
+    w.picConfirm[i] = named(new QGroupBox("Rental Confirmation Text", this), "picConfirm", k);
+    w.txtConfirmation[i] = named(new QTextEdit(w.picConfirm[i]), "txtConfirmation", k);
+    w.txtConfirmation[i]->setAcceptRichText(false);
+    // A confirmation text holds at most 500 characters.
+    LimitLength(w.txtConfirmation[i], 500);
+    w.cmdSaveRText[i] = button("Save Default Rental Text", "cmdSaveRText", k, w.picConfirm[i]);
+    w.cmdCloseR[i] = button("&Close", "cmdCloseR", k, w.picConfirm[i]);
+    connect(w.cmdSaveRText[i], &QPushButton::clicked, &w, [&w, k] { w.cmdSaveRText_Click(k); });
+    connect(w.cmdCloseR[i], &QPushButton::clicked, &w, [&w, k] { w.cmdCloseR_Click(k); });
+    auto* c = new QVBoxLayout(w.picConfirm[i]);
+    c->addWidget(w.txtConfirmation[i], 1);
+    auto* cb = new QHBoxLayout;
+    cb->addWidget(w.cmdSaveRText[i]);
+    cb->addStretch(1);
+    cb->addWidget(w.cmdCloseR[i]);
+    c->addLayout(cb);
+    w.picConfirm[i]->hide();
+    w.picConfirm[i]->setMinimumWidth(410);
+    // Both panels share one place, kept while they are hidden: opening or closing one moves
+    // neither the fields nor the window's edge.
+    auto* panels = new QGridLayout;
+    for (QWidget* panel : {static_cast<QWidget*>(w.picHistory[i]), static_cast<QWidget*>(w.picConfirm[i])}) {
+        QSizePolicy keep = panel->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        panel->setSizePolicy(keep);
+        panels->addWidget(panel, 0, 0);
     }
-    auto* listHeader = new QHBoxLayout;
-    listHeader->addWidget(title);
-    listHeader->addStretch(1);
-    listHeader->addWidget(w.imgPrint[i]);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(upper);
-    layout->addLayout(listHeader);
-    layout->addWidget(w.grdItems[i], 1);
-    for (QWidget* hidden : {static_cast<QWidget*>(w.lblStuffID[i]), static_cast<QWidget*>(w.lblRentalDays[i])}) {
-        hidden->hide();
-        layout->addWidget(hidden);
-    }
-    // What a frame does not show stays hidden, keeping its value.
-    if (k == 6) {
-        w.txtItemNumber[i]->hide();
-        w.txtRentalPeriod[i]->hide();
-    } else {
-        w.txtPar[i]->hide();
-        w.txtOnHand[i]->hide();
-    }
+    upper->addLayout(panels, 1);
+    w.lblOutTime[i] = named(new QLabel(this), "lblOutTime", k);
+    w.lblOutTime[i]->hide();
 }
 
 void frmRental1::GetRentalItems1(int k) {

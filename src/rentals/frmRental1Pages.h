@@ -4,6 +4,8 @@
 #pragma once
 #include <QWidget>
 
+class QHBoxLayout;
+
 namespace brv {
 
 class frmRental1;
@@ -18,6 +20,14 @@ class RentalItemPage : public QWidget {
     Q_OBJECT
 public:
     RentalItemPage(frmRental1& w, int k, QWidget* parent);
+
+private:
+    // The steps of the builder, each one group of controls, in the order the frame tabs
+    // through them.
+    void buildItemControls(frmRental1& w, int k);
+    void buildGuestControls(frmRental1& w, int k);
+    QHBoxLayout* layOutFields(frmRental1& w, int k);
+    void buildSidePanels(frmRental1& w, int k, QHBoxLayout* upper);
 };
 
 class RentalSearchPage : public QWidget {

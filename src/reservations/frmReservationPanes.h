@@ -5,6 +5,10 @@
 #pragma once
 #include <QWidget>
 
+class QGridLayout;
+class QGroupBox;
+class QVBoxLayout;
+
 namespace brv {
 
 class frmReservation;
@@ -19,6 +23,17 @@ class ReservationSetupPage : public QWidget {
     Q_OBJECT
 public:
     ReservationSetupPage(frmReservation& w, QWidget* parent);
+
+private:
+    // The steps of the builder, each one group of controls, in the order the tab goes
+    // through them; the frames and layouts returned are placed by layOut.
+    QGroupBox* buildTypeAndInterval(frmReservation& w);
+    QGridLayout* buildTimes(frmReservation& w);
+    QGroupBox* buildPriceAndDays(frmReservation& w);
+    QVBoxLayout* buildOptions(frmReservation& w);
+    void buildItemControls(frmReservation& w);
+    void layOut(frmReservation& w, QGroupBox* fraType, QGridLayout* times, QGroupBox* fraDays, QVBoxLayout* options);
+    void connectHandlers(frmReservation& w);
 };
 
 // Tab 2, 3 or 4.

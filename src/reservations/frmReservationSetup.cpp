@@ -51,6 +51,17 @@ QString money(double v) { return vb::formatNumber(v, QStringLiteral("#.00")); }
 } // namespace
 
 ReservationSetupPage::ReservationSetupPage(frmReservation& w, QWidget* parent) : QWidget(parent) {
+    QGroupBox* fraType = buildTypeAndInterval(w);
+    QGridLayout* times = buildTimes(w);
+    QGroupBox* fraDays = buildPriceAndDays(w);
+    QVBoxLayout* options = buildOptions(w);
+    buildItemControls(w);
+    layOut(w, fraType, times, fraDays, options);
+    connectHandlers(w);
+}
+
+// The list types, the type's name, its kind and its minute interval; returns the kind's frame.
+QGroupBox* ReservationSetupPage::buildTypeAndInterval(frmReservation& w) {
     w.lstResType = new QListWidget(this);
     w.lstResType->setObjectName("lstResType");
     w.txtResType = new QLineEdit(this);
@@ -74,6 +85,11 @@ ReservationSetupPage::ReservationSetupPage(frmReservation& w, QWidget* parent) :
         minutesRow->addWidget(w.optMinutes[size_t(k)]);
         connect(w.optMinutes[size_t(k)], &QRadioButton::clicked, &w, [&w, k] { w.optMinutes_Click(k); });
     }
+    return fraType;
+}
+
+// The hours the list is available, laid out.
+QGridLayout* ReservationSetupPage::buildTimes(frmReservation& w) {
     auto* times = new QGridLayout;
     for (int i = 6; i <= 11; ++i) {
         auto* c = new QComboBox(this);
@@ -92,6 +108,11 @@ ReservationSetupPage::ReservationSetupPage(frmReservation& w, QWidget* parent) :
     times->addWidget(w.lblStartTime, 0, 4);
     times->addWidget(new QLabel("Available Through:", this), 1, 0);
     times->addWidget(w.lblEndTime, 1, 4);
+    return times;
+}
+
+// The price, the column header and the days; returns the days' frame.
+QGroupBox* ReservationSetupPage::buildPriceAndDays(frmReservation& w) {
     w.lblPrice = new QLabel("Price per Unit:", this);
     w.lblPrice->setObjectName("lblCaption(0)");
     w.txtPrice = new QLineEdit(this);
@@ -118,6 +139,11 @@ ReservationSetupPage::ReservationSetupPage(frmReservation& w, QWidget* parent) :
             w.cmdSave[0]->setDefault(true);
         });
     }
+    return fraDays;
+}
+
+// The type's options, laid out.
+QVBoxLayout* ReservationSetupPage::buildOptions(frmReservation& w) {
     auto* options = new QVBoxLayout;
     for (int k = 0; k < 5; ++k) {
         w.chkOption[size_t(k)] = new QCheckBox(kOptions[k], this);
@@ -125,6 +151,11 @@ ReservationSetupPage::ReservationSetupPage(frmReservation& w, QWidget* parent) :
         options->addWidget(w.chkOption[size_t(k)]);
         connect(w.chkOption[size_t(k)], &QCheckBox::toggled, &w, [&w, k] { w.chkOption_Click(k); });
     }
+    return options;
+}
+
+// The buttons of both editors, the item editor and the purge.
+void ReservationSetupPage::buildItemControls(frmReservation& w) {
     for (int i = 0; i < 2; ++i) {
         w.cmdSave[size_t(i)] = button("Save", QStringLiteral("cmdSave(%1)").arg(i), this);
         w.cmdDelete[size_t(i)] = button("Delete", QStringLiteral("cmdDelete(%1)").arg(i), this);
@@ -165,7 +196,10 @@ ReservationSetupPage::ReservationSetupPage(frmReservation& w, QWidget* parent) :
     keep.setRetainSizeWhenHidden(true);
     w.cmdSUS->setSizePolicy(keep);
     w.cmdSUS->hide();
+}
 
+void ReservationSetupPage::layOut(frmReservation& w, QGroupBox* fraType, QGridLayout* times, QGroupBox* fraDays,
+                                  QVBoxLayout* options) {
     // The list types, the list-type editor, the item editor; the purge below them.
     auto* listColumn = new QVBoxLayout;
     listColumn->addWidget(new QLabel("Categories:", this));
@@ -221,7 +255,9 @@ ReservationSetupPage::ReservationSetupPage(frmReservation& w, QWidget* parent) :
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(columns, 1);
     layout->addWidget(purge);
+}
 
+void ReservationSetupPage::connectHandlers(frmReservation& w) {
     connect(w.lstResType, &QListWidget::itemClicked, &w, [&w] { w.lstResType_Click(); });
     connect(w.grdItems, &FlexGrid::clicked, &w, [&w] { w.grdItems_Click(w.grdItems->mouseRow()); });
     connect(w.cmdResequence, &QPushButton::clicked, &w, &frmReservation::cmdResequence_Click);

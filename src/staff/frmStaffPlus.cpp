@@ -224,7 +224,13 @@ void frmStaffPlus::buildIdentityPage(QWidget* page) {
     }
     picReminder->hide();
 
-    // Message groups.
+    buildMessageGroupControls(page);
+    layOutIdentityPage(page);
+    connectIdentityHandlers();
+}
+
+// The message groups and the refusal to delete one in use.
+void frmStaffPlus::buildMessageGroupControls(QWidget* page) {
     lstMsgGroups = listBox(page, "lstMsgGroups");
     txtMsgGroup = lineEdit(page, "txtMsgGroup", 24);
     txtReplaceMsgGroup = lineEdit(page, "txtReplaceMsgGroup", 24);
@@ -245,8 +251,10 @@ void frmStaffPlus::buildIdentityPage(QWidget* page) {
     refusal->addWidget(new QLabel("entries using", picMsgGroupMessage), 0, 2);
     refusal->addWidget(new QLabel("this Message Group.  We cannot delete it.", picMsgGroupMessage), 1, 0, 1, 3);
     picMsgGroupMessage->hide();
+}
 
-    // Layout: the list on the left, the fields in the middle, the groups on the right.
+// The list on the left, the fields in the middle, the groups on the right.
+void frmStaffPlus::layOutIdentityPage(QWidget* page) {
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel("Concierge Staff", page));
     left->addWidget(lstStaff, 1);
@@ -302,7 +310,9 @@ void frmStaffPlus::buildIdentityPage(QWidget* page) {
     layout->addLayout(left, 3);
     layout->addLayout(middle, 4);
     layout->addLayout(groups, 3);
+}
 
+void frmStaffPlus::connectIdentityHandlers() {
     connect(lstStaff, &QListWidget::itemClicked, this, &frmStaffPlus::lstStaff_Click);
     connect(cmdChange, &QPushButton::clicked, this, &frmStaffPlus::cmdChange_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmStaffPlus::cmdClear_Click);

@@ -153,6 +153,10 @@ protected:
 
 private:
     void buildIdentityPage(QWidget* page);
+    // Steps of the identity page's builder.
+    void buildMessageGroupControls(QWidget* page);
+    void layOutIdentityPage(QWidget* page);
+    void connectIdentityHandlers();
     void buildLanguagePage(QWidget* page);
     void buildRightsPage(QWidget* page);
     void buildCategoryPage(QWidget* page, bool rentals);

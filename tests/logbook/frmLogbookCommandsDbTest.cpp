@@ -294,7 +294,7 @@ TEST_F(LogbookCommandsTest, CloneThisEntryStartsANewEntryWithTheDataEntryLinesOn
     // The clone is stored as a new entry.
     w->txtSelect[0]->setText(ShortDateText(Clock::today()));
     ASSERT_TRUE(w->SaveLogEntry());
-    EXPECT_NE(w->lblLogBookID->text().toInt(), id);
+    EXPECT_NE(w->logId(), id);
     EXPECT_EQ(entries(), 3);
 }
 
@@ -347,7 +347,7 @@ TEST_F(LogbookCommandsTest, CardGoesWithTheCloneOnlyWithTheRightAndPassword) {
         App().User.IsAuthorized = true;
         w->txtSelect[0]->setText(ShortDateText(Clock::today()));
         ASSERT_TRUE(w->SaveLogEntry());
-        const qint32 clone = w->lblLogBookID->text().toInt();
+        const qint32 clone = w->logId();
         const QString stored = scalar("SELECT EncCC FROM LogBook WHERE LogID = ?", {clone}).toString();
         EXPECT_EQ(stored.isEmpty(), result != "card");
         if (result == "card") {

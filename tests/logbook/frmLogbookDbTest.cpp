@@ -388,7 +388,7 @@ TEST_F(LogbookWindowTest, ChecksRunInOrderWithTheirDateWindows) {
 TEST_F(LogbookWindowTest, NotesJoinTheHistoryWithStamps) {
     auto w = newEntry("Table for two");
     ASSERT_TRUE(w->SaveLogEntry()) << ui->texts().join("|").toStdString();
-    const qint32 id = w->lblLogBookID->text().toInt();
+    const qint32 id = w->logId();
     ASSERT_GT(id, 0);
     EXPECT_EQ(w->txtLogEntry->note(), "Table for two (AO 2026/12/13 09:30)");
     EXPECT_EQ(w->txtDescription->note(), "");
@@ -424,7 +424,7 @@ TEST_F(LogbookWindowTest, ListRowIsAppendedOrRewrittenByItsLogID) {
     auto w = newEntry();
     w->chkComplete->click();
     ASSERT_TRUE(w->SaveLogEntry());
-    const qint32 id = w->lblLogBookID->text().toInt();
+    const qint32 id = w->logId();
     ASSERT_EQ(list.rows(), 2);
     EXPECT_EQ(list.textMatrix(1, 0), "Lind");
     EXPECT_EQ(list.textMatrix(1, 3), "Dining");
@@ -485,7 +485,7 @@ TEST_F(LogbookWindowTest, SaveAndRepeatStartsAFurtherEntryWithoutTheCard) {
     choose(*w, "Spa");
     w->txtDescription->setNote("Massage");
     w->cmdSave_Click(0);
-    const qint32 second = w->lblLogBookID->text().toInt();
+    const qint32 second = w->logId();
     EXPECT_NE(second, first);
     EXPECT_EQ(entries(), 2);
     EXPECT_TRUE(column(second, "EncCC").isEmpty());
@@ -689,7 +689,7 @@ TEST_F(LogbookWindowTest, ACardRowOfSeveralNumbersIsStoredWithEveryOneMasked) {
     EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nCredit Card Number xxxxxxxxxxxx1111 or "
                                          "xxxxxxxxxxxx4444, else xxxxxxxxxxxx1111\r\n");
     w->cmdSave_Click(0);
-    const qint32 id = w->lblLogBookID->text().toInt();
+    const qint32 id = w->logId();
     ASSERT_GT(id, 0);
     const QString stored = column(id, "NoteField");
     EXPECT_TRUE(stored.contains("xxxxxxxxxxxx4444")) << stored.toStdString();
@@ -1145,7 +1145,7 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
     w->cmdOK_Click();
     w->cmdSave_Click(0);
     ASSERT_TRUE(w->SaveClickDone);
-    const qint32 id = w->lblLogBookID->text().toInt();
+    const qint32 id = w->logId();
     EXPECT_EQ(column(id, "ContactID").toInt(), blueCars);
     EXPECT_TRUE(column(id, "NoteField").startsWith("Company Blue Cars\r\nAddress 1 Quay\nPort Town\r\n (AO "));
 }
@@ -1278,7 +1278,7 @@ TEST_F(LogbookWindowTest, TheGuestBoxesTakeNoMoreThanTheirColumnsHold) {
     w->txtDescription->setNote("Pasted");
     w->cmdSave_Click(0);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
-    EXPECT_EQ(column(w->lblLogBookID->text().toInt(), "LastName"), kept);
+    EXPECT_EQ(column(w->logId(), "LastName"), kept);
 }
 
 TEST_F(LogbookWindowTest, TheCancelBoxsErrorBoxWritesItsSupportLine) {

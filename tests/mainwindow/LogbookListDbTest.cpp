@@ -823,7 +823,7 @@ TEST_F(LogbookListTest, ACloneOfAnArchivedEntryPutsTheSwitchOnCurrentAndTheNextS
         switchDuringClone = p.cmdWhich->text();
         entry->txtSelect[0]->setText(ShortDateText(Clock::today()));
         EXPECT_TRUE(entry->SaveLogEntry());
-        clone = entry->lblLogBookID->text().toInt();
+        clone = entry->logId();
         entry->cmdExit_Click();
         return 0;
     });
