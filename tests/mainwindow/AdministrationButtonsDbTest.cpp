@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 using namespace brv;
 using namespace brv::test;
 
@@ -251,7 +253,9 @@ TEST_F(AdministrationButtons, AnAreasPageTakesItsPlaceWithItsCaptionRightAndCont
     EXPECT_EQ(admin().cmdSelect[2]->text(), "Logbook Categories");
     auto* page = admin().findChild<QWidget*>("tabControlPageAdmin(8)");
     ASSERT_TRUE(page);
-    EXPECT_TRUE(page->findChild<StandInPage*>());
+    // The stand-in has no meta-object of its own, so findChild<StandInPage*> would take any widget.
+    const auto children = page->findChildren<QWidget*>();
+    EXPECT_TRUE(std::any_of(children.begin(), children.end(), [](QWidget* w) { return dynamic_cast<StandInPage*>(w); }));
     QStringList headings;
     for (QLabel* l : page->findChildren<QLabel*>()) headings << l->text();
     EXPECT_TRUE(headings.contains("Create Your Own Map")) << headings.join("|").toStdString();
