@@ -2,6 +2,7 @@
 
 #include "app/AppTables.h"
 #include "app/OptionKeys.h"
+#include "app/Options.h"
 #include "platform/ProcessWide.h"
 
 namespace brv {
@@ -30,7 +31,7 @@ std::vector<TableDef> allTables(const std::vector<TableSet>& sets) {
 int storedLevel(Connection& c, int targetLevel) {
     if (!c.tableExists("GlobalValues")) return targetLevel;
     const QVariant level =
-        c.scalar(QStringLiteral("SELECT %1 FROM GlobalValues").arg(QLatin1String(opt::DBUpdateLevel.column)));
+        c.scalar(OptionColumnQuery(opt::DBUpdateLevel));
     return level.isValid() ? level.toInt() : targetLevel;
 }
 

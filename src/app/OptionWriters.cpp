@@ -235,7 +235,7 @@ void SetOptionsIFH() {
 
 QString GetDailyDate() {
     db::Connection& c = RequireMainConnection();
-    auto row = c.selectOne(QStringLiteral("Select %1 FROM GlobalValues").arg(QLatin1String(opt::DailyDate.column)));
+    auto row = c.selectOne(OptionColumnQuery(opt::DailyDate));
     if (!row) throw noCurrentRecordError();
     return row->text(opt::DailyDate.column);
 }

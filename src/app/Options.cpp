@@ -18,9 +18,10 @@ template <typename T, typename Key>
 T readOptionColumn(db::Connection* c, const Key& key, T (db::Row::*convert)(const QString&) const) {
     if (!c) return key.fallback;
     try {
-        auto row = c->selectOne(QStringLiteral("SELECT %1 AS OptionValue FROM GlobalValues").arg(QLatin1String(key.column)));
-        if (!row || row->isNull("OptionValue")) return key.fallback;
-        return ((*row).*convert)(QStringLiteral("OptionValue"));
+        auto row = c->selectOne(OptionColumnQuery(key));
+        const QString column = QLatin1String(key.column);
+        if (!row || row->isNull(column)) return key.fallback;
+        return ((*row).*convert)(column);
     } catch (const std::exception&) {
         return key.fallback;
     }
@@ -75,8 +76,7 @@ std::optional<TrueFalseValues> GetTrueFalseValues() {
     try {
         auto& c = App().MainConnection;
         if (!c) return std::nullopt;
-        auto row = c->selectOne(QStringLiteral("SELECT %1, %2 FROM GlobalValues")
-                                    .arg(QLatin1String(opt::TrueWord.column), QLatin1String(opt::FalseWord.column)));
+        auto row = c->selectOne(OptionColumnQuery(opt::TrueWord, opt::FalseWord));
         if (!row) return std::nullopt;
         return TrueFalseValues{row->text(opt::TrueWord.column), row->text(opt::FalseWord.column)};
     } catch (const std::exception&) {

@@ -14,6 +14,17 @@ namespace db {
 class Connection;
 }
 
+// The statement that selects options' columns of the option row, for a reader with needs of
+// its own (its own connection, a missing row told apart from a Null, two values at once). Its
+// text is made from the declared keys alone; a named text of GlobalString has no column and
+// does not compile.
+template <typename... Keys>
+QString OptionColumnQuery(const Keys&... keys) {
+    QString columns;
+    ((columns += (columns.isEmpty() ? QString() : QStringLiteral(", ")) + QLatin1String(keys.column)), ...);
+    return QStringLiteral("SELECT %1 FROM GlobalValues").arg(columns);
+}
+
 bool GetOption(const BoolOption& key);
 // The same on a connection of the caller's (the upgrade's own, a procedure's transaction).
 bool GetOption(db::Connection& c, const BoolOption& key);

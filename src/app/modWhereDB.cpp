@@ -443,8 +443,7 @@ void GetFontSettings() {
         }
         const char* name = opt::LetterheadFontName.column;
         const char* size = opt::LetterheadFontSize.column;
-        auto row = RequireMainConnection().selectOne(
-            QStringLiteral("SELECT %1, %2 FROM GlobalValues").arg(QLatin1String(name), QLatin1String(size)));
+        auto row = RequireMainConnection().selectOne(OptionColumnQuery(opt::LetterheadFontName, opt::LetterheadFontSize));
         if (!row) throw noCurrentRecordError();
         const QString fontSize = row->text(size);
         app.Options.LetterFontSize = fontSize.trimmed().isEmpty() ? QStringLiteral("10") : fontSize;

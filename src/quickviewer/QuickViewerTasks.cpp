@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/OptionWriters.h"
+#include "app/Options.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"
 #include "messaging/MessageQueue.h"
@@ -89,8 +90,7 @@ qint32 CheckTodaysTasks(int mode, const QDate& today, const QString& workstation
             return 0;
         }
         if (mode == 2) {
-            const QString column = QLatin1String(opt::CheckTask.column);
-            const QString claimedBy = c.scalar(QStringLiteral("SELECT %1 FROM GlobalValues").arg(column)).toString();
+            const QString claimedBy = c.scalar(OptionColumnQuery(opt::CheckTask)).toString();
             return claimedBy == workstation ? 0 : 999;
         }
         return count;

@@ -238,12 +238,8 @@ void frmReservation::listTypesChanged(qint32 changedList) {
     // The booking tab: the lists offered on its date, the chosen one kept while offered.
     if (!ReadDateText(txtSelect[0]->text()).isValid()) return;
     const qint32 shown = m_list ? m_list->type.id : 0;
-    const QDate date = ReadDateText(txtSelect[0]->text());
-    const auto lists = GetResTypes(vb::dateText(date));
-    if (!lists) return;
+    if (!fillAvailTypes()) return;
     m_quiet = true;
-    cboAvailType->clear();
-    for (const ResTypeEntry& e : *lists) cboAvailType->addItem(e.name, e.id);
     const int again = shown ? cboAvailType->findData(shown) : -1;
     cboAvailType->setCurrentIndex(again);
     m_quiet = false;

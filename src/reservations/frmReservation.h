@@ -109,6 +109,9 @@ private:
     void emptyGrid();
     void hideRowFigures();
     void showRowFigures();
+    // The booking tab's lists offered on its date, filled quietly with none chosen; false when
+    // they could not be read (its box shown).
+    bool fillAvailTypes();
     void refillAvailTypes();
     // A list type or its items changed on the set-up tab: the other tabs' lists of list types
     // are filled again, each keeping its choice while that is still there; the booking grid

@@ -205,15 +205,19 @@ void frmReservation::txtSelect_Change(int index) {
     refillAvailTypes();
 }
 
-void frmReservation::refillAvailTypes() {
-    const QDate date = ReadDateText(txtSelect[0]->text());
-    const auto lists = GetResTypes(vb::dateText(date));
-    if (!lists) return;
+bool frmReservation::fillAvailTypes() {
+    const auto lists = GetResTypes(vb::dateText(ReadDateText(txtSelect[0]->text())));
+    if (!lists) return false;
     m_quiet = true;
     cboAvailType->clear();
     for (const ResTypeEntry& e : *lists) cboAvailType->addItem(e.name, e.id);
     cboAvailType->setCurrentIndex(-1);  // a filled box chooses nothing by itself
     m_quiet = false;
+    return true;
+}
+
+void frmReservation::refillAvailTypes() {
+    if (!fillAvailTypes()) return;
     const int again = m_bookingListName.trimmed().isEmpty()
                           ? -1
                           : cboAvailType->findText(m_bookingListName, Qt::MatchExactly | Qt::MatchCaseSensitive);
