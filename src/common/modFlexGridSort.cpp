@@ -66,6 +66,7 @@ void mergeSort(Table& rows, int start, int end, const SortKey& key) {
 
 void SortFlexGrid(FlexGrid& grid, const std::vector<int>& keyColumns, const std::vector<bool>& descending,
                   const std::vector<bool>& numeric) {
+    grid.fetchAllRows();
     const int first = grid.fixedRows();
     const int rowCount = grid.rows() - first;
     const int cols = grid.cols();

@@ -72,6 +72,8 @@ bool RewriteEntryListRow(int listIndex, const EntryListRow& row) {
 bool AppendEntryListRow(const EntryListRow& row) {
     FlexGrid* grid = MainWindowLists::listGrid(kLogbookList);
     if (!grid) return false;
+    // The new entry follows the whole list.
+    grid->fetchAllRows();
     const int r = grid->rows();
     grid->setRows(r + 1);
     set(grid, r, 0, row.lastName + cancelMark(row) + (row.profiled ? QStringLiteral(" (P)") : QString()));
@@ -106,7 +108,7 @@ int RemoveEntryListRow(int listIndex, qint32 logId) {
     FlexGrid* grid = MainWindowLists::listGrid(listIndex);
     const int r = rowOfEntry(grid, listIndex, logId);
     if (r < 0) return -1;
-    if (grid->rows() - grid->fixedRows() == 1) grid->setRows(grid->fixedRows());
+    if (grid->rows() - grid->fixedRows() == 1 && !grid->hasMoreRows()) grid->setRows(grid->fixedRows());
     else grid->removeItem(r);
     const int left = grid->rows() - grid->fixedRows();
     if (listIndex == kLogbookList) MainWindowLists::countListedRows(kLogbookList);

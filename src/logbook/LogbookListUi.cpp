@@ -9,26 +9,68 @@
 #include "platform/Vb.h"
 
 #include <QPalette>
+#include <algorithm>
 
 namespace brv {
 
 namespace {
 
-// The rows in the grid's form, in one step.
-void setLogbookRows(FlexGrid& grid, const std::vector<LogbookListRow>& list) {
+// The rows in the grid's form.
+std::vector<FlexGridRow> gridRows(std::vector<LogbookListRow>&& list) {
     std::vector<FlexGridRow> rows(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
-        const LogbookListRow& row = list[i];
-        rows[i].cells.assign(row.cells.begin(), row.cells.end());
+        LogbookListRow& row = list[i];
+        rows[i].cells.assign(std::make_move_iterator(row.cells.begin()), std::make_move_iterator(row.cells.end()));
         rows[i].fore = vb::colorFromNumber(row.foreColor);
         rows[i].back = vb::colorFromNumber(row.backColor);
         rows[i].lookColumns = LogbookListRow::ColouredColumns;
     }
-    grid.setDataRows(std::move(rows));
-    if (!list.empty()) {
+    list = {};
+    return rows;
+}
+
+// The rows into the grid, in one step; with `more` the rest of the list follows from it.
+void setLogbookRows(FlexGrid& grid, std::vector<LogbookListRow> list, std::unique_ptr<FlexGridRowSource> more = nullptr) {
+    const bool any = !list.empty();
+    grid.setDataRows(gridRows(std::move(list)), std::move(more));
+    if (any) {
         const QColor headerText = grid.palette().color(QPalette::WindowText);
         for (int c = 0; c <= 7; ++c) grid.setCellForeColor(0, c, headerText);
     }
+}
+
+// The rest of a long list, read as the grid asks.
+class PagesSource : public FlexGridRowSource {
+public:
+    explicit PagesSource(std::unique_ptr<LogbookPages> pages) : m_pages(std::move(pages)) {}
+    std::vector<FlexGridRow> nextRows(int count) override { return gridRows(m_pages->next(count)); }
+    bool atEnd() const override { return m_pages->atEnd(); }
+    int rowsLeft() const override {
+        const std::optional<qint32> total = m_pages->countIfKnown();
+        return total ? std::max(0, *total - m_pages->rowsHandedOver()) : 0;
+    }
+
+private:
+    std::unique_ptr<LogbookPages> m_pages;
+};
+
+// The grid row of an entry, reading on through the list until it comes; 0 when it is not listed.
+int rowOfEntry(FlexGrid& grid, qint32 logId) {
+    if (logId == 0) return 0;
+    const QString id = QString::number(logId);
+    int r = grid.fixedRows();
+    for (;;) {
+        for (; r < grid.rows(); ++r)
+            if (grid.textMatrix(r, 10) == id) return r;
+        if (!grid.fetchMoreRows(1000)) return 0;
+    }
+}
+
+void selectListRow(FlexGrid& grid, int row) {
+    grid.setRow(row);
+    grid.setCol(0);
+    grid.setRowSel(row);
+    grid.setColSel(7);
 }
 
 } // namespace
@@ -41,6 +83,26 @@ void ShowFirstLogbookRows(FlexGrid& grid, const std::vector<LogbookListRow>& row
     grid.paintNow();
 }
 
+bool ShowLogbookPages(FlexGrid& grid, std::unique_ptr<LogbookPages> pages, qint32 shownLogId,
+                      const std::function<void(const QString&)>& showStatus) {
+    // Two screens: the first is shown whole, and scrolling starts without a wait.
+    std::vector<LogbookListRow> first = pages->next(2 * grid.rowsOnScreen());
+    if (pages->failed()) return false;
+    LogbookPages& list = *pages;
+    grid.setRedraw(false);
+    grid.setHighLight(false);
+    setLogbookRows(grid, std::move(first), std::make_unique<PagesSource>(std::move(pages)));
+    grid.setRedraw(true);
+    grid.paintNow();
+    // Counted once the first screen shows; a list read to its end counts itself.
+    const qint32 count = grid.hasMoreRows() ? list.count().value_or(grid.rows() - grid.fixedRows())
+                                            : grid.rows() - grid.fixedRows();
+    App().User.SearchStatusTexts[2] = LogbookPages::statusText(count);
+    if (grid.rows() > grid.fixedRows()) selectListRow(grid, std::max(rowOfEntry(grid, shownLogId), grid.fixedRows()));
+    SetSearchStatus(QString::number(App().Handover.CurrentListIndex), false, showStatus, App().User);
+    return true;
+}
+
 void FillLogbookGrid(FlexGrid& grid, const LogbookList& list, const std::function<void(const QString&)>& showStatus) {
     grid.setRedraw(false);
     grid.setHighLight(false);
@@ -48,12 +110,7 @@ void FillLogbookGrid(FlexGrid& grid, const LogbookList& list, const std::functio
     setLogbookRows(grid, list.rows);
     grid.setRedraw(true);
     App().User.SearchStatusTexts[2] = list.statusText;
-    if (count > 0) {
-        grid.setRow(list.currentRow);
-        grid.setCol(0);
-        grid.setRowSel(list.currentRow);
-        grid.setColSel(7);
-    }
+    if (count > 0) selectListRow(grid, list.currentRow);
     SetSearchStatus(QString::number(App().Handover.CurrentListIndex), false, showStatus, App().User);
 }
 

@@ -10,6 +10,7 @@
 #include "app/TextRules.h"
 #include "app/UserState.h"
 #include "platform/Clock.h"
+#include "platform/Keyset.h"
 #include "platform/Schema.h"
 #include "platform/Vb.h"
 
@@ -141,7 +142,7 @@ db::Where conditionOf(db::Connection& connection, const LogbookSearch& search, c
 }
 
 // The list's sort orders; ties keep the order of the entries' IDs.
-QString orderOf(int sortOrder, bool useGuestID, const QString& table) {
+db::Keyset keysetOf(db::Engine engine, int sortOrder, bool useGuestID, const QString& table) {
     static const QStringList statusFirst{"OnHold DESC", "Pending DESC", "Complete DESC", "Cancelled DESC"};
     QStringList columns;
     switch (sortOrder) {
@@ -161,9 +162,17 @@ QString orderOf(int sortOrder, bool useGuestID, const QString& table) {
     default: break;
     }
     if (columns.isEmpty() || columns.last() != QLatin1String("LogID")) columns << QStringLiteral("LogID");
-    if (!table.isEmpty())
-        for (QString& column : columns) column = table + "." + column;
-    return QStringLiteral(" ORDER BY ") + columns.join(QStringLiteral(", "));
+    std::vector<db::KeyColumn> keys;
+    for (const QString& column : columns) {
+        const bool descending = column.endsWith(QLatin1String(" DESC"));
+        const QString name = descending ? column.chopped(5) : column;
+        keys.push_back({table.isEmpty() ? name : table + "." + name, descending});
+    }
+    return db::Keyset(engine, std::move(keys));
+}
+
+QString orderOf(int sortOrder, bool useGuestID, const QString& table) {
+    return keysetOf(db::Engine::SQLite, sortOrder, useGuestID, table).orderBy();
 }
 
 // Whether the user may see every category: the guest viewer, restricted users and users
@@ -210,6 +219,7 @@ ListRules readRules(db::Connection& c, bool archive, const UserState& user) {
 enum Field {
     fLogID, fLastName, fFirstName, fRoomNumber, fEntryType, fGuestID, fNotified, fReferDate, fReferTime, fInitials,
     fNoteField, fEnteredBy, fArrivalDate, fContactID, fProfileID, fComplete, fCancelled, fOnHold, fPending, fProfileType,
+    fEntryDate, fEntryTime, // read only as an order's values, where a page of the list ends
 };
 const char* const kFieldNames[] = {"LogID",     "LastName",  "FirstName",   "RoomNumber", "EntryType", "GuestID",  "Notified",
                                    "ReferDate", "ReferTime", "Initials",    "NoteField",  "EnteredBy", "ArrivalDate",
@@ -224,7 +234,18 @@ QString selectList(const QString& table, bool archive) {
                         : QStringLiteral("CASE WHEN %1.ProfileID > 0 THEN (SELECT p.ProfileType FROM Profile p "
                                          "WHERE p.ProfileID = %1.ProfileID) END AS ProfileType")
                               .arg(table));
+    columns << table + QStringLiteral(".EntryDate") << table + QStringLiteral(".EntryTime");
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "));
+}
+
+// The place in the select list of an order's column ("LogBook.ReferDate").
+int fieldOf(const QString& column) {
+    const QString name = column.mid(column.lastIndexOf(u'.') + 1);
+    if (name == QLatin1String("EntryDate")) return fEntryDate;
+    if (name == QLatin1String("EntryTime")) return fEntryTime;
+    for (int f = 0; f < int(std::size(kFieldNames)); ++f)
+        if (name == QLatin1String(kFieldNames[f])) return f;
+    return -1;
 }
 
 QString text(const QSqlQuery& q, Field f) {
@@ -385,10 +406,12 @@ ListStatement listStatement(const LogbookSearch& search, const QString& table, c
     if (!byStatus) {
         s = {head + where.clause() + order, where.params()};
     } else {
+        // Each status its own range of the category index, the odd values too: asked as one
+        // range with ORs, they would not come from that index.
         const QString complete = table + ".Complete";
         QStringList parts;
-        for (const QString& status :
-             {complete + " = 0", complete + " = 1", complete + " IS NULL OR " + complete + " < 0 OR " + complete + " > 1"}) {
+        for (const QString& status : {complete + " = 0", complete + " = 1", complete + " IS NULL", complete + " < 0",
+                                      complete + " > 1"}) {
             db::Where part = where;
             part.add("(" + status + ")");
             QString sql = head + part.clause();
@@ -501,17 +524,126 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
         list.rows.reserve(rows.size());
         std::move(rows.begin(), rows.end(), std::back_inserter(list.rows));
         rows.clear();
-        if (list.rows.empty()) {
-            list.statusText = QStringLiteral("0 Entries were selected.");
-        } else {
-            list.statusText = vb::formatNumber(double(list.rows.size()), QStringLiteral("###,##0")) +
-                              QStringLiteral(" Entries were selected");
-            if (list.currentRow == 0) list.currentRow = 1;
-        }
+        list.statusText = LogbookPages::statusText(qint32(list.rows.size()));
+        if (!list.rows.empty() && list.currentRow == 0) list.currentRow = 1;
         return list;
     } catch (const std::exception& e) {
         ShowProcedureError(QStringLiteral("GetTheLogEntries"), kModule, asProcError(e));
         return std::nullopt;
+    }
+}
+
+// ---- the list read a page at a time
+
+struct LogbookPages::State {
+    State(db::Connection& connection, const LogbookSearch& s, const UserState& user)
+        : c(connection), search(s), tables(tablesOf(s.archive)), rules(readRules(c, s.archive, user)),
+          where(conditionOf(c, s, tables.entries, user)),
+          keyset(keysetOf(c.engine(), s.sortOrder, rules.useGuestID, tables.entries)), writer(rules, s.archive) {
+        for (const db::KeyColumn& column : keyset.columns()) keyFields.push_back(fieldOf(column.name));
+    }
+    db::Connection& c;
+    LogbookSearch search;
+    Tables tables;
+    ListRules rules;
+    db::Where where;
+    db::Keyset keyset;
+    ListWriter writer;
+    std::vector<int> keyFields;   // the order's columns in the select list
+    std::vector<QVariant> last;   // the order's values of the last row read
+    int made = 0;                 // rows handed over
+    bool atEnd = false;
+    bool failed = false;
+    std::optional<qint32> total;  // the rows the whole list holds, once counted
+
+    // Reads up to `count` rows of one range after the last row read; the rows read, shown or not.
+    int readRange(const db::Where& range, int count, std::vector<LogbookListRow>& out) {
+        db::Where w = where;
+        if (!range.empty()) w.add(range.conditions(), range.params());
+        const ListStatement st = listStatement(search, tables.entries, w, rules.useGuestID, c.engine(), count);
+        int read = 0;
+        c.forEachQuery(st.sql, st.params, [&](const QSqlQuery& q) {
+            ++read;
+            last.clear();
+            for (int f : keyFields) last.push_back(q.value(f));
+            const QString category = text(q, fEntryType);
+            if (!writer.visible(category)) return;
+            out.push_back(writer.row(q, category, text(q, fNoteField), made + int(out.size()) + 1));
+        });
+        return read;
+    }
+};
+
+LogbookPages::LogbookPages(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+LogbookPages::~LogbookPages() = default;
+
+bool LogbookPages::atEnd() const { return m_state->atEnd; }
+
+bool LogbookPages::failed() const { return m_state->failed; }
+
+std::optional<qint32> LogbookPages::countIfKnown() const { return m_state->total; }
+
+int LogbookPages::rowsHandedOver() const { return m_state->made; }
+
+std::vector<LogbookListRow> LogbookPages::next(int count) {
+    State& st = *m_state;
+    std::vector<LogbookListRow> rows;
+    try {
+        // Rows of categories the user may not see are read and passed over: read on until
+        // the page is full or the list ends.
+        while (!st.atEnd && int(rows.size()) < count) {
+            const int want = count - int(rows.size());
+            bool full = false;
+            for (const db::Where& range : st.keyset.rangesAfter(st.last)) {
+                const int read = st.readRange(range, want, rows);
+                if (read >= want) {
+                    full = true;
+                    break;
+                }
+            }
+            if (!full) st.atEnd = true;
+        }
+    } catch (const std::exception& e) {
+        st.atEnd = true;
+        st.failed = true;
+        ShowProcedureError(QStringLiteral("GetTheLogEntries"), kModule, asProcError(e));
+    }
+    st.made += int(rows.size());
+    return rows;
+}
+
+std::optional<qint32> LogbookPages::count() {
+    State& st = *m_state;
+    if (st.total) return st.total;
+    try {
+        // Counted by category, so the categories the user may not see are left out as the
+        // list leaves them out.
+        qint32 n = 0;
+        const QString sql = QStringLiteral("SELECT %1.EntryType, COUNT(*) FROM %1").arg(st.tables.entries) +
+                            st.where.clause() + QStringLiteral(" GROUP BY %1.EntryType").arg(st.tables.entries);
+        st.c.forEachQuery(sql, st.where.params(), [&](const QSqlQuery& q) {
+            if (st.writer.visible(text(q, Field(0)))) n += q.value(1).toInt();
+        });
+        st.total = n;
+        return n;
+    } catch (const std::exception& e) {
+        ShowProcedureError(QStringLiteral("GetTheLogEntries"), kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+QString LogbookPages::statusText(qint32 rows) {
+    return rows == 0 ? QStringLiteral("0 Entries were selected.")
+                     : vb::formatNumber(double(rows), QStringLiteral("###,##0")) + QStringLiteral(" Entries were selected");
+}
+
+std::unique_ptr<LogbookPages> OpenLogbookPages(const LogbookSearch& search, const UserState& user) {
+    try {
+        auto& c = RequireMainConnection();
+        return std::unique_ptr<LogbookPages>(new LogbookPages(std::make_unique<LogbookPages::State>(c, search, user)));
+    } catch (const std::exception& e) {
+        ShowProcedureError(QStringLiteral("GetTheLogEntries"), kModule, asProcError(e));
+        return nullptr;
     }
 }
 

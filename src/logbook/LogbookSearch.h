@@ -8,6 +8,7 @@
 #include <QtGlobal>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -83,6 +84,36 @@ struct LogbookFirstRows {
 // failure (shown in a box) nothing: the list keeps what it showed.
 std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const UserState& user,
                                             const LogbookFirstRows& first = {});
+
+// The list read a page at a time in its order, for a window that shows a long list as the
+// user scrolls: each page continues after the last row read, from the data as it is then.
+// A list by a data element (`element` or `dataElementCaption`) is not read this way: its rows
+// depend on the whole notes (GetTheLogEntries reads it).
+class LogbookPages {
+public:
+    struct State;
+    explicit LogbookPages(std::unique_ptr<State> state);
+    ~LogbookPages();
+    // Up to `count` further rows, fewer only at the list's end; after a failure (shown in a
+    // box) the rows read so far, and the list ends.
+    std::vector<LogbookListRow> next(int count);
+    bool atEnd() const;
+    // Whether a read failed (the list then ends).
+    bool failed() const;
+    int rowsHandedOver() const;
+    // The rows the whole list holds, counted once; nothing after a failure (shown in a box).
+    std::optional<qint32> count();
+    // That count if it was taken.
+    std::optional<qint32> countIfKnown() const;
+    // "n Entries were selected" for a list of n rows.
+    static QString statusText(qint32 rows);
+
+private:
+    std::unique_ptr<State> m_state;
+};
+
+// Opens the list for the user; nothing after a failure (shown in a box).
+std::unique_ptr<LogbookPages> OpenLogbookPages(const LogbookSearch& search, const UserState& user);
 
 // The mark the current logbook's list puts after the guest's name for an entry linked to
 // the profile: "(" + the abbreviation of the profile's type + ")", "(P)" for a profile

@@ -12,6 +12,7 @@
 #include "common/modCommon.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookListUi.h"
+#include "logbook/LogbookSearch.h"
 #include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/EventsPageUi.h"
 #include "mainwindow/LogbookPageUi.h"
@@ -140,8 +141,15 @@ void frmSearch::RunLogbookSearch(int sortCode, int dateFrame, const LogbookCrite
     if (page->chkElement->isChecked() && page->cboCategory->currentIndex() >= 0) search.element = page->cboCategory->currentText();
     search.dataElementCaption = DataElementCaption;
     search.shownLogId = lblLogBookID->text().toInt();
-    // A long list shows its first screen while the rest is read.
     FlexGrid& grid = *grdSearch[2];
+    // The list is read a page at a time as the user scrolls, unless its rows depend on the
+    // entries' whole notes.
+    if (search.element.isEmpty() && search.dataElementCaption.isEmpty()) {
+        if (std::unique_ptr<LogbookPages> pages = OpenLogbookPages(search, App().User))
+            ShowLogbookPages(grid, std::move(pages), search.shownLogId, [this](const QString& text) { showStatus(text); });
+        return;
+    }
+    // A long list shows its first screen while the rest is read.
     bool firstShown = false;
     const LogbookFirstRows first{grid.rowsOnScreen(), [&](const std::vector<LogbookListRow>& rows) {
                                      ShowFirstLogbookRows(grid, rows);
@@ -204,6 +212,8 @@ void frmSearch::grdSearch_Click(int index) {
     if (r == 0) {
         const bool sorts = index == 0 || (index == 2 && (c <= 7 || (c == 8 && tabPageLogbook->chkElement->isChecked())));
         if (!sorts) return;
+        // A sort orders the whole list, not only the rows read so far.
+        grid->fetchAllRows();
         grid->setRow(1);
         grid->setCol(c);
         grid->setRowSel(grid->rows() - 1);

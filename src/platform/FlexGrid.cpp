@@ -19,7 +19,63 @@ constexpr Qt::Alignment DefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 int toPixels(int twips) {
     return std::max(1, (twips + FlexGrid::TwipsPerPixel / 2) / FlexGrid::TwipsPerPixel);
 }
+// The rows a scroll to a long list's end reads at a time.
+constexpr int kFetchPage = 1000;
 } // namespace
+
+// ---- a row's cells
+
+int FlexGrid::Cells::end(int c) const {
+    const QChar* d = m_data.constData() + 1 + 2 * c;
+    return int((uint(d[0].unicode()) << 16) | d[1].unicode());
+}
+
+QString FlexGrid::Cells::at(int c) const {
+    const int n = size();
+    if (c < 0 || c >= n) return QString();
+    const int from = c == 0 ? 0 : end(c - 1), to = end(c);
+    if (to == from) return QString();
+    return QString(m_data.constData() + 1 + 2 * n + from, to - from);
+}
+
+void FlexGrid::Cells::assign(std::vector<QString>& texts, int columns) {
+    int n = std::min(int(texts.size()), columns);
+    while (n > 0 && texts[size_t(n - 1)].isEmpty()) --n;
+    if (n == 0) {
+        m_data.clear();
+        return;
+    }
+    qsizetype length = 0;
+    for (int c = 0; c < n; ++c) length += texts[size_t(c)].size();
+    QString data(1 + 2 * n + length, Qt::Uninitialized);
+    QChar* d = data.data();
+    d[0] = QChar(ushort(n));
+    uint at = 0;
+    QChar* text = d + 1 + 2 * n;
+    for (int c = 0; c < n; ++c) {
+        const QString& t = texts[size_t(c)];
+        std::copy(t.constData(), t.constData() + t.size(), text + at);
+        at += uint(t.size());
+        d[1 + 2 * c] = QChar(ushort(at >> 16));
+        d[2 + 2 * c] = QChar(ushort(at & 0xFFFF));
+    }
+    m_data = std::move(data);
+}
+
+void FlexGrid::Cells::set(int c, const QString& text) {
+    if (c < 0 || (c >= size() && text.isEmpty())) return;
+    std::vector<QString> texts(size_t(std::max(size(), c + 1)));
+    for (int i = 0; i < size(); ++i) texts[size_t(i)] = at(i);
+    texts[size_t(c)] = text;
+    assign(texts, int(texts.size()));
+}
+
+void FlexGrid::Cells::truncate(int n) {
+    if (n >= size()) return;
+    std::vector<QString> texts(size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) texts[size_t(i)] = at(i);
+    assign(texts, n);
+}
 
 // The grid's cells as the view sees them: grid row 0 as the horizontal header while there
 // are fixed rows, the other rows as the table's rows.
@@ -49,7 +105,7 @@ public:
     void insertGridRows(int first, int count) {
         const int off = m_grid->headerOffset();
         beginInsertRows({}, first - off, first - off + count - 1);
-        m_grid->m_rows.insert(m_grid->m_rows.begin() + first, size_t(count), FlexGrid::Row{std::vector<QString>(size_t(m_grid->m_cols)), {}});
+        m_grid->m_rows.insert(m_grid->m_rows.begin() + first, size_t(count), FlexGrid::Row{});
         endInsertRows();
     }
     void removeGridRows(int first, int count) {
@@ -64,8 +120,9 @@ public:
         auto apply = [&] {
             m_grid->m_cols = n;
             for (FlexGrid::Row& row : m_grid->m_rows) {
-                row.cells.resize(size_t(n));
+                row.cells.truncate(n);
                 if (!row.looks.empty()) row.looks.resize(size_t(n));
+                row.rowLookColumns = quint16(std::min<int>(row.rowLookColumns, n));
             }
         };
         if (n > before) {
@@ -108,6 +165,19 @@ public:
         std::move(rows.begin(), rows.end(), std::back_inserter(m_grid->m_rows));
         endInsertRows();
     }
+    // Rows read from a long list's source, after those held.
+    void appendDataRows(std::vector<FlexGrid::Row>&& rows) {
+        if (rows.empty()) return;
+        const int first = int(m_grid->m_rows.size()) - m_grid->headerOffset();
+        beginInsertRows({}, first, first + int(rows.size()) - 1);
+        m_grid->m_rows.reserve(m_grid->m_rows.size() + rows.size());
+        std::move(rows.begin(), rows.end(), std::back_inserter(m_grid->m_rows));
+        endInsertRows();
+    }
+    bool canFetchMore(const QModelIndex& parent) const override { return !parent.isValid() && m_grid->hasMoreRows(); }
+    void fetchMore(const QModelIndex& parent) override {
+        if (!parent.isValid()) m_grid->fetchMoreRows(kFetchPage);
+    }
     void changed(const QModelIndex& from, const QModelIndex& to) { Q_EMIT dataChanged(from, to); }
     void headerChanged(int first, int last) { Q_EMIT headerDataChanged(Qt::Horizontal, first, last); }
 
@@ -117,15 +187,16 @@ private:
         const FlexGrid::Row& row = m_grid->m_rows[size_t(r)];
         switch (role) {
         case Qt::DisplayRole:
-            return row.cells[size_t(c)];
+            return row.cells.at(c);
         case Qt::TextAlignmentRole:
             if (m_grid->isFixedCell(r, c)) return {};
             return QVariant::fromValue(m_grid->m_colAlignment[size_t(c)]);
         case Qt::ForegroundRole:
         case Qt::BackgroundRole:
         case Qt::FontRole: {
-            if (row.looks.empty()) return {};
-            const FlexGrid::Look& look = row.looks[size_t(c)];
+            const FlexGrid::Look* found = row.lookAt(c);
+            if (!found) return {};
+            const FlexGrid::Look& look = *found;
             if (role == Qt::ForegroundRole) return look.hasFore ? QVariant(QBrush(look.foreColor())) : QVariant();
             if (role == Qt::BackgroundRole) return look.hasBack ? QVariant(QBrush(look.backColor())) : QVariant();
             if (look.bold < 0) return {};
@@ -241,6 +312,9 @@ void FlexGrid::setRows(int n) {
     n = std::max(n, m_fixedRows);
     // The header row always exists while there are fixed rows.
     n = std::max(n, headerOffset());
+    // Rows added come after the whole list; a list cut short reads no more.
+    if (n > rows()) fetchAllRows();
+    else if (n < rows()) m_source.reset();
     const int before = rows();
     if (n > before) m_model->insertGridRows(before, n - before);
     else if (n < before) m_model->removeGridRows(n, before - n);
@@ -515,12 +589,12 @@ void FlexGrid::setColAlignment(int c, Qt::Alignment alignment) {
 // ---- text and looks
 
 QString FlexGrid::textMatrix(int r, int c) const {
-    return isValidCell(r, c) ? m_rows[size_t(r)].cells[size_t(c)] : QString();
+    return isValidCell(r, c) ? m_rows[size_t(r)].cells.at(c) : QString();
 }
 
 void FlexGrid::setTextMatrix(int r, int c, const QString& text) {
     if (!isValidCell(r, c)) return;
-    m_rows[size_t(r)].cells[size_t(c)] = text;
+    m_rows[size_t(r)].cells.set(c, text);
     cellChanged(r, c);
 }
 
@@ -528,16 +602,18 @@ FlexGrid::Look* FlexGrid::lookOf(int r, int c, bool create) {
     if (!isValidCell(r, c)) return nullptr;
     Row& row = m_rows[size_t(r)];
     if (row.looks.empty()) {
-        if (!create) return nullptr;
+        if (!create) return c < row.rowLookColumns ? &row.rowLook : nullptr;
+        // The row's one look becomes each cell's before a cell gets its own.
         row.looks.resize(size_t(m_cols));
+        for (int i = 0; i < row.rowLookColumns && i < m_cols; ++i) row.looks[size_t(i)] = row.rowLook;
+        row.rowLookColumns = 0;
     }
     return &row.looks[size_t(c)];
 }
 
 const FlexGrid::Look* FlexGrid::lookOf(int r, int c) const {
     if (!isValidCell(r, c)) return nullptr;
-    const Row& row = m_rows[size_t(r)];
-    return row.looks.empty() ? nullptr : &row.looks[size_t(c)];
+    return m_rows[size_t(r)].lookAt(c);
 }
 
 QColor FlexGrid::defaultBackColor(int r, int c) const {
@@ -611,10 +687,15 @@ void FlexGrid::setRedraw(bool on) {
 bool FlexGrid::addItem(const QString& tabSeparatedText, int index) {
     const int r = index == -1 ? rows() : index;
     if (r < m_fixedRows || r > rows()) return false;
+    // A row added at the end comes after the whole list.
+    if (r == rows() && hasMoreRows()) {
+        fetchAllRows();
+        return addItem(tabSeparatedText, rows());
+    }
     m_model->insertGridRows(r, 1);
     const QStringList parts = tabSeparatedText.split(QLatin1Char('\t'));
-    Row& row = m_rows[size_t(r)];
-    for (int c = 0; c < cols() && c < parts.size(); ++c) row.cells[size_t(c)] = parts[c];
+    std::vector<QString> texts(parts.begin(), parts.end());
+    m_rows[size_t(r)].cells.assign(texts, cols());
     cellChanged(r, 0);
     if (m_redraw && cols() > 1) m_model->changed(m_model->index(r - headerOffset(), 0), m_model->index(r - headerOffset(), cols() - 1));
     keepCurrentCell();
@@ -629,32 +710,71 @@ bool FlexGrid::removeItem(int r) {
 }
 
 void FlexGrid::clear() {
-    for (Row& row : m_rows)
-        for (QString& cell : row.cells) cell = QString();
+    for (Row& row : m_rows) row.cells.clear();
     if (m_redraw) allChanged();
     else m_changedWhileOff = true;
 }
 
 void FlexGrid::clearData() { setRows(m_fixedRows); }
 
-void FlexGrid::setDataRows(std::vector<FlexGridRow> rows) {
-    std::vector<Row> stored(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i) {
-        FlexGridRow& in = rows[i];
-        Row& row = stored[i];
-        row.cells = std::move(in.cells);
-        row.cells.resize(size_t(m_cols));
-        const int looks = std::min(in.lookColumns, m_cols);
-        if (looks > 0 && (in.fore.isValid() || in.back.isValid())) {
-            row.looks.resize(size_t(m_cols));
-            for (int c = 0; c < looks; ++c) {
-                row.looks[size_t(c)].setFore(in.fore);
-                row.looks[size_t(c)].setBack(in.back);
-            }
-        }
+FlexGrid::Row FlexGrid::storedRow(FlexGridRow&& in) const {
+    Row row;
+    row.cells.assign(in.cells, m_cols);
+    const int looks = std::min(in.lookColumns, m_cols);
+    if (looks > 0 && (in.fore.isValid() || in.back.isValid())) {
+        row.rowLook.setFore(in.fore);
+        row.rowLook.setBack(in.back);
+        row.rowLookColumns = quint16(looks);
     }
+    return row;
+}
+
+void FlexGrid::setDataRows(std::vector<FlexGridRow> rows, std::unique_ptr<FlexGridRowSource> more) {
+    m_source.reset();
+    std::vector<Row> stored;
+    stored.reserve(rows.size());
+    for (FlexGridRow& in : rows) stored.push_back(storedRow(std::move(in)));
+    rows = {};
     m_model->replaceDataRows(std::move(stored));
+    if (more && !more->atEnd()) m_source = std::move(more);
     keepCurrentCell();
+}
+
+bool FlexGrid::hasMoreRows() const { return m_source && !m_source->atEnd(); }
+
+int FlexGrid::listedRows() const { return rows() - m_fixedRows + (hasMoreRows() ? std::max(0, m_source->rowsLeft()) : 0); }
+
+void FlexGrid::appendFromSource(std::vector<FlexGridRow>&& rows) {
+    std::vector<Row> stored;
+    stored.reserve(rows.size());
+    for (FlexGridRow& in : rows) stored.push_back(storedRow(std::move(in)));
+    rows = {};
+    m_model->appendDataRows(std::move(stored));
+    if (m_source && m_source->atEnd()) m_source.reset();
+    keepCurrentCell();
+}
+
+bool FlexGrid::fetchMoreRows(int count) {
+    if (!hasMoreRows()) return false;
+    // The source may show a box, whose events must not ask the grid for the same page again.
+    std::unique_ptr<FlexGridRowSource> source = std::move(m_source);
+    std::vector<FlexGridRow> rows = source->nextRows(std::max(count, 1));
+    const bool came = !rows.empty();
+    m_source = std::move(source);
+    appendFromSource(std::move(rows));
+    return came;
+}
+
+bool FlexGrid::fetchRowsUpTo(int r) {
+    while (r >= rows() && fetchMoreRows(std::max(kFetchPage, r - rows() + 1))) {
+    }
+    return r < rows();
+}
+
+void FlexGrid::fetchAllRows() {
+    while (fetchMoreRows(kFetchPage * 10)) {
+    }
+    m_source.reset();
 }
 
 int FlexGrid::rowsOnScreen() const {
@@ -668,6 +788,7 @@ void FlexGrid::paintNow() {
 
 void FlexGrid::sortByColumn(int c) {
     if (c < 0 || c >= cols()) return;
+    fetchAllRows();
     const int first = m_fixedRows, count = rows() - m_fixedRows;
     if (count <= 1) return;
     std::vector<int> order(static_cast<size_t>(count));
@@ -675,7 +796,7 @@ void FlexGrid::sortByColumn(int c) {
     std::vector<QString> keys(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         order[size_t(i)] = i;
-        keys[size_t(i)] = m_rows[size_t(first + i)].cells[size_t(c)].toCaseFolded();
+        keys[size_t(i)] = m_rows[size_t(first + i)].cells.at(c).toCaseFolded();
     }
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
     reorderRows(order);

@@ -13,11 +13,17 @@
 //
 // Out-of-range cells never crash: reading gives "" (colours: an invalid QColor, sizes: 0)
 // and writing does nothing. isValidCell() tells a caller beforehand.
+//
+// A long list need not be read whole: given a row source, the grid holds the rows read so
+// far and reads the next page of the list as the user scrolls to its end. rows() and the
+// cells then cover the rows read; what needs the whole list (a sort, a walk of every row)
+// calls fetchAllRows() first, which sortByColumn does itself.
 #pragma once
 #include <QColor>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 class QMouseEvent;
@@ -35,6 +41,19 @@ struct FlexGridRow {
 
 class FlexGridModel;
 
+// The rows of a long list the grid has not read yet, handed over a page at a time in the
+// list's order.
+class FlexGridRowSource {
+public:
+    virtual ~FlexGridRowSource() = default;
+    // Up to `count` further rows; fewer (none at all) only once the list has ended or its
+    // reading failed, which atEnd() then tells.
+    virtual std::vector<FlexGridRow> nextRows(int count) = 0;
+    virtual bool atEnd() const = 0;
+    // How many rows the list holds beyond those handed over, as far as the source knows.
+    virtual int rowsLeft() const = 0;
+};
+
 class FlexGrid : public QWidget {
     Q_OBJECT
 public:
@@ -43,8 +62,10 @@ public:
     // A new grid has FlexGrid's shape: 2 rows, 2 columns, 1 fixed row, no fixed column.
     explicit FlexGrid(QWidget* parent = nullptr);
 
-    // Shape. rows() counts the fixed rows. Growing adds empty rows or columns at the end,
-    // shrinking drops them from the end; the count never goes below the fixed count.
+    // Shape. rows() counts the fixed rows and the data rows read. Growing adds empty rows or
+    // columns at the end, shrinking drops them from the end; the count never goes below the
+    // fixed count. Rows are added after the whole list is read (a caller that counts rows
+    // before it adds reads the list first); a list cut short reads no more.
     int rows() const;
     void setRows(int n);
     int cols() const;
@@ -114,13 +135,15 @@ public:
     bool selectionByRow() const { return m_selectionByRow; }
     void setSelectionByRow(bool on);
 
-    // Adds a data row whose cells take the text's tab-separated parts, at the end or
-    // before row index; false (nothing added) when index is a fixed row or past the end.
+    // Adds a data row whose cells take the text's tab-separated parts, at the end (after the
+    // whole list is read) or before row index; false (nothing added) when index is a fixed
+    // row or past the end.
     bool addItem(const QString& tabSeparatedText, int index = -1);
     // Removes a data row; false for a fixed or out-of-range row.
     bool removeItem(int r);
     // Sorts the data rows by a column's texts, ignoring letter case, ascending; rows with
-    // equal texts keep their order. Whole rows move, with their looks.
+    // equal texts keep their order. Whole rows move, with their looks. The whole list is
+    // read first.
     void sortByColumn(int c);
     // Puts the data rows in a new order: order[i] is the data row (counted from 0) that
     // becomes data row i. Nothing happens unless it names every data row once.
@@ -128,8 +151,21 @@ public:
     // A cell's rectangle in the grid, in twips; empty for a cell out of range or not shown.
     QRect cellRect(int r, int c) const;
 
-    // Replaces every data row by the rows given, in one step.
-    void setDataRows(std::vector<FlexGridRow> rows);
+    // Replaces every data row by the rows given, in one step; with `more`, the rest of the
+    // list follows from it as the user scrolls. Any earlier source goes.
+    void setDataRows(std::vector<FlexGridRow> rows, std::unique_ptr<FlexGridRowSource> more = nullptr);
+    // Whether the list has rows the grid has not read yet.
+    bool hasMoreRows() const;
+    // The data rows of the whole list: those read and those its source still holds.
+    int listedRows() const;
+    // Reads the list's next page (at least `count` rows where it has them); false when
+    // nothing more came.
+    bool fetchMoreRows(int count);
+    // Reads the list until the grid holds data row `r` (a grid row) or the list ends; whether it
+    // holds it.
+    bool fetchRowsUpTo(int r);
+    // Reads the rest of the list.
+    void fetchAllRows();
 
     // How many data rows the visible part of the grid holds (at least one).
     int rowsOnScreen() const;
@@ -168,9 +204,31 @@ private:
         void setFore(const QColor& c) { hasFore = c.isValid(); fore = hasFore ? c.rgba() : 0; }
         void setBack(const QColor& c) { hasBack = c.isValid(); back = hasBack ? c.rgba() : 0; }
     };
+    // A row's texts in one string, as a list of many rows needs: the number of cells held,
+    // each one's end (two characters), then the texts one after another. Cells past those
+    // held are empty.
+    class Cells {
+    public:
+        int size() const { return m_data.isEmpty() ? 0 : int(m_data[0].unicode()); }
+        QString at(int c) const;
+        void set(int c, const QString& text);
+        void assign(std::vector<QString>& texts, int columns);
+        void truncate(int n);
+        void clear() { m_data.clear(); }
+
+    private:
+        int end(int c) const;
+        QString m_data;
+    };
     struct Row {
-        std::vector<QString> cells;
-        std::vector<Look> looks; // empty while no cell of the row has a look
+        Cells cells;
+        std::vector<Look> looks; // per cell; empty while no cell has a look of its own
+        Look rowLook;            // the look of columns 0 to rowLookColumns - 1 while looks is empty
+        quint16 rowLookColumns = 0;
+        const Look* lookAt(int c) const {
+            if (!looks.empty()) return &looks[size_t(c)];
+            return c < rowLookColumns ? &rowLook : nullptr;
+        }
     };
 
     int headerOffset() const { return m_fixedRows > 0 ? 1 : 0; }
@@ -188,11 +246,14 @@ private:
     QColor defaultBackColor(int r, int c) const;
     QColor defaultForeColor(int r, int c) const;
     void mouseEvent(const QMouseEvent* event, bool onHeader);
+    Row storedRow(FlexGridRow&& in) const;
+    void appendFromSource(std::vector<FlexGridRow>&& rows);
 
     std::vector<Row> m_rows; // every grid row, the fixed ones first
     int m_cols = 0;
     FlexGridModel* m_model = nullptr;
     QTableView* m_table = nullptr;
+    std::unique_ptr<FlexGridRowSource> m_source; // the rest of a long list, while there is one
     int m_fixedRows = 1;
     int m_fixedCols = 0;
     std::vector<Qt::Alignment> m_colAlignment;

@@ -77,7 +77,7 @@ void MainWindowLists::countListedRows(int tab) {
     if (at == std::end(tabs)) return;
     FlexGrid* g = tab == 5 ? grid(QStringLiteral("grdProfiler")) : listGrid(tab);
     if (!g) return;
-    const int rows = std::max(0, g->rows() - g->fixedRows());
+    const int rows = std::max(0, g->listedRows());
     QString& text = App().User.SearchStatusTexts[size_t(at - std::begin(tabs))];
     text = QLatin1Char(' ') + vb::formatNumber(double(rows), QStringLiteral("###,##0")) + QStringLiteral(" Entries were selected.");
     if (App().Handover.CurrentListIndex == tab) showStatus(text);
@@ -104,7 +104,8 @@ void MainWindowLists::reset() { registry() = Registry(); }
 
 bool MainListCursor::hasNext() const {
     FlexGrid* g = MainWindowLists::grid(gridName);
-    return g && g->row() >= 1 && g->row() + 1 < g->rows();
+    // A long list's next row may be still to read.
+    return g && g->row() >= 1 && (g->row() + 1 < g->rows() || g->hasMoreRows());
 }
 
 bool MainListCursor::hasPrevious() const {
@@ -115,6 +116,7 @@ bool MainListCursor::hasPrevious() const {
 qint32 MainListCursor::step(int by) const {
     FlexGrid* g = MainWindowLists::grid(gridName);
     if (!g || (by > 0 ? !hasNext() : !hasPrevious())) return 0;
+    if (by > 0 && !g->fetchRowsUpTo(g->row() + 1)) return 0;
     g->setRedraw(false);
     const int col = g->col();
     g->setRow(g->row() + by);
@@ -145,7 +147,7 @@ public:
     void removeRow(qint32 id) override {
         FlexGrid* g = MainWindowLists::listGrid(m_list);
         if (!holds(g, id)) return;
-        if (g->rows() == 2)
+        if (g->rows() == 2 && !g->hasMoreRows())
             g->setRows(1);
         else
             g->removeItem(g->row());

@@ -9,6 +9,8 @@
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "logbook/InstallLogbookUi.h"
+#include "logbook/LogbookListRowUi.h"
+#include "logbook/LogbookSearch.h"
 #include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
 #include "mainwindow/LogbookPageUi.h"
@@ -19,6 +21,7 @@
 #include "platform/FlexGrid.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/LogbookPrints.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/MainWindowSources.h"
 #include "requests/frmLogbook.h"
 
@@ -37,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 
 using namespace brv;
@@ -450,7 +454,7 @@ TEST_F(LogbookListTest, CountLimitsOfAnUnfilteredList) {
                 {now - c.total});
         ASSERT_EQ(scalar("SELECT COUNT(*) FROM LogBook").toInt(), c.total);
         ui->messages.clear();
-        const int before = grid().rows();
+        const int before = grid().listedRows();
         if (c.answer) ui->answers.push_back(*c.answer);
         window->SearchList(2);
         const bool asked = c.answer.has_value();
@@ -459,14 +463,14 @@ TEST_F(LogbookListTest, CountLimitsOfAnUnfilteredList) {
             EXPECT_EQ(ui->messages[0].text,
                       header.arg(c.total) + (c.refused ? "Please refine your selection criteria" : "Shall we list them all?"));
         }
-        EXPECT_EQ(grid().rows(), c.listed < 0 ? before : c.listed + 1) << c.total; // No keeps the rows
+        EXPECT_EQ(grid().listedRows(), c.listed < 0 ? before : c.listed) << c.total; // No keeps the rows
     }
     // Any filter lists at once.
     page().optStatus[0]->click();
     ui->messages.clear();
     window->SearchList(2);
     EXPECT_TRUE(ui->messages.empty());
-    EXPECT_GT(grid().rows(), 400);
+    EXPECT_GT(grid().listedRows(), 400);
 }
 
 // ---- The grids ---------------------------------------------------------------------------------------
@@ -497,48 +501,76 @@ TEST_F(LogbookListTest, HeaderClicksSortTheLogbookColumns) {
     EXPECT_EQ(listed(), (QStringList{"Anna", "Brian", "Dan", "Eve", "Fay"}));
 }
 
-// A list longer than the grid's screen shows that screen while the rest is read: the first
-// paint holds the list's first rows, the list then holds them all in the same order.
-TEST_F(LogbookListTest, ALongListPaintsItsFirstScreenFirst) {
+// A long list is read a page at a time as the user scrolls: the counter counts the whole
+// list at once, and scrolled to its end the grid holds every row once, in the order the whole
+// list is read in, NULLs, odd status values and ties in letter case included.
+TEST_F(LogbookListTest, ALongListIsReadAsTheUserScrolls) {
     onLogbookTab();
-    const int screen = grid().rowsOnScreen();
-    ASSERT_GT(screen, 1);
-    for (int n = 0; n < screen + 5; ++n)
-        conn->insert("LogBook", "LogID",
-                     {{"LastName", QString("Guest%1").arg(n, 3, 10, QChar('0'))}, {"FirstName", QString("F%1").arg(n)},
-                      {"EntryType", "Tours"}, {"ReferDate", "2026/12/01"}, {"ReferTime", "08:00"}, {"EntryDate", "2026/12/01"}});
-    struct PaintWatch : QObject {
-        FlexGrid* grid;
-        std::vector<QStringList> painted; // the first names the grid held at each paint
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) {
-                QStringList names;
-                for (int r = 1; r < grid->rows(); ++r) names << grid->textMatrix(r, 1);
-                painted.push_back(names);
-            }
-            return false;
-        }
-    } watch;
-    watch.grid = &grid();
-    QWidget* viewport = grid().findChild<QAbstractItemView*>()->viewport();
-    viewport->installEventFilter(&watch);
-    searchAll();
-    viewport->removeEventFilter(&watch);
-    const QStringList all = listed();
-    ASSERT_EQ(all.size(), screen + 5 + 5);
-    ASSERT_FALSE(watch.painted.empty());
-    EXPECT_EQ(watch.painted.front(), all.mid(0, screen));
-    EXPECT_EQ(grid().row(), 1);
-    EXPECT_EQ(App().User.SearchStatusTexts[2], QString("%1 Entries were selected").arg(all.size()));
+    execute("INSERT INTO LogBook (LastName, FirstName, EntryType, ReferDate, ReferTime, Complete, RoomNumber) "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+            "SELECT CASE WHEN i % 7 = 0 THEN NULL WHEN i % 2 = 0 THEN 'guest' || (i % 40) ELSE 'Guest' || (i % 40) END, "
+            "'P' || i, 'Tours', CASE WHEN i % 13 = 0 THEN NULL ELSE '2026/12/0' || (i % 3 + 1) END, "
+            "CASE WHEN i % 11 = 0 THEN NULL ELSE '0' || (i % 10) || ':00' END, "
+            "CASE i % 6 WHEN 0 THEN NULL WHEN 1 THEN 1 WHEN 2 THEN 2 WHEN 3 THEN -1 ELSE 0 END, 'R' || (i % 17) FROM n");
+    auto* view = grid().findChild<QAbstractItemView*>();
+    auto heldIds = [&] {
+        QStringList ids;
+        for (int r = 1; r < grid().rows(); ++r) ids << grid().textMatrix(r, 10);
+        return ids;
+    };
+    struct Case {
+        int sortCode;
+        QString category;
+    } cases[] = {{2, "Tours"}, {2, ""}, {8, ""}, {12, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("sort %1 %2").arg(c.sortCode).arg(c.category).toStdString());
+        LogbookCriteria criteria;
+        criteria.category = c.category;
+        criteria.status = LogbookCriteria::Status::All;
+        LogbookSearch whole;
+        whole.criteria = criteria;
+        whole.sortOrder = c.sortCode;
+        const auto all = GetTheLogEntries(whole, App().User);
+        ASSERT_TRUE(all);
+        QStringList expected;
+        for (const LogbookListRow& row : all->rows) expected << row.cells[10];
+        ASSERT_GE(expected.size(), 10000);
 
-    // A short list is written in one step: nothing is painted before it is whole.
-    execute("DELETE FROM LogBook WHERE EntryType = 'Tours' AND LastName LIKE 'Guest%'");
-    watch.painted.clear();
-    viewport->installEventFilter(&watch);
-    searchAll();
-    viewport->removeEventFilter(&watch);
-    EXPECT_TRUE(watch.painted.empty());
-    EXPECT_EQ(listed().size(), 5);
+        window->RunLogbookSearch(c.sortCode, 2, criteria);
+        const QStringList first = heldIds();
+        EXPECT_LT(first.size(), 1000); // a page, not the list
+        EXPECT_EQ(first, expected.mid(0, first.size()));
+        EXPECT_EQ(grid().listedRows(), expected.size());
+        EXPECT_EQ(App().User.SearchStatusTexts[2], QString("%1 Entries were selected").arg(QLocale(QLocale::English).toString(expected.size())));
+        for (int turns = 0; grid().hasMoreRows() && turns < 100; ++turns) {
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(grid().hasMoreRows());
+        EXPECT_EQ(heldIds(), expected);
+    }
+
+    // The next entry of a record window, the counter after a removal and a header sort reach
+    // past the rows read so far.
+    LogbookCriteria tours;
+    tours.category = "Tours";
+    window->RunLogbookSearch(2, 2, tours);
+    const int held = grid().rows() - 1;
+    ASSERT_TRUE(grid().hasMoreRows());
+    grid().setRow(held);
+    const MainListCursor cursor{"grdSearch(2)", 10, 7, "lblLogBookID"};
+    EXPECT_TRUE(cursor.hasNext());
+    const qint32 next = cursor.step(+1);
+    EXPECT_EQ(QString::number(next), grid().textMatrix(held + 1, 10));
+    EXPECT_EQ(grid().row(), held + 1);
+    const int left = scalar("SELECT COUNT(*) FROM LogBook WHERE EntryType = 'Tours'").toInt() - 1;
+    RemoveEntryListRow(2, next);
+    EXPECT_EQ(App().User.SearchStatusTexts[2], QString(" %1 Entries were selected.").arg(QLocale(QLocale::English).toString(left)));
+    click(grid(), 0, 2); // room
+    EXPECT_EQ(grid().rows() - 1, left);
+    EXPECT_FALSE(grid().hasMoreRows());
+    for (int r = 2; r < grid().rows(); ++r)
+        ASSERT_LE(grid().textMatrix(r - 1, 2).compare(grid().textMatrix(r, 2), Qt::CaseInsensitive), 0) << r;
 }
 
 TEST_F(LogbookListTest, CellClicksShowTheWholeText) {
