@@ -101,6 +101,8 @@ bool CreateCSVFile(FlexGrid& grid, int lastColumn, const QString& fileName) {
         if (lastColumn < 0 || lastColumn >= grid.cols())
             throw ProcError(kSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
         GridCsvFile file(App().WorkFolder + fileName, CsvQuoting::AsNeeded);
+        // The whole list, not only the rows read so far.
+        grid.fetchAllRows();
         const int rows = grid.rows();
         QStringList cells;
         for (int r = 0; r < rows; ++r) {
@@ -141,6 +143,8 @@ bool CreateCSVFileP(FlexGrid& grid, int lastPosition, const QString& fileName) {
             throw ProcError(kSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
         const QList<int> columns = ProfileExtractColumns(lastPosition);
         GridCsvFile file(App().WorkFolder + fileName, CsvQuoting::AsNeeded);
+        // The whole list, not only the rows read so far.
+        grid.fetchAllRows();
         const int rows = grid.rows();
         QStringList cells;
         for (int r = 0; r < rows; ++r) {
