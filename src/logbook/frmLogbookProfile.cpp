@@ -338,6 +338,7 @@ void frmLogbook::cmdEdit_Click() {
         m_request.stepIndex = -1;
         if (FlexGrid* grid = MainWindowLists::listGrid(list); grid && list >= 0 && list <= 3) {
             const int idColumn = list == 2 ? 10 : 9;
+            grid->fetchAllRows(); // every entry of the list, not only those read so far
             for (int r = grid->fixedRows(); r < grid->rows(); ++r) m_request.stepIds.append(grid->textMatrix(r, idColumn).toInt());
             if (grid->row() >= grid->fixedRows() && grid->row() < grid->rows()) m_request.stepIndex = grid->row() - grid->fixedRows();
         }
