@@ -35,6 +35,10 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableView>
+#include <QSqlQuery>
+#include <QSqlDriver>
+#include <QSqlDatabase>
+#include <sqlite3.h>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -58,6 +62,15 @@ double residentMB() {
     if (!f.open(QIODevice::ReadOnly)) return 0;
     const QList<QByteArray> fields = f.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
+}
+
+// The peak of the process's resident memory (VmHWM), in megabytes.
+double peakResidentMB() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
 }
 
 // One main window per database, logged on as the benchmark's manager, on the Logbook tab.
@@ -107,7 +120,7 @@ struct Desk {
         viewport->removeEventFilter(&clock);
         if (firstPaint) *firstPaint = clock.firstPaint >= 0 ? clock.firstPaint : done;
         if (whole) *whole = done;
-        return grid().rows() - 1;
+        return grid().listedRows();
     }
 
     // The time of the first paint that shows rows.
@@ -185,6 +198,83 @@ void registerFor(const QString& name, Desk* desk) {
         // The whole desk's resident memory with the list open (a memory map of the database
         // file counts).
         state.counters["residentMB"] = resident;
+    })->Unit(benchmark::kMillisecond)->Iterations(3);
+    // The fifty thousand rows scrolled to their end a page at a time, as the grid reads them when
+    // the user reaches the rows read so far: the time spent reading, then the desk's resident
+    // memory with the whole list held and at its peak.
+    benchmark::RegisterBenchmark((prefix + "FiftyThousandRowsScrolledToTheEnd").c_str(), [desk](benchmark::State& state) {
+        desk->enter();
+        desk->set(7, kToday, kToday, {}, "Dining", 2);
+        int rows = 0;
+        for (auto _ : state) {
+            state.PauseTiming();
+            desk->searchAndPaint();
+            state.ResumeTiming();
+            QElapsedTimer fetching;
+            fetching.start();
+            while (desk->grid().fetchMoreRows(1000)) {
+            }
+            state.SetIterationTime(fetching.nsecsElapsed() / 1e9);
+            rows = desk->grid().rows() - 1;
+        }
+        desk->grid().findChild<QAbstractItemView*>()->viewport()->repaint();
+        state.counters["rows"] = rows;
+        state.counters["residentMB"] = residentMB();
+        state.counters["peakMB"] = peakResidentMB();
+    })->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+    // The same rows read by the list's pager alone, without the grid.
+    benchmark::RegisterBenchmark((prefix + "FiftyThousandRowsPagesRead").c_str(), [desk](benchmark::State& state) {
+        desk->enter();
+        LogbookSearch search;
+        search.criteria.category = QStringLiteral("Dining");
+        size_t rows = 0;
+        for (auto _ : state) {
+            rows = 0;
+            auto pages = OpenLogbookPages(search, App().User);
+            while (!pages->atEnd()) rows += pages->next(1000).size();
+        }
+        state.counters["rows"] = double(rows);
+    })->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark((prefix + "TMPRawQt").c_str(), [desk](benchmark::State& state) {
+        desk->enter();
+        size_t rows = 0;
+        for (auto _ : state) {
+            rows = 0;
+            desk->connection->forEachQuery("SELECT LogID, LastName, FirstName, RoomNumber, EntryType, GuestID, Notified, ReferDate, ReferTime, Initials, NoteField, EnteredBy, ArrivalDate, ContactID, ProfileID, Complete, Cancelled, OnHold, Pending FROM LogBook WHERE EntryType = ? ORDER BY EntryType, Complete, ReferDate, ReferTime, LastName, FirstName, LogID", {QStringLiteral("Dining")}, [&](const QSqlQuery& q) { ++rows; benchmark::DoNotOptimize(q.value(10)); });
+        }
+        state.counters["rows"] = double(rows);
+    })->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark((prefix + "TMPRawSqlite").c_str(), [desk](benchmark::State& state) {
+        desk->enter();
+        if (desk->connection->engine() != db::Engine::SQLite) return;
+        sqlite3* h = *static_cast<sqlite3* const*>(desk->connection->database().driver()->handle().data());
+        size_t rows = 0;
+        for (auto _ : state) {
+            rows = 0;
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(h, "SELECT LogID, LastName, FirstName, RoomNumber, EntryType, GuestID, Notified, ReferDate, ReferTime, Initials, NoteField, EnteredBy, ArrivalDate, ContactID, ProfileID, Complete, Cancelled, OnHold, Pending FROM LogBook WHERE EntryType = ? ORDER BY EntryType, Complete, ReferDate, ReferTime, LastName, FirstName, LogID", -1, &st, nullptr);
+            sqlite3_bind_text(st, 1, "Dining", -1, SQLITE_STATIC);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                ++rows;
+                for (int i = 0; i < 19; ++i) {
+                    if (sqlite3_column_type(st, i) == SQLITE_TEXT) {
+                        QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+                        benchmark::DoNotOptimize(t);
+                    } else benchmark::DoNotOptimize(sqlite3_column_int64(st, i));
+                }
+            }
+            sqlite3_finalize(st);
+        }
+        state.counters["rows"] = double(rows);
+    })->Unit(benchmark::kMillisecond)->Iterations(3);
+    // The same rows read whole in one statement, as prints read them.
+    benchmark::RegisterBenchmark((prefix + "FiftyThousandRowsReadWhole").c_str(), [desk](benchmark::State& state) {
+        desk->enter();
+        LogbookSearch search;
+        search.criteria.category = QStringLiteral("Dining");
+        size_t rows = 0;
+        for (auto _ : state) rows = GetTheLogEntries(search, App().User)->rows.size();
+        state.counters["rows"] = double(rows);
     })->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::RegisterBenchmark((prefix + "HeaderSortOfFiftyThousandRows").c_str(), [desk](benchmark::State& state) {
         desk->enter();

@@ -18,7 +18,6 @@
 #include <QLocale>
 #include <QSet>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -226,7 +225,8 @@ const char* const kFieldNames[] = {"LogID",     "LastName",  "FirstName",   "Roo
                                    "ContactID", "ProfileID", "Complete",    "Cancelled",  "OnHold",    "Pending"};
 
 // The current logbook shows the type of a linked profile, the archive does not.
-QString selectList(const QString& table, bool archive) {
+// The entry date and time come only for the order by them, where a page ends.
+QString selectList(const QString& table, bool archive, bool entryStamp) {
     QStringList columns;
     for (const char* name : kFieldNames) columns << table + "." + QLatin1String(name);
     // Most entries have no profile: they are not looked up.
@@ -234,7 +234,7 @@ QString selectList(const QString& table, bool archive) {
                         : QStringLiteral("CASE WHEN %1.ProfileID > 0 THEN (SELECT p.ProfileType FROM Profile p "
                                          "WHERE p.ProfileID = %1.ProfileID) END AS ProfileType")
                               .arg(table));
-    columns << table + QStringLiteral(".EntryDate") << table + QStringLiteral(".EntryTime");
+    if (entryStamp) columns << table + QStringLiteral(".EntryDate") << table + QStringLiteral(".EntryTime");
     return QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "));
 }
 
@@ -248,20 +248,13 @@ int fieldOf(const QString& column) {
     return -1;
 }
 
-QString text(const QSqlQuery& q, Field f) {
-    const QVariant v = q.value(f);
-    return v.isNull() ? QString() : v.toString();
-}
-bool flag(const QVariant& v) { return !v.isNull() && v.toLongLong() != 0; }
-qint32 number(const QSqlQuery& q, Field f) {
-    const QVariant v = q.value(f);
-    return v.isNull() ? 0 : v.toInt();
-}
+QString text(const db::RowValues& q, Field f) { return q.text(f); }
+qint32 number(const db::RowValues& q, Field f) { return qint32(q.integer(f)); }
 
 // Runs a read and hands each row to fn, read by column place; a failure while reading is
 // the statement's failure.
-void readRows(db::Connection& c, const QString& sql, const db::Params& params, const std::function<void(const QSqlQuery&)>& fn) {
-    c.forEachQuery(sql, params, fn);
+void readRows(db::Connection& c, const QString& sql, const db::Params& params, const std::function<void(const db::RowValues&)>& fn) {
+    c.forEachValues(sql, params, fn);
 }
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -315,9 +308,9 @@ public:
         return *it;
     }
 
-    LogbookListRow row(const QSqlQuery& q, const QString& category, const QString& description, int gridRow) {
-        const Status status{flag(q.value(fCancelled)), flag(q.value(fOnHold)), flag(q.value(fPending)),
-                            flag(q.value(fComplete))};
+    LogbookListRow row(const db::RowValues& q, const QString& category, const QString& description, int gridRow) {
+        const Status status{q.integer(fCancelled) != 0, q.integer(fOnHold) != 0, q.integer(fPending) != 0,
+                            q.integer(fComplete) != 0};
         LogbookListRow row;
         auto& cell = row.cells;
         QString name = text(q, fLastName);
@@ -354,8 +347,8 @@ public:
 
 private:
     // "(P)" in the archive and for a profile without type; else the type's abbreviation.
-    QString marker(const QSqlQuery& q) {
-        if (m_archive || q.value(fProfileType).isNull()) return QStringLiteral("(P)");
+    QString marker(const db::RowValues& q) {
+        if (m_archive || q.isNull(fProfileType)) return QStringLiteral("(P)");
         const QString type = text(q, fProfileType);
         auto it = m_markers.find(type);
         if (it == m_markers.end()) {
@@ -397,7 +390,7 @@ struct ListStatement {
 ListStatement listStatement(const LogbookSearch& search, const QString& table, const db::Where& where, bool useGuestID,
                             db::Engine engine, std::optional<int> screenRows) {
     const LogbookCriteria& c = search.criteria;
-    const QString head = selectList(table, search.archive) + " FROM " + table;
+    const QString head = selectList(table, search.archive, search.sortOrder == 10) + " FROM " + table;
     const bool byStatus = !c.category.isEmpty() && c.status == LogbookCriteria::Status::All &&
                           c.selectBy == SelectBy::None && (search.sortOrder == 2 || search.sortOrder == 11) &&
                           (screenRows || engine == db::Engine::SQLite);
@@ -416,7 +409,8 @@ ListStatement listStatement(const LogbookSearch& search, const QString& table, c
             part.add("(" + status + ")");
             QString sql = head + part.clause();
             s.params.insert(s.params.end(), part.params().begin(), part.params().end());
-            if (screenRows) {
+            // SQLite reads each range only as far as the merge takes rows from it.
+            if (screenRows && engine == db::Engine::PostgreSQL) {
                 sql = QStringLiteral("SELECT * FROM (") + sql + order + QStringLiteral(" LIMIT ?) AS r%1").arg(parts.size());
                 s.params.push_back(*screenRows);
             }
@@ -470,7 +464,7 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
             const QString sql = QStringLiteral("SELECT x.LogID, x.NoteField FROM %1 x WHERE x.LogID IN (SELECT %2.LogID")
                                     .arg(tables.texts, t) +
                                 from + where.clause() + QStringLiteral(") ORDER BY x.LogID, x.Sequence");
-            readRows(c, sql, where.params(), [&](const QSqlQuery& q) { continuations[q.value(0).toInt()] += text(q, Field(1)); });
+            readRows(c, sql, where.params(), [&](const db::RowValues& q) { continuations[qint32(q.integer(0))] += text(q, Field(1)); });
         }
 
         LogbookList list;
@@ -478,7 +472,7 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
         // The rows gather in blocks and move into the list once: a list growing row by row
         // would move every row again each time it outgrew its room.
         std::deque<LogbookListRow> rows;
-        auto take = [&](const QSqlQuery& q) {
+        auto take = [&](const db::RowValues& q) {
             const QString category = text(q, fEntryType);
             if (!writer.visible(category)) return;
             QString description = text(q, fNoteField);
@@ -502,7 +496,7 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
             // once; a list no longer than that is whole with them.
             const ListStatement screen = listStatement(search, t, where, rules.useGuestID, c.engine(), first.rows + 1);
             int read = 0;
-            readRows(c, screen.sql, screen.params, [&](const QSqlQuery& q) {
+            readRows(c, screen.sql, screen.params, [&](const db::RowValues& q) {
                 ++read;
                 take(q);
             });
@@ -514,7 +508,7 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
                 readRows(c, whole.sql, whole.params, take);
             }
         } else {
-            readRows(c, whole.sql, whole.params, [&](const QSqlQuery& q) {
+            readRows(c, whole.sql, whole.params, [&](const db::RowValues& q) {
                 take(q);
                 // One row beyond the first screen: the screen can be shown now.
                 if (firstScreen && int(rows.size()) == first.rows + 1)
@@ -562,10 +556,13 @@ struct LogbookPages::State {
         if (!range.empty()) w.add(range.conditions(), range.params());
         const ListStatement st = listStatement(search, tables.entries, w, rules.useGuestID, c.engine(), count);
         int read = 0;
-        c.forEachQuery(st.sql, st.params, [&](const QSqlQuery& q) {
-            ++read;
-            last.clear();
-            for (int f : keyFields) last.push_back(q.value(f));
+        c.forEachValues(st.sql, st.params, [&](const db::RowValues& q) {
+            // A range read short ends the list or hands on to a range that needs no key: only
+            // a page's last row gives the next page's key.
+            if (++read == count) {
+                last.clear();
+                for (int f : keyFields) last.push_back(q.value(f));
+            }
             const QString category = text(q, fEntryType);
             if (!writer.visible(category)) return;
             out.push_back(writer.row(q, category, text(q, fNoteField), made + int(out.size()) + 1));
@@ -588,6 +585,7 @@ int LogbookPages::rowsHandedOver() const { return m_state->made; }
 std::vector<LogbookListRow> LogbookPages::next(int count) {
     State& st = *m_state;
     std::vector<LogbookListRow> rows;
+    rows.reserve(size_t(std::max(count, 0)));
     try {
         // Rows of categories the user may not see are read and passed over: read on until
         // the page is full or the list ends.
@@ -621,8 +619,8 @@ std::optional<qint32> LogbookPages::count() {
         qint32 n = 0;
         const QString sql = QStringLiteral("SELECT %1.EntryType, COUNT(*) FROM %1").arg(st.tables.entries) +
                             st.where.clause() + QStringLiteral(" GROUP BY %1.EntryType").arg(st.tables.entries);
-        st.c.forEachQuery(sql, st.where.params(), [&](const QSqlQuery& q) {
-            if (st.writer.visible(text(q, Field(0)))) n += q.value(1).toInt();
+        st.c.forEachValues(sql, st.where.params(), [&](const db::RowValues& q) {
+            if (st.writer.visible(text(q, Field(0)))) n += qint32(q.integer(1));
         });
         st.total = n;
         return n;

@@ -62,6 +62,19 @@ bool isDuplicateKey(const ProcError& error);
 // other error as it is.
 ProcError asDuplicateKeyError(const ProcError& error);
 
+// One row of a long read, its columns by place.
+class RowValues {
+public:
+    virtual ~RowValues() = default;
+    virtual bool isNull(int column) const = 0;
+    // Text; NULL gives "".
+    virtual QString text(int column) const = 0;
+    // A whole number; NULL gives 0.
+    virtual qint64 integer(int column) const = 0;
+    // The value as the engine holds it (NULL: a null QVariant).
+    virtual QVariant value(int column) const = 0;
+};
+
 // One row of a result, read by column name (any letter case) with the desk's conversions.
 class Row {
 public:
@@ -240,6 +253,9 @@ public:
     // The same for reads of many rows that know their columns: the callback reads each row
     // straight from the query by column place (no row copy), and the statement is kept.
     qint64 forEachQuery(const QString& sql, const Params& params, const std::function<void(const QSqlQuery&)>& fn);
+    // The same for long lists, by column place: on SQLite straight from the engine (only the
+    // columns asked for are converted), elsewhere through the query.
+    qint64 forEachValues(const QString& sql, const Params& params, const std::function<void(const RowValues&)>& fn);
     // First column of the first row; an invalid value when there is no row.
     QVariant scalar(const QString& sql, const Params& params = {});
     // Number of rows the statement changed.

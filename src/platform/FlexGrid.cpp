@@ -170,8 +170,11 @@ public:
         if (rows.empty()) return;
         const int first = int(m_grid->m_rows.size()) - m_grid->headerOffset();
         beginInsertRows({}, first, first + int(rows.size()) - 1);
-        m_grid->m_rows.reserve(m_grid->m_rows.size() + rows.size());
-        std::move(rows.begin(), rows.end(), std::back_inserter(m_grid->m_rows));
+        // Grown by half again, not to the exact size: a list read page by page would otherwise
+        // move every row held at each page.
+        std::vector<FlexGrid::Row>& held = m_grid->m_rows;
+        if (held.capacity() < held.size() + rows.size()) held.reserve(std::max(held.size() + rows.size(), held.capacity() * 3 / 2));
+        std::move(rows.begin(), rows.end(), std::back_inserter(held));
         endInsertRows();
     }
     bool canFetchMore(const QModelIndex& parent) const override { return !parent.isValid() && m_grid->hasMoreRows(); }

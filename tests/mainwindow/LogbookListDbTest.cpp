@@ -521,7 +521,7 @@ TEST_F(LogbookListTest, ALongListIsReadAsTheUserScrolls) {
     struct Case {
         int sortCode;
         QString category;
-    } cases[] = {{2, "Tours"}, {2, ""}, {8, ""}, {12, ""}};
+    } cases[] = {{2, "Tours"}, {2, ""}, {8, ""}, {10, ""}, {12, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(QString("sort %1 %2").arg(c.sortCode).arg(c.category).toStdString());
         LogbookCriteria criteria;

@@ -1,0 +1,129 @@
+// Long reads by column place. On SQLite Qt's driver converts every column of every row to a
+// variant before the caller sees it; a list of fifty thousand rows reads faster straight from
+// the engine, converting only what the caller asks for.
+#include "platform/Db.h"
+
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <sqlite3.h>
+
+namespace brv::db {
+
+namespace {
+
+class QueryValues : public RowValues {
+public:
+    explicit QueryValues(const QSqlQuery& q) : m_q(q) {}
+    bool isNull(int column) const override { return m_q.isNull(column); }
+    QString text(int column) const override {
+        const QVariant v = m_q.value(column);
+        return v.isNull() ? QString() : v.toString();
+    }
+    qint64 integer(int column) const override {
+        const QVariant v = m_q.value(column);
+        return v.isNull() ? 0 : v.toLongLong();
+    }
+    QVariant value(int column) const override { return m_q.value(column); }
+
+private:
+    const QSqlQuery& m_q;
+};
+
+class StatementValues : public RowValues {
+public:
+    explicit StatementValues(sqlite3_stmt* statement) : m_st(statement) {}
+    bool isNull(int column) const override { return sqlite3_column_type(m_st, column) == SQLITE_NULL; }
+    QString text(int column) const override {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_st, column));
+        return data ? QString::fromUtf8(data, sqlite3_column_bytes(m_st, column)) : QString();
+    }
+    qint64 integer(int column) const override { return sqlite3_column_int64(m_st, column); }
+    QVariant value(int column) const override {
+        switch (sqlite3_column_type(m_st, column)) {
+        case SQLITE_NULL: return QVariant();
+        case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(m_st, column)));
+        case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_st, column));
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_st, column)), sqlite3_column_bytes(m_st, column));
+        default: return text(column);
+        }
+    }
+
+private:
+    sqlite3_stmt* m_st;
+};
+
+int bind(sqlite3_stmt* st, int place, const QVariant& v) {
+    if (v.isNull()) return sqlite3_bind_null(st, place);
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return sqlite3_bind_int64(st, place, v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return sqlite3_bind_double(st, place, v.toDouble());
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = v.toByteArray();
+        return sqlite3_bind_blob(st, place, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    }
+    default: {
+        const QByteArray text = v.toString().toUtf8();
+        return sqlite3_bind_text(st, place, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+} // namespace
+
+qint64 Connection::forEachValues(const QString& sql, const Params& params, const std::function<void(const RowValues&)>& fn) {
+    if (engine() != Engine::SQLite)
+        return forEachQuery(sql, params, [&](const QSqlQuery& q) { fn(QueryValues(q)); });
+    m_lastSql = sql;
+    if (!isOpen()) throw DbError(dberr::ConnectionFailed, QStringLiteral("Operation is not allowed when the object is closed."),
+                                 QString(), sql);
+    if (m_reading)
+        throw DbError(dberr::StatementFailed, QStringLiteral("A statement ran while a read of the connection was still open."),
+                      QString(), sql);
+    refreshSchemaIfChanged();
+    const Params values = boundValues(sql, params);
+    const QVariant driverHandle = database().driver()->handle();
+    sqlite3* handle = *static_cast<sqlite3* const*>(driverHandle.constData());
+    auto fail = [&](int code) -> DbError {
+        return DbError(dberr::StatementFailed, QString::fromUtf8(sqlite3_errmsg(handle)), QString::number(code), sql);
+    };
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (const int rc = sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &st, nullptr); rc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        throw fail(rc);
+    }
+    struct Finish {
+        sqlite3_stmt* st;
+        bool& reading;
+        ~Finish() {
+            sqlite3_finalize(st);
+            reading = false;
+        }
+    } finish{st, m_reading};
+    for (size_t i = 0; i < values.size(); ++i)
+        if (const int rc = bind(st, int(i) + 1, values[i]); rc != SQLITE_OK) throw fail(rc);
+    m_reading = true;
+    const StatementValues row(st);
+    qint64 count = 0;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        ++count;
+        fn(row);
+    }
+    if (rc != SQLITE_DONE) throw fail(rc);
+    return count;
+}
+
+} // namespace brv::db
