@@ -1,4 +1,5 @@
-// The main window's long lists other than the logbook (contacts, events, profiles) read a page
+// The main window's long lists other than the logbook (contacts, events, profiles, the message
+// manager's messages) read a page
 // at a time: ten thousand seeded rows with empty values, ties and letter-case twins in the
 // sorted columns. After a search the grid holds a page and the counter the whole count;
 // scrolled to its end it holds every row once, in the order of the whole read, on both
@@ -7,11 +8,13 @@
 #include "contacts/ContactSearch.h"
 #include "events/EventSearch.h"
 #include "events/EventSeed.h"
+#include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/EventsPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/ProfilesPageUi.h"
+#include "messaging/MessageLists.h"
 #include "platform/FlexGrid.h"
 #include "printing/PrintWindowUi.h"
 #include "profiles/ProfileSearch.h"
@@ -73,13 +76,15 @@ protected:
     }
     // After a search: a page in the grid, the whole count, then every row once in the order
     // of the whole read as the user scrolls to the end.
-    void expectPagesOf(FlexGrid& grid, int idColumn, const QStringList& whole, const QString& status) {
+    void expectPagesOf(FlexGrid& grid, int idColumn, const QStringList& whole, const std::optional<QString>& status) {
         ASSERT_GT(whole.size(), 2000);
         const QStringList first = held(grid, idColumn);
         EXPECT_LT(first.size(), 1000); // a page, not the list
         EXPECT_EQ(first, whole.mid(0, first.size()));
         EXPECT_EQ(grid.listedRows(), whole.size());
-        EXPECT_EQ(status, selectedText(whole.size()));
+        if (status) {
+            EXPECT_EQ(*status, selectedText(whole.size()));
+        }
         scrollToEnd(grid);
         EXPECT_FALSE(grid.hasMoreRows());
         EXPECT_EQ(held(grid, idColumn), whole);
@@ -263,4 +268,28 @@ TEST_F(LongLists, Profiles) {
     EXPECT_EQ(grid.rows() - 1, listed);
     for (int r = 2; r < grid.rows(); ++r)
         ASSERT_LE(grid.textMatrix(r - 1, 1).compare(grid.textMatrix(r, 1), Qt::CaseInsensitive), 0) << r;
+}
+
+TEST_F(LongLists, MessageManager) {
+    // Ten thousand rows in one statement; a tenth are plain messages, whose text is read.
+    execute("INSERT INTO MsgTimer (MsgDateTime, ConciergeName, SentFrom, LogbookID) " + kNumbers +
+            "SELECT CASE WHEN i % 9 = 0 THEN NULL ELSE '2026/12/0' || (i % 9) || ' 08:00' END, " + names("Desk") +
+            ", 'Bob', CASE WHEN i % 10 = 0 THEN 0 ELSE i END FROM n");
+    logOn(addStaff("ADM", "Ann Admin", "AA", Kind::Admin));
+    AdministrationPage& page = *window->tabPageAdministration;
+    FlexGrid& grid = *page.grdMessages;
+    page.cmdSelect_Click(6);
+    for (const QString key : {"Date", "Name"}) {
+        SCOPED_TRACE(key.toStdString());
+        window->MessageSortKey = key;
+        QStringList ids;
+        for (const MessageListRow& m : GetMessagesAll(key, false)) ids << QString::number(m.timerId);
+        page.SearchMessages();
+        expectPagesOf(grid, 4, ids, std::nullopt);
+    }
+    // The sort by the other key holds every row.
+    page.SearchMessages();
+    ASSERT_TRUE(grid.hasMoreRows());
+    page.lblMessageSort_Click();
+    EXPECT_EQ(grid.rows() - 1, 10000);
 }
