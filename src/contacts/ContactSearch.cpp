@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "contacts/ContactsConnection.h"
+#include "platform/KeysetPages.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 
@@ -65,78 +66,123 @@ private:
     std::optional<qint64> m_colour;
 };
 
+// The list's conditions of the criteria; nothing after the warning of a missing criterion.
+std::optional<db::Where> conditionOf(db::Engine engine, const ContactCriteria& k) {
+    db::Where where(engine);
+    static const QHash<int, QString> textColumns{{10, "ContactName"}, {11, "NickName"}, {12, "Address"}};
+    if (textColumns.contains(k.type)) {
+        if (k.text.trimmed().isEmpty()) {
+            Ui().msgBox(kEnterWarning, vb::vbExclamation);
+            return std::nullopt;
+        }
+        const QString& column = textColumns[k.type];
+        if (k.startsWith)
+            where.startsWith(column, k.text);
+        else
+            where.contains(column, k.text);
+    } else if (k.type == 13) {
+        if (k.keyword.trimmed().isEmpty()) {
+            Ui().msgBox(kEnterWarning, vb::vbExclamation);
+            return std::nullopt;
+        }
+        where.contains("KeywordSet", k.keyword);
+    } else if (k.type == 15) {
+        where.add("OTRestaurantID > 0");
+    }
+    if (!k.place.isEmpty()) where.equals(k.area ? "DocumentLink" : "City", k.place);
+    where.equals("CommissionType", QString::number(k.language));
+    return where;
+}
+
+// The listed rows of the search: the options they follow are read once per list.
+class ContactRows {
+public:
+    ContactRows(const ContactCriteria& k, const UserState& user)
+        : m_sort(k.sort), m_private(mayListPrivate(user)), m_openTable(GetOption(opt::OpenTable)),
+          m_crossStreets(GetOption(opt::CrossStreets)), m_colors(App().Options.GridColors) {}
+
+    // The row of a contact as the grid's row `gridRow` (the first contact is row 1); none
+    // for a private contact the user may not list.
+    std::optional<ContactListRow> make(const db::Row& row, int gridRow) {
+        if (flag(row, "PublicPrivate") && !m_private) return std::nullopt;
+        ContactListRow r;
+        r.contactId = row.int32("ContactID");
+        const QDate updated = vb::parseDateText(row.text("UpdateDate"));
+        r.cells = {listedName(row, m_openTable),
+                   row.text("NickName"),
+                   row.text("Address"),
+                   m_crossStreets ? row.text("CrossStreets") : row.text("City"),
+                   row.text("KeywordSet"),
+                   m_sort == 17 ? (updated.isValid() ? QLocale::system().toString(updated, QLocale::ShortFormat) : QString())
+                                : row.text("Proximity"),
+                   intText(row, "Rating"),
+                   QString(),
+                   QString::number(r.contactId),
+                   row.text("Affiliation"),
+                   row.text("CrossStreets"),
+                   updated.isValid() ? vb::dateText(updated) : QString(),
+                   row.text("State"),
+                   row.text("PostalCode")};
+        // Even rows take the first colour.
+        r.backColor = gridRow % 2 == 0 ? m_colors.GridSearchAltColor1 : m_colors.GridSearchAltColor2;
+        r.foreColor = m_colourCode.foreColor(flag(row, "IsClosed"), flag(row, "IsReserved"));
+        return r;
+    }
+
+private:
+    int m_sort;
+    bool m_private, m_openTable, m_crossStreets;
+    GridColorSet m_colors;
+    ColourCode m_colourCode;
+};
+
 } // namespace
 
 qint64 ContactForeColor(bool closed, bool colourCoded) { return ColourCode().foreColor(closed, colourCoded); }
 
+QString ContactColumn5Header(int sort) { return sort == 17 ? QStringLiteral("Last Updated") : QStringLiteral("Proximity"); }
+
+QString ContactListStatus(qint64 rows) {
+    return rows == 0 ? QStringLiteral("0 Entries were selected")
+                     : vb::formatNumber(double(rows), "###,##0") + " Entries were selected";
+}
+
 std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& k, const UserState& user) {
     try {
-        const bool openTable = GetOption(opt::OpenTable);
         db::Connection& c = ContactsConnection();
-        db::Where where(c.engine());
-        static const QHash<int, QString> textColumns{{10, "ContactName"}, {11, "NickName"}, {12, "Address"}};
-        if (textColumns.contains(k.type)) {
-            if (k.text.trimmed().isEmpty()) {
-                Ui().msgBox(kEnterWarning, vb::vbExclamation);
-                return std::nullopt;
-            }
-            const QString& column = textColumns[k.type];
-            if (k.startsWith)
-                where.startsWith(column, k.text);
-            else
-                where.contains(column, k.text);
-        } else if (k.type == 13) {
-            if (k.keyword.trimmed().isEmpty()) {
-                Ui().msgBox(kEnterWarning, vb::vbExclamation);
-                return std::nullopt;
-            }
-            where.contains("KeywordSet", k.keyword);
-        } else if (k.type == 15) {
-            where.add("OTRestaurantID > 0");
-        }
-        if (!k.place.isEmpty()) where.equals(k.area ? "DocumentLink" : "City", k.place);
-        where.equals("CommissionType", QString::number(k.language));
-
+        const std::optional<db::Where> where = conditionOf(c.engine(), k);
+        if (!where) return std::nullopt;
+        ContactRows made(k, user);
         ContactList list;
-        list.column5Header = k.sort == 17 ? "Last Updated" : "Proximity";
-        const auto rows = c.select("SELECT * FROM Contact" + where.clause() + " ORDER BY " + orderFor(k.sort) + ", ContactID",
-                                   where.params());
-        const bool crossStreets = GetOption(opt::CrossStreets);
-        const GridColorSet& colors = App().Options.GridColors;
-        ColourCode colourCode;
-        for (const auto& row : rows) {
-            if (flag(row, "PublicPrivate") && !mayListPrivate(user)) continue;
-            ContactListRow r;
-            r.contactId = row.int32("ContactID");
-            const QDate updated = vb::parseDateText(row.text("UpdateDate"));
-            r.cells = {listedName(row, openTable),
-                       row.text("NickName"),
-                       row.text("Address"),
-                       crossStreets ? row.text("CrossStreets") : row.text("City"),
-                       row.text("KeywordSet"),
-                       k.sort == 17 ? (updated.isValid() ? QLocale::system().toString(updated, QLocale::ShortFormat) : QString())
-                                    : row.text("Proximity"),
-                       intText(row, "Rating"),
-                       QString(),
-                       QString::number(r.contactId),
-                       row.text("Affiliation"),
-                       row.text("CrossStreets"),
-                       updated.isValid() ? vb::dateText(updated) : QString(),
-                       row.text("State"),
-                       row.text("PostalCode")};
-            // Grid row n (the first contact is row 1) takes the first colour on even rows.
-            const int gridRow = int(list.rows.size()) + 1;
-            r.backColor = gridRow % 2 == 0 ? colors.GridSearchAltColor1 : colors.GridSearchAltColor2;
-            r.foreColor = colourCode.foreColor(flag(row, "IsClosed"), flag(row, "IsReserved"));
-            list.rows.push_back(std::move(r));
-        }
-        list.statusText = list.rows.empty()
-                              ? QStringLiteral("0 Entries were selected")
-                              : vb::formatNumber(double(list.rows.size()), "###,##0") + " Entries were selected";
+        list.column5Header = ContactColumn5Header(k.sort);
+        const auto rows = c.select("SELECT * FROM Contact" + where->clause() + " ORDER BY " + orderFor(k.sort) + ", ContactID",
+                                   where->params());
+        for (const auto& row : rows)
+            if (std::optional<ContactListRow> r = made.make(row, int(list.rows.size()) + 1)) list.rows.push_back(std::move(*r));
+        list.statusText = ContactListStatus(qint64(list.rows.size()));
         return list;
     } catch (const std::exception& e) {
         ShowProcedureError("GetTheContactsSQL", kModule, asProcError(e));
         return std::nullopt;
+    }
+}
+
+std::unique_ptr<ContactPages> OpenContactPages(const ContactCriteria& k, const UserState& user) {
+    try {
+        db::Connection& c = ContactsConnection();
+        std::optional<db::Where> where = conditionOf(c.engine(), k);
+        if (!where) return nullptr;
+        // The private contacts the rows leave out, left out of the count too.
+        if (!mayListPrivate(user)) where->add("COALESCE(PublicPrivate, 0) = 0");
+        auto rows = std::make_shared<ContactRows>(k, user);
+        return std::make_unique<ContactPages>(
+            std::make_unique<db::KeysetPages>(c, db::ListQuery{"SELECT *", " FROM Contact", *where},
+                                              db::KeysetOf(c.engine(), orderFor(k.sort) + ", ContactID")),
+            [rows](const db::Row& row, int number) { return rows->make(row, number); },
+            [](const std::exception& e) { ShowProcedureError("GetTheContactsSQL", kModule, asProcError(e)); });
+    } catch (const std::exception& e) {
+        ShowProcedureError("GetTheContactsSQL", kModule, asProcError(e));
+        return nullptr;
     }
 }
 

@@ -6,10 +6,15 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace brv {
+namespace db {
+template <typename Item>
+class ListPages; // platform/KeysetPages.h
+}
 
 struct UserState;
 
@@ -47,6 +52,17 @@ struct ContactList {
 // Runs the search for the user (private contacts for administrators only). Nothing when a
 // criterion is missing (the warning was shown) or after the failure was shown.
 std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& criteria, const UserState& user);
+
+// The same list read a page at a time in its order, for a window that shows a long list as
+// the user scrolls; a failed read shows its box and ends the list.
+using ContactPages = db::ListPages<ContactListRow>;
+// Opens the list; nothing when a criterion is missing (the warning was shown) or after the
+// failure was shown.
+std::unique_ptr<ContactPages> OpenContactPages(const ContactCriteria& criteria, const UserState& user);
+// The heading of the list's sixth column: "Proximity", or "Last Updated" for sort 17.
+QString ContactColumn5Header(int sort);
+// "0 Entries were selected", "1,234 Entries were selected".
+QString ContactListStatus(qint64 rows);
 // The distinct non-blank cities of every contact in name order; errors show their box.
 QStringList GetCityNames();
 

@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/OptionState.h"
 #include "contacts/ContactsConnection.h"
+#include "platform/KeysetPages.h"
 #include "platform/Vb.h"
 
 #include <QLocale>
@@ -51,67 +52,120 @@ qint32 GetEventCount() {
     }
 }
 
+namespace {
+
+// The list's conditions of the criteria.
+db::Where conditionOf(db::Engine engine, const EventCriteria& k) {
+    db::Where where(engine);
+    const bool typed = k.type.has_value();
+    switch (k.kind) {
+    case 20:
+        if (typed) where.equals("EventType", *k.type);
+        // Ends on or after the window's start and begins by its end, or has no starting date.
+        where.add("ThroughDate >= ? AND (StartingDate <= ? OR StartingDate IS NULL)",
+                  {vb::dateText(k.from), vb::dateText(k.to)});
+        break;
+    case 23:
+        if (typed) where.equals("EventType", *k.type);
+        where.add("UpdateDate >= ? AND UpdateDate <= ?", {vb::dateText(k.from), vb::dateText(k.to)});
+        break;
+    case 21:
+    case 22:
+        where.contains(QString::fromLatin1(k.kind == 21 ? "EventName" : "Location"), k.text.trimmed());
+        if (typed) where.equals("EventType", *k.type);
+        break;
+    default:
+        if (typed) where.equals("EventType", *k.type);
+        break;
+    }
+    return where;
+}
+
+// The list's order as keys read a page at a time: each column's empty values first, as the
+// whole list orders them on both engines, by a key that tells them apart before the column.
+QString pagedOrderFor(int code) {
+    QStringList keys;
+    for (const QString& part : orderFor(code).split(QLatin1Char(','))) {
+        const QString column = part.trimmed().remove(QStringLiteral(" NULLS FIRST"));
+        keys << QStringLiteral("(CASE WHEN %1 IS NULL THEN 0 ELSE 1 END)").arg(column) << column;
+    }
+    return keys.join(QStringLiteral(", ")) + QStringLiteral(", EventID");
+}
+
+// The row of an event as the grid's row `gridRow` (the first event is row 1); none for an
+// event of another type than the one chosen (the type compares as chosen, letter case and
+// trailing blanks included).
+std::optional<EventListRow> eventRow(const db::Row& row, int gridRow, const EventCriteria& k, const GridColorSet& colors) {
+    if (k.type && row.text("EventType") != *k.type) return std::nullopt;
+    EventListRow r;
+    r.eventId = row.int32("EventID");
+    const QDate start = vb::parseDateText(row.text("StartingDate"));
+    r.cells = {row.text("EventName"),
+               row.text("Telephone"),
+               shortDate(row.text("StartingDate")),
+               shortDate(row.text("ThroughDate")),
+               row.text("EventTime"),
+               EventListPrice(price(row, "LowPrice")),
+               EventListPrice(price(row, "HighPrice")),
+               row.text("Location"),
+               row.text("Dark"),
+               row.text("EventType"),
+               QString(),
+               QString::number(r.eventId),
+               start.isValid() ? vb::dateText(start) : QString()};
+    r.backColor = gridRow % 2 == 0 ? colors.GridSearchAltColor1 : colors.GridSearchAltColor2;
+    return r;
+}
+
+} // namespace
+
+QString EventListStatus(qint64 rows) {
+    return rows == 0 ? QStringLiteral("0 Entries were selected")
+                     : vb::formatNumber(double(rows), "###,##0") + " Entries were selected";
+}
+
 std::optional<EventList> GetTheEventsSQL(const EventCriteria& k) {
     try {
         db::Connection& c = EventsConnection();
-        db::Where where(c.engine());
-        const bool typed = k.type.has_value();
-        switch (k.kind) {
-        case 20:
-            if (typed) where.equals("EventType", *k.type);
-            // Ends on or after the window's start and begins by its end, or has no starting date.
-            where.add("ThroughDate >= ? AND (StartingDate <= ? OR StartingDate IS NULL)",
-                      {vb::dateText(k.from), vb::dateText(k.to)});
-            break;
-        case 23:
-            if (typed) where.equals("EventType", *k.type);
-            where.add("UpdateDate >= ? AND UpdateDate <= ?", {vb::dateText(k.from), vb::dateText(k.to)});
-            break;
-        case 21:
-        case 22:
-            where.contains(QString::fromLatin1(k.kind == 21 ? "EventName" : "Location"), k.text.trimmed());
-            if (typed) where.equals("EventType", *k.type);
-            break;
-        default:
-            if (typed) where.equals("EventType", *k.type);
-            break;
-        }
+        const db::Where where = conditionOf(c.engine(), k);
         const auto rows =
             c.select("SELECT * FROM Event" + where.clause() + " ORDER BY " + orderFor(k.order) + ", EventID", where.params());
         const GridColorSet& colors = App().Options.GridColors;
         EventList list;
         for (const db::Row& row : rows) {
-            // The type as selected, letter case and trailing blanks included.
-            if (typed && row.text("EventType") != *k.type) continue;
-            EventListRow r;
-            r.eventId = row.int32("EventID");
-            const QDate start = vb::parseDateText(row.text("StartingDate"));
-            r.cells = {row.text("EventName"),
-                       row.text("Telephone"),
-                       shortDate(row.text("StartingDate")),
-                       shortDate(row.text("ThroughDate")),
-                       row.text("EventTime"),
-                       EventListPrice(price(row, "LowPrice")),
-                       EventListPrice(price(row, "HighPrice")),
-                       row.text("Location"),
-                       row.text("Dark"),
-                       row.text("EventType"),
-                       QString(),
-                       QString::number(r.eventId),
-                       start.isValid() ? vb::dateText(start) : QString()};
             const int gridRow = int(list.rows.size()) + 1;
-            r.backColor = gridRow % 2 == 0 ? colors.GridSearchAltColor1 : colors.GridSearchAltColor2;
-            if (k.currentId != 0 && r.eventId == k.currentId) list.selectRow = gridRow;
-            list.rows.push_back(std::move(r));
+            std::optional<EventListRow> r = eventRow(row, gridRow, k, colors);
+            if (!r) continue;
+            if (k.currentId != 0 && r->eventId == k.currentId) list.selectRow = gridRow;
+            list.rows.push_back(std::move(*r));
         }
         if (!list.rows.empty() && list.selectRow == 0) list.selectRow = 1;
-        list.statusText = list.rows.empty()
-                              ? QStringLiteral("0 Entries were selected")
-                              : vb::formatNumber(double(list.rows.size()), "###,##0") + " Entries were selected";
+        list.statusText = EventListStatus(qint64(list.rows.size()));
         return list;
     } catch (const std::exception& e) {
         ShowProcedureError("GetTheEventsSQL", kModule, asProcError(e));
         return std::nullopt;
+    }
+}
+
+std::unique_ptr<EventPages> OpenEventPages(const EventCriteria& k) {
+    try {
+        db::Connection& c = EventsConnection();
+        db::Where where = conditionOf(c.engine(), k);
+        // The type exactly as chosen, so that the count leaves out what the rows leave out.
+        if (k.type)
+            where.add(c.engine() == db::Engine::PostgreSQL ? QStringLiteral("EventType::text = ?")
+                                                           : QStringLiteral("EventType = ? COLLATE BINARY"),
+                      {*k.type});
+        const GridColorSet colors = App().Options.GridColors;
+        return std::make_unique<EventPages>(
+            std::make_unique<db::KeysetPages>(c, db::ListQuery{"SELECT *", " FROM Event", where},
+                                              db::KeysetOf(c.engine(), pagedOrderFor(k.order))),
+            [k, colors](const db::Row& row, int number) { return eventRow(row, number, k, colors); },
+            [](const std::exception& e) { ShowProcedureError("GetTheEventsSQL", kModule, asProcError(e)); });
+    } catch (const std::exception& e) {
+        ShowProcedureError("GetTheEventsSQL", kModule, asProcError(e));
+        return nullptr;
     }
 }
 

@@ -6,10 +6,15 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace brv {
+namespace db {
+template <typename Item>
+class ListPages; // platform/KeysetPages.h
+}
 
 struct EventCriteria {
     int kind = 24;            // 20 event date, 21 name, 22 location, 23 updated date, 24 none
@@ -37,6 +42,13 @@ struct EventList {
 qint32 GetEventCount();
 // Runs the search; nothing after the failure was shown.
 std::optional<EventList> GetTheEventsSQL(const EventCriteria& criteria);
+// The same list read a page at a time in its order, for a window that shows a long list as
+// the user scrolls; a failed read shows its box and ends the list. Nothing after the failure
+// of its opening was shown.
+using EventPages = db::ListPages<EventListRow>;
+std::unique_ptr<EventPages> OpenEventPages(const EventCriteria& criteria);
+// "0 Entries were selected", "1,234 Entries were selected".
+QString EventListStatus(qint64 rows);
 // A price as the list shows it: two decimals, no leading zero (0 gives ".00").
 QString EventListPrice(double price);
 

@@ -10,6 +10,7 @@
 #include "mainwindow/AdminIndicatorsPageUi.h"
 #include "mainwindow/AdminEventTypesPageUi.h"
 #include "mainwindow/AdminKeywordsPageUi.h"
+#include "mainwindow/ListPagesUi.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/MainWindowRules.h"
 #include "mainwindow/frmSearch.h"
@@ -56,8 +57,10 @@ QColor colourOf(const QString& stored) {
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
-// Sorts the data rows of a grid on one column, by text without regard to case.
+// Sorts the data rows of a grid on one column, by text without regard to case: the whole
+// list, not only the rows read so far.
 void sortRows(FlexGrid& grid, int column) {
+    grid.fetchAllRows();
     std::vector<QStringList> rows;
     for (int r = 1; r < grid.rows(); ++r) {
         QStringList cells;
@@ -569,17 +572,15 @@ void AdministrationPage::clearMessages() {
     grdMessages->setHighLight(false);
 }
 
-void AdministrationPage::fillMessages(const std::vector<MessageListRow>& rows) {
+void AdministrationPage::fillMessages(std::unique_ptr<MessagePages> pages) {
     clearMessages();
-    for (const MessageListRow& m : rows) {
-        const int r = grdMessages->rows();
-        grdMessages->setRows(r + 1);
-        grdMessages->setTextMatrix(r, 0, m.dueTime);
-        grdMessages->setTextMatrix(r, 1, m.addressee);
-        grdMessages->setTextMatrix(r, 2, m.text);
-        grdMessages->setTextMatrix(r, 4, QString::number(m.timerId));
-        grdMessages->setTextMatrix(r, 5, m.sentFrom);
-    }
+    if (!pages) return;
+    // The list is read a page at a time as the user scrolls.
+    ShowListPages<MessageListRow>(*grdMessages, std::move(pages), [](MessageListRow&& m) {
+        FlexGridRow row;
+        row.cells = {m.dueTime, m.addressee, m.text, QString(), QString::number(m.timerId), m.sentFrom};
+        return row;
+    });
 }
 
 void AdministrationPage::SearchMessages() {
@@ -587,14 +588,14 @@ void AdministrationPage::SearchMessages() {
     txtMsgMgrText->clear();
     const QString& key = form.MessageSortKey;
     if (optGetMessage[0]->isChecked()) {
-        fillMessages(GetMessagesAll(key, readKind()));
+        fillMessages(OpenMessagesAll(key, readKind()));
     } else if (optGetMessage[1]->isChecked() || optGetMessage[2]->isChecked()) {
         if (cboMsgNames->currentIndex() < 0) {
             Ui().msgBox(QStringLiteral("Please select the Concierge Name.  Thank you."));
             cboMsgNames->setFocus();
             return;
         }
-        fillMessages(GetMessagesBy(key, readKind(), optGetMessage[1]->isChecked() ? 1 : 2, cboMsgNames->currentText()));
+        fillMessages(OpenMessagesBy(key, readKind(), optGetMessage[1]->isChecked() ? 1 : 2, cboMsgNames->currentText()));
     } else if (optGetMessage[3]->isChecked()) {
         if (!hasSearchDate()) {
             Ui().msgBox(QStringLiteral("Please select the Message Date.  Will display all Messages scheduled for "
@@ -602,7 +603,7 @@ void AdministrationPage::SearchMessages() {
             datepickSearchMessages->setFocus();
             return;
         }
-        fillMessages(GetMessagesByDate(key, readKind(), datepickSearchMessages->date()));
+        fillMessages(OpenMessagesByDate(key, readKind(), datepickSearchMessages->date()));
     } else {
         Ui().msgBox(QStringLiteral("No Search Type Selected."));
     }
@@ -705,7 +706,7 @@ void AdministrationPage::ResendOrDeleteMessage() {
     grdMessages->setHighLight(false);
     for (int r = 1; r < grdMessages->rows(); ++r)
         if (grdMessages->textMatrix(r, 4).toInt() == id) {
-            if (grdMessages->rows() == 2) grdMessages->setRows(1);
+            if (grdMessages->rows() == 2 && !grdMessages->hasMoreRows()) grdMessages->setRows(1);
             else grdMessages->removeItem(r);
             break;
         }

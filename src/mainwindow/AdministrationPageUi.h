@@ -9,18 +9,24 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QTabWidget;
 class QTextEdit;
 class QVBoxLayout;
 
 namespace brv {
+namespace db {
+template <typename Item>
+class ListPages;
+}
 
 class AdminCategoriesPage;
 class AdminIndicatorsPage;
 class AdminEventTypesPage;
 class AdminKeywordsPage;
 struct MessageListRow;
+using MessagePages = db::ListPages<MessageListRow>;
 struct UserState;
 
 class AdministrationPage : public MainTabPage {
@@ -153,7 +159,7 @@ private:
     void placePage(int place, const QString& caption, qint16 right, std::function<void()> chosen,
                    std::function<void()> emptied = {});
     void placeRegisteredPages();
-    void fillMessages(const std::vector<MessageListRow>& rows);
+    void fillMessages(std::unique_ptr<MessagePages> pages);
     void clearMessages();
     void fillNews();
     void fillViewLog();

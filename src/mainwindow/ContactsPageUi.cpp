@@ -15,6 +15,7 @@
 #include "contacts/ContactDocs.h"
 #include "contacts/ContactStore.h"
 #include "contacts/Keywords.h"
+#include "mainwindow/ListPagesUi.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/frmSearch.h"
@@ -50,6 +51,16 @@ namespace {
 void stampActivity() { App().LastActivityTime = Clock::now(); }
 
 const QString kCsvFile = QStringLiteral("BVContacts.csv");
+
+// A listed contact as a grid row.
+FlexGridRow gridRowOf(ContactListRow&& row) {
+    FlexGridRow r;
+    r.cells.assign(std::make_move_iterator(row.cells.begin()), std::make_move_iterator(row.cells.end()));
+    r.fore = row.foreColor < 0 ? QColor() : vb::colorFromNumber(row.foreColor);
+    r.back = vb::colorFromNumber(row.backColor);
+    r.lookColumns = ContactListRow::ColouredColumns;
+    return r;
+}
 
 } // namespace
 
@@ -248,33 +259,27 @@ void ContactsPage::search() {
     if (form.ContactSelectBy == 15 && noPlace)
         form.SelectionDescription = QStringLiteral("Where All Open Table Restaurants Have Been Selected ");
     grdSearch0->setRows(1);
-    const std::optional<ContactList> list = GetTheContactsSQL(criteria(), App().User);
-    if (!list) {
+    // The list is read a page at a time as the user scrolls.
+    std::unique_ptr<ContactPages> pages = OpenContactPages(criteria(), App().User);
+    if (!pages) {
         if (form.ContactSelectBy >= 10 && form.ContactSelectBy <= 12) txtSelect0->setFocus();
         return;
     }
-    fillList(*list);
+    fillList(std::move(pages));
 }
 
-void ContactsPage::fillList(const ContactList& list) {
+void ContactsPage::fillList(std::unique_ptr<ContactPages> pages) {
     FlexGrid& grid = *grdSearch0;
-    grid.setRedraw(false);
-    grid.setRows(1);
-    grid.setTextMatrix(0, 5, list.column5Header);
-    const int count = int(list.rows.size());
-    grid.setRows(1 + count);
-    for (int i = 0; i < count; ++i) {
-        const ContactListRow& row = list.rows[size_t(i)];
-        for (int c = 0; c < ContactListRow::Columns; ++c) grid.setTextMatrix(i + 1, c, row.cells[size_t(c)]);
-        const QColor fore = row.foreColor < 0 ? QColor() : vb::colorFromNumber(row.foreColor);
-        const QColor back = vb::colorFromNumber(row.backColor);
-        for (int c = 0; c < ContactListRow::ColouredColumns; ++c) {
-            grid.setCellForeColor(i + 1, c, fore);
-            grid.setCellBackColor(i + 1, c, back);
-        }
+    grid.setTextMatrix(0, 5, ContactColumn5Header(form.ContactSortCode));
+    const std::optional<qint64> listed = ShowListPages<ContactListRow>(grid, std::move(pages), gridRowOf);
+    if (!listed) {
+        // Part of a list that could not be read is no answer.
+        grid.setRows(grid.fixedRows());
+        if (form.ContactSelectBy >= 10 && form.ContactSelectBy <= 12) txtSelect0->setFocus();
+        return;
     }
-    grid.setRedraw(true);
-    App().User.SearchStatusTexts[0] = list.statusText;
+    const qint64 count = *listed;
+    App().User.SearchStatusTexts[0] = ContactListStatus(count);
     cmdContactCSV->setEnabled(count > 0);
     if (count > 0) {
         grid.setRow(1);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 
 class QAction;
 class QMenu;
@@ -91,7 +92,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void fillList(const ContactList& list);
+    void fillList(std::unique_ptr<ContactPages> pages);
     bool mayUse(qint16 right, const QString& refusal) const;
     bool m_printing = false;
     bool m_creatingEntry = false;

@@ -13,6 +13,7 @@
 #include "requests/EventPrints.h"
 #include "events/EventTypes.h"
 #include "common/modFlexGridSort.h"
+#include "mainwindow/ListPagesUi.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/FlexGrid.h"
@@ -30,8 +31,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace brv {
+
+namespace {
+
+// A listed event as a grid row.
+FlexGridRow gridRowOf(EventListRow&& row) {
+    FlexGridRow r;
+    r.cells.assign(std::make_move_iterator(row.cells.begin()), std::make_move_iterator(row.cells.end()));
+    r.back = vb::colorFromNumber(row.backColor);
+    r.lookColumns = EventListRow::Columns;
+    return r;
+}
+
+} // namespace
 
 EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "Events") {
     fraSelectBy = frame("fraOneOfMany(4)", "Select by");
@@ -298,25 +313,22 @@ void EventsPage::search() {
         }
     }
     grdSearch1->setRows(1);
-    const std::optional<EventList> list = GetTheEventsSQL(k);
-    if (!list) return;
+    // The list is read a page at a time as the user scrolls.
+    std::unique_ptr<EventPages> pages = OpenEventPages(k);
+    if (!pages) return;
     FlexGrid& grid = *grdSearch1;
-    grid.setRedraw(false);
-    const int count = int(list->rows.size());
-    grid.setRows(1 + count);
-    for (int i = 0; i < count; ++i) {
-        const EventListRow& row = list->rows[size_t(i)];
-        for (int c = 0; c < EventListRow::Columns; ++c) {
-            grid.setTextMatrix(i + 1, c, row.cells[size_t(c)]);
-            grid.setCellBackColor(i + 1, c, vb::colorFromNumber(row.backColor));
-        }
+    const std::optional<qint64> count = ShowListPages<EventListRow>(grid, std::move(pages), gridRowOf);
+    if (!count) {
+        // Part of a list that could not be read is no answer.
+        grid.setRows(grid.fixedRows());
+        return;
     }
-    grid.setRedraw(true);
-    App().User.SearchStatusTexts[1] = list->statusText;
-    if (list->selectRow > 0) {
-        grid.setRow(list->selectRow);
+    App().User.SearchStatusTexts[1] = EventListStatus(*count);
+    if (*count > 0) {
+        const int row = std::max(ListRowOf(grid, 11, k.currentId), grid.fixedRows());
+        grid.setRow(row);
         grid.setCol(0);
-        grid.setRowSel(list->selectRow);
+        grid.setRowSel(row);
         grid.setColSel(3);
     }
     SetSearchStatus("1", false, [this](const QString& text) { form.showStatus(text); }, App().User);

@@ -118,6 +118,8 @@ void ProfilesPage::cmdExtract_Click() {
             switch (ExtractFormat) {
             case 0:
             case 1:
+                // The list printed whole, not only the rows read so far.
+                grid.fetchAllRows();
                 App().Print.ReportGrid = &grid;
                 if (ExtractFormat == 0)
                     RequestPrint(rpt::obj::PrintPhoneList, &form, QStringLiteral("Profile Telephone List"));

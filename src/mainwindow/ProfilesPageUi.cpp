@@ -10,6 +10,7 @@
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
+#include "mainwindow/ListPagesUi.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/Clock.h"
@@ -50,6 +51,16 @@ const QString kForm = QStringLiteral("frmSearch");
 
 void stampActivity() { App().LastActivityTime = Clock::now(); }
 
+// A listed profile as a grid row.
+FlexGridRow gridRowOf(ProfileListRow&& row) {
+    FlexGridRow r;
+    r.cells.assign(std::make_move_iterator(row.cells.begin()), std::make_move_iterator(row.cells.end()));
+    r.fore = row.foreColor < 0 ? QColor() : vb::colorFromNumber(row.foreColor);
+    r.back = vb::colorFromNumber(row.backColor);
+    r.lookColumns = ProfileListRow::ColouredColumns;
+    return r;
+}
+
 // The main window's profile list as the profile editor steps through it.
 class ProfileListNavigator : public ProfileNavigator {
 public:
@@ -64,7 +75,7 @@ public:
         if (!g || profileId == 0) return;
         for (int r = 1; r < g->rows(); ++r) {
             if (g->textMatrix(r, kIdColumn).trimmed().toInt() != profileId) continue;
-            if (g->rows() == 2)
+            if (g->rows() == 2 && !g->hasMoreRows())
                 g->setRows(1);
             else
                 g->removeItem(r);
@@ -435,7 +446,10 @@ void ProfilesPage::SearchProfiles() {
                                                                 : ProfileListColumn{chosen, true};
         }
         cboProfileSort->setItemText(3, form.ProfileSelectBy == Indicator ? QStringLiteral("Selection") : search.column.name);
-        fillList(GetTheProfiles(search, App().User));
+        // The list is read a page at a time as the user scrolls, unless its order is that of
+        // the texts its rows show.
+        if (ProfileListReadsInPages(search)) showPages(search);
+        else fillList(GetTheProfiles(search, App().User));
     } catch (const std::exception& e) {
         ShowFormError(QStringLiteral("SearchProfiles"), kForm, asProcError(e));
     }
@@ -449,27 +463,42 @@ void ProfilesPage::fillList(const ProfileList& list) {
     grid.setTextMatrix(0, 6, list.header6);
     std::vector<FlexGridRow> rows;
     rows.reserve(list.rows.size());
-    for (const ProfileListRow& row : list.rows) {
-        FlexGridRow r;
-        r.cells.assign(row.cells.begin(), row.cells.end());
-        r.fore = row.foreColor < 0 ? QColor() : vb::colorFromNumber(row.foreColor);
-        r.back = vb::colorFromNumber(row.backColor);
-        r.lookColumns = ProfileListRow::ColouredColumns;
-        rows.push_back(std::move(r));
-    }
+    for (ProfileListRow row : list.rows) rows.push_back(gridRowOf(std::move(row)));
     grid.setDataRows(std::move(rows));
     if (list.complete) {
         App().User.SearchStatusTexts[3] = list.statusText;
-        if (list.currentRow > 0) {
-            grid.setRow(list.currentRow);
-            grid.setCol(0);
-            grid.setRowSel(list.currentRow);
-            grid.setColSel(7);
-            grid.setTopRow(list.currentRow);
-        }
+        selectRow(list.currentRow);
     }
     grid.setRedraw(true);
     if (list.complete) SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); }, App().User);
+}
+
+void ProfilesPage::showPages(const ProfileListSearch& search) {
+    std::unique_ptr<ProfilePages> pages = OpenProfilePages(search, App().User);
+    if (!pages) return;
+    FlexGrid& grid = *grdProfiler;
+    grid.setRows(1);
+    const auto [heading5, heading6] = ProfileListHeadings(search);
+    grid.setTextMatrix(0, 5, heading5);
+    grid.setTextMatrix(0, 6, heading6);
+    // A failure ends the list with the rows that came, without its count.
+    const std::optional<qint64> count = ShowListPages<ProfileListRow>(grid, std::move(pages), gridRowOf);
+    if (!count) return;
+    App().User.SearchStatusTexts[3] = ProfileListStatus(*count);
+    grid.setRedraw(false);
+    selectRow(ListRowOf(grid, kIdColumn, search.shownProfileId));
+    grid.setRedraw(true);
+    SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); }, App().User);
+}
+
+void ProfilesPage::selectRow(int row) {
+    if (row <= 0) return;
+    FlexGrid& grid = *grdProfiler;
+    grid.setRow(row);
+    grid.setCol(0);
+    grid.setRowSel(row);
+    grid.setColSel(7);
+    grid.setTopRow(row);
 }
 
 // ---- Sort, filter and emptying handlers ----------------------------------------------------

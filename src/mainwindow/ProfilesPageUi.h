@@ -92,6 +92,9 @@ protected:
 private:
     void emptyList(bool defaultButton);
     void fillList(const ProfileList& list);
+    void showPages(const ProfileListSearch& search);
+    // Makes a list row current and brings it into view; 0 leaves the list as it is.
+    void selectRow(int row);
     void placeValueBox(bool besideSecondLabel);
     QGroupBox* buildListCommands();  // the extract frame and the pop-up menu, connected
     bool m_extractBusy = false, m_photoBusy = false;

@@ -1193,6 +1193,10 @@ void frmSearch::PrintMain() {
             // A report without its routine prints nothing: it is passed over.
             auto print = [this](const char* caption, const Report<>& report) {
                 if (!ReportOffered(report)) return;
+                // A print holds the whole list, not only the rows read so far.
+                const int shown = App().Handover.CurrentListIndex;
+                if (shown == 5) grdProfiler->fetchAllRows();
+                else if (shown >= 0 && shown <= 3) grdSearch[size_t(shown)]->fetchAllRows();
                 RequestPrint(report, this, QString::fromLatin1(caption));
             };
             const int list = app.Handover.CurrentListIndex;

@@ -322,6 +322,8 @@ void frmSearch::OpenLogbookEntry(int gridIndex, int row) {
         const int idColumn = gridIndex == 2 ? 10 : 9;
         request.logId = grid->textMatrix(row, idColumn).toInt();
         if (gridIndex == 2) request.profileType = profileMarkOf(grid->textMatrix(row, 0));
+        // The window steps through the whole list, not only the rows read so far.
+        grid->fetchAllRows();
         request.stepIds.reserve(grid->rows() - grid->fixedRows());
         for (int r = grid->fixedRows(); r < grid->rows(); ++r) request.stepIds.append(grid->textMatrix(r, idColumn).toInt());
         request.stepIndex = row - grid->fixedRows();

@@ -36,10 +36,12 @@ void appendRow(FlexGrid& grid, const QStringList& cells) {
     for (int c = 0; c < int(cells.size()) && c < grid.cols(); ++c) grid.setTextMatrix(r, c, cells[c]);
 }
 
-bool listed(const FlexGrid& grid, int column, qint32 timerId) {
-    for (int r = grid.fixedRows(); r < grid.rows(); ++r)
+// Whether a row of the grid holds the TimerID; a row the grid has not read yet counts too.
+bool listed(FlexGrid& grid, int column, qint32 timerId) {
+    for (int r = grid.fixedRows();; ++r) {
+        if (r >= grid.rows() && !grid.fetchRowsUpTo(r)) return false;
         if (grid.textMatrix(r, column).toLongLong() == timerId) return true;
-    return false;
+    }
 }
 
 // Resets a flag (and what else goes with it) on every way out.
@@ -76,6 +78,8 @@ QString CaptionWithNotice(const QString& caption, int count) {
 }
 
 bool RemoveDeliveredRow(FlexGrid& grid, int column, qint32 timerId) {
+    // The last such row of the whole list.
+    grid.fetchAllRows();
     for (int r = grid.rows() - 1; r >= grid.fixedRows(); --r) {
         if (grid.textMatrix(r, column).toLongLong() != timerId) continue;
         if (grid.rows() == grid.fixedRows() + 1) grid.setRows(grid.fixedRows());

@@ -3,6 +3,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "messaging/MessageQueue.h"
+#include "platform/KeysetPages.h"
 #include "platform/Vb.h"
 
 #include <algorithm>
@@ -13,9 +14,9 @@ namespace {
 
 const QString kModule = QStringLiteral("modDatabase");
 
-QString orderBy(const QString& sortKey) {
-    return sortKey == QLatin1String("Date") ? QStringLiteral(" ORDER BY MsgDateTime, ConciergeName, TimerID")
-                                            : QStringLiteral(" ORDER BY ConciergeName, MsgDateTime, TimerID");
+QString orderOf(const QString& sortKey) {
+    return sortKey == QLatin1String("Date") ? QStringLiteral("MsgDateTime, ConciergeName, TimerID")
+                                            : QStringLiteral("ConciergeName, MsgDateTime, TimerID");
 }
 
 void addReadCondition(db::Where& w, bool read) {
@@ -28,28 +29,65 @@ void addSender(db::Where& w, const QString& name) {
     w.add(QStringLiteral("(SentFrom = ? OR SentFrom = ?)"), {name, name + kGroupMark});
 }
 
+const QString kSelect = QStringLiteral("SELECT TimerID, MsgDateTime, ConciergeName, SentFrom, LogbookID");
+const QString kFrom = QStringLiteral(" FROM MsgTimer");
+
+MessageListRow messageRow(db::Connection& c, const db::Row& r) {
+    MessageListRow row;
+    row.timerId = r.int32(QStringLiteral("TimerID"));
+    row.dueTime = r.text(QStringLiteral("MsgDateTime"));
+    row.addressee = r.text(QStringLiteral("ConciergeName"));
+    row.sentFrom = r.text(QStringLiteral("SentFrom"));
+    const qint32 link = r.int32(QStringLiteral("LogbookID"));
+    row.text = MessageDisplayText(link, link > 0 ? QString() : ReadMsgText(c, row.timerId));
+    return row;
+}
+
 std::vector<MessageListRow> list(const QString& procedure, const db::Where& where, const QString& sortKey) {
     std::vector<MessageListRow> rows;
     try {
         db::Connection& c = RequireMainConnection();
-        const auto found = c.select(QStringLiteral("SELECT TimerID, MsgDateTime, ConciergeName, SentFrom, LogbookID "
-                                                   "FROM MsgTimer") +
-                                        where.clause() + orderBy(sortKey),
-                                    where.params());
-        for (const auto& r : found) {
-            MessageListRow row;
-            row.timerId = r.int32(QStringLiteral("TimerID"));
-            row.dueTime = r.text(QStringLiteral("MsgDateTime"));
-            row.addressee = r.text(QStringLiteral("ConciergeName"));
-            row.sentFrom = r.text(QStringLiteral("SentFrom"));
-            const qint32 link = r.int32(QStringLiteral("LogbookID"));
-            row.text = MessageDisplayText(link, link > 0 ? QString() : ReadMsgText(c, row.timerId));
-            rows.push_back(row);
-        }
+        const auto found = c.select(kSelect + kFrom + where.clause() + " ORDER BY " + orderOf(sortKey), where.params());
+        for (const auto& r : found) rows.push_back(messageRow(c, r));
     } catch (const std::exception& e) {
         ShowModuleError(procedure, kModule, asProcError(e));
     }
     return rows;
+}
+
+std::unique_ptr<MessagePages> pages(const QString& procedure, const db::Where& where, const QString& sortKey) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        return std::make_unique<MessagePages>(
+            std::make_unique<db::KeysetPages>(c, db::ListQuery{kSelect, kFrom, where}, db::KeysetOf(c.engine(), orderOf(sortKey))),
+            [&c](const db::Row& r, int) { return std::optional<MessageListRow>(messageRow(c, r)); },
+            [procedure](const std::exception& e) { ShowModuleError(procedure, kModule, asProcError(e)); });
+    } catch (const std::exception& e) {
+        ShowModuleError(procedure, kModule, asProcError(e));
+        return nullptr;
+    }
+}
+
+// The conditions of each list.
+db::Where allOf(bool read) {
+    db::Where w(db::Engine::SQLite);
+    addReadCondition(w, read);
+    return w;
+}
+db::Where byName(bool read, qint16 which, const QString& name) {
+    db::Where w(db::Engine::SQLite);
+    if (which == 1)
+        w.equals(QStringLiteral("ConciergeName"), name);
+    else
+        addSender(w, name);
+    addReadCondition(w, read);
+    return w;
+}
+db::Where beforeDate(bool read, const QDate& before) {
+    db::Where w(db::Engine::SQLite);
+    w.add(QStringLiteral("MsgDateTime < ?"), {vb::dateText(before)});
+    addReadCondition(w, read);
+    return w;
 }
 
 } // namespace
@@ -61,26 +99,27 @@ QString MessageDisplayText(qint32 logbookId, const QString& text) {
 }
 
 std::vector<MessageListRow> GetMessagesAll(const QString& sortKey, bool read) {
-    db::Where w(db::Engine::SQLite);
-    addReadCondition(w, read);
-    return list(QStringLiteral("GetMessagesAll"), w, sortKey);
+    return list(QStringLiteral("GetMessagesAll"), allOf(read), sortKey);
 }
 
 std::vector<MessageListRow> GetMessagesBy(const QString& sortKey, bool read, qint16 which, const QString& name) {
-    db::Where w(db::Engine::SQLite);
-    if (which == 1)
-        w.equals(QStringLiteral("ConciergeName"), name);
-    else
-        addSender(w, name);
-    addReadCondition(w, read);
-    return list(QStringLiteral("GetMessagesBy"), w, sortKey);
+    return list(QStringLiteral("GetMessagesBy"), byName(read, which, name), sortKey);
 }
 
 std::vector<MessageListRow> GetMessagesByDate(const QString& sortKey, bool read, const QDate& before) {
-    db::Where w(db::Engine::SQLite);
-    w.add(QStringLiteral("MsgDateTime < ?"), {vb::dateText(before)});
-    addReadCondition(w, read);
-    return list(QStringLiteral("GetMessagesByDate"), w, sortKey);
+    return list(QStringLiteral("GetMessagesByDate"), beforeDate(read, before), sortKey);
+}
+
+std::unique_ptr<MessagePages> OpenMessagesAll(const QString& sortKey, bool read) {
+    return pages(QStringLiteral("GetMessagesAll"), allOf(read), sortKey);
+}
+
+std::unique_ptr<MessagePages> OpenMessagesBy(const QString& sortKey, bool read, qint16 which, const QString& name) {
+    return pages(QStringLiteral("GetMessagesBy"), byName(read, which, name), sortKey);
+}
+
+std::unique_ptr<MessagePages> OpenMessagesByDate(const QString& sortKey, bool read, const QDate& before) {
+    return pages(QStringLiteral("GetMessagesByDate"), beforeDate(read, before), sortKey);
 }
 
 QStringList GetMessagesNames(const QString& which) {

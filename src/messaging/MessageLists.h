@@ -5,9 +5,14 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace brv {
+namespace db {
+template <typename Item>
+class ListPages; // platform/KeysetPages.h
+}
 
 // The text a listed message about a logbook entry shows before the entry's ID.
 inline const QString kRefersToEntry = QStringLiteral("Refers to Logbook Entry #: ");
@@ -35,6 +40,13 @@ std::vector<MessageListRow> GetMessagesAll(const QString& sortKey, bool read);
 std::vector<MessageListRow> GetMessagesBy(const QString& sortKey, bool read, qint16 which, const QString& name);
 // Due before the start of the day.
 std::vector<MessageListRow> GetMessagesByDate(const QString& sortKey, bool read, const QDate& before);
+// The same lists read a page at a time in their order, for a window that shows a long list
+// as the user scrolls; a failed read shows the module box and ends the list. Nothing after
+// the failure of its opening was shown.
+using MessagePages = db::ListPages<MessageListRow>;
+std::unique_ptr<MessagePages> OpenMessagesAll(const QString& sortKey, bool read);
+std::unique_ptr<MessagePages> OpenMessagesBy(const QString& sortKey, bool read, qint16 which, const QString& name);
+std::unique_ptr<MessagePages> OpenMessagesByDate(const QString& sortKey, bool read, const QDate& before);
 // The names of unread messages: "NameTo" the addressees, any other value the senders without
 // the group mark, each once.
 QStringList GetMessagesNames(const QString& which);

@@ -6,11 +6,13 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "platform/KeysetPages.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 
 #include <QLocale>
 #include <algorithm>
+#include <tuple>
 
 namespace brv {
 
@@ -108,18 +110,26 @@ void addCriterion(db::Where& where, const ProfileCriterion& k) {
     }
 }
 
+// The list's order: the sort's columns, then what tells equal rows apart on every engine (a
+// profile's rows of one indicator value or contact each once).
 QString orderOf(int sortOrder, int kind) {
+    QString columns;
     switch (sortOrder) {
-    case 0: return QStringLiteral(" ORDER BY LastName, FirstName");
-    case 1: return QStringLiteral(" ORDER BY FirstName, LastName");
-    case 2: return QStringLiteral(" ORDER BY StateS, CityS");
+    case 0: columns = QStringLiteral("LastName, FirstName, "); break;
+    case 1: columns = QStringLiteral("FirstName, LastName, "); break;
+    case 2: columns = QStringLiteral("StateS, CityS, "); break;
     case 3:
-        return kind == profilekind::Indicator     ? QStringLiteral(" ORDER BY PreferenceSelection")
-               : kind == profilekind::ContactType ? QStringLiteral(" ORDER BY ContactType")
-                                                  : QStringLiteral(" ORDER BY EmailAddress");
-    case 4: return QStringLiteral(" ORDER BY ColorCode, ProfileColor, LastName, FirstName");
-    default: return QString();
+        columns = kind == profilekind::Indicator     ? QStringLiteral("PreferenceSelection, ")
+                  : kind == profilekind::ContactType ? QStringLiteral("ContactType, ")
+                                                     : QStringLiteral("EmailAddress, ");
+        break;
+    case 4: columns = QStringLiteral("ColorCode, ProfileColor, LastName, FirstName, "); break;
+    default: break;
     }
+    columns += QStringLiteral("Profile.ProfileID");
+    if (kind == profilekind::Indicator) columns += QStringLiteral(", PreferenceType, PreferenceSelection, ProfilePI.PublicPrivate");
+    else if (kind == profilekind::ContactType) columns += QStringLiteral(", ProfileCH.ContactHistoryID");
+    return columns;
 }
 
 const QString kListColumns = QStringLiteral(
@@ -209,79 +219,121 @@ ProfileSelection BuildProfileSelectionString(const ProfileTabValues& v) {
     return s;
 }
 
-ProfileList GetTheProfiles(const ProfileListSearch& search, const UserState& user) {
+namespace {
+
+// The listed columns and tables of the search's shape.
+db::ListQuery listQuery(db::Engine engine, const ProfileListSearch& search) {
     using namespace profilekind;
+    const int kind = search.criterion.kind;
+    db::ListQuery q{QString(), QString(), db::Where(engine)};
+    if (kind == Indicator) {
+        q.select = "SELECT DISTINCT " + kListColumns + ", PreferenceType, PreferenceSelection, ProfilePI.PublicPrivate AS ValuePrivate";
+        q.from = QStringLiteral(" FROM Profile INNER JOIN ProfilePI ON ProfilePI.ProfileID = Profile.ProfileID");
+    } else if (kind == ContactType) {
+        q.select = "SELECT " + kListColumns + ", ContactType, ContactDate, ContactResult";
+        q.from = QStringLiteral(" FROM Profile INNER JOIN ProfileCH ON ProfileCH.ProfileID = Profile.ProfileID");
+    } else {
+        q.select = "SELECT " + kListColumns;
+        q.from = QStringLiteral(" FROM Profile");
+    }
+    addCriterion(q.where, search.criterion);
+    if (search.filterType) q.where.equals("ProfileType", *search.filterType);
+    return q;
+}
+
+// The listed rows of a search: the options they follow are read once per list.
+class ProfileRows {
+public:
+    ProfileRows(const ProfileListSearch& search, const UserState& user)
+        : m_search(search), m_user(user), m_residential(GetOption(opt::IsResidential)), m_admin(user.IsAuthorized),
+          m_colours(App().Options.GridColors) {}
+
+    // Whether private profiles and values are left out.
+    bool leavesOutPrivate() const { return !m_admin; }
+
+    // The row of a profile as the grid's row `gridRow` (the first is row 1); none for a
+    // private profile or indicator value the user may not list.
+    std::optional<ProfileListRow> make(const db::Row& r, int gridRow) {
+        using namespace profilekind;
+        const int kind = m_search.criterion.kind;
+        if (flag(r, "PublicPrivate") && !m_admin) return std::nullopt;
+        // A private indicator value is an administrator's too.
+        if (kind == Indicator && flag(r, "ValuePrivate") && !m_admin) return std::nullopt;
+        ProfileListRow row;
+        auto& cell = row.cells;
+        const qint32 id = r.int32("ProfileID");
+        cell[0] = r.text("LastName");
+        cell[1] = withSalutation(r);
+        cell[2] = r.text("Address1S");
+        cell[3] = m_residential ? r.text("DocumentLink") : r.text("StateS");
+        cell[4] = r.text("CityS");
+        if (kind == Indicator) {
+            cell[5] = r.text("PreferenceType");
+            cell[6] = r.text("PreferenceSelection");
+        } else if (kind == ContactType) {
+            const QDate d = vb::parseDateText(r.text("ContactDate"));
+            cell[5] = d.isValid() ? QLocale().toString(d, QLocale::ShortFormat) : r.text("ContactDate");
+            cell[6] = r.text("ContactType");
+        } else {
+            cell[5] = r.text("HomePhone");
+            const QString& name = m_search.column.name;
+            if (m_search.column.indicator) cell[6] = GetProfileIndicators(id, name, m_user);
+            else if (name == QLatin1String("Email Address")) cell[6] = r.text("EmailAddress");
+            else if (name == QLatin1String("Business Email")) cell[6] = r.text("EmailAddressB");
+            else if (name == QLatin1String("Group Name"))
+                cell[6] = ProfileGroups().groupName && !r.isNull("GroupID") ? ProfileGroups().groupName(r.int32("GroupID")) : QString();
+            else if (name == QLatin1String("Job/Title")) cell[6] = r.text("Title");
+            else if (name == QLatin1String("Last Contacted")) cell[6] = GetLastContact(id);
+        }
+        cell[8] = QString::number(id);
+        cell[9] = flag(r, "DNUHomePhone") ? QStringLiteral("Do NOT Call") : QString();
+        cell[10] = flag(r, "DNUFaxPhone") ? QStringLiteral("Do NOT Fax") : QString();
+        cell[11] = flag(r, "DNUEMail") ? QStringLiteral("Do NOT EMail") : QString();
+        cell[12] = r.text("FaxPhone");
+        cell[13] = r.text("HomePhone");
+        cell[14] = r.text("EmailAddress");
+        cell[15] = r.text("PostalCodeS");
+        row.foreColor = m_colour.foreColor(r);
+        row.backColor = backColorOf(gridRow);
+        return row;
+    }
+    // Even rows take the first colour.
+    qint64 backColorOf(int gridRow) const {
+        return gridRow % 2 == 0 ? m_colours.GridSearchAltColor1 : m_colours.GridSearchAltColor2;
+    }
+
+private:
+    ProfileListSearch m_search;
+    UserState m_user;
+    bool m_residential, m_admin;
+    GridColorSet m_colours;
+    ProfileColour m_colour;
+};
+
+} // namespace
+
+std::pair<QString, QString> ProfileListHeadings(const ProfileListSearch& search) {
+    using namespace profilekind;
+    const int kind = search.criterion.kind;
+    return {kind == Indicator ? QStringLiteral("Indicator") : kind == ContactType ? QStringLiteral("Contact Date")
+                                                                                    : QStringLiteral("Telephone"),
+            kind == Indicator ? QStringLiteral("Selection") : kind == ContactType ? QStringLiteral("Contact Type")
+                                                                                    : search.column.name};
+}
+
+QString ProfileListStatus(qint64 rows) { return statusOf(size_t(rows)); }
+
+ProfileList GetTheProfiles(const ProfileListSearch& search, const UserState& user) {
     ProfileList list;
-    const ProfileCriterion& k = search.criterion;
-    const int kind = k.kind;
-    list.header5 = kind == Indicator ? QStringLiteral("Indicator") : kind == ContactType ? QStringLiteral("Contact Date")
-                                                                                           : QStringLiteral("Telephone");
-    list.header6 = kind == Indicator ? QStringLiteral("Selection") : kind == ContactType ? QStringLiteral("Contact Type")
-                                                                                           : search.column.name;
+    std::tie(list.header5, list.header6) = ProfileListHeadings(search);
     try {
         db::Connection& c = RequireMainConnection();
-        QString sql;
-        if (kind == Indicator)
-            sql = "SELECT DISTINCT " + kListColumns +
-                  ", PreferenceType, PreferenceSelection, ProfilePI.PublicPrivate AS ValuePrivate FROM Profile "
-                  "INNER JOIN ProfilePI ON ProfilePI.ProfileID = Profile.ProfileID";
-        else if (kind == ContactType)
-            sql = "SELECT " + kListColumns +
-                  ", ContactType, ContactDate, ContactResult FROM Profile INNER JOIN ProfileCH ON ProfileCH.ProfileID = Profile.ProfileID";
-        else
-            sql = "SELECT " + kListColumns + " FROM Profile";
-        db::Where where(c.engine());
-        addCriterion(where, k);
-        if (search.filterType) where.equals("ProfileType", *search.filterType);
-        sql += where.clause() + orderOf(search.sortOrder, kind);
-        // Equal rows keep one order on every engine.
-        sql += search.sortOrder >= 0 && search.sortOrder <= 4 ? QStringLiteral(", Profile.ProfileID")
-                                                              : QStringLiteral(" ORDER BY Profile.ProfileID");
-        const bool residential = GetOption(opt::IsResidential);
-        const bool admin = user.IsAuthorized;
-        const GridColorSet& colours = App().Options.GridColors;
-        ProfileColour colour;
-        for (const db::Row& r : c.select(sql, where.params())) {
-            if (flag(r, "PublicPrivate") && !admin) continue;
-            // A private indicator value is an administrator's too.
-            if (kind == Indicator && flag(r, "ValuePrivate") && !admin) continue;
-            ProfileListRow row;
-            auto& cell = row.cells;
-            const qint32 id = r.int32("ProfileID");
-            cell[0] = r.text("LastName");
-            cell[1] = withSalutation(r);
-            cell[2] = r.text("Address1S");
-            cell[3] = residential ? r.text("DocumentLink") : r.text("StateS");
-            cell[4] = r.text("CityS");
-            if (kind == Indicator) {
-                cell[5] = r.text("PreferenceType");
-                cell[6] = r.text("PreferenceSelection");
-            } else if (kind == ContactType) {
-                const QDate d = vb::parseDateText(r.text("ContactDate"));
-                cell[5] = d.isValid() ? QLocale().toString(d, QLocale::ShortFormat) : r.text("ContactDate");
-                cell[6] = r.text("ContactType");
-            } else {
-                cell[5] = r.text("HomePhone");
-                const QString& name = search.column.name;
-                if (search.column.indicator) cell[6] = GetProfileIndicators(id, name, user);
-                else if (name == QLatin1String("Email Address")) cell[6] = r.text("EmailAddress");
-                else if (name == QLatin1String("Business Email")) cell[6] = r.text("EmailAddressB");
-                else if (name == QLatin1String("Group Name"))
-                    cell[6] = ProfileGroups().groupName && !r.isNull("GroupID") ? ProfileGroups().groupName(r.int32("GroupID")) : QString();
-                else if (name == QLatin1String("Job/Title")) cell[6] = r.text("Title");
-                else if (name == QLatin1String("Last Contacted")) cell[6] = GetLastContact(id);
-            }
-            cell[8] = QString::number(id);
-            cell[9] = flag(r, "DNUHomePhone") ? QStringLiteral("Do NOT Call") : QString();
-            cell[10] = flag(r, "DNUFaxPhone") ? QStringLiteral("Do NOT Fax") : QString();
-            cell[11] = flag(r, "DNUEMail") ? QStringLiteral("Do NOT EMail") : QString();
-            cell[12] = r.text("FaxPhone");
-            cell[13] = r.text("HomePhone");
-            cell[14] = r.text("EmailAddress");
-            cell[15] = r.text("PostalCodeS");
-            row.foreColor = colour.foreColor(r);
-            list.rows.push_back(std::move(row));
-        }
+        const db::ListQuery q = listQuery(c.engine(), search);
+        ProfileRows made(search, user);
+        for (const db::Row& r : c.select(q.select + q.from + q.where.clause() + " ORDER BY " +
+                                             orderOf(search.sortOrder, search.criterion.kind),
+                                         q.where.params()))
+            if (std::optional<ProfileListRow> row = made.make(r, int(list.rows.size()) + 1)) list.rows.push_back(std::move(*row));
         // Sorting by the sixth column sorts by what it shows.
         if (search.sortOrder == 3)
             std::stable_sort(list.rows.begin(), list.rows.end(), [](const ProfileListRow& a, const ProfileListRow& b) {
@@ -290,7 +342,7 @@ ProfileList GetTheProfiles(const ProfileListSearch& search, const UserState& use
         for (size_t i = 0; i < list.rows.size(); ++i) {
             ProfileListRow& row = list.rows[i];
             const int gridRow = int(i) + 1;
-            row.backColor = gridRow % 2 == 0 ? colours.GridSearchAltColor1 : colours.GridSearchAltColor2;
+            row.backColor = made.backColorOf(gridRow);
             if (search.shownProfileId > 0 && row.cells[8].toInt() == search.shownProfileId) list.currentRow = gridRow;
         }
         list.statusText = statusOf(list.rows.size());
@@ -299,6 +351,29 @@ ProfileList GetTheProfiles(const ProfileListSearch& search, const UserState& use
         ShowModuleError(QStringLiteral("GetTheProfiles"), kModule, asProcError(e));
     }
     return list;
+}
+
+bool ProfileListReadsInPages(const ProfileListSearch& search) { return search.sortOrder != 3; }
+
+std::unique_ptr<ProfilePages> OpenProfilePages(const ProfileListSearch& search, const UserState& user) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::ListQuery q = listQuery(c.engine(), search);
+        auto rows = std::make_shared<ProfileRows>(search, user);
+        // The private profiles and values the rows leave out, left out of the count too.
+        if (rows->leavesOutPrivate()) {
+            q.where.add(QStringLiteral("COALESCE(Profile.PublicPrivate, 0) = 0"));
+            if (search.criterion.kind == profilekind::Indicator) q.where.add(QStringLiteral("COALESCE(ProfilePI.PublicPrivate, 0) = 0"));
+        }
+        return std::make_unique<ProfilePages>(
+            std::make_unique<db::KeysetPages>(c, std::move(q),
+                                              db::KeysetOf(c.engine(), orderOf(search.sortOrder, search.criterion.kind))),
+            [rows](const db::Row& row, int number) { return rows->make(row, number); },
+            [](const std::exception& e) { ShowModuleError(QStringLiteral("GetTheProfiles"), kModule, asProcError(e)); });
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetTheProfiles"), kModule, asProcError(e));
+        return nullptr;
+    }
 }
 
 qint32 GetProfileCount(const std::optional<QString>& profileType) {

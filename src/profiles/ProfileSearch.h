@@ -12,11 +12,16 @@
 #include <QtGlobal>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace brv {
+namespace db {
+template <typename Item>
+class ListPages; // platform/KeysetPages.h
+}
 
 struct UserState;
 
@@ -102,6 +107,18 @@ struct ProfileList {
 
 // Lists the profiles for the user (private ones for administrators only).
 ProfileList GetTheProfiles(const ProfileListSearch& search, const UserState& user);
+// The same list read a page at a time in its order, for a window that shows a long list as
+// the user scrolls; a failed read shows its box and ends the list. A list sorted by its sixth
+// column is not read so: its order is that of the texts the column shows, some made from
+// other rows (GetTheProfiles reads it).
+using ProfilePages = db::ListPages<ProfileListRow>;
+bool ProfileListReadsInPages(const ProfileListSearch& search);
+// Opens the list; nothing after the failure was shown.
+std::unique_ptr<ProfilePages> OpenProfilePages(const ProfileListSearch& search, const UserState& user);
+// The headings of columns 5 and 6.
+std::pair<QString, QString> ProfileListHeadings(const ProfileListSearch& search);
+// "0 Entries were selected", "1,234 Entries were selected".
+QString ProfileListStatus(qint64 rows);
 // The number of profiles, of the type when one is given; private ones included. 0 on failure.
 qint32 GetProfileCount(const std::optional<QString>& profileType);
 // The latest contact of a profile ("yyyy/mm/dd - type"); "" when it has none.

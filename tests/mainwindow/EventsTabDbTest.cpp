@@ -109,7 +109,7 @@ TEST_F(EventsTab, CountGuard) {
     };
     bulk(997);  // 1000 in all: no question
     window->pbSearch_Click(1);
-    EXPECT_EQ(page->grdSearch1->rows(), 1001);
+    EXPECT_EQ(page->grdSearch1->listedRows(), 1000);
     EXPECT_TRUE(ui->messages.empty());
     bulk(1);
     ui->answers.push_back(vb::vbNo);

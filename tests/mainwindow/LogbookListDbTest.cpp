@@ -571,6 +571,14 @@ TEST_F(LogbookListTest, ALongListIsReadAsTheUserScrolls) {
     EXPECT_FALSE(grid().hasMoreRows());
     for (int r = 2; r < grid().rows(); ++r)
         ASSERT_LE(grid().textMatrix(r - 1, 2).compare(grid().textMatrix(r, 2), Qt::CaseInsensitive), 0) << r;
+
+    // The entry window opened from the list steps through the whole list.
+    window->RunLogbookSearch(2, 2, tours);
+    ASSERT_TRUE(grid().hasMoreRows());
+    const int listed = grid().listedRows();
+    doubleClick(grid(), 1, 3);
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().stepIds.size(), listed);
 }
 
 TEST_F(LogbookListTest, CellClicksShowTheWholeText) {

@@ -94,7 +94,7 @@ TEST_F(ProfilesTab, CountGuardOfEveryProfile) {
     logOnAs(Kind::Admin);
     many(500);
     page->SearchProfiles(); // 500: no question
-    EXPECT_EQ(page->grdProfiler->rows(), 501);
+    EXPECT_EQ(page->grdProfiler->listedRows(), 500);
     EXPECT_EQ(statusPane(), "500 Entries were selected");
     EXPECT_TRUE(ui->messages.empty());
 
@@ -104,10 +104,10 @@ TEST_F(ProfilesTab, CountGuardOfEveryProfile) {
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text,
               "There are 501 entries in the Profile\r List meeting the selection requirements.\r Shall we list them all?");
-    EXPECT_EQ(page->grdProfiler->rows(), 501);
+    EXPECT_EQ(page->grdProfiler->listedRows(), 500);
     ui->answers.push_back(vb::vbYes);
     page->SearchProfiles();
-    EXPECT_EQ(page->grdProfiler->rows(), 502);
+    EXPECT_EQ(page->grdProfiler->listedRows(), 501);
 
     // The filter counts only its type.
     page->cboProfileFilter->addItem("VIP");
@@ -121,14 +121,14 @@ TEST_F(ProfilesTab, CountGuardOfEveryProfile) {
     many(499); // 1000: still asked
     ui->answers.push_back(vb::vbYes);
     page->SearchProfiles();
-    EXPECT_EQ(page->grdProfiler->rows(), 1001);
+    EXPECT_EQ(page->grdProfiler->listedRows(), 1000);
     profile("Young", "Bo"); // 1001: refused
     ui->messages.clear();
     page->SearchProfiles();
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text,
               "There are 1001 entries in the Profile List\r meeting the selection requirements.\r Please refine your selection criteria");
-    EXPECT_EQ(page->grdProfiler->rows(), 1001);
+    EXPECT_EQ(page->grdProfiler->listedRows(), 1000);
 }
 
 TEST_F(ProfilesTab, SearchByNameSortAndReselect) {
