@@ -35,10 +35,6 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableView>
-#include <QSqlQuery>
-#include <QSqlDriver>
-#include <QSqlDatabase>
-#include <sqlite3.h>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -232,38 +228,6 @@ void registerFor(const QString& name, Desk* desk) {
             rows = 0;
             auto pages = OpenLogbookPages(search, App().User);
             while (!pages->atEnd()) rows += pages->next(1000).size();
-        }
-        state.counters["rows"] = double(rows);
-    })->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark((prefix + "TMPRawQt").c_str(), [desk](benchmark::State& state) {
-        desk->enter();
-        size_t rows = 0;
-        for (auto _ : state) {
-            rows = 0;
-            desk->connection->forEachQuery("SELECT LogID, LastName, FirstName, RoomNumber, EntryType, GuestID, Notified, ReferDate, ReferTime, Initials, NoteField, EnteredBy, ArrivalDate, ContactID, ProfileID, Complete, Cancelled, OnHold, Pending FROM LogBook WHERE EntryType = ? ORDER BY EntryType, Complete, ReferDate, ReferTime, LastName, FirstName, LogID", {QStringLiteral("Dining")}, [&](const QSqlQuery& q) { ++rows; benchmark::DoNotOptimize(q.value(10)); });
-        }
-        state.counters["rows"] = double(rows);
-    })->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark((prefix + "TMPRawSqlite").c_str(), [desk](benchmark::State& state) {
-        desk->enter();
-        if (desk->connection->engine() != db::Engine::SQLite) return;
-        sqlite3* h = *static_cast<sqlite3* const*>(desk->connection->database().driver()->handle().data());
-        size_t rows = 0;
-        for (auto _ : state) {
-            rows = 0;
-            sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(h, "SELECT LogID, LastName, FirstName, RoomNumber, EntryType, GuestID, Notified, ReferDate, ReferTime, Initials, NoteField, EnteredBy, ArrivalDate, ContactID, ProfileID, Complete, Cancelled, OnHold, Pending FROM LogBook WHERE EntryType = ? ORDER BY EntryType, Complete, ReferDate, ReferTime, LastName, FirstName, LogID", -1, &st, nullptr);
-            sqlite3_bind_text(st, 1, "Dining", -1, SQLITE_STATIC);
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                ++rows;
-                for (int i = 0; i < 19; ++i) {
-                    if (sqlite3_column_type(st, i) == SQLITE_TEXT) {
-                        QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
-                        benchmark::DoNotOptimize(t);
-                    } else benchmark::DoNotOptimize(sqlite3_column_int64(st, i));
-                }
-            }
-            sqlite3_finalize(st);
         }
         state.counters["rows"] = double(rows);
     })->Unit(benchmark::kMillisecond)->Iterations(3);
