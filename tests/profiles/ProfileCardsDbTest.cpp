@@ -38,8 +38,9 @@ TEST_F(ProfileCardsTest, EveryCardIsStoredMaskedAndEncipheredWhateverTheProtecti
         EXPECT_EQ(clear(r.text("EncExp"), owner), "07/29");
     }
     // No column of any row holds the number in clear.
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ProfileCC WHERE CardNumber LIKE '%4111 1111%' OR EncCC LIKE '%4111%' "
-                     "OR EncExp LIKE '%07/29%'")
+    // (A cipher may hold four digits in a row by chance: the whole number is looked for.)
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ProfileCC WHERE CardNumber LIKE '%4111 1111%' OR EncCC LIKE '%4111 1111%' "
+                     "OR EncCC LIKE '%4111111111111111%' OR EncExp LIKE '%07/29%'")
                   .toInt(),
               0);
     const qint32 dashed = InsertProfileCC(owner, "MasterCard", "5500000000000004", "12/30");
