@@ -52,15 +52,7 @@ void stampActivity() { App().LastActivityTime = Clock::now(); }
 
 const QString kCsvFile = QStringLiteral("BVContacts.csv");
 
-// A listed contact as a grid row.
-FlexGridRow gridRowOf(ContactListRow&& row) {
-    FlexGridRow r;
-    r.cells.assign(std::make_move_iterator(row.cells.begin()), std::make_move_iterator(row.cells.end()));
-    r.fore = row.foreColor < 0 ? QColor() : vb::colorFromNumber(row.foreColor);
-    r.back = vb::colorFromNumber(row.backColor);
-    r.lookColumns = ContactListRow::ColouredColumns;
-    return r;
-}
+FlexGridRow gridRowOf(ContactListRow&& row) { return ColouredGridRow(std::move(row)); }
 
 } // namespace
 

@@ -4,16 +4,31 @@
 #pragma once
 #include "platform/FlexGrid.h"
 #include "platform/KeysetPages.h"
+#include "platform/Vb.h"
 
 #include <QtGlobal>
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <type_traits>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace brv {
+
+// A listed row as a grid row: its cells, and its fore and back colour numbers on its coloured
+// columns (a fore colour below 0: the grid's own).
+template <typename ListRow>
+FlexGridRow ColouredGridRow(ListRow&& row) {
+    FlexGridRow r;
+    r.cells.assign(std::make_move_iterator(row.cells.begin()), std::make_move_iterator(row.cells.end()));
+    r.fore = row.foreColor < 0 ? QColor() : vb::colorFromNumber(row.foreColor);
+    r.back = vb::colorFromNumber(row.backColor);
+    r.lookColumns = std::remove_reference_t<ListRow>::ColouredColumns;
+    return r;
+}
 
 // The rest of a list, read as the grid asks, each item made into a grid row.
 template <typename Item>

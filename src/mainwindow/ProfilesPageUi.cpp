@@ -51,15 +51,7 @@ const QString kForm = QStringLiteral("frmSearch");
 
 void stampActivity() { App().LastActivityTime = Clock::now(); }
 
-// A listed profile as a grid row.
-FlexGridRow gridRowOf(ProfileListRow&& row) {
-    FlexGridRow r;
-    r.cells.assign(std::make_move_iterator(row.cells.begin()), std::make_move_iterator(row.cells.end()));
-    r.fore = row.foreColor < 0 ? QColor() : vb::colorFromNumber(row.foreColor);
-    r.back = vb::colorFromNumber(row.backColor);
-    r.lookColumns = ProfileListRow::ColouredColumns;
-    return r;
-}
+FlexGridRow gridRowOf(ProfileListRow&& row) { return ColouredGridRow(std::move(row)); }
 
 // The main window's profile list as the profile editor steps through it.
 class ProfileListNavigator : public ProfileNavigator {

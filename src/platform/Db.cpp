@@ -744,13 +744,17 @@ QSqlQuery Connection::keptStatement(const QString& sql, bool* prepared) {
 
 void Connection::forgetKeptStatement(const QString& sql) { m_kept.erase(sql); }
 
-QSqlQuery Connection::run(const QString& sql, const Params& params, bool keep) {
+void Connection::checkCanRun(const QString& sql) {
     m_lastSql = sql;
     if (!isOpen()) throw DbError(dberr::ConnectionFailed, QStringLiteral("Operation is not allowed when the object is closed."),
                                  QString(), sql);
     if (m_reading)
         throw DbError(dberr::StatementFailed, QStringLiteral("A statement ran while a read of the connection was still open."),
                       QString(), sql);
+}
+
+QSqlQuery Connection::run(const QString& sql, const Params& params, bool keep) {
+    checkCanRun(sql);
     if (m_lostInTransaction) {
         if (!m_levels.empty()) {
             m_levels.back() = true;

@@ -303,6 +303,8 @@ private:
     QSqlQuery keptStatement(const QString& sql, bool* prepared);
     void forgetKeptStatement(const QString& sql);
     Connection() = default;
+    // Refuses a statement on a closed connection or while a read is open.
+    void checkCanRun(const QString& sql);
     void refreshSchemaIfChanged();
     // The session settings every connection gets, at its open and at a reopen.
     void setUpSession();

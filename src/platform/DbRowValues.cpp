@@ -85,12 +85,7 @@ int bind(sqlite3_stmt* st, int place, const QVariant& v) {
 qint64 Connection::forEachValues(const QString& sql, const Params& params, const std::function<void(const RowValues&)>& fn) {
     if (engine() != Engine::SQLite)
         return forEachQuery(sql, params, [&](const QSqlQuery& q) { fn(QueryValues(q)); });
-    m_lastSql = sql;
-    if (!isOpen()) throw DbError(dberr::ConnectionFailed, QStringLiteral("Operation is not allowed when the object is closed."),
-                                 QString(), sql);
-    if (m_reading)
-        throw DbError(dberr::StatementFailed, QStringLiteral("A statement ran while a read of the connection was still open."),
-                      QString(), sql);
+    checkCanRun(sql);
     refreshSchemaIfChanged();
     const Params values = boundValues(sql, params);
     const QVariant driverHandle = database().driver()->handle();
