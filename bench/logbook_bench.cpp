@@ -74,20 +74,46 @@ LogbookEntry benchEntry(bool full) {
     return entry;
 }
 
-// The stored entries go again, so that later runs search the same logbook.
-void removeStoredEntries(db::Connection& c) {
-    c.execute("DELETE FROM LogText WHERE LogID IN (SELECT LogID FROM LogBook WHERE LastName = 'Storebench')");
-    c.execute("DELETE FROM LogBook WHERE LastName = 'Storebench'");
-}
+// The entries a store case makes go again, so that later runs search the same logbook. They
+// are found by their IDs: every entry above the highest one before the case (each engine
+// numbers new entries upwards and never again), so the clean-up reads two ranges of keys
+// instead of the whole logbook.
+class StoredEntries {
+public:
+    explicit StoredEntries(db::Connection& c)
+        : m_c(c), m_before(c.scalar("SELECT COALESCE(MAX(LogID), 0) FROM LogBook").toInt()) {}
+    ~StoredEntries() {
+        try {
+            remove();
+        } catch (const std::exception& e) {
+            err() << "The stored entries could not be removed: " << e.what() << "\n" << Qt::flush;
+        }
+    }
+    void remove() {
+        m_c.execute("DELETE FROM LogText WHERE LogID > ?", {m_before});
+        m_c.execute("DELETE FROM LogBook WHERE LogID > ?", {m_before});
+    }
+
+private:
+    db::Connection& m_c;
+    qint32 m_before;
+};
 
 // Every store case writes its rows with the same author, day and minute: they go again every
 // hundred rows (outside the timing), so that a read-back over today's entries meets about as
 // many as a desk's day holds instead of a number that grows with the run.
-void keepTodaysEntriesFew(benchmark::State& state, db::Connection& c, int stored) {
-    if (stored % 100 != 0) return;
+void keepTodaysEntriesFew(benchmark::State& state, StoredEntries& stored, int count) {
+    if (count % 100 != 0) return;
     state.PauseTiming();
-    removeStoredEntries(c);
+    stored.remove();
     state.ResumeTiming();
+}
+
+// Entries an earlier run left behind when it stopped part-way: found by name, once, before
+// anything is measured.
+void removeLeftEntries(db::Connection& c) {
+    c.execute("DELETE FROM LogText WHERE LogID IN (SELECT LogID FROM LogBook WHERE LastName = 'Storebench')");
+    c.execute("DELETE FROM LogBook WHERE LastName = 'Storebench'");
 }
 
 // A text pasted into a statement, its apostrophes doubled.
@@ -162,15 +188,15 @@ void registerFor(const QString& name, const std::shared_ptr<db::Connection>& c) 
     auto store = [&](const char* what, auto&& body) {
         benchmark::RegisterBenchmark((prefix + what).c_str(), [c, body](benchmark::State& state) {
             bench::LogOnBenchManager(c);
-            int stored = 0;
+            StoredEntries stored(*c);
+            int count = 0;
             for (auto _ : state) {
                 if (!body(*c)) {
                     state.SkipWithError("the store failed");
                     break;
                 }
-                keepTodaysEntriesFew(state, *c, ++stored);
+                keepTodaysEntriesFew(state, stored, ++count);
             }
-            removeStoredEntries(*c);
         })->Unit(benchmark::kMillisecond);
     };
     store("StorePlainEntry", [](db::Connection&) {
@@ -200,17 +226,17 @@ void registerFor(const QString& name, const std::shared_ptr<db::Connection>& c) 
                                 e.ReferTime, e.ArrivalDate, e.DepartureDate, e.RoomNumber, "Bench Manager", "BM",
                                 vb::dateText(now.date()), vb::dateText(now.date()), vb::timeText(now.time()), 0, 0, 0, 0, 0,
                                 e.NoteText, e.MsgNotes, e.OpenTableID};
-        int stored = 0;
+        StoredEntries stored(*c);
+        int count = 0;
         for (auto _ : state) {
             for (int i = 0; i < int(values.size()); ++i) q.bindValue(i, values[size_t(i)]);
             if (!q.exec()) {
                 state.SkipWithError(q.lastError().text().toStdString().c_str());
                 break;
             }
-            keepTodaysEntriesFew(state, *c, ++stored);
+            keepTodaysEntriesFew(state, stored, ++count);
         }
         q = QSqlQuery();
-        removeStoredEntries(*c);
     })->Unit(benchmark::kMillisecond);
     store("OldWayPlainEntry", [](db::Connection& c) { return storeTheOldWay(c, benchEntry(false)); });
     store("OldWayFullEntry", [](db::Connection& c) { return storeTheOldWay(c, benchEntry(true)); });
@@ -270,10 +296,12 @@ int main(int argc, char** argv) {
     try {
         const QString file = qEnvironmentVariable("BREVANE_BENCH_SQLITE", QStringLiteral("/tmp/brevane-logbook-bench.db"));
         kept.push_back(prepare("sqlite", "Provider=SQLite;Data Source=" + file));
+        removeLeftEntries(*kept.back());
         registerFor("sqlite", kept.back());
         const QString pg = qEnvironmentVariable("BREVANE_BENCH_PG");
         if (!pg.isEmpty()) {
             kept.push_back(prepare("postgres", pg));
+            removeLeftEntries(*kept.back());
             registerFor("postgres", kept.back());
         }
     } catch (const std::exception& e) {

@@ -2,7 +2,7 @@
 // button to the first screen of rows painted (and, as a counter, to the whole list painted), a list of some fifty thousand rows with the
 // memory it adds, a header sort of those rows, and the count asked before an unfiltered
 // list (the check of its limits, and the whole count a refusal shows), and the desk's resident
-// memory with the long list open. Run by hand,
+// memory with the long list open and at its peak while the list was read. Run by hand,
 // offscreen, after logbook_bench has filled its databases:
 //
 //   QT_QPA_PLATFORM=offscreen BREVANE_BENCH_PG="Provider=PostgreSQL;..." build-release/bench/loglist_bench
@@ -60,13 +60,21 @@ double residentMB() {
     return fields.size() > 1 ? fields[1].toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
 }
 
-// The peak of the process's resident memory (VmHWM), in megabytes.
+// The peak of the resident memory (VmHWM) since the process started or the peak was last
+// started anew, in megabytes.
 double peakResidentMB() {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : f.readAll().split('\n'))
         if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+// Starts the peak anew at the present resident memory, so that each engine's case reports its
+// own (Linux: 5 written to clear_refs).
+void restartPeak() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
 }
 
 // One main window per database, logged on as the benchmark's manager, on the Logbook tab.
@@ -175,6 +183,10 @@ void registerFor(const QString& name, Desk* desk) {
         desk->set(7, kToday, kToday, {}, "Dining", 2);
         double added = 0, resident = 0;
         int rows = 0;
+        // The peak starts from the desk without a list.
+        desk->window->ClearCurrentList();
+        malloc_trim(0);
+        restartPeak();
         for (auto _ : state) {
             state.PauseTiming();
             desk->window->ClearCurrentList();
@@ -194,6 +206,8 @@ void registerFor(const QString& name, Desk* desk) {
         // The whole desk's resident memory with the list open (a memory map of the database
         // file counts).
         state.counters["residentMB"] = resident;
+        // Its peak while the list was read and shown, the search's own buffers included.
+        state.counters["peakMB"] = peakResidentMB();
     })->Unit(benchmark::kMillisecond)->Iterations(3);
     // The fifty thousand rows scrolled to their end a page at a time, as the grid reads them when
     // the user reaches the rows read so far: the time spent reading, then the desk's resident
@@ -201,6 +215,7 @@ void registerFor(const QString& name, Desk* desk) {
     benchmark::RegisterBenchmark((prefix + "FiftyThousandRowsScrolledToTheEnd").c_str(), [desk](benchmark::State& state) {
         desk->enter();
         desk->set(7, kToday, kToday, {}, "Dining", 2);
+        restartPeak();
         int rows = 0;
         for (auto _ : state) {
             state.PauseTiming();

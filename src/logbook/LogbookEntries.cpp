@@ -58,23 +58,45 @@ std::optional<QString> cardToEncipher(const LogbookEntry& e) {
     return std::nullopt;
 }
 
-QString encipherCard(const QString& card, qint32 logId) {
-    const auto enciphered = EncryptCC(card, logId);
+QString encipherCard(const std::optional<QString>& enciphered) {
     if (!enciphered) throw ProcError(5, QStringLiteral("The card number could not be enciphered."));
     return *enciphered;
 }
 
 // A new entry's row: its Restricted flag is the category's (0 for a category that is not
-// there). With a card the card option comes back with the new ID.
-const QString kInsertEntry =
-    QStringLiteral("INSERT INTO LogBook (GuestID, FirstName, LastName, ProfileID, GroupID, ContactID, EntryType, Notified, "
-                   "ReferDate, ReferTime, ArrivalDate, DepartureDate, RoomNumber, EnteredBy, Initials, UpdatedDate, "
-                   "EntryDate, EntryTime, Restricted, Complete, Cancelled, OnHold, Pending, NoteField, MsgNotes, "
-                   "OpenTableID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+// there). With a card the row reads the two card options itself and gives them back with the
+// new ID, and holds the card enciphered beforehand under the pass phrase when both options
+// are plainly off (0 or none), nothing otherwise: the store then needs no statement of its
+// own for the card unless an option asks for something else.
+const QString kEntryColumns =
+    QStringLiteral("GuestID, FirstName, LastName, ProfileID, GroupID, ContactID, EntryType, Notified, ReferDate, ReferTime, "
+                   "ArrivalDate, DepartureDate, RoomNumber, EnteredBy, Initials, UpdatedDate, EntryDate, EntryTime, "
+                   "Restricted, Complete, Cancelled, OnHold, Pending, NoteField, MsgNotes, OpenTableID");
+const QString kEntryValues =
+    QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                    "CASE WHEN COALESCE((SELECT Restricted FROM LogType WHERE LogType = ? LIMIT 1), 0) <> 0 THEN 1 ELSE 0 END, "
-                   "?, ?, ?, ?, ?, ?, ?) RETURNING LogID, Restricted");
-const QString kInsertEntryWithCard = kInsertEntry + QStringLiteral(", ") + OptionSubquery(opt::NoCreditCards) +
-                                     QStringLiteral(" AS NoCards");
+                   "?, ?, ?, ?, ?, ?, ?");
+const QString kInsertEntry =
+    QStringLiteral("INSERT INTO LogBook (%1) VALUES (%2) RETURNING LogID, Restricted").arg(kEntryColumns, kEntryValues);
+const QString kInsertEntryWithCard =
+    QStringLiteral("INSERT INTO LogBook (%1, EncCC) VALUES (%2, CASE WHEN COALESCE(%3, 0) = 0 AND COALESCE(%4, 0) = 0 "
+                   "THEN ? ELSE '' END) RETURNING LogID, Restricted, EncCC, %3 AS NoCards, %4 AS Enhanced")
+        .arg(kEntryColumns, kEntryValues, OptionSubquery(opt::NoCreditCards), OptionSubquery(opt::EnhancedEncryption));
+
+// The card of a new entry as the options its row was stored under ask for: none with
+// "NoCreditCards", under the entry's own ID with "EnhancedEncryption", else the one enciphered
+// beforehand (enciphered now if that failed). The row is written again only when it holds
+// something else.
+QString settleNewCard(db::Connection& c, const db::Row& row, const QString& card, const std::optional<QString>& early,
+                      qint32 id) {
+    QString wanted;
+    if (!OptionFrom(row.value(QStringLiteral("NoCards")), opt::NoCreditCards)) {
+        const bool enhanced = OptionFrom(row.value(QStringLiteral("Enhanced")), opt::EnhancedEncryption);
+        wanted = !enhanced && early ? *early : encipherCard(EncryptCC(card, id, enhanced));
+    }
+    if (wanted != row.text(QStringLiteral("EncCC"))) c.execute("UPDATE LogBook SET EncCC = ? WHERE LogID = ?", {wanted, id});
+    return wanted;
+}
 
 QString historyReason(bool wasCancelled, bool cancelled) {
     if (!wasCancelled && cancelled) return kReasonCancelled;
@@ -171,26 +193,25 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
         e.NewCardNumber.clear();
         e.RowVersion = 0;
 
-        // The row is one statement: the category's Restricted flag and the card option are
+        // The row is one statement: the category's Restricted flag and the card options are
         // read by the insert itself. A card or text rows make it a save of several rows.
         const bool severalRows = card.has_value() || !note.rest.isEmpty();
+        // The pass phrase's key needs no record number: the card goes in with the row unless
+        // an option asks otherwise (the entry's own ID, or no card).
+        const std::optional<QString> early = card ? EncryptCC(*card, 0, false, true) : std::nullopt;
         auto store = [&] {
             const QString& insert = card ? kInsertEntryWithCard : kInsertEntry;
-            const auto row = c.selectOne(insert, {e.GuestID, e.FirstName, e.LastName, e.ProfileID, e.GroupID,
-                                                        e.ContactID, e.EntryType, e.Notified, e.ReferDate, e.ReferTime,
-                                                        e.ArrivalDate, e.DepartureDate, e.RoomNumber, e.EnteredBy,
-                                                        e.Initials, e.UpdatedDate, e.EntryDate, e.EntryTime, e.EntryType,
-                                                        e.Complete, e.Cancelled, e.OnHold, e.Pending, note.first,
-                                                        e.MsgNotes, e.OpenTableID});
+            db::Params values{e.GuestID, e.FirstName, e.LastName, e.ProfileID, e.GroupID, e.ContactID, e.EntryType,
+                              e.Notified, e.ReferDate, e.ReferTime, e.ArrivalDate, e.DepartureDate, e.RoomNumber,
+                              e.EnteredBy, e.Initials, e.UpdatedDate, e.EntryDate, e.EntryTime, e.EntryType, e.Complete,
+                              e.Cancelled, e.OnHold, e.Pending, note.first, e.MsgNotes, e.OpenTableID};
+            if (card) values.push_back(early.value_or(QString()));
+            const auto row = c.selectOne(insert, values);
             if (!row) throw db::DbError(dberr::StatementFailed, QStringLiteral("The insert returned no new ID."), QString(),
                                         insert);
             const qint32 id = row->int32(QStringLiteral("LogID"));
             e.Restricted = row->boolean(QStringLiteral("Restricted"));
-            // The card's key may depend on the record, so it is enciphered once the ID is known.
-            if (card && !OptionFrom(row->value(QStringLiteral("NoCards")), opt::NoCreditCards)) {
-                e.EncCC = encipherCard(*card, id);
-                c.execute("UPDATE LogBook SET EncCC = ? WHERE LogID = ?", {e.EncCC, id});
-            }
+            if (card) e.EncCC = settleNewCard(c, *row, *card, early, id);
             InsertLogText(c, id, note.rest);
             return id;
         };
@@ -214,7 +235,7 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
         if (GetOption(c, opt::NoCreditCards)) {
             e.EncCC.clear();
         } else if (const auto card = cardToEncipher(e)) {
-            e.EncCC = encipherCard(*card, e.LogID);
+            e.EncCC = encipherCard(EncryptCC(*card, e.LogID));
         }
         e.NewCardNumber.clear();
         e.Notified = e.Notified.left(kNotifiedLength);

@@ -37,9 +37,11 @@ TableSet LogbookTables() {
     TableDef logbook{"LogBook", {Identity("LogID")}};
     for (auto& c : entryColumns()) logbook.columns.push_back(c);
     logbook.columns.push_back(Memo("MsgNotes"));
-    // A category with its status (the category and Open or Closed) is read through one index,
-    // in the list's usual order (by reference date): its first rows come before the rest is read.
-    logbook.indexes = {Index({"ReferDate"}), Index({"UpdatedDate"}), Prefix("LastName"),
+    // The list's usual order (by reference date, time, names and ID) is an index's order, so
+    // that a range of reference dates and a category with its status (the category and Open
+    // or Closed) are read in that order without a sort, their first rows before the rest.
+    logbook.indexes = {Index({"ReferDate", "ReferTime", "LastName", "FirstName", "LogID"}), Index({"UpdatedDate"}),
+                       Prefix("LastName"),
                        Index({"EntryType", "Complete", "ReferDate", "ReferTime", "LastName", "FirstName", "LogID"}),
                        // the main window's searches: time frames, the "select by" options, guest names
                        Index({"EntryDate"}), Index({"ArrivalDate"}), Index({"DepartureDate"}), Index({"RoomNumber"}),
@@ -48,7 +50,7 @@ TableSet LogbookTables() {
                        // the activity counts: a range per category or per staff member, and a day's hours
                        Index({"ReferDate", "EntryType"}), Index({"EntryDate", "EntryType"}),
                        Index({"ReferDate", "EnteredBy"}), Index({"EntryDate", "EntryTime"})};
-    logbook.retiredIndexes = {"ix_logbook_entrytype", "ix_logbook_entrytype_complete"};
+    logbook.retiredIndexes = {"ix_logbook_entrytype", "ix_logbook_entrytype_complete", "ix_logbook_referdate"};
 
     TableDef archive{"LogbookArch", {Int("LogID")}};
     for (auto& c : entryColumns()) archive.columns.push_back(c);

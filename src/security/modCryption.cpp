@@ -235,13 +235,16 @@ QString DecryptText(const QString& enciphered) { return decryptText(enciphered, 
 // ---- Cards -------------------------------------------------------------------------------
 
 std::optional<QString> EncryptCC(const QString& card, qint32 recordNumber) {
-    const bool enhanced = GetOption(opt::EnhancedEncryption);
+    return EncryptCC(card, recordNumber, GetOption(opt::EnhancedEncryption));
+}
+
+std::optional<QString> EncryptCC(const QString& card, qint32 recordNumber, bool enhanced, bool quiet) {
     const QString& phrase = App().EnhancedPassPhrase;
     std::optional<QByteArray> sealed;
     if (!enhanced) sealed = seal(deriveKey(fixedPassPhrase(), "card"), card.toUtf8());
     else if (!phrase.isEmpty()) sealed = seal(deriveKey(recordKey(phrase, recordNumber), "card"), card.toUtf8());
     if (!sealed) {
-        failed("Encryption Failed");
+        if (!quiet) failed("Encryption Failed");
         return std::nullopt;
     }
     return pack(enhanced ? kRecordKeyMarker : kFixedKeyMarker, *sealed);

@@ -47,6 +47,10 @@ QString DecryptText(const QString& enciphered);
 // built from the enhanced pass phrase and the record number. Nothing on failure (after the
 // box), so that a save can stop instead of storing an empty card.
 std::optional<QString> EncryptCC(const QString& card, qint32 recordNumber);
+// The same with "EnhancedEncryption" as the caller read it (a store reads the option inside
+// its own statement). Without the option the key does not depend on the record, so the card
+// can be enciphered before its row has a number. quiet: no box on failure.
+std::optional<QString> EncryptCC(const QString& card, qint32 recordNumber, bool enhanced, bool quiet = false);
 // The card back, with the key its marker names; nothing on failure (after the box).
 std::optional<QString> DecryptCC(const QString& enciphered, qint32 recordNumber);
 

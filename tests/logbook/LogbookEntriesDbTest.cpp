@@ -325,6 +325,49 @@ TEST_F(LogbookEntriesTest, WithNoCreditCardsNoCardIsStoredAndAStoredOneIsEmptied
     EXPECT_TRUE(e.EncCC.isEmpty());
 }
 
+// A full store (a long note and a card) reads the two card options inside its own insert; the
+// card it keeps is the one the options ask for however they are stored, and reads back.
+TEST_F(LogbookEntriesTest, AFullStoreKeepsTheCardTheCardOptionsAskForAndItReadsBack) {
+    App().EnhancedPassPhrase = "Phrase-for-tests";
+    const bool sqlite = test::TestDb::engine() == db::Engine::SQLite;
+    struct Case {
+        const char* what;
+        QVariant noCards, enhanced;
+        const char* marker; // "" for no card
+        bool sqliteOnly;    // a text stands in an option's number column only on SQLite
+    };
+    const Case cases[] = {
+        {"both options off", 0, 0, "G1", false},
+        {"both options empty", QVariant(), QVariant(), "G1", false},
+        {"no cards (a VB True)", -1, 0, "", false},
+        {"no cards with enhanced encryption", 1, -1, "", false},
+        {"enhanced encryption", 0, -1, "G2", false},
+        {"both off as the words the desk once stored", "False", " false ", "G1", true},
+        {"no cards as a word", "True", 0, "", true},
+    };
+    const QString note = QString(200, 'a') + "'" + QString(399, 'b');
+    for (const Case& c : cases) {
+        if (c.sqliteOnly && !sqlite) continue;
+        SCOPED_TRACE(c.what);
+        storeOption(opt::NoCreditCards, c.noCards);
+        storeOption(opt::EnhancedEncryption, c.enhanced);
+        LogbookEntry e = entry(note);
+        e.NewCardNumber = "4111-1111-1111-1111";
+        const qint32 id = store(e);
+        const QString stored = column(id, "EncCC");
+        EXPECT_EQ(e.EncCC, stored);
+        EXPECT_TRUE(stored.startsWith(c.marker)) << stored.toStdString();
+        if (*c.marker) EXPECT_EQ(DecryptCC(stored, id).value_or("?"), "4111111111111111");
+        else EXPECT_EQ(stored, "");
+        const auto loaded = GetTheLogEntry(id, "Current");
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->EncCC, stored);
+        EXPECT_EQ(loaded->NoteText, note);
+        EXPECT_EQ(pieces(id).size(), 2);
+    }
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 TEST_F(LogbookEntriesTest, ASaveThatFailsPartWayLeavesNothingAndSaysSo) {
     // The card cannot be enciphered: the entry is not stored at all.
     enhancedEncryption(true);
