@@ -14,6 +14,7 @@
 
 #include <QSqlField>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace brv {
 
@@ -53,7 +54,10 @@ auto writeTransaction(db::Connection& c, Fn&& fn) -> decltype(fn()) {
 std::optional<QString> cardToEncipher(const LogbookEntry& e) {
     for (const QString* candidate : {&e.NewCardNumber, &e.EncCC}) {
         const QString digits = QString(*candidate).remove(QLatin1Char('-')).trimmed();
-        if (vb::isNumeric(digits)) return digits;
+        // Plain digits, the usual card, are a number without the full test of a number's forms.
+        if (digits.isEmpty()) continue;
+        const bool plain = std::all_of(digits.cbegin(), digits.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+        if (plain || vb::isNumeric(digits)) return digits;
     }
     return std::nullopt;
 }
@@ -91,10 +95,13 @@ const QString kInsertEntryWithCard =
 // (no card), or with both options plainly off (the card enciphered beforehand). On PostgreSQL
 // the options are numbers and read as off when 0 or missing, so this is exactly when
 // settleNewCard leaves the row alone; otherwise nothing is inserted and no row comes back.
+// The options are read once, by the statement's first part `o`.
+const QString kCardOptions = QStringLiteral("o AS (SELECT %1 AS NoCards, %2 AS Enhanced)").arg(kNoCards, kEnhanced);
 const QString kInsertEntryWithCardIfSettled =
-    QStringLiteral("INSERT INTO LogBook (%1, EncCC) SELECT %2, %3 WHERE COALESCE(%4, 0) <> 0 OR COALESCE(%5, 0) = 0")
-        .arg(kEntryColumns, kEntryValues, kEarlyCard, kNoCards, kEnhanced) +
-    kReturnCard;
+    QStringLiteral("INSERT INTO LogBook (%1, EncCC) SELECT %2, CASE WHEN COALESCE(o.NoCards, 0) = 0 AND "
+                   "COALESCE(o.Enhanced, 0) = 0 THEN ? ELSE '' END FROM o WHERE COALESCE(o.NoCards, 0) <> 0 OR "
+                   "COALESCE(o.Enhanced, 0) = 0 RETURNING LogID, Restricted, EncCC")
+        .arg(kEntryColumns, kEntryValues);
 // A text row as the note's writer inserts it, for the check of its width.
 const QString kTextRowWidth = QStringLiteral("INSERT INTO LogText (NoteField) VALUES (?)");
 // The most text rows a store writes in its one statement, as many as the note's writer puts
@@ -116,18 +123,24 @@ QString settleNewCard(db::Connection& c, const db::Row& row, const QString& card
     return wanted;
 }
 
-// The statement that stores a new entry with its text rows at once (PostgreSQL): the row's
-// insert and the rows' insert in one WITH, the text rows numbered in the statement's text.
-// It gives back what the row's insert returns; no row when the card could not go in at once.
+// The statement that stores a new entry with its card and text rows at once (PostgreSQL): the
+// row's insert and the rows' insert in one WITH, the text rows numbered in the statement's
+// text. It gives back what the row's insert returns, with the card options; no row when the
+// card could not go in at once.
 QString storeAtOnceStatement(bool withCard, qsizetype textRows) {
-    const QString& entry = withCard ? kInsertEntryWithCardIfSettled : kInsertEntry;
-    if (textRows == 0) return entry;
-    QStringList rows;
-    for (qsizetype i = 1; i <= textRows; ++i) rows << QStringLiteral("(%1, ?)").arg(i);
-    return QStringLiteral("WITH e AS (%1), t AS (INSERT INTO LogText (LogID, Sequence, NoteField) "
-                          "SELECT e.LogID, v.s, v.n FROM e, (VALUES %2) AS v(s, n)) SELECT %3 FROM e")
-        .arg(entry, rows.join(QStringLiteral(", ")),
-             withCard ? QStringLiteral("LogID, Restricted, EncCC, NoCards, Enhanced") : QStringLiteral("LogID, Restricted"));
+    QStringList parts;
+    if (withCard) parts << kCardOptions;
+    parts << QStringLiteral("e AS (%1)").arg(withCard ? kInsertEntryWithCardIfSettled : kInsertEntry);
+    if (textRows > 0) {
+        QStringList rows;
+        for (qsizetype i = 1; i <= textRows; ++i) rows << QStringLiteral("(%1, ?)").arg(i);
+        parts << QStringLiteral("t AS (INSERT INTO LogText (LogID, Sequence, NoteField) SELECT e.LogID, v.s, v.n FROM e, "
+                                "(VALUES %1) AS v(s, n))")
+                     .arg(rows.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("WITH ") + parts.join(QStringLiteral(", ")) +
+           (withCard ? QStringLiteral(" SELECT e.LogID, e.Restricted, e.EncCC, o.NoCards, o.Enhanced FROM e, o")
+                     : QStringLiteral(" SELECT LogID, Restricted FROM e"));
 }
 
 // Stores a new entry, its card and its text rows in one statement, which is all or nothing by
