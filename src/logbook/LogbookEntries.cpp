@@ -14,6 +14,7 @@
 
 #include <QSqlField>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace brv {
 
@@ -53,7 +54,10 @@ auto writeTransaction(db::Connection& c, Fn&& fn) -> decltype(fn()) {
 std::optional<QString> cardToEncipher(const LogbookEntry& e) {
     for (const QString* candidate : {&e.NewCardNumber, &e.EncCC}) {
         const QString digits = QString(*candidate).remove(QLatin1Char('-')).trimmed();
-        if (vb::isNumeric(digits)) return digits;
+        // Plain digits, the usual card, are a number without the full test of a number's forms.
+        if (digits.isEmpty()) continue;
+        const bool plain = std::all_of(digits.cbegin(), digits.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+        if (plain || vb::isNumeric(digits)) return digits;
     }
     return std::nullopt;
 }
@@ -76,12 +80,33 @@ const QString kEntryValues =
     QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                    "CASE WHEN COALESCE((SELECT Restricted FROM LogType WHERE LogType = ? LIMIT 1), 0) <> 0 THEN 1 ELSE 0 END, "
                    "?, ?, ?, ?, ?, ?, ?");
+const QString kNoCards = OptionSubquery(opt::NoCreditCards);
+const QString kEnhanced = OptionSubquery(opt::EnhancedEncryption);
+const QString kEarlyCard =
+    QStringLiteral("CASE WHEN COALESCE(%1, 0) = 0 AND COALESCE(%2, 0) = 0 THEN ? ELSE '' END").arg(kNoCards, kEnhanced);
+const QString kReturnCard =
+    QStringLiteral(" RETURNING LogID, Restricted, EncCC, %1 AS NoCards, %2 AS Enhanced").arg(kNoCards, kEnhanced);
 const QString kInsertEntry =
     QStringLiteral("INSERT INTO LogBook (%1) VALUES (%2) RETURNING LogID, Restricted").arg(kEntryColumns, kEntryValues);
 const QString kInsertEntryWithCard =
-    QStringLiteral("INSERT INTO LogBook (%1, EncCC) VALUES (%2, CASE WHEN COALESCE(%3, 0) = 0 AND COALESCE(%4, 0) = 0 "
-                   "THEN ? ELSE '' END) RETURNING LogID, Restricted, EncCC, %3 AS NoCards, %4 AS Enhanced")
-        .arg(kEntryColumns, kEntryValues, OptionSubquery(opt::NoCreditCards), OptionSubquery(opt::EnhancedEncryption));
+    QStringLiteral("INSERT INTO LogBook (%1, EncCC) VALUES (%2, %3)").arg(kEntryColumns, kEntryValues, kEarlyCard) +
+    kReturnCard;
+// The same row stored only when its card needs no UPDATE afterwards: with "NoCreditCards" on
+// (no card), or with both options plainly off (the card enciphered beforehand). On PostgreSQL
+// the options are numbers and read as off when 0 or missing, so this is exactly when
+// settleNewCard leaves the row alone; otherwise nothing is inserted and no row comes back.
+// The options are read once, by the statement's first part `o`.
+const QString kCardOptions = QStringLiteral("o AS (SELECT %1 AS NoCards, %2 AS Enhanced)").arg(kNoCards, kEnhanced);
+const QString kInsertEntryWithCardIfSettled =
+    QStringLiteral("INSERT INTO LogBook (%1, EncCC) SELECT %2, CASE WHEN COALESCE(o.NoCards, 0) = 0 AND "
+                   "COALESCE(o.Enhanced, 0) = 0 THEN ? ELSE '' END FROM o WHERE COALESCE(o.NoCards, 0) <> 0 OR "
+                   "COALESCE(o.Enhanced, 0) = 0 RETURNING LogID, Restricted, EncCC")
+        .arg(kEntryColumns, kEntryValues);
+// A text row as the note's writer inserts it, for the check of its width.
+const QString kTextRowWidth = QStringLiteral("INSERT INTO LogText (NoteField) VALUES (?)");
+// The most text rows a store writes in its one statement, as many as the note's writer puts
+// in one insert; a longer note takes the transaction.
+constexpr qsizetype kTextRowsAtOnce = 200;
 
 // The card of a new entry as the options its row was stored under ask for: none with
 // "NoCreditCards", under the entry's own ID with "EnhancedEncryption", else the one enciphered
@@ -96,6 +121,51 @@ QString settleNewCard(db::Connection& c, const db::Row& row, const QString& card
     }
     if (wanted != row.text(QStringLiteral("EncCC"))) c.execute("UPDATE LogBook SET EncCC = ? WHERE LogID = ?", {wanted, id});
     return wanted;
+}
+
+// The statement that stores a new entry with its card and text rows at once (PostgreSQL): the
+// row's insert and the rows' insert in one WITH, the text rows numbered in the statement's
+// text. It gives back what the row's insert returns, with the card options; no row when the
+// card could not go in at once.
+QString storeAtOnceStatement(bool withCard, qsizetype textRows) {
+    QStringList parts;
+    if (withCard) parts << kCardOptions;
+    parts << QStringLiteral("e AS (%1)").arg(withCard ? kInsertEntryWithCardIfSettled : kInsertEntry);
+    if (textRows > 0) {
+        QStringList rows;
+        for (qsizetype i = 1; i <= textRows; ++i) rows << QStringLiteral("(%1, ?)").arg(i);
+        parts << QStringLiteral("t AS (INSERT INTO LogText (LogID, Sequence, NoteField) SELECT e.LogID, v.s, v.n FROM e, "
+                                "(VALUES %1) AS v(s, n))")
+                     .arg(rows.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("WITH ") + parts.join(QStringLiteral(", ")) +
+           (withCard ? QStringLiteral(" SELECT e.LogID, e.Restricted, e.EncCC, o.NoCards, o.Enhanced FROM e, o")
+                     : QStringLiteral(" SELECT LogID, Restricted FROM e"));
+}
+
+// Stores a new entry, its card and its text rows in one statement, which is all or nothing by
+// itself: no transaction, one exchange with the server. The data layer cannot read the widths
+// of a statement of several writes, so the values are checked first as the plain inserts
+// would write them. Nothing when nothing was stored: the card options ask for a card the row
+// cannot take at once, or the statement failed (the caller then stores the usual way, which
+// fails again where it failed and names that step in the box, or succeeds). A lost link is
+// not tried again.
+std::optional<db::Row> storeAtOnce(db::Connection& c, bool withCard, const db::Params& entryValues,
+                                   const QStringList& pieces) {
+    c.checkWidths(withCard ? kInsertEntryWithCard : kInsertEntry, entryValues);
+    try {
+        for (const QString& piece : pieces) c.checkWidths(kTextRowWidth, {piece});
+    } catch (const std::exception& e) {
+        throw ProcedureError(QStringLiteral("InsertLogText"), asProcError(e));
+    }
+    db::Params values = entryValues;
+    for (const QString& piece : pieces) values.emplace_back(piece);
+    try {
+        return c.selectOne(storeAtOnceStatement(withCard, pieces.size()), values);
+    } catch (const db::DbError& e) {
+        if (e.number() == dberr::ConnectionFailed) throw;
+        return std::nullopt;
+    }
 }
 
 QString historyReason(bool wasCancelled, bool cancelled) {
@@ -199,25 +269,37 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
         // The pass phrase's key needs no record number: the card goes in with the row unless
         // an option asks otherwise (the entry's own ID, or no card).
         const std::optional<QString> early = card ? EncryptCC(*card, 0, false, true) : std::nullopt;
+        db::Params values{e.GuestID, e.FirstName, e.LastName, e.ProfileID, e.GroupID, e.ContactID, e.EntryType,
+                          e.Notified, e.ReferDate, e.ReferTime, e.ArrivalDate, e.DepartureDate, e.RoomNumber,
+                          e.EnteredBy, e.Initials, e.UpdatedDate, e.EntryDate, e.EntryTime, e.EntryType, e.Complete,
+                          e.Cancelled, e.OnHold, e.Pending, note.first, e.MsgNotes, e.OpenTableID};
+        if (card) values.push_back(early.value_or(QString()));
+        auto stored = [&](const db::Row& row) {
+            const qint32 id = row.int32(QStringLiteral("LogID"));
+            e.Restricted = row.boolean(QStringLiteral("Restricted"));
+            if (card) e.EncCC = settleNewCard(c, row, *card, early, id);
+            return id;
+        };
         auto store = [&] {
             const QString& insert = card ? kInsertEntryWithCard : kInsertEntry;
-            db::Params values{e.GuestID, e.FirstName, e.LastName, e.ProfileID, e.GroupID, e.ContactID, e.EntryType,
-                              e.Notified, e.ReferDate, e.ReferTime, e.ArrivalDate, e.DepartureDate, e.RoomNumber,
-                              e.EnteredBy, e.Initials, e.UpdatedDate, e.EntryDate, e.EntryTime, e.EntryType, e.Complete,
-                              e.Cancelled, e.OnHold, e.Pending, note.first, e.MsgNotes, e.OpenTableID};
-            if (card) values.push_back(early.value_or(QString()));
             const auto row = c.selectOne(insert, values);
             if (!row) throw db::DbError(dberr::StatementFailed, QStringLiteral("The insert returned no new ID."), QString(),
                                         insert);
-            const qint32 id = row->int32(QStringLiteral("LogID"));
-            e.Restricted = row->boolean(QStringLiteral("Restricted"));
-            if (card) e.EncCC = settleNewCard(c, *row, *card, early, id);
+            const qint32 id = stored(*row);
             InsertLogText(c, id, note.rest);
             return id;
         };
+        // On PostgreSQL a save of several rows outside the caller's transaction is one
+        // statement when the card can go in with the row: a single statement is atomic.
+        std::optional<db::Row> atOnce;
+        if (severalRows && c.engine() == db::Engine::PostgreSQL && c.transactionDepth() == 0 && (!card || early)) {
+            const QStringList pieces = NoteTextPieces(note.rest);
+            if (pieces.size() <= kTextRowsAtOnce) atOnce = storeAtOnce(c, card.has_value(), values, pieces);
+        }
         // A single row needs no transaction of its own; inside the caller's it keeps its
         // level, so that a failure leaves the caller's other rows alone.
-        e.LogID = severalRows || c.transactionDepth() > 0 ? writeTransaction(c, store) : store();
+        if (atOnce) e.LogID = stored(*atOnce);
+        else e.LogID = severalRows || c.transactionDepth() > 0 ? writeTransaction(c, store) : store();
         entry = e;
         return entry.LogID;
     } catch (const std::exception& e) {

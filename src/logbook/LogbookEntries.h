@@ -1,8 +1,10 @@
 // The logbook's entries one at a time, as the entry window stores, rewrites, loads and
 // deletes them: one entry value in and out. A store is all or nothing (the row, its card,
 // its text rows and, for a rewrite, its history row, in one transaction; a new entry of one
-// row is a single statement): a failure stores nothing, shows its box and answers failure. Also the small lookups around one entry, the hand-over of an
-// entry made by the web interface, the bulk-notify mark and the record dump for support.
+// row, and on PostgreSQL a new entry with its card and text rows, is a single statement): a
+// failure stores nothing, shows its box and answers failure. Also the small lookups around
+// one entry, the hand-over of an entry made by the web interface, the bulk-notify mark and
+// the record dump for support.
 #pragma once
 #include "platform/Db.h"
 

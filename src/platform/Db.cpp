@@ -711,6 +711,8 @@ Params Connection::boundValues(const QString& sql, const Params& params) {
     return values;
 }
 
+void Connection::checkWidths(const QString& sql, const Params& params) { (void)boundValues(sql, params); }
+
 QSqlQuery Connection::exec(const QString& sql, const Params& params) { return run(sql, params, false); }
 
 void Connection::dropKeptStatements() {

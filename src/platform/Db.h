@@ -264,6 +264,11 @@ public:
     // Inserts a row and returns the ID the database gave it.
     qint64 insert(const QString& table, const QString& idColumn, const ColumnValues& values);
 
+    // Refuses, as running the statement would, a text too long for the declared column an
+    // insert or update puts it in, without running anything: for a statement the check cannot
+    // read (several writes in one WITH), checked as the plain insert of the same values.
+    void checkWidths(const QString& sql, const Params& params);
+
     // The last statement run or tried, with its placeholders: never a value.
     const QString& lastSql() const { return m_lastSql; }
     // Runs a statement of transaction or lock control, which leaves lastSql as it was.

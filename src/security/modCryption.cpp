@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <memory>
+#include <cstring>
+#include <mutex>
+#include <vector>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/kdf.h>
@@ -45,7 +48,7 @@ QString machineSetting(const char* name, const char* fallback) {
 }
 
 // A 256-bit key from a pass phrase (HKDF-SHA256; the label keeps text and card keys apart).
-QByteArray deriveKey(const QString& passPhrase, const char* label) {
+QByteArray deriveKeyNow(const QString& passPhrase, const char* label) {
     QByteArray key(kKeyBytes, '\0');
     std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr),
                                                                    EVP_PKEY_CTX_free);
@@ -60,6 +63,31 @@ QByteArray deriveKey(const QString& passPhrase, const char* label) {
         EVP_PKEY_CTX_add1_hkdf_info(ctx.get(), reinterpret_cast<const unsigned char*>(info.constData()), info.size()) <= 0 ||
         EVP_PKEY_derive(ctx.get(), reinterpret_cast<unsigned char*>(key.data()), &length) <= 0)
         return QByteArray();
+    return key;
+}
+
+// The same, keeping the last few keys: a store enciphers its card under the same key every
+// time, and deriving it costs more than the cipher. Per-record keys come and go; the few kept
+// are the ones in use.
+QByteArray deriveKey(const QString& passPhrase, const char* label) {
+    struct Kept {
+        QString phrase;
+        const char* label;
+        QByteArray key;
+    };
+    static std::mutex mutex;
+    static std::vector<Kept> kept;
+    constexpr size_t kKeptKeys = 8;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const Kept& k : kept)
+            if (std::strcmp(k.label, label) == 0 && k.phrase == passPhrase) return k.key;
+    }
+    QByteArray key = deriveKeyNow(passPhrase, label);
+    if (key.isEmpty()) return key;
+    std::lock_guard<std::mutex> lock(mutex);
+    if (kept.size() >= kKeptKeys) kept.erase(kept.begin());
+    kept.push_back({passPhrase, label, key});
     return key;
 }
 

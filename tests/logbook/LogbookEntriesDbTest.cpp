@@ -326,7 +326,8 @@ TEST_F(LogbookEntriesTest, WithNoCreditCardsNoCardIsStoredAndAStoredOneIsEmptied
 }
 
 // A full store (a long note and a card) reads the two card options inside its own insert; the
-// card it keeps is the one the options ask for however they are stored, and reads back.
+// card it keeps is the one the options ask for however they are stored, and reads back. On
+// PostgreSQL it is one statement unless the card must be enciphered under the entry's own ID.
 TEST_F(LogbookEntriesTest, AFullStoreKeepsTheCardTheCardOptionsAskForAndItReadsBack) {
     App().EnhancedPassPhrase = "Phrase-for-tests";
     const bool sqlite = test::TestDb::engine() == db::Engine::SQLite;
@@ -335,15 +336,16 @@ TEST_F(LogbookEntriesTest, AFullStoreKeepsTheCardTheCardOptionsAskForAndItReadsB
         QVariant noCards, enhanced;
         const char* marker; // "" for no card
         bool sqliteOnly;    // a text stands in an option's number column only on SQLite
+        bool oneStatement;  // on PostgreSQL
     };
     const Case cases[] = {
-        {"both options off", 0, 0, "G1", false},
-        {"both options empty", QVariant(), QVariant(), "G1", false},
-        {"no cards (a VB True)", -1, 0, "", false},
-        {"no cards with enhanced encryption", 1, -1, "", false},
-        {"enhanced encryption", 0, -1, "G2", false},
-        {"both off as the words the desk once stored", "False", " false ", "G1", true},
-        {"no cards as a word", "True", 0, "", true},
+        {"both options off", 0, 0, "G1", false, true},
+        {"both options empty", QVariant(), QVariant(), "G1", false, true},
+        {"no cards (a VB True)", -1, 0, "", false, true},
+        {"no cards with enhanced encryption", 1, -1, "", false, true},
+        {"enhanced encryption", 0, -1, "G2", false, false},
+        {"both off as the words the desk once stored", "False", " false ", "G1", true, false},
+        {"no cards as a word", "True", 0, "", true, false},
     };
     const QString note = QString(200, 'a') + "'" + QString(399, 'b');
     for (const Case& c : cases) {
@@ -354,6 +356,8 @@ TEST_F(LogbookEntriesTest, AFullStoreKeepsTheCardTheCardOptionsAskForAndItReadsB
         LogbookEntry e = entry(note);
         e.NewCardNumber = "4111-1111-1111-1111";
         const qint32 id = store(e);
+        EXPECT_EQ(App().MainConnection->lastSql().startsWith("WITH"), !sqlite && c.oneStatement)
+            << App().MainConnection->lastSql().toStdString();
         const QString stored = column(id, "EncCC");
         EXPECT_EQ(e.EncCC, stored);
         EXPECT_TRUE(stored.startsWith(c.marker)) << stored.toStdString();
@@ -387,9 +391,23 @@ TEST_F(LogbookEntriesTest, ASaveThatFailsPartWayLeavesNothingAndSaysSo) {
     enhancedEncryption(false);
     ui->messages.clear();
 
-    // The second text row is refused: the row, its card and the first text row go too.
-    refuse("LogText", "INSERT", "NEW.Sequence = 2");
+    // A text too long for its column is refused before anything is stored, also where the
+    // row and its text rows go in one statement (PostgreSQL), which the engine would take.
+    e.LastName = QString(51, 'L');
     e.NoteText = QString(800, 'd');
+    EXPECT_FALSE(InsertLogBook(e, false, false, false, false, App().User));
+    EXPECT_EQ(count("LogBook"), 0);
+    EXPECT_EQ(count("LogText"), 0);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("InsertLogBook of Module modDatabase\nDescription:The value for LastName "
+                                              "is longer than the 50 characters it can hold."))
+        << ui->messages[0].text.toStdString();
+    e.LastName = "O'Brien";
+    ui->messages.clear();
+
+    // The second text row is refused: the row, its card and the first text row go too (on
+    // PostgreSQL the one statement that holds them all fails first, then the usual way).
+    refuse("LogText", "INSERT", "NEW.Sequence = 2");
     EXPECT_FALSE(InsertLogBook(e, false, false, false, false, App().User));
     EXPECT_EQ(count("LogBook"), 0);
     EXPECT_EQ(count("LogText"), 0);
