@@ -2,6 +2,7 @@
 # A throwaway PostgreSQL server for the database tests: its own data folder, a free port
 # on 127.0.0.1, run as the postgres user when started by root. Source this file, then call
 #   pg_test_start   (exports BREVANE_TEST_PG)   and   pg_test_stop
+# PG_TEST_OPTIONS adds server settings ("-c shared_buffers=1GB").
 PG_TEST_DIR=""
 
 pg_test_run() {
@@ -34,7 +35,7 @@ pg_test_start() {
     p=$(pg_test_free_port "$p")
     [ -n "$p" ] || break
     if pg_test_run "$bin/pg_ctl" -D "$PG_TEST_DIR/data" -l "$PG_TEST_DIR/server.log" -w \
-         -o "-p $p -h 127.0.0.1 -k $PG_TEST_DIR -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" \
+         -o "-p $p -h 127.0.0.1 -k $PG_TEST_DIR -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300 ${PG_TEST_OPTIONS:-}" \
          start >/dev/null 2>&1; then
       port=$p
       break

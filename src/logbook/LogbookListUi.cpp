@@ -16,21 +16,39 @@ namespace brv {
 namespace {
 
 // The rows in the grid's form.
+FlexGridRow gridRow(qint32 foreColor, qint32 backColor) {
+    FlexGridRow row;
+    row.fore = vb::colorFromNumber(foreColor);
+    row.back = vb::colorFromNumber(backColor);
+    row.lookColumns = LogbookListRow::ColouredColumns;
+    return row;
+}
+
 std::vector<FlexGridRow> gridRows(std::vector<LogbookListRow>&& list) {
-    std::vector<FlexGridRow> rows(list.size());
-    for (size_t i = 0; i < list.size(); ++i) {
-        LogbookListRow& row = list[i];
-        rows[i].cells.assign(std::make_move_iterator(row.cells.begin()), std::make_move_iterator(row.cells.end()));
-        rows[i].fore = vb::colorFromNumber(row.foreColor);
-        rows[i].back = vb::colorFromNumber(row.backColor);
-        rows[i].lookColumns = LogbookListRow::ColouredColumns;
+    std::vector<FlexGridRow> rows;
+    rows.reserve(list.size());
+    for (LogbookListRow& in : list) {
+        rows.push_back(gridRow(in.foreColor, in.backColor));
+        rows.back().cells.assign(std::make_move_iterator(in.cells.begin()), std::make_move_iterator(in.cells.end()));
+    }
+    list = {};
+    return rows;
+}
+
+std::vector<FlexGridRow> gridRows(std::vector<LogbookPagedRow>&& list) {
+    std::vector<FlexGridRow> rows;
+    rows.reserve(list.size());
+    for (LogbookPagedRow& in : list) {
+        rows.push_back(gridRow(in.foreColor, in.backColor));
+        rows.back().packedCells = std::move(in.cells);
     }
     list = {};
     return rows;
 }
 
 // The rows into the grid, in one step; with `more` the rest of the list follows from it.
-void setLogbookRows(FlexGrid& grid, std::vector<LogbookListRow> list, std::unique_ptr<FlexGridRowSource> more = nullptr) {
+template <typename Row>
+void setLogbookRows(FlexGrid& grid, std::vector<Row> list, std::unique_ptr<FlexGridRowSource> more = nullptr) {
     const bool any = !list.empty();
     grid.setDataRows(gridRows(std::move(list)), std::move(more));
     if (any) {
@@ -86,7 +104,7 @@ void ShowFirstLogbookRows(FlexGrid& grid, const std::vector<LogbookListRow>& row
 bool ShowLogbookPages(FlexGrid& grid, std::unique_ptr<LogbookPages> pages, qint32 shownLogId,
                       const std::function<void(const QString&)>& showStatus) {
     // Two screens: the first is shown whole, and scrolling starts without a wait.
-    std::vector<LogbookListRow> first = pages->next(2 * grid.rowsOnScreen());
+    std::vector<LogbookPagedRow> first = pages->next(2 * grid.rowsOnScreen());
     if (pages->failed()) return false;
     LogbookPages& list = *pages;
     grid.setRedraw(false);

@@ -11,6 +11,7 @@
 #include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Keyset.h"
+#include "platform/PackedCells.h"
 #include "platform/Schema.h"
 #include "platform/Vb.h"
 
@@ -19,6 +20,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <functional>
 #include <iterator>
@@ -291,8 +293,39 @@ struct Status {
     }
 };
 
+// The cells of a row as separate texts.
+class CellTexts {
+public:
+    explicit CellTexts(std::array<QString, LogbookListRow::Columns>& cells) : m_cells(cells) {}
+    void field(const db::RowValues& q, Field f) { m_cells[m_at] += q.text(f); }
+    void add(const QString& text) { m_cells[m_at] += text; }
+    void end() { ++m_at; }
+
+private:
+    std::array<QString, LogbookListRow::Columns>& m_cells;
+    size_t m_at = 0;
+};
+
+// The cells of a row packed in one string, the texts taken straight from the engine where it
+// hands them over as they are stored.
+class CellPacker {
+public:
+    explicit CellPacker(PackedCells::Builder& builder) : m_b(builder) {}
+    void field(const db::RowValues& q, Field f) {
+        QByteArrayView raw;
+        if (q.utf8(f, &raw)) m_b.appendUtf8(raw);
+        else m_b.append(q.text(f));
+    }
+    void add(const QString& text) { m_b.append(text); }
+    void end() { m_b.endCell(); }
+
+private:
+    PackedCells::Builder& m_b;
+};
+
 // Writes the rows of one search. Category, profile-type and date cells repeat from row to
-// row; each distinct value is worked out once. Each column is read once.
+// row; each distinct value is worked out once, and a value as the row before it had is not
+// converted again. Each column is read once.
 class ListWriter {
 public:
     ListWriter(const ListRules& rules, bool archive)
@@ -308,44 +341,98 @@ public:
         return *it;
     }
 
-    LogbookListRow row(const db::RowValues& q, const QString& category, const QString& description, int gridRow) {
+    // The row's category, shared with the rows before it that had the same.
+    QString category(const db::RowValues& q) { return m_category.of(q, fEntryType, [](const QString& t) { return t; }); }
+
+    // The row's cells in `out`, in order; the note's description is `description`, or the
+    // note field without one.
+    template <typename Out>
+    Status write(const db::RowValues& q, const QString& category, const QString* description, Out& out) {
         const Status status{q.integer(fCancelled) != 0, q.integer(fOnHold) != 0, q.integer(fPending) != 0,
                             q.integer(fComplete) != 0};
-        LogbookListRow row;
-        auto& cell = row.cells;
-        QString name = text(q, fLastName);
-        if (status.cancelled) name += QStringLiteral("  (CXL)");
+        const QString referDate = m_referDate.of(q, fReferDate, [this](const QString& t) { return shownDate(m_dates, t, false); });
+        const QString referTime = m_referTime.of(q, fReferTime, [](const QString& t) { return t; });
+        out.field(q, fLastName);
+        if (status.cancelled) out.add(QStringLiteral("  (CXL)"));
         if (number(q, fProfileID) > 0) {
-            name += u' ';
-            name += marker(q);
+            out.add(QStringLiteral(" "));
+            out.add(marker(q));
         }
-        const QString referDate = cached(m_dates, text(q, fReferDate), false);
-        const QString referTime = text(q, fReferTime);
-        cell[0] = std::move(name);
-        cell[1] = text(q, fFirstName);
-        cell[2] = text(q, fRoomNumber);
-        cell[3] = category;
-        cell[4] = text(q, m_rules.useGuestID ? fGuestID : fNotified);
-        cell[5] = referDate;
-        cell[6] = referTime;
-        cell[7] = text(q, fInitials);
-        cell[8] = description;
-        cell[10] = text(q, fLogID);
-        cell[11] = referDate;
-        cell[12] = text(q, fEnteredBy);
-        cell[13] = status.complete ? QStringLiteral("True") : QStringLiteral("False");
-        cell[14] = cached(m_shortDates, text(q, fArrivalDate), true);
-        cell[15] = referDate;
-        cell[16] = referTime;
-        cell[17] = text(q, fContactID);
+        out.end();
+        out.field(q, fFirstName), out.end();
+        out.field(q, fRoomNumber), out.end();
+        out.add(category), out.end();
+        out.field(q, m_rules.useGuestID ? fGuestID : fNotified), out.end();
+        out.add(referDate), out.end();
+        out.add(referTime), out.end();
+        out.add(m_initials.of(q, fInitials, [](const QString& t) { return t; })), out.end();
+        if (description) out.add(*description);
+        else out.field(q, fNoteField);
+        out.end();
+        out.end();
+        out.field(q, fLogID), out.end();
+        out.add(referDate), out.end();
+        out.add(m_enteredBy.of(q, fEnteredBy, [](const QString& t) { return t; })), out.end();
+        out.add(status.complete ? QStringLiteral("True") : QStringLiteral("False")), out.end();
+        out.add(m_arrival.of(q, fArrivalDate, [this](const QString& t) { return shownDate(m_shortDates, t, true); })), out.end();
+        out.add(referDate), out.end();
+        out.add(referTime), out.end();
+        out.field(q, fContactID), out.end();
+        return status;
+    }
 
-        row.foreColor = status.color(true);
-        row.backColor = m_colors.UseGridAltColor ? (gridRow % 2 == 0 ? m_colors.GridSearchAltColor1 : m_colors.GridSearchAltColor2)
-                                                 : status.color(false);
+    LogbookListRow row(const db::RowValues& q, const QString& category, const QString& description, int gridRow) {
+        LogbookListRow row;
+        CellTexts out(row.cells);
+        colour(row, write(q, category, &description, out), gridRow);
+        return row;
+    }
+
+    LogbookPagedRow pagedRow(const db::RowValues& q, const QString& category, int gridRow) {
+        CellPacker out(m_packer);
+        const Status status = write(q, category, nullptr, out);
+        LogbookPagedRow row;
+        row.cells = m_packer.take();
+        colour(row, status, gridRow);
         return row;
     }
 
 private:
+    // A column whose value often repeats from row to row: the last value read and what it
+    // became, reused while the next row holds the same.
+    class Repeated {
+    public:
+        template <typename Make>
+        QString of(const db::RowValues& q, Field f, Make make) {
+            QByteArrayView raw;
+            if (q.utf8(f, &raw)) {
+                if (m_known && raw == QByteArrayView(m_raw)) return m_shown;
+                m_raw = raw.toByteArray();
+                m_shown = make(QString::fromUtf8(raw));
+            } else {
+                const QString text = q.text(f);
+                if (m_known && text == m_text) return m_shown;
+                m_text = text;
+                m_shown = make(text);
+            }
+            m_known = true;
+            return m_shown;
+        }
+
+    private:
+        bool m_known = false;
+        QByteArray m_raw;
+        QString m_text;
+        QString m_shown;
+    };
+
+    template <typename Row>
+    void colour(Row& row, const Status& status, int gridRow) const {
+        row.foreColor = status.color(true);
+        row.backColor = m_colors.UseGridAltColor ? (gridRow % 2 == 0 ? m_colors.GridSearchAltColor1 : m_colors.GridSearchAltColor2)
+                                                 : status.color(false);
+    }
+
     // "(P)" in the archive and for a profile without type; else the type's abbreviation.
     QString marker(const db::RowValues& q) {
         if (m_archive || q.isNull(fProfileType)) return QStringLiteral("(P)");
@@ -357,7 +444,7 @@ private:
         }
         return *it;
     }
-    QString cached(QHash<QString, QString>& cache, const QString& stored, bool shortForm) {
+    QString shownDate(QHash<QString, QString>& cache, const QString& stored, bool shortForm) {
         auto it = cache.find(stored);
         if (it == cache.end()) {
             const QDate d = storedDate(stored);
@@ -374,6 +461,8 @@ private:
     const GridColorSet& m_colors;
     QHash<QString, bool> m_visible;
     QHash<QString, QString> m_markers, m_dates, m_shortDates;
+    Repeated m_category, m_referDate, m_referTime, m_initials, m_enteredBy, m_arrival;
+    PackedCells::Builder m_packer;
 };
 
 // The list's statement, or with `screenRows` the statement of its first rows alone. A
@@ -473,7 +562,7 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
         // would move every row again each time it outgrew its room.
         std::deque<LogbookListRow> rows;
         auto take = [&](const db::RowValues& q) {
-            const QString category = text(q, fEntryType);
+            const QString category = writer.category(q);
             if (!writer.visible(category)) return;
             QString description = text(q, fNoteField);
             if (byElement) {
@@ -551,7 +640,7 @@ struct LogbookPages::State {
     std::optional<qint32> total;  // the rows the whole list holds, once counted
 
     // Reads up to `count` rows of one range after the last row read; the rows read, shown or not.
-    int readRange(const db::Where& range, int count, std::vector<LogbookListRow>& out) {
+    int readRange(const db::Where& range, int count, std::vector<LogbookPagedRow>& out) {
         db::Where w = where;
         if (!range.empty()) w.add(range.conditions(), range.params());
         const ListStatement st = listStatement(search, tables.entries, w, rules.useGuestID, c.engine(), count);
@@ -563,9 +652,9 @@ struct LogbookPages::State {
                 last.clear();
                 for (int f : keyFields) last.push_back(q.value(f));
             }
-            const QString category = text(q, fEntryType);
+            const QString category = writer.category(q);
             if (!writer.visible(category)) return;
-            out.push_back(writer.row(q, category, text(q, fNoteField), made + int(out.size()) + 1));
+            out.push_back(writer.pagedRow(q, category, made + int(out.size()) + 1));
         });
         return read;
     }
@@ -582,9 +671,9 @@ std::optional<qint32> LogbookPages::countIfKnown() const { return m_state->total
 
 int LogbookPages::rowsHandedOver() const { return m_state->made; }
 
-std::vector<LogbookListRow> LogbookPages::next(int count) {
+std::vector<LogbookPagedRow> LogbookPages::next(int count) {
     State& st = *m_state;
-    std::vector<LogbookListRow> rows;
+    std::vector<LogbookPagedRow> rows;
     rows.reserve(size_t(std::max(count, 0)));
     try {
         // Rows of categories the user may not see are read and passed over: read on until

@@ -67,6 +67,14 @@ struct LogbookListRow {
     qint32 backColor = 0;
 };
 
+// A listed entry as a page of the list hands it over: the same cells packed in one string
+// (PackedCells) and the same colours.
+struct LogbookPagedRow {
+    QString cells;
+    qint32 foreColor = 0;
+    qint32 backColor = 0;
+};
+
 struct LogbookList {
     std::vector<LogbookListRow> rows;  // grid rows 1, 2, 3 ...
     int currentRow = 0;                // the shown entry's grid row, else 1; 0 when nothing was listed
@@ -96,7 +104,7 @@ public:
     ~LogbookPages();
     // Up to `count` further rows, fewer only at the list's end; after a failure (shown in a
     // box) the rows read so far, and the list ends.
-    std::vector<LogbookListRow> next(int count);
+    std::vector<LogbookPagedRow> next(int count);
     bool atEnd() const;
     // Whether a read failed (the list then ends).
     bool failed() const;

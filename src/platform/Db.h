@@ -73,6 +73,13 @@ public:
     virtual qint64 integer(int column) const = 0;
     // The value as the engine holds it (NULL: a null QVariant).
     virtual QVariant value(int column) const = 0;
+    // The text as UTF-8 straight from the engine (NULL: empty), valid until the next row;
+    // false where the engine hands over no such text (text() then converts).
+    virtual bool utf8(int column, QByteArrayView* text) const {
+        (void)column;
+        (void)text;
+        return false;
+    }
 };
 
 // One row of a result, read by column name (any letter case) with the desk's conversions.

@@ -5,6 +5,7 @@
 
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlResult>
 #include <sqlite3.h>
 
 namespace brv::db {
@@ -38,6 +39,11 @@ public:
         return data ? QString::fromUtf8(data, sqlite3_column_bytes(m_st, column)) : QString();
     }
     qint64 integer(int column) const override { return sqlite3_column_int64(m_st, column); }
+    bool utf8(int column, QByteArrayView* text) const override {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_st, column));
+        *text = data ? QByteArrayView(data, sqlite3_column_bytes(m_st, column)) : QByteArrayView();
+        return true;
+    }
     QVariant value(int column) const override {
         switch (sqlite3_column_type(m_st, column)) {
         case SQLITE_NULL: return QVariant();
@@ -93,20 +99,38 @@ qint64 Connection::forEachValues(const QString& sql, const Params& params, const
     auto fail = [&](int code) -> DbError {
         return DbError(dberr::StatementFailed, QString::fromUtf8(sqlite3_errmsg(handle)), QString::number(code), sql);
     };
+    // The statement is kept with the connection's others: a list read a page at a time runs
+    // the same statement again for every page. Its engine statement is stepped here directly
+    // and reset after the read, which frees the read's hold on the file.
     sqlite3_stmt* st = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (const int rc = sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &st, nullptr); rc != SQLITE_OK) {
-        sqlite3_finalize(st);
-        throw fail(rc);
+    bool prepared = false;
+    const QSqlQuery kept = keptStatement(sql, &prepared);
+    if (prepared) {
+        const QVariant statementHandle = kept.result()->handle();
+        st = *static_cast<sqlite3_stmt* const*>(statementHandle.constData());
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+    } else {
+        const QByteArray text = sql.toUtf8();
+        if (const int rc = sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &st, nullptr); rc != SQLITE_OK) {
+            sqlite3_finalize(st);
+            throw fail(rc);
+        }
     }
     struct Finish {
         sqlite3_stmt* st;
+        bool kept;
         bool& reading;
         ~Finish() {
-            sqlite3_finalize(st);
+            if (kept) {
+                sqlite3_reset(st);
+                sqlite3_clear_bindings(st);
+            } else {
+                sqlite3_finalize(st);
+            }
             reading = false;
         }
-    } finish{st, m_reading};
+    } finish{st, prepared, m_reading};
     for (size_t i = 0; i < values.size(); ++i)
         if (const int rc = bind(st, int(i) + 1, values[i]); rc != SQLITE_OK) throw fail(rc);
     m_reading = true;

@@ -1,5 +1,7 @@
 #include "platform/FlexGrid.h"
 
+#include "platform/PackedCells.h"
+
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -25,57 +27,24 @@ constexpr int kFetchPage = 1000;
 
 // ---- a row's cells
 
-int FlexGrid::Cells::end(int c) const {
-    const QChar* d = m_data.constData() + 1 + 2 * c;
-    return int((uint(d[0].unicode()) << 16) | d[1].unicode());
-}
+QString FlexGrid::Cells::at(int c) const { return PackedCells::at(m_data, c); }
 
-QString FlexGrid::Cells::at(int c) const {
-    const int n = size();
-    if (c < 0 || c >= n) return QString();
-    const int from = c == 0 ? 0 : end(c - 1), to = end(c);
-    if (to == from) return QString();
-    return QString(m_data.constData() + 1 + 2 * n + from, to - from);
-}
+void FlexGrid::Cells::assign(const std::vector<QString>& texts, int columns) { m_data = PackedCells::pack(texts, columns); }
 
-void FlexGrid::Cells::assign(std::vector<QString>& texts, int columns) {
-    int n = std::min(int(texts.size()), columns);
-    while (n > 0 && texts[size_t(n - 1)].isEmpty()) --n;
-    if (n == 0) {
-        m_data.clear();
-        return;
-    }
-    qsizetype length = 0;
-    for (int c = 0; c < n; ++c) length += texts[size_t(c)].size();
-    QString data(1 + 2 * n + length, Qt::Uninitialized);
-    QChar* d = data.data();
-    d[0] = QChar(ushort(n));
-    uint at = 0;
-    QChar* text = d + 1 + 2 * n;
-    for (int c = 0; c < n; ++c) {
-        const QString& t = texts[size_t(c)];
-        std::copy(t.constData(), t.constData() + t.size(), text + at);
-        at += uint(t.size());
-        d[1 + 2 * c] = QChar(ushort(at >> 16));
-        d[2 + 2 * c] = QChar(ushort(at & 0xFFFF));
-    }
-    m_data = std::move(data);
+void FlexGrid::Cells::adopt(QString packed, int columns) {
+    m_data = PackedCells::size(packed) > columns ? PackedCells::truncated(packed, columns) : std::move(packed);
 }
 
 void FlexGrid::Cells::set(int c, const QString& text) {
-    if (c < 0 || (c >= size() && text.isEmpty())) return;
-    std::vector<QString> texts(size_t(std::max(size(), c + 1)));
-    for (int i = 0; i < size(); ++i) texts[size_t(i)] = at(i);
+    const int n = PackedCells::size(m_data);
+    if (c < 0 || (c >= n && text.isEmpty())) return;
+    std::vector<QString> texts(size_t(std::max(n, c + 1)));
+    for (int i = 0; i < n; ++i) texts[size_t(i)] = at(i);
     texts[size_t(c)] = text;
     assign(texts, int(texts.size()));
 }
 
-void FlexGrid::Cells::truncate(int n) {
-    if (n >= size()) return;
-    std::vector<QString> texts(size_t(std::max(n, 0)));
-    for (int i = 0; i < n; ++i) texts[size_t(i)] = at(i);
-    assign(texts, n);
-}
+void FlexGrid::Cells::truncate(int n) { m_data = PackedCells::truncated(m_data, n); }
 
 // The grid's cells as the view sees them: grid row 0 as the horizontal header while there
 // are fixed rows, the other rows as the table's rows.
@@ -722,7 +691,8 @@ void FlexGrid::clearData() { setRows(m_fixedRows); }
 
 FlexGrid::Row FlexGrid::storedRow(FlexGridRow&& in) const {
     Row row;
-    row.cells.assign(in.cells, m_cols);
+    if (in.cells.empty()) row.cells.adopt(std::move(in.packedCells), m_cols);
+    else row.cells.assign(in.cells, m_cols);
     const int looks = std::min(in.lookColumns, m_cols);
     if (looks > 0 && (in.fore.isValid() || in.back.isValid())) {
         row.rowLook.setFore(in.fore);

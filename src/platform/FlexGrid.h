@@ -31,12 +31,14 @@ class QTableView;
 
 namespace brv {
 
-// One data row written in a batch: its cells' texts (from column 0) and, on columns 0 to
-// lookColumns - 1, its fore and back colours (invalid: the default).
+// One data row written in a batch: its cells' texts (from column 0), or, while cells is
+// empty, the same texts packed (PackedCells), and, on columns 0 to lookColumns - 1, its fore
+// and back colours (invalid: the default).
 struct FlexGridRow {
     std::vector<QString> cells;
     QColor fore, back;
     int lookColumns = 0;
+    QString packedCells;
 };
 
 class FlexGridModel;
@@ -204,20 +206,17 @@ private:
         void setFore(const QColor& c) { hasFore = c.isValid(); fore = hasFore ? c.rgba() : 0; }
         void setBack(const QColor& c) { hasBack = c.isValid(); back = hasBack ? c.rgba() : 0; }
     };
-    // A row's texts in one string, as a list of many rows needs: the number of cells held,
-    // each one's end (two characters), then the texts one after another. Cells past those
-    // held are empty.
+    // A row's texts in one string (PackedCells), as a list of many rows needs.
     class Cells {
     public:
-        int size() const { return m_data.isEmpty() ? 0 : int(m_data[0].unicode()); }
         QString at(int c) const;
         void set(int c, const QString& text);
-        void assign(std::vector<QString>& texts, int columns);
+        void assign(const std::vector<QString>& texts, int columns);
+        void adopt(QString packed, int columns);
         void truncate(int n);
         void clear() { m_data.clear(); }
 
     private:
-        int end(int c) const;
         QString m_data;
     };
     struct Row {

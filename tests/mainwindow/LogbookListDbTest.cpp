@@ -502,21 +502,26 @@ TEST_F(LogbookListTest, HeaderClicksSortTheLogbookColumns) {
 }
 
 // A long list is read a page at a time as the user scrolls: the counter counts the whole
-// list at once, and scrolled to its end the grid holds every row once, in the order the whole
-// list is read in, NULLs, odd status values and ties in letter case included.
+// list at once, and scrolled to its end the grid holds every row once, cell for cell as the
+// whole list reads it and in its order, NULLs, odd status values, ties in letter case and
+// names beyond ASCII included.
 TEST_F(LogbookListTest, ALongListIsReadAsTheUserScrolls) {
     onLogbookTab();
     execute("INSERT INTO LogBook (LastName, FirstName, EntryType, ReferDate, ReferTime, Complete, RoomNumber) "
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
             "SELECT CASE WHEN i % 7 = 0 THEN NULL WHEN i % 2 = 0 THEN 'guest' || (i % 40) ELSE 'Guest' || (i % 40) END, "
-            "'P' || i, 'Tours', CASE WHEN i % 13 = 0 THEN NULL ELSE '2026/12/0' || (i % 3 + 1) END, "
+            "CASE WHEN i % 5 = 0 THEN 'Zoë ' || i ELSE 'P' || i END, 'Tours', CASE WHEN i % 13 = 0 THEN NULL ELSE '2026/12/0' || (i % 3 + 1) END, "
             "CASE WHEN i % 11 = 0 THEN NULL ELSE '0' || (i % 10) || ':00' END, "
             "CASE i % 6 WHEN 0 THEN NULL WHEN 1 THEN 1 WHEN 2 THEN 2 WHEN 3 THEN -1 ELSE 0 END, 'R' || (i % 17) FROM n");
     auto* view = grid().findChild<QAbstractItemView*>();
-    auto heldIds = [&] {
-        QStringList ids;
-        for (int r = 1; r < grid().rows(); ++r) ids << grid().textMatrix(r, 10);
-        return ids;
+    auto heldRows = [&] {
+        QStringList rows;
+        for (int r = 1; r < grid().rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < LogbookListRow::Columns; ++c) cells << grid().textMatrix(r, c);
+            rows << cells.join('|');
+        }
+        return rows;
     };
     struct Case {
         int sortCode;
@@ -533,11 +538,12 @@ TEST_F(LogbookListTest, ALongListIsReadAsTheUserScrolls) {
         const auto all = GetTheLogEntries(whole, App().User);
         ASSERT_TRUE(all);
         QStringList expected;
-        for (const LogbookListRow& row : all->rows) expected << row.cells[10];
+        for (const LogbookListRow& row : all->rows)
+            expected << QStringList(row.cells.begin(), row.cells.end()).join('|');
         ASSERT_GE(expected.size(), 10000);
 
         window->RunLogbookSearch(c.sortCode, 2, criteria);
-        const QStringList first = heldIds();
+        const QStringList first = heldRows();
         EXPECT_LT(first.size(), 1000); // a page, not the list
         EXPECT_EQ(first, expected.mid(0, first.size()));
         EXPECT_EQ(grid().listedRows(), expected.size());
@@ -547,7 +553,7 @@ TEST_F(LogbookListTest, ALongListIsReadAsTheUserScrolls) {
             QApplication::processEvents();
         }
         EXPECT_FALSE(grid().hasMoreRows());
-        EXPECT_EQ(heldIds(), expected);
+        EXPECT_EQ(heldRows(), expected);
     }
 
     // The next entry of a record window, the counter after a removal and a header sort reach
