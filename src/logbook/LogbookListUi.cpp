@@ -15,32 +15,21 @@ namespace brv {
 
 namespace {
 
+// A row's cells in the grid's form: as separate texts, or packed as a page hands them over.
+void takeCells(FlexGridRow& out, LogbookListRow& in) {
+    out.cells.assign(std::make_move_iterator(in.cells.begin()), std::make_move_iterator(in.cells.end()));
+}
+void takeCells(FlexGridRow& out, LogbookPagedRow& in) { out.packedCells = std::move(in.cells); }
+
 // The rows in the grid's form.
-FlexGridRow gridRow(qint32 foreColor, qint32 backColor) {
-    FlexGridRow row;
-    row.fore = vb::colorFromNumber(foreColor);
-    row.back = vb::colorFromNumber(backColor);
-    row.lookColumns = LogbookListRow::ColouredColumns;
-    return row;
-}
-
-std::vector<FlexGridRow> gridRows(std::vector<LogbookListRow>&& list) {
-    std::vector<FlexGridRow> rows;
-    rows.reserve(list.size());
-    for (LogbookListRow& in : list) {
-        rows.push_back(gridRow(in.foreColor, in.backColor));
-        rows.back().cells.assign(std::make_move_iterator(in.cells.begin()), std::make_move_iterator(in.cells.end()));
-    }
-    list = {};
-    return rows;
-}
-
-std::vector<FlexGridRow> gridRows(std::vector<LogbookPagedRow>&& list) {
-    std::vector<FlexGridRow> rows;
-    rows.reserve(list.size());
-    for (LogbookPagedRow& in : list) {
-        rows.push_back(gridRow(in.foreColor, in.backColor));
-        rows.back().packedCells = std::move(in.cells);
+template <typename Row>
+std::vector<FlexGridRow> gridRows(std::vector<Row>&& list) {
+    std::vector<FlexGridRow> rows(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        takeCells(rows[i], list[i]);
+        rows[i].fore = vb::colorFromNumber(list[i].foreColor);
+        rows[i].back = vb::colorFromNumber(list[i].backColor);
+        rows[i].lookColumns = LogbookListRow::ColouredColumns;
     }
     list = {};
     return rows;
