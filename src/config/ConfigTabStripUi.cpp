@@ -1,6 +1,5 @@
 #include "config/ConfigTabStripUi.h"
 
-#include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
 

@@ -44,7 +44,6 @@ QString dateSample(const QString& format) {
 QLineEdit* textBox(QWidget* parent, const char* name) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
-    SelectAllOnFocus(box);
     return box;
 }
 
@@ -123,8 +122,10 @@ ConfigDefaultsPage::ConfigDefaultsPage(frmConfigOpt& w, QWidget* parent) : QWidg
     // The master computer is not used: its row stays hidden.
     for (QWidget* hidden : std::initializer_list<QWidget*>{lblComputerName, txtComputerName, cmdWhoAmI}) hidden->hide();
 
-    for (QLineEdit* box : {txtResendInterval, txtDefaultAreaCode, txtDefaultCountry, txtComputerName})
+    for (QLineEdit* box : {txtResendInterval, txtDefaultAreaCode, txtDefaultCountry, txtComputerName}) {
+        SelectAllOnFocus(box);
         connect(box, &QLineEdit::textEdited, &w, &frmConfigOpt::makeSaveDefault);
+    }
     connect(cboReferenceDateFormat, &QComboBox::currentIndexChanged, this,
             [this] { showDateSample(cboReferenceDateFormat, lblReferenceDateFormat); });
     connect(cboArrivalDateFormat, &QComboBox::currentIndexChanged, this,

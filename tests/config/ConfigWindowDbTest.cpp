@@ -100,6 +100,11 @@ TEST_F(ConfigWindowTest, OpensOnTheFirstTabAndSwitches) {
     EXPECT_EQ(pages->currentWidget(), w.picTab[3]);
     EXPECT_TRUE(w.picTab[3]->isEnabled());
 
+    // The icon shows the About box.
+    ui->modalHandlers.push_back([](QDialog*) { return int(QDialog::Rejected); });
+    w.imgIcon_DblClick();
+    EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmAbout"});
+
     // The masked installation shows the password rules without letting them change.
     App().MaskedMode = true;
     frmConfigOpt masked;
