@@ -58,7 +58,7 @@ void LoadGridColors() {
     }
 }
 
-void SaveGridColors() {
+bool SaveGridColors() {
     GridColorSet& colors = App().Options.GridColors;
     try {
         // A black back colour would hide the row's text selection; it is kept as 1.
@@ -73,8 +73,10 @@ void SaveGridColors() {
             for (const auto& k : kColorKeys) WriteSetting(c, k.key, QString::number(colors.*k.member));
             WriteSetting(c, setting::UseGridAltColor, colors.UseGridAltColor ? "True" : "False");
         });
+        return true;
     } catch (const std::exception& e) {
         ShowProcedureError("SaveGridColors", "modCommon", asProcError(e));
+        return false;
     }
 }
 

@@ -5,6 +5,8 @@
 namespace brv {
 
 void LoadGridColors();
-void SaveGridColors();
+// Stores the colours of App().Options.GridColors with the alternating flag; false after a
+// failure (its box shown, nothing stored). Inside a caller's transaction it is a savepoint of it.
+bool SaveGridColors();
 
 } // namespace brv

@@ -72,31 +72,30 @@ void UpdateGlobalString(const QString& value, const TextOption& key) {
     runWriter("UpdateGlobalString", [&](db::Connection& c) { WriteOption(c, key, value); });
 }
 
-void SetOptions(const ConfigOptionValues& w, const OptionColors& colors) {
-    AppState& app = App();
-    const QString oldTrue = app.Options.TrueWord, oldFalse = app.Options.FalseWord;
-    const bool saved = runWriter("SetOptions", [&](db::Connection& c) {
+bool SetOptions(const ConfigOptionValues& w, const OptionColors& colors) {
+    return runWriter("SetOptions", [&](db::Connection& c) {
         const std::pair<TextOption, QString> texts[] = {
             {opt::DefaultAreaCode, w.txtDefaultAreaCode}, {opt::MasterComputer, w.txtComputerName},
             {opt::ColorCancel, colors.cancelled}, {opt::ColorComplete, colors.complete},
             {opt::ColorOnHold, colors.onHold}, {opt::ColorPending, colors.pending},
             {opt::ColorIncomplete, colors.incomplete}, {opt::ColorProfile, colors.allOthers},
-            {opt::DefaultCountry, w.txtDefaultCountry}, {opt::MapPointKey, w.txtMapPoint[0]},
-            {opt::MapPointDataPath, w.txtMapPoint[1]},
+            {opt::DefaultCountry, w.txtDefaultCountry},
         };
         for (const auto& [key, value] : texts) WriteOption(c, key, value);
+        const TextOption mapPoint[] = {opt::MapPointKey, opt::MapPointDataPath};
+        for (size_t i = 0; i < w.txtMapPoint.size(); ++i)
+            if (w.txtMapPoint[i]) WriteOption(c, mapPoint[i], *w.txtMapPoint[i]);
 
-        // The words first, so that the options below are written with the new words.
         OptionRowUpdate words;
         words.set(opt::TrueWord, w.txtTrueValue);
         words.set(opt::FalseWord, w.txtFalseValue);
         words.run(c);
 
         OptionRowUpdate u;
-        u.set(opt::SecureContacts, app.Options.SecureContactsFlag);
-        u.set(opt::SecureEvents, app.Options.SecureEventsFlag);
-        u.set(opt::SecureGroups, app.Options.SecureGroupsFlag);
-        u.set(opt::SecureProfiles, app.Options.SecureProfilesFlag);
+        u.set(opt::SecureContacts, w.SecureContactsFlag);
+        u.set(opt::SecureEvents, w.SecureEventsFlag);
+        u.set(opt::SecureGroups, w.SecureGroupsFlag);
+        u.set(opt::SecureProfiles, w.SecureProfilesFlag);
         u.set(opt::MsgCtrControl, w.chkMsgCtrControl);
         u.set(opt::Whiteboard, w.chkReplaceWB);
         u.set(opt::NoMessaging, w.chkRestrictMessaging);
@@ -108,39 +107,32 @@ void SetOptions(const ConfigOptionValues& w, const OptionColors& colors) {
         u.set(opt::HideEN, w.chkHideRestrict[2]);
         u.set(opt::HideBV, w.chkHideRestrict[3]);
         u.set(opt::NoLUE, w.chkDisableLUE);
-        u.set(opt::AuthorizePurge, app.Options.AuthorizePurgeFlag);
+        u.set(opt::AuthorizePurge, w.AuthorizePurgeFlag);
         u.set(opt::SecureNotifys, w.chkGNotifys);
         u.set(opt::UseGuestID, w.chkGuestID);
         u.set(opt::UseGuestIDMand, w.chkGuestIDMand);
         u.set(opt::CrossStreets, w.optCityCross1);
-        u.set(opt::LanguageID, app.Options.CurrentLanguageID);
-        u.set(opt::InactivateIdleUsers, app.Options.InactivateIdleUsersFlag);
-        u.set(opt::LockOut, app.Options.LockOutFlag);
-        u.set(opt::StrongPasswords, app.Options.StrongPasswordsFlag);
-        u.set(opt::PasswordExpiry, app.Options.PasswordExpiryFlag);
-        u.set(opt::AutoLogoff, app.Options.AutoLogoffFlag);
+        u.set(opt::LanguageID, w.CurrentLanguageID);
+        u.set(opt::InactivateIdleUsers, w.InactivateIdleUsersFlag);
+        u.set(opt::LockOut, w.LockOutFlag);
+        u.set(opt::StrongPasswords, w.StrongPasswordsFlag);
+        u.set(opt::PasswordExpiry, w.PasswordExpiryFlag);
+        u.set(opt::AutoLogoff, w.AutoLogoffFlag);
         u.set(opt::TimeSegments, w.chkAvailable);
         u.set(opt::StartWithToday, w.chkStartupToday);
         u.set(opt::Yesterday, w.chkYTasks);
         u.set(opt::StartWithTodayAll, w.chkShowAll);
         u.set(opt::DoNotSyncRefDate, w.chkDoNotSync);
         u.set(opt::IsResidential, w.chkResidential);
-        u.set(opt::PasswordDays, app.Options.PasswordMaxDays);
-        u.set(opt::LogonDays, app.Options.InactiveUserDays);
-        u.set(opt::MaxLogonAttempts, app.Options.MaxLogonAttempts);
-        u.set(opt::InactiveMinutes, app.Options.AutoLogoffMinutes);
+        u.set(opt::PasswordDays, w.PasswordMaxDays);
+        u.set(opt::LogonDays, w.InactiveUserDays);
+        u.set(opt::MaxLogonAttempts, w.MaxLogonAttempts);
+        u.set(opt::InactiveMinutes, w.AutoLogoffMinutes);
         u.set(opt::NoMailMsg, w.chkGotMail);
         u.set(opt::GuestPrintAbility, w.chkGuestCanPrint);
         u.set(opt::ProperCaseName, w.chkProperCase);
-        // The new words are in force from here on; a failed save puts the old ones back.
-        app.Options.TrueWord = w.txtTrueValue;
-        app.Options.FalseWord = w.txtFalseValue;
         u.run(c);
     });
-    if (!saved) {
-        app.Options.TrueWord = oldTrue;
-        app.Options.FalseWord = oldFalse;
-    }
 }
 
 void SetOptions2(const PrintOptionValues& w, qint16 eventStyle) {

@@ -13,10 +13,14 @@
 
 namespace brv {
 
-// The configuration window's controls that SetOptions reads (member names are the controls').
+// The configuration window's controls that SetOptions reads (member names are the controls'),
+// and the program-wide values the window saves (named as the program holds them), which the
+// caller puts in force once the save has committed.
 struct ConfigOptionValues {
     QString txtDefaultAreaCode, txtComputerName, txtDefaultCountry;
-    std::array<QString, 2> txtMapPoint;   // 0: registry key of the installation, 1: of its data path
+    // 0: registry key of the installation, 1: of its data path; a row without a value is left
+    // as it is (the page that shows them was not loaded).
+    std::array<std::optional<QString>, 2> txtMapPoint;
     QString txtTrueValue, txtFalseValue;  // the boolean words
     QString txtResendInterval;            // a 16-bit whole number
     bool chkMsgCtrControl = false, chkReplaceWB = false, chkRestrictMessaging = false, chkDisableGuest = false;
@@ -27,6 +31,13 @@ struct ConfigOptionValues {
     bool chkAvailable = false, chkStartupToday = false, chkYTasks = false, chkShowAll = false;
     bool chkDoNotSync = false, chkResidential = false, chkGotMail = false, chkGuestCanPrint = false;
     bool chkProperCase = false;
+
+    bool SecureContactsFlag = false, SecureEventsFlag = false, SecureGroupsFlag = false, SecureProfilesFlag = false;
+    bool AuthorizePurgeFlag = false;
+    bool InactivateIdleUsersFlag = false, LockOutFlag = false, StrongPasswordsFlag = false;
+    bool PasswordExpiryFlag = false, AutoLogoffFlag = false;
+    qint32 PasswordMaxDays = 0, InactiveUserDays = 0, MaxLogonAttempts = 0, AutoLogoffMinutes = 0;
+    qint32 CurrentLanguageID = 0;
 };
 
 // The six list colours SetOptions stores, as decimal texts of colour numbers.
@@ -61,7 +72,10 @@ struct PmsOptionValues {
     bool chkScheduled = false;
 };
 
-void SetOptions(const ConfigOptionValues& window, const OptionColors& colors);
+// Stores the configuration window's options; changes no program-wide value. False after a
+// failure (its box shown; nothing of it stored). Inside a caller's transaction it is a
+// savepoint of it.
+bool SetOptions(const ConfigOptionValues& window, const OptionColors& colors);
 void SetOptions2(const PrintOptionValues& window, qint16 eventStyle);
 void SetOptions3(const PartnerOptionValues& window);
 void SetOptions4(const PmsOptionValues& window, const QString& dateFormat);

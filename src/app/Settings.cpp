@@ -29,11 +29,13 @@ void writeValue(db::Connection& c, const QString& key, const QString& value) {
               {key, value.isNull() ? QStringLiteral("") : value});
 }
 
-void setValue(const QString& key, const QString& value) {
+bool setValue(const QString& key, const QString& value) {
     try {
         writeValue(RequireMainConnection(), key, value);
+        return true;
     } catch (const std::exception& e) {
         ShowProcedureError("SetValueFromKey", kModule, asProcError(e));
+        return false;
     }
 }
 
@@ -69,9 +71,9 @@ QString GetSetting(const LanguageSetting& key, qint32 languageId) {
     return readValue(SettingKey(key, languageId), QString::fromLatin1(key.fallback)).value_or(QString());
 }
 
-void SetSetting(const TextSetting& key, const QString& value) { setValue(QString::fromLatin1(key.key), value); }
+bool SetSetting(const TextSetting& key, const QString& value) { return setValue(QString::fromLatin1(key.key), value); }
 
-void SetSetting(const FlagSetting& key, bool on) { setValue(QString::fromLatin1(key.key), word(key, on)); }
+bool SetSetting(const FlagSetting& key, bool on) { return setValue(QString::fromLatin1(key.key), word(key, on)); }
 
 void WriteSetting(db::Connection& c, const TextSetting& key, const QString& value) {
     writeValue(c, QString::fromLatin1(key.key), value);

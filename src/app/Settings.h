@@ -21,9 +21,9 @@ QString GetSetting(const LanguageSetting& key, qint32 languageId);
 std::optional<QString> ReadSetting(const TextSetting& key);
 std::optional<bool> ReadSetting(const FlagSetting& key);
 
-// Stores a value (a switch as its word); a failure shows its box.
-void SetSetting(const TextSetting& key, const QString& value);
-void SetSetting(const FlagSetting& key, bool on);
+// Stores a value (a switch as its word); false after a failure (its box shown).
+bool SetSetting(const TextSetting& key, const QString& value);
+bool SetSetting(const FlagSetting& key, bool on);
 // The same statement on a connection of the caller's, for writers that save settings inside
 // their own transaction; errors reach the caller.
 void WriteSetting(db::Connection& c, const TextSetting& key, const QString& value);

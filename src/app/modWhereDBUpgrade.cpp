@@ -148,6 +148,11 @@ std::vector<LevelStep> LevelSteps() {
              db::addColumnIfMissing(c, "Concierge", declaredColumn("Concierge", "HasLoggedOn"));
              UpdateDBLevel(c, 81059);
          }},
+        {81060, [](db::Connection& c) {
+             // Nobody has to choose a new password yet.
+             db::addColumnIfMissing(c, "Concierge", declaredColumn("Concierge", "MustChangePW"));
+             UpdateDBLevel(c, 81060);
+         }},
     };
 }
 

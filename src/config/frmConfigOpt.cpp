@@ -5,21 +5,32 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
+#include "common/frmAbout.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
 #include "common/modCommonKeys.h"
+#include "config/ConfigOptionsSave.h"
+#include "config/ConfigTabStripUi.h"
+#include "config/frmConfigOptDefaults.h"
+#include "config/frmConfigOptOther.h"
+#include "config/frmConfigOptRights.h"
+#include "config/frmConfigOptSecurity.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmChangePWCC.h"
 #include "security/CardViews.h"
+#include "security/MessageCenterPage.h"
 #include "security/Passwords.h"
 #include "security/modCryption.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,7 +42,6 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QTabBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -44,6 +54,10 @@ const QString kForm = QStringLiteral("frmConfigOpt");
 const QString kDeleteOlder = QStringLiteral("Delete All Entries More Than              Days Old");
 const QString kDoNotDelete = QStringLiteral("\nPress <No> if you DO NOT wish to delete.");
 
+constexpr int kDefaultValuesTab = 1;
+constexpr int kRightsTab = 4;
+constexpr int kOtherOptionsTab = 5;
+constexpr int kSecondRowFrom = 7; // tabs 1 to 6 over 7 to 11
 constexpr int kFailedLogonsTab = 8;
 constexpr int kProfileViewsTab = 9;
 constexpr int kCardViewsTab = 10;
@@ -168,12 +182,20 @@ frmConfigOpt::frmConfigOpt(QWidget* parent) : QDialog(parent) {
     setObjectName(kForm);
     setWindowTitle(QStringLiteral("Configuration Options"));
 
+    imgIcon = new QLabel(this);
+    imgIcon->setObjectName("imgIcon");
+    ShowPicture(imgIcon, Picture::About, QStringLiteral("About Brevane"));
+    imgIcon->installEventFilter(this);
     lblTitle = new QLabel(QStringLiteral("Configuration Options"), this);
     lblTitle->setObjectName("lblTitle");
     QFont bold = lblTitle->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     lblTitle->setFont(bold);
+    txtMsgCenter = new QTextEdit(this);
+    txtMsgCenter->setObjectName("txtMsgCenter");
+    txtMsgCenter->setPlainText(MessageCenterTemplate());
+    txtMsgCenter->hide();
 
     lblKeyWarning = new QLabel(this);
     lblKeyWarning->setObjectName("lblKeyWarning");
@@ -183,28 +205,38 @@ frmConfigOpt::frmConfigOpt(QWidget* parent) : QDialog(parent) {
     lblKeyWarning->setPalette(warning);
     lblKeyWarning->hide();
 
-    tbsTab = new QTabBar(this);
+    tbsTab = new ConfigTabStrip(kSecondRowFrom, this);
     tbsTab->setObjectName("tbsTab");
-    tbsTab->setExpanding(false);
     m_pages = new QStackedWidget(this);
 
+    cmdSaveOptions = new QPushButton(QStringLiteral("Save"), this);
+    cmdSaveOptions->setObjectName("cmdSaveOptions");
+    cmdSaveOptions->setAutoDefault(false);
     cmdExit = new QPushButton(QStringLiteral("&Close"), this);
     cmdExit->setObjectName("cmdExit");
     cmdExit->setAutoDefault(false);
 
+    defaultsPage = new ConfigDefaultsPage(*this);
+    securityPage = new ConfigSecurityPage(*this);
+    rightsPage = new ConfigRightsPage(*this);
+    otherPage = new ConfigOtherPage(*this);
+    insertTab(kDefaultValuesTab, QStringLiteral("Default Values"), defaultsPage);
+    insertTab(kSecurityOptionsTab, QStringLiteral("Security Options"), securityPage);
+    insertTab(kRightsTab, QStringLiteral("User Rights"), rightsPage);
+    insertTab(kOtherOptionsTab, QStringLiteral("Other Options"), otherPage);
     insertTab(kFailedLogonsTab, QStringLiteral("User Logon Attempts"), buildFailedLogonsTab());
     insertTab(kProfileViewsTab, QStringLiteral("Profile CC Lookups"), buildProfileViewsTab());
     insertTab(kCardViewsTab, QStringLiteral("Credit Card Lookups"), buildCardViewsTab());
     insertTab(kSuspiciousTab, QStringLiteral("Suspicious Activity"), buildSuspiciousTab());
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
+    layout->addLayout(row({imgIcon, lblTitle}));
     layout->addWidget(lblKeyWarning);
     layout->addWidget(tbsTab);
     layout->addWidget(m_pages, 1);
-    layout->addLayout(row({cmdExit}, false));
-    layout->itemAt(layout->count() - 1)->layout()->setAlignment(Qt::AlignRight);
-    resize(880, 600);
+    auto* buttons = row({cmdSaveOptions, cmdExit}, false);
+    buttons->setAlignment(Qt::AlignRight);
+    layout->addLayout(buttons);
 
     for (int i = 0; i < int(optShowCC.size()); ++i)
         connect(optShowCC[i], &QRadioButton::clicked, this, [this, i] { optShowCC_Click(i); });
@@ -215,10 +247,20 @@ frmConfigOpt::frmConfigOpt(QWidget* parent) : QDialog(parent) {
         cmdExport[i]->setAutoDefault(false);
         connect(cmdExport[i], &QPushButton::clicked, this, [this, i] { cmdExport_Click(i); });
     }
+    connect(cmdSaveOptions, &QPushButton::clicked, this, [this] { cmdSaveOptions_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     Form_Load();
-    connect(tbsTab, &QTabBar::currentChanged, this, [this] { tbsTab_Click(); });
+    connect(tbsTab, &ConfigTabStrip::chosen, this, [this] { tbsTab_Click(); });
 }
+
+QCheckBox* frmConfigOpt::optionBox(QWidget* parent, const QString& name, const QString& caption, bool savesOnEnter) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    if (savesOnEnter) connect(box, &QCheckBox::clicked, this, [this] { makeSaveDefault(); });
+    return box;
+}
+
+void frmConfigOpt::makeSaveDefault() { cmdSaveOptions->setDefault(true); }
 
 QWidget* frmConfigOpt::buildFailedLogonsTab() {
     auto* page = new QWidget;
@@ -367,41 +409,21 @@ QWidget* frmConfigOpt::buildSuspiciousTab() {
 
 // ---- Tabs --------------------------------------------------------------------------------
 
-int frmConfigOpt::tabNumber() const {
-    const int index = tbsTab->currentIndex();
-    return index < 0 ? 0 : tbsTab->tabData(index).toInt();
-}
+int frmConfigOpt::tabNumber() const { return tbsTab->current(); }
 
-bool frmConfigOpt::hasTab(int number) const {
-    for (int i = 0; i < tbsTab->count(); ++i)
-        if (tbsTab->tabData(i).toInt() == number) return true;
-    return false;
-}
+bool frmConfigOpt::hasTab(int number) const { return tbsTab->has(number); }
 
-void frmConfigOpt::selectTab(int number) {
-    for (int i = 0; i < tbsTab->count(); ++i)
-        if (tbsTab->tabData(i).toInt() == number) tbsTab->setCurrentIndex(i);
-}
+void frmConfigOpt::selectTab(int number) { tbsTab->select(number); }
 
 void frmConfigOpt::insertTab(int number, const QString& caption, QWidget* page) {
     if (hasTab(number) || !page) return;
     page->setObjectName(QStringLiteral("picTab(%1)").arg(number));
     picTab[number] = page;
     if (m_pages->indexOf(page) < 0) m_pages->addWidget(page);
-    int at = 0;
-    while (at < tbsTab->count() && tbsTab->tabData(at).toInt() < number) ++at;
-    const QSignalBlocker quiet(tbsTab);
-    tbsTab->insertTab(at, caption);
-    tbsTab->setTabData(at, number);
+    tbsTab->insert(number, caption);
 }
 
-void frmConfigOpt::removeTab(int number) {
-    for (int i = 0; i < tbsTab->count(); ++i) {
-        if (tbsTab->tabData(i).toInt() != number) continue;
-        tbsTab->removeTab(i);
-        return;
-    }
-}
+void frmConfigOpt::removeTab(int number) { tbsTab->remove(number); }
 
 void frmConfigOpt::Form_Load() {
     const QSignalBlocker quiet(tbsTab);
@@ -410,6 +432,7 @@ void frmConfigOpt::Form_Load() {
     FailedLogonScope = LogScope::Bad;
     ProfileCardViewScope = LogScope::All;
     CardViewScope = LogScope::All;
+    TabSwitching = false;
     FormatLogGrids();
     lblKeyWarning->setText(PassPhraseWarnings().join(QLatin1Char('\n')));
     for (QWidget* w : std::initializer_list<QWidget*>{lblCaption[30], txtActualCCN[1], cmdShowCCN})
@@ -419,7 +442,16 @@ void frmConfigOpt::Form_Load() {
         removeTab(kCardViewsTab);
         removeTab(kProfileViewsTab);
     }
-    tbsTab->setCurrentIndex(0);
+    // The options as stored; a step that fails says so and the window opens with what it has.
+    try {
+        defaultsPage->load();
+        securityPage->load();
+        rightsPage->load();
+        otherPage->load();
+    } catch (const std::exception& e) {
+        ShowFormError(QStringLiteral("Form_Load"), kForm, asProcError(e));
+    }
+    tbsTab->select(kDefaultValuesTab);
     // The first tab is shown as if it had been chosen.
     CurrentTab = 0;
     tbsTab_Click();
@@ -464,7 +496,7 @@ void frmConfigOpt::FormatLogGrids() {
 }
 
 void frmConfigOpt::tbsTab_Click() {
-    if (m_switching) {
+    if (TabSwitching) {
         stampActivity();
         return;
     }
@@ -472,7 +504,7 @@ void frmConfigOpt::tbsTab_Click() {
     lblKeyWarning->setVisible(!lblKeyWarning->text().isEmpty() && selected >= kFailedLogonsTab &&
                               selected <= kSuspiciousTab);
     if (selected == CurrentTab) return;
-    m_switching = true;
+    TabSwitching = true;
     // A list that cannot be read says so in its own box; the tab is shown all the same.
     try {
         switch (selected) {
@@ -505,13 +537,61 @@ void frmConfigOpt::tbsTab_Click() {
     }
     if (QWidget* page = picTab.count(selected) ? picTab[selected] : nullptr) m_pages->setCurrentWidget(page);
     CurrentTab = selected;
-    m_switching = false;
+    TabSwitching = false;
     stampActivity();
 }
 
 void frmConfigOpt::cmdExit_Click() {
     stampActivity();
     accept();
+}
+
+void frmConfigOpt::imgIcon_DblClick() { ShowAboutBox(this); }
+
+// ---- Save ----------------------------------------------------------------------------------
+
+void frmConfigOpt::cmdSaveOptions_Click() {
+    try {
+        // Refused entries store nothing at all.
+        if (!defaultsPage->checkBeforeSave() || !securityPage->checkBeforeSave()) return;
+        ConfigOptionsSave save;
+        defaultsPage->fillSave(save);
+        securityPage->fillSave(save);
+        rightsPage->fillSave(save);
+        otherPage->fillSave(save);
+        addColorChoices(save);
+        addMappingOptions(save);
+        if (!SaveConfigOptions(save)) return;
+        securityPage->saved(save.values);
+        refreshContactList();
+        stampActivity();
+        cmdExit->setFocus();
+    } catch (const std::exception& e) {
+        ShowFormError(QStringLiteral("cmdSaveOptions_Click"), kForm, asProcError(e));
+    }
+}
+
+// The colour tab's part of a save: the six fore colours' texts for SetOptions (save.colors);
+// the tab adds there SaveGridColors with the alternating flag (save.writes, its flag put in
+// force through save.committed) and the on-hold name (save.settings). Without the tab the
+// colours in force are stored as they are.
+void frmConfigOpt::addColorChoices(ConfigOptionsSave& save) {
+    const GridColorSet& g = App().Options.GridColors;
+    save.colors = {QString::number(g.CancelledForeColor), QString::number(g.CompleteForeColor),
+                   QString::number(g.OnHoldForeColor),    QString::number(g.PendingForeColor),
+                   QString::number(g.IncompleteForeColor), QString::number(g.AllOthersForeColor)};
+}
+
+// The map tab's part of a save: the web-map address (save.settings, only when its box is not
+// empty) and the two MapPoint rows (save.values.txtMapPoint, only when their page was
+// loaded). Without the tab all three stay as they are.
+void frmConfigOpt::addMappingOptions(ConfigOptionsSave& save) { Q_UNUSED(save); }
+
+void frmConfigOpt::refreshContactList() {
+    FlexGrid* contacts = MainWindowLists::listGrid(0);
+    if (!contacts) return;
+    contacts->setRows(1);
+    contacts->setTextMatrix(0, 3, GetOption(opt::CrossStreets) ? QStringLiteral("Cross Streets") : QStringLiteral("City"));
 }
 
 // ---- Filling the lists ---------------------------------------------------------------------
@@ -743,6 +823,13 @@ void frmConfigOpt::grdSA_DblClick() {
 void frmConfigOpt::grdSA_MouseMove() { rtfShow->hide(); }
 
 bool frmConfigOpt::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imgIcon) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            imgIcon_DblClick();
+            return true;
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseMove) grdSA_MouseMove();
     return QDialog::eventFilter(watched, event);
 }

@@ -1,8 +1,11 @@
 // "Configuration Options": the installation-wide settings on numbered tabs, and the security
-// records an administrator reviews, sorts, exports and purges: "User Logon Attempts" (tab 8),
-// "Profile CC Lookups" (9), "Credit Card Lookups" (10) and "Suspicious Activity" (11). The
-// three card tabs are there only while card protection is on. A tab's list is read afresh
-// each time the tab is chosen; the lists and what they show last as long as the window.
+// records an administrator reviews, sorts, exports and purges: "Default Values" (tab 1, with
+// the database maintenance), "Security Options" (3), "User Rights" (4), "Other Options" (5),
+// "User Logon Attempts" (8), "Profile CC Lookups" (9), "Credit Card Lookups" (10) and
+// "Suspicious Activity" (11). The three card tabs are there only while card protection is on.
+// A log tab's list is read afresh each time the tab is chosen; the lists and what they show
+// last as long as the window. The options show what is stored when the window opens, and
+// "Save" stores those of every tab in one go.
 //
 // Tabs keep their numbers whichever of them are present: tabNumber() and selectTab() speak
 // of those numbers, and insertTab() puts a tab in its place among them.
@@ -14,17 +17,23 @@
 #include <array>
 #include <map>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
-class QTabBar;
 class QTextEdit;
 
 namespace brv {
 
+class ConfigDefaultsPage;
+class ConfigOtherPage;
+class ConfigRightsPage;
+class ConfigSecurityPage;
+class ConfigTabStrip;
 class FlexGrid;
+struct ConfigOptionsSave;
 
 class frmConfigOpt : public QDialog {
     Q_OBJECT
@@ -32,12 +41,21 @@ public:
     explicit frmConfigOpt(QWidget* parent = nullptr);
 
     QLabel* lblTitle;
+    QLabel* imgIcon;       // a double-click shows the About box
+    QTextEdit* txtMsgCenter; // the message-center page template (hidden)
     // Above the security-log tabs: the installation's pass phrase is the built-in one, or its
     // settings file can be read by every user (hidden while neither).
     QLabel* lblKeyWarning;
-    QTabBar* tbsTab;
+    ConfigTabStrip* tbsTab;
     std::map<int, QWidget*> picTab; // the page of each tab number, present or not
+    QPushButton* cmdSaveOptions;
     QPushButton* cmdExit;
+
+    // The option tabs.
+    ConfigDefaultsPage* defaultsPage;
+    ConfigSecurityPage* securityPage;
+    ConfigRightsPage* rightsPage;
+    ConfigOtherPage* otherPage;
 
     // "User Logon Attempts"
     FlexGrid* grdBadLogons;
@@ -73,6 +91,8 @@ public:
     LogScope CardViewScope = LogScope::All;
     // The number of the tab on show; 0 before the first is shown.
     int CurrentTab = 0;
+    // A tab switch is under way.
+    bool TabSwitching = false;
 
     // Tabs by number.
     int tabNumber() const; // the selected tab's number; 0 with none
@@ -85,6 +105,13 @@ public:
     void FormatLogGrids();
     void tbsTab_Click();
     void cmdExit_Click();
+    void cmdSaveOptions_Click();
+    void imgIcon_DblClick();
+    // An option was changed: Enter now saves.
+    void makeSaveDefault();
+    // A check box of an option tab, named and captioned as the desk names them; a click on it
+    // (not a load) makes Enter save when `savesOnEnter`.
+    QCheckBox* optionBox(QWidget* parent, const QString& name, const QString& caption, bool savesOnEnter = true);
 
     void optShowCC_Click(int index);
     void optSelect_Click();
@@ -105,6 +132,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the colour and map tabs add to a save (see the definitions).
+    void addColorChoices(ConfigOptionsSave& save);
+    void addMappingOptions(ConfigOptionsSave& save);
+    // After a save: the main window's contact list is read again with its new heading.
+    void refreshContactList();
+
     QWidget* buildFailedLogonsTab();
     QWidget* buildProfileViewsTab();
     QWidget* buildCardViewsTab();
@@ -118,7 +151,6 @@ private:
     void paintSuspiciousRows();
 
     QStackedWidget* m_pages = nullptr;
-    bool m_switching = false;
     bool m_passwordsShown = false;
     // The masked password of each failed logon listed, by its ID, for the export.
     QHash<QString, QString> m_maskedPasswords;

@@ -320,6 +320,22 @@ PageWriteResult SaveMessagePages(const QString& firstPagePath, const QString& he
     return result;
 }
 
+PageWriteResult CreateMessagePage(const QString& pagePath, const QString& text) {
+    PageWriteResult result;
+    const SetName set = setNameOf(pagePath);
+    if (!QDir().mkpath(set.folder)) return {PageWrite::Failed, set.folder, 0};
+    SetLock lock(set);
+    if (!lock.locked()) return {PageWrite::Failed, QStringLiteral("The page is being written by another desk."), 0};
+    // Never over a page that holds posted messages.
+    if (QFileInfo::exists(pagePath)) return {PageWrite::Exists, {}, 0};
+    if (!writeNew(pagePath, text, result.error)) {
+        result.outcome = PageWrite::Failed;
+        return result;
+    }
+    result.length = text.size();
+    return result;
+}
+
 PageWriteResult PostMessageRow(const QString& pagePath, const PageRow& row, const QString& heading) {
     PageWriteResult result;
     const SetName set = setNameOf(pagePath);

@@ -58,7 +58,8 @@ QStringList ComposePages(const QString& firstPagePath, const QString& head, cons
                          const std::function<QString(int)>& pageName = {});
 
 // NotAllRead: a page of the set cannot be listed, so a save would lose what it holds.
-enum class PageWrite { Done, ChangedMeanwhile, NotAllRead, Failed };
+// Exists: the page to be made is there already and stays as it is.
+enum class PageWrite { Done, ChangedMeanwhile, NotAllRead, Failed, Exists };
 struct PageWriteResult {
     PageWrite outcome = PageWrite::Done;
     QString error;       // what failed
@@ -71,6 +72,9 @@ struct PageWriteResult {
 // go: a failure on the way leaves the old set whole. Only pages of the set are replaced.
 PageWriteResult SaveMessagePages(const QString& firstPagePath, const QString& head, const std::vector<PageRow>& rows,
                                  const QByteArray& listedStamp);
+// Makes a new first page of a set with the text (UTF-8) under the set's lock, its folder too
+// when missing: Exists, and nothing written, when the page is there already.
+PageWriteResult CreateMessagePage(const QString& pagePath, const QString& text);
 // Puts a row right after the marker of the page (newest first). A missing page is made from
 // the template headed by `heading` when one is given, else the post fails.
 PageWriteResult PostMessageRow(const QString& pagePath, const PageRow& row, const QString& heading = {});

@@ -27,6 +27,7 @@ LogonRow readRow(const db::Row& r) {
     row.Authorized = !r.isNull("Authorized") && r.boolean("Authorized");
     row.Restricted = !r.isNull("Restricted") && r.boolean("Restricted");
     row.ReadOnly = !r.isNull("ReadOnly") && r.boolean("ReadOnly");
+    row.MustChangePW = !r.isNull("MustChangePW") && r.boolean("MustChangePW");
     return row;
 }
 

@@ -33,6 +33,7 @@ struct LogonRow {
     qint32 ConciergeID = 0;
     QString UserProfile, Concierge, Initials, Telephone, Status, LastPWChange;
     bool Authorized = false, Restricted = false, ReadOnly = false;
+    bool MustChangePW = false; // a new password must be chosen before the logon goes on
 };
 
 // The first staff row of the logon name (trimmed; letter case does not count) whose stored

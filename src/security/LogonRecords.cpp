@@ -69,11 +69,13 @@ void UpdateLogOffDate() {
     }
 }
 
-void UpdateLogonDateAll() {
+bool UpdateLogonDateAll() {
     try {
         RequireMainConnection().execute("UPDATE Concierge SET LastLogon = ?", {vb::dateText(Clock::today())});
+        return true;
     } catch (const std::exception& e) {
         ShowModuleError("UpdateLogonDateAll", kModWhereDB, asProcError(e));
+        return false;
     }
 }
 

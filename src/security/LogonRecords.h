@@ -14,8 +14,9 @@ struct UserState;
 void UpdateLogonDate(const UserState& user);
 // Stamps the log-off time of this workstation's logon row; nothing without one. Silent.
 void UpdateLogOffDate();
-// Every staff row's last logon becomes today (the idle rule was just switched on).
-void UpdateLogonDateAll();
+// Every staff row's last logon becomes today (the idle rule was just switched on). False
+// after a failure (its box shown).
+bool UpdateLogonDateAll();
 // Records a failed attempt with the texts as typed: source "U" (a logon name was typed) or
 // "S" (none). The password is kept as one "X" a character and enciphered; an audit line
 // follows unless the source is "S".

@@ -109,7 +109,7 @@ PasswordUpdate UpdatePassword(const QString& logonName, const QString& oldPasswo
             // Only the password that was verified is replaced: a change made meanwhile on
             // another workstation wins, and this one changes nothing.
             return c.execute("UPDATE Concierge SET Password = ?, PriorPwd1 = ?, PriorPwd2 = ?, PriorPwd3 = ?, "
-                             "PriorPwd4 = ?, LastPWChange = ? WHERE ConciergeID = ? AND Password = ?",
+                             "PriorPwd4 = ?, LastPWChange = ?, MustChangePW = 0 WHERE ConciergeID = ? AND Password = ?",
                              {requireHash(newPassword), row->text("Password"), row->text("PriorPwd1"),
                               row->text("PriorPwd2"), row->text("PriorPwd3"), vb::dateText(Clock::today()),
                               row->value("ConciergeID"), row->text("Password")}) == 1;
@@ -126,11 +126,12 @@ PasswordUpdate UpdatePassword(const QString& logonName, const QString& oldPasswo
 bool ResetAllPasswords() {
     try {
         db::Connection& c = RequireMainConnection();
+        // A mark, not the logon name as password: whoever knew a logon name could otherwise
+        // take the account until its user logged on.
         db::inTransaction(c, [&] {
-            for (const auto& row : c.select("SELECT ConciergeID, Concierge, UserProfile FROM Concierge ORDER BY ConciergeID")) {
+            for (const auto& row : c.select("SELECT ConciergeID, Concierge FROM Concierge ORDER BY ConciergeID")) {
                 if (IsBuiltInAccount(row.text("Concierge"))) continue;
-                c.execute("UPDATE Concierge SET Password = ? WHERE ConciergeID = ?",
-                          {requireHash(row.text("UserProfile")), row.value("ConciergeID")});
+                c.execute("UPDATE Concierge SET MustChangePW = 1 WHERE ConciergeID = ?", {row.value("ConciergeID")});
             }
         });
         return true;

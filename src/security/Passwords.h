@@ -26,11 +26,13 @@ enum class PasswordUpdate {
 // an error (shown in its box).
 bool CheckPreviousPassword(const QString& logonName, const QString& oldPassword, const QString& newPassword);
 // Changes the logon password of the first row of the logon name whose password verifies the
-// old one: the new password, the history shifted by one (the oldest drops out) and today as
-// the day of the change, in one step; then the audit line.
+// old one: the new password, the history shifted by one (the oldest drops out), today as the
+// day of the change and the mark of a password to be changed cleared, in one step; then the
+// audit line.
 PasswordUpdate UpdatePassword(const QString& logonName, const QString& oldPassword, const QString& newPassword);
-// Every account but the built-in ones gets its logon name as its logon password (strong
-// passwords were just switched on). False after an error (shown; nothing changed).
+// Every account but the built-in ones is marked to choose a new logon password at its next
+// logon (strong passwords were just switched on); no password changes. False after an error
+// (shown; nothing changed). Inside a caller's transaction it is a savepoint of it.
 bool ResetAllPasswords();
 // The member's logon password, or card-view password, becomes the stored logon name. The
 // logon name for the confirmation; nothing when there is no such member or after an error

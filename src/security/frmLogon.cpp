@@ -59,7 +59,9 @@ qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner
                 }
                 const auto days = app.Options.PasswordExpiryFlag ? DaysSince(row->LastPWChange) : std::nullopt;
                 const qint64 maxDays = app.Options.PasswordMaxDays;
-                if (days && *days > maxDays) {
+                // A member marked to choose a new password goes through the change an expired
+                // password forces.
+                if (row->MustChangePW || (days && *days > maxDays)) {
                     if (!app.Handover.ForcedPasswordChange) {
                         ClearCurrentUser(App().User);
                         result = logon::Expired;

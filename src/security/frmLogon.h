@@ -18,11 +18,11 @@ namespace brv {
 // Checks the typed logon name and password and sets the current user: one of the results of
 // logon:: (Logon.h). "GUEST" (as typed, any case) is the guest viewer unless the option
 // "GuestDisabled" is on. An active account whose password is its logon name goes through the
-// password change first (over `owner`). A password older than the expiry days gives Expired
-// (nobody logged on) unless a forced change is under way; one within seven days of it gives
-// ExpiresSoon. Every account found writes an audit line, unless `auditLine` is false (a check
-// of a logon that has just been recorded); no account found, or an error, records a failed
-// logon with the texts as typed.
+// password change first (over `owner`). A password older than the expiry days, or an account
+// marked to choose a new password, gives Expired (nobody logged on) unless a forced change is
+// under way; one within seven days of it gives ExpiresSoon. Every account found writes an
+// audit line, unless `auditLine` is false (a check of a logon that has just been recorded);
+// no account found, or an error, records a failed logon with the texts as typed.
 qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner = nullptr, bool auditLine = true);
 
 class frmLogon : public QDialog {

@@ -78,6 +78,9 @@ TableSet StaffTables() {
     // as logged on.
     c.push_back(Since(Bool("HasLoggedOn", "1"), 81059));
     c.push_back(Text("LastPWChange", 10));
+    // The member must choose a new logon password at the next logon (strong passwords were
+    // switched on); the change clears it.
+    c.push_back(Since(Bool("MustChangePW"), 81060));
     c.push_back(Text("LastViewedWB", 10));
     c.push_back(Int("TimeViewed"));
 

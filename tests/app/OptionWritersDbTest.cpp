@@ -36,12 +36,13 @@ protected:
 };
 
 TEST_F(OptionWritersTest, SetOptionsStoresTextsWordsAndOptionsWithTheNewWords) {
-    App().Options.SecureEventsFlag = true;
-    App().Options.StrongPasswordsFlag = true;
-    App().Options.PasswordMaxDays = 60;
-    App().Options.MaxLogonAttempts = 5;
-    App().Options.CurrentLanguageID = 2;
-    SetOptions(configWindow(), {"1", "2", "3", "4", "5", "6"});
+    auto w = configWindow();
+    w.SecureEventsFlag = true;
+    w.StrongPasswordsFlag = true;
+    w.PasswordMaxDays = 60;
+    w.MaxLogonAttempts = 5;
+    w.CurrentLanguageID = 2;
+    EXPECT_TRUE(SetOptions(w, {"1", "2", "3", "4", "5", "6"}));
     ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 
     const std::pair<TextOption, const char*> texts[] = {
@@ -54,8 +55,9 @@ TEST_F(OptionWritersTest, SetOptionsStoresTextsWordsAndOptionsWithTheNewWords) {
 
     EXPECT_EQ(storedOption(opt::TrueWord).toString(), "Wahr");
     EXPECT_EQ(storedOption(opt::FalseWord).toString(), "Falsch");
-    EXPECT_EQ(App().Options.TrueWord, "Wahr");
-    EXPECT_EQ(App().Options.FalseWord, "Falsch");
+    // The program's values are the caller's to change once its save has committed.
+    EXPECT_EQ(App().Options.TrueWord, "True");
+    EXPECT_FALSE(App().Options.StrongPasswordsFlag);
     // The statement kept for messages has its placeholders, never the values.
     EXPECT_TRUE(LastSQL().startsWith("UPDATE GlobalValues SET SecureContacts = ?, SecureEvents = ?")) << LastSQL().toStdString();
 
@@ -71,12 +73,20 @@ TEST_F(OptionWritersTest, SetOptionsStoresTextsWordsAndOptionsWithTheNewWords) {
     EXPECT_EQ(column(opt::MaxLogonAttempts), 5);
     EXPECT_TRUE(GetOption(opt::CrossStreets));
     EXPECT_EQ(GetOption(opt::ResendInterval), 30);
+
+    // MapPoint rows without a value stay as they are.
+    w.txtMapPoint = {};
+    w.txtDefaultAreaCode = "718";
+    EXPECT_TRUE(SetOptions(w, {"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(stringRow(opt::DefaultAreaCode), "718");
+    EXPECT_EQ(stringRow(opt::MapPointKey), "MapPoint.Key");
+    EXPECT_EQ(stringRow(opt::MapPointDataPath), "MapPoint.Data");
 }
 
 TEST_F(OptionWritersTest, ABadNumberStopsTheWholeSaveAndKeepsTheWords) {
     auto w = configWindow();
     w.txtResendInterval = "ten";
-    SetOptions(w, {"1", "2", "3", "4", "5", "6"});
+    EXPECT_FALSE(SetOptions(w, {"1", "2", "3", "4", "5", "6"}));
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->last().text, "Error: 13\nOccurred at:  SetOptions of Module modDatabase\nDescription:Type mismatch");
     EXPECT_EQ(ui->last().icon(), vb::vbExclamation);

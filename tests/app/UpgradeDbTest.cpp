@@ -186,6 +186,19 @@ TEST_F(UpgradeTest, TheMembersOfAnOlderDatabaseCountAsLoggedOn) {
               scalar("SELECT COUNT(*) FROM Concierge").toInt());
 }
 
+// The mark of a password to be changed reaches a database of the level before it: nobody is
+// marked.
+TEST_F(UpgradeTest, NobodyMustChangeThePasswordAfterTheUpgrade) {
+    openDesk(81059);
+    ASSERT_FALSE(conn->columnExists("Concierge", "MustChangePW"));
+    // A member as that version wrote it (a raw row of the older level).
+    execute("INSERT INTO Concierge (Concierge, Initials) VALUES ('Ann Lee', 'AL')");
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_EQ(level(), CurrentDBLevel);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Concierge WHERE MustChangePW = 0").toInt(),
+              scalar("SELECT COUNT(*) FROM Concierge").toInt());
+}
+
 // The task build's claim column reaches a database of the level before it, empty (free).
 TEST_F(UpgradeTest, TheTaskClaimColumnIsAddedFree) {
     openDesk(81054);

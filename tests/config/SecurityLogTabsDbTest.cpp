@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
+#include "config/ConfigTabStripUi.h"
 #include "config/frmConfigOpt.h"
 #include "platform/FlexGrid.h"
 #include "platform/IniFile.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QTabBar>
 #include <QTextEdit>
 
 using namespace brv;
@@ -143,28 +143,29 @@ protected:
 
 } // namespace
 
-TEST_F(SecurityLogTabsTest, WithoutCardProtectionOnlyTheLogonTab) {
+TEST_F(SecurityLogTabsTest, WithoutCardProtectionTheCardTabsAreGone) {
     App().Options.CardProtectionOn = false;
     frmConfigOpt w;
-    EXPECT_EQ(w.tbsTab->count(), 1);
-    EXPECT_EQ(w.tabNumber(), 8);
-    EXPECT_EQ(w.tbsTab->tabText(0), "User Logon Attempts");
+    EXPECT_EQ(w.tabNumber(), 1) << "the window opens on its first tab";
+    EXPECT_EQ(w.tbsTab->numbers(), (QList<int>{1, 3, 4, 5, 8}));
+    EXPECT_EQ(w.tbsTab->caption(8), "User Logon Attempts");
     for (int tab : {9, 10, 11}) EXPECT_FALSE(w.hasTab(tab));
 
     App().Options.CardProtectionOn = true;
     frmConfigOpt all;
     QStringList captions;
-    for (int i = 0; i < all.tbsTab->count(); ++i)
-        captions << QString("%1 %2").arg(all.tbsTab->tabData(i).toInt()).arg(all.tbsTab->tabText(i));
-    EXPECT_EQ(captions, (QStringList{"8 User Logon Attempts", "9 Profile CC Lookups", "10 Credit Card Lookups",
+    for (int number : all.tbsTab->numbers()) captions << QString("%1 %2").arg(number).arg(all.tbsTab->caption(number));
+    EXPECT_EQ(captions, (QStringList{"1 Default Values", "3 Security Options", "4 User Rights", "5 Other Options",
+                                     "8 User Logon Attempts", "9 Profile CC Lookups", "10 Credit Card Lookups",
                                      "11 Suspicious Activity"}));
     // A tab added later takes its place by number.
-    all.insertTab(3, "Security Options", new QWidget);
-    EXPECT_EQ(all.tbsTab->tabData(0).toInt(), 3);
+    all.insertTab(2, "Color Choices", new QWidget);
+    EXPECT_EQ(all.tbsTab->numbers().value(1), 2);
 }
 
 TEST_F(SecurityLogTabsTest, TheLogonTabFirstListsTheUnsuccessfulAttempts) {
     frmConfigOpt w;
+    w.selectTab(8);
     const FlexGrid& g = *w.grdBadLogons;
     EXPECT_EQ(column(g, 0), (QStringList{"DESK-2", "DESK-1", "DESK-1"}));
     EXPECT_EQ(column(g, 2), (QStringList{"=cmd", "bob", "amy"}));
@@ -299,6 +300,7 @@ TEST_F(SecurityLogTabsTest, PurgesTakeWhatIsOlderThanTheAge) {
 
 TEST_F(SecurityLogTabsTest, Exports) {
     frmConfigOpt w;
+    w.selectTab(8);
     // The failed logons with a formula-like logon name, and after their passwords were shown.
     w.txtActualCCN[1]->setText("Cards7x");
     w.cmdShowCCN_Click();
@@ -334,6 +336,7 @@ TEST_F(SecurityLogTabsTest, Exports) {
 
 TEST_F(SecurityLogTabsTest, DecryptPasswords) {
     frmConfigOpt w;
+    w.selectTab(8);
     w.optShowCC_Click(6); // the row of source "S" has no password
     ui->modalHandlers.push_back([](QDialog* d) {
         EXPECT_NE(qobject_cast<frmChangePWCC*>(d), nullptr);
@@ -393,6 +396,7 @@ TEST_F(SecurityLogTabsTest, OnlyAnAdministratorDecryptsThePasswords) {
     // A user who reached the window by the configuration right, with the card-view password.
     App().User.IsAuthorized = false;
     frmConfigOpt w;
+    w.selectTab(8);
     EXPECT_TRUE(w.cmdShowCCN->isHidden());
     EXPECT_TRUE(w.txtActualCCN[1]->isHidden());
     w.txtActualCCN[1]->setText("Cards7x");

@@ -6,6 +6,8 @@
 // resized, at 1366 x 768: the pictures to look at when a window's layout changes. Every image
 // control shows a picture, not a word.
 #include "MainWindowFixture.h"
+#include "config/ConfigTabStripUi.h"
+#include "config/frmConfigOpt.h"
 #include "contacts/ContactDocs.h"
 #include "events/EventSeed.h"
 #include "groups/GroupSeed.h"
@@ -18,6 +20,7 @@
 #include "quickviewer/QuickViewerSeed.h"
 #include "quickviewer/frmQuickViewer.h"
 #include "quickviewer/frmQuickViewerPanels.h"
+#include "requests/frmConfigOpt.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmDEForm.h"
 #include "requests/frmEditMsgCtr.h"
@@ -456,4 +459,36 @@ TEST_F(ScreensTest, TheTimedServicesWindowOnEveryTab) {
     });
     Launcher::showModal(win::frmTimedService, {window.get(), {}});
     EXPECT_TRUE(seen);
+}
+
+// The configuration window on each tab, with the three card tabs and without: its two rows of
+// tabs show every caption and it fits the screen. Tabs still to be built stand in as empty
+// pages with their captions.
+TEST_F(ScreensTest, TheConfigurationWindowOnEveryTab) {
+    for (const bool cards : {true, false}) {
+        App().Options.CardProtectionOn = cards;
+        bool seen = false;
+        ui->modalHandlers.push_back([&](QDialog* d) {
+            seen = true;
+            auto* w = qobject_cast<frmConfigOpt*>(d);
+            if (!w) return int(QDialog::Rejected);
+            for (const auto& [number, caption] : {std::pair{2, "Color Choices"}, std::pair{6, "          Mapping Options          "},
+                                                  std::pair{7, "Define Correspondence"}})
+                w->insertTab(number, QString::fromLatin1(caption), new QWidget);
+            EXPECT_EQ(w->tbsTab->count(), cards ? 11 : 8);
+            w->show();
+            const QSize designed = w->size();
+            for (const int tab : w->tbsTab->numbers()) {
+                w->selectTab(tab);
+                const QString name = QStringLiteral("frmConfigOpt-%1-tab%2").arg(cards ? "cards" : "plain").arg(tab);
+                checkWindow(*w, name);
+                EXPECT_EQ(w->size(), designed) << name.toStdString();
+                for (int row = 0; row < 2; ++row)
+                    EXPECT_GE(w->tbsTab->row(row)->width(), w->tbsTab->row(row)->sizeHint().width()) << "captions cut";
+            }
+            return int(QDialog::Rejected);
+        });
+        Launcher::showModal(win::frmConfigOpt, {window.get(), {}});
+        EXPECT_TRUE(seen);
+    }
 }

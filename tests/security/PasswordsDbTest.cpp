@@ -153,15 +153,22 @@ TEST_F(PasswordTest, ResetsGiveTheStoredLogonName) {
     EXPECT_FALSE(ResetPasswordL(999999).has_value());
     EXPECT_TRUE(ui->messages.empty());
 
-    // Strong passwords switched on: every ordinary account, whatever the case of the built-in names.
+    // Strong passwords switched on: every ordinary account, whatever the case of the built-in
+    // names, must choose a new password; no password changes.
     execute("UPDATE Concierge SET Concierge = 'concierge wharfen', Password = ? WHERE UserProfile = 'CONCIERGE'",
             {HashPassword("Keep1me")});
     EXPECT_TRUE(ResetAllPasswords());
-    EXPECT_TRUE(VerifyPassword("DAN", stored(dan, "Password")));
+    EXPECT_TRUE(VerifyPassword("Old4pass", stored(dan, "Password")));
+    EXPECT_TRUE(VerifyPassword("eve", stored(eve, "Password")));
     EXPECT_TRUE(VerifyPassword("EVE", stored(eve, "CCViewPW")));
     EXPECT_EQ(stored(dan, "LastPWChange"), daysAgo(50));
+    EXPECT_EQ(stored(dan, "MustChangePW").toInt(), 1);
+    EXPECT_EQ(stored(eve, "MustChangePW").toInt(), 1);
     EXPECT_TRUE(VerifyPassword("Keep1me", scalar("SELECT Password FROM Concierge WHERE UserProfile = 'CONCIERGE'").toString()));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Concierge WHERE UserProfile IN ('SUPPORT', 'ORVENNA') AND Password IS NULL").toInt(), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Concierge WHERE UserProfile IN ('SUPPORT', 'ORVENNA', 'CONCIERGE') "
+                     "AND MustChangePW = 0").toInt(),
+              3);
 }
 
 namespace {

@@ -1,0 +1,49 @@
+// What one press of "Save" in the configuration window stores: the option writers' values and
+// the steps the window's choices ask for, all in one transaction; the program takes the new
+// values only once it has committed, so that a failed save leaves both the database and this
+// workstation as they were.
+#pragma once
+#include "app/OptionWriters.h"
+#include "app/SettingKeys.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace brv {
+
+struct ConfigOptionsSave {
+    ConfigOptionValues values;
+    OptionColors colors;
+    // The idle rule was switched on: every member's last logon becomes today, so that its days
+    // count from now.
+    bool stampLogonDates = false;
+    // Strong passwords were switched on: every ordinary account chooses a new password at its
+    // next logon.
+    bool markAllPasswords = false;
+    // Guest IDs are on: the profile indicator type "GuestID", made once.
+    bool guestIdType = false;
+    // Key/value settings, in order.
+    std::vector<std::pair<TextSetting, QString>> settings;
+    // Further writers of the window's pages, run after the settings: each nests in the save's
+    // transaction and answers false after showing its own box.
+    std::vector<std::function<bool()>> writes;
+    // What the pages put in force once the save has committed.
+    std::vector<std::function<void()>> committed;
+};
+
+// The number a number box holds (blanks around it and thousands commas allowed): a fraction
+// rounded half to even to a whole number of 16 or 32 bits; nothing for a text that is no
+// number or does not fit.
+std::optional<qint16> WholeNumber16In(const QString& text);
+std::optional<qint32> WholeNumber32In(const QString& text);
+
+// Stores the save in one transaction. False after a failure, whose box was shown: nothing of
+// it is stored and no program-wide value changed. On success the program takes the words,
+// the security rules and numbers, the four flags of "User Rights", the purge flag and the
+// language of `values`, and the pages' `committed` steps run.
+bool SaveConfigOptions(const ConfigOptionsSave& save);
+
+} // namespace brv
