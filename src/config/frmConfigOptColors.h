@@ -55,6 +55,8 @@ public:
     // Colours the sample box of the picker.
     void SetSampleTextColors(const QString& pickerName, qint32 foreColor, qint32 backColor);
 
+    // A picker of a row (the row's swap-button number: 0 Incomplete, 1 On Hold, 2 Pending,
+    // 3 Cancelled, 4 Complete, 5 All Others, 6 the alternating colours), 0 fore, 1 back.
     void picker_Click(int row, int index);
     void pbSwitch_Click(int index);
     void chkUseAlt_Click();
