@@ -58,21 +58,28 @@ void LoadGridColors() {
     }
 }
 
+void KeepBackColorsVisible(GridColorSet& colors) {
+    for (qint32 GridColorSet::*back :
+         {&GridColorSet::CompleteBackColor, &GridColorSet::IncompleteBackColor, &GridColorSet::PendingBackColor,
+          &GridColorSet::CancelledBackColor, &GridColorSet::OnHoldBackColor, &GridColorSet::AllOthersBackColor})
+        if (colors.*back == 0) colors.*back = 1;
+}
+
+void WriteGridColors(db::Connection& c, GridColorSet colors) {
+    KeepBackColorsVisible(colors);
+    db::inTransaction(c, [&] {
+        for (const auto& k : kColorKeys) WriteSetting(c, k.key, QString::number(colors.*k.member));
+        WriteSetting(c, setting::UseGridAltColor, colors.UseGridAltColor ? "True" : "False");
+    });
+}
+
 bool SaveGridColors() {
     GridColorSet& colors = App().Options.GridColors;
     try {
-        // A black back colour would hide the row's text selection; it is kept as 1.
-        for (qint32 GridColorSet::*back :
-             {&GridColorSet::CompleteBackColor, &GridColorSet::IncompleteBackColor, &GridColorSet::PendingBackColor,
-              &GridColorSet::CancelledBackColor, &GridColorSet::OnHoldBackColor, &GridColorSet::AllOthersBackColor})
-            if (colors.*back == 0) colors.*back = 1;
+        KeepBackColorsVisible(colors);
         // The fifteen keys are one save: a failure stops it with this procedure's box and
         // leaves the stored colours as they were.
-        db::Connection& c = RequireMainConnection();
-        db::inTransaction(c, [&] {
-            for (const auto& k : kColorKeys) WriteSetting(c, k.key, QString::number(colors.*k.member));
-            WriteSetting(c, setting::UseGridAltColor, colors.UseGridAltColor ? "True" : "False");
-        });
+        WriteGridColors(RequireMainConnection(), colors);
         return true;
     } catch (const std::exception& e) {
         ShowProcedureError("SaveGridColors", "modCommon", asProcError(e));

@@ -2,7 +2,9 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
 #include "app/OptionKeys.h"
+#include "app/OptionWriters.h"
 #include "app/TextRules.h"
 #include "platform/Db.h"
 #include "platform/Vb.h"
@@ -14,6 +16,8 @@ namespace brv {
 namespace {
 
 const QString kModule = QStringLiteral("modDatabaseCommon");
+// The map settings belong to the general data module; their boxes name it.
+const QString kGeneralModule = QStringLiteral("modDatabase");
 
 bool isPlainName(const QString& name) {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -57,6 +61,42 @@ QString GetMapName() {
     } catch (const std::exception& e) {
         ShowModuleError("GetMapName", kModule, asProcError(e));
         return QString();
+    }
+}
+
+bool UpdateMapName(const QString& name, const QString& address, const QString& city, const QString& state,
+                   const QString& postalCode) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            WriteOption(c, opt::MapName, name);
+            WriteOption(c, opt::MapAddress, address);
+            WriteOption(c, opt::MapCity, city);
+            WriteOption(c, opt::MapState, state);
+            WriteOption(c, opt::MapPostalCode, postalCode);
+        });
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("UpdateMapName"), kGeneralModule, asProcError(e));
+        return false;
+    }
+}
+
+std::optional<std::array<QString, 2>> GetMapPointSettings() {
+    try {
+        const QString classKey = QString::fromLatin1(opt::MapPointKey.row);
+        const QString dataPath = QString::fromLatin1(opt::MapPointDataPath.row);
+        std::array<QString, 2> keys;
+        for (const db::Row& row : RequireMainConnection().select(
+                 "SELECT StringName, StringValue FROM GlobalString WHERE StringName IN (?, ?)", {classKey, dataPath})) {
+            const QString value = row.isNull("StringValue") ? QString() : row.text("StringValue");
+            const QString stringName = row.text("StringName");
+            if (stringName.compare(classKey, Qt::CaseInsensitive) == 0) keys[0] = value;
+            else if (stringName.compare(dataPath, Qt::CaseInsensitive) == 0) keys[1] = value;
+        }
+        return keys;
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
 }
 

@@ -1,7 +1,10 @@
-// Two small lookups that work on a connection of their own, opened for the call.
+// Two small lookups that work on a connection of their own, opened for the call; and the
+// map settings of the general data module, on the main connection.
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <array>
+#include <optional>
 
 namespace brv {
 
@@ -15,5 +18,15 @@ QString GetCapTableValue(const QString& table, const QString& keyColumn, const Q
 
 // The hotel's name for maps, trimmed; "" when none is stored or after an error (shown).
 QString GetMapName();
+
+// The hotel's name and address as the starting point of maps, each stored as typed, all in
+// one transaction (the rows exist; nothing is inserted). False after a failure, its box shown
+// and nothing stored.
+bool UpdateMapName(const QString& name, const QString& address, const QString& city, const QString& state,
+                   const QString& postalCode);
+
+// The two MapPoint registry keys as stored (the class key, then the data-path key; a Null
+// or a missing row as ""); nothing when they cannot be read, without a message.
+std::optional<std::array<QString, 2>> GetMapPointSettings();
 
 } // namespace brv

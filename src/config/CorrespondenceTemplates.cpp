@@ -1,0 +1,90 @@
+#include "config/CorrespondenceTemplates.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/TextRules.h"
+#include "app/TextStore.h"
+#include "itineraries/DesignStore.h"
+#include "platform/Db.h"
+#include "profiles/ProfileLetters.h"
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+const QString kTemplateList = QStringLiteral("B");
+
+// A step that failed after showing its own box: the transaction is undone without a second.
+struct AlreadyShown {};
+
+bool nameTaken(db::Connection& c, const QString& name) {
+    const QString wanted = TrimBlanks(name);
+    for (const db::Row& row : c.select("SELECT OtherValue FROM Other WHERE OtherType = ?", {kTemplateList}))
+        if (QString::compare(TrimBlanks(row.text("OtherValue")), wanted, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+} // namespace
+
+QStringList CommonCorrespondenceTokens() {
+    return {
+        "~~~AddressBusinessLine1", "~~~AddressBusinessLine2", "~~~AddressBusinessCityStatePostal",
+        "~~~AddressBusinessCountry", "~~~AddressHomeLine1", "~~~AddressHomeLine2", "~~~AddressHomeCityStatePostal",
+        "~~~AddressHomeCountry", "~~~AddressOtherLine1", "~~~AddressOtherLine2", "~~~AddressOtherCityStatePostal",
+        "~~~AddressOtherCountry", "~~~DateTodayLong", "~~~DateTodayShort", "~~~GroupName", "~~~JobTitle",
+        "~~~LogArrival", "~~~LogDeparture", "~~~LogFirstName", "~~~LogLastName", "~~~LogReferDate",
+        "~~~LogReferTime", "~~~LogRoomNumber", "~~~NameBothFirstLast", "~~~NameFirst", "~~~NameLast",
+        "~~~NameSender", "~~~NameSpouse",
+    };
+}
+
+QStringList CategoryCorrespondenceTokens(const QString& categoryName) {
+    QStringList tokens;
+    const std::optional<QStringList> labels = GetLogbookCustomItems(categoryName);
+    if (!labels) return tokens;
+    for (QString label : *labels) {
+        if (label.endsWith(u':')) label.chop(1);
+        tokens << QStringLiteral("~~~") + label;
+    }
+    return tokens;
+}
+
+TemplateSave SaveCorrespondence(qint32 id, const QString& name, const QString& text) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        return db::inTransaction(c, [&]() -> TemplateSave {
+            qint32 saved = id;
+            if (saved == 0) {
+                if (nameTaken(c, name)) return {TemplateSaveOutcome::NameTaken, 0};
+                saved = InsertCorrespondenceType(name);
+                if (saved == 0) throw AlreadyShown{};
+            } else {
+                c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {saved, kTemplateList});
+            }
+            InsertEvConText(saved, kTemplateList, text);
+            return {TemplateSaveOutcome::Saved, saved};
+        });
+    } catch (const AlreadyShown&) {
+        return {};
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("SaveCorrespondence"), kModule, asProcError(e));
+        return {};
+    }
+}
+
+bool DeleteCorrespondence(qint32 otherId) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            c.execute("DELETE FROM Other WHERE OtherID = ? AND OtherType = ?", {otherId, kTemplateList});
+            c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {otherId, kTemplateList});
+        });
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("DeleteCorrespondence"), kModule, asProcError(e));
+        return false;
+    }
+}
+
+} // namespace brv
