@@ -12,7 +12,10 @@
 #include "common/modCommonKeys.h"
 #include "config/ConfigOptionsSave.h"
 #include "config/ConfigTabStripUi.h"
+#include "config/frmConfigOptColors.h"
 #include "config/frmConfigOptDefaults.h"
+#include "config/frmConfigOptLetters.h"
+#include "config/frmConfigOptMaps.h"
 #include "config/frmConfigOptOther.h"
 #include "config/frmConfigOptRights.h"
 #include "config/frmConfigOptSecurity.h"
@@ -55,14 +58,17 @@ const QString kDeleteOlder = QStringLiteral("Delete All Entries More Than       
 const QString kDoNotDelete = QStringLiteral("\nPress <No> if you DO NOT wish to delete.");
 
 constexpr int kDefaultValuesTab = 1;
+constexpr int kColorChoicesTab = 2;
+constexpr int kSecurityOptionsTab = 3;
 constexpr int kRightsTab = 4;
 constexpr int kOtherOptionsTab = 5;
+constexpr int kMappingOptionsTab = 6;
+constexpr int kCorrespondenceTab = 7;
 constexpr int kSecondRowFrom = 7; // tabs 1 to 6 over 7 to 11
 constexpr int kFailedLogonsTab = 8;
 constexpr int kProfileViewsTab = 9;
 constexpr int kCardViewsTab = 10;
 constexpr int kSuspiciousTab = 11;
-constexpr int kSecurityOptionsTab = 3;
 
 void stampActivity() { App().LastActivityTime = Clock::now(); }
 
@@ -220,10 +226,16 @@ frmConfigOpt::frmConfigOpt(QWidget* parent) : QDialog(parent) {
     securityPage = new ConfigSecurityPage(*this);
     rightsPage = new ConfigRightsPage(*this);
     otherPage = new ConfigOtherPage(*this);
+    colorsPage = new ConfigColorsPage(nullptr, [this] { makeSaveDefault(); });
+    mapsPage = new ConfigMapsPage;
+    lettersPage = new ConfigLettersPage;
     insertTab(kDefaultValuesTab, QStringLiteral("Default Values"), defaultsPage);
+    insertTab(kColorChoicesTab, QStringLiteral("Color Choices"), colorsPage);
     insertTab(kSecurityOptionsTab, QStringLiteral("Security Options"), securityPage);
     insertTab(kRightsTab, QStringLiteral("User Rights"), rightsPage);
     insertTab(kOtherOptionsTab, QStringLiteral("Other Options"), otherPage);
+    insertTab(kMappingOptionsTab, QStringLiteral("          Mapping Options          "), mapsPage);
+    insertTab(kCorrespondenceTab, QStringLiteral("Define Correspondence"), lettersPage);
     insertTab(kFailedLogonsTab, QStringLiteral("User Logon Attempts"), buildFailedLogonsTab());
     insertTab(kProfileViewsTab, QStringLiteral("Profile CC Lookups"), buildProfileViewsTab());
     insertTab(kCardViewsTab, QStringLiteral("Credit Card Lookups"), buildCardViewsTab());
@@ -448,6 +460,9 @@ void frmConfigOpt::Form_Load() {
         securityPage->load();
         rightsPage->load();
         otherPage->load();
+        colorsPage->load();
+        mapsPage->load();
+        lettersPage->load();
     } catch (const std::exception& e) {
         ShowFormError(QStringLiteral("Form_Load"), kForm, asProcError(e));
     }
@@ -571,21 +586,41 @@ void frmConfigOpt::cmdSaveOptions_Click() {
     }
 }
 
-// The colour tab's part of a save: the six fore colours' texts for SetOptions (save.colors);
-// the tab adds there SaveGridColors with the alternating flag (save.writes, its flag put in
-// force through save.committed) and the on-hold name (save.settings). Without the tab the
-// colours in force are stored as they are.
+// The colour tab's part of a save: the six fore colours' texts for SetOptions, the colours
+// with the alternating flag and the on-hold name inside the save's transaction, the flag put
+// in force once it committed.
 void frmConfigOpt::addColorChoices(ConfigOptionsSave& save) {
-    const GridColorSet& g = App().Options.GridColors;
-    save.colors = {QString::number(g.CancelledForeColor), QString::number(g.CompleteForeColor),
-                   QString::number(g.OnHoldForeColor),    QString::number(g.PendingForeColor),
-                   QString::number(g.IncompleteForeColor), QString::number(g.AllOthersForeColor)};
+    save.colors = colorsPage->colors();
+    save.writes.push_back([this] {
+        try {
+            colorsPage->store();
+            return true;
+        } catch (const std::exception& e) {
+            ShowProcedureError(QStringLiteral("SaveGridColors"), QStringLiteral("modCommon"), asProcError(e));
+            return false;
+        }
+    });
+    save.committed.push_back([this] { colorsPage->applyStored(); });
 }
 
-// The map tab's part of a save: the web-map address (save.settings, only when its box is not
-// empty) and the two MapPoint rows (save.values.txtMapPoint, only when their page was
-// loaded). Without the tab all three stay as they are.
-void frmConfigOpt::addMappingOptions(ConfigOptionsSave& save) { Q_UNUSED(save); }
+// The map tab's part of a save: the web-map address (only when its box is not empty) and the
+// two MapPoint rows, only when their page was loaded, so that a save that never showed the
+// keys keeps them.
+void frmConfigOpt::addMappingOptions(ConfigOptionsSave& save) {
+    if (mapsPage->mapPointLoaded()) {
+        const std::array<QString, 2> keys = mapsPage->mapPointKeys();
+        save.values.txtMapPoint = {keys[0], keys[1]};
+    }
+    save.writes.push_back([this] {
+        try {
+            mapsPage->store();
+            return true;
+        } catch (const std::exception& e) {
+            ShowProcedureError(QStringLiteral("SetValueFromKey"), QStringLiteral("modDatabase"), asProcError(e));
+            return false;
+        }
+    });
+}
 
 void frmConfigOpt::refreshContactList() {
     FlexGrid* contacts = MainWindowLists::listGrid(0);

@@ -27,7 +27,10 @@ class QTextEdit;
 
 namespace brv {
 
+class ConfigColorsPage;
 class ConfigDefaultsPage;
+class ConfigLettersPage;
+class ConfigMapsPage;
 class ConfigOtherPage;
 class ConfigRightsPage;
 class ConfigSecurityPage;
@@ -56,6 +59,9 @@ public:
     ConfigSecurityPage* securityPage;
     ConfigRightsPage* rightsPage;
     ConfigOtherPage* otherPage;
+    ConfigColorsPage* colorsPage;
+    ConfigMapsPage* mapsPage;
+    ConfigLettersPage* lettersPage;
 
     // "User Logon Attempts"
     FlexGrid* grdBadLogons;

@@ -7,6 +7,7 @@
 #include "app/UserState.h"
 #include "config/frmConfigOpt.h"
 #include "platform/FlexGrid.h"
+#include "platform/Vb.h"
 #include "requests/MainWindowListsUi.h"
 #include "security/Logon.h"
 #include "security/SecurityFixture.h"
@@ -401,4 +402,41 @@ TEST_F(ConfigOptionsTest, TheContactListIsEmptiedWithItsNewHeading) {
         EXPECT_EQ(contacts.textMatrix(0, 3), cross ? "Cross Streets" : "City");
     }
     MainWindowLists::reset();
+}
+
+// The colour and map tabs in the window's save: a picked colour, the alternating flag and the
+// on-hold name are stored with the rest; the MapPoint keys, which the web-map page never
+// shows, and a stored web-map address survive a save that left them alone.
+TEST_F(ConfigOptionsTest, TheColourAndMapTabsAreSavedWithTheRest) {
+    setSetting(setting::MapProvider, "Google");
+    setSetting(setting::MapURL, "https://maps.example/desk");
+    setOption(opt::MapPointKey, "MapPoint.Application.13\\CLSID");
+    const QColor picked(10, 20, 30);
+    ui->colorAnswers.push_back(picked);
+    App().Options.GridColors.UseGridAltColor = false;
+    {
+        frmConfigOpt w;
+        EXPECT_EQ(box<QLineEdit>(w, "txtGoogleURL")->text(), "https://maps.example/desk");
+        box<QLineEdit>(w, "txtGoogleURL")->clear();
+        box<QAbstractButton>(w, "cpPending(1)")->click();
+        click(w, "chkUseAlt");
+        box<QLineEdit>(w, "txtOnHold")->setText("Waiting");
+        EXPECT_TRUE(w.cmdSaveOptions->isDefault());
+        w.cmdSaveOptions_Click();
+        ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    }
+    EXPECT_EQ(storedSetting(setting::PendingBackColor).toString(), QString::number(vb::numberFromColor(picked)));
+    EXPECT_EQ(storedSetting(setting::UseGridAltColor).toString(), "True");
+    EXPECT_TRUE(App().Options.GridColors.UseGridAltColor);
+    EXPECT_EQ(storedSetting(setting::OnHoldName).toString(), "Waiting");
+    EXPECT_EQ(storedSetting(setting::MapURL).toString(), "https://maps.example/desk");
+    EXPECT_EQ(storedOption(opt::MapPointKey).toString(), "MapPoint.Application.13\\CLSID");
+
+    // On the MapPoint page the keys are saved as typed.
+    setSetting(setting::MapProvider, "MapPoint");
+    frmConfigOpt w;
+    EXPECT_EQ(box<QLineEdit>(w, "txtMapPoint(0)")->text(), "MapPoint.Application.13\\CLSID");
+    box<QLineEdit>(w, "txtMapPoint(1)")->setText("Software\\Microsoft\\MapPoint\\13.0\\USA");
+    w.cmdSaveOptions_Click();
+    EXPECT_EQ(storedOption(opt::MapPointDataPath).toString(), "Software\\Microsoft\\MapPoint\\13.0\\USA");
 }

@@ -87,11 +87,11 @@ TEST_F(ConfigWindowTest, OpensOnTheFirstTabAndSwitches) {
     auto* pages = w.findChild<QStackedWidget*>();
     EXPECT_EQ(pages->currentWidget(), w.picTab[1]);
     EXPECT_TRUE(w.windowTitle().startsWith("Configuration Options - Ann Lee - "));
-    // Two rows, 1 to 5 over 8 to 11 (2, 6 and 7 are other pages'); one tab chosen of both.
+    // Two rows, 1 to 6 over 7 to 11; one tab chosen of both.
     EXPECT_EQ(w.tbsTab->row(0)->currentIndex(), 1);
     EXPECT_FALSE(w.tbsTab->row(1)->isTabVisible(w.tbsTab->row(1)->currentIndex()));
     App().LastActivityTime = QDateTime();
-    w.tbsTab->row(1)->setCurrentIndex(2); // a click on "Profile CC Lookups"
+    w.tbsTab->row(1)->setCurrentIndex(3); // a click on "Profile CC Lookups"
     EXPECT_EQ(w.tabNumber(), 9);
     EXPECT_EQ(pages->currentWidget(), w.picTab[9]);
     EXPECT_FALSE(w.tbsTab->row(0)->isTabVisible(w.tbsTab->row(0)->currentIndex())) << "the upper row shows none chosen";

@@ -147,7 +147,7 @@ TEST_F(SecurityLogTabsTest, WithoutCardProtectionTheCardTabsAreGone) {
     App().Options.CardProtectionOn = false;
     frmConfigOpt w;
     EXPECT_EQ(w.tabNumber(), 1) << "the window opens on its first tab";
-    EXPECT_EQ(w.tbsTab->numbers(), (QList<int>{1, 3, 4, 5, 8}));
+    EXPECT_EQ(w.tbsTab->numbers(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(w.tbsTab->caption(8), "User Logon Attempts");
     for (int tab : {9, 10, 11}) EXPECT_FALSE(w.hasTab(tab));
 
@@ -155,7 +155,8 @@ TEST_F(SecurityLogTabsTest, WithoutCardProtectionTheCardTabsAreGone) {
     frmConfigOpt all;
     QStringList captions;
     for (int number : all.tbsTab->numbers()) captions << QString("%1 %2").arg(number).arg(all.tbsTab->caption(number));
-    EXPECT_EQ(captions, (QStringList{"1 Default Values", "3 Security Options", "4 User Rights", "5 Other Options",
+    EXPECT_EQ(captions, (QStringList{"1 Default Values", "2 Color Choices", "3 Security Options", "4 User Rights",
+                                     "5 Other Options", "6           Mapping Options          ", "7 Define Correspondence",
                                      "8 User Logon Attempts", "9 Profile CC Lookups", "10 Credit Card Lookups",
                                      "11 Suspicious Activity"}));
     // A tab added later takes its place by number.

@@ -472,9 +472,6 @@ TEST_F(ScreensTest, TheConfigurationWindowOnEveryTab) {
             seen = true;
             auto* w = qobject_cast<frmConfigOpt*>(d);
             if (!w) return int(QDialog::Rejected);
-            for (const auto& [number, caption] : {std::pair{2, "Color Choices"}, std::pair{6, "          Mapping Options          "},
-                                                  std::pair{7, "Define Correspondence"}})
-                w->insertTab(number, QString::fromLatin1(caption), new QWidget);
             EXPECT_EQ(w->tbsTab->count(), cards ? 11 : 8);
             w->show();
             const QSize designed = w->size();
