@@ -72,6 +72,20 @@ constexpr int kSuspiciousTab = 11;
 
 void stampActivity() { App().LastActivityTime = Clock::now(); }
 
+// A page's store as a step of the window's save: false after a failure, shown in the box of
+// the procedure that stores it.
+std::function<bool()> reportingStep(std::function<void()> store, const char* procedure, const char* module) {
+    return [store = std::move(store), procedure, module] {
+        try {
+            store();
+            return true;
+        } catch (const std::exception& e) {
+            ShowProcedureError(QString::fromLatin1(procedure), QString::fromLatin1(module), asProcError(e));
+            return false;
+        }
+    };
+}
+
 // A purge button whose caption leaves a gap of blanks in which its age box stands.
 class GapButton : public QPushButton {
 public:
@@ -591,15 +605,7 @@ void frmConfigOpt::cmdSaveOptions_Click() {
 // in force once it committed.
 void frmConfigOpt::addColorChoices(ConfigOptionsSave& save) {
     save.colors = colorsPage->colors();
-    save.writes.push_back([this] {
-        try {
-            colorsPage->store();
-            return true;
-        } catch (const std::exception& e) {
-            ShowProcedureError(QStringLiteral("SaveGridColors"), QStringLiteral("modCommon"), asProcError(e));
-            return false;
-        }
-    });
+    save.writes.push_back(reportingStep([this] { colorsPage->store(); }, "SaveGridColors", "modCommon"));
     save.committed.push_back([this] { colorsPage->applyStored(); });
 }
 
@@ -611,15 +617,7 @@ void frmConfigOpt::addMappingOptions(ConfigOptionsSave& save) {
         const std::array<QString, 2> keys = mapsPage->mapPointKeys();
         save.values.txtMapPoint = {keys[0], keys[1]};
     }
-    save.writes.push_back([this] {
-        try {
-            mapsPage->store();
-            return true;
-        } catch (const std::exception& e) {
-            ShowProcedureError(QStringLiteral("SetValueFromKey"), QStringLiteral("modDatabase"), asProcError(e));
-            return false;
-        }
-    });
+    save.writes.push_back(reportingStep([this] { mapsPage->store(); }, "SetValueFromKey", "modDatabase"));
 }
 
 void frmConfigOpt::refreshContactList() {
