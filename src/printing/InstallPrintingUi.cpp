@@ -5,12 +5,15 @@
 #include "platform/Commands.h"
 #include "platform/PagePreview.h"
 #include "printing/LetterPrintUi.h"
+#include "printing/LetterheadPage.h"
+#include "printing/LogoPreviewUi.h"
 #include "printing/PrintOutput.h"
 #include "printing/frmPrintLH.h"
 #include "printing/frmPrintObj.h"
 #include "printing/frmPrintPanel.h"
 #include "requests/CommandIds.h"
 #include "requests/CommonPrints.h"
+#include "requests/ConfigPrints.h"
 #include "requests/ProfilePrints.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
@@ -24,6 +27,8 @@ void InstallPrinting() {
     // are registered by that area.
     RegisterReport(rpt::panel::PrintScreenImage, [](PrintWindowBase& w) { static_cast<frmPrintPanel&>(w).PrintScreenImage(); });
     RegisterReport(rpt::lh::PrintLetter, PrintLetter);
+    RegisterReport(rpt::lh::PrintPreview, PrintPreview);
+    SetPageEventHook(win::frmPrintLH, [](PrintWindowBase& w) { DrawPageHeading({w.doc(), w.picLogo}); });
     RegisterWindow(win::frmPrintObj, [](QWidget* owner) { return new frmPrintObj(owner); });
     RegisterWindow(win::frmPrintLH, [](QWidget* owner) { return new frmPrintLH(owner); });
     RegisterWindow(win::frmPrintPanel, [](QWidget* owner) { return new frmPrintPanel(owner); });

@@ -2,21 +2,19 @@
 
 #include "app/AppState.h"
 #include "app/OptionState.h"
-#include "printing/PrintOutput.h"
+#include "printing/LetterheadPage.h"
 #include "printing/PrintWindowUi.h"
 
 namespace brv {
 
 void PrintLetter(PrintWindowBase& window, const LetterPrint& letter) {
-    const OptionState& options = App().Options;
-    ReportFrame frame(window, options.LetterheadPaperSize);
-    const Margins& m = options.LetterheadMargins;
-    if (m.left > 0) frame.vp.setMarginLeft(InchText(m.left));
-    if (m.right > 0) frame.vp.setMarginRight(InchText(m.right));
-    if (m.top > 0) frame.vp.setMarginTop(InchText(m.top));
-    if (m.bottom > 0) frame.vp.setMarginBottom(InchText(m.bottom));
+    ReportFrame frame(window, App().Options.LetterheadPaperSize);
+    // The letter font first: the style also brings back the margins it was recorded with, so
+    // the letterhead margins come after it and hold on every page, clear of the logo.
+    frame.vp.applyStyle(QStringLiteral("Normal"));
+    SetLetterheadMargins(frame.vp, LetterheadMargins::Letter);
+    // The page event draws the logo on each page (printing/LetterheadPage.h).
     frame.start();
-    if (frame.vp.hasStyle(QStringLiteral("Normal"))) frame.vp.applyStyle(QStringLiteral("Normal"));
     frame.vp.paragraph(letter.text);
     frame.finish();
 }

@@ -33,7 +33,6 @@ namespace {
 struct Registry {
     QHash<QString, ReportRunner> routines; // key: window + "|" + report name
     QHash<QString, PrintWindowHook> pageEvents;
-    QHash<QString, PrintWindowHook> styles;
 };
 
 Registry& registry() {
@@ -66,8 +65,6 @@ bool ReportOffered(const ReportId& report) {
 }
 
 void SetPageEventHook(const QString& window, PrintWindowHook hook) { registry().pageEvents.insert(window, std::move(hook)); }
-
-void SetPrintStylesHook(const QString& window, PrintWindowHook hook) { registry().styles.insert(window, std::move(hook)); }
 
 void ShowReportError(const QString& routine, const QString& window, const ProcError& error) {
     LogErrorBox(routine, window, error);
@@ -190,10 +187,6 @@ bool PrintWindowBase::RunReport(const QString& reportName) {
     // A document printed directly is not previewed: the window closes.
     if (doc().preview()) vp->refresh();
     return true;
-}
-
-void PrintWindowBase::runStylesHook() {
-    if (const PrintWindowHook hook = registry().styles.value(windowName())) hook(*this);
 }
 
 void PrintWindowBase::closeOnLoad() {

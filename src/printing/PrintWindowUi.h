@@ -28,7 +28,7 @@ namespace brv {
 class FlexGrid;
 class PrintWindowBase;
 
-// A window's hook: its page event, or the styles a later area records for it.
+// A window's page event.
 using PrintWindowHook = std::function<void(PrintWindowBase& window)>;
 
 // A report routine as the registry keeps it: lays its document out on the window's page
@@ -57,10 +57,8 @@ bool RegisterReport(const Report<Value>& report, Routine routine) {
 // Whether a print is offered: its window is registered with the launcher and the report has
 // its routine. A requester hides (or passes over) a print that is not.
 bool ReportOffered(const ReportId& report);
-// The page event of a window (run at the start of every page) and the styles a window
-// records at load in addition to its own.
+// The page event of a window, run at the start of every page.
 void SetPageEventHook(const QString& window, PrintWindowHook hook);
-void SetPrintStylesHook(const QString& window, PrintWindowHook hook);
 
 // The warning box of a report routine: "Error: n", "Occurred at:  routine of Form window",
 // "Description:text"; one line to the support log.
@@ -119,8 +117,6 @@ protected:
     void Dispatch();
     // Closes at the end of a load that printed directly: the window is never shown.
     void closeOnLoad();
-    // Records the styles a later area installs for this window.
-    void runStylesHook();
     // A one-character caption names the PDF "Report" in the report printer only.
     virtual int minPdfCaptionLength() const { return 1; }
     virtual bool clearsCaptionOnClose() const { return true; }

@@ -1,6 +1,7 @@
-// The letterhead printer: the letterhead styles and page event come from the letterhead
-// area's hooks; the dispatch of its report names; a preview with PDF, mail and RTF, or a
-// direct print after which it closes without being seen ("PrintPreview" always previews).
+// The letterhead printer: its seven letterhead styles, recorded at load; the dispatch of its
+// report names, whose pages the letterhead page event sets up (printing/LetterheadPage.h); a
+// preview with PDF, mail and RTF, or a direct print after which it closes without being seen
+// ("PrintPreview" always previews).
 #pragma once
 #include "printing/PrintWindowUi.h"
 #include "requests/frmPrintLH.h"
@@ -18,6 +19,9 @@ public:
 
     void Form_Load();
     void Form_Activate();
+    // Records the styles the letterhead reports apply by name: "Normal" and "Table" in the
+    // letter font, the titles, "LegalSignUp" and "EntertainmentTitle".
+    void DefinePrintStyles();
 
 protected:
     void changeEvent(QEvent* event) override;

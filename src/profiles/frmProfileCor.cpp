@@ -68,6 +68,7 @@ frmProfileCor::frmProfileCor(const LetterValues& values, QWidget* parent) : QDia
     }
     chkNoGraphic = new QCheckBox("Print On Your Letterhead Forrms", this);
     chkNoGraphic->setObjectName("chkNoGraphic");
+    chkNoGraphic->setToolTip("If Unchecked will print the Logo Graphic File ");
     cmdSendLetter = new QPushButton("Send Letter", this);
     cmdSendLetter->setObjectName("cmdSendLetter");
     cmdPost = new QPushButton("Post to Contact History", this);
@@ -143,7 +144,8 @@ void frmProfileCor::cmdSendLetter_Click() {
     const QString text = outgoingText();
     if (lstLetter->currentItem() && LetterKind == 0) {
         if (MailBy == 0) {
-            RequestPrint(rpt::lh::PrintLetter, LetterPrint{text}, this, "Letter", m_values.ProfileID);
+            RequestPrint(rpt::lh::PrintLetter, LetterPrint{text, chkNoGraphic->isChecked()}, this, "Letter",
+                         m_values.ProfileID);
         } else {
             SendLetterByEmail();
         }

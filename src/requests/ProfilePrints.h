@@ -11,9 +11,12 @@
 
 namespace brv {
 
-// A letter as it goes out (card numbers masked where card protection is on).
+// A letter as it goes out (card numbers masked where card protection is on), and whether it
+// goes onto the hotel's pre-printed letterhead ("Print On Your Letterhead Forrms" ticked: no
+// logo on any page; unticked: the logo on every page).
 struct LetterPrint {
     QString text;
+    bool letterheadForms = false;
 };
 
 } // namespace brv

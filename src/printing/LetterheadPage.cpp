@@ -1,0 +1,74 @@
+#include "printing/LetterheadPage.h"
+
+#include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
+#include "platform/PageModel.h"
+#include "printing/PrintOutput.h"
+#include "requests/ProfilePrints.h"
+
+#include <QImage>
+
+namespace brv {
+
+namespace {
+
+// The height the logo holder keeps while it holds no picture.
+constexpr double kEmptyLogoHeightInches = 0.97;
+
+// The twips of a length in inches as the reports pass it, rounded to one decimal place.
+double passedTwips(double inches) { return ParseLength(InchText(inches)).value_or(0); }
+
+// A letter of the correspondence window: the logo on every page unless it goes onto the
+// hotel's pre-printed letterhead; the logo option is not asked.
+void letterPage(const LetterheadPage& page) {
+    SetLetterheadPaper(page.vp);
+    if (!RequestedValue(rpt::lh::PrintLetter).letterheadForms) DrawLetterheadLogo(page);
+}
+
+struct Entry {
+    const ReportId* report;
+    void (*draw)(const LetterheadPage&);
+};
+
+const Entry kEntries[] = {
+    {&rpt::lh::PrintLetter, letterPage},
+};
+
+} // namespace
+
+void DrawPageHeading(const LetterheadPage& page) {
+    const QString& report = App().Print.ReportName;
+    for (const Entry& entry : kEntries)
+        if (report == QLatin1String(entry.report->name)) {
+            entry.draw(page);
+            return;
+        }
+}
+
+void SetLetterheadPaper(PageModel& vp) { vp.setPaperSize(PaperOrDefault(App().Options.LetterheadPaperSize)); }
+
+void DrawLetterheadLogo(const LetterheadPage& page) {
+    // A desk without a logo file prints its letterhead without one, and says nothing.
+    if (page.logo.isNull()) return;
+    const LogoPlace& place = App().Options.LogoPlacement;
+    const QString scale = PercentText(place.aspect);
+    page.vp.drawPicture(page.logo, passedTwips(place.left), passedTwips(place.top), scale, scale);
+}
+
+void MoveBelowLogo(const LetterheadPage& page) {
+    const LogoPlace& place = App().Options.LogoPlacement;
+    const double height =
+        page.logo.isNull() ? kEmptyLogoHeightInches : page.logo.height() * kTwipsPerPixel / kTwipsPerInch;
+    page.vp.setCurrentY(passedTwips(height * place.aspect + 0.1 + place.top));
+}
+
+void SetLetterheadMargins(PageModel& vp, LetterheadMargins kind) {
+    const Margins& m = App().Options.LetterheadMargins;
+    vp.setMarginLeft(InchText(m.left));
+    vp.setMarginRight(InchText(m.right));
+    vp.setMarginTop(kind == LetterheadMargins::Sheet ? QStringLiteral("0.5in") : InchText(m.top));
+    vp.setMarginBottom(InchText(m.bottom));
+}
+
+} // namespace brv
