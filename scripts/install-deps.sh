@@ -12,6 +12,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev python3-aiosmtpd
   postgresql postgresql-contrib
   libxcb1-dev xvfb xauth
+  poppler-utils
 )
 
 missing=()
