@@ -1,5 +1,5 @@
 // The letter window: merging a letter, posting it, and sending it on letterhead paper or by
-// mail (the print window and the mail dialog stand in), with every card number masked when
+// mail (the print window, its routine and the mail dialog stand in), with every card number masked when
 // card protection is on.
 #include "ProfileFixture.h"
 #include "app/OptionState.h"
@@ -147,4 +147,25 @@ TEST_F(ProfileCorTest, TheLetterheadPrinterPrintsTheLetterAsItStands) {
     EXPECT_TRUE(laidOut.contains("See you soon")) << laidOut.toStdString();
     EXPECT_GE(pages, 1);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('\n').toStdString();
+}
+
+TEST_F(ProfileCorTest, TheLetterGoesToItsRoutineAsAValueWithTheLetterheadFormsBox) {
+    App().Options.CardProtectionOn = true;
+    frmProfileCor w(values());
+    merge(w, "Welcome");
+    // The letterhead printer itself, with a stand-in routine that keeps what it is handed.
+    RegisterWindow(win::frmPrintLH, [](QWidget* owner) { return new frmPrintLH(owner); });
+    std::vector<LetterPrint> handed;
+    RegisterReport(rpt::lh::PrintLetter, [&](PrintWindowBase&, const LetterPrint& l) { handed.push_back(l); });
+    for (const bool ticked : {true, false}) {
+        w.chkNoGraphic->setChecked(ticked);
+        ui->modalHandlers.push_back([](QDialog*) { return 0; });
+        w.cmdSendLetter_Click();
+        ASSERT_EQ(handed.size(), ticked ? 1u : 2u);
+        EXPECT_EQ(handed.back().text, "Dear Ann,\nCard xxxxxxxxxxxx1111 and xxxxxxxxxxxx0004.");
+        EXPECT_EQ(handed.back().letterheadForms, ticked);
+        EXPECT_FALSE(App().Print.PrintSourceForm) << "the routine reads its value, not the window";
+    }
+    EXPECT_EQ(w.chkNoGraphic->text(), "Print On Your Letterhead Forrms");
+    EXPECT_TRUE(ui->messages.empty());
 }
