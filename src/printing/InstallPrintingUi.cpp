@@ -4,6 +4,7 @@
 #include "app/PrintRequest.h"
 #include "platform/Commands.h"
 #include "platform/PagePreview.h"
+#include "printing/EntryDocumentsUi.h"
 #include "printing/LetterPrintUi.h"
 #include "printing/PrintOutput.h"
 #include "printing/frmPrintLH.h"
@@ -24,6 +25,7 @@ void InstallPrinting() {
     // are registered by that area.
     RegisterReport(rpt::panel::PrintScreenImage, [](PrintWindowBase& w) { static_cast<frmPrintPanel&>(w).PrintScreenImage(); });
     RegisterReport(rpt::lh::PrintLetter, PrintLetter);
+    InstallEntryDocuments();
     RegisterWindow(win::frmPrintObj, [](QWidget* owner) { return new frmPrintObj(owner); });
     RegisterWindow(win::frmPrintLH, [](QWidget* owner) { return new frmPrintLH(owner); });
     RegisterWindow(win::frmPrintPanel, [](QWidget* owner) { return new frmPrintPanel(owner); });

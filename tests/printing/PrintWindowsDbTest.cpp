@@ -277,18 +277,20 @@ TEST_F(PrintWindowsTest, DirectPrintingPrintsOnceAndNeverShowsTheWindow) {
     registerRoutine(rpt::lh::PrintGuestConfirmation, listRoutine(4));
     registerRoutine(rpt::lh::PrintPreview, listRoutine(4));
     struct Case {
-        const Report<>* report; // null: a name no table holds
+        const ReportId* report; // null: a name no table holds
+        Requester ask;
         bool batchFlag, noPreviewOption;
         bool shown;
     };
+    const Requester list = asking(rpt::obj::PrintLogbookList), confirmation = asking(rpt::lh::PrintGuestConfirmation);
     const Case cases[] = {
-        {&rpt::obj::PrintLogbookList, true, false, false},
-        {&rpt::obj::PrintLogbookList, false, true, false},
-        {&rpt::lh::PrintGuestConfirmation, true, false, false},
-        {&rpt::lh::PrintGuestConfirmation, false, true, false},
-        {&rpt::lh::PrintPreview, true, true, true}, // the layout preview always previews
-        {nullptr, false, true, false},              // unknown: closes, prints nothing
-        {&rpt::obj::PrintLogbookList, false, false, true},
+        {&rpt::obj::PrintLogbookList, list, true, false, false},
+        {&rpt::obj::PrintLogbookList, list, false, true, false},
+        {&rpt::lh::PrintGuestConfirmation, confirmation, true, false, false},
+        {&rpt::lh::PrintGuestConfirmation, confirmation, false, true, false},
+        {&rpt::lh::PrintPreview, asking(rpt::lh::PrintPreview), true, true, true}, // the layout preview always previews
+        {nullptr, {}, false, true, false},              // unknown: closes, prints nothing
+        {&rpt::obj::PrintLogbookList, list, false, false, true},
     };
     for (const Case& c : cases) {
         const std::string name = c.report ? c.report->name : "PrintReservationsPB";
@@ -300,7 +302,7 @@ TEST_F(PrintWindowsTest, DirectPrintingPrintsOnceAndNeverShowsTheWindow) {
         if (c.shown) ui->modalHandlers.push_back([](QDialog*) { return 0; });
         std::optional<int> result;
         if (c.report) {
-            result = RequestPrint(*c.report, nullptr, "Logbook List");
+            result = c.ask("Logbook List", 0);
         } else {
             App().Print.ReportName = "PrintReservationsPB";
             App().Print.ReportCaption = "Logbook List";
