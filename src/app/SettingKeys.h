@@ -64,7 +64,10 @@ struct LanguageSetting {
     X(Vertilinc, "Vertilinc", false, "True", "False") \
     X(UseItemIdAsTag, "LF_UseItemIdAsTag", false, "1", "0") \
     X(RemoveKeyEmpZeros, "RemoveKeyEmpZeros", false, "1", "0") \
-    X(ItineraryNoRefTime, "DNP_Itinerary_RefTime", false, "True", "False")
+    X(ItineraryNoRefTime, "DNP_Itinerary_RefTime", false, "True", "False") \
+    /* the guest confirmation's spouse row and its reference time */ \
+    X(PrintSpouseName, "PrintSpouseName", false, "True", "False") \
+    X(NoReferTime, "NoReferTime", false, "True", "False")
 
 // X(identifier, key stem, fallback)
 #define BREVANE_LANGUAGE_SETTINGS(X) \

@@ -1,6 +1,6 @@
 // The logbook entry window's output: the print commands (details, the three requests, the
-// category's custom form and its correspondence letter), which fill the print request and
-// open a print window, and the entry sent by e-mail through the desk's mail dialog (or, with
+// category's custom form and its correspondence letter), which hand the entry as it shows it
+// to a print window, and the entry sent by e-mail through the desk's mail dialog (or, with
 // no mail account, as a text file and a mailto: link).
 #include "logbook/frmLogbook.h"
 
@@ -32,6 +32,7 @@
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/LogbookPrints.h"
+#include "requests/ProfilePaneReads.h"
 #include "requests/frmDEForm.h"
 #include "requests/frmLogbook.h"
 #include "security/Rights.h"
@@ -67,9 +68,56 @@ QString dayAndShortDate(const QDate& d) {
 QString longDate(const QDate& d) { return d.isValid() ? QLocale::system().toString(d, QLocale::LongFormat) : QString(); }
 
 // The guest confirmation prints on letterhead or plain paper as the confirmation style says.
-const Report<>& confirmationReport() {
+const Report<EntryPrint>& confirmationReport() {
     const int style = App().Options.ConfirmationStyleSetting;
     return style == 0 || style == 2 ? rpt::lh::PrintGuestConfirmation : rpt::obj::PrintConfirmationReport;
+}
+
+// The guest profile's "Spouse Name" as the profile pane reads it (the first one stored).
+QString spouseOf(qint32 profileId) {
+    const ProfilePaneReadSet& reads = ProfilePaneReads();
+    if (profileId == 0 || !reads.indicators) return QString();
+    const PaneIndicator* first = nullptr;
+    const std::vector<PaneIndicator> indicators = reads.indicators(profileId, App().User);
+    for (const PaneIndicator& i : indicators)
+        if (i.type == QLatin1String("Spouse Name") && (!first || i.id < first->id)) first = &i;
+    return first ? first->value : QString();
+}
+
+// The entry as the window shows it, saved or not, for its prints.
+EntryPrint entryPrint(const frmLogbook& w) {
+    EntryPrint e;
+    e.logId = w.logId();
+    e.profileId = number(w.lblProfileID);
+    e.contactId = number(w.lblContactID);
+    e.logTypeId = number(w.lblLogTypeID);
+    e.lastName = w.txtLastName->text();
+    e.firstName = w.txtFirstName->text();
+    e.roomNumber = w.txtRoomNumber->text();
+    e.arrival = w.txtSelect[1]->text();
+    e.reference = w.txtSelect[0]->text();
+    e.referTime = w.txtReferTime->text();
+    e.arrivalDate = ReadDateText(e.arrival);
+    e.referenceDate = ReadDateText(e.reference);
+    e.category = w.cboTypes->currentIndex() >= 0 ? w.cboTypes->itemText(w.cboTypes->currentIndex()) : QString();
+    e.complete = w.chkComplete->checkState() == Qt::Checked;
+    e.cancelled = w.chkCancelled->checkState() == Qt::Checked;
+    e.onHold = w.chkOnHold->checkState() == Qt::Checked;
+    e.pending = w.chkPending->checkState() == Qt::Checked;
+    e.notification = w.cboNotified->currentText();
+    e.note = w.txtLogEntry->note();
+    e.enteredBy = w.lblWhoEntered->text();
+    e.largeFont = w.chkFontPlus->isChecked();
+    e.lineCount = number(w.lblLineCount);
+    for (int i = 0; i < frmLogbook::kRows; ++i) {
+        const size_t k = size_t(i);
+        e.fields[k] = {SingleAmpersands(w.lblLabel[k]->text()), shown(w.lblLabel[k]), !w.lblDNP[k]->text().isEmpty(),
+                       w.txtTextBox[k]->note()};
+    }
+    e.spouse = spouseOf(e.profileId);
+    if (e.contactId != 0) e.pictureFile = GetGraphicFile(e.contactId);
+    e.signerTitle = GetJobTitle(e.enteredBy);
+    return e;
 }
 
 } // namespace
@@ -118,11 +166,12 @@ void frmLogbook::imgPrint_DblClick(int index) {
         }
         PrintBusy = true;
         PrintRequest& print = App().Print;
-        print.PrintSourceForm = this;
+        // The prints read the entry they are handed, never this window.
+        print.PrintSourceForm = nullptr;
         // The entry's guest: a guest document mailed as a PDF is addressed to them.
         const qint32 guest = number(lblProfileID);
         if (index == 0) {
-            RequestPrint(rpt::obj::PrintLogbookEntry, this, QStringLiteral("Logbook Details"), guest);
+            RequestPrint(rpt::obj::PrintLogbookEntry, entryPrint(*this), this, QStringLiteral("Logbook Details"), guest);
         } else if (chkEmail->isChecked()) {
             static const int kinds[4] = {0, 1, 0, 2};
             PrintBusy = false;
@@ -130,18 +179,20 @@ void frmLogbook::imgPrint_DblClick(int index) {
         } else {
             if (chkNoPreview->isChecked()) print.PrintDirectFlag = true;
             if (index == 1) {
-                const Report<>& report = confirmationReport();
+                const Report<EntryPrint>& report = confirmationReport();
                 const bool logo = report == rpt::lh::PrintGuestConfirmation && chkUseLHLogo->isChecked();
                 if (logo) App().Options.UseLHLogoFlag = true;
-                RequestPrint(report, this, QStringLiteral("Guest Confirmation"), guest);
+                RequestPrint(report, entryPrint(*this), this, QStringLiteral("Guest Confirmation"), guest);
                 if (logo) {
                     App().Options.UseLHLogoFlag = false;
                     chkUseLHLogo->setChecked(false);
                 }
             } else if (index == 2) {
-                RequestPrint(rpt::obj::PrintGuestServiceRequest, this, QStringLiteral("Guest Service Request"), guest);
+                RequestPrint(rpt::obj::PrintGuestServiceRequest, entryPrint(*this), this,
+                             QStringLiteral("Guest Service Request"), guest);
             } else {
-                RequestPrint(rpt::obj::PrintVendorServiceRequest, this, QStringLiteral("Guest Vendor Request"), guest);
+                RequestPrint(rpt::obj::PrintVendorServiceRequest, entryPrint(*this), this,
+                             QStringLiteral("Guest Vendor Request"), guest);
             }
             print.PrintDirectFlag = false;
         }

@@ -32,6 +32,7 @@ constexpr long Overflow = 6;
 constexpr long TypeMismatch = 13;
 constexpr long InvalidUseOfNull = 94;
 constexpr long PathFileAccess = 75;
+constexpr long InvalidPicture = 481;  // a file that is no picture
 constexpr long ItemNotFound = 3265;   // a field name the result does not have
 constexpr long DuplicateKey = 3022;   // a unique key refused the row
 }

@@ -4,6 +4,7 @@
 #include "app/PrintRequest.h"
 #include "platform/Commands.h"
 #include "platform/PagePreview.h"
+#include "printing/EntryDocumentsUi.h"
 #include "printing/LetterPrintUi.h"
 #include "printing/LetterheadPage.h"
 #include "printing/LogoPreviewUi.h"
@@ -29,6 +30,7 @@ void InstallPrinting() {
     RegisterReport(rpt::lh::PrintLetter, PrintLetter);
     RegisterReport(rpt::lh::PrintPreview, PrintPreview);
     SetPageEventHook(win::frmPrintLH, [](PrintWindowBase& w) { DrawPageHeading({w.doc(), w.picLogo}); });
+    InstallEntryDocuments();
     RegisterWindow(win::frmPrintObj, [](QWidget* owner) { return new frmPrintObj(owner); });
     RegisterWindow(win::frmPrintLH, [](QWidget* owner) { return new frmPrintLH(owner); });
     RegisterWindow(win::frmPrintPanel, [](QWidget* owner) { return new frmPrintPanel(owner); });

@@ -1,25 +1,71 @@
-// The logbook's reports. Their requesters hand no value yet: the logbook list and the list of
-// logbook categories ("Logbook Messages") of the main window, the bulk guest confirmations of
-// its logbook list, and the entry window's details, guest confirmation, service requests and
-// correspondence letter. A guest confirmation or the bulk confirmations print on letterhead or
-// plain paper as the confirmation style says.
+// The logbook's reports and the values their requesters hand over: the logbook list and the
+// list of logbook categories ("Logbook Messages") of the main window and the bulk guest
+// confirmations of its logbook list (no value yet), and the entry window's details, guest
+// confirmation, service requests and correspondence letter. A guest confirmation or the bulk
+// confirmations print on letterhead or plain paper as the confirmation style says.
 #pragma once
 #include "requests/Report.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
 
+#include <QDate>
+#include <QMetaType>
+#include <QString>
+#include <array>
+
+namespace brv {
+
+// One data-entry row of the entry window: its caption (each "&" single, as printed), whether
+// the category's design shows it, its do-not-print mark and the value as typed.
+struct EntryFieldPrint {
+    QString caption;
+    bool shown = false;
+    bool doNotPrint = false;
+    QString value;
+};
+
+// The logbook entry as its window shows it, saved or not: the texts as typed, the IDs, the
+// four status marks, the whole note and the data-entry rows, with what the window reads for
+// its prints beside them (the guest's spouse, the vendor's picture file, the signer's title).
+struct EntryPrint {
+    static constexpr int kFields = 15;
+
+    qint32 logId = 0;      // 0 while the entry is unsaved
+    qint32 profileId = 0;  // the guest's profile; 0 none
+    qint32 contactId = 0;  // the vendor; 0 none
+    qint32 logTypeId = 0;  // the category; 0 none
+    QString lastName, firstName, roomNumber;
+    QString arrival, reference, referTime; // as typed
+    QDate arrivalDate, referenceDate;      // as the window reads the two dates; invalid when not a date
+    QString category;                      // the selected category's name
+    bool complete = false, cancelled = false, onHold = false, pending = false; // checked only
+    QString notification;
+    QString note;       // the whole note text with its history marks and data-entry lines
+    QString enteredBy;  // the concierge who entered it
+    bool largeFont = false;
+    int lineCount = 0;  // the category's data-entry rows
+    std::array<EntryFieldPrint, kFields> fields;
+    QString spouse;      // the guest profile's "Spouse Name"
+    QString pictureFile; // the vendor's picture, a name inside the installation's "Images" folder
+    QString signerTitle; // the job title of the concierge who entered it
+};
+
+} // namespace brv
+
+Q_DECLARE_METATYPE(brv::EntryPrint)
+
 namespace brv::rpt::obj {
-inline constexpr Report<> PrintConfirmationReport{win::frmPrintObj, "PrintConfirmationReport"};
-inline constexpr Report<> PrintGuestServiceRequest{win::frmPrintObj, "PrintGuestServiceRequest", RtfMark::Rtf};
+inline constexpr Report<EntryPrint> PrintConfirmationReport{win::frmPrintObj, "PrintConfirmationReport"};
+inline constexpr Report<EntryPrint> PrintGuestServiceRequest{win::frmPrintObj, "PrintGuestServiceRequest", RtfMark::Rtf};
 inline constexpr Report<> PrintGuestArrivals{win::frmPrintObj, "PrintGuestArrivals"};
-inline constexpr Report<> PrintVendorServiceRequest{win::frmPrintObj, "PrintVendorServiceRequest", RtfMark::Rtf};
+inline constexpr Report<EntryPrint> PrintVendorServiceRequest{win::frmPrintObj, "PrintVendorServiceRequest", RtfMark::Rtf};
 inline constexpr Report<> PrintLogbookMessages{win::frmPrintObj, "PrintLogbookMessages"};
 inline constexpr Report<> PrintLogbookList{win::frmPrintObj, "PrintLogbookList", RtfMark::Rtf};
-inline constexpr Report<> PrintLogbookEntry{win::frmPrintObj, "PrintLogbookEntry"};
+inline constexpr Report<EntryPrint> PrintLogbookEntry{win::frmPrintObj, "PrintLogbookEntry"};
 } // namespace brv::rpt::obj
 
 namespace brv::rpt::lh {
-inline constexpr Report<> PrintGuestConfirmation{win::frmPrintLH, "PrintGuestConfirmation", RtfMark::Rtf};
+inline constexpr Report<EntryPrint> PrintGuestConfirmation{win::frmPrintLH, "PrintGuestConfirmation", RtfMark::Rtf};
 inline constexpr Report<> PrintLogbookCorrespondence{win::frmPrintLH, "PrintLogbookCorrespondence", RtfMark::Rtf};
 inline constexpr Report<> PrintGuestArrivals{win::frmPrintLH, "PrintGuestArrivals"};
 } // namespace brv::rpt::lh

@@ -485,17 +485,21 @@ TEST_F(LogbookCommandsTest, AnArchiveNoteThatFailedPartWayIsStoredOnceWhenTriedA
 
 TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
     {
+        // The report printer's prints are offered; the letterhead confirmation (style 0) has
+        // no routine yet.
         auto w = openListed({stored("Smith")}, 0);
-        for (QToolButton* b : w->imgPrint) EXPECT_FALSE(shown(b)) << "no report routine is registered yet";
+        EXPECT_TRUE(shown(w->imgPrint[0]) && shown(w->imgPrint[2]) && shown(w->imgPrint[3]));
+        EXPECT_FALSE(shown(w->imgPrint[1]));
     }
-    for (const Report<>* report : {&rpt::obj::PrintLogbookEntry, &rpt::lh::PrintGuestConfirmation,
-                                   &rpt::obj::PrintConfirmationReport, &rpt::obj::PrintGuestServiceRequest,
-                                   &rpt::obj::PrintVendorServiceRequest})
-        RegisterReport(*report, [](PrintWindowBase&) {});
+    for (const Report<EntryPrint>* report : {&rpt::obj::PrintLogbookEntry, &rpt::lh::PrintGuestConfirmation,
+                                             &rpt::obj::PrintConfirmationReport, &rpt::obj::PrintGuestServiceRequest,
+                                             &rpt::obj::PrintVendorServiceRequest})
+        RegisterReport(*report, [](PrintWindowBase&, const EntryPrint&) {});
     struct Printed {
         QString window, report, caption;
         bool direct, logo;
         QWidget* source;
+        EntryPrint entry;
     };
     std::vector<Printed> printed;
     for (const char* window : {"frmPrintObj", "frmPrintLH"}) {
@@ -503,10 +507,11 @@ TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
         Launcher::add(name, [&printed, name](const WindowRequest& r) {
             const PrintRequest& p = App().Print;
             printed.push_back({name, p.ReportName, p.ReportCaption, p.PrintDirectFlag, App().Options.UseLHLogoFlag,
-                               p.PrintSourceForm.data()});
+                               p.PrintSourceForm.data(), p.Value.value<EntryPrint>()});
             return new QDialog(r.owner);
         });
     }
+    App().Print.PrintSourceForm = &list; // an earlier print's window
     App().Options.ConfirmationStyleSetting = 2;
     setOption(opt::PrintLogID, true);
     struct Case {
@@ -515,7 +520,7 @@ TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
         const char* rights; // "" an administrator
         bool saved, noPreview, logo;
         const char* message;
-        const Report<>* report; // null where nothing prints
+        const Report<EntryPrint>* report; // null where nothing prints
         const char* caption;
     };
     const std::vector<Case> cases = {
@@ -554,7 +559,9 @@ TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
             EXPECT_EQ(printed[0].caption, c.caption);
             EXPECT_EQ(printed[0].direct, c.noPreview);
             EXPECT_EQ(printed[0].logo, c.logo);
-            EXPECT_EQ(printed[0].source, w.get());
+            EXPECT_EQ(printed[0].source, nullptr) << "the print reads the entry it is handed, not the window";
+            EXPECT_EQ(printed[0].entry.lastName, w->txtLastName->text());
+            EXPECT_EQ(printed[0].entry.logId, w->logId());
             EXPECT_TRUE(ui->messages.empty());
         } else {
             EXPECT_TRUE(printed.empty());
@@ -566,6 +573,68 @@ TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
         EXPECT_FALSE(w->chkUseLHLogo->isChecked());
         EXPECT_FALSE(w->PrintBusy);
     }
+}
+
+TEST_F(LogbookCommandsTest, TheEntrysPrintsAreHandedTheEntryAsTheWindowShowsIt) {
+    test::LogbookSeed(conn).designField(transport, "Meet & Greet", {{"SequenceNo", 3}, {"EncryptThis", 0}, {"DoNotPrint", 1}});
+    test::ProfileSeed profiles(conn);
+    const qint32 ada = profiles.profile("Lind", {{"FirstName", "Ada"}});
+    profiles.indicator(ada, "Spouse Name", "Bo Lind");
+    profiles.indicator(ada, "Spouse Name", "a later one");
+    const qint32 vendor = test::ContactSeed(conn).contact("Blue Cars", {{"GraphicFile", "Cars.png"}});
+    execute("UPDATE Concierge SET JobTitle = 'Head Concierge' WHERE Initials = 'AN'");
+    const qint32 id = stored("Lind", "Transport", DataEntryLine("Company", "Blue Cars"), ada);
+    execute("UPDATE LogBook SET ContactID = ?, ReferTime = '19:30', RoomNumber = '12' WHERE LogID = ?", {vendor, id});
+    std::vector<EntryPrint> handed;
+    for (const Report<EntryPrint>* report : {&rpt::obj::PrintLogbookEntry, &rpt::obj::PrintConfirmationReport,
+                                             &rpt::obj::PrintGuestServiceRequest, &rpt::obj::PrintVendorServiceRequest})
+        RegisterReport(*report, [&handed](PrintWindowBase&, const EntryPrint& e) { handed.push_back(e); });
+    App().Options.ConfirmationStyleSetting = 1;
+    auto w = openListed({id}, 0);
+    w->imgShowForm_Click();
+    // Typed and not saved: the prints take it as shown.
+    w->txtRoomNumber->setText("PH2");
+    w->txtTextBox[3]->setNote("Sign at the gate");
+    w->chkFontPlus->setChecked(true);
+    w->chkComplete->setChecked(true);
+    w->chkPending->setCheckState(Qt::PartiallyChecked);
+    for (int index = 0; index < 4; ++index) {
+        ui->modalHandlers.push_back([](QDialog*) { return 0; });
+        w->imgPrint_DblClick(index);
+    }
+    ASSERT_EQ(handed.size(), 4u);
+    for (const EntryPrint& e : handed) {
+        EXPECT_EQ(e.logId, id);
+        EXPECT_EQ(e.profileId, ada);
+        EXPECT_EQ(e.contactId, vendor);
+        EXPECT_EQ(e.logTypeId, transport);
+        EXPECT_EQ(e.lastName, "Lind");
+        EXPECT_EQ(e.roomNumber, "PH2");
+        EXPECT_EQ(e.reference, w->txtSelect[0]->text());
+        EXPECT_EQ(e.referenceDate, QDate(2026, 12, 24));
+        EXPECT_FALSE(e.arrivalDate.isValid());
+        EXPECT_EQ(e.referTime, "19:30");
+        EXPECT_EQ(e.category, "Transport");
+        EXPECT_TRUE(e.complete);
+        EXPECT_FALSE(e.pending) << "a grey mark is not checked";
+        EXPECT_TRUE(e.largeFont);
+        EXPECT_EQ(e.lineCount, 4);
+        EXPECT_EQ(e.note, w->txtLogEntry->note());
+        EXPECT_EQ(e.enteredBy, "Anna");
+        EXPECT_EQ(e.fields[0].caption, "Company");
+        EXPECT_EQ(e.fields[0].value, "Blue Cars");
+        EXPECT_TRUE(e.fields[0].shown);
+        EXPECT_FALSE(e.fields[0].doNotPrint);
+        EXPECT_EQ(e.fields[3].caption, "Meet & Greet") << "the caption as printed, its \"&\" single";
+        EXPECT_TRUE(e.fields[3].doNotPrint);
+        EXPECT_EQ(e.fields[3].value, "Sign at the gate");
+        EXPECT_FALSE(e.fields[4].shown);
+        EXPECT_EQ(e.spouse, "Bo Lind") << "the first one stored";
+        EXPECT_EQ(e.pictureFile, "Cars.png");
+        EXPECT_EQ(e.signerTitle, "Head Concierge");
+    }
+    EXPECT_EQ(App().Print.PrintSourceForm, nullptr);
+    EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(LogbookCommandsTest, PdfAndEmailOfTheEntrysGuestDocumentsIsAddressedToTheGuest) {
@@ -580,9 +649,9 @@ TEST_F(LogbookCommandsTest, PdfAndEmailOfTheEntrysGuestDocumentsIsAddressedToThe
         frame.vp.paragraph("Ada Lind");
         frame.finish();
     };
-    for (const Report<>* report : {&rpt::obj::PrintConfirmationReport, &rpt::obj::PrintGuestServiceRequest,
-                                   &rpt::obj::PrintVendorServiceRequest, &rpt::lh::PrintGuestConfirmation})
-        RegisterReport(*report, page);
+    for (const Report<EntryPrint>* report : {&rpt::obj::PrintConfirmationReport, &rpt::obj::PrintGuestServiceRequest,
+                                             &rpt::obj::PrintVendorServiceRequest, &rpt::lh::PrintGuestConfirmation})
+        RegisterReport(*report, [page](PrintWindowBase& w, const EntryPrint&) { page(w); });
     std::vector<MailMessage> mails;
     SetMailComposer([&](const MailMessage& m, QWidget*) {
         mails.push_back(m);
@@ -712,7 +781,7 @@ TEST_F(LogbookCommandsTest, MailGoesToTheMailDialogOrFallsBackToAFileAndAnEncode
     EXPECT_EQ(composed[1].body, w->EntryMailBody(1));
 
     // With the panel's Email box the print icons send instead.
-    RegisterReport(rpt::obj::PrintGuestServiceRequest, [](PrintWindowBase&) {});
+    RegisterReport(rpt::obj::PrintGuestServiceRequest, [](PrintWindowBase&, const EntryPrint&) {});
     w->chkEmail->setChecked(true);
     w->imgPrint_DblClick(2);
     EXPECT_EQ(composed.size(), 3u);

@@ -35,9 +35,8 @@ TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYe
         &rpt::lh::PrintEventContinuous, &rpt::lh::PrintEventHeadliner, &rpt::lh::PrintEventFuture,
         &rpt::obj::PrintGroupList, &rpt::obj::PrintGroupDetails, &rpt::lh::PrintGroupDetails,
         &rpt::lh::PrintGroupItinerary, &rpt::obj::PrintGuestItinerary, &rpt::lh::PrintGuestItinerary,
-        &rpt::lh::PrintGroupItineraries, &rpt::obj::PrintConfirmationReport, &rpt::obj::PrintGuestServiceRequest,
-        &rpt::obj::PrintGuestArrivals, &rpt::obj::PrintVendorServiceRequest, &rpt::obj::PrintLogbookMessages,
-        &rpt::obj::PrintLogbookList, &rpt::obj::PrintLogbookEntry, &rpt::lh::PrintGuestConfirmation,
+        &rpt::lh::PrintGroupItineraries, &rpt::obj::PrintGuestArrivals, &rpt::obj::PrintLogbookMessages,
+        &rpt::obj::PrintLogbookList, &rpt::lh::PrintGuestConfirmation,
         &rpt::lh::PrintLogbookCorrespondence, &rpt::lh::PrintGuestArrivals, &rpt::obj::PrintLostFoundList,
         &rpt::lh::PrintFoundItem, &rpt::lh::PrintMatchedItemSheet, &rpt::obj::PrintMessageList,
         &rpt::obj::PrintMessage, &rpt::obj::PrintProfileList, &rpt::obj::PrintProfileReport,
@@ -69,5 +68,5 @@ TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYe
     for (const ReportId* report : notOfferedYet)
         EXPECT_TRUE(std::any_of(declared.begin(), declared.end(), [&](const ReportId* r) { return *r == *report; }))
             << "named but not declared: " << report->name;
-    EXPECT_GE(offered, 2) << "the screen image and the letter";
+    EXPECT_GE(offered, 6) << "the screen image, the letter and the entry window's four prints";
 }

@@ -282,14 +282,15 @@ TEST_F(PrintWindowsTest, DirectPrintingPrintsOnceAndNeverShowsTheWindow) {
         bool batchFlag, noPreviewOption;
         bool shown;
     };
+    const Requester list = asking(rpt::obj::PrintLogbookList), confirmation = asking(rpt::lh::PrintGuestConfirmation);
     const Case cases[] = {
-        {&rpt::obj::PrintLogbookList, asking(rpt::obj::PrintLogbookList), true, false, false},
-        {&rpt::obj::PrintLogbookList, asking(rpt::obj::PrintLogbookList), false, true, false},
-        {&rpt::lh::PrintGuestConfirmation, asking(rpt::lh::PrintGuestConfirmation), true, false, false},
-        {&rpt::lh::PrintGuestConfirmation, asking(rpt::lh::PrintGuestConfirmation), false, true, false},
+        {&rpt::obj::PrintLogbookList, list, true, false, false},
+        {&rpt::obj::PrintLogbookList, list, false, true, false},
+        {&rpt::lh::PrintGuestConfirmation, confirmation, true, false, false},
+        {&rpt::lh::PrintGuestConfirmation, confirmation, false, true, false},
         {&rpt::lh::PrintPreview, asking(rpt::lh::PrintPreview), true, true, true}, // the layout preview always previews
-        {nullptr, {}, false, true, false},                                         // unknown: closes, prints nothing
-        {&rpt::obj::PrintLogbookList, asking(rpt::obj::PrintLogbookList), false, false, true},
+        {nullptr, {}, false, true, false},              // unknown: closes, prints nothing
+        {&rpt::obj::PrintLogbookList, list, false, false, true},
     };
     for (const Case& c : cases) {
         const std::string name = c.report ? c.report->name : "PrintReservationsPB";
