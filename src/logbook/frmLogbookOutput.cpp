@@ -312,9 +312,11 @@ QString frmLogbook::EntryMailBody(int kind) {
         body += formText(7) + QLatin1Char(' ') + dayAndShortDate(refer);
         if (!blank(txtReferTime->text())) body += QLatin1Char(' ') + formText(30) + QLatin1Char(' ') + timeText();
         body += QLatin1Char(' ') + formText(4) + CRLF;
+        // The guest's copy: with card protection on, card numbers go out masked (the row keeps them).
         for (int i = 0; i < kRows; ++i)
             if (shown(lblLabel[size_t(i)]) && lblDNP[size_t(i)]->text().isEmpty() && !blank(value(i)))
-                body += label(i) + QStringLiteral("   ") + value(i) + CRLF;
+                body += label(i) + QStringLiteral("   ") +
+                        (App().Options.CardProtectionOn ? ReplaceAllCardNumbers(value(i), false) : value(i)) + CRLF;
         body += CRLF;
         const QString text = GetECT(number(lblLogTypeID), QStringLiteral("W"));
         if (!blank(text)) body += formText(8) + CRLF + text + CRLF + CRLF;

@@ -725,6 +725,15 @@ TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
                                        "For This Date: " + day + " at 07:30 pm is Confirmed as:" + crlf +
                                        "Company   Blue Cars" + crlf + crlf + "Kind regards, " + crlf + "Anna" + crlf +
                                        "Concierge Services");
+    // The confirmation lists a card row that prints masked under protection, as typed without it.
+    w->lblDNP[2]->setText("");
+    w->txtTextBox[2]->setNote(kVisa);
+    EXPECT_TRUE(w->EntryMailBody(1).contains("Credit Card Number   " + kMaskedVisa + crlf));
+    EXPECT_EQ(w->txtTextBox[2]->note(), kVisa);
+    App().Options.CardProtectionOn = false;
+    EXPECT_TRUE(w->EntryMailBody(1).contains("Credit Card Number   " + kVisa + crlf));
+    App().Options.CardProtectionOn = true;
+    w->lblDNP[2]->setText("DnP");
     setOption(opt::PrintRoom, true);
     setOption(opt::TimeSegments, true);
     EXPECT_TRUE(w->EntryMailBody(0).contains("Room Number: 12" + crlf));
