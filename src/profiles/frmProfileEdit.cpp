@@ -14,8 +14,10 @@
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
 #include "profiles/ProfileIndicators.h"
 #include "profiles/frmProfileEditPages.h"
+#include "requests/ProfilePrints.h"
 #include "security/CardScreeningUi.h"
 #include "security/Rights.h"
 #include "security/SecurityLog.h"
@@ -415,7 +417,9 @@ void frmProfileEdit::showCover(bool on) {
 bool frmProfileEdit::coverShown() const { return !fraHideBottom->isHidden(); }
 
 void frmProfileEdit::showStoredControls(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{imgLogbook, imgReminder, imgPrint, fraFrame1}) w->setVisible(on);
+    for (QWidget* w : std::initializer_list<QWidget*>{imgLogbook, imgReminder, fraFrame1}) w->setVisible(on);
+    // The profile details print shows only once its report is there.
+    imgPrint->setVisible(on && ReportOffered(rpt::obj::PrintProfileReport));
     if (App().User.IsReadOnly || !on) cmdGroupLog->hide();
 }
 

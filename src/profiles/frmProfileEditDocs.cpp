@@ -55,7 +55,6 @@ void frmProfileEdit::setupDocsPage() {
     // there is not offered.
     cmdDocLink->setVisible(Launcher::has(win::frmContactDoc));
     if (!Launcher::has(win::frmSelectPhoto)) cmdUpdatePic->setEnabled(false);
-    if (!Launcher::has(win::frmPrintObj)) imgPrint->setEnabled(false);
     if (!Launcher::has(win::frmEvtMessager)) imgReminder->setEnabled(false);
     connect(cmdDocLink, &QPushButton::clicked, this, &frmProfileEdit::cmdDocLink_Click);
     connect(grdDocument, &FlexGrid::doubleClicked, this, &frmProfileEdit::grdDocument_DblClick);

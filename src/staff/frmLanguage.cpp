@@ -13,6 +13,7 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
 #include "requests/CommonPrints.h"
 #include "requests/frmOtherData.h"
 #include "security/Logon.h"
@@ -49,6 +50,8 @@ frmLanguage::frmLanguage(QWidget* parent) : QDialog(parent) {
         cmdPrint[size_t(i)]->setObjectName(QStringLiteral("cmdPrint(%1)").arg(i));
         cmdPrint[size_t(i)]->setAutoDefault(false);
         connect(cmdPrint[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdPrint_Click(i); });
+        // The lists print on the landscape grid report once it is there.
+        cmdPrint[size_t(i)]->setVisible(ReportOffered(rpt::obj::ReportLandscape));
     }
     cmdExit = new QPushButton("Close", this);
     cmdExit->setObjectName("cmdExit");

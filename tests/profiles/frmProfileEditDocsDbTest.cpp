@@ -7,6 +7,7 @@
 #include "contacts/ContactDocs.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "printing/PrintWindowUi.h"
 #include "platform/MailService.h"
 #include "profiles/ProfileDocs.h"
 #include "profiles/ProfileSeed.h"
@@ -269,7 +270,9 @@ TEST_F(ProfileEditDocsTest, PrintAndReminderRequests) {
     Launcher::add(win::frmPrintObj, standIn("frmPrintObj", nullptr));
     QVariant reminder;
     Launcher::add(win::frmEvtMessager, standIn("frmEvtMessager", &reminder));
+    RegisterReport(rpt::obj::PrintProfileReport, [](PrintWindowBase&) {});
     auto f = open(id);
+    EXPECT_FALSE(f->imgPrint->isHidden()) << "offered once its report is registered";
     f->txtFirstName->setText("Annie");  // unsaved edits are what the windows get
 
     int printWindows = 0;
