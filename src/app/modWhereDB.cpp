@@ -13,6 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/ProcessWide.h"
 #include "platform/Registry.h"
+#include "platform/RouteService.h"
 #include "platform/RunningCopy.h"
 #include "platform/StartupSource.h"
 #include "platform/SystemInfo.h"
@@ -453,12 +454,9 @@ void GetFontSettings() {
     }
 }
 
-bool IsMapPointInstalled() {
-    const QString key = GetOption(opt::MapPointKey);
-    if (key.trimmed().isEmpty()) return false;
-    const auto value = Registry::read(Hive::ClassesRoot, key, QString());
-    return value && !value->section(QChar(0), 0, 0).trimmed().isEmpty();
-}
+// A routing engine is installed only as a route provider: a registry key left on the machine
+// does not make one.
+bool IsMapPointInstalled() { return RouteProviderInstalled(); }
 
 QString GetMapPointDataPath() {
     const QString key = GetOption(opt::MapPointDataPath);

@@ -46,6 +46,7 @@ bool TableExists(const QString& tableName);
 
 int GetGlobalValues();
 void GetFontSettings();
+// Whether a routing engine is installed (platform/RouteService.h): a provider other than the null one.
 bool IsMapPointInstalled();
 QString GetMapPointDataPath();
 

@@ -25,6 +25,7 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
 #include "requests/ContactPrints.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmContactType.h"
@@ -47,6 +48,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -1200,6 +1202,33 @@ std::optional<QString> frmContactForm::webMapAddress() const {
     return WebMapLink(GetSetting(setting::MapURL), from, to, GetSetting(setting::PropertyID));
 }
 
+RouteSheetPrint frmContactForm::routeSheet() {
+    RouteSheetPrint sheet;
+    sheet.source = RouteSheetSource::Contact;
+    sheet.start = {GetOption(opt::MapName), GetOption(opt::MapAddress), GetOption(opt::MapCity), GetOption(opt::MapState),
+                   GetOption(opt::MapPostalCode)};
+    sheet.end = {txtName->text(), txtAddress->text(), txtCity->text(), txtState->text(), txtPostalCode->text()};
+    sheet.contactBoxes = {txtProximity->text(), plain(txtDirections)};
+    sheet.returnBoxes = [window = QPointer<frmContactForm>(this)](const RouteBoxes& boxes) {
+        if (window) window->takeRouteBoxes(boxes);
+    };
+    return sheet;
+}
+
+void frmContactForm::takeRouteBoxes(const RouteBoxes& boxes) {
+    bool changed = false;
+    if (boxes.proximity != txtProximity->text()) {
+        txtProximity->setText(boxes.proximity);
+        changed = true;
+    }
+    if (boxes.directions != plain(txtDirections)) {
+        txtDirections->setPlainText(boxes.directions);
+        changed = true;
+    }
+    // The route's summary and directions count as the user's edits.
+    if (changed) markChanged();
+}
+
 void frmContactForm::imgMap_DblClick() {
     if (GetOption(opt::MapName).isEmpty()) {
         Ui().msgBox("Please enter your mapping information by selecting\rthe Administration tab and clicking the'Create "
@@ -1207,10 +1236,10 @@ void frmContactForm::imgMap_DblClick() {
         return;
     }
     if (GetSetting(setting::MapProvider).toLower() != "google") {
-        if (m_mapBusy) return;
+        if (m_mapBusy || !ReportOffered(rpt::obj::PrintMapPointMap)) return;
         m_mapBusy = true;
         OpenerMember member;
-        RequestPrint(rpt::obj::PrintMapPointMap, this, "Point to Point");
+        RequestPrint(rpt::obj::PrintMapPointMap, routeSheet(), this, "Point to Point");
         m_mapBusy = false;
         return;
     }

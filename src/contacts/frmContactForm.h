@@ -5,6 +5,7 @@
 #pragma once
 #include "contacts/ContactItems.h"
 #include "contacts/ContactStore.h"
+#include "requests/RoutePrints.h"
 #include "requests/frmContactForm.h"
 
 #include <QDialog>
@@ -131,6 +132,10 @@ public:
 
     // The web map address of the open contact; nothing when no http(s) map page is set.
     std::optional<QString> webMapAddress() const;
+    // The route sheet from the hotel to the contact as the boxes stand; the route's summary
+    // and directions come back into the Proximity and Directions boxes (takeRouteBoxes).
+    RouteSheetPrint routeSheet();
+    void takeRouteBoxes(const RouteBoxes& boxes);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -7,7 +7,6 @@
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
-#include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
@@ -390,6 +389,26 @@ ShownMessage frmPresentMsg::shownMessage() const {
     return m;
 }
 
+MessagePrint frmPresentMsg::shownForPrint() const {
+    MessagePrint p;
+    p.plain = m_plain;
+    p.target = lblTarget->text();
+    p.sender = lblSender->text();
+    p.dueTime = lblDateTime->text();
+    p.created = lblCrtDateTime->text();
+    if (m_plain) {
+        p.note = txtNote->toPlainText();
+        return p;
+    }
+    p.guestName = txtName->text();
+    p.roomNumber = txtRoomNumber->text();
+    p.entryType = txtType->text();
+    p.referenceDate = txtRefDate->text();
+    p.complete = chkComplete->checkState() == Qt::Checked;
+    p.description = txtDescription->toPlainText();
+    return p;
+}
+
 // The remind-again proposal: now plus the resend interval, date and time together. It is
 // made once, when the message is put up, so that coming back from another window keeps what
 // the user chose.
@@ -561,8 +580,7 @@ void frmPresentMsg::imgPrint_DblClick() {
     if (m_printBusy || !printOffered()) return;
     m_printBusy = true;
     try {
-        App().Print.PrintSourceForm = this;
-        RequestPrint(rpt::obj::PrintMessage, this, QStringLiteral("Message"));
+        RequestPrint(rpt::obj::PrintMessage, shownForPrint(), this, QStringLiteral("Message"));
     } catch (const std::exception&) {
     }
     m_printBusy = false;

@@ -5,6 +5,7 @@
 // of the run. The presenter fills it from a message value and reads its disposition after.
 #pragma once
 #include "messaging/MessageQueue.h"
+#include "requests/MessagePrints.h"
 
 #include <QDialog>
 #include <array>
@@ -42,6 +43,8 @@ public:
     bool deferred() const { return m_deferred; }
     // The message as shown, for the dispositions.
     ShownMessage shownMessage() const;
+    // The message as its sheet prints it: the texts as shown.
+    MessagePrint shownForPrint() const;
 
     // Header
     QLabel* imgLogo;

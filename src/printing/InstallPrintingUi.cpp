@@ -4,6 +4,7 @@
 #include "app/PrintRequest.h"
 #include "platform/Commands.h"
 #include "platform/PagePreview.h"
+#include "printing/DeskSheetsUi.h"
 #include "printing/EntryDocumentsUi.h"
 #include "printing/LetterPrintUi.h"
 #include "printing/LetterheadPage.h"
@@ -31,6 +32,7 @@ void InstallPrinting() {
     RegisterReport(rpt::lh::PrintPreview, PrintPreview);
     SetPageEventHook(win::frmPrintLH, [](PrintWindowBase& w) { DrawPageHeading({w.doc(), w.picLogo}); });
     InstallEntryDocuments();
+    InstallDeskSheets();
     RegisterWindow(win::frmPrintObj, [](QWidget* owner) { return new frmPrintObj(owner); });
     RegisterWindow(win::frmPrintLH, [](QWidget* owner) { return new frmPrintLH(owner); });
     RegisterWindow(win::frmPrintPanel, [](QWidget* owner) { return new frmPrintPanel(owner); });

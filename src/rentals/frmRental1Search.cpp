@@ -276,8 +276,9 @@ void frmRental1::requestReceipt(int index) {
             p.checkoutTime = lblOutTime[i]->text();
         }
         // An inventory item's receipt carries no confirmation text.
-        if (p.row.value(3).toInt() > 0) p.confirmation = GetRentalConfirmation(categoryId(p.category));
+        if (p.printsConditions()) p.confirmation = GetRentalConfirmation(categoryId(p.category));
     }
+    p.concierge = App().User.CurrentConcierge;
     RequestPrint(rpt::obj::PrintRentalCharges, p, this, QStringLiteral("Rental Charges"));
 }
 

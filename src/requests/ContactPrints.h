@@ -1,13 +1,12 @@
 // The contacts' reports. Their requesters hand no value yet: the contact list and the guest
-// contact list of the main window, and the contact window's detail sheet, directions, extras
-// page and point-to-point map.
+// contact list of the main window, and the contact window's detail sheet, directions and
+// extras page. Its route sheet is declared with the route's value (requests/RoutePrints.h).
 #pragma once
 #include "requests/Report.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
 
 namespace brv::rpt::obj {
-inline constexpr Report<> PrintMapPointMap{win::frmPrintObj, "PrintMapPointMap"};
 inline constexpr Report<> PrintContactList{win::frmPrintObj, "PrintContactList", RtfMark::Rtf};
 inline constexpr Report<> PrintContactEntry{win::frmPrintObj, "PrintContactEntry"};
 inline constexpr Report<> PrintContactGL{win::frmPrintObj, "PrintContactGL", RtfMark::Rtf};

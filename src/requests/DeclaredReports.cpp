@@ -14,6 +14,7 @@
 #include "requests/RentalPrints.h"
 #include "requests/ReportWriterPrints.h"
 #include "requests/ReservationPrints.h"
+#include "requests/RoutePrints.h"
 #include "requests/TimedServicePrints.h"
 
 namespace brv {
@@ -25,7 +26,7 @@ const std::vector<const ReportId*>& DeclaredReports() {
         // ConfigPrints.h
         &rpt::lh::PrintPreview,
         // ContactPrints.h
-        &rpt::obj::PrintMapPointMap, &rpt::obj::PrintContactList, &rpt::obj::PrintContactEntry,
+        &rpt::obj::PrintContactList, &rpt::obj::PrintContactEntry,
         &rpt::obj::PrintContactGL, &rpt::lh::PrintContactD, &rpt::lh::PrintContactExtras, &rpt::lh::PrintContactGL,
         // EventPrints.h
         &rpt::obj::PrintEventList, &rpt::obj::PrintEventEntry, &rpt::obj::PrintEventContinuous,
@@ -54,6 +55,8 @@ const std::vector<const ReportId*>& DeclaredReports() {
         // RentalPrints.h
         &rpt::obj::PrintRentalCharges, &rpt::obj::PrintDueBack, &rpt::obj::PrintInventoryList,
         &rpt::obj::PrintRentalResults, &rpt::obj::PrintShoppingList,
+        // RoutePrints.h
+        &rpt::obj::PrintMapPointMap,
         // ReportWriterPrints.h
         &rpt::obj::PrintVCLogs, &rpt::obj::PrintVCLogsDE1,
         // ReservationPrints.h

@@ -1,10 +1,11 @@
-// The messaging reports. Their requesters hand no value yet: the main window's message list
-// and one staff message from the message window.
+// The messaging reports: the main window's message list (no value yet) and the message sheet
+// of the one staff message the messenger presents.
 #pragma once
+#include "requests/MessagePrints.h"
 #include "requests/Report.h"
 #include "requests/frmPrintObj.h"
 
 namespace brv::rpt::obj {
 inline constexpr Report<> PrintMessageList{win::frmPrintObj, "PrintMessageList"};
-inline constexpr Report<> PrintMessage{win::frmPrintObj, "PrintMessage"};
+inline constexpr Report<MessagePrint> PrintMessage{win::frmPrintObj, "PrintMessage"};
 } // namespace brv::rpt::obj

@@ -34,6 +34,14 @@ struct RentalReceiptPrint {
     QString checkoutDate, checkoutTime;
     // The category's confirmation text; empty for an inventory item.
     QString confirmation;
+    QString concierge;  // the logged-on concierge, who signs the receipt
+
+    // Whether the receipt has its rental conditions: always for the return panel; for an item
+    // tab only when the item's rental period (its row's fourth cell) reads above "0" as text,
+    // so an inventory item with period "0" has none.
+    bool printsConditions() const {
+        return frameIndex == QLatin1String("3") || row.value(3) > QLatin1String("0");
+    }
 };
 
 } // namespace brv

@@ -7,6 +7,7 @@
 #include "platform/Folders.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
+#include "platform/RouteService.h"
 #include "platform/StartupSource.h"
 #include "platform/SystemInfo.h"
 #include "support/DeskFixture.h"
@@ -221,14 +222,21 @@ TEST_F(OpenDatabaseTest, LetterFontFollowsTheLanguage) {
     EXPECT_TRUE(ui->messages.empty());
 }
 
-TEST_F(OpenDatabaseTest, MapPointEntriesAreReadFromTheRegistryFiles) {
+TEST_F(OpenDatabaseTest, TheRouteEngineIsTheInstalledProviderAndItsDataPathIsReadFromTheRegistryFiles) {
     EXPECT_FALSE(IsMapPointInstalled());
     EXPECT_EQ(GetMapPointDataPath(), "");
     setOption(opt::MapPointKey, "MapPoint.Map");
     setOption(opt::MapPointDataPath, "Software\\MapPoint");
     EXPECT_FALSE(IsMapPointInstalled());
+    // A machine holding the engine's key claims no engine the desk does not have.
     IniFile(Registry::filePath(Hive::ClassesRoot)).write("HKEY_CLASSES_ROOT\\MapPoint.Map", "@", "MapPoint");
+    EXPECT_FALSE(IsMapPointInstalled());
+    SetRouteProvider([](const RoutePlace&, const RoutePlace&) { return RouteAnswer{}; });
     EXPECT_TRUE(IsMapPointInstalled());
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_TRUE(App().Options.MapPointInstalled);
+    SetRouteProvider({});
+    EXPECT_FALSE(IsMapPointInstalled());
     IniFile(Registry::filePath(Hive::CurrentUser)).write("Software\\MapPoint", "DataPath", "/maps/data");
     EXPECT_EQ(GetMapPointDataPath(), "/maps/data");
     EXPECT_TRUE(ui->messages.empty());

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
+#include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "contacts/ContactItems.h"
 #include "contacts/ContactSeed.h"
@@ -12,6 +13,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "requests/MainWindowListsUi.h"
+#include "requests/RoutePrints.h"
 #include "requests/frmContactForm.h"
 #include "requests/frmEvtMessager.h"
 #include "requests/frmLogbook.h"
@@ -22,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -596,6 +599,58 @@ TEST_P(ContactFormTest, TheWebMapAddressAndTheMapCommand) {
 
     setSetting(setting::MapURL, "file:///bin/sh");
     EXPECT_FALSE(f->webMapAddress());
+}
+
+TEST_P(ContactFormTest, TheMapImageAsksForTheRouteSheetOnlyWhileItIsOffered) {
+    setOption(opt::MapName, QString("Grand Hotel"));
+    setOption(opt::MapAddress, QString("12 Main St"));
+    setOption(opt::MapCity, QString("Springfield"));
+    setOption(opt::MapState, QString("IL"));
+    setOption(opt::MapPostalCode, QString("62701"));
+    setSetting(setting::MapProvider, "MapPoint");
+    auto f = open(roma);
+    f->txtAddress->setText(" 1 Main St ");
+    f->txtCity->setText("Boston");
+    f->txtState->setText("MA");
+    f->txtPostalCode->setText("02101");
+    f->txtProximity->setText("");
+    f->txtDirections->setPlainText("Time: 5 minutes, made before");
+    f->RecordChanged = false;
+
+    // Not offered (no print window): nothing is asked and the web map does not open either.
+    Launcher::remove(win::frmPrintObj);
+    f->imgMap_DblClick();
+    EXPECT_TRUE(App().Print.ReportName.isEmpty());
+    EXPECT_TRUE(ui->opened.empty());
+
+    std::vector<RouteSheetPrint> asked;
+    QString flags;
+    Launcher::add(win::frmPrintObj, [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
+    ui->modalHandlers.push_back([&](QDialog*) {
+        asked.push_back(RequestedValue(rpt::obj::PrintMapPointMap));
+        flags = App().Handover.OpenerFlags;
+        asked.back().returnBoxes({"2.5 miles", "Turn left on Elm"});
+        return 0;
+    });
+    f->imgMap_DblClick();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(App().Print.ReportCaption, "Point to Point");
+    EXPECT_FALSE(flags.isEmpty()) << "the contact window's opener flag while the sheet is made";
+    EXPECT_TRUE(App().Handover.OpenerFlags.isEmpty());
+    const RouteSheetPrint& v = asked[0];
+    EXPECT_EQ(v.source, RouteSheetSource::Contact);
+    EXPECT_EQ(v.start.name, "Grand Hotel");
+    EXPECT_EQ(v.start.address, "12 Main St");
+    EXPECT_EQ(v.start.postalCode, "62701");
+    EXPECT_EQ(v.end.name, "Cafe Roma");
+    EXPECT_EQ(v.end.address, " 1 Main St ") << "as the box holds it";
+    EXPECT_EQ(v.end.city, "Boston");
+    EXPECT_EQ(v.contactBoxes.directions, "Time: 5 minutes, made before");
+    // The boxes the route filled come back as the user's edits.
+    EXPECT_EQ(f->txtProximity->text(), "2.5 miles");
+    EXPECT_EQ(f->txtDirections->toPlainText(), "Turn left on Elm");
+    EXPECT_TRUE(f->RecordChanged);
+    EXPECT_TRUE(ui->opened.empty());
 }
 
 TEST_P(ContactFormTest, TheMainListNavigatorTouchesOnlyTheRowOfTheContact) {

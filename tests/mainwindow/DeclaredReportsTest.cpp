@@ -17,6 +17,7 @@
 #include "requests/QuickViewerPrints.h"
 #include "requests/RentalPrints.h"
 #include "requests/ReservationPrints.h"
+#include "requests/RoutePrints.h"
 #include "requests/TimedServicePrints.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ using namespace brv;
 TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYet) {
     ResetProcessState();
     const std::vector<const ReportId*> notOfferedYet = {
-        &rpt::obj::ReportLandscape, &rpt::obj::ReportPortrait, &rpt::obj::PrintMapPointMap,
+        &rpt::obj::ReportLandscape, &rpt::obj::ReportPortrait,
         &rpt::obj::PrintContactList, &rpt::obj::PrintContactEntry, &rpt::obj::PrintContactGL, &rpt::lh::PrintContactD,
         &rpt::lh::PrintContactExtras, &rpt::lh::PrintContactGL, &rpt::obj::PrintEventList, &rpt::obj::PrintEventEntry,
         &rpt::obj::PrintEventContinuous, &rpt::obj::PrintEventHeadliner, &rpt::obj::PrintEventFuture,
@@ -39,10 +40,10 @@ TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYe
         &rpt::obj::PrintLogbookList, &rpt::lh::PrintGuestConfirmation,
         &rpt::lh::PrintLogbookCorrespondence, &rpt::lh::PrintGuestArrivals, &rpt::obj::PrintLostFoundList,
         &rpt::lh::PrintFoundItem, &rpt::lh::PrintMatchedItemSheet, &rpt::obj::PrintMessageList,
-        &rpt::obj::PrintMessage, &rpt::obj::PrintProfileList, &rpt::obj::PrintProfileReport,
+        &rpt::obj::PrintProfileList, &rpt::obj::PrintProfileReport,
         &rpt::obj::PrintPhoneList, &rpt::obj::PrintFaxList, &rpt::obj::PrintDailyDuties, &rpt::obj::PrintQVList,
         &rpt::obj::PrintDailyDiary, &rpt::obj::PrintDocRead, &rpt::obj::PrintDocsRead,
-        &rpt::obj::PrintDocsByConcierge, &rpt::obj::PrintRentalCharges, &rpt::obj::PrintDueBack,
+        &rpt::obj::PrintDocsByConcierge, &rpt::obj::PrintDueBack,
         &rpt::obj::PrintInventoryList, &rpt::obj::PrintRentalResults, &rpt::obj::PrintShoppingList,
         &rpt::obj::PrintReservations, &rpt::obj::PrintReservationsByName, &rpt::obj::PrintUnavailability,
         &rpt::obj::PrintWaitList, &rpt::lh::PrintSignUpSheet, &rpt::lh::PrintProviderSheets,

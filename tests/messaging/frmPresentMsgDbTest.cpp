@@ -170,7 +170,7 @@ TEST_F(MessengerTest, SenderAddresseeAndUserDecideWhatIsOffered) {
         EXPECT_EQ(!dlg.cboConcierges->isHidden(), c.forward);
         EXPECT_FALSE(dlg.cmdSendReply->isHidden());
         EXPECT_TRUE(dlg.imgMyMessages->isHidden());
-        EXPECT_TRUE(dlg.imgPrint->isHidden());  // no message printout registered yet
+        EXPECT_FALSE(dlg.imgPrint->isHidden());  // the message sheet is offered to everyone
     }
     // A restricted user cannot forward even by the handler.
     frmPresentMsg dlg;
@@ -265,15 +265,83 @@ TEST_F(MessengerTest, TheEntryOpensThroughTheLauncherAndThePrintoutWhenRegistere
     EXPECT_EQ(ui->last().text, "You already have a Logbook Entry Open, we cannot display another at this time.");
     open.hide();
 
-    RegisterReport(rpt::obj::PrintMessage, [](PrintWindowBase&) {});
+    // Without the print window the print icon stays hidden and a double-click asks nothing.
+    Launcher::remove(win::frmPrintObj);
+    dlg.Form_Activate();
+    EXPECT_TRUE(dlg.imgPrint->isHidden());
+    dlg.imgPrint_DblClick();
+    EXPECT_TRUE(App().Print.ReportName.isEmpty());
+
+    std::vector<MessagePrint> printed;
+    RegisterReport(rpt::obj::PrintMessage, [&](PrintWindowBase&, const MessagePrint& p) { printed.push_back(p); });
     Launcher::add(win::frmPrintObj, [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
     dlg.Form_Activate();
     EXPECT_FALSE(dlg.imgPrint->isHidden());
-    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    ui->modalHandlers.push_back([&](QDialog*) {
+        printed.push_back(RequestedValue(rpt::obj::PrintMessage));
+        return 0;
+    });
     dlg.imgPrint_DblClick();
     EXPECT_EQ(App().Print.ReportName, rpt::obj::PrintMessage.text());
     EXPECT_EQ(App().Print.ReportCaption, "Message");
-    EXPECT_EQ(App().Print.PrintSourceForm, &dlg);
+    EXPECT_EQ(App().Print.PrintSourceForm, nullptr) << "the sheet reads the value, not the window";
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_FALSE(printed[0].plain);
+    EXPECT_EQ(printed[0].guestName, "Jo");
+    EXPECT_EQ(printed[0].sender, "Bob Kent");
+}
+
+TEST_F(MessengerTest, TheMessageSheetCarriesTheTextsAsShown) {
+    Launcher::add(win::frmPrintObj, [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
+    std::vector<MessagePrint> printed;
+    const auto print = [&](frmPresentMsg& dlg) {
+        ui->modalHandlers.push_back([&](QDialog*) {
+            printed.push_back(RequestedValue(rpt::obj::PrintMessage));
+            return 0;
+        });
+        dlg.imgPrint_DblClick();
+    };
+    {
+        frmPresentMsg dlg;
+        StoredMessage m = plain("Bob Kent", "Ann O'Neil");
+        m.text = "Line one\nLine two";
+        dlg.FillPlain(m, true);
+        print(dlg);
+    }
+    {
+        StoredMessage m = plain("Bob Kent");
+        m.logbookId = 42;
+        LinkedEntry e;
+        e.firstName = "Jo";
+        e.lastName = "Smith";
+        e.roomNumber = "1205";
+        e.entryType = "Dining";
+        e.referDate = "2026/12/14";
+        e.arrivalDate = "2026/12/12";
+        e.complete = true;
+        e.presentedText = "Table for four";
+        frmPresentMsg dlg;
+        dlg.FillLogbook(m, e);
+        print(dlg);
+    }
+    ASSERT_EQ(printed.size(), 2u);
+    const MessagePrint& p = printed[0];
+    EXPECT_TRUE(p.plain);
+    EXPECT_EQ(p.target, "Ann O'Neil");
+    EXPECT_EQ(p.sender, "Bob Kent");
+    EXPECT_EQ(p.dueTime, "2026/12/13 09:00") << "a plain message's times as stored";
+    EXPECT_EQ(p.created, "2026/12/13 08:00");
+    EXPECT_EQ(p.note, "Line one\nLine two");
+    const MessagePrint& l = printed[1];
+    EXPECT_FALSE(l.plain);
+    EXPECT_EQ(l.dueTime, "12/13/2026 09:00 am") << "an entry's message's times as shown";
+    EXPECT_EQ(l.guestName, "Jo Smith");
+    EXPECT_EQ(l.roomNumber, "1205");
+    EXPECT_EQ(l.entryType, "Dining");
+    EXPECT_EQ(l.referenceDate, ShortDateText(QDate(2026, 12, 14)));
+    EXPECT_TRUE(l.complete);
+    EXPECT_EQ(l.description, "Table for four");
+    EXPECT_TRUE(l.note.isEmpty());
 }
 
 TEST_F(MessengerTest, PersonalPageIconCopiesAPlainMessageOnce) {

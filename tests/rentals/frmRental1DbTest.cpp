@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "app/modDatabaseOther.h"
 #include "common/frmCalendar.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -347,6 +348,7 @@ TEST_F(RentalWindowTest, CheckOutIssueAndReturnWithReceiptsOnAndOff) {
     EXPECT_EQ(receipts[0].frameIndex, "4");
     EXPECT_EQ(receipts[0].confirmation, "Sports text");
     EXPECT_EQ(receipts[0].returnTime, "11:30 AM");
+    EXPECT_EQ(receipts[0].concierge, "Anna Lind") << "the concierge signs the receipt";
     EXPECT_EQ(box("txtName(4)")->text(), "");
     EXPECT_EQ(stuff("RenterName", racket).toString(), "Ann O'Neil");
     EXPECT_EQ(scalar("SELECT CheckoutTime FROM StuffArch WHERE StuffID = ?", {racket}).toString(), "09:30 AM");
@@ -385,6 +387,29 @@ TEST_F(RentalWindowTest, CheckOutIssueAndReturnWithReceiptsOnAndOff) {
     w->cmdCheckIn_Click();
     EXPECT_EQ(receipts.size(), 2u);
     EXPECT_EQ(grid("grdSchedule")->rows(), 1);
+}
+
+TEST_F(RentalWindowTest, AnInventoryItemIssuedWithAChargeHasAReceiptWithoutConditions) {
+    printStandIns();
+    const qint32 beach = GetTheOtherID("Category", "Beach");
+    execute("INSERT INTO RentalCT (CategoryID, RentConf1, RentConf2) VALUES (?, 'Beach text', '')", {beach});
+    RentalSeed(conn).item(InventoryItem, "Beach", "Sunscreen", {{"RentalCharge", 6}, {"Par", 5}, {"OnHand", 3}});
+    setOption(opt::PrintCheckOut, true);
+    std::vector<RentalReceiptPrint> receipts;
+    ui->modalHandlers.push_back([&](QDialog*) {
+        receipts.push_back(RequestedValue(rpt::obj::PrintRentalCharges));
+        return 0;
+    });
+    open();
+    w->tsTab_Click(4);
+    w->grdItems_Click(6, rowOf("grdItems(6)", "Sunscreen"), 0);
+    box("txtQuantity(6)")->setText("1");
+    w->cmdCheckOut_Click(6);
+    ASSERT_EQ(receipts.size(), 1u);
+    EXPECT_EQ(receipts[0].frameIndex, "6");
+    EXPECT_EQ(receipts[0].itemName, "Sunscreen");
+    EXPECT_FALSE(receipts[0].printsConditions());
+    EXPECT_EQ(receipts[0].confirmation, "") << "an inventory item has no confirmation text";
 }
 
 TEST_F(RentalWindowTest, UpdateReturnInfoChargesTheHoursThenReturnNeedsADate) {
@@ -530,8 +555,9 @@ TEST_F(RentalWindowTest, TheSearchFillsItsTotalAndTheExtractWritesItsFile) {
 
 TEST_F(RentalWindowTest, PrintImagesAreHiddenUntilTheirRoutinesAndRequestTheirLists) {
     open();
+    // Only the receipt's routine is built so far.
     for (int i = 0; i <= 6; ++i)
-        EXPECT_TRUE(c<QToolButton>(QStringLiteral("imgPrint(%1)").arg(i))->isHidden()) << i;
+        EXPECT_EQ(c<QToolButton>(QStringLiteral("imgPrint(%1)").arg(i))->isHidden(), i != 2) << i;
     printStandIns();
     open();
     EXPECT_FALSE(c<QToolButton>("imgPrint(4)")->isHidden());

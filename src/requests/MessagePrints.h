@@ -1,0 +1,23 @@
+// The staff message the messenger presents, as its message sheet prints it: who sent it to
+// whom and when, and either the plain message's text or the logbook entry it is about. The
+// values are the texts the messenger shows, unchanged.
+#pragma once
+#include <QMetaType>
+#include <QString>
+
+namespace brv {
+
+struct MessagePrint {
+    bool plain = true;  // a message between staff; else a message about a logbook entry
+    QString target, sender, dueTime, created;
+    QString note;  // a plain message's text
+    // A message about an entry: the guest, room, category, reference date, the entry's
+    // Complete mark (checked only) and the descriptive text.
+    QString guestName, roomNumber, entryType, referenceDate;
+    bool complete = false;
+    QString description;
+};
+
+} // namespace brv
+
+Q_DECLARE_METATYPE(brv::MessagePrint)
