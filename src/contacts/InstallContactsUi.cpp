@@ -1,5 +1,6 @@
 #include "contacts/InstallContactsUi.h"
 
+#include "contacts/GuestListPrintUi.h"
 #include "contacts/frmContactDoc.h"
 #include "contacts/frmContactForm.h"
 #include "contacts/frmContactType.h"
@@ -22,6 +23,7 @@ void InstallContacts() {
     RegisterWindow(win::frmContactForm,
                    [](QWidget* owner, const ContactFormRequest& r) { return new frmContactForm(r, owner); });
     RegisterWindow(win::frmContactType, [](QWidget* owner) { return new frmContactType(owner); });
+    InstallGuestListPrints();
     // F6: the contact picker without a search, from every window.
     Commands::add(
         cmd::PickContact, [](QWidget* origin) { OpenModal(win::frmGetContact, origin, QString()); }, win::frmGetContact);

@@ -391,6 +391,10 @@ void frmContactForm::Form_Load(qint32 contactId) {
     setWindowTitle("The Brevane Contact Manager - " + app.User.CurrentConcierge + " - " +
                    QLocale().toString(Clock::today(), QLocale::LongFormat));
     imgMap->setVisible(app.Options.MapPointInstalled || !GetSetting(setting::MapURL).trimmed().isEmpty());
+    // The sheets are offered once their reports are there.
+    imgPrint[0]->setVisible(ReportOffered(rpt::obj::PrintContactEntry));
+    imgPrint[1]->setVisible(ReportOffered(rpt::lh::PrintContactD));
+    imgPrintGL->setVisible(ReportOffered(rpt::lh::PrintContactExtras));
     if (app.Options.SecureContactsFlag && !app.User.IsAuthorized)
         for (int i = 6; i >= 4; --i) tsTab->setTabVisible(i, false);
     txtOTRestaurantID->setReadOnly(!GetOption(opt::OpenTable));
@@ -1249,6 +1253,31 @@ void frmContactForm::imgMap_DblClick() {
         Ui().msgBox("The map page is not set up.  Please ask your administrator to enter its web address.");
 }
 
+ContactSheetPrint frmContactForm::sheetValues() {
+    const ContactRecord c = currentValues();
+    ContactSheetPrint sheet;
+    sheet.name = c.ContactName;
+    sheet.nickName = c.NickName;
+    sheet.address = c.Address;
+    sheet.crossStreets = c.CrossStreets;
+    sheet.city = c.City;
+    sheet.state = c.State;
+    sheet.country = c.Country;
+    sheet.postalCode = c.PostalCode;
+    sheet.keywords = c.KeywordSet;
+    sheet.rating = c.Rating;
+    sheet.guestInfo = c.GuestInfo;
+    sheet.guestList = c.GuestList;
+    sheet.directions = c.Directions;
+    sheet.notes = c.Notes;
+    sheet.proximity = c.Proximity;
+    for (const ContactItemRow& item : itemRows()) sheet.contactData.emplace_back(item.typeName, item.value);
+    sheet.returnBoxes = [window = QPointer<frmContactForm>(this)](const RouteBoxes& boxes) {
+        if (window) window->takeRouteBoxes(boxes);
+    };
+    return sheet;
+}
+
 void frmContactForm::imgPrint_DblClick(int index) {
     if (GetOption(opt::MapName).isEmpty() && App().Options.MapPointInstalled) {
         Ui().msgBox("Please enter your mapping information by selecting\rthe Administration tab and clicking the'Create "
@@ -1260,16 +1289,18 @@ void frmContactForm::imgPrint_DblClick(int index) {
         Ui().msgBox("You are not authorized to print Contact Details.");
         return;
     }
+    const bool offered = index == 0 ? ReportOffered(rpt::obj::PrintContactEntry) : ReportOffered(rpt::lh::PrintContactD);
+    if (!offered) return;
     m_printBusy = true;
-    if (index == 0) RequestPrint(rpt::obj::PrintContactEntry, this, "Contact Entry");
-    else RequestPrint(rpt::lh::PrintContactD, this, "Contact Directions");
+    if (index == 0) RequestPrint(rpt::obj::PrintContactEntry, sheetValues(), this, "Contact Entry");
+    else RequestPrint(rpt::lh::PrintContactD, sheetValues(), this, "Contact Directions");
     m_printBusy = false;
 }
 
 void frmContactForm::imgPrintGL_DblClick() {
-    if (m_glBusy) return;
+    if (m_glBusy || !ReportOffered(rpt::lh::PrintContactExtras)) return;
     m_glBusy = true;
-    RequestPrint(rpt::lh::PrintContactExtras, this, "Contact Guest List");
+    RequestPrint(rpt::lh::PrintContactExtras, sheetValues(), this, "Contact Guest List");
     App().Print.ReportName.clear();
     m_glBusy = false;
 }

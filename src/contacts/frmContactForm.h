@@ -5,6 +5,7 @@
 #pragma once
 #include "contacts/ContactItems.h"
 #include "contacts/ContactStore.h"
+#include "requests/ContactPrints.h"
 #include "requests/RoutePrints.h"
 #include "requests/frmContactForm.h"
 
@@ -135,6 +136,9 @@ public:
     // The route sheet from the hotel to the contact as the boxes stand; the route's summary
     // and directions come back into the Proximity and Directions boxes (takeRouteBoxes).
     RouteSheetPrint routeSheet();
+    // The contact as the three sheets print it; a route's summary and directions come back
+    // the same way.
+    ContactSheetPrint sheetValues();
     void takeRouteBoxes(const RouteBoxes& boxes);
 
 protected:

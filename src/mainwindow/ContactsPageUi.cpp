@@ -400,8 +400,9 @@ void ContactsPage::cmdPrintGLc_Click() {
                         "Thank you.");
         } else {
             lblCountGL->setText(QString::number(count));
-            App().Print.PrintSourceForm = &form;
-            RequestPrint(optPaper3->isChecked() ? rpt::obj::PrintContactGL : rpt::lh::PrintContactGL, &form,
+            const GuestListCriteria k = guestListCriteria();
+            const ContactGuestListPrint list{k.keyword, k.place, k.area, k.language, count};
+            RequestPrint(optPaper3->isChecked() ? rpt::obj::PrintContactGL : rpt::lh::PrintContactGL, list, &form,
                          QStringLiteral("Guest Contact List"));
         }
         m_printing = false;

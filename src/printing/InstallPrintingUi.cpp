@@ -4,6 +4,7 @@
 #include "app/PrintRequest.h"
 #include "platform/Commands.h"
 #include "platform/PagePreview.h"
+#include "printing/ContactSheetsUi.h"
 #include "printing/DeskSheetsUi.h"
 #include "printing/EntryDocumentsUi.h"
 #include "printing/LetterPrintUi.h"
@@ -30,9 +31,10 @@ void InstallPrinting() {
     RegisterReport(rpt::panel::PrintScreenImage, [](PrintWindowBase& w) { static_cast<frmPrintPanel&>(w).PrintScreenImage(); });
     RegisterReport(rpt::lh::PrintLetter, PrintLetter);
     RegisterReport(rpt::lh::PrintPreview, PrintPreview);
-    SetPageEventHook(win::frmPrintLH, [](PrintWindowBase& w) { DrawPageHeading({w.doc(), w.picLogo}); });
+    SetPageEventHook(win::frmPrintLH, [](PrintWindowBase& w) { DrawPageHeading({w.doc(), w.picLogo, w.OnFirstPage}); });
     InstallEntryDocuments();
     InstallDeskSheets();
+    InstallContactSheets();
     RegisterWindow(win::frmPrintObj, [](QWidget* owner) { return new frmPrintObj(owner); });
     RegisterWindow(win::frmPrintLH, [](QWidget* owner) { return new frmPrintLH(owner); });
     RegisterWindow(win::frmPrintPanel, [](QWidget* owner) { return new frmPrintPanel(owner); });

@@ -5,6 +5,7 @@
 #include "app/PrintRequest.h"
 #include "platform/PageModel.h"
 #include "printing/PrintOutput.h"
+#include "requests/ContactPrints.h"
 #include "requests/ProfilePrints.h"
 
 #include <QImage>
@@ -26,6 +27,19 @@ void letterPage(const LetterheadPage& page) {
     if (!RequestedValue(rpt::lh::PrintLetter).letterheadForms) DrawLetterheadLogo(page);
 }
 
+// The contact window's directions sheet and the guest contact list: the logo on every page
+// where the desk prints its logo.
+void contactPage(const LetterheadPage& page) {
+    SetLetterheadPaper(page.vp);
+    if (App().Options.UseLHLogoFlag) DrawLetterheadLogo(page);
+}
+
+// The contact extras page: the logo on its first page only.
+void contactExtrasPage(const LetterheadPage& page) {
+    SetLetterheadPaper(page.vp);
+    if (App().Options.UseLHLogoFlag && page.onFirstPage) DrawLetterheadLogo(page);
+}
+
 struct Entry {
     const ReportId* report;
     void (*draw)(const LetterheadPage&);
@@ -33,6 +47,9 @@ struct Entry {
 
 const Entry kEntries[] = {
     {&rpt::lh::PrintLetter, letterPage},
+    {&rpt::lh::PrintContactD, contactPage},
+    {&rpt::lh::PrintContactExtras, contactExtrasPage},
+    {&rpt::lh::PrintContactGL, contactPage},
 };
 
 } // namespace

@@ -15,6 +15,8 @@ class PageModel;
 struct LetterheadPage {
     PageModel& vp;
     const QImage& logo;
+    // The window's first-page mark, set by a routine around its first page.
+    bool onFirstPage = false;
 };
 
 // The page event: runs the entry of the report being laid out (App().Print.ReportName, letter

@@ -2,7 +2,9 @@
 
 #include "logbook/EntryWindowReads.h"
 #include "printing/PrintOutput.h"
+#include "printing/PrintWindowUi.h"
 #include "profiles/ProfileGroupLinks.h"
+#include "profiles/ProfileReportUi.h"
 #include "profiles/ProfileStore.h"
 #include "profiles/frmProfileEdit.h"
 #include "requests/frmProfileEdit.h"
@@ -16,6 +18,7 @@ void InstallProfiles() {
     SetGuestEmailLookup(GetEmailAddress);
     RegisterWindow(win::frmProfileEdit,
                    [](QWidget* owner, const ProfileEditRequest& request) { return new frmProfileEdit(request, owner); });
+    RegisterReport(rpt::obj::PrintProfileReport, PrintProfileReport);
 }
 
 } // namespace brv

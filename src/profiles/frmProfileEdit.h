@@ -6,6 +6,7 @@
 #pragma once
 #include "profiles/ProfileLetters.h"
 #include "profiles/ProfileStore.h"
+#include "requests/ProfilePrints.h"
 #include "requests/frmProfileEdit.h"
 
 #include <QDialog>
@@ -197,6 +198,8 @@ public:
     void cmdCreateEmail_Click();
     void imgPrint_DblClick();
     void imgReminder_DblClick();
+    // The profile as the detail report prints it: the boxes, the five lists and the flags.
+    ProfileReportPrint reportValues() const;
     bool PrintBusy = false;       // a print from the print image is under way
 
 protected:

@@ -13,6 +13,7 @@
 #include "platform/MailService.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
 #include "profiles/ProfileDocs.h"
 #include "profiles/frmProfileEdit.h"
 #include "profiles/frmProfileEditPages.h"
@@ -24,10 +25,12 @@
 #include "security/Rights.h"
 
 #include <QVBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -163,12 +166,60 @@ void frmProfileEdit::cmdCreateEmail_Click() {
     ComposeMail(message, this);
 }
 
+namespace {
+
+// A list as its grid shows it: the captions row and every item, the first `columns` columns.
+std::vector<QStringList> gridRows(const FlexGrid* grid, int columns) {
+    std::vector<QStringList> rows;
+    for (int r = 0; r < grid->rows(); ++r) {
+        QStringList row;
+        for (int c = 0; c < columns; ++c) row << grid->textMatrix(r, c);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+bool ticked(const QCheckBox* box) { return box->checkState() == Qt::Checked; }
+
+} // namespace
+
+ProfileReportPrint frmProfileEdit::reportValues() const {
+    ProfileReportPrint p;
+    p.salutation = cboSalutation->currentText();
+    p.lastName = txtLastName->text();
+    p.firstName = txtFirstName->text();
+    p.unit = txtUnit->text();
+    p.company = txtCompanyName->text();
+    p.jobTitle = txtJobTitle->text();
+    for (size_t i = 0; i < 3; ++i)
+        p.addresses[i] = {txtAddress[i]->text(), txtAddress2[i]->text(),    txtCity[i]->text(),
+                          txtState[i]->text(),   txtPostalCode[i]->text(), txtCountry[i]->text()};
+    p.homeEmail = txtEmailAddress->text();
+    p.businessEmail = txtEMailAddrB->text();
+    p.homePhone = txtHomePhone->text();
+    p.cellPhone = txtCellPhone->text();
+    p.businessPhone = txtBusinessPhone->text();
+    p.faxPhone = txtFaxPhone->text();
+    p.otherPhone = txtOtherPhone->text();
+    p.groupName = cboGroupName->currentText();
+    p.profileType = cboProType->currentText();
+    for (size_t i = 0; i < 5; ++i) p.assistant[i] = txtAssociate[i]->text();
+    p.notes = txtNotes->toPlainText();
+    p.indicators = gridRows(grdProfiler, 2);
+    p.contactHistory = gridRows(grdContactHistory, 3);
+    p.groupLogs = gridRows(grdGroupLogs, 2);
+    p.logbook = gridRows(grdLogbook, 3);
+    p.cards = gridRows(grdCreditCards, 3);
+    p.doNotUse = {ticked(chkSnailMail), ticked(chkEmail),         ticked(chkEmailB),     ticked(chkHomePhone),
+                  ticked(chkCellPhone), ticked(chkBusinessPhone), ticked(chkFaxPhone), ticked(chkOtherPhone)};
+    return p;
+}
+
 void frmProfileEdit::imgPrint_DblClick() {
-    if (PrintBusy) return;
+    if (PrintBusy || !ReportOffered(rpt::obj::PrintProfileReport)) return;
     PrintBusy = true;
-    // The report reads this window's boxes and grids, so unsaved edits print too.
-    App().Print.PrintSourceForm = this;
-    RequestPrint(rpt::obj::PrintProfileReport, this, QStringLiteral("Profile Details"),
+    // The report prints the window as it stands, unsaved edits included.
+    RequestPrint(rpt::obj::PrintProfileReport, reportValues(), this, QStringLiteral("Profile Details"),
                  lblProfileID->text().trimmed().toInt());
     PrintBusy = false;
 }

@@ -1,6 +1,6 @@
 // The profiles' reports and the values their requesters hand over: the profile list and the
-// telephone and facsimile lists of the main window and the profile editor's detail sheet
-// (no value yet), and a letter of the correspondence window, on letterhead.
+// telephone and facsimile lists of the main window (no value yet), the profile editor's
+// detail report, and a letter of the correspondence window, on letterhead.
 #pragma once
 #include "requests/Report.h"
 #include "requests/frmPrintLH.h"
@@ -8,6 +8,9 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
 
 namespace brv {
 
@@ -19,13 +22,35 @@ struct LetterPrint {
     bool letterheadForms = false;
 };
 
+// One address block of a profile as the editor shows it.
+struct ProfileReportAddress {
+    QString address, address2, city, state, postalCode, country;
+};
+
+// The profile open in the editor as its boxes and lists show it, edits not saved included.
+struct ProfileReportPrint {
+    QString salutation, lastName, firstName, unit, company, jobTitle;
+    std::array<ProfileReportAddress, 3> addresses; // home, business, other
+    QString homeEmail, businessEmail, homePhone, cellPhone, businessPhone, faxPhone, otherPhone;
+    QString groupName, profileType;
+    std::array<QString, 5> assistant; // name, e-mail, cell, business and fax phone
+    QString notes;
+    // The five lists, each as its grid shows it: the captions row first, then one row per
+    // item, with the columns the report prints.
+    std::vector<QStringList> indicators, contactHistory, groupLogs, logbook, cards;
+    // The "do not use" flags: postal mail, home and business e-mail, home, cell, business, fax
+    // and other telephone; set only where the box is ticked.
+    std::array<bool, 8> doNotUse{};
+};
+
 } // namespace brv
 
 Q_DECLARE_METATYPE(brv::LetterPrint)
+Q_DECLARE_METATYPE(brv::ProfileReportPrint)
 
 namespace brv::rpt::obj {
 inline constexpr Report<> PrintProfileList{win::frmPrintObj, "PrintProfileList"};
-inline constexpr Report<> PrintProfileReport{win::frmPrintObj, "PrintProfileReport"};
+inline constexpr Report<ProfileReportPrint> PrintProfileReport{win::frmPrintObj, "PrintProfileReport"};
 inline constexpr Report<> PrintPhoneList{win::frmPrintObj, "PrintPhoneList"};
 inline constexpr Report<> PrintFaxList{win::frmPrintObj, "PrintFaxList"};
 } // namespace brv::rpt::obj

@@ -228,6 +228,14 @@ TEST_F(ContactsTab, TheGuestListCountsFirstAndOpensThePaperChosen) {
     EXPECT_EQ(openings[0].print.ReportCaption, "Guest Contact List");
     EXPECT_EQ(page->lblCountGL->text(), "1");
     EXPECT_EQ(page->guestListCriteria().keyword, "Spa");
+    // Both requests carry what the list selects and the count; neither hands over the window.
+    for (const Opening& o : openings) {
+        const auto list = o.print.Value.value<ContactGuestListPrint>();
+        EXPECT_EQ(list.keyword, "Spa");
+        EXPECT_EQ(list.language, page->guestListCriteria().language);
+        EXPECT_EQ(list.counted, 1);
+        EXPECT_FALSE(o.print.PrintSourceForm) << o.window.toStdString();
+    }
 
     window->Logon(false);
     logOnAs(Kind::User, "0000");

@@ -30,8 +30,7 @@ TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYe
     ResetProcessState();
     const std::vector<const ReportId*> notOfferedYet = {
         &rpt::obj::ReportLandscape, &rpt::obj::ReportPortrait,
-        &rpt::obj::PrintContactList, &rpt::obj::PrintContactEntry, &rpt::obj::PrintContactGL, &rpt::lh::PrintContactD,
-        &rpt::lh::PrintContactExtras, &rpt::lh::PrintContactGL, &rpt::obj::PrintEventList, &rpt::obj::PrintEventEntry,
+        &rpt::obj::PrintContactList, &rpt::obj::PrintEventList, &rpt::obj::PrintEventEntry,
         &rpt::obj::PrintEventContinuous, &rpt::obj::PrintEventHeadliner, &rpt::obj::PrintEventFuture,
         &rpt::lh::PrintEventContinuous, &rpt::lh::PrintEventHeadliner, &rpt::lh::PrintEventFuture,
         &rpt::obj::PrintGroupList, &rpt::obj::PrintGroupDetails, &rpt::lh::PrintGroupDetails,
@@ -40,7 +39,7 @@ TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYe
         &rpt::obj::PrintLogbookList, &rpt::lh::PrintGuestConfirmation,
         &rpt::lh::PrintLogbookCorrespondence, &rpt::lh::PrintGuestArrivals, &rpt::obj::PrintLostFoundList,
         &rpt::lh::PrintFoundItem, &rpt::lh::PrintMatchedItemSheet, &rpt::obj::PrintMessageList,
-        &rpt::obj::PrintProfileList, &rpt::obj::PrintProfileReport,
+        &rpt::obj::PrintProfileList,
         &rpt::obj::PrintPhoneList, &rpt::obj::PrintFaxList, &rpt::obj::PrintDailyDuties, &rpt::obj::PrintQVList,
         &rpt::obj::PrintDailyDiary, &rpt::obj::PrintDocRead, &rpt::obj::PrintDocsRead,
         &rpt::obj::PrintDocsByConcierge, &rpt::obj::PrintDueBack,

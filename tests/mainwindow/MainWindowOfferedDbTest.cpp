@@ -10,6 +10,7 @@
 #include "mainwindow/MessagesPageUi.h"
 #include "mainwindow/OthersPageUi.h"
 #include "mainwindow/ProfilesPageUi.h"
+#include "platform/Launcher.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/ContactPrints.h"
 #include "requests/LogbookPrints.h"
@@ -78,14 +79,17 @@ TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {
     ASSERT_EQ(opened(), QStringList{"frmPrintObj"});
     EXPECT_EQ(openings[0].print.ReportName, rpt::obj::PrintLogbookList.text());
 
-    // The guest list of the contacts prints on the papers whose window has the routine.
+    // The guest list of the contacts prints on the papers whose window has the routine: the
+    // contacts area registers it for both, and without the letterhead printer plain paper is left.
     ContactsPage& contacts = *w.tabPageContacts;
-    EXPECT_TRUE(contacts.cmdPrintGLc->isHidden());
-    RegisterReport(rpt::lh::PrintContactGL, [](PrintWindowBase&) {});
+    EXPECT_FALSE(contacts.cmdPrintGLc->isHidden());
+    EXPECT_FALSE(contacts.optPaper3->isHidden());
+    EXPECT_FALSE(contacts.optPaper2->isHidden());
+    Launcher::remove(win::frmPrintLH);
     w.ApplyOffered();
     EXPECT_FALSE(contacts.cmdPrintGLc->isHidden());
-    EXPECT_TRUE(contacts.optPaper3->isHidden());
-    EXPECT_TRUE(contacts.optPaper2->isChecked()) << "the one paper there is";
+    EXPECT_TRUE(contacts.optPaper2->isHidden());
+    EXPECT_TRUE(contacts.optPaper3->isChecked()) << "the one paper there is";
     // The profile list's two prints, likewise; the export file is chosen meanwhile.
     ProfilesPage& profiles = *w.tabPageProfiles;
     EXPECT_TRUE(profiles.optExtract[0]->isHidden());

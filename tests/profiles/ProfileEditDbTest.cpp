@@ -174,7 +174,7 @@ TEST_F(ProfileEditTest, SavingANewProfileValidatesCleansAndMakesItStored) {
     EXPECT_EQ(App().Handover.CurrentProfileID, id);
     EXPECT_FALSE(f->coverShown());
     EXPECT_FALSE(f->cmdDelete->isHidden());
-    EXPECT_TRUE(f->imgPrint->isHidden()) << "no profile details report is registered here";
+    EXPECT_FALSE(f->imgPrint->isHidden()) << "the profile details report is offered once the profile is stored";
     EXPECT_EQ(f->txtAddress[0]->text(), "Bay and Main ! Rear");
     EXPECT_EQ(f->txtCountry[0]->text(), " ");
     EXPECT_EQ(f->txtCity[0]->text(), "Martha's Vineyard");

@@ -270,7 +270,7 @@ TEST_F(ProfileEditDocsTest, PrintAndReminderRequests) {
     Launcher::add(win::frmPrintObj, standIn("frmPrintObj", nullptr));
     QVariant reminder;
     Launcher::add(win::frmEvtMessager, standIn("frmEvtMessager", &reminder));
-    RegisterReport(rpt::obj::PrintProfileReport, [](PrintWindowBase&) {});
+    RegisterReport(rpt::obj::PrintProfileReport, [](PrintWindowBase&, const ProfileReportPrint&) {});
     auto f = open(id);
     EXPECT_FALSE(f->imgPrint->isHidden()) << "offered once its report is registered";
     f->txtFirstName->setText("Annie");  // unsaved edits are what the windows get
@@ -281,7 +281,9 @@ TEST_F(ProfileEditDocsTest, PrintAndReminderRequests) {
         EXPECT_EQ(App().Print.ReportName, rpt::obj::PrintProfileReport.text());
         EXPECT_EQ(App().Print.ReportCaption, "Profile Details");
         EXPECT_EQ(App().Print.GuestProfileID, id);
-        EXPECT_EQ(App().Print.PrintSourceForm.data(), d->parentWidget());
+        EXPECT_EQ(App().Print.PrintSourceForm.data(), nullptr) << "the report gets a value, not the window";
+        EXPECT_EQ(d->parentWidget(), f.get());
+        EXPECT_EQ(RequestedValue(rpt::obj::PrintProfileReport).firstName, "Annie");
         f->imgPrint_DblClick();  // a second double-click while it is open does nothing
         return 1;
     });

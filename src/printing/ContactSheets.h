@@ -1,0 +1,35 @@
+// The contact window's three sheets from the value it hands over (requests/ContactPrints.h):
+// the detail sheet on the report printer, the directions sheet and the extras page on
+// letterhead. Where mapping is set up (a map name in the options and a routing engine
+// installed) each asks the route from the hotel to the contact and places its map on the
+// page; the route's summary and directions go back to the contact window and the sheet
+// prints the directions as they stand then. The print windows run them in their frame
+// (ContactSheetsUi.h).
+#pragma once
+#include "requests/ContactPrints.h"
+
+#include <QImage>
+#include <optional>
+
+namespace brv {
+
+class PageModel;
+
+// Whether the sheets ask for a route: a map name is set and an engine is installed.
+bool RouteMappingSetUp();
+
+// The route from the hotel (the options' map address, as typed) to the contact (its address
+// parts trimmed): the map, or nothing when the contact has no address at all or the engine
+// finds no route. A route fills the sheet's Proximity and Directions as the window's boxes
+// would be filled, and hands them back to the window. `announceNoAddress` says "We do NOT have
+// an Ending address." for a contact without one.
+std::optional<QImage> InsertRouteMap(ContactSheetPrint& sheet, bool announceNoAddress);
+
+// The layouts, on a started document; each asks for the route itself where mapping is set up.
+void LayOutContactEntry(PageModel& vp, ContactSheetPrint& sheet);
+void LayOutContactDirections(PageModel& vp, ContactSheetPrint& sheet);
+// The extras page clears the window's first-page mark once the contact's name is printed: the
+// letterhead logo stands on its first page only.
+void LayOutContactExtras(PageModel& vp, ContactSheetPrint& sheet, bool& onFirstPage);
+
+} // namespace brv
