@@ -13,7 +13,10 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "requests/MainWindowListsUi.h"
+#include "requests/ContactPrints.h"
 #include "requests/RoutePrints.h"
+#include "requests/frmPrintLH.h"
+#include "requests/frmPrintObj.h"
 #include "requests/frmContactForm.h"
 #include "requests/frmEvtMessager.h"
 #include "requests/frmLogbook.h"
@@ -651,6 +654,71 @@ TEST_P(ContactFormTest, TheMapImageAsksForTheRouteSheetOnlyWhileItIsOffered) {
     EXPECT_EQ(f->txtDirections->toPlainText(), "Turn left on Elm");
     EXPECT_TRUE(f->RecordChanged);
     EXPECT_TRUE(ui->opened.empty());
+}
+
+TEST_P(ContactFormTest, TheThreeSheetsCarryTheContactAsShownAndHideWhileNotOffered) {
+    auto f = open(roma);
+    EXPECT_FALSE(f->imgPrint[0]->isHidden());
+    EXPECT_FALSE(f->imgPrint[1]->isHidden());
+    EXPECT_FALSE(f->imgPrintGL->isHidden());
+    // Without the letterhead printer its two sheets are not offered: hidden, and passed over.
+    Launcher::remove(win::frmPrintLH);
+    auto without = open(roma);
+    EXPECT_FALSE(without->imgPrint[0]->isHidden());
+    EXPECT_TRUE(without->imgPrint[1]->isHidden());
+    EXPECT_TRUE(without->imgPrintGL->isHidden());
+    without->imgPrint_DblClick(1);
+    without->imgPrintGL_DblClick();
+    EXPECT_TRUE(App().Print.ReportName.isEmpty());
+
+    // Stand-in print windows: each request carries the contact as the window shows it, unsaved
+    // edits included, and a route's boxes come back as edits.
+    for (const auto& window : {win::frmPrintObj, win::frmPrintLH})
+        Launcher::add(window, [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
+    f->txtNickName->setText("Ask for Luigi");
+    f->ContactRating = 4;
+    f->txtGuestList->setPlainText("Try the tiramisu");
+    f->grdContactInfo->setRows(2);
+    f->grdContactInfo->setTextMatrix(1, 0, "Business Phone");
+    f->grdContactInfo->setTextMatrix(1, 1, "555-0100");
+    f->RecordChanged = false;
+    struct Asked {
+        QString report, caption;
+        ContactSheetPrint sheet;
+        bool sourceForm;
+    };
+    std::vector<Asked> asked;
+    for (int i = 0; i < 3; ++i)
+        ui->modalHandlers.push_back([&](QDialog*) {
+            const PrintRequest& p = App().Print;
+            const ContactSheetPrint sheet = p.Value.value<ContactSheetPrint>();
+            asked.push_back({p.ReportName, p.ReportCaption, sheet, !p.PrintSourceForm.isNull()});
+            if (asked.size() == 2) sheet.returnBoxes({"3 miles", "Time: 9 minutes"});
+            return 0;
+        });
+    f->imgPrint_DblClick(0);
+    f->imgPrint_DblClick(1);
+    f->imgPrintGL_DblClick();
+    ASSERT_EQ(asked.size(), 3u);
+    const QString expected[][2] = {{"PrintContactEntry", "Contact Entry"},
+                                   {"PrintContactD", "Contact Directions"},
+                                   {"PrintContactExtras", "Contact Guest List"}};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(asked[i].report, expected[i][0]);
+        EXPECT_EQ(asked[i].caption, expected[i][1]);
+        EXPECT_FALSE(asked[i].sourceForm) << "no window is handed over";
+        const ContactSheetPrint& v = asked[i].sheet;
+        EXPECT_EQ(v.name, "Cafe Roma");
+        EXPECT_EQ(v.nickName, "Ask for Luigi");
+        EXPECT_EQ(v.rating, 4);
+        EXPECT_EQ(v.guestList, "Try the tiramisu");
+        ASSERT_EQ(v.contactData.size(), 1u);
+        EXPECT_EQ(v.contactData[0], (std::pair<QString, QString>("Business Phone", "555-0100")));
+    }
+    EXPECT_EQ(f->txtProximity->text(), "3 miles");
+    EXPECT_EQ(f->txtDirections->toPlainText(), "Time: 9 minutes");
+    EXPECT_TRUE(f->RecordChanged);
+    EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_P(ContactFormTest, TheMainListNavigatorTouchesOnlyTheRowOfTheContact) {

@@ -4,6 +4,9 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "contacts/GuestList.h"
+#include "platform/PageModel.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/ContactPrints.h"
 
 using namespace brv;
 
@@ -71,6 +74,46 @@ TEST_P(GuestListTest, EachRowCarriesItsGuestListText) {
     App().MainConnection.reset();
     App().CommonConnection.reset();
     EXPECT_EQ(CountGLContacts({"Spa", "", false, 0}, App().User), 0);
+}
+
+TEST_P(GuestListTest, TheHandoutGivesEachContactTwoRowsAtLeastAsManyAsCounted) {
+    const QString zen = "Zen Spa|" + QString(300, 'z');
+    const struct {
+        const char* what;
+        ContactGuestListPrint list;
+        QStringList filled; // the contacts' rows; every row after each stays empty
+        int rows;
+    } cases[] = {
+        {"as counted", {"Spa", "", false, 0, 3}, {"Aqua O'Spa|Bring a swimsuit", "No Text Spa|", zen}, 6},
+        {"fewer than counted: the surplus rows stay empty", {"Spa", "", false, 0, 5},
+         {"Aqua O'Spa|Bring a swimsuit", "No Text Spa|", zen}, 10},
+        {"more than counted: the table grows", {"Spa", "", false, 0, 1},
+         {"Aqua O'Spa|Bring a swimsuit", "No Text Spa|", zen}, 6},
+        {"a city", {"Spa", "Boston", false, 0, 2}, {"No Text Spa|", zen}, 4},
+        {"an area", {"Spa", "Harvard", true, 0, 2}, {"Aqua O'Spa|Bring a swimsuit", "No Text Spa|"}, 4},
+    };
+    for (const auto& c : cases)
+        for (const bool letterhead : {false, true}) {
+            QStringList cells, titles;
+            ui->modalHandlers.push_back([&](QDialog* d) {
+                auto* w = qobject_cast<PrintWindowBase*>(d);
+                if (!w) return 0;
+                for (const FlowBlock& b : w->doc().flow()) {
+                    if (b.kind == FlowBlock::Paragraph && !b.runs.empty()) titles << b.runs.front().text;
+                    if (b.kind != FlowBlock::Table) continue;
+                    for (int r = 0; r < b.table->rows; ++r) cells << b.table->cell(r, 0).text + "|" + b.table->cell(r, 1).text;
+                }
+                return 0;
+            });
+            if (letterhead) RequestPrint(rpt::lh::PrintContactGL, c.list, nullptr, "Guest Contact List");
+            else RequestPrint(rpt::obj::PrintContactGL, c.list, nullptr, "Guest Contact List");
+            QStringList expected;
+            for (const QString& row : c.filled) expected << row << "|";
+            while (expected.size() < c.rows) expected << "|";
+            EXPECT_EQ(cells, expected) << c.what << (letterhead ? " on letterhead" : "");
+            EXPECT_EQ(titles, QStringList{"Spa"}) << c.what;
+        }
+    EXPECT_TRUE(ui->messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Contacts, GuestListTest, ::testing::Bool(), test::SharedName);
