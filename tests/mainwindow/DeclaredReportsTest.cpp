@@ -35,7 +35,7 @@ TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYe
         &rpt::lh::PrintEventContinuous, &rpt::lh::PrintEventHeadliner, &rpt::lh::PrintEventFuture,
         &rpt::obj::PrintGroupList, &rpt::obj::PrintGroupDetails, &rpt::lh::PrintGroupDetails,
         &rpt::lh::PrintGroupItinerary, &rpt::obj::PrintGuestItinerary, &rpt::lh::PrintGuestItinerary,
-        &rpt::lh::PrintGroupItineraries, &rpt::obj::PrintGuestArrivals, &rpt::obj::PrintLogbookMessages,
+        &rpt::lh::PrintGroupItineraries, &rpt::obj::PrintLogbookMessages,
         &rpt::obj::PrintLogbookList, &rpt::lh::PrintGuestConfirmation,
         &rpt::lh::PrintLogbookCorrespondence, &rpt::lh::PrintGuestArrivals, &rpt::obj::PrintLostFoundList,
         &rpt::lh::PrintFoundItem, &rpt::lh::PrintMatchedItemSheet, &rpt::obj::PrintMessageList,
