@@ -34,7 +34,7 @@ TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYe
         &rpt::obj::PrintEventContinuous, &rpt::obj::PrintEventHeadliner, &rpt::obj::PrintEventFuture,
         &rpt::lh::PrintEventContinuous, &rpt::lh::PrintEventHeadliner, &rpt::lh::PrintEventFuture,
         &rpt::obj::PrintGroupList, &rpt::obj::PrintGroupDetails, &rpt::lh::PrintGroupDetails,
-        &rpt::lh::PrintGroupItinerary, &rpt::obj::PrintGuestItinerary, &rpt::lh::PrintGuestItinerary,
+        &rpt::lh::PrintGroupItinerary, &rpt::lh::PrintGuestItinerary,
         &rpt::lh::PrintGroupItineraries, &rpt::obj::PrintLogbookMessages,
         &rpt::obj::PrintLogbookList, &rpt::lh::PrintGuestConfirmation,
         &rpt::lh::PrintLogbookCorrespondence, &rpt::lh::PrintGuestArrivals, &rpt::obj::PrintLostFoundList,
