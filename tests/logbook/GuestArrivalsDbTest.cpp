@@ -399,7 +399,10 @@ TEST_F(GuestArrivalsTest, AThreePageRunReadsAsItPrintsInItsPdf) {
         list.push_back(add(g));
     }
     ui->modalHandlers.push_back([&](QDialog* d) {
-        if (auto* w = qobject_cast<PrintWindowBase*>(d)) w->cmdPDF_Click(0);
+        auto* w = qobject_cast<PrintWindowBase*>(d);
+        if (w) w->cmdPDF_Click(0);
+        const QByteArray dir = qgetenv("BREVANE_RENDER_DIR");
+        if (w && !dir.isEmpty()) RenderPageImage(w->doc().pages().at(0), 100).save(QString::fromLocal8Bit(dir) + "/Guest Arrivals.png");
         return 0;
     });
     RequestPrint(rpt::obj::PrintGuestArrivals, rows(list), nullptr, "Guest Arrivals");
