@@ -2,6 +2,7 @@
 
 #include "itineraries/DesignStore.h"
 #include "itineraries/FormStore.h"
+#include "itineraries/GuestItineraryUi.h"
 #include "itineraries/frmDEForm.h"
 #include "itineraries/frmDEFormD.h"
 #include "itineraries/frmDesignEdit.h"
@@ -10,6 +11,8 @@
 #include "itineraries/frmItinerary.h"
 #include "itineraries/frmItineraryGI.h"
 #include "logbook/EntryWindowReads.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/ItineraryPrints.h"
 #include "requests/GroupItineraryReads.h"
 #include "requests/MainWindowSources.h"
 #include "requests/frmItinText.h"
@@ -35,6 +38,7 @@ void InstallItineraries() {
     RegisterWindow(win::frmItinerary, [](QWidget* owner, const QString& searchText) { return new frmItinerary(searchText, owner); });
     RegisterWindow(win::frmItineraryGI, [](QWidget* owner, const QString& guestId) { return new frmItineraryGI(guestId, owner); });
     RegisterWindow(win::frmItinText, [](QWidget* owner) { return new frmItinText(owner); });
+    RegisterReport(rpt::obj::PrintGuestItinerary, PrintGuestItinerary);
     SetGroupItineraryReader([](qint32 groupId) -> std::optional<GroupItinerariesPrint> {
         GroupItineraries found = GetGroupItineraries(groupId);
         if (!found.hasEntries) return std::nullopt;

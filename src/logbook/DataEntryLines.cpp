@@ -1,5 +1,7 @@
 #include "logbook/DataEntryLines.h"
 
+#include <algorithm>
+
 namespace brv {
 
 namespace {
@@ -76,6 +78,38 @@ DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
 
 QString ReplaceDEBlock(const QString& source, qsizetype blockLength, const QString& block) {
     return block + source.mid(blockLength);
+}
+
+std::vector<QString> PrintedCaptions(const std::vector<DEDesignRow>& design) {
+    constexpr int kSlots = 15;
+    std::vector<QString> captions;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const auto first = std::find_if(design.begin(), design.end(), [&](const DEDesignRow& row) { return row.sequence == slot; });
+        if (first != design.end() && !first->doNotPrint) captions.push_back(first->labelText);
+    }
+    return captions;
+}
+
+PanelValues ReadPanelValues(const QString& text, const std::vector<QString>& captions) {
+    PanelValues read;
+    auto blank = [](const QString& caption) { return caption.trimmed().isEmpty(); };
+    for (const QString& caption : captions)
+        if (!blank(caption) && text.contains(caption, Qt::CaseInsensitive)) ++read.captionsFound;
+    qsizetype from = 0;
+    for (const QString& caption : captions) {
+        if (blank(caption)) continue;
+        const ValueAt at = findValue(text, caption, from);
+        if (at.found < 0) continue;
+        if (at.end < 0) {
+            read.rows.push_back({caption, kDamagedData});
+            from = text.size();
+            continue;
+        }
+        read.rows.push_back({caption, text.mid(at.start, at.end - at.start)});
+        // The next caption is looked for from this line's end on.
+        from = at.end;
+    }
+    return read;
 }
 
 } // namespace brv

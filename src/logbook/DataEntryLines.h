@@ -4,6 +4,8 @@
 // a caption without regard to letter case at its first occurrence (it need not start a
 // line); a value with no line end behind it reads as "** Damaged Data".
 #pragma once
+#include "logbook/EntryWindowReads.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -62,5 +64,27 @@ DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
 
 // The text with its first blockLength characters replaced by a new block.
 QString ReplaceDEBlock(const QString& source, qsizetype blockLength, const QString& block);
+
+// The captions a guest document prints of a category's design, in slot order 0 to 14: the
+// first design row of each slot, unless it is marked do-not-print (with single ampersands,
+// as the values are stored behind them).
+std::vector<QString> PrintedCaptions(const std::vector<DEDesignRow>& design);
+
+// The values of a category's fields as the guest documents print them from an entry's text
+// (its note's first part and the rest of its note). Each caption is looked for without
+// regard to letter case from the end of the line read before it, so values stored out of
+// the design's order are passed over; a caption not found gives no row. A caption with no
+// line end behind it gives "** Damaged Data" and takes the rest of the text: the later
+// captions are not found.
+struct PanelValue {
+    QString caption;
+    QString value;
+};
+struct PanelValues {
+    int captionsFound = 0;        // the captions occurring anywhere in the text: the rows a document keeps for them
+    std::vector<PanelValue> rows; // the values read, in caption order
+};
+// Blank captions are passed over.
+PanelValues ReadPanelValues(const QString& text, const std::vector<QString>& captions);
 
 } // namespace brv

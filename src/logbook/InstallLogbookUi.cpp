@@ -3,8 +3,11 @@
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "logbook/CategoryLists.h"
+#include "logbook/GuestArrivalsUi.h"
 #include "logbook/frmLogbook.h"
 #include "logbook/frmLogbookMsgs.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/LogbookPrints.h"
 #include "requests/frmLogbook.h"
 #include "requests/frmLogbookMsgs.h"
 #include "staff/StaffHooks.h"
@@ -26,6 +29,8 @@ void InstallLogbook() {
         if (owner) place = owner->window()->frameGeometry().topLeft();
         return new frmLogbookMsgs(owner, logId, place);
     });
+    // The bulk confirmations of the main window's logbook list on plain paper.
+    RegisterReport(rpt::obj::PrintGuestArrivals, PrintGuestArrivals);
     // The staff window's categories to grant, for the logged-on user.
     SetStaffLogbookHooks({[](bool authorizedUsersOnly) {
         std::vector<GrantableCategory> categories;

@@ -445,9 +445,10 @@ bool UpdateWebLogBookName(qint32 logId, const UserState& user) {
 bool UpdateBulkNotify(qint32 logId) {
     try {
         const QString mark = GetOption(opt::BulkPrintNotify);
-        RequireMainConnection().execute("UPDATE LogBook SET Notified = ?, " + db::kMoveChangeStamp + " WHERE LogID = ?",
-                                        {mark, logId});
-        return true;
+        // An entry gone from the current logbook (deleted or archived since it was listed) is
+        // not marked, and says so.
+        return RequireMainConnection().execute("UPDATE LogBook SET Notified = ?, " + db::kMoveChangeStamp + " WHERE LogID = ?",
+                                               {mark, logId}) > 0;
     } catch (const std::exception& e) {
         ShowModuleError("UpdateBulkNotify", kModule, asProcError(e));
         return false;

@@ -101,7 +101,7 @@ bool UpdateWebLogBookName(qint32 logId, const UserState& user);
 
 // Marks an entry as notified with the text of the option "BulkPrintNotify" (a bulk run of
 // guest confirmations printed it) and moves its change stamp on; false after the box when
-// it failed.
+// it failed; false without a box when the current logbook holds no such entry.
 bool UpdateBulkNotify(qint32 logId);
 
 // One row as plain text for support: tableName + " Entry", a blank line, then one line

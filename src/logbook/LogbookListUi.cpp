@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "app/Options.h"
 #include "app/UserState.h"
 #include "common/modCommon.h"
 #include "logbook/LogbookSearch.h"
@@ -9,6 +10,7 @@
 #include "platform/Vb.h"
 
 #include <QPalette>
+#include <QPointer>
 #include <algorithm>
 
 namespace brv {
@@ -119,6 +121,56 @@ void FillLogbookGrid(FlexGrid& grid, const LogbookList& list, const std::functio
     App().User.SearchStatusTexts[2] = list.statusText;
     if (count > 0) selectListRow(grid, list.currentRow);
     SetSearchStatus(QString::number(App().Handover.CurrentListIndex), false, showStatus, App().User);
+}
+
+std::optional<GuestArrivalsPrint> GuestArrivalsOfList(FlexGrid& grid, bool currentRowOnly, bool archive) {
+    constexpr int kLastName = 0, kFirstName = 1, kNotify = 4, kLogId = 10;
+    std::vector<int> listed;
+    if (currentRowOnly) {
+        if (grid.row() >= grid.fixedRows() && grid.row() < grid.rows()) listed.push_back(grid.row());
+    } else {
+        grid.fetchAllRows();
+        for (int r = grid.fixedRows(); r < grid.rows(); ++r) listed.push_back(r);
+    }
+    std::vector<qint32> ids;
+    for (int r : listed) ids.push_back(grid.textMatrix(r, kLogId).toInt());
+    const std::optional<QHash<qint32, ListedEntry>> entries = GetListedEntries(ids, archive);
+    if (!entries) return std::nullopt;
+
+    GuestArrivalsPrint value;
+    value.archive = archive;
+    for (size_t i = 0; i < listed.size(); ++i) {
+        GuestArrivalRow row;
+        row.logId = ids[i];
+        row.lastName = grid.textMatrix(listed[i], kLastName);
+        row.firstName = grid.textMatrix(listed[i], kFirstName);
+        if (const auto found = entries->find(ids[i]); found != entries->end()) {
+            const ListedEntry& e = *found;
+            row.category = e.category;
+            row.referDate = e.referDate;
+            row.referTime = e.referTime;
+            row.arrivalDate = e.arrivalDate;
+            row.note = e.note;
+            row.enteredBy = e.enteredBy;
+            row.cancelled = e.cancelled;
+            row.complete = e.complete;
+            row.onHold = e.onHold;
+            row.pending = e.pending;
+            row.notified = e.notified;
+            row.guestId = e.guestId;
+        }
+        value.rows.push_back(row);
+    }
+    // The column shows what the list's search put there: guest IDs stay.
+    if (!GetOption(opt::UseGuestID)) {
+        value.marked = [list = QPointer<FlexGrid>(&grid)](qint32 logId, const QString& notified) {
+            if (!list) return;
+            const QString id = QString::number(logId);
+            for (int r = list->fixedRows(); r < list->rows(); ++r)
+                if (list->textMatrix(r, kLogId) == id) list->setTextMatrix(r, kNotify, notified);
+        };
+    }
+    return value;
 }
 
 } // namespace brv

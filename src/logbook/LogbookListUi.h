@@ -1,10 +1,13 @@
 // The logbook list of the main window: its columns, and the one step that writes a search's
 // rows into its grid.
 #pragma once
+#include "requests/LogbookPrints.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace brv {
@@ -30,5 +33,12 @@ bool ShowLogbookPages(FlexGrid& grid, std::unique_ptr<LogbookPages> pages, qint3
 // Shows the first rows of a list still being read and paints them at once; the whole list
 // follows through FillLogbookGrid.
 void ShowFirstLogbookRows(FlexGrid& grid, const std::vector<LogbookListRow>& rows);
+
+// What the bulk confirmations print of the list: every row (the whole list read first), or
+// the current row alone, each with its entry as stored in the logbook the list reads (a row
+// whose entry is gone keeps its listed name and nothing else). An entry the run marks as
+// notified shows the mark in the list's notification column, unless the column holds guest
+// IDs. Nothing after a failed read (shown in a box).
+std::optional<GuestArrivalsPrint> GuestArrivalsOfList(FlexGrid& grid, bool currentRowOnly, bool archive);
 
 } // namespace brv

@@ -767,4 +767,48 @@ qint32 GetLogbookCountUpTo(bool archive, qint32 limit, const UserState& user) {
     return countVisible(archive, std::max(limit, 0), user);
 }
 
+std::optional<QHash<qint32, ListedEntry>> GetListedEntries(const std::vector<qint32>& logIds, bool archive) {
+    // A few hundred IDs a statement keep a long list to a few exchanges.
+    constexpr size_t kChunk = 200;
+    QHash<qint32, ListedEntry> entries;
+    try {
+        db::Connection& c = RequireMainConnection();
+        const QString table = archive ? QStringLiteral("LogbookArch") : QStringLiteral("LogBook");
+        for (size_t from = 0; from < logIds.size(); from += kChunk) {
+            const size_t n = std::min(kChunk, logIds.size() - from);
+            db::Params params;
+            QStringList marks;
+            for (size_t i = from; i < from + n; ++i) {
+                params.push_back(logIds[i]);
+                marks << QStringLiteral("?");
+            }
+            const QString sql = QStringLiteral("SELECT LogID, EntryType, ReferDate, ReferTime, ArrivalDate, NoteField, "
+                                               "EnteredBy, Notified, GuestID, Cancelled, Complete, OnHold, Pending "
+                                               "FROM %1 WHERE LogID IN (%2)")
+                                    .arg(table, marks.join(QStringLiteral(", ")));
+            for (const db::Row& r : c.select(sql, params)) {
+                ListedEntry e;
+                e.logId = r.int32(QStringLiteral("LogID"));
+                e.category = r.text(QStringLiteral("EntryType"));
+                e.referDate = r.text(QStringLiteral("ReferDate"));
+                e.referTime = r.text(QStringLiteral("ReferTime"));
+                e.arrivalDate = r.text(QStringLiteral("ArrivalDate"));
+                e.note = r.text(QStringLiteral("NoteField"));
+                e.enteredBy = r.text(QStringLiteral("EnteredBy"));
+                e.notified = r.text(QStringLiteral("Notified"));
+                e.guestId = r.text(QStringLiteral("GuestID"));
+                e.cancelled = r.boolean(QStringLiteral("Cancelled"));
+                e.complete = r.boolean(QStringLiteral("Complete"));
+                e.onHold = r.boolean(QStringLiteral("OnHold"));
+                e.pending = r.boolean(QStringLiteral("Pending"));
+                entries.insert(e.logId, e);
+            }
+        }
+        return entries;
+    } catch (const std::exception& e) {
+        ShowProcedureError(QStringLiteral("GetListedEntries"), kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
 } // namespace brv

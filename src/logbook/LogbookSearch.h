@@ -4,6 +4,7 @@
 // entries the user could list at most, which the window asks before an unfiltered list.
 #pragma once
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -136,5 +137,15 @@ qint32 GetLogbookCount(bool archive, const UserState& user);
 // The same count, read no further than `limit` entries: min(GetLogbookCount, limit). It
 // tells whether the count passes a limit without counting a large logbook through.
 qint32 GetLogbookCountUpTo(bool archive, qint32 limit, const UserState& user);
+
+// A listed entry as stored, for the guest documents printed from the list.
+struct ListedEntry {
+    qint32 logId = 0;
+    QString category, referDate, referTime, arrivalDate, note, enteredBy, notified, guestId;
+    bool cancelled = false, complete = false, onHold = false, pending = false;
+};
+// The listed entries of the current logbook or the archive, by LogID; an entry no longer
+// there is left out. Nothing after a failure (shown in a box).
+std::optional<QHash<qint32, ListedEntry>> GetListedEntries(const std::vector<qint32>& logIds, bool archive);
 
 } // namespace brv

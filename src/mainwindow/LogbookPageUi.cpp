@@ -13,6 +13,7 @@
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
 #include "logbook/CategoryListsUi.h"
+#include "logbook/LogbookListUi.h"
 #include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/GridLayouts.h"
 #include "mainwindow/MainIconsUi.h"
@@ -339,7 +340,7 @@ void LogbookPage::ApplyOffered() {
 
 namespace {
 // The bulk confirmations print on letterhead or plain paper as the confirmation style says.
-const Report<>& confirmationsReport() {
+const Report<GuestArrivalsPrint>& confirmationsReport() {
     const qint16 style = App().Options.ConfirmationStyleSetting;
     return style == 0 || style == 2 ? rpt::lh::PrintGuestArrivals : rpt::obj::PrintGuestArrivals;
 }
@@ -617,10 +618,14 @@ void LogbookPage::cmdItinerary_Click() {
 }
 
 void LogbookPage::showConfirmations(bool direct) {
+    // Without preview only the current row; the list's entries as the logbook it reads holds them.
+    const std::optional<GuestArrivalsPrint> value =
+        GuestArrivalsOfList(*form.grdSearch[2], direct, App().Handover.LogbookArchive);
+    if (!value) return;
     // A list of guests: mailed to no one of them.
     const QString caption = QStringLiteral("Guest Arrivals");
-    if (direct) RequestPrintModeless(confirmationsReport(), &form, caption);
-    else RequestPrint(confirmationsReport(), &form, caption);
+    if (direct) RequestPrintModeless(confirmationsReport(), *value, &form, caption);
+    else RequestPrint(confirmationsReport(), *value, &form, caption);
 }
 
 void LogbookPage::imgPrintConfirmations_DblClick() {

@@ -8,6 +8,7 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
@@ -165,6 +166,7 @@ QHBoxLayout* frmPresentMsg::buildIcons(QWidget* main) {
     imgLogo = icon(main, "imgLogo", QStyle::SP_MessageBoxInformation, "Double Click to Show the About Box");
     OpenAboutOnClick(imgLogo);
     imgPrint = icon(main, "imgPrint", QStyle::SP_DialogSaveButton, "DoubleClick to Print Details");
+    ShowPicture(imgPrint, Picture::Print, QStringLiteral("DoubleClick to Print Details"));
     imgLogbook = icon(main, "imgLogbook", QStyle::SP_FileDialogDetailedView, "DoubleClick to Open the Logbook Entry");
     imgMyMessages = icon(main, "imgMyMessages", QStyle::SP_DirHomeIcon, "DoubleClick to Send to Your Personal Message Center");
     imgMyMessages->hide();

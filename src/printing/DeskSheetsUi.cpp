@@ -1,33 +1,17 @@
 #include "printing/DeskSheetsUi.h"
 
-#include "app/AppState.h"
-#include "app/OptionState.h"
 #include "printing/DeskSheets.h"
 #include "printing/PrintWindowUi.h"
 #include "printing/RouteSheet.h"
 
 namespace brv {
 
-namespace {
-
-// The frame of the three: the report paper with the report printer's page heading.
-template <typename LayOut>
-void inFrame(PrintWindowBase& window, LayOut layOut) {
-    ReportFrame frame(window, App().Options.ReportPaperSize);
-    frame.vp.applyStyle(QStringLiteral("Header"));
-    frame.start();
-    layOut(frame.vp);
-    frame.finish();
-}
-
-} // namespace
-
 void PrintMessage(PrintWindowBase& window, const MessagePrint& message) {
-    inFrame(window, [&](PageModel& vp) { LayOutMessageSheet(vp, message); });
+    RunOnReportPaper(window, [&](PageModel& vp) { LayOutMessageSheet(vp, message); });
 }
 
 void PrintRentalCharges(PrintWindowBase& window, const RentalReceiptPrint& receipt) {
-    inFrame(window, [&](PageModel& vp) { LayOutRentalReceipt(vp, receipt); });
+    RunOnReportPaper(window, [&](PageModel& vp) { LayOutRentalReceipt(vp, receipt); });
 }
 
 void PrintMapPointMap(PrintWindowBase& window, const RouteSheetPrint& sheet) {
@@ -36,7 +20,7 @@ void PrintMapPointMap(PrintWindowBase& window, const RouteSheetPrint& sheet) {
     // The window holds the route's directions and map while the sheet shows them.
     window.txtDirections = route->directions;
     window.picMap = route->map;
-    inFrame(window, [&](PageModel& vp) { LayOutRouteSheet(vp, sheet, *route); });
+    RunOnReportPaper(window, [&](PageModel& vp) { LayOutRouteSheet(vp, sheet, *route); });
 }
 
 void InstallDeskSheets() {

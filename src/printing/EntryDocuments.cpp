@@ -97,6 +97,22 @@ QString referenceValue(const EntryPrint& e, const QString& format, bool withTime
     return value;
 }
 
+// The heading rows of both service requests: guest, spouse, Logbook ID when printed, the room
+// when `withRoom` (its row stays empty otherwise: the next row does not move on), arrival,
+// reference date (with its time when one was typed) and category.
+TwoColumns requestHeading(const EntryPrint& e, bool withRoom, const QString& arrFormat, const QString& refFormat) {
+    TwoColumns rows;
+    rows.set(1, formText(19), guestName(e));
+    if (const QString spouse = spouseShown(e); !spouse.isEmpty()) rows.set(2, formText(29), spouse);
+    int r = 3;
+    if (GetOption(opt::PrintLogID)) rows.set(r++, formText(14), QString::number(e.logId));
+    if (withRoom) rows.set(r, formText(3), e.roomNumber);
+    if (!blank(e.arrival)) rows.set(++r, formText(5), DateTextIn(e.arrival, e.arrivalDate, arrFormat));
+    rows.set(++r, formText(15), referenceValue(e, refFormat, !blank(e.referTime)));
+    rows.set(++r, formText(16), e.category);
+    return rows;
+}
+
 // The picture of the entry's vendor below the table; a file that is no picture ends the run.
 void vendorPicture(PageModel& vp, const EntryPrint& e) {
     if (e.contactId == 0 || blank(e.pictureFile)) return;
@@ -274,16 +290,7 @@ void LayOutGuestServiceRequest(PageModel& vp, const EntryPrint& e, const QString
     vp.applyStyle(QStringLiteral("Table"));
     largeFontLine(vp, large);
 
-    TwoColumns rows;
-    rows.set(1, formText(19), guestName(e));
-    if (const QString spouse = spouseShown(e); !spouse.isEmpty()) rows.set(2, formText(29), spouse);
-    int r = 3;
-    if (GetOption(opt::PrintLogID)) rows.set(r++, formText(14), QString::number(e.logId));
-    // The room takes the next row without moving on: the row stays empty without one.
-    if (!blank(e.roomNumber)) rows.set(r, formText(3), e.roomNumber);
-    if (!blank(e.arrival)) rows.set(++r, formText(5), DateTextIn(e.arrival, e.arrivalDate, arrDateFormat));
-    rows.set(++r, formText(15), referenceValue(e, refDateFormat, !blank(e.referTime)));
-    rows.set(++r, formText(16), e.category);
+    TwoColumns rows = requestHeading(e, !blank(e.roomNumber), arrDateFormat, refDateFormat);
     // The data-entry rows from row 9, whatever the heading rows used.
     int next = 9;
     const bool noCards = GetOption(opt::NoCreditCards);
@@ -310,15 +317,7 @@ void LayOutVendorServiceRequest(PageModel& vp, const EntryPrint& e) {
     vp.applyStyle(QStringLiteral("Table"));
     largeFontLine(vp, large);
 
-    TwoColumns rows;
-    rows.set(1, formText(19), guestName(e));
-    if (const QString spouse = spouseShown(e); !spouse.isEmpty()) rows.set(2, formText(29), spouse);
-    int r = 3;
-    if (GetOption(opt::PrintLogID)) rows.set(r++, formText(14), QString::number(e.logId));
-    if (GetOption(opt::PrintRoom) && !blank(e.roomNumber)) rows.set(r, formText(3), e.roomNumber);
-    if (!blank(e.arrival)) rows.set(++r, formText(5), DateTextIn(e.arrival, e.arrivalDate, kLongDate));
-    rows.set(++r, formText(15), referenceValue(e, kLongDate, !blank(e.referTime)));
-    rows.set(++r, formText(16), e.category);
+    TwoColumns rows = requestHeading(e, GetOption(opt::PrintRoom) && !blank(e.roomNumber), kLongDate, kLongDate);
     // Every shown data-entry row, also an empty one, from row 9.
     int next = 9;
     const bool noCards = GetOption(opt::NoCreditCards);

@@ -294,4 +294,12 @@ void ReportFrame::finish() {
     if (m_window.RtfMode && !vp.exportFile().isEmpty()) OpenWithShell(vp.exportFile());
 }
 
+void RunOnReportPaper(PrintWindowBase& window, const std::function<void(PageModel&)>& layOut) {
+    ReportFrame frame(window, App().Options.ReportPaperSize);
+    frame.vp.applyStyle(QStringLiteral("Header"));
+    frame.start();
+    layOut(frame.vp);
+    frame.finish();
+}
+
 } // namespace brv

@@ -149,4 +149,8 @@ private:
     PrintWindowBase& m_window;
 };
 
+// Runs one document on the report paper under the report printer's page heading ("Header"):
+// the frame of the single-record sheets, whose layout is drawn by `layOut`.
+void RunOnReportPaper(PrintWindowBase& window, const std::function<void(PageModel&)>& layOut);
+
 } // namespace brv

@@ -1,6 +1,6 @@
 // The logbook's reports and the values their requesters hand over: the logbook list and the
 // list of logbook categories ("Logbook Messages") of the main window and the bulk guest
-// confirmations of its logbook list (no value yet), and the entry window's details, guest
+// confirmations of its logbook list, and the entry window's details, guest
 // confirmation, service requests and correspondence letter. A guest confirmation or the bulk
 // confirmations print on letterhead or plain paper as the confirmation style says.
 #pragma once
@@ -12,6 +12,8 @@
 #include <QMetaType>
 #include <QString>
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace brv {
 
@@ -50,14 +52,40 @@ struct EntryPrint {
     QString signerTitle; // the job title of the concierge who entered it
 };
 
+// One row of the main window's logbook list for the bulk confirmations: the guest's name as
+// the list shows it, and the entry as stored when the print was asked for.
+struct GuestArrivalRow {
+    qint32 logId = 0;
+    QString lastName;  // as listed: with its cancellation and profile marks
+    QString firstName;
+    QString category;
+    QString referDate;   // "yyyy/mm/dd"
+    QString referTime;   // as stored, "hh:mm" or blank
+    QString arrivalDate; // "yyyy/mm/dd" or blank
+    QString note;        // the note's first part; the rest is in the entry's text rows
+    QString enteredBy;   // the full name of the concierge who entered it
+    bool cancelled = false, complete = false, onHold = false, pending = false;
+    QString notified, guestId;
+};
+
+// The listed rows (only the current one for a print without preview), whether the list reads
+// the archive, and whom to tell of each entry the run marked as notified, with the text it
+// now holds.
+struct GuestArrivalsPrint {
+    std::vector<GuestArrivalRow> rows;
+    bool archive = false;
+    std::function<void(qint32 logId, const QString& notified)> marked;
+};
+
 } // namespace brv
 
 Q_DECLARE_METATYPE(brv::EntryPrint)
+Q_DECLARE_METATYPE(brv::GuestArrivalsPrint)
 
 namespace brv::rpt::obj {
 inline constexpr Report<EntryPrint> PrintConfirmationReport{win::frmPrintObj, "PrintConfirmationReport"};
 inline constexpr Report<EntryPrint> PrintGuestServiceRequest{win::frmPrintObj, "PrintGuestServiceRequest", RtfMark::Rtf};
-inline constexpr Report<> PrintGuestArrivals{win::frmPrintObj, "PrintGuestArrivals"};
+inline constexpr Report<GuestArrivalsPrint> PrintGuestArrivals{win::frmPrintObj, "PrintGuestArrivals"};
 inline constexpr Report<EntryPrint> PrintVendorServiceRequest{win::frmPrintObj, "PrintVendorServiceRequest", RtfMark::Rtf};
 inline constexpr Report<> PrintLogbookMessages{win::frmPrintObj, "PrintLogbookMessages"};
 inline constexpr Report<> PrintLogbookList{win::frmPrintObj, "PrintLogbookList", RtfMark::Rtf};
@@ -67,5 +95,5 @@ inline constexpr Report<EntryPrint> PrintLogbookEntry{win::frmPrintObj, "PrintLo
 namespace brv::rpt::lh {
 inline constexpr Report<EntryPrint> PrintGuestConfirmation{win::frmPrintLH, "PrintGuestConfirmation", RtfMark::Rtf};
 inline constexpr Report<> PrintLogbookCorrespondence{win::frmPrintLH, "PrintLogbookCorrespondence", RtfMark::Rtf};
-inline constexpr Report<> PrintGuestArrivals{win::frmPrintLH, "PrintGuestArrivals"};
+inline constexpr Report<GuestArrivalsPrint> PrintGuestArrivals{win::frmPrintLH, "PrintGuestArrivals"};
 } // namespace brv::rpt::lh

@@ -79,6 +79,12 @@ inline QWidget* RequestPrintModeless(const Report<>& report, QWidget* owner, con
     FillPrintRequest(report, QVariant(), caption, guestProfileId);
     return OpenModeless(report.window, owner);
 }
+template <typename Value>
+QWidget* RequestPrintModeless(const Report<Value>& report, const std::type_identity_t<Value>& value, QWidget* owner,
+                              const QString& caption, qint32 guestProfileId = 0) {
+    FillPrintRequest(report, QVariant::fromValue(value), caption, guestProfileId);
+    return OpenModeless(report.window, owner);
+}
 
 // The value the report's routine gets from the request as it stands; a default value while
 // the request asks for another report (tests' stand-ins of a print window read it so too).

@@ -111,3 +111,46 @@ TEST(DataEntryLines, ARewriteReplacesTheBlockAndKeepsTheStampsAndLaterNotes) {
     EXPECT_EQ(ReplaceDEBlock("Time 19:30\r\nno stamp", noStamp.blockLength, "Time 20:00" + CRLF),
               "Time 20:00\r\nTime 19:30\r\nno stamp");
 }
+
+TEST(DataEntryLines, APrintedPanelReadsEachCaptionAfterTheLineBeforeIt) {
+    using Rows = std::vector<std::pair<QString, QString>>;
+    const std::vector<QString> design = {"Restaurant", "Time", "Bed & Breakfast"};
+    const struct {
+        const char* what;
+        QString text;
+        std::vector<QString> captions;
+        int found;
+        Rows rows;
+    } cases[] = {
+        {"in design order, any letter case",
+         "restaurant Harbour Grill\r\nTIME 19:30\r\nBed & Breakfast Yes\r\n (AB 2026/12/13 09:30)", design, 3,
+         {{"Restaurant", "Harbour Grill"}, {"Time", "19:30"}, {"Bed & Breakfast", "Yes"}}},
+        {"stored the other way round: the later one is passed over but counted",
+         "Time 19:30\r\nRestaurant Harbour Grill\r\n", design, 2, {{"Restaurant", "Harbour Grill"}}},
+        {"a caption word in the free text before its own line",
+         "Pick a Time later\r\nTime 19:30\r\n", {"Time"}, 1, {{"Time", "later"}}},
+        {"no line end behind a caption: damaged, and the rest of the text is taken",
+         "Restaurant Harbour Grill\r\nnotes about Time and Bed & Breakfast", design, 3,
+         {{"Restaurant", "Harbour Grill"}, {"Time", kDamagedData}}},
+        {"a caption that ends the text", "Restaurant", {"Restaurant"}, 1, {{"Restaurant", kDamagedData}}},
+        {"blank captions are free slots", "Time 19:30\r\n", {" ", "", "Time"}, 1, {{"Time", "19:30"}}},
+        {"nothing found", "Just a note", design, 0, {}},
+    };
+    for (const auto& c : cases) {
+        const PanelValues read = ReadPanelValues(c.text, c.captions);
+        EXPECT_EQ(read.captionsFound, c.found) << c.what;
+        Rows rows;
+        for (const PanelValue& v : read.rows) rows.emplace_back(v.caption, v.value);
+        EXPECT_EQ(rows, c.rows) << c.what;
+    }
+}
+
+TEST(DataEntryLines, TheCaptionsPrintedAreEachSlotsFirstRowUnlessItIsNotPrinted) {
+    std::vector<DEDesignRow> design(5);
+    design[0] = {.sequence = 0, .labelText = "Restaurant"};
+    design[1] = {.sequence = 0, .labelText = "Second of the slot"};
+    design[2] = {.sequence = 2, .labelText = "Card", .doNotPrint = true};
+    design[3] = {.sequence = 3, .labelText = "Bed & Breakfast"};
+    design[4] = {.sequence = 15, .labelText = "Beyond the panel"};
+    EXPECT_EQ(PrintedCaptions(design), (std::vector<QString>{"Restaurant", "Bed & Breakfast"}));
+}

@@ -708,7 +708,7 @@ TEST_F(LogbookListTest, RightClickOffersTheConfirmationOfTheRow) {
     EXPECT_EQ(grid().row(), 2);
     EXPECT_EQ(grid().colSel(), grid().cols() - 1);
     standIn("frmPrintLH");
-    RegisterReport(rpt::lh::PrintGuestArrivals, [](PrintWindowBase&) {});
+    RegisterReport(rpt::lh::PrintGuestArrivals, [](PrintWindowBase&, const GuestArrivalsPrint&) {});
     click(grid(), 3, 3, Qt::RightButton);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "mnuContext/mnuContextPrintConfirmation");
@@ -721,6 +721,67 @@ TEST_F(LogbookListTest, RightClickOffersTheConfirmationOfTheRow) {
     shown.clear();
     click(grid(), 2, 3, Qt::RightButton);
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(LogbookListTest, TheConfirmationsHandTheListsEntriesAndTheListShowsTheStoredMarks) {
+    onLogbookTab();
+    App().Options.ConfirmationStyleSetting = 1; // the report style: the report printer
+    execute("UPDATE LogBook SET OnHold = ?, Pending = ?, Notified = ? WHERE LogID = ?", {true, true, "Called", ids[3]});
+    searchAll();
+    standIn("frmPrintObj");
+    RegisterReport(rpt::obj::PrintGuestArrivals, [](PrintWindowBase&, const GuestArrivalsPrint&) {});
+    auto handed = [&] {
+        EXPECT_EQ(openings.back().window, "frmPrintObj");
+        EXPECT_EQ(openings.back().print.ReportName, "PrintGuestArrivals");
+        EXPECT_EQ(openings.back().print.ReportCaption, "Guest Arrivals");
+        return openings.back().print.Value.value<GuestArrivalsPrint>();
+    };
+    auto rowOf = [&](qint32 id) {
+        for (int r = 1; r < grid().rows(); ++r)
+            if (grid().textMatrix(r, 10) == QString::number(id)) return r;
+        return 0;
+    };
+
+    ui->modalHandlers.push_back(accept);
+    page().imgPrintConfirmations_DblClick();
+    ASSERT_EQ(openings.size(), 1u);
+    const GuestArrivalsPrint all = handed();
+    EXPECT_FALSE(openings.back().print.PrintDirectFlag);
+    EXPECT_FALSE(all.archive);
+    ASSERT_EQ(int(all.rows.size()), grid().rows() - 1);
+    for (size_t i = 0; i < all.rows.size(); ++i) EXPECT_EQ(QString::number(all.rows[i].logId), grid().textMatrix(int(i) + 1, 10));
+    const GuestArrivalRow& dan = all.rows[size_t(rowOf(ids[3]) - 1)];
+    EXPECT_EQ(dan.firstName, "Dan");
+    EXPECT_EQ(dan.category, "Tours");
+    EXPECT_EQ(dan.referDate, "2026/12/14");
+    EXPECT_EQ(dan.note, "Note 4");
+    EXPECT_TRUE(dan.onHold && dan.pending && !dan.complete && !dan.cancelled);
+    EXPECT_EQ(dan.notified, "Called");
+    EXPECT_EQ(dan.guestId, "G4");
+    EXPECT_TRUE(all.rows[size_t(rowOf(ids[2]) - 1)].cancelled);
+    // A mark the run stored shows in the list's notification column.
+    ASSERT_TRUE(all.marked);
+    all.marked(ids[1], "Printed");
+    EXPECT_EQ(grid().textMatrix(rowOf(ids[1]), 4), "Printed");
+
+    // Without preview: only the current row.
+    grid().setRow(rowOf(ids[4]));
+    page().mnuContextPrintConfirmation_Click();
+    ASSERT_EQ(openings.size(), 2u);
+    const GuestArrivalsPrint one = handed();
+    EXPECT_TRUE(openings.back().print.PrintDirectFlag);
+    ASSERT_EQ(one.rows.size(), 1u);
+    EXPECT_EQ(one.rows[0].logId, ids[4]);
+    EXPECT_TRUE(one.rows[0].complete);
+
+    // A list showing guest IDs keeps them.
+    setOption(opt::UseGuestID, true);
+    searchAll();
+    ui->modalHandlers.push_back(accept);
+    page().imgPrintConfirmations_DblClick();
+    const GuestArrivalsPrint byGuestId = handed();
+    if (byGuestId.marked) byGuestId.marked(ids[1], "Printed");
+    EXPECT_EQ(grid().textMatrix(rowOf(ids[1]), 4), "G2");
 }
 
 // ---- The tab's controls ------------------------------------------------------------------------------
