@@ -10,11 +10,7 @@ namespace brv {
 
 void PrintContactEntry(PrintWindowBase& window, const ContactSheetPrint& sheet) {
     ContactSheetPrint shown = sheet;
-    ReportFrame frame(window, App().Options.ReportPaperSize);
-    frame.vp.applyStyle(QStringLiteral("Header"));
-    frame.start();
-    LayOutContactEntry(frame.vp, shown);
-    frame.finish();
+    RunOnReportPaper(window, [&](PageModel& vp) { LayOutContactEntry(vp, shown); });
 }
 
 void PrintContactD(PrintWindowBase& window, const ContactSheetPrint& sheet) {

@@ -158,11 +158,7 @@ void LayOutProfileReport(PageModel& vp, const ProfileReportPrint& p, bool reside
 }
 
 void PrintProfileReport(PrintWindowBase& window, const ProfileReportPrint& profile) {
-    ReportFrame frame(window, App().Options.ReportPaperSize);
-    frame.vp.applyStyle(QStringLiteral("Header"));
-    frame.start();
-    LayOutProfileReport(frame.vp, profile, GetOption(opt::IsResidential));
-    frame.finish();
+    RunOnReportPaper(window, [&](PageModel& vp) { LayOutProfileReport(vp, profile, GetOption(opt::IsResidential)); });
 }
 
 } // namespace brv
