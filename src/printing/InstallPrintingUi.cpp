@@ -5,11 +5,13 @@
 #include "platform/Commands.h"
 #include "platform/PagePreview.h"
 #include "printing/DeskSheetsUi.h"
+#include "printing/DirectoryReportsUi.h"
 #include "printing/EntryDocumentsUi.h"
 #include "printing/LetterPrintUi.h"
 #include "printing/LetterheadPage.h"
 #include "printing/LogoPreviewUi.h"
 #include "printing/PrintOutput.h"
+#include "printing/ReportPageTitles.h"
 #include "printing/frmPrintLH.h"
 #include "printing/frmPrintObj.h"
 #include "printing/frmPrintPanel.h"
@@ -30,9 +32,12 @@ void InstallPrinting() {
     RegisterReport(rpt::panel::PrintScreenImage, [](PrintWindowBase& w) { static_cast<frmPrintPanel&>(w).PrintScreenImage(); });
     RegisterReport(rpt::lh::PrintLetter, PrintLetter);
     RegisterReport(rpt::lh::PrintPreview, PrintPreview);
-    SetPageEventHook(win::frmPrintLH, [](PrintWindowBase& w) { DrawPageHeading({w.doc(), w.picLogo}); });
+    SetPageEventHook(win::frmPrintLH, [](PrintWindowBase& w) { DrawPageHeading({w.doc(), w.picLogo, w.OnFirstPage}); });
     InstallEntryDocuments();
     InstallDeskSheets();
+    // The directory's lists, handouts and detail sheets, with the report printer's titles.
+    SetPageEventHook(win::frmPrintObj, [](PrintWindowBase& w) { PrintReportTitles(w.doc(), w.OnFirstPage); });
+    InstallDirectoryReports();
     RegisterWindow(win::frmPrintObj, [](QWidget* owner) { return new frmPrintObj(owner); });
     RegisterWindow(win::frmPrintLH, [](QWidget* owner) { return new frmPrintLH(owner); });
     RegisterWindow(win::frmPrintPanel, [](QWidget* owner) { return new frmPrintPanel(owner); });

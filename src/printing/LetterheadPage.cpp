@@ -4,7 +4,9 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "platform/PageModel.h"
+#include "printing/DirectoryReports.h"
 #include "printing/PrintOutput.h"
+#include "requests/EventPrints.h"
 #include "requests/ProfilePrints.h"
 
 #include <QImage>
@@ -26,6 +28,18 @@ void letterPage(const LetterheadPage& page) {
     if (!RequestedValue(rpt::lh::PrintLetter).letterheadForms) DrawLetterheadLogo(page);
 }
 
+// An entertainment handout: the logo on every page when the desk prints it, the heading block
+// on every page but the first (the handout prints that one), then the body inside the
+// letterhead margins.
+template <const Report<GuestEventsPrint>& report>
+void handoutPage(const LetterheadPage& page) {
+    SetLetterheadPaper(page.vp);
+    if (App().Options.UseLHLogoFlag) DrawLetterheadLogo(page);
+    if (!page.onFirstPage) PrintHandoutHeading(page.vp, *HandoutOf(report.text()), RequestedValue(report));
+    page.vp.applyStyle(QStringLiteral("Normal"));
+    SetLetterheadMargins(page.vp, LetterheadMargins::Letter);
+}
+
 struct Entry {
     const ReportId* report;
     void (*draw)(const LetterheadPage&);
@@ -33,6 +47,9 @@ struct Entry {
 
 const Entry kEntries[] = {
     {&rpt::lh::PrintLetter, letterPage},
+    {&rpt::lh::PrintEventContinuous, handoutPage<rpt::lh::PrintEventContinuous>},
+    {&rpt::lh::PrintEventHeadliner, handoutPage<rpt::lh::PrintEventHeadliner>},
+    {&rpt::lh::PrintEventFuture, handoutPage<rpt::lh::PrintEventFuture>},
 };
 
 } // namespace

@@ -2,12 +2,13 @@
 // contact list of the main window, and the contact window's detail sheet, directions and
 // extras page. Its route sheet is declared with the route's value (requests/RoutePrints.h).
 #pragma once
+#include "requests/MainListPrints.h"
 #include "requests/Report.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
 
 namespace brv::rpt::obj {
-inline constexpr Report<> PrintContactList{win::frmPrintObj, "PrintContactList", RtfMark::Rtf};
+inline constexpr Report<MainListPrint> PrintContactList{win::frmPrintObj, "PrintContactList", RtfMark::Rtf};
 inline constexpr Report<> PrintContactEntry{win::frmPrintObj, "PrintContactEntry"};
 inline constexpr Report<> PrintContactGL{win::frmPrintObj, "PrintContactGL", RtfMark::Rtf};
 } // namespace brv::rpt::obj
