@@ -1,6 +1,6 @@
-// The contacts' reports. Their requesters hand no value yet: the contact list and the guest
-// contact list of the main window, and the contact window's detail sheet, directions and
-// extras page. Its route sheet is declared with the route's value (requests/RoutePrints.h).
+// The contacts' reports. The contact list of the main window hands the list as shown
+// (requests/MainListPrints.h); the other requesters hand no value yet: the guest contact list
+// of the main window, and the contact window's detail sheet, directions and extras page. Its route sheet is declared with the route's value (requests/RoutePrints.h).
 #pragma once
 #include "requests/MainListPrints.h"
 #include "requests/Report.h"
