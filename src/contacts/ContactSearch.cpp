@@ -125,7 +125,8 @@ public:
                    row.text("PostalCode")};
         // Even rows take the first colour.
         r.backColor = gridRow % 2 == 0 ? m_colors.GridSearchAltColor1 : m_colors.GridSearchAltColor2;
-        r.foreColor = m_colourCode.foreColor(flag(row, "IsClosed"), flag(row, "IsReserved"));
+        r.closed = flag(row, "IsClosed");
+        r.foreColor = m_colourCode.foreColor(r.closed, flag(row, "IsReserved"));
         return r;
     }
 

@@ -39,6 +39,7 @@ struct ContactListRow {
     static constexpr int ColouredColumns = 8;
     std::array<QString, Columns> cells;
     qint32 contactId = 0;
+    bool closed = false;     // printed lists leave the row empty
     qint64 foreColor = -1;
     qint64 backColor = 0;
 };

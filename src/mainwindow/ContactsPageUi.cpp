@@ -263,7 +263,11 @@ void ContactsPage::search() {
 void ContactsPage::fillList(std::unique_ptr<ContactPages> pages) {
     FlexGrid& grid = *grdSearch0;
     grid.setTextMatrix(0, 5, ContactColumn5Header(form.ContactSortCode));
-    const std::optional<qint64> listed = ShowListPages<ContactListRow>(grid, std::move(pages), gridRowOf);
+    m_closedListed.clear();
+    const std::optional<qint64> listed = ShowListPages<ContactListRow>(grid, std::move(pages), [this](ContactListRow&& row) {
+        if (row.closed) m_closedListed.insert(row.contactId);
+        return gridRowOf(std::move(row));
+    });
     if (!listed) {
         // Part of a list that could not be read is no answer.
         grid.setRows(grid.fixedRows());

@@ -11,6 +11,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <unordered_set>
 
 class QAction;
 class QMenu;
@@ -87,6 +88,8 @@ public:
     void mnuDialerWebSite_Click();
     // Whether the contact of a list row has a web site (the menu offers the item only then).
     bool rowHasWebSite(int row) const;
+    // Whether a contact of the list on show is closed (a printed list leaves its row empty).
+    bool listedClosed(qint32 contactId) const { return m_closedListed.count(contactId) > 0; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,6 +100,7 @@ private:
     bool m_printing = false;
     bool m_creatingEntry = false;
     bool m_openingWebSite = false;
+    std::unordered_set<qint32> m_closedListed; // the closed contacts of the list, as its rows are read
 };
 
 } // namespace brv

@@ -231,7 +231,6 @@ void EventsPage::cmdPrintGL_Click(int index) {
                         "must have the 'Print on Guest Events List' box checked.\r"
                         "Thank you.");
         } else if (ReportOffered(report)) {
-            App().Print.PrintSourceForm = &form;
             RequestPrint(report, value, &form, QString::fromLatin1(handout.caption));
             grdEvents->setRows(1);
         }

@@ -117,15 +117,22 @@ void ProfilesPage::cmdExtract_Click() {
             m_extractBusy = true;
             switch (ExtractFormat) {
             case 0:
-            case 1:
+            case 1: {
                 // The list printed whole, not only the rows read so far.
                 grid.fetchAllRows();
-                App().Print.ReportGrid = &grid;
+                PhoneListPrint list;
+                for (int c = 0; c < grid.cols(); ++c) list.headings << grid.textMatrix(0, c);
+                for (int r = 1; r < grid.rows(); ++r) {
+                    QStringList row;
+                    for (int c = 0; c < grid.cols(); ++c) row << grid.textMatrix(r, c);
+                    list.rows.push_back(row);
+                }
                 if (ExtractFormat == 0)
-                    RequestPrint(rpt::obj::PrintPhoneList, &form, QStringLiteral("Profile Telephone List"));
+                    RequestPrint(rpt::obj::PrintPhoneList, list, &form, QStringLiteral("Profile Telephone List"));
                 else
-                    RequestPrint(rpt::obj::PrintFaxList, &form, QStringLiteral("Profile Facsimile List"));
+                    RequestPrint(rpt::obj::PrintFaxList, list, &form, QStringLiteral("Profile Facsimile List"));
                 break;
+            }
             case 2: {
                 const QString path = App().WorkFolder + QStringLiteral("BVExtract.csv");
                 // Only a file written whole is handed on; the failure was shown.

@@ -1145,7 +1145,7 @@ namespace {
 
 // The reports of the main window's lists, by list index (3: the logbook messages, then the
 // staff messages); tabs 4 and 6 have none.
-std::vector<const Report<>*> listReports(int list) {
+std::vector<const ReportId*> listReports(int list) {
     switch (list) {
     case 0:
         return {&rpt::obj::PrintContactList};
@@ -1163,9 +1163,25 @@ std::vector<const Report<>*> listReports(int list) {
 }
 
 bool listReportOffered(int list) {
-    for (const Report<>* report : listReports(list))
+    for (const ReportId* report : listReports(list))
         if (ReportOffered(*report)) return true;
     return false;
+}
+
+// A list as it prints: the grid's header row and every data row, whole; a row is closed when
+// the closed test says so.
+MainListPrint listPrintOf(const FlexGrid& grid, const QString& criteria, const std::function<bool(int row)>& closed = {}) {
+    MainListPrint list;
+    list.criteria = criteria;
+    for (int c = 0; c < grid.cols(); ++c) list.headings << grid.textMatrix(0, c);
+    list.rows.reserve(size_t(std::max(0, grid.rows() - 1)));
+    for (int r = 1; r < grid.rows(); ++r) {
+        MainListRow row;
+        for (int c = 0; c < grid.cols(); ++c) row.cells << grid.textMatrix(r, c);
+        row.closed = closed && closed(r);
+        list.rows.push_back(std::move(row));
+    }
+    return list;
 }
 
 } // namespace
@@ -1190,28 +1206,45 @@ void frmSearch::PrintMain() {
     if (!PrintMainBusy) {
         PrintMainBusy = true;
         try {
-            // A report without its routine prints nothing: it is passed over.
-            auto print = [this](const char* caption, const Report<>& report) {
-                if (!ReportOffered(report)) return;
-                // A print holds the whole list, not only the rows read so far.
+            // A print holds the whole list, not only the rows read so far.
+            auto wholeList = [this]() -> FlexGrid& {
                 const int shown = App().Handover.CurrentListIndex;
-                if (shown == 5) grdProfiler->fetchAllRows();
-                else if (shown >= 0 && shown <= 3) grdSearch[size_t(shown)]->fetchAllRows();
+                FlexGrid& grid = shown == 5 ? *grdProfiler : *grdSearch[size_t(shown)];
+                grid.fetchAllRows();
+                return grid;
+            };
+            // A report without its routine prints nothing: it is passed over.
+            auto print = [&](const char* caption, const Report<>& report) {
+                if (!ReportOffered(report)) return;
+                wholeList();
                 RequestPrint(report, this, QString::fromLatin1(caption));
+            };
+            // The contact, event and profile lists hand the list over as shown.
+            auto printList = [&](const char* caption, const Report<MainListPrint>& report, const QString& criteria,
+                                 const std::function<bool(const FlexGrid&, int)>& closed = {}) {
+                if (!ReportOffered(report)) return;
+                FlexGrid& grid = wholeList();
+                std::function<bool(int)> closedRow;
+                if (closed) closedRow = [&](int r) { return closed(grid, r); };
+                RequestPrint(report, listPrintOf(grid, criteria, closedRow), this,
+                             QString::fromLatin1(caption));
             };
             const int list = app.Handover.CurrentListIndex;
             if (list == 5) {
-                print("Profile List", rpt::obj::PrintProfileList);
+                printList("Profile List", rpt::obj::PrintProfileList, QString());
             } else if (list == 4 || list == 6) {
                 Ui().msgBox(QStringLiteral("Print feature is not available for this panel."));
             } else if (list >= 0 && list <= 3 && grdSearch[size_t(list)]->rows() > 1) {
                 app.Print.SearchCriteriaText = SelectionDescription;
                 switch (list) {
                 case 0:
-                    print("Contact List", rpt::obj::PrintContactList);
+                    // Closed contacts print as empty rows; column 8 holds the contact's ID.
+                    printList("Contact List", rpt::obj::PrintContactList, SelectionDescription, [this](const FlexGrid& grid, int r) {
+                        return tabPageContacts->listedClosed(grid.textMatrix(r, 8).toInt());
+                    });
                     break;
                 case 1:
-                    print("Event List", rpt::obj::PrintEventList);
+                    printList("Event List", rpt::obj::PrintEventList, SelectionDescription);
                     break;
                 case 2:
                     print("Logbook List", rpt::obj::PrintLogbookList);

@@ -6,11 +6,13 @@
 #include "platform/PagePreview.h"
 #include "printing/ContactSheetsUi.h"
 #include "printing/DeskSheetsUi.h"
+#include "printing/DirectoryReportsUi.h"
 #include "printing/EntryDocumentsUi.h"
 #include "printing/LetterPrintUi.h"
 #include "printing/LetterheadPage.h"
 #include "printing/LogoPreviewUi.h"
 #include "printing/PrintOutput.h"
+#include "printing/ReportPageTitles.h"
 #include "printing/frmPrintLH.h"
 #include "printing/frmPrintObj.h"
 #include "printing/frmPrintPanel.h"
@@ -35,6 +37,9 @@ void InstallPrinting() {
     InstallEntryDocuments();
     InstallDeskSheets();
     InstallContactSheets();
+    // The directory's lists, handouts and detail sheets, with the report printer's titles.
+    SetPageEventHook(win::frmPrintObj, [](PrintWindowBase& w) { PrintReportTitles(w.doc(), w.OnFirstPage); });
+    InstallDirectoryReports();
     RegisterWindow(win::frmPrintObj, [](QWidget* owner) { return new frmPrintObj(owner); });
     RegisterWindow(win::frmPrintLH, [](QWidget* owner) { return new frmPrintLH(owner); });
     RegisterWindow(win::frmPrintPanel, [](QWidget* owner) { return new frmPrintPanel(owner); });

@@ -4,8 +4,10 @@
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "platform/PageModel.h"
+#include "printing/DirectoryReports.h"
 #include "printing/PrintOutput.h"
 #include "requests/ContactPrints.h"
+#include "requests/EventPrints.h"
 #include "requests/ProfilePrints.h"
 
 #include <QImage>
@@ -40,6 +42,18 @@ void contactExtrasPage(const LetterheadPage& page) {
     if (App().Options.UseLHLogoFlag && page.onFirstPage) DrawLetterheadLogo(page);
 }
 
+// An entertainment handout: the logo on every page when the desk prints it, the heading block
+// on every page but the first (the handout prints that one), then the body inside the
+// letterhead margins.
+template <const Report<GuestEventsPrint>& report>
+void handoutPage(const LetterheadPage& page) {
+    SetLetterheadPaper(page.vp);
+    if (App().Options.UseLHLogoFlag) DrawLetterheadLogo(page);
+    if (!page.onFirstPage) PrintHandoutHeading(page.vp, *HandoutOf(report.text()), RequestedValue(report));
+    page.vp.applyStyle(QStringLiteral("Normal"));
+    SetLetterheadMargins(page.vp, LetterheadMargins::Letter);
+}
+
 struct Entry {
     const ReportId* report;
     void (*draw)(const LetterheadPage&);
@@ -50,6 +64,9 @@ const Entry kEntries[] = {
     {&rpt::lh::PrintContactD, contactPage},
     {&rpt::lh::PrintContactExtras, contactExtrasPage},
     {&rpt::lh::PrintContactGL, contactPage},
+    {&rpt::lh::PrintEventContinuous, handoutPage<rpt::lh::PrintEventContinuous>},
+    {&rpt::lh::PrintEventHeadliner, handoutPage<rpt::lh::PrintEventHeadliner>},
+    {&rpt::lh::PrintEventFuture, handoutPage<rpt::lh::PrintEventFuture>},
 };
 
 } // namespace

@@ -11,7 +11,8 @@ namespace brv {
 class PageModel;
 
 // What the page event works on: the window's page model and the logo the window loaded
-// (empty when the desk has no logo file).
+// (empty when the desk has no logo file); onFirstPage while a handout starts its document
+// and prints its heading itself.
 struct LetterheadPage {
     PageModel& vp;
     const QImage& logo;

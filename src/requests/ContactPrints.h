@@ -1,9 +1,10 @@
 // The contacts' reports and the values their requesters hand over: the contact list of the
-// main window (no value yet), the guest contact list of the Contacts tab, and the contact
-// window's detail sheet, directions and extras page. Its route sheet is declared with the
-// route's value (requests/RoutePrints.h).
+// main window (the list as shown, requests/MainListPrints.h), the guest contact list of the
+// Contacts tab, and the contact window's detail sheet, directions and extras page. Its route
+// sheet is declared with the route's value (requests/RoutePrints.h).
 #pragma once
 #include "platform/RouteService.h"
+#include "requests/MainListPrints.h"
 #include "requests/Report.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
@@ -47,7 +48,7 @@ Q_DECLARE_METATYPE(brv::ContactSheetPrint)
 Q_DECLARE_METATYPE(brv::ContactGuestListPrint)
 
 namespace brv::rpt::obj {
-inline constexpr Report<> PrintContactList{win::frmPrintObj, "PrintContactList", RtfMark::Rtf};
+inline constexpr Report<MainListPrint> PrintContactList{win::frmPrintObj, "PrintContactList", RtfMark::Rtf};
 inline constexpr Report<ContactSheetPrint> PrintContactEntry{win::frmPrintObj, "PrintContactEntry"};
 inline constexpr Report<ContactGuestListPrint> PrintContactGL{win::frmPrintObj, "PrintContactGL", RtfMark::Rtf};
 } // namespace brv::rpt::obj

@@ -2,6 +2,7 @@
 // window, one event's detail sheet from the event window, and the guest handouts of the
 // Events tab, each on plain paper or letterhead.
 #pragma once
+#include "requests/MainListPrints.h"
 #include "requests/Report.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
@@ -34,7 +35,7 @@ Q_DECLARE_METATYPE(brv::EventDetailsPrint)
 Q_DECLARE_METATYPE(brv::GuestEventsPrint)
 
 namespace brv::rpt::obj {
-inline constexpr Report<> PrintEventList{win::frmPrintObj, "PrintEventList", RtfMark::Rtf};
+inline constexpr Report<MainListPrint> PrintEventList{win::frmPrintObj, "PrintEventList", RtfMark::Rtf};
 inline constexpr Report<EventDetailsPrint> PrintEventEntry{win::frmPrintObj, "PrintEventEntry"};
 inline constexpr Report<GuestEventsPrint> PrintEventContinuous{win::frmPrintObj, "PrintEventContinuous", RtfMark::Rtf};
 inline constexpr Report<GuestEventsPrint> PrintEventHeadliner{win::frmPrintObj, "PrintEventHeadliner", RtfMark::Rtf};

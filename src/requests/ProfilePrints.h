@@ -1,7 +1,8 @@
 // The profiles' reports and the values their requesters hand over: the profile list and the
-// telephone and facsimile lists of the main window (no value yet), the profile editor's
-// detail report, and a letter of the correspondence window, on letterhead.
+// telephone and facsimile lists of the main window, the profile editor's detail report, and
+// a letter of the correspondence window, on letterhead.
 #pragma once
+#include "requests/MainListPrints.h"
 #include "requests/Report.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
@@ -43,16 +44,24 @@ struct ProfileReportPrint {
     std::array<bool, 8> doNotUse{};
 };
 
+// The profile list as the telephone and facsimile lists print it: the grid's header row and
+// its rows, every column as shown (home telephone, e-mail, fax and the do-not marks included).
+struct PhoneListPrint {
+    QStringList headings;
+    std::vector<QStringList> rows;
+};
+
 } // namespace brv
 
 Q_DECLARE_METATYPE(brv::LetterPrint)
 Q_DECLARE_METATYPE(brv::ProfileReportPrint)
+Q_DECLARE_METATYPE(brv::PhoneListPrint)
 
 namespace brv::rpt::obj {
-inline constexpr Report<> PrintProfileList{win::frmPrintObj, "PrintProfileList"};
+inline constexpr Report<MainListPrint> PrintProfileList{win::frmPrintObj, "PrintProfileList"};
 inline constexpr Report<ProfileReportPrint> PrintProfileReport{win::frmPrintObj, "PrintProfileReport"};
-inline constexpr Report<> PrintPhoneList{win::frmPrintObj, "PrintPhoneList"};
-inline constexpr Report<> PrintFaxList{win::frmPrintObj, "PrintFaxList"};
+inline constexpr Report<PhoneListPrint> PrintPhoneList{win::frmPrintObj, "PrintPhoneList"};
+inline constexpr Report<PhoneListPrint> PrintFaxList{win::frmPrintObj, "PrintFaxList"};
 } // namespace brv::rpt::obj
 
 namespace brv::rpt::lh {

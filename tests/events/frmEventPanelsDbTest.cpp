@@ -114,9 +114,10 @@ TEST_P(EventWindowPanels, MaintainLinksAndOpeningAStoredLink) {
 }
 
 TEST_P(EventWindowPanels, ReminderAndPrintHandTheEventsFields) {
+    Launcher::remove(win::frmPrintObj);
     frmEvent hidden({stored, nullptr});
     EXPECT_FALSE(shown(c<QToolButton>(hidden, "imgReminder")));
-    EXPECT_FALSE(shown(c<QToolButton>(hidden, "imgPrint"))) << "no detail sheet routine yet";
+    EXPECT_FALSE(shown(c<QToolButton>(hidden, "imgPrint"))) << "no report printer";
 
     standIn("frmEvtMessager");
     standIn("frmPrintObj");

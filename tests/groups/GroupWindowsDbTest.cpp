@@ -109,15 +109,17 @@ TEST_F(GroupWindowsTest, PurgeIsOfferedOnlyToThoseWhoMayDeleteGroups) {
 TEST_F(GroupWindowsTest, ThePrintRequestCarriesTheListOnceItsRoutineExists) {
     GroupSeed(conn).group("Acme", "2026/12/13", "2026/12/14");
     GroupListPrint printed;
+    {
+        // Not offered without the report printer.
+        Launcher::remove(win::frmPrintObj);
+        frmGroups list;
+        EXPECT_TRUE(control<QToolButton>(&list, "imgPrint")->isHidden());
+    }
     Launcher::add(win::frmPrintObj, [&](const WindowRequest& r) -> QWidget* {
         printed = RequestedValue(rpt::obj::PrintGroupList);
         return new QDialog(r.owner);
     });
     ui->modalHandlers.push_back([](QDialog*) { return 1; });
-    {
-        frmGroups list;
-        EXPECT_TRUE(control<QToolButton>(&list, "imgPrint")->isHidden());
-    }
     RegisterReport(rpt::obj::PrintGroupList, [](PrintWindowBase&, const GroupListPrint&) {});
     frmGroups list;
     EXPECT_FALSE(control<QToolButton>(&list, "imgPrint")->isHidden());

@@ -9,6 +9,7 @@
 #include "platform/FlexGrid.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/EventPrints.h"
+#include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
 
 #include <QComboBox>
@@ -139,7 +140,11 @@ TEST_F(EventsTab, ImportIsItsRightsCheckOnly) {
 }
 
 TEST_F(EventsTab, GuestListsWithAStandInPrintWindow) {
-    EXPECT_TRUE(page->cmdPrintGL[0]->isHidden()) << "no handout routine yet";
+    // Not offered without the print windows.
+    Launcher::remove(win::frmPrintObj);
+    Launcher::remove(win::frmPrintLH);
+    window->ApplyOffered();
+    EXPECT_TRUE(page->cmdPrintGL[0]->isHidden()) << "no print window";
     standIn("frmPrintObj");
     for (const Report<GuestEventsPrint>* report :
          {&rpt::obj::PrintEventContinuous, &rpt::obj::PrintEventHeadliner, &rpt::obj::PrintEventFuture})
@@ -158,6 +163,7 @@ TEST_F(EventsTab, GuestListsWithAStandInPrintWindow) {
     ASSERT_EQ(opened(), QStringList{"frmPrintObj"});
     EXPECT_EQ(openings[0].print.ReportName, rpt::obj::PrintEventContinuous.text());
     EXPECT_EQ(openings[0].print.ReportCaption, "On-Going Events");
+    EXPECT_TRUE(openings[0].print.PrintSourceForm.isNull()) << "the handout reads its value only";
     EXPECT_EQ(rowsWhilePrinting, 2);
     EXPECT_EQ(page->grdEvents->rows(), 1);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Event WHERE StartingDate IS NULL").toInt(), 1);

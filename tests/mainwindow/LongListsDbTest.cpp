@@ -96,8 +96,8 @@ protected:
         return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     // The data rows the grid holds while the Print command's print window opens.
-    int rowsPrinted(FlexGrid& grid, const Report<>& report) {
-        RegisterReport(report, [](PrintWindowBase&) {});
+    int rowsPrinted(FlexGrid& grid, const Report<MainListPrint>& report) {
+        RegisterReport(report, [](PrintWindowBase&, const MainListPrint&) {});
         int rows = -1;
         Launcher::add("frmPrintObj", [&](const WindowRequest& r) {
             rows = grid.rows() - grid.fixedRows();
@@ -105,6 +105,8 @@ protected:
         });
         ui->modalHandlers.push_back(accept);
         window->PrintMain();
+        // The whole list goes with the request.
+        EXPECT_EQ(int(RequestedValue(report).rows.size()), rows);
         return rows;
     }
 };

@@ -45,9 +45,11 @@ protected:
     int staffMade = 0;
     // Routines for the reports of the main window's lists (the print window is a stand-in).
     static void registerListReports() {
-        for (const Report<>* report : {&rpt::obj::PrintContactList, &rpt::obj::PrintEventList, &rpt::obj::PrintLogbookList,
-                                       &rpt::obj::PrintLogbookMessages, &rpt::obj::PrintMessageList, &rpt::obj::PrintProfileList})
+        for (const Report<>* report : {&rpt::obj::PrintLogbookList, &rpt::obj::PrintLogbookMessages, &rpt::obj::PrintMessageList})
             RegisterReport(*report, [](PrintWindowBase&) {});
+        for (const Report<MainListPrint>* report :
+             {&rpt::obj::PrintContactList, &rpt::obj::PrintEventList, &rpt::obj::PrintProfileList})
+            RegisterReport(*report, [](PrintWindowBase&, const MainListPrint&) {});
     }
     frmSearch& loggedOn(Kind kind, const QString& globals = "00000000000000000000") {
         frmSearch& w = load();
@@ -141,6 +143,16 @@ TEST_F(MainWindowCommands, PrintMainPrintsTheListOfTheTabWhenItHoldsRows) {
             EXPECT_EQ(o.owner, "frmSearch");
             if (c.list <= 3) {
                 EXPECT_EQ(o.print.SearchCriteriaText, "Refer Date from 12/13/2026");
+            }
+            // The contact, event and profile lists go as values, the window and grid stay out.
+            EXPECT_TRUE(o.print.PrintSourceForm.isNull());
+            EXPECT_TRUE(o.print.ReportGrid.isNull());
+            if (c.list == 0 || c.list == 1 || c.list == 5) {
+                const FlexGrid& grid = c.list == 5 ? *w.grdProfiler : *w.grdSearch[size_t(c.list)];
+                const MainListPrint list = o.print.Value.value<MainListPrint>();
+                EXPECT_EQ(list.criteria, c.list == 5 ? QString() : "Refer Date from 12/13/2026");
+                EXPECT_EQ(list.headings.size(), grid.cols()) << c.list;
+                EXPECT_EQ(int(list.rows.size()), grid.rows() - 1) << c.list;
             }
         }
         EXPECT_EQ(printed, c.reports) << c.list;

@@ -58,7 +58,10 @@ TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {
         EXPECT_EQ(w.commandShown(cmd::PrintBar), w.commandShown(cmd::PrintMenu)) << tab;
         return w.commandShown(cmd::PrintBar);
     };
-    for (int tab : {0, 1, 2, 3, 4, 5, 6}) EXPECT_FALSE(printShown(tab)) << tab << " no list report yet";
+    // The contact, event and profile lists print from the start (their routines are the
+    // printing area's), and so the tabs without a list say that they have none.
+    for (int tab : {2, 3}) EXPECT_FALSE(printShown(tab)) << tab << " no list report yet";
+    for (int tab : {0, 1, 4, 5, 6}) EXPECT_TRUE(printShown(tab)) << tab;
     // Run all the same (a key, a stale menu), a print without its routine opens nothing.
     ASSERT_TRUE(w.tabControlMain->selectItem(2));
     w.grdSearch[2]->setRows(3);
@@ -68,8 +71,6 @@ TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {
     RegisterReport(rpt::obj::PrintLogbookList, [](PrintWindowBase&) {});
     w.ApplyOffered();
     EXPECT_TRUE(printShown(2));
-    EXPECT_FALSE(printShown(0));
-    EXPECT_FALSE(printShown(5));
     EXPECT_TRUE(printShown(4)) << "a tab without a list says that it has none";
     EXPECT_TRUE(printShown(6));
     ASSERT_TRUE(w.tabControlMain->selectItem(2));
@@ -90,16 +91,11 @@ TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {
     EXPECT_FALSE(contacts.cmdPrintGLc->isHidden());
     EXPECT_TRUE(contacts.optPaper2->isHidden());
     EXPECT_TRUE(contacts.optPaper3->isChecked()) << "the one paper there is";
-    // The profile list's two prints, likewise; the export file is chosen meanwhile.
+    // The profile list's two prints are offered with the printing area's routines.
     ProfilesPage& profiles = *w.tabPageProfiles;
-    EXPECT_TRUE(profiles.optExtract[0]->isHidden());
-    EXPECT_TRUE(profiles.optExtract[1]->isHidden());
-    EXPECT_EQ(profiles.ExtractFormat, 2);
-    EXPECT_TRUE(profiles.optExtract[2]->isChecked());
-    RegisterReport(rpt::obj::PrintFaxList, [](PrintWindowBase&) {});
-    w.ApplyOffered();
-    EXPECT_TRUE(profiles.optExtract[0]->isHidden());
+    EXPECT_FALSE(profiles.optExtract[0]->isHidden());
     EXPECT_FALSE(profiles.optExtract[1]->isHidden());
+    EXPECT_EQ(profiles.ExtractFormat, 0);
 }
 
 TEST_F(MainWindowOffered, AnAdministratorIsWarnedOfTheInstallationsSecretsAtLogon) {

@@ -33,8 +33,8 @@ protected:
         App().WorkFolder = home.path() + "/Work/";
         QDir().mkpath(App().WorkFolder);
         // The two list prints are offered with their routines.
-        for (const Report<>* report : {&rpt::obj::PrintPhoneList, &rpt::obj::PrintFaxList})
-            RegisterReport(*report, [](PrintWindowBase&) {});
+        for (const Report<PhoneListPrint>* report : {&rpt::obj::PrintPhoneList, &rpt::obj::PrintFaxList})
+            RegisterReport(*report, [](PrintWindowBase&, const PhoneListPrint&) {});
         load();
         page = window->tabPageProfiles;
         standIn("frmProfileEdit");
@@ -139,9 +139,20 @@ TEST_F(ProfilesTabList, ExtractPrintsWritesOrRefuses) {
     ASSERT_EQ(opened(), (QStringList{"frmPrintObj", "frmPrintObj"}));
     EXPECT_EQ(openings[0].print.ReportName, rpt::obj::PrintPhoneList.text());
     EXPECT_EQ(openings[0].print.ReportCaption, "Profile Telephone List");
-    EXPECT_EQ(openings[0].print.ReportGrid.data(), page->grdProfiler);
     EXPECT_EQ(openings[1].print.ReportName, rpt::obj::PrintFaxList.text());
     EXPECT_EQ(openings[1].print.ReportCaption, "Profile Facsimile List");
+    // Both carry the list as shown, every column of it, and hand no grid.
+    for (const auto& opening : openings) {
+        EXPECT_TRUE(opening.print.ReportGrid.isNull());
+        EXPECT_TRUE(opening.print.PrintSourceForm.isNull());
+        const PhoneListPrint list = opening.print.Value.value<PhoneListPrint>();
+        const FlexGrid& grid = *page->grdProfiler;
+        ASSERT_EQ(list.rows.size(), 2u);
+        EXPECT_EQ(list.headings.size(), grid.cols());
+        for (int r = 1; r < grid.rows(); ++r)
+            for (int c = 0; c < grid.cols(); ++c)
+                EXPECT_EQ(list.rows[size_t(r - 1)].value(c), grid.textMatrix(r, c)) << r << "," << c;
+    }
 
     page->optExtract[3]->click();  // Not Used
     const size_t shown = ui->messages.size();

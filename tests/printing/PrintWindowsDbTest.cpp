@@ -213,7 +213,7 @@ TEST_F(PrintWindowsTest, EachWindowRunsOnlyTheRegisteredNamesOfItsOwnTable) {
         {win::frmPrintObj, rpt::obj::PrintProfileList.text(), false, true, false},
         {win::frmPrintObj, "printlogbooklist", false, false, false},     // letter case counts
         {win::frmPrintObj, "PrintReservationsPB", false, false, false},  // no table holds it
-        {win::frmPrintObj, rpt::obj::PrintContactList.text(), false, false, false}, // in the table, no routine yet
+        {win::frmPrintObj, rpt::obj::PrintReservations.text(), false, false, false}, // in the table, no routine yet
         {win::frmPrintObj, rpt::lh::PrintContactD.text(), false, false, false},     // the letterhead printer's
         {win::frmPrintLH, rpt::lh::PrintContactD.text(), false, true, true},
         {win::frmPrintLH, rpt::lh::PrintContactD.text(), true, true, false},        // RTF only without MapPoint
