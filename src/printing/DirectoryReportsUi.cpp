@@ -67,11 +67,7 @@ void letterheadHandout(const Report<GuestEventsPrint>& report, Handout kind) {
 template <typename Value, typename LayOut>
 void registerSheet(const Report<Value>& report, LayOut layOut) {
     RegisterReport(report, [layOut](PrintWindowBase& w, const Value& value) {
-        ReportFrame frame(w, App().Options.ReportPaperSize);
-        frame.vp.applyStyle(QStringLiteral("Header"));
-        frame.start();
-        layOut(frame.vp, value);
-        frame.finish();
+        RunOnReportPaper(w, [&](PageModel& vp) { layOut(vp, value); });
     });
 }
 
