@@ -6,6 +6,7 @@
 #include "app/TextRules.h"
 #include "platform/PageModel.h"
 #include "platform/UiService.h"
+#include "printing/LabelTable.h"
 #include "printing/LetterheadPage.h"
 
 #include <cmath>
@@ -24,20 +25,9 @@ bool blank(const QString& text) { return TrimBlanks(text).isEmpty(); }
 
 // A two-column table of label and value rows, the values bold, no border; rows whose label
 // is empty stay empty.
-void labelTable(PageModel& vp, const std::vector<std::pair<QString, QString>>& rows, const QString& labelWidth) {
+void labelTable(PageModel& vp, const LabelRows& rows, const QString& labelWidth) {
     vp.applyStyle(QStringLiteral("Table"));
-    vp.startTable();
-    vp.setTableRows(int(rows.size()));
-    vp.setTableCols(2);
-    vp.setColWidth(1, labelWidth);
-    vp.setColWidth(2, QStringLiteral("5in"));
-    vp.setCellBold(CellSpan::column(2), true);
-    vp.setTableBorder(TableBorder::None);
-    for (int r = 0; r < int(rows.size()); ++r) {
-        if (rows[r].first.isEmpty()) continue;
-        vp.setCellText(r + 1, 1, rows[r].first);
-        vp.setCellText(r + 1, 2, rows[r].second);
-    }
+    LayLabelTable(vp, rows, labelWidth);
     vp.endTable();
 }
 

@@ -5,6 +5,7 @@
 #include "app/TextRules.h"
 #include "app/TextStore.h"
 #include "platform/PageModel.h"
+#include "printing/LabelTable.h"
 #include "security/modCommonCards.h"
 
 namespace brv {
@@ -23,17 +24,6 @@ QString paragraphText(const QString& text) { return TrimBlanks(QString(text).rem
 // The fixed words of guest forms in the language in force; "" when missing or marked not to print.
 QString formText(qint16 n) { return GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), n, false); }
 
-// Starts the sheets' table: two borderless columns of 1.5 and 5 inches, the values bold.
-void startTwoColumns(PageModel& vp, int rows) {
-    vp.startTable();
-    vp.setTableCols(2);
-    vp.setTableRows(rows);
-    vp.setColWidth(1, QStringLiteral("1.5in"));
-    vp.setColWidth(2, QStringLiteral("5in"));
-    vp.setCellBold(CellSpan::column(2), true);
-    vp.setTableBorder(TableBorder::None);
-}
-
 void setRow(PageModel& vp, int row, const QString& label, const QString& value) {
     vp.setCellText(row, 1, label);
     vp.setCellText(row, 2, printed(value));
@@ -50,7 +40,7 @@ void LayOutMessageSheet(PageModel& vp, const MessagePrint& m) {
     vp.setFontSize(10);
     vp.setSpaceAfter(QStringLiteral("8pt"));
 
-    startTwoColumns(vp, m.plain ? 6 : 11);
+    StartLabelTable(vp, m.plain ? 6 : 11);
     setRow(vp, 1, QStringLiteral("Message Sent To:"), m.target);
     setRow(vp, 2, QStringLiteral("Message Sent From:"), m.sender);
     setRow(vp, 3, QStringLiteral("Time and Date:"), m.dueTime);
@@ -85,7 +75,7 @@ void LayOutRentalReceipt(PageModel& vp, const RentalReceiptPrint& r) {
     vp.paragraph(QString());
 
     vp.applyStyle(QStringLiteral("Table"));
-    startTwoColumns(vp, 19);
+    StartLabelTable(vp, 19);
     setRow(vp, 1, formText(19), r.renterName);
     setRow(vp, 3, formText(3), r.roomNumber);
     QString item = r.itemName;

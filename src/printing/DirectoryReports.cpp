@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/PageModel.h"
 #include "platform/Vb.h"
+#include "printing/LabelTable.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -23,18 +24,9 @@ QString cellOf(const QStringList& row, int c) { return row.value(c); }
 
 // Lays out a table of label and value rows, the value column bold, without borders.
 void labelTable(PageModel& vp, const QStringList& labels, const QStringList& values) {
-    const int rows = int(labels.size());
-    vp.startTable();
-    vp.setTableCols(2);
-    vp.setTableRows(rows);
-    vp.setColWidth(1, QStringLiteral("1.5in"));
-    vp.setColWidth(2, QStringLiteral("5in"));
-    vp.setCellBold(CellSpan::column(2), true);
-    vp.setTableBorder(TableBorder::None);
-    for (int r = 0; r < rows; ++r) {
-        vp.setCellText(r + 1, 1, labels[r]);
-        vp.setCellText(r + 1, 2, values.value(r));
-    }
+    LabelRows rows;
+    for (int r = 0; r < int(labels.size()); ++r) rows.emplace_back(labels[r], values.value(r));
+    LayLabelTable(vp, rows);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/TextRules.h"
 #include "platform/PageModel.h"
+#include "printing/LabelTable.h"
 #include "printing/PrintWindowUi.h"
 #include "security/modCommonCards.h"
 
@@ -24,18 +25,7 @@ QString cityLine(const ProfileReportAddress& a) {
 // stays empty.
 void labelTable(PageModel& vp, const Rows& rows) {
     vp.applyStyle(QStringLiteral("Table"));
-    vp.startTable();
-    vp.setTableCols(2);
-    vp.setTableRows(int(rows.size()));
-    vp.setColWidth(1, QStringLiteral("1.8in"));
-    vp.setColWidth(2, QStringLiteral("5in"));
-    vp.setCellBold(CellSpan::column(2), true);
-    vp.setTableBorder(TableBorder::None);
-    for (int r = 0; r < int(rows.size()); ++r) {
-        if (rows[r].first.isEmpty()) continue;
-        vp.setCellText(r + 1, 1, rows[r].first);
-        vp.setCellText(r + 1, 2, rows[r].second);
-    }
+    LayLabelTable(vp, rows, QStringLiteral("1.8in"));
 }
 
 Rows profileRows(const ProfileReportPrint& p, bool residential) {
