@@ -9,13 +9,10 @@ class QWidget;
 
 namespace brv {
 
-class FlexGrid;
-
-// What a window asks a print window to print. The grid and the window a report reads are
-// guarded: one that has closed in the meantime reads as null.
+// What a window asks a print window to print. The window a report reads is guarded: one that
+// has closed in the meantime reads as null.
 struct PrintRequest {
     QString ReportName, ReportCaption, SearchCriteriaText, ReportTitle;
-    QPointer<FlexGrid> ReportGrid;          // the grid the generic grid prints read
     QPointer<QWidget> PrintSourceForm;      // the window whose controls the report reads
     qint32 GuestProfileID = 0;              // the guest a mailed guest document is addressed to; 0 none
     bool PrintDirectFlag = false;

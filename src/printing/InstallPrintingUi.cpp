@@ -10,6 +10,7 @@
 #include "printing/EntryDocumentsUi.h"
 #include "printing/LetterPrintUi.h"
 #include "printing/LetterheadPage.h"
+#include "printing/ListReportsUi.h"
 #include "printing/LogoPreviewUi.h"
 #include "printing/PrintOutput.h"
 #include "printing/ReportPageTitles.h"
@@ -40,6 +41,8 @@ void InstallPrinting() {
     // The directory's lists, handouts and detail sheets, with the report printer's titles.
     SetPageEventHook(win::frmPrintObj, [](PrintWindowBase& w) { PrintReportTitles(w.doc(), w.OnFirstPage); });
     InstallDirectoryReports();
+    // The grid prints, the quick viewer's lists and the lost-and-found hub's list.
+    InstallListReports();
     RegisterWindow(win::frmPrintObj, [](QWidget* owner) { return new frmPrintObj(owner); });
     RegisterWindow(win::frmPrintLH, [](QWidget* owner) { return new frmPrintLH(owner); });
     RegisterWindow(win::frmPrintPanel, [](QWidget* owner) { return new frmPrintPanel(owner); });

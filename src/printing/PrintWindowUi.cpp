@@ -267,13 +267,13 @@ bool PrintWindowBase::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- The frame ----------------------------------------------------------------------------
 
-ReportFrame::ReportFrame(PrintWindowBase& window, int paperSize, std::optional<PageOrientation> orientation)
+ReportFrame::ReportFrame(PrintWindowBase& window, std::optional<int> paperSize, std::optional<PageOrientation> orientation)
     : vp(window.doc()), m_window(window) {
     if (window.RtfMode) {
         vp.setExportFormat(ExportFormat::Rtf);
         vp.setExportFile(QDir(App().WorkFolder).filePath(QStringLiteral("Export.rtf")));
     }
-    vp.setPaperSize(PaperOrDefault(paperSize));
+    if (paperSize) vp.setPaperSize(PaperOrDefault(*paperSize));
     if (orientation) vp.setOrientation(*orientation);
     vp.setPreview(!PrintDirectMode());
 }

@@ -129,13 +129,13 @@ private:
 };
 
 // The frame of a report routine: the hourglass for its run; in RTF mode the export into the
-// work folder's "Export.rtf"; the paper, and the orientation where the report sets one;
+// work folder's "Export.rtf"; the paper and the orientation where the report sets them;
 // preview off when printing directly. finish() prints (or shows the preview), ends the
 // document and, in RTF mode, opens the export file. Whatever way the routine leaves, the
 // export is switched off again.
 class ReportFrame {
 public:
-    ReportFrame(PrintWindowBase& window, int paperSize, std::optional<PageOrientation> orientation = {});
+    ReportFrame(PrintWindowBase& window, std::optional<int> paperSize, std::optional<PageOrientation> orientation = {});
     ~ReportFrame();
     ReportFrame(const ReportFrame&) = delete;
     ReportFrame& operator=(const ReportFrame&) = delete;

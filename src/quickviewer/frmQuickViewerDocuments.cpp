@@ -230,7 +230,9 @@ void QvDocumentLinkPanel::grdDocuments_DblClick(int row) {
 QuickViewerListPrint QvDocumentLinkPanel::printValue(int index) const {
     QuickViewerListPrint p;
     const FlexGrid* grid = index == 5 ? grdWhenRead : grdDocuments;
-    p.title = index == 5 ? lblDocument->text() : QString();
+    // The readers' list is titled by the description of the documents grid's current row.
+    const int current = grdDocuments->row();
+    p.title = index == 5 && current >= 1 && current < grdDocuments->rows() ? grdDocuments->textMatrix(current, 2) : QString();
     p.documentId = index == 5 ? m_readersOf : 0;
     for (int c = 0; c < grid->cols(); ++c) p.headings << grid->textMatrix(0, c);
     for (int r = 1; r < grid->rows(); ++r) {
@@ -239,6 +241,12 @@ QuickViewerListPrint QvDocumentLinkPanel::printValue(int index) const {
         p.rows.push_back(cells);
     }
     p.dateRead = [](qint32 documentId, const QString& initials) { return GetDateRead(documentId, initials); };
+    p.readers = [](qint32 documentId) {
+        std::vector<DocumentReader> readers;
+        for (const ReaderRow& r : GetDocumentsRead(documentId))
+            readers.push_back({r.dateRead.isEmpty() ? QString() : ShortDateText(vb::parseDateText(r.dateRead)), r.concierge, r.initials});
+        return readers;
+    };
     return p;
 }
 

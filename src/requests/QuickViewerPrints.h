@@ -14,6 +14,12 @@
 
 namespace brv {
 
+// A staff member of a document's readers: the confirmation date as the panel shows it (empty
+// when none), the name and the initials.
+struct DocumentReader {
+    QString dateRead, name, initials;
+};
+
 struct QuickViewerListPrint {
     QString title;    // the category's name, the diary's date, the task list's date
     QString subtitle; // the category's note, the diary's view ("Daily Diary" or "Group Events")
@@ -24,6 +30,9 @@ struct QuickViewerListPrint {
     // The first confirmation date ("yyyy/mm/dd") of a document by a member's initials; empty
     // when none (the documents' reports).
     std::function<QString(qint32 documentId, const QString& initials)> dateRead;
+    // The active staff in name order with their confirmation dates of one document, read in
+    // one go (the grouped documents' reports).
+    std::function<std::vector<DocumentReader>(qint32 documentId)> readers;
 };
 
 } // namespace brv

@@ -14,7 +14,7 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
-#include "requests/CommonPrints.h"
+#include "requests/GridPrints.h"
 #include "requests/frmOtherData.h"
 #include "security/Logon.h"
 #include "staff/StaffMaintenance.h"
@@ -172,10 +172,21 @@ void frmLanguage::cmdPrint_Click(int index) {
         caption = QStringLiteral("Language Skills by ") + by[index];
         title = QStringLiteral("List Language Skills by ") + by[index];
     }
-    PrintRequest& print = App().Print;
-    print.ReportGrid = grdUsers;
-    print.ReportTitle = title;
-    RequestPrint(rpt::obj::ReportLandscape, this, caption);
+    // The list prints as the grid shows it, under its title.
+    GridPrint grid;
+    grid.title = title;
+    for (int c = 0; c < grdUsers->cols(); ++c) {
+        grid.headings << grdUsers->textMatrix(0, c);
+        grid.widths.push_back(grdUsers->colWidth(c));
+        grid.rightCentred.push_back(grdUsers->colAlignment(c) == (Qt::AlignRight | Qt::AlignVCenter));
+    }
+    for (int r = 1; r < grdUsers->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grdUsers->cols(); ++c) cells << grdUsers->textMatrix(r, c);
+        grid.rows.push_back(cells);
+    }
+    App().Print.ReportTitle = title;
+    RequestPrint(rpt::obj::ReportLandscape, grid, this, caption);
 }
 
 void frmLanguage::cmdExit_Click() {

@@ -29,16 +29,13 @@ using namespace brv;
 TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYet) {
     ResetProcessState();
     const std::vector<const ReportId*> notOfferedYet = {
-        &rpt::obj::ReportLandscape, &rpt::obj::ReportPortrait,
         &rpt::lh::PrintGroupDetails,
         &rpt::lh::PrintGroupItinerary, &rpt::lh::PrintGuestItinerary,
         &rpt::lh::PrintGroupItineraries, &rpt::obj::PrintLogbookMessages,
         &rpt::obj::PrintLogbookList, &rpt::lh::PrintGuestConfirmation,
-        &rpt::lh::PrintLogbookCorrespondence, &rpt::lh::PrintGuestArrivals, &rpt::obj::PrintLostFoundList,
+        &rpt::lh::PrintLogbookCorrespondence, &rpt::lh::PrintGuestArrivals,
         &rpt::lh::PrintFoundItem, &rpt::lh::PrintMatchedItemSheet, &rpt::obj::PrintMessageList,
-        &rpt::obj::PrintDailyDuties, &rpt::obj::PrintQVList,
-        &rpt::obj::PrintDailyDiary, &rpt::obj::PrintDocRead, &rpt::obj::PrintDocsRead,
-        &rpt::obj::PrintDocsByConcierge, &rpt::obj::PrintDueBack,
+        &rpt::obj::PrintDueBack,
         &rpt::obj::PrintInventoryList, &rpt::obj::PrintRentalResults, &rpt::obj::PrintShoppingList,
         &rpt::obj::PrintReservations, &rpt::obj::PrintReservationsByName, &rpt::obj::PrintUnavailability,
         &rpt::obj::PrintWaitList, &rpt::lh::PrintSignUpSheet, &rpt::lh::PrintProviderSheets,

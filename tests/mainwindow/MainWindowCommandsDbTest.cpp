@@ -144,9 +144,8 @@ TEST_F(MainWindowCommands, PrintMainPrintsTheListOfTheTabWhenItHoldsRows) {
             if (c.list <= 3) {
                 EXPECT_EQ(o.print.SearchCriteriaText, "Refer Date from 12/13/2026");
             }
-            // The contact, event and profile lists go as values, the window and grid stay out.
+            // The contact, event and profile lists go as values, the window stays out.
             EXPECT_TRUE(o.print.PrintSourceForm.isNull());
-            EXPECT_TRUE(o.print.ReportGrid.isNull());
             if (c.list == 0 || c.list == 1 || c.list == 5) {
                 const FlexGrid& grid = c.list == 5 ? *w.grdProfiler : *w.grdSearch[size_t(c.list)];
                 const MainListPrint list = o.print.Value.value<MainListPrint>();

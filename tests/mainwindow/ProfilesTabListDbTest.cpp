@@ -141,9 +141,8 @@ TEST_F(ProfilesTabList, ExtractPrintsWritesOrRefuses) {
     EXPECT_EQ(openings[0].print.ReportCaption, "Profile Telephone List");
     EXPECT_EQ(openings[1].print.ReportName, rpt::obj::PrintFaxList.text());
     EXPECT_EQ(openings[1].print.ReportCaption, "Profile Facsimile List");
-    // Both carry the list as shown, every column of it, and hand no grid.
+    // Both carry the list as shown, every column of it, and hand no window.
     for (const auto& opening : openings) {
-        EXPECT_TRUE(opening.print.ReportGrid.isNull());
         EXPECT_TRUE(opening.print.PrintSourceForm.isNull());
         const PhoneListPrint list = opening.print.Value.value<PhoneListPrint>();
         const FlexGrid& grid = *page->grdProfiler;

@@ -463,3 +463,49 @@ TEST_F(QuickViewerWindowTest, HomeShowsTodaysCountsAndAScrollingThreeMonthCalend
 }
 
 } // namespace
+
+TEST_F(QuickViewerWindowTest, PrintPicturesHandTheShownDayAndTheDocumentsReaders) {
+    SecuritySeed staff(conn);
+    staff.member("Bob Bell", "BB");
+    staff.member("Cy Cole", "CC");
+    QuickViewerSeed seed(conn);
+    const qint32 rules = seed.document("House rules", "2026/12/01");
+    seed.document("Dress code", "2026/11/01");
+    seed.confirmation(rules, "BB", "2026/12/05");
+    std::map<QString, QuickViewerListPrint> values;
+    for (const Report<QuickViewerListPrint>* report :
+         {&rpt::obj::PrintDailyDuties, &rpt::obj::PrintDocRead, &rpt::obj::PrintDocsRead}) {
+        RegisterReport(*report, [&values, report](PrintWindowBase&, const QuickViewerListPrint& v) { values[report->name] = v; });
+    }
+    frmQuickViewer w;
+    // The task list of a current day with Today plain is yesterday's.
+    w.lblFramed_Click(1);
+    click(w, "cmdToday(1)");
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w.imgPrint_DblClick(0);
+    EXPECT_EQ(values[rpt::obj::PrintDailyDuties.name].title, vb::dateText(Clock::today().addDays(-1)));
+
+    w.lblFramed_Click(5);
+    auto* documents = control<FlexGrid>(w, "grdDocuments");
+    int rulesRow = 0;
+    for (int r = 1; r < documents->rows(); ++r)
+        if (documents->textMatrix(r, 2) == "House rules") rulesRow = r;
+    ASSERT_GT(rulesRow, 0);
+    w.findChild<QvDocumentLinkPanel*>("fraFrame(6)")->grdDocuments_DblClick(rulesRow);
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w.imgPrint_DblClick(5);
+    const QuickViewerListPrint& readers = values[rpt::obj::PrintDocRead.name];
+    EXPECT_EQ(readers.title, "House rules") << "the description of the documents' current row";
+    EXPECT_EQ(int(readers.rows.size()), control<FlexGrid>(w, "grdWhenRead")->rows() - 1);
+
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w.imgPrint_DblClick(6);
+    const QuickViewerListPrint& all = values[rpt::obj::PrintDocsRead.name];
+    ASSERT_EQ(all.rows.size(), 2u);
+    ASSERT_TRUE(all.readers);
+    std::map<QString, QString> dates;
+    for (const DocumentReader& r : all.readers(rules)) dates[r.name + "/" + r.initials] = r.dateRead;
+    EXPECT_EQ(dates["Bob Bell/BB"], ShortDateText(QDate(2026, 12, 5)));
+    ASSERT_TRUE(dates.count("Cy Cole/CC"));
+    EXPECT_EQ(dates["Cy Cole/CC"], "");
+}

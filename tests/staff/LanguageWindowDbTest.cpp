@@ -1,6 +1,6 @@
 // The staff-by-language window: one language, the three lists over every language, today's
-// workers in the highlight colour by the clock, the print requests and the refusal to print
-// nothing.
+// workers in the highlight colour by the clock, the print requests (the grid as shown, the
+// buttons only while the grid print is offered) and the refusal to print nothing.
 #include "StaffWindowFixture.h"
 #include "app/AppState.h"
 #include "app/PrintRequest.h"
@@ -8,7 +8,8 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/Vb.h"
-#include "requests/CommonPrints.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/GridPrints.h"
 #include "requests/frmPrintObj.h"
 #include "staff/frmLanguage.h"
 #include "support/AppSeed.h"
@@ -31,16 +32,22 @@ struct PrintSeen {
 class LanguageWindowTest : public StaffWindowFixture {
 protected:
     std::vector<PrintSeen> prints;
+    std::vector<GridPrint> values;
 
     void SetUp() override {
         StaffWindowFixture::SetUp();
         for (const char* language : {"French", "German", "Japanese"})
             AppSeed(conn).other("Language", language);
         setOption(opt::ColorProfile, "255");
-        // The print window stands in: it notes the request.
+        addPrintWindow();
+    }
+    // The print window stands in: it notes the request.
+    void addPrintWindow() {
         Launcher::add(win::frmPrintObj, [this](const WindowRequest&) -> QWidget* {
             const PrintRequest& p = App().Print;
-            prints.push_back({p.ReportName, p.ReportCaption, p.ReportTitle, p.ReportGrid ? p.ReportGrid->rows() : -1});
+            const GridPrint grid = RequestedValue(rpt::obj::ReportLandscape);
+            prints.push_back({p.ReportName, p.ReportCaption, grid.title, 1 + int(grid.rows.size())});
+            values.push_back(grid);
             auto* stand = new QDialog;
             stand->setProperty(kClosedOnLoad, true);
             return stand;
@@ -133,4 +140,30 @@ TEST_F(LanguageWindowTest, TheLanguageEditorIsOfferedToStaffButNotToTheGuestView
     App().User.CurrentConcierge = "Guest Viewer";
     frmLanguage w;
     EXPECT_TRUE(w.cmdOther->isHidden());
+}
+
+TEST_F(LanguageWindowTest, ThePrintButtonsShowWhileTheGridPrintIsOfferedAndHandTheGridAsShown) {
+    person("Bo Chan", "Porter", "0000000", {"German"});
+    // Without the report printer the grid print is not offered.
+    Launcher::remove(win::frmPrintObj);
+    {
+        frmLanguage w;
+        for (QPushButton* b : w.cmdPrint) EXPECT_FALSE(b->isVisibleTo(&w)) << b->objectName().toStdString();
+    }
+    addPrintWindow();
+    RegisterReport(rpt::obj::ReportLandscape, [](PrintWindowBase&, const GridPrint&) {});
+    frmLanguage w;
+    for (QPushButton* b : w.cmdPrint) EXPECT_TRUE(b->isVisibleTo(&w)) << b->objectName().toStdString();
+    w.cmdPrint[1]->click();
+    ASSERT_EQ(values.size(), 1u);
+    const GridPrint& grid = values[0];
+    ASSERT_EQ(grid.headings.size(), w.grdUsers->cols());
+    EXPECT_EQ(grid.headings.value(0), "Concierge Name");
+    EXPECT_EQ(grid.headings.value(5), "Language");
+    ASSERT_EQ(int(grid.rows.size()), w.grdUsers->rows() - 1);
+    for (int c = 0; c < w.grdUsers->cols(); ++c) {
+        EXPECT_EQ(grid.rows[0].value(c), w.grdUsers->textMatrix(1, c)) << c;
+        EXPECT_EQ(grid.widths.at(size_t(c)), w.grdUsers->colWidth(c)) << c;
+    }
+    EXPECT_EQ(grid.rightCentred.size(), size_t(w.grdUsers->cols()));
 }
