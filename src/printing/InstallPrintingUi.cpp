@@ -11,6 +11,7 @@
 #include "printing/LetterPrintUi.h"
 #include "printing/LetterheadPage.h"
 #include "printing/LogoPreviewUi.h"
+#include "printing/MessageListReportsUi.h"
 #include "printing/PrintOutput.h"
 #include "printing/ReportPageTitles.h"
 #include "printing/frmPrintLH.h"
@@ -40,6 +41,8 @@ void InstallPrinting() {
     // The directory's lists, handouts and detail sheets, with the report printer's titles.
     SetPageEventHook(win::frmPrintObj, [](PrintWindowBase& w) { PrintReportTitles(w.doc(), w.OnFirstPage); });
     InstallDirectoryReports();
+    // The main window's two message lists.
+    InstallMessageListReports();
     RegisterWindow(win::frmPrintObj, [](QWidget* owner) { return new frmPrintObj(owner); });
     RegisterWindow(win::frmPrintLH, [](QWidget* owner) { return new frmPrintLH(owner); });
     RegisterWindow(win::frmPrintPanel, [](QWidget* owner) { return new frmPrintPanel(owner); });

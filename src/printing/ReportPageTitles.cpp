@@ -9,6 +9,7 @@
 #include "requests/ContactPrints.h"
 #include "requests/EventPrints.h"
 #include "requests/GroupPrints.h"
+#include "requests/LogbookPrints.h"
 
 namespace brv {
 
@@ -58,6 +59,14 @@ const Entry kEntries[] = {
     {&rpt::obj::PrintGroupList,
      [](PageModel& vp, bool) {
          listTitles(vp, QStringLiteral("Groups and Conventions List"), RequestedValue(rpt::obj::PrintGroupList).criteria);
+     }},
+    // The main window's logbook list names the logbook it reads. (Its two message lists print
+    // their own title, once.)
+    {&rpt::obj::PrintLogbookList,
+     [](PageModel& vp, bool) {
+         const LogbookListPrint list = RequestedValue(rpt::obj::PrintLogbookList);
+         listTitles(vp, QStringLiteral("Concierge Logbook List - Using ") + list.whichLog + QStringLiteral(" File"),
+                    list.criteria);
      }},
 };
 
