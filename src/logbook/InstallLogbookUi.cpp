@@ -4,6 +4,7 @@
 #include "app/UserState.h"
 #include "logbook/CategoryLists.h"
 #include "logbook/GuestArrivalsUi.h"
+#include "logbook/LogbookListReportUi.h"
 #include "logbook/frmLogbook.h"
 #include "logbook/frmLogbookMsgs.h"
 #include "printing/PrintWindowUi.h"
@@ -31,6 +32,8 @@ void InstallLogbook() {
     });
     // The bulk confirmations of the main window's logbook list on plain paper.
     RegisterReport(rpt::obj::PrintGuestArrivals, PrintGuestArrivals);
+    // The main window's logbook list, with the entries' whole notes.
+    RegisterReport(rpt::obj::PrintLogbookList, PrintLogbookList);
     // The staff window's categories to grant, for the logged-on user.
     SetStaffLogbookHooks({[](bool authorizedUsersOnly) {
         std::vector<GrantableCategory> categories;

@@ -395,6 +395,31 @@ QString GetTheLogText(qint32 logId, const QString& whichLog) {
     }
 }
 
+QHash<qint32, QString> GetTheLogTexts(const std::vector<qint32>& logIds, const QString& whichLog) {
+    // Well under the bound parameters either engine takes in one statement.
+    constexpr size_t kBatch = 500;
+    const QString table = isCurrent(whichLog) ? QStringLiteral("LogText") : QStringLiteral("LogTextArch");
+    // Each entry once, so that no batch reads its rows a second time.
+    std::vector<qint32> wanted(logIds);
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    QHash<qint32, QString> texts;
+    try {
+        db::Connection& c = RequireMainConnection();
+        for (size_t from = 0; from < wanted.size(); from += kBatch) {
+            const size_t n = std::min(kBatch, wanted.size() - from);
+            db::Params ids(wanted.begin() + qsizetype(from), wanted.begin() + qsizetype(from + n));
+            c.forEachValues(QStringLiteral("SELECT LogID, NoteField FROM %1 WHERE LogID IN (%2) ORDER BY LogID, Sequence")
+                                .arg(table, db::placeholders(int(n))),
+                            ids, [&](const db::RowValues& row) { texts[qint32(row.integer(0))] += row.text(1); });
+        }
+        return texts;
+    } catch (const std::exception& e) {
+        ShowModuleError("GetTheLogTexts", kModule, asProcError(e));
+        return {};
+    }
+}
+
 qint32 DeleteLogbookEntry(qint32 logId) {
     try {
         db::Connection& c = RequireMainConnection();

@@ -8,9 +8,11 @@
 #pragma once
 #include "platform/Db.h"
 
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <vector>
 
 namespace brv {
 
@@ -83,6 +85,11 @@ std::optional<LogbookEntry> GetTheLogEntry(qint32 logId, const QString& whichLog
 // (whichLog "Current") or LogTextArch (any other word, the caption of the caller's
 // Current/Archive button); "" when there are none, or after the box.
 QString GetTheLogText(qint32 logId, const QString& whichLog);
+// The same for many entries at once, for lists that print whole notes: each listed entry
+// with text rows maps to its rest (an entry without any is left out), read from the table
+// whichLog names as above with one statement per batch of entries. After a failure the box
+// shows once and nothing is returned.
+QHash<qint32, QString> GetTheLogTexts(const std::vector<qint32>& logIds, const QString& whichLog);
 
 // Deletes a current entry with its timed messages (for an ID above 0), text rows and
 // document links, in one transaction; its history rows stay. 0, or the number of the error

@@ -52,6 +52,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
@@ -1184,6 +1185,39 @@ MainListPrint listPrintOf(const FlexGrid& grid, const QString& criteria, const s
     return list;
 }
 
+// A grid's header row and data rows, every column as shown.
+void gridTexts(const FlexGrid& grid, QStringList& headings, std::vector<QStringList>& rows) {
+    for (int c = 0; c < grid.cols(); ++c) headings << grid.textMatrix(0, c);
+    rows.reserve(size_t(std::max(0, grid.rows() - 1)));
+    for (int r = 1; r < grid.rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid.cols(); ++c) cells << grid.textMatrix(r, c);
+        rows.push_back(std::move(cells));
+    }
+}
+
+// The logbook list as it prints: its rows with the entries' numbers (column 10), which
+// logbook it reads and whether it shows a data-entry element in place of the note.
+LogbookListPrint logbookListPrintOf(const FlexGrid& grid, const QString& criteria, const QString& whichLog,
+                                    bool elementMode) {
+    LogbookListPrint list;
+    list.criteria = criteria;
+    list.whichLog = whichLog;
+    list.elementMode = elementMode;
+    std::vector<QStringList> rows;
+    gridTexts(grid, list.headings, rows);
+    list.rows.reserve(rows.size());
+    for (QStringList& cells : rows) list.rows.push_back({cells.value(10).toInt(), std::move(cells)});
+    return list;
+}
+
+MessageListPrint messageListPrintOf(const FlexGrid& logbookMessages, const FlexGrid& messages) {
+    MessageListPrint lists;
+    gridTexts(logbookMessages, lists.logbookHeadings, lists.logbookRows);
+    gridTexts(messages, lists.messageHeadings, lists.messageRows);
+    return lists;
+}
+
 } // namespace
 
 void frmSearch::updatePrintCommands() {
@@ -1214,10 +1248,9 @@ void frmSearch::PrintMain() {
                 return grid;
             };
             // A report without its routine prints nothing: it is passed over.
-            auto print = [&](const char* caption, const Report<>& report) {
+            auto print = [&](const char* caption, const auto& report, auto makeValue) {
                 if (!ReportOffered(report)) return;
-                wholeList();
-                RequestPrint(report, this, QString::fromLatin1(caption));
+                RequestPrint(report, makeValue(wholeList()), this, QString::fromLatin1(caption));
             };
             // The contact, event and profile lists hand the list over as shown.
             auto printList = [&](const char* caption, const Report<MainListPrint>& report, const QString& criteria,
@@ -1247,12 +1280,20 @@ void frmSearch::PrintMain() {
                     printList("Event List", rpt::obj::PrintEventList, SelectionDescription);
                     break;
                 case 2:
-                    print("Logbook List", rpt::obj::PrintLogbookList);
+                    print("Logbook List", rpt::obj::PrintLogbookList, [this](const FlexGrid& grid) {
+                        return logbookListPrintOf(grid, SelectionDescription, tabPageLogbook->cmdWhich->text(),
+                                                  tabPageLogbook->chkElement->isChecked() &&
+                                                      tabPageLogbook->cboCategory->currentIndex() >= 0);
+                    });
                     break;
-                default:
-                    print("Logbook Messages", rpt::obj::PrintLogbookMessages);
-                    if (grdSearch[4]->rows() > 1) print("Message List", rpt::obj::PrintMessageList);
+                default: {
+                    // Both message lists go with each print; the plain messages print after
+                    // the logbook messages' window has closed.
+                    auto messages = [this](const FlexGrid&) { return messageListPrintOf(*grdSearch[3], *grdSearch[4]); };
+                    print("Logbook Messages", rpt::obj::PrintLogbookMessages, messages);
+                    if (grdSearch[4]->rows() > 1) print("Message List", rpt::obj::PrintMessageList, messages);
                     break;
+                }
                 }
             }
         } catch (const std::exception& e) {

@@ -12,6 +12,7 @@
 #include "printing/LetterheadPage.h"
 #include "printing/ListReportsUi.h"
 #include "printing/LogoPreviewUi.h"
+#include "printing/MessageListReportsUi.h"
 #include "printing/PrintOutput.h"
 #include "printing/ReportPageTitles.h"
 #include "printing/frmPrintLH.h"
@@ -43,6 +44,8 @@ void InstallPrinting() {
     InstallDirectoryReports();
     // The grid prints, the quick viewer's lists and the lost-and-found hub's list.
     InstallListReports();
+    // The main window's two message lists.
+    InstallMessageListReports();
     RegisterWindow(win::frmPrintObj, [](QWidget* owner) { return new frmPrintObj(owner); });
     RegisterWindow(win::frmPrintLH, [](QWidget* owner) { return new frmPrintLH(owner); });
     RegisterWindow(win::frmPrintPanel, [](QWidget* owner) { return new frmPrintPanel(owner); });

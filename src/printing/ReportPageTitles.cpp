@@ -11,6 +11,7 @@
 #include "requests/EventPrints.h"
 #include "requests/GridPrints.h"
 #include "requests/GroupPrints.h"
+#include "requests/LogbookPrints.h"
 #include "requests/LostFoundPrints.h"
 #include "requests/QuickViewerPrints.h"
 
@@ -131,6 +132,14 @@ const Entry kEntries[] = {
      }},
     {&rpt::obj::ReportLandscape, gridTitles<rpt::obj::ReportLandscape>},
     {&rpt::obj::ReportPortrait, gridTitles<rpt::obj::ReportPortrait>},
+    // The main window's logbook list names the logbook it reads. (Its two message lists print
+    // their own title, once.)
+    {&rpt::obj::PrintLogbookList,
+     [](PageModel& vp, bool) {
+         const LogbookListPrint list = RequestedValue(rpt::obj::PrintLogbookList);
+         listTitles(vp, QStringLiteral("Concierge Logbook List - Using ") + list.whichLog + QStringLiteral(" File"),
+                    list.criteria);
+     }},
 };
 
 } // namespace

@@ -1,9 +1,10 @@
 // The logbook's reports and the values their requesters hand over: the logbook list and the
-// list of logbook categories ("Logbook Messages") of the main window and the bulk guest
+// logbook messages of the main window (the messages' value is the messaging's) and the bulk guest
 // confirmations of its logbook list, and the entry window's details, guest
 // confirmation, service requests and correspondence letter. A guest confirmation or the bulk
 // confirmations print on letterhead or plain paper as the confirmation style says.
 #pragma once
+#include "requests/MessagePrints.h"
 #include "requests/Report.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
@@ -11,6 +12,7 @@
 #include <QDate>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <vector>
@@ -77,9 +79,26 @@ struct GuestArrivalsPrint {
     std::function<void(qint32 logId, const QString& notified)> marked;
 };
 
+// The main window's logbook list as it prints: the grid's header row and every row with its
+// entry's number, whether the list shows a data-entry element in place of the note, which
+// logbook it reads ("Current" or "Archive", the caption of its button) and the description of
+// the search, the list's second title line.
+struct LogbookListPrintRow {
+    qint32 logId = 0;
+    QStringList cells;  // every column of the grid row, as shown
+};
+struct LogbookListPrint {
+    QString criteria;
+    QString whichLog = QStringLiteral("Current");
+    bool elementMode = false;
+    QStringList headings;
+    std::vector<LogbookListPrintRow> rows;
+};
+
 } // namespace brv
 
 Q_DECLARE_METATYPE(brv::EntryPrint)
+Q_DECLARE_METATYPE(brv::LogbookListPrint)
 Q_DECLARE_METATYPE(brv::GuestArrivalsPrint)
 
 namespace brv::rpt::obj {
@@ -87,8 +106,8 @@ inline constexpr Report<EntryPrint> PrintConfirmationReport{win::frmPrintObj, "P
 inline constexpr Report<EntryPrint> PrintGuestServiceRequest{win::frmPrintObj, "PrintGuestServiceRequest", RtfMark::Rtf};
 inline constexpr Report<GuestArrivalsPrint> PrintGuestArrivals{win::frmPrintObj, "PrintGuestArrivals"};
 inline constexpr Report<EntryPrint> PrintVendorServiceRequest{win::frmPrintObj, "PrintVendorServiceRequest", RtfMark::Rtf};
-inline constexpr Report<> PrintLogbookMessages{win::frmPrintObj, "PrintLogbookMessages"};
-inline constexpr Report<> PrintLogbookList{win::frmPrintObj, "PrintLogbookList", RtfMark::Rtf};
+inline constexpr Report<MessageListPrint> PrintLogbookMessages{win::frmPrintObj, "PrintLogbookMessages"};
+inline constexpr Report<LogbookListPrint> PrintLogbookList{win::frmPrintObj, "PrintLogbookList", RtfMark::Rtf};
 inline constexpr Report<EntryPrint> PrintLogbookEntry{win::frmPrintObj, "PrintLogbookEntry"};
 } // namespace brv::rpt::obj
 

@@ -1,4 +1,4 @@
-// The messaging reports: the main window's message list (no value yet) and the message sheet
+// The messaging reports: the main window's message list and the message sheet
 // of the one staff message the messenger presents.
 #pragma once
 #include "requests/MessagePrints.h"
@@ -6,6 +6,6 @@
 #include "requests/frmPrintObj.h"
 
 namespace brv::rpt::obj {
-inline constexpr Report<> PrintMessageList{win::frmPrintObj, "PrintMessageList"};
+inline constexpr Report<MessageListPrint> PrintMessageList{win::frmPrintObj, "PrintMessageList"};
 inline constexpr Report<MessagePrint> PrintMessage{win::frmPrintObj, "PrintMessage"};
 } // namespace brv::rpt::obj

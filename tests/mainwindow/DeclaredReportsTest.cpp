@@ -31,10 +31,9 @@ TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYe
     const std::vector<const ReportId*> notOfferedYet = {
         &rpt::lh::PrintGroupDetails,
         &rpt::lh::PrintGroupItinerary, &rpt::lh::PrintGuestItinerary,
-        &rpt::lh::PrintGroupItineraries, &rpt::obj::PrintLogbookMessages,
-        &rpt::obj::PrintLogbookList, &rpt::lh::PrintGuestConfirmation,
+        &rpt::lh::PrintGroupItineraries, &rpt::lh::PrintGuestConfirmation,
         &rpt::lh::PrintLogbookCorrespondence, &rpt::lh::PrintGuestArrivals,
-        &rpt::lh::PrintFoundItem, &rpt::lh::PrintMatchedItemSheet, &rpt::obj::PrintMessageList,
+        &rpt::lh::PrintFoundItem, &rpt::lh::PrintMatchedItemSheet,
         &rpt::obj::PrintDueBack,
         &rpt::obj::PrintInventoryList, &rpt::obj::PrintRentalResults, &rpt::obj::PrintShoppingList,
         &rpt::obj::PrintReservations, &rpt::obj::PrintReservationsByName, &rpt::obj::PrintUnavailability,

@@ -45,8 +45,9 @@ protected:
     int staffMade = 0;
     // Routines for the reports of the main window's lists (the print window is a stand-in).
     static void registerListReports() {
-        for (const Report<>* report : {&rpt::obj::PrintLogbookList, &rpt::obj::PrintLogbookMessages, &rpt::obj::PrintMessageList})
-            RegisterReport(*report, [](PrintWindowBase&) {});
+        RegisterReport(rpt::obj::PrintLogbookList, [](PrintWindowBase&, const LogbookListPrint&) {});
+        for (const Report<MessageListPrint>* report : {&rpt::obj::PrintLogbookMessages, &rpt::obj::PrintMessageList})
+            RegisterReport(*report, [](PrintWindowBase&, const MessageListPrint&) {});
         for (const Report<MainListPrint>* report :
              {&rpt::obj::PrintContactList, &rpt::obj::PrintEventList, &rpt::obj::PrintProfileList})
             RegisterReport(*report, [](PrintWindowBase&, const MainListPrint&) {});
@@ -134,6 +135,8 @@ TEST_F(MainWindowCommands, PrintMainPrintsTheListOfTheTabWhenItHoldsRows) {
         w.grdSearch[3]->setRows(c.rows3);
         w.grdSearch[4]->setRows(c.rows4);
         if (c.list <= 2) w.grdSearch[size_t(c.list)]->setRows(c.rowsOfList);
+        if (c.list == 2 && c.rowsOfList > 1) w.grdSearch[2]->setTextMatrix(1, 10, "4711");
+        if (c.list == 3 && c.rows4 > 1) w.grdSearch[4]->setTextMatrix(1, 3, "Call the florist");
         for (int i = 0; i < c.reports.size(); ++i) ui->modalHandlers.push_back(accept);
         Clock::advance(60);
         w.PrintMain();
@@ -152,6 +155,26 @@ TEST_F(MainWindowCommands, PrintMainPrintsTheListOfTheTabWhenItHoldsRows) {
                 EXPECT_EQ(list.criteria, c.list == 5 ? QString() : "Refer Date from 12/13/2026");
                 EXPECT_EQ(list.headings.size(), grid.cols()) << c.list;
                 EXPECT_EQ(int(list.rows.size()), grid.rows() - 1) << c.list;
+            }
+            // The logbook list goes with its entries' numbers and the logbook it reads; each
+            // message print with both message lists.
+            if (c.list == 2) {
+                const LogbookListPrint list = o.print.Value.value<LogbookListPrint>();
+                EXPECT_EQ(list.criteria, "Refer Date from 12/13/2026");
+                EXPECT_EQ(list.whichLog, w.tabPageLogbook->cmdWhich->text());
+                EXPECT_FALSE(list.elementMode);
+                EXPECT_EQ(list.headings.size(), w.grdSearch[2]->cols());
+                ASSERT_EQ(int(list.rows.size()), c.rowsOfList - 1);
+                EXPECT_EQ(list.rows[0].logId, 4711);
+            }
+            if (c.list == 3) {
+                const MessageListPrint lists = o.print.Value.value<MessageListPrint>();
+                EXPECT_EQ(int(lists.logbookRows.size()), c.rows3 - 1);
+                ASSERT_EQ(int(lists.messageRows.size()), c.rows4 - 1);
+                EXPECT_EQ(lists.messageHeadings.size(), w.grdSearch[4]->cols());
+                if (c.rows4 > 1) {
+                    EXPECT_EQ(lists.messageRows[0].value(3), "Call the florist");
+                }
             }
         }
         EXPECT_EQ(printed, c.reports) << c.list;

@@ -58,21 +58,8 @@ TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {
         EXPECT_EQ(w.commandShown(cmd::PrintBar), w.commandShown(cmd::PrintMenu)) << tab;
         return w.commandShown(cmd::PrintBar);
     };
-    // The contact, event and profile lists print from the start (their routines are the
-    // printing area's), and so the tabs without a list say that they have none.
-    for (int tab : {2, 3}) EXPECT_FALSE(printShown(tab)) << tab << " no list report yet";
-    for (int tab : {0, 1, 4, 5, 6}) EXPECT_TRUE(printShown(tab)) << tab;
-    // Run all the same (a key, a stale menu), a print without its routine opens nothing.
-    ASSERT_TRUE(w.tabControlMain->selectItem(2));
-    w.grdSearch[2]->setRows(3);
-    w.PrintMain();
-    EXPECT_TRUE(openings.empty());
-
-    RegisterReport(rpt::obj::PrintLogbookList, [](PrintWindowBase&) {});
-    w.ApplyOffered();
-    EXPECT_TRUE(printShown(2));
-    EXPECT_TRUE(printShown(4)) << "a tab without a list says that it has none";
-    EXPECT_TRUE(printShown(6));
+    // Every list prints from the start (the printing and logbook areas register the routines).
+    for (int tab : {0, 1, 2, 3, 4, 5, 6}) EXPECT_TRUE(printShown(tab)) << tab;
     ASSERT_TRUE(w.tabControlMain->selectItem(2));
     w.grdSearch[2]->setRows(3);
     ui->modalHandlers.push_back(accept);
@@ -96,6 +83,18 @@ TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {
     EXPECT_FALSE(profiles.optExtract[0]->isHidden());
     EXPECT_FALSE(profiles.optExtract[1]->isHidden());
     EXPECT_EQ(profiles.ExtractFormat, 0);
+
+    // Without the report printer no list print is offered, and so the tabs without a list
+    // have nothing to say either.
+    Launcher::remove(win::frmPrintObj);
+    w.ApplyOffered();
+    for (int tab : {0, 1, 2, 3, 4, 5, 6}) EXPECT_FALSE(printShown(tab)) << tab << " no report printer";
+    // Run all the same (a key, a stale menu), a print that is not offered opens nothing.
+    openings.clear();
+    ASSERT_TRUE(w.tabControlMain->selectItem(2));
+    w.grdSearch[2]->setRows(3);
+    w.PrintMain();
+    EXPECT_TRUE(openings.empty());
 }
 
 TEST_F(MainWindowOffered, AnAdministratorIsWarnedOfTheInstallationsSecretsAtLogon) {

@@ -12,6 +12,7 @@
 #include "printing/PrintWindowUi.h"
 #include "requests/MainWindowSources.h"
 #include "requests/LogbookPrints.h"
+#include "requests/RentalPrints.h"
 #include "requests/frmPrintObj.h"
 
 #include <QDialog>
@@ -28,17 +29,17 @@ TEST(ProcessState, TheResetLeavesNothingOfATestBehind) {
     Launcher::add("frmStandIn", [](const WindowRequest& r) { return new QDialog(r.owner); });
     Launcher::remove(win::frmPrintObj);
     Commands::add(4711, [](QWidget*) {});
-    RegisterReport(rpt::obj::PrintLogbookList, [](PrintWindowBase&) {});
+    RegisterReport(rpt::obj::PrintShoppingList, [](PrintWindowBase&, const RentalListPrint&) {});
     MainWindowSources::setGroupNames([] { return std::vector<GroupName>{{"Smith Wedding", 1}}; });
     Clock::set(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
     SystemInfo::setComputerName("DESK-9");
     App().User.CurrentConcierge = "Ada Admin";
-    FillPrintRequest(rpt::obj::PrintLogbookList, QVariant::fromValue(QStringList{"Acme Limousines"}), "Logbook List", 0);
+    FillPrintRequest(rpt::obj::PrintLogbookList, QVariant::fromValue(LogbookListPrint{"Acme Limousines"}), "Logbook List", 0);
 
     ResetProcessState();
     EXPECT_EQ(Launcher::names(), installed);
     EXPECT_EQ(Commands::ids(), commands);
-    EXPECT_FALSE(ReportOffered(rpt::obj::PrintLogbookList)) << "the window is there again, the routine is not";
+    EXPECT_FALSE(ReportOffered(rpt::obj::PrintShoppingList)) << "the window is there again, the routine is not";
     // The groups area's reader is installed again, not a test's own.
     EXPECT_TRUE(MainWindowSources::hasGroupNames());
     EXPECT_TRUE(MainWindowSources::groupNames()->empty());

@@ -328,7 +328,7 @@ TEST_F(PrintWindowsTest, DirectPrintingPrintsOnceAndNeverShowsTheWindow) {
         return false;
     });
     App().Print.PrintDirectFlag = true;
-    RequestPrint(rpt::obj::PrintLogbookList, nullptr, "Logbook List");
+    RequestPrint(rpt::obj::PrintLogbookList, LogbookListPrint{}, nullptr, "Logbook List");
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text, "The report could not be printed.\nNo default printer is set up.");
 }
@@ -572,7 +572,7 @@ TEST_F(PrintWindowsTest, TheReportStylesOfTheReportAndScreenPrinters) {
 
 TEST_F(PrintWindowsTest, CreateRtfRunsTheReportAgainIntoTheExportFileAndOpensIt) {
     int rtfRuns = 0;
-    RegisterReport(rpt::obj::PrintLogbookList, [&](PrintWindowBase& w) {
+    RegisterReport(rpt::obj::PrintLogbookList, [&](PrintWindowBase& w, const LogbookListPrint&) {
         ReportFrame frame(w, App().Options.ReportPaperSize, PageOrientation::Landscape);
         frame.start();
         if (w.RtfMode) ++rtfRuns;
@@ -585,11 +585,13 @@ TEST_F(PrintWindowsTest, CreateRtfRunsTheReportAgainIntoTheExportFileAndOpensIt)
     old.write("an earlier export");
     old.close();
     request(rpt::obj::PrintLogbookList, "Logbook List", [&](PrintWindowBase& w) {
-        EXPECT_EQ(texts(w.doc()), QStringList{"first run"});
+        // The logbook list's titles come from the page event.
+        const QString title = "Concierge Logbook List - Using Current File";
+        EXPECT_EQ(texts(w.doc()), (QStringList{title, "first run"}));
         w.cmdRTF_Click();
         EXPECT_FALSE(w.RtfMode);
         EXPECT_TRUE(w.ClipboardUsed);
-        EXPECT_EQ(texts(w.doc()), QStringList{"second run"}) << "the preview shows the re-run";
+        EXPECT_EQ(texts(w.doc()), (QStringList{title, "second run"})) << "the preview shows the re-run";
         EXPECT_EQ(w.doc().exportFile(), "") << "exporting is switched off again";
         EXPECT_EQ(w.doc().exportFormat(), ExportFormat::None);
         w.cmdPDF_Click(0);
@@ -609,7 +611,7 @@ TEST_F(PrintWindowsTest, CreateRtfRunsTheReportAgainIntoTheExportFileAndOpensIt)
     // A report that fails in RTF mode: its box, no file opened, exporting off all the same.
     ui->opened.clear();
     ui->messages.clear();
-    RegisterReport(rpt::obj::PrintLogbookList, [](PrintWindowBase& w) {
+    RegisterReport(rpt::obj::PrintLogbookList, [](PrintWindowBase& w, const LogbookListPrint&) {
         ReportFrame frame(w, App().Options.ReportPaperSize);
         frame.start();
         frame.vp.paragraph("half");
@@ -619,7 +621,8 @@ TEST_F(PrintWindowsTest, CreateRtfRunsTheReportAgainIntoTheExportFileAndOpensIt)
     request(rpt::obj::PrintLogbookList, "Logbook List", [&](PrintWindowBase& w) {
         w.cmdRTF_Click();
         EXPECT_EQ(w.doc().exportFormat(), ExportFormat::None);
-        EXPECT_EQ(texts(w.doc()), QStringList{"half"}) << "what was laid out stays";
+        EXPECT_EQ(texts(w.doc()), (QStringList{"Concierge Logbook List - Using Current File", "half"}))
+            << "what was laid out stays";
     });
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text, "Error: 9\nOccurred at:  PrintLogbookList of Form frmPrintObj\nDescription:Subscript out of range");
@@ -835,7 +838,7 @@ TEST_F(PrintWindowsTest, ANewDesksListPrintsOnLetterAndItsPdfIsAnnounced) {
     EXPECT_FALSE(QFile::exists(ErrorLogPath())) << "no error line was written";
 
     // An error inside a routine shows its box (and writes its line).
-    RegisterReport(rpt::obj::PrintLogbookList, [](PrintWindowBase&) { throw ProcError(5, "Invalid procedure call"); });
+    RegisterReport(rpt::obj::PrintLogbookList, [](PrintWindowBase&, const LogbookListPrint&) { throw ProcError(5, "Invalid procedure call"); });
     ui->messages.clear();
     request(rpt::obj::PrintLogbookList, "Logbook List");
     ASSERT_EQ(ui->messages.size(), 1u);
