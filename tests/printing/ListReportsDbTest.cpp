@@ -14,84 +14,28 @@
 #include "requests/GridPrints.h"
 #include "requests/LostFoundPrints.h"
 #include "requests/QuickViewerPrints.h"
-#include "support/DeskFixture.h"
+#include "support/PrintFixture.h"
 
 #include <QDir>
 #include <QLocale>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 using namespace brv;
 
 namespace {
 
-class ListReportsTest : public test::DeskFixture {
+class ListReportsTest : public test::PrintFixture {
 protected:
-    QTemporaryDir work;
-
     void SetUp() override {
-        DeskFixture::SetUp();
-        App().WorkFolder = work.path() + "/";
+        PrintFixture::SetUp();
         App().Options.ReportPaperSize = 5;  // legal: the lists' own paper shows
-        SetDocumentPrinter([](const std::vector<Page>&, QString*) { return true; });
     }
 
+    // Asks for the report, which must show its window without an error box.
     template <typename Value>
     void request(const Report<Value>& report, const Value& value, std::function<void(PrintWindowBase&)> handler,
                  const QString& caption = "Report") {
-        bool ran = false;
-        ui->modalHandlers.push_back([handler, &ran](QDialog* d) {
-            auto* w = qobject_cast<PrintWindowBase*>(d);
-            EXPECT_TRUE(w);
-            if (w && handler) handler(*w);
-            ran = true;
-            return 0;
-        });
-        RequestPrint(report, value, nullptr, caption);
-        EXPECT_TRUE(ran) << report.name;
+        EXPECT_TRUE(PrintFixture::request(report, value, handler, caption)) << report.name;
         EXPECT_TRUE(ui->texts().filter("Error").isEmpty()) << ui->texts().join('\n').toStdString();
-    }
-
-    // The paragraphs before the first table: the title lines.
-    static QStringList titles(const PageModel& vp) {
-        QStringList out;
-        for (const FlowBlock& b : vp.flow()) {
-            if (b.kind == FlowBlock::Table) break;
-            if (b.kind != FlowBlock::Paragraph) continue;
-            QString text;
-            for (const FlowRun& r : b.runs) text += r.text;
-            out << text;
-        }
-        return out;
-    }
-    static std::vector<const TableData*> tables(const PageModel& vp) {
-        std::vector<const TableData*> out;
-        for (const FlowBlock& b : vp.flow())
-            if (b.kind == FlowBlock::Table) out.push_back(b.table.get());
-        return out;
-    }
-    static QStringList rowOf(const TableData& t, int r) {
-        QStringList out;
-        for (int c = 0; c < t.cols; ++c) out << t.cell(r, c).text;
-        return out;
-    }
-    static QStringList body(const Page& page) {
-        QStringList out;
-        for (const PageItem& i : page.items)
-            if (i.kind == PageItem::Text && !i.heading) out << i.text;
-        return out;
-    }
-    static QStringList pdfLines(const QString& pdf) {
-        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-        EXPECT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils, scripts/install-deps.sh)";
-        QProcess read;
-        read.start(pdftotext, {"-layout", pdf, "-"});
-        EXPECT_TRUE(read.waitForFinished(30000));
-        QStringList shown;
-        for (const QString& line : QString::fromUtf8(read.readAllStandardOutput()).split('\n'))
-            if (!line.trimmed().isEmpty()) shown << line.simplified();
-        return shown;
     }
 
     static LostFoundListPrint lostFound(int list, int rows) {
@@ -180,11 +124,11 @@ TEST_F(ListReportsTest, EachListHasItsTitleLinesOnTheReportPaper) {
     };
     for (const Case& c : cases) {
         c.ask([&](PrintWindowBase& w) {
-            EXPECT_EQ(titles(w.doc()), c.lines) << c.what;
+            EXPECT_EQ(test::FlowTitles(w.doc()), c.lines) << c.what;
             ASSERT_GE(w.doc().pageCount(), 1) << c.what;
             EXPECT_EQ(w.doc().pages()[0].paperSize, c.paper) << c.what;
-            ASSERT_FALSE(tables(w.doc()).empty()) << c.what;
-            EXPECT_EQ(tables(w.doc()).back()->border, TableBorder::None) << c.what;
+            ASSERT_FALSE(test::FlowTables(w.doc()).empty()) << c.what;
+            EXPECT_EQ(test::FlowTables(w.doc()).back()->border, TableBorder::None) << c.what;
             EXPECT_TRUE(w.doc().softFailures().empty()) << c.what;
         });
     }
@@ -213,7 +157,7 @@ TEST_F(ListReportsTest, AnUnknownNameAndTheGridPrintsLeaveThePaperAsItIs) {
         vp.startDoc();
         vp.paragraph("body");
         vp.endDoc();
-        EXPECT_EQ(titles(vp), c.lines) << c.name;
+        EXPECT_EQ(test::FlowTitles(vp), c.lines) << c.name;
         EXPECT_EQ(vp.pages().at(0).paperSize, c.paper) << c.name;
     }
 }
@@ -223,17 +167,17 @@ TEST_F(ListReportsTest, ALongListRepeatsItsTitleOnEveryPage) {
         const auto& pages = w.doc().pages();
         ASSERT_GE(pages.size(), 3u);
         for (const Page& page : pages) {
-            const QStringList texts = body(page);
+            const QStringList texts = test::BodyTexts(page);
             ASSERT_GE(texts.size(), 2) << page.number;
             EXPECT_EQ(texts[0], "Found Items List") << page.number;
             EXPECT_EQ(texts.count("Found Items List"), 1) << page.number;
             EXPECT_EQ(page.orientation, PageOrientation::Landscape);
         }
-        EXPECT_TRUE(body(pages.back()).contains("Item 200"));
-        const TableData& t = *tables(w.doc()).at(0);
+        EXPECT_TRUE(test::BodyTexts(pages.back()).contains("Item 200"));
+        const TableData& t = *test::FlowTables(w.doc()).at(0);
         EXPECT_EQ(t.rows, 201);
-        EXPECT_EQ(rowOf(t, 0), (QStringList{"Category", "Item Description", "Date Found", "Where", "Name"}));
-        EXPECT_EQ(rowOf(t, 1), (QStringList{"Bags", "Item 1", "12/1/2026", "Lobby", ""})) << "an empty cell stays empty";
+        EXPECT_EQ(test::TableRow(t, 0), (QStringList{"Category", "Item Description", "Date Found", "Where", "Name"}));
+        EXPECT_EQ(test::TableRow(t, 1), (QStringList{"Bags", "Item 1", "12/1/2026", "Lobby", ""})) << "an empty cell stays empty";
         EXPECT_EQ(t.cell(0, 4).bold, std::optional<bool>(true));
     });
 }
@@ -243,11 +187,11 @@ TEST_F(ListReportsTest, TheGridPrintsSizeTheirColumnsAndAlignTheRightAlignedOnes
                    {false, true, false, false, false}};
     request(rpt::obj::ReportLandscape, grid, [&](PrintWindowBase& w) {
         EXPECT_EQ(w.doc().pages().at(0).orientation, PageOrientation::Landscape);
-        const TableData& t = *tables(w.doc()).at(0);
+        const TableData& t = *test::FlowTables(w.doc()).at(0);
         ASSERT_EQ(t.cols, 3) << "the grid's last two columns never print";
         EXPECT_EQ(t.colWidths, (std::vector<double>{2550, 2550, 2550}));
-        EXPECT_EQ(rowOf(t, 0), (QStringList{"Name", "Amount", "Notes"}));
-        EXPECT_EQ(rowOf(t, 1), (QStringList{"Ann", "12.50", "x"}));
+        EXPECT_EQ(test::TableRow(t, 0), (QStringList{"Name", "Amount", "Notes"}));
+        EXPECT_EQ(test::TableRow(t, 1), (QStringList{"Ann", "12.50", "x"}));
         EXPECT_EQ(CellAlignOf(t.cell(1, 1).align.value_or(0)), HAlign::Right);
         EXPECT_FALSE(t.cell(1, 0).align.has_value());
         EXPECT_EQ(t.cell(0, 2).bold, std::optional<bool>(true));
@@ -257,7 +201,7 @@ TEST_F(ListReportsTest, TheGridPrintsSizeTheirColumnsAndAlignTheRightAlignedOnes
     grid.rows.clear();
     request(rpt::obj::ReportPortrait, grid, [&](PrintWindowBase& w) {
         EXPECT_EQ(w.doc().pages().at(0).orientation, PageOrientation::Portrait);
-        const TableData& t = *tables(w.doc()).at(0);
+        const TableData& t = *test::FlowTables(w.doc()).at(0);
         EXPECT_EQ(t.rows, 1) << "the header row alone";
         EXPECT_EQ(t.cell(0, 0).bold, std::optional<bool>(true));
         ASSERT_EQ(t.colWidths.size(), 3u);
@@ -275,7 +219,7 @@ TEST_F(ListReportsTest, TheDiaryPrintsPlainOnlyLinesThatBeginWithATwoDigitHour) 
     for (const auto& [line, bold] : lines) diary.rows.push_back({line, ""});
     request(rpt::obj::PrintDailyDiary, diary, [&](PrintWindowBase& w) {
         EXPECT_EQ(w.doc().pages().at(0).orientation, PageOrientation::Portrait);
-        const TableData& t = *tables(w.doc()).at(0);
+        const TableData& t = *test::FlowTables(w.doc()).at(0);
         ASSERT_EQ(t.rows, int(lines.size())) << "no header row";
         EXPECT_EQ(t.cols, 1);
         for (int r = 0; r < t.rows; ++r) {
@@ -287,15 +231,15 @@ TEST_F(ListReportsTest, TheDiaryPrintsPlainOnlyLinesThatBeginWithATwoDigitHour) 
     // rows print their bold header rows.
     diary.rows.clear();
     request(rpt::obj::PrintDailyDiary, diary, [&](PrintWindowBase& w) {
-        EXPECT_TRUE(tables(w.doc()).empty());
-        EXPECT_EQ(titles(w.doc()).size(), 2);
+        EXPECT_TRUE(test::FlowTables(w.doc()).empty());
+        EXPECT_EQ(test::FlowTitles(w.doc()).size(), 2);
     });
     request(rpt::obj::PrintDailyDuties, tasks(0, Clock::today()), [&](PrintWindowBase& w) {
         EXPECT_EQ(w.doc().pages().at(0).orientation, PageOrientation::Landscape);
-        const TableData& t = *tables(w.doc()).at(0);
+        const TableData& t = *test::FlowTables(w.doc()).at(0);
         EXPECT_EQ(t.rows, 1);
         EXPECT_EQ(t.cols, 7);
-        EXPECT_EQ(rowOf(t, 0).value(6), "Notes");
+        EXPECT_EQ(test::TableRow(t, 0).value(6), "Notes");
         EXPECT_EQ(t.cell(0, 6).bold, std::optional<bool>(true));
     });
 }
@@ -316,13 +260,13 @@ TEST_F(ListReportsTest, ACardFileWithAFourthOrFifthLabelPrintsLandscapeWithFiveC
             const std::string what = (c.fourth + "/" + c.fifth).toStdString();
             EXPECT_EQ(w.doc().pages().at(0).orientation,
                       c.landscape ? PageOrientation::Landscape : PageOrientation::Portrait) << what;
-            const auto t = tables(w.doc());
+            const auto t = test::FlowTables(w.doc());
             ASSERT_EQ(t.size(), 2u) << what;
-            EXPECT_EQ(rowOf(*t[0], 0), (QStringList{"Taxis", ""})) << what << ": the name and notes, even empty";
+            EXPECT_EQ(test::TableRow(*t[0], 0), (QStringList{"Taxis", ""})) << what << ": the name and notes, even empty";
             const QStringList expectedRow = c.landscape ? QStringList{"Blue Cabs", "North", "2.50", "555-0100", "24 hours"}
                                                         : QStringList{"Blue Cabs", "North", "2.50"};
-            EXPECT_EQ(rowOf(*t[1], 1), expectedRow) << what;
-            EXPECT_EQ(rowOf(*t[1], 0), cards.labels.mid(0, expectedRow.size())) << what;
+            EXPECT_EQ(test::TableRow(*t[1], 1), expectedRow) << what;
+            EXPECT_EQ(test::TableRow(*t[1], 0), cards.labels.mid(0, expectedRow.size())) << what;
             EXPECT_EQ(t[1]->cell(0, 0).bold, std::optional<bool>(true)) << what;
         });
     }
@@ -334,40 +278,40 @@ TEST_F(ListReportsTest, TheDocumentReportsPairEveryDocumentWithEveryMemberReadin
     int reads = 0;
     const QuickViewerListPrint two = documents({{"Fire Drill", 7}, {"Dress Code", 9}}, staff, read, &reads);
     request(rpt::obj::PrintDocsByConcierge, two, [&](PrintWindowBase& w) {
-        const TableData& t = *tables(w.doc()).at(0);
+        const TableData& t = *test::FlowTables(w.doc()).at(0);
         ASSERT_EQ(t.rows, 5);
-        EXPECT_EQ(rowOf(t, 0), (QStringList{"Concierge Name", "Date Read", "Effective", "Document Description"}));
-        EXPECT_EQ(rowOf(t, 1), (QStringList{"Ann Lee", "12/2/2026", "12/1/2026", "Fire Drill"}));
-        EXPECT_EQ(rowOf(t, 2), (QStringList{"", "", "12/1/2026", "Dress Code"})) << "unread: an empty date";
-        EXPECT_EQ(rowOf(t, 3), (QStringList{"Bo Chan", "", "12/1/2026", "Fire Drill"}));
-        EXPECT_EQ(rowOf(t, 4), (QStringList{"", "12/5/2026", "12/1/2026", "Dress Code"}));
+        EXPECT_EQ(test::TableRow(t, 0), (QStringList{"Concierge Name", "Date Read", "Effective", "Document Description"}));
+        EXPECT_EQ(test::TableRow(t, 1), (QStringList{"Ann Lee", "12/2/2026", "12/1/2026", "Fire Drill"}));
+        EXPECT_EQ(test::TableRow(t, 2), (QStringList{"", "", "12/1/2026", "Dress Code"})) << "unread: an empty date";
+        EXPECT_EQ(test::TableRow(t, 3), (QStringList{"Bo Chan", "", "12/1/2026", "Fire Drill"}));
+        EXPECT_EQ(test::TableRow(t, 4), (QStringList{"", "12/5/2026", "12/1/2026", "Dress Code"}));
         EXPECT_EQ(t.cell(0, 3).bold, std::optional<bool>(true));
     });
     EXPECT_EQ(reads, 2) << "one read per document";
     reads = 0;
     request(rpt::obj::PrintDocsRead, two, [&](PrintWindowBase& w) {
-        const TableData& t = *tables(w.doc()).at(0);
+        const TableData& t = *test::FlowTables(w.doc()).at(0);
         ASSERT_EQ(t.rows, 5);
-        EXPECT_EQ(rowOf(t, 0), (QStringList{"Effective", "Document Description", "Date Read", "Concierge Name"}));
-        EXPECT_EQ(rowOf(t, 1), (QStringList{"12/1/2026", "Fire Drill", "12/2/2026", "Ann Lee"}));
-        EXPECT_EQ(rowOf(t, 2), (QStringList{"", "", "", "Bo Chan"}));
-        EXPECT_EQ(rowOf(t, 3), (QStringList{"12/1/2026", "Dress Code", "", "Ann Lee"}));
-        EXPECT_EQ(rowOf(t, 4), (QStringList{"", "", "12/5/2026", "Bo Chan"}));
+        EXPECT_EQ(test::TableRow(t, 0), (QStringList{"Effective", "Document Description", "Date Read", "Concierge Name"}));
+        EXPECT_EQ(test::TableRow(t, 1), (QStringList{"12/1/2026", "Fire Drill", "12/2/2026", "Ann Lee"}));
+        EXPECT_EQ(test::TableRow(t, 2), (QStringList{"", "", "", "Bo Chan"}));
+        EXPECT_EQ(test::TableRow(t, 3), (QStringList{"12/1/2026", "Dress Code", "", "Ann Lee"}));
+        EXPECT_EQ(test::TableRow(t, 4), (QStringList{"", "", "12/5/2026", "Bo Chan"}));
     });
     EXPECT_EQ(reads, 2);
 
     // One document: a row per member, each with the name. No document or no staff: the header alone.
     request(rpt::obj::PrintDocsByConcierge, documents({{"Fire Drill", 7}}, staff, read), [&](PrintWindowBase& w) {
-        const TableData& t = *tables(w.doc()).at(0);
+        const TableData& t = *test::FlowTables(w.doc()).at(0);
         ASSERT_EQ(t.rows, 3);
-        EXPECT_EQ(rowOf(t, 1).value(0), "Ann Lee");
-        EXPECT_EQ(rowOf(t, 2).value(0), "Bo Chan");
+        EXPECT_EQ(test::TableRow(t, 1).value(0), "Ann Lee");
+        EXPECT_EQ(test::TableRow(t, 2).value(0), "Bo Chan");
     });
     for (const Report<QuickViewerListPrint>* report : {&rpt::obj::PrintDocsByConcierge, &rpt::obj::PrintDocsRead}) {
         for (const QuickViewerListPrint& value : {documents({}, staff, read), documents({{"Fire Drill", 7}}, {}, read)}) {
             request(*report, value, [&](PrintWindowBase& w) {
-                ASSERT_EQ(tables(w.doc()).size(), 1u) << report->name;
-                EXPECT_EQ(tables(w.doc())[0]->rows, 1) << report->name;
+                ASSERT_EQ(test::FlowTables(w.doc()).size(), 1u) << report->name;
+                EXPECT_EQ(test::FlowTables(w.doc())[0]->rows, 1) << report->name;
             });
         }
     }
@@ -378,20 +322,20 @@ TEST_F(ListReportsTest, TheDocumentReportsPairEveryDocumentWithEveryMemberReadin
     readers.headings = {"Date Read", "Concierge Name", "", "Initials"};
     readers.rows = {{"12/2/2026", "Ann Lee", "", "AL"}, {"", "Bo Chan", "", "BC"}};
     request(rpt::obj::PrintDocRead, readers, [&](PrintWindowBase& w) {
-        const TableData& t = *tables(w.doc()).at(0);
+        const TableData& t = *test::FlowTables(w.doc()).at(0);
         ASSERT_EQ(t.rows, 3);
-        EXPECT_EQ(rowOf(t, 0), (QStringList{"", "Date Read", "Concierge Name"}));
-        EXPECT_EQ(rowOf(t, 2), (QStringList{"", "", "Bo Chan"}));
+        EXPECT_EQ(test::TableRow(t, 0), (QStringList{"", "Date Read", "Concierge Name"}));
+        EXPECT_EQ(test::TableRow(t, 2), (QStringList{"", "", "Bo Chan"}));
     });
     readers.rows.clear();
-    request(rpt::obj::PrintDocRead, readers, [&](PrintWindowBase& w) { EXPECT_EQ(tables(w.doc()).at(0)->rows, 1); });
+    request(rpt::obj::PrintDocRead, readers, [&](PrintWindowBase& w) { EXPECT_EQ(test::FlowTables(w.doc()).at(0)->rows, 1); });
 }
 
 TEST_F(ListReportsTest, ATaskListAndAGroupedDocumentReportReadBackFromTheirPdfs) {
     const QString taskPdf = QDir(App().WorkFolder).filePath("Task List.pdf");
     request(rpt::obj::PrintDailyDuties, tasks(3, QDate(2026, 12, 14)), [](PrintWindowBase& w) { w.cmdPDF_Click(0); },
             "Task List");
-    const QStringList taskLines = pdfLines(taskPdf);
+    const QStringList taskLines = test::PdfLines(taskPdf);
     EXPECT_EQ(taskLines.filter("Concierge Task List").size(), 1);
     EXPECT_EQ(taskLines.filter("Monday").size(), 1);
     EXPECT_EQ(taskLines.filter("Task 3").size(), 1);
@@ -402,7 +346,7 @@ TEST_F(ListReportsTest, ATaskListAndAGroupedDocumentReportReadBackFromTheirPdfs)
             documents({{"Fire Drill", 7}, {"Dress Code", 9}}, {{"", "Ann Lee", "AL"}, {"", "Bo Chan", "BC"}},
                       {{{7, "AL"}, "12/2/2026"}}),
             [](PrintWindowBase& w) { w.cmdPDF_Click(0); }, "Documents Read");
-    const QStringList docLines = pdfLines(docsPdf);
+    const QStringList docLines = test::PdfLines(docsPdf);
     EXPECT_EQ(docLines.filter("When Document Was Read by Document").size(), 1);
     EXPECT_TRUE(docLines.contains("12/1/2026 Fire Drill 12/2/2026 Ann Lee")) << docLines.join('\n').toStdString();
     EXPECT_TRUE(docLines.contains("Bo Chan"));

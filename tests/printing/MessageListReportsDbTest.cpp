@@ -7,58 +7,28 @@
 #include "printing/PrintWindowUi.h"
 #include "requests/LogbookPrints.h"
 #include "requests/MessagingPrints.h"
-#include "support/DeskFixture.h"
+#include "support/PrintFixture.h"
 
-#include <QTemporaryDir>
 
 using namespace brv;
 
 namespace {
 
-class MessageListReportsTest : public test::DeskFixture {
+class MessageListReportsTest : public test::PrintFixture {
 protected:
-    QTemporaryDir work;
-
     void SetUp() override {
-        DeskFixture::SetUp();
-        App().WorkFolder = work.path() + "/";
+        PrintFixture::SetUp();
         App().Options.ReportPaperSize = 1;
-        SetDocumentPrinter([](const std::vector<Page>&, QString*) { return true; });
     }
 
-    // Runs the report; the handler sees the print window while it is shown.
     void request(const Report<MessageListPrint>& report, const MessageListPrint& value,
                  std::function<void(PrintWindowBase&)> handler) {
-        bool shown = false;
-        ui->modalHandlers.push_back([&](QDialog* d) {
-            auto* w = qobject_cast<PrintWindowBase*>(d);
-            EXPECT_TRUE(w);
-            shown = true;
-            if (w) handler(*w);
-            return 0;
-        });
-        RequestPrint(report, value, nullptr, "Messages");
-        EXPECT_TRUE(shown) << report.name;
+        EXPECT_TRUE(PrintFixture::request(report, value, handler, "Messages")) << report.name;
     }
     static const TableData* onlyTable(const PageModel& vp) {
-        const TableData* found = nullptr;
-        for (const FlowBlock& b : vp.flow())
-            if (b.kind == FlowBlock::Table) {
-                EXPECT_FALSE(found) << "one table";
-                found = b.table.get();
-            }
-        return found;
-    }
-    static QStringList rowOf(const TableData& t, int r) {
-        QStringList out;
-        for (int c = 0; c < t.cols; ++c) out << t.cell(r, c).text;
-        return out;
-    }
-    static QStringList body(const Page& page) {
-        QStringList out;
-        for (const PageItem& i : page.items)
-            if (i.kind == PageItem::Text && !i.heading) out << i.text;
-        return out;
+        const auto tables = test::FlowTables(vp);
+        EXPECT_EQ(tables.size(), 1u) << "one table";
+        return tables.empty() ? nullptr : tables.front();
     }
 
     // The two grids as the Messages tab fills them.
@@ -109,17 +79,17 @@ TEST_F(MessageListReportsTest, EachListPrintsItsColumnsInItsOrderUnderItsTitle) 
             const std::string what = c.report->name + std::string(" ") + std::to_string(c.rows);
             ASSERT_EQ(w.doc().pageCount(), 1) << what;
             EXPECT_EQ(w.doc().pages()[0].orientation, PageOrientation::Landscape) << what;
-            EXPECT_EQ(body(w.doc().pages()[0]).value(0), c.title) << what;
+            EXPECT_EQ(test::BodyTexts(w.doc().pages()[0]).value(0), c.title) << what;
             const TableData* t = onlyTable(w.doc());
             ASSERT_TRUE(t) << what;
             ASSERT_EQ(t->rows, c.rows) << what;
             EXPECT_EQ(t->border, TableBorder::None) << what;
             for (int col = 0; col < t->cols; ++col) EXPECT_EQ(t->cell(0, col).bold, std::optional<bool>(true)) << what;
             if (!c.header.isEmpty()) {
-                EXPECT_EQ(rowOf(*t, 0), c.header) << what;
+                EXPECT_EQ(test::TableRow(*t, 0), c.header) << what;
             }
             if (!c.first.isEmpty()) {
-                EXPECT_EQ(rowOf(*t, 1), c.first) << what;
+                EXPECT_EQ(test::TableRow(*t, 1), c.first) << what;
             }
         });
     }
@@ -131,11 +101,11 @@ TEST_F(MessageListReportsTest, TheTitleStandsOnceAboveATableOfSeveralPages) {
         request(*report, lists(120, 120), [&](PrintWindowBase& w) {
             const auto& pages = w.doc().pages();
             ASSERT_GE(pages.size(), 2u) << report->name;
-            const QString title = body(pages[0]).value(0);
+            const QString title = test::BodyTexts(pages[0]).value(0);
             EXPECT_TRUE(title == "Logbook Type Definitions" || title == "Concierge Message List") << report->name;
             for (size_t p = 1; p < pages.size(); ++p) {
-                EXPECT_FALSE(body(pages[p]).contains(title)) << report->name << " page " << p + 1;
-                EXPECT_TRUE(body(pages[p]).value(0).startsWith("12/13/2026")) << "the table goes on at the top";
+                EXPECT_FALSE(test::BodyTexts(pages[p]).contains(title)) << report->name << " page " << p + 1;
+                EXPECT_TRUE(test::BodyTexts(pages[p]).value(0).startsWith("12/13/2026")) << "the table goes on at the top";
             }
         });
     }

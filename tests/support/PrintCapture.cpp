@@ -1,0 +1,84 @@
+#include "support/PrintCapture.h"
+
+#include "support/AppSeed.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace brv::test {
+
+const std::map<int, QString>& GuestFormTexts() {
+    static const std::map<int, QString> texts = {
+        {0, "Itinerary for:"}, {1, "Completed by Concierge:"}, {2, "Confirmation for:"}, {3, "Room Number:"},
+        {4, "is Confirmed as:"}, {5, "Arriving:"}, {6, "Your Request:"}, {7, "For This Date:"},
+        {8, "Additional Information:"}, {9, "Signature:"}, {10, "Date:"}, {11, "Please sign."},
+        {14, "Logbook ID:"}, {15, "Reference Date:"}, {16, "Type of Request:"}, {17, "The Concierge Team"},
+        {18, "Concierge Services"}, {19, "Guest Name:"}, {20, "Item:"}, {21, "Return Date:"}, {22, "Charge:"},
+        {23, "Payment Method:"}, {24, "per day or hour"}, {25, "Rental Notes:"}, {26, "Thank You"},
+        {29, "Spouse Name:"}, {30, "at  (for Time following Date)"}};
+    return texts;
+}
+
+void SeedGuestFormTexts(db::Connection& conn, const std::vector<int>& numbers, int language, const QString& prefix) {
+    AppSeed seed(conn);
+    for (int n : numbers) seed.text(language, "I", n, prefix + GuestFormTexts().at(n));
+}
+
+QStringList FlowTitles(const PageModel& doc) {
+    QStringList out;
+    for (const FlowBlock& b : doc.flow()) {
+        if (b.kind == FlowBlock::Table) break;
+        if (b.kind != FlowBlock::Paragraph) continue;
+        QString text;
+        for (const FlowRun& r : b.runs) text += r.text;
+        out << text;
+    }
+    return out;
+}
+
+std::vector<const TableData*> FlowTables(const PageModel& doc) {
+    std::vector<const TableData*> out;
+    for (const FlowBlock& b : doc.flow())
+        if (b.kind == FlowBlock::Table) out.push_back(b.table.get());
+    return out;
+}
+
+QStringList TableRow(const TableData& table, int row) {
+    QStringList out;
+    for (int c = 0; c < table.cols; ++c) out << table.cell(row, c).text;
+    return out;
+}
+
+QStringList BodyTexts(const Page& page) {
+    QStringList out;
+    for (const PageItem& i : page.items)
+        if (i.kind == PageItem::Text && !i.heading) out << i.text;
+    return out;
+}
+
+std::vector<const PageItem*> Pictures(const Page& page) {
+    std::vector<const PageItem*> out;
+    for (const PageItem& i : page.items)
+        if (i.kind == PageItem::Picture) out.push_back(&i);
+    return out;
+}
+
+QString RunTool(const QString& program, const QStringList& args) {
+    const QString path = QStandardPaths::findExecutable(program);
+    EXPECT_FALSE(path.isEmpty()) << program.toStdString() << " (poppler-utils, scripts/install-deps.sh)";
+    if (path.isEmpty()) return {};
+    QProcess p;
+    p.start(path, args);
+    EXPECT_TRUE(p.waitForFinished(30000)) << program.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList PdfLines(const QString& pdf) {
+    QStringList shown;
+    for (const QString& line : RunTool("pdftotext", {"-layout", pdf, "-"}).split('\n'))
+        if (!line.trimmed().isEmpty()) shown << line.simplified();
+    return shown;
+}
+
+} // namespace brv::test

@@ -1,0 +1,53 @@
+// A desk fixture for the print tests: prints land in a temporary work folder, the document
+// printer keeps every page set it is handed, and a request hands the shown print window to a
+// check. Readers of what was drawn are in support/PrintCapture.h.
+#pragma once
+#include "app/AppState.h"
+#include "printing/PrintWindowUi.h"
+#include "support/DeskFixture.h"
+#include "support/PrintCapture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace brv::test {
+
+class PrintFixture : public DeskFixture {
+protected:
+    QTemporaryDir work;
+    // Every page set the document printer was handed, in order.
+    std::vector<std::vector<Page>> printed;
+
+    // Work folder and shared folder in the temporary folder; the printer takes every page.
+    void SetUp() override {
+        DeskFixture::SetUp();
+        App().WorkFolder = work.path() + "/";
+        App().DatabaseFolder = work.path() + "/shared/";
+        QDir().mkpath(App().DatabaseFolder);
+        SetDocumentPrinter([this](const std::vector<Page>& pages, QString*) {
+            printed.push_back(pages);
+            return true;
+        });
+    }
+
+    // Asks for the report; the check sees the print window while it is shown. Returns
+    // whether the window was shown.
+    template <typename Value>
+    bool request(const Report<Value>& report, const Value& value, std::function<void(PrintWindowBase&)> check,
+                 const QString& caption = "Report") {
+        bool shown = false;
+        ui->modalHandlers.push_back([check, &shown](QDialog* d) {
+            auto* w = qobject_cast<PrintWindowBase*>(d);
+            EXPECT_TRUE(w);
+            if (w && check) check(*w);
+            shown = true;
+            return 0;
+        });
+        RequestPrint(report, value, nullptr, caption);
+        if (!shown) ui->modalHandlers.pop_back();
+        return shown;
+    }
+};
+
+} // namespace brv::test
