@@ -10,13 +10,12 @@
 #include "profiles/ProfileSeed.h"
 #include "requests/ItineraryPrints.h"
 #include "support/AppSeed.h"
-#include "support/DeskFixture.h"
+#include "support/PrintFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <functional>
 #include <map>
 
@@ -30,22 +29,17 @@ const QString kMaskedVisa = "xxxxxxxxxxxx1111";
 
 QString longDate(int y, int m, int d) { return QLocale::system().toString(QDate(y, m, d), QLocale::LongFormat); }
 
-const std::map<int, QString> kFormTexts = {
-    {0, "Itinerary for:"}, {1, "Completed by Concierge:"}, {3, "Room Number:"}, {4, "is Confirmed as:"},
-    {5, "Arriving:"}, {6, "Your Request:"}, {7, "For This Date:"}, {8, "Additional Information:"},
-    {9, "Signature:"}, {10, "Date:"}, {11, "Please sign."}, {29, "Spouse Name:"}};
+// The guest-form texts the itinerary prints.
+const std::vector<int> kFormTexts = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 29};
 
-class GuestItineraryTest : public test::DeskFixture {
+class GuestItineraryTest : public test::PrintFixture {
 protected:
-    QTemporaryDir work;
     qint32 dinner = 0;
 
     void SetUp() override {
-        DeskFixture::SetUp();
-        App().WorkFolder = work.path() + "/";
+        PrintFixture::SetUp();
         App().Options.ReportPaperSize = 1;
-        SetDocumentPrinter([](const std::vector<Page>&, QString*) { return true; });
-        for (const auto& [n, text] : kFormTexts) test::AppSeed(conn).text(0, "I", n, text);
+        test::SeedGuestFormTexts(*conn, kFormTexts);
         test::LogbookSeed seed(conn);
         dinner = seed.category("Dinner");
         seed.designField(dinner, "Restaurant", {{"SequenceNo", 0}});
@@ -77,15 +71,7 @@ protected:
     }
 
     void print(const GuestItineraryPrint& v, const std::function<void(PrintWindowBase&)>& check) {
-        bool seen = false;
-        ui->modalHandlers.push_back([&](QDialog* d) {
-            auto* w = qobject_cast<PrintWindowBase*>(d);
-            seen = w != nullptr;
-            if (w) check(*w);
-            return 0;
-        });
-        RequestPrint(rpt::obj::PrintGuestItinerary, v, nullptr, "Guest Itinerary");
-        EXPECT_TRUE(seen);
+        EXPECT_TRUE(request(rpt::obj::PrintGuestItinerary, v, check, "Guest Itinerary"));
     }
 
     // The document's flow: paragraphs as their text, a table as "[" its rows "label|value" "]".
@@ -93,9 +79,7 @@ protected:
         QStringList out;
         for (const FlowBlock& b : m.flow()) {
             if (b.kind == FlowBlock::Table) {
-                QStringList rows;
-                for (int r = 0; r < b.table->rows; ++r) rows << b.table->cell(r, 0).text + "|" + b.table->cell(r, 1).text;
-                out << "[" + rows.join(" / ") + "]";
+                out << "[" + test::LabelRows(b.table.get()).join(" / ") + "]";
             } else if (b.kind == FlowBlock::Paragraph) {
                 QString text;
                 for (const FlowRun& run : b.runs) text += run.text;
@@ -184,7 +168,7 @@ TEST_F(GuestItineraryTest, TheClosingBlocksPrintAlsoWhenNoEntryDoes) {
     test::AppSeed seed(conn);
     seed.text(0, "H12", 1, "Welcome to the hotel.");
     seed.text(0, "F12", 1, "Enjoy your stay.");
-    for (const auto& [n, text] : kFormTexts) seed.text(12, "I", n, "L12 " + text);
+    test::SeedGuestFormTexts(*conn, kFormTexts, 12, "L12 ");
     const QString sign = "L12 Signature:  " + QString(27, '_'), date = "L12 Date:" + QString(7, ' ') + QString(12, '_');
     struct Case {
         const char* name;

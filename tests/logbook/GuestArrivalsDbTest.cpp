@@ -12,14 +12,11 @@
 #include "printing/PrintWindowUi.h"
 #include "requests/LogbookPrints.h"
 #include "support/AppSeed.h"
-#include "support/DeskFixture.h"
+#include "support/PrintFixture.h"
 
 #include <QDir>
 #include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <functional>
 #include <map>
 
@@ -33,11 +30,6 @@ const QString CRLF = "\r\n";
 
 QString longDate(const QDate& d) { return QLocale::system().toString(d, QLocale::LongFormat); }
 
-// The guest-form texts as the guest-forms editor stores them (its captions for boxes left blank).
-const std::map<int, QString> kFormTexts = {
-    {2, "Confirmation for:"}, {4, "is Confirmed as:"}, {5, "Arriving:"}, {6, "Your Request:"},
-    {7, "For This Date:"}, {8, "Additional Information:"}, {17, "The Concierge Team"},
-    {18, "Concierge Services"}, {30, "at  (for Time following Date)"}};
 
 // A listed guest: the entry's columns as stored, and its list row from them.
 struct Guest {
@@ -48,22 +40,18 @@ struct Guest {
     QString enteredBy = "Jane Doe";
 };
 
-class GuestArrivalsTest : public test::DeskFixture {
+// The guest-form texts the confirmations print.
+const std::vector<int> kFormTexts = {2, 4, 5, 6, 7, 8, 17, 18, 30};
+
+class GuestArrivalsTest : public test::PrintFixture {
 protected:
-    QTemporaryDir work;
-    std::vector<std::vector<Page>> printed;
     qint32 dining = 0;
 
     void SetUp() override {
-        DeskFixture::SetUp();
-        App().WorkFolder = work.path() + "/";
+        PrintFixture::SetUp();
         App().Options.ReportPaperSize = 1;
         App().User.CurrentConcierge = "Jane Doe";
-        SetDocumentPrinter([this](const std::vector<Page>& pages, QString*) {
-            printed.push_back(pages);
-            return true;
-        });
-        for (const auto& [n, text] : kFormTexts) test::AppSeed(conn).text(0, "I", n, text);
+        test::SeedGuestFormTexts(*conn, kFormTexts);
         test::LogbookSeed seed(conn);
         dining = seed.category("Dining");
         seed.designField(dining, "Restaurant", {{"SequenceNo", 0}});
@@ -102,15 +90,7 @@ protected:
 
     // Runs the report on the rows; the check sees the print window while it is shown.
     void print(const GuestArrivalsPrint& value, const std::function<void(PrintWindowBase&)>& check) {
-        bool seen = false;
-        ui->modalHandlers.push_back([&](QDialog* d) {
-            auto* w = qobject_cast<PrintWindowBase*>(d);
-            seen = w != nullptr;
-            if (w) check(*w);
-            return 0;
-        });
-        RequestPrint(rpt::obj::PrintGuestArrivals, value, nullptr, "Guest Arrivals");
-        EXPECT_TRUE(seen);
+        EXPECT_TRUE(request(rpt::obj::PrintGuestArrivals, value, check, "Guest Arrivals"));
     }
     static GuestArrivalsPrint rows(std::vector<GuestArrivalRow> list) {
         GuestArrivalsPrint v;
@@ -287,7 +267,7 @@ TEST_F(GuestArrivalsTest, ThreeConfirmationsAreThreeNumberedPagesInTheLanguageIn
     // bulk run does not print.
     App().Options.CurrentLanguageID = 12;
     test::AppSeed seed(conn);
-    for (const auto& [n, text] : kFormTexts) seed.text(12, "I", n, "L12 " + text);
+    test::SeedGuestFormTexts(*conn, kFormTexts, 12, "L12 ");
     seed.text(0, "S12", 1, "Footer of single confirmations");
     std::vector<GuestArrivalRow> list;
     for (const char* name : {"Anna", "Brian", "Carl"}) {
@@ -391,25 +371,13 @@ TEST_F(GuestArrivalsTest, ADirectPrintOfOneRowPrintsItOnceWithoutShowingTheWindo
 }
 
 TEST_F(GuestArrivalsTest, AThreePageRunReadsAsItPrintsInItsPdf) {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     std::vector<GuestArrivalRow> list;
     for (const char* name : {"Anna", "Brian", "Carl"}) {
         Guest g;
         g.first = name;
         list.push_back(add(g));
     }
-    ui->modalHandlers.push_back([&](QDialog* d) {
-        auto* w = qobject_cast<PrintWindowBase*>(d);
-        if (w) w->cmdPDF_Click(0);
-        const QByteArray dir = qgetenv("BREVANE_RENDER_DIR");
-        if (w && !dir.isEmpty()) RenderPageImage(w->doc().pages().at(0), 100).save(QString::fromLocal8Bit(dir) + "/Guest Arrivals.png");
-        return 0;
-    });
-    RequestPrint(rpt::obj::PrintGuestArrivals, rows(list), nullptr, "Guest Arrivals");
-    QProcess p;
-    p.start("pdftotext", {"-layout", QDir(App().WorkFolder).filePath("Guest Arrivals.pdf"), "-"});
-    p.waitForFinished(20000);
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = printPdf(rpt::obj::PrintGuestArrivals, rows(list), "Guest Arrivals");
     const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
     ASSERT_GE(pages.size(), 3) << text.toStdString();
     const char* names[] = {"Anna", "Brian", "Carl"};

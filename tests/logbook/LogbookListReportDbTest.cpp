@@ -10,14 +10,11 @@
 #include "platform/PageModel.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/LogbookPrints.h"
-#include "support/DeskFixture.h"
+#include "support/PrintFixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 using namespace brv;
 
@@ -29,15 +26,11 @@ const QStringList kHeadings = {"Last Name", "First Name", "Room #", "Category", 
 const QStringList kPrintedHeadings = {"Done", "Last Name", "First Name", "Room #", "Category", "Refer Date", "Time",
                                       "Who", "Description"};
 
-class LogbookListReportTest : public test::DeskFixture {
+class LogbookListReportTest : public test::PrintFixture {
 protected:
-    QTemporaryDir work;
-
     void SetUp() override {
-        DeskFixture::SetUp();
-        App().WorkFolder = work.path() + "/";
+        PrintFixture::SetUp();
         App().Options.ReportPaperSize = 1;
-        SetDocumentPrinter([](const std::vector<Page>&, QString*) { return true; });
     }
 
     // A row of the list as the main window fills it.
@@ -59,45 +52,11 @@ protected:
 
     void request(const LogbookListPrint& value, std::function<void(PrintWindowBase&)> handler,
                  const QString& caption = "Logbook List") {
-        bool shown = false;
-        ui->modalHandlers.push_back([&](QDialog* d) {
-            auto* w = qobject_cast<PrintWindowBase*>(d);
-            EXPECT_TRUE(w);
-            shown = true;
-            if (w) handler(*w);
-            return 0;
-        });
-        RequestPrint(rpt::obj::PrintLogbookList, value, nullptr, caption);
-        EXPECT_TRUE(shown);
+        EXPECT_TRUE(PrintFixture::request(rpt::obj::PrintLogbookList, value, handler, caption));
     }
     static const TableData* lastTable(const PageModel& vp) {
-        const TableData* found = nullptr;
-        for (const FlowBlock& b : vp.flow())
-            if (b.kind == FlowBlock::Table) found = b.table.get();
-        return found;
-    }
-    static QStringList rowOf(const TableData& t, int r) {
-        QStringList out;
-        for (int c = 0; c < t.cols; ++c) out << t.cell(r, c).text;
-        return out;
-    }
-    static QStringList body(const Page& page) {
-        QStringList out;
-        for (const PageItem& i : page.items)
-            if (i.kind == PageItem::Text && !i.heading) out << i.text;
-        return out;
-    }
-    static int pictures(const Page& page) {
-        return int(std::count_if(page.items.begin(), page.items.end(),
-                                 [](const PageItem& i) { return i.kind == PageItem::Picture; }));
-    }
-    static QString run(const QString& program, const QStringList& args) {
-        const QString path = QStandardPaths::findExecutable(program);
-        EXPECT_FALSE(path.isEmpty()) << program.toStdString() << " (poppler-utils, scripts/install-deps.sh)";
-        QProcess p;
-        p.start(path, args);
-        EXPECT_TRUE(p.waitForFinished(30000));
-        return QString::fromUtf8(p.readAllStandardOutput());
+        const auto tables = test::FlowTables(vp);
+        return tables.empty() ? nullptr : tables.back();
     }
 };
 
@@ -169,7 +128,7 @@ TEST_F(LogbookListReportTest, EachRowPrintsItsCheckMarkAndWholeNote) {
         request(c.value, [&](PrintWindowBase& w) {
             ASSERT_EQ(w.doc().pageCount(), 1) << c.what;
             EXPECT_EQ(w.doc().pages()[0].orientation, PageOrientation::Landscape) << c.what;
-            const QStringList texts = body(w.doc().pages()[0]);
+            const QStringList texts = test::BodyTexts(w.doc().pages()[0]);
             EXPECT_EQ(texts.mid(0, 2), (QStringList{"Concierge Logbook List - Using " + c.value.whichLog + " File",
                                                     "Where Category is Dining"}))
                 << c.what;
@@ -178,17 +137,17 @@ TEST_F(LogbookListReportTest, EachRowPrintsItsCheckMarkAndWholeNote) {
             ASSERT_EQ(t->rows, c.rows) << c.what;
             ASSERT_EQ(t->cols, 9) << c.what;
             EXPECT_EQ(t->border, TableBorder::None) << c.what;
-            EXPECT_EQ(rowOf(*t, 0), kPrintedHeadings) << c.what << ": the Notify column never prints";
+            EXPECT_EQ(test::TableRow(*t, 0), kPrintedHeadings) << c.what << ": the Notify column never prints";
             for (int col = 0; col < 9; ++col) EXPECT_EQ(t->cell(0, col).bold, std::optional<bool>(true)) << c.what;
             EXPECT_TRUE(t->cell(0, 0).picture.isNull()) << c.what;
             if (c.rows < 2) return;
-            EXPECT_EQ(rowOf(*t, 1).mid(1, 7),
+            EXPECT_EQ(test::TableRow(*t, 1).mid(1, 7),
                       (QStringList{c.value.rows[0].cells[0], "Ann", "512", "Dining", "2026/12/14", "19:30", "JD"}))
                 << c.what;
             EXPECT_EQ(!t->cell(1, 0).picture.isNull(), c.check) << c.what;
             EXPECT_EQ(t->cell(1, 0).text, "") << c.what;
             EXPECT_EQ(t->cell(1, 8).text, c.described) << c.what;
-            EXPECT_EQ(pictures(w.doc().pages()[0]), c.check ? 1 : 0) << c.what;
+            EXPECT_EQ(test::Pictures(w.doc().pages()[0]).size(), c.check ? 1u : 0u) << c.what;
         });
     }
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('\n').toStdString();
@@ -233,14 +192,14 @@ TEST_F(LogbookListReportTest, ATwoPageListReadsBackFromItsPdfWithTitlesAndCheckM
         w.cmdPDF_Click(0);
     });
     QStringList lines;
-    for (const QString& line : run("pdftotext", {"-layout", pdf, "-"}).split('\n'))
+    for (const QString& line : test::RunTool("pdftotext", {"-layout", pdf, "-"}).split('\n'))
         if (!line.trimmed().isEmpty()) lines << line.simplified();
     EXPECT_EQ(lines.filter("Concierge Logbook List - Using Current File").size(), 2);
     EXPECT_EQ(lines.filter("Where Category is Dining").size(), 2);
     EXPECT_EQ(lines.filter("Guest40").size(), 1);
     // "pdfimages -list": a line per image drawn (type "image"; its transparency is a line of its own).
     int images = 0;
-    for (const QString& line : run("pdfimages", {"-list", pdf}).split('\n'))
+    for (const QString& line : test::RunTool("pdfimages", {"-list", pdf}).split('\n'))
         images += line.simplified().section(' ', 2, 2) == "image";
     EXPECT_EQ(images, checks);
 }

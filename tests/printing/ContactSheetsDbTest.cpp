@@ -9,12 +9,10 @@
 #include "platform/RouteService.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/ContactPrints.h"
-#include "support/DeskFixture.h"
+#include "support/PrintFixture.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <functional>
 
 using namespace brv;
@@ -26,23 +24,18 @@ namespace {
 const QString kRouteText = "Time: 12 minutes\r\nTurn left on Elm St\r\n SUMMARY\r\nSummary:\r\n3.4 miles (5 km)\r\n";
 const QString kSteps = "Time: 12 minutes\r\nTurn left on Elm St\r\n";
 
-class ContactSheetsTest : public test::DeskFixture {
+class ContactSheetsTest : public test::PrintFixture {
 protected:
-    QTemporaryDir work;
     QImage map{200, 100, QImage::Format_RGB32};
     int routesAsked = 0;
     std::vector<RouteBoxes> returned;
 
     void SetUp() override {
-        DeskFixture::SetUp();
-        App().WorkFolder = work.path() + "/";
-        App().DatabaseFolder = work.path() + "/shared/";
-        QDir().mkpath(App().DatabaseFolder);
+        PrintFixture::SetUp();
         App().Options.ReportPaperSize = 1;
         App().Options.LetterheadPaperSize = 1;
         App().Options.LetterheadMargins = {1.2, 1, 1.5, 1};
         App().Options.LogoPlacement = {0.5, 0.2, 1};
-        SetDocumentPrinter([](const std::vector<Page>&, QString*) { return true; });
         map.fill(Qt::blue);
     }
 
@@ -73,30 +66,9 @@ protected:
 
     template <typename Value>
     void print(const Report<Value>& report, const Value& value, const std::function<void(PrintWindowBase&)>& check) {
-        bool seen = false;
-        ui->modalHandlers.push_back([&](QDialog* d) {
-            auto* w = qobject_cast<PrintWindowBase*>(d);
-            if (w) {
-                seen = true;
-                check(*w);
-            }
-            return 0;
-        });
-        RequestPrint(report, value, nullptr, "Sheet");
-        EXPECT_TRUE(seen) << report.name;
+        EXPECT_TRUE(request(report, value, check, "Sheet")) << report.name;
     }
 
-    static std::vector<const TableData*> tables(const PageModel& m) {
-        std::vector<const TableData*> out;
-        for (const FlowBlock& b : m.flow())
-            if (b.kind == FlowBlock::Table) out.push_back(b.table.get());
-        return out;
-    }
-    static QStringList rowsOf(const TableData* t) {
-        QStringList rows;
-        for (int r = 0; r < t->rows; ++r) rows << t->cell(r, 0).text + "|" + t->cell(r, 1).text;
-        return rows;
-    }
     // Every text of the flow's paragraphs, runs joined.
     static QString flowText(const PageModel& m) {
         QString text;
@@ -139,9 +111,9 @@ TEST_F(ContactSheetsTest, TheDetailSheetKeepsItsTwelveRowsWhateverIsFilled) {
         sheet.guestInfo = c.guestInfo;
         sheet.guestList = c.guestList;
         print(rpt::obj::PrintContactEntry, sheet, [&](PrintWindowBase& w) {
-            const auto t = tables(w.doc());
+            const auto t = test::FlowTables(w.doc());
             ASSERT_EQ(t.size(), 1u) << "no further data, no second table";
-            const QStringList rows = rowsOf(t[0]);
+            const QStringList rows = test::LabelRows(t[0]);
             ASSERT_EQ(rows.size(), 12);
             EXPECT_EQ(rows[0], "Primary Name:|Cafe Roma");
             EXPECT_EQ(rows[2], "Address:| 1 Elm St ") << "values as the boxes hold them";
@@ -158,9 +130,9 @@ TEST_F(ContactSheetsTest, TheDetailSheetKeepsItsTwelveRowsWhateverIsFilled) {
     sheet.directions = "  North on Elm\r\nThen left  ";
     sheet.notes = "Closed Mondays";
     print(rpt::obj::PrintContactEntry, sheet, [&](PrintWindowBase& w) {
-        const auto t = tables(w.doc());
+        const auto t = test::FlowTables(w.doc());
         ASSERT_EQ(t.size(), 2u);
-        EXPECT_EQ(rowsOf(t[1]), QStringList({"Contact Type:|Contact Data:", "Business Phone|555-0100", "Web Site|roma.example"}));
+        EXPECT_EQ(test::LabelRows(t[1]), QStringList({"Contact Type:|Contact Data:", "Business Phone|555-0100", "Web Site|roma.example"}));
         EXPECT_TRUE(t[1]->cell(0, 0).bold.value_or(false));
         const QString text = flowText(w.doc());
         EXPECT_TRUE(text.contains("Directions:  \nNorth on Elm\nThen left\n\nAdditional Details:  \nClosed Mondays\n\n"))
@@ -179,8 +151,8 @@ TEST_F(ContactSheetsTest, WithoutAnEngineNoRouteIsAskedAndTheDirectionsSheetOffe
     print(rpt::lh::PrintContactD, sheet, [&](PrintWindowBase& w) {
         EXPECT_TRUE(w.cmdRTF->isVisibleTo(&w));
         EXPECT_TRUE(pictures(w.doc()).empty());
-        EXPECT_EQ(rowsOf(tables(w.doc())[0]).size(), 8);
-        EXPECT_EQ(rowsOf(tables(w.doc())[0]).back(), "|");
+        EXPECT_EQ(test::LabelRows(test::FlowTables(w.doc())[0]).size(), 8);
+        EXPECT_EQ(test::LabelRows(test::FlowTables(w.doc())[0]).back(), "|");
         EXPECT_TRUE(flowText(w.doc()).endsWith("Directions:  \nTake the ferry\n\n"));
     });
     print(rpt::lh::PrintContactExtras, sheet, [&](PrintWindowBase& w) {
@@ -320,15 +292,7 @@ TEST_F(ContactSheetsTest, TheExtrasPagePrintsOnlyTheAddressLinesThereAre) {
 TEST_F(ContactSheetsTest, TheDirectionsSheetReadsAsItPrints) {
     withEngine();
     ContactSheetPrint sheet = contact();
-    ui->modalHandlers.push_back([](QDialog* d) {
-        if (auto* w = qobject_cast<PrintWindowBase*>(d)) w->cmdPDF_Click(0);
-        return 0;
-    });
-    RequestPrint(rpt::lh::PrintContactD, sheet, nullptr, "Contact Directions");
-    QProcess p;
-    p.start("pdftotext", {"-layout", QDir(App().WorkFolder).filePath("Contact Directions.pdf"), "-"});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = printPdf(rpt::lh::PrintContactD, sheet, "Contact Directions");
     for (const char* expected : {"Directions to: Cafe Roma", "Contact Data:", "Ask for Luigi", "Address:", "1 Elm St",
                                     "City:", "Boston", "Directions:", "Time: 12 minutes", "Turn left on Elm St"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();

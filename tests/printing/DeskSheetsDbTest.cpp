@@ -13,14 +13,11 @@
 #include "requests/RentalPrints.h"
 #include "requests/RoutePrints.h"
 #include "support/AppSeed.h"
-#include "support/DeskFixture.h"
+#include "support/PrintFixture.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -33,59 +30,25 @@ const QString kVisa = "4111111111111111";
 const QString kMaskedVisa = "xxxxxxxxxxxx1111";
 const QString kLine = QString(39, '_');
 
-// The guest-form texts of the receipt as the guest-forms editor stores them.
-const std::map<int, QString> kFormTexts = {
-    {3, "Room Number:"}, {9, "Signature:"},    {10, "Date:"},      {18, "Concierge Services"},
-    {19, "Guest Name:"}, {20, "Item:"},        {21, "Return Date:"}, {22, "Charge:"},
-    {23, "Payment Method:"}, {24, "per day or hour"}, {25, "Rental Notes:"}, {26, "Thank You"}};
 
-class DeskSheetsTest : public test::DeskFixture {
+class DeskSheetsTest : public test::PrintFixture {
 protected:
-    QTemporaryDir work;
+    // The receipt's guest-form texts.
+    static inline const std::vector<int> kReceiptTexts = {3, 9, 10, 18, 19, 20, 21, 22, 23, 24, 25, 26};
 
     void SetUp() override {
-        DeskFixture::SetUp();
-        App().WorkFolder = work.path() + "/";
+        PrintFixture::SetUp();
         App().Options.ReportPaperSize = 1;
-        SetDocumentPrinter([](const std::vector<Page>&, QString*) { return true; });
-        for (const auto& [n, text] : kFormTexts) test::AppSeed(conn).text(0, "I", n, text);
+        test::SeedGuestFormTexts(*conn, kReceiptTexts);
     }
 
     // Prints the report; the check sees the print window while it is shown.
     template <typename Value>
     void print(const Report<Value>& report, const Value& value, const std::function<void(PrintWindowBase&)>& check,
                const QString& caption = "Sheet") {
-        bool seen = false;
-        ui->modalHandlers.push_back([&](QDialog* d) {
-            auto* w = qobject_cast<PrintWindowBase*>(d);
-            EXPECT_TRUE(w);
-            if (w) {
-                seen = true;
-                check(*w);
-            }
-            return 0;
-        });
-        RequestPrint(report, value, nullptr, caption);
-        EXPECT_TRUE(seen) << report.name;
+        EXPECT_TRUE(request(report, value, check, caption)) << report.name;
     }
 
-    static std::vector<const TableData*> tablesOf(const PageModel& m) {
-        std::vector<const TableData*> out;
-        for (const FlowBlock& b : m.flow())
-            if (b.kind == FlowBlock::Table) out.push_back(b.table.get());
-        return out;
-    }
-    // A table's rows as "label|value".
-    static QStringList rowsOf(const TableData* t) {
-        QStringList rows;
-        if (t)
-            for (int r = 0; r < t->rows; ++r) rows << t->cell(r, 0).text + "|" + t->cell(r, 1).text;
-        return rows;
-    }
-    static QStringList rowsOf(const PageModel& m) {
-        const auto tables = tablesOf(m);
-        return rowsOf(tables.empty() ? nullptr : tables.front());
-    }
     // The paragraphs of the flow: before the first table, or after it.
     static std::vector<const FlowBlock*> paragraphs(const PageModel& m, bool afterTable) {
         std::vector<const FlowBlock*> out;
@@ -106,42 +69,12 @@ protected:
         for (const FlowBlock* b : blocks) out << textOf(*b);
         return out;
     }
-    static int pageOfText(const PageModel& m, const QString& text) {
-        for (const Page& p : m.pages())
-            for (const PageItem& i : p.items)
-                if (i.kind == PageItem::Text && !i.heading && i.text.contains(text)) return p.number;
-        return 0;
-    }
     static std::vector<std::pair<int, const PageItem*>> pictures(const PageModel& m) {
         std::vector<std::pair<int, const PageItem*>> out;
         for (const Page& p : m.pages())
             for (const PageItem& i : p.items)
                 if (i.kind == PageItem::Picture) out.push_back({p.number, &i});
         return out;
-    }
-    // Prints to a PDF through "Create PDF" and reads it back as text, line by line.
-    template <typename Value>
-    QStringList pdfLines(const Report<Value>& report, const Value& value, const QString& caption) {
-        ui->modalHandlers.push_back([caption](QDialog* d) {
-            auto* w = qobject_cast<PrintWindowBase*>(d);
-            if (!w) return 0;
-            w->cmdPDF_Click(0);
-            const QByteArray dir = qgetenv("BREVANE_RENDER_DIR");
-            if (!dir.isEmpty()) RenderPageImage(w->doc().pages().at(0), 100).save(QString::fromLocal8Bit(dir) + "/" + caption + ".png");
-            return 0;
-        });
-        RequestPrint(report, value, nullptr, caption);
-        QProcess p;
-        p.start("pdftotext", {"-layout", QDir(App().WorkFolder).filePath(caption + ".pdf"), "-"});
-        p.waitForFinished(20000);
-        return QString::fromUtf8(p.readAllStandardOutput()).split('\n');
-    }
-    static void expectLines(const QStringList& lines, const QStringList& patterns) {
-        for (const QString& pattern : patterns) {
-            const QRegularExpression re(pattern);
-            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return re.match(l).hasMatch(); }))
-                << pattern.toStdString() << "\n" << lines.join('\n').toStdString();
-        }
     }
 };
 
@@ -240,7 +173,7 @@ TEST_F(DeskSheetsTest, TheMessageSheetHasOneLayoutForEachKindOfMessage) {
             const PageModel& m = w.doc();
             EXPECT_FALSE(w.cmdRTF->isVisibleTo(&w));
             EXPECT_EQ(texts(paragraphs(m, false)), QStringList{"The Brevane Messenger"});
-            const QStringList rows = rowsOf(m);
+            const QStringList rows = test::LabelRows(m);
             ASSERT_EQ(rows.size(), c.message.plain ? 6 : 11);
             if (!c.rows.isEmpty()) {
                 EXPECT_EQ(rows, c.rows);
@@ -250,7 +183,7 @@ TEST_F(DeskSheetsTest, TheMessageSheetHasOneLayoutForEachKindOfMessage) {
                 EXPECT_EQ(rows[9], QString("Is Entry Complete?:|") + (c.message.complete ? "Yes" : "No"));
             }
             EXPECT_EQ(rows[1], "Message Sent From:|" + (c.protection ? QString("Desk ") + kMaskedVisa : c.message.sender));
-            const TableData* t = tablesOf(m).front();
+            const TableData* t = test::FlowTables(m).front();
             EXPECT_EQ(t->colWidths, (std::vector<double>{2160, 7200}));
             EXPECT_EQ(t->border, TableBorder::None);
             EXPECT_EQ(t->font, (FontSpec{"Arial", 10}));
@@ -276,8 +209,8 @@ TEST_F(DeskSheetsTest, ALongMessageRunsOnToPagesWithTheFooterButNoTitle) {
     print(rpt::obj::PrintMessage, m, [&](PrintWindowBase& w) {
         const PageModel& doc = w.doc();
         ASSERT_GE(doc.pageCount(), 2);
-        EXPECT_EQ(pageOfText(doc, "line 120"), doc.pageCount());
-        EXPECT_EQ(pageOfText(doc, "The Brevane Messenger"), 1);
+        EXPECT_EQ(test::PageOfText(doc, "line 120"), doc.pageCount());
+        EXPECT_EQ(test::PageOfText(doc, "The Brevane Messenger"), 1);
         for (const Page& p : doc.pages()) EXPECT_FALSE(p.heading.isEmpty()) << p.number;
     });
 }
@@ -342,8 +275,8 @@ TEST_F(DeskSheetsTest, TheRentalReceiptReadsTheFrameItWasAskedFrom) {
             const PageModel& m = w.doc();
             EXPECT_FALSE(w.cmdRTF->isVisibleTo(&w));
             EXPECT_EQ(texts(paragraphs(m, false)), (QStringList{"Rental Charge Details/Return Receipt", ""}));
-            EXPECT_EQ(rowsOf(m), expected);
-            const TableData* t = tablesOf(m).front();
+            EXPECT_EQ(test::LabelRows(m), expected);
+            const TableData* t = test::FlowTables(m).front();
             EXPECT_EQ(t->colWidths, (std::vector<double>{2160, 7200}));
             EXPECT_EQ(t->border, TableBorder::None);
             EXPECT_EQ(t->cell(0, 1).bold, true);
@@ -371,7 +304,7 @@ TEST_F(DeskSheetsTest, TheReceiptsLabelsAreTheGuestFormTextsOfTheLanguage) {
         SCOPED_TRACE(c.name);
         App().Options.CurrentLanguageID = c.language;
         print(rpt::obj::PrintRentalCharges, receipt("5"), [&](PrintWindowBase& w) {
-            const QStringList rows = rowsOf(w.doc());
+            const QStringList rows = test::LabelRows(w.doc());
             EXPECT_EQ(rows.value(0), c.guest);
             EXPECT_EQ(rows.value(2), c.room);
             EXPECT_EQ(texts(paragraphs(w.doc(), true)), c.closing);
@@ -440,9 +373,9 @@ TEST_F(DeskSheetsTest, TheRouteSheetPrintsBothAddressesTheDirectionsAndTheMapFor
             EXPECT_FALSE(w.cmdRTF->isVisibleTo(&w));
             EXPECT_EQ(m.pageCount(), 1);
             EXPECT_EQ(texts(paragraphs(m, false)), (QStringList{"        Point to Point Directions", ""}));
-            const auto tables = tablesOf(m);
+            const auto tables = test::FlowTables(m);
             ASSERT_EQ(tables.size(), 1u);
-            EXPECT_EQ(rowsOf(tables[0]), (QStringList{"Starting Address:|Ending Address:", "Grand Hotel|Cafe Roma",
+            EXPECT_EQ(test::LabelRows(tables[0]), (QStringList{"Starting Address:|Ending Address:", "Grand Hotel|Cafe Roma",
                                                        "12 Main St| 5 Oak Ave ", "Springfield, IL  62701|Springfield, IL  ",
                                                        "|"}));
             EXPECT_EQ(tables[0]->colWidths, (std::vector<double>{5040, 5040}));
@@ -490,12 +423,12 @@ TEST_F(DeskSheetsTest, DirectionsEndingPastSevenInchesPutTheMapOnANewPageUnderTh
         engine.answer.directions = "Time: 1 hour\r\n" + steps.join("\r\n");
         print(rpt::obj::PrintMapPointMap, routeSheet(RouteSheetSource::MapPage), [&](PrintWindowBase& w) {
             const PageModel& m = w.doc();
-            EXPECT_EQ(pageOfText(m, QString("step %1").arg(c.lines)), 1) << "the directions end on the first page";
+            EXPECT_EQ(test::PageOfText(m, QString("step %1").arg(c.lines)), 1) << "the directions end on the first page";
             const auto maps = pictures(m);
             ASSERT_EQ(maps.size(), 1u);
             EXPECT_EQ(maps[0].first, c.mapPage);
             EXPECT_EQ(m.pageCount(), c.mapPage);
-            ASSERT_EQ(tablesOf(m).size(), size_t(c.mapPage)) << "the address table again on the map's page";
+            ASSERT_EQ(test::FlowTables(m).size(), size_t(c.mapPage)) << "the address table again on the map's page";
             // The map 36 twips below what stands above it on its page.
             double above = 0;
             for (const PageItem& i : m.pages().at(size_t(c.mapPage - 1)).items)
@@ -510,8 +443,8 @@ TEST_F(DeskSheetsTest, DirectionsEndingPastSevenInchesPutTheMapOnANewPageUnderTh
             for (const PageItem& i : m.pages().at(1).items)
                 if (i.kind == PageItem::Text && i.text.contains("Point to Point Directions")) ++headings;
             EXPECT_EQ(headings, 1);
-            EXPECT_EQ(pageOfText(m, "Directions:"), 1) << "the directions' heading is not repeated";
-            EXPECT_EQ(rowsOf(tablesOf(m)[1]), rowsOf(tablesOf(m)[0]));
+            EXPECT_EQ(test::PageOfText(m, "Directions:"), 1) << "the directions' heading is not repeated";
+            EXPECT_EQ(test::LabelRows(test::FlowTables(m)[1]), test::LabelRows(test::FlowTables(m)[0]));
             EXPECT_LT(maps[0].second->rect.top(), 10080) << "right under the table";
         });
     }
@@ -574,7 +507,7 @@ TEST_F(DeskSheetsTest, TheRouteSheetMasksCardNumbersUnderProtection) {
         App().Options.CardProtectionOn = protection;
         const QString number = protection ? kMaskedVisa : kVisa;
         print(rpt::obj::PrintMapPointMap, sheet, [&](PrintWindowBase& w) {
-            EXPECT_EQ(rowsOf(w.doc()).value(1), "Grand Hotel|Cafe " + number);
+            EXPECT_EQ(test::LabelRows(w.doc()).value(1), "Grand Hotel|Cafe " + number);
             EXPECT_TRUE(textOf(*paragraphs(w.doc(), true).at(0)).contains("Pay with " + number + "\n"));
         });
     }
@@ -583,17 +516,16 @@ TEST_F(DeskSheetsTest, TheRouteSheetMasksCardNumbersUnderProtection) {
 // ---- The three as a reader sees them ----------------------------------------------------------
 
 TEST_F(DeskSheetsTest, TheMessageSheetTheReceiptAndTheRouteSheetReadAsTheyPrintInTheirPdf) {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    expectLines(pdfLines(rpt::obj::PrintMessage, entryMessage(), "Message"),
+    test::ExpectLinesMatch(printPdf(rpt::obj::PrintMessage, entryMessage(), "Message"),
                 {"^\\s*The Brevane Messenger\\s*$", "Message Sent To:\\s+Ann O'Neil\\s*$", "Guest Name:\\s+Jo Smith\\s*$",
                  "Is Entry Complete\\?:\\s+Yes\\s*$", "^\\s*Additional Details:\\s*$", "^\\s*Table for four\\s*$"});
-    expectLines(pdfLines(rpt::obj::PrintRentalCharges, receipt("4"), "Rental Charges"),
+    test::ExpectLinesMatch(printPdf(rpt::obj::PrintRentalCharges, receipt("4"), "Rental Charges"),
                 {"Rental Charge Details/Return Receipt", "Guest Name:\\s+Ann O'Neil\\s*$", "Item:\\s+Bike\\s+\\(B7\\)\\s*$",
                  "Return Date:\\s+12/16/2026 at 11:30 AM\\s*$", "Charge:\\s+30.00 \\(at 10.00 per day or hour\\)\\s*$",
                  "Rental Notes:\\s+Helmets are required.\\s*$", "^\\s*Thank You,\\s*$", "^\\s*Anna Lind\\s*$"});
     FakeEngine engine;
     engine.install();
-    expectLines(pdfLines(rpt::obj::PrintMapPointMap, routeSheet(RouteSheetSource::MapPage), "Directions"),
+    test::ExpectLinesMatch(printPdf(rpt::obj::PrintMapPointMap, routeSheet(RouteSheetSource::MapPage), "Directions"),
                 {"^\\s*Point to Point Directions\\s*$", "Starting Address:\\s+Ending Address:\\s*$",
                  "Grand Hotel\\s+Cafe Roma\\s*$", "Springfield, IL\\s+62701\\s+Springfield, IL\\s*$", "^\\s*Directions:\\s*$",
                  "^\\s*Turn left on Elm\\s*$"});

@@ -17,87 +17,28 @@
 #include "requests/EventPrints.h"
 #include "requests/GroupPrints.h"
 #include "requests/ProfilePrints.h"
-#include "support/DeskFixture.h"
+#include "support/PrintFixture.h"
 #include "support/OptionValues.h"
 
 #include <QDir>
 #include <QImage>
 #include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 using namespace brv;
 
 namespace {
 
-class DirectoryReportsTest : public test::DeskFixture {
+class DirectoryReportsTest : public test::PrintFixture {
 protected:
-    QTemporaryDir work;
-
     void SetUp() override {
-        DeskFixture::SetUp();
-        App().WorkFolder = work.path() + "/";
-        App().DatabaseFolder = work.path() + "/shared/";
-        QDir().mkpath(App().DatabaseFolder);
+        PrintFixture::SetUp();
         App().Options.ReportPaperSize = 1;
         App().Options.LetterheadPaperSize = 1;
         App().Options.LetterFontName = "Georgia";
         App().Options.LetterFontSize = "11";
         App().Options.LetterheadMargins = {1, 1, 1.5, 1};
         App().Options.LogoPlacement = {0.5, 0.2, 1};
-        SetDocumentPrinter([](const std::vector<Page>&, QString*) { return true; });
-    }
-
-    // Asks for the report; the handler sees the print window while it is shown.
-    template <typename Value>
-    void request(const Report<Value>& report, const Value& value, std::function<void(PrintWindowBase&)> handler,
-                 const QString& caption = "Report") {
-        ui->modalHandlers.push_back([handler](QDialog* d) {
-            auto* w = qobject_cast<PrintWindowBase*>(d);
-            EXPECT_TRUE(w);
-            if (w && handler) handler(*w);
-            return 0;
-        });
-        RequestPrint(report, value, nullptr, caption);
-    }
-
-    // The texts of a page's body (the page heading and footer left out).
-    static QStringList body(const Page& page) {
-        QStringList out;
-        for (const PageItem& i : page.items)
-            if (i.kind == PageItem::Text && !i.heading) out << i.text;
-        return out;
-    }
-    static std::vector<const PageItem*> pictures(const Page& page) {
-        std::vector<const PageItem*> out;
-        for (const PageItem& i : page.items)
-            if (i.kind == PageItem::Picture) out.push_back(&i);
-        return out;
-    }
-    // The tables of the document, in order.
-    static std::vector<const TableData*> tables(const PageModel& vp) {
-        std::vector<const TableData*> out;
-        for (const FlowBlock& b : vp.flow())
-            if (b.kind == FlowBlock::Table) out.push_back(b.table.get());
-        return out;
-    }
-    static QStringList rowOf(const TableData& t, int r) {
-        QStringList out;
-        for (int c = 0; c < t.cols; ++c) out << t.cell(r, c).text;
-        return out;
-    }
-    static QStringList pdfLines(const QString& pdf) {
-        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-        EXPECT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils, scripts/install-deps.sh)";
-        QProcess read;
-        read.start(pdftotext, {"-layout", pdf, "-"});
-        EXPECT_TRUE(read.waitForFinished(30000));
-        QStringList shown;
-        for (const QString& line : QString::fromUtf8(read.readAllStandardOutput()).split('\n'))
-            if (!line.trimmed().isEmpty()) shown << line.simplified();
-        return shown;
     }
 
     // A main-window list of fifteen columns: "H0" … as headings, "r.c" as cells.
@@ -163,17 +104,17 @@ TEST_F(DirectoryReportsTest, EachSearchListPrintsItsColumnsLandscapeAndOnlyTheCo
             ran = true;
             ASSERT_EQ(w.doc().pageCount(), 1) << c.what;
             EXPECT_EQ(w.doc().pages()[0].orientation, PageOrientation::Landscape) << c.what;
-            const auto t = tables(w.doc());
+            const auto t = test::FlowTables(w.doc());
             ASSERT_EQ(t.size(), 1u) << c.what;
             EXPECT_EQ(t[0]->rows, 4) << c.what << ": one table row per grid row, the closed one kept";
             EXPECT_EQ(t[0]->border, TableBorder::None) << c.what;
-            EXPECT_EQ(rowOf(*t[0], 0), c.header) << c.what;
+            EXPECT_EQ(test::TableRow(*t[0], 0), c.header) << c.what;
             for (int col = 0; col < t[0]->cols; ++col) {
                 EXPECT_EQ(t[0]->cell(0, col).bold, std::optional<bool>(true)) << c.what;
                 EXPECT_NE(t[0]->cell(1, col).bold, std::optional<bool>(true)) << c.what;
             }
-            EXPECT_EQ(rowOf(*t[0], 2), c.closedEmpty ? QStringList(QVector<QString>(c.header.size())) : c.row2) << c.what;
-            EXPECT_EQ(rowOf(*t[0], 3).value(0), "3.0") << c.what;
+            EXPECT_EQ(test::TableRow(*t[0], 2), c.closedEmpty ? QStringList(QVector<QString>(c.header.size())) : c.row2) << c.what;
+            EXPECT_EQ(test::TableRow(*t[0], 3).value(0), "3.0") << c.what;
             EXPECT_TRUE(w.doc().softFailures().empty()) << c.what;
         });
         EXPECT_TRUE(ran) << c.what;
@@ -182,9 +123,9 @@ TEST_F(DirectoryReportsTest, EachSearchListPrintsItsColumnsLandscapeAndOnlyTheCo
     // A list of the header row alone is one bold row; an RTF run of the contact and event
     // lists begins with a paragraph of one blank.
     request(rpt::obj::PrintProfileList, mainList(0), [&](PrintWindowBase& w) {
-        ASSERT_EQ(tables(w.doc()).size(), 1u);
-        EXPECT_EQ(tables(w.doc())[0]->rows, 1);
-        EXPECT_TRUE(body(w.doc().pages()[0]).startsWith("H0")) << "no title of its own";
+        ASSERT_EQ(test::FlowTables(w.doc()).size(), 1u);
+        EXPECT_EQ(test::FlowTables(w.doc())[0]->rows, 1);
+        EXPECT_TRUE(test::BodyTexts(w.doc().pages()[0]).startsWith("H0")) << "no title of its own";
     });
     for (const Report<MainListPrint>* report : {&rpt::obj::PrintContactList, &rpt::obj::PrintEventList}) {
         request(*report, list, [&](PrintWindowBase& w) {
@@ -211,7 +152,7 @@ TEST_F(DirectoryReportsTest, ALongListRepeatsItsTitlesOnEveryPageAndReadsBackFro
             ASSERT_GE(pages.size(), 3u);
             int next = 1;  // the list row each page goes on with
             for (const Page& page : pages) {
-                const QStringList texts = body(page);
+                const QStringList texts = test::BodyTexts(page);
                 ASSERT_GE(texts.size(), 3) << page.number;
                 EXPECT_EQ(texts[0], "Concierge Contact List") << page.number;
                 EXPECT_EQ(texts[1], "Where Keyword is Jazz") << page.number;
@@ -229,7 +170,7 @@ TEST_F(DirectoryReportsTest, ALongListRepeatsItsTitlesOnEveryPageAndReadsBackFro
             w.cmdPDF_Click(0);
         },
         "Contact List");
-    const QStringList lines = pdfLines(pdf);
+    const QStringList lines = test::PdfLines(pdf);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.filter("Concierge Contact List").size(), lines.filter("Where Keyword is Jazz").size());
     EXPECT_GE(lines.filter("Concierge Contact List").size(), 3);
@@ -310,13 +251,13 @@ TEST_F(DirectoryReportsTest, AHandoutPrintsItsHeadingOncePerPageWithTheLogoOnLet
             ASSERT_GE(pages.size(), 3u) << what;
             int events = 0;
             for (const Page& page : pages) {
-                const QStringList texts = body(page);
+                const QStringList texts = test::BodyTexts(page);
                 EXPECT_EQ(texts.count("EVENTS and ENTERTAINMENT"), 1) << what << " page " << page.number;
                 ASSERT_GE(texts.size(), 5) << what;
                 EXPECT_EQ(texts[0], "EVENTS and ENTERTAINMENT") << what;
                 EXPECT_EQ(texts.mid(1, 2).join('\n'), asOf) << what << " page " << page.number;
                 EXPECT_EQ(texts[3], "Limited Engagement Entertainment List") << what;
-                EXPECT_EQ(int(pictures(page).size()), c.logos) << what << " page " << page.number;
+                EXPECT_EQ(int(test::Pictures(page).size()), c.logos) << what << " page " << page.number;
                 for (const PageItem& i : page.items)
                     if (i.text.startsWith("Show ")) {
                         ++events;
@@ -326,7 +267,7 @@ TEST_F(DirectoryReportsTest, AHandoutPrintsItsHeadingOncePerPageWithTheLogoOnLet
                     }
             }
             EXPECT_EQ(events, 40) << what;
-            const QStringList all = body(pages[0]);
+            const QStringList all = test::BodyTexts(pages[0]);
             EXPECT_TRUE(all.contains("Show 1  at  Hall")) << what;
             EXPECT_TRUE(all.contains("Event Dates:   12/1/2026 through 12/20/2026" +
                                      QString(c.report->window.text() == "frmPrintLH" ? ";  Time: 8:00 PM" : "")))
@@ -344,7 +285,7 @@ TEST_F(DirectoryReportsTest, TheFutureAndContinuousHandoutsNameTheirDaysAndATwoP
     GuestEventsPrint future;
     future.rows = {{"Park", "Opera", "6/23/2026", "6/25/2026", "", "", "", "", "", ""}};
     request(rpt::obj::PrintEventFuture, future, [&](PrintWindowBase& w) {
-        const QStringList texts = body(w.doc().pages()[0]);
+        const QStringList texts = test::BodyTexts(w.doc().pages()[0]);
         EXPECT_EQ(texts.value(2), "As of: " + locale.toString(QDate(2026, 6, 1), QLocale::LongFormat) +
                                       "   -  Events Occurring After: " + locale.toString(QDate(2026, 6, 22), QLocale::ShortFormat));
         EXPECT_EQ(texts.value(3), "Future Entertainment List");
@@ -358,11 +299,11 @@ TEST_F(DirectoryReportsTest, TheFutureAndContinuousHandoutsNameTheirDaysAndATwoP
         rpt::obj::PrintEventContinuous, continuous,
         [&](PrintWindowBase& w) {
             ASSERT_EQ(w.doc().pageCount(), 2);
-            EXPECT_EQ(body(w.doc().pages()[1]).value(0), "EVENTS and ENTERTAINMENT");
+            EXPECT_EQ(test::BodyTexts(w.doc().pages()[1]).value(0), "EVENTS and ENTERTAINMENT");
             w.cmdPDF_Click(0);
         },
         "On-Going Events");
-    const QStringList lines = pdfLines(pdf);
+    const QStringList lines = test::PdfLines(pdf);
     EXPECT_EQ(lines.filter("EVENTS and ENTERTAINMENT").size(), 2);
     EXPECT_EQ(lines.filter("Continuous Entertainment List").size(), 2);
     EXPECT_TRUE(lines.contains("Hall - Gallery 1"));
@@ -382,15 +323,15 @@ TEST_F(DirectoryReportsTest, TheDetailSheetsPrintEveryLabelAndTheirFormats) {
                                    "1,250.00", "Free"},
                                   "  First line\r\nSecond  line  "};
     request(rpt::obj::PrintEventEntry, sheet, [&](PrintWindowBase& w) {
-        const QStringList texts = body(w.doc().pages()[0]);
+        const QStringList texts = test::BodyTexts(w.doc().pages()[0]);
         EXPECT_EQ(texts.value(0), "Event Detail Information");
-        const auto t = tables(w.doc());
+        const auto t = test::FlowTables(w.doc());
         ASSERT_EQ(t.size(), 1u);
         ASSERT_EQ(t[0]->rows, 12);
-        EXPECT_EQ(rowOf(*t[0], 3), (QStringList{"Starting Date:", ""})) << "a continuous event";
-        EXPECT_EQ(rowOf(*t[0], 9), (QStringList{"Low Price:", "1250.00"}));
-        EXPECT_EQ(rowOf(*t[0], 10), (QStringList{"High Price:", "Free"}));
-        EXPECT_EQ(rowOf(*t[0], 11), (QStringList{"Additional Details:", ""}));
+        EXPECT_EQ(test::TableRow(*t[0], 3), (QStringList{"Starting Date:", ""})) << "a continuous event";
+        EXPECT_EQ(test::TableRow(*t[0], 9), (QStringList{"Low Price:", "1250.00"}));
+        EXPECT_EQ(test::TableRow(*t[0], 10), (QStringList{"High Price:", "Free"}));
+        EXPECT_EQ(test::TableRow(*t[0], 11), (QStringList{"Additional Details:", ""}));
         EXPECT_EQ(t[0]->cell(11, 0).bold, std::optional<bool>(true));
         EXPECT_EQ(texts.mid(texts.size() - 2), (QStringList{"First line", "Second  line"}));
     });
@@ -408,7 +349,7 @@ TEST_F(DirectoryReportsTest, TheDetailSheetsPrintEveryLabelAndTheirFormats) {
         group.meetings.clear();
         if (c.meetings) group.meetings.push_back({shortDate(QDate(2004, 3, 5)), "09:00 AM", "10:00 AM", "Keynote", "Ballroom"});
         request(rpt::obj::PrintGroupDetails, group, [&](PrintWindowBase& w) {
-            const QStringList texts = body(w.doc().pages()[0]);
+            const QStringList texts = test::BodyTexts(w.doc().pages()[0]);
             // The title, an empty subtitle line, then the table.
             EXPECT_EQ(texts.mid(0, 2), (QStringList{"Group or Convention Details", "Group Name:"}));
             const auto& flow = w.doc().flow();
@@ -416,17 +357,17 @@ TEST_F(DirectoryReportsTest, TheDetailSheetsPrintEveryLabelAndTheirFormats) {
             EXPECT_EQ(flow[1].kind, FlowBlock::Paragraph);
             EXPECT_TRUE(flow[1].runs.empty() || flow[1].runs[0].text.isEmpty());
             EXPECT_EQ(flow[2].kind, FlowBlock::Table);
-            const auto t = tables(w.doc());
+            const auto t = test::FlowTables(w.doc());
             ASSERT_EQ(int(t.size()), c.tables);
             ASSERT_EQ(t[0]->rows, 9);
-            EXPECT_EQ(rowOf(*t[0], 2), (QStringList{"Arrival Date:", locale.toString(QDate(2004, 3, 4), QLocale::LongFormat)}));
-            EXPECT_EQ(rowOf(*t[0], 3), (QStringList{"Departure Date:", ""}));
-            EXPECT_EQ(rowOf(*t[0], 8), (QStringList{"Notes:", "Line 1\nLine 2"}));
+            EXPECT_EQ(test::TableRow(*t[0], 2), (QStringList{"Arrival Date:", locale.toString(QDate(2004, 3, 4), QLocale::LongFormat)}));
+            EXPECT_EQ(test::TableRow(*t[0], 3), (QStringList{"Departure Date:", ""}));
+            EXPECT_EQ(test::TableRow(*t[0], 8), (QStringList{"Notes:", "Line 1\nLine 2"}));
             EXPECT_EQ(texts.contains("Individual Events Meeting Schedule:"), c.meetings > 0);
             if (c.meetings) {
                 ASSERT_EQ(t[1]->rows, 2);
-                EXPECT_EQ(rowOf(*t[1], 0), (QStringList{"Date:", "Time:", "End:", "What:", "Where:"}));
-                EXPECT_EQ(rowOf(*t[1], 1), (QStringList{"Fri, 3/05", "09:00 AM", "10:00 AM", "Keynote", "Ballroom"}));
+                EXPECT_EQ(test::TableRow(*t[1], 0), (QStringList{"Date:", "Time:", "End:", "What:", "Where:"}));
+                EXPECT_EQ(test::TableRow(*t[1], 1), (QStringList{"Fri, 3/05", "09:00 AM", "10:00 AM", "Keynote", "Ballroom"}));
             }
         });
     }

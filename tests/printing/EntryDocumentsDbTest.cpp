@@ -12,17 +12,14 @@
 #include "printing/PrintWindowUi.h"
 #include "requests/LogbookPrints.h"
 #include "support/AppSeed.h"
-#include "support/DeskFixture.h"
+#include "support/PrintFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLocale>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <functional>
 #include <map>
 
@@ -36,13 +33,6 @@ const QString kTimeWord = "at  (for Time following Date)";
 
 QString longDate(const QDate& d) { return QLocale::system().toString(d, QLocale::LongFormat); }
 
-// The guest-form texts as the guest-forms editor stores them (its captions for boxes left blank).
-const std::map<int, QString> kFormTexts = {
-    {2, "Confirmation for:"}, {3, "Room Number:"}, {4, "is Confirmed as:"}, {5, "Arriving:"},
-    {6, "Your Request:"}, {7, "For This Date:"}, {8, "Additional Information:"}, {9, "Signature:"},
-    {10, "Date:"}, {14, "Logbook ID:"}, {15, "Reference Date:"}, {16, "Type of Request:"},
-    {17, "The Concierge Team"}, {18, "Concierge Services"}, {19, "Guest Name:"}, {29, "Spouse Name:"},
-    {30, kTimeWord}};
 
 // Options and settings a case turns on (all off otherwise).
 struct Switches {
@@ -50,23 +40,13 @@ struct Switches {
          printLogId = false, noCards = false, protection = false;
 };
 
-class EntryDocumentsTest : public test::DeskFixture {
+class EntryDocumentsTest : public test::PrintFixture {
 protected:
-    QTemporaryDir work;
-    std::vector<std::vector<Page>> printed;
-
     void SetUp() override {
-        DeskFixture::SetUp();
-        App().WorkFolder = work.path() + "/";
-        App().DatabaseFolder = work.path() + "/shared/";
-        QDir().mkpath(App().DatabaseFolder);
+        PrintFixture::SetUp();
         App().Options.ReportPaperSize = 1;
         App().User.CurrentConcierge = "Jane Doe";
-        SetDocumentPrinter([this](const std::vector<Page>& pages, QString*) {
-            printed.push_back(pages);
-            return true;
-        });
-        for (const auto& [n, text] : kFormTexts) test::AppSeed(conn).text(0, "I", n, text);
+        test::SeedGuestFormTexts(*conn, {2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 15, 16, 17, 18, 19, 29, 30});
     }
 
     // An entry of the category 5 ("Dining") with three data-entry rows, the third marked
@@ -107,32 +87,9 @@ protected:
 
     // Prints the entry's report; the check sees the print window while it is shown.
     void print(const Report<EntryPrint>& report, const EntryPrint& e, const std::function<void(PrintWindowBase&)>& check) {
-        bool seen = false;
-        ui->modalHandlers.push_back([&](QDialog* d) {
-            auto* w = qobject_cast<PrintWindowBase*>(d);
-            EXPECT_TRUE(w);
-            if (w) {
-                seen = true;
-                check(*w);
-            }
-            return 0;
-        });
-        RequestPrint(report, e, nullptr, "Guest Document");
-        EXPECT_TRUE(seen) << report.name;
+        EXPECT_TRUE(request(report, e, check, "Guest Document")) << report.name;
     }
 
-    static const TableData* tableOf(const PageModel& m) {
-        for (const FlowBlock& b : m.flow())
-            if (b.kind == FlowBlock::Table) return b.table.get();
-        return nullptr;
-    }
-    // The table's rows as "label|value".
-    static QStringList rowsOf(const PageModel& m) {
-        QStringList rows;
-        if (const TableData* t = tableOf(m))
-            for (int r = 0; r < t->rows; ++r) rows << t->cell(r, 0).text + "|" + t->cell(r, 1).text;
-        return rows;
-    }
     // The paragraphs after the table, in order, with the font of their first run.
     struct Para {
         QString text;
@@ -168,24 +125,12 @@ protected:
                 }
         return out;
     }
-    static int pageOfText(const PageModel& m, const QString& text) {
-        for (const Page& p : m.pages())
-            for (const PageItem& i : p.items)
-                if (i.kind == PageItem::Text && !i.heading && i.text.contains(text)) return p.number;
-        return 0;
-    }
     void savePicture(const QString& relative, int width, int height) {
         const QString path = App().DatabaseFolder + relative;
         QDir().mkpath(QFileInfo(path).absolutePath());
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::darkBlue);
         ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
-    }
-    static QString pdfText(const QString& pdf) {
-        QProcess p;
-        p.start("pdftotext", {"-layout", pdf, "-"});
-        p.waitForFinished(20000);
-        return QString::fromUtf8(p.readAllStandardOutput());
     }
 };
 
@@ -255,8 +200,8 @@ TEST_F(EntryDocumentsTest, TheDetailSheetPrintsTheFrontPageAsTypedAndTheWholeNot
         print(rpt::obj::PrintLogbookEntry, e, [&](PrintWindowBase& w) {
             const PageModel& m = w.doc();
             EXPECT_FALSE(w.cmdRTF->isVisibleTo(&w));
-            EXPECT_EQ(rowsOf(m), withRows(base, c.rows, 13));
-            const TableData* t = tableOf(m);
+            EXPECT_EQ(test::LabelRows(m), withRows(base, c.rows, 13));
+            const TableData* t = test::FirstTable(m);
             ASSERT_TRUE(t);
             EXPECT_EQ(t->colWidths, (std::vector<double>{2160, 7200}));
             EXPECT_EQ(t->border, TableBorder::None);
@@ -348,7 +293,7 @@ TEST_F(EntryDocumentsTest, TheConfirmationsRowsFollowTheOptionsAndScreenCards) {
         EntryPrint e = entry();
         c.change(e);
         print(rpt::obj::PrintConfirmationReport, e, [&](PrintWindowBase& w) {
-            EXPECT_EQ(rowsOf(w.doc()), withRows(base, c.rows, c.count));
+            EXPECT_EQ(test::LabelRows(w.doc()), withRows(base, c.rows, c.count));
             EXPECT_FALSE(w.cmdRTF->isVisibleTo(&w));
         });
     }
@@ -356,7 +301,7 @@ TEST_F(EntryDocumentsTest, TheConfirmationsRowsFollowTheOptionsAndScreenCards) {
     set({});
     execute("UPDATE EvConText SET NoteField = '@~~' WHERE EvConType = 'I' AND Sequence = 2");
     print(rpt::obj::PrintConfirmationReport, entry(),
-          [](PrintWindowBase& w) { EXPECT_EQ(rowsOf(w.doc()).value(0), "|John Smith"); });
+          [](PrintWindowBase& w) { EXPECT_EQ(test::LabelRows(w.doc()).value(0), "|John Smith"); });
     EXPECT_TRUE(ui->messages.empty());
 }
 
@@ -407,14 +352,14 @@ TEST_F(EntryDocumentsTest, TheConfirmationClosesWithItsTextsInTheLanguageAndTheL
             const PageModel& m = w.doc();
             const std::vector<Para> paras = parasAfterTable(m);
             EXPECT_EQ(texts(paras), c.paragraphs);
-            const TableData* t = tableOf(m);
+            const TableData* t = test::FirstTable(m);
             ASSERT_TRUE(t);
             EXPECT_EQ(t->font.size, c.large ? 12 : 10);
             EXPECT_EQ(t->cell(0, 1).bold.value_or(false), !c.large) << "the value column";
             EXPECT_EQ(t->colWidths, (std::vector<double>{1.7 * 1440, 4.9 * 1440}));
             EXPECT_EQ(t->cell(0, 0).align, 0);
             EXPECT_EQ(t->border, TableBorder::None);
-            EXPECT_EQ(rowsOf(m).value(0), (c.language == 12 ? "Bestätigung für:" : "Confirmation for:") + QString("|John Smith"));
+            EXPECT_EQ(test::LabelRows(m).value(0), (c.language == 12 ? "Bestätigung für:" : "Confirmation for:") + QString("|John Smith"));
             for (const Para& p : paras) {
                 if (p.text.startsWith("Additional") || p.text.startsWith("Weitere")) {
                     EXPECT_EQ(p.font.bold, !c.large) << "the heading";
@@ -516,11 +461,11 @@ TEST_F(EntryDocumentsTest, ThePictureStartsANewPagePast10000TwipsAndOneFollowsPa
                 if (i.kind == PageItem::Text && i.text == "Party Size") tableBottom = i.rect.bottom();
             if (c.picturePage == 2) {
                 EXPECT_GT(tableBottom, 10000) << "the position was past 10000";
-                EXPECT_EQ(pageOfText(m, "line 30"), 1) << "the table ended on the first page";
+                EXPECT_EQ(test::PageOfText(m, "line 30"), 1) << "the table ended on the first page";
             } else {
                 EXPECT_GE(shown[0]->rect.top(), tableBottom) << "below the table and an empty line";
             }
-            EXPECT_EQ(pageOfText(m, "Jane Doe"), c.closingPage);
+            EXPECT_EQ(test::PageOfText(m, "Jane Doe"), c.closingPage);
         });
     }
     EXPECT_TRUE(ui->messages.empty());
@@ -536,8 +481,8 @@ TEST_F(EntryDocumentsTest, AFileThatIsNoPictureEndsTheRunWithItsBox) {
     e.contactId = 3;
     e.pictureFile = "menu.png";
     print(rpt::obj::PrintConfirmationReport, e, [&](PrintWindowBase& w) {
-        EXPECT_EQ(rowsOf(w.doc()).value(0), "Confirmation for:|John Smith") << "what was laid out stays";
-        EXPECT_EQ(pageOfText(w.doc(), "Jane Doe"), 0) << "the run ended before the closing";
+        EXPECT_EQ(test::LabelRows(w.doc()).value(0), "Confirmation for:|John Smith") << "what was laid out stays";
+        EXPECT_EQ(test::PageOfText(w.doc(), "Jane Doe"), 0) << "the run ended before the closing";
         EXPECT_FALSE(w.doc().docEnded());
     });
     ASSERT_EQ(ui->messages.size(), 1u);
@@ -599,7 +544,7 @@ TEST_F(EntryDocumentsTest, TheServiceRequestMasksCardsButATrackingNumberWithoutP
         EntryPrint e = entry();
         c.change(e);
         print(rpt::obj::PrintGuestServiceRequest, e, [&](PrintWindowBase& w) {
-            EXPECT_EQ(rowsOf(w.doc()), withRows(base, c.rows, c.count));
+            EXPECT_EQ(test::LabelRows(w.doc()), withRows(base, c.rows, c.count));
             EXPECT_TRUE(w.cmdRTF->isVisibleTo(&w));
         });
     }
@@ -642,8 +587,8 @@ TEST_F(EntryDocumentsTest, TheServiceRequestsCloseWithTheirTextAndTheLinesToSign
                     EXPECT_EQ(p.font.size, c.large ? 12 : 10);
                 }
             }
-            EXPECT_EQ(tableOf(m)->font.size, c.large ? 12 : 10);
-            EXPECT_EQ(tableOf(m)->cell(0, 1).bold.value_or(false), !c.large);
+            EXPECT_EQ(test::FirstTable(m)->font.size, c.large ? 12 : 10);
+            EXPECT_EQ(test::FirstTable(m)->cell(0, 1).bold.value_or(false), !c.large);
         });
     }
     // Without its text a request prints neither the heading nor the empty line before it.
@@ -709,7 +654,7 @@ TEST_F(EntryDocumentsTest, TheVendorRequestListsEveryShownRowInTheLongDateFormat
         EntryPrint e = entry();
         c.change(e);
         print(rpt::obj::PrintVendorServiceRequest, e, [&](PrintWindowBase& w) {
-            EXPECT_EQ(rowsOf(w.doc()), withRows(base, c.rows, c.count));
+            EXPECT_EQ(test::LabelRows(w.doc()), withRows(base, c.rows, c.count));
             EXPECT_TRUE(w.cmdRTF->isVisibleTo(&w));
         });
     }
@@ -717,7 +662,7 @@ TEST_F(EntryDocumentsTest, TheVendorRequestListsEveryShownRowInTheLongDateFormat
     set({});
     execute("UPDATE EvConText SET NoteField = '@~~' WHERE EvConType = 'I' AND Sequence = 30");
     print(rpt::obj::PrintVendorServiceRequest, entry(), [&](PrintWindowBase& w) {
-        EXPECT_EQ(rowsOf(w.doc()).value(4), "Reference Date:|" + ref + "  07:30 pm");
+        EXPECT_EQ(test::LabelRows(w.doc()).value(4), "Reference Date:|" + ref + "  07:30 pm");
     });
     EXPECT_TRUE(ui->messages.empty());
 }
@@ -739,7 +684,7 @@ TEST_F(EntryDocumentsTest, CreateRtfMakesTheServiceRequestAgainIntoTheExportFile
     EntryPrint e = entry();
     print(rpt::obj::PrintGuestServiceRequest, e, [&](PrintWindowBase& w) {
         w.cmdRTF_Click();
-        EXPECT_EQ(rowsOf(w.doc()).value(0), "Guest Name:|John Smith") << "the preview shows the second run";
+        EXPECT_EQ(test::LabelRows(w.doc()).value(0), "Guest Name:|John Smith") << "the preview shows the second run";
         EXPECT_EQ(w.doc().exportFormat(), ExportFormat::None);
     });
     const QString exportFile = QDir(App().WorkFolder).filePath("Export.rtf");
@@ -754,7 +699,6 @@ TEST_F(EntryDocumentsTest, CreateRtfMakesTheServiceRequestAgainIntoTheExportFile
 }
 
 TEST_F(EntryDocumentsTest, TheDetailSheetAndTheConfirmationReadAsTheyPrintInTheirPdf) {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     struct Case {
         const Report<EntryPrint>* report;
         QString caption;
@@ -772,24 +716,6 @@ TEST_F(EntryDocumentsTest, TheDetailSheetAndTheConfirmationReadAsTheyPrintInThei
     for (const Case& c : cases) {
         EntryPrint e = entry();
         e.note = "Window table, quiet please";
-        bool seen = false;
-        ui->modalHandlers.push_back([&](QDialog* d) {
-            auto* w = qobject_cast<PrintWindowBase*>(d);
-            if (w) w->cmdPDF_Click(0);
-            seen = w != nullptr;
-            const QByteArray dir = qgetenv("BREVANE_RENDER_DIR");
-            if (w && !dir.isEmpty())
-                RenderPageImage(w->doc().pages().at(0), 100).save(QString::fromLocal8Bit(dir) + "/" + c.caption + ".png");
-            return 0;
-        });
-        RequestPrint(*c.report, e, nullptr, c.caption);
-        ASSERT_TRUE(seen);
-        const QString text = pdfText(QDir(App().WorkFolder).filePath(c.caption + ".pdf"));
-        const QStringList lines = text.split('\n');
-        for (const QString& pattern : c.lines) {
-            const QRegularExpression re(pattern);
-            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return re.match(l).hasMatch(); }))
-                << c.caption.toStdString() << ": " << pattern.toStdString() << "\n" << text.toStdString();
-        }
+        test::ExpectLinesMatch(printPdf(*c.report, e, c.caption), c.lines, c.caption);
     }
 }

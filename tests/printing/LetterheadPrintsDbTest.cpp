@@ -15,39 +15,26 @@
 #include "requests/LostFoundPrints.h"
 #include "requests/ProfilePrints.h"
 #include "requests/frmPrintLH.h"
-#include "support/DeskFixture.h"
+#include "support/PrintFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 using namespace brv;
 
 namespace {
 
-class LetterheadPrintsTest : public test::DeskFixture {
+class LetterheadPrintsTest : public test::PrintFixture {
 protected:
-    QTemporaryDir work;
-    std::vector<std::vector<Page>> printed;
-
     void SetUp() override {
-        DeskFixture::SetUp();
-        App().WorkFolder = work.path() + "/";
-        App().DatabaseFolder = work.path() + "/shared/";
-        QDir().mkpath(App().DatabaseFolder);
+        PrintFixture::SetUp();
         App().Options.LetterheadPaperSize = 1;
         App().Options.LetterFontName = "Georgia";
         App().Options.LetterFontSize = "11";
         App().Options.LetterheadMargins = {1.2, 1, 1.5, 1};
         App().Options.LogoPlacement = {0.5, 0.2, 1};
-        SetDocumentPrinter([this](const std::vector<Page>& pages, QString*) {
-            printed.push_back(pages);
-            return true;
-        });
     }
 
     // A logo file of the desk's folder, 15 twips to a pixel.
@@ -62,13 +49,14 @@ protected:
     template <typename Value>
     void request(const Report<Value>& report, const Value& value, const QString& caption,
                  std::function<void(frmPrintLH&)> handler) {
-        ui->modalHandlers.push_back([handler](QDialog* d) {
-            auto* w = qobject_cast<frmPrintLH*>(d);
-            EXPECT_TRUE(w);
-            if (w && handler) handler(*w);
-            return 0;
-        });
-        RequestPrint(report, value, nullptr, caption);
+        PrintFixture::request(
+            report, value,
+            [handler](PrintWindowBase& w) {
+                auto* lh = qobject_cast<frmPrintLH*>(&w);
+                EXPECT_TRUE(lh);
+                if (lh && handler) handler(*lh);
+            },
+            caption);
     }
 
     // With BREVANE_RENDER_DIR set, the window and its first page as pictures to look at.
@@ -303,16 +291,7 @@ TEST_F(LetterheadPrintsTest, TheLetterPrintsDirectlyRunsAgainAsRtfAndReadsBackFr
     ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(rtf.readAll().contains("Thank you for staying with us."));
 
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils, scripts/install-deps.sh)";
-    QProcess read;
-    read.start(pdftotext, {"-layout", pdf, "-"});
-    ASSERT_TRUE(read.waitForFinished(30000));
-    const QStringList lines = QString::fromUtf8(read.readAllStandardOutput()).split('\n');
-    QStringList shown;
-    for (const QString& line : lines)
-        if (!line.trimmed().isEmpty()) shown << line.trimmed();
-    EXPECT_EQ(shown, (QStringList{"Dear Ann,", "Thank you for staying with us.", "The Concierge Team"}));
+    EXPECT_EQ(test::PdfLines(pdf), (QStringList{"Dear Ann,", "Thank you for staying with us.", "The Concierge Team"}));
 }
 
 TEST_F(LetterheadPrintsTest, TheLayoutPreviewShowsTheTypedOptionsAndAlwaysPreviews) {

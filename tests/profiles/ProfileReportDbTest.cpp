@@ -13,13 +13,13 @@
 #include "profiles/frmProfileEdit.h"
 #include "requests/ProfilePrints.h"
 #include "requests/frmPrintObj.h"
+#include "support/PrintCapture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -195,10 +195,7 @@ TEST_F(ProfileReportTest, TheReportReadsAsItPrints) {
         return 0;
     });
     RequestPrint(rpt::obj::PrintProfileReport, p, nullptr, "Profile Details");
-    QProcess pdf;
-    pdf.start("pdftotext", {"-layout", QDir(App().WorkFolder).filePath("Profile Details.pdf"), "-"});
-    ASSERT_TRUE(pdf.waitForFinished(20000));
-    const QString text = QString::fromUtf8(pdf.readAllStandardOutput());
+    const QString text = test::RunTool("pdftotext", {"-layout", QDir(App().WorkFolder).filePath("Profile Details.pdf"), "-"});
     for (const char* expected :
          {"Detail Information", "Last Name:", "Dr. Able", "City, State, Postal Code:", "Boston, MA",
           "Allergic to feathers", "Contact History Information:", "5/6/2024", "Booked", "Other Telephone:"})

@@ -3,7 +3,9 @@
 #include "support/AppSeed.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace brv::test {
@@ -44,10 +46,26 @@ std::vector<const TableData*> FlowTables(const PageModel& doc) {
     return out;
 }
 
+const TableData* FirstTable(const PageModel& doc) {
+    const auto tables = FlowTables(doc);
+    return tables.empty() ? nullptr : tables.front();
+}
+
 QStringList TableRow(const TableData& table, int row) {
     QStringList out;
     for (int c = 0; c < table.cols; ++c) out << table.cell(row, c).text;
     return out;
+}
+
+QStringList LabelRows(const TableData* table) {
+    QStringList rows;
+    if (table)
+        for (int r = 0; r < table->rows; ++r) rows << table->cell(r, 0).text + "|" + table->cell(r, 1).text;
+    return rows;
+}
+
+QStringList LabelRows(const PageModel& doc) {
+    return LabelRows(FirstTable(doc));
 }
 
 QStringList BodyTexts(const Page& page) {
@@ -62,6 +80,13 @@ std::vector<const PageItem*> Pictures(const Page& page) {
     for (const PageItem& i : page.items)
         if (i.kind == PageItem::Picture) out.push_back(&i);
     return out;
+}
+
+int PageOfText(const PageModel& doc, const QString& text) {
+    for (const Page& p : doc.pages())
+        for (const PageItem& i : p.items)
+            if (i.kind == PageItem::Text && !i.heading && i.text.contains(text)) return p.number;
+    return 0;
 }
 
 QString RunTool(const QString& program, const QStringList& args) {
@@ -79,6 +104,15 @@ QStringList PdfLines(const QString& pdf) {
     for (const QString& line : RunTool("pdftotext", {"-layout", pdf, "-"}).split('\n'))
         if (!line.trimmed().isEmpty()) shown << line.simplified();
     return shown;
+}
+
+void ExpectLinesMatch(const QString& text, const QStringList& patterns, const QString& what) {
+    const QStringList lines = text.split('\n');
+    for (const QString& pattern : patterns) {
+        const QRegularExpression re(pattern);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return re.match(l).hasMatch(); }))
+            << what.toStdString() << ": " << pattern.toStdString() << "\n" << text.toStdString();
+    }
 }
 
 } // namespace brv::test

@@ -22,14 +22,24 @@ void SeedGuestFormTexts(db::Connection& conn, const std::vector<int>& numbers, i
 QStringList FlowTitles(const PageModel& doc);
 // The tables of the document, in order.
 std::vector<const TableData*> FlowTables(const PageModel& doc);
+// The document's first table; none without one.
+const TableData* FirstTable(const PageModel& doc);
 QStringList TableRow(const TableData& table, int row);
+// A two-column table's rows as "label|value" (none for no table).
+QStringList LabelRows(const TableData* table);
+// The rows of the document's first table, as above.
+QStringList LabelRows(const PageModel& doc);
 // The texts of a page's body: the page heading and footer left out.
 QStringList BodyTexts(const Page& page);
 std::vector<const PageItem*> Pictures(const Page& page);
+// The number of the first page whose body holds the text; 0 for none.
+int PageOfText(const PageModel& doc, const QString& text);
 
 // Runs a tool and returns what it wrote; a missing tool fails the test.
 QString RunTool(const QString& program, const QStringList& args);
 // The non-empty lines of a PDF as pdftotext lays them out, spaces simplified.
 QStringList PdfLines(const QString& pdf);
+// Expects each pattern (a regular expression) to match some line of the text.
+void ExpectLinesMatch(const QString& text, const QStringList& patterns, const QString& what = {});
 
 } // namespace brv::test

@@ -48,6 +48,23 @@ protected:
         if (!shown) ui->modalHandlers.pop_back();
         return shown;
     }
+
+    // Prints the report to "<caption>.pdf" through "Create PDF" and gives the PDF's text as
+    // pdftotext lays it out. With BREVANE_RENDER_DIR set, its first page is drawn there too.
+    template <typename Value>
+    QString printPdf(const Report<Value>& report, const Value& value, const QString& caption) {
+        const bool shown = request(
+            report, value,
+            [caption](PrintWindowBase& w) {
+                w.cmdPDF_Click(0);
+                const QString dir = QString::fromLocal8Bit(qgetenv("BREVANE_RENDER_DIR"));
+                if (!dir.isEmpty() && w.doc().pageCount() > 0)
+                    RenderPageImage(w.doc().pages().at(0), 100).save(dir + "/" + caption + ".png");
+            },
+            caption);
+        EXPECT_TRUE(shown) << report.name;
+        return RunTool("pdftotext", {"-layout", QDir(App().WorkFolder).filePath(caption + ".pdf"), "-"});
+    }
 };
 
 } // namespace brv::test
