@@ -35,7 +35,6 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <memory>
@@ -46,11 +45,6 @@ namespace {
 
 // The day logbook_bench builds its logbook around.
 const QDate kToday(2026, 6, 30);
-
-QTextStream& err() {
-    static QTextStream stream(stderr);
-    return stream;
-}
 
 // The resident memory of the process, in megabytes.
 double residentMB() {
@@ -292,17 +286,6 @@ void registerFor(const QString& name, Desk* desk) {
     })->Unit(benchmark::kMillisecond);
 }
 
-std::unique_ptr<Desk> open(const QString& name, const QString& connectionString) {
-    auto desk = std::make_unique<Desk>();
-    desk->connection = db::Connection::open(connectionString);
-    if (!desk->connection->tableExists("BvSettings") ||
-        desk->connection->scalar("SELECT Value FROM BvSettings WHERE Key = 'BenchLogbookEntries'").toInt() == 0) {
-        err() << name << ": no benchmark logbook; run logbook_bench first\n" << Qt::flush;
-        return nullptr;
-    }
-    return desk;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -311,23 +294,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     InstallAreas();
     Clock::set(QDateTime(kToday, QTime(12, 0)));
-    try {
-        const QString file = qEnvironmentVariable("BREVANE_BENCH_SQLITE", QStringLiteral("/tmp/brevane-logbook-bench.db"));
-        if (auto desk = open("sqlite", "Provider=SQLite;Data Source=" + file)) {
-            desks().push_back(std::move(desk));
-            registerFor("sqlite", desks().back().get());
-        }
-        const QString pg = qEnvironmentVariable("BREVANE_BENCH_PG");
-        if (!pg.isEmpty()) {
-            if (auto desk = open("postgres", pg)) {
-                desks().push_back(std::move(desk));
-                registerFor("postgres", desks().back().get());
-            }
-        }
-    } catch (const std::exception& e) {
-        err() << "Could not open the benchmark's database: " << e.what() << "\n";
-        return 1;
-    }
+    const bool opened = bench::OpenBenchLogbooks([](const QString& name, std::shared_ptr<db::Connection> c) {
+        desks().push_back(std::make_unique<Desk>());
+        desks().back()->connection = std::move(c);
+        registerFor(name, desks().back().get());
+    });
+    if (!opened) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     for (auto& desk : desks()) desk->window.reset();

@@ -21,7 +21,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -31,11 +30,6 @@ namespace {
 
 const QDate kToday(2026, 6, 30);
 constexpr int kRows = 5000;
-
-QTextStream& err() {
-    static QTextStream stream(stderr);
-    return stream;
-}
 
 // The newest entries with a note past its first part, as the list shows them.
 LogbookListPrint listOf(db::Connection& c) {
@@ -103,17 +97,6 @@ void registerFor(const QString& name, Desk* desk) {
     })->Unit(benchmark::kMillisecond)->Iterations(3);
 }
 
-std::unique_ptr<Desk> open(const QString& name, const QString& connectionString) {
-    auto desk = std::make_unique<Desk>();
-    desk->connection = db::Connection::open(connectionString);
-    if (!desk->connection->tableExists("BvSettings") ||
-        desk->connection->scalar("SELECT Value FROM BvSettings WHERE Key = 'BenchLogbookEntries'").toInt() == 0) {
-        err() << name << ": no benchmark logbook; run logbook_bench first\n" << Qt::flush;
-        return nullptr;
-    }
-    return desk;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -125,22 +108,12 @@ int main(int argc, char** argv) {
     App().Options.ReportPaperSize = 1;
     // Laid out only: the preview is not shown and nothing goes to a printer.
     SetDocumentPrinter([](const std::vector<Page>&, QString*) { return true; });
-    try {
-        const QString file = qEnvironmentVariable("BREVANE_BENCH_SQLITE", QStringLiteral("/tmp/brevane-logbook-bench.db"));
-        if (auto desk = open("sqlite", "Provider=SQLite;Data Source=" + file)) {
-            desks().push_back(std::move(desk));
-            registerFor("sqlite", desks().back().get());
-        }
-        const QString pg = qEnvironmentVariable("BREVANE_BENCH_PG");
-        if (!pg.isEmpty())
-            if (auto desk = open("postgres", pg)) {
-                desks().push_back(std::move(desk));
-                registerFor("postgres", desks().back().get());
-            }
-    } catch (const std::exception& e) {
-        err() << "cannot open the benchmark databases: " << e.what() << "\n" << Qt::flush;
-        return 1;
-    }
+    const bool opened = bench::OpenBenchLogbooks([](const QString& name, std::shared_ptr<db::Connection> c) {
+        desks().push_back(std::make_unique<Desk>());
+        desks().back()->connection = std::move(c);
+        registerFor(name, desks().back().get());
+    });
+    if (!opened) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     desks().clear();
