@@ -11,6 +11,7 @@
 #include "common/modCommonCsv.h"
 #include "common/modCommonKeys.h"
 #include "config/ConfigOptionsSave.h"
+#include "config/CaptionGapUi.h"
 #include "config/ConfigTabStripUi.h"
 #include "config/frmConfigOptColors.h"
 #include "config/frmConfigOptDefaults.h"
@@ -101,17 +102,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         QPushButton::resizeEvent(event);
         const QString caption = text();
-        const qsizetype gapStart = caption.indexOf(QStringLiteral("  "));
-        if (gapStart < 0) return;
-        qsizetype gapEnd = gapStart;
-        while (gapEnd < caption.size() && caption.at(gapEnd) == u' ') ++gapEnd;
-        const QFontMetrics metrics(font());
-        const int left = (width() - metrics.horizontalAdvance(caption)) / 2;
-        const int space = metrics.horizontalAdvance(u' ');
-        const int from = left + metrics.horizontalAdvance(caption.left(gapStart)) + space;
-        const int to = left + metrics.horizontalAdvance(caption.left(gapEnd)) - space;
-        const int height = std::min(m_box->sizeHint().height(), this->height() - 4);
-        m_box->setGeometry(from, (this->height() - height) / 2, std::max(to - from, 24), height);
+        PlaceInCaptionGap(*this, *m_box, caption, (width() - QFontMetrics(font()).horizontalAdvance(caption)) / 2, 4);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "common/modCommonKeys.h"
+#include "config/CaptionGapUi.h"
 #include "config/ConfigOptionsSave.h"
 #include "config/frmConfigOpt.h"
 #include "platform/UiService.h"
@@ -56,7 +57,7 @@ public:
         const int needs = metrics.horizontalAdvance(QStringLiteral("000")) + 16;
         QString text = caption;
         const qsizetype gap = text.indexOf(QStringLiteral("  "));
-        while (gap >= 0 && metrics.horizontalAdvance(text.mid(gap, gapLength(text, gap))) < needs + 2 * metrics.horizontalAdvance(u' '))
+        while (gap >= 0 && metrics.horizontalAdvance(text.mid(gap, CaptionGapLength(text, gap))) < needs + 2 * metrics.horizontalAdvance(u' '))
             text.insert(gap, QLatin1Char(' '));
         setText(text);
     }
@@ -69,26 +70,13 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QCheckBox::resizeEvent(event);
-        const QString caption = text();
-        const qsizetype gap = caption.indexOf(QStringLiteral("  "));
-        if (gap < 0) return;
         QStyleOptionButton option;
         initStyleOption(&option);
         const int left = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).left();
-        const QFontMetrics metrics(font());
-        const int space = metrics.horizontalAdvance(u' ');
-        const int from = left + metrics.horizontalAdvance(caption.left(gap)) + space;
-        const int to = left + metrics.horizontalAdvance(caption.left(gap + gapLength(caption, gap))) - space;
-        const int height = std::min(m_box->sizeHint().height(), this->height() - 2);
-        m_box->setGeometry(from, (this->height() - height) / 2, std::max(to - from, 24), height);
+        PlaceInCaptionGap(*this, *m_box, text(), left, 2);
     }
 
 private:
-    static qsizetype gapLength(const QString& text, qsizetype from) {
-        qsizetype end = from;
-        while (end < text.size() && text.at(end) == u' ') ++end;
-        return end - from;
-    }
     QLineEdit* m_box;
 };
 
