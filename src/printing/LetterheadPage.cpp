@@ -58,7 +58,9 @@ void handoutPage(const LetterheadPage& page) {
     SetLetterheadMargins(page.vp, LetterheadMargins::Letter);
 }
 
-QString longDate(const QDate& date) { return date.isValid() ? QLocale::system().toString(date, QLocale::LongFormat) : QString(); }
+QString longDate(const QDate& date) {
+    return date.isValid() ? QLocale::system().toString(date, QLocale::LongFormat) : QString();
+}
 
 // The logbook entry's correspondence letter: the logo on every page. Whether a letter goes
 // onto pre-printed letterhead is chosen in the profile correspondence window, never for

@@ -9,10 +9,10 @@ namespace brv {
 
 class PrintWindowBase;
 
-// Twenty lines, or as many as the attendee limit says (none below one line's worth: a limit of
-// 0 or less prints the header row alone). A limit that is no whole number, or one that would
-// make more rows than the sheet can count (above 32,766), ends the sheet in the report's error
-// box; so does a failed read of the names, after its own box.
+// Twenty lines, or as many as the attendee limit says; a limit of 0 or below prints the header
+// row alone. A limit that is no number, or one that would make more rows than the sheet can
+// count (above 32,766), ends the sheet in the report's error box; a failed read of the names
+// ends it after its own box.
 void PrintSignUpSheet(PrintWindowBase& window, const SignUpSheetPrint& sheet);
 
 } // namespace brv
