@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "logbook/CategoryLists.h"
+#include "logbook/CorrespondenceLetterUi.h"
 #include "logbook/GuestArrivalsUi.h"
 #include "logbook/LogbookListReportUi.h"
 #include "logbook/frmLogbook.h"
@@ -34,6 +35,8 @@ void InstallLogbook() {
     RegisterReport(rpt::obj::PrintGuestArrivals, PrintGuestArrivals);
     // The main window's logbook list, with the entries' whole notes.
     RegisterReport(rpt::obj::PrintLogbookList, PrintLogbookList);
+    // The entry window's correspondence letter, from its category's template.
+    RegisterReport(rpt::lh::PrintLogbookCorrespondence, PrintLogbookCorrespondence);
     // The staff window's categories to grant, for the logged-on user.
     SetStaffLogbookHooks({[](bool authorizedUsersOnly) {
         std::vector<GrantableCategory> categories;

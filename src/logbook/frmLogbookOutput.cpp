@@ -96,9 +96,11 @@ EntryPrint entryPrint(const frmLogbook& w) {
     e.roomNumber = w.txtRoomNumber->text();
     e.arrival = w.txtSelect[1]->text();
     e.reference = w.txtSelect[0]->text();
+    e.departure = w.txtSelect[2]->text();
     e.referTime = w.txtReferTime->text();
     e.arrivalDate = ReadDateText(e.arrival);
     e.referenceDate = ReadDateText(e.reference);
+    e.departureDate = ReadDateText(e.departure);
     e.category = w.cboTypes->currentIndex() >= 0 ? w.cboTypes->itemText(w.cboTypes->currentIndex()) : QString();
     e.complete = w.chkComplete->checkState() == Qt::Checked;
     e.cancelled = w.chkCancelled->checkState() == Qt::Checked;
@@ -117,6 +119,30 @@ EntryPrint entryPrint(const frmLogbook& w) {
     e.spouse = spouseOf(e.profileId);
     if (e.contactId != 0) e.pictureFile = GetGraphicFile(e.contactId);
     e.signerTitle = GetJobTitle(e.enteredBy);
+    return e;
+}
+
+// The entry for its correspondence letter: as the window shows it, named by the category the
+// box shows, with the data-entry rows laid out for that category and their values read from
+// the entry's stored text (its history, or the note while it has none), so that values typed
+// and not saved do not print. The window's own rows stay as they are.
+EntryPrint correspondenceEntry(const frmLogbook& w, qint32 categoryId) {
+    EntryPrint e = entryPrint(w);
+    e.category = w.cboTypes->currentText();
+    e.fields = {};
+    std::vector<DERow> rows(size_t(frmLogbook::kRows), DERow{QString(), QString(), false});
+    const std::vector<DEDesignRow> design = DesignReads().GetDEDesign(categoryId);
+    for (const DEDesignRow& d : design) {
+        if (d.sequence < 0 || d.sequence >= frmLogbook::kRows) continue;
+        const size_t k = size_t(d.sequence);
+        rows[k] = {d.labelText, QString(), true};
+        e.fields[k] = {d.labelText, true, d.doNotPrint, QString()};
+    }
+    e.lineCount = int(design.size());
+    const QString stored = w.txtLogEntry->note().isEmpty() ? w.txtDescription->note() : w.txtLogEntry->note();
+    const DERead read = ReadDEFromText(stored, rows);
+    for (size_t k = 0; k < rows.size(); ++k)
+        if (rows[k].inUse) e.fields[k].value = read.values[k];
     return e;
 }
 
@@ -247,13 +273,11 @@ void frmLogbook::imgCorrespondence_DblClick() {
             Ui().msgBox(QStringLiteral("You are not authorized to print Logbook (Correspondence) Details."));
             return;
         }
-        // The letter prints the values stored with the entry: the rows are laid out again
-        // and read back from its text, replacing values typed and not saved.
-        layOutDERows(categoryId());
-        LoadDEFromText();
-        App().Print.PrintSourceForm = this;
-        RequestPrint(rpt::lh::PrintLogbookCorrespondence, this, QStringLiteral("Logbook Correspondence"),
-                     number(lblProfileID));
+        // The letter prints the values stored with the entry; it reads the entry it is
+        // handed, never this window.
+        App().Print.PrintSourceForm = nullptr;
+        RequestPrint(rpt::lh::PrintLogbookCorrespondence, correspondenceEntry(*this, categoryId()), this,
+                     QStringLiteral("Logbook Correspondence"), number(lblProfileID));
     } catch (const std::exception&) {
     }
 }

@@ -35,7 +35,7 @@ void InstallPrinting() {
     RegisterReport(rpt::panel::PrintScreenImage, [](PrintWindowBase& w) { static_cast<frmPrintPanel&>(w).PrintScreenImage(); });
     RegisterReport(rpt::lh::PrintLetter, PrintLetter);
     RegisterReport(rpt::lh::PrintPreview, PrintPreview);
-    SetPageEventHook(win::frmPrintLH, [](PrintWindowBase& w) { DrawPageHeading({w.doc(), w.picLogo, w.OnFirstPage}); });
+    SetPageEventHook(win::frmPrintLH, [](PrintWindowBase& w) { DrawPageHeading({w.doc(), w.picLogo, w.OnFirstPage, w.SheetCount}); });
     InstallEntryDocuments();
     InstallDeskSheets();
     InstallContactSheets();

@@ -8,9 +8,13 @@
 #include "printing/PrintOutput.h"
 #include "requests/ContactPrints.h"
 #include "requests/EventPrints.h"
+#include "requests/LogbookPrints.h"
 #include "requests/ProfilePrints.h"
+#include "requests/ReservationPrints.h"
+#include "requests/TimedServicePrints.h"
 
 #include <QImage>
+#include <QLocale>
 
 namespace brv {
 
@@ -54,6 +58,50 @@ void handoutPage(const LetterheadPage& page) {
     SetLetterheadMargins(page.vp, LetterheadMargins::Letter);
 }
 
+QString longDate(const QDate& date) {
+    return date.isValid() ? QLocale::system().toString(date, QLocale::LongFormat) : QString();
+}
+
+// The logbook entry's correspondence letter: the logo on every page. Whether a letter goes
+// onto pre-printed letterhead is chosen in the profile correspondence window, never for
+// this letter, so it always has its logo.
+void correspondencePage(const LetterheadPage& page) {
+    SetLetterheadPaper(page.vp);
+    DrawLetterheadLogo(page);
+}
+
+// A location sheet: on every page the sheets' date and the location whose sheet is being laid
+// out (the window's sheet count), then the ruled table style, inside the sheet margins. No logo.
+void locationSheetPage(const LetterheadPage& page) {
+    SetLetterheadPaper(page.vp);
+    const TimedServiceSheetsPrint sheets = RequestedValue(rpt::lh::PrintLocationSheets);
+    ApplySheetStyle(page.vp, QStringLiteral("Title"));
+    page.vp.paragraph(longDate(sheets.date));
+    const bool listed = page.sheetCount >= 0 && size_t(page.sheetCount) < sheets.subjects.size();
+    page.vp.paragraph(listed ? sheets.subjects[size_t(page.sheetCount)].name : QString());
+    ApplySheetStyle(page.vp, QStringLiteral("Table"));
+    page.vp.setTableBorder(TableBorder::Ruled);
+}
+
+// A provider sheet: the sheet margins only; the routine prints each sheet's heading once.
+void providerSheetPage(const LetterheadPage& page) {
+    SetLetterheadPaper(page.vp);
+    SetLetterheadMargins(page.vp, LetterheadMargins::Sheet);
+}
+
+// A sign-up sheet: on every page its name, activity date and text, then the letter style,
+// inside the sheet margins. No logo.
+void signUpSheetPage(const LetterheadPage& page) {
+    SetLetterheadPaper(page.vp);
+    const SignUpSheetPrint sheet = RequestedValue(rpt::lh::PrintSignUpSheet);
+    ApplySheetStyle(page.vp, QStringLiteral("Title"));
+    page.vp.paragraph(sheet.name);
+    page.vp.paragraph(longDate(sheet.activityDate));
+    ApplySheetStyle(page.vp, QStringLiteral("LegalSignUp"));
+    page.vp.paragraph(sheet.text);
+    ApplySheetStyle(page.vp, QStringLiteral("Normal"));
+}
+
 struct Entry {
     const ReportId* report;
     void (*draw)(const LetterheadPage&);
@@ -67,6 +115,10 @@ const Entry kEntries[] = {
     {&rpt::lh::PrintEventContinuous, handoutPage<rpt::lh::PrintEventContinuous>},
     {&rpt::lh::PrintEventHeadliner, handoutPage<rpt::lh::PrintEventHeadliner>},
     {&rpt::lh::PrintEventFuture, handoutPage<rpt::lh::PrintEventFuture>},
+    {&rpt::lh::PrintLocationSheets, locationSheetPage},
+    {&rpt::lh::PrintLogbookCorrespondence, correspondencePage},
+    {&rpt::lh::PrintProviderSheets, providerSheetPage},
+    {&rpt::lh::PrintSignUpSheet, signUpSheetPage},
 };
 
 } // namespace
@@ -103,6 +155,11 @@ void SetLetterheadMargins(PageModel& vp, LetterheadMargins kind) {
     vp.setMarginRight(InchText(m.right));
     vp.setMarginTop(kind == LetterheadMargins::Sheet ? QStringLiteral("0.5in") : InchText(m.top));
     vp.setMarginBottom(InchText(m.bottom));
+}
+
+void ApplySheetStyle(PageModel& vp, const QString& style) {
+    vp.applyStyle(style);
+    SetLetterheadMargins(vp, LetterheadMargins::Sheet);
 }
 
 } // namespace brv

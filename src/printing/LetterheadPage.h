@@ -5,6 +5,7 @@
 #pragma once
 
 class QImage;
+class QString;
 
 namespace brv {
 
@@ -18,6 +19,8 @@ struct LetterheadPage {
     const QImage& logo;
     // The window's first-page mark, set by a routine around its first page.
     bool onFirstPage = false;
+    // The window's sheet count: while a location sheet is laid out, its place in the list.
+    int sheetCount = 0;
 };
 
 // The page event: runs the entry of the report being laid out (App().Print.ReportName, letter
@@ -35,5 +38,8 @@ void MoveBelowLogo(const LetterheadPage& page);
 // The letterhead margins; a sheet's top margin is half an inch whatever the options say.
 enum class LetterheadMargins { Letter, Sheet };
 void SetLetterheadMargins(PageModel& vp, LetterheadMargins kind);
+// A style applied on a sheet: the style, then the sheet margins again, which the style would
+// otherwise take back to those it was recorded with.
+void ApplySheetStyle(PageModel& vp, const QString& style);
 
 } // namespace brv

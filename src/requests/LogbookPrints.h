@@ -31,6 +31,8 @@ struct EntryFieldPrint {
 // The logbook entry as its window shows it, saved or not: the texts as typed, the IDs, the
 // four status marks, the whole note and the data-entry rows, with what the window reads for
 // its prints beside them (the guest's spouse, the vendor's picture file, the signer's title).
+// The correspondence letter gets the data-entry rows laid out for the category with the values
+// stored with the entry, not those typed and not saved.
 struct EntryPrint {
     static constexpr int kFields = 15;
 
@@ -39,8 +41,8 @@ struct EntryPrint {
     qint32 contactId = 0;  // the vendor; 0 none
     qint32 logTypeId = 0;  // the category; 0 none
     QString lastName, firstName, roomNumber;
-    QString arrival, reference, referTime; // as typed
-    QDate arrivalDate, referenceDate;      // as the window reads the two dates; invalid when not a date
+    QString arrival, reference, departure, referTime; // as typed
+    QDate arrivalDate, referenceDate, departureDate;  // as the window reads the dates; invalid when not a date
     QString category;                      // the selected category's name
     bool complete = false, cancelled = false, onHold = false, pending = false; // checked only
     QString notification;
@@ -113,6 +115,6 @@ inline constexpr Report<EntryPrint> PrintLogbookEntry{win::frmPrintObj, "PrintLo
 
 namespace brv::rpt::lh {
 inline constexpr Report<EntryPrint> PrintGuestConfirmation{win::frmPrintLH, "PrintGuestConfirmation", RtfMark::Rtf};
-inline constexpr Report<> PrintLogbookCorrespondence{win::frmPrintLH, "PrintLogbookCorrespondence", RtfMark::Rtf};
+inline constexpr Report<EntryPrint> PrintLogbookCorrespondence{win::frmPrintLH, "PrintLogbookCorrespondence", RtfMark::Rtf};
 inline constexpr Report<GuestArrivalsPrint> PrintGuestArrivals{win::frmPrintLH, "PrintGuestArrivals"};
 } // namespace brv::rpt::lh

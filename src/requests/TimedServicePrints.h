@@ -8,8 +8,6 @@
 #include <QMetaType>
 #include <QString>
 #include <QtGlobal>
-#include <functional>
-#include <optional>
 #include <vector>
 
 namespace brv {
@@ -37,10 +35,6 @@ struct TimedServiceSheetsPrint {
     };
     std::vector<Subject> subjects; // in list order
 };
-
-// The sheets of a request: one per location, one per provider who works that day (others are
-// passed over); nothing after the error box.
-using TimedServiceSheetRowsFn = std::function<std::optional<std::vector<TimedServiceSheet>>(const TimedServiceSheetsPrint&)>;
 
 } // namespace brv
 

@@ -1,10 +1,13 @@
 #include "reservations/InstallReservationUi.h"
 
 #include "common/DeskPictures.h"
+#include "printing/PrintWindowUi.h"
 #include "requests/CommandIds.h"
 #include "requests/MainWindowPlacesUi.h"
+#include "requests/ReservationPrints.h"
 #include "requests/frmReservation.h"
 #include "requests/frmWaitList.h"
+#include "reservations/SignUpSheetPrintUi.h"
 #include "reservations/frmReservation.h"
 #include "reservations/frmWaitList.h"
 #include "security/Rights.h"
@@ -24,6 +27,8 @@ void InstallReservation() {
                        .refusal = QStringLiteral("You are not authorized to Work with Reservations."),
                        .window = win::frmReservation,
                        .run = [](QWidget* origin) { OpenModal(win::frmReservation, origin, {}); }});
+    // The sign-up sheet with the names booked for its activity date.
+    RegisterReport(rpt::lh::PrintSignUpSheet, PrintSignUpSheet);
 }
 
 } // namespace brv

@@ -3,12 +3,15 @@
 #include "app/AppState.h"
 #include "common/DeskPictures.h"
 #include "platform/Clock.h"
+#include "printing/PrintWindowUi.h"
 #include "requests/CommandIds.h"
 #include "requests/MainWindowPlacesUi.h"
+#include "requests/TimedServicePrints.h"
 #include "requests/frmTSCalendar.h"
 #include "requests/frmTSPSchedule.h"
 #include "requests/frmTimedService.h"
 #include "security/Rights.h"
+#include "timedservices/TimedServiceSheetsUi.h"
 #include "timedservices/frmTSCalendar.h"
 #include "timedservices/frmTSPSchedule.h"
 #include "timedservices/frmTimedService.h"
@@ -33,6 +36,9 @@ void InstallTimedServices() {
                            OpenModal(win::frmTimedService, origin);
                            App().LastActivityTime = Clock::now();
                        }});
+    // The day's sheets of every provider or location, which the sheets page asks for.
+    RegisterReport(rpt::lh::PrintProviderSheets, PrintProviderSheets);
+    RegisterReport(rpt::lh::PrintLocationSheets, PrintLocationSheets);
 }
 
 } // namespace brv

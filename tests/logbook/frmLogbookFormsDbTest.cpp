@@ -23,6 +23,7 @@
 #include "requests/LogbookPrints.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/frmDEForm.h"
+#include "requests/frmPrintLH.h"
 #include "security/SecuritySeed.h"
 #include "support/AppSeed.h"
 
@@ -31,6 +32,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -306,12 +308,13 @@ TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
 
 TEST_F(LogbookFormsTest, CorrespondenceIconPrintsTheStoredValuesByTemplateAndRight) {
     const qint32 id = stored(transportNote());
+    Launcher::remove(win::frmPrintLH);
     {
         auto w = open(id);
-        EXPECT_FALSE(shown(w->imgCorrespondence)) << "not offered before its letter is registered";
+        EXPECT_FALSE(shown(w->imgCorrespondence)) << "not offered without its print window";
     }
     standIn("frmPrintLH");
-    ASSERT_TRUE(RegisterReport(rpt::lh::PrintLogbookCorrespondence, [](PrintWindowBase&) {}));
+    ASSERT_TRUE(RegisterReport(rpt::lh::PrintLogbookCorrespondence, [](PrintWindowBase&, const EntryPrint&) {}));
     auto w = open(id);
     ASSERT_TRUE(shown(w->imgCorrespondence));
     EXPECT_EQ(w->imgCorrespondence->toolTip(), "DoubleClick to Print Logbook Correspondence Form");
@@ -325,30 +328,44 @@ TEST_F(LogbookFormsTest, CorrespondenceIconPrintsTheStoredValuesByTemplateAndRig
     EXPECT_EQ(ui->messages.back().text, "You are not authorized to print Logbook (Correspondence) Details.");
     EXPECT_TRUE(opened.empty());
 
-    // A row edited and not saved prints, and then shows, the value stored with the entry;
-    // Email does not turn the letter into a message.
+    // A row edited and not saved: the letter gets the value stored with the entry, and the
+    // window keeps what was typed; Email does not turn the letter into a message. The letter
+    // reads the value handed over, never the window.
     rights("1111111111111111");
     w->imgShowForm_Click();
     w->txtTextBox[0]->setNote("Red Cabs");
     w->chkEmail->setChecked(true);
+    w->txtFirstName->setText("Jack");
     const size_t before = ui->messages.size();
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
     doubleClick(w->imgCorrespondence);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].report, rpt::lh::PrintLogbookCorrespondence.text());
     EXPECT_EQ(opened[0].caption, "Logbook Correspondence");
-    EXPECT_EQ(opened[0].source, w.get());
-    EXPECT_EQ(opened[0].firstRow, "Blue Cars");
-    EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
-    EXPECT_EQ(w->txtTextBox[2]->note(), kVisa);
-    EXPECT_FALSE(w->DEDataChanged);
+    EXPECT_EQ(opened[0].source, nullptr);
+    const EntryPrint letter = RequestedValue(rpt::lh::PrintLogbookCorrespondence);
+    EXPECT_EQ(letter.logId, id);
+    EXPECT_EQ(letter.category, "Transport");
+    EXPECT_EQ(letter.firstName, "Jack") << "the entry's boxes as the window shows them";
+    EXPECT_EQ(letter.departure, w->txtSelect[2]->text());
+    QStringList captions, values;
+    for (const EntryFieldPrint& f : letter.fields)
+        if (f.shown) captions << f.caption, values << f.value;
+    EXPECT_EQ(captions, (QStringList{"Company", "Pick-up Time", "Credit Card Number"}));
+    EXPECT_EQ(values, (QStringList{"Blue Cars", "", kVisa}));
+    EXPECT_EQ(w->txtTextBox[0]->note(), "Red Cabs");
+    EXPECT_TRUE(w->DEDataChanged);
     EXPECT_EQ(ui->messages.size(), before);
 
-    // With the panel never opened the rows are laid out for the letter all the same.
+    // With the panel never opened the rows are laid out for the letter all the same, and the
+    // window's panel is left alone.
     auto other = open(id);
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
     other->imgCorrespondence_DblClick();
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[1].firstRow, "Blue Cars");
-    EXPECT_EQ(other->lblLabel[1]->text(), "Pick-up Time");
+    EXPECT_EQ(opened[1].source, nullptr);
+    const EntryPrint second = RequestedValue(rpt::lh::PrintLogbookCorrespondence);
+    EXPECT_EQ(second.fields[0].value, "Blue Cars");
+    EXPECT_EQ(second.fields[1].caption, "Pick-up Time");
+    EXPECT_TRUE(other->txtTextBox[0]->note().isEmpty());
 }

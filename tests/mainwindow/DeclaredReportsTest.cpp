@@ -32,13 +32,12 @@ TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYe
         &rpt::lh::PrintGroupDetails,
         &rpt::lh::PrintGroupItinerary, &rpt::lh::PrintGuestItinerary,
         &rpt::lh::PrintGroupItineraries, &rpt::lh::PrintGuestConfirmation,
-        &rpt::lh::PrintLogbookCorrespondence, &rpt::lh::PrintGuestArrivals,
+        &rpt::lh::PrintGuestArrivals,
         &rpt::lh::PrintFoundItem, &rpt::lh::PrintMatchedItemSheet,
         &rpt::obj::PrintDueBack,
         &rpt::obj::PrintInventoryList, &rpt::obj::PrintRentalResults, &rpt::obj::PrintShoppingList,
         &rpt::obj::PrintReservations, &rpt::obj::PrintReservationsByName, &rpt::obj::PrintUnavailability,
-        &rpt::obj::PrintWaitList, &rpt::lh::PrintSignUpSheet, &rpt::lh::PrintProviderSheets,
-        &rpt::lh::PrintLocationSheets,
+        &rpt::obj::PrintWaitList,
     };
     const auto named = [&](const ReportId& report) {
         return std::any_of(notOfferedYet.begin(), notOfferedYet.end(), [&](const ReportId* r) { return *r == report; });

@@ -238,8 +238,8 @@ TEST_F(PrintWindowsTest, EachWindowRunsOnlyTheRegisteredNamesOfItsOwnTable) {
 TEST_F(PrintWindowsTest, ARoutineGetsTheValueItsRequesterHandedOver) {
     std::vector<FoundItemPrint> items;
     RegisterReport(rpt::lh::PrintFoundItem, [&](PrintWindowBase&, const FoundItemPrint& item) { items.push_back(item); });
-    int letters = 0;
-    RegisterReport(rpt::lh::PrintLogbookCorrespondence, [&](PrintWindowBase&) { ++letters; });
+    int screens = 0;
+    RegisterReport(rpt::panel::PrintScreenImage, [&](PrintWindowBase&) { ++screens; });
     EXPECT_TRUE(ReportOffered(rpt::lh::PrintFoundItem));
     EXPECT_FALSE(ReportOffered(rpt::lh::PrintMatchedItemSheet)) << "no routine";
 
@@ -259,8 +259,8 @@ TEST_F(PrintWindowsTest, ARoutineGetsTheValueItsRequesterHandedOver) {
     // A report without a value leaves nothing of the earlier request's value behind.
     App().Print.GuestProfileID = 5;
     whileShown({});
-    RequestPrint(rpt::lh::PrintLogbookCorrespondence, nullptr, "Logbook Correspondence");
-    EXPECT_EQ(letters, 1);
+    RequestPrint(rpt::panel::PrintScreenImage, nullptr, "Screen Image");
+    EXPECT_EQ(screens, 1);
     EXPECT_FALSE(App().Print.Value.isValid());
     EXPECT_EQ(App().Print.GuestProfileID, 0) << "every request names its guest, none by default";
 

@@ -473,8 +473,9 @@ TEST_F(TimedServicePagesTest, LogbookLinkKeepsOneRowPerCategoryAndItsOwnKey) {
 // ---- Sheets and purge -----------------------------------------------------------------------
 
 TEST_F(TimedServicePagesTest, SheetButtonsAreOfferedOnceRegisteredAndCarryTheirRequest) {
+    Launcher::remove(win::frmPrintLH);
     open(1);
-    EXPECT_FALSE(c<QTabBar>("tbsTab")->isTabVisible(1)) << "no sheet report yet";
+    EXPECT_FALSE(c<QTabBar>("tbsTab")->isTabVisible(1)) << "no print window";
     Launcher::add(win::frmPrintLH, [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
     RegisterReport(rpt::lh::PrintProviderSheets, [](PrintWindowBase&, const TimedServiceSheetsPrint&) {});
     RegisterReport(rpt::lh::PrintLocationSheets, [](PrintWindowBase&, const TimedServiceSheetsPrint&) {});
