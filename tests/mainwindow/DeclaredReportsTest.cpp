@@ -34,10 +34,7 @@ TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYe
         &rpt::lh::PrintGroupItineraries, &rpt::lh::PrintGuestConfirmation,
         &rpt::lh::PrintLogbookCorrespondence, &rpt::lh::PrintGuestArrivals,
         &rpt::lh::PrintFoundItem, &rpt::lh::PrintMatchedItemSheet,
-        &rpt::obj::PrintDueBack,
-        &rpt::obj::PrintInventoryList, &rpt::obj::PrintRentalResults, &rpt::obj::PrintShoppingList,
-        &rpt::obj::PrintReservations, &rpt::obj::PrintReservationsByName, &rpt::obj::PrintUnavailability,
-        &rpt::obj::PrintWaitList, &rpt::lh::PrintSignUpSheet, &rpt::lh::PrintProviderSheets,
+        &rpt::lh::PrintSignUpSheet, &rpt::lh::PrintProviderSheets,
         &rpt::lh::PrintLocationSheets,
     };
     const auto named = [&](const ReportId& report) {
