@@ -5,6 +5,7 @@
 #include "platform/Commands.h"
 #include "platform/PagePreview.h"
 #include "printing/ContactSheetsUi.h"
+#include "printing/DeskListReportsUi.h"
 #include "printing/DeskSheetsUi.h"
 #include "printing/DirectoryReportsUi.h"
 #include "printing/EntryDocumentsUi.h"
@@ -46,6 +47,8 @@ void InstallPrinting() {
     InstallListReports();
     // The main window's two message lists.
     InstallMessageListReports();
+    // The rental window's, the reservation window's and the report writer's lists.
+    InstallDeskListReports();
     RegisterWindow(win::frmPrintObj, [](QWidget* owner) { return new frmPrintObj(owner); });
     RegisterWindow(win::frmPrintLH, [](QWidget* owner) { return new frmPrintLH(owner); });
     RegisterWindow(win::frmPrintPanel, [](QWidget* owner) { return new frmPrintPanel(owner); });

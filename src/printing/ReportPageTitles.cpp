@@ -14,6 +14,9 @@
 #include "requests/LogbookPrints.h"
 #include "requests/LostFoundPrints.h"
 #include "requests/QuickViewerPrints.h"
+#include "requests/RentalPrints.h"
+#include "requests/ReportWriterPrints.h"
+#include "requests/ReservationPrints.h"
 
 #include <QDate>
 #include <QLocale>
@@ -24,11 +27,13 @@ namespace {
 
 // A list report's titles: the report paper again (unless the report keeps the control's), the
 // first line in "Title" where it has one, a second line in its style where it has one, then
-// the table style without borders, in which a broken table resumes.
+// the table style without borders (unless the report keeps the style's), in which a broken
+// table resumes.
 struct Titles {
     std::optional<QString> first, second;
     QString secondStyle = QStringLiteral("SubTitle");
     bool paper = true;
+    bool noBorder = true;
 };
 void listTitles(PageModel& vp, const Titles& titles) {
     if (titles.paper) vp.setPaperSize(PaperOrDefault(App().Options.ReportPaperSize));
@@ -39,19 +44,42 @@ void listTitles(PageModel& vp, const Titles& titles) {
         vp.paragraph(*titles.second);
     }
     vp.applyStyle(QStringLiteral("GridTable"));
-    vp.setTableBorder(TableBorder::None);
+    if (titles.noBorder) vp.setTableBorder(TableBorder::None);
 }
 void listTitles(PageModel& vp, const QString& title, const std::optional<QString>& second) {
     listTitles(vp, Titles{title, second});
 }
 
-// A date given as "yyyy/mm/dd": its weekday, a comma and the short date; as it stands when
-// it is no date.
-QString weekdayAndDate(const QString& text) {
-    const QDate date = vb::parseDateText(text);
+// A date's weekday, a comma and the short date; the text as it stands when it is no date.
+QString weekdayAndDate(const QDate& date, const QString& text) {
     if (!date.isValid()) return text;
     const QLocale locale = QLocale::system();
     return locale.toString(date, QStringLiteral("dddd")) + QStringLiteral(", ") + locale.toString(date, QLocale::ShortFormat);
+}
+// The same of a date given as "yyyy/mm/dd".
+QString weekdayAndDate(const QString& text) { return weekdayAndDate(vb::parseDateText(text), text); }
+
+// A date box's date as a short date; its text as typed when it is no date.
+QString shortDate(const QDate& date, const QString& text) {
+    return date.isValid() ? QLocale::system().toString(date, QLocale::ShortFormat) : text;
+}
+
+// The reservation list and the dates searched: the second date only when its box reads
+// otherwise than the first.
+QString listAndDates(const ReservationListPrint& list) {
+    QString line = list.listName + QStringLiteral(" on ") + shortDate(list.fromDay, list.from);
+    if (list.through != list.from) line += QStringLiteral(" through ") + shortDate(list.throughDay, list.through);
+    return line;
+}
+
+// The inventory list's subtitle names the item tab it was printed from.
+std::optional<QString> itemTabTitle(const QString& frameIndex) {
+    switch (frameIndex.trimmed().toInt()) {
+    case 4: return QStringLiteral("Items Rented by the Hour");
+    case 5: return QStringLiteral("Items Rented by the Day");
+    case 6: return QStringLiteral("Inventory or Need-it-Now Items");
+    }
+    return std::nullopt;
 }
 
 QString lostFoundTitle(int list) {
@@ -139,6 +167,57 @@ const Entry kEntries[] = {
          const LogbookListPrint list = RequestedValue(rpt::obj::PrintLogbookList);
          listTitles(vp, QStringLiteral("Concierge Logbook List - Using ") + list.whichLog + QStringLiteral(" File"),
                     list.criteria);
+     }},
+    // The reservation window's lists.
+    {&rpt::obj::PrintReservations,
+     [](PageModel& vp, bool) { listTitles(vp, QStringLiteral("Reservations"), RequestedValue(rpt::obj::PrintReservations).criteria); }},
+    {&rpt::obj::PrintReservationsByName,
+     [](PageModel& vp, bool) {
+         listTitles(vp, QStringLiteral("Reservations"), RequestedValue(rpt::obj::PrintReservationsByName).criteria);
+     }},
+    {&rpt::obj::PrintUnavailability,
+     [](PageModel& vp, bool) {
+         listTitles(vp, QStringLiteral("Reservation Unavailability"),
+                    QStringLiteral("Unavailability for ") + listAndDates(RequestedValue(rpt::obj::PrintUnavailability)));
+     }},
+    {&rpt::obj::PrintWaitList,
+     [](PageModel& vp, bool) {
+         listTitles(vp, QStringLiteral("Reservation Wait List"),
+                    QStringLiteral("Requests for ") + listAndDates(RequestedValue(rpt::obj::PrintWaitList)));
+     }},
+    // The rental window's lists (its shopping list prints its own title, once).
+    {&rpt::obj::PrintDueBack,
+     [](PageModel& vp, bool) {
+         const RentalListPrint list = RequestedValue(rpt::obj::PrintDueBack);
+         listTitles(vp, QStringLiteral("Rental Items Due Back"),
+                    list.showAll ? QStringLiteral("All Dates have been selected")
+                                 : QStringLiteral("As of: ") + weekdayAndDate(list.listDay, list.listDate));
+     }},
+    {&rpt::obj::PrintInventoryList,
+     [](PageModel& vp, bool) {
+         listTitles(vp, QStringLiteral("Rental and Need-It-Now Items"),
+                    itemTabTitle(RequestedValue(rpt::obj::PrintInventoryList).frameIndex));
+     }},
+    {&rpt::obj::PrintRentalResults,
+     [](PageModel& vp, bool) {
+         const RentalListPrint list = RequestedValue(rpt::obj::PrintRentalResults);
+         listTitles(vp,
+                    list.category.isEmpty() ? QStringLiteral("Items Rented by Date")
+                                            : QStringLiteral("Items Rented by Date - ") + list.category,
+                    QStringLiteral("From ") + list.from + QStringLiteral(" Through ") + list.through);
+     }},
+    // The report writer's lists; the by-vendor list names its grouping column and keeps the
+    // table style's border.
+    {&rpt::obj::PrintVCLogs,
+     [](PageModel& vp, bool) {
+         listTitles(vp, QStringLiteral("The Logbook Report Writer List"), RequestedValue(rpt::obj::PrintVCLogs).criteria);
+     }},
+    {&rpt::obj::PrintVCLogsDE1,
+     [](PageModel& vp, bool) {
+         const ReportWriterPrint result = RequestedValue(rpt::obj::PrintVCLogsDE1);
+         listTitles(vp, Titles{QStringLiteral("The Logbook Report Writer List"),
+                               QStringLiteral("By ") + result.headings.value(result.groupColumn).remove(QLatin1Char(':')),
+                               QStringLiteral("SubTitle"), true, false});
      }},
 };
 

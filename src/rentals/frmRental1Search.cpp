@@ -234,6 +234,7 @@ RentalListPrint frmRental1::listPrintValue(int index) const {
     } else if (index == 1) {
         p.showAll = chkShowAll->isChecked();
         p.listDate = txtSelect[0]->text();
+        p.listDay = ReadDateText(p.listDate);
     } else if (index >= 4) {
         p.category = cboCategory[size_t(index)]->currentText();
         for (int i = 0; i < cboCategory[size_t(index)]->count(); ++i) p.categories << cboCategory[size_t(index)]->itemText(i);

@@ -5,6 +5,7 @@
 #include "requests/Report.h"
 #include "requests/frmPrintObj.h"
 
+#include <QDate>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,7 @@ struct RentalListPrint {
     QString from, through;      // the search's dates as typed
     bool showAll = false;       // the due-back list: every item out
     QString listDate;           // the due-back list's date as typed
+    QDate listDay;              // that date as the window reads it; invalid when it is no date
 };
 
 struct RentalReceiptPrint {

@@ -13,15 +13,17 @@
 
 namespace brv {
 
-// A result list as the window shows it: the column headings, the rows (the search's total
-// row last) and the criteria line of the title; for the unavailability and wait lists also
-// the list and the dates searched.
+// A result list as the window shows it: the column headings, the rows in the grid's order
+// and the criteria line of the title; for the unavailability and wait lists also the list and
+// the dates searched. The bookings list's total row reads "TOTAL:" in its fourth cell and
+// stands wherever the grid's sort put it.
 struct ReservationListPrint {
     QString criteria;
     QStringList headings;
     std::vector<QStringList> rows;
     QString listName;
-    QString from, through;  // as typed
+    QString from, through;        // as typed
+    QDate fromDay, throughDay;    // as the window reads them; invalid when no date
 };
 
 // A sign-up sheet: its name (the list whose bookings it prints), text (card numbers masked),

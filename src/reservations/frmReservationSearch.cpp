@@ -345,6 +345,8 @@ ReservationListPrint frmReservation::listPrintValue(int index) const {
         p.listName = cboCategoryU->currentText();
         p.from = txtSelect[3]->text();
         p.through = txtSelect[4]->text();
+        p.fromDay = ReadDateText(p.from);
+        p.throughDay = ReadDateText(p.through);
     }
     return p;
 }

@@ -34,10 +34,6 @@ TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYe
         &rpt::lh::PrintGroupItineraries, &rpt::lh::PrintGuestConfirmation,
         &rpt::lh::PrintGuestArrivals,
         &rpt::lh::PrintFoundItem, &rpt::lh::PrintMatchedItemSheet,
-        &rpt::obj::PrintDueBack,
-        &rpt::obj::PrintInventoryList, &rpt::obj::PrintRentalResults, &rpt::obj::PrintShoppingList,
-        &rpt::obj::PrintReservations, &rpt::obj::PrintReservationsByName, &rpt::obj::PrintUnavailability,
-        &rpt::obj::PrintWaitList,
     };
     const auto named = [&](const ReportId& report) {
         return std::any_of(notOfferedYet.begin(), notOfferedYet.end(), [&](const ReportId* r) { return *r == report; });

@@ -12,8 +12,8 @@
 #include "printing/PrintWindowUi.h"
 #include "requests/MainWindowSources.h"
 #include "requests/LogbookPrints.h"
-#include "requests/RentalPrints.h"
-#include "requests/frmPrintObj.h"
+#include "requests/LostFoundPrints.h"
+#include "requests/frmPrintLH.h"
 
 #include <QDialog>
 #include <gtest/gtest.h>
@@ -27,9 +27,9 @@ TEST(ProcessState, TheResetLeavesNothingOfATestBehind) {
     ASSERT_FALSE(installed.isEmpty());
 
     Launcher::add("frmStandIn", [](const WindowRequest& r) { return new QDialog(r.owner); });
-    Launcher::remove(win::frmPrintObj);
+    Launcher::remove(win::frmPrintLH);
     Commands::add(4711, [](QWidget*) {});
-    RegisterReport(rpt::obj::PrintShoppingList, [](PrintWindowBase&, const RentalListPrint&) {});
+    RegisterReport(rpt::lh::PrintMatchedItemSheet, [](PrintWindowBase&, const MatchedItemPrint&) {});
     MainWindowSources::setGroupNames([] { return std::vector<GroupName>{{"Smith Wedding", 1}}; });
     Clock::set(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
     SystemInfo::setComputerName("DESK-9");
@@ -39,7 +39,7 @@ TEST(ProcessState, TheResetLeavesNothingOfATestBehind) {
     ResetProcessState();
     EXPECT_EQ(Launcher::names(), installed);
     EXPECT_EQ(Commands::ids(), commands);
-    EXPECT_FALSE(ReportOffered(rpt::obj::PrintShoppingList)) << "the window is there again, the routine is not";
+    EXPECT_FALSE(ReportOffered(rpt::lh::PrintMatchedItemSheet)) << "the window is there again, the routine is not";
     // The groups area's reader is installed again, not a test's own.
     EXPECT_TRUE(MainWindowSources::hasGroupNames());
     EXPECT_TRUE(MainWindowSources::groupNames()->empty());

@@ -26,7 +26,6 @@
 #include "requests/LogbookPrints.h"
 #include "requests/LostFoundPrints.h"
 #include "requests/ProfilePrints.h"
-#include "requests/ReservationPrints.h"
 #include "requests/frmPrintLH.h"
 #include "requests/frmPrintObj.h"
 #include "requests/frmPrintPanel.h"
@@ -213,7 +212,7 @@ TEST_F(PrintWindowsTest, EachWindowRunsOnlyTheRegisteredNamesOfItsOwnTable) {
         {win::frmPrintObj, rpt::obj::PrintProfileList.text(), false, true, false},
         {win::frmPrintObj, "printlogbooklist", false, false, false},     // letter case counts
         {win::frmPrintObj, "PrintReservationsPB", false, false, false},  // no table holds it
-        {win::frmPrintObj, rpt::obj::PrintReservations.text(), false, false, false}, // in the table, no routine yet
+        {win::frmPrintObj, rpt::obj::PrintProfileReport.text(), false, false, false}, // in the table, its routine not linked here
         {win::frmPrintObj, rpt::lh::PrintContactD.text(), false, false, false},     // the letterhead printer's
         {win::frmPrintLH, rpt::lh::PrintContactD.text(), false, true, true},
         {win::frmPrintLH, rpt::lh::PrintContactD.text(), true, true, false},        // RTF only without MapPoint

@@ -22,6 +22,7 @@
 #include "support/AppSeed.h"
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
+#include "support/PrintCapture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -553,11 +554,12 @@ TEST_F(RentalWindowTest, TheSearchFillsItsTotalAndTheExtractWritesItsFile) {
     EXPECT_EQ(grid("grdSearch")->textMatrix(2, 7), "1234.50");
 }
 
-TEST_F(RentalWindowTest, PrintImagesAreHiddenUntilTheirRoutinesAndRequestTheirLists) {
+TEST_F(RentalWindowTest, PrintImagesShowWithTheirPrintWindowAndRequestTheirLists) {
     open();
-    // Only the receipt's routine is built so far.
-    for (int i = 0; i <= 6; ++i)
-        EXPECT_EQ(c<QToolButton>(QStringLiteral("imgPrint(%1)").arg(i))->isHidden(), i != 2) << i;
+    for (int i = 0; i <= 6; ++i) EXPECT_FALSE(c<QToolButton>(QStringLiteral("imgPrint(%1)").arg(i))->isHidden()) << i;
+    Launcher::remove(win::frmPrintObj);
+    open();
+    for (int i = 0; i <= 6; ++i) EXPECT_TRUE(c<QToolButton>(QStringLiteral("imgPrint(%1)").arg(i))->isHidden()) << i;
     printStandIns();
     open();
     EXPECT_FALSE(c<QToolButton>("imgPrint(4)")->isHidden());
@@ -576,22 +578,55 @@ TEST_F(RentalWindowTest, PrintImagesAreHiddenUntilTheirRoutinesAndRequestTheirLi
     w->tsTab_Click(2);
     capture();
     w->imgPrint_DblClick(4);
-    ASSERT_EQ(seen.size(), 3u);
+    w->tsTab_Click(5);
+    auto* category = c<QComboBox>("cboCategory(7)");
+    category->setCurrentIndex(category->findText("Beach"));
+    box("txtSelect(2)")->setText("2024/03/01");
+    box("txtSelect(3)")->setText("2024/03/05");
+    capture();
+    w->imgPrint_DblClick(0);
+    ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0].first, rpt::obj::PrintDueBack.text());
     EXPECT_EQ(seen[0].second.rows.size(), 1u);
     EXPECT_EQ(seen[0].second.listDate, ShortDateText(kToday));
+    EXPECT_EQ(seen[0].second.listDay, kToday);
     EXPECT_EQ(seen[1].first, rpt::obj::PrintShoppingList.text());
     EXPECT_EQ(seen[1].second.rows[0][0], "Toothbrush");
     EXPECT_EQ(seen[2].first, rpt::obj::PrintInventoryList.text());
     EXPECT_EQ(seen[2].second.frameIndex, "4");
     EXPECT_EQ(seen[2].second.rows.size(), 2u);
     EXPECT_EQ(seen[2].second.categories, (QStringList{"Beach", "Sports"}));
-    EXPECT_EQ(App().Print.ReportCaption, "Inventory List");
+    EXPECT_EQ(seen[3].first, rpt::obj::PrintRentalResults.text());
+    EXPECT_EQ(seen[3].second.category, "Beach");
+    EXPECT_EQ(seen[3].second.from, "2024/03/01");
+    EXPECT_EQ(seen[3].second.through, "2024/03/05");
+    EXPECT_EQ(App().Print.ReportCaption, "Rental Results");
 
     member({23});
     w->imgPrint_DblClick(4);
     EXPECT_EQ(lastMessage(), "You are not authorized to Print Rental Reports.");
-    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST_F(RentalWindowTest, TheShoppingListPrintsWhatIsBelowParWithTheQuantityRequired) {
+    RentalSeed seed(conn);
+    seed.item(InventoryItem, "Beach", "Sunscreen", {{"RentalCharge", 6}, {"Par", 5}, {"OnHand", 2}});
+    seed.item(InventoryItem, "Beach", "Cooler", {{"RentalCharge", 0}, {"Par", 4}, {"OnHand", 4}});  // at par
+    open();
+    QStringList rows;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* window = qobject_cast<PrintWindowBase*>(d);
+        EXPECT_TRUE(window);
+        if (!window) return 0;
+        EXPECT_EQ(FlowTitles(window->doc()), (QStringList{"Need-It-Now Shopping List", ""}));
+        const auto tables = FlowTables(window->doc());
+        EXPECT_EQ(tables.size(), 1u);
+        for (int r = 0; !tables.empty() && r < tables[0]->rows; ++r) rows << TableRow(*tables[0], r).join('|');
+        return 0;
+    });
+    w->imgPrint_DblClick(3);
+    EXPECT_EQ(rows, (QStringList{"Required|  Item Description|Par Level|On Hand ", "3|  Sunscreen|5|2", "2|  Toothbrush|5|3"}));
+    EXPECT_TRUE(ui->texts().filter("Error").isEmpty());
 }
 
 TEST_F(RentalWindowTest, CategoryTextsAndTheDefaultsAreSavedFromTheirPanels) {

@@ -18,6 +18,7 @@
 #include "reservations/frmWaitList.h"
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
+#include "support/PrintCapture.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -419,6 +420,39 @@ TEST_F(ReservationTabsTest, SheetsSaveUnderTheirKeyBehindTheCardGuard) {
     }
 }
 
+TEST_F(ReservationTabsTest, TheBookingsPrintUnderTheListsHeadersWithTheTotalRowLastAfterASortByPrice) {
+    const qint32 walk = ReservationSeed(conn).list("Walk", {{"ColumnHeader", "Departure"}, {"Option4", 1}});
+    book(walk, kDay, "Zorn", "Guide", "10:00 AM", 2);
+    book(walk, kDay, "Adams", "Guide", "11:00 AM", 10);
+    open();
+    w->tsTab_Click(2);
+    choose("cboCategory", "Walk");
+    // Each print through the report printer: its one table, row by row.
+    const auto printed = [&] {
+        QStringList rows;
+        ui->modalHandlers.push_back([&](QDialog* d) {
+            auto* window = qobject_cast<PrintWindowBase*>(d);
+            EXPECT_TRUE(window);
+            if (!window) return 0;
+            const auto tables = FlowTables(window->doc());
+            EXPECT_EQ(tables.size(), 1u);
+            for (int r = 0; !tables.empty() && r < tables[0]->rows; ++r) rows << TableRow(*tables[0], r).join('|');
+            return 0;
+        });
+        w->imgPrint_DblClick(0);
+        return rows;
+    };
+    const QString header = "Reservation Date|Reserved For|List Item|Departure|Number in Party";
+    EXPECT_EQ(printed(), QStringList{header}) << "before any search: the list's headers in full";
+    date(1, kDay);
+    w->cmdSearch_Click(0);
+    w->grdSearch_Click(4);  // as text "10.00" < "12.00" < "2.00": the total row among the bookings
+    ASSERT_EQ(grid("grdSearch")->textMatrix(2, 3), "TOTAL:");
+    EXPECT_EQ(printed(), (QStringList{header, "2026/12/20|Adams|Guide|11:00 AM|10.00", "2026/12/20|Zorn|Guide|10:00 AM|2.00",
+                                      "|||TOTAL:|12.00"}));
+    EXPECT_TRUE(ui->texts().filter("Error").isEmpty());
+}
+
 TEST_F(ReservationTabsTest, PrintRequestsCarryTheirValuesUnderTheBusyFlag) {
     std::vector<QString> reports;
     Launcher::add(win::frmPrintObj, [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
@@ -427,9 +461,9 @@ TEST_F(ReservationTabsTest, PrintRequestsCarryTheirValuesUnderTheBusyFlag) {
     RegisterReport(rpt::lh::PrintSignUpSheet, [](PrintWindowBase&, const SignUpSheetPrint&) {});
     book(tennis, kDay, "Johnson", "Court A", "07:00 AM", 25);
     open();
-    EXPECT_FALSE(c<QWidget>("imgPrint(0)")->isHidden());
-    for (const char* hidden : {"imgPrint(1)", "imgPrint(2)", "imgPrint(3)", "imgPrint(4)"})
-        EXPECT_TRUE(c<QWidget>(hidden)->isHidden()) << hidden;
+    for (const char* shown : {"imgPrint(0)", "imgPrint(2)", "imgPrint(3)", "imgPrint(4)"})
+        EXPECT_FALSE(c<QWidget>(shown)->isHidden()) << shown;
+    EXPECT_TRUE(c<QWidget>("imgPrint(1)")->isHidden()) << "the list with a page break on its items has no report";
     w->tsTab_Click(2);
     choose("cboCategory", "Tennis");
     date(1, kDay);
@@ -442,13 +476,30 @@ TEST_F(ReservationTabsTest, PrintRequestsCarryTheirValuesUnderTheBusyFlag) {
         return 0;
     });
     w->imgPrint_DblClick(0);
-    w->imgPrint_DblClick(2);  // no routine: nothing
     EXPECT_EQ(reports, std::vector<QString>{rpt::obj::PrintReservations.text()});
     EXPECT_EQ(App().Print.ReportCaption, "Reservations");
     EXPECT_EQ(value.criteria, c<QLabel>("lblHeader")->text());
     ASSERT_EQ(value.rows.size(), 2u);
     EXPECT_EQ(value.rows[0][1], "Johnson");
     EXPECT_EQ(value.rows[1][3], "TOTAL:");
+
+    // The wait list carries the list and both dates, as typed and as read.
+    w->tsTab_Click(4);
+    choose("cboCategoryU", "Tennis");
+    date(3, kDay);
+    box("txtSelect(4)")->setText("not a date");
+    ui->modalHandlers.push_back([&](QDialog*) {
+        value = RequestedValue(rpt::obj::PrintWaitList);
+        return 0;
+    });
+    w->imgPrint_DblClick(3);
+    EXPECT_EQ(App().Print.ReportName, rpt::obj::PrintWaitList.text());
+    EXPECT_EQ(value.listName, "Tennis");
+    EXPECT_EQ(value.from, ShortDateText(vb::parseDateText(kDay)));
+    EXPECT_EQ(value.fromDay, vb::parseDateText(kDay));
+    EXPECT_EQ(value.through, "not a date");
+    EXPECT_FALSE(value.throughDay.isValid());
+    const size_t printsBefore = ui->modalsShown.size();
 
     // The sheet print: numbers masked first, a sheet chosen or not; the request with a sheet.
     App().Options.CardProtectionOn = true;
@@ -457,7 +508,7 @@ TEST_F(ReservationTabsTest, PrintRequestsCarryTheirValuesUnderTheBusyFlag) {
     text->setPlainText("Deposit on 4111 1111 1111 1111 only");
     w->cmdPrint_Click();
     EXPECT_EQ(text->toPlainText(), "Deposit on xxxxxxxxxxxx1111 only");
-    EXPECT_EQ(ui->modalsShown.size(), 1u) << "no sheet chosen: no print";
+    EXPECT_EQ(ui->modalsShown.size(), printsBefore) << "no sheet chosen: no print";
     execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('SignUp', 'Tennis')");
     w->tsTab_Click(1);
     w->tsTab_Click(7);

@@ -1,0 +1,68 @@
+#include "printing/DeskListReportsUi.h"
+
+#include "app/AppState.h"
+#include "app/OptionState.h"
+#include "common/DeskPictures.h"
+#include "printing/DeskListReports.h"
+#include "printing/PrintWindowUi.h"
+
+#include <QPixmap>
+#include <optional>
+
+namespace brv {
+
+namespace {
+
+// The same check mark the lists of the main window show for a completed entry.
+const QImage& checkMark() {
+    static const QImage mark = DeskIcon(Picture::Check).pixmap(12, 12).toImage();
+    return mark;
+}
+
+// A list on the report paper in the orientation given (none: as the print control stands).
+template <typename Value>
+void registerList(const Report<Value>& report, std::optional<PageOrientation> orientation,
+                  void (*layOut)(PageModel&, const Value&)) {
+    RegisterReport(report, [orientation, layOut](PrintWindowBase& w, const Value& value) {
+        ReportFrame frame(w, App().Options.ReportPaperSize, orientation);
+        frame.start();
+        layOut(frame.vp, value);
+        frame.finish();
+    });
+}
+
+void registerWithCheckMarks(const Report<ReportWriterPrint>& report,
+                            void (*layOut)(PageModel&, const ReportWriterPrint&, const QImage&)) {
+    RegisterReport(report, [layOut](PrintWindowBase& w, const ReportWriterPrint& value) {
+        ReportFrame frame(w, App().Options.ReportPaperSize, PageOrientation::Landscape);
+        frame.start();
+        layOut(frame.vp, value, checkMark());
+        frame.finish();
+    });
+}
+
+} // namespace
+
+void InstallDeskListReports() {
+    // The due-back list takes its page set-up before its first page.
+    RegisterReport(rpt::obj::PrintDueBack, [](PrintWindowBase& w, const RentalListPrint& value) {
+        ReportFrame frame(w, App().Options.ReportPaperSize);
+        frame.vp.applyStyle(QStringLiteral("Header"));
+        frame.start();
+        LayOutDueBack(frame.vp, value);
+        frame.finish();
+    });
+    registerList(rpt::obj::PrintRentalResults, PageOrientation::Landscape, LayOutRentalResults);
+    registerList(rpt::obj::PrintInventoryList, PageOrientation::Landscape, LayOutInventoryList);
+    registerList(rpt::obj::PrintShoppingList, std::nullopt, LayOutShoppingList);
+
+    registerList(rpt::obj::PrintReservations, std::nullopt, LayOutReservations);
+    registerList(rpt::obj::PrintReservationsByName, PageOrientation::Landscape, LayOutReservationsByName);
+    registerList(rpt::obj::PrintUnavailability, std::nullopt, LayOutUnavailability);
+    registerList(rpt::obj::PrintWaitList, std::nullopt, LayOutWaitList);
+
+    registerWithCheckMarks(rpt::obj::PrintVCLogs, LayOutReportWriterList);
+    registerWithCheckMarks(rpt::obj::PrintVCLogsDE1, LayOutReportWriterByVendor);
+}
+
+} // namespace brv
