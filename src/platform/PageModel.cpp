@@ -13,6 +13,9 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace brv {
 
@@ -1100,7 +1103,28 @@ QImage RenderPageImage(const Page& page, double dpi) {
     return image;
 }
 
+namespace {
+
+// Qt's PDF engine takes and frees buffers of some ten megabytes for every page it compresses.
+// With the C library's defaults the heap's top is handed back to the system after each page and
+// faulted in again for the next, which made the writing of a long list several times slower.
+// While a PDF is written the heap keeps that much spare at its top; afterwards the default
+// returns and the next free gives the memory back.
+class KeepHeapTopWhileWriting {
+public:
+#if defined(__GLIBC__)
+    KeepHeapTopWhileWriting() { mallopt(M_TOP_PAD, 64 * 1024 * 1024); }
+    ~KeepHeapTopWhileWriting() { mallopt(M_TOP_PAD, kDefaultTopPad); }
+
+private:
+    static constexpr int kDefaultTopPad = 128 * 1024;
+#endif
+};
+
+} // namespace
+
 bool WritePdf(const std::vector<Page>& pages, const QString& path, QString* error) {
+    const KeepHeapTopWhileWriting keepHeapTop;
     std::vector<Page> blank;
     const std::vector<Page>* source = &pages;
     if (pages.empty()) {
