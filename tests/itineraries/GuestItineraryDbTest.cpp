@@ -459,11 +459,10 @@ TEST_F(LetterheadItineraryTest, EveryRunHasTheLogoOnItsFirstPageAlsoAfterDamaged
         for (int run = 0; run < 2; ++run) {
             SCOPED_TRACE(run == 0 ? "preview" : "RTF");
             ASSERT_GE(w.doc().pageCount(), 2);
-            EXPECT_EQ(logos(w.doc(), 0), 1u);
+            ASSERT_EQ(logos(w.doc(), 0), 1u);
             EXPECT_EQ(test::Pictures(w.doc().pages()[0])[0]->rect.topLeft(), QPointF(720, 288));
             EXPECT_EQ(logos(w.doc(), 1), 0u);
             // Later pages start where the logo's top would be.
-            const QStringList second = test::BodyTexts(w.doc().pages()[1]);
             for (const PageItem& i : w.doc().pages()[1].items)
                 if (i.kind == PageItem::Text) {
                     EXPECT_NEAR(i.rect.top(), 288, 150) << i.text.toStdString();
