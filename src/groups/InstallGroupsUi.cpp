@@ -3,11 +3,14 @@
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
+#include "groups/GroupItineraryUi.h"
 #include "groups/frmGroupLog.h"
 #include "groups/frmGroups.h"
 #include "groups/frmGroupsD.h"
 #include "platform/Clock.h"
+#include "printing/PrintWindowUi.h"
 #include "requests/CommandIds.h"
+#include "requests/GroupPrints.h"
 #include "requests/MainWindowPlacesUi.h"
 #include "requests/frmGroups.h"
 #include "security/Rights.h"
@@ -49,6 +52,7 @@ void InstallGroups() {
         return out;
     });
     SetGroupsComboReader(GetTheGroupsCombo);
+    RegisterReport(rpt::lh::PrintGroupItinerary, PrintGroupItinerary);
 }
 
 } // namespace brv

@@ -39,6 +39,8 @@ void InstallItineraries() {
     RegisterWindow(win::frmItineraryGI, [](QWidget* owner, const QString& guestId) { return new frmItineraryGI(guestId, owner); });
     RegisterWindow(win::frmItinText, [](QWidget* owner) { return new frmItinText(owner); });
     RegisterReport(rpt::obj::PrintGuestItinerary, PrintGuestItinerary);
+    RegisterReport(rpt::lh::PrintGuestItinerary, PrintLetterheadItinerary);
+    RegisterReport(rpt::lh::PrintGroupItineraries, PrintGroupItineraries);
     SetGroupItineraryReader([](qint32 groupId) -> std::optional<GroupItinerariesPrint> {
         GroupItineraries found = GetGroupItineraries(groupId);
         if (!found.hasEntries) return std::nullopt;

@@ -102,6 +102,7 @@ PanelValues ReadPanelValues(const QString& text, const std::vector<QString>& cap
         if (at.found < 0) continue;
         if (at.end < 0) {
             read.rows.push_back({caption, kDamagedData});
+            read.damaged = true;
             from = text.size();
             continue;
         }

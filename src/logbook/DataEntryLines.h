@@ -83,6 +83,7 @@ struct PanelValue {
 struct PanelValues {
     int captionsFound = 0;        // the captions occurring anywhere in the text: the rows a document keeps for them
     std::vector<PanelValue> rows; // the values read, in caption order
+    bool damaged = false;         // the last row read is a caption without its line end
 };
 // Blank captions are passed over.
 PanelValues ReadPanelValues(const QString& text, const std::vector<QString>& captions);

@@ -848,6 +848,30 @@ void PageModel::setCellAlign(const CellSpan& span, int code) {
         for (int c = c1; c <= c2; ++c) m_table->cells[size_t(r - 1) * size_t(m_table->cols) + size_t(c - 1)].align = code;
 }
 
+void PageModel::setCellItalic(const CellSpan& span, bool on) {
+    int r1, r2, c1, c2;
+    if (!cellsOf(QStringLiteral("CellItalic"), span, &r1, &r2, &c1, &c2)) return;
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c) m_table->cells[size_t(r - 1) * size_t(m_table->cols) + size_t(c - 1)].italic = on;
+}
+
+void PageModel::setCellUnderline(const CellSpan& span, bool on) {
+    int r1, r2, c1, c2;
+    if (!cellsOf(QStringLiteral("CellUnderline"), span, &r1, &r2, &c1, &c2)) return;
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c) m_table->cells[size_t(r - 1) * size_t(m_table->cols) + size_t(c - 1)].underline = on;
+}
+
+void PageModel::setCellColSpan(int row, int col, int cols) {
+    TableCell* cell = tableCell(QStringLiteral("CellColSpan"), row, col);
+    if (!cell) return;
+    if (cols < 1 || col + cols - 1 > m_table->cols) {
+        soft(QStringLiteral("CellColSpan"), QStringLiteral("Cell off the table"));
+        return;
+    }
+    cell->colSpan = cols;
+}
+
 void PageModel::setCellPicture(int row, int col, const QImage& picture) {
     TableCell* cell = tableCell(QStringLiteral("CellPicture"), row, col);
     if (!cell) return;
@@ -915,6 +939,17 @@ void PageModel::endTable() {
     layoutTable(table);
 }
 
+std::vector<int> TableRowSpans(const TableData& table, int row) {
+    std::vector<int> spans(size_t(table.cols), 1);
+    for (int c = 0; c < table.cols; ++c) {
+        if (spans[size_t(c)] == 0) continue;
+        const int n = std::clamp(table.cell(row, c).colSpan, 1, table.cols - c);
+        spans[size_t(c)] = n;
+        for (int k = 1; k < n; ++k) spans[size_t(c + k)] = 0;
+    }
+    return spans;
+}
+
 void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
     const TableData& t = *table;
     std::vector<double> xs(size_t(t.cols) + 1, t.left);
@@ -929,6 +964,7 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
     std::vector<CellLines> cells(size_t(t.cols));
     const double baseLine = metricsOf(t.font).lineSpacing();
     for (int r = 0; r < t.rows; ++r) {
+        const std::vector<int> spans = TableRowSpans(t, r);
         double need = baseLine;
         for (int c = 0; c < t.cols; ++c) {
             const TableCell& cell = t.cell(r, c);
@@ -936,13 +972,18 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
             cl.font = t.font;
             if (cell.bold) cl.font.bold = *cell.bold;
             if (cell.fontSize) cl.font.size = *cell.fontSize;
-            Measure& fm = metricsOf(cl.font);
-            const double inner = std::max(15.0, t.colWidths[size_t(c)] - 2 * kCellPadX);
+            if (cell.italic) cl.font.italic = *cell.italic;
+            if (cell.underline) cl.font.underline = *cell.underline;
             cl.widths.clear();
+            cl.lines.clear();
+            cl.next = 0;
+            cl.lineHeight = baseLine;
+            if (spans[size_t(c)] == 0) continue;
+            Measure& fm = metricsOf(cl.font);
+            const double inner = std::max(15.0, xs[size_t(c + spans[size_t(c)])] - xs[size_t(c)] - 2 * kCellPadX);
             cl.lines = cell.text.isEmpty() ? QStringList() : wrapText(cell.text, fm, inner, &cl.widths);
             cl.lineHeight = fm.lineSpacing();
             cl.ascent = fm.ascent();
-            cl.next = 0;
             need = std::max(need, cl.lines.size() * cl.lineHeight);
             if (!cell.picture.isNull()) need = std::max(need, cell.picture.height() * kTwipsPerPixel);
         }
@@ -964,9 +1005,10 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
             }
             Page& page = m_pages.back();
             for (int c = 0; c < t.cols; ++c) {
+                if (spans[size_t(c)] == 0) continue;
                 const TableCell& cell = t.cell(r, c);
                 CellLines& cl = cells[size_t(c)];
-                const QRectF box(xs[size_t(c)], m_y, t.colWidths[size_t(c)], fragment);
+                const QRectF box(xs[size_t(c)], m_y, xs[size_t(c + spans[size_t(c)])] - xs[size_t(c)], fragment);
                 if (cell.backColor.isValid()) {
                     PageItem fill;
                     fill.kind = PageItem::Fill;

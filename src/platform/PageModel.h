@@ -133,6 +133,9 @@ struct TableCell {
     QImage picture;
     int pictureAlign = 0;
     std::optional<int> align; // cell alignment code
+    std::optional<bool> italic, underline;
+    // The columns the cell takes from its own on; the cells it covers print nothing.
+    int colSpan = 1;
 };
 
 // A table as it was ended: its own settings, frozen.
@@ -146,6 +149,10 @@ struct TableData {
     double left = 0;                 // twips from the page's left edge
     const TableCell& cell(int r, int c) const { return cells[size_t(r) * size_t(cols) + size_t(c)]; }
 };
+
+// The columns each cell of a table row (from 0) takes: a merged cell its span, the cells it
+// covers 0, every other cell 1.
+std::vector<int> TableRowSpans(const TableData& table, int row);
 
 struct FlowBlock {
     enum Kind { Paragraph, PageBreak, Table };
@@ -261,6 +268,10 @@ public:
     void setCellBackColor(const CellSpan& span, const QColor& color);
     void setCellFontSize(const CellSpan& span, double points);
     void setCellAlign(const CellSpan& span, int code);
+    void setCellItalic(const CellSpan& span, bool on);
+    void setCellUnderline(const CellSpan& span, bool on);
+    // Merges a cell with the columns to its right: `cols` columns in all (1 undoes it).
+    void setCellColSpan(int row, int col, int cols);
     void setCellPicture(int row, int col, const QImage& picture);
     void setCellPictureAlign(int row, int col, int code);
     void setRowHeight(const QString& length);

@@ -189,21 +189,26 @@ private:
         for (int r = 0; r < t.rows; ++r) {
             out += "\\trowd\\trgaph60\\trleft" + QByteArray::number(tw(left));
             if (t.rowHeight > 0) out += "\\trrh" + QByteArray::number(tw(t.rowHeight));
+            // A merged cell is one cell as wide as the columns it takes.
+            const std::vector<int> spans = TableRowSpans(t, r);
             double x = left;
-            for (int c = 0; c < t.cols; ++c) {
+            for (int c = 0; c < t.cols; c += spans[size_t(c)]) {
                 const TableCell& cell = t.cell(r, c);
                 if (cell.backColor.isValid()) out += "\\clcbpat" + QByteArray::number(colorIndex(cell.backColor));
                 if (t.border == TableBorder::Ruled)
                     out += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
-                x += t.colWidths[size_t(c)];
+                for (int k = 0; k < spans[size_t(c)]; ++k) x += t.colWidths[size_t(c + k)];
                 out += "\\cellx" + QByteArray::number(tw(x));
             }
             out += "\n";
             for (int c = 0; c < t.cols; ++c) {
+                if (spans[size_t(c)] == 0) continue;
                 const TableCell& cell = t.cell(r, c);
                 FontSpec font = t.font;
                 if (cell.bold) font.bold = *cell.bold;
                 if (cell.fontSize) font.size = *cell.fontSize;
+                if (cell.italic) font.italic = *cell.italic;
+                if (cell.underline) font.underline = *cell.underline;
                 out += "\\pard\\plain\\intbl" + alignCode(cell.align ? CellAlignOf(*cell.align) : HAlign::Left) + " ";
                 if (!cell.picture.isNull()) out += picture(cell.picture);
                 out += "{" + fontCodes(font) + RtfEscape(cell.text) + "}\\cell\n";

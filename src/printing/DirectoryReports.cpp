@@ -6,6 +6,7 @@
 #include "platform/PageModel.h"
 #include "platform/Vb.h"
 #include "printing/LabelTable.h"
+#include "printing/LetterheadPage.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -258,7 +259,18 @@ void LayOutEventDetails(PageModel& vp, const EventDetailsPrint& value) {
 }
 
 void LayOutGroupDetails(PageModel& vp, const GroupDetailsPrint& value) {
-    vp.applyStyle(kGridTable);
+    // On letterhead the text keeps to the letterhead margins, which a style would take back to
+    // those it was recorded with.
+    const auto style = [&](const QString& name) {
+        vp.applyStyle(name);
+        if (value.letterhead) SetLetterheadMargins(vp, LetterheadMargins::Letter);
+    };
+    const QString tableStyle = value.letterhead ? QStringLiteral("Table") : kGridTable;
+    if (value.letterhead) {
+        style(QStringLiteral("Title"));
+        vp.paragraph(QStringLiteral("Group\\Convention Details"));
+    }
+    style(tableStyle);
     const QStringList& f = value.fields;
     const QStringList labels = {"Group Name:",    "Attendees:",     "Arrival Date:",  "Departure Date:", "Group Contact:",
                                 "Meeting Planner:", "Group Manager:", "Sales Manager:", "Notes:"};
@@ -269,7 +281,7 @@ void LayOutGroupDetails(PageModel& vp, const GroupDetailsPrint& value) {
     vp.endTable();
     if (value.meetings.empty()) return;
 
-    vp.applyStyle(kNormal);
+    style(kNormal);
     vp.paragraph(QString());
     vp.paragraph(QString());
     vp.setFontBold(true);
@@ -277,7 +289,7 @@ void LayOutGroupDetails(PageModel& vp, const GroupDetailsPrint& value) {
     vp.setFontBold(false);
     vp.paragraph(QString());
     vp.paragraph(QString());
-    vp.applyStyle(kGridTable);
+    style(tableStyle);
     const int rows = 1 + int(value.meetings.size());
     vp.startTable();
     vp.setTableCols(5);
@@ -286,7 +298,7 @@ void LayOutGroupDetails(PageModel& vp, const GroupDetailsPrint& value) {
     for (int c = 0; c < 5; ++c) vp.setColWidth(c + 1, QString::fromLatin1(widths[c]));
     vp.setTableBorder(TableBorder::None);
     vp.setCellBold(CellSpan::rows(1, 1, 1, 5), true);
-    const char* headings[] = {"Date:", "Time:", "End:", "What:", "Where:"};
+    const char* headings[] = {"Date:", value.letterhead ? "Start:" : "Time:", "End:", "What:", "Where:"};
     for (int c = 0; c < 5; ++c) vp.setCellText(1, c + 1, QString::fromLatin1(headings[c]));
     for (int i = 0; i < int(value.meetings.size()); ++i) {
         const QStringList& m = value.meetings[size_t(i)];

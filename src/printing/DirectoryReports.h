@@ -64,6 +64,8 @@ QString HandoutInfoLine(Handout kind, const QStringList& row, bool letterhead);
 // ---- Detail sheets ----
 
 void LayOutEventDetails(PageModel& vp, const EventDetailsPrint& value);
+// The group's sheet; on letterhead under its own title, inside the letterhead margins and with
+// the meetings' start column headed as such.
 void LayOutGroupDetails(PageModel& vp, const GroupDetailsPrint& value);
 // A price as the event sheet prints it: without thousands separators, two decimals, no
 // leading zero; a text that is no number as it stands.

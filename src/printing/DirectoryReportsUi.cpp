@@ -92,6 +92,17 @@ void InstallDirectoryReports() {
 
     registerSheet(rpt::obj::PrintEventEntry, LayOutEventDetails);
     registerSheet(rpt::obj::PrintGroupDetails, LayOutGroupDetails);
+    // On letterhead the sheet draws the logo on its first page itself.
+    RegisterReport(rpt::lh::PrintGroupDetails, [](PrintWindowBase& w, const GroupDetailsPrint& value) {
+        ReportFrame frame(w, App().Options.LetterheadPaperSize);
+        SetLetterheadMargins(frame.vp, LetterheadMargins::Letter);
+        frame.start();
+        if (App().Options.UseLHLogoFlag) DrawLetterheadLogo({frame.vp, w.picLogo});
+        GroupDetailsPrint sheet = value;
+        sheet.letterhead = true;
+        LayOutGroupDetails(frame.vp, sheet);
+        frame.finish();
+    });
 }
 
 } // namespace brv

@@ -36,7 +36,9 @@ void InstallPrinting() {
     RegisterReport(rpt::panel::PrintScreenImage, [](PrintWindowBase& w) { static_cast<frmPrintPanel&>(w).PrintScreenImage(); });
     RegisterReport(rpt::lh::PrintLetter, PrintLetter);
     RegisterReport(rpt::lh::PrintPreview, PrintPreview);
-    SetPageEventHook(win::frmPrintLH, [](PrintWindowBase& w) { DrawPageHeading({w.doc(), w.picLogo, w.OnFirstPage, w.SheetCount}); });
+    SetPageEventHook(win::frmPrintLH, [](PrintWindowBase& w) {
+        DrawPageHeading({w.doc(), w.picLogo, w.OnFirstPage, w.SheetCount, &w.FirstPageDone});
+    });
     InstallEntryDocuments();
     InstallDeskSheets();
     InstallContactSheets();

@@ -8,6 +8,8 @@
 #include "printing/PrintOutput.h"
 #include "requests/ContactPrints.h"
 #include "requests/EventPrints.h"
+#include "requests/GroupPrints.h"
+#include "requests/ItineraryPrints.h"
 #include "requests/LogbookPrints.h"
 #include "requests/ProfilePrints.h"
 #include "requests/ReservationPrints.h"
@@ -102,6 +104,45 @@ void signUpSheetPage(const LetterheadPage& page) {
     ApplySheetStyle(page.vp, QStringLiteral("Normal"));
 }
 
+// The itineraries tell their first page from the later ones by the window's mark, which the
+// page event sets once it has started a page and the report frame clears at the run's end.
+bool firstPageDone(const LetterheadPage& page) { return page.firstPageDone && *page.firstPageDone; }
+void markFirstPageDone(const LetterheadPage& page) {
+    if (page.firstPageDone) *page.firstPageDone = true;
+}
+
+// A guest's itinerary: where the desk prints its logo, the logo on the first page with the
+// text below it, and the text of later pages from where the logo's top would be.
+void guestItineraryPage(const LetterheadPage& page) {
+    SetLetterheadPaper(page.vp);
+    if (App().Options.UseLHLogoFlag) {
+        if (!firstPageDone(page)) {
+            DrawLetterheadLogo(page);
+            MoveBelowLogo(page);
+        } else {
+            page.vp.setCurrentY(passedTwips(App().Options.LogoPlacement.top));
+        }
+    }
+    markFirstPageDone(page);
+}
+
+// A group's itineraries, and a group's own: the logo on every page where the desk prints it;
+// the first page in the table style without borders, the later ones below the logo's place.
+void groupItineraryPage(const LetterheadPage& page) {
+    SetLetterheadPaper(page.vp);
+    if (App().Options.UseLHLogoFlag) DrawLetterheadLogo(page);
+    if (!firstPageDone(page)) {
+        // The style would take the page back to the margins it was recorded with.
+        page.vp.applyStyle(QStringLiteral("Table"));
+        SetLetterheadMargins(page.vp, LetterheadMargins::Letter);
+        page.vp.setTableBorder(TableBorder::None);
+    } else {
+        MoveBelowLogo(page);
+        page.vp.paragraph(QString());
+    }
+    markFirstPageDone(page);
+}
+
 struct Entry {
     const ReportId* report;
     void (*draw)(const LetterheadPage&);
@@ -112,6 +153,9 @@ const Entry kEntries[] = {
     {&rpt::lh::PrintContactD, contactPage},
     {&rpt::lh::PrintContactExtras, contactExtrasPage},
     {&rpt::lh::PrintContactGL, contactPage},
+    {&rpt::lh::PrintGroupItineraries, groupItineraryPage},
+    {&rpt::lh::PrintGroupItinerary, groupItineraryPage},
+    {&rpt::lh::PrintGuestItinerary, guestItineraryPage},
     {&rpt::lh::PrintEventContinuous, handoutPage<rpt::lh::PrintEventContinuous>},
     {&rpt::lh::PrintEventHeadliner, handoutPage<rpt::lh::PrintEventHeadliner>},
     {&rpt::lh::PrintEventFuture, handoutPage<rpt::lh::PrintEventFuture>},

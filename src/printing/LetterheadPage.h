@@ -21,6 +21,9 @@ struct LetterheadPage {
     bool onFirstPage = false;
     // The window's sheet count: while a location sheet is laid out, its place in the list.
     int sheetCount = 0;
+    // The window's mark that an itinerary's first page is done: the page event sets it after
+    // the first page it starts; none outside a window.
+    bool* firstPageDone = nullptr;
 };
 
 // The page event: runs the entry of the report being laid out (App().Print.ReportName, letter

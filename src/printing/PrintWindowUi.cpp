@@ -281,6 +281,8 @@ ReportFrame::ReportFrame(PrintWindowBase& window, std::optional<int> paperSize, 
 ReportFrame::~ReportFrame() {
     vp.setExportFile(QString());
     vp.setExportFormat(ExportFormat::None);
+    // Also after a failed run, so that a re-run starts again with a first page.
+    m_window.FirstPageDone = false;
 }
 
 void ReportFrame::start() { vp.startDoc(); }

@@ -92,7 +92,7 @@ public:
     bool RtfMode = false;        // while "Create RTF" runs the report again
     bool ClipboardUsed = false;  // "Create RTF" put the logo on the clipboard
     bool OnFirstPage = false;    // set by a routine around the start of its document
-    bool FirstPageDone = false;  // set by the letterhead page event after page 1 of itineraries
+    bool FirstPageDone = false;  // set by the letterhead page event after page 1 of itineraries; the frame clears it
     int SheetCount = 0;          // the location sheets' count
 
     // Commands.
@@ -132,7 +132,7 @@ private:
 // work folder's "Export.rtf"; the paper and the orientation where the report sets them;
 // preview off when printing directly. finish() prints (or shows the preview), ends the
 // document and, in RTF mode, opens the export file. Whatever way the routine leaves, the
-// export is switched off again.
+// export is switched off again and the window's first-page mark cleared.
 class ReportFrame {
 public:
     ReportFrame(PrintWindowBase& window, std::optional<int> paperSize, std::optional<PageOrientation> orientation = {});

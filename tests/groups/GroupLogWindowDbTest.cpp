@@ -337,15 +337,15 @@ TEST_F(GroupLogWindowTest, DeleteAsksThenRemovesTheTemplate) {
     EXPECT_EQ(control<QLineEdit>(w.get(), "txtLogName")->text(), "");
 }
 
-TEST_F(GroupLogWindowTest, TheItineraryIsRequestedForTheGroupOnceItsRoutineExists) {
+TEST_F(GroupLogWindowTest, TheItineraryIsRequestedForTheGroup) {
     GroupLogRequest printed;
     Launcher::add(win::frmPrintLH, [&](const WindowRequest& r) -> QWidget* {
         printed = RequestedValue(rpt::lh::PrintGroupItinerary);
         return new QDialog(r.owner);
     });
     ui->modalHandlers.push_back([](QDialog*) { return 1; });
-    EXPECT_TRUE(control<QToolButton>(open().get(), "imgItinerary")->isHidden());
-    RegisterReport(rpt::lh::PrintGroupItinerary, [](PrintWindowBase&, const GroupLogRequest&) {});
+    // Offered: the groups area registers its routine.
+    ASSERT_TRUE(ReportOffered(rpt::lh::PrintGroupItinerary));
     auto w = open();
     EXPECT_FALSE(control<QToolButton>(w.get(), "imgItinerary")->isHidden());
     w->imgItinerary_Click();

@@ -465,10 +465,6 @@ TEST_F(ItineraryWindowsTest, TheGroupWindowPrintsItsGuestsItineraries) {
     const qint32 none = g.group("No Entries", "2026/06/01", "2026/06/05");
     entry("Smith", "John", "Dinner", "2026/06/02", {{"GroupID", group}});
     entry("Adams", "Amy", "Dinner", "2026/06/03", {{"GroupID", group}});
-    {
-        frmGroupsD d({group, {}});
-        EXPECT_TRUE(control<QToolButton>(d, "imgItinerary")->isHidden()) << "not offered before its print routine";
-    }
     GroupItinerariesPrint value;
     QString caption;
     RegisterReport(rpt::lh::PrintGroupItineraries, [&](PrintWindowBase&, const GroupItinerariesPrint& v) {

@@ -121,6 +121,7 @@ TEST(DataEntryLines, APrintedPanelReadsEachCaptionAfterTheLineBeforeIt) {
         std::vector<QString> captions;
         int found;
         Rows rows;
+        bool damaged = false;
     } cases[] = {
         {"in design order, any letter case",
          "restaurant Harbour Grill\r\nTIME 19:30\r\nBed & Breakfast Yes\r\n (AB 2026/12/13 09:30)", design, 3,
@@ -131,14 +132,17 @@ TEST(DataEntryLines, APrintedPanelReadsEachCaptionAfterTheLineBeforeIt) {
          "Pick a Time later\r\nTime 19:30\r\n", {"Time"}, 1, {{"Time", "later"}}},
         {"no line end behind a caption: damaged, and the rest of the text is taken",
          "Restaurant Harbour Grill\r\nnotes about Time and Bed & Breakfast", design, 3,
-         {{"Restaurant", "Harbour Grill"}, {"Time", kDamagedData}}},
-        {"a caption that ends the text", "Restaurant", {"Restaurant"}, 1, {{"Restaurant", kDamagedData}}},
+         {{"Restaurant", "Harbour Grill"}, {"Time", kDamagedData}}, true},
+        {"a caption that ends the text", "Restaurant", {"Restaurant"}, 1, {{"Restaurant", kDamagedData}}, true},
         {"blank captions are free slots", "Time 19:30\r\n", {" ", "", "Time"}, 1, {{"Time", "19:30"}}},
         {"nothing found", "Just a note", design, 0, {}},
+        // The window's own mark, stored as a value with its line end, is no damage.
+        {"the mark stored as a value", "Time ** Damaged Data\r\n", {"Time"}, 1, {{"Time", kDamagedData}}},
     };
     for (const auto& c : cases) {
         const PanelValues read = ReadPanelValues(c.text, c.captions);
         EXPECT_EQ(read.captionsFound, c.found) << c.what;
+        EXPECT_EQ(read.damaged, c.damaged) << c.what;
         Rows rows;
         for (const PanelValue& v : read.rows) rows.emplace_back(v.caption, v.value);
         EXPECT_EQ(rows, c.rows) << c.what;

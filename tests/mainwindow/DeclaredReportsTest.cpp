@@ -29,9 +29,7 @@ using namespace brv;
 TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYet) {
     ResetProcessState();
     const std::vector<const ReportId*> notOfferedYet = {
-        &rpt::lh::PrintGroupDetails,
-        &rpt::lh::PrintGroupItinerary, &rpt::lh::PrintGuestItinerary,
-        &rpt::lh::PrintGroupItineraries, &rpt::lh::PrintGuestConfirmation,
+        &rpt::lh::PrintGuestConfirmation,
         &rpt::lh::PrintGuestArrivals,
         &rpt::lh::PrintFoundItem, &rpt::lh::PrintMatchedItemSheet,
     };

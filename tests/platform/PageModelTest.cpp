@@ -300,6 +300,38 @@ TEST(PageModel, TablesTooWideAreScaledDownNeverCutAndLongCellsWrap) {
     EXPECT_EQ(joined.join("").remove(' '), QString("the last column's text, which must still be on the paper").remove(' '));
 }
 
+TEST(PageModel, AMergedCellTakesTheWidthOfItsColumnsAndCoversTheirCells) {
+    PageModel m;
+    m.startDoc();
+    m.setTableBorder(TableBorder::None);
+    m.startTable();
+    m.setTableCols(3);
+    m.setTableRows(2);
+    for (int c = 1; c <= 3; ++c) m.setColWidth(c, "1in");
+    m.setCellText(1, 1, "a merged heading");
+    m.setCellText(1, 2, "covered");
+    m.setCellText(1, 3, "right");
+    m.setCellColSpan(1, 1, 2);
+    m.setCellItalic(CellSpan::cell(1, 1), true);
+    m.setCellUnderline(CellSpan::cell(1, 1), true);
+    m.setCellText(2, 2, "plain");
+    m.setCellColSpan(2, 3, 2);  // past the last column: skipped
+    m.endTable();
+    ASSERT_EQ(m.softFailures().size(), 1u);
+    const PageItem* heading = findText(m, "a merged heading");
+    ASSERT_TRUE(heading) << "one line in two inches, not wrapped in one";
+    EXPECT_TRUE(heading->font.italic && heading->font.underline);
+    EXPECT_FALSE(findText(m, "covered"));
+    EXPECT_NEAR(findText(m, "right")->rect.left() - heading->rect.left(), 2 * 1440, 1);
+    EXPECT_FALSE(findText(m, "plain")->font.italic);
+
+    const QByteArray rtf = RtfDocument(m);
+    EXPECT_TRUE(rtf.contains("\\cellx2880\\cellx4320\n")) << "the first row: two cells";
+    EXPECT_TRUE(rtf.contains("\\cellx1440\\cellx2880\\cellx4320\n")) << "the second: three";
+    EXPECT_TRUE(rtf.contains("\\i\\ul a merged heading"));
+    EXPECT_FALSE(rtf.contains("covered"));
+}
+
 TEST(PageModel, PicturesTakeTheirOwnSizeFifteenTwipsAPixel) {
     struct Case {
         const char* width;

@@ -2,7 +2,7 @@
 // over: the search lists (columns, closed contacts, the telephone and fax headings, titles on
 // every page of a long list, a landscape PDF), the entertainment handouts (event lines by
 // style, price, time and dark days, the heading block once per page, the logo, a two-page
-// PDF) and the event and group detail sheets.
+// PDF) and the event and group detail sheets, the group's also on letterhead.
 #include "app/AppState.h"
 #include "app/OptionKeys.h"
 #include "app/OptionState.h"
@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLocale>
+#include <QPushButton>
 #include <QRegularExpression>
 
 using namespace brv;
@@ -369,6 +370,54 @@ TEST_F(DirectoryReportsTest, TheDetailSheetsPrintEveryLabelAndTheirFormats) {
                 EXPECT_EQ(test::TableRow(*t[1], 0), (QStringList{"Date:", "Time:", "End:", "What:", "Where:"}));
                 EXPECT_EQ(test::TableRow(*t[1], 1), (QStringList{"Fri, 3/05", "09:00 AM", "10:00 AM", "Keynote", "Ballroom"}));
             }
+        });
+    }
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('\n').toStdString();
+}
+
+TEST_F(DirectoryReportsTest, TheGroupSheetOnLetterheadHasItsTitleAndTheLogoOnItsFirstPageOnly) {
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(App().DatabaseFolder + "picBVLogo.gif", "PNG"));
+    GroupDetailsPrint group{{"Acme Sales", "40", shortDate(QDate(2004, 3, 4)), "next spring", "Ann", "Bob", "Carl", "Dee"},
+                            "Line 1\nLine 2",
+                            {},
+                            true};
+    const QString arrival = QLocale::system().toString(QDate(2004, 3, 4), QLocale::LongFormat);
+    struct Case {
+        const char* name;
+        int meetings;
+        bool logoOption;
+        int pages;
+    };
+    const Case cases[] = {{"no meetings, the logo", 0, true, 1}, {"three meetings, no logo", 3, false, 1},
+                          {"a schedule over two pages", 60, true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App().Options.UseLHLogoFlag = c.logoOption;
+        group.meetings.clear();
+        for (int i = 0; i < c.meetings; ++i)
+            group.meetings.push_back({shortDate(QDate(2004, 5, 12)), "09:00 AM", "10:00 AM", QString("Session %1").arg(i + 1), "Hall"});
+        request(rpt::lh::PrintGroupDetails, group, [&](PrintWindowBase& w) {
+            if (c.pages == 1) ASSERT_EQ(w.doc().pageCount(), 1);
+            else ASSERT_GE(w.doc().pageCount(), c.pages);
+            EXPECT_EQ(test::FlowTitles(w.doc()), QStringList{"Group\\Convention Details"});
+            const auto t = test::FlowTables(w.doc());
+            ASSERT_EQ(t.size(), c.meetings ? 2u : 1u);
+            EXPECT_EQ(t[0]->rows, 9);
+            EXPECT_EQ(t[0]->font, (FontSpec{"Georgia", 11})) << "the letter font of the table style";
+            EXPECT_EQ(t[0]->left, 1440) << "inside the letterhead margins";
+            EXPECT_EQ(test::TableRow(*t[0], 2), (QStringList{"Arrival Date:", arrival}));
+            EXPECT_EQ(test::TableRow(*t[0], 3), (QStringList{"Departure Date:", "next spring"}));
+            EXPECT_EQ(test::TableRow(*t[0], 8), (QStringList{"Notes:", "Line 1\nLine 2"}));
+            if (c.meetings) {
+                EXPECT_EQ(t[1]->rows, c.meetings + 1);
+                EXPECT_EQ(test::TableRow(*t[1], 0), (QStringList{"Date:", "Start:", "End:", "What:", "Where:"}));
+                EXPECT_EQ(test::TableRow(*t[1], 1), (QStringList{"Wed, 5/12", "09:00 AM", "10:00 AM", "Session 1", "Hall"}));
+            }
+            for (const Page& page : w.doc().pages())
+                EXPECT_EQ(test::Pictures(page).size(), c.logoOption && page.number == 1 ? 1u : 0u) << page.number;
+            EXPECT_FALSE(w.cmdRTF->isVisibleTo(&w));
         });
     }
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('\n').toStdString();
