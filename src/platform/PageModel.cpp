@@ -496,6 +496,11 @@ double PageModel::bodyTop(const Page& page) const {
     return std::max(page.marginTop, box.top + box.height + kHeadingGap);
 }
 
+QSizeF PageModel::pageSize() const {
+    if (m_pages.empty() || !m_docOpen) return orientedSize(m_settings, m_orientation);
+    return m_pages.back().size;
+}
+
 double PageModel::pageBottom() const {
     if (m_pages.empty() || !m_docOpen) return orientedSize(m_settings, m_orientation).height() - m_settings.marginBottom;
     const Page& page = m_pages.back();
@@ -750,6 +755,19 @@ void PageModel::drawPicture(const QImage& picture, double leftTwips, double topT
     m_pages.back().items.push_back(std::move(item));
 }
 
+void PageModel::drawLine(double x1, double y1, double x2, double y2) {
+    ensureDoc();
+    // A rule is a box of no width or no height: a line across or down the page.
+    if (x1 != x2 && y1 != y2) {
+        soft(QStringLiteral("Line"), QStringLiteral("Only lines across or down the page"));
+        return;
+    }
+    PageItem item;
+    item.kind = PageItem::Rule;
+    item.rect = QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
+    m_pages.back().items.push_back(std::move(item));
+}
+
 // ---- Tables ----
 
 void PageModel::startTable() {
@@ -859,6 +877,17 @@ void PageModel::setCellPictureAlign(int row, int col, int code) {
     if (TableCell* cell = tableCell(QStringLiteral("CellPictureAlign"), row, col)) cell->pictureAlign = code;
 }
 
+void PageModel::setCellSpan(int row, int col, int rowSpan, int colSpan) {
+    TableCell* cell = tableCell(QStringLiteral("CellSpan"), row, col);
+    if (!cell) return;
+    if (rowSpan < 1 || colSpan < 1 || row + rowSpan - 1 > m_table->rows || col + colSpan - 1 > m_table->cols) {
+        soft(QStringLiteral("CellSpan"), QStringLiteral("Cell off the table"));
+        return;
+    }
+    cell->rowSpan = rowSpan;
+    cell->colSpan = colSpan;
+}
+
 void PageModel::setRowHeight(const QString& text) {
     if (!m_table) {
         soft(QStringLiteral("RowHeight"), QStringLiteral("No table is open"));
@@ -879,6 +908,21 @@ void PageModel::endTable() {
     table->rows = open->rows;
     table->cols = open->cols;
     table->cells = std::move(open->cells);
+    // The cells a span covers, with spans cut back to the table (its rows may have been cut
+    // after the span was set); a covered cell's own span counts for nothing.
+    for (int r = 0; r < table->rows; ++r)
+        for (int c = 0; c < table->cols; ++c) {
+            TableCell& owner = table->cells[size_t(r) * size_t(table->cols) + size_t(c)];
+            if (owner.covered) {
+                owner.rowSpan = owner.colSpan = 1;
+                continue;
+            }
+            owner.rowSpan = std::min(owner.rowSpan, table->rows - r);
+            owner.colSpan = std::min(owner.colSpan, table->cols - c);
+            for (int rr = r; rr < r + owner.rowSpan; ++rr)
+                for (int cc = c; cc < c + owner.colSpan; ++cc)
+                    if (rr != r || cc != c) table->cells[size_t(rr) * size_t(table->cols) + size_t(cc)].covered = true;
+        }
     table->rowHeight = open->rowHeight;
     table->border = m_settings.tableBorder;
     table->font = m_settings.font;
@@ -922,28 +966,56 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
         std::vector<double> widths;
         double lineHeight = 0, ascent = 0;
         size_t next = 0;
+        bool spansRows = false; // laid out whole in its first row
+    };
+    // A cell spanning rows, by its column: its last row, the height its text still needs
+    // and its box's width.
+    struct RowSpan {
+        int firstRow = -1, lastRow = -1;
+        double remaining = 0, width = 0;
+        QColor backColor;
     };
     std::vector<CellLines> cells(size_t(t.cols));
+    std::vector<RowSpan> spans(size_t(t.cols));
     const double baseLine = metricsOf(t.font).lineSpacing();
+    auto ruleAt = [](Page& page, const QRectF& box) {
+        PageItem rule;
+        rule.kind = PageItem::Rule;
+        rule.rect = box;
+        page.items.push_back(std::move(rule));
+    };
     for (int r = 0; r < t.rows; ++r) {
         double need = baseLine;
         for (int c = 0; c < t.cols; ++c) {
             const TableCell& cell = t.cell(r, c);
             CellLines& cl = cells[size_t(c)];
+            cl.lines.clear();
+            cl.widths.clear();
+            cl.next = 0;
+            cl.spansRows = false;
+            if (cell.covered) continue;
             cl.font = t.font;
             if (cell.bold) cl.font.bold = *cell.bold;
             if (cell.fontSize) cl.font.size = *cell.fontSize;
             Measure& fm = metricsOf(cl.font);
-            const double inner = std::max(15.0, t.colWidths[size_t(c)] - 2 * kCellPadX);
-            cl.widths.clear();
+            const double width = xs[size_t(c + cell.colSpan)] - xs[size_t(c)];
+            const double inner = std::max(15.0, width - 2 * kCellPadX);
             cl.lines = cell.text.isEmpty() ? QStringList() : wrapText(cell.text, fm, inner, &cl.widths);
             cl.lineHeight = fm.lineSpacing();
             cl.ascent = fm.ascent();
-            cl.next = 0;
-            need = std::max(need, cl.lines.size() * cl.lineHeight);
-            if (!cell.picture.isNull()) need = std::max(need, cell.picture.height() * kTwipsPerPixel);
+            double cellNeed = cl.lines.size() * cl.lineHeight;
+            if (!cell.picture.isNull()) cellNeed = std::max(cellNeed, cell.picture.height() * kTwipsPerPixel);
+            if (cell.rowSpan > 1) {
+                cl.spansRows = true;
+                spans[size_t(c)] = {r, r + cell.rowSpan - 1, cellNeed + 2 * kCellPadY, width, cell.backColor};
+                continue;
+            }
+            need = std::max(need, cellNeed);
         }
         double rowHeight = std::max(need + 2 * kCellPadY, t.rowHeight);
+        // The last row of a span takes what its text needs beyond the rows above.
+        for (const RowSpan& span : spans)
+            if (span.lastRow == r) rowHeight = std::max(rowHeight, span.remaining);
         bool first = true;
         bool more = true;
         while (more) {
@@ -955,16 +1027,37 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
             if (rowHeight > room && room > 2 * kCellPadY + baseLine) {
                 fragment = room;
                 for (const CellLines& cl : cells) {
+                    if (cl.spansRows) continue;
                     const size_t fits = size_t(std::max(1.0, std::floor((room - 2 * kCellPadY) / cl.lineHeight)));
                     if (cl.lines.size() - cl.next > fits) more = true;
                 }
             }
             Page& page = m_pages.back();
+            // The boxes of cells spanning rows: filled on every row they cover, outlined
+            // around the whole span.
+            for (RowSpan& span : spans) {
+                if (span.firstRow < 0 || r < span.firstRow || r > span.lastRow) continue;
+                const qsizetype c = &span - spans.data();
+                const QRectF box(xs[size_t(c)], m_y, span.width, fragment);
+                if (span.backColor.isValid()) {
+                    PageItem fill;
+                    fill.kind = PageItem::Fill;
+                    fill.rect = box;
+                    fill.color = span.backColor;
+                    page.items.push_back(std::move(fill));
+                }
+                if (t.border != TableBorder::Ruled) continue;
+                ruleAt(page, QRectF(box.topLeft(), box.bottomLeft()));
+                ruleAt(page, QRectF(box.topRight(), box.bottomRight()));
+                if (r == span.firstRow && first) ruleAt(page, QRectF(box.topLeft(), box.topRight()));
+                if (r == span.lastRow && !more) ruleAt(page, QRectF(box.bottomLeft(), box.bottomRight()));
+            }
             for (int c = 0; c < t.cols; ++c) {
                 const TableCell& cell = t.cell(r, c);
+                if (cell.covered) continue;
                 CellLines& cl = cells[size_t(c)];
-                const QRectF box(xs[size_t(c)], m_y, t.colWidths[size_t(c)], fragment);
-                if (cell.backColor.isValid()) {
+                const QRectF box(xs[size_t(c)], m_y, xs[size_t(c + cell.colSpan)] - xs[size_t(c)], fragment);
+                if (cell.backColor.isValid() && !cl.spansRows) {
                     PageItem fill;
                     fill.kind = PageItem::Fill;
                     fill.rect = box;
@@ -987,7 +1080,7 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
                 double y = m_y + kCellPadY;
                 int drawn = 0;
                 while (cl.next < size_t(cl.lines.size()) &&
-                       (!more || drawn == 0 || y + cl.lineHeight <= box.bottom() - kCellPadY + 0.5)) {
+                       (!more || cl.spansRows || drawn == 0 || y + cl.lineHeight <= box.bottom() - kCellPadY + 0.5)) {
                     ++drawn;
                     const double w = cl.widths[cl.next];
                     const QString& text = cl.lines[qsizetype(cl.next++)];
@@ -1005,13 +1098,10 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
                     }
                     y += cl.lineHeight;
                 }
-                if (t.border == TableBorder::Ruled) {
-                    PageItem rule;
-                    rule.kind = PageItem::Rule;
-                    rule.rect = box;
-                    page.items.push_back(std::move(rule));
-                }
+                if (t.border == TableBorder::Ruled && !cl.spansRows) ruleAt(page, box);
             }
+            for (RowSpan& span : spans)
+                if (span.firstRow >= 0 && r >= span.firstRow && r <= span.lastRow) span.remaining -= fragment;
             m_y += fragment;
             m_pageHasContent = true;
             rowHeight -= fragment;

@@ -133,6 +133,10 @@ struct TableCell {
     QImage picture;
     int pictureAlign = 0;
     std::optional<int> align; // cell alignment code
+    // A cell spanning rows or columns lays its text out over all of them; the cells it
+    // covers print nothing.
+    int rowSpan = 1, colSpan = 1;
+    bool covered = false;
 };
 
 // A table as it was ended: its own settings, frozen.
@@ -246,10 +250,15 @@ public:
     void setCurrentY(double twips);
     // The bottom of the content area of the page being laid out.
     double pageBottom() const;
+    // The size of the paper in force, as oriented, in twips.
+    QSizeF pageSize() const;
     // A picture at a place on the current page; width and height are percentages of its own
     // size ("88%") or lengths. The text position does not move.
     void drawPicture(const QImage& picture, double leftTwips, double topTwips, const QString& width = QStringLiteral("100%"),
                      const QString& height = QStringLiteral("100%"));
+    // A straight line between two points of the current page, in twips. The text position
+    // does not move.
+    void drawLine(double x1, double y1, double x2, double y2);
 
     // ---- Tables ----
     void startTable();
@@ -263,6 +272,10 @@ public:
     void setCellAlign(const CellSpan& span, int code);
     void setCellPicture(int row, int col, const QImage& picture);
     void setCellPictureAlign(int row, int col, int code);
+    // Merges the cell with those to its right (colSpan columns) and below (rowSpan rows). A
+    // cell spanning rows lays its text out from its first row; the last of its rows grows
+    // when the text needs more than the rows give.
+    void setCellSpan(int row, int col, int rowSpan, int colSpan);
     void setRowHeight(const QString& length);
     // Lays the table out at the current position, onto new pages as far as needed.
     void endTable();

@@ -183,6 +183,23 @@ private:
                QByteArray::number(tw(image.height() * kTwipsPerPixel)) + "\n" + png.toHex() + "}";
     }
 
+    // The merge marks of a row's cells: the first cell of a span and the cells it covers,
+    // across and down.
+    static std::vector<QByteArray> mergeCodes(const TableData& t, int row) {
+        std::vector<QByteArray> codes(size_t(t.cols));
+        for (int r = 0; r <= row; ++r)
+            for (int c = 0; c < t.cols; ++c) {
+                const TableCell& owner = t.cell(r, c);
+                if (owner.covered || (owner.rowSpan == 1 && owner.colSpan == 1) || r + owner.rowSpan <= row) continue;
+                for (int cc = c; cc < c + owner.colSpan; ++cc) {
+                    QByteArray& code = codes[size_t(cc)];
+                    if (owner.rowSpan > 1) code += r == row ? "\\clvmgf" : "\\clvmrg";
+                    if (owner.colSpan > 1) code += cc == c ? "\\clmgf" : "\\clmrg";
+                }
+            }
+        return codes;
+    }
+
     QByteArray table(const TableData& t) {
         QByteArray out;
         const double left = t.left - m_sectionLeft;
@@ -190,8 +207,10 @@ private:
             out += "\\trowd\\trgaph60\\trleft" + QByteArray::number(tw(left));
             if (t.rowHeight > 0) out += "\\trrh" + QByteArray::number(tw(t.rowHeight));
             double x = left;
+            const std::vector<QByteArray> merges = mergeCodes(t, r);
             for (int c = 0; c < t.cols; ++c) {
                 const TableCell& cell = t.cell(r, c);
+                out += merges[size_t(c)];
                 if (cell.backColor.isValid()) out += "\\clcbpat" + QByteArray::number(colorIndex(cell.backColor));
                 if (t.border == TableBorder::Ruled)
                     out += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";

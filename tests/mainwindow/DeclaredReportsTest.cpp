@@ -31,9 +31,7 @@ TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYe
     const std::vector<const ReportId*> notOfferedYet = {
         &rpt::lh::PrintGroupDetails,
         &rpt::lh::PrintGroupItinerary, &rpt::lh::PrintGuestItinerary,
-        &rpt::lh::PrintGroupItineraries, &rpt::lh::PrintGuestConfirmation,
-        &rpt::lh::PrintGuestArrivals,
-        &rpt::lh::PrintFoundItem, &rpt::lh::PrintMatchedItemSheet,
+        &rpt::lh::PrintGroupItineraries,
         &rpt::obj::PrintDueBack,
         &rpt::obj::PrintInventoryList, &rpt::obj::PrintRentalResults, &rpt::obj::PrintShoppingList,
         &rpt::obj::PrintReservations, &rpt::obj::PrintReservationsByName, &rpt::obj::PrintUnavailability,
