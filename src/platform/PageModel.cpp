@@ -296,6 +296,7 @@ struct PageModel::OpenTable {
     std::vector<std::optional<double>> widths;
     std::vector<TableCell> cells;
     double rowHeight = 0;
+    bool exactRowHeight = false;
     void resize(int newRows, int newCols) {
         std::vector<TableCell> resized(size_t(newRows) * size_t(newCols));
         for (int r = 0; r < std::min(rows, newRows); ++r)
@@ -888,12 +889,15 @@ void PageModel::setCellSpan(int row, int col, int rowSpan, int colSpan) {
     cell->colSpan = colSpan;
 }
 
-void PageModel::setRowHeight(const QString& text) {
+void PageModel::setRowHeight(const QString& text, bool exact) {
     if (!m_table) {
         soft(QStringLiteral("RowHeight"), QStringLiteral("No table is open"));
         return;
     }
-    if (auto v = length(QStringLiteral("RowHeight"), text)) m_table->rowHeight = *v;
+    if (auto v = length(QStringLiteral("RowHeight"), text)) {
+        m_table->rowHeight = *v;
+        m_table->exactRowHeight = exact && *v > 0;
+    }
 }
 
 void PageModel::endTable() {
@@ -924,6 +928,7 @@ void PageModel::endTable() {
                     if (rr != r || cc != c) table->cells[size_t(rr) * size_t(table->cols) + size_t(cc)].covered = true;
         }
     table->rowHeight = open->rowHeight;
+    table->exactRowHeight = open->exactRowHeight;
     table->border = m_settings.tableBorder;
     table->font = m_settings.font;
     table->left = m_settings.marginLeft;
@@ -1012,10 +1017,10 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
             }
             need = std::max(need, cellNeed);
         }
-        double rowHeight = std::max(need + 2 * kCellPadY, t.rowHeight);
+        double rowHeight = t.exactRowHeight ? t.rowHeight : std::max(need + 2 * kCellPadY, t.rowHeight);
         // The last row of a span takes what its text needs beyond the rows above.
         for (const RowSpan& span : spans)
-            if (span.lastRow == r) rowHeight = std::max(rowHeight, span.remaining);
+            if (span.lastRow == r && !t.exactRowHeight) rowHeight = std::max(rowHeight, span.remaining);
         bool first = true;
         bool more = true;
         while (more) {
@@ -1079,7 +1084,8 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
                 const HAlign align = cell.align ? CellAlignOf(*cell.align) : HAlign::Left;
                 double y = m_y + kCellPadY;
                 int drawn = 0;
-                while (cl.next < size_t(cl.lines.size()) &&
+                const double end = cl.spansRows ? box.top() + cell.rowSpan * t.rowHeight : box.bottom();
+                while (cl.next < size_t(cl.lines.size()) && (!t.exactRowHeight || y < end) &&
                        (!more || cl.spansRows || drawn == 0 || y + cl.lineHeight <= box.bottom() - kCellPadY + 0.5)) {
                     ++drawn;
                     const double w = cl.widths[cl.next];

@@ -145,6 +145,7 @@ struct TableData {
     std::vector<double> colWidths;   // twips, resolved (scaled to the page when too wide)
     std::vector<TableCell> cells;    // row-major
     double rowHeight = 0;            // twips, 0: as the text needs
+    bool exactRowHeight = false;     // every row keeps rowHeight; else it is the least
     TableBorder border = TableBorder::Ruled;
     FontSpec font;
     double left = 0;                 // twips from the page's left edge
@@ -276,7 +277,9 @@ public:
     // cell spanning rows lays its text out from its first row; the last of its rows grows
     // when the text needs more than the rows give.
     void setCellSpan(int row, int col, int rowSpan, int colSpan);
-    void setRowHeight(const QString& length);
+    // The least height of every row; exact: every row keeps that height, and a text taller
+    // than it prints only the lines that start inside the row.
+    void setRowHeight(const QString& length, bool exact = false);
     // Lays the table out at the current position, onto new pages as far as needed.
     void endTable();
     bool tableOpen() const { return m_table != nullptr; }

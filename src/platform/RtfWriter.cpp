@@ -205,7 +205,8 @@ private:
         const double left = t.left - m_sectionLeft;
         for (int r = 0; r < t.rows; ++r) {
             out += "\\trowd\\trgaph60\\trleft" + QByteArray::number(tw(left));
-            if (t.rowHeight > 0) out += "\\trrh" + QByteArray::number(tw(t.rowHeight));
+            // A negative height is an exact one.
+            if (t.rowHeight > 0) out += "\\trrh" + QByteArray::number(tw(t.exactRowHeight ? -t.rowHeight : t.rowHeight));
             double x = left;
             const std::vector<QByteArray> merges = mergeCodes(t, r);
             for (int c = 0; c < t.cols; ++c) {

@@ -65,13 +65,14 @@ void LayOutFoundItem(PageModel& vp, const FoundItemPrint& item) {
     const double lowerRow = rounded((height - 500) / 2 / 22);
     const double half = rounded(page.width() / 2);
 
+    // Rows of fixed height, so that the two tables fill the one page whatever the font.
     vp.startTable();
     vp.setTableCols(3);
     vp.setTableRows(8);
     vp.setColWidth(1, twips(rounded(0.2 * width)));
     vp.setColWidth(2, twips(rounded(0.3 * width)));
     vp.setColWidth(3, twips(rounded(0.5 * width)));
-    vp.setRowHeight(twips(upperRow));
+    vp.setRowHeight(twips(upperRow), true);
     vp.setCellSpan(1, 1, 1, 3);
     vp.setCellAlign(CellSpan::cell(1, 1), kCellCentred);
     vp.setCellFontSize(CellSpan::cell(1, 1), 16);
@@ -109,7 +110,7 @@ void LayOutFoundItem(PageModel& vp, const FoundItemPrint& item) {
     vp.setTableCols(1);
     vp.setTableRows(22);
     vp.setColWidth(1, twips(width));
-    vp.setRowHeight(twips(lowerRow));
+    vp.setRowHeight(twips(lowerRow), true);
     vp.setTableBorder(TableBorder::None);
     vp.setCellText(4, 1, QStringLiteral("Return Information:"));
     vp.setCellText(6, 1, QStringLiteral("Date Returned: ") + QString(30, QLatin1Char('_')));

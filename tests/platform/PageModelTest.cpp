@@ -393,12 +393,26 @@ TEST(PageModel, SpannedCellsLayTheirTextOverTheCellsTheyCoverAndLinesAreRules) {
     EXPECT_EQ(rule.rect, QRectF(1080, 7920, 10080, 0));
     m.setPaperSize(9);
     EXPECT_EQ(m.pageSize(), QSizeF(12240, 15840)) << "the page being laid out";
-    // The RTF marks the merges.
+    // Rows of an exact height keep it; of a taller text only the lines starting inside print.
+    m.startTable();
+    m.setTableCols(1);
+    m.setTableRows(2);
+    m.setRowHeight("300", true);
+    m.setCellText(1, 1, "first\nsecond\nthird");
+    m.setCellText(2, 1, "next");
+    m.endTable();
+    const PageItem* first = findText(m, "first");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(findText(m, "next")->rect.top(), first->rect.top() + 300);
+    EXPECT_FALSE(findText(m, "third"));
+    EXPECT_TRUE(m.flow().back().table->exactRowHeight);
+    // The RTF marks the merges and the exact height.
     const QByteArray rtf = RtfDocument(m);
     EXPECT_EQ(rtf.count("\\clmgf"), 1);
     EXPECT_EQ(rtf.count("\\clmrg"), 2);
     EXPECT_EQ(rtf.count("\\clvmgf"), 1);
     EXPECT_EQ(rtf.count("\\clvmrg"), 2);
+    EXPECT_TRUE(rtf.contains("\\trrh-300"));
 }
 
 TEST(PageModel, SoftFailuresSkipOneStepAndTheReportGoesOn) {
