@@ -206,6 +206,40 @@ QPageLayout pdfLayout(const Page& page) {
                        QMarginsF(0, 0, 0, 0));
 }
 
+void addRule(Page& page, const QRectF& box) {
+    PageItem rule;
+    rule.kind = PageItem::Rule;
+    rule.rect = box;
+    page.items.push_back(std::move(rule));
+}
+
+// A table cell spanning rows, by its column: its first and last row, the height its text
+// still needs and its box's width.
+struct TableRowSpan {
+    int firstRow = -1, lastRow = -1;
+    double remaining = 0, width = 0;
+    QColor backColor;
+};
+
+// The box of a cell spanning rows on one of its rows: filled on every row it covers, outlined
+// around the whole span (its top on its first row, its bottom where its last row ends).
+void drawSpanBox(Page& page, const TableRowSpan& span, int row, const QRectF& box, TableBorder border, bool rowStarts,
+                 bool rowEnds) {
+    if (span.firstRow < 0 || row < span.firstRow || row > span.lastRow) return;
+    if (span.backColor.isValid()) {
+        PageItem fill;
+        fill.kind = PageItem::Fill;
+        fill.rect = box;
+        fill.color = span.backColor;
+        page.items.push_back(std::move(fill));
+    }
+    if (border != TableBorder::Ruled) return;
+    addRule(page, QRectF(box.topLeft(), box.bottomLeft()));
+    addRule(page, QRectF(box.topRight(), box.bottomRight()));
+    if (row == span.firstRow && rowStarts) addRule(page, QRectF(box.topLeft(), box.topRight()));
+    if (row == span.lastRow && rowEnds) addRule(page, QRectF(box.bottomLeft(), box.bottomRight()));
+}
+
 } // namespace
 
 // ---- Lengths, paper, alignment ------------------------------------------------------------
@@ -973,22 +1007,9 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
         size_t next = 0;
         bool spansRows = false; // laid out whole in its first row
     };
-    // A cell spanning rows, by its column: its last row, the height its text still needs
-    // and its box's width.
-    struct RowSpan {
-        int firstRow = -1, lastRow = -1;
-        double remaining = 0, width = 0;
-        QColor backColor;
-    };
     std::vector<CellLines> cells(size_t(t.cols));
-    std::vector<RowSpan> spans(size_t(t.cols));
+    std::vector<TableRowSpan> spans(size_t(t.cols));
     const double baseLine = metricsOf(t.font).lineSpacing();
-    auto ruleAt = [](Page& page, const QRectF& box) {
-        PageItem rule;
-        rule.kind = PageItem::Rule;
-        rule.rect = box;
-        page.items.push_back(std::move(rule));
-    };
     for (int r = 0; r < t.rows; ++r) {
         double need = baseLine;
         for (int c = 0; c < t.cols; ++c) {
@@ -1019,7 +1040,7 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
         }
         double rowHeight = t.exactRowHeight ? t.rowHeight : std::max(need + 2 * kCellPadY, t.rowHeight);
         // The last row of a span takes what its text needs beyond the rows above.
-        for (const RowSpan& span : spans)
+        for (const TableRowSpan& span : spans)
             if (span.lastRow == r && !t.exactRowHeight) rowHeight = std::max(rowHeight, span.remaining);
         bool first = true;
         bool more = true;
@@ -1038,25 +1059,8 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
                 }
             }
             Page& page = m_pages.back();
-            // The boxes of cells spanning rows: filled on every row they cover, outlined
-            // around the whole span.
-            for (RowSpan& span : spans) {
-                if (span.firstRow < 0 || r < span.firstRow || r > span.lastRow) continue;
-                const qsizetype c = &span - spans.data();
-                const QRectF box(xs[size_t(c)], m_y, span.width, fragment);
-                if (span.backColor.isValid()) {
-                    PageItem fill;
-                    fill.kind = PageItem::Fill;
-                    fill.rect = box;
-                    fill.color = span.backColor;
-                    page.items.push_back(std::move(fill));
-                }
-                if (t.border != TableBorder::Ruled) continue;
-                ruleAt(page, QRectF(box.topLeft(), box.bottomLeft()));
-                ruleAt(page, QRectF(box.topRight(), box.bottomRight()));
-                if (r == span.firstRow && first) ruleAt(page, QRectF(box.topLeft(), box.topRight()));
-                if (r == span.lastRow && !more) ruleAt(page, QRectF(box.bottomLeft(), box.bottomRight()));
-            }
+            for (size_t c = 0; c < spans.size(); ++c)
+                drawSpanBox(page, spans[c], r, QRectF(xs[c], m_y, spans[c].width, fragment), t.border, first, !more);
             for (int c = 0; c < t.cols; ++c) {
                 const TableCell& cell = t.cell(r, c);
                 if (cell.covered) continue;
@@ -1104,9 +1108,9 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
                     }
                     y += cl.lineHeight;
                 }
-                if (t.border == TableBorder::Ruled && !cl.spansRows) ruleAt(page, box);
+                if (t.border == TableBorder::Ruled && !cl.spansRows) addRule(page, box);
             }
-            for (RowSpan& span : spans)
+            for (TableRowSpan& span : spans)
                 if (span.firstRow >= 0 && r >= span.firstRow && r <= span.lastRow) span.remaining -= fragment;
             m_y += fragment;
             m_pageHasContent = true;

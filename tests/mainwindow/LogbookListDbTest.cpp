@@ -703,12 +703,12 @@ TEST_F(LogbookListTest, RightClickOffersTheConfirmationOfTheRow) {
     searchAll();
     std::vector<QString> shown;
     window->popupMenu = [&](QMenu* menu, QAction* item) { shown.push_back(menu->objectName() + "/" + item->objectName()); };
+    Launcher::remove("frmPrintLH"); // the letterhead confirmations are not offered: no menu
     click(grid(), 2, 3, Qt::RightButton);
-    EXPECT_TRUE(shown.empty()); // no confirmation report registered: no menu
+    EXPECT_TRUE(shown.empty());
     EXPECT_EQ(grid().row(), 2);
     EXPECT_EQ(grid().colSel(), grid().cols() - 1);
     standIn("frmPrintLH");
-    RegisterReport(rpt::lh::PrintGuestArrivals, [](PrintWindowBase&, const GuestArrivalsPrint&) {});
     click(grid(), 3, 3, Qt::RightButton);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "mnuContext/mnuContextPrintConfirmation");
