@@ -381,9 +381,11 @@ TEST(PageModel, SpannedCellsLayTheirTextOverTheCellsTheyCoverAndLinesAreRules) {
     EXPECT_GE(last->rect.top(), textBottom) << "the span's rows hold its text";
     EXPECT_GT(textBottom, 1440 + 4 * 400) << "more than its three rows give";
     // The span is outlined whole: no rule across it between its rows.
-    for (const PageItem& i : m.pages()[0].items)
-        if (i.kind == PageItem::Rule && i.rect.height() == 0 && i.rect.left() >= 3000)
+    for (const PageItem& i : m.pages()[0].items) {
+        if (i.kind == PageItem::Rule && i.rect.height() == 0 && i.rect.left() >= 3000) {
             EXPECT_TRUE(i.rect.top() == 1440 + 400 || i.rect.top() >= textBottom - 31) << i.rect.top();
+        }
+    }
     // A line across the page is a rule of no height; a slanting one is skipped.
     m.drawLine(1080, 7920, 11160, 7920);
     m.drawLine(0, 0, 10, 10);

@@ -881,8 +881,11 @@ TEST_F(GuestConfirmationLetterTest, ItClosesWithTheCategorysTextTheFooterAndTheS
             const PageModel& m = w.doc();
             const std::vector<Para> paras = parasAfterTable(m);
             EXPECT_EQ(texts(paras), c.paragraphs);
-            for (const Para& p : paras)
-                if (p.text.startsWith("Additional")) EXPECT_EQ(p.font.bold, c.boldHeading);
+            for (const Para& p : paras) {
+                if (p.text.startsWith("Additional")) {
+                    EXPECT_EQ(p.font.bold, c.boldHeading);
+                }
+            }
             EXPECT_EQ(test::FirstTable(m)->font.size, c.large ? 12 : 10);
             EXPECT_EQ(test::FirstTable(m)->cell(0, 1).bold.value_or(false), !c.large);
             // The closing block: the envelope's left margin of an inch, the form's own else.
