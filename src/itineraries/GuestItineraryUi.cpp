@@ -250,7 +250,7 @@ private:
         const QString text = TrimBlanks(GetECT(logTypeId, QStringLiteral("W")));
         beginTable(panel.captionsFound + (text.isEmpty() ? 3 : 5));
         m_vp.setCellText(1, 1, printed(row.category));
-        m_vp.setCellColSpan(1, 1, 2);
+        m_vp.setCellSpan(1, 1, 1, 2);
         const CellSpan heading = CellSpan::cell(1, 1);
         m_vp.setCellFontSize(heading, 12);
         m_vp.setCellBold(heading, true);
@@ -265,7 +265,7 @@ private:
             m_vp.setCellBold(CellSpan::cell(next, 1), true);
             ++next;
             m_vp.setCellText(next, 1, text);
-            m_vp.setCellColSpan(next, 1, 2);
+            m_vp.setCellSpan(next, 1, 1, 2);
         }
         m_vp.endTable();
         style(QStringLiteral("Normal"));

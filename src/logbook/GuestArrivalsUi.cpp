@@ -13,6 +13,8 @@
 #include "platform/PageModel.h"
 #include "platform/Vb.h"
 #include "printing/EntryDocuments.h"
+#include "printing/LetterheadPage.h"
+#include "printing/PrintOutput.h"
 #include "printing/PrintWindowUi.h"
 #include "security/modCommonCards.h"
 #include "staff/StaffRecords.h"
@@ -22,6 +24,9 @@ namespace brv {
 namespace {
 
 bool blank(const QString& s) { return TrimBlanks(s).isEmpty(); }
+
+// The cell alignment of labels set against the right and the bottom of their cells.
+constexpr int kRightBottom = 7;
 
 // The fixed words of guest documents in the language in force; "" when missing or marked
 // not to print.
@@ -55,6 +60,30 @@ QString referencePhrase(const GuestArrivalRow& r, const QString& refDateFormat) 
 // The guest's name as listed, without the mark of a linked profile.
 QString guestName(const GuestArrivalRow& r) {
     return r.firstName + QLatin1Char(' ') + QString(r.lastName).remove(QStringLiteral(" (P)"));
+}
+
+// The entry's values as its text holds them: the first part the row carries and the rest of
+// its note from the logbook the list reads, read for the captions its category prints.
+PanelValues panelOf(const GuestArrivalRow& r, qint32 logTypeId, bool archive) {
+    const QString whichLog = archive ? QStringLiteral("Archive") : QStringLiteral("Current");
+    return ReadPanelValues(r.note + GetTheLogText(r.logId, whichLog), PrintedCaptions(DesignReads().GetDEDesign(logTypeId)));
+}
+
+// Who signs: the concierge team, or the concierge who entered the entry with a job title
+// (the desk's words when there is none).
+std::pair<QString, QString> signerOf(const GuestArrivalRow& r) {
+    if (GetOption(opt::PrintTeam)) return {formText(17), GetOption(opt::ConfirmationText1)};
+    QString title = GetJobTitle(r.enteredBy);
+    if (title.isEmpty()) title = formText(18);
+    return {printed(r.enteredBy), title};
+}
+
+// Marks the entry as notified once its letter is laid out, when the desk asks for it; the
+// list shows the mark only where it was stored.
+void markNotified(const GuestArrivalsPrint& arrivals, const GuestArrivalRow& r) {
+    const QString mark = GetOption(opt::BulkPrintNotify);
+    if (GetOption(opt::BulkPrint) && !blank(mark) && UpdateBulkNotify(r.logId) && arrivals.marked)
+        arrivals.marked(r.logId, mark);
 }
 
 // One confirmation: the table with the entry and its data-entry values, the category's
@@ -97,15 +126,7 @@ void confirmation(PageModel& vp, const GuestArrivalRow& r, qint32 logTypeId, con
     vp.paragraph(QString());
     vp.paragraph(QString());
 
-    QString signer, title;
-    if (GetOption(opt::PrintTeam)) {
-        signer = formText(17);
-        title = GetOption(opt::ConfirmationText1);
-    } else {
-        signer = printed(r.enteredBy);
-        title = GetJobTitle(r.enteredBy);
-        if (title.isEmpty()) title = formText(18);
-    }
+    const auto [signer, title] = signerOf(r);
     vp.setFontBold(true);
     vp.paragraph(GetOption(opt::Valediction) + QStringLiteral(", \n") + signer + QLatin1Char('\n') + title);
     vp.setFontBold(false);
@@ -114,31 +135,121 @@ void confirmation(PageModel& vp, const GuestArrivalRow& r, qint32 logTypeId, con
 } // namespace
 
 void LayOutGuestArrivals(PageModel& vp, const GuestArrivalsPrint& arrivals, const QString& refDateFormat) {
-    const QString whichLog = arrivals.archive ? QStringLiteral("Archive") : QStringLiteral("Current");
     bool started = false;
     for (const GuestArrivalRow& r : arrivals.rows) {
         if (!confirmed(r)) continue;
         const qint32 logTypeId = CheckForCategoryID(r.category);
         if (logTypeId < 1) continue;
-        const PanelValues panel = ReadPanelValues(r.note + GetTheLogText(r.logId, whichLog),
-                                                  PrintedCaptions(DesignReads().GetDEDesign(logTypeId)));
+        const PanelValues panel = panelOf(r, logTypeId, arrivals.archive);
         // The styles carry the page heading, whose page number runs through the document.
         vp.applyStyle(QStringLiteral("Table"));
         if (started) vp.newPage();
         else vp.startDoc();
         started = true;
         confirmation(vp, r, logTypeId, panel, refDateFormat);
+        markNotified(arrivals, r);
+    }
+}
 
-        // Marked as soon as its page is laid out; the list shows the mark only where it was stored.
-        const QString mark = GetOption(opt::BulkPrintNotify);
-        if (GetOption(opt::BulkPrint) && !blank(mark) && UpdateBulkNotify(r.logId) && arrivals.marked)
-            arrivals.marked(r.logId, mark);
+void LayOutGuestArrivalLetters(PageModel& vp, const GuestArrivalsPrint& arrivals, ConfirmationStyle style,
+                               const QString& refDateFormat, const QImage& logo) {
+    const bool envelope = style == ConfirmationStyle::Envelope;
+    auto margins = [&] {
+        if (!envelope) {
+            SetLetterheadMargins(vp, LetterheadMargins::Letter);
+            return;
+        }
+        vp.setMarginLeft(QStringLiteral("1.0in"));
+        vp.setMarginRight(QStringLiteral("1.0in"));
+        vp.setMarginTop(QStringLiteral("2.3in"));
+        vp.setMarginBottom(QStringLiteral("1.5in"));
+    };
+    bool started = false;
+    for (const GuestArrivalRow& r : arrivals.rows) {
+        if (!confirmed(r)) continue;
+        // A letter for every guest not told yet; a single row asked for is printed again.
+        if (!arrivals.currentRowOnly && GetOption(opt::UnNotifiedOnly) && !blank(r.notified)) continue;
+        const qint32 logTypeId = CheckForCategoryID(r.category);
+        if (logTypeId < 1) continue;
+        const PanelValues panel = panelOf(r, logTypeId, arrivals.archive);
+
+        // Each letter on a page of its own, the logo on its first page.
+        SetLetterheadPaper(vp);
+        margins();
+        if (started) vp.newPage();
+        else vp.startDoc();
+        started = true;
+        if (App().Options.UseLHLogoFlag) DrawLetterheadLogo({vp, logo});
+        vp.applyStyle(QStringLiteral("Table"));
+        margins();
+
+        // The name, arrival and room, then the request and its date; the data-entry rows after
+        // two empty rows; a row stays for each caption the text holds anywhere until the table
+        // is cut back to its last row.
+        const int request = envelope ? 5 : 6;
+        vp.startTable();
+        vp.setTableCols(2);
+        vp.setTableRows(13 + panel.captionsFound);
+        vp.setColWidth(1, QStringLiteral("1.7in"));
+        vp.setColWidth(2, QStringLiteral("4.9in"));
+        vp.setCellBold(CellSpan::column(2), true);
+        vp.setCellAlign(CellSpan::all(), 0);
+        vp.setTableBorder(TableBorder::None);
+        if (envelope) vp.setCellAlign(CellSpan::rows(1, 3, 1, 1), kRightBottom);
+        auto row = [&](int n, const QString& label, const QString& value) {
+            vp.setCellText(n, 1, label);
+            vp.setCellText(n, 2, printed(value));
+        };
+        row(1, formText(2), guestName(r));
+        if (!blank(r.arrivalDate)) row(2, formText(5), storedDateIn(r.arrivalDate, QStringLiteral("Long Date")));
+        if (GetOption(opt::PrintRoom) && !blank(r.roomNumber) && (!GetOption(opt::PrintRmNO) || vb::isNumeric(r.roomNumber)))
+            row(3, formText(3), r.roomNumber);
+        row(request, formText(6), r.category);
+        row(request + 1, formText(7), referencePhrase(r, refDateFormat));
+        int last = request + 3;
+        for (const PanelValue& v : panel.rows) row(++last, v.caption, v.value);
+        vp.setTableRows(last);
+        vp.endTable();
+
+        vp.applyStyle(QStringLiteral("Normal"));
+        SetLetterheadMargins(vp, LetterheadMargins::Letter);
+        const QString text = GetECT(logTypeId, QStringLiteral("W"));
+        if (!blank(text)) {
+            vp.paragraph(QString());
+            vp.paragraph(QString());
+            vp.setFontBold(true);
+            vp.appendText(formText(8) + QStringLiteral("  "));
+            vp.setFontBold(false);
+            vp.appendText(text);
+        }
+        // Ends the text's paragraph, or an empty line without one.
+        vp.paragraph(QString());
+        const QString footer = GetECT(0, QStringLiteral("S") + QString::number(App().Options.CurrentLanguageID));
+        if (!footer.isEmpty()) {
+            vp.paragraph(footer);
+            vp.paragraph(QString());
+        }
+        vp.paragraph(GetOption(opt::Valediction) + QStringLiteral(", "));
+        vp.paragraph(QString());
+        if (GetOption(opt::SignatureSpacing))
+            for (int i = 0; i < 3; ++i) vp.paragraph(QString());
+        const auto [signer, title] = signerOf(r);
+        vp.paragraph(signer + QLatin1Char('\n') + title);
+        markNotified(arrivals, r);
     }
 }
 
 void PrintGuestArrivals(PrintWindowBase& window, const GuestArrivalsPrint& arrivals) {
     ReportFrame frame(window, App().Options.ReportPaperSize);
     LayOutGuestArrivals(frame.vp, arrivals, window.RefDateFormat);
+    frame.finish();
+}
+
+void PrintGuestArrivalLetters(PrintWindowBase& window, const GuestArrivalsPrint& arrivals) {
+    const int style = App().Options.ConfirmationStyleSetting;
+    ReportFrame frame(window, App().Options.LetterheadPaperSize);
+    LayOutGuestArrivalLetters(frame.vp, arrivals, style == 0 ? ConfirmationStyle::Envelope : ConfirmationStyle::Letterhead,
+                              window.RefDateFormat, window.picLogo);
     frame.finish();
 }
 

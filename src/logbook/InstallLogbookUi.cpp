@@ -33,6 +33,8 @@ void InstallLogbook() {
     });
     // The bulk confirmations of the main window's logbook list on plain paper.
     RegisterReport(rpt::obj::PrintGuestArrivals, PrintGuestArrivals);
+    // The same as letters on letterhead.
+    RegisterReport(rpt::lh::PrintGuestArrivals, PrintGuestArrivalLetters);
     // The main window's logbook list, with the entries' whole notes.
     RegisterReport(rpt::obj::PrintLogbookList, PrintLogbookList);
     // The entry window's correspondence letter, from its category's template.

@@ -124,7 +124,7 @@ void FillLogbookGrid(FlexGrid& grid, const LogbookList& list, const std::functio
 }
 
 std::optional<GuestArrivalsPrint> GuestArrivalsOfList(FlexGrid& grid, bool currentRowOnly, bool archive) {
-    constexpr int kLastName = 0, kFirstName = 1, kNotify = 4, kLogId = 10;
+    constexpr int kLastName = 0, kFirstName = 1, kRoom = 2, kNotify = 4, kLogId = 10;
     std::vector<int> listed;
     if (currentRowOnly) {
         if (grid.row() >= grid.fixedRows() && grid.row() < grid.rows()) listed.push_back(grid.row());
@@ -138,12 +138,14 @@ std::optional<GuestArrivalsPrint> GuestArrivalsOfList(FlexGrid& grid, bool curre
     if (!entries) return std::nullopt;
 
     GuestArrivalsPrint value;
+    value.currentRowOnly = currentRowOnly;
     value.archive = archive;
     for (size_t i = 0; i < listed.size(); ++i) {
         GuestArrivalRow row;
         row.logId = ids[i];
         row.lastName = grid.textMatrix(listed[i], kLastName);
         row.firstName = grid.textMatrix(listed[i], kFirstName);
+        row.roomNumber = grid.textMatrix(listed[i], kRoom);
         if (const auto found = entries->find(ids[i]); found != entries->end()) {
             const ListedEntry& e = *found;
             row.category = e.category;

@@ -209,6 +209,40 @@ QPageLayout pdfLayout(const Page& page) {
                        QMarginsF(0, 0, 0, 0));
 }
 
+void addRule(Page& page, const QRectF& box) {
+    PageItem rule;
+    rule.kind = PageItem::Rule;
+    rule.rect = box;
+    page.items.push_back(std::move(rule));
+}
+
+// A table cell spanning rows, by its column: its first and last row, the height its text
+// still needs and its box's width.
+struct TableRowSpan {
+    int firstRow = -1, lastRow = -1;
+    double remaining = 0, width = 0;
+    QColor backColor;
+};
+
+// The box of a cell spanning rows on one of its rows: filled on every row it covers, outlined
+// around the whole span (its top on its first row, its bottom where its last row ends).
+void drawSpanBox(Page& page, const TableRowSpan& span, int row, const QRectF& box, TableBorder border, bool rowStarts,
+                 bool rowEnds) {
+    if (span.firstRow < 0 || row < span.firstRow || row > span.lastRow) return;
+    if (span.backColor.isValid()) {
+        PageItem fill;
+        fill.kind = PageItem::Fill;
+        fill.rect = box;
+        fill.color = span.backColor;
+        page.items.push_back(std::move(fill));
+    }
+    if (border != TableBorder::Ruled) return;
+    addRule(page, QRectF(box.topLeft(), box.bottomLeft()));
+    addRule(page, QRectF(box.topRight(), box.bottomRight()));
+    if (row == span.firstRow && rowStarts) addRule(page, QRectF(box.topLeft(), box.topRight()));
+    if (row == span.lastRow && rowEnds) addRule(page, QRectF(box.bottomLeft(), box.bottomRight()));
+}
+
 } // namespace
 
 // ---- Lengths, paper, alignment ------------------------------------------------------------
@@ -299,6 +333,7 @@ struct PageModel::OpenTable {
     std::vector<std::optional<double>> widths;
     std::vector<TableCell> cells;
     double rowHeight = 0;
+    bool exactRowHeight = false;
     void resize(int newRows, int newCols) {
         std::vector<TableCell> resized(size_t(newRows) * size_t(newCols));
         for (int r = 0; r < std::min(rows, newRows); ++r)
@@ -497,6 +532,11 @@ double PageModel::bodyTop(const Page& page) const {
     const HeadingBox box = headingBox(m_settings.heading, m_settings.headingFont, page.marginTop);
     if (box.height <= 0) return page.marginTop;
     return std::max(page.marginTop, box.top + box.height + kHeadingGap);
+}
+
+QSizeF PageModel::pageSize() const {
+    if (m_pages.empty() || !m_docOpen) return orientedSize(m_settings, m_orientation);
+    return m_pages.back().size;
 }
 
 double PageModel::pageBottom() const {
@@ -753,6 +793,19 @@ void PageModel::drawPicture(const QImage& picture, double leftTwips, double topT
     m_pages.back().items.push_back(std::move(item));
 }
 
+void PageModel::drawLine(double x1, double y1, double x2, double y2) {
+    ensureDoc();
+    // A rule is a box of no width or no height: a line across or down the page.
+    if (x1 != x2 && y1 != y2) {
+        soft(QStringLiteral("Line"), QStringLiteral("Only lines across or down the page"));
+        return;
+    }
+    PageItem item;
+    item.kind = PageItem::Rule;
+    item.rect = QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
+    m_pages.back().items.push_back(std::move(item));
+}
+
 // ---- Tables ----
 
 void PageModel::startTable() {
@@ -862,16 +915,6 @@ void PageModel::setCellUnderline(const CellSpan& span, bool on) {
         for (int c = c1; c <= c2; ++c) m_table->cells[size_t(r - 1) * size_t(m_table->cols) + size_t(c - 1)].underline = on;
 }
 
-void PageModel::setCellColSpan(int row, int col, int cols) {
-    TableCell* cell = tableCell(QStringLiteral("CellColSpan"), row, col);
-    if (!cell) return;
-    if (cols < 1 || col + cols - 1 > m_table->cols) {
-        soft(QStringLiteral("CellColSpan"), QStringLiteral("Cell off the table"));
-        return;
-    }
-    cell->colSpan = cols;
-}
-
 void PageModel::setCellPicture(int row, int col, const QImage& picture) {
     TableCell* cell = tableCell(QStringLiteral("CellPicture"), row, col);
     if (!cell) return;
@@ -886,12 +929,26 @@ void PageModel::setCellPictureAlign(int row, int col, int code) {
     if (TableCell* cell = tableCell(QStringLiteral("CellPictureAlign"), row, col)) cell->pictureAlign = code;
 }
 
-void PageModel::setRowHeight(const QString& text) {
+void PageModel::setCellSpan(int row, int col, int rowSpan, int colSpan) {
+    TableCell* cell = tableCell(QStringLiteral("CellSpan"), row, col);
+    if (!cell) return;
+    if (rowSpan < 1 || colSpan < 1 || row + rowSpan - 1 > m_table->rows || col + colSpan - 1 > m_table->cols) {
+        soft(QStringLiteral("CellSpan"), QStringLiteral("Cell off the table"));
+        return;
+    }
+    cell->rowSpan = rowSpan;
+    cell->colSpan = colSpan;
+}
+
+void PageModel::setRowHeight(const QString& text, bool exact) {
     if (!m_table) {
         soft(QStringLiteral("RowHeight"), QStringLiteral("No table is open"));
         return;
     }
-    if (auto v = length(QStringLiteral("RowHeight"), text)) m_table->rowHeight = *v;
+    if (auto v = length(QStringLiteral("RowHeight"), text)) {
+        m_table->rowHeight = *v;
+        m_table->exactRowHeight = exact && *v > 0;
+    }
 }
 
 void PageModel::endTable() {
@@ -906,7 +963,23 @@ void PageModel::endTable() {
     table->rows = open->rows;
     table->cols = open->cols;
     table->cells = std::move(open->cells);
+    // The cells a span covers, with spans cut back to the table (its rows may have been cut
+    // after the span was set); a covered cell's own span counts for nothing.
+    for (int r = 0; r < table->rows; ++r)
+        for (int c = 0; c < table->cols; ++c) {
+            TableCell& owner = table->cells[size_t(r) * size_t(table->cols) + size_t(c)];
+            if (owner.covered) {
+                owner.rowSpan = owner.colSpan = 1;
+                continue;
+            }
+            owner.rowSpan = std::min(owner.rowSpan, table->rows - r);
+            owner.colSpan = std::min(owner.colSpan, table->cols - c);
+            for (int rr = r; rr < r + owner.rowSpan; ++rr)
+                for (int cc = c; cc < c + owner.colSpan; ++cc)
+                    if (rr != r || cc != c) table->cells[size_t(rr) * size_t(table->cols) + size_t(cc)].covered = true;
+        }
     table->rowHeight = open->rowHeight;
+    table->exactRowHeight = open->exactRowHeight;
     table->border = m_settings.tableBorder;
     table->font = m_settings.font;
     table->left = m_settings.marginLeft;
@@ -939,17 +1012,6 @@ void PageModel::endTable() {
     layoutTable(table);
 }
 
-std::vector<int> TableRowSpans(const TableData& table, int row) {
-    std::vector<int> spans(size_t(table.cols), 1);
-    for (int c = 0; c < table.cols; ++c) {
-        if (spans[size_t(c)] == 0) continue;
-        const int n = std::clamp(table.cell(row, c).colSpan, 1, table.cols - c);
-        spans[size_t(c)] = n;
-        for (int k = 1; k < n; ++k) spans[size_t(c + k)] = 0;
-    }
-    return spans;
-}
-
 void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
     const TableData& t = *table;
     std::vector<double> xs(size_t(t.cols) + 1, t.left);
@@ -960,34 +1022,45 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
         std::vector<double> widths;
         double lineHeight = 0, ascent = 0;
         size_t next = 0;
+        bool spansRows = false; // laid out whole in its first row
     };
     std::vector<CellLines> cells(size_t(t.cols));
+    std::vector<TableRowSpan> spans(size_t(t.cols));
     const double baseLine = metricsOf(t.font).lineSpacing();
     for (int r = 0; r < t.rows; ++r) {
-        const std::vector<int> spans = TableRowSpans(t, r);
         double need = baseLine;
         for (int c = 0; c < t.cols; ++c) {
             const TableCell& cell = t.cell(r, c);
             CellLines& cl = cells[size_t(c)];
+            cl.lines.clear();
+            cl.widths.clear();
+            cl.next = 0;
+            cl.spansRows = false;
+            if (cell.covered) continue;
             cl.font = t.font;
             if (cell.bold) cl.font.bold = *cell.bold;
             if (cell.fontSize) cl.font.size = *cell.fontSize;
             if (cell.italic) cl.font.italic = *cell.italic;
             if (cell.underline) cl.font.underline = *cell.underline;
-            cl.widths.clear();
-            cl.lines.clear();
-            cl.next = 0;
-            cl.lineHeight = baseLine;
-            if (spans[size_t(c)] == 0) continue;
             Measure& fm = metricsOf(cl.font);
-            const double inner = std::max(15.0, xs[size_t(c + spans[size_t(c)])] - xs[size_t(c)] - 2 * kCellPadX);
+            const double width = xs[size_t(c + cell.colSpan)] - xs[size_t(c)];
+            const double inner = std::max(15.0, width - 2 * kCellPadX);
             cl.lines = cell.text.isEmpty() ? QStringList() : wrapText(cell.text, fm, inner, &cl.widths);
             cl.lineHeight = fm.lineSpacing();
             cl.ascent = fm.ascent();
-            need = std::max(need, cl.lines.size() * cl.lineHeight);
-            if (!cell.picture.isNull()) need = std::max(need, cell.picture.height() * kTwipsPerPixel);
+            double cellNeed = cl.lines.size() * cl.lineHeight;
+            if (!cell.picture.isNull()) cellNeed = std::max(cellNeed, cell.picture.height() * kTwipsPerPixel);
+            if (cell.rowSpan > 1) {
+                cl.spansRows = true;
+                spans[size_t(c)] = {r, r + cell.rowSpan - 1, cellNeed + 2 * kCellPadY, width, cell.backColor};
+                continue;
+            }
+            need = std::max(need, cellNeed);
         }
-        double rowHeight = std::max(need + 2 * kCellPadY, t.rowHeight);
+        double rowHeight = t.exactRowHeight ? t.rowHeight : std::max(need + 2 * kCellPadY, t.rowHeight);
+        // The last row of a span takes what its text needs beyond the rows above.
+        for (const TableRowSpan& span : spans)
+            if (span.lastRow == r && !t.exactRowHeight) rowHeight = std::max(rowHeight, span.remaining);
         bool first = true;
         bool more = true;
         while (more) {
@@ -999,17 +1072,20 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
             if (rowHeight > room && room > 2 * kCellPadY + baseLine) {
                 fragment = room;
                 for (const CellLines& cl : cells) {
+                    if (cl.spansRows) continue;
                     const size_t fits = size_t(std::max(1.0, std::floor((room - 2 * kCellPadY) / cl.lineHeight)));
                     if (cl.lines.size() - cl.next > fits) more = true;
                 }
             }
             Page& page = m_pages.back();
+            for (size_t c = 0; c < spans.size(); ++c)
+                drawSpanBox(page, spans[c], r, QRectF(xs[c], m_y, spans[c].width, fragment), t.border, first, !more);
             for (int c = 0; c < t.cols; ++c) {
-                if (spans[size_t(c)] == 0) continue;
                 const TableCell& cell = t.cell(r, c);
+                if (cell.covered) continue;
                 CellLines& cl = cells[size_t(c)];
-                const QRectF box(xs[size_t(c)], m_y, xs[size_t(c + spans[size_t(c)])] - xs[size_t(c)], fragment);
-                if (cell.backColor.isValid()) {
+                const QRectF box(xs[size_t(c)], m_y, xs[size_t(c + cell.colSpan)] - xs[size_t(c)], fragment);
+                if (cell.backColor.isValid() && !cl.spansRows) {
                     PageItem fill;
                     fill.kind = PageItem::Fill;
                     fill.rect = box;
@@ -1031,8 +1107,9 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
                 const HAlign align = cell.align ? CellAlignOf(*cell.align) : HAlign::Left;
                 double y = m_y + kCellPadY;
                 int drawn = 0;
-                while (cl.next < size_t(cl.lines.size()) &&
-                       (!more || drawn == 0 || y + cl.lineHeight <= box.bottom() - kCellPadY + 0.5)) {
+                const double end = cl.spansRows ? box.top() + cell.rowSpan * t.rowHeight : box.bottom();
+                while (cl.next < size_t(cl.lines.size()) && (!t.exactRowHeight || y < end) &&
+                       (!more || cl.spansRows || drawn == 0 || y + cl.lineHeight <= box.bottom() - kCellPadY + 0.5)) {
                     ++drawn;
                     const double w = cl.widths[cl.next];
                     const QString& text = cl.lines[qsizetype(cl.next++)];
@@ -1050,13 +1127,10 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
                     }
                     y += cl.lineHeight;
                 }
-                if (t.border == TableBorder::Ruled) {
-                    PageItem rule;
-                    rule.kind = PageItem::Rule;
-                    rule.rect = box;
-                    page.items.push_back(std::move(rule));
-                }
+                if (t.border == TableBorder::Ruled && !cl.spansRows) addRule(page, box);
             }
+            for (TableRowSpan& span : spans)
+                if (span.firstRow >= 0 && r >= span.firstRow && r <= span.lastRow) span.remaining -= fragment;
             m_y += fragment;
             m_pageHasContent = true;
             rowHeight -= fragment;

@@ -134,8 +134,10 @@ struct TableCell {
     int pictureAlign = 0;
     std::optional<int> align; // cell alignment code
     std::optional<bool> italic, underline;
-    // The columns the cell takes from its own on; the cells it covers print nothing.
-    int colSpan = 1;
+    // A cell spanning rows or columns lays its text out over all of them; the cells it
+    // covers print nothing.
+    int rowSpan = 1, colSpan = 1;
+    bool covered = false;
 };
 
 // A table as it was ended: its own settings, frozen.
@@ -144,15 +146,12 @@ struct TableData {
     std::vector<double> colWidths;   // twips, resolved (scaled to the page when too wide)
     std::vector<TableCell> cells;    // row-major
     double rowHeight = 0;            // twips, 0: as the text needs
+    bool exactRowHeight = false;     // every row keeps rowHeight; else it is the least
     TableBorder border = TableBorder::Ruled;
     FontSpec font;
     double left = 0;                 // twips from the page's left edge
     const TableCell& cell(int r, int c) const { return cells[size_t(r) * size_t(cols) + size_t(c)]; }
 };
-
-// The columns each cell of a table row (from 0) takes: a merged cell its span, the cells it
-// covers 0, every other cell 1.
-std::vector<int> TableRowSpans(const TableData& table, int row);
 
 struct FlowBlock {
     enum Kind { Paragraph, PageBreak, Table };
@@ -253,10 +252,15 @@ public:
     void setCurrentY(double twips);
     // The bottom of the content area of the page being laid out.
     double pageBottom() const;
+    // The size of the paper in force, as oriented, in twips.
+    QSizeF pageSize() const;
     // A picture at a place on the current page; width and height are percentages of its own
     // size ("88%") or lengths. The text position does not move.
     void drawPicture(const QImage& picture, double leftTwips, double topTwips, const QString& width = QStringLiteral("100%"),
                      const QString& height = QStringLiteral("100%"));
+    // A straight line between two points of the current page, in twips. The text position
+    // does not move.
+    void drawLine(double x1, double y1, double x2, double y2);
 
     // ---- Tables ----
     void startTable();
@@ -270,11 +274,15 @@ public:
     void setCellAlign(const CellSpan& span, int code);
     void setCellItalic(const CellSpan& span, bool on);
     void setCellUnderline(const CellSpan& span, bool on);
-    // Merges a cell with the columns to its right: `cols` columns in all (1 undoes it).
-    void setCellColSpan(int row, int col, int cols);
     void setCellPicture(int row, int col, const QImage& picture);
     void setCellPictureAlign(int row, int col, int code);
-    void setRowHeight(const QString& length);
+    // Merges the cell with those to its right (colSpan columns) and below (rowSpan rows). A
+    // cell spanning rows lays its text out from its first row; the last of its rows grows
+    // when the text needs more than the rows give.
+    void setCellSpan(int row, int col, int rowSpan, int colSpan);
+    // The least height of every row; exact: every row keeps that height, and a text taller
+    // than it prints only the lines that start inside the row.
+    void setRowHeight(const QString& length, bool exact = false);
     // Lays the table out at the current position, onto new pages as far as needed.
     void endTable();
     bool tableOpen() const { return m_table != nullptr; }

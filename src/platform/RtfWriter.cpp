@@ -183,27 +183,49 @@ private:
                QByteArray::number(tw(image.height() * kTwipsPerPixel)) + "\n" + png.toHex() + "}";
     }
 
+    // The merge marks of a row's cells: the first cell of a span and the cells it covers,
+    // across and down.
+    static std::vector<QByteArray> mergeCodes(const TableData& t, int row) {
+        std::vector<QByteArray> codes(size_t(t.cols));
+        for (int r = 0; r <= row; ++r)
+            for (int c = 0; c < t.cols; ++c) {
+                const TableCell& owner = t.cell(r, c);
+                if (owner.covered || (owner.rowSpan == 1 && owner.colSpan == 1) || r + owner.rowSpan <= row) continue;
+                for (int cc = c; cc < c + owner.colSpan; ++cc) {
+                    QByteArray& code = codes[size_t(cc)];
+                    if (owner.rowSpan > 1) code += r == row ? "\\clvmgf" : "\\clvmrg";
+                    if (owner.colSpan > 1) code += cc == c ? "\\clmgf" : "\\clmrg";
+                }
+            }
+        return codes;
+    }
+
     QByteArray table(const TableData& t) {
         QByteArray out;
         const double left = t.left - m_sectionLeft;
         for (int r = 0; r < t.rows; ++r) {
             out += "\\trowd\\trgaph60\\trleft" + QByteArray::number(tw(left));
-            if (t.rowHeight > 0) out += "\\trrh" + QByteArray::number(tw(t.rowHeight));
-            // A merged cell is one cell as wide as the columns it takes.
-            const std::vector<int> spans = TableRowSpans(t, r);
+            // A negative height is an exact one.
+            if (t.rowHeight > 0) out += "\\trrh" + QByteArray::number(tw(t.exactRowHeight ? -t.rowHeight : t.rowHeight));
             double x = left;
-            for (int c = 0; c < t.cols; c += spans[size_t(c)]) {
+            const std::vector<QByteArray> merges = mergeCodes(t, r);
+            for (int c = 0; c < t.cols; ++c) {
                 const TableCell& cell = t.cell(r, c);
+                out += merges[size_t(c)];
                 if (cell.backColor.isValid()) out += "\\clcbpat" + QByteArray::number(colorIndex(cell.backColor));
                 if (t.border == TableBorder::Ruled)
                     out += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
-                for (int k = 0; k < spans[size_t(c)]; ++k) x += t.colWidths[size_t(c + k)];
+                x += t.colWidths[size_t(c)];
                 out += "\\cellx" + QByteArray::number(tw(x));
             }
             out += "\n";
             for (int c = 0; c < t.cols; ++c) {
-                if (spans[size_t(c)] == 0) continue;
                 const TableCell& cell = t.cell(r, c);
+                // A merged cell's text is its first cell's; the cells it covers stay empty.
+                if (cell.covered) {
+                    out += "\\pard\\plain\\intbl\\cell\n";
+                    continue;
+                }
                 FontSpec font = t.font;
                 if (cell.bold) font.bold = *cell.bold;
                 if (cell.fontSize) font.size = *cell.fontSize;

@@ -9,6 +9,8 @@
 #include "platform/PageModel.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
+#include "printing/LetterheadPage.h"
+#include "printing/PrintOutput.h"
 #include "security/modCommonCards.h"
 
 #include <QDir>
@@ -26,6 +28,8 @@ namespace brv {
 namespace {
 
 const QString kLongDate = QStringLiteral("Long Date");
+// The cell alignment of labels set against the right and the bottom of their cells.
+constexpr int kRightBottom = 7;
 
 bool blank(const QString& s) { return TrimBlanks(s).isEmpty(); }
 
@@ -113,32 +117,40 @@ TwoColumns requestHeading(const EntryPrint& e, bool withRoom, const QString& arr
     return rows;
 }
 
-// The picture of the entry's vendor below the table; a file that is no picture ends the run.
-void vendorPicture(PageModel& vp, const EntryPrint& e) {
-    if (e.contactId == 0 || blank(e.pictureFile)) return;
-    const QString file = VendorPictureFile(App().DatabaseFolder, e.pictureFile);
-    if (file.isEmpty()) return;
-    QImage picture;
-    if (!picture.load(file)) throw ProcError(vberr::InvalidPicture, QStringLiteral("Invalid picture"));
-    if (vp.currentY() > 10000) vp.newPage();
-    else vp.paragraph(QString());
-    const double top = vp.currentY();
-    vp.drawPicture(picture, 1.5 * kTwipsPerInch, top, QStringLiteral("100%"), QStringLiteral("100%"));
-    vp.setCurrentY(top + 50 + picture.height() * kTwipsPerPixel);
-    if (vp.currentY() > 12000) vp.newPage();
-}
-
-// The category's guest confirmation text under its heading, when it has one.
-void additionalInformation(PageModel& vp, const EntryPrint& e, bool confirmation) {
+// The category's guest confirmation text under its heading, when it has one; the heading
+// bold unless the large font is chosen, or always where asked.
+void additionalInformation(PageModel& vp, const EntryPrint& e, bool confirmation, bool boldHeading = false) {
     const QString text = GetECT(e.logTypeId, QStringLiteral("W"));
     if (blank(text)) return;
     vp.paragraph(QString());
-    if (!e.largeFont) vp.setFontBold(true);
+    if (!e.largeFont || boldHeading) vp.setFontBold(true);
     vp.paragraph(confirmation ? formText(8) + QStringLiteral("  ") : formText(8));
     if (confirmation) vp.paragraph(QString());
     vp.setFontBold(false);
     vp.paragraph(text);
     if (confirmation) vp.paragraph(QString());
+}
+
+// The footer of single confirmations in the language in force, when it has one.
+void confirmationFooter(PageModel& vp) {
+    const QString footer = GetECT(0, QStringLiteral("S") + QString::number(App().Options.CurrentLanguageID));
+    if (footer.isEmpty()) return;
+    vp.paragraph(footer);
+    vp.paragraph(QString());
+}
+
+// The valediction and the signature: the concierge team, or the concierge who entered the
+// entry with a job title (the desk's words when there is none).
+void confirmationSignature(PageModel& vp, const EntryPrint& e) {
+    vp.paragraph(GetOption(opt::Valediction) + QStringLiteral(", "));
+    vp.paragraph(QString());
+    if (GetOption(opt::SignatureSpacing))
+        for (int i = 0; i < 3; ++i) vp.paragraph(QString());
+    if (GetOption(opt::PrintTeam)) {
+        vp.paragraph(formText(17) + QLatin1Char('\n') + GetOption(opt::ConfirmationText1));
+    } else {
+        vp.paragraph(printed(e.enteredBy) + QLatin1Char('\n') + (e.signerTitle.isEmpty() ? formText(18) : e.signerTitle));
+    }
 }
 
 // The two lines the guest or the vendor signs and dates.
@@ -202,6 +214,20 @@ QString VendorPictureFile(const QString& databaseFolder, const QString& name) {
     return file.canonicalFilePath();
 }
 
+void PlaceVendorPicture(PageModel& vp, const EntryPrint& e) {
+    if (e.contactId == 0 || blank(e.pictureFile)) return;
+    const QString file = VendorPictureFile(App().DatabaseFolder, e.pictureFile);
+    if (file.isEmpty()) return;
+    QImage picture;
+    if (!picture.load(file)) throw ProcError(vberr::InvalidPicture, QStringLiteral("Invalid picture"));
+    if (vp.currentY() > 10000) vp.newPage();
+    else vp.paragraph(QString());
+    const double top = vp.currentY();
+    vp.drawPicture(picture, 1.5 * kTwipsPerInch, top, QStringLiteral("100%"), QStringLiteral("100%"));
+    vp.setCurrentY(top + 50 + picture.height() * kTwipsPerPixel);
+    if (vp.currentY() > 12000) vp.newPage();
+}
+
 void LayOutLogbookEntry(PageModel& vp, const EntryPrint& e) {
     QString onHold = GetSetting(setting::OnHoldName);
     onHold.remove(QLatin1Char(':'));
@@ -263,25 +289,85 @@ void LayOutConfirmationReport(PageModel& vp, const EntryPrint& e, const QString&
     vp.endTable();
     vp.applyStyle(QStringLiteral("Normal"));
 
-    vendorPicture(vp, e);
+    PlaceVendorPicture(vp, e);
     largeFontLine(vp, large);
     additionalInformation(vp, e, true);
     vp.paragraph(QString());
-    const QString footer = GetECT(0, QStringLiteral("S") + QString::number(App().Options.CurrentLanguageID));
-    if (!footer.isEmpty()) {
-        vp.paragraph(footer);
-        vp.paragraph(QString());
-    }
+    confirmationFooter(vp);
+    confirmationSignature(vp, e);
+}
 
-    vp.paragraph(GetOption(opt::Valediction) + QStringLiteral(", "));
-    vp.paragraph(QString());
-    if (GetOption(opt::SignatureSpacing))
-        for (int i = 0; i < 3; ++i) vp.paragraph(QString());
-    if (GetOption(opt::PrintTeam)) {
-        vp.paragraph(formText(17) + QLatin1Char('\n') + GetOption(opt::ConfirmationText1));
-    } else {
-        vp.paragraph(e.enteredBy + QLatin1Char('\n') + (e.signerTitle.isEmpty() ? formText(18) : e.signerTitle));
+void LayOutGuestConfirmation(PageModel& vp, const EntryPrint& e, ConfirmationStyle style, const QString& refDateFormat,
+                             const QString& arrDateFormat, const QImage& logo) {
+    const bool envelope = style == ConfirmationStyle::Envelope;
+    const bool large = e.largeFont;
+    const Margins& form = App().Options.ConfirmationFormMargins;
+    // The envelope style sets its request block lower, under the window of the envelope; the
+    // letterhead style prints inside the confirmation form's margins.
+    auto margins = [&](const QString& envelopeTop) {
+        vp.setMarginLeft(envelope ? QStringLiteral("1.0in") : InchText(form.left));
+        vp.setMarginRight(envelope ? QStringLiteral("1.0in") : InchText(form.right));
+        vp.setMarginTop(envelope ? envelopeTop : InchText(form.top));
+        vp.setMarginBottom(envelope ? QStringLiteral("1.5in") : InchText(form.bottom));
+    };
+    margins(QStringLiteral("2.1in"));
+    vp.startDoc();
+    if (envelope) vp.paragraph(QString());
+    if (App().Options.UseLHLogoFlag) DrawLetterheadLogo({vp, logo});
+    vp.applyStyle(QStringLiteral("Table"));
+    margins(QStringLiteral("2.3in"));
+    largeFontLine(vp, large);
+
+    // The guest block; in the envelope style the arrival and room rows move up when no spouse
+    // prints, and a label stored not to print hides the arrival date with it.
+    TwoColumns rows;
+    rows.set(1, formText(2), guestName(e));
+    int shift = 0;
+    if (const QString spouse = spouseShown(e); !spouse.isEmpty()) {
+        rows.set(2, formText(29), spouse);
+        shift = 1;
     }
+    if (!blank(e.arrival)) {
+        const QString label = formText(5);
+        const QString date = DateTextIn(e.arrival, e.arrivalDate, arrDateFormat);
+        rows.set(envelope ? 2 + shift : 3, label, envelope && blank(label) ? QString() : date);
+    }
+    if (GetOption(opt::PrintRoom) && !blank(e.roomNumber) && (!GetOption(opt::PrintRmNO) || vb::isNumeric(e.roomNumber)))
+        rows.set(envelope ? 3 + shift : 4, formText(3), e.roomNumber);
+    const int request = envelope ? 9 : 5;
+    rows.set(request, formText(6), e.category);
+    const bool withTime = !blank(e.referTime) && !GetSetting(setting::NoReferTime);
+    rows.set(request + 1, formText(7), referenceValue(e, refDateFormat, withTime) + QLatin1Char(' ') + formText(4));
+    // One empty row, then the data-entry rows; the table ends at the last one printed.
+    int next = request + 3;
+    const bool noCards = GetOption(opt::NoCreditCards);
+    for (const EntryFieldPrint& f : e.fields) {
+        if (!f.shown || f.doNotPrint || f.value.isEmpty()) continue;
+        if (noCards && holdsCard(f.value)) continue;
+        rows.set(next++, f.caption, f.value);
+    }
+    const QString valueWidth = envelope && form.right > 1.5 ? QStringLiteral("3.9in") : QStringLiteral("4.9in");
+    rows.lay(vp, next - 1, QStringLiteral("1.7in"), valueWidth, !large, true);
+    // The guest block's labels stand against their values.
+    if (envelope) vp.setCellAlign(CellSpan::rows(1, 4, 1, 1), kRightBottom);
+    vp.endTable();
+    vp.applyStyle(QStringLiteral("Normal"));
+
+    PlaceVendorPicture(vp, e);
+    if (envelope) {
+        largeFontLine(vp, large);
+        vp.setMarginLeft(QStringLiteral("1.0in"));
+        vp.setMarginTop(QStringLiteral("2.3in"));
+        vp.setMarginRight(InchText(form.right));
+        vp.setMarginBottom(InchText(form.bottom));
+    } else {
+        margins(QString());
+        largeFontLine(vp, large);
+    }
+    additionalInformation(vp, e, true, envelope);
+    vp.paragraph(QString());
+    confirmationFooter(vp);
+    confirmationSignature(vp, e);
 }
 
 void LayOutGuestServiceRequest(PageModel& vp, const EntryPrint& e, const QString& refDateFormat,

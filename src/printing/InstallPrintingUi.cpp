@@ -13,6 +13,7 @@
 #include "printing/LetterheadPage.h"
 #include "printing/ListReportsUi.h"
 #include "printing/LogoPreviewUi.h"
+#include "printing/LostFoundSheetsUi.h"
 #include "printing/MessageListReportsUi.h"
 #include "printing/PrintOutput.h"
 #include "printing/ReportPageTitles.h"
@@ -42,6 +43,8 @@ void InstallPrinting() {
     InstallEntryDocuments();
     InstallDeskSheets();
     InstallContactSheets();
+    // The found item's sheet and the acknowledgement of a return.
+    InstallLostFoundSheets();
     // The directory's lists, handouts and detail sheets, with the report printer's titles.
     SetPageEventHook(win::frmPrintObj, [](PrintWindowBase& w) { PrintReportTitles(w.doc(), w.OnFirstPage); });
     InstallDirectoryReports();

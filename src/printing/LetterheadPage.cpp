@@ -11,6 +11,7 @@
 #include "requests/GroupPrints.h"
 #include "requests/ItineraryPrints.h"
 #include "requests/LogbookPrints.h"
+#include "requests/LostFoundPrints.h"
 #include "requests/ProfilePrints.h"
 #include "requests/ReservationPrints.h"
 #include "requests/TimedServicePrints.h"
@@ -143,6 +144,15 @@ void groupItineraryPage(const LetterheadPage& page) {
     markFirstPageDone(page);
 }
 
+// The acknowledgement of a returned item: the logo on every page where the desk prints it,
+// and the text below the logo's place whether it was drawn or not.
+void matchedItemPage(const LetterheadPage& page) {
+    SetLetterheadPaper(page.vp);
+    if (App().Options.UseLHLogoFlag) DrawLetterheadLogo(page);
+    MoveBelowLogo(page);
+    page.vp.paragraph(QString());
+}
+
 struct Entry {
     const ReportId* report;
     void (*draw)(const LetterheadPage&);
@@ -161,6 +171,7 @@ const Entry kEntries[] = {
     {&rpt::lh::PrintEventFuture, handoutPage<rpt::lh::PrintEventFuture>},
     {&rpt::lh::PrintLocationSheets, locationSheetPage},
     {&rpt::lh::PrintLogbookCorrespondence, correspondencePage},
+    {&rpt::lh::PrintMatchedItemSheet, matchedItemPage},
     {&rpt::lh::PrintProviderSheets, providerSheetPage},
     {&rpt::lh::PrintSignUpSheet, signUpSheetPage},
 };

@@ -62,6 +62,7 @@ struct GuestArrivalRow {
     qint32 logId = 0;
     QString lastName;  // as listed: with its cancellation and profile marks
     QString firstName;
+    QString roomNumber; // as listed
     QString category;
     QString referDate;   // "yyyy/mm/dd"
     QString referTime;   // as stored, "hh:mm" or blank
@@ -72,11 +73,12 @@ struct GuestArrivalRow {
     QString notified, guestId;
 };
 
-// The listed rows (only the current one for a print without preview), whether the list reads
-// the archive, and whom to tell of each entry the run marked as notified, with the text it
-// now holds.
+// The listed rows (only the current one for a print without preview, marked so), whether the
+// list reads the archive, and whom to tell of each entry the run marked as notified, with the
+// text it now holds.
 struct GuestArrivalsPrint {
     std::vector<GuestArrivalRow> rows;
+    bool currentRowOnly = false;
     bool archive = false;
     std::function<void(qint32 logId, const QString& notified)> marked;
 };

@@ -15,7 +15,9 @@
 #include "support/PrintFixture.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLocale>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <functional>
 #include <map>
@@ -38,6 +40,7 @@ struct Guest {
     bool complete = true, pending = false, onHold = false, cancelled = false;
     QString referTime = "19:30";
     QString enteredBy = "Jane Doe";
+    QString room = "1205", arrival = "2026/12/20", notified, guestId;
 };
 
 // The guest-form texts the confirmations print.
@@ -67,18 +70,22 @@ protected:
         test::LogbookSeed seed(conn);
         const qint32 id = seed.entry({{"LastName", g.last}, {"FirstName", g.first}, {"EntryType", g.category},
                                       {"ReferDate", "2008/05/05"}, {"ReferTime", g.referTime},
-                                      {"ArrivalDate", "2026/12/20"}, {"NoteField", g.note.left(255)},
+                                      {"ArrivalDate", g.arrival}, {"NoteField", g.note.left(255)},
                                       {"EnteredBy", g.enteredBy}, {"Complete", g.complete}, {"Pending", g.pending},
-                                      {"OnHold", g.onHold}, {"Cancelled", g.cancelled}});
-        if (g.note.size() > 255) seed.notePiece(id, 1, g.note.mid(255));
+                                      {"OnHold", g.onHold}, {"Cancelled", g.cancelled}, {"RoomNumber", g.room},
+                                      {"Notified", g.notified}, {"GuestID", g.guestId}});
+        for (int piece = 1; 255 * piece < g.note.size(); ++piece) seed.notePiece(id, piece, g.note.mid(255 * piece, 255));
         GuestArrivalRow r;
         r.logId = id;
         r.lastName = g.last;
         r.firstName = g.first;
+        r.roomNumber = g.room;
         r.category = g.category;
         r.referDate = "2008/05/05";
         r.referTime = g.referTime;
-        r.arrivalDate = "2026/12/20";
+        r.arrivalDate = g.arrival;
+        r.notified = g.notified;
+        r.guestId = g.guestId;
         r.note = g.note.left(255);
         r.enteredBy = g.enteredBy;
         r.complete = g.complete;
@@ -389,4 +396,317 @@ TEST_F(GuestArrivalsTest, AThreePageRunReadsAsItPrintsInItsPdf) {
             EXPECT_TRUE(re.match(page).hasMatch()) << pattern.toStdString() << "\n" << page.toStdString();
         }
     }
+}
+
+// ---- The letters on letterhead ---------------------------------------------------------------
+
+namespace {
+
+class GuestArrivalLettersTest : public GuestArrivalsTest {
+protected:
+    void SetUp() override {
+        GuestArrivalsTest::SetUp();
+        test::SeedGuestFormTexts(*conn, {3});
+        App().Options.LetterheadPaperSize = 1;
+        App().Options.LetterheadMargins = {1, 0.9, 1.5, 1};
+        App().Options.LogoPlacement = {0.5, 0.2, 1};
+        App().Options.ConfirmationStyleSetting = 2;
+    }
+    void letters(const GuestArrivalsPrint& value, const std::function<void(PrintWindowBase&)>& check) {
+        EXPECT_TRUE(request(rpt::lh::PrintGuestArrivals, value, check, "Guest Arrivals"));
+    }
+    // The guest each letter is for, in order.
+    static QStringList addressees(const PageModel& m) {
+        QStringList out;
+        for (const QStringList& t : tables(m)) out << t.value(0).section('|', 1);
+        return out;
+    }
+    // The entries' notification as stored now, as the list hands it over on the next run.
+    void refreshNotified(std::vector<GuestArrivalRow>& list) {
+        for (GuestArrivalRow& r : list)
+            r.notified = scalar("SELECT Notified FROM LogBook WHERE LogID = ?", {r.logId}).toString();
+    }
+    void saveLogo() {
+        QImage logo(40, 20, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        ASSERT_TRUE(logo.save(App().DatabaseFolder + "picBVLogo.gif", "PNG"));
+    }
+};
+
+} // namespace
+
+TEST_F(GuestArrivalLettersTest, TheLettersTableFollowsTheStyleAndTheValuesOfTheWholeNote) {
+    const QString arrival = longDate(QDate(2026, 12, 20));
+    // The envelope style's rows; the letterhead style's request block stands one row lower.
+    const QStringList envelope = {"Confirmation for:|John Smith", "Arriving:|" + arrival, "|", "|", "Your Request:|Dining",
+                                  dateRow("07:30 pm"), "|", "|", "Restaurant|Chez Nous", "Time|20:00"};
+    struct Case {
+        const char* name;
+        std::function<void(Guest&)> change;
+        std::function<void()> options;
+        std::vector<std::pair<int, QString>> rows; // envelope rows (from 1) -> "label|value"
+        int count;
+    };
+    const auto none = [] {};
+    const auto values = [](const QString& lines) { return [lines](Guest& g) { g.note = lines; }; };
+    const auto ph2 = [](Guest& g) { g.room = "PH2"; };
+    const Case cases[] = {
+        {"as stored", [](Guest&) {}, none, {}, 10},
+        {"a profile's mark goes", [](Guest& g) { g.last = "Smith (P)"; }, none, {}, 10},
+        {"no arrival", [](Guest& g) { g.arrival = " "; }, none, {{2, "|"}}, 10},
+        {"the room", [](Guest&) {}, [this] { setOption(opt::PrintRoom, true); }, {{3, "Room Number:|1205"}}, 10},
+        {"PH2, numeric rooms only", ph2, [this] { setOption(opt::PrintRoom, true); setOption(opt::PrintRmNO, true); }, {}, 10},
+        {"PH2 as listed", ph2, [this] { setOption(opt::PrintRoom, true); }, {{3, "Room Number:|PH2"}}, 10},
+        {"a time segment as listed", [](Guest& g) { g.referTime = "Noon"; }, [this] { setOption(opt::TimeSegments, true); },
+         {{6, dateRow("Noon")}}, 10},
+        {"no reference time", [](Guest& g) { g.referTime = " "; }, none, {{6, dateRow("")}}, 10},
+        {"times left out", [](Guest&) {}, [this] { setSetting(setting::NoReferTime, true); }, {{6, dateRow("")}}, 10},
+        {"a caption with an ampersand", values("Bed & Breakfast Included" + CRLF), none, {{9, "Bed & Breakfast|Included"}}, 9},
+        {"no line end behind a value: damaged, the letter goes on",
+         values("Restaurant Chez Nous" + CRLF + "Time 20:00"), none, {{10, "Time|** Damaged Data"}}, 10},
+        {"no value found: the table ends with two empty rows", values("Nothing to read" + CRLF), none, {}, 8},
+        {"a value in the rest of the note",
+         values(QString(250, '.') + CRLF + "Restaurant Chez Nous" + CRLF + "Time 20:00" + CRLF), none, {}, 10},
+        {"card numbers masked under protection",
+         [](Guest& g) {
+             g.first = kVisa;
+             g.note = "Restaurant paid with " + kVisa + CRLF;
+         },
+         [] { App().Options.CardProtectionOn = true; },
+         {{1, "Confirmation for:|" + kMaskedVisa + " Smith"}, {9, "Restaurant|paid with " + kMaskedVisa}}, 9},
+    };
+    for (int style : {0, 2}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (style == 0 ? ", envelope" : ", letterhead"));
+            App().Options.ConfirmationStyleSetting = qint16(style);
+            App().Options.CardProtectionOn = false;
+            setSetting(setting::NoReferTime, false);
+            setOption(opt::TimeSegments, false);
+            setOption(opt::PrintRoom, false);
+            setOption(opt::PrintRmNO, false);
+            c.options();
+            Guest g;
+            c.change(g);
+            QStringList expected = envelope;
+            while (expected.size() < c.count) expected << "|";
+            while (expected.size() > c.count) expected.removeLast();
+            for (const auto& [row, text] : c.rows) expected[row - 1] = text;
+            if (style == 2) expected.insert(4, "|");
+            letters(rows({add(g)}), [&](PrintWindowBase& w) {
+                const std::vector<QStringList> t = tables(w.doc());
+                ASSERT_EQ(t.size(), 1u);
+                EXPECT_EQ(t[0], expected);
+                const TableData* table = test::FirstTable(w.doc());
+                // 6.6 inches, scaled down to the envelope's line of 6.5.
+                EXPECT_NEAR(table->colWidths.at(1) / table->colWidths.at(0), 4.9 / 1.7, 1e-9);
+                EXPECT_NEAR(table->colWidths.at(0), style == 0 ? 1.7 * 1440 * 6.5 / 6.6 : 1.7 * 1440, 1e-6);
+                EXPECT_EQ(table->cell(0, 1).bold, true);
+                EXPECT_EQ(table->border, TableBorder::None);
+                for (int r = 0; r < 4; ++r) EXPECT_EQ(table->cell(r, 0).align, style == 0 && r < 3 ? 7 : 0) << r;
+                EXPECT_EQ(w.doc().pages().at(0).marginTop, style == 0 ? 2.3 * 1440 : 1.5 * 1440);
+                EXPECT_FALSE(w.cmdRTF->isVisibleTo(&w));
+            });
+        }
+    }
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(GuestArrivalLettersTest, StatusMarksAndTheNotificationDecideWhichEntriesGetALetter) {
+    // The list's colours are no longer what decides: the same colour for every status, or
+    // none stored at all, changes nothing and stops nothing.
+    setOption(opt::ColorIncomplete, QString("1"));
+    setOption(opt::ColorOnHold, QString("not a colour"));
+    std::vector<GuestArrivalRow> list;
+    const struct {
+        const char* first;
+        std::function<void(Guest&)> change;
+    } guests[] = {
+        {"Complete", [](Guest&) {}},
+        {"Pending", [](Guest& g) { g.complete = false; g.pending = true; }},
+        {"Incomplete", [](Guest& g) { g.complete = false; }},
+        {"OnHold", [](Guest& g) { g.onHold = true; }},
+        {"Cancelled", [](Guest& g) { g.cancelled = true; g.last += "  (CXL)"; }},
+        {"Notified", [](Guest& g) { g.notified = "Called"; }},
+        {"GuestID", [](Guest& g) { g.guestId = "G7"; }},
+        {"Gone", [](Guest& g) { g.category = "Gone"; }},
+    };
+    for (const auto& g : guests) {
+        Guest guest;
+        guest.first = g.first;
+        g.change(guest);
+        list.push_back(add(guest));
+    }
+    const auto pick = [&](std::initializer_list<int> indexes) {
+        std::vector<GuestArrivalRow> picked;
+        for (int i : indexes) picked.push_back(list[size_t(i)]);
+        return picked;
+    };
+    struct Case {
+        const char* name;
+        bool unNotifiedOnly, currentRowOnly;
+        std::vector<GuestArrivalRow> rows;
+        QStringList letters;
+    };
+    const Case cases[] = {
+        {"the whole list", false, false, list, {"Complete Smith", "Pending Smith", "Notified Smith", "GuestID Smith"}},
+        // A guest ID is no notification.
+        {"the whole list, only those not told", true, false, list, {"Complete Smith", "Pending Smith", "GuestID Smith"}},
+        {"one row told already is printed again", true, true, pick({5}), {"Notified Smith"}},
+        {"one cancelled row", false, true, pick({4}), {}},
+        {"one on-hold row", false, true, pick({3}), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setOption(opt::UnNotifiedOnly, c.unNotifiedOnly);
+        GuestArrivalsPrint value = rows(c.rows);
+        value.currentRowOnly = c.currentRowOnly;
+        letters(value, [&](PrintWindowBase& w) {
+            EXPECT_EQ(addressees(w.doc()), c.letters);
+            EXPECT_EQ(w.doc().pageCount(), c.letters.size());
+        });
+    }
+    // The row asked for without preview goes to the printer at once.
+    App().Print.PrintDirectFlag = true;
+    GuestArrivalsPrint one = rows(pick({0}));
+    one.currentRowOnly = true;
+    RequestPrint(rpt::lh::PrintGuestArrivals, one, nullptr, "Guest Arrivals");
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].size(), 1u);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(GuestArrivalLettersTest, EachLetterIsMarkedAsLaidOutAndASecondRunPassesOverTheMarked) {
+    const QString mark = "Confirmation Printed";
+    setOption(opt::BulkPrint, true);
+    setOption(opt::BulkPrintNotify, mark);
+    setOption(opt::UnNotifiedOnly, true);
+    std::vector<GuestArrivalRow> list;
+    for (const char* name : {"Anna", "Brian", "Carl"}) {
+        Guest g;
+        g.first = name;
+        list.push_back(add(g));
+    }
+    // Brian's mark cannot be stored: his box shows, the list hears nothing of him, the run goes on.
+    const QString refused = "NEW.LogID = " + QString::number(list[1].logId);
+    if (test::TestDb::engine() == db::Engine::SQLite) {
+        execute("CREATE TRIGGER refuse_mark BEFORE UPDATE ON LogBook WHEN " + refused +
+                " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    } else {
+        execute("CREATE OR REPLACE FUNCTION refuse_row() RETURNS trigger LANGUAGE plpgsql AS "
+                "$$ BEGIN RAISE EXCEPTION 'refused'; END $$");
+        execute("CREATE TRIGGER refuse_mark BEFORE UPDATE ON LogBook FOR EACH ROW WHEN (" + refused +
+                ") EXECUTE FUNCTION refuse_row()");
+    }
+    std::vector<std::pair<qint32, QString>> heard;
+    GuestArrivalsPrint first = rows(list);
+    first.marked = [&](qint32 id, const QString& text) { heard.emplace_back(id, text); };
+    letters(first, [](PrintWindowBase& w) { EXPECT_EQ(addressees(w.doc()), (QStringList{"Anna Smith", "Brian Smith", "Carl Smith"})); });
+    EXPECT_EQ(heard, (std::vector<std::pair<qint32, QString>>{{list[0].logId, mark}, {list[2].logId, mark}}));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("Occurred at:  UpdateBulkNotify of Module modDatabase"));
+    // The next run hands over what is stored now: only Brian is still to be told.
+    refreshNotified(list);
+    letters(rows(list), [](PrintWindowBase& w) { EXPECT_EQ(addressees(w.doc()), QStringList{"Brian Smith"}); });
+}
+
+TEST_F(GuestArrivalLettersTest, ALetterOverAPageGoesOnWithoutTheLogoAndTheNextStartsAPageWithIt) {
+    saveLogo();
+    App().Options.UseLHLogoFlag = true;
+    QStringList lines;
+    for (int i = 1; i <= 80; ++i) lines << QString("course %1").arg(i);
+    Guest longOne;
+    longOne.first = "Anna";
+    longOne.note = "Restaurant " + lines.join("\n") + CRLF;
+    Guest next;
+    next.first = "Brian";
+    for (int style : {0, 2}) {
+        SCOPED_TRACE(style);
+        App().Options.ConfirmationStyleSetting = qint16(style);
+        letters(rows({add(longOne), add(next)}), [&](PrintWindowBase& w) {
+            const PageModel& m = w.doc();
+            const int brian = test::PageOfText(m, "Brian Smith");
+            ASSERT_GE(brian, 3) << "Anna's letter ran over a page";
+            EXPECT_EQ(test::PageOfText(m, "course 80"), brian - 1);
+            for (const Page& page : m.pages()) {
+                const bool starts = page.number == 1 || page.number == brian;
+                const auto logo = test::Pictures(page);
+                ASSERT_EQ(logo.size(), starts ? 1u : 0u) << "page " << page.number;
+                if (starts) {
+                    EXPECT_EQ(logo[0]->rect, QRectF(720, 288, 600, 300));
+                }
+            }
+        });
+    }
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(GuestArrivalLettersTest, TheLetterClosesWithTheCategorysTextTheFooterAndTheSignature) {
+    execute("INSERT INTO Concierge (Concierge, JobTitle) VALUES (?, ?)", {"Ann Lee", "Head Concierge"});
+    setOption(opt::ConfirmationText1, QString("Grand Hotel"));
+    test::AppSeed seed(conn);
+    seed.text(dining, "W", 1, "Jackets are required.");
+    seed.text(0, "S0", 1, "We look forward to your stay.");
+    const QStringList text = {"", "", "*Additional Information:  *Jackets are required.",
+                              "We look forward to your stay.", ""};
+    const struct {
+        const char* name;
+        bool team, spacing;
+        QString enteredBy;
+        QStringList paragraphs;
+    } cases[] = {
+        {"the signer with a title", false, false, "Ann Lee", text + QStringList{"Sincerely, ", "", "Ann Lee\nHead Concierge"}},
+        {"without a title", false, false, "Jane Doe", text + QStringList{"Sincerely, ", "", "Jane Doe\nConcierge Services"}},
+        {"the team, room to sign", true, true, "Ann Lee",
+         text + QStringList{"Sincerely, ", "", "", "", "", "The Concierge Team\nGrand Hotel"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setOption(opt::PrintTeam, c.team);
+        setOption(opt::SignatureSpacing, c.spacing);
+        Guest g;
+        g.enteredBy = c.enteredBy;
+        letters(rows({add(g)}), [&](PrintWindowBase& w) { EXPECT_EQ(parasAfterTable(w.doc()), c.paragraphs); });
+    }
+    // Without the category's text and the footer one empty line stands before the valediction.
+    execute("DELETE FROM EvConText WHERE EvConType IN ('W', 'S0')");
+    setOption(opt::PrintTeam, false);
+    setOption(opt::SignatureSpacing, false);
+    letters(rows({add(Guest{})}), [](PrintWindowBase& w) {
+        EXPECT_EQ(parasAfterTable(w.doc()), (QStringList{"", "Sincerely, ", "", "Jane Doe\nConcierge Services"}));
+    });
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(GuestArrivalLettersTest, TheRestOfTheNoteComesFromTheLogbookTheListShows) {
+    // An archived entry whose values stand in the rest of its note; the current logbook holds
+    // an entry of the same number with another rest.
+    const QString head = QString(250, '.') + CRLF;
+    GuestArrivalRow row = add(Guest{});
+    row.note = head;
+    test::LogbookSeed seed(conn);
+    seed.notePiece(row.logId, 1, "Restaurant Current Place" + CRLF);
+    seed.archived(row.logId, {{"LastName", "Smith"}, {"FirstName", "John"}, {"EntryType", "Dining"}, {"NoteField", head}});
+    seed.notePiece(row.logId, 1, "Restaurant Archived Place" + CRLF, true);
+    for (bool archive : {false, true}) {
+        SCOPED_TRACE(archive ? "archive" : "current");
+        GuestArrivalsPrint value = rows({row});
+        value.archive = archive;
+        letters(value, [&](PrintWindowBase& w) {
+            EXPECT_EQ(tables(w.doc()).at(0).value(9), archive ? "Restaurant|Archived Place" : "Restaurant|Current Place");
+        });
+    }
+}
+
+TEST_F(GuestArrivalLettersTest, TheLettersReadAsTheyPrintInTheirPdf) {
+    std::vector<GuestArrivalRow> list;
+    for (const char* name : {"Anna", "Brian"}) {
+        Guest g;
+        g.first = name;
+        list.push_back(add(g));
+    }
+    const QString text = printPdf(rpt::lh::PrintGuestArrivals, rows(list), "Guest Arrivals");
+    const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2) << text.toStdString();
+    test::ExpectLinesMatch(pages[0], {"Confirmation for:\\s+Anna Smith\\s*$", "Restaurant\\s+Chez Nous\\s*$", "^\\s*Sincerely,\\s*$"});
+    test::ExpectLinesMatch(pages[1], {"Confirmation for:\\s+Brian Smith\\s*$", "^\\s*Jane Doe\\s*$"});
 }

@@ -485,11 +485,10 @@ TEST_F(LogbookCommandsTest, AnArchiveNoteThatFailedPartWayIsStoredOnceWhenTriedA
 
 TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
     {
-        // The report printer's prints are offered; the letterhead confirmation (style 0) has
-        // no routine yet.
+        // The report printer's prints are offered, and so is the letterhead confirmation (style 0).
         auto w = openListed({stored("Smith")}, 0);
         EXPECT_TRUE(shown(w->imgPrint[0]) && shown(w->imgPrint[2]) && shown(w->imgPrint[3]));
-        EXPECT_FALSE(shown(w->imgPrint[1]));
+        EXPECT_TRUE(shown(w->imgPrint[1]));
     }
     for (const Report<EntryPrint>* report : {&rpt::obj::PrintLogbookEntry, &rpt::lh::PrintGuestConfirmation,
                                              &rpt::obj::PrintConfirmationReport, &rpt::obj::PrintGuestServiceRequest,

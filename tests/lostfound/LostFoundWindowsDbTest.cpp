@@ -292,6 +292,10 @@ TEST_F(LostFoundWindowsTest, TheReturnWindowChecksAndRecordsTheReturnOnce) {
     // Another desk returned the item first: the window stays, nothing is written.
     frmLostMatched other({found, 0});
     other.cboReturned->setCurrentIndex(0);
+    ui->modalHandlers.push_back([](QDialog* d) {
+        EXPECT_EQ(d->objectName(), "frmPrintLH") << "the acknowledgement of the return";
+        return 0;
+    });
     other.cmdMatch_Click();
     EXPECT_EQ(other.result(), ItemReturned);
     w.cmdMatch_Click();
@@ -320,6 +324,7 @@ TEST_F(LostFoundWindowsTest, AReturnKeepsTheFoundItemsDispositionUnlessTheOption
         frmLostMatched w({found, lost});
         EXPECT_EQ(w.txtDisposed[4]->text(), c.stored);
         w.cboReturned->setCurrentIndex(0);
+        ui->modalHandlers.push_back([](QDialog*) { return 0; }); // the acknowledgement
         w.cmdMatch_Click();
         ASSERT_EQ(w.result(), ItemReturned) << ui->texts().join("|").toStdString();
         EXPECT_EQ(item("Disposition", c.withReport ? lost : found).toString(), c.stored);

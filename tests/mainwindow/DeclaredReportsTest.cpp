@@ -29,9 +29,6 @@ using namespace brv;
 TEST(DeclaredReports, EachReportOfABuiltAreaHasItsRoutineOrIsNamedAsNotOfferedYet) {
     ResetProcessState();
     const std::vector<const ReportId*> notOfferedYet = {
-        &rpt::lh::PrintGuestConfirmation,
-        &rpt::lh::PrintGuestArrivals,
-        &rpt::lh::PrintFoundItem, &rpt::lh::PrintMatchedItemSheet,
     };
     const auto named = [&](const ReportId& report) {
         return std::any_of(notOfferedYet.begin(), notOfferedYet.end(), [&](const ReportId* r) { return *r == report; });

@@ -703,12 +703,12 @@ TEST_F(LogbookListTest, RightClickOffersTheConfirmationOfTheRow) {
     searchAll();
     std::vector<QString> shown;
     window->popupMenu = [&](QMenu* menu, QAction* item) { shown.push_back(menu->objectName() + "/" + item->objectName()); };
+    Launcher::remove("frmPrintLH"); // the letterhead confirmations are not offered: no menu
     click(grid(), 2, 3, Qt::RightButton);
-    EXPECT_TRUE(shown.empty()); // no confirmation report registered: no menu
+    EXPECT_TRUE(shown.empty());
     EXPECT_EQ(grid().row(), 2);
     EXPECT_EQ(grid().colSel(), grid().cols() - 1);
     standIn("frmPrintLH");
-    RegisterReport(rpt::lh::PrintGuestArrivals, [](PrintWindowBase&, const GuestArrivalsPrint&) {});
     click(grid(), 3, 3, Qt::RightButton);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "mnuContext/mnuContextPrintConfirmation");
@@ -748,10 +748,12 @@ TEST_F(LogbookListTest, TheConfirmationsHandTheListsEntriesAndTheListShowsTheSto
     const GuestArrivalsPrint all = handed();
     EXPECT_FALSE(openings.back().print.PrintDirectFlag);
     EXPECT_FALSE(all.archive);
+    EXPECT_FALSE(all.currentRowOnly);
     ASSERT_EQ(int(all.rows.size()), grid().rows() - 1);
     for (size_t i = 0; i < all.rows.size(); ++i) EXPECT_EQ(QString::number(all.rows[i].logId), grid().textMatrix(int(i) + 1, 10));
     const GuestArrivalRow& dan = all.rows[size_t(rowOf(ids[3]) - 1)];
     EXPECT_EQ(dan.firstName, "Dan");
+    EXPECT_EQ(dan.roomNumber, "404");
     EXPECT_EQ(dan.category, "Tours");
     EXPECT_EQ(dan.referDate, "2026/12/14");
     EXPECT_EQ(dan.note, "Note 4");
@@ -771,6 +773,7 @@ TEST_F(LogbookListTest, TheConfirmationsHandTheListsEntriesAndTheListShowsTheSto
     const GuestArrivalsPrint one = handed();
     EXPECT_TRUE(openings.back().print.PrintDirectFlag);
     ASSERT_EQ(one.rows.size(), 1u);
+    EXPECT_TRUE(one.currentRowOnly);
     EXPECT_EQ(one.rows[0].logId, ids[4]);
     EXPECT_TRUE(one.rows[0].complete);
 

@@ -311,11 +311,11 @@ TEST(PageModel, AMergedCellTakesTheWidthOfItsColumnsAndCoversTheirCells) {
     m.setCellText(1, 1, "a merged heading");
     m.setCellText(1, 2, "covered");
     m.setCellText(1, 3, "right");
-    m.setCellColSpan(1, 1, 2);
+    m.setCellSpan(1, 1, 1, 2);
     m.setCellItalic(CellSpan::cell(1, 1), true);
     m.setCellUnderline(CellSpan::cell(1, 1), true);
     m.setCellText(2, 2, "plain");
-    m.setCellColSpan(2, 3, 2);  // past the last column: skipped
+    m.setCellSpan(2, 3, 1, 2);  // past the last column: skipped
     m.endTable();
     ASSERT_EQ(m.softFailures().size(), 1u);
     const PageItem* heading = findText(m, "a merged heading");
@@ -326,8 +326,8 @@ TEST(PageModel, AMergedCellTakesTheWidthOfItsColumnsAndCoversTheirCells) {
     EXPECT_FALSE(findText(m, "plain")->font.italic);
 
     const QByteArray rtf = RtfDocument(m);
-    EXPECT_TRUE(rtf.contains("\\cellx2880\\cellx4320\n")) << "the first row: two cells";
-    EXPECT_TRUE(rtf.contains("\\cellx1440\\cellx2880\\cellx4320\n")) << "the second: three";
+    EXPECT_TRUE(rtf.contains("\\clmgf\\cellx1440\\clmrg\\cellx2880\\cellx4320\n")) << "the first row: a merged pair";
+    EXPECT_TRUE(rtf.contains("\\cellx1440\\cellx2880\\cellx4320\n")) << "the second: three cells";
     EXPECT_TRUE(rtf.contains("\\i\\ul a merged heading"));
     EXPECT_FALSE(rtf.contains("covered"));
 }
@@ -362,6 +362,91 @@ TEST(PageModel, PicturesTakeTheirOwnSizeFifteenTwipsAPixel) {
     const PageItem* next = findText(m, "next row");
     ASSERT_TRUE(next);
     EXPECT_GE(next->rect.top(), 1440 + 80 * kTwipsPerPixel);
+}
+
+TEST(PageModel, SpannedCellsLayTheirTextOverTheCellsTheyCoverAndLinesAreRules) {
+    PageModel m; // letter, one-inch margins
+    m.setMarginLeft("1000");
+    EXPECT_EQ(m.pageSize(), QSizeF(12240, 15840)) << "before the document";
+    m.startDoc();
+    m.setTableBorder(TableBorder::Ruled);
+    m.startTable();
+    m.setTableCols(3);
+    m.setTableRows(6);
+    for (int c = 1; c <= 3; ++c) m.setColWidth(c, "1000");
+    m.setRowHeight("400");
+    m.setCellText(1, 1, "Title across");
+    m.setCellAlign(CellSpan::cell(1, 1), 4);
+    m.setCellSpan(1, 1, 1, 3);
+    m.setCellText(1, 2, "covered");
+    m.setCellText(2, 1, "left");
+    m.setCellText(2, 3, "down " + QStringList(20, "word").join(' '));
+    m.setCellSpan(2, 3, 3, 1);
+    m.setCellText(3, 3, "covered");
+    m.setCellText(5, 1, "last");
+    m.setCellSpan(5, 1, 2, 1);
+    m.setCellSpan(1, 3, 1, 2); // off the table: skipped
+    EXPECT_EQ(m.softFailures().size(), 1u);
+    m.setTableRows(5); // the last span is cut back to the table
+    m.endTable();
+    const TableData& t = *m.flow().back().table;
+    EXPECT_TRUE(t.cell(0, 1).covered && t.cell(0, 2).covered && t.cell(2, 2).covered && t.cell(3, 2).covered);
+    EXPECT_FALSE(t.cell(1, 1).covered);
+    EXPECT_EQ(t.cell(4, 0).rowSpan, 1);
+    EXPECT_FALSE(findText(m, "covered"));
+    const PageItem* title = findText(m, "Title across");
+    ASSERT_TRUE(title);
+    EXPECT_NEAR(title->rect.center().x(), 1000 + 1500, 1) << "centred over the three columns";
+    // The spanning text starts in its first row and wraps in its own column; the last row of
+    // the span grows so that the rows hold it, and the next row follows below.
+    const PageItem* down = nullptr;
+    for (const PageItem& i : m.pages()[0].items)
+        if (i.kind == PageItem::Text && i.text.startsWith("down")) down = &i;
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->rect.left(), 3000 + 60) << "in its own column";
+    EXPECT_EQ(down->rect.top(), 1440 + 400 + 30);
+    double textBottom = 0;
+    for (const PageItem& i : m.pages()[0].items)
+        if (i.kind == PageItem::Text && i.rect.left() >= 3000) textBottom = std::max(textBottom, i.rect.bottom());
+    const PageItem* last = findText(m, "last");
+    ASSERT_TRUE(last);
+    EXPECT_GE(last->rect.top(), textBottom) << "the span's rows hold its text";
+    EXPECT_GT(textBottom, 1440 + 4 * 400) << "more than its three rows give";
+    // The span is outlined whole: no rule across it between its rows.
+    for (const PageItem& i : m.pages()[0].items) {
+        if (i.kind == PageItem::Rule && i.rect.height() == 0 && i.rect.left() >= 3000) {
+            EXPECT_TRUE(i.rect.top() == 1440 + 400 || i.rect.top() >= textBottom - 31) << i.rect.top();
+        }
+    }
+    // A line across the page is a rule of no height; a slanting one is skipped.
+    m.drawLine(1080, 7920, 11160, 7920);
+    m.drawLine(0, 0, 10, 10);
+    EXPECT_EQ(m.softFailures().size(), 2u);
+    const PageItem& rule = m.pages()[0].items.back();
+    EXPECT_EQ(rule.kind, PageItem::Rule);
+    EXPECT_EQ(rule.rect, QRectF(1080, 7920, 10080, 0));
+    m.setPaperSize(9);
+    EXPECT_EQ(m.pageSize(), QSizeF(12240, 15840)) << "the page being laid out";
+    // Rows of an exact height keep it; of a taller text only the lines starting inside print.
+    m.startTable();
+    m.setTableCols(1);
+    m.setTableRows(2);
+    m.setRowHeight("300", true);
+    m.setCellText(1, 1, "first\nsecond\nthird");
+    m.setCellText(2, 1, "next");
+    m.endTable();
+    const PageItem* first = findText(m, "first");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(findText(m, "next")->rect.top(), first->rect.top() + 300);
+    EXPECT_FALSE(findText(m, "third"));
+    EXPECT_TRUE(m.flow().back().table->exactRowHeight);
+    // The RTF marks the merges and the exact height.
+    const QByteArray rtf = RtfDocument(m);
+    EXPECT_EQ(rtf.count("\\clmgf"), 1);
+    EXPECT_EQ(rtf.count("\\clmrg"), 2);
+    EXPECT_EQ(rtf.count("\\clvmgf"), 1);
+    EXPECT_EQ(rtf.count("\\clvmrg"), 2);
+    EXPECT_TRUE(rtf.contains("\\trrh-300"));
 }
 
 TEST(PageModel, SoftFailuresSkipOneStepAndTheReportGoesOn) {

@@ -719,3 +719,288 @@ TEST_F(EntryDocumentsTest, TheDetailSheetAndTheConfirmationReadAsTheyPrintInThei
         test::ExpectLinesMatch(printPdf(*c.report, e, c.caption), c.lines, c.caption);
     }
 }
+
+// ---- The guest confirmation on letterhead ----------------------------------------------------
+
+namespace {
+
+class GuestConfirmationLetterTest : public EntryDocumentsTest {
+protected:
+    void SetUp() override {
+        EntryDocumentsTest::SetUp();
+        App().Options.LetterheadPaperSize = 1;
+        App().Options.ConfirmationFormMargins = {1.2, 1.1, 1.6, 0.9};
+        App().Options.LogoPlacement = {0.5, 0.2, 1};
+        setSetting(setting::ArrivalDateFormat, "mm/dd/yyyy");
+        setSetting(setting::ReferenceDateFormat, "dddd, mmmm d");
+        setOption(opt::Valediction, QString("Sincerely"));
+    }
+    void letter(int style, const EntryPrint& e, const std::function<void(PrintWindowBase&)>& check) {
+        App().Options.ConfirmationStyleSetting = qint16(style);
+        print(rpt::lh::PrintGuestConfirmation, e, check);
+    }
+    // The paragraph's left margin, by its first text.
+    static double marginOf(const PageModel& m, const QString& start) {
+        for (const FlowBlock& b : m.flow())
+            if (b.kind == FlowBlock::Paragraph && !b.runs.empty() && b.runs.front().text.startsWith(start)) return b.marginLeft;
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(GuestConfirmationLetterTest, ItsRowsFollowTheStyleAndTheOptions) {
+    const QString ref = vb::format(QDate(2008, 5, 5), "dddd, mmmm d");
+    const QString dated = "For This Date:|" + ref + " " + kTimeWord + " 07:30 pm is Confirmed as:";
+    const QString undated = "For This Date:|" + ref + " is Confirmed as:";
+    const QStringList envelope = {"Confirmation for:|John Smith", "Arriving:|12/20/2026", "|", "|", "|", "|", "|", "|",
+                                  "Your Request:|Dining", dated, "|", "Restaurant|Chez Nous", "Party Size|4"};
+    const QStringList letterhead = {"Confirmation for:|John Smith", "|", "Arriving:|12/20/2026", "|", "Your Request:|Dining",
+                                    dated, "|", "Restaurant|Chez Nous", "Party Size|4"};
+    QStringList fifteen = withRows(envelope, {}, 11);
+    for (int k = 0; k < 15; ++k) fifteen << QString("Field %1|value %1").arg(k);
+    struct Case {
+        const char* name;
+        int style;
+        Switches options;
+        std::function<void(EntryPrint&)> change;
+        std::vector<std::pair<int, QString>> rows;
+        int count;
+    };
+    const auto none = [](EntryPrint&) {};
+    const auto ph2 = [](EntryPrint& e) { e.roomNumber = "PH2"; };
+    const auto card = [](EntryPrint& e) { e.fields[0].value = "Card " + kVisa; };
+    const Case cases[] = {
+        {"envelope", 0, {}, none, {}, 13},
+        {"letterhead", 2, {}, none, {}, 9},
+        {"envelope, spouse and room: the rows move down", 0, {.printSpouse = true, .printRoom = true}, none,
+         {{2, "Spouse Name:|Mary"}, {3, "Arriving:|12/20/2026"}, {4, "Room Number:|1205"}}, 13},
+        {"letterhead, spouse and room", 2, {.printSpouse = true, .printRoom = true}, none,
+         {{2, "Spouse Name:|Mary"}, {4, "Room Number:|1205"}}, 9},
+        {"envelope, no arrival", 0, {}, [](EntryPrint& e) { e.arrival = " "; }, {{2, "|"}}, 13},
+        {"numeric rooms only: PH2", 0, {.printRoom = true, .printRmNo = true}, ph2, {}, 13},
+        {"PH2 as typed", 2, {.printRoom = true}, ph2, {{4, "Room Number:|PH2"}}, 9},
+        {"Evening as typed", 0, {.timeSegments = true}, [](EntryPrint& e) { e.referTime = "Evening"; },
+         {{10, "For This Date:|" + ref + " " + kTimeWord + " Evening is Confirmed as:"}}, 13},
+        {"blank time", 2, {}, [](EntryPrint& e) { e.referTime = "  "; }, {{6, undated}}, 9},
+        {"times left out", 0, {.noReferTime = true}, none, {{10, undated}}, 13},
+        {"hidden, empty and blank values", 2, {},
+         [](EntryPrint& e) {
+             e.fields[3] = {"Hidden", false, false, "x"};
+             e.fields[4] = {"Empty", true, false, ""};
+             e.fields[5] = {"Blanks", true, false, "  "};
+         },
+         {{10, "Blanks|  "}}, 10},
+        {"no field printed", 0, {}, [](EntryPrint& e) { e.fields = {}; }, {}, 11},
+        {"a card left out", 2, {.noCards = true}, card, {{8, "Party Size|4"}}, 8},
+        {"a card as typed", 2, {}, card, {{8, "Restaurant|Card " + kVisa}}, 9},
+        {"cards masked, the guest block too", 0, {.protection = true},
+         [](EntryPrint& e) {
+             e.fields[0].value = "Card " + kVisa;
+             e.firstName = kVisa;
+         },
+         {{1, "Confirmation for:|" + kMaskedVisa + " Smith"}, {12, "Restaurant|Card " + kMaskedVisa}}, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set(c.options);
+        EntryPrint e = entry();
+        c.change(e);
+        letter(c.style, e, [&](PrintWindowBase& w) {
+            const PageModel& m = w.doc();
+            EXPECT_EQ(test::LabelRows(m), withRows(c.style == 0 ? envelope : letterhead, c.rows, c.count));
+            const TableData* t = test::FirstTable(m);
+            ASSERT_TRUE(t);
+            // 6.6 inches: scaled down to the line where the margins leave less.
+            ASSERT_EQ(t->colWidths.size(), 2u);
+            EXPECT_NEAR(t->colWidths[1] / t->colWidths[0], 4.9 / 1.7, 1e-9);
+            EXPECT_EQ(t->cell(0, 1).bold, true);
+            EXPECT_EQ(t->border, TableBorder::None);
+            for (int r = 0; r < 5; ++r) EXPECT_EQ(t->cell(r, 0).align, c.style == 0 && r < 4 ? 7 : 0) << r;
+            EXPECT_EQ(t->left, c.style == 0 ? 1440 : 1.2 * 1440);
+            EXPECT_EQ(m.pages().at(0).marginTop, c.style == 0 ? 2.1 * 1440 : 1.6 * 1440);
+            EXPECT_EQ(m.flow().front().kind == FlowBlock::Paragraph, c.style == 0) << "the envelope's empty first line";
+            EXPECT_TRUE(w.cmdRTF->isVisibleTo(&w));
+        });
+    }
+    // All fifteen fields: rows 12 to 26.
+    set({});
+    EntryPrint all = entry();
+    for (int k = 0; k < 15; ++k) all.fields[size_t(k)] = {QString("Field %1").arg(k), true, false, QString("value %1").arg(k)};
+    letter(0, all, [&](PrintWindowBase& w) { EXPECT_EQ(test::LabelRows(w.doc()), fifteen); });
+    // A wide right margin narrows the envelope's value column.
+    App().Options.ConfirmationFormMargins.right = 1.6;
+    letter(0, entry(), [](PrintWindowBase& w) { EXPECT_EQ(test::FirstTable(w.doc())->colWidths.at(1), 3.9 * 1440); });
+    letter(2, entry(), [](PrintWindowBase& w) {
+        const auto& widths = test::FirstTable(w.doc())->colWidths;
+        EXPECT_NEAR(widths.at(1) / widths.at(0), 4.9 / 1.7, 1e-9);
+    });
+    // The arrival's label stored not to print: the envelope leaves the date out with it.
+    execute("UPDATE EvConText SET NoteField = '@~~' WHERE EvConType = 'I' AND Sequence = 5");
+    letter(0, entry(), [](PrintWindowBase& w) { EXPECT_EQ(test::LabelRows(w.doc()).value(1), "|"); });
+    letter(2, entry(), [](PrintWindowBase& w) { EXPECT_EQ(test::LabelRows(w.doc()).value(2), "|12/20/2026"); });
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(GuestConfirmationLetterTest, ItClosesWithTheCategorysTextTheFooterAndTheSignature) {
+    setOption(opt::ConfirmationText1, QString("The Grand Hotel"));
+    test::AppSeed seed(conn);
+    seed.text(5, "W", 1, "Jackets are required.");
+    seed.text(0, "S0", 1, "We look forward to your stay.");
+    const QStringList words = {"", "Additional Information:  ", "", "Jackets are required.", "", "",
+                               "We look forward to your stay.", ""};
+    struct Case {
+        const char* name;
+        int style;
+        bool team, spacing, large;
+        QString valediction, title;
+        QStringList paragraphs;
+        bool boldHeading;
+    };
+    const Case cases[] = {
+        {"envelope, the signer's title", 0, false, false, false, "Sincerely", "Head Concierge",
+         words + QStringList{"Sincerely, ", "", "Jane Doe\nHead Concierge"}, true},
+        {"letterhead, no title, no valediction", 2, false, false, false, "", "",
+         words + QStringList{", ", "", "Jane Doe\nConcierge Services"}, true},
+        {"envelope, large: the heading stays bold", 0, false, false, true, "Sincerely", "",
+         QStringList{""} + words + QStringList{"Sincerely, ", "", "Jane Doe\nConcierge Services"}, true},
+        {"letterhead, large: the heading is not", 2, false, false, true, "Sincerely", "",
+         QStringList{""} + words + QStringList{"Sincerely, ", "", "Jane Doe\nConcierge Services"}, false},
+        {"the team, room to sign", 2, true, true, false, "Sincerely", "Head Concierge",
+         words + QStringList{"Sincerely, ", "", "", "", "", "The Concierge Team\nThe Grand Hotel"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setOption(opt::PrintTeam, c.team);
+        setOption(opt::SignatureSpacing, c.spacing);
+        setOption(opt::Valediction, c.valediction);
+        EntryPrint e = entry();
+        e.largeFont = c.large;
+        e.signerTitle = c.title;
+        letter(c.style, e, [&](PrintWindowBase& w) {
+            const PageModel& m = w.doc();
+            const std::vector<Para> paras = parasAfterTable(m);
+            EXPECT_EQ(texts(paras), c.paragraphs);
+            for (const Para& p : paras) {
+                if (p.text.startsWith("Additional")) {
+                    EXPECT_EQ(p.font.bold, c.boldHeading);
+                }
+            }
+            EXPECT_EQ(test::FirstTable(m)->font.size, c.large ? 12 : 10);
+            EXPECT_EQ(test::FirstTable(m)->cell(0, 1).bold.value_or(false), !c.large);
+            // The closing block: the envelope's left margin of an inch, the form's own else.
+            EXPECT_EQ(marginOf(m, "We look"), c.style == 0 ? 1440 : 1.2 * 1440);
+        });
+    }
+    // Without the category's text and the footer: one empty line before the valediction.
+    execute("DELETE FROM EvConText WHERE EvConType IN ('W', 'S0')");
+    setOption(opt::PrintTeam, false);
+    setOption(opt::SignatureSpacing, false);
+    letter(0, entry(), [](PrintWindowBase& w) {
+        EXPECT_EQ(texts(parasAfterTable(w.doc())), (QStringList{"", "Sincerely, ", "", "Jane Doe\nConcierge Services"}));
+    });
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(GuestConfirmationLetterTest, ThePictureBreaksPagesPast10000And12000AndANonPictureEndsTheRun) {
+    struct Case {
+        const char* name;
+        int noteLines, height, picturePage, closingPage;
+    };
+    const Case cases[] = {{"short table, tall picture", 1, 470, 1, 2}, {"long table", 30, 40, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        savePicture("Images/Logo.png", 40, c.height);
+        EntryPrint e = entry();
+        e.contactId = 3;
+        e.pictureFile = "logo.PNG";
+        QStringList lines;
+        for (int i = 1; i <= c.noteLines; ++i) lines << QString("line %1").arg(i);
+        e.fields[0].value = lines.join("\n");
+        letter(2, e, [&](PrintWindowBase& w) {
+            int page = 0;
+            ASSERT_EQ(pictures(w.doc(), &page).size(), 1u);
+            EXPECT_EQ(page, c.picturePage);
+            EXPECT_EQ(test::PageOfText(w.doc(), "Jane Doe"), c.closingPage);
+        });
+    }
+    EXPECT_TRUE(ui->messages.empty());
+    QFile bad(App().DatabaseFolder + "Images/menu.png");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("this is not a picture");
+    bad.close();
+    EntryPrint e = entry();
+    e.contactId = 3;
+    e.pictureFile = "menu.png";
+    letter(0, e, [](PrintWindowBase& w) {
+        EXPECT_EQ(test::LabelRows(w.doc()).value(0), "Confirmation for:|John Smith") << "what was laid out stays";
+        EXPECT_EQ(test::PageOfText(w.doc(), "Jane Doe"), 0);
+        EXPECT_FALSE(w.doc().docEnded());
+    });
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text,
+              "Error: 481\nOccurred at:  PrintGuestConfirmation of Form frmPrintLH\nDescription:Invalid picture");
+}
+
+TEST_F(GuestConfirmationLetterTest, TheLogoStandsOnTheFirstPageOnlyTheReportStyleGetsNothingAndRtfMakesItAgain) {
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(App().DatabaseFolder + "picBVLogo.gif", "PNG"));
+    EntryPrint e = entry();
+    QStringList lines;
+    for (int i = 1; i <= 90; ++i) lines << QString("line %1").arg(i);
+    e.fields[0].value = lines.join("\n");
+    for (bool logoOn : {true, false}) {
+        App().Options.UseLHLogoFlag = logoOn;
+        letter(0, e, [&](PrintWindowBase& w) {
+            const PageModel& m = w.doc();
+            ASSERT_GE(m.pageCount(), 2);
+            ASSERT_EQ(pictures(m).size(), logoOn ? 1u : 0u);
+            if (logoOn) {
+                int page = 0;
+                EXPECT_EQ(pictures(m, &page)[0]->rect, QRectF(720, 288, 600, 300));
+                EXPECT_EQ(page, 1);
+            }
+            EXPECT_EQ(m.pages().at(1).marginTop, 2.3 * 1440) << "the later pages' top margin";
+        });
+    }
+    // The report style is printed by the report printer: this routine lays out nothing.
+    letter(1, entry(), [](PrintWindowBase& w) {
+        EXPECT_EQ(w.doc().pageCount(), 0);
+        EXPECT_FALSE(w.doc().docOpen());
+    });
+    // "Create RTF" lays it out again into the work folder's export file and opens it.
+    letter(2, entry(), [](PrintWindowBase& w) {
+        w.cmdRTF_Click();
+        EXPECT_EQ(w.doc().exportFormat(), ExportFormat::None);
+        EXPECT_EQ(test::LabelRows(w.doc()).value(0), "Confirmation for:|John Smith");
+    });
+    const QString exportFile = QDir(App().WorkFolder).filePath("Export.rtf");
+    EXPECT_EQ(ui->opened, std::vector<QString>{exportFile});
+    QFile rtf(exportFile);
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    const QByteArray content = rtf.readAll();
+    for (const char* text : {"{\\rtf1", "Confirmation for:", "Chez Nous", "Sincerely, "})
+        EXPECT_TRUE(content.contains(text)) << text;
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(GuestConfirmationLetterTest, TheEnvelopeStyleReadsAsItPrintsInItsPdf) {
+    App().Options.ConfirmationStyleSetting = 0;
+    test::AppSeed(conn).text(0, "S0", 1, "We look forward to your stay.");
+    const QString text = printPdf(rpt::lh::PrintGuestConfirmation, entry(), "Guest Confirmation");
+    test::ExpectLinesMatch(text,
+                           {"Confirmation for:\\s+John Smith\\s*$", "Arriving:\\s+12/20/2026\\s*$",
+                            "Your Request:\\s+Dining\\s*$", "For This Date:\\s+\\w+day, May 5",
+                            "Restaurant\\s+Chez Nous\\s*$", "^\\s*We look forward to your stay\\.\\s*$",
+                            "^\\s*Sincerely,\\s*$", "^\\s*Jane Doe\\s*$", "^\\s*Concierge Services\\s*$"},
+                           "Guest Confirmation");
+    // The request block stands well below the guest block.
+    const QStringList lines = text.split('\n');
+    const auto at = [&](const QString& label) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(label)) return i;
+        return -1;
+    };
+    EXPECT_GT(at("Your Request:"), at("Arriving:") + 3) << text.toStdString();
+}

@@ -240,7 +240,7 @@ TEST_F(PrintWindowsTest, ARoutineGetsTheValueItsRequesterHandedOver) {
     int screens = 0;
     RegisterReport(rpt::panel::PrintScreenImage, [&](PrintWindowBase&) { ++screens; });
     EXPECT_TRUE(ReportOffered(rpt::lh::PrintFoundItem));
-    EXPECT_FALSE(ReportOffered(rpt::lh::PrintMatchedItemSheet)) << "no routine";
+    EXPECT_FALSE(ReportOffered(rpt::lh::PrintLogbookCorrespondence)) << "no routine: the logbook's, not linked here";
 
     FoundItemPrint umbrella;
     umbrella.tagNumber = "T-17";
