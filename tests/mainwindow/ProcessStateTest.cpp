@@ -29,7 +29,8 @@ TEST(ProcessState, TheResetLeavesNothingOfATestBehind) {
     Launcher::add("frmStandIn", [](const WindowRequest& r) { return new QDialog(r.owner); });
     Launcher::remove(win::frmPrintLH);
     Commands::add(4711, [](QWidget*) {});
-    RegisterReport(rpt::lh::PrintMatchedItemSheet, [](PrintWindowBase&, const MatchedItemPrint&) {});
+    int standInRuns = 0;
+    RegisterReport(rpt::lh::PrintMatchedItemSheet, [&](PrintWindowBase&, const MatchedItemPrint&) { ++standInRuns; });
     MainWindowSources::setGroupNames([] { return std::vector<GroupName>{{"Smith Wedding", 1}}; });
     Clock::set(QDateTime(QDate(2026, 12, 13), QTime(9, 0)));
     SystemInfo::setComputerName("DESK-9");
@@ -39,7 +40,7 @@ TEST(ProcessState, TheResetLeavesNothingOfATestBehind) {
     ResetProcessState();
     EXPECT_EQ(Launcher::names(), installed);
     EXPECT_EQ(Commands::ids(), commands);
-    EXPECT_FALSE(ReportOffered(rpt::lh::PrintMatchedItemSheet)) << "the window is there again, the routine is not";
+    EXPECT_TRUE(ReportOffered(rpt::lh::PrintMatchedItemSheet)) << "the window and the area's own routine are there again";
     // The groups area's reader is installed again, not a test's own.
     EXPECT_TRUE(MainWindowSources::hasGroupNames());
     EXPECT_TRUE(MainWindowSources::groupNames()->empty());
@@ -48,4 +49,10 @@ TEST(ProcessState, TheResetLeavesNothingOfATestBehind) {
     EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
     EXPECT_TRUE(App().Print.ReportName.isEmpty());
     EXPECT_FALSE(App().Print.Value.isValid());
+
+    // The test's own routine is gone: a print runs the area's.
+    SetDocumentPrinter([](const std::vector<Page>&, QString*) { return true; });
+    App().Print.PrintDirectFlag = true;
+    RequestPrint(rpt::lh::PrintMatchedItemSheet, MatchedItemPrint{}, nullptr, QStringLiteral("Sheet"));
+    EXPECT_EQ(standInRuns, 0);
 }
