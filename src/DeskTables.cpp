@@ -14,6 +14,7 @@
 #include "profiles/ProfileTables.h"
 #include "quickviewer/QuickViewerTables.h"
 #include "rentals/RentalTables.h"
+#include "reportwriter/ReportWriterTables.h"
 #include "reservations/ReservationTables.h"
 #include "security/SecurityTables.h"
 #include "staff/StaffTables.h"
@@ -25,7 +26,7 @@ std::vector<db::TableSet> DeskTableList() {
     return {AppTables(),      SecurityTables(), StaffTables(),     LogbookTables(),   MessagingTables(),
             ContactTables(),  ProfileTables(),  GroupTables(),     LostFoundTables(), ItineraryTables(),
             InterfaceTables(), ReservationTables(), RentalTables(), EventTables(),
-            QuickViewerTables(), TimedServiceTables(), KeyControlTables()};
+            QuickViewerTables(), TimedServiceTables(), KeyControlTables(), ReportWriterTables()};
 }
 
 std::vector<db::TableDef> SharedDeskTableDefs() {

@@ -84,47 +84,4 @@ std::optional<TrueFalseValues> GetTrueFalseValues() {
     }
 }
 
-QString AdjustSQLBooleans(const QString& statement) {
-    const QString& t = App().Options.TrueWord;
-    const QString& f = App().Options.FalseWord;
-    // Split the statement into pieces outside and inside single-quoted literals; only the
-    // pieces outside are rewritten.
-    QString out;
-    QString piece;
-    auto rewrite = [&](QString s, bool atEnd) {
-        for (const QString& follower : {QStringLiteral(" "), QStringLiteral(")"), QStringLiteral(",")}) {
-            if (!t.isEmpty()) s.replace(t + follower, "1" + follower);
-            if (!f.isEmpty()) s.replace(f + follower, "0" + follower);
-        }
-        if (atEnd) {
-            if (!f.isEmpty() && s.endsWith(f)) s = s.left(s.size() - f.size()) + "0";
-            else if (!t.isEmpty() && s.endsWith(t)) s = s.left(s.size() - t.size()) + "1";
-        }
-        return s;
-    };
-    bool inQuote = false;
-    for (int i = 0; i < statement.size(); ++i) {
-        const QChar ch = statement[i];
-        if (ch == '\'') {
-            if (!inQuote) {
-                out += rewrite(piece, false);
-                piece.clear();
-                inQuote = true;
-                out += ch;
-            } else if (i + 1 < statement.size() && statement[i + 1] == '\'') {
-                out += "''";
-                ++i;
-            } else {
-                inQuote = false;
-                out += ch;
-            }
-            continue;
-        }
-        if (inQuote) out += ch;
-        else piece += ch;
-    }
-    out += inQuote ? piece : rewrite(piece, true);
-    return out;
-}
-
 } // namespace brv

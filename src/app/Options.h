@@ -47,9 +47,4 @@ struct TrueFalseValues {
 };
 std::optional<TrueFalseValues> GetTrueFalseValues();
 
-// Turns the boolean words (TrueWord, FalseWord) of a statement into 1 and 0 where they
-// stand as values: followed by a blank, ")" or "," or ending the statement. Text between
-// single quotes is left as it is, so a user's text keeps its words.
-QString AdjustSQLBooleans(const QString& statement);
-
 } // namespace brv

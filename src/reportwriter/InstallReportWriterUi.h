@@ -1,0 +1,6 @@
+// The report writer's registrations with the program, run once at start.
+#pragma once
+
+namespace brv {
+void InstallReportWriter();
+}

@@ -1,0 +1,162 @@
+// The saved report definitions: the list, a round trip of every column (texts with
+// apostrophes, "True " as a name), Nulls, the dates of the codes on the clock, two desks
+// deleting and saving the same definition, and failures with their boxes.
+#include "platform/Clock.h"
+#include "reportwriter/ReportDefinitions.h"
+#include "reportwriter/ReportWriterSeed.h"
+#include "support/DeskFixture.h"
+
+using namespace brv;
+using namespace brv::test;
+
+namespace {
+
+class ReportDefinitionsTest : public DeskFixture {};
+
+void expectSame(const RWDefinition& a, const RWDefinition& b) {
+    EXPECT_EQ(a.defaultId, b.defaultId);
+    EXPECT_EQ(a.definition, b.definition);
+    EXPECT_EQ(a.category, b.category);
+    EXPECT_EQ(QStringList({a.firstDEE, a.secondDEE, a.thirdDEE}), QStringList({b.firstDEE, b.secondDEE, b.thirdDEE}));
+    EXPECT_EQ(a.concierge, b.concierge);
+    EXPECT_EQ(a.dniCancel, b.dniCancel);
+    EXPECT_EQ(a.exportAll, b.exportAll);
+    EXPECT_EQ((std::vector<int>{a.currentArch, a.status, a.date1, a.date2, a.date3}),
+              (std::vector<int>{b.currentArch, b.status, b.date1, b.date2, b.date3}));
+}
+
+TEST_F(ReportDefinitionsTest, StoresRewritesListsAndDeletesDefinitionsAsTyped) {
+    RWDefinition d;
+    d.definition = "True ";  // kept as typed: never a boolean, never trimmed
+    d.category = "Chef's Table";
+    d.firstDEE = "Vendor's Name:";
+    d.thirdDEE = "Tip:";
+    d.concierge = "*Tom's Team";
+    d.dniCancel = true;
+    d.currentArch = 1;
+    d.status = 2;
+    d.date1 = 1;
+    d.date2 = 4;
+    d.date3 = 5;
+    const std::optional<qint32> id = InsertRWDefaults(d);
+    ASSERT_TRUE(id.has_value());
+    d.defaultId = *id;
+    EXPECT_EQ(scalar("SELECT Definition FROM RWDefaults WHERE DefaultID = ?", {*id}).toString(), "True ");
+    RWDefinitionLoad load = GetRWDefault(*id, RWLoadMode::Edit);
+    ASSERT_EQ(load.outcome, RWOutcome::Done);
+    expectSame(load.definition, d);
+    EXPECT_FALSE(load.from || load.through);  // dates only to build a search
+
+    // A rewrite of every column; a second definition of the same name is its own row.
+    d.definition = "O'Brien's Dining";
+    d.category = "Dining";
+    d.firstDEE = "Amount:";
+    d.secondDEE = "Guests:";
+    d.thirdDEE = "";
+    d.concierge = "Tom O'Neil";
+    d.dniCancel = false;
+    d.exportAll = true;
+    d.currentArch = 0;
+    d.status = 1;
+    d.date1 = 0;
+    d.date2 = 2;
+    d.date3 = 3;
+    EXPECT_EQ(UpdateRWDefaults(d), RWOutcome::Done);
+    expectSame(GetRWDefault(*id, RWLoadMode::Edit).definition, d);
+    RWDefinition twin = d;
+    const qint32 twinId = InsertRWDefaults(twin).value_or(0);
+    const qint32 first = InsertRWDefaults(RWDefinition{.definition = "Arrivals", .category = "Dining"}).value_or(0);
+
+    const auto list = GetRWDefaults();
+    ASSERT_TRUE(list.has_value());
+    std::vector<std::pair<qint32, QString>> listed;
+    for (const RWDefinitionItem& item : *list) listed.push_back({item.defaultId, item.definition});
+    EXPECT_EQ(listed, (std::vector<std::pair<qint32, QString>>{
+                          {first, "Arrivals"}, {*id, "O'Brien's Dining"}, {twinId, "O'Brien's Dining"}}));
+
+    EXPECT_EQ(DeleteRWDefault(*id), RWOutcome::Done);
+    EXPECT_EQ(GetRWDefaults()->size(), 2u);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(ReportDefinitionsTest, NullsLoadAsEmptyTextsAndSwitchesOff) {
+    const qint32 id = ReportWriterSeed(conn).definition(
+        "Plain", "Dining", "Amount:",
+        {{"SecondDEE", QVariant()}, {"ThirdDEE", QVariant()}, {"Concierge", QVariant()}, {"DNICancel", QVariant()},
+         {"ExportAll", QVariant()}, {"CurrentArch", QVariant()}, {"Status", QVariant()}, {"Date1", QVariant()},
+         {"Date2", QVariant()}, {"Date3", QVariant()}});
+    const RWDefinitionLoad load = GetRWDefault(id, RWLoadMode::Build);
+    ASSERT_EQ(load.outcome, RWOutcome::Done);
+    expectSame(load.definition, RWDefinition{.defaultId = id, .definition = "Plain", .category = "Dining", .firstDEE = "Amount:"});
+    EXPECT_EQ(load.from, Clock::today());
+    EXPECT_EQ(load.through, Clock::today());
+}
+
+TEST_F(ReportDefinitionsTest, BuildWorksOutTheDatesFromToday) {
+    const struct {
+        QDate today;
+        int from, through;
+        std::optional<QDate> fromDate, throughDate;
+    } cases[] = {
+        {QDate(2026, 12, 13), 0, 0, QDate(2026, 12, 13), QDate(2026, 12, 13)},
+        {QDate(2026, 12, 13), 3, 1, QDate(2026, 12, 12), QDate(2026, 12, 14)},   // yesterday, tomorrow
+        {QDate(2026, 12, 13), 4, 5, QDate(2026, 12, 14), QDate(2026, 12, 12)},   // tomorrow, yesterday
+        {QDate(2026, 12, 28), 1, 2, QDate(2026, 12, 1), QDate(2027, 1, 4)},      // seven days into the next year
+        {QDate(2026, 3, 1), 1, 3, QDate(2026, 3, 1), QDate(2026, 3, 31)},
+        {QDate(2026, 3, 31), 2, 4, QDate(2026, 2, 1), QDate(2026, 2, 28)},       // last month is February
+        {QDate(2026, 1, 15), 2, 4, QDate(2025, 12, 1), QDate(2025, 12, 31)},     // January: December before
+        {QDate(2024, 2, 10), 2, 3, QDate(2024, 1, 1), QDate(2024, 2, 29)},       // a leap year's February
+        {QDate(2026, 2, 10), 0, 3, QDate(2026, 2, 10), QDate(2026, 2, 28)},
+        {QDate(2024, 3, 30), 0, 4, QDate(2024, 3, 30), QDate(2024, 2, 29)},
+        {QDate(2026, 12, 13), 5, 6, std::nullopt, std::nullopt},                 // unknown codes: no date
+    };
+    ReportWriterSeed seed(conn);
+    for (const auto& c : cases) {
+        Clock::set(QDateTime(c.today, QTime(23, 59)));
+        const qint32 id = seed.definition("Dates", "Dining", "Amount:", {{"Date2", c.from}, {"Date3", c.through}});
+        const RWDefinitionLoad load = GetRWDefault(id, RWLoadMode::Build);
+        ASSERT_EQ(load.outcome, RWOutcome::Done);
+        EXPECT_EQ(load.from, c.fromDate) << c.today.toString().toStdString() << " from " << c.from;
+        EXPECT_EQ(load.through, c.throughDate) << c.today.toString().toStdString() << " through " << c.through;
+    }
+}
+
+TEST_F(ReportDefinitionsTest, ADefinitionDeletedAtAnotherDeskIsRefusedThere) {
+    const auto deskA = App().MainConnection;
+    const auto deskB = testDb->connect();
+    const qint32 id = ReportWriterSeed(conn).definition("Shared", "Dining", "Amount:");
+
+    App().MainConnection = deskB;
+    RWDefinition loaded = GetRWDefault(id, RWLoadMode::Edit).definition;
+    App().MainConnection = deskA;
+    EXPECT_EQ(DeleteRWDefault(id), RWOutcome::Done);
+
+    App().MainConnection = deskB;
+    EXPECT_EQ(GetRWDefault(id, RWLoadMode::Build).outcome, RWOutcome::Gone);
+    loaded.definition = "Shared, changed";
+    EXPECT_EQ(UpdateRWDefaults(loaded), RWOutcome::Gone);
+    EXPECT_EQ(DeleteRWDefault(id), RWOutcome::Gone);
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM RWDefaults").toInt(), 0);
+}
+
+TEST_F(ReportDefinitionsTest, FailuresShowTheirBoxAndStoreNothing) {
+    const qint32 id = ReportWriterSeed(conn).definition("Kept", "Dining", "Amount:");
+    // A name longer than its column is refused before anything is written.
+    RWDefinition tooLong{.defaultId = id, .definition = QString(256, 'x'), .category = "Dining", .firstDEE = "Amount:"};
+    EXPECT_FALSE(InsertRWDefaults(tooLong).has_value());
+    EXPECT_EQ(UpdateRWDefaults(tooLong), RWOutcome::Failed);
+    EXPECT_EQ(GetRWDefault(id, RWLoadMode::Edit).definition.definition, "Kept");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM RWDefaults").toInt(), 1);
+
+    execute("DROP TABLE RWDefaults");
+    EXPECT_FALSE(GetRWDefaults().has_value());
+    EXPECT_EQ(GetRWDefault(id, RWLoadMode::Edit).outcome, RWOutcome::Failed);
+    EXPECT_EQ(DeleteRWDefault(id), RWOutcome::Failed);
+    QStringList named;
+    for (const auto& m : ui->messages) named << m.text.section("Occurred at:  ", 1).section(' ', 0, 0);
+    EXPECT_EQ(named, QStringList({"InsertRWDefaults", "UpdateRWDefaults", "GetRWDefaults", "GetRWDefault",
+                                  "DeleteRWDefault"}));
+}
+
+} // namespace

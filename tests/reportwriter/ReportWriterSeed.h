@@ -1,0 +1,16 @@
+// Seed rows of the report writer: saved report definitions. See support/Seed.h.
+#pragma once
+#include "support/Seed.h"
+
+namespace brv::test {
+
+class ReportWriterSeed : public Seed {
+public:
+    using Seed::Seed;
+    // A definition of a category with its first element (every code 0, both switches off
+    // unless the fields say otherwise); returns its DefaultID.
+    qint32 definition(const QString& name, const QString& category, const QString& firstElement,
+                      const Fields& fields = {});
+};
+
+} // namespace brv::test
