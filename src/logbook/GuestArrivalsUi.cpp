@@ -32,6 +32,19 @@ constexpr int kRightBottom = 7;
 // not to print.
 QString formText(qint16 n) { return GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), n, false); }
 
+// The category's guest text under its caption, after two empty lines; nothing when blank. The
+// paragraph stays open.
+void categoryText(PageModel& vp, qint32 logTypeId) {
+    const QString text = GetECT(logTypeId, QStringLiteral("W"));
+    if (blank(text)) return;
+    vp.paragraph(QString());
+    vp.paragraph(QString());
+    vp.setFontBold(true);
+    vp.appendText(formText(8) + QStringLiteral("  "));
+    vp.setFontBold(false);
+    vp.appendText(text);
+}
+
 // A value of the entry as it prints: with card protection on, its card numbers masked.
 QString printed(const QString& value) {
     return App().Options.CardProtectionOn ? ReplaceAllCardNumbers(value, false) : value;
@@ -113,15 +126,7 @@ void confirmation(PageModel& vp, const GuestArrivalRow& r, qint32 logTypeId, con
     vp.endTable();
 
     vp.applyStyle(QStringLiteral("Normal"));
-    const QString text = GetECT(logTypeId, QStringLiteral("W"));
-    if (!blank(text)) {
-        vp.paragraph(QString());
-        vp.paragraph(QString());
-        vp.setFontBold(true);
-        vp.appendText(formText(8) + QStringLiteral("  "));
-        vp.setFontBold(false);
-        vp.appendText(text);
-    }
+    categoryText(vp, logTypeId);
     // The first ends the text's paragraph when there is one.
     vp.paragraph(QString());
     vp.paragraph(QString());
@@ -213,15 +218,7 @@ void LayOutGuestArrivalLetters(PageModel& vp, const GuestArrivalsPrint& arrivals
 
         vp.applyStyle(QStringLiteral("Normal"));
         SetLetterheadMargins(vp, LetterheadMargins::Letter);
-        const QString text = GetECT(logTypeId, QStringLiteral("W"));
-        if (!blank(text)) {
-            vp.paragraph(QString());
-            vp.paragraph(QString());
-            vp.setFontBold(true);
-            vp.appendText(formText(8) + QStringLiteral("  "));
-            vp.setFontBold(false);
-            vp.appendText(text);
-        }
+        categoryText(vp, logTypeId);
         // Ends the text's paragraph, or an empty line without one.
         vp.paragraph(QString());
         const QString footer = GetECT(0, QStringLiteral("S") + QString::number(App().Options.CurrentLanguageID));

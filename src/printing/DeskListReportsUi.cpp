@@ -19,18 +19,6 @@ const QImage& checkMark() {
     return mark;
 }
 
-// A list on the report paper in the orientation given (none: as the print control stands).
-template <typename Value>
-void registerList(const Report<Value>& report, std::optional<PageOrientation> orientation,
-                  void (*layOut)(PageModel&, const Value&)) {
-    RegisterReport(report, [orientation, layOut](PrintWindowBase& w, const Value& value) {
-        ReportFrame frame(w, App().Options.ReportPaperSize, orientation);
-        frame.start();
-        layOut(frame.vp, value);
-        frame.finish();
-    });
-}
-
 void registerWithCheckMarks(const Report<ReportWriterPrint>& report,
                             void (*layOut)(PageModel&, const ReportWriterPrint&, const QImage&)) {
     RegisterReport(report, [layOut](PrintWindowBase& w, const ReportWriterPrint& value) {
@@ -52,14 +40,14 @@ void InstallDeskListReports() {
         LayOutDueBack(frame.vp, value);
         frame.finish();
     });
-    registerList(rpt::obj::PrintRentalResults, PageOrientation::Landscape, LayOutRentalResults);
-    registerList(rpt::obj::PrintInventoryList, PageOrientation::Landscape, LayOutInventoryList);
-    registerList(rpt::obj::PrintShoppingList, std::nullopt, LayOutShoppingList);
+    RegisterListReport(rpt::obj::PrintRentalResults, PageOrientation::Landscape, LayOutRentalResults);
+    RegisterListReport(rpt::obj::PrintInventoryList, PageOrientation::Landscape, LayOutInventoryList);
+    RegisterListReport(rpt::obj::PrintShoppingList, std::nullopt, LayOutShoppingList);
 
-    registerList(rpt::obj::PrintReservations, std::nullopt, LayOutReservations);
-    registerList(rpt::obj::PrintReservationsByName, PageOrientation::Landscape, LayOutReservationsByName);
-    registerList(rpt::obj::PrintUnavailability, std::nullopt, LayOutUnavailability);
-    registerList(rpt::obj::PrintWaitList, std::nullopt, LayOutWaitList);
+    RegisterListReport(rpt::obj::PrintReservations, std::nullopt, LayOutReservations);
+    RegisterListReport(rpt::obj::PrintReservationsByName, PageOrientation::Landscape, LayOutReservationsByName);
+    RegisterListReport(rpt::obj::PrintUnavailability, std::nullopt, LayOutUnavailability);
+    RegisterListReport(rpt::obj::PrintWaitList, std::nullopt, LayOutWaitList);
 
     registerWithCheckMarks(rpt::obj::PrintVCLogs, LayOutReportWriterList);
     registerWithCheckMarks(rpt::obj::PrintVCLogsDE1, LayOutReportWriterByVendor);

@@ -11,18 +11,6 @@ namespace brv {
 
 namespace {
 
-// A list on the report paper in the orientation given (none: as the print control stands).
-template <typename Value>
-void registerList(const Report<Value>& report, std::optional<PageOrientation> orientation,
-                  void (*layOut)(PageModel&, const Value&)) {
-    RegisterReport(report, [orientation, layOut](PrintWindowBase& w, const Value& value) {
-        ReportFrame frame(w, App().Options.ReportPaperSize, orientation);
-        frame.start();
-        layOut(frame.vp, value);
-        frame.finish();
-    });
-}
-
 // The grid prints keep the print control's paper.
 void registerGrid(const Report<GridPrint>& report, PageOrientation orientation) {
     RegisterReport(report, [orientation](PrintWindowBase& w, const GridPrint& value) {
@@ -39,8 +27,8 @@ void InstallListReports() {
     registerGrid(rpt::obj::ReportLandscape, PageOrientation::Landscape);
     registerGrid(rpt::obj::ReportPortrait, PageOrientation::Portrait);
 
-    registerList(rpt::obj::PrintDailyDuties, PageOrientation::Landscape, LayOutTaskList);
-    registerList(rpt::obj::PrintDailyDiary, std::nullopt, LayOutDiary);
+    RegisterListReport(rpt::obj::PrintDailyDuties, PageOrientation::Landscape, LayOutTaskList);
+    RegisterListReport(rpt::obj::PrintDailyDiary, std::nullopt, LayOutDiary);
     RegisterReport(rpt::obj::PrintQVList, [](PrintWindowBase& w, const QuickViewerListPrint& value) {
         ReportFrame frame(w, App().Options.ReportPaperSize,
                           CardFileLandscape(value) ? PageOrientation::Landscape : PageOrientation::Portrait);
@@ -48,11 +36,11 @@ void InstallListReports() {
         LayOutCardFile(frame.vp, value);
         frame.finish();
     });
-    registerList(rpt::obj::PrintDocRead, std::nullopt, LayOutDocumentReaders);
-    registerList(rpt::obj::PrintDocsByConcierge, std::nullopt, LayOutDocumentsByConcierge);
-    registerList(rpt::obj::PrintDocsRead, std::nullopt, LayOutDocumentsRead);
+    RegisterListReport(rpt::obj::PrintDocRead, std::nullopt, LayOutDocumentReaders);
+    RegisterListReport(rpt::obj::PrintDocsByConcierge, std::nullopt, LayOutDocumentsByConcierge);
+    RegisterListReport(rpt::obj::PrintDocsRead, std::nullopt, LayOutDocumentsRead);
 
-    registerList(rpt::obj::PrintLostFoundList, PageOrientation::Landscape, LayOutLostFoundList);
+    RegisterListReport(rpt::obj::PrintLostFoundList, PageOrientation::Landscape, LayOutLostFoundList);
 }
 
 } // namespace brv

@@ -304,4 +304,12 @@ void RunOnReportPaper(PrintWindowBase& window, const std::function<void(PageMode
     frame.finish();
 }
 
+void RunListOnReportPaper(PrintWindowBase& window, std::optional<PageOrientation> orientation,
+                          const std::function<void(PageModel&)>& layOut) {
+    ReportFrame frame(window, App().Options.ReportPaperSize, orientation);
+    frame.start();
+    layOut(frame.vp);
+    frame.finish();
+}
+
 } // namespace brv

@@ -153,4 +153,17 @@ private:
 // the frame of the single-record sheets, whose layout is drawn by `layOut`.
 void RunOnReportPaper(PrintWindowBase& window, const std::function<void(PageModel&)>& layOut);
 
+// Runs a list on the report paper in the orientation given (none: as the print control
+// stands); its page titles come from the report printer's page event.
+void RunListOnReportPaper(PrintWindowBase& window, std::optional<PageOrientation> orientation,
+                          const std::function<void(PageModel&)>& layOut);
+// Registers a list report whose layout reads only its value.
+template <typename Value>
+void RegisterListReport(const Report<Value>& report, std::optional<PageOrientation> orientation,
+                        void (*layOut)(PageModel&, const Value&)) {
+    RegisterReport(report, [orientation, layOut](PrintWindowBase& w, const Value& value) {
+        RunListOnReportPaper(w, orientation, [&](PageModel& vp) { layOut(vp, value); });
+    });
+}
+
 } // namespace brv

@@ -41,11 +41,7 @@ protected:
 
     void SetUp() override {
         PrintFixture::SetUp();
-        App().Options.LetterheadPaperSize = 1;
-        App().Options.LetterFontName = "Georgia";
-        App().Options.LetterFontSize = "11";
-        App().Options.LetterheadMargins = {1.2, 1, 1.5, 1};
-        App().Options.LogoPlacement = {0.5, 0.2, 1};
+        setLetterheadOptions();
         test::LogbookSeed seed(conn);
         transfer = seed.category("Transfer");
         // Stored in sequence order; the codes go longest first whatever the order.

@@ -30,11 +30,7 @@ class LetterheadPrintsTest : public test::PrintFixture {
 protected:
     void SetUp() override {
         PrintFixture::SetUp();
-        App().Options.LetterheadPaperSize = 1;
-        App().Options.LetterFontName = "Georgia";
-        App().Options.LetterFontSize = "11";
-        App().Options.LetterheadMargins = {1.2, 1, 1.5, 1};
-        App().Options.LogoPlacement = {0.5, 0.2, 1};
+        setLetterheadOptions();
     }
 
     // A logo file of the desk's folder, 15 twips to a pixel.

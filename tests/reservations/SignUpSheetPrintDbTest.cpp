@@ -26,10 +26,7 @@ class SignUpSheetPrintTest : public test::PrintFixture {
 protected:
     void SetUp() override {
         PrintFixture::SetUp();
-        App().Options.LetterheadPaperSize = 1;
-        App().Options.LetterFontName = "Georgia";
-        App().Options.LetterFontSize = "11";
-        App().Options.LetterheadMargins = {1.2, 1, 1.5, 1};
+        setLetterheadOptions();
         // A logo file the sheet never prints.
         QImage logo(40, 20, QImage::Format_RGB32);
         logo.fill(Qt::red);

@@ -3,6 +3,7 @@
 // check. Readers of what was drawn are in support/PrintCapture.h.
 #pragma once
 #include "app/AppState.h"
+#include "app/OptionState.h"
 #include "printing/PrintWindowUi.h"
 #include "support/DeskFixture.h"
 #include "support/PrintCapture.h"
@@ -29,6 +30,16 @@ protected:
             printed.push_back(pages);
             return true;
         });
+    }
+
+    // The letterhead options the letterhead prints' tests start from: letter paper, Georgia 11,
+    // margins of 1.2, 1, 1.5 and 1 inches, the logo half an inch in and 0.2 inch down at its own size.
+    static void setLetterheadOptions() {
+        App().Options.LetterheadPaperSize = 1;
+        App().Options.LetterFontName = "Georgia";
+        App().Options.LetterFontSize = "11";
+        App().Options.LetterheadMargins = {1.2, 1, 1.5, 1};
+        App().Options.LogoPlacement = {0.5, 0.2, 1};
     }
 
     // Asks for the report; the check sees the print window while it is shown. Returns
