@@ -3,10 +3,12 @@
 // Logbook" in the logbook the list came from, the date keys, the saved definitions' panel,
 // the extracts (short, full, numbered, erased, failed, formula cells) and the print requests.
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
+#include "groups/GroupSeed.h"
 #include "logbook/LogbookSeed.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -19,6 +21,7 @@
 #include "requests/frmPrintObj.h"
 #include "requests/frmVenCom.h"
 #include "security/SecuritySeed.h"
+#include "support/AppSeed.h"
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
 
@@ -258,6 +261,38 @@ TEST_F(ReportWriterWindowTest, ChangedCriteriaEmptyTheListButTheLogbookAndSwitch
     EXPECT_TRUE(c<QRadioButton>("optClick(1)")->isEnabled());
 }
 
+TEST_F(ReportWriterWindowTest, AStaffMemberAMessageGroupOrAGuestGroupNarrowsTheSearch) {
+    SecuritySeed staff(conn);
+    staff.member("Pat Lee", "PAT");
+    staff.member("Bob Day", "BOB", {{"MessageGroup", "Day Shift"}});
+    AppSeed(conn).other("MsgGroup", "Day Shift");
+    const qint32 wedding = GroupSeed(conn).group("Smith Wedding", "2026/12/09", "2026/12/12");
+    entry("Smith", "Amount: 2\r\n", {{"GroupID", wedding}, {"EnteredBy", "Ada Admin"}});
+    open();
+    criteria();
+    const struct {
+        bool useGroup;
+        const char *entry, *criteria;
+        QStringList names;
+    } cases[] = {
+        {false, "Pat Lee", " And Concierge Name is Pat Lee", {"Adams", "Baker", "Cole", "ZZZ"}},
+        {false, "*Day Shift", " And Concierge Group is *Day Shift", {"Baker", "ZZZ"}},
+        {true, "Smith Wedding", " And Group Name is Smith Wedding", {"Smith", "ZZZ"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.entry);
+        if (c<QCheckBox>("chkGroup")->isChecked() != k.useGroup) c<QCheckBox>("chkGroup")->click();
+        choose("cboSelect", k.entry);
+        search();
+        EXPECT_EQ(column(kVenComLastName), k.names) << ui->texts().join("|").toStdString();
+        EXPECT_TRUE(w->criteriaText().contains(QString(" And Category is Dining") + k.criteria + ", Sorted by "))
+            << w->criteriaText().toStdString();
+    }
+    c<QToolButton>("imgClear")->click();
+    EXPECT_EQ(c<QComboBox>("cboSelect")->currentIndex(), -1);
+    EXPECT_EQ(grid()->rows(), 1);
+}
+
 TEST_F(ReportWriterWindowTest, AClickSortsByItsColumnAndTheTotalRowStaysLast) {
     entry("Dunn", "Vendor: Grill\r\nAmount: -30\r\n", {{"Initials", "AMY"}});
     open();
@@ -318,7 +353,7 @@ TEST_F(ReportWriterWindowTest, ShowLogbookOpensTheEntryFromTheLogbookItWasListed
     EXPECT_TRUE(opened[1].archive);
 }
 
-TEST_F(ReportWriterWindowTest, ArrowKeysStepTheDatesAndEmptyTheList) {
+TEST_F(ReportWriterWindowTest, ArrowKeysAndTheCalendarSetTheDatesAndEmptyTheList) {
     open();
     criteria();
     search();
@@ -338,6 +373,21 @@ TEST_F(ReportWriterWindowTest, ArrowKeysStepTheDatesAndEmptyTheList) {
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(from, &up);
     EXPECT_EQ(from->text(), "no date");
+
+    // The calendar of the through box opens on its date and writes the day picked.
+    criteria();
+    search();
+    ASSERT_EQ(grid()->rows(), 5);
+    QDate opensOn;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        opensOn = App().Handover.CalendarDate;
+        static_cast<frmCalendar*>(d)->cmdToday_Click();
+        return d->result();
+    });
+    c<QToolButton>("picDropDown(1)")->click();
+    EXPECT_EQ(opensOn, QDate(2026, 12, 31));
+    EXPECT_EQ(c<QLineEdit>("txtSelect(1)")->text(), ShortDateText(QDate(2026, 12, 13)));
+    EXPECT_EQ(grid()->rows(), 1);
 }
 
 TEST_F(ReportWriterWindowTest, ADefinitionFillsTheCriteriaWithItsDatesAndSearches) {
@@ -399,6 +449,11 @@ TEST_F(ReportWriterWindowTest, ADefinitionFillsTheCriteriaWithItsDatesAndSearche
     list->setCurrentRow(0);
     w->lstDefinition_Click();
     EXPECT_EQ(ui->texts(), QStringList{kRWDefinitionGone});
+
+    // The other definitions image opens the definition editor.
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    c<QToolButton>("imgDefault(0)")->click();
+    EXPECT_EQ(ui->modalsShown.back(), "frmRWDefaults");
 }
 
 TEST_F(ReportWriterWindowTest, TheShortExtractWritesTheListWholeOnOneLineEach) {
