@@ -83,6 +83,9 @@ QLayout* frmRWDefaults::buildHeader() {
     left->addWidget(caption(this, 7, QStringLiteral("OR:")), 2, 0, Qt::AlignRight);
     cmdCreate = named(new QPushButton(QStringLiteral("Create New Definition"), this), QStringLiteral("cmdCreate"));
     cmdClone = named(new QPushButton(QStringLiteral("Clone this Definition"), this), QStringLiteral("cmdClone"));
+    // Enter in a box presses no button (Create would empty what was typed).
+    cmdCreate->setAutoDefault(false);
+    cmdClone->setAutoDefault(false);
     left->addWidget(cmdCreate, 2, 1);
     left->addWidget(cmdClone, 2, 2);
     left->addWidget(caption(this, 8, QStringLiteral("Definition Name:")), 3, 0);

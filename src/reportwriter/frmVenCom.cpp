@@ -168,6 +168,8 @@ QLayout* frmVenCom::buildCriteria() {
     chkMultiple = named(new QCheckBox(this), QStringLiteral("chkMultiple"));
     chkMultiple->setToolTip(QStringLiteral("Create Multiple csv Files"));
     cmdGetData = named(new QPushButton(QStringLiteral("&Search"), this), QStringLiteral("cmdGetData"));
+    // Enter in a box presses no button (it would switch the logbook or close the window).
+    for (QPushButton* b : {cmdWhich, cmdExit, cmdExport, cmdGetData}) b->setAutoDefault(false);
     buttons->addWidget(cmdWhich, 0, 0);
     buttons->addWidget(cmdExit, 1, 0);
     buttons->addWidget(cmdExport, 2, 0);
@@ -253,6 +255,7 @@ void frmVenCom::buildDefinitionPanel() {
     lblCaption[6] = named(new QLabel(QStringLiteral("Select Definition:"), picFrame), QStringLiteral("lblCaption(6)"));
     lstDefinition = named(new QListWidget(picFrame), QStringLiteral("lstDefinition"));
     cmdCancel = named(new QPushButton(QStringLiteral("&Cancel"), picFrame), QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
     layout->addWidget(lblCaption[5]);
     layout->addWidget(lblCaption[6]);
     layout->addWidget(lstDefinition, 1);

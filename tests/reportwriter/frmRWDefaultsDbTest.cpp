@@ -13,8 +13,10 @@
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,6 +134,9 @@ TEST_F(DefinitionEditorTest, CreatesLoadsRewritesAndClonesDefinitions) {
     EXPECT_EQ(focused(), "txtDefinition");
     c<QLineEdit>("txtDefinition")->setText(" Chef's Tips ");
     choose("cboCategory", "Chef's Table");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);  // presses no button
+    QApplication::sendEvent(c<QLineEdit>("txtDefinition"), &enter);
+    EXPECT_EQ(c<QLineEdit>("txtDefinition")->text(), " Chef's Tips ");
     EXPECT_EQ(c<QComboBox>("cboDEElement(2)")->count(), 3);
     choose("cboDEElement(0)", "Vendor's Name:");
     choose("cboDEElement(2)", "Tip:");

@@ -369,6 +369,10 @@ TEST_F(ReportWriterWindowTest, ArrowKeysAndTheCalendarSetTheDatesAndEmptyTheList
         EXPECT_EQ(from->text(), ShortDateText(step.date));
     }
     EXPECT_EQ(grid()->rows(), 1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);  // presses no button
+    QApplication::sendEvent(from, &enter);
+    EXPECT_EQ(c<QPushButton>("cmdWhich")->text(), "Current");
+    EXPECT_TRUE(w->isVisible());
     from->setText("no date");
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
     QApplication::sendEvent(from, &up);
