@@ -11,7 +11,6 @@
 #include "requests/CommandIds.h"
 #include "requests/MainWindowPlacesUi.h"
 #include "requests/frmExport.h"
-#include "requests/frmVenCom.h"
 #include "security/Rights.h"
 
 namespace brv {
@@ -28,19 +27,7 @@ void InstallAreasToCome() {
         },
         win::frmExport);
 
-    // The launch pad's entries of the areas to come. The report writer shows without waiting,
-    // for administrators and, by its option, for the other users the logon finds.
-    AddLaunchPadEntry({.command = cmd::ReportWriter,
-                       .caption = QStringLiteral("Work with the Logbook Report Writer"),
-                       .icon = DeskSignIcon(QColor(84, 110, 122), QStringLiteral("RW")),
-                       .mayUse = AdministratorOrRight(QStringLiteral("Others"), 5),
-                       .refusal = QStringLiteral("You are not authorized to Work with the Logbook Report Writer."),
-                       .shownAtLogon =
-                           [](const UserState& user) {
-                               return !user.CurrentConcierge.isEmpty() && (user.IsAuthorized || GetOption(opt::ShowReport));
-                           },
-                       .window = win::frmVenCom,
-                       .run = [](QWidget* origin) { OpenModeless(win::frmVenCom, origin); }});
+    // The launch pad's entries of the areas to come.
     // There is no incident window: the right is asked, nothing opens, and the entry is never
     // offered.
     AddLaunchPadEntry({.command = cmd::IncidentReports,

@@ -1,9 +1,38 @@
 #include "reportwriter/InstallReportWriterUi.h"
 
+#include "app/Options.h"
+#include "app/UserState.h"
+#include "common/DeskPictures.h"
+#include "reportwriter/frmRWDefaults.h"
+#include "reportwriter/frmVenCom.h"
+#include "requests/CommandIds.h"
+#include "requests/MainWindowPlacesUi.h"
+#include "requests/frmRWDefaults.h"
+#include "requests/frmVenCom.h"
+#include "security/Rights.h"
+
 namespace brv {
 
-// The report writer's windows are not built yet: the main window keeps its launch-pad entry
-// (offered once frmVenCom is registered), so there is nothing to register here so far.
-void InstallReportWriter() {}
+void InstallReportWriter() {
+    // The report writer asks its right itself whoever opens it (the launch pad, the print
+    // options), and stands beside the main window without waiting.
+    RegisterWindow(win::frmVenCom, [](QWidget* owner) -> QWidget* {
+        return frmVenCom::MayOpen() ? new frmVenCom(owner) : nullptr;
+    });
+    RegisterWindow(win::frmRWDefaults, [](QWidget* owner) { return new frmRWDefaults(owner); });
+    // On the launch pad for administrators and, by its option, for the other users the logon
+    // finds.
+    AddLaunchPadEntry({.command = cmd::ReportWriter,
+                       .caption = QStringLiteral("Work with the Logbook Report Writer"),
+                       .icon = DeskSignIcon(QColor(84, 110, 122), QStringLiteral("RW")),
+                       .mayUse = AdministratorOrRight(QStringLiteral("Others"), 5),
+                       .refusal = QStringLiteral("You are not authorized to Work with the Logbook Report Writer."),
+                       .shownAtLogon =
+                           [](const UserState& user) {
+                               return !user.CurrentConcierge.isEmpty() && (user.IsAuthorized || GetOption(opt::ShowReport));
+                           },
+                       .window = win::frmVenCom,
+                       .run = [](QWidget* origin) { OpenModeless(win::frmVenCom, origin); }});
+}
 
 } // namespace brv

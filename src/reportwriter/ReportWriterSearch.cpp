@@ -127,6 +127,8 @@ bool flagOn(const db::RowValues& r, int column) { return !r.isNull(column) && r.
 
 } // namespace
 
+std::optional<double> VenComNumber(const QString& cell) { return numberOf(cell); }
+
 QString VenComElementValue(const QString& note, const QString& caption, bool maskCards, bool oneLine) {
     if (caption.trimmed().isEmpty()) return QString();
     QString value = GetDataElement(note, caption).value;

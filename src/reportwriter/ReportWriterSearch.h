@@ -123,6 +123,11 @@ QString VenComCriteriaText(const VenComCriteria& criteria, const std::function<Q
 // replaced by ", Sorted by " and the column's heading; a line without it stays.
 QString VenComSortedBy(const QString& criteriaText, const QString& heading);
 
+// A cell read as the totals read it: blanks around it, a sign, thousands commas, a decimal
+// point and one currency sign before or after the digits; nothing when it is no number (or
+// blank). The window's sort by a column of numbers reads its cells so.
+std::optional<double> VenComNumber(const QString& cell);
+
 // One element's value in a note: the caption's first occurrence anywhere (letter case
 // aside), the text after it and one blank up to the line's CR LF; "" when the caption does not
 // occur or is blank, "** Damaged Data" without a line end. Card numbers masked when

@@ -51,6 +51,7 @@
 #include "requests/frmQuarter.h"
 #include "requests/frmQuickViewer.h"
 #include "requests/frmRental1.h"
+#include "requests/frmRWDefaults.h"
 #include "requests/frmReservation.h"
 #include "requests/frmSelectPhoto.h"
 #include "requests/frmSetMessager.h"
@@ -126,6 +127,7 @@ const std::vector<DeclaredWindow>& DeclaredWindows() {
         declared(win::frmQuarter),
         declared(win::frmQuickViewer),
         declared(win::frmRental1),
+        declared(win::frmRWDefaults),
         declared(win::frmReservation),
         declared(win::frmSelectPhoto),
         declared(win::frmSetMessager),

@@ -1,5 +1,5 @@
-// The report writer's lists (frmVenCom, not built yet) and the value it hands them: its result
-// list, and the list grouped by vendor.
+// The report writer's lists (frmVenCom) and the value it hands them: its result list, and the
+// list grouped by vendor.
 #pragma once
 #include "requests/Report.h"
 #include "requests/frmPrintObj.h"
@@ -16,9 +16,9 @@ namespace brv {
 // 3 initials, 4 to 6 the values of the chosen data-entry elements, 8 Log ID, 9 room number,
 // 11 "True" or "False" for a completed entry. The TOTAL row ("TOTAL:" in column 2, the
 // elements' totals or "ZZZ" where an element is not numeric) stands among the rows where the
-// grid's sort put it. For the by-vendor list the requester hands the rows sorted as the
-// groups are to print (by the grouping column, then date and last name); the report groups
-// neighbouring rows and never changes the grid.
+// grid's sort put it. For the by-vendor list the requester hands the entries sorted as the
+// groups are to print (by the grouping column without regard to letter case, then date and
+// last name) with the TOTAL row after them; the report groups neighbouring rows.
 struct ReportWriterPrint {
     QString criteria;                // the readable criteria line of the search
     QStringList headings;            // the grid's header row

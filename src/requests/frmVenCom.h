@@ -1,8 +1,8 @@
-// The logbook report writer ("frmVenCom", the report writer area; not built yet). It is shown
-// without waiting.
+// The logbook report writer ("frmVenCom", the report writer area). It is shown without
+// waiting, beside the main window.
 #pragma once
 #include "requests/Window.h"
 
 namespace brv::win {
-inline constexpr Window<> frmVenCom{"frmVenCom", Built::NotYet};
+inline constexpr Window<> frmVenCom{"frmVenCom"};
 } // namespace brv::win

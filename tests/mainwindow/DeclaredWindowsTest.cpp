@@ -6,6 +6,7 @@
 #include "requests/DeclaredWindows.h"
 
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace brv;
@@ -25,4 +26,12 @@ TEST(DeclaredWindows, MatchTheWindowsTheAreasRegister) {
     for (const QString& name : registered)
         EXPECT_TRUE(declared.contains(name)) << "registered without a request header: " << name.toStdString();
     EXPECT_GT(registered.size(), 20);
+    // The report writer and its definition editor are built and registered.
+    for (const QString name : {"frmVenCom", "frmRWDefaults"}) {
+        const auto& all = DeclaredWindows();
+        const auto found = std::find_if(all.begin(), all.end(), [&](const DeclaredWindow& w) { return w.name == name; });
+        ASSERT_NE(found, all.end()) << name.toStdString();
+        EXPECT_EQ(found->built, Built::Yes) << name.toStdString();
+        EXPECT_TRUE(registered.contains(name)) << name.toStdString();
+    }
 }

@@ -8,7 +8,10 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/OthersPageUi.h"
 #include "requests/CommandIds.h"
+#include "platform/Commands.h"
+#include "platform/Launcher.h"
 #include "requests/MainWindowPlacesUi.h"
+#include "requests/frmVenCom.h"
 #include "security/MessageCenterPage.h"
 #include "security/Rights.h"
 
@@ -242,4 +245,25 @@ TEST_F(LaunchPad, AnEntryShowsAtItsPlaceByItsWindowOptionsAndLogonRule) {
     pad().lblOthers_Click(3);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
     EXPECT_EQ(opened(), QStringList{"frmIncident"});
+}
+
+// The report writer's entry, as its area registers it: the command opens the real window
+// beside the main window, for a user with the right (shown to users by "ShowReport").
+class ReportWriterEntry : public MainWindowFixture {};
+
+TEST_F(ReportWriterEntry, OpensTheReportWriterThroughTheCommandItsAreaRegisters) {
+    setOption(opt::ShowReport, true);
+    load();
+    logOn(addStaff("SAM", "Sam User", "SU", Kind::User, {{"Others", "000010"}}));
+    OthersPage& pad = *window->tabPageOthers;
+    EXPECT_FALSE(pad.imgOthers[5]->isHidden());
+    ASSERT_TRUE(Commands::offered(cmd::ReportWriter));
+    pad.imgOthers_DblClick(5);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(ui->windowsShown, std::vector<QString>{"frmVenCom"});
+    QWidget* shown = Launcher::openWindow(win::frmVenCom);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(QString::fromLatin1(shown->metaObject()->className()), "brv::frmVenCom");
+    EXPECT_TRUE(shown->windowTitle().startsWith("The Logbook Report Writer - Sam User - "));
+    delete shown;
 }

@@ -197,19 +197,19 @@ TEST_F(MainWindowTabs, TheOthersTabShowsTheAddOnsByOptionAndByWindow) {
         for (int i = 0; i < 11; ++i) s += pad.imgOthers[size_t(i)]->isHidden() ? '-' : char('0' + (i % 10));
         return s;
     };
-    // The groups, rentals, reservations, lost and found, key control and timed services are
-    // built (the last three by option); of the others only the import is there without a
-    // window, by option; the incident entry,
+    // The groups, rentals, reservations, report writer, lost and found, key control and timed
+    // services are built (the last three by option); of the others only the import is there
+    // without a window, by option; the incident entry,
     // which has no window at all, never is.
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
-    EXPECT_EQ(shown(), "012--------");
+    EXPECT_EQ(shown(), "012--5-----");
     setOption(opt::KeyControlEnabled, true);
     setOption(opt::LostAndFoundEnabled, true);
     setOption(opt::TimedServicesEnabled, true);
     setOption(opt::WebSiteInterface, true);
     ASSERT_TRUE(w.tabControlMain->selectItem(0));
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
-    EXPECT_EQ(shown(), "012----7890");
+    EXPECT_EQ(shown(), "012--5-7890");
 
     for (const char* name : {"frmGroups", "frmRental1", "frmReservation", "frmEditMsgCtr", "frmVenCom",
                              "frmLostAndFound", "frmKeyControl", "frmTimedService"})

@@ -1,0 +1,40 @@
+#include "reportwriter/ReportWriterBoxesUi.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/UserState.h"
+#include "itineraries/DesignStore.h"
+#include "logbook/CategoryLists.h"
+
+#include <QComboBox>
+
+namespace brv {
+
+void FillReportCategories(QComboBox* box, int selector) {
+    box->clear();
+    try {
+        for (const CategoryItem& item : AllCategoriesItems(selector, false, App().User).items)
+            box->addItem(item.name, item.id);
+    } catch (const std::exception& e) {
+        const ProcError error = asProcError(e);
+        if (error.number() != 3021) ShowModuleError(QStringLiteral("GetAllCategories"), QStringLiteral("modDatabase"), error);
+    }
+    box->setCurrentIndex(-1);
+}
+
+void FillReportElements(const std::array<QComboBox*, 3>& boxes, qint32 logTypeId) {
+    const QStringList captions = logTypeId > 0 ? GetDEElements(logTypeId) : QStringList();
+    for (QComboBox* box : boxes) {
+        box->clear();
+        box->addItems(captions);
+        box->setCurrentIndex(-1);
+    }
+}
+
+bool ChooseExactly(QComboBox* box, const QString& text) {
+    const int found = text.isEmpty() ? -1 : box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    box->setCurrentIndex(found);
+    return found >= 0;
+}
+
+} // namespace brv
