@@ -1,27 +1,45 @@
 #include "config/CaptionGapUi.h"
 
-#include <QFontMetrics>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
-#include <QWidget>
-#include <algorithm>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace brv {
 
-qsizetype CaptionGapLength(const QString& caption, qsizetype from) {
-    qsizetype end = from;
-    while (end < caption.size() && caption.at(end) == u' ') ++end;
-    return end - from;
-}
-
-void PlaceInCaptionGap(QWidget& owner, QLineEdit& box, const QString& caption, int left, int margin) {
+void LayBoxInCaption(QAbstractButton& owner, QLineEdit& box, const QString& caption) {
     const qsizetype gap = caption.indexOf(QStringLiteral("  "));
-    if (gap < 0) return;
-    const QFontMetrics metrics(owner.font());
-    const int space = metrics.horizontalAdvance(u' ');
-    const int from = left + metrics.horizontalAdvance(caption.left(gap)) + space;
-    const int to = left + metrics.horizontalAdvance(caption.left(gap + CaptionGapLength(caption, gap))) - space;
-    const int height = std::min(box.sizeHint().height(), owner.height() - margin);
-    box.setGeometry(from, (owner.height() - height) / 2, std::max(to - from, 24), height);
+    if (gap < 0) {
+        owner.setText(caption);
+        return;
+    }
+    owner.setText(QString());
+    auto label = [&owner](const QString& text) {
+        auto* l = new QLabel(text.trimmed(), &owner);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return l;
+    };
+    // A check box keeps its indicator to the left of the words.
+    int left = 6;
+    if (auto* check = qobject_cast<QCheckBox*>(&owner)) {
+        QStyleOptionButton option;
+        option.initFrom(check);
+        left = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).left();
+    }
+    auto* row = new QHBoxLayout(&owner);
+    row->setContentsMargins(left, 2, 6, 2);
+    row->setSpacing(4);
+    row->addWidget(label(caption.left(gap)));
+    box.setParent(&owner);
+    box.setFixedWidth(box.fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    row->addWidget(&box);
+    row->addWidget(label(caption.mid(gap)));
+    row->addStretch();
+    // The button's own size hint knows nothing of its labels.
+    owner.setMinimumSize(row->sizeHint());
 }
 
 } // namespace brv

@@ -1,18 +1,16 @@
 // Number boxes that stand inside a caption: a run of blanks in a button's or check box's
-// caption leaves the room in which the box is placed.
+// caption marks where the box goes.
 #pragma once
 #include <QString>
 
+class QAbstractButton;
 class QLineEdit;
-class QWidget;
 
 namespace brv {
 
-// The length of the run of blanks that starts at `from`.
-qsizetype CaptionGapLength(const QString& caption, qsizetype from);
-
-// Places the box over the caption's first run of two or more blanks, the caption drawn from
-// `left` in the owner's font; `margin` is kept free above and below. No gap, no move.
-void PlaceInCaptionGap(QWidget& owner, QLineEdit& box, const QString& caption, int left, int margin);
+// Lays the box into the caption's first run of two or more blanks: the words before and after
+// become labels on either side of the box in the button's own layout, and clicks on them reach
+// the button. A caption without such a run is left as it is.
+void LayBoxInCaption(QAbstractButton& owner, QLineEdit& box, const QString& caption);
 
 } // namespace brv

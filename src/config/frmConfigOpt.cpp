@@ -87,27 +87,12 @@ std::function<bool()> reportingStep(std::function<void()> store, const char* pro
     };
 }
 
-// A purge button whose caption leaves a gap of blanks in which its age box stands.
-class GapButton : public QPushButton {
-public:
-    GapButton(const QString& caption, QLineEdit* box, QWidget* parent) : QPushButton(caption, parent), m_box(box) {
-        box->setParent(this);
-    }
-    QSize sizeHint() const override {
-        QSize hint = QPushButton::sizeHint();
-        return {hint.width(), std::max(hint.height(), m_box->sizeHint().height() + 6)};
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QPushButton::resizeEvent(event);
-        const QString caption = text();
-        PlaceInCaptionGap(*this, *m_box, caption, (width() - QFontMetrics(font()).horizontalAdvance(caption)) / 2, 4);
-    }
-
-private:
-    QLineEdit* m_box;
-};
+// A purge button whose age box stands inside its caption.
+QPushButton* gapButton(const QString& caption, QLineEdit* box, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    LayBoxInCaption(*button, *box, caption);
+    return button;
+}
 
 QLineEdit* ageBox(const char* name) {
     auto* box = new QLineEdit(QStringLiteral("120"));
@@ -298,7 +283,7 @@ QWidget* frmConfigOpt::buildFailedLogonsTab() {
     cmdShowCCN = new QPushButton(QStringLiteral("Decrypt Passwords"), page);
     cmdShowCCN->setObjectName("cmdShowCCN");
     txtDays = ageBox("txtDays");
-    cmdDeleteFL = new GapButton(kDeleteOlder, txtDays, page);
+    cmdDeleteFL = gapButton(kDeleteOlder, txtDays, page);
     cmdDeleteFL->setObjectName("cmdDeleteFL");
 
     auto* layout = new QVBoxLayout(page);
@@ -330,7 +315,7 @@ QWidget* frmConfigOpt::buildProfileViewsTab() {
     optSort[0]->setChecked(true);
     cmdExport[1] = new QPushButton(QStringLiteral("&Export"), page);
     txtDaysCC = ageBox("txtDaysCC");
-    cmdDeleteCCV = new GapButton(kDeleteOlder, txtDaysCC, page);
+    cmdDeleteCCV = gapButton(kDeleteOlder, txtDaysCC, page);
     cmdDeleteCCV->setObjectName("cmdDeleteCCV");
 
     auto* layout = new QVBoxLayout(page);
@@ -366,7 +351,7 @@ QWidget* frmConfigOpt::buildCardViewsTab() {
     optSort[4]->setChecked(true);
     cmdExport[2] = new QPushButton(QStringLiteral("&Export"), page);
     txtDaysCCL = ageBox("txtDaysCCL");
-    cmdDeleteCCViewL = new GapButton(kDeleteOlder, txtDaysCCL, page);
+    cmdDeleteCCViewL = gapButton(kDeleteOlder, txtDaysCCL, page);
     cmdDeleteCCViewL->setObjectName("cmdDeleteCCViewL");
 
     auto* layout = new QVBoxLayout(page);
@@ -403,7 +388,7 @@ QWidget* frmConfigOpt::buildSuspiciousTab() {
     optSort[10]->setChecked(true);
     cmdExport[3] = new QPushButton(QStringLiteral("&Export"), page);
     txtDaysSA = ageBox("txtDaysSA");
-    cmdDeleteSA = new GapButton(QStringLiteral("Delete All Entries More Than               Days Old"), txtDaysSA, page);
+    cmdDeleteSA = gapButton(QStringLiteral("Delete All Entries More Than               Days Old"), txtDaysSA, page);
     cmdDeleteSA->setObjectName("cmdDeleteSA");
 
     auto* listArea = new QGridLayout;

@@ -47,39 +47,6 @@ const NumberRule* ruleOf(const QLineEdit* box) {
     return nullptr;
 }
 
-// A rule's check box: its number box stands in the run of blanks of its caption, which is
-// widened where the number would not fit.
-class GapCheckBox : public QCheckBox {
-public:
-    GapCheckBox(const QString& caption, QLineEdit* box, QWidget* parent) : QCheckBox(parent), m_box(box) {
-        box->setParent(this);
-        const QFontMetrics metrics(font());
-        const int needs = metrics.horizontalAdvance(QStringLiteral("000")) + 16;
-        QString text = caption;
-        const qsizetype gap = text.indexOf(QStringLiteral("  "));
-        while (gap >= 0 && metrics.horizontalAdvance(text.mid(gap, CaptionGapLength(text, gap))) < needs + 2 * metrics.horizontalAdvance(u' '))
-            text.insert(gap, QLatin1Char(' '));
-        setText(text);
-    }
-    QSize sizeHint() const override {
-        const QSize hint = QCheckBox::sizeHint();
-        return {hint.width(), std::max(hint.height(), m_box->sizeHint().height() + 4)};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QCheckBox::resizeEvent(event);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const int left = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).left();
-        PlaceInCaptionGap(*this, *m_box, text(), left, 2);
-    }
-
-private:
-    QLineEdit* m_box;
-};
-
 } // namespace
 
 ConfigSecurityPage::ConfigSecurityPage(frmConfigOpt& w, QWidget* parent) : QWidget(parent), w(w) {
@@ -112,7 +79,10 @@ ConfigSecurityPage::ConfigSecurityPage(frmConfigOpt& w, QWidget* parent) : QWidg
     for (int i = 0; i < 5; ++i) {
         const QString name = QStringLiteral("chkSecurity(%1)").arg(i);
         const QString caption = QString::fromLatin1(rules[i].caption);
-        QCheckBox* box = rules[i].box ? new GapCheckBox(caption, rules[i].box, this) : new QCheckBox(caption, this);
+        auto* box = new QCheckBox(this);
+        // A rule's number box stands inside its caption.
+        if (rules[i].box) LayBoxInCaption(*box, *rules[i].box, caption);
+        else box->setText(caption);
         box->setObjectName(name);
         connect(box, &QCheckBox::clicked, &w, &frmConfigOpt::makeSaveDefault);
         chkSecurity[size_t(i)] = box;
