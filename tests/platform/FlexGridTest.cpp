@@ -3,6 +3,8 @@
 // removed, the current cell and selection, cell looks, suspended painting and mouse clicks.
 #include "platform/FlexGrid.h"
 
+#include <QSet>
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -489,6 +491,26 @@ TEST_F(FlexGridShown, HighLightOffShowsTheRowsOwnColourAndFixedCellsAreNotGreyed
         for (int y = fixed.top() + 1; y < fixed.bottom(); ++y)
             darkest = std::min(darkest, qGray(shot.pixel(inGrid(QPoint(x, y)))));
     EXPECT_LT(darkest, 100);
+}
+
+// A mark written in its cell's background colour stays unseen when its row is selected.
+TEST_F(FlexGridShown, AMarkInTheBackgroundColourStaysUnseenWhenSelected) {
+    g.setTextMatrix(2, 1, "ZZZ");
+    g.setCellForeColor(2, 1, g.cellBackColor(2, 1));
+    g.setTextMatrix(2, 2, "ZZZ");
+    const auto colours = [&](int c) {
+        const QImage shot = g.grab().toImage();
+        const QRect cell = table->visualRect(at(table, 1, c)).adjusted(3, 3, -3, -3);
+        QSet<QRgb> seen;
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            for (int y = cell.top(); y <= cell.bottom(); ++y) seen.insert(shot.pixel(table->viewport()->mapTo(&g, QPoint(x, y))));
+        return seen.size();
+    };
+    g.setRow(2);
+    g.setCol(0);
+    g.setColSel(2);
+    EXPECT_EQ(colours(1), 1);
+    EXPECT_GT(colours(2), 1); // an ordinary cell of the same row still shows its text
 }
 
 // A list widens the columns that would cut a value and leaves the others as they were.
