@@ -5,7 +5,9 @@
 #include "app/UserState.h"
 #include "itineraries/DesignStore.h"
 #include "logbook/CategoryLists.h"
+#include "reportwriter/ReportDefinitions.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 
 namespace brv {
@@ -35,6 +37,18 @@ bool ChooseExactly(QComboBox* box, const QString& text) {
     const int found = text.isEmpty() ? -1 : box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     box->setCurrentIndex(found);
     return found >= 0;
+}
+
+void ShowDefinitionChoices(const RWDefinition& d, QComboBox* category, const std::array<QComboBox*, 3>& elements,
+                           QComboBox* concierge, QCheckBox* noCancels, QCheckBox* showAll) {
+    const int found = category->findText(d.category, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (found >= 0) category->setCurrentIndex(found);
+    ChooseExactly(elements[0], d.firstDEE);
+    ChooseExactly(elements[1], d.secondDEE);
+    ChooseExactly(elements[2], d.thirdDEE);
+    ChooseExactly(concierge, d.concierge);
+    noCancels->setChecked(d.dniCancel);
+    showAll->setChecked(d.exportAll);
 }
 
 } // namespace brv

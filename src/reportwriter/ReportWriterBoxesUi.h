@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 
 namespace brv {
@@ -20,6 +21,12 @@ void FillReportElements(const std::array<QComboBox*, 3>& boxes, qint32 logTypeId
 // Chooses the entry whose text is the stored text exactly (letter case counting); none when
 // the text is empty or no entry has it. Whether an entry was chosen.
 bool ChooseExactly(QComboBox* box, const QString& text);
+
+struct RWDefinition;
+// Puts a stored definition's category (whose handler refills the element boxes), its three
+// elements, its concierge entry and its two check boxes into a window's boxes.
+void ShowDefinitionChoices(const RWDefinition& d, QComboBox* category, const std::array<QComboBox*, 3>& elements,
+                           QComboBox* concierge, QCheckBox* noCancels, QCheckBox* showAll);
 
 // Sets a handler's busy flag for as long as it runs; a call that finds the flag set (a second
 // click while the first one's work lets events through) has not taken it and does nothing.

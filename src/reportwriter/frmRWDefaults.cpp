@@ -289,14 +289,7 @@ void frmRWDefaults::loadDefinition(qint32 id) {
     }
     if (load.outcome != RWOutcome::Done) return;
     const RWDefinition& d = load.definition;
-    const int category = cboCategory->findText(d.category, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (category >= 0) cboCategory->setCurrentIndex(category);
-    ChooseExactly(cboDEElement[0], d.firstDEE);
-    ChooseExactly(cboDEElement[1], d.secondDEE);
-    ChooseExactly(cboDEElement[2], d.thirdDEE);
-    ChooseExactly(cboSelect, d.concierge);
-    chkNoCancels->setChecked(d.dniCancel);
-    chkShowAll->setChecked(d.exportAll);
+    ShowDefinitionChoices(d, cboCategory, cboDEElement, cboSelect, chkNoCancels, chkShowAll);
     setChoice(Status, d.status);
     setChoice(DateType, d.date1);
     setChoice(Database, d.currentArch);

@@ -406,14 +406,7 @@ void frmVenCom::applyDefinition(qint32 defaultId) {
     if (load.outcome == RWOutcome::Gone) Ui().msgBox(kRWDefinitionGone);
     if (load.outcome != RWOutcome::Done) return;
     const RWDefinition& d = load.definition;
-    const int category = cboCategory->findText(d.category, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (category >= 0) cboCategory->setCurrentIndex(category);
-    ChooseExactly(cboDEElement[0], d.firstDEE);
-    ChooseExactly(cboDEElement[1], d.secondDEE);
-    ChooseExactly(cboDEElement[2], d.thirdDEE);
-    ChooseExactly(cboSelect, d.concierge);
-    chkNoCancels->setChecked(d.dniCancel);
-    chkShowAll->setChecked(d.exportAll);
+    ShowDefinitionChoices(d, cboCategory, cboDEElement, cboSelect, chkNoCancels, chkShowAll);
     if (d.status >= 0 && d.status < 3) {
         optStatus[size_t(d.status)]->setChecked(true);
         optStatus_Click(d.status);

@@ -4,6 +4,7 @@
 #include "app/OptionKeys.h"
 #include "logbook/LogbookSeed.h"
 #include "reportwriter/ReportWriterSearch.h"
+#include "reportwriter/ReportWriterSeed.h"
 #include "security/SecuritySeed.h"
 #include "support/DeskFixture.h"
 
@@ -16,19 +17,8 @@ namespace {
 
 class ReportWriterSearchTest : public DeskFixture {
 protected:
-    // An entry of "Dining" on 10 December (entered 1 December), written by PAT, with the note;
-    // the fields replace those defaults.
     qint32 entry(const QString& last, const QString& note, const Fields& more = {}) {
-        Fields fields{{"LastName", last},         {"FirstName", "Ann"},       {"EntryType", "Dining"},
-                      {"ReferDate", "2026/12/10"}, {"EntryDate", "2026/12/01"}, {"EntryTime", "08:15"},
-                      {"Initials", "PAT"},         {"EnteredBy", "Pat Lee"},    {"RoomNumber", "101"},
-                      {"NoteField", note}};
-        for (const auto& [column, value] : more) {
-            auto same = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == column; });
-            if (same != fields.end()) same->second = value;
-            else fields.push_back({column, value});
-        }
-        return LogbookSeed(conn).entry(fields);
+        return ReportWriterSeed(conn).diningEntry(last, note, more);
     }
 
     static VenComCriteria criteria(const QString& first = "Amount:", const QString& second = "", const QString& third = "") {

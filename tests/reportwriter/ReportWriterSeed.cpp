@@ -12,4 +12,12 @@ qint32 ReportWriterSeed::definition(const QString& name, const QString& category
                   fields);
 }
 
+qint32 ReportWriterSeed::diningEntry(const QString& lastName, const QString& note, const Fields& fields) {
+    return insert("LogBook", "LogID",
+                  {{"LastName", lastName}, {"FirstName", "Ann"}, {"EntryType", "Dining"}, {"ReferDate", "2026/12/10"},
+                   {"EntryDate", "2026/12/01"}, {"EntryTime", "08:15"}, {"Initials", "PAT"}, {"EnteredBy", "Pat Lee"},
+                   {"RoomNumber", "101"}, {"NoteField", note}},
+                  fields);
+}
+
 } // namespace brv::test

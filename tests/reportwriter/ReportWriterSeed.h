@@ -1,4 +1,4 @@
-// Seed rows of the report writer: saved report definitions. See support/Seed.h.
+// Seed rows of the report writer: saved report definitions and the entries it lists. See support/Seed.h.
 #pragma once
 #include "support/Seed.h"
 
@@ -11,6 +11,9 @@ public:
     // unless the fields say otherwise); returns its DefaultID.
     qint32 definition(const QString& name, const QString& category, const QString& firstElement,
                       const Fields& fields = {});
+    // A logbook entry of "Dining" on 10 December (entered 1 December), written by PAT, with the
+    // note; the fields replace those defaults. Returns its LogID.
+    qint32 diningEntry(const QString& lastName, const QString& note, const Fields& fields = {});
 };
 
 } // namespace brv::test

@@ -74,16 +74,7 @@ protected:
     }
 
     qint32 entry(const QString& last, const QString& note, const Fields& more = {}) {
-        Fields fields{{"LastName", last},          {"FirstName", "Ann"},       {"EntryType", "Dining"},
-                      {"ReferDate", "2026/12/10"}, {"EntryDate", "2026/12/01"}, {"EntryTime", "08:15"},
-                      {"Initials", "PAT"},         {"EnteredBy", "Pat Lee"},    {"RoomNumber", "101"},
-                      {"NoteField", note}};
-        for (const auto& [column, value] : more) {
-            auto same = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == column; });
-            if (same != fields.end()) same->second = value;
-            else fields.push_back({column, value});
-        }
-        return LogbookSeed(conn).entry(fields);
+        return ReportWriterSeed(conn).diningEntry(last, note, more);
     }
 
     frmVenCom& open() {
