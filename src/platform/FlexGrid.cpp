@@ -237,9 +237,8 @@ protected:
             if (!index.data(Qt::BackgroundRole).isValid()) option->backgroundBrush = m_grid->defaultBackColor(r, c);
         }
         // A mark written in its cell's own background colour is meant to stay unseen, selected or not.
-        if ((option->state & QStyle::State_Selected) && m_grid->cellForeColor(r, c) == m_grid->cellBackColor(r, c))
-            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-                option->palette.setColor(group, QPalette::HighlightedText, option->palette.color(group, QPalette::Highlight));
+        // Not drawn at all: under the selection's colours it would show.
+        if (m_grid->cellForeColor(r, c) == m_grid->cellBackColor(r, c)) option->text.clear();
     }
 
 private:

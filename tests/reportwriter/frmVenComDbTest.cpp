@@ -291,6 +291,11 @@ TEST_F(ReportWriterWindowTest, AClickSortsByItsColumnAndTheTotalRowStaysLast) {
     search();
     ASSERT_EQ(column(kVenComElement1), QStringList({"12.50", "", "7", "-30", "-10.50"}));
 
+    // The TOTAL row's marks are drawn in the cell's own background colour.
+    const int total = grid()->rows() - 1;
+    EXPECT_EQ(grid()->cellForeColor(total, kVenComWho), grid()->cellBackColor(total, kVenComWho));
+    EXPECT_NE(grid()->cellForeColor(total, kVenComDate), grid()->cellBackColor(total, kVenComDate));
+
     clickCell(0, kVenComWho);  // texts, letter case aside
     EXPECT_EQ(column(kVenComWho), QStringList({"AMY", "BOB", "PAT", "PAT", "ZZZ"}));
     EXPECT_TRUE(w->criteriaText().endsWith(" And Category is Dining, Sorted by Who")) << w->criteriaText().toStdString();
