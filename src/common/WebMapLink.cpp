@@ -8,9 +8,11 @@ namespace brv {
 
 namespace {
 
+// The blank before the name is written "%20", as a browser sends it: a link with a bare blank
+// is no valid web address, and the desk's opener of links refuses it.
 QString place(const MapPlace& p) {
     return URLEncodeText(p.address) + "," + URLEncodeText(p.city) + "," + URLEncodeText(p.state) + "," +
-           URLEncodeText(p.postalCode) + " (" + URLEncodeText(p.name) + ")";
+           URLEncodeText(p.postalCode) + "%20(" + URLEncodeText(p.name) + ")";
 }
 
 } // namespace

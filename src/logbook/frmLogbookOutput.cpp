@@ -454,9 +454,10 @@ void frmLogbook::imgMap_DblClick() {
                             GetOption(opt::MapState), GetOption(opt::MapPostalCode),
                             GetMapName()};
         const auto link = WebMapLink(GetSetting(setting::MapURL), from, to, GetSetting(setting::PropertyID));
-        // A map page that is no web address is never handed to the desktop.
+        // A map page that is no web address is never handed to the desktop; the map page of
+        // the Administration tab does not hold that address, so the message names who does.
         if (!link) {
-            Ui().msgBox(mapping);
+            Ui().msgBox(QStringLiteral("The map page is not set up.  Please ask your administrator to enter its web address."));
             return;
         }
         Ui().openWithDesktop(*link);

@@ -104,6 +104,9 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
         lblSentFrom->clear();
     });
 
+    // The map's page waits until a map provider is known.
+    m_heldBack[size_t(adminpage::Map)] = true;
+
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(tabControlAdmin, 1);
@@ -304,7 +307,15 @@ void AdministrationPage::buildMessagesPage() {
     connect(pbMsgButton[2], &QPushButton::clicked, this, &AdministrationPage::DeleteMessagesByOption);
 }
 
-bool AdministrationPage::pageOffered(int index) const { return index >= 0 && index < 8 && m_places[size_t(index)].offered; }
+bool AdministrationPage::pageOffered(int index) const {
+    return index >= 0 && index < 8 && m_places[size_t(index)].offered && !m_heldBack[size_t(index)];
+}
+
+void AdministrationPage::setPageOffered(int index, bool offered) {
+    if (index < 0 || index >= 8) return;
+    m_heldBack[size_t(index)] = !offered;
+    cmdSelect[size_t(index)]->setVisible(pageOffered(index));
+}
 
 void AdministrationPage::placePage(int place, const QString& caption, qint16 right, std::function<void()> chosen,
                                    std::function<void()> emptied) {
@@ -330,7 +341,7 @@ void AdministrationPage::placeRegisteredPages() {
 
 void AdministrationPage::ApplyOffered() {
     placeRegisteredPages();
-    for (int i = 0; i < 8; ++i) cmdSelect[size_t(i)]->setVisible(m_places[size_t(i)].offered);
+    for (int i = 0; i < 8; ++i) cmdSelect[size_t(i)]->setVisible(pageOffered(i));
     cmdStaff->setVisible(Launcher::has(win::frmStaffPlus));
     cmdConfigOpt->setVisible(Launcher::has(win::frmConfigOpt));
     cmdPrintOpt->setVisible(Launcher::has(win::frmPrintOpt));
@@ -340,7 +351,7 @@ void AdministrationPage::ApplyOffered() {
 
 int AdministrationPage::firstPageFor(const UserState& user) const {
     for (int i = 0; i < 8; ++i) {
-        if (!m_places[size_t(i)].offered) continue;
+        if (!pageOffered(i)) continue;
         if (HoldsRight(user, QStringLiteral("Administration"), m_places[size_t(i)].right)) return i;
     }
     return -1;
@@ -355,7 +366,7 @@ void AdministrationPage::Prepare() {
     // A user who may use the first page keeps it for the logon; any other user's first page
     // is looked for again at the next visit.
     int first = 0;
-    while (first < 8 && !m_places[size_t(first)].offered) ++first;
+    while (first < 8 && !pageOffered(first)) ++first;
     if (page == first) {
         cmdSelect[size_t(page)]->setFocus();
         AdminPageShown = true;

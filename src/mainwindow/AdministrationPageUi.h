@@ -94,8 +94,12 @@ public:
     // button is bold. A place without its page does nothing.
     void cmdSelect_Click(int index);
     int shownPage() const;
-    // Whether place i has its page: a page button is offered only then.
+    // Whether place i has its page and the window offers it: a page button is offered only
+    // then.
     bool pageOffered(int index) const;
+    // The window's own say on place i: the map's page waits for the start-up (or the logon) to
+    // know that a map provider is there.
+    void setPageOffered(int index, bool offered);
     // The first page (0 to 7) the user may choose, or -1: administrators and holders of the
     // page's position may choose every offered page.
     int firstPageFor(const UserState& user) const;
@@ -154,6 +158,7 @@ private:
         std::function<void()> emptied;
     };
     std::array<PagePlace, 8> m_places{};
+    std::array<bool, 8> m_heldBack{};
     std::array<QLabel*, 8> m_headings{};
     // Fills a place with its caption and what it does.
     void placePage(int place, const QString& caption, qint16 right, std::function<void()> chosen,

@@ -60,6 +60,7 @@ OthersPage::OthersPage(frmSearch& owner) : MainTabPage(owner, "tabPageOthers", "
         const auto entry = FindLaunchPadEntry(LaunchPadOrder()[size_t(i)]);
         m_byOptions[size_t(i)] = !entry || entry->options.empty();
         m_byLogon[size_t(i)] = !entry || !entry->shownAtLogon;
+        m_byWindow[size_t(i)] = i != kMap;  // the map waits until a map provider is known
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -76,7 +77,13 @@ bool OthersPage::entryShown(int index) const {
     const int command = LaunchPadOrder()[size_t(index)];
     const auto entry = FindLaunchPadEntry(command);
     return entry && Commands::offered(command) && (!entry->available || entry->available()) &&
-           m_byOptions[size_t(index)] && m_byLogon[size_t(index)];
+           m_byOptions[size_t(index)] && m_byLogon[size_t(index)] && m_byWindow[size_t(index)];
+}
+
+void OthersPage::setEntryShown(int index, bool shown) {
+    if (index < 0 || index > 10) return;
+    m_byWindow[size_t(index)] = shown;
+    showEntries();
 }
 
 void OthersPage::showEntries() {

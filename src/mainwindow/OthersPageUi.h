@@ -13,6 +13,8 @@ namespace brv {
 
 // The pad's order: the command of each place, imgOthers(i) and lblOthers(i).
 const std::array<int, 11>& LaunchPadOrder();
+// The point-to-point map's place.
+inline constexpr int kMap = 6;
 
 class OthersPage : public MainTabPage {
     Q_OBJECT
@@ -35,6 +37,9 @@ public:
     // Whether place i shows its entry: registered, its command offered (its window registered),
     // available, and shown by its options and by the logon.
     bool entryShown(int index) const;
+    // The window's own say on place i: the map's entry waits for the start-up (or the logon) to
+    // know that a map provider is there.
+    void setEntryShown(int index, bool shown);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +51,7 @@ private:
     // What the options and the logon decided for each place.
     std::array<bool, 11> m_byOptions{};
     std::array<bool, 11> m_byLogon{};
+    std::array<bool, 11> m_byWindow{};
     QGridLayout* m_pad = nullptr;
 };
 

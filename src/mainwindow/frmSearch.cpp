@@ -527,6 +527,7 @@ void frmSearch::Form_Load() {
 
         // The first start of the day tidies the shared database.
         RunDailyPass();
+        if (app.Options.MapPointInstalled || WebMapAvailable) offerMap();
 
         step = 18;
         ApplyWhiteboardOption();
@@ -694,6 +695,7 @@ void frmSearch::Logon(bool logOn) {
                 tabPageLogbook->RefillProfileTypes(false);
                 GetAllCategories(3, tabPageLogbook->cboCategory, QStringLiteral(" "));
                 applyUserControls();
+                if (app.User.IsAuthorized && app.Options.MapPointInstalled) offerMap();
                 if (app.User.IsAuthorized && PersonalPageLength(app.User.CurrentInitials) > kPersonalPageLimit)
                     Ui().msgBox(QStringLiteral("Your Personal Message DayBook is getting full.\r"
                                                "Please edit it as soon as possible.  Thank you."));
@@ -749,6 +751,11 @@ void frmSearch::emptyEveryList() {
     txtLogBookMsg->hide();
     for (QLabel* id : {lblContactID, lblLogBookID, lblProfileID, lblKeywordID}) id->setText(QStringLiteral("0"));
     showStatus(QString());
+}
+
+void frmSearch::offerMap() {
+    tabPageAdministration->setPageOffered(adminpage::Map, true);
+    tabPageOthers->setEntryShown(kMap, true);
 }
 
 void frmSearch::showLoggedOffView() {

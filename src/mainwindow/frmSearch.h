@@ -111,7 +111,7 @@ public:
     QString SelectionDescription;      // the words of the last search, the list report's subtitle
     QString DataElementCaption;        // a data-entry caption whose value the logbook list shows as category
     int OverlayGrid = -1;              // the list grid whose cell txtOverlay shows
-    bool WebMapAvailable = false;
+    bool WebMapAvailable = false;      // the web map's settings are read: the map can be offered
     bool WasMaximized = false;
     bool PrintMainBusy = false;
     bool TabChangeBusy = false;
@@ -242,6 +242,8 @@ private:
     void idleLogOff();
     void emptyEveryList();
     void showLoggedOffView();
+    // The map page's button and the launch pad's map entry, once a map provider is there.
+    void offerMap();
     QList<QWidget*> otherOpenWindows() const;
     bool isHeld(const QWidget* window) const;
     void restoreHeldWindows();

@@ -1,5 +1,6 @@
 #include "common/WebMapLink.h"
 
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace brv;
@@ -7,9 +8,11 @@ using namespace brv;
 TEST(WebMapLink, RouteWithEncodedPlacesAndPropertyID) {
     const MapPlace hotel{"1 Harbour Rd", "Port Town", "PT", "12345", "Hotel & Spa"};
     const MapPlace shop{"5 Main St.", "", "", "", "Bob's"};
-    EXPECT_EQ(WebMapLink("https://maps.example.com/route", hotel, shop, "A&B 7").value(),
-              "https://maps.example.com/route?from=1+Harbour+Rd,Port+Town,PT,12345 (Hotel+%26+Spa)"
-              "&to=5+Main+St%2E,%20,%20,%20 (Bob%27s)&ID=A%26B+7");
+    const QString link = WebMapLink("https://maps.example.com/route", hotel, shop, "A&B 7").value();
+    EXPECT_EQ(link, "https://maps.example.com/route?from=1+Harbour+Rd,Port+Town,PT,12345%20(Hotel+%26+Spa)"
+                    "&to=5+Main+St%2E,%20,%20,%20%20(Bob%27s)&ID=A%26B+7");
+    // A valid web address, as the opener of stored links asks (a bare blank is none).
+    EXPECT_TRUE(QUrl(link, QUrl::StrictMode).isValid()) << QUrl(link, QUrl::StrictMode).errorString().toStdString();
 }
 
 TEST(WebMapLink, OnlyAWebPageMakesALink) {

@@ -593,7 +593,7 @@ TEST_P(ContactFormTest, TheWebMapAddressAndTheMapCommand) {
     const auto link = f->webMapAddress();
     ASSERT_TRUE(link);
     EXPECT_TRUE(link->startsWith("https://maps.example/route?from=")) << link->toStdString();
-    EXPECT_TRUE(link->contains("&to=1+Main+St,Boston,%20,%20 (Cafe+Roma)")) << link->toStdString();
+    EXPECT_TRUE(link->contains("&to=1+Main+St,Boston,%20,%20%20(Cafe+Roma)")) << link->toStdString();
     EXPECT_TRUE(link->endsWith("&ID=12+3") || link->endsWith("&ID=12%203")) << link->toStdString();
 
     // Without the hotel's map name the command says where to set it up.

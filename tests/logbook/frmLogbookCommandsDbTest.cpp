@@ -822,17 +822,22 @@ TEST_F(LogbookCommandsTest, MapLinkRunsFromTheHotelToTheContact) {
     setOption(opt::MapCity, QString("Springfield"));
     setOption(opt::MapState, QString("IL"));
     setSetting(setting::PropertyID, "0");
-    setSetting(setting::MapURL, "/usr/bin/xterm");
-    ui->messages.clear();
-    w->imgMap_DblClick();
-    EXPECT_TRUE(ui->opened.empty()) << "a map page that is no web address is not opened";
-    EXPECT_EQ(ui->messages.back().text, mapping);
+    // A map page that is none or no web address is not opened; the message names who sets it.
+    for (const char* url : {"", "/usr/bin/xterm", "file:///tmp/map.html"}) {
+        setSetting(setting::MapURL, url);
+        ui->messages.clear();
+        w->imgMap_DblClick();
+        EXPECT_TRUE(ui->opened.empty()) << url;
+        EXPECT_EQ(ui->texts(), QStringList{"The map page is not set up.  Please ask your administrator to enter its web "
+                                           "address."})
+            << url;
+    }
 
     setSetting(setting::MapURL, "https://maps.example.org/route");
     w->imgMap_DblClick();
     ASSERT_EQ(ui->opened.size(), 1u);
-    EXPECT_EQ(ui->opened[0], "https://maps.example.org/route?from=12+Main+St,Springfield,IL,%20 (Grand+Hotel)"
-                             "&to=5+Oak+Ave,Springfield,IL,%20 (Bistro+%26+Bar)&ID=0");
+    EXPECT_EQ(ui->opened[0], "https://maps.example.org/route?from=12+Main+St,Springfield,IL,%20%20(Grand+Hotel)"
+                             "&to=5+Oak+Ave,Springfield,IL,%20%20(Bistro+%26+Bar)&ID=0");
 
     execute("UPDATE Contact SET Address = '', City = '', State = '' WHERE ContactID = ?", {contact});
     w->imgMap_DblClick();

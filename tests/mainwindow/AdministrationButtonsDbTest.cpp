@@ -1,4 +1,4 @@
-// The Administration tab's buttons and its first page: the keyword, category and indicator
+// The Administration tab's buttons and its first page: the keyword, category, indicator and map
 // page buttons and each window button by user kind and right (refusal, bold mark, the page
 // prepared or the window opened, modal or not), offered only once built or registered, and
 // the page the tab opens on for who logs on.
@@ -13,9 +13,11 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "profiles/ProfileSeed.h"
 #include "requests/frmStaffPlus.h"
+#include "support/Controls.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -119,9 +121,11 @@ TEST_F(AdministrationButtons, EachMaintenancePageButtonByUserKindAndRight) {
     ProfileSeed(conn).indicatorType("Room Number", {{"SequenceNo", 5}});
     EventSeed(conn).type("Theatre");
     EventSeed(conn).type("Holiday", 1);  // reserved: not maintained
+    setOption(opt::MapCity, QString("Springfield"));
+    setOption(opt::MapState, QString("IL"));
     load();
     EXPECT_FALSE(admin().cmdSelect[1]->isHidden());
-    EXPECT_TRUE(admin().cmdSelect[7]->isHidden()) << "the map comes with its page";
+    EXPECT_FALSE(admin().cmdSelect[7]->isHidden()) << "the map's page, offered by the start-up";
     auto listed = [&](int page) {
         QStringList items;
         if (page == 0)
@@ -138,10 +142,16 @@ TEST_F(AdministrationButtons, EachMaintenancePageButtonByUserKindAndRight) {
         if (page == 3)
             for (int r = 0; r < admin().indicatorsPage->lvwPrefTypes->count(); ++r)
                 items << admin().indicatorsPage->lvwPrefTypes->item(r)->text();
+        if (page == 7)
+            for (const char* box : {"txtCity1", "txtState1", "txtCity2", "txtState2"})
+                if (const QString text = control<QLineEdit>(admin(), box)->text(); !text.isEmpty()) items << text;
         return items;
     };
-    const std::map<int, QStringList> prepared = {
-        {0, {"Spa"}}, {1, {"Theatre"}}, {2, {"Dinner", "Limousine", "clone Dinner"}}, {3, {"0005 - Room Number"}}};
+    const std::map<int, QStringList> prepared = {{0, {"Spa"}},
+                                                 {1, {"Theatre"}},
+                                                 {2, {"Dinner", "Limousine", "clone Dinner"}},
+                                                 {3, {"0005 - Room Number"}},
+                                                 {7, {"Springfield", "IL", "Springfield", "IL"}}};
     struct Who {
         Kind kind;
         bool granted;  // the page's position is set in the rights
@@ -151,7 +161,8 @@ TEST_F(AdministrationButtons, EachMaintenancePageButtonByUserKindAndRight) {
     for (const auto& [page, items] : prepared) {
         for (const Who& who : users) {
             QString rights(15, '1');
-            rights[page] = who.granted ? '1' : '0';  // pages 0 to 3 need positions 1 to 4
+            // Pages 0 to 3 need positions 1 to 4, the map (7) position 9.
+            rights[page < 4 ? page : page + 1] = who.granted ? '1' : '0';
             const QString id = QString::number(++n);
             logOn(addStaff("U" + id, "User " + id, "U" + id, who.kind, {{"Administration", rights}}));
             admin().cmdSelect_Click(5);
@@ -191,10 +202,9 @@ TEST_F(AdministrationButtons, AButtonIsOfferedOnlyWhileItsWindowIsRegistered) {
     window->ApplyOffered();
     for (QPushButton* b : {admin().cmdStaff, admin().cmdConfigOpt, admin().cmdPrintOpt, admin().cmdInterOpt})
         EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
-    // The column: the first four pages, the staff window, the next four pages, the options.
-    // Pages whose page is not built are not offered.
-    EXPECT_TRUE(admin().cmdSelect[7]->isHidden());
-    for (int i : {0, 1, 2, 3, 4, 5, 6}) EXPECT_FALSE(admin().cmdSelect[size_t(i)]->isHidden()) << i;
+    // The column: the first four pages, the staff window, the next four pages, the options;
+    // every page is built.
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7}) EXPECT_FALSE(admin().cmdSelect[size_t(i)]->isHidden()) << i;
 }
 
 TEST_F(AdministrationButtons, TheLogOffSkipsOnlyTheStaffButtonsCheck) {

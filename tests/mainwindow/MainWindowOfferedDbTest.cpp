@@ -47,7 +47,12 @@ TEST_F(MainWindowOffered, NothingThatWouldDoNothingIsOffered) {
     EXPECT_TRUE(w.tabPageOthers->lblOthers[3]->isHidden());
     EXPECT_TRUE(w.tabPageMessages->pbMsgButton0->isHidden());
     EXPECT_TRUE(w.tabPageProfiles->optExtract[3]->isHidden()) << "\"Not Used\"";
-    for (int i : {7}) EXPECT_TRUE(w.tabPageAdministration->cmdSelect[size_t(i)]->isHidden()) << i;
+    // Every page button on show chooses its page.
+    for (int i = 0; i < 8; ++i) {
+        if (w.tabPageAdministration->cmdSelect[size_t(i)]->isHidden()) continue;
+        w.tabPageAdministration->cmdSelect_Click(i);
+        EXPECT_EQ(w.tabPageAdministration->shownPage(), i);
+    }
 }
 
 TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {

@@ -190,16 +190,40 @@ TEST_F(LaunchPad, TheMapEntryGoesToTheAdministrationTabThroughItsRightCheck) {
     EXPECT_EQ(window->tabControlMain->currentIndex(), 4);
 }
 
-TEST_F(LaunchPad, TheMapEntryWaitsForItsPage) {
-    load();
-    logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
-    ASSERT_TRUE(window->tabControlMain->selectItem(4));
-    EXPECT_TRUE(pad().imgOthers[6]->isHidden());
-    EXPECT_TRUE(pad().lblOthers[6]->isHidden());
-    // Run all the same, it goes nowhere: there is no page to show.
-    pad().imgOthers_DblClick(6);
-    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
-    EXPECT_EQ(window->tabControlMain->currentIndex(), 4);
+TEST_F(LaunchPad, TheMapWaitsForTheStartUpOrAnAdministratorsLogonWithMapPoint) {
+    // The start-up offers the map's page button and entry (the web map is there once its
+    // settings are read); before it only an administrator's logon where MapPoint is installed
+    // does.
+    struct Case {
+        const char* what;
+        bool started;   // the window's load ran
+        bool mapPoint;  // MapPoint is installed
+        Kind kind;      // who logs on
+        bool shown;
+    } cases[] = {
+        {"before the start-up", false, false, Kind::Admin, false},
+        {"an administrator where MapPoint is installed", false, true, Kind::Admin, true},
+        {"a user where MapPoint is installed", false, true, Kind::User, false},
+        {"after the start-up", true, false, Kind::User, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        App().Options.MapPointInstalled = c.mapPoint;
+        window = std::make_unique<frmSearch>();
+        if (c.started) window->Form_Load();
+        auto shown = [&] {
+            const bool entry = !pad().imgOthers[kMap]->isHidden();
+            EXPECT_EQ(entry, !pad().lblOthers[kMap]->isHidden());
+            EXPECT_EQ(entry, !window->tabPageAdministration->cmdSelect[7]->isHidden());
+            return entry;
+        };
+        EXPECT_EQ(shown(), c.started) << "before anybody logs on";
+        const QString id = QString::number(++n);
+        logOn(addStaff("U" + id, "User " + id, "U" + id, c.kind, {{"Tabs", "1111111"}}));
+        ASSERT_TRUE(window->tabControlMain->selectItem(4));
+        EXPECT_EQ(shown(), c.shown);
+    }
 }
 
 TEST_F(LaunchPad, AnEntryShowsAtItsPlaceByItsWindowOptionsAndLogonRule) {

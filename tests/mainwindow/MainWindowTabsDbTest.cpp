@@ -197,30 +197,30 @@ TEST_F(MainWindowTabs, TheOthersTabShowsTheAddOnsByOptionAndByWindow) {
         for (int i = 0; i < 11; ++i) s += pad.imgOthers[size_t(i)]->isHidden() ? '-' : char('0' + (i % 10));
         return s;
     };
-    // The groups, rentals, reservations, report writer, lost and found, key control and timed
-    // services are built (the last three by option); of the others only the import is there
-    // without a window, by option; the incident entry,
+    // The groups, rentals, reservations, report writer, map, lost and found, key control and
+    // timed services are built (the last three by option); of the others only the import is
+    // there without a window, by option; the incident entry,
     // which has no window at all, never is.
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
-    EXPECT_EQ(shown(), "012--5-----");
+    EXPECT_EQ(shown(), "012--56----");
     setOption(opt::KeyControlEnabled, true);
     setOption(opt::LostAndFoundEnabled, true);
     setOption(opt::TimedServicesEnabled, true);
     setOption(opt::WebSiteInterface, true);
     ASSERT_TRUE(w.tabControlMain->selectItem(0));
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
-    EXPECT_EQ(shown(), "012--5-7890");
+    EXPECT_EQ(shown(), "012--567890");
 
     for (const char* name : {"frmGroups", "frmRental1", "frmReservation", "frmEditMsgCtr", "frmVenCom",
                              "frmLostAndFound", "frmKeyControl", "frmTimedService"})
         standIn(name);
     w.ApplyOffered();
-    EXPECT_EQ(shown(), "012-45-7890") << "the map waits for its page";
+    EXPECT_EQ(shown(), "012-4567890");
     setOption(opt::KeyControlEnabled, false);
     setOption(opt::TimedServicesEnabled, false);
     ASSERT_TRUE(w.tabControlMain->selectItem(0));
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
-    EXPECT_EQ(shown(), "012-45-7--0");
+    EXPECT_EQ(shown(), "012-4567--0");
     for (int i = 0; i < 11; ++i) EXPECT_EQ(pad.lblOthers[size_t(i)]->isHidden(), pad.imgOthers[size_t(i)]->isHidden());
     // The entries on show stand one under another in two columns, without the hidden ones' gaps.
     auto* grid = qobject_cast<QGridLayout*>(pad.imgOthers[0]->parentWidget()->layout());
@@ -231,7 +231,7 @@ TEST_F(MainWindowTabs, TheOthersTabShowsTheAddOnsByOptionAndByWindow) {
         return QPoint(column, row);
     };
     const std::map<int, QPoint> expected = {{0, {0, 0}}, {1, {0, 1}}, {2, {0, 2}}, {4, {0, 3}},
-                                            {5, {2, 0}}, {7, {2, 1}}, {10, {2, 2}}};
+                                            {5, {2, 0}}, {6, {2, 1}}, {7, {2, 2}}, {10, {2, 3}}};
     for (const auto& [i, at] : expected) {
         EXPECT_EQ(place(pad.imgOthers[size_t(i)]), at) << i;
         EXPECT_EQ(place(pad.lblOthers[size_t(i)]), at + QPoint(1, 0)) << i;

@@ -1,0 +1,291 @@
+// The map page of the Administration tab, reached through the launch pad's map entry: the
+// three options that move the hotel's address between the points, the page's own reset when
+// chosen, the web map's link (no map service runs: the link handed to the desktop is
+// compared), the message for a map page that is not set up, the directions sheet of another
+// provider, the save of the hotel's address and the hidden sample shortcut.
+#include "mainwindow/AdminMapPageUi.h"
+#include "mainwindow/AdministrationPageUi.h"
+#include "mainwindow/MainTabControlUi.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "mainwindow/OthersPageUi.h"
+#include "platform/Launcher.h"
+#include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/RoutePrints.h"
+#include "support/Controls.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+#include <array>
+
+using namespace brv;
+using namespace brv::test;
+
+namespace {
+
+const QString kNotSetUp = "The map page is not set up.  Please ask your administrator to enter its web address.";
+
+// The ten boxes: the starting point's five, then the ending point's.
+const char* const kBoxes[] = {"txtName1", "txtAddress1", "txtCity1", "txtState1", "txtPostalCode1",
+                              "txtName2", "txtAddress2", "txtCity2", "txtState2", "txtPostalCode2"};
+using Points = std::array<QString, 10>;
+
+const Points kHotelBoth = {"Grand Hotel", "12 Main St", "Springfield", "IL", "62701",
+                           "Grand Hotel", "12 Main St", "Springfield", "IL", "62701"};
+
+class AdminMapPageTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        setOption(opt::MapName, QString("Grand Hotel"));
+        setOption(opt::MapAddress, QString("12 Main St"));
+        setOption(opt::MapCity, QString("Springfield"));
+        setOption(opt::MapState, QString("IL"));
+        setOption(opt::MapPostalCode, QString("62701"));
+        setSetting(setting::MapProvider, "Google");
+        setSetting(setting::MapURL, "https://maps.example.org/route");
+        setSetting(setting::PropertyID, "Inn 7");
+    }
+    // The page as the launch pad's map entry opens it.
+    AdminMapPage& open(Kind kind = Kind::Admin) {
+        load();
+        logOn(addStaff("ADA", "Ada", "AD", kind, {{"Tabs", "1111111"}, {"Others", "000001"}, {"Administration", "000000001"}}));
+        EXPECT_TRUE(window->tabControlMain->selectItem(4));
+        window->tabPageOthers->imgOthers_DblClick(kMap);
+        EXPECT_EQ(window->tabPageAdministration->shownPage(), 7);
+        auto* page = window->tabPageAdministration->findChild<AdminMapPage*>();
+        EXPECT_TRUE(page);
+        ui->messages.clear();
+        return *page;
+    }
+    QLineEdit* box(const char* name) { return control<QLineEdit>(*window->tabPageAdministration, name); }
+    Points points() {
+        Points p;
+        for (size_t i = 0; i < 10; ++i) p[i] = box(kBoxes[i])->text();
+        return p;
+    }
+    void type(const Points& p) {
+        for (size_t i = 0; i < 10; ++i) box(kBoxes[i])->setText(p[i]);
+    }
+    bool saveShown() { return !control<QPushButton>(*window->tabPageAdministration, "cmdSaveAddress")->isHidden(); }
+};
+
+} // namespace
+
+TEST_F(AdminMapPageTest, TheOptionsMoveTheHotelsAddressBetweenThePoints) {
+    AdminMapPage& page = open();
+    struct Case {
+        const char* what;
+        Points typed;
+        int option;
+        Points expected;
+    } cases[] = {
+        {"the hotel as start, the end was the hotel but in another state",
+         {"", "", "", "", "", "Grand Hotel", "12 Main St", "Springfield", "WI", "62701"},
+         0,
+         {"Grand Hotel", "12 Main St", "Springfield", "IL", "62701", "", "", "Springfield", "", ""}},
+        {"the hotel as start, the end in another city",
+         {"", "", "", "", "", "Lobster Pot", "5 Dock Rd", "Portland", "ME", "04101"},
+         0,
+         {"Grand Hotel", "12 Main St", "Springfield", "IL", "62701", "Lobster Pot", "5 Dock Rd", "", "", "04101"}},
+        {"the hotel as end, the start in another city",
+         {"Lobster Pot", "5 Dock Rd", "Portland", "ME", "04101", "", "", "", "", ""},
+         1,
+         {"Lobster Pot", "5 Dock Rd", "Springfield", "IL", "04101", "Grand Hotel", "12 Main St", "Springfield", "IL", "62701"}},
+        {"the hotel as end, the start was the hotel (compared exactly)",
+         {"Grand Hotel", "12 main st", "Springfield", "IL", "62701", "", "", "", "", ""},
+         1,
+         {"", "12 main st", "Springfield", "IL", "", "Grand Hotel", "12 Main St", "Springfield", "IL", "62701"}},
+        {"both reset", kHotelBoth, 2, {"", "", "Springfield", "IL", "", "", "", "Springfield", "IL", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        type(c.typed);
+        page.optMapAddress_Click(c.option);
+        EXPECT_EQ(points(), c.expected);
+        EXPECT_TRUE(control<QRadioButton>(page, QString("optMapAddress(%1)").arg(c.option))->isChecked());
+        EXPECT_EQ(saveShown(), c.option == 0) << "the save, for an administrator after the hotel as start";
+    }
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
+
+TEST_F(AdminMapPageTest, ChoosingThePageResetsThePointsOnlyAfterAnotherOption) {
+    AdminMapPage& page = open();
+    EXPECT_EQ(points(), (Points{"", "", "Springfield", "IL", "", "", "", "Springfield", "IL", ""}));
+    // The reset is the chosen option: what was typed stays, but the cities and states.
+    const Points typed = {"Lobster Pot", "5 Dock Rd", "Portland", "ME", "04101", "Bistro", "9 Elm St", "Salem", "MA", "01970"};
+    type(typed);
+    window->tabPageAdministration->cmdSelect_Click(7);
+    EXPECT_EQ(points(), (Points{"Lobster Pot", "5 Dock Rd", "Springfield", "IL", "04101", "Bistro", "9 Elm St",
+                                "Springfield", "IL", "01970"}));
+    // After another option both points go back to the defaults, and the save goes.
+    page.optMapAddress_Click(0);
+    ASSERT_TRUE(saveShown());
+    window->tabPageAdministration->cmdSelect_Click(7);
+    EXPECT_EQ(points(), (Points{"", "", "Springfield", "IL", "", "", "", "Springfield", "IL", ""}));
+    EXPECT_TRUE(control<QRadioButton>(page, "optMapAddress(2)")->isChecked());
+    EXPECT_FALSE(saveShown());
+}
+
+TEST_F(AdminMapPageTest, TheWebMapOpensTheRouteBetweenBothPoints) {
+    AdminMapPage& page = open();
+    const QString url = "https://maps.example.org/route?from=";
+    struct Case {
+        const char* what;
+        QString provider;
+        Points typed;
+        QString link;
+    } cases[] = {
+        {"from the hotel to another city", "Google",
+         {"Grand Hotel", "12 Main St", "Springfield", "IL", "62701", "Lobster Pot", "5 Dock Rd", "Portland", "ME", "04101"},
+         url + "12+Main+St,Springfield,IL,62701%20(Grand+Hotel)&to=5+Dock+Rd,Portland,ME,04101%20(Lobster+Pot)&ID=Inn+7"},
+        {"an empty name, an ampersand in an address, names trimmed", "google",
+         {"", "1 Oak & Elm", "Springfield", "IL", "", "  Lobster Pot ", "5 Dock Rd", "Portland", "ME", "04101"},
+         url + "1+Oak+%26+Elm,Springfield,IL,%20%20(%20)&to=5+Dock+Rd,Portland,ME,04101%20(Lobster+Pot)&ID=Inn+7"},
+        {"the provider in capitals", "GOOGLE",
+         {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"},
+         url + "b,c,d,e%20(a)&to=g,h,i,j%20(f)&ID=Inn+7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setSetting(setting::MapProvider, c.provider);
+        type(c.typed);
+        ui->opened.clear();
+        App().LastActivityTime = {};
+        page.cmdMakeMap_Click();
+        EXPECT_EQ(ui->opened, std::vector<QString>{c.link});
+        EXPECT_TRUE(App().LastActivityTime.isValid());
+    }
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_TRUE(openings.empty()) << "no directions sheet";
+}
+
+TEST_F(AdminMapPageTest, AMapPageThatIsNoneOrNoWebAddressIsNotSetUp) {
+    AdminMapPage& page = open();
+    for (const char* mapUrl : {"", "   ", "file:///tmp/route.html", "/usr/bin/xterm"}) {
+        SCOPED_TRACE(mapUrl);
+        setSetting(setting::MapURL, mapUrl);
+        ui->messages.clear();
+        page.cmdMakeMap_Click();
+        EXPECT_EQ(ui->texts(), QStringList{kNotSetUp});
+        EXPECT_TRUE(ui->opened.empty());
+    }
+}
+
+TEST_F(AdminMapPageTest, AnotherProviderPrintsTheDirectionsOnceOffered) {
+    AdminMapPage& page = open();
+    setSetting(setting::MapProvider, "MapPoint");
+    const Points typed = {" Grand Hotel", "12 Main St", "Springfield", "IL", "62701", "Lobster Pot", "5 Dock Rd",
+                          "Portland", "ME", "04101"};
+    type(typed);
+    // Without its print window the sheet is passed over.
+    Launcher::remove(win::frmPrintObj);
+    page.cmdMakeMap_Click();
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_TRUE(ui->opened.empty());
+
+    standIn("frmPrintObj");
+    RegisterReport(rpt::obj::PrintMapPointMap, [](PrintWindowBase&, const RouteSheetPrint&) {});
+    ui->modalHandlers.push_back([&](QDialog*) {
+        page.cmdMakeMap_Click();  // a second click while the sheet is open
+        return 0;
+    });
+    page.cmdMakeMap_Click();
+    ASSERT_EQ(opened(), QStringList{"frmPrintObj"}) << "the second click is ignored";
+    const PrintRequest& print = openings[0].print;
+    EXPECT_EQ(print.ReportName, "PrintMapPointMap");
+    EXPECT_EQ(print.ReportCaption, "Directions");
+    EXPECT_EQ(print.GuestProfileID, 0);
+    EXPECT_EQ(openings[0].owner, "frmSearch");
+    const auto sheet = print.Value.value<RouteSheetPrint>();
+    EXPECT_EQ(sheet.source, RouteSheetSource::MapPage);
+    const Points carried = {sheet.start.name, sheet.start.address, sheet.start.city, sheet.start.state,
+                            sheet.start.postalCode, sheet.end.name, sheet.end.address, sheet.end.city,
+                            sheet.end.state, sheet.end.postalCode};
+    EXPECT_EQ(carried, typed) << "as the boxes hold them";
+    EXPECT_TRUE(ui->opened.empty());
+
+    // Once it has closed, the button asks again.
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    page.cmdMakeMap_Click();
+    EXPECT_EQ(openings.size(), 2u);
+}
+
+TEST_F(AdminMapPageTest, AnAdministratorSavesAFullStartingPointAsTheHotelsAddress) {
+    AdminMapPage& page = open();
+    auto stored = [&] {
+        QStringList texts;
+        for (const TextOption* key : {&opt::MapName, &opt::MapAddress, &opt::MapCity, &opt::MapState, &opt::MapPostalCode})
+            texts << storedOption(*key).toString();
+        return texts;
+    };
+    const QStringList hotel = {"Grand Hotel", "12 Main St", "Springfield", "IL", "62701"};
+    page.optMapAddress_Click(0);
+    ASSERT_TRUE(saveShown());
+    // An empty box is refused; a box of blanks counts as filled.
+    box("txtName1")->setText("Grand Hotel & Spa");
+    box("txtPostalCode1")->clear();
+    page.cmdSaveAddress_Click();
+    EXPECT_EQ(ui->texts(), QStringList{"We require a full address for MapPoint to work properly."});
+    EXPECT_EQ(stored(), hotel);
+
+    ui->messages.clear();
+    box("txtPostalCode1")->setText(" ");
+    page.cmdSaveAddress_Click();
+    ASSERT_EQ(ui->texts(), QStringList{"Your address has been saved."});
+    EXPECT_EQ(ui->last().icon(), vb::vbInformation);
+    EXPECT_EQ(ui->last().title, "Address Saved");
+    EXPECT_EQ(stored(), (QStringList{"Grand Hotel & Spa", "12 Main St", "Springfield", "IL", " "}));
+
+    // A save that fails shows its own box and no confirmation.
+    ui->messages.clear();
+    App().MainConnection.reset();
+    page.cmdSaveAddress_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->last().text.contains("UpdateMapName")) << ui->last().text.toStdString();
+}
+
+TEST_F(AdminMapPageTest, OnlyAnAdministratorIsOfferedTheSave) {
+    AdminMapPage& page = open(Kind::User);
+    page.optMapAddress_Click(0);
+    EXPECT_FALSE(saveShown());
+    page.cmdSaveAddress_Click();
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(storedOption(opt::MapPostalCode).toString(), "62701");
+}
+
+TEST_F(AdminMapPageTest, CtrlAndARightClickOnTheHiddenImageFillASampleEndPoint) {
+    AdminMapPage& page = open();
+    auto* image = control<QLabel>(page, "imgHidden");
+    struct Case {
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers keys;
+        bool fills;
+    } cases[] = {
+        {Qt::RightButton, Qt::ControlModifier, true},
+        {Qt::RightButton, Qt::NoModifier, false},
+        {Qt::LeftButton, Qt::ControlModifier, false},
+        {Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier, false},
+        {Qt::RightButton, Qt::ControlModifier | Qt::AltModifier, false},
+    };
+    for (const Case& c : cases) {
+        page.optMapAddress_Click(2);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), image->mapToGlobal(QPointF(2, 2)), c.button,
+                            Qt::NoButton, c.keys);
+        QApplication::sendEvent(image, &release);
+        const Points p = points();
+        EXPECT_EQ(!p[5].isEmpty(), c.fills) << int(c.button) << " " << c.keys.toInt();
+        if (!c.fills) continue;
+        EXPECT_FALSE(p[6].isEmpty());
+        EXPECT_FALSE(p[7].isEmpty());
+        EXPECT_TRUE(QRegularExpression("^[A-Z]{2}$").match(p[8]).hasMatch()) << p[8].toStdString();
+        EXPECT_TRUE(QRegularExpression("^[0-9]{5}$").match(p[9]).hasMatch()) << p[9].toStdString();
+        EXPECT_EQ(p[0], "") << "the starting point stays";
+    }
+}
