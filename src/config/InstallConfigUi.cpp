@@ -2,20 +2,29 @@
 
 #include "app/AppState.h"
 #include "config/frmConfigOpt.h"
+#include "config/frmQMaster.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
+#include "platform/UiService.h"
 #include "requests/CommandIds.h"
 #include "requests/frmConfigOpt.h"
 #include "requests/frmQMaster.h"
+#include "security/Rights.h"
 
 namespace brv {
 
 void InstallConfig() {
     RegisterWindow(win::frmConfigOpt, [](QWidget* owner) { return new frmConfigOpt(owner); });
-    // Query Master: the maintenance console, offered once its window is built.
+    // The support console opens only for an administrator named in "QueryMasterUsers"; the
+    // window asks the same again itself.
+    RegisterWindow(win::frmQMaster, [](QWidget* owner) -> QWidget* { return frmQMaster::OpenFor(owner); });
     Commands::add(
         cmd::QueryMaster,
         [](QWidget* origin) {
+            if (!MayUseQueryMaster(App().User)) {
+                Ui().msgBox(QStringLiteral("You are not authorized to use this Administration feature."));
+                return;
+            }
             OpenModal(win::frmQMaster, origin);
             App().LastActivityTime = Clock::now();
         },

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace brv {
 
@@ -46,20 +45,6 @@ StartupSettings ApplyStartupSettings() {
     s.homePageURL = home->trimmed();
     s.complete = true;
     return s;
-}
-
-QStringList QueryMasterUsers() {
-    const auto users = ReadSetting(setting::QueryMasterUsers);
-    if (!users) return {};
-    QStringList names;
-    for (const QString& name : users->split(QRegularExpression("[,;]"), Qt::SkipEmptyParts))
-        if (!name.trimmed().isEmpty()) names << name.trimmed().toUpper();
-    return names;
-}
-
-bool MayUseQueryMaster(const UserState& user) {
-    if (!user.IsAuthorized || user.CurrentUserProfile.trimmed().isEmpty()) return false;
-    return QueryMasterUsers().contains(user.CurrentUserProfile.trimmed().toUpper());
 }
 
 bool MayPostToMessageCenter(const UserState& user) {

@@ -1,6 +1,6 @@
 // The main window's rules that need no widget: the key/value settings its load puts right,
-// who may open which tab and the query console, the personal page's size limit, where the
-// window opens, and how list columns are fitted to a width.
+// who may open which tab, the personal page's size limit, where the window opens, and how
+// list columns are fitted to a width.
 #pragma once
 
 #include <QList>
@@ -29,12 +29,6 @@ struct StartupSettings {
 // PropertyID becomes "0"; MapURL has no default and is left as it is. Then reads the two Help
 // addresses. A read that fails shows its box and stops here: nothing is written after it.
 StartupSettings ApplyStartupSettings();
-
-// The logon names (upper-cased) of the administrators who may use the query console: the
-// key/value setting "QueryMasterUsers", names separated by commas or semicolons; "SUPPORT"
-// when the setting is missing. Empty after a failed read.
-QStringList QueryMasterUsers();
-bool MayUseQueryMaster(const UserState& user);
 
 // ---- Rights ---------------------------------------------------------------------------------
 

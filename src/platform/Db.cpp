@@ -1022,6 +1022,33 @@ bool Connection::columnExists(const QString& table, const QString& column) {
                   {table.toLower(), column.toLower()}).toInt() > 0;
 }
 
+QStringList Connection::userTables() {
+    const QString sql =
+        engine() == Engine::SQLite
+            ? QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = 'main' AND type = 'table' "
+                             "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name COLLATE NOCASE")
+            : QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema() "
+                             "AND table_type = 'BASE TABLE' ORDER BY table_name");
+    QStringList names;
+    for (const Row& row : select(sql)) names << row.text(row.record().fieldName(0));
+    return names;
+}
+
+QStringList Connection::tableColumns(const QString& table) {
+    const QString sql =
+        engine() == Engine::SQLite
+            ? QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid")
+            : QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = current_schema() "
+                             "AND lower(table_name) = lower(?) ORDER BY ordinal_position");
+    QStringList names;
+    for (const Row& row : select(sql, {table})) names << row.text(row.record().fieldName(0));
+    return names;
+}
+
+QString Connection::quotedName(const QString& name) const {
+    return database().driver()->escapeIdentifier(name, QSqlDriver::TableName);
+}
+
 void SetDeclaredColumns(const std::vector<DeclaredColumn>& columns) {
     auto& d = declarations();
     std::lock_guard<std::mutex> lock(d.mutex);

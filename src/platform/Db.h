@@ -299,6 +299,14 @@ public:
 
     bool tableExists(const QString& table);
     bool columnExists(const QString& table, const QString& column);
+    // The catalogue of the database this connection works on: its user tables by name (on
+    // SQLite the tables of its schema, without the engine's own and the inner tables of
+    // virtual ones; on PostgreSQL the base tables of the connection's schema), and a table's
+    // columns in their order (none for a table it does not hold). Names as the engine keeps them.
+    QStringList userTables();
+    QStringList tableColumns(const QString& table);
+    // A table or column name quoted by the driver, for a statement built from catalogue names.
+    QString quotedName(const QString& name) const;
 
     // The current schema of a PostgreSQL connection ("" on SQLite).
     QString schemaName();

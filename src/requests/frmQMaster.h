@@ -1,7 +1,7 @@
-// The maintenance console ("frmQMaster", the configuration area; not built yet).
+// The support console ("frmQMaster", the configuration area).
 #pragma once
 #include "requests/Window.h"
 
 namespace brv::win {
-inline constexpr Window<> frmQMaster{"frmQMaster", Built::NotYet};
+inline constexpr Window<> frmQMaster{"frmQMaster"};
 } // namespace brv::win

@@ -1,7 +1,10 @@
 #include "security/Rights.h"
 
 #include "app/MainConnection.h"
+#include "app/Settings.h"
 #include "app/UserState.h"
+
+#include <QRegularExpression>
 
 namespace brv {
 
@@ -39,6 +42,20 @@ bool HoldsRight(const UserState& user, const QString& area, int position) {
 
 std::function<bool(const UserState&)> AdministratorOrRight(const QString& area, qint16 position) {
     return [area, position](const UserState& user) { return user.IsAuthorized || CheckSecurity(area, position, user); };
+}
+
+QStringList QueryMasterUsers() {
+    const auto users = ReadSetting(setting::QueryMasterUsers);
+    if (!users) return {};
+    QStringList names;
+    for (const QString& name : users->split(QRegularExpression("[,;]"), Qt::SkipEmptyParts))
+        if (!name.trimmed().isEmpty()) names << name.trimmed().toUpper();
+    return names;
+}
+
+bool MayUseQueryMaster(const UserState& user) {
+    if (!user.IsAuthorized || user.CurrentUserProfile.trimmed().isEmpty()) return false;
+    return QueryMasterUsers().contains(user.CurrentUserProfile.trimmed().toUpper());
 }
 
 } // namespace brv

@@ -2,6 +2,7 @@
 // character n granting right n of the area.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 
@@ -24,5 +25,11 @@ bool HoldsRight(const UserState& user, const QString& area, int position);
 // The rule of the launch pad's entries, as a check an entry carries: administrators pass;
 // others need the position of the area (CheckSecurity).
 std::function<bool(const UserState&)> AdministratorOrRight(const QString& area, qint16 position);
+
+// The logon names (upper-cased) of the administrators who may use the query console: the
+// key/value setting "QueryMasterUsers", names separated by commas or semicolons; "SUPPORT"
+// when the setting is missing. Empty after a failed read.
+QStringList QueryMasterUsers();
+bool MayUseQueryMaster(const UserState& user);
 
 } // namespace brv

@@ -27,6 +27,7 @@
 #include "requests/frmNewsNote.h"
 #include "requests/frmPrintObj.h"
 #include "requests/frmPrintPanel.h"
+#include "requests/frmQMaster.h"
 #include "requests/frmQuickViewer.h"
 
 #include <QAction>
@@ -287,6 +288,7 @@ TEST_F(MainWindowCommands, NothingIsOfferedWhoseWindowIsNotRegistered) {
     Launcher::remove(win::frmPrintObj); // as if the print windows were not built
     Launcher::remove(win::frmNewsNote);  // nor the whiteboard
     Launcher::remove(win::frmQuickViewer); // nor the quick viewer
+    Launcher::remove(win::frmQMaster);     // nor the support console
     frmSearch& w = loggedOn(Kind::Admin);
     const int needingWindows[] = {cmd::Export,      cmd::PrintMenu,  cmd::PrintBar,
                                   cmd::QuickViewer, cmd::QueryMaster, cmd::Whiteboard};

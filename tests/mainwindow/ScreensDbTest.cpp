@@ -214,6 +214,8 @@ TEST_F(ScreensTest, EveryRegisteredWindow) {
         {win::frmShowEncCC, QVariant::fromValue(card)},
         {win::frmShowEncCCP, QVariant::fromValue(cards)},
     };
+    // The support console opens only for an administrator named in "QueryMasterUsers".
+    setSetting(setting::QueryMasterUsers, "ADA");
     for (const QString& name : Launcher::names()) {
         if (name == "frmLogon") continue; // the fixture's stand-in; the real dialog below
         const auto request = requests.find(name);

@@ -250,6 +250,32 @@ TEST_F(DbTest, ExistenceAndAddedColumns) {
     EXPECT_TRUE(c->columnExists("Staff", "SALUTATION"));
 }
 
+// The catalogue lists the tables a user made, not the engine's own (SQLite's sequence table,
+// the inner tables of a trigram index), nor views, nor, on PostgreSQL, the tables of another
+// schema; every name it gives can be quoted back into a statement.
+TEST_F(DbTest, TheCatalogueListsUserTablesAndTheirColumns) {
+    test::CreateTable(*c, TableDef{"Guest", {Identity("GuestID"), Text("LastName", 50)}, {Contains("LastName")}});
+    c->execute("CREATE VIEW GuestNames AS SELECT LastName FROM Guest");
+    if (c->engine() == Engine::PostgreSQL) {
+        c->execute("CREATE SCHEMA IF NOT EXISTS elsewhere");
+        c->execute("CREATE TABLE elsewhere.Outside (OutsideID integer)");
+    }
+    QStringList tables;
+    for (const QString& t : c->userTables()) tables << t.toLower();
+    EXPECT_EQ(tables, (QStringList{"guest", "staff"}));
+
+    QStringList columns;
+    for (const QString& name : c->tableColumns("STAFF")) columns << name.toLower();
+    EXPECT_EQ(columns, (QStringList{"staffid", "logon", "active", "rate", "level"}));
+    EXPECT_TRUE(c->tableColumns("Nothing").isEmpty());
+
+    c->insert("Guest", "GuestID", {{"LastName", "Berg"}});
+    for (const QString& table : c->userTables())
+        for (const QString& column : c->tableColumns(table))
+            EXPECT_NO_THROW(c->select("SELECT " + c->quotedName(column) + " FROM " + c->quotedName(table)))
+                << table.toStdString() << "." << column.toStdString();
+}
+
 // Declarations that gain columns, indexes and unique keys: a completion adds them to an
 // existing database, names indexes by their columns, and leaves it alone the second time.
 TEST(SchemaCompletion, AnExistingDatabaseGainsWhatTheDeclarationsAdd) {
