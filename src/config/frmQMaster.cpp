@@ -102,7 +102,7 @@ frmQMaster::frmQMaster(QWidget* owner) : QDialog(owner) {
 
     auto* right = new QVBoxLayout;
     right->addWidget(finders);
-    right->addWidget(txtQuery);
+    right->addWidget(txtQuery, 1);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmdFinalPrep, cmdRunQuery, cmdClearResults, cmdShowTest}) buttons->addWidget(b);
     buttons->addStretch();
@@ -138,7 +138,7 @@ frmQMaster::frmQMaster(QWidget* owner) : QDialog(owner) {
 void frmQMaster::buildQueryArea() {
     txtQuery = new QPlainTextEdit(this);
     txtQuery->setObjectName("txtQuery");
-    txtQuery->setFixedHeight(txtQuery->fontMetrics().lineSpacing() * 4 + 12);
+    txtQuery->setMinimumHeight(txtQuery->fontMetrics().lineSpacing() * 4 + 12);
     auto button = [this](QPushButton*& b, const char* name, const QString& caption) {
         b = new QPushButton(caption, this);
         b->setObjectName(QLatin1String(name));

@@ -86,11 +86,11 @@ QMasterFindersPane::QMasterFindersPane(frmQMaster& w, QWidget* parent) : QWidget
     const std::pair<int, QPushButton*> finders[] = {{3, w.cmdDelete[3]}, {4, w.cmdDelete[1]}, {5, w.cmdDelete[2]},
                                                     {6, w.cmdDelete[0]}, {7, w.cmdDelete[4]}, {8, w.cmdDeleteQueryKeys}};
     for (int i = 0; i < 6; ++i) {
-        grid->addWidget(w.optQueryType[size_t(finders[i].first)], i % 3, (i / 3) * 2);
-        grid->addWidget(finders[i].second, i % 3, (i / 3) * 2 + 1);
+        grid->addWidget(w.optQueryType[size_t(finders[i].first)], i % 3, (i / 3) * 3);
+        grid->addWidget(finders[i].second, i % 3, (i / 3) * 3 + 1);
     }
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnMinimumWidth(2, 24);
+    grid->setColumnStretch(5, 1);
     auto* names = new QHBoxLayout;
     for (QLineEdit* box : w.txtOrphan) names->addWidget(box);
     names->addSpacing(12);
