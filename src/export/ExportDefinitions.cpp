@@ -54,10 +54,10 @@ public:
         r.categories.clear();
     }
 
-    void section(const QString& piece) {
-        const qsizetype colon = piece.indexOf(u':');
-        const QString head = colon < 0 ? QString() : piece.left(colon + 1);
-        const QString rest = piece.mid(head.size());
+    void section(const QString& text) {
+        const qsizetype colon = text.indexOf(u':');
+        const QString head = colon < 0 ? QString() : text.left(colon + 1);
+        const QString rest = text.mid(head.size());
         if (head == kCategoriesHead) categories(rest);
         else if (head == kDatesHead) dates(rest);
         else if (head == kProfileTypesHead) ticked(rest, m_offer.profileTypes, r.useProfileTypes, r.profileTypes);
@@ -219,7 +219,7 @@ ExportDefinitionRead ReadExportDefinition(const QString& text, const ExportOffer
     DefinitionReader reader(offer, start);
     std::optional<ProcError> misfit;
     try {
-        for (const QString& piece : text.split(kSectionEnd)) reader.section(piece);
+        for (const QString& section : text.split(kSectionEnd)) reader.section(section);
     } catch (const ProcError& e) {
         misfit = e;
     }

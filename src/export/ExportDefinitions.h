@@ -41,7 +41,7 @@ struct ExportOffer {
 };
 
 // A definition read onto the window's reset criteria (start): each section in the text's
-// order sets its criterion (other heads and empty pieces are passed over); the categories it
+// order sets its criterion (other heads and empty sections are passed over); the categories it
 // chooses come first, in its order, before those start had shown. The first thing that does
 // not fit (an ID not offered, a category without "=", a status or sort position outside its
 // choices, fewer than eight sort values, a date that is none) stops the reading: misfit

@@ -112,7 +112,7 @@ TEST_F(ExportDefinitionsTest, ReadingSkipsWhatItDoesNotKnowAndStopsAtTheFirstMis
     };
     const Case cases[] = {
         {"an empty list section switches its criterion on", "Group:" + s + sort, 0, {"Dining()"}, "groups[] sort 0"},
-        {"unknown heads and empty pieces are passed over, the known ones read in text order",
+        {"unknown heads and empty sections are passed over, the known ones read in text order",
          "Bogus:1" + s + s + "Status:1,0" + s + "Logbook Categories:" + n(spa) + "=" + n(treatment) + s + "Sort:2,0,0,0,0,0,0,0",
          0, {"Spa(Treatment)", "Dining()"}, "status 1,0 sort 2"},
         {"a repeated list section starts over", "Concierge:" + n(ann) + "," + n(pat) + s + "Concierge:" + n(pat) + s + sort, 0,
