@@ -4,6 +4,7 @@
 #include "app/AppTables.h"
 #include "contacts/ContactTables.h"
 #include "events/EventTables.h"
+#include "export/ExportTables.h"
 #include "groups/GroupTables.h"
 #include "interfaces/InterfaceTables.h"
 #include "itineraries/ItineraryTables.h"
@@ -26,7 +27,8 @@ std::vector<db::TableSet> DeskTableList() {
     return {AppTables(),      SecurityTables(), StaffTables(),     LogbookTables(),   MessagingTables(),
             ContactTables(),  ProfileTables(),  GroupTables(),     LostFoundTables(), ItineraryTables(),
             InterfaceTables(), ReservationTables(), RentalTables(), EventTables(),
-            QuickViewerTables(), TimedServiceTables(), KeyControlTables(), ReportWriterTables()};
+            QuickViewerTables(), TimedServiceTables(), KeyControlTables(), ReportWriterTables(),
+            ExportTables()};
 }
 
 std::vector<db::TableDef> SharedDeskTableDefs() {

@@ -40,6 +40,8 @@ struct LanguageSetting {
     X(OnHoldName, "OnHoldName", "On Hold") \
     X(ReferenceDateFormat, "ReferenceDateFormat", "") \
     X(ArrivalDateFormat, "ArrivalDateFormat", "") \
+    /* the maker's support telephone number that a few boxes end with */ \
+    X(SupportPhone, "SupportPhone", "") \
     /* the list colours, colour numbers as decimal text */ \
     X(CompleteForeColor, "CompleteForeColor", "1") \
     X(CompleteBackColor, "CompleteBackColor", "16777215") \

@@ -45,6 +45,15 @@ DataElement GetDataElement(const QString& text, const QString& caption) {
     return {text.mid(at.start, at.end - at.start), at.end + kLineEnd.size()};
 }
 
+QString GetLabelledValue(const QString& text, const QString& label) {
+    const qsizetype found = text.indexOf(label + QLatin1Char(':'));
+    if (found < 0) return {};
+    const qsizetype start = found + label.size() + 2;
+    qsizetype end = text.indexOf(kLineEnd, found);
+    if (end < 0) end = text.size();
+    return end > start ? text.mid(start, end - start) : QString();
+}
+
 DERead ReadDEFromText(const QString& source, const std::vector<DERow>& rows,
                       const std::optional<QString>& clearRowCaption) {
     DERead read;

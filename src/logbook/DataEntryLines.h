@@ -38,6 +38,14 @@ struct DataElement {
 };
 DataElement GetDataElement(const QString& text, const QString& caption);
 
+// The logbook export's reading of one value by a design label (its caption without the
+// colon): the first occurrence of the label followed by ":", in exact letter case and
+// anywhere in the text (so "Time" is found inside "Pickup Time:"); the value begins two
+// characters behind the label (past the colon and the blank between caption and value) and
+// runs to the first CR LF from the occurrence on, or to the end of the text. "" when the
+// label does not occur or nothing lies between.
+QString GetLabelledValue(const QString& text, const QString& label);
+
 // The rows of a panel read back from a text (the entry's history, or the typed note when
 // the history is empty). Each caption is looked for behind the line of the row before it
 // that was found; a row not found stays empty. A value without a line end puts "** Damaged

@@ -2,31 +2,17 @@
 
 #include "app/AppState.h"
 #include "app/Options.h"
-#include "app/UserState.h"
 #include "common/DeskPictures.h"
 #include "common/modCommon.h"
-#include "platform/Commands.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "requests/CommandIds.h"
 #include "requests/MainWindowPlacesUi.h"
-#include "requests/frmExport.h"
 #include "security/Rights.h"
 
 namespace brv {
 
 void InstallAreasToCome() {
-    Commands::add(
-        cmd::Export,
-        [](QWidget* origin) {
-            if (!HoldsRight(App().User, "Globals", 9)) {
-                Ui().msgBox(QStringLiteral("You are not authorized to work with Logbook Export."));
-                return;
-            }
-            OpenModal(win::frmExport, origin);
-        },
-        win::frmExport);
-
     // The launch pad's entries of the areas to come.
     // There is no incident window: the right is asked, nothing opens, and the entry is never
     // offered.

@@ -81,7 +81,9 @@ QString QtUiService::getOpenFileName(const QString& title, const QString& folder
 }
 
 QString QtUiService::getSaveFileName(const QString& title, const QString& folder, const QString& filter) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, folder, filter);
+    // The caller asks itself before it replaces a file, in its own words.
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, folder, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 QColor QtUiService::chooseColor(const QColor& initial) {

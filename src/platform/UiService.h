@@ -58,6 +58,8 @@ public:
     // Shows a window that is not modal (the main window, progress windows).
     virtual void showWindow(QWidget* window) = 0;
     virtual QString getOpenFileName(const QString& title, const QString& folder, const QString& filter) = 0;
+    // A save dialog starting at the folder (or at a proposed file in it); it does not ask
+    // about an existing file, the caller does. An empty text when cancelled.
     virtual QString getSaveFileName(const QString& title, const QString& folder, const QString& filter) = 0;
     // A colour dialog; an invalid colour when cancelled.
     virtual QColor chooseColor(const QColor& initial) = 0;

@@ -1,7 +1,7 @@
-// The logbook export ("frmExport", the export area; not built yet).
+// The logbook export ("frmExport", the export area).
 #pragma once
 #include "requests/Window.h"
 
 namespace brv::win {
-inline constexpr Window<> frmExport{"frmExport", Built::NotYet};
+inline constexpr Window<> frmExport{"frmExport"};
 } // namespace brv::win

@@ -60,6 +60,26 @@ TEST(DataEntryLines, AValueIsFoundByItsCaptionAtItsFirstOccurrence) {
     }
 }
 
+TEST(DataEntryLines, TheExportFindsAValueByItsLabelAndColonInExactCase) {
+    const struct {
+        const char* what;
+        QString text;
+        QString label;
+        QString value;
+    } cases[] = {
+        {"a line of the block", "Vendor: Bistro\r\nAmount: 12.50\r\n", "Amount", "12.50"},
+        {"letter case counts", "Vendor: Bistro\r\n", "vendor", ""},
+        {"no colon behind the label", "Vendor Bistro\r\n", "Vendor", ""},
+        {"inside a longer caption, first occurrence wins", "Pickup Time: 10:00\r\nTime: 11:00\r\n", "Time", "10:00"},
+        {"no line end: to the end of the text", "Note: ring twice", "Note", "ring twice"},
+        {"a value with its LF", "Address: 12 Quay\nPort\r\nTime: 9\r\n", "Address", "12 Quay\nPort"},
+        {"nothing behind the colon", "Time:\r\nDay: 1\r\n", "Time", ""},
+        {"the label ends the text", "Time:", "Time", ""},
+        {"blanks are kept", "Note:   wide  \r\n", "Note", "  wide  "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GetLabelledValue(c.text, c.label), c.value) << c.what;
+}
+
 TEST(DataEntryLines, ThePanelReadsBackWhatItWrote) {
     std::vector<DERow> rows = {{"Restaurant", "Harbour Grill"}, {"Time", "19:30"},     {"Party Size", ""},
                                {"Bed & Breakfast", "   "},      {"Spare", "", false}, {"Address", "12 Quay\r\nPort"}};

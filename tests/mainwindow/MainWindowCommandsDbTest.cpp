@@ -20,6 +20,7 @@
 #include "requests/LogbookPrints.h"
 #include "requests/MessagingPrints.h"
 #include "requests/ProfilePrints.h"
+#include "requests/frmExport.h"
 #include "requests/frmGetContact.h"
 #include "requests/frmGetProfile.h"
 #include "requests/frmLanguage.h"
@@ -289,6 +290,7 @@ TEST_F(MainWindowCommands, NothingIsOfferedWhoseWindowIsNotRegistered) {
     Launcher::remove(win::frmNewsNote);  // nor the whiteboard
     Launcher::remove(win::frmQuickViewer); // nor the quick viewer
     Launcher::remove(win::frmQMaster);     // nor the support console
+    Launcher::remove(win::frmExport);      // nor the export
     frmSearch& w = loggedOn(Kind::Admin);
     const int needingWindows[] = {cmd::Export,      cmd::PrintMenu,  cmd::PrintBar,
                                   cmd::QuickViewer, cmd::QueryMaster, cmd::Whiteboard};

@@ -65,7 +65,8 @@ QString ScriptedUi::getOpenFileName(const QString& title, const QString&, const 
     return a;
 }
 
-QString ScriptedUi::getSaveFileName(const QString& title, const QString&, const QString&) {
+QString ScriptedUi::getSaveFileName(const QString& title, const QString& folder, const QString&) {
+    saveFileProposals.push_back(folder);
     if (saveFileAnswers.empty()) {
         ADD_FAILURE() << "A save dialog was shown with no answer queued: " << title.toStdString();
         return QString();

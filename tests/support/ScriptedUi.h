@@ -43,6 +43,7 @@ public:
     bool startSucceeds = true;
     bool openSucceeds = true;              // what openWithDesktop answers
     std::deque<QString> openFileAnswers, saveFileAnswers;
+    std::vector<QString> saveFileProposals; // the folder (or file) each save dialog started at
     std::deque<QColor> colorAnswers;
     QString clipboard;
     QImage clipboardPicture;
@@ -62,7 +63,7 @@ public:
     int showModal(QDialog* dialog) override;
     void showWindow(QWidget* window) override;
     QString getOpenFileName(const QString& title, const QString&, const QString&) override;
-    QString getSaveFileName(const QString& title, const QString&, const QString&) override;
+    QString getSaveFileName(const QString& title, const QString& folder, const QString&) override;
     QColor chooseColor(const QColor& initial) override;
     bool openWithDesktop(const QString& fileOrUrl) override;
     void setClipboardText(const QString& text) override {

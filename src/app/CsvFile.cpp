@@ -1,0 +1,101 @@
+#include "app/CsvFile.h"
+
+#include "platform/VbError.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace brv {
+
+namespace {
+
+constexpr long kDeviceIOError = 57;
+constexpr long kPathFileAccess = 75;
+constexpr long kPathNotFound = 76;
+
+bool isPlainNumber(QStringView text) {
+    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    return number.match(text.toString()).hasMatch();
+}
+
+bool formulaStart(QChar c) {
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
+bool needsQuotes(const QString& field, CsvQuoting quoting) {
+    return quoting == CsvQuoting::Always || field.contains(u',') || field.contains(u'"') || field.contains(u'\r') ||
+           field.contains(u'\n') || (quoting == CsvQuoting::WithBlanks && field.contains(u' '));
+}
+
+QString quoted(const QString& field) {
+    QString inner = field;
+    inner.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + inner + u'"';
+}
+
+} // namespace
+
+QString CsvCellText(const QString& cell) {
+    QString out;
+    out.reserve(cell.size() + 1);
+    const qsizetype n = cell.size();
+    const auto lineEnd = [&](qsizetype i) { return cell.at(i) == u'\r' && i + 1 < n && cell.at(i + 1) == u'\n'; };
+    bool lineStart = true;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = cell.at(i);
+        // CR LF ends a line and starts none; a lone CR or LF starts one, as readers that split
+        // a file into lines take it.
+        if (lineStart && !lineEnd(i) && formulaStart(c)) {
+            qsizetype end = i;
+            while (end < n && cell.at(end) != u'\r' && cell.at(end) != u'\n') ++end;
+            if (end == i || !isPlainNumber(QStringView(cell).mid(i, end - i))) out += u'\'';
+        }
+        out += c;
+        lineStart = c == u'\n' || (c == u'\r' && !lineEnd(i));
+    }
+    return out;
+}
+
+QString CsvField(const QString& cell, CsvQuoting quoting) {
+    const QString text = CsvCellText(cell);
+    return needsQuotes(text, quoting) ? quoted(text) : text;
+}
+
+GridCsvFile::GridCsvFile(const QString& path, CsvQuoting quoting)
+    : m_file(std::make_unique<QSaveFile>(path)), m_quoting(quoting) {
+    if (!m_file->open(QIODevice::WriteOnly)) {
+        if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
+            throw ProcError(kPathNotFound, QStringLiteral("Path not found"));
+        throw ProcError(kPathFileAccess, QStringLiteral("Path/File access error"));
+    }
+}
+
+GridCsvFile::~GridCsvFile() = default;
+
+void GridCsvFile::writeRow(const QStringList& cells) {
+    QString line;
+    for (qsizetype c = 0; c < cells.size(); ++c) {
+        if (c > 0) line += u',';
+        line += CsvField(cells.at(c), m_quoting);
+    }
+    writeLine(std::move(line));
+}
+
+void GridCsvFile::writeFields(const QStringList& fields) { writeLine(fields.join(u',')); }
+
+void GridCsvFile::writeLine(QString line) {
+    line += QLatin1String("\r\n");
+    const QByteArray bytes = line.toUtf8();
+    if (m_file->write(bytes) != bytes.size())
+        throw ProcError(kDeviceIOError, QStringLiteral("Device I/O error"));
+}
+
+void GridCsvFile::commit() {
+    if (m_file->commit()) return;
+    if (m_file->error() == QFileDevice::RenameError)
+        throw ProcError(kPathFileAccess, QStringLiteral("Path/File access error"));
+    throw ProcError(kDeviceIOError, QStringLiteral("Device I/O error"));
+}
+
+} // namespace brv

@@ -1,0 +1,55 @@
+// The one writer of the desk's CSV files, without widgets: its cell writer CsvField and the
+// file GridCsvFile, written whole or not at all. Fields are joined by ",", lines end with
+// CR LF, the text is UTF-8. A cell is kept as text where a spreadsheet would take it for a
+// formula, and a field with a comma, double quote or line break is quoted as RFC 4180 quotes
+// it, so a cell never splits its line.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QSaveFile;
+
+namespace brv {
+
+// A cell as a CSV file holds it, before quoting: the cell, and every line inside it, that a
+// spreadsheet would take for a formula (beginning with "=", "+", "-", "@", a tab or a
+// carriage return) gets a leading apostrophe so that it is read as text; plain numbers such
+// as "-12.50" stay as they are.
+QString CsvCellText(const QString& cell);
+
+// How a CSV file quotes its fields.
+enum class CsvQuoting {
+    AsNeeded,  // a field with a comma, double quote, CR or LF in double quotes, inner quotes doubled
+    Always,    // every field in double quotes, inner quotes doubled
+    WithBlanks // as AsNeeded, and a field holding a blank too (the logbook export's data-entry fields)
+};
+
+// The cell writer of every CSV file: CsvCellText, quoted as asked.
+QString CsvField(const QString& cell, CsvQuoting quoting = CsvQuoting::AsNeeded);
+
+// One CSV file being written, whole or not at all: the lines go to a temporary file beside
+// the target, which takes the target's place only at commit(). Every failure throws
+// ProcError (75 access refused, 76 folder missing, 57 a failed write) and leaves an existing
+// file of that name as it was.
+class GridCsvFile {
+public:
+    explicit GridCsvFile(const QString& path, CsvQuoting quoting = CsvQuoting::AsNeeded);
+    ~GridCsvFile(); // without commit() the temporary file is dropped
+    GridCsvFile(const GridCsvFile&) = delete;
+    GridCsvFile& operator=(const GridCsvFile&) = delete;
+
+    // One line: the cells through CsvField, joined by ",".
+    void writeRow(const QStringList& cells);
+    // One line of fields each made by CsvField already (a line whose fields are quoted in
+    // different ways), joined by ",".
+    void writeFields(const QStringList& fields);
+    void commit();
+
+private:
+    void writeLine(QString line);
+    std::unique_ptr<QSaveFile> m_file;
+    CsvQuoting m_quoting;
+};
+
+} // namespace brv

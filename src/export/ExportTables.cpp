@@ -1,0 +1,15 @@
+#include "export/ExportTables.h"
+
+namespace brv {
+
+using namespace db;
+
+TableSet ExportTables() {
+    // One row per definition; names need not be unique. A new row has its name only: the
+    // definition text, as long as its choices make it, comes with the first save.
+    TableDef definitions{"LogbookExportDefs", {Identity("ID"), Text("DefName", 100, "''"), Memo("Definition")},
+                         {Index({"DefName"})}};
+    return {"export", {definitions}, {}};
+}
+
+} // namespace brv

@@ -1,0 +1,33 @@
+#include "export/InstallExportUi.h"
+
+#include "app/AppState.h"
+#include "app/UserState.h"
+#include "export/frmExport.h"
+#include "platform/Commands.h"
+#include "platform/UiService.h"
+#include "requests/CommandIds.h"
+#include "requests/frmExport.h"
+#include "security/Rights.h"
+
+namespace brv {
+
+void InstallExport() {
+    // The window asks the right again and looks for its table at each opening, whoever opens
+    // it; a refusal opens nothing.
+    RegisterWindow(win::frmExport, [](QWidget* owner) -> QWidget* {
+        return frmExport::MayOpen() ? new frmExport(owner) : nullptr;
+    });
+    // The File menu's Export.
+    Commands::add(
+        cmd::Export,
+        [](QWidget* origin) {
+            if (!HoldsRight(App().User, QStringLiteral("Globals"), 9)) {
+                Ui().msgBox(QStringLiteral("You are not authorized to work with Logbook Export."));
+                return;
+            }
+            OpenModal(win::frmExport, origin);
+        },
+        win::frmExport);
+}
+
+} // namespace brv

@@ -1,0 +1,6 @@
+// The export's registrations with the program, run once at start.
+#pragma once
+
+namespace brv {
+void InstallExport();
+}

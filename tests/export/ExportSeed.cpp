@@ -1,0 +1,10 @@
+// The export's seed rows.
+#include "export/ExportSeed.h"
+
+namespace brv::test {
+
+qint32 ExportSeed::definition(const QString& name, const QVariant& text, const Fields& fields) {
+    return insert("LogbookExportDefs", "ID", {{"DefName", name}, {"Definition", text}}, fields);
+}
+
+} // namespace brv::test

@@ -1,0 +1,14 @@
+// Seed rows of the export: saved export definitions. See support/Seed.h.
+#pragma once
+#include "support/Seed.h"
+
+namespace brv::test {
+
+class ExportSeed : public Seed {
+public:
+    using Seed::Seed;
+    // A definition of that name with its text (QVariant() for a Null text); returns its ID.
+    qint32 definition(const QString& name, const QVariant& text, const Fields& fields = {});
+};
+
+} // namespace brv::test

@@ -1,0 +1,210 @@
+// The logbook export without its window: the query of each criterion and sort against a small
+// logbook, the file with its quoting and formula guards, the field quoting and the failures
+// that leave an older file as it was.
+#include "export/ExportFixture.h"
+#include "export/LogbookExport.h"
+#include "platform/VbError.h"
+
+#include <QDir>
+#include <functional>
+
+using namespace brv;
+using namespace brv::test;
+
+namespace {
+
+class LogbookExportTest : public ExportFixture {
+protected:
+    // Dining and Spa chosen, nothing else.
+    ExportCriteria both() {
+        ExportCriteria c;
+        c.categories = {category(dining, {partySize}), category(spa, {treatment})};
+        return c;
+    }
+    // The entries the query finds, in its order.
+    std::vector<qint32> found(const ExportCriteria& c) {
+        const db::Statement q = ExportQuery(c);
+        std::vector<qint32> ids;
+        for (const db::Row& r : conn->select(q.sql, q.params)) ids.push_back(r.int32("LogID"));
+        return ids;
+    }
+};
+
+} // namespace
+
+TEST(LogbookExportFields, CsvQuoteTrimsBlanksGuardsFormulasAndQuotesWhatWouldSplit) {
+    const struct {
+        QString text, field;
+    } cases[] = {
+        {"4", "4"},
+        {"", ""},
+        {"   ", ""},
+        {"  12.50 ", "12.50"},
+        {"Harbour Grill", "\"Harbour Grill\""},
+        {" a,b ", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"a\rb", "\"a\rb\""},
+        {"Dining.Party Size", "\"Dining.Party Size\""},
+        {"Spa.Treatment", "Spa.Treatment"},
+        {" =2+3 ", "'=2+3"},
+        {"@SUM(A1) now", "\"'@SUM(A1) now\""},
+        {"-5", "-5"},
+        {"\ttab", "'\ttab"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CsvQuote(c.text), c.field) << c.text.toStdString();
+}
+
+TEST_F(LogbookExportTest, TheQueryOfTheExampleBindsEveryValueInOrder) {
+    // Two categories, reference dates, closed entries without the cancelled ones, by staff
+    // member descending and then by reference date.
+    ExportCriteria c = both();
+    c.useDates = true;
+    c.from = QDate(2026, 12, 1);
+    c.to = QDate(2026, 12, 31);
+    c.useStatus = true;
+    c.status = 1;
+    c.cancelled = 1;
+    c.sorts[0] = {0, 1};
+    c.sorts[1] = {4, 0};
+    const db::Statement q = ExportQuery(c);
+    EXPECT_EQ(q.sql.mid(q.sql.indexOf(" WHERE ") + 7),
+              "((LogBook.EntryType = ? OR LogBook.EntryType = ?) AND (LogBook.ReferDate >= ? AND LogBook.ReferDate <= ?) "
+              "AND (LogBook.Complete = ? AND LogBook.Cancelled = ?)) "
+              "ORDER BY LogBook.EnteredBy DESC, LogBook.ReferDate, LogBook.LogID");
+    const db::Params expected{"Dining", "Spa", "2026/12/01", "2026/12/31", 1, 0};
+    EXPECT_EQ(q.params, expected);
+    EXPECT_EQ(found(c), std::vector<qint32>{baker});
+}
+
+TEST_F(LogbookExportTest, EachCriterionAndSortFindsItsEntries) {
+    struct Case {
+        const char* what;
+        std::function<void(ExportCriteria&)> set;
+        std::vector<qint32> ids;
+    };
+    const Case cases[] = {
+        {"the categories alone, by staff member", [](ExportCriteria&) {}, {baker, formula, smith}},
+        {"one category", [&](ExportCriteria& c) { c.categories = {category(dining, {time})}; }, {formula, smith}},
+        {"reference dates, both ends counted",
+         [](ExportCriteria& c) {
+             c.useDates = true;
+             c.from = QDate(2026, 12, 1);
+             c.to = QDate(2026, 12, 11);
+         },
+         {baker, smith}},
+        {"entry dates",
+         [](ExportCriteria& c) {
+             c.useDates = true;
+             c.byEntryDate = true;
+             c.from = QDate(2026, 11, 30);
+             c.to = QDate(2026, 12, 1);
+         },
+         {formula, smith}},
+        {"a profile type; an entry without a profile has none",
+         [&](ExportCriteria& c) {
+             c.useProfileTypes = true;
+             c.profileTypes = {{regular, "Regular"}};
+         },
+         {formula}},
+        {"a staff member", [&](ExportCriteria& c) {
+             c.useConcierges = true;
+             c.concierges = {{pat, "Pat Lee"}};
+         },
+         {smith}},
+        {"a group", [&](ExportCriteria& c) {
+             c.useGroups = true;
+             c.groups = {{wedding, "Wedding"}};
+         },
+         {smith}},
+        {"criteria switched on with nothing ticked add nothing",
+         [](ExportCriteria& c) { c.useProfileTypes = c.useConcierges = c.useGroups = true; },
+         {baker, formula, smith}},
+        {"open, without the cancelled", [](ExportCriteria& c) {
+             c.useStatus = true;
+             c.status = 0;
+             c.cancelled = 1;
+         },
+         {smith}},
+        {"closed, with the cancelled", [](ExportCriteria& c) {
+             c.useStatus = true;
+             c.status = 1;
+             c.cancelled = 0;
+         },
+         {baker}},
+        {"all with the cancelled adds nothing", [](ExportCriteria& c) {
+             c.useStatus = true;
+             c.status = 2;
+             c.cancelled = 0;
+         },
+         {baker, formula, smith}},
+        {"all without the cancelled", [](ExportCriteria& c) {
+             c.useStatus = true;
+             c.status = 2;
+             c.cancelled = 1;
+         },
+         {baker, smith}},
+        {"by reference date descending", [](ExportCriteria& c) { c.sorts[0] = {3, 1}; }, {baker, smith, formula}},
+        {"by category, then reference date descending",
+         [](ExportCriteria& c) {
+             c.sorts[0] = {1, 0};
+             c.sorts[1] = {4, 1};
+         },
+         {smith, formula, baker}},
+        {"a key behind a \"None\" still counts",
+         [](ExportCriteria& c) {
+             c.sorts[1] = {0, 0};
+             c.sorts[2] = {4, 0};
+         },
+         {formula, baker, smith}},
+    };
+    for (const Case& k : cases) {
+        ExportCriteria c = both();
+        k.set(c);
+        EXPECT_EQ(found(c), k.ids) << k.what;
+    }
+}
+
+TEST_F(LogbookExportTest, TheFileHoldsTheHeadingAndALineForEachEntry) {
+    ExportCriteria c = both();
+    c.categories[0] = category(dining, {partySize, time, notes});
+    const QString path = home.path() + "/out.csv";
+    EXPECT_EQ(WriteExportFile(c, path), 3);
+    const QString expected =
+        "Last Name,First Name,Refer Date,Refer Time,Concierge,Logbook Type,Logbook ID,Room Number,"
+        "\"Dining.Party Size\",Dining.Time,Dining.Notes,Spa.Treatment\r\n"
+        "Baker,Bo,2026/12/11,10:00,Ann Ray,Spa," + QString::number(baker) + ",202,,,,Massage\r\n"
+        // The entry's own fields are never trimmed; every field is guarded against formulas.
+        "\"'=HYPERLINK(\"\"x\"\")\",Cy,2026/11/30,20:00,Ann Ray,Dining," + QString::number(formula) + ",'-,'-2+3,,,\r\n"
+        // A comma in a name is quoted, so the line keeps its fields; "Time" is first found
+        // inside "Pickup Time:".
+        "\"Smith, Jr.\", Ann ,2026/12/10,19:30,Pat Lee,Dining," + QString::number(smith) +
+        ",101,4,18:45,\"window, \"\"quiet\"\"\",\r\n";
+    EXPECT_EQ(file(path), expected.toUtf8());
+}
+
+TEST_F(LogbookExportTest, NoEntriesGiveTheHeadingAlone) {
+    ExportCriteria c;
+    c.categories = {category(spa, {treatment})};
+    c.useConcierges = true;
+    c.concierges = {{pat, "Pat Lee"}};
+    const QString path = home.path() + "/none.csv";
+    EXPECT_EQ(WriteExportFile(c, path), 0);
+    EXPECT_EQ(file(path),
+              "Last Name,First Name,Refer Date,Refer Time,Concierge,Logbook Type,Logbook ID,Room Number,Spa.Treatment\r\n");
+}
+
+TEST_F(LogbookExportTest, AFailureLeavesTheOlderFileAsItWas) {
+    const QString path = home.path() + "/kept.csv";
+    writeFile(path, "older\r\n");
+    // A category shown but without a chosen field is no choice: nothing is touched.
+    ExportCriteria unchosen;
+    unchosen.categories = {category(dining)};
+    EXPECT_THROW(WriteExportFile(unchosen, path), ProcError);
+    EXPECT_EQ(file(path), "older\r\n");
+    // A query that fails.
+    execute("DROP TABLE Profile");
+    EXPECT_THROW(WriteExportFile(both(), path), std::exception);
+    EXPECT_EQ(file(path), "older\r\n");
+    EXPECT_EQ(QDir(home.path()).entryList({"kept*"}, QDir::Files | QDir::Hidden), QStringList{"kept.csv"});
+}
