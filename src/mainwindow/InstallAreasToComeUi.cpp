@@ -22,14 +22,6 @@ void InstallAreasToCome() {
                        .mayUse = AdministratorOrRight(QStringLiteral("AddOns"), 4),
                        .refusal = QStringLiteral("You are not authorized to Work with Incident Reporting."),
                        .available = [] { return false; }});
-    // The map lies on the Administration tab: offered once its page is registered there.
-    AddLaunchPadEntry({.command = cmd::PointToPointMap,
-                       .caption = QStringLiteral("Create Your Own Point-to-Point Map"),
-                       .icon = DeskSignIcon(QColor(46, 125, 50), QStringLiteral("Map")),
-                       .mayUse = AdministratorOrRight(QStringLiteral("Others"), 6),
-                       .refusal = QStringLiteral("You are not authorized to Create Your Own MapPoint Map."),
-                       .available = [] { return FindAdminPage(adminpage::Map).has_value(); },
-                       .run = [](QWidget*) { ShowAdminPage(adminpage::Map); }});
     // The web-site import asks no right; a program that could not be started has imported
     // nothing, so its failure is the last word.
     AddLaunchPadEntry({.command = cmd::WebSiteImport,

@@ -1,13 +1,24 @@
 #include "mainwindow/InstallMainWindowUi.h"
 
+#include "common/DeskPictures.h"
 #include "mainwindow/AdminMapPageUi.h"
+#include "requests/CommandIds.h"
 #include "requests/MainWindowPlacesUi.h"
+#include "security/Rights.h"
 
 namespace brv {
 
 void InstallMainWindow() {
     AddAdminPage({adminpage::Map, QStringLiteral("Create Your Own Map"), 9,
                   [](QWidget* page) { return new AdminMapPage(page); }});
+    // The launch pad's way to the same page, offered while the page is.
+    AddLaunchPadEntry({.command = cmd::PointToPointMap,
+                       .caption = QStringLiteral("Create Your Own Point-to-Point Map"),
+                       .icon = DeskSignIcon(QColor(46, 125, 50), QStringLiteral("Map")),
+                       .mayUse = AdministratorOrRight(QStringLiteral("Others"), 6),
+                       .refusal = QStringLiteral("You are not authorized to Create Your Own MapPoint Map."),
+                       .available = [] { return FindAdminPage(adminpage::Map).has_value(); },
+                       .run = [](QWidget*) { ShowAdminPage(adminpage::Map); }});
 }
 
 } // namespace brv
