@@ -6,10 +6,10 @@
 #include "app/MainConnection.h"
 #include "app/Options.h"
 #include "contacts/ContactsConnection.h"
+#include "events/EventRecords.h"
 #include "platform/Vb.h"
 
 #include <QHash>
-#include <cmath>
 #include <functional>
 
 namespace brv {
@@ -69,14 +69,6 @@ QStringList columns(const db::Row& row, std::initializer_list<const char*> names
 }
 
 } // namespace
-
-QString EventPriceText(double price) {
-    const qint64 cents = std::llround(std::fabs(price) * 100.0);
-    QString whole = cents >= 100 ? QString::number(cents / 100) : QString();
-    for (qsizetype at = whole.size() - 3; at > 0; at -= 3) whole.insert(at, u',');
-    return (price < 0 && cents > 0 ? QStringLiteral("-") : QString()) + whole + u'.' +
-           QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
-}
 
 bool BuildAllContactCSV() {
     const QStringList heading{"Company",       "Business Phone", "Business Street",      "Business Street 2", "Business City",

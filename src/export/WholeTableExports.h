@@ -20,8 +20,4 @@ bool BuildAllEventsCSV();
 // indicator of that type), only with the option XKDRProperty on.
 bool BuildAllProfileCSV(const UserState& user);
 
-// A price as the events file writes it: thousands grouped by ",", two decimals, no leading
-// zero (0 gives ".00", 1250000 gives "1,250,000.00").
-QString EventPriceText(double price);
-
 } // namespace brv

@@ -33,15 +33,6 @@ protected:
 
 } // namespace
 
-TEST(WholeTableExportPrices, GroupThousandsWithTwoDecimalsAndNoLeadingZero) {
-    const struct {
-        double price;
-        QString text;
-    } cases[] = {{0, ".00"},          {0.5, ".50"},         {12, "12.00"},        {1200.5, "1,200.50"},
-                 {999.999, "1,000.00"}, {100000, "100,000.00"}, {1250000, "1,250,000.00"}, {-1234.5, "-1,234.50"}};
-    for (const auto& c : cases) EXPECT_EQ(EventPriceText(c.price), c.text) << c.price;
-}
-
 TEST_F(WholeTableExportsTest, ContactsByNameWithTheirNotesFieldAndUpdateDateQuotesDoubledPhonesUnguarded) {
     ContactSeed(conn).contact("Harbour Grill",
                               {{"NickName", "+41 44 123 45 67"}, {"Address", "12 \"Old\" Quay"}, {"CrossStreets", "Pier 4"},
