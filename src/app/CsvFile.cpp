@@ -3,7 +3,6 @@
 #include "platform/VbError.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace brv {
@@ -14,9 +13,15 @@ constexpr long kDeviceIOError = 57;
 constexpr long kPathFileAccess = 75;
 constexpr long kPathNotFound = 76;
 
-bool isPlainNumber(QStringView text) {
-    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
-    return number.match(text.toString()).hasMatch();
+// A line made only of digits, blanks and "+", "-", "(", ")", "." (a number, a telephone number
+// such as "+41 44 123 45 67" or "(555) 010-0100") starts no formula that can do harm.
+bool isNumberLike(QStringView text) {
+    if (text.isEmpty()) return false;
+    for (const QChar c : text)
+        if (!(c.isDigit() && c.unicode() < 128) && c != u' ' && c != u'+' && c != u'-' && c != u'(' && c != u')' &&
+            c != u'.')
+            return false;
+    return true;
 }
 
 bool formulaStart(QChar c) {
@@ -49,7 +54,7 @@ QString CsvCellText(const QString& cell) {
         if (lineStart && !lineEnd(i) && formulaStart(c)) {
             qsizetype end = i;
             while (end < n && cell.at(end) != u'\r' && cell.at(end) != u'\n') ++end;
-            if (end == i || !isPlainNumber(QStringView(cell).mid(i, end - i))) out += u'\'';
+            if (end == i || !isNumberLike(QStringView(cell).mid(i, end - i))) out += u'\'';
         }
         out += c;
         lineStart = c == u'\n' || (c == u'\r' && !lineEnd(i));

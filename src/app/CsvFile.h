@@ -14,8 +14,9 @@ namespace brv {
 
 // A cell as a CSV file holds it, before quoting: the cell, and every line inside it, that a
 // spreadsheet would take for a formula (beginning with "=", "+", "-", "@", a tab or a
-// carriage return) gets a leading apostrophe so that it is read as text; plain numbers such
-// as "-12.50" stay as they are.
+// carriage return) gets a leading apostrophe so that it is read as text; a line made only of
+// digits, blanks and "+", "-", "(", ")", "." (numbers such as "-12.50", telephone numbers such
+// as "+41 44 123 45 67") stays as it is.
 QString CsvCellText(const QString& cell);
 
 // How a CSV file quotes its fields.

@@ -42,6 +42,8 @@ struct LanguageSetting {
     X(ArrivalDateFormat, "ArrivalDateFormat", "") \
     /* the maker's support telephone number that a few boxes end with */ \
     X(SupportPhone, "SupportPhone", "") \
+    /* the password the handheld logbook file is opened with */ \
+    X(LogSyncPassword, "LogSyncPassword", "RK5902") \
     /* the list colours, colour numbers as decimal text */ \
     X(CompleteForeColor, "CompleteForeColor", "1") \
     X(CompleteBackColor, "CompleteBackColor", "16777215") \

@@ -84,12 +84,13 @@ TEST_F(GridCsvTest, AHeadingAloneOrNoRowsAtAll) {
 TEST_F(GridCsvTest, CellsASpreadsheetWouldTakeForFormulasAreText) {
     const struct { QString cell; QString written; } cases[] = {
         {"=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")"},
-        {"+1 555 0100", "'+1 555 0100"},
-        {"-2+3", "'-2+3"},
+        {"+1 555 0100", "+1 555 0100"},
+        {"-2+3", "-2+3"},
+        {"-2+A1", "'-2+A1"},
         {"@SUM(A1)", "'@SUM(A1)"},
         {"\t=1", "'\t=1"},
         {"\r=1", "'\r'=1"},
-        {"-", "'-"},
+        {"-", "-"},
         {"-12.50", "-12.50"},
         {"+5", "+5"},
         {"12", "12"},

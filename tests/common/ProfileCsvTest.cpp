@@ -92,7 +92,8 @@ TEST_F(ProfileCsvTest, FieldsWithCommasQuotesAndLineBreaksAreQuoted) {
         {"Zoë Åberg", "Zoë Åberg"},
         // A formula is kept as text first, and quoted when it needs it.
         {"=HYPERLINK(\"http://x\",\"a\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"a\"\")\""},
-        {"+1 555 0100", "'+1 555 0100"},
+        {"+1 555 0100", "+1 555 0100"},
+        {"+1 555 0100 x", "'+1 555 0100 x"},
         {"@SUM(A1)", "'@SUM(A1)"},
         {"-12.50", "-12.50"},
         {"\r=1", "\"'\r'=1\""},

@@ -175,7 +175,7 @@ TEST_F(LogbookExportTest, TheFileHoldsTheHeadingAndALineForEachEntry) {
         "\"Dining.Party Size\",Dining.Time,Dining.Notes,Spa.Treatment\r\n"
         "Baker,Bo,2026/12/11,10:00,Ann Ray,Spa," + QString::number(baker) + ",202,,,,Massage\r\n"
         // The entry's own fields are never trimmed; every field is guarded against formulas.
-        "\"'=HYPERLINK(\"\"x\"\")\",Cy,2026/11/30,20:00,Ann Ray,Dining," + QString::number(formula) + ",'-,'-2+3,,,\r\n"
+        "\"'=HYPERLINK(\"\"x\"\")\",Cy,2026/11/30,20:00,Ann Ray,Dining," + QString::number(formula) + ",-,-2+3,,,\r\n"
         // A comma in a name is quoted, so the line keeps its fields; "Time" is first found
         // inside "Pickup Time:".
         "\"Smith, Jr.\", Ann ,2026/12/10,19:30,Pat Lee,Dining," + QString::number(smith) +
