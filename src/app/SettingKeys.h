@@ -40,6 +40,8 @@ struct LanguageSetting {
     X(OnHoldName, "OnHoldName", "On Hold") \
     X(ReferenceDateFormat, "ReferenceDateFormat", "") \
     X(ArrivalDateFormat, "ArrivalDateFormat", "") \
+    /* the address the missing-logo message offers for a logo's conversion; none while empty */ \
+    X(SupportEmail, "SupportEmail", "") \
     /* the list colours, colour numbers as decimal text */ \
     X(CompleteForeColor, "CompleteForeColor", "1") \
     X(CompleteBackColor, "CompleteBackColor", "16777215") \
