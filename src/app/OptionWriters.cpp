@@ -135,9 +135,9 @@ bool SetOptions(const ConfigOptionValues& w, const OptionColors& colors) {
     });
 }
 
-void SetOptions2(const PrintOptionValues& w, qint16 eventStyle) {
+bool SetOptions2(const PrintOptionValues& w, qint16 eventStyle) {
     AppState& app = App();
-    runWriter("SetOptions2", [&](db::Connection& c) {
+    return runWriter("SetOptions2", [&](db::Connection& c) {
         const std::pair<TextOption, QString> texts[] = {
             {opt::ConfirmationText1, w.txtConfirmationText[0]}, {opt::ConfirmationText2, w.txtConfirmationText[1]},
             {opt::ConfirmationText3, w.txtConfirmationText[2]}, {opt::BulkPrintNotify, w.cboNotified},

@@ -76,7 +76,8 @@ struct PmsOptionValues {
 // failure (its box shown; nothing of it stored). Inside a caller's transaction it is a
 // savepoint of it.
 bool SetOptions(const ConfigOptionValues& window, const OptionColors& colors);
-void SetOptions2(const PrintOptionValues& window, qint16 eventStyle);
+// SetOptions2 likewise (false after a failure, its box shown).
+bool SetOptions2(const PrintOptionValues& window, qint16 eventStyle);
 void SetOptions3(const PartnerOptionValues& window);
 void SetOptions4(const PmsOptionValues& window, const QString& dateFormat);
 // Stores UseHeadFootFlag, which the itinerary-texts window has just set.

@@ -44,6 +44,8 @@ struct LanguageSetting {
     X(SupportPhone, "SupportPhone", "") \
     /* the password the handheld logbook file is opened with */ \
     X(LogSyncPassword, "LogSyncPassword", "RK5902") \
+    /* the address the missing-logo message offers for a logo's conversion; none while empty */ \
+    X(SupportEmail, "SupportEmail", "") \
     /* the list colours, colour numbers as decimal text */ \
     X(CompleteForeColor, "CompleteForeColor", "1") \
     X(CompleteBackColor, "CompleteBackColor", "16777215") \

@@ -2,12 +2,14 @@
 
 #include "app/AppState.h"
 #include "config/frmConfigOpt.h"
+#include "config/frmPrintOpt.h"
 #include "config/frmQMaster.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/UiService.h"
 #include "requests/CommandIds.h"
 #include "requests/frmConfigOpt.h"
+#include "requests/frmPrintOpt.h"
 #include "requests/frmQMaster.h"
 #include "security/Rights.h"
 
@@ -15,6 +17,7 @@ namespace brv {
 
 void InstallConfig() {
     RegisterWindow(win::frmConfigOpt, [](QWidget* owner) { return new frmConfigOpt(owner); });
+    RegisterWindow(win::frmPrintOpt, [](QWidget* owner) { return new frmPrintOpt(owner); });
     // The support console opens only for an administrator named in "QueryMasterUsers"; the
     // window asks the same again itself.
     RegisterWindow(win::frmQMaster, [](QWidget* owner) -> QWidget* { return frmQMaster::OpenFor(owner); });

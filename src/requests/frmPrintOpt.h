@@ -1,7 +1,7 @@
-// The print options ("frmPrintOpt", the configuration area; not built yet).
+// The print options ("frmPrintOpt", the configuration area), shown beside the main window.
 #pragma once
 #include "requests/Window.h"
 
 namespace brv::win {
-inline constexpr Window<> frmPrintOpt{"frmPrintOpt", Built::NotYet};
+inline constexpr Window<> frmPrintOpt{"frmPrintOpt"};
 } // namespace brv::win

@@ -12,13 +12,17 @@
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "profiles/ProfileSeed.h"
+#include "requests/CommandIds.h"
+#include "requests/frmPrintOpt.h"
 #include "requests/frmStaffPlus.h"
 #include "support/Controls.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -188,9 +192,10 @@ TEST_F(AdministrationButtons, EachMaintenancePageButtonByUserKindAndRight) {
 
 TEST_F(AdministrationButtons, AButtonIsOfferedOnlyWhileItsWindowIsRegistered) {
     Launcher::remove(win::frmStaffPlus);
+    Launcher::remove(win::frmPrintOpt);
     load();
     logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
-    // The print and interface options are not built yet; the configuration window is.
+    // The interface options are not built yet; the configuration window is.
     EXPECT_TRUE(admin().cmdStaff->isHidden());
     EXPECT_FALSE(admin().cmdConfigOpt->isHidden());
     EXPECT_TRUE(admin().cmdPrintOpt->isHidden());
@@ -205,6 +210,27 @@ TEST_F(AdministrationButtons, AButtonIsOfferedOnlyWhileItsWindowIsRegistered) {
     // The column: the first four pages, the staff window, the next four pages, the options;
     // every page is built.
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7}) EXPECT_FALSE(admin().cmdSelect[size_t(i)]->isHidden()) << i;
+}
+
+TEST_F(AdministrationButtons, ThePrintOptionsOpenOnceAndCloseAtTheLogoff) {
+    load();
+    logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
+    ASSERT_FALSE(admin().cmdPrintOpt->isHidden());
+    admin().cmdPrintOpt_Click();
+    QPointer<QWidget> shown = Launcher::openWindow(win::frmPrintOpt);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->metaObject()->className(), std::string("brv::frmPrintOpt"));
+    EXPECT_EQ(ui->windowsShown, std::vector<QString>{"frmPrintOpt"});
+    shown->show();  // as the desk's own service shows it
+    EXPECT_TRUE(bold().contains("cmdPrintOpt"));
+    // A second press brings the same window forward.
+    admin().cmdPrintOpt_Click();
+    EXPECT_EQ(Launcher::openWindow(win::frmPrintOpt), shown.data());
+    EXPECT_EQ(ui->windowsShown.size(), 1u);
+    window->CommandBarMain_Execute(cmd::Logoff);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!shown || !shown->isVisible());
+    EXPECT_EQ(Launcher::openWindow(win::frmPrintOpt), nullptr);
 }
 
 TEST_F(AdministrationButtons, TheLogOffSkipsOnlyTheStaffButtonsCheck) {

@@ -8,6 +8,8 @@
 #include "MainWindowFixture.h"
 #include "config/ConfigTabStripUi.h"
 #include "config/frmConfigOpt.h"
+#include "config/frmInternational.h"
+#include "config/frmPrintOpt.h"
 #include "contacts/ContactDocs.h"
 #include "events/EventSeed.h"
 #include "groups/GroupSeed.h"
@@ -490,4 +492,21 @@ TEST_F(ScreensTest, TheConfigurationWindowOnEveryTab) {
         Launcher::showModal(win::frmConfigOpt, {window.get(), {}});
         EXPECT_TRUE(seen);
     }
+}
+
+TEST_F(ScreensTest, ThePrintOptionsOnEveryTabAndTheGuestFormTexts) {
+    App().MaskedMode = true;  // the chain's reporting shows too
+    frmPrintOpt options(window.get());
+    options.show();
+    const QSize designed = options.size();
+    for (int tab = 1; tab <= 5; ++tab) {
+        options.selectTab(tab);
+        ASSERT_EQ(options.shownTab(), tab);
+        if (tab == 1) options.cmdPreview_Click();
+        checkWindow(options, QStringLiteral("frmPrintOpt-tab%1").arg(tab));
+        EXPECT_EQ(options.size(), designed);
+    }
+    frmInternational texts(window.get());
+    texts.show();
+    checkWindow(texts, "frmInternational");
 }

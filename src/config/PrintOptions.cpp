@@ -1,0 +1,87 @@
+#include "config/PrintOptions.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "app/Options.h"
+#include "app/Settings.h"
+#include "app/TextStore.h"
+#include "platform/ProcessWide.h"
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+
+// A writer inside the save has failed and shown its box: the save's transaction is undone
+// without a second box.
+struct SaveAbandoned : std::exception {};
+
+ProcessWide<PrintOptionExports> exportsHook;
+
+} // namespace
+
+std::array<QString, 3> HeadingLines(qint32 languageId) {
+    if (languageId == 0)
+        return {GetOption(opt::ConfirmationText1), GetOption(opt::ConfirmationText2), GetOption(opt::ConfirmationText3)};
+    std::array<QString, 3> lines;
+    for (size_t i = 0; i < lines.size(); ++i) lines[i] = GetSetting(setting::ConfirmationTexts[i], languageId);
+    return lines;
+}
+
+bool SavePrintOptions(const PrintOptionValues& window, qint16 eventStyle, bool printSpouseName, bool noReferTime) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            if (!SetOptions2(window, eventStyle)) throw SaveAbandoned();
+            WriteSetting(c, setting::PrintSpouseName, printSpouseName);
+            WriteSetting(c, setting::NoReferTime, noReferTime);
+        });
+        return true;
+    } catch (const SaveAbandoned&) {
+        return false;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("SavePrintOptions"), kModule, asProcError(e));
+        return false;
+    }
+}
+
+const std::array<QString, kGuestTextCount>& GuestTextCaptions() {
+    static const std::array<QString, kGuestTextCount> captions = {
+        "Itinerary for:", "Completed by Concierge:", "Confirmation for:", "Room Number:", "is Confirmed as:",
+        "Arriving:", "Your Request:", "For This Date:", "Additional Information:", "Signature:", "Date:",
+        "For authorization of credit card charges for the applicable transactions listed above we require a "
+        "signature and date.  Thank you.",
+        "First Name:", "Last Name:", "Logbook ID:", "Reference Date:", "Type of Request:", "The Concierge Team",
+        "Concierge Services", "Guest Name:", "Item:", "Return Date:", "Charge:", "Payment Method:",
+        "per day or hour", "Rental Notes:", "Thank You", "Page:", "Guest Service Request for", "Spouse Name:",
+        "at  (for Time following Date)"};
+    return captions;
+}
+
+std::array<QString, kGuestTextCount> LoadGuestTexts(qint32 languageId) {
+    std::array<QString, kGuestTextCount> texts;
+    for (int n = 0; n < kGuestTextCount; ++n) texts[size_t(n)] = GetECTLine(languageId, QStringLiteral("I"), qint16(n), true);
+    return texts;
+}
+
+bool SaveGuestTexts(qint32 languageId, const std::array<QString, kGuestTextCount>& texts) {
+    try {
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {languageId, QStringLiteral("I")});
+            for (int n = 0; n < kGuestTextCount; ++n)
+                c.execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, ?, ?, ?)",
+                          {languageId, QStringLiteral("I"), n, texts[size_t(n)]});
+        });
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("InsertInternational"), kModule, asProcError(e));
+        return false;
+    }
+}
+
+void SetPrintOptionExports(PrintOptionExports exports) { *exportsHook = std::move(exports); }
+const PrintOptionExports& GetPrintOptionExports() { return *exportsHook; }
+
+} // namespace brv

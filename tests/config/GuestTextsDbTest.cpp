@@ -1,0 +1,92 @@
+// The guest-form texts of a language: loaded with the "not printed" mark kept, saved whole in
+// one transaction with the captions of empty boxes, per language number.
+#include "app/AppState.h"
+#include "app/OptionState.h"
+#include "app/TextStore.h"
+#include "config/PrintOptions.h"
+#include "config/frmInternational.h"
+#include "support/AppSeed.h"
+#include "support/Controls.h"
+#include "support/DeskFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace brv;
+using namespace brv::test;
+
+namespace {
+
+class GuestTextsTest : public DeskFixture {
+protected:
+    static QLineEdit* text(QWidget& w, int n) { return control<QLineEdit>(w, QStringLiteral("txtInternational(%1)").arg(n)); }
+    int rows(qint32 language) {
+        return scalar("SELECT COUNT(*) FROM EvConText WHERE EvConKey = ? AND EvConType = 'I'", {language}).toInt();
+    }
+};
+
+} // namespace
+
+TEST_F(GuestTextsTest, ASaveStoresEveryTextAsTypedAndEmptyBoxesAsTheirCaptions) {
+    struct Case {
+        int number;
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {0, "", "Itinerary for:"},
+        {3, "   ", "Room Number:"},
+        {5, "Date d'arrivée:", "Date d'arrivée:"},
+        {6, "  Votre demande  ", "  Votre demande  "},
+        {9, "@~~", "@~~"},
+        {30, "", "at  (for Time following Date)"},
+    };
+    for (const char* language : {"User Defined", "Portuguese"}) {
+        SCOPED_TRACE(language);
+        frmInternational w;
+        auto* languages = control<QComboBox>(w, "cboLanguage");
+        languages->setCurrentIndex(languages->findText(language));
+        w.cboLanguage_Click();
+        for (const Case& c : cases) text(w, c.number)->setText(c.typed);
+        w.cmdSave_Click();
+        ASSERT_EQ(ui->texts(), QStringList());
+        const qint32 id = languages->currentData().toInt();
+        EXPECT_EQ(id, QString(language) == "User Defined" ? 4 : 5);
+        EXPECT_EQ(rows(id), 31);
+        EXPECT_EQ(scalar("SELECT MAX(Sequence) FROM EvConText WHERE EvConKey = ? AND EvConType = 'I'", {id}).toInt(), 30);
+        for (const Case& c : cases) {
+            EXPECT_EQ(GetECTLine(id, "I", qint16(c.number), true), c.stored) << c.number;
+            EXPECT_EQ(text(w, c.number)->text(), c.stored) << c.number;
+        }
+        // A box left empty everywhere took its caption.
+        EXPECT_EQ(GetECTLine(id, "I", 11, true), GuestTextCaptions()[11]);
+        // The documents read the mark as nothing; the window shows it again.
+        EXPECT_EQ(GetECTLine(id, "I", 9, false), "");
+        App().Options.CurrentLanguageID = id;
+        frmInternational again;
+        EXPECT_EQ(text(again, 9)->text(), "@~~");
+        EXPECT_EQ(text(again, 5)->text(), "Date d'arrivée:");
+    }
+    EXPECT_EQ(rows(0), 0);
+}
+
+TEST_F(GuestTextsTest, AFailedSaveKeepsTheEarlierSetAndNoLanguageMeansNoSave) {
+    std::array<QString, kGuestTextCount> texts = GuestTextCaptions();
+    texts[0] = "Itinéraire pour:";
+    ASSERT_TRUE(SaveGuestTexts(1, texts));
+    // A text the store cannot hold fails the last insert.
+    auto longer = texts;
+    longer[0] = "Nouveau";
+    longer[30] = QString(256, 'x');
+    EXPECT_FALSE(SaveGuestTexts(1, longer));
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->last().text.contains("InsertInternational"));
+    EXPECT_EQ(rows(1), 31);
+    EXPECT_EQ(GetECTLine(1, "I", 0, true), "Itinéraire pour:");
+
+    frmInternational w;
+    EXPECT_EQ(text(w, 0)->maxLength(), 255);
+    App().Options.CurrentLanguageID = 8;
+    frmInternational none;
+    EXPECT_FALSE(control<QPushButton>(none, "cmdSave")->isEnabled());
+}

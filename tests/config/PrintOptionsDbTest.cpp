@@ -1,0 +1,424 @@
+// The print options: what the window loads and saves (defaults, decimal commas, cleaned
+// lines, languages, the chain's rows, paper codes, one transaction), the language change,
+// the notification list, the date boxes, the logo rule and the previews, the tool buttons,
+// and the export and handheld buttons over stand-in procedures.
+#include "app/AppState.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
+#include "app/Options.h"
+#include "app/Settings.h"
+#include "app/UserState.h"
+#include "config/PrintOptions.h"
+#include "common/frmCalendar.h"
+#include "config/frmPrintOpt.h"
+#include "platform/Launcher.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/ConfigPrints.h"
+#include "requests/frmItinText.h"
+#include "requests/frmOtherData.h"
+#include "support/AppSeed.h"
+#include "support/Controls.h"
+#include "support/DeskFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace brv;
+using namespace brv::test;
+
+namespace {
+
+class PrintOptionsTest : public DeskFixture {
+protected:
+    void SetUp() override {
+        DeskFixture::SetUp();
+        App().User.CurrentConcierge = "Ann Lee";
+        App().User.IsAuthorized = true;
+        App().Options.LetterFontName = "Arial";
+        App().Options.LetterFontSize = "10";
+        App().Options.LetterheadPaperSize = 1;
+        App().Options.ReportPaperSize = 1;
+        App().WorkFolder = home.path() + "/work/";
+        App().DatabaseFolder = home.path() + "/shared/";
+        QDir().mkpath(App().DatabaseFolder);
+    }
+    static QLineEdit* box(QWidget& w, const QString& name) { return control<QLineEdit>(w, name); }
+    static void type(QWidget& w, const QString& name, const QString& text) { box(w, name)->setText(text); }
+    static void chooseLanguage(frmPrintOpt& w, const QString& name) {
+        auto* languages = control<QComboBox>(w, "cboLanguage");
+        languages->setCurrentIndex(languages->findText(name));
+        w.cboLanguage_Click();
+    }
+    void writeLogo(const QString& file, bool picture) {
+        if (picture) {
+            QImage logo(40, 20, QImage::Format_RGB32);
+            logo.fill(Qt::red);
+            ASSERT_TRUE(logo.save(App().DatabaseFolder + file, "PNG"));
+        } else {
+            QFile f(App().DatabaseFolder + file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("not a picture");
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(PrintOptionsTest, NumbersAreSavedAsTypedOrAsTheirDefaults) {
+    frmPrintOpt w;
+    struct Case {
+        const char* box;
+        const char* typed;
+        DoubleOption key;
+        double stored;
+        const char* shown;
+    } cases[] = {
+        {"txtLHMargin(0)", "0", opt::LetterheadTopMargin, 2.3, "2.3"},
+        {"txtLHMargin(1)", "", opt::LetterheadBottomMargin, 1.5, "1.5"},
+        {"txtLHMargin(2)", "ab", opt::LetterheadLeftMargin, 1.0, "1.0"},
+        {"txtLHMargin(3)", "1,5", opt::LetterheadRightMargin, 1.5, "1.5"},
+        {"txtCFMargin(0)", ".0", opt::ConfirmationTopMargin, 0.0, ".0"},
+        {"txtCFMargin(1)", "0.0", opt::ConfirmationBottomMargin, 0.0, "0.0"},
+        {"txtCFMargin(2)", "2", opt::ConfirmationLeftMargin, 2.0, "2"},
+        {"txtCFMargin(3)", "0", opt::ConfirmationRightMargin, 1.0, "1.0"},
+        {"txtLogoLeft(0)", "0", opt::LogoLeftMargin, 3.5, "3.5"},
+        {"txtLogoTop(0)", "0", opt::LogoRightMargin, 0.5, "0.5"},
+        {"txtLogoAspect(0)", "0", opt::LogoAspect, 1.0, "1.00"},
+        {"txtLogoLeft(1)", "2,25", opt::Logo1LeftMargin, 2.25, "2.25"},
+        {"txtLogoTop(1)", "x", opt::Logo1RightMargin, 0.5, "0.5"},
+        {"txtLogoAspect(1)", "0.5", opt::Logo1Aspect, 0.5, "0.5"},
+    };
+    for (const Case& c : cases) type(w, c.box, c.typed);
+    App().Options.UseAltLogoFlag = true;
+    w.cmdSaveOptions2_Click();
+    ASSERT_EQ(ui->texts(), QStringList());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        EXPECT_DOUBLE_EQ(GetOption(c.key), c.stored);
+        EXPECT_EQ(box(w, c.box)->text(), c.shown);
+    }
+    const OptionState& o = App().Options;
+    EXPECT_DOUBLE_EQ(o.LetterheadMargins.top, 2.3);
+    EXPECT_DOUBLE_EQ(o.ConfirmationFormMargins.left, 2.0);
+    // The alternate logo is in force: its numbers are placed.
+    EXPECT_DOUBLE_EQ(o.LogoPlacement.left, 2.25);
+    EXPECT_DOUBLE_EQ(o.LogoPlacement.aspect, 0.5);
+    // Stored numbers come back in their formats.
+    frmPrintOpt again;
+    EXPECT_EQ(box(again, "txtLHMargin(0)")->text(), "2.3");
+    EXPECT_EQ(box(again, "txtCFMargin(0)")->text(), ".0");
+    EXPECT_EQ(box(again, "txtLogoTop(0)")->text(), "0.5");
+    EXPECT_EQ(box(again, "txtLogoAspect(1)")->text(), ".50");
+}
+
+TEST_F(PrintOptionsTest, LinesAreCleanedAndSavedForTheLanguageAndTheDefaultRows) {
+    setSetting(setting::ConfirmationText1, 1, "Hôtel du Lac");
+    struct Case {
+        const char* language;
+        qint32 id;
+        const char* line1;
+        const char* saved1;
+        const char* valediction;
+        const char* savedValediction;
+    } cases[] = {
+        {"French", 1, "Hotel & Spa | Front Desk", "Hotel and Spa ! Front Desk", "Sincerely,", "Sincerely"},
+        {"English", 0, "Chez l'Ami", "Chez l'Ami", "Merci,,", "Merci,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        frmPrintOpt w;
+        chooseLanguage(w, c.language);
+        if (c.id == 1) {
+            EXPECT_EQ(box(w, "txtConfirmationText1")->text(), "Hôtel du Lac");
+        }
+        type(w, "txtConfirmationText1", c.line1);
+        type(w, "txtConfirmationText2", "");
+        type(w, "txtConfirmationText3", "  Front  ");
+        type(w, "txtValediction", c.valediction);
+        control<QComboBox>(w, "cboFontSize")->setCurrentIndex(-1);
+        w.cmdSaveOptions2_Click();
+        EXPECT_EQ(box(w, "txtConfirmationText1")->text(), c.saved1);
+        EXPECT_EQ(box(w, "txtValediction")->text(), c.savedValediction);
+        // The language's settings, and the default rows whatever the language.
+        const QString lines[] = {c.saved1, " ", "Front"};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(GetSetting(setting::ConfirmationTexts[i], c.id), lines[i]);
+            EXPECT_EQ(storedOption(i == 0 ? opt::ConfirmationText1 : i == 1 ? opt::ConfirmationText2 : opt::ConfirmationText3)
+                          .toString(),
+                      lines[i]);
+        }
+        EXPECT_EQ(GetOption(opt::Valediction), c.savedValediction);
+        EXPECT_EQ(storedSetting(setting::LetterFontName, c.id).toString(), "Arial");
+        // No size chosen: ten points.
+        EXPECT_EQ(storedSetting(setting::LetterFontSize, c.id).toString(), "10");
+        EXPECT_EQ(GetOption(opt::LetterheadFontSize), "10");
+    }
+}
+
+TEST_F(PrintOptionsTest, TheChainRowsAreKeptOnEveryDeskAndPaperCodesMapToTheirEntries) {
+    setOption(opt::QuillonCode, "Q-17");
+    setOption(opt::TamberlyEmail1, "to@chain.example");
+    setOption(opt::TamberlyEmail2, "cc@chain.example");
+    for (const bool masked : {false, true}) {
+        SCOPED_TRACE(masked);
+        App().MaskedMode = masked;
+        App().Options.LetterheadPaperSize = 9;
+        App().Options.ReportPaperSize = 5;  // no entry of the boxes
+        frmPrintOpt w;
+        EXPECT_EQ(!control<QFrame>(w, "picTamberly")->isHidden(), masked);
+        EXPECT_EQ(box(w, "txtQUILLONCode")->text(), "Q-17");
+        auto* letterhead = control<QComboBox>(w, "cboPaperSize(0)");
+        EXPECT_EQ(letterhead->currentText(), "A4, 210 x 297 mm");
+        EXPECT_EQ(control<QComboBox>(w, "cboPaperSize(1)")->currentIndex(), -1);
+        letterhead->setCurrentIndex(1);
+        w.cmdSaveOptions2_Click();
+        EXPECT_EQ(GetOption(opt::QuillonCode), "Q-17");
+        EXPECT_EQ(GetOption(opt::TamberlyEmail2), "cc@chain.example");
+        EXPECT_EQ(GetOption(opt::LetterheadPaperSize), 7);
+        EXPECT_EQ(GetOption(opt::ReportPaperSize), 5);
+    }
+}
+
+TEST_F(PrintOptionsTest, TheSaveIsRefusedWithoutALanguageAndIsOneTransaction) {
+    setOption(opt::ConfirmationText1, "Grand Hotel");
+    App().Options.CurrentLanguageID = 9;
+    {
+        frmPrintOpt w;
+        type(w, "txtConfirmationText1", "Changed");
+        w.cmdSaveOptions2_Click();
+        EXPECT_EQ(ui->texts(), QStringList{"Please select the Language.  Thank you."});
+    }
+    App().Options.CurrentLanguageID = 0;
+    frmPrintOpt w;
+    type(w, "txtConfirmationText1", "Changed");
+    control<QComboBox>(w, "cboPaperSize(0)")->setCurrentIndex(2);
+    // The key/value settings cannot be written: nothing of the save is kept.
+    execute("DROP TABLE BvSettings");
+    ui->messages.clear();
+    w.cmdSaveOptions2_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->last().text.contains("SetOptions2")) << ui->last().text.toStdString();
+    EXPECT_EQ(GetOption(opt::ConfirmationText1), "Grand Hotel");
+    EXPECT_EQ(App().Options.LetterheadPaperSize, 1);
+}
+
+TEST_F(PrintOptionsTest, ALanguageChosenHoldsUnsavedWithItsFont) {
+    setSetting(setting::LetterFontName, 2, "Georgia");
+    setSetting(setting::LetterFontSize, 2, "14");
+    setSetting(setting::ConfirmationText2, 2, "Rezeption");
+    {
+        frmPrintOpt w;
+        chooseLanguage(w, "German");
+        EXPECT_EQ(box(w, "txtConfirmationText2")->text(), "Rezeption");
+        EXPECT_EQ(control<QComboBox>(w, "cboFontSize")->currentText(), "14");
+        w.cmdExit_Click();
+    }
+    EXPECT_EQ(App().Options.CurrentLanguageID, 2);
+    EXPECT_EQ(App().Options.LetterFontName, "Georgia");
+    EXPECT_EQ(storedSetting(setting::ConfirmationText2, 0), QVariant());
+}
+
+TEST_F(PrintOptionsTest, TheNotificationListKeepsItsTextAndIsRefilledAfterAChange) {
+    AppSeed(conn).other("Notified", "By Phone");
+    setOption(opt::BulkPrintNotify, "By Pigeon");
+    frmPrintOpt w;
+    auto* list = control<QComboBox>(w, "cboNotified");
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(list->currentText(), "By Pigeon");
+    Launcher::add(win::frmOtherData, [this](const WindowRequest&) -> QWidget* { return new QDialog; });
+    ui->modalHandlers.push_back([this](QDialog*) {
+        EXPECT_EQ(App().Handover.OtherDataType, "Notified");
+        AppSeed(conn).other("Notified", "By Mail");
+        App().Handover.OtherDataType = "Changed";
+        return 0;
+    });
+    w.cmdOther_Click();
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(App().Handover.OtherDataType, "");
+    w.cmdSaveOptions2_Click();
+    EXPECT_EQ(GetOption(opt::BulkPrintNotify), "By Pigeon");
+}
+
+TEST_F(PrintOptionsTest, TheDateBoxesStepAndThroughTakesFrom) {
+    frmPrintOpt w;
+    QLineEdit* from = box(w, "txtSelect(0)");
+    QLineEdit* through = box(w, "txtSelect(1)");
+    EXPECT_EQ(from->text(), ShortDateText(QDate(2026, 12, 10)));
+    EXPECT_EQ(through->text(), ShortDateText(QDate(2026, 12, 20)));
+    for (const auto& [key, day] : {std::pair{Qt::Key_Up, 11}, std::pair{Qt::Key_PageDown, 10}}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(from, &press);
+        EXPECT_EQ(from->text(), ShortDateText(QDate(2026, 12, day)));
+    }
+    through->clear();
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(through, &leave);
+    EXPECT_EQ(through->text(), from->text());
+}
+
+TEST_F(PrintOptionsTest, TheLogoBoxNeedsAReadablePrimaryLogo) {
+    setSetting(setting::SupportEmail, "logos@brevane.example");
+    struct Case {
+        const char* file;  // none, a picture, or a text under the logo's name
+        bool picture;
+        bool alternateInForce;
+        bool kept;
+    } cases[] = {
+        {nullptr, false, false, false},
+        {"picBVLogo.gif", true, false, true},
+        {"picBVLogo.gif", false, false, false},
+        {"picBVLogo1.gif", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "none");
+        QFile::remove(App().DatabaseFolder + "picBVLogo.gif");
+        QFile::remove(App().DatabaseFolder + "picBVLogo1.gif");
+        if (c.file) writeLogo(c.file, c.picture);
+        App().Options.UseAltLogoFlag = c.alternateInForce;
+        ui->messages.clear();
+        frmPrintOpt w;
+        auto* logo = control<QCheckBox>(w, "chkUseLHLogo");
+        logo->click();
+        EXPECT_EQ(logo->isChecked(), c.kept);
+        ASSERT_EQ(ui->messages.size(), c.kept ? 0u : 1u);
+        if (!c.kept) {
+            EXPECT_TRUE(ui->last().text.endsWith("file to logos@brevane.example and we will be happy to\n"
+                                                 "convert the file for you at no charge."));
+        }
+    }
+    // Without a support address the message ends with the folder.
+    EXPECT_TRUE(frmPrintOpt::MissingLogoMessage("/db/", "").endsWith("picBVLogo.gif and copy it to /db/"));
+    // Stored on without its file: unchecked in silence, and saved off.
+    QFile::remove(App().DatabaseFolder + "picBVLogo1.gif");
+    setOption(opt::UseLHLogo, true);
+    App().Options.UseLHLogoFlag = true;
+    ui->messages.clear();
+    frmPrintOpt w;
+    EXPECT_FALSE(control<QCheckBox>(w, "chkUseLHLogo")->isChecked());
+    EXPECT_TRUE(ui->messages.empty());
+    w.cmdSaveOptions2_Click();
+    EXPECT_FALSE(GetOption(opt::UseLHLogo));
+}
+
+TEST_F(PrintOptionsTest, TheLogoPreviewHandsTheBoxesAsTypedWhileItIsOffered) {
+    ASSERT_TRUE(ReportOffered(rpt::lh::PrintPreview));
+    const double storedTop = GetOption(opt::ConfirmationTopMargin);
+    LogoPreviewPrint handed;
+    RegisterReport(rpt::lh::PrintPreview, [&](PrintWindowBase&, const LogoPreviewPrint& v) { handed = v; });
+    Launcher::add(win::frmPrintLH, [](const WindowRequest&) -> QWidget* { return new QDialog; });
+    frmPrintOpt w;
+    EXPECT_FALSE(control<QPushButton>(w, "cmdLogoPreview")->isHidden());
+    type(w, "txtCFMargin(0)", "0,75");
+    type(w, "txtCFMargin(2)", "1.25");
+    type(w, "txtLogoLeft(1)", "4");
+    type(w, "txtLogoAspect(0)", "0.5");
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w.cmdLogoPreview_Click();
+    handed = RequestedValue(rpt::lh::PrintPreview);
+    EXPECT_EQ(App().Print.ReportCaption, "Logo Preview");
+    EXPECT_EQ(handed.marginTop, "0,75");
+    EXPECT_EQ(handed.marginLeft, "1.25");
+    EXPECT_EQ(handed.logos[1].left, "4");
+    EXPECT_EQ(handed.logos[0].aspect, "0.5");
+    // Nothing was saved.
+    EXPECT_DOUBLE_EQ(GetOption(opt::ConfirmationTopMargin), storedTop);
+
+    Launcher::remove(win::frmPrintLH);
+    frmPrintOpt without;
+    EXPECT_TRUE(control<QPushButton>(without, "cmdLogoPreview")->isHidden());
+}
+
+TEST_F(PrintOptionsTest, TheFontPreviewShowsTheChosenSizeAndClosesOnAnotherChoice) {
+    frmPrintOpt w;
+    auto* preview = control<QPushButton>(w, "cmdPreview");
+    auto* sizes = control<QComboBox>(w, "cboFontSize");
+    auto* frame = control<QFrame>(w, "picPreview");
+    sizes->setCurrentText("14");
+    w.cmdPreview_Click();
+    EXPECT_FALSE(frame->isHidden());
+    EXPECT_EQ(preview->text(), "Close");
+    EXPECT_EQ(control<QTextEdit>(w, "rtfOne")->currentFont().pointSize(), 14);
+    sizes->setCurrentText("8");
+    emit sizes->activated(0);
+    EXPECT_TRUE(frame->isHidden());
+    EXPECT_EQ(preview->text(), "Preview");
+    EXPECT_TRUE(control<QTextEdit>(w, "rtfOne")->toPlainText().isEmpty());
+}
+
+TEST_F(PrintOptionsTest, TheExportButtonsRunTheirProceduresOnceAndOpenOnlyWhatWasWritten) {
+    {
+        frmPrintOpt none;
+        for (const char* name : {"cmdAllContacts", "cmdAllEvents", "cmdAllProfiles", "cmdPalmContacts", "cmdPalmSync"})
+            EXPECT_TRUE(control<QPushButton>(none, name)->isHidden()) << name;
+    }
+    const QString cradle = "Place the Palm in the Cradle and Press the HotSync Button.  Thank you.";
+    struct Case {
+        const char* button;
+        const char* file;  // opened after success; none for the handheld files
+    } cases[] = {{"cmdAllContacts", "AllContacts.csv"}, {"cmdAllEvents", "AllEvents.csv"},
+                 {"cmdAllProfiles", "AllProfiles.csv"}, {"cmdPalmContacts", nullptr}, {"cmdPalmSync", nullptr}};
+    for (const bool success : {true, false}) {
+        int runs = 0;
+        QStringList range;
+        frmPrintOpt* window = nullptr;
+        QString clickedAgain;
+        // Each procedure presses its own button again while it runs: that press does nothing.
+        auto procedure = [&] {
+            ++runs;
+            control<QPushButton>(*window, clickedAgain)->click();
+            return success;
+        };
+        SetPrintOptionExports({procedure, procedure, procedure, procedure, [&](const QString& from, const QString& through) {
+                                   range = {from, through};
+                                   return procedure();
+                               }});
+        frmPrintOpt w;
+        window = &w;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.button) + (success ? " written" : " failed"));
+            ui->messages.clear();
+            ui->opened.clear();
+            runs = 0;
+            clickedAgain = c.button;
+            auto* button = control<QPushButton>(w, c.button);
+            ASSERT_FALSE(button->isHidden());
+            button->click();
+            EXPECT_EQ(runs, 1);
+            const bool file = c.file != nullptr;
+            EXPECT_EQ(ui->opened, success && file ? std::vector<QString>{App().WorkFolder + c.file} : std::vector<QString>{});
+            EXPECT_EQ(ui->texts(), success && !file ? QStringList{cradle} : QStringList{});
+        }
+        EXPECT_EQ(range, (QStringList{ShortDateText(QDate(2026, 12, 10)), ShortDateText(QDate(2026, 12, 20))}));
+    }
+}
+
+TEST_F(PrintOptionsTest, TheToolButtonsOpenTheirWindows) {
+    QStringList shown;
+    Launcher::add(win::frmItinText, [&](const WindowRequest&) -> QWidget* {
+        shown << "frmItinText";
+        return new QDialog;
+    });
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        shown << d->objectName();
+        return 0;
+    });
+    frmPrintOpt w;
+    ASSERT_FALSE(control<QPushButton>(w, "cmdMaintainIHF")->isHidden());
+    w.cmdMaintainIHF_Click();
+    w.cmdInternationalize_Click();
+    EXPECT_EQ(shown, (QStringList{"frmItinText", "frmInternational"}));
+    EXPECT_TRUE(ui->modalHandlers.empty());
+}
