@@ -1,9 +1,13 @@
 #include "config/InstallConfigUi.h"
 
 #include "app/AppState.h"
+#include "app/UserState.h"
+#include "config/PrintOptions.h"
 #include "config/frmConfigOpt.h"
 #include "config/frmPrintOpt.h"
 #include "config/frmQMaster.h"
+#include "export/HandheldSync.h"
+#include "export/WholeTableExports.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/UiService.h"
@@ -18,6 +22,14 @@ namespace brv {
 void InstallConfig() {
     RegisterWindow(win::frmConfigOpt, [](QWidget* owner) { return new frmConfigOpt(owner); });
     RegisterWindow(win::frmPrintOpt, [](QWidget* owner) { return new frmPrintOpt(owner); });
+    // The print options' export and handheld buttons write the export area's files.
+    SetPrintOptionExports({.allContacts = [] { return BuildAllContactCSV(); },
+                           .allEvents = [] { return BuildAllEventsCSV(); },
+                           .allProfiles = [] { return BuildAllProfileCSV(App().User); },
+                           .contactTable = [] { return BuildContactTable(); },
+                           .hostTable = [](const QString& from, const QString& through) {
+                               return BuildHostTable(from, through);
+                           }});
     // The support console opens only for an administrator named in "QueryMasterUsers"; the
     // window asks the same again itself.
     RegisterWindow(win::frmQMaster, [](QWidget* owner) -> QWidget* { return frmQMaster::OpenFor(owner); });

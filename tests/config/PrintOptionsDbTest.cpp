@@ -358,6 +358,12 @@ TEST_F(PrintOptionsTest, TheFontPreviewShowsTheChosenSizeAndClosesOnAnotherChoic
 }
 
 TEST_F(PrintOptionsTest, TheExportButtonsRunTheirProceduresOnceAndOpenOnlyWhatWasWritten) {
+    // The installed procedures come back after the stand-ins, which hold this test's locals.
+    struct Restore {
+        PrintOptionExports installed = GetPrintOptionExports();
+        ~Restore() { SetPrintOptionExports(installed); }
+    } restore;
+    SetPrintOptionExports({});
     {
         frmPrintOpt none;
         for (const char* name : {"cmdAllContacts", "cmdAllEvents", "cmdAllProfiles", "cmdPalmContacts", "cmdPalmSync"})
@@ -402,6 +408,24 @@ TEST_F(PrintOptionsTest, TheExportButtonsRunTheirProceduresOnceAndOpenOnlyWhatWa
         }
         EXPECT_EQ(range, (QStringList{ShortDateText(QDate(2026, 12, 10)), ShortDateText(QDate(2026, 12, 20))}));
     }
+}
+
+// As installed, the buttons write the export area's files and open the whole-table ones.
+TEST_F(PrintOptionsTest, TheInstalledExportButtonsWriteTheirFiles) {
+    QDir().mkpath(App().WorkFolder);
+    frmPrintOpt w;
+    for (const char* name : {"cmdAllContacts", "cmdAllEvents", "cmdAllProfiles"}) {
+        SCOPED_TRACE(name);
+        ui->opened.clear();
+        auto* button = control<QPushButton>(w, name);
+        ASSERT_FALSE(button->isHidden());
+        button->click();
+        ASSERT_EQ(ui->opened.size(), 1u);
+        QFile written(ui->opened.front());
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readLine().startsWith("\"")); // the headings line, every field quoted
+    }
+    EXPECT_TRUE(ui->texts().isEmpty()) << ui->texts().join("|").toStdString();
 }
 
 TEST_F(PrintOptionsTest, TheToolButtonsOpenTheirWindows) {
