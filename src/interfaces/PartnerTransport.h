@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,10 @@ QString URLEncode(const QString& value);
 // the desk gives no text.
 QString WinINetErrorText(int code);
 
-class OTService {
+class OTSearchResult;
+
+// Lives in a std::shared_ptr: the results of a search keep their service for the booking.
+class OTService : public std::enable_shared_from_this<OTService> {
 public:
     static constexpr int kDefaultTimeoutMs = 30000;
 
@@ -51,6 +55,18 @@ public:
     void HTTPRequest(const QString& serverName, const QString& method, const QString& path,
                      const PartnerParams& params);
 
+    // The free tables of the hotel's area, or of one restaurant, at a date and time (the texts
+    // go out as given), in the order of the reply. Empty when no reply came, the reply was an
+    // error page (shown to the user) or it offered nothing.
+    std::vector<OTSearchResult> MultiSearch(const QString& date, const QString& time, qint16 partySize);
+    std::vector<OTSearchResult> SingleSearch(qint32 restaurantID, const QString& date, const QString& time,
+                                             qint16 partySize);
+    // Cancels a booking at the partner: true when a reply came that is not an error page.
+    bool Cancel(const QString& reservationNumber);
+    // The reservation number of a confirmation page; empty for an error page (shown to the
+    // user) or a page without one.
+    QString ParseConfirm(const QString& page);
+
     // Called at every step with the status text to show; the window's pending events (not the
     // user's input) run after it, so the text is painted while a request blocks.
     std::function<void(const QString&)> StatusChanged;
@@ -64,6 +80,8 @@ public:
 private:
     void status(const QString& text);
     void showFailure(int code);
+    std::vector<OTSearchResult> parseSearchResults(const QString& page, const QString& time, qint16 partySize);
+    bool checkErrorPage(const QString& page);
 
     QString m_host, m_caFile;
     qint32 m_conciergeID = 0, m_hotelID = 0, m_partnerID = 0, m_areaID = 0;
