@@ -2,6 +2,8 @@
 // certificate authority made for the run. A test target that includes this defines
 // BREVANE_SMTP_TEST_SERVER as the script's path.
 #pragma once
+#include "support/TestCertificates.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -18,52 +20,6 @@ namespace brv::test {
 
 inline const QString kUser = "desk";
 inline const QString kPassword = "s3cret-Pass";
-
-inline QString python() { return QFileInfo::exists("/usr/bin/python3") ? QString("/usr/bin/python3") : QString("python3"); }
-
-inline bool run(const QString& program, const QStringList& arguments, const QString& folder) {
-    QProcess p;
-    p.setWorkingDirectory(folder);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, arguments);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " " << arguments.join(' ').toStdString() << ":\n"
-                      << p.readAll().toStdString();
-        return false;
-    }
-    return true;
-}
-
-// A certificate authority and a server certificate for "localhost" issued by it, and a
-// second authority that issued nothing the server shows.
-struct TestCertificates {
-    QTemporaryDir dir;
-    QString ca, otherCa, cert, key;
-
-    bool make() {
-        const QString f = dir.path();
-        const QStringList ec = {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
-        const QStringList caExt = {"-addext", "basicConstraints=critical,CA:TRUE", "-addext",
-                                   "keyUsage=critical,keyCertSign,cRLSign"};
-        QFile ext(f + "/server.ext");
-        if (!ext.open(QIODevice::WriteOnly)) return false;
-        ext.write("subjectAltName=DNS:localhost\nbasicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\n"
-                  "extendedKeyUsage=serverAuth\n");
-        ext.close();
-        ca = f + "/ca.pem";
-        otherCa = f + "/other-ca.pem";
-        cert = f + "/server.pem";
-        key = f + "/server.key";
-        return run("openssl", QStringList{"req", "-x509"} + ec + QStringList{"-keyout", "ca.key", "-out", "ca.pem",
-                   "-days", "2", "-subj", "/CN=Brevane Test CA"} + caExt, f) &&
-               run("openssl", QStringList{"req", "-x509"} + ec + QStringList{"-keyout", "other-ca.key", "-out",
-                   "other-ca.pem", "-days", "2", "-subj", "/CN=Some Other CA"} + caExt, f) &&
-               run("openssl", QStringList{"req"} + ec + QStringList{"-keyout", "server.key", "-out", "server.csr",
-                   "-subj", "/CN=localhost"}, f) &&
-               run("openssl", {"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
-                               "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "server.ext"}, f);
-    }
-};
 
 // The local server for one test: started on a free port, stopped when the object goes.
 class SmtpServer {

@@ -1,0 +1,289 @@
+#include "interfaces/PartnerTransport.h"
+
+#include "platform/UiService.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkInformation>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslError>
+#include <QUrl>
+#include <array>
+#include <map>
+
+namespace brv {
+
+namespace {
+
+// Windows-1252 at 0x80 to 0x9F; 0 where the code page has no character (those bytes read as
+// the control characters of the same number).
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char toByte(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
+    for (std::size_t i = 0; i < kHigh.size(); ++i)
+        if (kHigh[i] == u) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+const std::map<int, QString>& errorTexts() {
+    static const std::map<int, QString> texts = {
+        {12001, "Out Of Handles"}, {12002, "Timeout"}, {12003, "Extended Error"}, {12004, "Internal Error"},
+        {12005, "Invalid Url"}, {12006, "Unrecognized Scheme"}, {12007, "Name Not Resolved"},
+        {12008, "Protocol Not Found"}, {12009, "Invalid Option"}, {12010, "Bad Option Length"},
+        {12011, "Option Not Settable"}, {12012, "Shutdown"}, {12013, "Incorrect User Name"},
+        {12014, "Incorrect Password"}, {12015, "Login Failure"}, {12016, "Invalid Operation"},
+        {12017, "Operation Cancelled"}, {12018, "Incorrect Handle Type"}, {12019, "Incorrect Handle State"},
+        {12020, "Not Proxy Request"}, {12021, "Registry Value Not Found"}, {12022, "Bad Registry Parameter"},
+        {12023, "No Direct Access"}, {12024, "No Context"}, {12025, "No Callback"}, {12026, "Request Pending"},
+        {12027, "Incorrect Format"}, {12028, "Item Not Found"}, {12029, "Cannot Connect"},
+        {12030, "Connection Aborted"}, {12031, "Connection Reset"}, {12032, "Force Retry"},
+        {12033, "Invalid Proxy Request"}, {12034, "Need Ui"}, {12036, "Handle Exists"},
+        {12037, "Sec Cert Date Invalid"}, {12038, "Sec Cert Cn Invalid"}, {12039, "Http To Https On Redir"},
+        {12040, "Https To Http On Redir"}, {12041, "Mixed Security"}, {12042, "Chg Post Is Non Secure"},
+        {12043, "Post Is Non Secure"}, {12044, "Client Auth Cert Needed"}, {12045, "Invalid Ca"},
+        {12046, "Client Auth Not Setup"}, {12047, "Async Thread Failed"}, {12048, "Redirect Scheme Change"},
+        {12150, "Error Http Header Not Found"}, {12151, "Error Http Downlevel Server"},
+        {12152, "Error Http Invalid Server Response"}, {12153, "Error Http Invalid Header"},
+        {12154, "Error Http Invalid Query Request"}, {12155, "Error Http Header Already Exists"},
+        {12156, "Error Http Redirect Failed"}, {12157, "Security Channel Error"}, {12158, "Unable To Cache File"},
+        {12159, "Tcpip Not Installed"}, {12160, "Error Http Not Redirected"}};
+    return texts;
+}
+
+// The failure code the user is shown for a reply that ended without an HTTP status.
+int failureCode(QNetworkReply::NetworkError error, const QList<QSslError>& sslErrors) {
+    for (const QSslError& e : sslErrors)
+        if (e.error() == QSslError::HostNameMismatch) return 12038;
+    for (const QSslError& e : sslErrors) {
+        switch (e.error()) {
+        case QSslError::CertificateExpired:
+        case QSslError::CertificateNotYetValid: return 12037;
+        default: break;
+        }
+    }
+    if (!sslErrors.isEmpty()) return 12045;
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError: return 12029;
+    case QNetworkReply::HostNotFoundError: return 12007;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::OperationCanceledError: return 12002; // only the transfer time-out cancels
+    case QNetworkReply::SslHandshakeFailedError: return 12157;
+    case QNetworkReply::ProtocolUnknownError: return 12006;
+    case QNetworkReply::RemoteHostClosedError:
+    default: return 12030;
+    }
+}
+
+bool networkIsDown() {
+    // Only a back end that knows says "down"; without one the request itself tells.
+    if (!QNetworkInformation::instance() && !QNetworkInformation::loadBackendByFeatures(
+                                                 QNetworkInformation::Feature::Reachability))
+        return false;
+    return QNetworkInformation::instance()->reachability() == QNetworkInformation::Reachability::Disconnected;
+}
+
+} // namespace
+
+QByteArray ToWindows1252(const QString& text) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text) out.append(toByte(c));
+    return out;
+}
+
+QString FromWindows1252(const QByteArray& bytes) {
+    QString out;
+    out.reserve(bytes.size());
+    for (char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        if (u >= 0x80 && u < 0xA0 && kHigh[u - 0x80] != 0) out.append(QChar(kHigh[u - 0x80]));
+        else out.append(QChar(u));
+    }
+    return out;
+}
+
+QString URLEncode(const QString& value) {
+    static const char* hex = "0123456789ABCDEF";
+    QString out;
+    out.reserve(value.size() * 3);
+    for (QChar c : value) {
+        const char16_t u = c.unicode();
+        if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')) {
+            out.append(c);
+        } else if (u == ' ') {
+            out.append('+');
+        } else {
+            const auto b = static_cast<unsigned char>(toByte(c));
+            out.append('%').append(QChar(hex[b >> 4])).append(QChar(hex[b & 0x0F]));
+        }
+    }
+    return out;
+}
+
+QString WinINetErrorText(int code) {
+    const auto it = errorTexts().find(code);
+    return it == errorTexts().end() ? QString() : it->second;
+}
+
+void OTService::Initialize(const QString& host, qint32 conciergeID, qint32 hotelID, qint32 partnerID,
+                           qint32 areaID, const QString& caFile) {
+    m_host = host;
+    m_conciergeID = conciergeID;
+    m_hotelID = hotelID;
+    m_partnerID = partnerID;
+    m_areaID = areaID;
+    m_caFile = caFile;
+}
+
+void OTService::status(const QString& text) {
+    if (StatusChanged) StatusChanged(text);
+    // Paint the status while the request blocks; the user's clicks and keys wait, so no second
+    // request starts inside this one.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void OTService::showFailure(int code) {
+    Ui().msgBox(QStringLiteral("Error %1: %2").arg(code).arg(WinINetErrorText(code)), vb::vbExclamation,
+                QStringLiteral("Communications Failure"));
+}
+
+void OTService::HTTPRequest(const QString& serverName, const QString& method, const QString& path,
+                            const PartnerParams& params) {
+    m_lastResponse.clear();
+    if (m_busy) return; // one request at a time
+    m_busy = true;
+    struct Done {
+        bool& busy;
+        ~Done() { busy = false; }
+    } done{m_busy};
+
+    const QString server = serverName.isEmpty() ? m_host : serverName;
+    const bool get = method.compare(QLatin1String("GET"), Qt::CaseInsensitive) == 0;
+
+    status(QStringLiteral("Initializing connection ..."));
+    if (networkIsDown()) {
+        Ui().msgBox(QStringLiteral("There is no active internet/network connection. \r\n\r\n"
+                                   "Be sure you can connect to the internet using your web browser, then try "
+                                   "this function again."),
+                    vb::vbExclamation, QStringLiteral("No Connection"));
+        return;
+    }
+    const auto closing = [this] {
+        status(QStringLiteral("Disconnecting ..."));
+        status(QString());
+    };
+
+    QString query;
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        if (i > 0) query += '&';
+        query += params[i].first + '=' + URLEncode(params[i].second);
+    }
+    const bool plain = server.startsWith(QLatin1String("http://"), Qt::CaseInsensitive);
+    const QString authority = plain ? server.mid(7) : server;
+    QByteArray target = (plain ? "http://" : "https://") + ToWindows1252(authority) + ToWindows1252(path);
+    if (get) target += '?' + ToWindows1252(query);
+    const QUrl url = QUrl::fromEncoded(target, QUrl::StrictMode);
+    if (!url.isValid() || authority.isEmpty() || url.host().isEmpty()) {
+        showFailure(12005);
+        closing();
+        return;
+    }
+
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setRawHeader("Pragma", "no-cache");
+    request.setRawHeader("Cache-Control", "no-cache");
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Brevane"));
+    request.setTransferTimeout(m_timeoutMs);
+    if (!plain) {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        if (!m_caFile.isEmpty()) {
+            // The site's own authorities only; an unreadable file trusts nobody.
+            tls.setCaCertificates(QSslCertificate::fromPath(m_caFile, QSsl::Pem));
+        }
+        request.setSslConfiguration(tls);
+    }
+
+    status(QStringLiteral("Connecting to ") + server + QStringLiteral(" ..."));
+    QNetworkReply* reply = nullptr;
+    if (get) {
+        reply = manager.get(request);
+    } else {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+        reply = manager.post(request, ToWindows1252(query));
+    }
+    QList<QSslError> sslErrors;
+    QObject::connect(reply, &QNetworkReply::sslErrors, [&sslErrors](const QList<QSslError>& e) { sslErrors = e; });
+
+    QEventLoop loop;
+    bool connected = false, sent = false;
+    QByteArray body;
+    // The reply is taken in pieces of 1024 bytes, with a status text after each.
+    const auto take = [&](bool all) {
+        while (reply->bytesAvailable() >= 1024 || (all && reply->bytesAvailable() > 0)) {
+            body += reply->read(1024);
+            status(QStringLiteral("Receiving response (%1 bytes)...").arg(body.size()));
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::encrypted, [&] {
+        if (!connected) status(QStringLiteral("Connected"));
+        connected = true;
+    });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, [&](qint64, qint64) {
+        if (!connected) status(QStringLiteral("Connected"));
+        connected = true;
+        if (!sent) {
+            status(QStringLiteral("Sending request ..."));
+            status(QStringLiteral("Request sent, waiting for reply..."));
+        }
+        sent = true;
+    });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, [&] {
+        if (!connected) status(QStringLiteral("Connected"));
+        if (!sent) {
+            status(QStringLiteral("Sending request ..."));
+            status(QStringLiteral("Request sent, waiting for reply..."));
+        }
+        connected = sent = true;
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, [&] { take(false); });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    take(true);
+
+    const QVariant statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!statusCode.isValid()) {
+        const int code = failureCode(reply->error(), sslErrors);
+        reply->deleteLater();
+        closing();
+        showFailure(code);
+        closing();
+        return;
+    }
+    m_lastResponse = FromWindows1252(body);
+    reply->deleteLater();
+    if (statusCode.toInt() != 200) {
+        Ui().msgBox(QStringLiteral("Server returned error response %1.").arg(statusCode.toInt()), vb::vbOKOnly);
+        closing();
+        m_lastResponse.clear();
+    }
+    closing();
+}
+
+} // namespace brv

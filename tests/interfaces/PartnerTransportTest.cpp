@@ -1,0 +1,184 @@
+// The restaurant partner's client against a local stand-in of the partner's site (HTTPS with a
+// certificate authority made for the run, or plain HTTP): what goes out, what comes back, and
+// what the user is told when the site cannot be reached, is not trusted or does not answer.
+#include "interfaces/PartnerTransport.h"
+#include "PartnerStandIn.h"
+#include "support/ScriptedUi.h"
+#include "support/TestCertificates.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace brv;
+using brv::test::PartnerStandIn;
+using brv::test::TestCertificates;
+
+namespace {
+
+class PartnerTransportTest : public ::testing::Test {
+protected:
+    static std::unique_ptr<TestCertificates> certs;
+    static void SetUpTestSuite() {
+        certs = std::make_unique<TestCertificates>();
+        if (!certs->make()) certs.reset();
+    }
+    static void TearDownTestSuite() { certs.reset(); }
+
+    test::ScopedUi ui;
+    QStringList statuses;
+
+    void SetUp() override { ASSERT_TRUE(certs) << "the test certificates could not be made"; }
+
+    // A client of the stand-in under "localhost", trusting the run's authority.
+    std::unique_ptr<OTService> client(const QString& host, const QString& caFile) {
+        auto s = std::make_unique<OTService>();
+        s->Initialize(host, 15, 0, 0, 4, caFile);
+        s->StatusChanged = [this](const QString& t) { statuses << t; };
+        return s;
+    }
+    static PartnerParams pairs() { return {{"cid", "15"}, {"s", "2"}}; }
+};
+std::unique_ptr<TestCertificates> PartnerTransportTest::certs;
+
+TEST_F(PartnerTransportTest, GetAndPostSendTheRequestLineHeaderAndBody) {
+    PartnerStandIn site(certs.get());
+    ASSERT_GT(site.port, 0);
+    site.reply(200, "<html>ok \xE9</html>");
+    auto s = client(QString("localhost:%1").arg(site.port), certs->ca);
+    s->HTTPRequest("", "get", "/cs_multi.asp", pairs());
+    EXPECT_EQ(s->LastResponseHTML(), QString::fromUtf8("<html>ok é</html>"));
+    s->HTTPRequest("", "POST", "/cs_confirm.asp", pairs());
+    s->HTTPRequest("", "GET", "/one.asp", {{"rid", ""}});
+    const auto got = site.requests();
+    ASSERT_EQ(got.size(), 3);
+    EXPECT_EQ(got[0]["method"].toString(), "GET");
+    EXPECT_EQ(got[0]["target"].toString(), "/cs_multi.asp?cid=15&s=2");
+    EXPECT_EQ(got[0]["body"].toString(), "");
+    EXPECT_FALSE(got[0]["headers"].toObject().contains("content-type"));
+    EXPECT_EQ(got[1]["method"].toString(), "POST");
+    EXPECT_EQ(got[1]["target"].toString(), "/cs_confirm.asp");
+    EXPECT_EQ(got[1]["body"].toString(), "cid=15&s=2");
+    EXPECT_EQ(got[1]["headers"].toObject()["content-type"].toString(), "application/x-www-form-urlencoded");
+    EXPECT_EQ(got[2]["target"].toString(), "/one.asp?rid=");
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('|').toStdString();
+}
+
+TEST_F(PartnerTransportTest, ValuesAreEncodedInTheWesternCodePage) {
+    const struct {
+        QString value, encoded;
+    } cases[] = {{"Ab 9", "Ab+9"}, {"a&b", "a%26b"}, {"5/1/2009 7:00 PM", "5%2F1%2F2009+7%3A00+PM"},
+                 {QString::fromUtf8("Café"), "Caf%E9"}, {QString::fromUtf8("€"), "%80"}, {"", ""},
+                 {"-_.~", "%2D%5F%2E%7E"}, {QString::fromUtf8("日"), "%3F"}};
+    for (const auto& c : cases) EXPECT_EQ(URLEncode(c.value), c.encoded) << c.value.toStdString();
+
+    PartnerStandIn site(certs.get());
+    site.reply(200, "x");
+    auto s = client(QString("localhost:%1").arg(site.port), certs->ca);
+    s->HTTPRequest("", "POST", "/cs_confirm.asp", {{"Notes", QString::fromUtf8("Crème & ça")}});
+    const auto got = site.requests();
+    ASSERT_EQ(got.size(), 1);
+    EXPECT_EQ(got[0]["body"].toString(), "Notes=Cr%E8me+%26+%E7a");
+}
+
+TEST_F(PartnerTransportTest, AReplyIsReadInPiecesWithAStatusForEach) {
+    PartnerStandIn site(certs.get());
+    site.reply(200, QByteArray(2500, 'x'));
+    auto s = client(QString("localhost:%1").arg(site.port), certs->ca);
+    s->HTTPRequest("", "GET", "/cs_multi.asp", pairs());
+    EXPECT_EQ(s->LastResponseHTML().size(), 2500);
+    const QStringList expected{"Initializing connection ...",
+                               QString("Connecting to localhost:%1 ...").arg(site.port),
+                               "Connected",
+                               "Sending request ...",
+                               "Request sent, waiting for reply...",
+                               "Receiving response (1024 bytes)...",
+                               "Receiving response (2048 bytes)...",
+                               "Receiving response (2500 bytes)...",
+                               "Disconnecting ...",
+                               ""};
+    EXPECT_EQ(statuses, expected);
+}
+
+TEST_F(PartnerTransportTest, AnErrorStatusIsToldAndLeavesNoReply) {
+    PartnerStandIn site(certs.get());
+    site.reply(404, "<html>not here</html>");
+    auto s = client(QString("localhost:%1").arg(site.port), certs->ca);
+    s->HTTPRequest("", "GET", "/cs_multi.asp", pairs());
+    EXPECT_EQ(s->LastResponseHTML(), "");
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text, "Server returned error response 404.");
+    EXPECT_EQ(statuses.count("Disconnecting ..."), 2);
+}
+
+// Each failure is told with its code, and a failure after a success leaves no old reply.
+TEST_F(PartnerTransportTest, FailuresAreToldWithTheirCodeAndNothingIsSentToAnUntrustedPeer) {
+    PartnerStandIn site(certs.get());
+    PartnerStandIn slow(certs.get());
+    slow.reply(200, "late", 3);
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const int refusedPort = closed.serverPort();
+    closed.close();
+    const struct {
+        QString name, host, caFile;
+        int timeoutMs;
+        QString message;
+    } cases[] = {
+        {"refused port", QString("localhost:%1").arg(refusedPort), certs->ca, 30000, "Error 12029: Cannot Connect"},
+        {"untrusted certificate", "", certs->otherCa, 30000,
+         "Error 12045: Invalid Ca"},
+        {"wrong host", QString("127.0.0.1:%1").arg(site.port), certs->ca, 30000, "Error 12038: Sec Cert Cn Invalid"},
+        {"time-out", QString("localhost:%1").arg(slow.port), certs->ca, 500, "Error 12002: Timeout"},
+        {"unknown host", "no-such-host.invalid", certs->ca, 30000, "Error 12007: Name Not Resolved"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ui->messages.clear();
+        site.reply(200, "earlier reply");
+        auto s = client(QString("localhost:%1").arg(site.port), c.caFile);
+        s->setTimeoutMs(c.timeoutMs);
+        if (c.caFile == certs->ca) {
+            s->HTTPRequest("", "GET", "/cs_multi.asp", pairs());
+            ASSERT_EQ(s->LastResponseHTML(), "earlier reply");
+        }
+        s->HTTPRequest(c.host, "GET", "/cs_multi.asp", pairs());
+        EXPECT_EQ(s->LastResponseHTML(), "");
+        ASSERT_EQ(ui->messages.size(), 1u);
+        EXPECT_EQ(ui->messages[0].text, c.message);
+        EXPECT_EQ(ui->messages[0].title, "Communications Failure");
+        EXPECT_EQ(ui->messages[0].icon(), vb::vbExclamation);
+    }
+    // Only the successful requests reached the site: none to the untrusted or wrong peer.
+    EXPECT_EQ(site.requests().size(), 4);
+}
+
+TEST_F(PartnerTransportTest, AnHttpHostSpeaksPlainHttp) {
+    PartnerStandIn plain(nullptr);
+    plain.reply(200, "plain reply");
+    auto s = client(QString("http://localhost:%1").arg(plain.port), QString());
+    s->HTTPRequest("", "GET", "/cs_cancel.asp", pairs());
+    EXPECT_EQ(s->LastResponseHTML(), "plain reply");
+    ASSERT_EQ(plain.requests().size(), 1);
+    EXPECT_EQ(plain.requests()[0]["target"].toString(), "/cs_cancel.asp?cid=15&s=2");
+
+    // The same stand-in under an HTTPS host: the handshake fails, nothing more is sent.
+    auto secure = client(QString("localhost:%1").arg(plain.port), certs->ca);
+    secure->HTTPRequest("", "GET", "/cs_cancel.asp", pairs());
+    EXPECT_EQ(secure->LastResponseHTML(), "");
+    EXPECT_EQ(ui->messages.size(), 1u);
+}
+
+TEST(PartnerTexts, FailureCodesAndCodePage) {
+    EXPECT_EQ(WinINetErrorText(12029), "Cannot Connect");
+    EXPECT_EQ(WinINetErrorText(12035), "");
+    EXPECT_EQ(FromWindows1252("\x80\xE9\x81"), QString::fromUtf8("€é\u0081"));
+    EXPECT_EQ(ToWindows1252(QString::fromUtf8("€é日")), QByteArray("\x80\xE9?"));
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#!/usr/bin/python3
+"""A stand-in for the restaurant partner's booking site, for the interfaces tests.
+
+Listens on a free port of 127.0.0.1 (HTTPS with --cert and --key, plain HTTP without), prints
+the port on its first line and serves until its standard input closes. Every request is written
+to requestN.json in the output folder (method, request target, headers, body as Latin-1 text)
+before it is answered; the answer is the one in reply.json of that folder at that moment:
+{"status": 200, "body": "<Latin-1 text>", "delay": seconds to wait before answering}.
+"""
+import argparse
+import http.server
+import json
+import os
+import ssl
+import sys
+import threading
+import time
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+    count = [0]
+    lock = threading.Lock()
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        protocol_version = "HTTP/1.1"
+
+        def log_message(self, *a):
+            pass
+
+        def answer(self):
+            length = int(self.headers.get("Content-Length") or 0)
+            body = self.rfile.read(length) if length else b""
+            with lock:
+                count[0] += 1
+                n = count[0]
+            record = {"method": self.command, "target": self.path,
+                      "headers": {k.lower(): v for k, v in self.headers.items()},
+                      "body": body.decode("latin-1")}
+            with open(os.path.join(args.out, f"request{n}.json"), "w") as f:
+                json.dump(record, f)
+            reply = {"status": 200, "body": "", "delay": 0}
+            try:
+                with open(os.path.join(args.out, "reply.json")) as f:
+                    reply.update(json.load(f))
+            except OSError:
+                pass
+            if reply["delay"]:
+                time.sleep(reply["delay"])
+            data = reply["body"].encode("latin-1")
+            try:
+                self.send_response(reply["status"])
+                self.send_header("Content-Type", "text/html; charset=windows-1252")
+                self.send_header("Content-Length", str(len(data)))
+                self.end_headers()
+                self.wfile.write(data)
+            except OSError:
+                pass
+
+        do_GET = answer
+        do_POST = answer
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
+    if args.cert:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(args.cert, args.key)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    print(server.server_address[1], flush=True)
+    sys.stdin.read()
+    os._exit(0)
+
+
+if __name__ == "__main__":
+    main()
