@@ -7,8 +7,10 @@
 #include "platform/Db.h"
 
 #include <QTextStream>
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace brv::bench {
 
@@ -48,6 +50,24 @@ inline bool OpenBenchLogbooks(const std::function<void(const QString&, std::shar
         return false;
     }
     return true;
+}
+
+// Runs the registered benchmarks on the logbook benchmark's databases: `prepare` adds a run's
+// rows to each and registers its benchmarks, `undo` takes the rows away after the run. The
+// program's exit code.
+inline int RunOnBenchLogbooks(const std::function<void(const QString&, const std::shared_ptr<db::Connection>&)>& prepare,
+                              const std::function<void(db::Connection&)>& undo) {
+    std::vector<std::shared_ptr<db::Connection>> kept;
+    const bool opened = OpenBenchLogbooks([&](const QString& engine, std::shared_ptr<db::Connection> c) {
+        prepare(engine, c);
+        kept.push_back(std::move(c));
+    });
+    if (!opened) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    for (auto& c : kept) undo(*c);
+    App().MainConnection.reset();
+    return 0;
 }
 
 } // namespace brv::bench

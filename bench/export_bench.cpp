@@ -99,16 +99,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Clock::set(QDateTime(QDate(2026, 6, 30), QTime(12, 0)));
     SetDeskTables(DeskTableList());
-    std::vector<std::shared_ptr<db::Connection>> kept;
-    const bool opened = bench::OpenBenchLogbooks([&](const QString& engine, std::shared_ptr<db::Connection> c) {
-        addEntries(*c);
-        kept.push_back(c);
-        registerFor(engine, c);
-    });
-    if (!opened) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (auto& c : kept) removeEntries(*c);
-    App().MainConnection.reset();
-    return 0;
+    return bench::RunOnBenchLogbooks(
+        [](const QString& engine, const std::shared_ptr<db::Connection>& c) {
+            addEntries(*c);
+            registerFor(engine, c);
+        },
+        [](db::Connection& c) { removeEntries(c); });
 }

@@ -232,36 +232,37 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
     QObject::connect(reply, &QNetworkReply::sslErrors, [&sslErrors](const QList<QSslError>& e) { sslErrors = e; });
 
     QEventLoop loop;
-    bool connected = false, sent = false;
+    // Each status paints with the event loop running, so a signal may come in the middle of
+    // another's statuses: the flags are set before the texts, and no piece of the reply is
+    // taken while the request's own statuses are being shown (the final read takes it).
+    bool connected = false, sent = false, announcing = false;
+    const auto markConnected = [&] {
+        if (connected) return;
+        connected = true;
+        status(QStringLiteral("Connected"));
+    };
+    const auto markSent = [&] {
+        if (sent) return;
+        sent = true;
+        announcing = true;
+        markConnected();
+        status(QStringLiteral("Sending request ..."));
+        status(QStringLiteral("Request sent, waiting for reply..."));
+        announcing = false;
+    };
     QByteArray body;
     // The reply is taken in pieces of 1024 bytes, with a status text after each.
     const auto take = [&](bool all) {
+        if (announcing || reply->bytesAvailable() == 0) return;
+        markSent();  // a reply came, so the request went
         while (reply->bytesAvailable() >= 1024 || (all && reply->bytesAvailable() > 0)) {
             body += reply->read(1024);
             status(QStringLiteral("Receiving response (%1 bytes)...").arg(body.size()));
         }
     };
-    QObject::connect(reply, &QNetworkReply::encrypted, [&] {
-        if (!connected) status(QStringLiteral("Connected"));
-        connected = true;
-    });
-    QObject::connect(reply, &QNetworkReply::uploadProgress, [&](qint64, qint64) {
-        if (!connected) status(QStringLiteral("Connected"));
-        connected = true;
-        if (!sent) {
-            status(QStringLiteral("Sending request ..."));
-            status(QStringLiteral("Request sent, waiting for reply..."));
-        }
-        sent = true;
-    });
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, [&] {
-        if (!connected) status(QStringLiteral("Connected"));
-        if (!sent) {
-            status(QStringLiteral("Sending request ..."));
-            status(QStringLiteral("Request sent, waiting for reply..."));
-        }
-        connected = sent = true;
-    });
+    QObject::connect(reply, &QNetworkReply::encrypted, [&] { markConnected(); });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, [&](qint64, qint64) { markSent(); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, [&] { markSent(); });
     QObject::connect(reply, &QNetworkReply::readyRead, [&] { take(false); });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);

@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -17,25 +16,8 @@ namespace brv::test {
 // The stand-in for one test: started on a free port, stopped when the object goes.
 class PartnerStandIn {
 public:
-    explicit PartnerStandIn(const TestCertificates* certs) {
-        QStringList arguments{BREVANE_PARTNER_TEST_SERVER, "--out", m_dir.path()};
-        if (certs) arguments << "--cert" << certs->cert << "--key" << certs->key;
-        m_process.setProgram(test::python());
-        m_process.setArguments(arguments);
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start();
-        if (!m_process.waitForStarted(10000)) return;
-        QByteArray line;
-        while (!line.contains('\n') && m_process.waitForReadyRead(20000)) line += m_process.readAll();
-        port = line.trimmed().toInt();
-    }
-    ~PartnerStandIn() {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
+    explicit PartnerStandIn(const TestCertificates* certs) : m_server(arguments(certs)), port(m_server.port) {}
+
     void reply(int status, const QByteArray& latin1Body, double delay = 0) {
         QJsonObject o{{"status", status}, {"body", QString::fromLatin1(latin1Body)}, {"delay", delay}};
         QFile f(m_dir.path() + "/reply.json");
@@ -51,11 +33,18 @@ public:
         }
         return all;
     }
-    int port = 0;
 
 private:
+    QStringList arguments(const TestCertificates* certs) const {
+        QStringList list{BREVANE_PARTNER_TEST_SERVER, "--out", m_dir.path()};
+        if (certs) list << "--cert" << certs->cert << "--key" << certs->key;
+        return list;
+    }
     QTemporaryDir m_dir;
-    QProcess m_process;
+    ScriptServer m_server;
+
+public:
+    const int port;  // the stand-in's, 0 when it did not start (declared after the server it reads)
 };
 
 } // namespace brv::test

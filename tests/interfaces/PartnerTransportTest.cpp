@@ -21,15 +21,8 @@ using brv::test::TestCertificates;
 
 namespace {
 
-class PartnerTransportTest : public ::testing::Test {
+class PartnerTransportTest : public test::WithTestCertificates {
 protected:
-    static std::unique_ptr<TestCertificates> certs;
-    static void SetUpTestSuite() {
-        certs = std::make_unique<TestCertificates>();
-        if (!certs->make()) certs.reset();
-    }
-    static void TearDownTestSuite() { certs.reset(); }
-
     test::ScopedUi ui;
     QStringList statuses;
 
@@ -44,7 +37,6 @@ protected:
     }
     static PartnerParams pairs() { return {{"cid", "15"}, {"s", "2"}}; }
 };
-std::unique_ptr<TestCertificates> PartnerTransportTest::certs;
 
 TEST_F(PartnerTransportTest, GetAndPostSendTheRequestLineHeaderAndBody) {
     PartnerStandIn site(certs.get());

@@ -38,15 +38,8 @@ using brv::test::TestCertificates;
 
 namespace {
 
-class SmtpMailTest : public ::testing::Test {
+class SmtpMailTest : public test::WithTestCertificates {
 protected:
-    static std::unique_ptr<TestCertificates> certs;
-    static void SetUpTestSuite() {
-        certs = std::make_unique<TestCertificates>();
-        if (!certs->make()) certs.reset();
-    }
-    static void TearDownTestSuite() { certs.reset(); }
-
     test::TempHome home;
     test::ScopedUi ui;
     QTemporaryDir work;
@@ -90,7 +83,6 @@ protected:
     }
 };
 
-std::unique_ptr<TestCertificates> SmtpMailTest::certs;
 
 QByteArray everyByte(int times) {
     QByteArray bytes;

@@ -24,27 +24,11 @@ inline const QString kPassword = "s3cret-Pass";
 // The local server for one test: started on a free port, stopped when the object goes.
 class SmtpServer {
 public:
-    SmtpServer(const QString& mode, const TestCertificates& certs) {
-        m_out = m_dir.path();
-        m_process.setProgram(python());
-        m_process.setArguments({BREVANE_SMTP_TEST_SERVER, "--mode", mode, "--cert", certs.cert, "--key", certs.key,
-                                "--user", kUser, "--password", kPassword, "--out", m_out});
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start();
-        if (!m_process.waitForStarted(10000)) return;
-        QByteArray line;
-        while (!line.contains('\n') && m_process.waitForReadyRead(20000)) line += m_process.readAll();
-        port = line.trimmed().toInt();
-    }
-    ~SmtpServer() {
-        m_process.closeWriteChannel(); // the server stops when its input ends
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-
-    int port = 0;
+    SmtpServer(const QString& mode, const TestCertificates& certs)
+        : m_out(m_dir.path()),
+          m_server({BREVANE_SMTP_TEST_SERVER, "--mode", mode, "--cert", certs.cert, "--key", certs.key, "--user", kUser,
+                    "--password", kPassword, "--out", m_out}),
+          port(m_server.port) {}
 
     QList<QJsonObject> messages() const {
         QList<QJsonObject> all;
@@ -68,7 +52,10 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_out;
-    QProcess m_process;
+    ScriptServer m_server;
+
+public:
+    const int port;  // the server's, 0 when it did not start (declared after the server it reads)
 };
 
 } // namespace brv::test

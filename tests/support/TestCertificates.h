@@ -1,6 +1,6 @@
 // A certificate authority made for the run and a server certificate for "localhost" issued by
 // it, for tests that speak TLS to a local server (the mail tests' SMTP server, the restaurant
-// partner's stand-in).
+// partner's stand-in), and the way such a server script is started.
 #pragma once
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace brv::test {
 
@@ -57,6 +58,48 @@ struct TestCertificates {
                run("openssl", {"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
                                "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile", "server.ext"}, f);
     }
+};
+
+// A test suite's certificates, made once for the suite; none when openssl failed (the
+// failure is reported).
+class WithTestCertificates : public ::testing::Test {
+protected:
+    static inline std::unique_ptr<TestCertificates> certs;
+    static void SetUpTestSuite() {
+        certs = std::make_unique<TestCertificates>();
+        if (!certs->make()) certs.reset();
+    }
+    static void TearDownTestSuite() { certs.reset(); }
+};
+
+// A local server script run by the tests' Python: started with its arguments, it prints the
+// port it listens on; it stops when its input ends (or is killed).
+class ScriptServer {
+public:
+    explicit ScriptServer(const QStringList& arguments) {
+        m_process.setProgram(python());
+        m_process.setArguments(arguments);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start();
+        if (!m_process.waitForStarted(10000)) return;
+        QByteArray line;
+        while (!line.contains('\n') && m_process.waitForReadyRead(20000)) line += m_process.readAll();
+        port = line.trimmed().toInt();
+    }
+    ~ScriptServer() {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+    ScriptServer(const ScriptServer&) = delete;
+    ScriptServer& operator=(const ScriptServer&) = delete;
+
+    int port = 0;
+
+private:
+    QProcess m_process;
 };
 
 } // namespace brv::test
