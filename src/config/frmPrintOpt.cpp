@@ -386,7 +386,7 @@ QWidget* frmPrintOpt::buildLogoPage() {
             grid->addWidget(new QLabel(r < 2 ? QStringLiteral("(In inches)") : QStringLiteral("(as a %age)"), group), r, 2);
         }
         imgArtWork[size_t(i)] = named(new QLabel(group), QStringLiteral("imgArtWork(%1)").arg(i));
-        imgArtWork[size_t(i)]->setFixedSize(160, 100);
+        imgArtWork[size_t(i)]->setMinimumSize(160, 100);  // the picture box; the layout may give it more
         imgArtWork[size_t(i)]->setAlignment(Qt::AlignCenter);
         grid->addWidget(imgArtWork[size_t(i)], 3, 0, 1, 3);
         sets->addWidget(group);
@@ -759,7 +759,7 @@ void frmPrintOpt::showLogos() {
     for (size_t i = 0; i < 2; ++i) {
         QImage picture(App().DatabaseFolder + QString::fromLatin1(files[i]));
         if (picture.isNull()) imgArtWork[i]->clear();
-        else imgArtWork[i]->setPixmap(QPixmap::fromImage(picture.scaled(imgArtWork[i]->size(), Qt::KeepAspectRatio)));
+        else imgArtWork[i]->setPixmap(QPixmap::fromImage(picture.scaled(imgArtWork[i]->minimumSize(), Qt::KeepAspectRatio)));
     }
 }
 

@@ -103,7 +103,7 @@ AdminMapPage::AdminMapPage(QWidget* parent) : AdminPageContent(parent) {
     // No picture: a spot the user cannot see, which only its shortcut uses.
     imgHidden = new QLabel(this);
     imgHidden->setObjectName("imgHidden");
-    imgHidden->setFixedSize(16, 16);
+    imgHidden->setMinimumSize(16, 16);
     imgHidden->installEventFilter(this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdSaveAddress);
