@@ -37,6 +37,8 @@ struct LanguageSetting {
     X(HomePageURL, "HomePageURL", "") \
     X(QueryMasterUsers, "QueryMasterUsers", "SUPPORT") \
     X(PartnerConciergeHost, "PartnerConciergeHost", "") \
+    /* the telephone a restaurant booking gives when the guest has none */ \
+    X(OTResPhone, "OTResPhone", "") \
     X(OnHoldName, "OnHoldName", "On Hold") \
     X(ReferenceDateFormat, "ReferenceDateFormat", "") \
     X(ArrivalDateFormat, "ArrivalDateFormat", "") \

@@ -1,8 +1,12 @@
 #include "interfaces/InstallInterfacesUi.h"
 
+#include "interfaces/frmInterfaceOpt.h"
+#include "requests/frmInterfaceOpt.h"
+
 namespace brv {
 
-// The partner's windows register here once they are built.
-void InstallInterfaces() {}
+void InstallInterfaces() {
+    RegisterWindow(win::frmInterfaceOpt, [](QWidget* owner) { return new frmInterfaceOpt(owner); });
+}
 
 } // namespace brv

@@ -1,7 +1,7 @@
-// The interface options ("frmInterfaceOpt", the interfaces area; not built yet).
+// The interface options ("frmInterfaceOpt", the interfaces area). It takes no request.
 #pragma once
 #include "requests/Window.h"
 
 namespace brv::win {
-inline constexpr Window<> frmInterfaceOpt{"frmInterfaceOpt", Built::NotYet};
+inline constexpr Window<> frmInterfaceOpt{"frmInterfaceOpt"};
 } // namespace brv::win

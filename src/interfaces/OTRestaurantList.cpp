@@ -1,0 +1,142 @@
+#include "interfaces/OTRestaurantList.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "contacts/ContactsConnection.h"
+#include "platform/Clock.h"
+#include "platform/DesktopDb.h"
+#include "platform/Vb.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+
+// A listed restaurant's number (its partner ID, its list ID); a text that is none raises.
+qint32 wholeNumber(const QString& text) {
+    if (!vb::isNumeric(text)) throw typeMismatchError();
+    return vb::toInt32(text.trimmed().toDouble());
+}
+
+PartnerRestaurant restaurantOf(const db::Row& r) {
+    // A restaurant without a name or partner ID cannot be linked: the list ends there.
+    if (r.isNull(QStringLiteral("Restaurant")) || r.isNull(QStringLiteral("OTID"))) throw nullError();
+    PartnerRestaurant p;
+    p.name = r.text(QStringLiteral("Restaurant"));
+    p.phone = PartnerPhoneText(r.text(QStringLiteral("Phone")));
+    p.address = r.text(QStringLiteral("Address"));
+    p.city = r.text(QStringLiteral("City"));
+    p.cuisine = r.text(QStringLiteral("Cuisine"));
+    p.state = r.text(QStringLiteral("State"));
+    p.postalCode = r.text(QStringLiteral("PostalCode"));
+    p.listId = r.text(QStringLiteral("OTListID"));
+    p.neighborhood = r.text(QStringLiteral("Neighborhood"));
+    p.price = r.text(QStringLiteral("Price"));
+    p.partnerId = r.text(QStringLiteral("OTID"));
+    return p;
+}
+
+template <typename Fn>
+bool reporting(const char* procedure, Fn&& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError(QLatin1String(procedure), kModule, asProcError(e));
+        return false;
+    }
+}
+
+} // namespace
+
+QString RestaurantListPath(const QString& databaseFolder) {
+    return DesktopDbPath(databaseFolder, QLatin1String(kRestaurantListBaseName));
+}
+
+QString RestaurantListFileName() { return QLatin1String(kRestaurantListBaseName) + QLatin1String(kDesktopDbSuffix); }
+
+QString PartnerPhoneText(const QString& phone) {
+    return QStringLiteral("(") + phone.mid(0, 3) + QStringLiteral(") ") + phone.mid(3, 3) + QStringLiteral("-") +
+           phone.mid(6, 4);
+}
+
+std::vector<PartnerRestaurant> GetOpenTableIL(const QString& path, const QString& metroArea) {
+    std::vector<PartnerRestaurant> list;
+    reporting("GetOpenTableIL", [&] {
+        auto file = DesktopDb::open(path);
+        file->forEachRow(QStringLiteral("SELECT * FROM Restaurant WHERE MetroArea = ?"), {metroArea},
+                         [&](const db::Row& r) {
+                             if (r.text(QStringLiteral("Imported")) == QLatin1String("Yes")) return;
+                             list.push_back(restaurantOf(r));
+                         });
+        file->close();
+    });
+    return list;
+}
+
+bool InsertContactI(const PartnerRestaurant& p, const QString& category, const QString& host) {
+    return reporting("InsertContactI", [&] {
+        ContactsConnection().insert(QStringLiteral("Contact"), QStringLiteral("ContactID"),
+                                    {{"ContactName", p.name},
+                                     {"NickName", p.phone},
+                                     {"Address", p.address},
+                                     {"CrossStreets", QString()},
+                                     {"City", p.city},
+                                     {"State", p.state},
+                                     {"Country", QStringLiteral("USA")},
+                                     {"PostalCode", p.postalCode},
+                                     {"Affiliation", category},
+                                     {"OTRestaurantID", wholeNumber(p.partnerId)},
+                                     {"PublicPrivate", 0},
+                                     {"Rating", 0},
+                                     {"Ranking", 3},
+                                     {"Proximity", QString()},
+                                     {"KeywordSet", QStringLiteral("Restaurant, ") + p.cuisine},
+                                     {"Commissionable", 0},
+                                     {"CommissionType", QStringLiteral("0")},
+                                     {"IsReserved", 0},
+                                     {"IsClosed", 0},
+                                     {"DocumentLink", QString()},
+                                     {"UpdateDate", vb::dateText(Clock::today())},
+                                     {"GuestInfo", QString()},
+                                     {"OTCuisine", p.cuisine},
+                                     {"OTNeighborhood", p.neighborhood},
+                                     {"OTPrice", p.price},
+                                     {"OTHost", host}});
+    });
+}
+
+bool UpdateContactI(const PartnerRestaurant& p, qint32 contactId) {
+    return reporting("UpdateContactI", [&] {
+        db::Connection& c = ContactsConnection();
+        db::Update update(QStringLiteral("Contact"));
+        update.set(QStringLiteral("Address"), p.address)
+            .set(QStringLiteral("City"), p.city)
+            .set(QStringLiteral("State"), p.state)
+            .set(QStringLiteral("PostalCode"), p.postalCode)
+            .set(QStringLiteral("OTCuisine"), p.cuisine)
+            .set(QStringLiteral("OTNeighborhood"), p.neighborhood)
+            .set(QStringLiteral("OTPrice"), p.price)
+            .set(QStringLiteral("OTRestaurantID"), wholeNumber(p.partnerId))
+            .set(QStringLiteral("UpdateDate"), vb::dateText(Clock::today()))
+            // The contact window shows these columns: an open editor must not write over them.
+            .assign(db::kMoveChangeStamp);
+        // A contact deleted meanwhile took nothing: the restaurant is not linked.
+        if (c.execute(update.where(db::Where(c.engine()).equals(QStringLiteral("ContactID"), contactId))) == 0)
+            throw noCurrentRecordError();
+    });
+}
+
+bool UpdateOTList(const QString& path, const QString& listId) {
+    return reporting("UpdateOTList", [&] {
+        const qint32 id = wholeNumber(listId);
+        auto file = DesktopDb::open(path);
+        file->execute(QStringLiteral("UPDATE Restaurant SET Imported = ? WHERE OTListID = ?"),
+                      {QStringLiteral("Yes"), id});
+        file->close();
+    });
+}
+
+} // namespace brv

@@ -1,0 +1,136 @@
+#include "interfaces/frmInterfaceOpt.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/UserState.h"
+#include "interfaces/frmInterfaceOptPartner.h"
+#include "interfaces/frmInterfaceOptRestaurants.h"
+#include "logbook/CategoryLists.h"
+#include "platform/Clock.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace brv {
+
+namespace {
+
+constexpr int kPartnerTab = 1;
+constexpr int kRestaurantsTab = 2;
+// The category lists offer the categories that are not reserved, or all to an administrator.
+constexpr int kInterfaceCategories = 97;
+
+void stampActivity() { App().LastActivityTime = Clock::now(); }
+
+// Fills a category list with the categories the user may use, none chosen; a failure shows
+// its box and leaves the list empty.
+void fillCategories(QComboBox* box) {
+    const QSignalBlocker quiet(box);
+    box->clear();
+    try {
+        const CategoryList list = AllCategoriesItems(kInterfaceCategories, false, App().User);
+        for (const CategoryItem& item : list.items) box->addItem(item.name, item.id);
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetAllCategories"), QStringLiteral("modDatabase"), asProcError(e));
+    }
+    box->setCurrentIndex(-1);
+}
+
+} // namespace
+
+frmInterfaceOpt::frmInterfaceOpt(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmInterfaceOpt");
+    setWindowTitle(QStringLiteral("Interface Options"));
+
+    tbsTab = new QTabBar(this);
+    tbsTab->setObjectName("tbsTab");
+    // Every caption shows in one row: the window is as wide as its tabs.
+    tbsTab->setExpanding(false);
+    tbsTab->setUsesScrollButtons(false);
+    tbsTab->setElideMode(Qt::ElideNone);
+    m_pages = new QStackedWidget(this);
+    cmdExit = new QPushButton(QStringLiteral("&Close"), this);
+    cmdExit->setObjectName("cmdExit");
+    cmdExit->setAutoDefault(false);
+
+    partnerPage = new InterfacePartnerPage(*this);
+    cboCategory[0] = partnerPage->categoryList();
+    restaurantsPage = new InterfaceRestaurantsPage(*this);
+    insertTab(kPartnerTab, QStringLiteral("Setup Open Table Interface"), partnerPage);
+    insertTab(kRestaurantsTab, QStringLiteral("Import Open Table Restaurant List"), restaurantsPage);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tbsTab);
+    layout->addWidget(m_pages, 1);
+    layout->addWidget(cmdExit, 0, Qt::AlignRight);
+
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    Form_Load();
+    connect(tbsTab, &QTabBar::currentChanged, this, [this] { tbsTab_Click(); });
+}
+
+// ---- Tabs --------------------------------------------------------------------------------
+
+int frmInterfaceOpt::tabNumber() const {
+    const int index = tbsTab->currentIndex();
+    return index < 0 ? 0 : tbsTab->tabData(index).toInt();
+}
+
+bool frmInterfaceOpt::hasTab(int number) const {
+    for (int i = 0; i < tbsTab->count(); ++i)
+        if (tbsTab->tabData(i).toInt() == number) return true;
+    return false;
+}
+
+void frmInterfaceOpt::selectTab(int number) {
+    for (int i = 0; i < tbsTab->count(); ++i)
+        if (tbsTab->tabData(i).toInt() == number) tbsTab->setCurrentIndex(i);
+}
+
+void frmInterfaceOpt::insertTab(int number, const QString& caption, QWidget* page) {
+    if (hasTab(number) || !page) return;
+    page->setObjectName(QStringLiteral("picTab(%1)").arg(number));
+    picTab[number] = page;
+    if (m_pages->indexOf(page) < 0) m_pages->addWidget(page);
+    int at = 0;
+    while (at < tbsTab->count() && tbsTab->tabData(at).toInt() < number) ++at;
+    const QSignalBlocker quiet(tbsTab);
+    tbsTab->insertTab(at, caption);
+    tbsTab->setTabData(at, number);
+}
+
+// ---- Load, tab switch, close -------------------------------------------------------------
+
+void frmInterfaceOpt::Form_Load() {
+    for (QComboBox* box : cboCategory)
+        if (box) fillCategories(box);
+    partnerPage->GetOpenTableA();
+    partnerPage->loadDefaultPhone();
+    restaurantsPage->startSearchByName();
+    restaurantsPage->FormatInterfaceGrids();
+    {
+        const QSignalBlocker quiet(tbsTab);
+        selectTab(kPartnerTab);
+    }
+    CurrentTab = 0;
+    tbsTab_Click();
+}
+
+void frmInterfaceOpt::tbsTab_Click() {
+    const int selected = tabNumber();
+    if (QWidget* page = picTab.count(selected) ? picTab[selected] : nullptr) m_pages->setCurrentWidget(page);
+    CurrentTab = selected;
+    stampActivity();
+}
+
+void frmInterfaceOpt::cmdExit_Click() {
+    stampActivity();
+    accept();
+}
+
+} // namespace brv

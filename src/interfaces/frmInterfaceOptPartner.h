@@ -1,0 +1,48 @@
+// Tab 1 of "Interface Options", "Setup Open Table Interface": the restaurant partner's
+// settings. The hotel's three numbers at the partner, the metropolitan area, the telephone a
+// booking gives when the guest has none, the logbook category of partner bookings and which
+// of that category's data-entry fields carries each detail of a booking. The tab shows what
+// is stored when the window opens and stores it all on "Save".
+#pragma once
+#include <QWidget>
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace brv {
+
+class frmInterfaceOpt;
+
+class InterfacePartnerPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit InterfacePartnerPage(frmInterfaceOpt& window);
+
+    // The category list, cboCategory(0), which the window fills.
+    QComboBox* categoryList() const { return cboCategory0; }
+
+    // Fills the tab from the stored settings (the category list filled first).
+    void GetOpenTableA();
+    // The default telephone box from its setting.
+    void loadDefaultPhone();
+    // A category was chosen: each element list offers that category's field captions.
+    void cboCategory_Click();
+    void cmdSaveOptions_Click();
+
+private:
+    frmInterfaceOpt& m_window;
+    QLineEdit* txtOTHotelID;
+    QLineEdit* txtOTPartnerID;
+    QLineEdit* txtOTAreaID;
+    QLineEdit* txtOTMetroName;
+    QLineEdit* txtPhone;
+    QComboBox* cboCategory0;
+    // The fields of a booking: 0 restaurant name, 1 number in party, 2 reservation time,
+    // 3 confirmation number, 4 special instructions, 5 guest telephone.
+    std::array<QComboBox*, 6> cboDEElement{};
+    QPushButton* cmdSaveOptions;
+};
+
+} // namespace brv
