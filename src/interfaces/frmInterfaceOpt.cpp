@@ -69,6 +69,9 @@ frmInterfaceOpt::frmInterfaceOpt(QWidget* parent) : QDialog(parent) {
     layout->addWidget(m_pages, 1);
     layout->addWidget(cmdExit, 0, Qt::AlignRight);
 
+    // Room for the lists' columns without scrolling; the layouts may ask for more.
+    resize(layout->sizeHint().expandedTo(QSize(780, 660)));
+
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     Form_Load();
     connect(tbsTab, &QTabBar::currentChanged, this, [this] { tbsTab_Click(); });

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/Settings.h"
+#include "common/ColumnLimits.h"
 #include "common/modCommonKeys.h"
 #include "interfaces/OTOptions.h"
 #include "interfaces/frmInterfaceOpt.h"
@@ -64,6 +65,7 @@ InterfacePartnerPage::InterfacePartnerPage(frmInterfaceOpt& window) : m_window(w
     txtOTMetroName = textBox(this, "txtOTMetroName", false);
     for (QLineEdit* box : {txtOTHotelID, txtOTPartnerID, txtOTAreaID, txtOTMetroName}) SelectAllOnFocus(box);
     txtPhone = textBox(this, "txtPhone", false);
+    LimitToColumn(txtPhone, QStringLiteral("BvSettings"), QStringLiteral("Value"));
     cboCategory0 = list(this, QStringLiteral("cboCategory(0)"));
     for (int i = 0; i < int(cboDEElement.size()); ++i)
         cboDEElement[size_t(i)] = list(this, QStringLiteral("cboDEElement(%1)").arg(i));

@@ -13,6 +13,7 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "profiles/ProfileSeed.h"
 #include "requests/CommandIds.h"
+#include "requests/frmInterfaceOpt.h"
 #include "requests/frmPrintOpt.h"
 #include "requests/frmStaffPlus.h"
 #include "support/Controls.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -193,9 +195,10 @@ TEST_F(AdministrationButtons, EachMaintenancePageButtonByUserKindAndRight) {
 TEST_F(AdministrationButtons, AButtonIsOfferedOnlyWhileItsWindowIsRegistered) {
     Launcher::remove(win::frmStaffPlus);
     Launcher::remove(win::frmPrintOpt);
+    Launcher::remove(win::frmInterfaceOpt);
     load();
     logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
-    // The interface options are not built yet; the configuration window is.
+    // The configuration window is still registered.
     EXPECT_TRUE(admin().cmdStaff->isHidden());
     EXPECT_FALSE(admin().cmdConfigOpt->isHidden());
     EXPECT_TRUE(admin().cmdPrintOpt->isHidden());
@@ -210,6 +213,27 @@ TEST_F(AdministrationButtons, AButtonIsOfferedOnlyWhileItsWindowIsRegistered) {
     // The column: the first four pages, the staff window, the next four pages, the options;
     // every page is built.
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7}) EXPECT_FALSE(admin().cmdSelect[size_t(i)]->isHidden()) << i;
+}
+
+TEST_F(AdministrationButtons, TheInterfaceOptionsButtonShowsAndOpensTheWindow) {
+    load();
+    logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
+    ASSERT_FALSE(admin().cmdInterOpt->isHidden());
+    EXPECT_EQ(admin().cmdInterOpt->text(), "Interface Options");
+    QStringList tabs;
+    QString title;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        title = d->windowTitle();
+        if (auto* bar = d->findChild<QTabBar*>("tbsTab"))
+            for (int i = 0; i < bar->count(); ++i) tabs << bar->tabText(i);
+        return int(QDialog::Rejected);
+    });
+    admin().cmdInterOpt_Click();
+    EXPECT_TRUE(ui->modalHandlers.empty()) << "shown modally";
+    EXPECT_EQ(title, "Interface Options");
+    EXPECT_EQ(tabs, (QStringList{"Setup Open Table Interface", "Import Open Table Restaurant List"}));
+    EXPECT_TRUE(bold().contains("cmdInterOpt"));
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
 TEST_F(AdministrationButtons, ThePrintOptionsOpenOnceAndCloseAtTheLogoff) {

@@ -11,14 +11,18 @@
 #include "config/frmInternational.h"
 #include "config/frmPrintOpt.h"
 #include "contacts/ContactDocs.h"
+#include "contacts/ContactSeed.h"
 #include "events/EventSeed.h"
 #include "groups/GroupSeed.h"
 #include "groups/frmGroupLog.h"
+#include "interfaces/frmInterfaceOpt.h"
+#include "interfaces/frmInterfaceOptRestaurants.h"
 #include "logbook/LogbookSeed.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "messaging/MessageCenterPages.h"
 #include "platform/Clock.h"
+#include "platform/DesktopDb.h"
 #include "quickviewer/QuickViewerSeed.h"
 #include "quickviewer/frmQuickViewer.h"
 #include "quickviewer/frmQuickViewerPanels.h"
@@ -29,6 +33,7 @@
 #include "requests/frmEvent.h"
 #include "requests/frmGroupLog.h"
 #include "requests/frmGroupsD.h"
+#include "requests/frmInterfaceOpt.h"
 #include "requests/frmProfileEdit.h"
 #include "requests/frmQuickViewer.h"
 #include "requests/frmReservation.h"
@@ -45,6 +50,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -492,6 +498,51 @@ TEST_F(ScreensTest, TheConfigurationWindowOnEveryTab) {
         Launcher::showModal(win::frmConfigOpt, {window.get(), {}});
         EXPECT_TRUE(seen);
     }
+}
+
+// The interface options on each tab, the restaurant list filled from a list file and a
+// contact search run.
+TEST_F(ScreensTest, TheInterfaceOptionsOnEveryTab) {
+    LogbookSeed logbook(conn);
+    const qint32 dining = logbook.category("Dining Reservations");
+    for (const char* field : {"Restaurant Name:", "Number in Party:", "Reservation Time:"}) logbook.designField(dining, field);
+    setOption(opt::OTCategory, "Dining Reservations");
+    setOption(opt::MetroArea, "San Francisco Bay Area");
+    ContactSeed(conn).contact("Chez Panisse", {{"CommissionType", "0"}, {"Address", "1517 Shattuck Ave"}});
+    const QString list = App().DatabaseFolder + "OTList.sqlite";
+    QFile(list).open(QIODevice::WriteOnly);
+    auto file = DesktopDb::open(list);
+    file->execute("CREATE TABLE Restaurant (OTListID INTEGER, MetroArea TEXT, Imported TEXT, Restaurant TEXT, Phone TEXT, "
+                  "Address TEXT, City TEXT, Cuisine TEXT, State TEXT, PostalCode TEXT, Neighborhood TEXT, Price TEXT, "
+                  "OTID INTEGER)");
+    // The list file is a table the test makes for itself: its row is written here.
+    file->execute("INSERT INTO Restaurant VALUES (1, 'San Francisco Bay Area', '', 'Chez Panisse Cafe', '5105485049', "
+                  "'1517 Shattuck Ave', 'Berkeley', 'Californian', 'CA', '94709', 'Gourmet Ghetto', '$$$', 4242)");
+    file->close();
+    bool seen = false;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        seen = true;
+        auto* w = qobject_cast<frmInterfaceOpt*>(d);
+        if (!w) return int(QDialog::Rejected);
+        w->show();
+        const QSize designed = w->size();
+        for (const int tab : {1, 2}) {
+            w->selectTab(tab);
+            EXPECT_EQ(w->tabNumber(), tab);
+            if (tab == 2) {
+                w->restaurantsPage->cmdImport_Click();
+                w->findChild<FlexGrid*>("grdIncoming")->setRow(1);
+                w->restaurantsPage->grdIncoming_DblClick();
+            }
+            const QString name = QStringLiteral("frmInterfaceOpt-tab%1").arg(tab);
+            checkWindow(*w, name);
+            EXPECT_EQ(w->size(), designed) << name.toStdString();
+        }
+        return int(QDialog::Rejected);
+    });
+    Launcher::showModal(win::frmInterfaceOpt, {window.get(), {}});
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
 TEST_F(ScreensTest, ThePrintOptionsOnEveryTabAndTheGuestFormTexts) {
