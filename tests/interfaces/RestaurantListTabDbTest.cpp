@@ -238,7 +238,9 @@ TEST_P(RestaurantListTab, AddMakesAPartnerContactWhereTheContactsLiveAndMarksThe
     const std::pair<const char*, int> numbers[] = {{"Rating", 0}, {"Ranking", 3}, {"PublicPrivate", 0},
                                                    {"Commissionable", 0}, {"IsReserved", 0}, {"IsClosed", 0}};
     for (const auto& [column, value] : numbers) EXPECT_EQ(row->int32(column), value) << column;
-    if (GetParam()) EXPECT_EQ(count(*conn, "Contact"), before) << "nothing in the main database";
+    if (GetParam()) {
+        EXPECT_EQ(count(*conn, "Contact"), before) << "nothing in the main database";
+    }
 
     EXPECT_EQ(imported(1), "Yes");
     EXPECT_EQ(grid("grdIncoming")->rows(), 1) << "the only restaurant leaves the header alone";
