@@ -117,10 +117,15 @@ TEST(OdsRequest, EntriesAndKindsAsATable) {
         c.change(e, m);
         const OdsRequest r = ValidateODS(e, m, kCodes, c.kind, kToday);
         EXPECT_EQ(r.outcome, c.outcome) << c.what;
-        if (c.outcome == O::Incomplete) EXPECT_EQ(r.problem, c.expected) << c.what;
-        if (c.outcome == O::Ready) EXPECT_TRUE(r.lines.contains(c.expected)) << c.what << ": " << r.lines.join('|').toStdString();
-        if (c.outcome == O::Ready) EXPECT_TRUE(r.lines.last().startsWith("restype:")) << c.what;
-        if (c.outcome != O::Ready) EXPECT_TRUE(r.lines.isEmpty()) << c.what;
+        if (c.outcome == O::Incomplete) {
+            EXPECT_EQ(r.problem, c.expected) << c.what;
+        }
+        if (c.outcome == O::Ready) {
+            EXPECT_TRUE(r.lines.contains(c.expected)) << c.what << ": " << r.lines.join('|').toStdString();
+            EXPECT_TRUE(r.lines.last().startsWith("restype:")) << c.what;
+        } else {
+            EXPECT_TRUE(r.lines.isEmpty()) << c.what;
+        }
     }
     EXPECT_EQ(ValidateODS(completeEntry(), fullMapping(), {}, OdsSendKind::Booking, kToday).outcome, O::NoBillingCodes);
 }
