@@ -16,7 +16,18 @@ TableSet InterfaceTables() {
         for (int n = 1; n <= 15; ++n)
             columns.push_back(Since(Text(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n), 50), 81056));
     TableDef translate{"IFTranslate", columns, {Index({"LogType"})}};
-    return {"interfaces", {translate}, {}};
+    // One row per interface the site uses, with the staff member its entries are entered under.
+    TableDef parameter{"IFParameter", {Identity("IFParameterID"), Text("TypeOfInterface", 50), Int("ConciergeID")},
+                       {}};
+    // The limousine dispatch's billing codes (IDs chosen by the desk, at the first gap) and the
+    // fields of its request, each with the data-entry field that supplies it; the mapping rows
+    // come with the site's dispatch set-up.
+    TableDef billCodes{"OdsLimoBillCodes", {Int("ID"), Text("OdsCode", 50), Text("Description", 100)}, {Unique({"ID"})}};
+    TableDef mapping{"OdsLimoMapping",
+                     {Int("ID"), Text("OdsElement", 100), Text("OdsElementShort", 50), Int("BvElementID"),
+                      Int("LogbookCategoryID"), Bool("Required")},
+                     {Unique({"ID"})}};
+    return {"interfaces", {translate, parameter, billCodes, mapping}, {}};
 }
 
 } // namespace brv

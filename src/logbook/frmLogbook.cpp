@@ -763,7 +763,7 @@ void frmLogbook::Form_KeyDown(int keyCode, int shift) {
                 if (App().Handover.CurrentContactID > 0) ShowContactPane();
             }
         } else if (keyCode == Qt::Key_F10 && shift == 0 && m_limousineKeys && Launcher::has(win::frmOdsCodes)) {
-            OpenModal(win::frmOdsCodes, this, QStringLiteral(" ODS Billing Codes"));
+            OpenModal(win::frmOdsCodes, this, std::make_shared<OdsCodesRequest>());
         }
         if (shift == 3 && keyCode == Qt::Key_T) {
             // The record dump for support, behind its code word: shown in a window from which it

@@ -96,9 +96,9 @@ bool ScriptedUi::startProgram(const QString& program, const QStringList& argumen
     return startSucceeds;
 }
 
-ProcessResult ScriptedUi::runProgram(const QString& program, const QStringList& arguments, int) {
+ProcessResult ScriptedUi::runProgram(const QString& program, const QStringList& arguments, int timeoutMs) {
     programs.push_back({program, arguments, true});
-    return nextRunResult;
+    return runProgramsForReal ? runProgramAndWait(program, arguments, timeoutMs) : nextRunResult;
 }
 
 QStringList ScriptedUi::texts() const {

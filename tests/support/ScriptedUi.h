@@ -40,6 +40,7 @@ public:
     std::vector<QString> opened;           // files and links given to the desktop
     std::vector<StartedProgram> programs;
     ProcessResult nextRunResult{true, false, 0};
+    bool runProgramsForReal = false;        // runProgram starts the program (a test's stand-in) and waits
     bool startSucceeds = true;
     bool openSucceeds = true;              // what openWithDesktop answers
     std::deque<QString> openFileAnswers, saveFileAnswers;

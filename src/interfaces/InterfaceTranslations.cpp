@@ -1,0 +1,110 @@
+#include "interfaces/InterfaceTranslations.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "platform/Db.h"
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+
+QString pairColumn(const char* prefix, int n) { return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n); }
+
+// The 34 columns a translation writes, as typed (the language as its digits).
+db::ColumnValues columnsOf(const InterfaceTranslation& t) {
+    db::ColumnValues values{{QStringLiteral("TypeOfInterface"), t.TypeOfInterface},
+                            {QStringLiteral("TypeOfRequest"), t.TypeOfRequest},
+                            {QStringLiteral("LogType"), t.LogType},
+                            {QStringLiteral("LanguageCode"), QString::number(t.LanguageCode)}};
+    for (int n = 1; n <= 15; ++n) values.push_back({pairColumn("IFDE", n), t.IFDE[size_t(n - 1)]});
+    for (int n = 1; n <= 15; ++n) values.push_back({pairColumn("DEElement", n), t.DEElement[size_t(n - 1)]});
+    return values;
+}
+
+std::vector<InterfaceListItem> listOf(const std::vector<db::Row>& rows, const char* text, const char* id) {
+    std::vector<InterfaceListItem> items;
+    for (const db::Row& r : rows) items.push_back({r.text(QLatin1String(text)), r.int32(QLatin1String(id))});
+    return items;
+}
+
+} // namespace
+
+std::vector<InterfaceListItem> GetIFParameters() {
+    std::vector<InterfaceListItem> items;
+    try {
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT IFParameterID, TypeOfInterface FROM IFParameter ORDER BY TypeOfInterface, IFParameterID")))
+            items.push_back({r.text(QStringLiteral("TypeOfInterface")), r.int32(QStringLiteral("IFParameterID"))});
+    } catch (const std::exception&) {
+        // The interfaces read so far are offered.
+    }
+    return items;
+}
+
+std::optional<std::vector<InterfaceListItem>> GetIFCategorys(const QString& typeOfInterface) {
+    try {
+        return listOf(RequireMainConnection().select(
+                          QStringLiteral("SELECT IFTranslateID, TypeOfRequest FROM IFTranslate WHERE TypeOfInterface = ? "
+                                         "ORDER BY TypeOfRequest, IFTranslateID"),
+                          {typeOfInterface}),
+                      "TypeOfRequest", "IFTranslateID");
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetIFCategorys"), kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+std::optional<InterfaceTranslation> GetIFCategory(qint32 id) {
+    try {
+        const auto row = RequireMainConnection().selectOne(
+            QStringLiteral("SELECT * FROM IFTranslate WHERE IFTranslateID = ?"), {id});
+        if (!row) return std::nullopt;
+        InterfaceTranslation t;
+        t.IFTranslateID = row->int32(QStringLiteral("IFTranslateID"));
+        t.TypeOfInterface = row->text(QStringLiteral("TypeOfInterface"));
+        t.TypeOfRequest = row->text(QStringLiteral("TypeOfRequest"));
+        t.LogType = row->text(QStringLiteral("LogType"));
+        t.LanguageCode = row->text(QStringLiteral("LanguageCode")).trimmed().toInt();
+        for (int n = 1; n <= 15; ++n) {
+            t.IFDE[size_t(n - 1)] = row->text(pairColumn("IFDE", n));
+            t.DEElement[size_t(n - 1)] = row->text(pairColumn("DEElement", n));
+        }
+        return t;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetIFCategory"), kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+std::optional<qint32> InsertInterfaceTranslation(const InterfaceTranslation& t) {
+    try {
+        return qint32(RequireMainConnection().insert(QStringLiteral("IFTranslate"), QStringLiteral("IFTranslateID"), columnsOf(t)));
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("InsertInterfaceTranslation"), kModule, asProcError(e));
+        return std::nullopt;
+    }
+}
+
+bool UpdateInterfaceTranslation(const InterfaceTranslation& t) {
+    try {
+        db::updateByKey(RequireMainConnection(), QStringLiteral("IFTranslate"), columnsOf(t),
+                        QStringLiteral("IFTranslateID"), t.IFTranslateID);
+        return true;
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("UpdateInterfaceTranslation"), kModule, asProcError(e));
+        return false;
+    }
+}
+
+long DeleteIFTranslate(qint32 id) {
+    try {
+        RequireMainConnection().execute(QStringLiteral("DELETE FROM IFTranslate WHERE IFTranslateID = ?"), {id});
+        return 0;
+    } catch (const std::exception& e) {
+        return asProcError(e).number();
+    }
+}
+
+} // namespace brv

@@ -1,0 +1,87 @@
+// The limousine dispatch exchange's two files: the request the desk writes for the dispatch
+// program (one "key:value" line each) and the answer the program leaves (the entry's ID and
+// the confirmation number). Both are worked out here from plain values; the entry window
+// gathers them and runs the program.
+#pragma once
+#include "interfaces/OdsStore.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace brv {
+
+enum class OdsSendKind { Booking, Reinstatement, Cancellation };
+
+// What the request is built from: the entry's front page, its data-entry rows and the user.
+struct OdsEntry {
+    QString firstName, lastName, room;
+    QString refDateText;  // the reference date box as typed
+    QDate refDate;        // that text read as a date; invalid when it is none
+    QString logId;
+    QString propertyId;   // the site's dispatch property ID setting
+    QString userName;     // the user's display name: "name, desk"
+    QString userEmail, userPhone;
+    std::array<QString, 15> labels;  // the data-entry rows' captions
+    std::array<QString, 15> values;  // and their values
+};
+
+// One mapping row with the caption of the data-entry field that supplies it ("" when the
+// field is gone).
+struct OdsMappedField {
+    OdsFieldMapping mapping;
+    QString label;
+};
+
+struct OdsRequest {
+    enum class Outcome { Ready, NoBillingCodes, Incomplete, Error };
+    Outcome outcome = Outcome::Error;
+    QStringList lines;        // the file's lines, the request type last
+    int confirmationRow = -1; // the data-entry row of the confirmation number
+    QString problem;          // why the request is incomplete
+    long errorNumber = 0;     // an error's number and text (Outcome::Error)
+    QString errorText;
+};
+
+// The request for an entry, checked as the dispatch requires. Control characters in a value
+// become blanks, so no value adds a line of its own.
+OdsRequest ValidateODS(const OdsEntry& entry, const std::vector<OdsMappedField>& mapping,
+                       const std::vector<OdsBillingCode>& codes, OdsSendKind kind, const QDate& today);
+
+// The request file's bytes: the lines in the Western code page, each ended by CR LF.
+QByteArray OdsRequestBytes(const QStringList& lines);
+
+struct OdsAnswer {
+    QString logId;          // the value of the first line
+    QString confirmation;   // and of the second
+};
+
+// The answer file's first two values (the text after each line's first ":", or the whole line);
+// none when it holds fewer than two lines. Lines end at CR LF or a lone CR, not at a lone LF.
+std::optional<OdsAnswer> ReadOdsAnswer(const QByteArray& bytes);
+
+// What an exchange with the dispatch program came to.
+struct OdsTransmission {
+    bool done = false;        // the answer named this entry and gave a number
+    bool checked = false;     // the request was written (false: the entry failed its checks)
+    int confirmationRow = -1; // the data-entry row the confirmation goes into
+    QString confirmation;
+};
+
+// The whole exchange for an entry: checks it and writes the request file ("OdsIN.txt" in the
+// user's data folder, readable by the user alone), runs "OdsLimo.exe" from the program's folder
+// with the file's path and waits for it without a limit, the entry window out of sight
+// meanwhile (showWindow(false), then showWindow(true)), and reads the answer ("OdsRet.txt").
+// An answer left by an earlier exchange is removed before the program runs. Every problem is
+// shown here, the completion too; the window writes the confirmation into its row and saves.
+OdsTransmission TransmitToODS(const OdsEntry& entry, OdsSendKind kind, const std::function<void(bool)>& showWindow);
+
+// The dispatch program's path: "OdsLimo.exe" in the program's folder.
+QString OdsProgramPath();
+
+} // namespace brv

@@ -1,0 +1,157 @@
+#include "interfaces/OdsStore.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/MainConnection.h"
+#include "platform/Db.h"
+#include "platform/VbError.h"
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabaseCommon");
+
+// The lookup module's box: one line naming the procedure.
+void showError(const char* procedure, const std::exception& e) {
+    ShowInlineProcedureError(QLatin1String(procedure), kModule, asProcError(e));
+}
+
+// A text column that must hold a value: Null is the reader's error, as for a number.
+QString required(const db::Row& r, const char* column) {
+    const QString name = QLatin1String(column);
+    if (r.isNull(name)) throw nullError();
+    return r.text(name);
+}
+
+qint32 orZero(const db::Row& r, const char* column) {
+    const QString name = QLatin1String(column);
+    return r.isNull(name) ? 0 : r.int32(name);
+}
+
+// The first gap of the IDs in ascending order; the next ID must fit the codes' 16 bits.
+qint16 nextFreeId(db::Connection& c) {
+    qint32 previous = 0, candidate = 1;
+    for (const db::Row& r : c.select(QStringLiteral("SELECT ID FROM OdsLimoBillCodes ORDER BY ID"))) {
+        const qint32 id = r.int32(QStringLiteral("ID"));
+        if (id > previous + 1) break;
+        previous = id;
+        candidate = id + 1;
+    }
+    if (candidate > 32767) throw overflowError();
+    return qint16(candidate);
+}
+
+} // namespace
+
+qint16 GetNextOdsBillingID() {
+    try {
+        return nextFreeId(RequireMainConnection());
+    } catch (const std::exception& e) {
+        showError("GetNextOdsBillingID", e);
+        return 0;
+    }
+}
+
+void GetOdsBillingCodes(std::vector<OdsBillingCode>& codes) {
+    try {
+        std::size_t i = 0;
+        for (const db::Row& r :
+             RequireMainConnection().select(QStringLiteral("SELECT ID, OdsCode, Description FROM OdsLimoBillCodes ORDER BY ID"))) {
+            OdsBillingCode code{r.int16(QStringLiteral("ID")), required(r, "OdsCode"), required(r, "Description")};
+            codes.resize(i + 1);
+            codes[i++] = std::move(code);
+        }
+        if (i > 0) codes.resize(i);
+    } catch (const std::exception& e) {
+        showError("GetOdsBillingCodes", e);
+    }
+}
+
+bool DeleteOdsBillingCode(qint16 id) {
+    try {
+        RequireMainConnection().execute(QStringLiteral("DELETE FROM OdsLimoBillCodes WHERE ID = ?"), {qint32(id)});
+        return true;
+    } catch (const std::exception& e) {
+        showError("DeleteOdsBillingCode", e);
+        return false;
+    }
+}
+
+bool SaveOdsBilling(qint16 id, const QString& code, const QString& description, bool isNew) {
+    const QString odsCode = code.trimmed(), text = description.trimmed();
+    try {
+        db::Connection& c = RequireMainConnection();
+        if (!isNew) {
+            c.execute(QStringLiteral("UPDATE OdsLimoBillCodes SET OdsCode = ?, Description = ? WHERE ID = ?"),
+                      {odsCode, text, qint32(id)});
+            return true;
+        }
+        // Two desks may have drawn the same free ID: the unique key refuses the second insert,
+        // which then takes the next free ID (a few tries, for a busy moment).
+        for (int attempt = 0;; ++attempt) {
+            try {
+                db::inTransaction(c, [&] {
+                    c.execute(QStringLiteral("INSERT INTO OdsLimoBillCodes (ID, OdsCode, Description) VALUES (?, ?, ?)"),
+                              {qint32(id), odsCode, text});
+                });
+                return true;
+            } catch (const ProcError& e) {
+                if (!db::isDuplicateKey(e) || attempt >= 5) throw;
+                id = nextFreeId(c);
+            }
+        }
+    } catch (const std::exception& e) {
+        showError("SaveOdsBilling", e);
+        return false;
+    }
+}
+
+void LoadOdsLabels(std::vector<OdsFieldMapping>& mappings) {
+    try {
+        std::size_t i = 0;
+        for (const db::Row& r : RequireMainConnection().select(
+                 QStringLiteral("SELECT ID, OdsElement, OdsElementShort, BvElementID, LogbookCategoryID, Required "
+                                "FROM OdsLimoMapping ORDER BY ID"))) {
+            OdsFieldMapping m;
+            m.ID = r.int32(QStringLiteral("ID"));
+            m.OdsElement = required(r, "OdsElement");
+            m.BvElementID = orZero(r, "BvElementID");
+            m.LogbookCategoryID = orZero(r, "LogbookCategoryID");
+            m.Required = r.boolean(QStringLiteral("Required"));
+            m.OdsElementShort = required(r, "OdsElementShort");
+            mappings.resize(i + 1);
+            mappings[i++] = std::move(m);
+        }
+        if (i > 0) mappings.resize(i);
+    } catch (const std::exception& e) {
+        showError("LoadOdsLabels", e);
+    }
+}
+
+bool SaveOdsMappings(const std::vector<OdsFieldMapping>& mappings) {
+    try {
+        if (mappings.empty()) throw ProcError(9, QStringLiteral("Subscript out of range"));
+        db::Connection& c = RequireMainConnection();
+        db::inTransaction(c, [&] {
+            for (const OdsFieldMapping& m : mappings)
+                c.execute(QStringLiteral("UPDATE OdsLimoMapping SET BvElementID = ?, LogbookCategoryID = ? WHERE ID = ?"),
+                          {m.BvElementID, m.LogbookCategoryID, m.ID});
+        });
+        return true;
+    } catch (const std::exception& e) {
+        showError("SaveOdsMappings", e);
+        return false;
+    }
+}
+
+qint32 GetOdsMappingCategory() {
+    try {
+        const auto row = RequireMainConnection().selectOne(
+            QStringLiteral("SELECT LogbookCategoryID FROM OdsLimoMapping ORDER BY ID LIMIT 1"));
+        return row ? orZero(*row, "LogbookCategoryID") : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+} // namespace brv

@@ -1,0 +1,51 @@
+// The limousine dispatch's configuration: the billing codes a ride may be charged to, and the
+// mapping of each field of the dispatch request to the data-entry field that supplies it.
+#pragma once
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+namespace brv {
+
+struct OdsBillingCode {
+    qint16 ID = 0;
+    QString OdsCode;
+    QString Description;
+};
+
+struct OdsFieldMapping {
+    qint32 ID = 0;
+    QString OdsElement;        // the field's name as the setup tab shows it
+    QString OdsElementShort;   // the request file's key
+    qint32 BvElementID = 0;    // the data-entry field (DEDesign); 0 when not mapped
+    qint32 LogbookCategoryID = 0;
+    bool Required = false;
+};
+
+// The lowest free ID at the first gap of the codes' IDs (1 for none); 0 after an error (shown).
+qint16 GetNextOdsBillingID();
+
+// The codes in ID order. A failure shows its box and leaves the codes read before it; an empty
+// table leaves the list as it was, so a caller that reloads empties it first.
+void GetOdsBillingCodes(std::vector<OdsBillingCode>& codes);
+
+// False after a failure (shown).
+bool DeleteOdsBillingCode(qint16 id);
+
+// Stores a code, its texts trimmed. A new code whose ID another desk took meanwhile goes in
+// under the next free ID. False after a failure (shown).
+bool SaveOdsBilling(qint16 id, const QString& code, const QString& description, bool isNew);
+
+// The mapping rows in ID order (rows are made with the installation, never here); the list
+// as GetOdsBillingCodes treats it.
+void LoadOdsLabels(std::vector<OdsFieldMapping>& mappings);
+
+// Writes each row's data-entry field and category, all or none. False after a failure (shown),
+// an empty list included.
+bool SaveOdsMappings(const std::vector<OdsFieldMapping>& mappings);
+
+// The logbook category of limousine bookings: the first mapping row's, 0 when there is none or
+// after an error (not shown).
+qint32 GetOdsMappingCategory();
+
+} // namespace brv

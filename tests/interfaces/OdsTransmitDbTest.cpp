@@ -1,0 +1,147 @@
+// An exchange with the dispatch program, a stand-in script in a program folder of the test's
+// own: the request's bytes and protection, the window out of sight while it runs, and each kind
+// of answer (the entry's number, another entry's, no number, none at all, a stale one, no program).
+#include "app/AppState.h"
+#include "interfaces/OdsExchange.h"
+#include "platform/SystemInfo.h"
+#include "support/DeskFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace brv;
+using namespace brv::test;
+
+namespace {
+
+// Copies the request beside itself and answers by the mode the test left there.
+const char* kStandIn = R"(#!/bin/sh
+dir=$(dirname "$0")
+cp "$1" "$dir/request.txt"
+answer="$(dirname "$1")/OdsRet.txt"
+logid=$(grep '^logid:' "$1" | cut -d: -f2 | tr -d '\r')
+case $(cat "$dir/mode") in
+  ok) printf 'logid:%s\r\nconf:884422\r\n' "$logid" > "$answer" ;;
+  other) printf 'logid:9\r\nconf:1\r\n' > "$answer" ;;
+  text) printf 'logid:%s\r\nconf:pending\r\n' "$logid" > "$answer" ;;
+esac
+)";
+
+class OdsTransmitTest : public DeskFixture {
+protected:
+    QTemporaryDir root;
+    QString programFolder, dataFolder;
+    QStringList windowSteps;
+    ProgramIdentity savedProgram = SystemInfo::program();
+
+    void SetUp() override {
+        DeskFixture::SetUp();
+        programFolder = root.path() + "/program";
+        dataFolder = root.path() + "/my data/";  // a blank in the path
+        QDir().mkpath(programFolder);
+        QDir().mkpath(dataFolder);
+        QFile script(programFolder + "/OdsLimo.exe");
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(kStandIn);
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ProgramIdentity p = savedProgram;
+        p.folder = programFolder;
+        SystemInfo::setProgram(p);
+        App().UserDataFolder = dataFolder;
+        ui->runProgramsForReal = true;
+
+        execute("INSERT INTO OdsLimoBillCodes (ID, OdsCode, Description) VALUES (1, '9001', 'House')");
+        const QStringList shorts{"pickup", "bcode", "odsconf"}, labels{"Pickup:", "Billing:", "Confirmation:"};
+        for (int i = 0; i < shorts.size(); ++i) {
+            const qint64 design = conn->insert("DEDesign", "DesignID", {{"LogTypeID", 3}, {"SequenceNo", i}, {"LabelText", labels[i]}});
+            execute("INSERT INTO OdsLimoMapping (ID, OdsElement, OdsElementShort, BvElementID, LogbookCategoryID, Required) "
+                    "VALUES (?, ?, ?, ?, 3, ?)",
+                    {i + 1, labels[i], shorts[i], design, i == 0});
+        }
+    }
+    void TearDown() override {
+        SystemInfo::setProgram(savedProgram);
+        DeskFixture::TearDown();
+    }
+
+    void mode(const QByteArray& m) {
+        QFile f(programFolder + "/mode");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(m);
+    }
+    static OdsEntry entry() {
+        OdsEntry e;
+        e.firstName = "Zoë";
+        e.lastName = "Smith";
+        e.room = "1207";
+        e.refDateText = "14/12/2026";
+        e.refDate = QDate(2026, 12, 14);
+        e.logId = "5031";
+        e.propertyId = "77";
+        e.userName = "Anna Berg";
+        e.labels[0] = "Pickup:";
+        e.values[0] = "Main door";
+        e.labels[1] = "Billing:";
+        e.values[1] = "1";
+        e.labels[4] = "Confirmation:";
+        return e;
+    }
+    OdsTransmission send(OdsSendKind kind = OdsSendKind::Booking) {
+        return TransmitToODS(entry(), kind, [this](bool shown) { windowSteps << (shown ? "shown" : "hidden"); });
+    }
+};
+
+TEST_F(OdsTransmitTest, TheProgramGetsTheRequestAndItsNumberComesBack) {
+    mode("ok");
+    const OdsTransmission t = send();
+    EXPECT_TRUE(t.done);
+    EXPECT_EQ(t.confirmation, "884422");
+    EXPECT_EQ(t.confirmationRow, 4);
+    EXPECT_EQ(windowSteps, QStringList({"hidden", "shown"}));
+    ASSERT_EQ(ui->programs.size(), 1u);
+    EXPECT_EQ(ui->programs[0].arguments, QStringList({dataFolder + "OdsIN.txt"}));
+
+    QFile request(programFolder + "/request.txt");
+    ASSERT_TRUE(request.open(QIODevice::ReadOnly));
+    EXPECT_EQ(request.readAll(), QByteArray("fname:Zo\xEB\r\nlname:Smith\r\nroom:1207\r\nrefdate:12/14/2026\r\nlogid:5031\r\n"
+                                            "propid:77\r\nconcname:Anna Berg\r\nconcdesk:\r\nconcemail:\r\nconcphone:\r\n"
+                                            "pickup:Main door\r\nbcode:9001\r\nodsconf:\r\nrestype:new\r\n"));
+    EXPECT_EQ(QFile::permissions(dataFolder + "OdsIN.txt") & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].title, "Reservation Complete");
+}
+
+TEST_F(OdsTransmitTest, AnswersThatDoNotCompleteTheEntry) {
+    for (const QByteArray& m : {QByteArray("other"), QByteArray("text"), QByteArray("none")}) {
+        // An answer of the same entry left from before must not count as this exchange's.
+        QFile stale(dataFolder + "OdsRet.txt");
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("logid:5031\r\nconf:111\r\n");
+        stale.close();
+        mode(m);
+        const OdsTransmission t = send();
+        EXPECT_FALSE(t.done) << m.toStdString();
+        EXPECT_TRUE(t.checked) << m.toStdString();
+    }
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(OdsTransmitTest, AMissingProgramOrAnIncompleteEntryIsSaid) {
+    QFile::remove(programFolder + "/OdsLimo.exe");
+    EXPECT_FALSE(send().done);
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("in procedure TransmitToODS of Form frmLogbook"));
+    EXPECT_EQ(windowSteps, QStringList({"hidden", "shown"}));
+
+    windowSteps.clear();
+    OdsEntry e = entry();
+    e.values[0].clear();
+    EXPECT_FALSE(TransmitToODS(e, OdsSendKind::Booking, {}).checked);
+    EXPECT_EQ(ui->messages.back().title, "Incomplete Form");
+    EXPECT_EQ(ui->programs.size(), 1u);  // nothing ran
+    EXPECT_FALSE(QFile::exists(dataFolder + "OdsIN.txt"));
+}
+
+} // namespace

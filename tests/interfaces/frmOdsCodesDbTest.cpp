@@ -1,0 +1,131 @@
+// The billing-codes window: the look-up list, and the editor's checks (blanks, duplicates on
+// adding only, digits only), its save and its way out without saving.
+#include "interfaces/frmOdsCodes.h"
+#include "support/DeskFixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+using namespace brv;
+using namespace brv::test;
+
+namespace {
+
+class OdsCodesWindowTest : public DeskFixture {
+protected:
+    void SetUp() override {
+        DeskFixture::SetUp();
+        execute("INSERT INTO OdsLimoBillCodes (ID, OdsCode, Description) VALUES (1, '9001', 'House Account'), "
+                "(3, '9003', 'Guest Folio')");
+    }
+    static std::shared_ptr<OdsCodesRequest> request(OdsCodesRequest::Mode mode, qint16 id, const QString& code = {},
+                                                    const QString& description = {}) {
+        auto r = std::make_shared<OdsCodesRequest>();
+        r->mode = mode;
+        r->id = id;
+        r->odsCode = code;
+        r->description = description;
+        r->existing = {{"9001", "House Account"}, {"9003", "Guest Folio"}};
+        return r;
+    }
+    QString stored(int id, const char* column) {
+        return scalar(QString("SELECT %1 FROM OdsLimoBillCodes WHERE ID = ?").arg(column), {id}).toString();
+    }
+};
+
+TEST_F(OdsCodesWindowTest, TheListShowsEachCodesIdAndDescription) {
+    frmOdsCodes w(std::make_shared<OdsCodesRequest>());
+    EXPECT_EQ(w.windowTitle(), " ODS Billing Codes");
+    EXPECT_EQ(w.tabMain->currentIndex(), 0);
+    ASSERT_EQ(w.lvOdsBillingCodes->topLevelItemCount(), 2);
+    EXPECT_EQ(w.lvOdsBillingCodes->topLevelItem(1)->text(0), "3");
+    EXPECT_EQ(w.lvOdsBillingCodes->topLevelItem(1)->text(1), "Guest Folio");
+
+    execute("DELETE FROM OdsLimoBillCodes");
+    frmOdsCodes empty(std::make_shared<OdsCodesRequest>());
+    EXPECT_EQ(empty.lvOdsBillingCodes->topLevelItemCount(), 0);
+    EXPECT_EQ(empty.lvOdsBillingCodes->headerItem()->text(1), "Description");
+}
+
+TEST_F(OdsCodesWindowTest, TheEditorRefusesBlanksAndOnAddingDuplicates) {
+    struct Case {
+        OdsCodesRequest::Mode mode;
+        QString code, description;
+        QString title;  // the refusal's title, "" when it saves
+    };
+    using M = OdsCodesRequest::Mode;
+    const std::vector<Case> cases{
+        {M::Add, "  ", "Late checkout", "Blank code found"},
+        {M::Add, "9005", "   ", "Blank description found"},
+        {M::Add, "9005", "guest folio", "Duplicate Code or Description"},
+        {M::Add, "9001", "Spa", "Duplicate Code or Description"},
+        {M::Edit, "9003", "house account", ""},  // another code's texts are fine when modifying
+        {M::Add, " 9005 ", " Late checkout ", ""},
+    };
+    for (const Case& c : cases) {
+        ui->messages.clear();
+        const qint16 id = c.mode == M::Add ? 2 : 1;
+        auto r = request(c.mode, id, c.code, c.description);
+        frmOdsCodes w(r);
+        w.cmdSave_Click();
+        EXPECT_EQ(r->saved, c.title.isEmpty()) << c.code.toStdString();
+        if (c.title.isEmpty()) {
+            EXPECT_TRUE(ui->messages.empty());
+            EXPECT_EQ(stored(id, "OdsCode"), c.code.trimmed());
+            EXPECT_EQ(stored(id, "Description"), c.description.trimmed());
+        } else {
+            ASSERT_EQ(ui->messages.size(), 1u);
+            EXPECT_EQ(ui->messages[0].title, c.title);
+        }
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OdsLimoBillCodes").toInt(), 3);
+}
+
+TEST_F(OdsCodesWindowTest, TheCodeBoxTakesDigitsOnly) {
+    auto r = request(OdsCodesRequest::Mode::Add, 2);
+    frmOdsCodes w(r);
+    w.show();
+    w.txtOdsCode->setFocus();
+    for (const QString& typed : {QString("a"), QString("1"), QString("-"), QString("2")}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+        QApplication::sendEvent(w.txtOdsCode, &press);
+    }
+    EXPECT_EQ(w.txtOdsCode->text(), "12");
+
+    // Pasted text keeps its digits when the box is left; a number as a whole stays as it is.
+    for (const auto& [pasted, kept] : std::vector<std::pair<QString, QString>>{{"ab1c2", "12"}, {" 12.5 ", " 12.5 "}, {"abc", ""}}) {
+        w.txtOdsCode->setText(pasted);
+        w.txtOdsCode_Validate();
+        EXPECT_EQ(w.txtOdsCode->text(), kept);
+    }
+    w.txtDescription->setText("Spa");
+    w.cmdSave_Click();
+    EXPECT_EQ(ui->messages.back().title, "Blank code found");
+}
+
+TEST_F(OdsCodesWindowTest, CancelSavesNothingAndAFailedSaveKeepsTheWindow) {
+    auto r = request(OdsCodesRequest::Mode::Edit, 1, "9999", "Changed");
+    {
+        frmOdsCodes w(r);
+        w.cmdCancel_Click();
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+    }
+    EXPECT_FALSE(r->saved);
+    EXPECT_EQ(stored(1, "OdsCode"), "9001");
+
+    execute("DROP TABLE OdsLimoBillCodes");
+    r = request(OdsCodesRequest::Mode::Add, 2, "9005", "Spa");
+    frmOdsCodes w(r);
+    w.show();
+    w.cmdSave_Click();
+    EXPECT_FALSE(r->saved);
+    EXPECT_TRUE(w.isVisible());
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages[0].text.contains("SaveOdsBilling"));
+    EXPECT_EQ(w.txtOdsCode->text(), "9005");
+}
+
+} // namespace
