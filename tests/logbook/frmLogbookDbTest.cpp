@@ -1071,9 +1071,8 @@ TEST_F(LogbookWindowTest, ArrowsFollowTheOpenersListAndTheBackupMarkIsAddedOnce)
 }
 
 TEST_F(LogbookWindowTest, WebEntriesAreTakenOverAndBookingsOfferedForCancelling) {
-    execute("CREATE TABLE IFParameter (TypeOfInterface TEXT, ConciergeID INTEGER)");
     const qint32 web = test::SecuritySeed(conn).member("Web User", "WEB");
-    // The interface table is the test's own (its area is not built), so its row is raw.
+    // The site names the web interface's member.
     execute("INSERT INTO IFParameter (TypeOfInterface, ConciergeID) VALUES ('Web Interface', ?)", {web});
     const qint32 id = stored();
     execute("UPDATE LogBook SET EnteredBy = 'Web User', OpenTableID = '8812', "

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace brv::test {
@@ -96,7 +97,14 @@ QString RunTool(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(path, args);
     EXPECT_TRUE(p.waitForFinished(30000)) << program.toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    QString out = QString::fromUtf8(p.readAllStandardOutput());
+    // A font that draws "fi" or "fl" as one glyph makes pdftotext write the ligature's own
+    // character: the text read back is the text drawn, whichever fonts the machine has.
+    if (program == QLatin1String("pdftotext"))
+        for (const auto& [ligature, letters] : {std::pair{u'\uFB00', "ff"}, std::pair{u'\uFB01', "fi"}, std::pair{u'\uFB02', "fl"},
+                                                std::pair{u'\uFB03', "ffi"}, std::pair{u'\uFB04', "ffl"}})
+            out.replace(QChar(ligature), QLatin1String(letters));
+    return out;
 }
 
 QStringList PdfLines(const QString& pdf) {
