@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/Settings.h"
 #include "app/modDatabaseCommon.h"
 #include "interfaces/PartnerTransport.h"
 #include "platform/Clock.h"
@@ -263,8 +264,16 @@ bool writeRequest(const QString& path, const OdsEntry& entry, OdsSendKind kind, 
 
 } // namespace
 
-OdsTransmission TransmitToODS(const OdsEntry& entry, OdsSendKind kind, const std::function<void(bool)>& showWindow) {
+OdsTransmission TransmitToODS(const OdsEntry& given, OdsSendKind kind, const std::function<void(bool)>& showWindow) {
     OdsTransmission result;
+    OdsEntry entry = given;
+    entry.propertyId = GetSetting(setting::PropertyID);
+    const auto userValue = [&](const char* column) {
+        return GetCapTableValue(QStringLiteral("Concierge"), QStringLiteral("ConciergeID"), entry.conciergeId, 0,
+                                QStringLiteral("long"), QLatin1String(column));
+    };
+    entry.userEmail = userValue("EmailAddress");
+    entry.userPhone = userValue("Telephone");
     const QString folder = App().UserDataFolder;
     const QString requestPath = folder + QStringLiteral("OdsIN.txt"), answerPath = folder + QStringLiteral("OdsRet.txt");
     OdsRequest request;

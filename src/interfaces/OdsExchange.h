@@ -4,32 +4,16 @@
 // gathers them and runs the program.
 #pragma once
 #include "interfaces/OdsStore.h"
+#include "logbook/LimousineDispatch.h"
 
 #include <QByteArray>
-#include <QDate>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
 namespace brv {
-
-enum class OdsSendKind { Booking, Reinstatement, Cancellation };
-
-// What the request is built from: the entry's front page, its data-entry rows and the user.
-struct OdsEntry {
-    QString firstName, lastName, room;
-    QString refDateText;  // the reference date box as typed
-    QDate refDate;        // that text read as a date; invalid when it is none
-    QString logId;
-    QString propertyId;   // the site's dispatch property ID setting
-    QString userName;     // the user's display name: "name, desk"
-    QString userEmail, userPhone;
-    std::array<QString, 15> labels;  // the data-entry rows' captions
-    std::array<QString, 15> values;  // and their values
-};
 
 // One mapping row with the caption of the data-entry field that supplies it ("" when the
 // field is gone).
@@ -65,15 +49,8 @@ struct OdsAnswer {
 // none when it holds fewer than two lines. Lines end at CR LF or a lone CR, not at a lone LF.
 std::optional<OdsAnswer> ReadOdsAnswer(const QByteArray& bytes);
 
-// What an exchange with the dispatch program came to.
-struct OdsTransmission {
-    bool done = false;        // the answer named this entry and gave a number
-    bool checked = false;     // the request was written (false: the entry failed its checks)
-    int confirmationRow = -1; // the data-entry row the confirmation goes into
-    QString confirmation;
-};
-
-// The whole exchange for an entry: checks it and writes the request file ("OdsIN.txt" in the
+// The whole exchange for an entry, with the site's property ID and the user's e-mail address
+// and telephone added: checks it and writes the request file ("OdsIN.txt" in the
 // user's data folder, readable by the user alone), runs "OdsLimo.exe" from the program's folder
 // with the file's path and waits for it without a limit, the entry window out of sight
 // meanwhile (showWindow(false), then showWindow(true)), and reads the answer ("OdsRet.txt").

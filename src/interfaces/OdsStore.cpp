@@ -3,7 +3,10 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "platform/Db.h"
+#include "platform/ProcessWide.h"
 #include "platform/VbError.h"
+
+#include <optional>
 
 namespace brv {
 
@@ -143,6 +146,20 @@ bool SaveOdsMappings(const std::vector<OdsFieldMapping>& mappings) {
         return false;
     }
 }
+
+namespace {
+std::optional<qint32>& limousineCategory() {
+    static ProcessWide<std::optional<qint32>> category;
+    return *category;
+}
+} // namespace
+
+qint32 OdsLimoCategoryID() {
+    if (!limousineCategory()) limousineCategory() = GetOdsMappingCategory();
+    return *limousineCategory();
+}
+
+void SetOdsLimoCategoryID(qint32 categoryId) { limousineCategory() = categoryId; }
 
 qint32 GetOdsMappingCategory() {
     try {

@@ -48,4 +48,9 @@ bool SaveOdsMappings(const std::vector<OdsFieldMapping>& mappings);
 // after an error (not shown).
 qint32 GetOdsMappingCategory();
 
+// The logbook category whose entries are limousine bookings, while the program runs: read from
+// the mapping at its first use, and set anew when the mapping is saved. 0: none.
+qint32 OdsLimoCategoryID();
+void SetOdsLimoCategoryID(qint32 categoryId);
+
 } // namespace brv

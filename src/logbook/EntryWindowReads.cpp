@@ -1,6 +1,7 @@
 #include "logbook/EntryWindowReads.h"
 
 #include "app/MainConnection.h"
+#include "logbook/LimousineDispatch.h"
 #include "platform/ProcessWide.h"
 
 #include <QRegularExpression>
@@ -94,6 +95,16 @@ std::function<QString(qint32)>& guestEmailReader() {
 } // namespace
 
 void SetGuestEmailReader(std::function<QString(qint32)> reader) { guestEmailReader() = std::move(reader); }
+
+namespace {
+LimousineDispatch& limousineDispatch() {
+    static ProcessWide<LimousineDispatch> dispatch;
+    return *dispatch;
+}
+} // namespace
+
+void SetLimousineDispatch(LimousineDispatch dispatch) { limousineDispatch() = std::move(dispatch); }
+const LimousineDispatch& GetLimousineDispatch() { return limousineDispatch(); }
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "logbook/CategoryLookups.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/EntryWindowReads.h"
+#include "logbook/LimousineDispatch.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookListRowUi.h"
 #include "messaging/Ticklers.h"
@@ -81,10 +82,6 @@ constexpr int kListLogbook = 2;
 constexpr int kListMessages = 3;
 
 frmLogbook* s_open = nullptr;
-frmLogbook::LimousineHook& limousine() {
-    static ProcessWide<frmLogbook::LimousineHook> hook;
-    return *hook;
-}
 
 bool shown(const QWidget* w) { return w && !w->isHidden(); }
 QString boolWord(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
@@ -143,7 +140,6 @@ QString NoteBox::note() const {
 
 bool frmLogbook::isOpen() { return s_open != nullptr; }
 
-void frmLogbook::setLimousineHook(LimousineHook hook) { limousine() = std::move(hook); }
 
 frmLogbook::frmLogbook(QWidget* parent, const LogbookOpenRequest& request) : QDialog(parent), m_request(request) {
     s_open = this;
@@ -272,7 +268,7 @@ void frmLogbook::connectHandlers() {
     for (QToolButton* b : imgNext) b->installEventFilter(this);
     for (QToolButton* b : imgPrint) b->installEventFilter(this);
     for (QToolButton* b : imgEmail) b->installEventFilter(this);
-    for (QToolButton* b : {imgMap, imgLogo, imgReminder, imgDEForm, imgCorrespondence}) b->installEventFilter(this);
+    for (QToolButton* b : {imgMap, imgLogo, imgReminder, imgDEForm, imgCorrespondence, imgODS}) b->installEventFilter(this);
     connect(cmdDocLink, &QPushButton::clicked, this, &frmLogbook::cmdDocLink_Click);
     connect(grdDocument, &FlexGrid::doubleClicked, this, &frmLogbook::grdDocument_DblClick);
     connect(cmdOther, &QPushButton::clicked, this, &frmLogbook::cmdOther_Click);
@@ -1134,6 +1130,7 @@ bool frmLogbook::acknowledgeFirst(const QString& what, const QString& action) {
 
 void frmLogbook::cmdSave_Click(int index) {
     SaveClickDone = false;
+    LastSaveStored = false;
     if (guestViewer()) {
         DataChanged = false;
         return;
@@ -1146,6 +1143,7 @@ void frmLogbook::cmdSave_Click(int index) {
                 return;
             }
             if (SaveLogEntry()) {
+                LastSaveStored = true;
                 DataChanged = false;
                 if (index == 0) {
                     lstTypes->setEnabled(false);
@@ -1180,6 +1178,7 @@ void frmLogbook::cmdSave_Click(int index) {
                 LastDEValues[k] = inUse && !value.isEmpty() ? value : QString();
             }
             const QString block = ComposeDEBlock(rows);
+            LastSaveStored = true;
             m_rowsTyped = false;
             LastEntryType = lblEntryType->text();
             if (InProgressFlag) {
@@ -1377,7 +1376,7 @@ void frmLogbook::DoDEPanel(bool hideBackPanel, bool takeFocus) {
 
 void frmLogbook::imgShowForm_Click() {
     if (!acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("work with this"))) return;
-    imgODS->setVisible(limousine().handles && limousine().handles(number(lblLogTypeID)));
+    imgODS->setVisible(GetLimousineDispatch().handles && GetLimousineDispatch().handles(number(lblLogTypeID)));
     const QString typed = cboTypes->currentText();
     if (cboTypes->currentIndex() < 0 || typed != cboTypes->itemText(cboTypes->currentIndex())) {
         const int match = cboTypes->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -1705,11 +1704,12 @@ void frmLogbook::chkCancelled_Click() {
         bool transmitted = false;
         // The limousine dispatch is told of a user's change only; a box set by a load, a
         // clear or a clone keeps its rules without it.
-        if (m_userClick && !m_loading && limousine().handles && limousine().transmit &&
-            limousine().handles(number(lblLogTypeID))) {
+        const LimousineDispatch& dispatch = GetLimousineDispatch();
+        if (m_userClick && !m_loading && dispatch.handles && dispatch.transmit &&
+            dispatch.handles(number(lblLogTypeID))) {
             InProgressFlag = true;
             DoDEPanel(true);
-            if (!limousine().transmit(*this, chkCancelled->isChecked())) {
+            if (!TransmitToODS(chkCancelled->isChecked() ? OdsSendKind::Cancellation : OdsSendKind::Reinstatement)) {
                 IgnoreCancelClick = true;
                 {
                     const QSignalBlocker quiet(chkCancelled);
@@ -1914,8 +1914,9 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (type == QEvent::MouseButtonDblClick && (watched == imgMap || watched == imgLogo || watched == imgReminder ||
-                                                watched == imgDEForm || watched == imgCorrespondence)) {
+                                                watched == imgDEForm || watched == imgCorrespondence || watched == imgODS)) {
         if (watched == imgMap) imgMap_DblClick();
+        else if (watched == imgODS) imgODS_DblClick();
         else if (watched == imgReminder) imgReminder_DblClick();
         else if (watched == imgDEForm) imgDEForm_DblClick();
         else if (watched == imgCorrespondence) imgCorrespondence_DblClick();

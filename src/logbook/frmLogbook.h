@@ -22,6 +22,8 @@ class QWidget;
 
 namespace brv {
 
+enum class OdsSendKind;
+
 class FlexGrid;
 struct LogbookEntry;
 
@@ -39,14 +41,6 @@ public:
     // Whether a logbook entry window is open (the launcher opens one at a time).
     static bool isOpen();
 
-    // The limousine-dispatch interface, when it is built: whether a category is its category,
-    // and the transmission of a cancellation (true) or reinstatement (false), true when it
-    // went through. Unset, Cancel acts as for any category.
-    struct LimousineHook {
-        std::function<bool(qint32 logTypeId)> handles;
-        std::function<bool(frmLogbook& window, bool cancel)> transmit;
-    };
-    static void setLimousineHook(LimousineHook hook);
 
     // ---- Front page --------------------------------------------------------------------
     QLineEdit *txtLastName, *txtFirstName, *txtRoomNumber, *txtGuestID, *txtReferTime;
@@ -127,6 +121,7 @@ public:
     bool DataChanged = false, DEDataChanged = false;
     bool hasUnsavedChanges() const { return DataChanged || DEDataChanged; }
     bool KeepDEPanelOpen = false, SaveClickDone = false, SaveBusy = false, IgnoreCancelClick = false;
+    bool LastSaveStored = false; // the last Save stored the entry, or wrote the panel's rows
     bool InProgressFlag = false; // the panel re-edits the rows of the entry's text
     bool StepBusy = false;       // a step to another entry of the list runs
     bool PrintBusy = false, EmailBusy = false, SpellBusy = false;
@@ -207,6 +202,11 @@ public:
     // A label's caption or a text box's text dropped on a date box replaces its text.
     void txtSelect_Drop(int index, QWidget* source);
     void OfferOTCancel();
+    // The limousine dispatch: the booking of the dispatch icon, and the exchange of the entry
+    // with the dispatch program (a booking, or the Cancel box ticked or cleared); true when the
+    // dispatch's confirmation was written into the entry.
+    void imgODS_DblClick();
+    bool TransmitToODS(OdsSendKind kind);
 
     // Stepping through the opener's list: 0 the next entry, 1 the previous one.
     void imgNext_DblClick(int index);

@@ -4,6 +4,7 @@
 #include "app/AppState.h"
 #include "interfaces/OdsExchange.h"
 #include "platform/SystemInfo.h"
+#include "security/SecuritySeed.h"
 #include "support/DeskFixture.h"
 
 #include <QDir>
@@ -33,6 +34,7 @@ protected:
     QTemporaryDir root;
     QString programFolder, dataFolder;
     QStringList windowSteps;
+    qint32 concierge = 0;
     ProgramIdentity savedProgram = SystemInfo::program();
 
     void SetUp() override {
@@ -52,6 +54,10 @@ protected:
         App().UserDataFolder = dataFolder;
         ui->runProgramsForReal = true;
 
+        setSetting(setting::PropertyID, "77");
+        concierge = test::SecuritySeed(conn).member("Anna Berg", "AB");
+        execute("UPDATE Concierge SET EmailAddress = 'anna@hotel.test', Telephone = '555-0100' WHERE ConciergeID = ?",
+                {concierge});
         execute("INSERT INTO OdsLimoBillCodes (ID, OdsCode, Description) VALUES (1, '9001', 'House')");
         const QStringList shorts{"pickup", "bcode", "odsconf"}, labels{"Pickup:", "Billing:", "Confirmation:"};
         for (int i = 0; i < shorts.size(); ++i) {
@@ -71,7 +77,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(m);
     }
-    static OdsEntry entry() {
+    OdsEntry entry() const {
         OdsEntry e;
         e.firstName = "Zoë";
         e.lastName = "Smith";
@@ -79,8 +85,8 @@ protected:
         e.refDateText = "14/12/2026";
         e.refDate = QDate(2026, 12, 14);
         e.logId = "5031";
-        e.propertyId = "77";
         e.userName = "Anna Berg";
+        e.conciergeId = concierge;
         e.labels[0] = "Pickup:";
         e.values[0] = "Main door";
         e.labels[1] = "Billing:";
@@ -106,7 +112,7 @@ TEST_F(OdsTransmitTest, TheProgramGetsTheRequestAndItsNumberComesBack) {
     QFile request(programFolder + "/request.txt");
     ASSERT_TRUE(request.open(QIODevice::ReadOnly));
     EXPECT_EQ(request.readAll(), QByteArray("fname:Zo\xEB\r\nlname:Smith\r\nroom:1207\r\nrefdate:12/14/2026\r\nlogid:5031\r\n"
-                                            "propid:77\r\nconcname:Anna Berg\r\nconcdesk:\r\nconcemail:\r\nconcphone:\r\n"
+                                            "propid:77\r\nconcname:Anna Berg\r\nconcdesk:\r\nconcemail:anna@hotel.test\r\nconcphone:555-0100\r\n"
                                             "pickup:Main door\r\nbcode:9001\r\nodsconf:\r\nrestype:new\r\n"));
     EXPECT_EQ(QFile::permissions(dataFolder + "OdsIN.txt") & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
     ASSERT_EQ(ui->messages.size(), 1u);

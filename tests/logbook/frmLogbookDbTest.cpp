@@ -11,6 +11,7 @@
 #include "common/frmCalendar.h"
 #include "contacts/ContactSeed.h"
 #include "logbook/EntryWindowReads.h"
+#include "logbook/LimousineDispatch.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
@@ -826,11 +827,16 @@ TEST_F(LogbookWindowTest, CategoryChangeIsAskedAndTheDailyLimitNoticedOnce) {
 TEST_F(LogbookWindowTest, StatusBoxRulesAndTheLimousineHook) {
     int transmissions = 0;
     bool transmitOk = true;
-    frmLogbook::setLimousineHook({[this](qint32 id) { return id == transport; },
-                                  [&](frmLogbook&, bool) {
-                                      ++transmissions;
-                                      return transmitOk;
-                                  }});
+    SetLimousineDispatch({[this](qint32 id) { return id == transport; },
+                          [&](const OdsEntry&, OdsSendKind, const std::function<void(bool)>&) {
+                              ++transmissions;
+                              OdsTransmission t;
+                              t.checked = true;
+                              t.done = transmitOk;
+                              t.confirmationRow = 0;
+                              t.confirmation = "4711";
+                              return t;
+                          }});
     // Loading and clearing a cancelled entry of the limousine category never calls the hook.
     LogbookEntry e;
     e.LastName = "Lind";
@@ -1281,8 +1287,10 @@ TEST_F(LogbookWindowTest, TheGuestBoxesTakeNoMoreThanTheirColumnsHold) {
 }
 
 TEST_F(LogbookWindowTest, TheCancelBoxsErrorBoxWritesItsSupportLine) {
-    frmLogbook::setLimousineHook({[this](qint32 id) { return id == transport; },
-                                  [](frmLogbook&, bool) -> bool { throw ProcError(5, "The dispatch did not answer."); }});
+    SetLimousineDispatch({[this](qint32 id) { return id == transport; },
+                          [](const OdsEntry&, OdsSendKind, const std::function<void(bool)>&) -> OdsTransmission {
+                              throw ProcError(5, "The dispatch did not answer.");
+                          }});
     LogbookEntry e;
     e.LastName = "Lind";
     e.EntryType = "Transport";
