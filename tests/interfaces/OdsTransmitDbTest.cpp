@@ -1,59 +1,31 @@
 // An exchange with the dispatch program, a stand-in script in a program folder of the test's
 // own: the request's bytes and protection, the window out of sight while it runs, and each kind
 // of answer (the entry's number, another entry's, no number, none at all, a stale one, no program).
-#include "app/AppState.h"
+#include "OdsStandIn.h"
 #include "interfaces/OdsExchange.h"
-#include "platform/SystemInfo.h"
 #include "security/SecuritySeed.h"
 #include "support/DeskFixture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <memory>
 
 using namespace brv;
 using namespace brv::test;
 
 namespace {
 
-// Copies the request beside itself and answers by the mode the test left there.
-const char* kStandIn = R"(#!/bin/sh
-dir=$(dirname "$0")
-cp "$1" "$dir/request.txt"
-answer="$(dirname "$1")/OdsRet.txt"
-logid=$(grep '^logid:' "$1" | cut -d: -f2 | tr -d '\r')
-case $(cat "$dir/mode") in
-  ok) printf 'logid:%s\r\nconf:884422\r\n' "$logid" > "$answer" ;;
-  other) printf 'logid:9\r\nconf:1\r\n' > "$answer" ;;
-  text) printf 'logid:%s\r\nconf:pending\r\n' "$logid" > "$answer" ;;
-esac
-)";
-
 class OdsTransmitTest : public DeskFixture {
 protected:
-    QTemporaryDir root;
+    std::unique_ptr<test::OdsStandIn> dispatch;
     QString programFolder, dataFolder;
     QStringList windowSteps;
     qint32 concierge = 0;
-    ProgramIdentity savedProgram = SystemInfo::program();
 
     void SetUp() override {
         DeskFixture::SetUp();
-        programFolder = root.path() + "/program";
-        dataFolder = root.path() + "/my data/";  // a blank in the path
-        QDir().mkpath(programFolder);
-        QDir().mkpath(dataFolder);
-        QFile script(programFolder + "/OdsLimo.exe");
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(kStandIn);
-        script.close();
-        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        ProgramIdentity p = savedProgram;
-        p.folder = programFolder;
-        SystemInfo::setProgram(p);
-        App().UserDataFolder = dataFolder;
-        ui->runProgramsForReal = true;
-
+        dispatch = std::make_unique<test::OdsStandIn>(*ui);
+        programFolder = dispatch->programFolder;
+        dataFolder = dispatch->dataFolder;
         setSetting(setting::PropertyID, "77");
         concierge = test::SecuritySeed(conn).member("Anna Berg", "AB");
         execute("UPDATE Concierge SET EmailAddress = 'anna@hotel.test', Telephone = '555-0100' WHERE ConciergeID = ?",
@@ -68,15 +40,11 @@ protected:
         }
     }
     void TearDown() override {
-        SystemInfo::setProgram(savedProgram);
+        dispatch.reset();
         DeskFixture::TearDown();
     }
 
-    void mode(const QByteArray& m) {
-        QFile f(programFolder + "/mode");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(m);
-    }
+    void mode(const QByteArray& m) { dispatch->mode(m); }
     OdsEntry entry() const {
         OdsEntry e;
         e.firstName = "Zoë";
@@ -109,9 +77,7 @@ TEST_F(OdsTransmitTest, TheProgramGetsTheRequestAndItsNumberComesBack) {
     ASSERT_EQ(ui->programs.size(), 1u);
     EXPECT_EQ(ui->programs[0].arguments, QStringList({dataFolder + "OdsIN.txt"}));
 
-    QFile request(programFolder + "/request.txt");
-    ASSERT_TRUE(request.open(QIODevice::ReadOnly));
-    EXPECT_EQ(request.readAll(), QByteArray("fname:Zo\xEB\r\nlname:Smith\r\nroom:1207\r\nrefdate:12/14/2026\r\nlogid:5031\r\n"
+    EXPECT_EQ(dispatch->request(), QByteArray("fname:Zo\xEB\r\nlname:Smith\r\nroom:1207\r\nrefdate:12/14/2026\r\nlogid:5031\r\n"
                                             "propid:77\r\nconcname:Anna Berg\r\nconcdesk:\r\nconcemail:anna@hotel.test\r\nconcphone:555-0100\r\n"
                                             "pickup:Main door\r\nbcode:9001\r\nodsconf:\r\nrestype:new\r\n"));
     EXPECT_EQ(QFile::permissions(dataFolder + "OdsIN.txt") & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);

@@ -1,0 +1,117 @@
+// A limousine entry and the dispatch program (the stand-in): the dispatch icon only for the
+// dispatch's category while the program is there, a booking that stores the confirmation and
+// completes the entry, a save that fails sending nothing, and the Cancel box's cancellation.
+#include "OdsStandIn.h"
+#include "app/OptionKeys.h"
+#include "app/SettingKeys.h"
+#include "common/frmCalendar.h"
+#include "logbook/DataEntryPanelUi.h"
+#include "logbook/EntryWindowFixture.h"
+#include "logbook/frmLogbook.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <memory>
+
+using namespace brv;
+
+namespace {
+
+class OdsEntryTest : public test::EntryWindowFixture {
+protected:
+    std::unique_ptr<test::OdsStandIn> dispatch;
+    qint32 limo = 0;
+
+    void SetUp() override {
+        EntryWindowFixture::SetUp();
+        dispatch = std::make_unique<test::OdsStandIn>(*ui);
+        setSetting(setting::PropertyID, "77");
+        test::LogbookSeed seed(conn);
+        limo = seed.category("Limo");
+        execute("INSERT INTO OdsLimoBillCodes (ID, OdsCode, Description) VALUES (1, '9001', 'House')");
+        const QStringList shorts{"pickup", "bcode", "odsconf"}, labels{"Pickup:", "Billing:", "Confirmation:"};
+        for (int i = 0; i < shorts.size(); ++i) {
+            const qint32 design = seed.designField(limo, labels[i], {{"SequenceNo", i}});
+            execute("INSERT INTO OdsLimoMapping (ID, OdsElement, OdsElementShort, BvElementID, LogbookCategoryID, Required) "
+                    "VALUES (?, ?, ?, ?, ?, ?)",
+                    {i + 1, labels[i], shorts[i], design, limo, i < 2});
+        }
+    }
+    void TearDown() override {
+        dispatch.reset();
+        EntryWindowFixture::TearDown();
+    }
+
+    std::unique_ptr<frmLogbook> entry(const QString& category = "Limo") {
+        auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+        w->txtLastName->setText("Lind");
+        w->txtFirstName->setText("Ada");
+        w->txtRoomNumber->setText("1207");
+        w->txtSelect[0]->setText(ShortDateText(QDate(2026, 12, 20)));
+        w->cboTypes->setCurrentIndex(w->cboTypes->findText(category));
+        w->cboTypes_Click();
+        w->imgShowForm_Click();
+        w->txtTextBox[0]->setNote("Main door");
+        w->txtTextBox[1]->setNote("1");
+        return w;
+    }
+    QString column(qint32 id, const QString& name) {
+        return scalar("SELECT " + name + " FROM LogBook WHERE LogID = ?", {id}).toString();
+    }
+};
+
+TEST_F(OdsEntryTest, TheIconIsOfferedForTheDispatchCategoryWhileItsProgramIsThere) {
+    auto dining = entry("Dining");
+    EXPECT_TRUE(dining->imgODS->isHidden());
+    auto w = entry();
+    EXPECT_FALSE(w->imgODS->isHidden());
+    QFile::remove(dispatch->programFolder + "/OdsLimo.exe");
+    auto without = entry();
+    EXPECT_TRUE(without->imgODS->isHidden());
+}
+
+TEST_F(OdsEntryTest, ABookingStoresTheConfirmationAndCompletesTheEntry) {
+    dispatch->mode("ok");
+    auto w = entry();
+    w->show();
+    w->imgODS_DblClick();
+    const qint32 id = w->lblLogBookID->text().toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(dispatch->request().contains("logid:" + QByteArray::number(id) + "\r\n"));
+    EXPECT_TRUE(dispatch->request().endsWith("odsconf:\r\nrestype:new\r\n"));
+    EXPECT_TRUE(w->isVisible()) << "shown again after the program";
+    EXPECT_EQ(ui->messages.back().title, "Reservation Complete") << ui->texts().join("|").toStdString();
+    EXPECT_EQ(column(id, "Complete").toInt(), 1);
+    EXPECT_TRUE(column(id, "NoteField").contains("Confirmation: 884422"));
+
+    // Ticking Cancel sends the cancellation of the confirmed booking, and the entry is stored cancelled.
+    w->chkCancelled->click();
+    EXPECT_TRUE(dispatch->request().contains("odsconf:884422\r\n"));
+    EXPECT_TRUE(dispatch->request().endsWith("restype:cancel\r\n"));
+    EXPECT_EQ(column(id, "Cancelled").toInt(), 1);
+}
+
+TEST_F(OdsEntryTest, NothingIsSentWhenTheSaveFailsOrTheDispatchRefuses) {
+    dispatch->mode("ok");
+    auto w = entry();
+    setOption(opt::UseGuestIDMand, true);  // the entry has no guest ID: it cannot be saved
+    w->imgODS_DblClick();
+    EXPECT_TRUE(ui->programs.empty());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogBook").toInt(), 0);
+
+    // An answer for another entry: the Cancel box goes back and nothing is stored cancelled.
+    setOption(opt::UseGuestIDMand, false);
+    dispatch->mode("ok");
+    w->imgODS_DblClick();
+    const qint32 id = w->lblLogBookID->text().toInt();
+    dispatch->mode("other");
+    w->chkCancelled->click();
+    EXPECT_FALSE(w->chkCancelled->isChecked());
+    EXPECT_EQ(column(id, "Cancelled").toInt(), 0);
+}
+
+} // namespace
