@@ -37,6 +37,8 @@ struct LanguageSetting {
     X(HomePageURL, "HomePageURL", "") \
     X(QueryMasterUsers, "QueryMasterUsers", "SUPPORT") \
     X(PartnerConciergeHost, "PartnerConciergeHost", "") \
+    X(PartnerCAFile, "PartnerCAFile", "") \
+    X(OTResPhone, "OTResPhone", "") \
     X(OnHoldName, "OnHoldName", "On Hold") \
     X(ReferenceDateFormat, "ReferenceDateFormat", "") \
     X(ArrivalDateFormat, "ArrivalDateFormat", "") \
