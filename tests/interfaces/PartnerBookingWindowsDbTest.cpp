@@ -8,6 +8,7 @@
 #include "interfaces/frmOpenTable.h"
 #include "platform/FlexGrid.h"
 #include "requests/frmOTCancel.h"
+#include "security/frmCCQuery.h"
 #include "staff/StaffMaintenance.h"
 #include "support/Controls.h"
 
@@ -300,4 +301,33 @@ TEST_F(PartnerBookingWindowsTest, TheCancellationRunsOncePerShowingAndAlwaysOffe
     });
     EXPECT_EQ(OpenModal(win::frmOTCancel, nullptr, QString("5678")).value_or(-1), 1);
     EXPECT_EQ(site.requests().last()["target"].toString(), "/cs_cancel.asp?cid=15&rid=5678&hid=5&pid=29");
+}
+
+TEST_F(PartnerBookingWindowsTest, WithCardProtectionACardNumberIsAskedAboutBeforeItIsSent) {
+    configure();
+    App().Options.CardProtectionOn = true;
+    auto r = request("07:00 PM");
+    r->notes = "guarantee 4111111111111111";
+    frmOpenTable w(r);
+    ASSERT_TRUE(w.ready());
+    site.reply(200, test::PartnerOffers({"7,12/20/2026 7:00 PM,100"}));
+    w.cmdSearch_Click();
+    w.grdSchedule_Click(1, 5);
+    site.reply(200, test::PartnerConfirmation("R-78"));
+    QStringList asked;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* q = qobject_cast<frmCCQuery*>(d);
+        EXPECT_NE(q, nullptr);
+        if (!q) return 0;
+        asked << q->lblCaption[3]->text();
+        q->cmdResponse_Click(0); // take it out
+        return q->result();
+    });
+    w.cmdSave_Click();
+    EXPECT_EQ(asked, QStringList{"NOTES"});
+    ASSERT_TRUE(r->booking);
+    const QString body = site.requests().last()["body"].toString();
+    EXPECT_FALSE(body.contains("4111111111111111")) << body.toStdString();
+    EXPECT_TRUE(body.contains("Notes=guarantee")) << body.toStdString();
+    EXPECT_FALSE(r->booking->notes.contains("4111111111111111"));
 }
