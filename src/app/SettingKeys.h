@@ -37,6 +37,7 @@ struct LanguageSetting {
     X(HomePageURL, "HomePageURL", "") \
     X(QueryMasterUsers, "QueryMasterUsers", "SUPPORT") \
     X(PartnerConciergeHost, "PartnerConciergeHost", "") \
+    X(PartnerCAFile, "PartnerCAFile", "") \
     /* the telephone a restaurant booking gives when the guest has none */ \
     X(OTResPhone, "OTResPhone", "") \
     X(OnHoldName, "OnHoldName", "On Hold") \

@@ -217,6 +217,14 @@ qint32 GetContactCount(qint32 languageId) {
     }
 }
 
+qint32 GetOpenTableID(qint32 contactId) {
+    try {
+        return ContactsConnection().scalar("SELECT OTRestaurantID FROM Contact WHERE ContactID = ?", {contactId}).toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 QString GetContactName(qint32 contactId) {
     try {
         const auto row = ContactsConnection().selectOne("SELECT ContactName FROM Contact WHERE ContactID = ?", {contactId});

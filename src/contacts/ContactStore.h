@@ -75,6 +75,9 @@ std::optional<ContactSummary> GetTheContactD(qint32 contactId);
 qint32 GetContactCount(qint32 languageId);
 // The contact's name; "" when there is none or on any error.
 QString GetContactName(qint32 contactId);
+// The contact's restaurant ID at the booking partner; 0 when it has none, when there is no
+// such contact or on any error (nothing shown).
+qint32 GetOpenTableID(qint32 contactId);
 // The file name of the contact's picture; "" when there is none or on any error.
 QString GetGraphicFile(qint32 contactId);
 

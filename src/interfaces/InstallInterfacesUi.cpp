@@ -2,8 +2,12 @@
 
 #include "interfaces/OdsExchange.h"
 #include "interfaces/frmInterfaceOpt.h"
+#include "interfaces/frmOTCancel.h"
 #include "interfaces/frmOdsCodes.h"
+#include "interfaces/frmOpenTable.h"
 #include "requests/frmInterfaceOpt.h"
+#include "requests/frmOTCancel.h"
+#include "requests/frmOpenTable.h"
 
 #include <QFileInfo>
 
@@ -22,6 +26,15 @@ void InstallInterfaces() {
                           [](const OdsEntry& entry, OdsSendKind kind, const std::function<void(bool)>& showWindow) {
                               return TransmitToODS(entry, kind, showWindow);
                           }});
+    // The booking window opens only with a partner client; without one the user has been
+    // told why, and nothing opens.
+    RegisterWindow(win::frmOpenTable, [](QWidget* owner, const std::shared_ptr<OpenTableRequest>& r) -> QWidget* {
+        auto* window = new frmOpenTable(r, owner);
+        if (window->ready()) return window;
+        delete window;
+        return nullptr;
+    });
+    RegisterWindow(win::frmOTCancel, [](QWidget* owner, const QString& number) { return new frmOTCancel(number, owner); });
 }
 
 } // namespace brv

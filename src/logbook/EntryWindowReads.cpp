@@ -34,17 +34,6 @@ qint32 GetLogCorrespondenceID(const QString& categoryName) {
     }
 }
 
-qint32 GetOpenTableID(qint32 contactId) {
-    db::Connection* c = withTable(QStringLiteral("Contact"));
-    if (!c || contactId <= 0) return 0;
-    try {
-        if (!c->columnExists(QStringLiteral("Contact"), QStringLiteral("OTRestaurantID"))) return 0;
-        return c->scalar(QStringLiteral("SELECT OTRestaurantID FROM Contact WHERE ContactID = ?"), {contactId}).toInt();
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 qint32 GetConciergeWebIF() {
     db::Connection* c = withTable(QStringLiteral("IFParameter"));
     if (!c) return 0;

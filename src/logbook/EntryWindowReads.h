@@ -66,8 +66,6 @@ const DataEntryDesignReads& DesignReads();
 qint32 GetLogCorrespondenceID(const QString& categoryName);
 
 
-// The contact's restaurant ID at the booking partner; 0 when none.
-qint32 GetOpenTableID(qint32 contactId);
 // The staff member under whom the web interface creates entries; 0 when none.
 qint32 GetConciergeWebIF();
 // The guest profile's home e-mail address, read by the profiles area once it registered its

@@ -268,7 +268,8 @@ void frmLogbook::connectHandlers() {
     for (QToolButton* b : imgNext) b->installEventFilter(this);
     for (QToolButton* b : imgPrint) b->installEventFilter(this);
     for (QToolButton* b : imgEmail) b->installEventFilter(this);
-    for (QToolButton* b : {imgMap, imgLogo, imgReminder, imgDEForm, imgCorrespondence, imgODS}) b->installEventFilter(this);
+    for (QToolButton* b : {imgMap, imgLogo, imgReminder, imgDEForm, imgCorrespondence, imgODS, imgOpenTable, imgOTEntry})
+        b->installEventFilter(this);
     connect(cmdDocLink, &QPushButton::clicked, this, &frmLogbook::cmdDocLink_Click);
     connect(grdDocument, &FlexGrid::doubleClicked, this, &frmLogbook::grdDocument_DblClick);
     connect(cmdOther, &QPushButton::clicked, this, &frmLogbook::cmdOther_Click);
@@ -1914,12 +1915,15 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (type == QEvent::MouseButtonDblClick && (watched == imgMap || watched == imgLogo || watched == imgReminder ||
-                                                watched == imgDEForm || watched == imgCorrespondence || watched == imgODS)) {
+                                                watched == imgDEForm || watched == imgCorrespondence || watched == imgODS ||
+                                                watched == imgOpenTable || watched == imgOTEntry)) {
         if (watched == imgMap) imgMap_DblClick();
         else if (watched == imgODS) imgODS_DblClick();
         else if (watched == imgReminder) imgReminder_DblClick();
         else if (watched == imgDEForm) imgDEForm_DblClick();
         else if (watched == imgCorrespondence) imgCorrespondence_DblClick();
+        else if (watched == imgOpenTable) imgOpenTable_DblClick();
+        else if (watched == imgOTEntry) imgOTEntry_DblClick();
         else imgLogo_DblClick();
         return true;
     }

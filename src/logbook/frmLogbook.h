@@ -207,6 +207,10 @@ public:
     // dispatch's confirmation was written into the entry.
     void imgODS_DblClick();
     bool TransmitToODS(OdsSendKind kind);
+    // The restaurant booking of the entry at the partner, and its release after the booking
+    // was changed with the partner by other means.
+    void imgOpenTable_DblClick();
+    void imgOTEntry_DblClick();
 
     // Stepping through the opener's list: 0 the next entry, 1 the previous one.
     void imgNext_DblClick(int index);
@@ -334,6 +338,7 @@ private:
     bool mayUsePane(int position, const QString& refusal) const;
     void startPaneDrag(const QString& text);
     void closeWindow();
+    bool mayBookTable();
 };
 
 } // namespace brv

@@ -10,6 +10,7 @@
 #include "app/UserState.h"
 #include "common/frmInputBox.h"
 #include "common/modCommon.h"
+#include "contacts/ContactStore.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LogbookArchive.h"
 #include "logbook/LogbookEntries.h"

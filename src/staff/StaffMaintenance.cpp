@@ -4,6 +4,7 @@
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"
+#include "app/UserState.h"
 #include "platform/Db.h"
 #include "platform/Vb.h"
 #include "staff/StaffHooks.h"
@@ -79,6 +80,19 @@ qint32 GetNextOTConciergeID() {
         return row->int32("OTConciergeID");
     } catch (const std::exception&) {
         return 9999;
+    }
+}
+
+qint32 GetOpenTableConciergeID(const UserState& user) {
+    try {
+        const auto row = RequireMainConnection().selectOne("SELECT OTConciergeID FROM Concierge WHERE Initials = ?",
+                                                           {user.CurrentInitials});
+        if (!row) throw ProcError(3021, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+        // No ID recorded is the same as none.
+        return row->isNull("OTConciergeID") ? 0 : row->int32("OTConciergeID");
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetOpenTableConciergeID"), QStringLiteral("modDatabase"), asProcError(e));
+        return 0;
     }
 }
 

@@ -14,6 +14,8 @@
 
 namespace brv {
 
+struct UserState;
+
 // The two built-in support accounts' names, which no member may take (any letter case).
 bool IsReservedStaffName(const QString& name);
 
@@ -31,6 +33,10 @@ std::optional<bool> LogonNameInUse(qint32 conciergeId, const QString& logonName)
 // and stored in one statement so that two workstations never draw the same number; 9999
 // without a message when there is no counter or the statement fails.
 qint32 GetNextOTConciergeID();
+
+// The user's concierge ID at the restaurant-booking partner (by the user's initials); 0 when
+// none is recorded, and 0 after the error box when the user's row cannot be read.
+qint32 GetOpenTableConciergeID(const UserState& user);
 
 // Saves a loaded member in one transaction: the row (UpdateConcierge), then, when the name
 // differs from the stored one, the messages addressed to the stored name follow the new name

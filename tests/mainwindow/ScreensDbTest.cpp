@@ -34,6 +34,8 @@
 #include "requests/frmGroupLog.h"
 #include "requests/frmGroupsD.h"
 #include "requests/frmInterfaceOpt.h"
+#include "requests/frmOTCancel.h"
+#include "requests/frmOpenTable.h"
 #include "requests/frmProfileEdit.h"
 #include "requests/frmQuickViewer.h"
 #include "requests/frmReservation.h"
@@ -215,7 +217,22 @@ TEST_F(ScreensTest, EveryRegisteredWindow) {
     test::LogbookSeed(conn).formLine(formId, {{"SequenceNo", 1}, {"LabelText", "Car:"}});
     formEntry.lastName = "Smith";
     formEntry.note = "Car: Sedan\r\n";
+    // The restaurant booking window opens only with the partner set up; a port that refuses
+    // keeps the cancellation window's request short.
+    setSetting(setting::PartnerConciergeHost, "http://127.0.0.1:9");
+    setOption(opt::OTHotelID, 5.0);
+    setOption(opt::OTPartnerID, 29);
+    setOption(opt::OTAreaID, 4.0);
+    conn->execute("UPDATE Concierge SET OTConciergeID = 15 WHERE Initials = 'AA'");
+    auto booking = std::make_shared<OpenTableRequest>();
+    booking->firstName = "Ada";
+    booking->lastName = "Lind";
+    booking->referenceDate = "12/20/2026";
+    booking->time = "07:30 PM";
+    booking->notes = "A quiet table by the window, please";
     const std::map<QString, QVariant> requests = {
+        {win::frmOpenTable, QVariant::fromValue(booking)},
+        {win::frmOTCancel, QString("1234")},
         {win::frmDEForm, QVariant::fromValue(formEntry)},
         {win::frmContactDoc, QVariant::fromValue(ContactDocRequest{"C", 1, "Acme Limousines"})},
         {win::frmEditMsgCtr, page},

@@ -1,0 +1,67 @@
+#include "interfaces/OTSettings.h"
+
+#include "app/ErrorBoxes.h"
+#include "app/OptionKeys.h"
+#include "app/Options.h"
+#include "app/SettingKeys.h"
+#include "app/Settings.h"
+#include "app/UserState.h"
+#include "contacts/ContactsConnection.h"
+#include "platform/UiService.h"
+#include "staff/StaffMaintenance.h"
+
+namespace brv {
+
+namespace {
+
+const QString kModule = QStringLiteral("modDatabase");
+
+} // namespace
+
+std::shared_ptr<OTService> GetOpenTableService(const UserState& user) {
+    const QString host = GetSetting(setting::PartnerConciergeHost).trimmed();
+    const qint32 concierge = GetOpenTableConciergeID(user);
+    const auto hotel = qint32(GetOption(opt::OTHotelID));
+    const qint32 partner = GetOption(opt::OTPartnerID);
+    const auto area = qint32(GetOption(opt::OTAreaID));
+    if (host.isEmpty() || hotel == 0 || partner == 0 || area == 0) {
+        Ui().msgBox(QStringLiteral("Missing one or more OpenTable configuration elements. Please use the Configuration "
+                                   "Options panel and ensure all elements have a value."));
+        return nullptr;
+    }
+    if (concierge == 0) {
+        Ui().msgBox(QStringLiteral("Missing Open Table ID for logged in user. Please use the Concierge Staff panel to "
+                                   "set the proper value."));
+        return nullptr;
+    }
+    auto service = std::make_shared<OTService>();
+    service->Initialize(host, concierge, hotel, partner, area, GetSetting(setting::PartnerCAFile).trimmed());
+    return service;
+}
+
+std::vector<OTRestaurant> GetOpenTables() {
+    std::vector<OTRestaurant> restaurants;
+    try {
+        const QString fallbackHost = GetSetting(setting::PartnerConciergeHost);
+        const auto rows = ContactsConnection().select(
+            "SELECT ContactID, ContactName, OTRestaurantID, OTCuisine, OTNeighborhood, OTPrice, OTHost FROM Contact "
+            "WHERE OTRestaurantID > 0 ORDER BY ContactName, ContactID");
+        for (const auto& row : rows) {
+            // A column without a value reads as an empty text.
+            OTRestaurant r;
+            r.ContactID = row.int32("ContactID");
+            r.OTRestaurantID = row.int32("OTRestaurantID");
+            r.Contact = row.text("ContactName");
+            r.OTCuisine = row.text("OTCuisine");
+            r.OTNeighborhood = row.text("OTNeighborhood");
+            r.OTPrice = row.text("OTPrice");
+            r.OTHost = row.text("OTHost").trimmed().isEmpty() ? fallbackHost : row.text("OTHost");
+            restaurants.push_back(r);
+        }
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("GetOpenTables"), kModule, asProcError(e));
+    }
+    return restaurants;
+}
+
+} // namespace brv

@@ -1,0 +1,373 @@
+#include "interfaces/frmOpenTable.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/SettingKeys.h"
+#include "app/Settings.h"
+#include "app/UserState.h"
+#include "common/DeskPictures.h"
+#include "common/frmCalendar.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
+#include "platform/UiService.h"
+#include "security/CardScreeningUi.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace brv {
+
+namespace {
+
+template <typename W>
+W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+constexpr int kTimeColumn = 4; // "Earlier"; "Exact" and "Later" follow
+
+} // namespace
+
+frmOpenTable::frmOpenTable(std::shared_ptr<OpenTableRequest> request, QWidget* parent)
+    : QDialog(parent), m_request(request ? std::move(request) : std::make_shared<OpenTableRequest>()) {
+    setObjectName(QStringLiteral("frmOpenTable"));
+    buildWindow();
+    Form_Load();
+}
+
+void frmOpenTable::buildWindow() {
+    lblHeading = named(new QLabel(QStringLiteral("Open Table Reservation Availability Checker"), this), "lblHeading");
+    QFont heading = lblHeading->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.25);
+    lblHeading->setFont(heading);
+    cboRestaurant = named(new QComboBox(this), "cboRestaurant");
+    cboRestaurant->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboRestaurant->setMinimumContentsLength(24);
+    imgClear = named(new QToolButton(this), "imgClear");
+    ShowPicture(imgClear, Picture::Clear, QStringLiteral("DoubleClick to search every restaurant"));
+    imgClear->installEventFilter(this);
+    cboPartySize = named(new QComboBox(this), "cboPartySize");
+    txtSelect = named(new QLineEdit(this), "txtSelect(0)");
+    InstallDateStepKeys(txtSelect);
+    picDropDown = named(new QToolButton(this), "picDropDown(0)");
+    picDropDown->setArrowType(Qt::DownArrow);
+    for (int i = 0; i < 3; ++i) cboTime[size_t(i)] = named(new QComboBox(this), QStringLiteral("cboTime(%1)").arg(i));
+    for (const char* hour : {"12", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11"})
+        cboTime[0]->addItem(QString::fromLatin1(hour));
+    cboTime[1]->addItems({"00", "15", "30", "45"});
+    cboTime[2]->addItems({"AM", "PM"});
+    lblStartTime = named(new QLabel(QStringLiteral("12:00 AM"), this), "lblStartTime");
+    txtPhone = named(new QLineEdit(this), "txtPhone");
+    txtNotes = named(new QLineEdit(this), "txtNotes");
+    grdSchedule = named(new FlexGrid(this), "grdSchedule");
+    cmdSearch = named(new QPushButton(QStringLiteral("&Search"), this), "cmdSearch");
+    cmdSave = named(new QPushButton(QStringLiteral("&Book Reservation"), this), "cmdSave");
+    cmdExit = named(new QPushButton(QStringLiteral("&Close"), this), "cmdExit");
+    stsStatus = named(new QStatusBar(this), "stsStatus");
+    stsStatus->setSizeGripEnabled(false);
+
+    auto* form = new QGridLayout;
+    auto label = [this](const char* text) { return new QLabel(QString::fromLatin1(text), this); };
+    auto* restaurant = new QHBoxLayout;
+    restaurant->addWidget(cboRestaurant, 1);
+    restaurant->addWidget(imgClear);
+    auto* date = new QHBoxLayout;
+    date->addWidget(txtSelect, 1);
+    date->addWidget(picDropDown);
+    auto* time = new QHBoxLayout;
+    for (QComboBox* box : cboTime) time->addWidget(box);
+    time->addWidget(lblStartTime);
+    time->addStretch();
+    form->addWidget(label("Restaurant:"), 0, 0);
+    form->addLayout(restaurant, 0, 1);
+    form->addWidget(label("Number in Party:"), 1, 0);
+    form->addWidget(cboPartySize, 1, 1, Qt::AlignLeft);
+    form->addWidget(label("Reservation Date:"), 2, 0);
+    form->addLayout(date, 2, 1, Qt::AlignLeft);
+    form->addWidget(label("Request Time:"), 3, 0);
+    form->addLayout(time, 3, 1);
+    form->addWidget(label("Phone:"), 0, 2);
+    form->addWidget(txtPhone, 0, 3);
+    form->addWidget(label("Special Instructions:"), 1, 2);
+    form->addWidget(txtNotes, 1, 3, 3, 1, Qt::AlignTop);
+    form->setColumnStretch(1, 1);
+    form->setColumnStretch(3, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {cmdSearch, cmdSave, cmdExit}) buttons->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblHeading, 0, Qt::AlignHCenter);
+    layout->addLayout(form);
+    layout->addWidget(grdSchedule, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(stsStatus);
+    resize(900, 560);
+
+    for (QComboBox* box : cboTime) connect(box, qOverload<int>(&QComboBox::activated), this, &frmOpenTable::cboTime_Click);
+    connect(picDropDown, &QToolButton::clicked, this, &frmOpenTable::picDropDown_Click);
+    connect(cmdSearch, &QPushButton::clicked, this, &frmOpenTable::cmdSearch_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmOpenTable::cmdSave_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmOpenTable::cmdExit_Click);
+    connect(grdSchedule, &FlexGrid::clicked, this,
+            [this] { grdSchedule_Click(grdSchedule->mouseRow(), grdSchedule->mouseCol()); });
+}
+
+void frmOpenTable::Form_Load() {
+    const OpenTableRequest& r = *m_request;
+    cmdSave->setEnabled(false);
+    txtSelect->setText(r.referenceDate);
+    InitScheduleGrid();
+    for (const OTRestaurant& restaurant : GetOpenTables()) AddContact(restaurant);
+    service = GetOpenTableService(App().User);
+    if (!service) return;
+    service->StatusChanged = [this](const QString& status) { stsStatus->showMessage(status); };
+
+    cboRestaurant->setCurrentIndex(r.restaurant ? cboRestaurant->findText(*r.restaurant, Qt::MatchExactly | Qt::MatchCaseSensitive)
+                                                : -1);
+    for (int n = 1; n <= 20; ++n) cboPartySize->addItem(QString::number(n));
+    cboPartySize->setCurrentIndex(1);
+    if (r.partySize) {
+        const int n = r.partySize->trimmed().toInt();
+        if (n >= 1 && n <= 20) cboPartySize->setCurrentIndex(n - 1);
+    }
+    txtPhone->setText(r.phone.value_or(QString()));
+    if (txtPhone->text().trimmed().isEmpty()) txtPhone->setText(GetSetting(setting::OTResPhone));
+    txtNotes->setText(r.notes.value_or(QString()));
+    if (r.time) presetTime(*r.time);
+    setWindowTitle(QStringLiteral("Open Table Reservations - ") + App().User.CurrentConcierge + QStringLiteral(" - ") +
+                   QLocale::system().toString(Clock::today(), QLocale::LongFormat));
+}
+
+// The entry's time ("07:30 PM") chooses the nearest quarter not before it within its hour; a
+// time past a quarter to the hour asks for the full hour itself.
+void frmOpenTable::presetTime(const QString& time) {
+    bool ok = false;
+    const int hour = time.mid(0, 2).toInt(&ok);
+    if (ok && hour >= 1 && hour <= 12) cboTime[0]->setCurrentIndex(hour == 12 ? 0 : hour);
+    const int minutes = time.mid(3, 2).toInt(&ok);
+    if (ok && minutes >= 0 && minutes <= 59)
+        cboTime[1]->setCurrentIndex(minutes == 0 || minutes > 45 ? 0 : (minutes + 14) / 15);
+    cboTime[2]->setCurrentIndex(time.mid(6, 2) == QLatin1String("AM") ? 0 : 1);
+    cboTime_Click();
+}
+
+void frmOpenTable::InitScheduleGrid() {
+    grdSchedule->setRows(1);
+    grdSchedule->setFixedRows(1);
+    grdSchedule->setFixedCols(0);
+    grdSchedule->setCols(9);
+    const struct {
+        const char* heading;
+        int width;
+    } columns[] = {{"Restaurant Name", 2730}, {"Neighborhood", 2100}, {"Cuisine", 1350}, {"Price", 1050}, {"Earlier", 1050},
+                   {"Exact", 1050},           {"Later", 1050},        {"", 255},         {"", 0}};
+    for (int c = 0; c < 9; ++c) {
+        grdSchedule->setTextMatrix(0, c, QString::fromLatin1(columns[c].heading));
+        grdSchedule->setColWidth(c, columns[c].width);
+        grdSchedule->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    grdSchedule->setHighLight(true);
+}
+
+void frmOpenTable::AddContact(const OTRestaurant& restaurant) {
+    if (Restaurants.empty()) cboRestaurant->clear();
+    Restaurants.push_back(restaurant);
+    cboRestaurant->addItem(restaurant.Contact, int(Restaurants.size() - 1));
+}
+
+OTRestaurant frmOpenTable::FindOTRestaurant(qint32 restaurantID) const {
+    for (const OTRestaurant& r : Restaurants)
+        if (r.OTRestaurantID == restaurantID) return r;
+    OTRestaurant stranger;
+    stranger.OTRestaurantID = restaurantID;
+    stranger.Contact = QStringLiteral("OpenTable #") + QString::number(restaurantID);
+    return stranger;
+}
+
+void frmOpenTable::cboTime_Click() {
+    lblStartTime->setText(cboTime[0]->currentText() + QLatin1Char(':') + cboTime[1]->currentText() + QLatin1Char(' ') +
+                          cboTime[2]->currentText());
+}
+
+void frmOpenTable::setRequestRunning(bool running) {
+    if (running) {
+        m_saveWasEnabled = cmdSave->isEnabled();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+    cmdSearch->setEnabled(!running);
+    cmdExit->setEnabled(!running);
+    cmdSave->setEnabled(!running && m_saveWasEnabled);
+}
+
+void frmOpenTable::cmdSearch_Click() {
+    if (busy()) return;
+    App().LastActivityTime = Clock::now();
+    if (txtSelect->text().trimmed().isEmpty()) {
+        Ui().msgBox(QStringLiteral("Please select the Reservation date.  Thank you."));
+        txtSelect->setFocus();
+        return;
+    }
+    SearchResults.clear();
+    m_rowResults.clear();
+    cmdSave->setEnabled(false);
+    const auto partySize = qint16(cboPartySize->currentText().toInt());
+    const QString date = txtSelect->text();
+    const QString time = lblStartTime->text();
+    const int chosen = cboRestaurant->currentIndex();
+    grdSchedule->setRows(1);
+    setRequestRunning(true);
+    if (chosen >= 0) {
+        const OTRestaurant& r = Restaurants[size_t(cboRestaurant->itemData(chosen).toInt())];
+        SearchResults = service->SingleSearch(r.OTRestaurantID, date, time, partySize);
+    } else {
+        SearchResults = service->MultiSearch(date, time, partySize);
+    }
+    setRequestRunning(false);
+    const QColor grey = palette().color(QPalette::Disabled, QPalette::WindowText);
+    for (std::size_t i = 0; i < SearchResults.size(); ++i) {
+        const OTSearchResult& result = SearchResults[i];
+        const OTRestaurant r = FindOTRestaurant(result.RestaurantID());
+        grdSchedule->addItem(QStringList{r.Contact, r.OTNeighborhood, r.OTCuisine, r.OTPrice, result.ReserveTime1(),
+                                         result.ReserveTime2(), result.ReserveTime3()}
+                                 .join(QLatin1Char('\t')));
+        const int row = grdSchedule->rows() - 1;
+        grdSchedule->setRow(row);
+        grdSchedule->setCol(kTimeColumn);
+        grdSchedule->setColSel(kTimeColumn + 2);
+        m_rowResults.push_back(r.ContactID != 0 ? int(i) : -1);
+        if (r.ContactID == 0)
+            for (int c = kTimeColumn; c <= kTimeColumn + 2; ++c) grdSchedule->setCellForeColor(row, c, grey);
+    }
+    if (SearchResults.empty()) Ui().msgBox(QStringLiteral("No times found for given Date / Restaurant."));
+}
+
+int frmOpenTable::resultOf(int row) const {
+    const int i = row - 1;
+    if (i < 0 || i >= int(m_rowResults.size())) return -1;
+    return m_rowResults[size_t(i)];
+}
+
+bool frmOpenTable::bookable(int row, int col) const {
+    if (row < 1 || row >= grdSchedule->rows() || col < kTimeColumn || col > kTimeColumn + 2) return false;
+    const int result = resultOf(row);
+    return result >= 0 && result < int(SearchResults.size()) && !grdSchedule->textMatrix(row, col).trimmed().isEmpty();
+}
+
+void frmOpenTable::grdSchedule_Click(int row, int col) {
+    if (row < 0 || row >= grdSchedule->rows() || col < 0) return;
+    grdSchedule->setRow(row);
+    grdSchedule->setCol(col);
+    grdSchedule->setRowSel(row);
+    grdSchedule->setColSel(col);
+    cmdSave->setEnabled(false);
+    if (row < 1 || col < kTimeColumn || col > kTimeColumn + 2) return;
+    if (resultOf(row) < 0) {
+        Ui().msgBox(QStringLiteral("This restaurant is not configured as a Contact. Please configure an existing Contact to "
+                                   "have this restaurant ID and try the search again."));
+    } else if (bookable(row, col)) {
+        cmdSave->setEnabled(true);
+        cmdSave->setFocus();
+    }
+}
+
+void frmOpenTable::cmdSave_Click() {
+    if (busy()) return;
+    App().LastActivityTime = Clock::now();
+    // The selection may have moved by keyboard since the click: only a time offered by a
+    // restaurant that is a contact is booked.
+    const int row = grdSchedule->row(), col = grdSchedule->col();
+    if (!bookable(row, col)) {
+        grdSchedule_Click(row, col);
+        cmdSave->setEnabled(false);
+        return;
+    }
+    const OpenTableRequest& r = *m_request;
+    if (!CheckFormCCFields(this, QStringLiteral("Open Table"), r.firstName + QLatin1Char(' ') + r.lastName,
+                           {QStringLiteral("txtSelect(0)")}))
+        return;
+    const auto slot = qint16(col - kTimeColumn + 1);
+    const OTSearchResult& result = SearchResults[size_t(resultOf(row))];
+    const OTRestaurant restaurant = FindOTRestaurant(result.RestaurantID());
+    QString number;
+    setRequestRunning(true);
+    try {
+        number = result.Confirm(slot, r.firstName, r.lastName, txtPhone->text(), txtNotes->text(), 0, 0);
+    } catch (const std::exception& e) {
+        setRequestRunning(false);
+        ShowFormError(QStringLiteral("cmdSave_Click"), objectName(), asProcError(e));
+        return;
+    }
+    setRequestRunning(false);
+    if (number.isEmpty()) {
+        Ui().msgBox(QStringLiteral("Unable to confirm reservation at this time."));
+        return;
+    }
+    ConfirmationID = number;
+    Ui().msgBox(QStringLiteral("Reservation confirmed, confirmation #") + number + QLatin1Char('.'));
+    OpenTableBooking booking;
+    booking.number = number;
+    booking.contactId = restaurant.ContactID;
+    booking.restaurantId = result.RestaurantID();
+    booking.restaurantName = restaurant.Contact;
+    booking.time = result.ReserveTime(slot);
+    booking.partySize = result.PartySize();
+    booking.notes = txtNotes->text();
+    const QDate booked = ReadDateText(result.ReserveDate());
+    booking.date = booked.isValid() ? ShortDateText(booked) : result.ReserveDate();
+    m_request->booking = booking;
+    done(1);
+}
+
+void frmOpenTable::cmdExit_Click() {
+    if (busy()) return;
+    ConfirmationID.clear();
+    App().LastActivityTime = Clock::now();
+    done(0);
+}
+
+void frmOpenTable::imgClear_DblClick() { cboRestaurant->setCurrentIndex(-1); }
+
+void frmOpenTable::picDropDown_Click() {
+    if (txtSelect->isReadOnly() || busy()) return;
+    OpenCalendarFor(txtSelect);
+    txtSelect->setFocus();
+}
+
+void frmOpenTable::closeEvent(QCloseEvent* event) {
+    if (busy()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmOpenTable::reject() {
+    if (busy()) return;
+    ConfirmationID.clear();
+    QDialog::reject();
+}
+
+bool frmOpenTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == imgClear && event->type() == QEvent::MouseButtonDblClick) {
+        imgClear_DblClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace brv

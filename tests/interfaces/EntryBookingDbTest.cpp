@@ -1,0 +1,222 @@
+// A logbook entry's restaurant booking: the checks before the booking window opens, the
+// booking written into the entry and saved, and the release of a booked entry.
+#include "PartnerBookingFixture.h"
+#include "app/HandoverState.h"
+#include "common/frmCalendar.h"
+#include "interfaces/frmOpenTable.h"
+#include "logbook/frmLogbook.h"
+#include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
+#include "platform/Vb.h"
+#include "requests/MainWindowListsUi.h"
+#include "requests/frmOpenTable.h"
+#include "support/Controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <functional>
+
+using namespace brv;
+
+namespace {
+
+enum Row { Restaurant, Party, Time, Phone, Notes, Confirmation, Address };
+const char* const kCaptions[] = {"Restaurant:", "Party Size:", "Time:", "Phone:", "Special Instructions:",
+                                 "Confirmation #:", "Address:"};
+
+} // namespace
+
+class EntryBookingTest : public test::PartnerBookingFixture {
+protected:
+    FlexGrid list;
+
+    void SetUp() override {
+        PartnerBookingFixture::SetUp();
+        configure();
+        list.setCols(18);
+        list.setRows(1);
+        list.setFixedRows(1);
+        MainWindowLists::registerGrid("grdSearch(2)", &list);
+        App().Handover.CurrentListIndex = 2;
+        test::LogbookSeed seed(conn);
+        const qint32 dining = seed.category("Dining Out");
+        for (int i = 0; i < 7; ++i)
+            seed.designField(dining, kCaptions[i], {{"SequenceNo", i}, {"Contact2DE", QString(i == Address ? "2" : "")}});
+        setOption(opt::OTName, QString(kCaptions[Restaurant]));
+        setOption(opt::OTNumber, QString(kCaptions[Party]));
+        setOption(opt::OTTime, QString(kCaptions[Time]));
+        setOption(opt::OTPhone, QString(kCaptions[Phone]));
+        setOption(opt::OTNotes, QString(kCaptions[Notes]));
+        setOption(opt::OTConfirmation, QString(kCaptions[Confirmation]));
+    }
+    void TearDown() override {
+        MainWindowLists::reset();
+        PartnerBookingFixture::TearDown();
+    }
+
+    // A new entry of "Dining Out" on the 20th with its panel open and its booking rows filled.
+    std::unique_ptr<frmLogbook> entry() {
+        auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
+        w->txtLastName->setText("Lind");
+        w->txtFirstName->setText("Ada");
+        w->txtSelect[0]->setText(ShortDateText(QDate(2026, 12, 20)));
+        w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dining Out"));
+        w->cboTypes_Click();
+        w->imgShowForm_Click();
+        row(*w, Restaurant)->setNote("Alpha Bistro");
+        row(*w, Party)->setNote("4");
+        row(*w, Time)->setNote("7:30 pm");
+        row(*w, Notes)->setNote("quiet table");
+        return w;
+    }
+    static NoteBox* row(frmLogbook& w, Row r) { return w.txtTextBox[size_t(r)]; }
+    QString column(qint32 id, const QString& name) {
+        return scalar("SELECT " + name + " FROM LogBook WHERE LogID = ?", {id}).toString();
+    }
+};
+
+TEST_F(EntryBookingTest, TheBookingIsRefusedInOrderUntilEntryUserAndHotelAreReady) {
+    std::vector<std::shared_ptr<OpenTableRequest>> opened;
+    Launcher::add(win::frmOpenTable, [&](const WindowRequest& r) -> QWidget* {
+        opened.push_back(RequestOf(win::frmOpenTable, r));
+        return new QDialog;
+    });
+    const struct {
+        const char* what;
+        std::function<void(frmLogbook&)> arrange;
+        QString message; // empty: the booking window opens
+    } cases[] = {
+        {"cancelled, nothing set up",
+         [&](frmLogbook& w) {
+             configure("", 0, 0, 0, 0);
+             w.chkCancelled->setChecked(true);
+         },
+         "This Reservation has been cancelled.  Cannot go to Open Table."},
+        {"booked already", [](frmLogbook& w) { w.lblOpenTableID->setText("8812"); },
+         "This entry already holds the Open Table reservation #8812.  Please cancel that reservation or release this "
+         "entry from it before making another.  Thank you."},
+        {"no user ID nor hotel", [&](frmLogbook&) { configure(host(), 0, 29, 4, 0); },
+         "Your Open Table ID has not been recorded.  Please use the Administration/Concierge Staff feature to add your "
+         "Open Table ID and try again."},
+        {"no hotel", [&](frmLogbook&) { configure(host(), 0, 29, 0, 15); },
+         "Your Property is not configured as a Open Table member.  Please use the Administration/Interface Options panel "
+         "to add your Hotel Open Table ID and try again."},
+        {"no area", [&](frmLogbook&) { configure(host(), 5, 29, 0, 15); },
+         "Your Property is not configured as a Open Table member.  Please use the Administration/Interface Options panel "
+         "to add your Metropolitan Area Number and try again."},
+        {"no restaurant row", [&](frmLogbook&) { setOption(opt::OTName, QString("Venue:")); },
+         "There is no data entry element defined for the Restaurant Name.  Please use the Configuration Options panel to "
+         "define how we will interface with Open Table."},
+        {"no restaurant", [](frmLogbook& w) { row(w, Restaurant)->setNote("  "); }, "Please enter the name of the Restaurant."},
+        {"no party", [](frmLogbook& w) { row(w, Party)->setNote(""); }, "Please enter the number of persons in the party."},
+        {"party 0", [](frmLogbook& w) { row(w, Party)->setNote("0"); },
+         "The number of persons in the party must be in the range of from 1 through 20."},
+        {"party 21", [](frmLogbook& w) { row(w, Party)->setNote("21"); },
+         "The number of persons in the party must be in the range of from 1 through 20."},
+        {"party 2x", [](frmLogbook& w) { row(w, Party)->setNote("2x"); },
+         "The number of persons in the party must be Numbers ONLY."},
+        {"no time", [](frmLogbook& w) { row(w, Time)->setNote(" "); }, "Please enter the requested reservation time."},
+        {"19:30 pm", [](frmLogbook& w) { row(w, Time)->setNote("19:30 pm"); },
+         "Please enter a valid time for the reservation.  The preferred format is HH:MM am/pm.  Thank you."},
+        {"ready", [](frmLogbook&) {}, ""},
+        {"no party or time rows",
+         [&](frmLogbook& w) {
+             setOption(opt::OTNumber, QString("Guests:"));
+             setOption(opt::OTTime, QString("When:"));
+             row(w, Party)->setNote("abc");
+             row(w, Time)->setNote("later");
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        configure();
+        setOption(opt::OTName, QString(kCaptions[Restaurant]));
+        setOption(opt::OTNumber, QString(kCaptions[Party]));
+        setOption(opt::OTTime, QString(kCaptions[Time]));
+        auto w = entry();
+        c.arrange(*w);
+        ui->messages.clear();
+        opened.clear();
+        if (c.message.isEmpty()) ui->modalHandlers.push_back([](QDialog*) { return 0; });
+        w->imgOpenTable_DblClick();
+        EXPECT_EQ(ui->texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(opened.size(), c.message.isEmpty() ? 1u : 0u);
+        // Nothing booked: nothing is saved.
+        EXPECT_EQ(w->logId(), 0);
+    }
+}
+
+TEST_F(EntryBookingTest, TheBookingWindowGetsTheRowsWithTheTimeInThePartnersForm) {
+    std::shared_ptr<OpenTableRequest> opened;
+    Launcher::add(win::frmOpenTable, [&](const WindowRequest& r) -> QWidget* {
+        opened = RequestOf(win::frmOpenTable, r);
+        return new QDialog;
+    });
+    auto w = entry();
+    row(*w, Phone)->setNote("555 0100");
+    ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->imgOpenTable_DblClick();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(row(*w, Time)->note(), "07:30 PM"); // kept, though nothing was booked
+    EXPECT_EQ(opened->firstName + " " + opened->lastName, "Ada Lind");
+    EXPECT_EQ(opened->referenceDate, ShortDateText(QDate(2026, 12, 20)));
+    EXPECT_EQ(opened->restaurant.value_or("<unset>"), "Alpha Bistro");
+    EXPECT_EQ(opened->partySize.value_or("<unset>"), "4");
+    EXPECT_EQ(opened->time.value_or("<unset>"), "07:30 PM");
+    EXPECT_EQ(opened->phone.value_or("<unset>"), "555 0100");
+    EXPECT_EQ(opened->notes.value_or("<unset>"), "quiet table");
+    EXPECT_TRUE(w->imgOTEntry->isHidden());
+}
+
+TEST_F(EntryBookingTest, ABookingIsWrittenIntoTheEntryAndSavedAndAReleaseDropsIt) {
+    auto w = entry();
+    site.reply(200, test::PartnerOffers({"7,12/21/2026 8:00 PM,100"}));
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* booking = static_cast<frmOpenTable*>(d);
+        test::control<QLineEdit>(*booking, "txtSelect(0)")->setText(ShortDateText(QDate(2026, 12, 21)));
+        booking->cmdSearch_Click();
+        booking->grdSchedule_Click(1, 6);
+        site.reply(200, test::PartnerConfirmation("R-77"));
+        booking->cmdSave_Click();
+        return booking->result();
+    });
+    w->imgOpenTable_DblClick();
+    EXPECT_EQ(ui->texts(), QStringList{"Reservation confirmed, confirmation #R-77."});
+
+    const qint32 id = w->logId();
+    ASSERT_GT(id, 0) << "the entry is saved";
+    EXPECT_EQ(w->lblOpenTableID->text(), "R-77");
+    EXPECT_EQ(w->lblOTRestaurantID->text(), "7");
+    EXPECT_EQ(w->lblContactID->text(), QString::number(alpha));
+    EXPECT_FALSE(w->imgOTEntry->isHidden());
+    EXPECT_EQ(w->txtSelect[0]->text(), ShortDateText(QDate(2026, 12, 21)));
+    EXPECT_EQ(column(id, "OpenTableID"), "R-77");
+    EXPECT_EQ(column(id, "ReferDate"), "2026/12/21");
+    const QString note = column(id, "NoteField");
+    for (const char* line : {"Restaurant: Alpha Bistro\r\n", "Party Size: 4\r\n", "Time: 8:00 PM\r\n",
+                                "Special Instructions: quiet table\r\n", "Confirmation #: R-77\r\n", "Address: 1 Quay\r\n"})
+        EXPECT_TRUE(note.contains(line)) << line << " in " << note.toStdString();
+
+    // A release answered No changes nothing; Yes stores the entry without its number, and
+    // the partner is not asked.
+    const auto sent = site.requests().size();
+    ui->answers.push_back(vb::vbNo);
+    w->imgOTEntry_DblClick();
+    EXPECT_EQ(column(id, "OpenTableID"), "R-77");
+    EXPECT_FALSE(w->imgOTEntry->isHidden());
+    ui->answers.push_back(vb::vbYes);
+    w->imgOTEntry_DblClick();
+    EXPECT_EQ(w->lblOpenTableID->text(), "0");
+    EXPECT_EQ(w->lblOTRestaurantID->text(), "0");
+    EXPECT_TRUE(w->imgOTEntry->isHidden());
+    EXPECT_EQ(column(id, "OpenTableID"), "0");
+    const QString released = column(id, "NoteField");
+    EXPECT_FALSE(released.contains("R-77")) << released.toStdString();
+    EXPECT_TRUE(released.contains("Restaurant: Alpha Bistro\r\n")) << released.toStdString();
+    EXPECT_EQ(site.requests().size(), sent);
+    EXPECT_FALSE(w->DEClearRowPending);
+}

@@ -1,0 +1,333 @@
+// The partner client for the logged-on concierge, the partner restaurants of the contacts, the
+// booking window and the cancellation window, against the partner stand-in.
+#include "PartnerBookingFixture.h"
+#include "common/frmCalendar.h"
+#include "contacts/ContactStore.h"
+#include "interfaces/OTSettings.h"
+#include "interfaces/frmOTCancel.h"
+#include "interfaces/frmOpenTable.h"
+#include "platform/FlexGrid.h"
+#include "requests/frmOTCancel.h"
+#include "security/frmCCQuery.h"
+#include "staff/StaffMaintenance.h"
+#include "support/Controls.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace brv;
+
+namespace {
+
+const QString kConfigMessage = "Missing one or more OpenTable configuration elements. Please use the Configuration Options "
+                               "panel and ensure all elements have a value.";
+const QString kConciergeMessage = "Missing Open Table ID for logged in user. Please use the Concierge Staff panel to set "
+                                  "the proper value.";
+const QString kNotAContact = "This restaurant is not configured as a Contact. Please configure an existing Contact to have "
+                             "this restaurant ID and try the search again.";
+
+} // namespace
+
+class PartnerBookingWindowsTest : public test::PartnerBookingFixture {
+protected:
+    std::shared_ptr<OpenTableRequest> request(const QString& time = "07:30 PM") {
+        auto r = std::make_shared<OpenTableRequest>();
+        r->firstName = "Ada";
+        r->lastName = "Lind";
+        r->referenceDate = ShortDateText(QDate(2026, 12, 20));
+        r->restaurant = "Alpha Bistro";
+        r->partySize = "4";
+        r->time = time;
+        r->phone = "555 0100";
+        r->notes = "window";
+        return r;
+    }
+};
+
+TEST_F(PartnerBookingWindowsTest, TheClientIsRefusedUntilHostHotelAndUserAreSet) {
+    const struct {
+        const char* what;
+        bool host;
+        double hotel;
+        qint32 partner;
+        double area;
+        QVariant concierge;
+        QStringList messages;
+    } cases[] = {
+        {"no host", false, 5, 29, 4, 15, {kConfigMessage}},
+        {"no area", true, 5, 29, 0, 15, {kConfigMessage}},
+        {"no partner", true, 5, 0, 4, 15, {kConfigMessage}},
+        {"no hotel nor user", true, 0, 29, 4, 0, {kConfigMessage}},
+        {"no user ID", true, 5, 29, 4, 0, {kConciergeMessage}},
+        {"no user ID recorded", true, 5, 29, 4, QVariant(), {kConciergeMessage}},
+        {"all set", true, 5, 29, 4, 15, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        configure(c.host ? host() : QString(), c.hotel, c.partner, c.area, 0);
+        execute("UPDATE Concierge SET OTConciergeID = ? WHERE Initials = 'AN'", {c.concierge});
+        ui->messages.clear();
+        const auto service = GetOpenTableService(App().User);
+        EXPECT_EQ(ui->texts(), c.messages);
+        EXPECT_EQ(service == nullptr, !c.messages.isEmpty());
+        if (service) {
+            EXPECT_EQ(service->ConciergeID(), 15);
+            EXPECT_EQ(service->HotelID(), 5);
+            EXPECT_EQ(service->PartnerID(), 29);
+            EXPECT_EQ(service->AreaID(), 4);
+        }
+    }
+    // A user without a staff row: the lookup's own box comes first.
+    configure();
+    App().User.CurrentInitials = "ZZ";
+    ui->messages.clear();
+    EXPECT_EQ(GetOpenTableService(App().User), nullptr);
+    ASSERT_EQ(ui->messages.size(), 2u);
+    EXPECT_TRUE(ui->messages[0].text.contains("GetOpenTableConciergeID")) << ui->messages[0].text.toStdString();
+    EXPECT_EQ(ui->messages[1].text, kConciergeMessage);
+}
+
+TEST_F(PartnerBookingWindowsTest, PartnerRestaurantsAreTheContactsWithAPartnerNumber) {
+    setSetting(setting::PartnerConciergeHost, "partner.example");
+    execute("UPDATE Contact SET OTHost = 'other.example:8443' WHERE ContactID = ?", {zeta});
+    const auto restaurants = GetOpenTables();
+    ASSERT_EQ(restaurants.size(), 2u);
+    EXPECT_EQ(restaurants[0].Contact, "Alpha Bistro");
+    EXPECT_EQ(restaurants[0].ContactID, alpha);
+    EXPECT_EQ(restaurants[0].OTRestaurantID, 7);
+    EXPECT_EQ(restaurants[0].OTCuisine + restaurants[0].OTNeighborhood + restaurants[0].OTPrice, "FrenchHarbour$$");
+    EXPECT_EQ(restaurants[0].OTHost, "partner.example");
+    // Columns without a value read as empty texts.
+    EXPECT_EQ(restaurants[1].Contact, "Zeta Grill");
+    EXPECT_EQ(restaurants[1].OTCuisine + restaurants[1].OTNeighborhood + restaurants[1].OTPrice, "");
+    EXPECT_EQ(restaurants[1].OTHost, "other.example:8443");
+
+    EXPECT_EQ(GetOpenTableID(alpha), 7);
+    EXPECT_EQ(GetOpenTableID(alpha + zeta + 100), 0);
+    execute("UPDATE Contact SET OTRestaurantID = NULL WHERE ContactID = ?", {zeta});
+    EXPECT_EQ(GetOpenTableID(zeta), 0);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(PartnerBookingWindowsTest, TheEntrysRowsPreselectTheSearch) {
+    configure();
+    setSetting(setting::OTResPhone, "555 9999");
+    const struct {
+        std::optional<QString> time, party, phone, restaurant;
+        QString startTime, partySize, shownPhone, chosen;
+    } cases[] = {
+        {"07:50 PM", "4", "555 0100", "Alpha Bistro", "07:00 PM", "4", "555 0100", "Alpha Bistro"},
+        {"12:05 AM", "20", " ", "alpha bistro", "12:15 AM", "20", "555 9999", ""},
+        {"07:30 PM", std::nullopt, std::nullopt, std::nullopt, "07:30 PM", "2", "555 9999", ""},
+        {"11:45 AM", "0", "", "Zeta Grill", "11:45 AM", "2", "555 9999", "Zeta Grill"},
+        {"09:46 PM", "3", "1", "Unknown", "09:00 PM", "3", "1", ""},
+        {"01:00 PM", "7", "2", "Alpha Bistro", "01:00 PM", "7", "2", "Alpha Bistro"},
+        {std::nullopt, "2", "2", "Alpha Bistro", "12:00 AM", "2", "2", "Alpha Bistro"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.time.value_or("no time row").toStdString());
+        auto r = request();
+        r->time = c.time;
+        r->partySize = c.party;
+        r->phone = c.phone;
+        r->restaurant = c.restaurant;
+        frmOpenTable w(r);
+        ASSERT_TRUE(w.ready());
+        EXPECT_EQ(test::control<QLabel>(w, "lblStartTime")->text(), c.startTime);
+        EXPECT_EQ(test::control<QComboBox>(w, "cboPartySize")->currentText(), c.partySize);
+        EXPECT_EQ(test::control<QLineEdit>(w, "txtPhone")->text(), c.shownPhone);
+        EXPECT_EQ(test::control<QComboBox>(w, "cboRestaurant")->currentText(), c.chosen);
+        EXPECT_EQ(test::control<QLineEdit>(w, "txtSelect(0)")->text(), ShortDateText(QDate(2026, 12, 20)));
+        EXPECT_FALSE(test::control<QPushButton>(w, "cmdSave")->isEnabled());
+    }
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+TEST_F(PartnerBookingWindowsTest, OnlyAnOfferedTimeOfAContactIsBookedAndHandedBack) {
+    configure();
+    auto r = request("07:00 PM");
+    frmOpenTable w(r);
+    ASSERT_TRUE(w.ready());
+    auto* grid = test::control<FlexGrid>(w, "grdSchedule");
+    auto* book = test::control<QPushButton>(w, "cmdSave");
+    test::control<QComboBox>(w, "cboRestaurant")->setCurrentIndex(-1); // every restaurant
+    site.reply(200, test::PartnerOffers({"7,12/20/2026 7:00 PM,100", "8,12/20/2026 7:15 PM,0"}));
+    w.cmdSearch_Click();
+    EXPECT_TRUE(site.requests().last()["target"].toString().startsWith("/cs_multi.asp?cid=15&d="));
+    ASSERT_EQ(grid->rows(), 3);
+    EXPECT_EQ(grid->textMatrix(1, 0), "Alpha Bistro");
+    EXPECT_EQ(grid->textMatrix(1, 1), "Harbour");
+    EXPECT_EQ(grid->textMatrix(1, 5), "7:00 PM");
+    EXPECT_EQ(grid->textMatrix(2, 0), "OpenTable #8");
+    EXPECT_EQ(grid->textMatrix(2, 6), "7:15 PM");
+    EXPECT_NE(grid->cellForeColor(2, 6), grid->cellForeColor(1, 5)); // greyed
+
+    // Clicks: only a time cell holding a contact's time offers the booking.
+    const struct {
+        int row, col;
+        bool offered;
+        QStringList messages;
+    } clicks[] = {{2, 6, false, {kNotAContact}}, {1, 4, false, {}}, {1, 0, false, {}}, {0, 5, false, {}},
+                  {-1, 5, false, {}},            {1, 5, true, {}}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(testing::Message() << c.row << "," << c.col);
+        ui->messages.clear();
+        w.grdSchedule_Click(c.row, c.col);
+        EXPECT_EQ(book->isEnabled(), c.offered);
+        EXPECT_EQ(ui->texts(), c.messages);
+    }
+
+    // The selection moved by keyboard after the click is checked again: nothing is posted.
+    const auto sent = site.requests().size();
+    grid->setRow(2);
+    grid->setCol(6);
+    ui->messages.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(ui->texts(), QStringList{kNotAContact});
+    grid->setRow(1);
+    grid->setCol(4);
+    w.cmdSave_Click();
+    EXPECT_EQ(site.requests().size(), sent);
+    EXPECT_FALSE(book->isEnabled());
+
+    // Not confirmed: the window stays with its results.
+    w.grdSchedule_Click(1, 5);
+    site.reply(200, "<html>thank you</html>");
+    ui->messages.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(ui->texts(), QStringList{"Unable to confirm reservation at this time."});
+    EXPECT_FALSE(r->booking);
+    EXPECT_EQ(grid->rows(), 3);
+
+    site.reply(200, test::PartnerConfirmation("R-77"));
+    ui->messages.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(ui->texts(), QStringList{"Reservation confirmed, confirmation #R-77."});
+    EXPECT_EQ(w.result(), 1);
+    EXPECT_EQ(w.GetConfirmationID(), "R-77");
+    ASSERT_TRUE(r->booking);
+    EXPECT_EQ(r->booking->number, "R-77");
+    EXPECT_EQ(r->booking->contactId, alpha);
+    EXPECT_EQ(r->booking->restaurantId, 7);
+    EXPECT_EQ(r->booking->restaurantName, "Alpha Bistro");
+    EXPECT_EQ(r->booking->time, "7:00 PM");
+    EXPECT_EQ(r->booking->partySize, 4);
+    EXPECT_EQ(r->booking->notes, "window");
+    EXPECT_EQ(r->booking->date, ShortDateText(QDate(2026, 12, 20)));
+    EXPECT_TRUE(site.requests().last()["body"].toString().contains("FirstName=Ada&LastName=Lind&Phone=555+0100"));
+}
+
+TEST_F(PartnerBookingWindowsTest, WhileARequestRunsNothingCanBePressedAndCloseIsRefused) {
+    configure();
+    frmOpenTable w(request());
+    ASSERT_TRUE(w.ready());
+    w.show();
+    site.reply(200, test::PartnerOffers({"7,12/20/2026 7:30 PM,0"}), 0.6);
+    bool checked = false;
+    QTimer::singleShot(200, &w, [&] {
+        checked = true;
+        for (const char* name : {"cmdSearch", "cmdSave", "cmdExit"})
+            EXPECT_FALSE(test::control<QPushButton>(w, name)->isEnabled()) << name;
+        w.cmdSearch_Click(); // a second search is not posted
+        EXPECT_FALSE(w.close());
+        w.cmdExit_Click();
+        EXPECT_TRUE(w.isVisible());
+    });
+    w.cmdSearch_Click();
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(site.requests().size(), 1);
+    EXPECT_TRUE(test::control<QPushButton>(w, "cmdExit")->isEnabled());
+    EXPECT_TRUE(test::control<QPushButton>(w, "cmdSearch")->isEnabled());
+    w.cmdExit_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.GetConfirmationID(), "");
+}
+
+TEST_F(PartnerBookingWindowsTest, TheCancellationRunsOncePerShowingAndAlwaysOffersOK) {
+    const struct {
+        const char* what;
+        bool configured;
+        int status;
+        QByteArray reply;
+        QString caption;
+        int result, sent, messages;
+    } cases[] = {
+        {"cancelled", true, 200, "<html>Your reservation is cancelled</html>", "The reservation has been cancelled.", 1, 1, 0},
+        {"error page", true, 200, test::kPartnerErrorPage,
+         "An error occured while trying to cancel the Open Table \r\nreservation.  You may want to follow up with Open "
+         "Table or the restaurant manually.",
+         0, 1, 1},
+        {"no reply", true, 500, "", "An error occured while trying to cancel the Open Table \r\nreservation.  You may "
+                                    "want to follow up with Open Table or the restaurant manually.",
+         0, 1, 1},
+        {"no client", false, 200, "", "Cancelling reservation #1234", 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.configured) configure();
+        else setSetting(setting::PartnerConciergeHost, "");
+        site.reply(c.status, c.reply);
+        const auto before = site.requests().size();
+        ui->messages.clear();
+        ui->modalHandlers.push_back([&](QDialog* d) {
+            auto* w = static_cast<frmOTCancel*>(d);
+            w->Form_Activate();
+            w->Form_Activate(); // activated again after the box it showed
+            EXPECT_EQ(test::control<QLabel>(*w, "lblCaption")->text(), c.caption);
+            EXPECT_FALSE(test::control<QPushButton>(*w, "cmdOK")->isHidden());
+            w->cmdOK_Click();
+            return w->result();
+        });
+        EXPECT_EQ(OpenModal(win::frmOTCancel, nullptr, QString("1234")).value_or(-1), c.result);
+        EXPECT_EQ(int(site.requests().size() - before), c.sent);
+        if (c.sent) {
+            EXPECT_EQ(site.requests().last()["target"].toString(), "/cs_cancel.asp?cid=15&rid=1234&hid=5&pid=29");
+        }
+        EXPECT_EQ(int(ui->messages.size()), c.messages);
+    }
+
+    // A second showing cancels the number it is given, from the start.
+    configure();
+    site.reply(200, "<html>ok</html>");
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* w = static_cast<frmOTCancel*>(d);
+        EXPECT_EQ(test::control<QLabel>(*w, "lblCaption")->text(), "Cancelling reservation #5678");
+        w->Form_Activate();
+        w->cmdOK_Click();
+        return w->result();
+    });
+    EXPECT_EQ(OpenModal(win::frmOTCancel, nullptr, QString("5678")).value_or(-1), 1);
+    EXPECT_EQ(site.requests().last()["target"].toString(), "/cs_cancel.asp?cid=15&rid=5678&hid=5&pid=29");
+}
+
+TEST_F(PartnerBookingWindowsTest, WithCardProtectionACardNumberIsAskedAboutBeforeItIsSent) {
+    configure();
+    App().Options.CardProtectionOn = true;
+    auto r = request("07:00 PM");
+    r->notes = "guarantee 4111111111111111";
+    frmOpenTable w(r);
+    ASSERT_TRUE(w.ready());
+    site.reply(200, test::PartnerOffers({"7,12/20/2026 7:00 PM,100"}));
+    w.cmdSearch_Click();
+    w.grdSchedule_Click(1, 5);
+    site.reply(200, test::PartnerConfirmation("R-78"));
+    QStringList asked;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* q = qobject_cast<frmCCQuery*>(d);
+        EXPECT_NE(q, nullptr);
+        if (!q) return 0;
+        asked << q->lblCaption[3]->text();
+        q->cmdResponse_Click(0); // take it out
+        return q->result();
+    });
+    w.cmdSave_Click();
+    EXPECT_EQ(asked, QStringList{"NOTES"});
+    ASSERT_TRUE(r->booking);
+    const QString body = site.requests().last()["body"].toString();
+    EXPECT_FALSE(body.contains("4111111111111111")) << body.toStdString();
+    EXPECT_TRUE(body.contains("Notes=guarantee")) << body.toStdString();
+    EXPECT_FALSE(r->booking->notes.contains("4111111111111111"));
+}
