@@ -3,11 +3,14 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "platform/Db.h"
+#include "platform/ProcessWide.h"
 #include "platform/VbError.h"
 
 namespace brv {
 
 namespace {
+
+ProcessWide<qint32> g_odsLimoCategoryID;
 
 const QString kModule = QStringLiteral("modDatabaseCommon");
 
@@ -153,5 +156,9 @@ qint32 GetOdsMappingCategory() {
         return 0;
     }
 }
+
+qint32 OdsLimoCategoryID() { return *g_odsLimoCategoryID; }
+
+void SetOdsLimoCategoryID(qint32 categoryId) { *g_odsLimoCategoryID = categoryId; }
 
 } // namespace brv

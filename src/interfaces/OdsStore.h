@@ -48,4 +48,9 @@ bool SaveOdsMappings(const std::vector<OdsFieldMapping>& mappings);
 // after an error (not shown).
 qint32 GetOdsMappingCategory();
 
+// The logbook category whose entries are limousine bookings while the program runs (0: none):
+// set from the stored mapping at start and by a successful save of the mapping.
+qint32 OdsLimoCategoryID();
+void SetOdsLimoCategoryID(qint32 categoryId);
+
 } // namespace brv
