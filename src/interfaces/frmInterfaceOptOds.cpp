@@ -1,6 +1,7 @@
 #include "interfaces/frmInterfaceOptOds.h"
 
 #include "app/AppState.h"
+#include "common/DeskPictures.h"
 #include "interfaces/frmInterfaceOpt.h"
 #include "itineraries/DesignStore.h"
 #include "platform/FlexGrid.h"
@@ -87,8 +88,10 @@ InterfaceOdsPage::InterfaceOdsPage(frmInterfaceOpt& window) : m_window(window) {
         const size_t n = size_t(i);
         txtReqItem[n] = new QLineEdit(pctOdsFieldPanel);
         txtReqItem[n]->setObjectName(QStringLiteral("txtReqItem(%1)").arg(i));
-        imgBiArrow[n] = new QLabel(QString(QChar(0x2194)), pctOdsFieldPanel);
+        imgBiArrow[n] = new QLabel(pctOdsFieldPanel);
         imgBiArrow[n]->setObjectName(QStringLiteral("imgBiArrow(%1)").arg(i));
+        // The two sides of a row belong together.
+        ShowPicture(imgBiArrow[n], Picture::Link, QStringLiteral("matches"));
         cboLogItem[n] = new QComboBox(pctOdsFieldPanel);
         cboLogItem[n]->setObjectName(QStringLiteral("cboLogItem(%1)").arg(i));
         cboLogItem[n]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
