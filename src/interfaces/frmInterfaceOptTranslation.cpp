@@ -161,8 +161,13 @@ void InterfaceTranslationPage::lstTypes_Click() {
 }
 
 void InterfaceTranslationPage::showRow(const InterfaceTranslation& row) {
-    // A category or language no longer offered leaves its box as it was.
-    chooseText(cboCategory1, row.LogType);
+    // The row's category offers its fields afresh, none chosen, also when it is the category
+    // already shown; a category or language no longer offered leaves its box as it was.
+    const int category = cboCategory1->findText(row.LogType, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (category >= 0 && category == cboCategory1->currentIndex())
+        cboCategory_Click();
+    else if (category >= 0)
+        cboCategory1->setCurrentIndex(category);
     const int language = cboLanguage->findData(row.LanguageCode);
     if (language >= 0) cboLanguage->setCurrentIndex(language);
     txtIFCategory->setText(row.TypeOfRequest);

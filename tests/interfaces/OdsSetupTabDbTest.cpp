@@ -95,7 +95,10 @@ TEST_F(OdsSetupTab, ChoosingTheCategoryMatchesFieldsByName) {
         {"Flight", ""},          {"Pickup Date/Time", "Date"},     {"Notes", "Notes"},
     };
     QStringList labels, expected;
-    for (const auto& [label, match] : cases) labels << label, expected << match;
+    for (const auto& [label, match] : cases) {
+        labels << label;
+        expected << match;
+    }
     mapping(labels);
     open();
     for (int i = 0; i < 15; ++i) EXPECT_EQ(!tab->txtReqItem[size_t(i)]->isHidden(), i < labels.size()) << i;

@@ -119,6 +119,10 @@ TEST_F(TranslationTab, InsertUpdateClearAndDelete) {
     EXPECT_EQ(tab->txtIFCategory->text(), "Dinner");
     EXPECT_EQ(tab->cboWebElement[0]->currentText(), "Guests:");
     EXPECT_EQ(tab->cboWebElement[1]->currentIndex(), -1);
+    // Loading a row again shows only its own fields chosen.
+    tab->cboWebElement[5]->setCurrentIndex(0);
+    pick(0);
+    EXPECT_EQ(tab->cboWebElement[5]->currentIndex(), -1);
     tab->txtIFCategory->setText("Supper");
     tab->cmdSave->click();
     EXPECT_EQ(rows(), 1);

@@ -568,7 +568,9 @@ TEST_F(ScreensTest, TheInterfaceOptionsOnEveryTab) {
                 page.lstTypes->setCurrentRow(0);
                 page.lstTypes_Click();
             }
-            if (tab == 6) EXPECT_EQ(w->odsPage->cboLogItem[14]->currentText(), "Email");
+            if (tab == 6) {
+                EXPECT_EQ(w->odsPage->cboLogItem[14]->currentText(), "Email");
+            }
             const QString name = QStringLiteral("frmInterfaceOpt-tab%1").arg(tab);
             checkWindow(*w, name);
             EXPECT_EQ(w->size(), designed) << name.toStdString();
