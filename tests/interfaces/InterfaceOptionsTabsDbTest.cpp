@@ -16,7 +16,10 @@
 #include "platform/FlexGrid.h"
 #include "support/DeskFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +59,20 @@ protected:
         QStringList out;
         for (int i = 0; i < box->count(); ++i) out << box->itemText(i) + "=" + box->itemData(i).toString();
         return out;
+    }
+    // A real double-click on a data cell of a shown grid.
+    static void doubleClick(FlexGrid& g, int r, int c) {
+        auto* view = g.findChild<QTableView*>();
+        const QRect twips = g.cellRect(r, c);
+        const QPointF pos = view->viewport()->mapFrom(
+            &g, QPoint(twips.center().x() / FlexGrid::TwipsPerPixel, twips.center().y() / FlexGrid::TwipsPerPixel));
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                QEvent::MouseButtonRelease}) {
+            const bool up = type == QEvent::MouseButtonRelease;
+            QMouseEvent e(type, pos, view->viewport()->mapToGlobal(pos), Qt::LeftButton, up ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &e);
+        }
     }
     std::unique_ptr<frmInterfaceOpt> window;
 };
@@ -167,6 +184,15 @@ TEST_F(InterfaceOptionsTabs, VertilincChoicesByDoubleClicksStoredTogether) {
     page.grdTypesS_DblClick(1);  // nothing left to take
     page.grdTypes_DblClick(2);
     EXPECT_EQ(page.chosenTypes(), QStringList{"Phone"});
+
+    // The mouse reaches the same handlers.
+    window->show();
+    window->selectTab(5);
+    QApplication::processEvents();
+    doubleClick(*page.grdKeywords, 2, 0);
+    EXPECT_EQ(page.chosenKeywords(), (QStringList{"Art", "Art", "Zoo"}));
+    doubleClick(*page.grdKeywordsS, 3, 0);
+    EXPECT_EQ(page.chosenKeywords(), (QStringList{"Art", "Art"}));
 
     page.cmdSaveV->click();
     EXPECT_EQ(otherValues("VLKeyword"), (QStringList{"Art", "Art"}));
