@@ -3,8 +3,13 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/UserState.h"
+#include "app/OptionState.h"
+#include "interfaces/frmInterfaceOptOds.h"
 #include "interfaces/frmInterfaceOptPartner.h"
+#include "interfaces/frmInterfaceOptPms.h"
 #include "interfaces/frmInterfaceOptRestaurants.h"
+#include "interfaces/frmInterfaceOptTranslation.h"
+#include "interfaces/frmInterfaceOptVertilinc.h"
 #include "logbook/CategoryLists.h"
 #include "platform/Clock.h"
 
@@ -22,6 +27,10 @@ namespace {
 
 constexpr int kPartnerTab = 1;
 constexpr int kRestaurantsTab = 2;
+constexpr int kTranslationTab = 3;
+constexpr int kPmsTab = 4;
+constexpr int kVertilincTab = 5;
+constexpr int kOdsTab = 6;
 // The category lists offer the categories that are not reserved, or all to an administrator.
 constexpr int kInterfaceCategories = 97;
 
@@ -39,6 +48,14 @@ void fillCategories(QComboBox* box) {
         ShowModuleError(QStringLiteral("GetAllCategories"), QStringLiteral("modDatabase"), asProcError(e));
     }
     box->setCurrentIndex(-1);
+}
+
+// The same entries, text and item data, in the same order, none chosen.
+void copyItems(const QComboBox* from, QComboBox* to) {
+    const QSignalBlocker quiet(to);
+    to->clear();
+    for (int i = 0; i < from->count(); ++i) to->addItem(from->itemText(i), from->itemData(i));
+    to->setCurrentIndex(-1);
 }
 
 } // namespace
@@ -61,8 +78,17 @@ frmInterfaceOpt::frmInterfaceOpt(QWidget* parent) : QDialog(parent) {
     partnerPage = new InterfacePartnerPage(*this);
     cboCategory[0] = partnerPage->categoryList();
     restaurantsPage = new InterfaceRestaurantsPage(*this);
+    translationPage = new InterfaceTranslationPage(*this);
+    cboCategory[1] = translationPage->categoryList();
+    pmsPage = new InterfacePmsPage(*this);
+    vertilincPage = new InterfaceVertilincPage(*this);
+    odsPage = new InterfaceOdsPage(*this);
     insertTab(kPartnerTab, QStringLiteral("Setup Open Table Interface"), partnerPage);
     insertTab(kRestaurantsTab, QStringLiteral("Import Open Table Restaurant List"), restaurantsPage);
+    insertTab(kTranslationTab, QStringLiteral("Interface Field Mapping"), translationPage);
+    insertTab(kPmsTab, QStringLiteral("PMS Interface"), pmsPage);
+    insertTab(kVertilincTab, QStringLiteral("Vertlinc Interface"), vertilincPage);
+    insertTab(kOdsTab, QStringLiteral("ODS Limo Interface"), odsPage);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tbsTab);
@@ -112,23 +138,39 @@ void frmInterfaceOpt::insertTab(int number, const QString& caption, QWidget* pag
 void frmInterfaceOpt::Form_Load() {
     for (QComboBox* box : cboCategory)
         if (box) fillCategories(box);
+    copyItems(cboCategory[0], odsPage->categoryList());
     partnerPage->GetOpenTableA();
     partnerPage->loadDefaultPhone();
+    pmsPage->loadOptions();
+    translationPage->chooseLanguage(App().Options.CurrentLanguageID);
+    translationPage->GetIFParameters();
     restaurantsPage->startSearchByName();
-    restaurantsPage->FormatInterfaceGrids();
     {
         const QSignalBlocker quiet(tbsTab);
         selectTab(kPartnerTab);
     }
     CurrentTab = 0;
     tbsTab_Click();
+    FormatInterfaceGrids();
+    vertilincPage->loadChoices();
+}
+
+void frmInterfaceOpt::FormatInterfaceGrids() {
+    restaurantsPage->FormatInterfaceGrids();
+    vertilincPage->FormatGrids();
 }
 
 void frmInterfaceOpt::tbsTab_Click() {
+    stampActivity();
+    if (m_tabSwitching) return;
     const int selected = tabNumber();
+    if (selected == CurrentTab) return;
+    m_tabSwitching = true;
     if (QWidget* page = picTab.count(selected) ? picTab[selected] : nullptr) m_pages->setCurrentWidget(page);
     CurrentTab = selected;
-    stampActivity();
+    m_tabSwitching = false;
+    // The limousine setup is read at its first showing only.
+    if (selected == kOdsTab) odsPage->LoadOdsTab();
 }
 
 void frmInterfaceOpt::cmdExit_Click() {

@@ -16,8 +16,12 @@ class QTabBar;
 
 namespace brv {
 
+class InterfaceOdsPage;
 class InterfacePartnerPage;
+class InterfacePmsPage;
 class InterfaceRestaurantsPage;
+class InterfaceTranslationPage;
+class InterfaceVertilincPage;
 
 class frmInterfaceOpt : public QDialog {
     Q_OBJECT
@@ -27,12 +31,15 @@ public:
     QTabBar* tbsTab;
     std::map<int, QWidget*> picTab; // the page of each tab number
     QPushButton* cmdExit;
-    // The logbook category lists: 0 the partner's bookings (tab 1); 1 stands on a tab of the
-    // hotel-system interfaces and is null while that tab is not there.
+    // The logbook category lists: 0 the partner's bookings (tab 1), 1 the translations' (tab 3).
     std::array<QComboBox*, 2> cboCategory{};
 
     InterfacePartnerPage* partnerPage;
     InterfaceRestaurantsPage* restaurantsPage;
+    InterfaceTranslationPage* translationPage;
+    InterfacePmsPage* pmsPage;
+    InterfaceVertilincPage* vertilincPage;
+    InterfaceOdsPage* odsPage;
 
     // The number of the tab on show; 0 before the first is shown.
     int CurrentTab = 0;
@@ -44,11 +51,15 @@ public:
     void insertTab(int number, const QString& caption, QWidget* page);
 
     void Form_Load();
+    // Every list's columns, no rows: the restaurant tab's and the Vertilinc tab's.
+    void FormatInterfaceGrids();
     void tbsTab_Click();
     void cmdExit_Click();
 
 private:
     QStackedWidget* m_pages;
+    // Set while a tab switch is under way: a click it raises is ignored.
+    bool m_tabSwitching = false;
 };
 
 } // namespace brv

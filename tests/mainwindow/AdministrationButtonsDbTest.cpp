@@ -231,7 +231,8 @@ TEST_F(AdministrationButtons, TheInterfaceOptionsButtonShowsAndOpensTheWindow) {
     admin().cmdInterOpt_Click();
     EXPECT_TRUE(ui->modalHandlers.empty()) << "shown modally";
     EXPECT_EQ(title, "Interface Options");
-    EXPECT_EQ(tabs, (QStringList{"Setup Open Table Interface", "Import Open Table Restaurant List"}));
+    EXPECT_EQ(tabs, (QStringList{"Setup Open Table Interface", "Import Open Table Restaurant List", "Interface Field Mapping",
+                                 "PMS Interface", "Vertlinc Interface", "ODS Limo Interface"}));
     EXPECT_TRUE(bold().contains("cmdInterOpt"));
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }

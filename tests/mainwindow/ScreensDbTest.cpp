@@ -16,7 +16,9 @@
 #include "groups/GroupSeed.h"
 #include "groups/frmGroupLog.h"
 #include "interfaces/frmInterfaceOpt.h"
+#include "interfaces/frmInterfaceOptOds.h"
 #include "interfaces/frmInterfaceOptRestaurants.h"
+#include "interfaces/frmInterfaceOptTranslation.h"
 #include "logbook/LogbookSeed.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
@@ -61,6 +63,7 @@
 #include <QToolButton>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -536,6 +539,28 @@ TEST_F(ScreensTest, TheInterfaceOptionsOnEveryTab) {
     file->execute("INSERT INTO Restaurant VALUES (1, 'San Francisco Bay Area', '', 'Chez Panisse Cafe', '5105485049', "
                   "'1517 Shattuck Ave', 'Berkeley', 'Californian', 'CA', '94709', 'Gourmet Ghetto', '$$$', 4242)");
     file->close();
+    // The hotel-system tabs: a web interface's translation, Vertilinc choices, the limousine
+    // category with its fifteen request fields matched and two billing codes.
+    execute("INSERT INTO IFParameter (TypeOfInterface, ConciergeID) VALUES ('Web Interface', 1), ('XKDR Export', 1)");
+    execute("INSERT INTO IFTranslate (LogType, TypeOfInterface, LanguageCode, TypeOfRequest, IFDE1, DEElement1) "
+            "VALUES ('Dining Reservations', 'Web Interface', '0', 'Dinner Booking', 'WebData1', 'Restaurant Name:')");
+    ContactSeed(conn).keyword("Fine Dining");
+    ContactSeed(conn).keyword("Transportation");
+    execute("INSERT INTO ContactType (ContactType, TypeOfType, Sequence) VALUES ('Business Phone', 'P', 10), "
+            "('Business E-Mail Address', 'E', 20)");
+    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('VLKeyword', 'Fine Dining'), ('VLContact', 'Business Phone')");
+    setSetting(setting::Vertilinc, true);
+    const qint32 limousine = logbook.category("Limousine");
+    const char* const odsFields[] = {"Pickup Date", "Pickup Time", "Passenger Name", "Passenger Phone", "Pickup Address",
+                                     "Drop-off Address", "Vehicle Type", "Passengers", "Billing Code", "Flight Number",
+                                     "Airline", "Special Instructions", "Confirmation", "Room Number", "Email"};
+    for (int i = 0; i < 15; ++i) {
+        const qint32 design = logbook.designField(limousine, QString(odsFields[i]) + ":", {{"SequenceNo", i + 1}});
+        execute("INSERT INTO OdsLimoMapping (ID, OdsElement, OdsElementShort, BvElementID, LogbookCategoryID, Required) "
+                "VALUES (?, ?, ?, ?, ?, 1)", {i + 1, odsFields[i], "f" + QString::number(i), design, limousine});
+    }
+    execute("INSERT INTO OdsLimoBillCodes (ID, OdsCode, Description) VALUES (1, '90010', 'House Account'), "
+            "(2, '90020', 'Guest Folio')");
     bool seen = false;
     ui->modalHandlers.push_back([&](QDialog* d) {
         seen = true;
@@ -543,13 +568,25 @@ TEST_F(ScreensTest, TheInterfaceOptionsOnEveryTab) {
         if (!w) return int(QDialog::Rejected);
         w->show();
         const QSize designed = w->size();
-        for (const int tab : {1, 2}) {
+        // The six captions in one row on the screen.
+        EXPECT_LE(w->tbsTab->sizeHint().width() + kFrame.width(), kScreen.width());
+        for (const int tab : {1, 2, 3, 4, 5, 6}) {
             w->selectTab(tab);
             EXPECT_EQ(w->tabNumber(), tab);
             if (tab == 2) {
                 w->restaurantsPage->cmdImport_Click();
                 w->findChild<FlexGrid*>("grdIncoming")->setRow(1);
                 w->restaurantsPage->grdIncoming_DblClick();
+            }
+            if (tab == 3) {
+                InterfaceTranslationPage& page = *w->translationPage;
+                page.cboInterface->setCurrentIndex(0);
+                page.cboInterface_Click();
+                page.lstTypes->setCurrentRow(0);
+                page.lstTypes_Click();
+            }
+            if (tab == 6) {
+                EXPECT_EQ(w->odsPage->cboLogItem[14]->currentText(), "Email");
             }
             const QString name = QStringLiteral("frmInterfaceOpt-tab%1").arg(tab);
             checkWindow(*w, name);
