@@ -120,6 +120,8 @@ TEST_F(OdsSetupTab, StoredMatchesReturnAndTheSaveChecksEveryRow) {
     EXPECT_EQ(chosen(3), (QStringList{"Pickup Date/Time", "Passenger Name", ""}));
     EXPECT_TRUE(tab->OdsAutoSync);
 
+    // The running category moves only with a stored mapping.
+    SetOdsLimoCategoryID(0);
     const struct {
         const char* label;
         int thirdRow;  // entry chosen in row 3, -1 none
