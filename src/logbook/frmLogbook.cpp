@@ -55,6 +55,7 @@
 #include <QMouseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QScrollArea>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -233,7 +234,15 @@ void frmLogbook::buildWindow() {
                       lblContactDirections, lblCuisine, lblPriceRange})
         l->installEventFilter(this);
     for (NoteBox* b : txtTextBox) b->viewport()->installEventFilter(this);
-    sideLayout->addWidget(stackHost, 1);
+    // The panes scroll when they need more height than the window has (a panel of many rows
+    // with the contact pane under it), so the window stays within the screen.
+    auto* sideScroll = new QScrollArea(side);
+    sideScroll->setFrameShape(QFrame::NoFrame);
+    sideScroll->setWidgetResizable(true);
+    sideScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideScroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    sideScroll->setWidget(stackHost);
+    sideLayout->addWidget(sideScroll, 1);
     outer->addWidget(side, 2);
 
     connectHandlers();

@@ -210,7 +210,10 @@ TEST_F(LogbookProfileTest, TheWindowFitsA1366By768ScreenInEveryState) {
     // The window's frame as a desktop draws it: borders and a title bar.
     const QSize frame(2 * 8, 8 + 32);
     const QSize screen(1366, 768);
-    addTransport();
+    // A category with all fifteen rows of the panel.
+    const qint32 transport = addTransport();
+    for (int i = 3; i < 15; ++i)
+        test::LogbookSeed(conn).designField(transport, QString("Detail %1").arg(i), {{"SequenceNo", i}});
     // The widest values the columns hold, in the boxes and labels of every state.
     const QString wide = "Wimbledonwimbledonwimbledonwimbledonwimbledonwimb";
     execute("UPDATE LogType SET LogType = ? WHERE LogType = 'Dining'", {wide});
@@ -248,6 +251,12 @@ TEST_F(LogbookProfileTest, TheWindowFitsA1366By768ScreenInEveryState) {
     w->imgShowForm_Click();
     ASSERT_TRUE(shown(w->picFrame[2]));
     fits("data-entry panel");
+    // A contact chosen while the panel is open shows its pane under the panel.
+    w->lblContactName->setText(wide);
+    w->lblContactAddress->setText(wide);
+    w->picContactFrame->show();
+    fits("data-entry panel with the contact pane");
+    w->picContactFrame->hide();
     w->cmdExitDE_Click();
     w->cmdCloneEntry_Click();
     fits("after clone");
