@@ -4,6 +4,8 @@
 #include "app/ErrorBoxes.h"
 #include "app/UserState.h"
 #include "app/OptionState.h"
+#include "common/DeskPictures.h"
+#include "common/NamedWidgets.h"
 #include "interfaces/frmInterfaceOptOds.h"
 #include "interfaces/frmInterfaceOptPartner.h"
 #include "interfaces/frmInterfaceOptPms.h"
@@ -15,6 +17,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -90,7 +93,16 @@ frmInterfaceOpt::frmInterfaceOpt(QWidget* parent) : QDialog(parent) {
     insertTab(kVertilincTab, QStringLiteral("Vertlinc Interface"), vertilincPage);
     insertTab(kOdsTab, QStringLiteral("ODS Limo Interface"), odsPage);
 
+    // The window's heading: the desk's picture beside its name.
+    auto* heading = new QHBoxLayout;
+    auto* imgIcon = named(new QLabel(this), QStringLiteral("imgIcon"));
+    ShowPicture(imgIcon, Picture::About, QStringLiteral("Interface Options"));
+    heading->addWidget(imgIcon);
+    heading->addWidget(titleLabel(this, QStringLiteral("lblCaption(2)"), QStringLiteral("Interface Options")));
+    heading->addStretch(1);
+
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(heading);
     layout->addWidget(tbsTab);
     layout->addWidget(m_pages, 1);
     layout->addWidget(cmdExit, 0, Qt::AlignRight);
