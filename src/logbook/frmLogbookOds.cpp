@@ -33,7 +33,17 @@ bool frmLogbook::TransmitToODS(OdsSendKind kind) {
         entry.labels[size_t(k)] = lblLabel[size_t(k)]->text();
         entry.values[size_t(k)] = txtTextBox[size_t(k)]->note();
     }
-    const OdsTransmission sent = dispatch.transmit(entry, kind, [this](bool shown) { setVisible(shown); });
+    // Out of the dispatch program's way while it runs: minimized, not hidden, since hiding a
+    // window that was opened modally would end its modal run.
+    const OdsTransmission sent = dispatch.transmit(entry, kind, [this](bool shown) {
+        if (!shown) {
+            showMinimized();
+            return;
+        }
+        showNormal();
+        raise();
+        activateWindow();
+    });
     if (!sent.checked) {
         if (kind == OdsSendKind::Booking) picFrame[2]->setFocus();
         return false;

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -93,6 +94,18 @@ TEST_F(OdsEntryTest, ABookingStoresTheConfirmationAndCompletesTheEntry) {
     EXPECT_TRUE(dispatch->request().contains("odsconf:884422\r\n"));
     EXPECT_TRUE(dispatch->request().endsWith("restype:cancel\r\n"));
     EXPECT_EQ(column(id, "Cancelled").toInt(), 1);
+}
+
+TEST_F(OdsEntryTest, AnEntryOpenedModallyStaysOpenAroundTheDispatchProgram) {
+    dispatch->mode("ok");
+    auto w = entry();
+    // The booking runs inside the window's modal run; the run ends only when the window does.
+    QTimer::singleShot(0, w.get(), [&] {
+        w->imgODS_DblClick();
+        QTimer::singleShot(0, w.get(), [&] { w->done(5); });
+    });
+    EXPECT_EQ(w->exec(), 5);
+    EXPECT_EQ(column(w->lblLogBookID->text().toInt(), "Complete").toInt(), 1);
 }
 
 TEST_F(OdsEntryTest, NothingIsSentWhenTheSaveFailsOrTheDispatchRefuses) {
