@@ -52,7 +52,9 @@ bool frmLogbook::TransmitToODS(OdsSendKind kind) {
         cmdExitDE->setFocus();
         return false;
     }
-    txtTextBox[size_t(sent.confirmationRow)]->setNote(sent.confirmation);
+    // The same number again (a cancellation) leaves the row, and the panel, unchanged.
+    NoteBox* confirmationRow = txtTextBox[size_t(sent.confirmationRow)];
+    if (confirmationRow->note() != sent.confirmation) confirmationRow->setNote(sent.confirmation);
     if (kind == OdsSendKind::Cancellation) {
         // The Cancel box's own handler marks the entry and saves it.
         return true;

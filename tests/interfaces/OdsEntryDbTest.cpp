@@ -94,6 +94,7 @@ TEST_F(OdsEntryTest, ABookingStoresTheConfirmationAndCompletesTheEntry) {
     EXPECT_TRUE(dispatch->request().contains("odsconf:884422\r\n"));
     EXPECT_TRUE(dispatch->request().endsWith("restype:cancel\r\n"));
     EXPECT_EQ(column(id, "Cancelled").toInt(), 1);
+    EXPECT_FALSE(w->hasUnsavedChanges()) << "the same confirmation again changes nothing";
 }
 
 TEST_F(OdsEntryTest, AnEntryOpenedModallyStaysOpenAroundTheDispatchProgram) {
