@@ -37,6 +37,7 @@ SHARED = {
     "printing/PrintWindowUi.h",
     "staff/StaffListsUi.h",
     "logbook/DataEntryPanelUi.h",
+    "contacts/ContactPickerUi.h",
 }
 # What the main window hosts of other areas' windows: their lists, the category boxes, the
 # message cycle and card question of its composer.

@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "common/PickerSearchBar.h"
+#include "contacts/ContactPickerUi.h"
 #include "contacts/ContactSearch.h"
 #include "contacts/Keywords.h"
 #include "platform/Clock.h"
@@ -143,16 +144,7 @@ void frmGetContact::cmdGetData_Click() {
     }
     if (m_mode < 2) txtSelect0->setText(cleaned);
     const std::vector<PickerRow> rows = GetTheContactsB(*criterion, App().Options.CurrentLanguageID, App().User);
-    grdSearch->setRedraw(false);
-    grdSearch->setRows(1);
-    grdSearch->setRows(1 + int(rows.size()));
-    for (int i = 0; i < int(rows.size()); ++i) {
-        const PickerRow& row = rows[size_t(i)];
-        for (int c = 0; c < PickerRow::Columns; ++c) grdSearch->setTextMatrix(i + 1, c, row.cells[size_t(c)]);
-        const QColor fore = row.foreColor < 0 ? QColor() : vb::colorFromNumber(row.foreColor);
-        for (int c = 0; c <= 5; ++c) grdSearch->setCellForeColor(i + 1, c, fore);
-    }
-    grdSearch->setRedraw(true);
+    ShowPickerRows(*grdSearch, rows, 6);
     if (!rows.empty()) {
         grdSearch->setRow(1);
         grdSearch->setCol(0);

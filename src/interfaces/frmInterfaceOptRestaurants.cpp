@@ -8,6 +8,7 @@
 #include "app/UserState.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommonKeys.h"
+#include "contacts/ContactPickerUi.h"
 #include "contacts/ContactSearch.h"
 #include "contacts/Keywords.h"
 #include "interfaces/OTRestaurantList.h"
@@ -318,16 +319,7 @@ void InterfaceRestaurantsPage::cmdSearch_Click() {
     clsMousePtr hourglass;
     hourglass.MousePointer(vbptr::vbHourglass);
     const std::vector<PickerRow> rows = GetTheContactsB(*criterion, App().Options.CurrentLanguageID, App().User);
-    grdSearch->setRedraw(false);
-    grdSearch->setRows(1);
-    grdSearch->setRows(1 + int(rows.size()));
-    for (int i = 0; i < int(rows.size()); ++i) {
-        const PickerRow& row = rows[size_t(i)];
-        for (int c = 0; c < PickerRow::Columns; ++c) grdSearch->setTextMatrix(i + 1, c, row.cells[size_t(c)]);
-        const QColor fore = row.foreColor < 0 ? QColor() : vb::colorFromNumber(row.foreColor);
-        for (int c = 0; c < PickerRow::Columns; ++c) grdSearch->setCellForeColor(i + 1, c, fore);
-    }
-    grdSearch->setRedraw(true);
+    ShowPickerRows(*grdSearch, rows);
     if (!rows.empty()) {
         grdSearch->setRow(1);
         grdSearch->setCol(0);
