@@ -569,8 +569,9 @@ TEST_F(LetterheadItineraryTest, AGroupsItinerariesReadBackFromTheirPdf) {
                     {"ArrivalDate", "2026/06/01"}, {"GroupID", group}, {"EnteredBy", "Jane Doe"}, {"NoteField", kNote}});
     const GroupItinerariesPrint v{group, GetGroupItineraries(group).rows};
     const QString pdf = printPdf(rpt::lh::PrintGroupItineraries, v, "Group Itineraries");
+    // A label a wide font makes too long for its column goes on in a second line.
     test::ExpectLinesMatch(pdf, {"Itinerary for: Amy Adams", "Itinerary for: John Smith", "Welcome to the hotel\\.",
-                                 "Your Request:\\s+Dinner", "Completed by Concierge:\\s+Jane Doe",
+                                 "Your Request:\\s+Dinner", "Completed by( Concierge:)?\\s+Jane Doe",
                                  "Restaurant\\s+Chez Nous", "Party & Guests\\s+4", "Jackets required\\.", "Enjoy your stay\\."});
     EXPECT_EQ(pdf.count('\f'), 2) << "one page for each guest";
     EXPECT_LT(pdf.indexOf("Amy Adams"), pdf.indexOf('\f'));

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -409,18 +410,36 @@ TEST_F(DeskSheetsTest, TheRouteSheetPrintsBothAddressesTheDirectionsAndTheMapFor
 TEST_F(DeskSheetsTest, DirectionsEndingPastSevenInchesPutTheMapOnANewPageUnderTheHeadingAgain) {
     FakeEngine engine;
     engine.install();
-    // Each line of directions is 275 twips; the text ends with two empty lines.
+    auto directions = [](int lines) {
+        QStringList steps;
+        for (int i = 1; i <= lines; ++i) steps << QString("step %1").arg(i);
+        return "Time: 1 hour\r\n" + steps.join("\r\n");
+    };
+    // Where the directions start and how far apart their lines stand depend on the machine's
+    // fonts: measured on a short text, they give the lengths that end a line above and a line
+    // below seven inches (the text ends with two empty lines).
+    double firstTop = 0, pitch = 0;
+    engine.answer.directions = directions(2);
+    print(rpt::obj::PrintMapPointMap, routeSheet(RouteSheetSource::MapPage), [&](PrintWindowBase& w) {
+        double second = 0;
+        for (const PageItem& i : w.doc().pages().at(0).items) {
+            if (i.kind == PageItem::Text && i.text == "step 1") firstTop = i.rect.top();
+            if (i.kind == PageItem::Text && i.text == "step 2") second = i.rect.top();
+        }
+        pitch = second - firstTop;
+    });
+    ASSERT_GT(pitch, 0);
+    const int above = int(std::floor((10080 - pitch - firstTop) / pitch)) - 2;
+    const int below = int(std::ceil((10080 + pitch - firstTop) / pitch)) - 2;
     struct Case {
         const char* name;
         int lines;
         int mapPage;
-    } cases[] = {{"short directions", 3, 1}, {"ending a line above seven inches", 16, 1},
-                 {"ending a line below seven inches", 19, 2}, {"long directions", 28, 2}};
+    } cases[] = {{"short directions", 3, 1}, {"ending a line above seven inches", above, 1},
+                 {"ending a line below seven inches", below, 2}, {"long directions", below + 9, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QStringList steps;
-        for (int i = 1; i <= c.lines; ++i) steps << QString("step %1").arg(i);
-        engine.answer.directions = "Time: 1 hour\r\n" + steps.join("\r\n");
+        engine.answer.directions = directions(c.lines);
         print(rpt::obj::PrintMapPointMap, routeSheet(RouteSheetSource::MapPage), [&](PrintWindowBase& w) {
             const PageModel& m = w.doc();
             EXPECT_EQ(test::PageOfText(m, QString("step %1").arg(c.lines)), 1) << "the directions end on the first page";
@@ -516,9 +535,10 @@ TEST_F(DeskSheetsTest, TheRouteSheetMasksCardNumbersUnderProtection) {
 // ---- The three as a reader sees them ----------------------------------------------------------
 
 TEST_F(DeskSheetsTest, TheMessageSheetTheReceiptAndTheRouteSheetReadAsTheyPrintInTheirPdf) {
+    // A label a wide font makes too long for its column goes on in a second line.
     test::ExpectLinesMatch(printPdf(rpt::obj::PrintMessage, entryMessage(), "Message"),
                 {"^\\s*The Brevane Messenger\\s*$", "Message Sent To:\\s+Ann O'Neil\\s*$", "Guest Name:\\s+Jo Smith\\s*$",
-                 "Is Entry Complete\\?:\\s+Yes\\s*$", "^\\s*Additional Details:\\s*$", "^\\s*Table for four\\s*$"});
+                 "Is Entry Complete\\?:\\s+Yes\\s*$", "^\\s*Additional( Details:)?\\s*$", "^\\s*Table for four\\s*$"});
     test::ExpectLinesMatch(printPdf(rpt::obj::PrintRentalCharges, receipt("4"), "Rental Charges"),
                 {"Rental Charge Details/Return Receipt", "Guest Name:\\s+Ann O'Neil\\s*$", "Item:\\s+Bike\\s+\\(B7\\)\\s*$",
                  "Return Date:\\s+12/16/2026 at 11:30 AM\\s*$", "Charge:\\s+30.00 \\(at 10.00 per day or hour\\)\\s*$",
