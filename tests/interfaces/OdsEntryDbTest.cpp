@@ -5,6 +5,7 @@
 #include "app/OptionKeys.h"
 #include "app/SettingKeys.h"
 #include "common/frmCalendar.h"
+#include "interfaces/frmOdsCodes.h"
 #include "logbook/DataEntryPanelUi.h"
 #include "logbook/EntryWindowFixture.h"
 #include "logbook/frmLogbook.h"
@@ -14,8 +15,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <memory>
 
 using namespace brv;
@@ -95,6 +98,26 @@ TEST_F(OdsEntryTest, ABookingStoresTheConfirmationAndCompletesTheEntry) {
     EXPECT_TRUE(dispatch->request().endsWith("restype:cancel\r\n"));
     EXPECT_EQ(column(id, "Cancelled").toInt(), 1);
     EXPECT_FALSE(w->hasUnsavedChanges()) << "the same confirmation again changes nothing";
+}
+
+TEST_F(OdsEntryTest, F10ShowsTheBillingCodesToLookUp) {
+    setSetting(setting::OdsLimoInterface, true);
+    auto w = entry();
+    QString shown;
+    int page = -1, rows = -1;
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        shown = d->objectName();
+        auto* codes = qobject_cast<frmOdsCodes*>(d);
+        if (codes) {
+            page = codes->tabMain->currentIndex();
+            rows = codes->lvOdsBillingCodes->topLevelItemCount();
+        }
+        return 0;
+    });
+    w->Form_KeyDown(Qt::Key_F10, 0);
+    EXPECT_EQ(shown, "frmOdsCodes");
+    EXPECT_EQ(page, 0) << "the list, not the editor";
+    EXPECT_EQ(rows, 1);
 }
 
 TEST_F(OdsEntryTest, AnEntryOpenedModallyStaysOpenAroundTheDispatchProgram) {
