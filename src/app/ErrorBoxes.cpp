@@ -60,6 +60,14 @@ void ShowInlineProcedureError(const QString& procedure, const QString& module, c
                 vb::vbOKOnly);
 }
 
+void ShowInlineFormError(const QString& procedure, const QString& form, const ProcError& error) {
+    LogErrorBox(procedure, form, error);
+    Ui().msgBox(QStringLiteral("Error %1 (%2) in procedure %3 of Form %4")
+                    .arg(error.number())
+                    .arg(error.description(), procedure, form),
+                vb::vbOKOnly);
+}
+
 QString FailedProcedure(const std::exception& e, const QString& boundary) {
     if (auto p = dynamic_cast<const ProcedureError*>(&e)) return p->procedure();
     return boundary;

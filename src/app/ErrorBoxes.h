@@ -18,6 +18,8 @@ void ShowProcedureError(const QString& procedure, const QString& module, const P
 
 // A few lookups: one line "Error n (text) in procedure Proc of Module mod", a plain OK box.
 void ShowInlineProcedureError(const QString& procedure, const QString& module, const ProcError& error);
+// A few window handlers: one line "Error n (text) in procedure Proc of Form frm", a plain OK box.
+void ShowInlineFormError(const QString& procedure, const QString& form, const ProcError& error);
 
 // The support log: one line per error box (time, procedure and module or window, number,
 // the driver's code and the statement with its placeholders; never a value).

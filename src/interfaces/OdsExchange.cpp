@@ -209,10 +209,7 @@ namespace {
 
 // The entry window's one-line error box.
 void showWindowError(const char* procedure, const ProcError& e) {
-    LogErrorBox(QLatin1String(procedure), QStringLiteral("frmLogbook"), e);
-    Ui().msgBox(QStringLiteral("Error %1 (%2) in procedure %3 of Form frmLogbook")
-                    .arg(e.number())
-                    .arg(e.description(), QLatin1String(procedure)));
+    ShowInlineFormError(QLatin1String(procedure), QStringLiteral("frmLogbook"), e);
 }
 
 // The mapping with the caption of each row's data-entry field.

@@ -24,11 +24,7 @@ namespace {
 const QString kForm = QStringLiteral("frmOdsCodes");
 
 void showError(const char* procedure, const std::exception& e) {
-    const ProcError error = asProcError(e);
-    LogErrorBox(QLatin1String(procedure), kForm, error);
-    Ui().msgBox(QStringLiteral("Error %1 (%2) in procedure %3 of Form frmOdsCodes")
-                    .arg(error.number())
-                    .arg(error.description(), QLatin1String(procedure)));
+    ShowInlineFormError(QLatin1String(procedure), kForm, asProcError(e));
 }
 
 // Only digits reach the code box; Backspace and the editing keys keep their effect.

@@ -1743,10 +1743,7 @@ void frmLogbook::chkCancelled_Click() {
         markChange();
         if (transmitted) cmdSave_Click(0);
     } catch (const std::exception& e) {
-        const ProcError error = asProcError(e);
-        LogErrorBox(QStringLiteral("chkCancelled_Click"), QStringLiteral("frmLogbook"), error);
-        Ui().msgBox(QStringLiteral("Error ") + QString::number(error.number()) + QStringLiteral(" (") + error.description() +
-                    QStringLiteral(") in procedure chkCancelled_Click of Form frmLogbook"));
+        ShowInlineFormError(QStringLiteral("chkCancelled_Click"), QStringLiteral("frmLogbook"), asProcError(e));
     }
 }
 

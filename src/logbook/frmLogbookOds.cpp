@@ -8,7 +8,6 @@
 #include "common/frmCalendar.h"
 #include "logbook/DataEntryPanelUi.h"
 #include "logbook/LimousineDispatch.h"
-#include "platform/UiService.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -77,11 +76,7 @@ void frmLogbook::imgODS_DblClick() {
         TransmitToODS(OdsSendKind::Booking);
     } catch (const std::exception& e) {
         KeepDEPanelOpen = false;
-        const ProcError error = asProcError(e);
-        LogErrorBox(QStringLiteral("imgODS_DblClick"), QStringLiteral("frmLogbook"), error);
-        Ui().msgBox(QStringLiteral("Error %1 (%2) in procedure imgODS_DblClick of Form frmLogbook")
-                        .arg(error.number())
-                        .arg(error.description()));
+        ShowInlineFormError(QStringLiteral("imgODS_DblClick"), QStringLiteral("frmLogbook"), asProcError(e));
     }
 }
 
