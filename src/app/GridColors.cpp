@@ -7,6 +7,8 @@
 #include "app/Settings.h"
 #include "platform/Vb.h"
 
+#include <optional>
+
 namespace brv {
 
 namespace {
@@ -65,11 +67,19 @@ void KeepBackColorsVisible(GridColorSet& colors) {
         if (colors.*back == 0) colors.*back = 1;
 }
 
-void WriteGridColors(db::Connection& c, GridColorSet colors) {
+void WriteGridColors(db::Connection& c, GridColorSet colors, const GridColorSet* loaded) {
     KeepBackColorsVisible(colors);
+    std::optional<GridColorSet> before;
+    if (loaded) {
+        before = *loaded;
+        KeepBackColorsVisible(*before);
+    }
     db::inTransaction(c, [&] {
-        for (const auto& k : kColorKeys) WriteSetting(c, k.key, QString::number(colors.*k.member));
-        WriteSetting(c, setting::UseGridAltColor, colors.UseGridAltColor ? "True" : "False");
+        for (const auto& k : kColorKeys)
+            if (!before || (*before).*k.member != colors.*k.member)
+                WriteSetting(c, k.key, QString::number(colors.*k.member));
+        if (!before || before->UseGridAltColor != colors.UseGridAltColor)
+            WriteSetting(c, setting::UseGridAltColor, colors.UseGridAltColor ? "True" : "False");
     });
 }
 

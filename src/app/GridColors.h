@@ -16,7 +16,8 @@ bool SaveGridColors();
 // A black back colour would hide the row's text selection: each is made 1.
 void KeepBackColorsVisible(GridColorSet& colors);
 // Writes the fourteen colours and the alternating flag (back colours kept visible) on a
-// connection of the caller's, inside its transaction; errors reach the caller.
-void WriteGridColors(db::Connection& c, GridColorSet colors);
+// connection of the caller's, inside its transaction; errors reach the caller. With the
+// colours a window loaded, only those it changed are written.
+void WriteGridColors(db::Connection& c, GridColorSet colors, const GridColorSet* loaded = nullptr);
 
 } // namespace brv

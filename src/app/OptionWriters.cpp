@@ -61,7 +61,10 @@ void OptionRowUpdate::set(const DoubleOption& key, double value) { m_update.set(
 void OptionRowUpdate::set(const RowTextOption& key, const QString& value) {
     m_update.set(QLatin1String(key.column), NotNullText(value));
 }
-void OptionRowUpdate::run(db::Connection& c) const { c.execute(m_update.where(db::Where(c.engine()))); }
+void OptionRowUpdate::run(db::Connection& c) const {
+    if (m_update.empty()) return;
+    c.execute(m_update.where(db::Where(c.engine())));
+}
 
 void WriteOption(db::Connection& c, const TextOption& key, const QString& value) {
     c.execute("UPDATE GlobalString SET StringValue = ? WHERE StringName = ?",
@@ -72,66 +75,92 @@ void UpdateGlobalString(const QString& value, const TextOption& key) {
     runWriter("UpdateGlobalString", [&](db::Connection& c) { WriteOption(c, key, value); });
 }
 
-bool SetOptions(const ConfigOptionValues& w, const OptionColors& colors) {
+bool SetOptions(const ConfigOptionValues& w, const OptionColors& colors, const ConfigOptionValues* loaded,
+                const OptionColors* loadedColors) {
     return runWriter("SetOptions", [&](db::Connection& c) {
-        const std::pair<TextOption, QString> texts[] = {
-            {opt::DefaultAreaCode, w.txtDefaultAreaCode}, {opt::MasterComputer, w.txtComputerName},
-            {opt::ColorCancel, colors.cancelled}, {opt::ColorComplete, colors.complete},
-            {opt::ColorOnHold, colors.onHold}, {opt::ColorPending, colors.pending},
-            {opt::ColorIncomplete, colors.incomplete}, {opt::ColorProfile, colors.allOthers},
-            {opt::DefaultCountry, w.txtDefaultCountry},
+        // A value is written unless the window shows it as it was loaded.
+        auto text = [&](const TextOption& key, const QString& now, const QString* before) {
+            if (!before || now != *before) WriteOption(c, key, now);
         };
-        for (const auto& [key, value] : texts) WriteOption(c, key, value);
+        auto from = [](const auto* whole, auto member) { return whole ? &(whole->*member) : nullptr; };
+        text(opt::DefaultAreaCode, w.txtDefaultAreaCode, from(loaded, &ConfigOptionValues::txtDefaultAreaCode));
+        text(opt::MasterComputer, w.txtComputerName, from(loaded, &ConfigOptionValues::txtComputerName));
+        const std::pair<TextOption, QString OptionColors::*> colorRows[] = {
+            {opt::ColorCancel, &OptionColors::cancelled}, {opt::ColorComplete, &OptionColors::complete},
+            {opt::ColorOnHold, &OptionColors::onHold},    {opt::ColorPending, &OptionColors::pending},
+            {opt::ColorIncomplete, &OptionColors::incomplete}, {opt::ColorProfile, &OptionColors::allOthers},
+        };
+        for (const auto& [key, member] : colorRows) text(key, colors.*member, from(loadedColors, member));
+        text(opt::DefaultCountry, w.txtDefaultCountry, from(loaded, &ConfigOptionValues::txtDefaultCountry));
         const TextOption mapPoint[] = {opt::MapPointKey, opt::MapPointDataPath};
-        for (size_t i = 0; i < w.txtMapPoint.size(); ++i)
-            if (w.txtMapPoint[i]) WriteOption(c, mapPoint[i], *w.txtMapPoint[i]);
+        for (size_t i = 0; i < w.txtMapPoint.size(); ++i) {
+            if (!w.txtMapPoint[i]) continue;
+            const std::optional<QString>* before = loaded ? &loaded->txtMapPoint[i] : nullptr;
+            text(mapPoint[i], *w.txtMapPoint[i], before && *before ? &**before : nullptr);
+        }
 
         OptionRowUpdate words;
-        words.set(opt::TrueWord, w.txtTrueValue);
-        words.set(opt::FalseWord, w.txtFalseValue);
-        words.run(c);
+        auto put = [&](OptionRowUpdate& u, const auto& key, auto member) {
+            if (!loaded || w.*member != loaded->*member) u.set(key, w.*member);
+        };
+        put(words, opt::TrueWord, &ConfigOptionValues::txtTrueValue);
+        put(words, opt::FalseWord, &ConfigOptionValues::txtFalseValue);
+        if (!words.empty()) words.run(c);
 
         OptionRowUpdate u;
-        u.set(opt::SecureContacts, w.SecureContactsFlag);
-        u.set(opt::SecureEvents, w.SecureEventsFlag);
-        u.set(opt::SecureGroups, w.SecureGroupsFlag);
-        u.set(opt::SecureProfiles, w.SecureProfilesFlag);
-        u.set(opt::MsgCtrControl, w.chkMsgCtrControl);
-        u.set(opt::Whiteboard, w.chkReplaceWB);
-        u.set(opt::NoMessaging, w.chkRestrictMessaging);
-        u.set(opt::GuestDisabled, w.chkDisableGuest);
-        u.set(opt::Rental, w.chkRental4Restrict);
-        u.set(opt::ResendInterval, wholeNumber16(w.txtResendInterval));
-        u.set(opt::HideCN, w.chkHideRestrict[0]);
-        u.set(opt::HideCD, w.chkHideRestrict[1]);
-        u.set(opt::HideEN, w.chkHideRestrict[2]);
-        u.set(opt::HideBV, w.chkHideRestrict[3]);
-        u.set(opt::NoLUE, w.chkDisableLUE);
-        u.set(opt::AuthorizePurge, w.AuthorizePurgeFlag);
-        u.set(opt::SecureNotifys, w.chkGNotifys);
-        u.set(opt::UseGuestID, w.chkGuestID);
-        u.set(opt::UseGuestIDMand, w.chkGuestIDMand);
-        u.set(opt::CrossStreets, w.optCityCross1);
-        u.set(opt::LanguageID, w.CurrentLanguageID);
-        u.set(opt::InactivateIdleUsers, w.InactivateIdleUsersFlag);
-        u.set(opt::LockOut, w.LockOutFlag);
-        u.set(opt::StrongPasswords, w.StrongPasswordsFlag);
-        u.set(opt::PasswordExpiry, w.PasswordExpiryFlag);
-        u.set(opt::AutoLogoff, w.AutoLogoffFlag);
-        u.set(opt::TimeSegments, w.chkAvailable);
-        u.set(opt::StartWithToday, w.chkStartupToday);
-        u.set(opt::Yesterday, w.chkYTasks);
-        u.set(opt::StartWithTodayAll, w.chkShowAll);
-        u.set(opt::DoNotSyncRefDate, w.chkDoNotSync);
-        u.set(opt::IsResidential, w.chkResidential);
-        u.set(opt::PasswordDays, w.PasswordMaxDays);
-        u.set(opt::LogonDays, w.InactiveUserDays);
-        u.set(opt::MaxLogonAttempts, w.MaxLogonAttempts);
-        u.set(opt::InactiveMinutes, w.AutoLogoffMinutes);
-        u.set(opt::NoMailMsg, w.chkGotMail);
-        u.set(opt::GuestPrintAbility, w.chkGuestCanPrint);
-        u.set(opt::ProperCaseName, w.chkProperCase);
-        u.run(c);
+        using V = ConfigOptionValues;
+        put(u, opt::SecureContacts, &V::SecureContactsFlag);
+        put(u, opt::SecureEvents, &V::SecureEventsFlag);
+        put(u, opt::SecureGroups, &V::SecureGroupsFlag);
+        put(u, opt::SecureProfiles, &V::SecureProfilesFlag);
+        put(u, opt::MsgCtrControl, &V::chkMsgCtrControl);
+        put(u, opt::Whiteboard, &V::chkReplaceWB);
+        put(u, opt::NoMessaging, &V::chkRestrictMessaging);
+        put(u, opt::GuestDisabled, &V::chkDisableGuest);
+        put(u, opt::Rental, &V::chkRental4Restrict);
+        const qint16 resend = wholeNumber16(w.txtResendInterval);
+        bool resendChanged = !loaded;
+        if (loaded) {
+            try {
+                resendChanged = wholeNumber16(loaded->txtResendInterval) != resend;
+            } catch (const std::exception&) {
+                resendChanged = true;
+            }
+        }
+        if (resendChanged) u.set(opt::ResendInterval, resend);
+        const BoolOption hidden[] = {opt::HideCN, opt::HideCD, opt::HideEN, opt::HideBV};
+        for (size_t i = 0; i < w.chkHideRestrict.size(); ++i)
+            if (!loaded || w.chkHideRestrict[i] != loaded->chkHideRestrict[i]) u.set(hidden[i], w.chkHideRestrict[i]);
+        put(u, opt::NoLUE, &V::chkDisableLUE);
+        put(u, opt::AuthorizePurge, &V::AuthorizePurgeFlag);
+        put(u, opt::SecureNotifys, &V::chkGNotifys);
+        put(u, opt::UseGuestID, &V::chkGuestID);
+        put(u, opt::UseGuestIDMand, &V::chkGuestIDMand);
+        put(u, opt::CrossStreets, &V::optCityCross1);
+        put(u, opt::LanguageID, &V::CurrentLanguageID);
+        put(u, opt::InactivateIdleUsers, &V::InactivateIdleUsersFlag);
+        put(u, opt::LockOut, &V::LockOutFlag);
+        put(u, opt::StrongPasswords, &V::StrongPasswordsFlag);
+        put(u, opt::PasswordExpiry, &V::PasswordExpiryFlag);
+        put(u, opt::AutoLogoff, &V::AutoLogoffFlag);
+        put(u, opt::TimeSegments, &V::chkAvailable);
+        put(u, opt::StartWithToday, &V::chkStartupToday);
+        put(u, opt::Yesterday, &V::chkYTasks);
+        put(u, opt::StartWithTodayAll, &V::chkShowAll);
+        put(u, opt::DoNotSyncRefDate, &V::chkDoNotSync);
+        put(u, opt::IsResidential, &V::chkResidential);
+        put(u, opt::PasswordDays, &V::PasswordMaxDays);
+        put(u, opt::LogonDays, &V::InactiveUserDays);
+        put(u, opt::MaxLogonAttempts, &V::MaxLogonAttempts);
+        put(u, opt::InactiveMinutes, &V::AutoLogoffMinutes);
+        put(u, opt::NoMailMsg, &V::chkGotMail);
+        put(u, opt::GuestPrintAbility, &V::chkGuestCanPrint);
+        put(u, opt::ProperCaseName, &V::chkProperCase);
+        put(u, opt::CardProtection, &V::CardProtectionOn);
+        put(u, opt::LostAndFoundEnabled, &V::chkLostAndFound);
+        put(u, opt::KeyControlEnabled, &V::chkKeyControl);
+        put(u, opt::TimedServicesEnabled, &V::chkTimedServices);
+        if (!u.empty()) u.run(c);
     });
 }
 

@@ -31,7 +31,10 @@ struct ConfigOptionValues {
     bool chkAvailable = false, chkStartupToday = false, chkYTasks = false, chkShowAll = false;
     bool chkDoNotSync = false, chkResidential = false, chkGotMail = false, chkGuestCanPrint = false;
     bool chkProperCase = false;
+    // The add-ons of the Others tab.
+    bool chkLostAndFound = false, chkKeyControl = false, chkTimedServices = false;
 
+    bool CardProtectionOn = false;
     bool SecureContactsFlag = false, SecureEventsFlag = false, SecureGroupsFlag = false, SecureProfilesFlag = false;
     bool AuthorizePurgeFlag = false;
     bool InactivateIdleUsersFlag = false, LockOutFlag = false, StrongPasswordsFlag = false;
@@ -74,8 +77,10 @@ struct PmsOptionValues {
 
 // Stores the configuration window's options; changes no program-wide value. False after a
 // failure (its box shown; nothing of it stored). Inside a caller's transaction it is a
-// savepoint of it.
-bool SetOptions(const ConfigOptionValues& window, const OptionColors& colors);
+// savepoint of it. With the values the window loaded, only those it changed are written, so
+// that another desk's save of the others since survives.
+bool SetOptions(const ConfigOptionValues& window, const OptionColors& colors,
+                const ConfigOptionValues* loaded = nullptr, const OptionColors* loadedColors = nullptr);
 // SetOptions2 likewise (false after a failure, its box shown).
 bool SetOptions2(const PrintOptionValues& window, qint16 eventStyle);
 void SetOptions3(const PartnerOptionValues& window);
@@ -87,7 +92,8 @@ void UpdateGlobalString(const QString& value, const TextOption& key);
 
 // Options written by their keys on a connection of the caller's (inside its transaction);
 // errors reach the caller. OptionRowUpdate writes the option row's values in one statement,
-// in the order they were set, every value bound (a Null text as "").
+// in the order they were set, every value bound (a Null text as ""); with none set it writes
+// nothing.
 class OptionRowUpdate {
 public:
     void set(const BoolOption& key, bool on);
@@ -96,6 +102,7 @@ public:
     void set(const DoubleOption& key, double value);
     void set(const RowTextOption& key, const QString& value);
     void run(db::Connection& c) const;
+    bool empty() const { return m_update.empty(); }
 
 private:
     db::Update m_update{QStringLiteral("GlobalValues")};

@@ -35,7 +35,7 @@ struct LanguageSetting {
     X(PropertyID, "PropertyID", "") \
     X(TutorialURL, "TutorialURL", "") \
     X(HomePageURL, "HomePageURL", "") \
-    X(QueryMasterUsers, "QueryMasterUsers", "SUPPORT") \
+    X(QueryMasterUsers, "QueryMasterUsers", "CONCIERGE") \
     X(PartnerConciergeHost, "PartnerConciergeHost", "") \
     X(PartnerCAFile, "PartnerCAFile", "") \
     /* the telephone a restaurant booking gives when the guest has none */ \

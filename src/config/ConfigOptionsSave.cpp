@@ -54,6 +54,13 @@ void putInForce(const ConfigOptionValues& v) {
     o.MaxLogonAttempts = v.MaxLogonAttempts;
     o.AutoLogoffMinutes = v.AutoLogoffMinutes;
     o.CurrentLanguageID = v.CurrentLanguageID;
+    o.CardProtectionOn = v.CardProtectionOn;
+}
+
+bool unchangedSetting(const ConfigOptionsSave& save, const TextSetting& key, const QString& value) {
+    for (const auto& [loadedKey, loadedValue] : save.loadedSettings)
+        if (QLatin1String(loadedKey.key) == QLatin1String(key.key)) return loadedValue == value;
+    return false;
 }
 
 } // namespace
@@ -82,10 +89,12 @@ bool SaveConfigOptions(const ConfigOptionsSave& save) {
         db::inTransaction(c, [&] {
             if (save.stampLogonDates) require(UpdateLogonDateAll());
             if (save.markAllPasswords) require(ResetAllPasswords());
-            for (const auto& [key, value] : save.settings) require(SetSetting(key, value));
+            for (const auto& [key, value] : save.settings)
+                if (!unchangedSetting(save, key, value)) require(SetSetting(key, value));
             for (const auto& write : save.writes) require(write());
             if (save.guestIdType) makeGuestIdType();
-            require(SetOptions(save.values, save.colors));
+            require(SetOptions(save.values, save.colors, save.loadedValues ? &*save.loadedValues : nullptr,
+                               save.loadedColors ? &*save.loadedColors : nullptr));
         });
     } catch (const Abandoned&) {
         return false;

@@ -17,6 +17,11 @@ namespace brv {
 struct ConfigOptionsSave {
     ConfigOptionValues values;
     OptionColors colors;
+    // What the window showed when it loaded: a value still as loaded is not written, so that
+    // another desk's save of it since survives. Without them every value is written.
+    std::optional<ConfigOptionValues> loadedValues;
+    std::optional<OptionColors> loadedColors;
+    std::vector<std::pair<TextSetting, QString>> loadedSettings;
     // The idle rule was switched on: every member's last logon becomes today, so that its days
     // count from now.
     bool stampLogonDates = false;
@@ -25,7 +30,8 @@ struct ConfigOptionsSave {
     bool markAllPasswords = false;
     // Guest IDs are on: the profile indicator type "GuestID", made once.
     bool guestIdType = false;
-    // Key/value settings, in order.
+    // Key/value settings, in order; one whose key is among the loaded ones with the same
+    // value is left alone.
     std::vector<std::pair<TextSetting, QString>> settings;
     // Further writers of the window's pages, run after the settings: each nests in the save's
     // transaction and answers false after showing its own box.
@@ -42,8 +48,8 @@ std::optional<qint32> WholeNumber32In(const QString& text);
 
 // Stores the save in one transaction. False after a failure, whose box was shown: nothing of
 // it is stored and no program-wide value changed. On success the program takes the words,
-// the security rules and numbers, the four flags of "User Rights", the purge flag and the
-// language of `values`, and the pages' `committed` steps run.
+// the security rules and numbers, the four flags of "User Rights", the purge flag, card
+// protection and the language of `values`, and the pages' `committed` steps run.
 bool SaveConfigOptions(const ConfigOptionsSave& save);
 
 } // namespace brv

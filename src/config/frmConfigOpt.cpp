@@ -10,6 +10,7 @@
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
 #include "common/modCommonKeys.h"
+#include "app/OptionWriters.h"
 #include "config/ConfigOptionsSave.h"
 #include "config/CaptionGapUi.h"
 #include "config/ConfigTabStripUi.h"
@@ -227,9 +228,10 @@ frmConfigOpt::frmConfigOpt(QWidget* parent) : QDialog(parent) {
     insertTab(kMappingOptionsTab, QStringLiteral("          Mapping Options          "), mapsPage);
     insertTab(kCorrespondenceTab, QStringLiteral("Define Correspondence"), lettersPage);
     insertTab(kFailedLogonsTab, QStringLiteral("User Logon Attempts"), buildFailedLogonsTab());
-    insertTab(kProfileViewsTab, QStringLiteral("Profile CC Lookups"), buildProfileViewsTab());
-    insertTab(kCardViewsTab, QStringLiteral("Credit Card Lookups"), buildCardViewsTab());
-    insertTab(kSuspiciousTab, QStringLiteral("Suspicious Activity"), buildSuspiciousTab());
+    buildProfileViewsTab();
+    buildCardViewsTab();
+    buildSuspiciousTab();
+    showCardTabs(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row({imgIcon, lblTitle}));
@@ -301,6 +303,7 @@ QWidget* frmConfigOpt::buildFailedLogonsTab() {
 
 QWidget* frmConfigOpt::buildProfileViewsTab() {
     auto* page = new QWidget;
+    picTab[kProfileViewsTab] = page;
     grdCCView = newGrid(page, "grdCCView");
     auto* scopes = new QButtonGroup(page);
     optShowCC[0] = option(page, "optShowCC(0)", "Show All", scopes);
@@ -333,6 +336,7 @@ QWidget* frmConfigOpt::buildProfileViewsTab() {
 
 QWidget* frmConfigOpt::buildCardViewsTab() {
     auto* page = new QWidget;
+    picTab[kCardViewsTab] = page;
     grdCCLView = newGrid(page, "grdCCLView");
     auto* select = new QButtonGroup(page);
     optSelect[0] = option(page, "optSelect(0)", "Logbook", select);
@@ -374,6 +378,7 @@ QWidget* frmConfigOpt::buildCardViewsTab() {
 
 QWidget* frmConfigOpt::buildSuspiciousTab() {
     auto* page = new QWidget;
+    picTab[kSuspiciousTab] = page;
     grdSA = newGrid(page, "grdSA");
     rtfShow = new QTextEdit(page);
     rtfShow->setObjectName("rtfShow");
@@ -417,6 +422,20 @@ bool frmConfigOpt::hasTab(int number) const { return tbsTab->has(number); }
 
 void frmConfigOpt::selectTab(int number) { tbsTab->select(number); }
 
+// The three card tabs stand while card protection is on; tab 8 keeps its place either way.
+void frmConfigOpt::showCardTabs(bool on) {
+    const std::pair<int, const char*> tabs[] = {{kProfileViewsTab, "Profile CC Lookups"},
+                                                {kCardViewsTab, "Credit Card Lookups"},
+                                                {kSuspiciousTab, "Suspicious Activity"}};
+    if (on) {
+        for (const auto& [number, caption] : tabs) insertTab(number, QString::fromLatin1(caption), picTab[number]);
+        return;
+    }
+    const bool shownTabGoes = tabNumber() >= kProfileViewsTab;
+    for (int number : {kSuspiciousTab, kCardViewsTab, kProfileViewsTab}) removeTab(number);
+    if (shownTabGoes) selectTab(kSecurityOptionsTab);
+}
+
 void frmConfigOpt::insertTab(int number, const QString& caption, QWidget* page) {
     if (hasTab(number) || !page) return;
     page->setObjectName(QStringLiteral("picTab(%1)").arg(number));
@@ -439,11 +458,7 @@ void frmConfigOpt::Form_Load() {
     lblKeyWarning->setText(PassPhraseWarnings().join(QLatin1Char('\n')));
     for (QWidget* w : std::initializer_list<QWidget*>{lblCaption[30], txtActualCCN[1], cmdShowCCN})
         w->setVisible(App().User.IsAuthorized);
-    if (!App().Options.CardProtectionOn) {
-        removeTab(kSuspiciousTab);
-        removeTab(kCardViewsTab);
-        removeTab(kProfileViewsTab);
-    }
+    if (!App().Options.CardProtectionOn) showCardTabs(false);
     // The options as stored; a step that fails says so and the window opens with what it has.
     try {
         defaultsPage->load();
@@ -456,6 +471,7 @@ void frmConfigOpt::Form_Load() {
     } catch (const std::exception& e) {
         ShowFormError(QStringLiteral("Form_Load"), kForm, asProcError(e));
     }
+    rememberLoaded();
     tbsTab->select(kDefaultValuesTab);
     // The first tab is shown as if it had been chosen.
     CurrentTab = 0;
@@ -555,6 +571,27 @@ void frmConfigOpt::imgIcon_DblClick() { ShowAboutBox(this); }
 
 // ---- Save ----------------------------------------------------------------------------------
 
+// What the option tabs show once loaded, as a save would store it: the values a save compares
+// with, so that it stores only what this window changed. The language compares with the
+// stored default (the box shows the one in use here, which a save makes the default), and the
+// guest's printing with its stored option (the box shows it off while the guest is disabled).
+void frmConfigOpt::rememberLoaded() {
+    ConfigOptionsSave shown;
+    defaultsPage->putValues(shown);
+    securityPage->putValues(shown);
+    rightsPage->fillSave(shown);
+    otherPage->putValues(shown);
+    shown.values.CurrentLanguageID = GetOption(opt::LanguageID);
+    shown.values.chkGuestCanPrint = GetOption(opt::GuestPrintAbility);
+    if (mapsPage->mapPointLoaded()) {
+        const std::array<QString, 2> keys = mapsPage->loadedMapPointKeys();
+        shown.values.txtMapPoint = {keys[0], keys[1]};
+    }
+    m_loadedValues = std::make_shared<ConfigOptionValues>(shown.values);
+    m_loadedSettings = shown.settings;
+    m_loadedColors = std::make_shared<OptionColors>(colorsPage->loadedColors());
+}
+
 void frmConfigOpt::cmdSaveOptions_Click() {
     try {
         // Refused entries store nothing at all.
@@ -566,8 +603,17 @@ void frmConfigOpt::cmdSaveOptions_Click() {
         otherPage->fillSave(save);
         addColorChoices(save);
         addMappingOptions(save);
+        save.loadedValues = *m_loadedValues;
+        save.loadedColors = *m_loadedColors;
+        save.loadedSettings = m_loadedSettings;
+        const bool cardTabsBefore = App().Options.CardProtectionOn;
         if (!SaveConfigOptions(save)) return;
+        // What is stored now counts as loaded for the next press of "Save".
+        *m_loadedValues = save.values;
+        *m_loadedColors = save.colors;
+        m_loadedSettings = save.settings;
         securityPage->saved(save.values);
+        if (App().Options.CardProtectionOn != cardTabsBefore) showCardTabs(App().Options.CardProtectionOn);
         refreshContactList();
         stampActivity();
         cmdExit->setFocus();
@@ -594,6 +640,7 @@ void frmConfigOpt::addMappingOptions(ConfigOptionsSave& save) {
         save.values.txtMapPoint = {keys[0], keys[1]};
     }
     save.writes.push_back(reportingStep([this] { mapsPage->store(); }, "SetValueFromKey", "modDatabase"));
+    save.committed.push_back([this] { mapsPage->committed(); });
 }
 
 void frmConfigOpt::refreshContactList() {

@@ -10,12 +10,16 @@
 // Tabs keep their numbers whichever of them are present: tabNumber() and selectTab() speak
 // of those numbers, and insertTab() puts a tab in its place among them.
 #pragma once
+#include "app/SettingKeys.h"
 #include "security/SecurityLogViews.h"
 
 #include <QDialog>
 #include <QHash>
 #include <array>
 #include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -37,6 +41,8 @@ class ConfigSecurityPage;
 class ConfigTabStrip;
 class FlexGrid;
 struct ConfigOptionsSave;
+struct ConfigOptionValues;
+struct OptionColors;
 
 class frmConfigOpt : public QDialog {
     Q_OBJECT
@@ -143,6 +149,10 @@ private:
     void addMappingOptions(ConfigOptionsSave& save);
     // After a save: the main window's contact list is read again with its new heading.
     void refreshContactList();
+    // The card tabs shown (card protection on) or taken away.
+    void showCardTabs(bool on);
+    // What the option tabs show once loaded: a save stores only what differs from it.
+    void rememberLoaded();
 
     QWidget* buildFailedLogonsTab();
     QWidget* buildProfileViewsTab();
@@ -157,6 +167,9 @@ private:
     void paintSuspiciousRows();
 
     QStackedWidget* m_pages = nullptr;
+    std::shared_ptr<ConfigOptionValues> m_loadedValues;
+    std::shared_ptr<OptionColors> m_loadedColors;
+    std::vector<std::pair<TextSetting, QString>> m_loadedSettings;
     bool m_passwordsShown = false;
     // The masked password of each failed logon listed, by its ID, for the export.
     QHash<QString, QString> m_maskedPasswords;

@@ -4,6 +4,7 @@
 #include "app/GridColors.h"
 #include "app/MainConnection.h"
 #include "app/Settings.h"
+#include "common/ColumnLimits.h"
 #include "common/NamedWidgets.h"
 #include "platform/Db.h"
 #include "platform/UiService.h"
@@ -18,6 +19,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace brv {
 
@@ -79,6 +81,7 @@ ConfigColorsPage::ConfigColorsPage(QWidget* parent, std::function<void()> change
     std::array<QLineEdit*, kRowCount> samples{};
     const QIcon swapIcon = style()->standardIcon(QStyle::SP_BrowserReload);
     txtOnHold = named(new QLineEdit(this), "txtOnHold");
+    LimitToColumn(txtOnHold, QStringLiteral("BvSettings"), QStringLiteral("Value"));
     txtOnHold->setMaximumWidth(120);
     // Controls in the order the page tabs through them: the statuses, the flag, the rest.
     auto makeRow = [&](int r) {
@@ -153,6 +156,8 @@ void ConfigColorsPage::load() {
     for (int r = 0; r < kRowCount; ++r) showRow(r);
     chkUseAlt->setChecked(App().Options.GridColors.UseGridAltColor);
     txtOnHold->setText(GetSetting(setting::OnHoldName));
+    m_loaded = App().Options.GridColors;
+    m_loadedOnHold = txtOnHold->text();
 }
 
 void ConfigColorsPage::showRow(int r) {
@@ -163,25 +168,37 @@ void ConfigColorsPage::showRow(int r) {
     if (row.sample) SetSampleTextColors(QLatin1String(row.picker), colors.*row.fore, colors.*row.back);
 }
 
-OptionColors ConfigColorsPage::colors() const {
-    const GridColorSet& g = App().Options.GridColors;
+namespace {
+
+OptionColors foreColors(const GridColorSet& g) {
     auto text = [](qint32 color) { return QString::number(color); };
     return {text(g.CancelledForeColor), text(g.CompleteForeColor),   text(g.OnHoldForeColor),
             text(g.PendingForeColor),   text(g.IncompleteForeColor), text(g.AllOthersForeColor)};
 }
+
+} // namespace
+
+OptionColors ConfigColorsPage::colors() const { return foreColors(App().Options.GridColors); }
+
+OptionColors ConfigColorsPage::loadedColors() const { return foreColors(m_loaded); }
 
 void ConfigColorsPage::store() {
     GridColorSet colors = App().Options.GridColors;
     colors.UseGridAltColor = chkUseAlt->isChecked();
     db::Connection& c = RequireMainConnection();
     db::inTransaction(c, [&] {
-        WriteGridColors(c, colors);
-        WriteSetting(c, setting::OnHoldName, txtOnHold->text());
+        WriteGridColors(c, colors, &m_loaded);
+        if (txtOnHold->text() != m_loadedOnHold) WriteSetting(c, setting::OnHoldName, txtOnHold->text());
     });
     m_storedFlag = colors.UseGridAltColor;
+    m_stored = {colors, txtOnHold->text()};
 }
 
 void ConfigColorsPage::applyStored() {
+    if (m_stored) {
+        std::tie(m_loaded, m_loadedOnHold) = *m_stored;
+        m_stored.reset();
+    }
     if (!m_storedFlag) return;
     GridColorSet& colors = App().Options.GridColors;
     colors.UseGridAltColor = *m_storedFlag;

@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -39,14 +40,15 @@ public:
 
     // Shows the colours of the application state and the stored on-hold name.
     void load();
-    // The six fore colours as SetOptions stores them.
+    // The six fore colours as SetOptions stores them, as they are now and as they were loaded.
     OptionColors colors() const;
+    OptionColors loadedColors() const;
     // Writes the colours with the alternating flag, and the on-hold name, inside the caller's
-    // transaction; errors reach the caller. The application state keeps its flag until
-    // applyStored().
+    // transaction, each only when it differs from what the page loaded; errors reach the
+    // caller. The application state keeps its flag until applyStored().
     void store();
     // After the caller's transaction committed: the flag stored (and the back colours as
-    // stored) become the application state's.
+    // stored) become the application state's, and what was stored counts as loaded.
     void applyStored();
 
     // The sample box of a picker name ("cpComplete" gives "txtSampleComplete"); none when the
@@ -69,6 +71,10 @@ private:
     QCheckBox* chkUseAlt = nullptr;
     QLineEdit* txtOnHold = nullptr;
     std::optional<bool> m_storedFlag;
+    // What the page showed when it loaded, or stored last.
+    GridColorSet m_loaded;
+    QString m_loadedOnHold;
+    std::optional<std::pair<GridColorSet, QString>> m_stored;
 };
 
 } // namespace brv

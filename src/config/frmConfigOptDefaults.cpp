@@ -4,6 +4,7 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/Settings.h"
+#include "common/ColumnLimits.h"
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
@@ -90,6 +91,11 @@ ConfigDefaultsPage::ConfigDefaultsPage(frmConfigOpt& w, QWidget* parent) : QWidg
 
     for (QLineEdit* box : {txtTrueValue, txtFalseValue, txtResendInterval, txtDefaultAreaCode, txtDefaultCountry})
         box->setMaximumWidth(160);
+    // A word longer than its column would fail the whole save.
+    LimitToColumn(txtTrueValue, QStringLiteral("GlobalValues"), QStringLiteral("TrueValue"));
+    LimitToColumn(txtFalseValue, QStringLiteral("GlobalValues"), QStringLiteral("FalseValue"));
+    for (QLineEdit* box : {txtDefaultAreaCode, txtDefaultCountry, txtComputerName})
+        LimitToColumn(box, QStringLiteral("GlobalString"), QStringLiteral("StringValue"));
 
     auto* form = new QFormLayout;
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
@@ -173,26 +179,42 @@ bool ConfigDefaultsPage::checkBeforeSave() {
     return true;
 }
 
-void ConfigDefaultsPage::fillSave(ConfigOptionsSave& save) {
+namespace {
+
+// Trimmed, an empty text as one blank, "|" as "!" and "&" as "and"; apostrophes as typed.
+QString cleaned(const QLineEdit* box) {
+    QString text = box->text();
+    return CleanText(text, false);
+}
+
+QString wordOr(const QLineEdit* box, const char* blank) {
+    return box->text().trimmed().isEmpty() ? QString::fromLatin1(blank) : box->text();
+}
+
+} // namespace
+
+void ConfigDefaultsPage::putValues(ConfigOptionsSave& save) const {
     ConfigOptionValues& v = save.values;
-    // Trimmed, an empty text as one blank, "|" as "!" and "&" as "and"; apostrophes as typed.
-    auto clean = [](QLineEdit* box) {
-        QString text = box->text();
-        box->setText(CleanText(text, false));
-        return box->text();
-    };
-    v.txtComputerName = clean(txtComputerName);
-    v.txtDefaultAreaCode = clean(txtDefaultAreaCode);
-    v.txtDefaultCountry = clean(txtDefaultCountry);
-    if (txtTrueValue->text().trimmed().isEmpty()) txtTrueValue->setText(QStringLiteral("True"));
-    if (txtFalseValue->text().trimmed().isEmpty()) txtFalseValue->setText(QStringLiteral("False"));
-    v.txtTrueValue = txtTrueValue->text();
-    v.txtFalseValue = txtFalseValue->text();
+    v.txtComputerName = cleaned(txtComputerName);
+    v.txtDefaultAreaCode = cleaned(txtDefaultAreaCode);
+    v.txtDefaultCountry = cleaned(txtDefaultCountry);
+    v.txtTrueValue = wordOr(txtTrueValue, "True");
+    v.txtFalseValue = wordOr(txtFalseValue, "False");
     v.txtResendInterval = txtResendInterval->text();
     v.chkGotMail = chkGotMail->isChecked();
     v.CurrentLanguageID = cboLanguage->currentData().toInt();
     save.settings.push_back({setting::ReferenceDateFormat, cboReferenceDateFormat->currentText()});
     save.settings.push_back({setting::ArrivalDateFormat, cboArrivalDateFormat->currentText()});
+}
+
+void ConfigDefaultsPage::fillSave(ConfigOptionsSave& save) {
+    putValues(save);
+    const ConfigOptionValues& v = save.values;
+    txtComputerName->setText(v.txtComputerName);
+    txtDefaultAreaCode->setText(v.txtDefaultAreaCode);
+    txtDefaultCountry->setText(v.txtDefaultCountry);
+    txtTrueValue->setText(v.txtTrueValue);
+    txtFalseValue->setText(v.txtFalseValue);
 }
 
 } // namespace brv

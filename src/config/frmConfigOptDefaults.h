@@ -28,6 +28,9 @@ public:
     // The resend interval (10 to 60 minutes) and a chosen language; false after the message,
     // the focus in the box.
     bool checkBeforeSave();
+    // The page's values as a save stores them (texts cleaned, blank words as "True" and
+    // "False"), without touching the boxes.
+    void putValues(ConfigOptionsSave& save) const;
     // The page's values; the three cleaned texts and blank words go back into their boxes.
     void fillSave(ConfigOptionsSave& save);
 

@@ -90,6 +90,7 @@ void ConfigMapsPage::load() {
     if (GetSetting(setting::MapProvider).toLower() == QLatin1String("google")) {
         tcMapProviders->setCurrentIndex(kGooglePage);
         txtGoogleURL->setText(GetSetting(setting::MapURL));
+        m_loadedURL = txtGoogleURL->text().trimmed();
         return;
     }
     tcMapProviders->setCurrentIndex(kMapPointPage);
@@ -97,6 +98,7 @@ void ConfigMapsPage::load() {
     if (const auto keys = GetMapPointSettings()) {
         txtMapPoint[0]->setText((*keys)[0]);
         txtMapPoint[1]->setText((*keys)[1]);
+        m_loadedKeys = mapPointKeys();
         m_mapPointLoaded = true;
     }
 }
@@ -105,8 +107,13 @@ std::array<QString, 2> ConfigMapsPage::mapPointKeys() const { return {txtMapPoin
 
 void ConfigMapsPage::store() {
     const QString url = txtGoogleURL->text().trimmed();
-    if (url.isEmpty()) return;
+    if (url.isEmpty() || url == m_loadedURL) return;
     WriteSetting(RequireMainConnection(), setting::MapURL, url);
+}
+
+void ConfigMapsPage::committed() {
+    if (const QString url = txtGoogleURL->text().trimmed(); !url.isEmpty()) m_loadedURL = url;
+    if (m_mapPointLoaded) m_loadedKeys = mapPointKeys();
 }
 
 } // namespace brv

@@ -25,8 +25,13 @@ public:
     // The class key and the data-path key as the boxes hold them.
     std::array<QString, 2> mapPointKeys() const;
     // Stores the web-map address (trimmed) inside the caller's transaction, only when the box
-    // holds one: an empty box keeps the stored address. Errors reach the caller.
+    // holds one other than the address loaded: an empty box keeps the stored address. Errors
+    // reach the caller.
     void store();
+    // After the save committed: what it stored counts as loaded.
+    void committed();
+    // The keys as loaded (none when they were not), for the save's comparison.
+    std::array<QString, 2> loadedMapPointKeys() const { return m_loadedKeys; }
 
 private:
     QWidget* buildMapPointPage();
@@ -36,6 +41,8 @@ private:
     std::array<QLineEdit*, 4> txtMapPoint{}; // 0, 1 the keys; 2, 3 their examples
     QLineEdit* txtGoogleURL = nullptr;
     bool m_mapPointLoaded = false;
+    std::array<QString, 2> m_loadedKeys;
+    QString m_loadedURL;
 };
 
 } // namespace brv

@@ -43,6 +43,9 @@ ConfigOtherPage::ConfigOtherPage(frmConfigOpt& w, QWidget* parent) : QWidget(par
     cmdEditCenter = new QPushButton(QStringLiteral("Edit"), this);
     cmdEditCenter->setObjectName("cmdEditCenter");
     for (QPushButton* b : {cmdCreateCenter, cmdEditCenter}) b->setAutoDefault(false);
+    chkLostAndFound = w.optionBox(this, "chkLostAndFound", QStringLiteral("Lost and Found"));
+    chkKeyControl = w.optionBox(this, "chkKeyControl", QStringLiteral("Key Control"));
+    chkTimedServices = w.optionBox(this, "chkTimedServices", QStringLiteral("Timed Services"));
 
     auto* left = new QVBoxLayout;
     for (QCheckBox* box : {chkResidential, chkProperCase, chkDoNotSync}) left->addWidget(box);
@@ -57,6 +60,11 @@ ConfigOtherPage::ConfigOtherPage(frmConfigOpt& w, QWidget* parent) : QWidget(par
     today->addStretch();
     left->addLayout(today);
     for (QCheckBox* box : {chkYTasks, chkAvailable}) left->addWidget(box);
+    auto* addOns = new QGroupBox(QStringLiteral("Add-Ons on the Others Tab"), this);
+    auto* addOnBoxes = new QHBoxLayout(addOns);
+    for (QCheckBox* box : {chkLostAndFound, chkKeyControl, chkTimedServices}) addOnBoxes->addWidget(box);
+    addOnBoxes->addStretch();
+    left->addWidget(addOns);
     left->addStretch();
 
     auto* right = new QVBoxLayout;
@@ -101,14 +109,15 @@ void ConfigOtherPage::load() {
         {chkStartupToday, opt::StartWithToday},  {chkShowAll, opt::StartWithTodayAll},
         {chkReplaceWB, opt::Whiteboard},         {chkYTasks, opt::Yesterday},
         {chkDoNotSync, opt::DoNotSyncRefDate},   {chkResidential, opt::IsResidential},
+        {chkLostAndFound, opt::LostAndFoundEnabled}, {chkKeyControl, opt::KeyControlEnabled},
+        {chkTimedServices, opt::TimedServicesEnabled},
     };
     for (const auto& [box, key] : boxes) box->setChecked(GetOption(key));
     optCityCross[GetOption(opt::CrossStreets) ? 1 : 0]->setChecked(true);
     offerCenter(QFileInfo::exists(MessageCenterPath()));
 }
 
-void ConfigOtherPage::fillSave(ConfigOptionsSave& save) {
-    if (!chkGuestID->isChecked()) chkGuestIDMand->setChecked(false);
+void ConfigOtherPage::putValues(ConfigOptionsSave& save) const {
     ConfigOptionValues& v = save.values;
     v.chkResidential = chkResidential->isChecked();
     v.chkProperCase = chkProperCase->isChecked();
@@ -125,7 +134,15 @@ void ConfigOtherPage::fillSave(ConfigOptionsSave& save) {
     v.chkDisableLUE = chkDisableLUE->isChecked();
     v.chkReplaceWB = chkReplaceWB->isChecked();
     v.chkRestrictMessaging = chkRestrictMessaging->isChecked();
-    save.guestIdType = v.chkGuestID;
+    v.chkLostAndFound = chkLostAndFound->isChecked();
+    v.chkKeyControl = chkKeyControl->isChecked();
+    v.chkTimedServices = chkTimedServices->isChecked();
+}
+
+void ConfigOtherPage::fillSave(ConfigOptionsSave& save) {
+    if (!chkGuestID->isChecked()) chkGuestIDMand->setChecked(false);
+    putValues(save);
+    save.guestIdType = save.values.chkGuestID;
 }
 
 void ConfigOtherPage::chkGuestIDMand_Click() {

@@ -22,6 +22,8 @@ public:
 
     // The boxes as stored now; "Edit" offered when the shared page exists, "Create" when not.
     void load();
+    // The boxes as the page shows them, without the save's clearing.
+    void putValues(ConfigOptionsSave& save) const;
     // Without guest IDs, "Make Mandatory" is cleared (and stored off); with them the
     // "GuestID" indicator type is made once.
     void fillSave(ConfigOptionsSave& save);
@@ -55,6 +57,11 @@ private:
     QCheckBox* chkRestrictMessaging;
     QPushButton* cmdCreateCenter;
     QPushButton* cmdEditCenter;
+    // The add-ons of the main window's Others tab: switched off, an add-on is hidden and its
+    // records are kept.
+    QCheckBox* chkLostAndFound;
+    QCheckBox* chkKeyControl;
+    QCheckBox* chkTimedServices;
 };
 
 } // namespace brv

@@ -1,6 +1,8 @@
 #include "config/frmConfigOptSecurity.h"
 
 #include "app/Options.h"
+#include "app/Settings.h"
+#include "common/ColumnLimits.h"
 #include "common/modCommonKeys.h"
 #include "config/CaptionGapUi.h"
 #include "config/ConfigOptionsSave.h"
@@ -98,8 +100,24 @@ ConfigSecurityPage::ConfigSecurityPage(frmConfigOpt& w, QWidget* parent) : QWidg
         strong->addWidget(new QLabel(QString::fromLatin1(line), this));
     grid->addLayout(strong, 2, 1);
     grid->setColumnStretch(2, 1);
+
+    chkCardProtection = w.optionBox(this, "chkCardProtection",
+                                    QStringLiteral("Protect Credit Card Numbers (Screen, Mask and Log Card Numbers)"));
+    txtQueryMasterUsers = new QLineEdit(this);
+    txtQueryMasterUsers->setObjectName("txtQueryMasterUsers");
+    LimitToColumn(txtQueryMasterUsers, QStringLiteral("BvSettings"), QStringLiteral("Value"));
+    connect(txtQueryMasterUsers, &QLineEdit::textEdited, &w, &frmConfigOpt::makeSaveDefault);
+    auto* console = new QLabel(
+        QStringLiteral("Logon Names of the Administrators who may use the Support Console (separated by commas):"), this);
+    console->setWordWrap(true);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    layout->addSpacing(12);
+    layout->addWidget(chkCardProtection);
+    layout->addSpacing(12);
+    layout->addWidget(console);
+    layout->addWidget(txtQueryMasterUsers);
     layout->addStretch();
 }
 
@@ -113,6 +131,8 @@ void ConfigSecurityPage::load() {
     txtLogonDays->setText(QString::number(GetOption(opt::LogonDays)));
     txtLogonAttempts->setText(QString::number(GetOption(opt::MaxLogonAttempts)));
     txtInactiveMinutes->setText(QString::number(GetOption(opt::InactiveMinutes)));
+    chkCardProtection->setChecked(GetOption(opt::CardProtection));
+    txtQueryMasterUsers->setText(GetSetting(setting::QueryMasterUsers));
 }
 
 bool ConfigSecurityPage::checkRange(QLineEdit* box) {
@@ -137,12 +157,25 @@ bool ConfigSecurityPage::checkBeforeSave() {
     return true;
 }
 
-void ConfigSecurityPage::fillSave(ConfigOptionsSave& save) {
+void ConfigSecurityPage::putValues(ConfigOptionsSave& save) const {
     ConfigOptionValues& v = save.values;
     v.InactivateIdleUsersFlag = chkSecurity[0]->isChecked();
-    save.stampLogonDates = v.InactivateIdleUsersFlag && !m_idleRuleStored;
     v.LockOutFlag = chkSecurity[1]->isChecked();
     v.StrongPasswordsFlag = chkSecurity[2]->isChecked();
+    v.PasswordExpiryFlag = chkSecurity[3]->isChecked();
+    v.AutoLogoffFlag = chkSecurity[4]->isChecked();
+    v.PasswordMaxDays = WholeNumber32In(txtPasswordDays->text()).value_or(0);
+    v.InactiveUserDays = WholeNumber32In(txtLogonDays->text()).value_or(0);
+    v.MaxLogonAttempts = WholeNumber32In(txtLogonAttempts->text()).value_or(0);
+    v.AutoLogoffMinutes = WholeNumber32In(txtInactiveMinutes->text()).value_or(0);
+    v.CardProtectionOn = chkCardProtection->isChecked();
+    save.settings.push_back({setting::QueryMasterUsers, txtQueryMasterUsers->text().trimmed()});
+}
+
+void ConfigSecurityPage::fillSave(ConfigOptionsSave& save) {
+    putValues(save);
+    ConfigOptionValues& v = save.values;
+    save.stampLogonDates = v.InactivateIdleUsersFlag && !m_idleRuleStored;
     if (v.StrongPasswordsFlag && !m_strongStored) {
         const bool proceed =
             Ui().msgBox(QStringLiteral("If you select to use Strong Passwords then ALL Users must choose a new Password "
@@ -153,12 +186,6 @@ void ConfigSecurityPage::fillSave(ConfigOptionsSave& save) {
         // The box shows what is stored.
         if (!proceed) chkSecurity[2]->setChecked(false);
     }
-    v.PasswordExpiryFlag = chkSecurity[3]->isChecked();
-    v.AutoLogoffFlag = chkSecurity[4]->isChecked();
-    v.PasswordMaxDays = WholeNumber32In(txtPasswordDays->text()).value_or(0);
-    v.InactiveUserDays = WholeNumber32In(txtLogonDays->text()).value_or(0);
-    v.MaxLogonAttempts = WholeNumber32In(txtLogonAttempts->text()).value_or(0);
-    v.AutoLogoffMinutes = WholeNumber32In(txtInactiveMinutes->text()).value_or(0);
 }
 
 void ConfigSecurityPage::saved(const ConfigOptionValues& values) {

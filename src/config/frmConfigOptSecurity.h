@@ -1,6 +1,6 @@
 // "Security Options", tab 3 of the configuration window: the five password and log-on rules,
 // each a check box whose caption leaves a gap for its number, checked against its range when
-// the number box is left. In the masked network-path mode the page is shown but disabled.
+// the number box is left; card protection and the support console's users. In the masked network-path mode the page is shown but disabled.
 #pragma once
 #include <QWidget>
 #include <array>
@@ -23,6 +23,9 @@ public:
     void load();
     // Each number must be one; false after its range message, the focus in its box.
     bool checkBeforeSave();
+    // The rules and numbers, card protection and the support console's users, as the page
+    // shows them, without asking anything.
+    void putValues(ConfigOptionsSave& save) const;
     // The rules and numbers. Switching strong passwords on asks first: Yes has every ordinary
     // account choose a new password at its next logon; No leaves the rule off and unticks it.
     // Switching the idle rule on counts every member's days from today.
@@ -41,6 +44,10 @@ private:
     QLineEdit* txtLogonAttempts;
     QLineEdit* txtPasswordDays;
     QLineEdit* txtInactiveMinutes;
+    // Card protection: screening of saved texts, masked card numbers and the card logs.
+    QCheckBox* chkCardProtection;
+    // The logon names that may open the support console (administrators only), by commas.
+    QLineEdit* txtQueryMasterUsers;
     bool m_idleRuleStored = false;
     bool m_strongStored = false;
 };

@@ -27,8 +27,9 @@ bool HoldsRight(const UserState& user, const QString& area, int position);
 std::function<bool(const UserState&)> AdministratorOrRight(const QString& area, qint16 position);
 
 // The logon names (upper-cased) of the administrators who may use the query console: the
-// key/value setting "QueryMasterUsers", names separated by commas or semicolons; "SUPPORT"
-// when the setting is missing. Empty after a failed read.
+// key/value setting "QueryMasterUsers", names separated by commas or semicolons, which the
+// configuration window's security tab edits; the first-run account "CONCIERGE" when the
+// setting is missing. Empty after a failed read.
 QStringList QueryMasterUsers();
 bool MayUseQueryMaster(const UserState& user);
 

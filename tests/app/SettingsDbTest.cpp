@@ -21,7 +21,7 @@ protected:
 TEST_F(SettingsTest, ReadsGiveTheStoredValueOrTheKeysFallback) {
     EXPECT_EQ(GetSetting(setting::OnHoldName), "On Hold");  // never written
     storeSetting(setting::QueryMasterUsers, QVariant());
-    EXPECT_EQ(GetSetting(setting::QueryMasterUsers), "SUPPORT");  // Null
+    EXPECT_EQ(GetSetting(setting::QueryMasterUsers), "CONCIERGE");  // Null: the first-run account
     SetSetting(setting::OnHoldName, "");
     EXPECT_EQ(GetSetting(setting::OnHoldName), "");  // the empty text is a value
     SetSetting(setting::OnHoldName, "Wait'n See");

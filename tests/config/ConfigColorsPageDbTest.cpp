@@ -156,6 +156,8 @@ TEST_F(ConfigColorsTest, SwappingTwiceGivesBackTheColoursAndTheAlternatingRowHas
 
 TEST_F(ConfigColorsTest, StoreWritesInsideTheCallersTransactionAndTheFlagFollowsTheCommit) {
     GridColorSet& g = App().Options.GridColors;
+    page->load();
+    // Colours picked after the page loaded (a picker sets the application state at once).
     g.CancelledForeColor = 11;
     g.CompleteForeColor = 12;
     g.OnHoldForeColor = 13;
@@ -163,7 +165,6 @@ TEST_F(ConfigColorsTest, StoreWritesInsideTheCallersTransactionAndTheFlagFollows
     g.IncompleteForeColor = 15;
     g.AllOthersForeColor = 16;
     g.PendingBackColor = 0;
-    page->load();
     control<QCheckBox>(dlg, "chkUseAlt")->click();
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(g.UseGridAltColor) << "the flag waits for the save";

@@ -8,8 +8,11 @@
 #include "config/frmConfigOpt.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
+#include "profiles/ProfileCards.h"
+#include "profiles/ProfileSeed.h"
 #include "requests/MainWindowListsUi.h"
 #include "security/Logon.h"
+#include "security/Rights.h"
 #include "security/SecurityFixture.h"
 #include "security/frmChangePW.h"
 #include "security/frmLogon.h"
@@ -439,4 +442,165 @@ TEST_F(ConfigOptionsTest, TheColourAndMapTabsAreSavedWithTheRest) {
     box<QLineEdit>(w, "txtMapPoint(1)")->setText("Software\\Microsoft\\MapPoint\\13.0\\USA");
     w.cmdSaveOptions_Click();
     EXPECT_EQ(storedOption(opt::MapPointDataPath).toString(), "Software\\Microsoft\\MapPoint\\13.0\\USA");
+}
+
+// Two administrators with the window open at once: each save stores only what its own window
+// changed, so neither undoes the other's, and a save that changed nothing writes nothing.
+TEST_F(ConfigOptionsTest, TwoWindowsOpenAtOnceKeepEachOthersChanges) {
+    setOption(opt::DefaultAreaCode, "212");
+    setSetting(setting::MapProvider, "Google");
+    setSetting(setting::MapURL, "https://maps.example/old");
+    frmConfigOpt first;
+    frmConfigOpt second;
+    click(first, "chkSecureEvents");
+    click(first, "chkSecurity(1)");
+    box<QLineEdit>(first, "txtLogonAttempts")->setText("7");
+    box<QLineEdit>(first, "txtDefaultAreaCode")->setText("718");
+    box<QLineEdit>(first, "txtOnHold")->setText("Parked");
+    box<QLineEdit>(first, "txtGoogleURL")->setText("https://maps.example/new");
+    box<QComboBox>(first, "cboReferenceDateFormat")->setCurrentIndex(5);
+    first.cmdSaveOptions_Click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+
+    const QColor picked(10, 20, 30);
+    ui->colorAnswers.push_back(picked);
+    click(second, "chkProperCase");
+    box<QLineEdit>(second, "txtDefaultCountry")->setText("Canada");
+    box<QLineEdit>(second, "txtFalseValue")->setText("Faux");
+    box<QAbstractButton>(second, "cpPending(0)")->click();
+    second.cmdSaveOptions_Click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+
+    EXPECT_TRUE(stored(opt::SecureEvents));
+    EXPECT_TRUE(stored(opt::LockOut));
+    EXPECT_EQ(storedOption(opt::MaxLogonAttempts).toInt(), 7);
+    EXPECT_EQ(storedOption(opt::DefaultAreaCode).toString(), "718");
+    EXPECT_EQ(storedSetting(setting::OnHoldName).toString(), "Parked");
+    EXPECT_EQ(storedSetting(setting::MapURL).toString(), "https://maps.example/new");
+    EXPECT_EQ(storedSetting(setting::ReferenceDateFormat).toString(), "YYYY/MM/DD");
+    EXPECT_TRUE(stored(opt::ProperCaseName));
+    EXPECT_EQ(storedOption(opt::DefaultCountry).toString(), "Canada");
+    EXPECT_EQ(storedOption(opt::FalseWord).toString(), "Faux");
+    EXPECT_EQ(storedOption(opt::TrueWord).toString(), "True");
+    const QString pending = QString::number(vb::numberFromColor(picked));
+    EXPECT_EQ(storedSetting(setting::PendingForeColor).toString(), pending);
+    EXPECT_EQ(storedOption(opt::ColorPending).toString(), pending);
+
+    // The first window saves again without a change: the second's values stay.
+    first.cmdSaveOptions_Click();
+    EXPECT_TRUE(stored(opt::ProperCaseName));
+    EXPECT_EQ(storedOption(opt::DefaultCountry).toString(), "Canada");
+    EXPECT_EQ(storedOption(opt::FalseWord).toString(), "Faux");
+    EXPECT_EQ(storedSetting(setting::PendingForeColor).toString(), pending);
+    // A change back to what it loaded is a change of its own and is stored.
+    click(first, "chkSecureEvents");
+    first.cmdSaveOptions_Click();
+    EXPECT_FALSE(stored(opt::SecureEvents));
+    EXPECT_TRUE(stored(opt::ProperCaseName));
+}
+
+// A word longer than its column is refused at the box, so the save never meets a database
+// error; each box of the option tabs takes no more than its column holds.
+TEST_F(ConfigOptionsTest, BoxesTakeNoMoreThanTheirColumns) {
+    frmConfigOpt w;
+    const std::pair<const char*, int> widths[] = {
+        {"txtTrueValue", 10}, {"txtFalseValue", 10}, {"txtOnHold", 250}, {"txtGoogleURL", 250},
+        {"txtQueryMasterUsers", 250}, {"txtCorrespondenceName", 250},
+    };
+    for (const auto& [name, width] : widths) EXPECT_EQ(box<QLineEdit>(w, name)->maxLength(), width) << name;
+    auto* word = box<QLineEdit>(w, "txtTrueValue");
+    word->setText("Wahrscheinlich");
+    box<QLineEdit>(w, "txtOnHold")->setText(QString(300, QChar('h')));
+    w.cmdSaveOptions_Click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(storedOption(opt::TrueWord).toString(), "Wahrschein");
+    EXPECT_EQ(storedSetting(setting::OnHoldName).toString().size(), 250);
+}
+
+// Card protection on the security tab: saved with the window and in force at once (the card
+// tabs come, the screening follows the option); a card stored before stays readable.
+TEST_F(ConfigOptionsTest, CardProtectionSwitchedInTheWindow) {
+    App().Options.CardProtectionOn = false;
+    const qint32 guest = ProfileSeed(conn).profile("Moreau", {{"FirstName", "Claire"}});
+    const qint32 card = InsertProfileCC(guest, "VISA", "4111111111111111", "09/29");
+    ASSERT_GT(card, 0);
+    frmConfigOpt w;
+    EXPECT_FALSE(w.hasTab(9));
+    EXPECT_FALSE(ticked(w, "chkCardProtection"));
+    click(w, "chkCardProtection");
+    w.cmdSaveOptions_Click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_TRUE(stored(opt::CardProtection));
+    EXPECT_TRUE(App().Options.CardProtectionOn);
+    for (int tab : {8, 9, 10, 11}) EXPECT_TRUE(w.hasTab(tab)) << tab;
+    const CardView view = ViewProfileCard(guest, card, "Guest asked", "ANN", App().User);
+    EXPECT_EQ(view.outcome, CardView::Shown);
+    EXPECT_EQ(view.number, "4111111111111111");
+
+    click(w, "chkCardProtection");
+    w.cmdSaveOptions_Click();
+    EXPECT_FALSE(stored(opt::CardProtection));
+    EXPECT_FALSE(App().Options.CardProtectionOn);
+    EXPECT_TRUE(w.hasTab(8));
+    for (int tab : {9, 10, 11}) EXPECT_FALSE(w.hasTab(tab)) << tab;
+    EXPECT_EQ(GetProfileCC(guest).size(), 1u) << "the card is kept";
+}
+
+// The add-ons of the Others tab are switched in the window and saved with it; switched off,
+// only the option changes.
+TEST_F(ConfigOptionsTest, AddOnsSwitchedInTheWindow) {
+    frmConfigOpt w;
+    for (const char* name : {"chkLostAndFound", "chkKeyControl", "chkTimedServices"}) EXPECT_FALSE(ticked(w, name));
+    click(w, "chkKeyControl");
+    click(w, "chkLostAndFound");
+    w.cmdSaveOptions_Click();
+    EXPECT_TRUE(stored(opt::KeyControlEnabled));
+    EXPECT_TRUE(stored(opt::LostAndFoundEnabled));
+    EXPECT_FALSE(stored(opt::TimedServicesEnabled));
+    frmConfigOpt again;
+    EXPECT_TRUE(ticked(again, "chkKeyControl"));
+    click(again, "chkKeyControl");
+    again.cmdSaveOptions_Click();
+    EXPECT_FALSE(stored(opt::KeyControlEnabled));
+    EXPECT_TRUE(stored(opt::LostAndFoundEnabled));
+}
+
+// A new site, before anybody set anything: the first-run administrator may use the support
+// console, which the security tab names; card protection and the add-ons are off; a save
+// that changed nothing stores nothing.
+class NewSiteConfigTest : public SecurityFixture {};
+
+TEST_F(NewSiteConfigTest, WhatANewSiteSeesAndTheConsolesUsers) {
+    const auto first = conn->selectOne("SELECT ConciergeID, Concierge FROM Concierge WHERE UserProfile = 'CONCIERGE'");
+    ASSERT_TRUE(first);
+    App().User.CurrentConciergeID = first->int32("ConciergeID");
+    App().User.CurrentConcierge = first->text("Concierge");
+    App().User.CurrentUserProfile = "CONCIERGE";
+    App().User.IsAuthorized = true;
+    EXPECT_TRUE(MayUseQueryMaster(App().User));
+    const QVariant before = storedSetting(setting::QueryMasterUsers);
+
+    frmConfigOpt w;
+    EXPECT_EQ(control<QLineEdit>(w, "txtQueryMasterUsers")->text(), "CONCIERGE");
+    for (const char* name : {"chkCardProtection", "chkLostAndFound", "chkKeyControl", "chkTimedServices"})
+        EXPECT_FALSE(control<QAbstractButton>(w, name)->isChecked()) << name;
+    EXPECT_FALSE(w.hasTab(9));
+    w.cmdSaveOptions_Click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(storedSetting(setting::QueryMasterUsers), before);
+
+    // The administrator names another administrator; a user who is no administrator is
+    // refused though named.
+    const qint32 ann = addStaff({"ANN", "Ann Lee", "AL", "Tulip7x", "A", {}, {}, true});
+    control<QLineEdit>(w, "txtQueryMasterUsers")->setText(" CONCIERGE, ann ");
+    w.cmdSaveOptions_Click();
+    EXPECT_EQ(storedSetting(setting::QueryMasterUsers).toString(), "CONCIERGE, ann");
+    UserState annUser;
+    annUser.CurrentConciergeID = ann;
+    annUser.CurrentUserProfile = "ANN";
+    annUser.IsAuthorized = true;
+    EXPECT_TRUE(MayUseQueryMaster(annUser));
+    annUser.IsAuthorized = false;
+    EXPECT_FALSE(MayUseQueryMaster(annUser));
+    EXPECT_TRUE(MayUseQueryMaster(App().User));
 }
