@@ -1,11 +1,13 @@
 #include "common/ColumnLimits.h"
 
 #include "platform/Db.h"
+#include "platform/UiService.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <memory>
 
 namespace brv {
 
@@ -33,6 +35,23 @@ void LimitLength(QTextEdit* box, int maxChars) {
         cursor = box->textCursor();
         cursor.setPosition(at);
         box->setTextCursor(cursor);
+    });
+}
+
+void RefuseBeyondColumn(QLineEdit* box, const QString& table, const QString& column, const QString& caption) {
+    const int width = db::declaredWidth(table, column);
+    if (!box || width <= 0) return;
+    auto kept = std::make_shared<QString>(box->text());
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, width, kept, caption](const QString& text) {
+        if (text.size() <= width) {
+            *kept = text;
+            return;
+        }
+        {
+            const QSignalBlocker quiet(box);
+            box->setText(*kept);
+        }
+        Ui().msgBox(QStringLiteral("The %1 can hold no more than %2 characters.").arg(caption).arg(width));
     });
 }
 

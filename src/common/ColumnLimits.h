@@ -17,5 +17,8 @@ void LimitToColumn(QComboBox* box, const QString& table, const QString& column);
 void LimitToColumn(QTextEdit* box, const QString& table, const QString& column);
 // A text of several lines that holds at most maxChars characters, whatever its column holds.
 void LimitLength(QTextEdit* box, int maxChars);
+// A name that must be stored whole: a typed or pasted text longer than the column is refused
+// with a message naming the box's caption, and the box keeps the text it had.
+void RefuseBeyondColumn(QLineEdit* box, const QString& table, const QString& column, const QString& caption);
 
 } // namespace brv

@@ -87,7 +87,7 @@ RWDefinitionLoad GetRWDefault(qint32 defaultId, RWLoadMode mode) {
     try {
         const std::optional<db::Row> r = RequireMainConnection().selectOne(
             QStringLiteral("SELECT DefaultID, Definition, Category, FirstDEE, SecondDEE, ThirdDEE, Concierge, DNICancel, "
-                           "ExportAll, CurrentArch, Status, Date1, Date2, Date3 FROM RWDefaults WHERE DefaultID = ?"),
+                           "ExportAll, CurrentArch, Status, Date1, Date2, Date3, RowVersion FROM RWDefaults WHERE DefaultID = ?"),
             {defaultId});
         if (!r) {
             load.outcome = RWOutcome::Gone;
@@ -108,6 +108,7 @@ RWDefinitionLoad GetRWDefault(qint32 defaultId, RWLoadMode mode) {
         d.date1 = code(*r, "Date1");
         d.date2 = code(*r, "Date2");
         d.date3 = code(*r, "Date3");
+        d.rowVersion = code(*r, "RowVersion");
         if (mode == RWLoadMode::Build) {
             const QDate today = Clock::today();
             load.from = RWFromDate(d.date2, today);
@@ -133,9 +134,23 @@ std::optional<qint32> InsertRWDefaults(const RWDefinition& definition) {
 
 RWOutcome UpdateRWDefaults(const RWDefinition& definition) {
     try {
-        const int changed = db::updateByKey(RequireMainConnection(), QStringLiteral("RWDefaults"), columnsOf(definition),
-                                            QStringLiteral("DefaultID"), definition.defaultId);
-        return changed > 0 ? RWOutcome::Done : RWOutcome::Gone;
+        return UpdateRWDefaults(RequireMainConnection(), definition);
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("UpdateRWDefaults"), kModule, asProcError(e));
+        return RWOutcome::Failed;
+    }
+}
+
+RWOutcome UpdateRWDefaults(db::Connection& c, const RWDefinition& definition) {
+    try {
+        db::Update update(QStringLiteral("RWDefaults"));
+        for (const auto& [column, value] : columnsOf(definition)) update.set(column, value);
+        switch (db::updateIfUnchanged(c, update, QStringLiteral("DefaultID"), definition.defaultId, definition.rowVersion)) {
+        case db::StampCheck::Written: return RWOutcome::Done;
+        case db::StampCheck::ChangedElsewhere: return RWOutcome::ChangedElsewhere;
+        case db::StampCheck::RowGone: return RWOutcome::Gone;
+        }
+        return RWOutcome::Failed;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("UpdateRWDefaults"), kModule, asProcError(e));
         return RWOutcome::Failed;

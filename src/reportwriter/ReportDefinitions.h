@@ -9,7 +9,7 @@
 //   switch (load.outcome) { Done: fill the controls from load.definition (and load.from, load.through);
 //                           Gone: Ui().msgBox(kRWDefinitionGone); Failed: the box has been shown }
 //   std::optional<qint32> id = InsertRWDefaults(definition);          // nothing after the box
-//   RWOutcome saved = UpdateRWDefaults(definition);                     // by definition.defaultId
+//   RWOutcome saved = UpdateRWDefaults(definition);    // by defaultId, refused over a newer save
 //   RWOutcome deleted = DeleteRWDefault(id);
 // Every failure shows the module box ("Occurred at:  InsertRWDefaults of Module modDatabase")
 // and stores nothing; a definition another workstation deleted meanwhile is Gone, without a
@@ -22,6 +22,10 @@
 #include <vector>
 
 namespace brv {
+
+namespace db {
+class Connection;
+}
 
 // The codes of a definition, each the index of the editor's option button.
 // status: 0 "Open", 1 "Closed", 2 "All"; date type: 0 "Reference Date", 1 "Entry Date";
@@ -43,6 +47,7 @@ struct RWDefinition {
     int date1 = 0;  // date type
     int date2 = 0;  // from
     int date3 = 0;  // through
+    qint32 rowVersion = 0;  // the change stamp the definition was read with
 };
 
 // A stored definition's name and ID, for the lists.
@@ -51,7 +56,9 @@ struct RWDefinitionItem {
     QString definition;
 };
 
-enum class RWOutcome { Done, Gone, Failed };
+// Done; Gone: deleted at another workstation; ChangedElsewhere: saved at another workstation
+// since it was read (nothing written); Failed after the box.
+enum class RWOutcome { Done, Gone, ChangedElsewhere, Failed };
 
 // What the refusal says when a definition was deleted at another workstation.
 inline const QString kRWDefinitionGone =
@@ -76,8 +83,11 @@ std::optional<QDate> RWThroughDate(int code, const QDate& today);
 
 // Stores a new definition (its defaultId is not read); its DefaultID, or nothing after the box.
 std::optional<qint32> InsertRWDefaults(const RWDefinition& definition);
-// Rewrites every column of the definition's row but its ID.
+// Rewrites every column of the definition's row but its ID, provided the row still holds the
+// change stamp it was read with; a definition another desk saved since is not written
+// (ChangedElsewhere, no box). The second form runs on a connection of the caller's.
 RWOutcome UpdateRWDefaults(const RWDefinition& definition);
+RWOutcome UpdateRWDefaults(db::Connection& c, const RWDefinition& definition);
 RWOutcome DeleteRWDefault(qint32 defaultId);
 
 } // namespace brv

@@ -14,7 +14,9 @@ TableSet ReportWriterTables() {
                          {Identity("DefaultID"), text("Definition", 255), text("Category", 50), text("FirstDEE", 51),
                           text("SecondDEE", 51), text("ThirdDEE", 51), text("Concierge", 251), Bool("DNICancel"),
                           Bool("ExportAll"), Int("CurrentArch", "0"), Int("Status", "0"), Int("Date1", "0"),
-                          Int("Date2", "0"), Int("Date3", "0")},
+                          Int("Date2", "0"), Int("Date3", "0"),
+                          // the change stamp: a save over another desk's save is refused
+                          Int("RowVersion", "0")},
                          {Index({"Definition"})}};
     return {"reportwriter", {definitions}, {}};
 }

@@ -1,6 +1,7 @@
 #include "reportwriter/frmRWDefaults.h"
 
 #include "app/AppState.h"
+#include "common/ChangedElsewhere.h"
 #include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
@@ -90,7 +91,9 @@ QLayout* frmRWDefaults::buildHeader() {
     left->addWidget(cmdClone, 2, 2);
     left->addWidget(caption(this, 8, QStringLiteral("Definition Name:")), 3, 0);
     txtDefinition = named(new QLineEdit(this), QStringLiteral("txtDefinition"));
-    LimitToColumn(txtDefinition, QStringLiteral("RWDefaults"), QStringLiteral("Definition"));
+    // A name is stored whole or not at all: a longer one is refused, never cut.
+    RefuseBeyondColumn(txtDefinition, QStringLiteral("RWDefaults"), QStringLiteral("Definition"),
+                       QStringLiteral("Definition Name"));
     left->addWidget(txtDefinition, 3, 1, 1, 3);
     lblDefaultID = hiddenLabel(this, QStringLiteral("lblDefaultID"), QStringLiteral("0"));
     row->addLayout(left, 1);
@@ -297,6 +300,7 @@ void frmRWDefaults::loadDefinition(qint32 id) {
     setChoice(Through, d.date3);
     txtDefinition->setText(d.definition);
     setDefaultId(d.defaultId);
+    m_rowVersion = d.rowVersion;
 }
 
 void frmRWDefaults::cboCategory_Click() {
@@ -326,6 +330,7 @@ RWDefinition frmRWDefaults::typedDefinition() const {
     const auto chosen = [](const QComboBox* box) { return box->currentIndex() >= 0 ? box->currentText() : QString(); };
     RWDefinition d;
     d.defaultId = m_defaultId;
+    d.rowVersion = m_rowVersion;
     d.definition = txtDefinition->text();
     d.category = chosen(cboCategory);
     d.firstDEE = chosen(cboDEElement[0]);
@@ -367,6 +372,11 @@ void frmRWDefaults::cmdSave_Click() {
         switch (UpdateRWDefaults(definition)) {
         case RWOutcome::Done: break;
         case RWOutcome::Failed: return;
+        case RWOutcome::ChangedElsewhere:
+            // Saved at another workstation since it was loaded: nothing is written, the typed
+            // changes stay unless the user reloads the stored definition.
+            if (AskReloadChangedElsewhere(QStringLiteral("report definition"))) loadDefinition(m_defaultId);
+            return;
         case RWOutcome::Gone:
             // Deleted at another workstation meanwhile: what was typed stays, as a new
             // definition that the next save stores.

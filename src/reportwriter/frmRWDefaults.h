@@ -78,6 +78,7 @@ private:
     std::array<QButtonGroup*, Groups> m_buttons{};
     std::array<int, Groups> m_choice{};
     qint32 m_defaultId = 0;
+    qint32 m_rowVersion = 0;  // the change stamp of the loaded definition
 };
 
 } // namespace brv

@@ -6,6 +6,9 @@
 #include "reportwriter/ReportWriterSeed.h"
 #include "support/DeskFixture.h"
 
+#include <atomic>
+#include <thread>
+
 using namespace brv;
 using namespace brv::test;
 
@@ -138,6 +141,52 @@ TEST_F(ReportDefinitionsTest, ADefinitionDeletedAtAnotherDeskIsRefusedThere) {
     EXPECT_EQ(DeleteRWDefault(id), RWOutcome::Gone);
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM RWDefaults").toInt(), 0);
+}
+
+// Two desks rewriting one definition they both loaded: the later save is refused without a
+// box and writes nothing; one loaded after the save may save over it.
+TEST_F(ReportDefinitionsTest, ASaveOverAnotherDesksSaveIsRefused) {
+    const qint32 id = ReportWriterSeed(conn).definition("Shared", "Dining", "Amount:");
+    RWDefinition first = GetRWDefault(id, RWLoadMode::Edit).definition;
+    RWDefinition second = GetRWDefault(id, RWLoadMode::Edit).definition;
+    first.status = 2;
+    ASSERT_EQ(UpdateRWDefaults(first), RWOutcome::Done);
+    second.definition = "Shared, renamed";
+    EXPECT_EQ(UpdateRWDefaults(second), RWOutcome::ChangedElsewhere);
+    RWDefinition now = GetRWDefault(id, RWLoadMode::Edit).definition;
+    EXPECT_EQ(now.definition, "Shared");
+    EXPECT_EQ(now.status, 2);
+    now.definition = "Shared, renamed";
+    EXPECT_EQ(UpdateRWDefaults(now), RWOutcome::Done);
+    EXPECT_EQ(GetRWDefault(id, RWLoadMode::Edit).definition.definition, "Shared, renamed");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+// Several desks saving the definition they loaded at the same moment: exactly one save is
+// stored, every other is refused as changed elsewhere, and none meets a database error.
+TEST_F(ReportDefinitionsTest, DesksSavingOneDefinitionAtOnceStoreExactlyOne) {
+    const qint32 id = ReportWriterSeed(conn).definition("Shared", "Dining", "Amount:");
+    const RWDefinition loaded = GetRWDefault(id, RWLoadMode::Edit).definition;
+    constexpr int desks = 4;
+    std::atomic<int> done{0}, refused{0}, other{0};
+    auto desk = [&](int n) {
+        auto c = testDb->connect();
+        RWDefinition mine = loaded;
+        mine.definition = QStringLiteral("Desk %1").arg(n);
+        switch (UpdateRWDefaults(*c, mine)) {
+        case RWOutcome::Done: ++done; break;
+        case RWOutcome::ChangedElsewhere: ++refused; break;
+        default: ++other; break;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int n = 0; n < desks; ++n) threads.emplace_back(desk, n);
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(done.load(), 1);
+    EXPECT_EQ(refused.load(), desks - 1);
+    EXPECT_EQ(other.load(), 0);
+    EXPECT_TRUE(GetRWDefault(id, RWLoadMode::Edit).definition.definition.startsWith("Desk "));
+    EXPECT_EQ(scalar("SELECT RowVersion FROM RWDefaults WHERE DefaultID = ?", {id}).toInt(), loaded.rowVersion + 1);
 }
 
 TEST_F(ReportDefinitionsTest, FailuresShowTheirBoxAndStoreNothing) {

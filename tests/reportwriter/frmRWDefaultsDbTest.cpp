@@ -319,3 +319,50 @@ TEST_F(DefinitionEditorTest, ADefinitionAnotherDeskDeletedIsSaidToBeGone) {
     EXPECT_EQ(listed(), QStringList{});
     expectBlank();
 }
+
+
+// The editor's refusal of a save over another desk's: the typed changes stay, nothing is
+// written; Yes reloads the stored definition, after which a save goes through.
+TEST_F(DefinitionEditorTest, ASaveOverAnotherDesksSaveIsRefusedAndOffersAReload) {
+    const qint32 id = ReportWriterSeed(conn).definition("Dinner", "Chef's Table", "Amount:");
+    open();
+    choose("cboDefinition", "Dinner");
+    RWDefinition other = GetRWDefault(id, RWLoadMode::Edit).definition;
+    other.definition = "Dinner for Two";
+    ASSERT_EQ(UpdateRWDefaults(other), RWOutcome::Done);
+
+    c<QLineEdit>("txtDefinition")->setText("Dinner Tonight");
+    ui->answers.push_back(vb::vbNo);
+    c<QPushButton>("cmdSave")->click();
+    const QString refusal = "This report definition was changed at another workstation since you opened it.  Your "
+                            "changes have not been saved; they are still on the screen.\r\rReload the report "
+                            "definition now?  (Your changes will be lost.)";
+    EXPECT_EQ(ui->texts(), QStringList{refusal});
+    EXPECT_EQ(c<QLineEdit>("txtDefinition")->text(), "Dinner Tonight");
+    EXPECT_EQ(w->defaultId(), id);
+    EXPECT_EQ(GetRWDefault(id, RWLoadMode::Edit).definition.definition, "Dinner for Two");
+
+    ui->answers.push_back(vb::vbYes);
+    c<QPushButton>("cmdSave")->click();
+    EXPECT_EQ(c<QLineEdit>("txtDefinition")->text(), "Dinner for Two");
+    c<QLineEdit>("txtDefinition")->setText("Dinner Tonight");
+    ui->messages.clear();
+    c<QPushButton>("cmdSave")->click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(GetRWDefault(id, RWLoadMode::Edit).definition.definition, "Dinner Tonight");
+}
+
+// A name longer than its column is refused at the box, never cut: the box keeps its text.
+TEST_F(DefinitionEditorTest, ANameLongerThanItsColumnIsRefusedNotCut) {
+    open();
+    auto* name = c<QLineEdit>("txtDefinition");
+    name->setText("Weekly Dinners");
+    name->setText(QString(256, QChar('n')));
+    EXPECT_EQ(ui->texts(), QStringList{"The Definition Name can hold no more than 255 characters."});
+    EXPECT_EQ(name->text(), "Weekly Dinners");
+    ui->messages.clear();
+    name->setText(QString(255, QChar('n')));
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(name->text().size(), 255);
+}
+
