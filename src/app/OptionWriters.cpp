@@ -164,55 +164,94 @@ bool SetOptions(const ConfigOptionValues& w, const OptionColors& colors, const C
     });
 }
 
-bool SetOptions2(const PrintOptionValues& w, qint16 eventStyle) {
+bool SetOptions2(const PrintOptionValues& w, qint16 eventStyle, const PrintOptionsShown* loaded) {
     AppState& app = App();
+    const OptionState& o = app.Options;
     return runWriter("SetOptions2", [&](db::Connection& c) {
-        const std::pair<TextOption, QString> texts[] = {
-            {opt::ConfirmationText1, w.txtConfirmationText[0]}, {opt::ConfirmationText2, w.txtConfirmationText[1]},
-            {opt::ConfirmationText3, w.txtConfirmationText[2]}, {opt::BulkPrintNotify, w.cboNotified},
-            {opt::Valediction, w.txtValediction}, {opt::QuillonCode, w.txtQUILLONCode},
-            {opt::TamberlyEmail1, w.txtEmail[0]}, {opt::TamberlyEmail2, w.txtEmail[1]},
+        const PrintOptionValues* was = loaded ? &loaded->values : nullptr;
+        const OptionState* wasOptions = loaded ? &loaded->options : nullptr;
+        const std::pair<TextOption, QString PrintOptionValues::*> texts[] = {
+            {opt::BulkPrintNotify, &PrintOptionValues::cboNotified}, {opt::Valediction, &PrintOptionValues::txtValediction},
+            {opt::QuillonCode, &PrintOptionValues::txtQUILLONCode},
         };
-        for (const auto& [key, value] : texts) WriteOption(c, key, value);
+        const TextOption headings[] = {opt::ConfirmationText1, opt::ConfirmationText2, opt::ConfirmationText3};
+        const TextOption emails[] = {opt::TamberlyEmail1, opt::TamberlyEmail2};
+        for (size_t i = 0; i < 3; ++i)
+            if (!was || w.txtConfirmationText[i] != was->txtConfirmationText[i])
+                WriteOption(c, headings[i], w.txtConfirmationText[i]);
+        for (const auto& [key, member] : texts)
+            if (!was || w.*member != was->*member) WriteOption(c, key, w.*member);
+        for (size_t i = 0; i < 2; ++i)
+            if (!was || w.txtEmail[i] != was->txtEmail[i]) WriteOption(c, emails[i], w.txtEmail[i]);
 
+        // A language's own values are written whole when the window shows another language
+        // than it loaded.
         const qint32 language = w.cboLanguageItemData;
-        for (int i = 0; i < 3; ++i) WriteSetting(c, setting::ConfirmationTexts[i], language, w.txtConfirmationText[i]);
-        WriteSetting(c, setting::LetterFontName, language, w.cboFontNames);
-        WriteSetting(c, setting::LetterFontSize, language, w.cboFontSize);
+        const PrintOptionValues* sameLanguage = was && was->cboLanguageItemData == language ? was : nullptr;
+        for (size_t i = 0; i < 3; ++i)
+            if (!sameLanguage || w.txtConfirmationText[i] != sameLanguage->txtConfirmationText[i])
+                WriteSetting(c, setting::ConfirmationTexts[i], language, w.txtConfirmationText[i]);
+        if (!sameLanguage || w.cboFontNames != sameLanguage->cboFontNames)
+            WriteSetting(c, setting::LetterFontName, language, w.cboFontNames);
+        if (!sameLanguage || w.cboFontSize != sameLanguage->cboFontSize)
+            WriteSetting(c, setting::LetterFontSize, language, w.cboFontSize);
 
         OptionRowUpdate u;
-        u.set(opt::LetterheadFontName, app.Options.LetterFontName);
-        u.set(opt::LetterheadFontSize, app.Options.LetterFontSize);
-        u.set(opt::ConfirmationStyle, app.Options.ConfirmationStyleSetting);
-        u.set(opt::EventStyle, eventStyle);
-        u.set(opt::LetterheadLeftMargin, app.Options.LetterheadMargins.left);
-        u.set(opt::LetterheadRightMargin, app.Options.LetterheadMargins.right);
-        u.set(opt::LetterheadTopMargin, app.Options.LetterheadMargins.top);
-        u.set(opt::LetterheadBottomMargin, app.Options.LetterheadMargins.bottom);
-        u.set(opt::ConfirmationLeftMargin, app.Options.ConfirmationFormMargins.left);
-        u.set(opt::ConfirmationRightMargin, app.Options.ConfirmationFormMargins.right);
-        u.set(opt::ConfirmationTopMargin, app.Options.ConfirmationFormMargins.top);
-        u.set(opt::ConfirmationBottomMargin, app.Options.ConfirmationFormMargins.bottom);
-        u.set(opt::ShowReport, w.chkShowReport);
-        u.set(opt::PrintRoom, w.chkPrintRoom);
-        u.set(opt::PrintLogID, w.chkPrintLogID);
-        u.set(opt::PrintRmNO, w.chkPrintRmNO);
-        u.set(opt::SignatureSpacing, w.chkSignatureSpacing);
-        u.set(opt::PrintRoomItin, w.chkPrintRoomItin);
-        u.set(opt::NoPrintPreview, app.Options.NoPrintPreviewFlag);
-        u.set(opt::BulkPrint, w.chkUpdateBulkPrint);
-        u.set(opt::UnNotifiedOnly, w.chkUnNotifiedOnly);
-        u.set(opt::PrintTeam, w.chkPrintTeam);
-        u.set(opt::UseLHLogo, app.Options.UseLHLogoFlag);
-        u.set(opt::LogoLeftMargin, floatingNumber(w.txtLogoLeft[0]));
-        u.set(opt::LogoRightMargin, floatingNumber(w.txtLogoTop[0]));
-        u.set(opt::LogoAspect, floatingNumber(w.txtLogoAspect[0]));
-        u.set(opt::Logo1LeftMargin, floatingNumber(w.txtLogoLeft[1]));
-        u.set(opt::Logo1RightMargin, floatingNumber(w.txtLogoTop[1]));
-        u.set(opt::Logo1Aspect, floatingNumber(w.txtLogoAspect[1]));
-        u.set(opt::LetterheadPaperSize, app.Options.LetterheadPaperSize);
-        u.set(opt::ReportPaperSize, app.Options.ReportPaperSize);
-        u.set(opt::PrintMasterID, w.chkPrintID);
+        auto window = [&](const auto& key, auto member) {
+            if (!was || w.*member != was->*member) u.set(key, w.*member);
+        };
+        auto program = [&](const auto& key, const auto& now, const auto& before) {
+            if (!wasOptions || now != before) u.set(key, now);
+        };
+        // A number box compares as the number it holds; a loaded text that held none counts as changed.
+        auto number = [&](const DoubleOption& key, const QString& now, const QString* before) {
+            const double value = floatingNumber(now);
+            bool changed = !before;
+            if (before) {
+                try {
+                    changed = floatingNumber(*before) != value;
+                } catch (const std::exception&) {
+                    changed = true;
+                }
+            }
+            if (changed) u.set(key, value);
+        };
+        const OptionState& b = wasOptions ? *wasOptions : o;
+        program(opt::LetterheadFontName, o.LetterFontName, b.LetterFontName);
+        program(opt::LetterheadFontSize, o.LetterFontSize, b.LetterFontSize);
+        program(opt::ConfirmationStyle, o.ConfirmationStyleSetting, b.ConfirmationStyleSetting);
+        if (!loaded || eventStyle != loaded->eventStyle) u.set(opt::EventStyle, eventStyle);
+        program(opt::LetterheadLeftMargin, o.LetterheadMargins.left, b.LetterheadMargins.left);
+        program(opt::LetterheadRightMargin, o.LetterheadMargins.right, b.LetterheadMargins.right);
+        program(opt::LetterheadTopMargin, o.LetterheadMargins.top, b.LetterheadMargins.top);
+        program(opt::LetterheadBottomMargin, o.LetterheadMargins.bottom, b.LetterheadMargins.bottom);
+        program(opt::ConfirmationLeftMargin, o.ConfirmationFormMargins.left, b.ConfirmationFormMargins.left);
+        program(opt::ConfirmationRightMargin, o.ConfirmationFormMargins.right, b.ConfirmationFormMargins.right);
+        program(opt::ConfirmationTopMargin, o.ConfirmationFormMargins.top, b.ConfirmationFormMargins.top);
+        program(opt::ConfirmationBottomMargin, o.ConfirmationFormMargins.bottom, b.ConfirmationFormMargins.bottom);
+        using V = PrintOptionValues;
+        window(opt::ShowReport, &V::chkShowReport);
+        window(opt::PrintRoom, &V::chkPrintRoom);
+        window(opt::PrintLogID, &V::chkPrintLogID);
+        window(opt::PrintRmNO, &V::chkPrintRmNO);
+        window(opt::SignatureSpacing, &V::chkSignatureSpacing);
+        window(opt::PrintRoomItin, &V::chkPrintRoomItin);
+        program(opt::NoPrintPreview, o.NoPrintPreviewFlag, b.NoPrintPreviewFlag);
+        window(opt::BulkPrint, &V::chkUpdateBulkPrint);
+        window(opt::UnNotifiedOnly, &V::chkUnNotifiedOnly);
+        window(opt::PrintTeam, &V::chkPrintTeam);
+        program(opt::UseLHLogo, o.UseLHLogoFlag, b.UseLHLogoFlag);
+        const DoubleOption lefts[] = {opt::LogoLeftMargin, opt::Logo1LeftMargin};
+        const DoubleOption tops[] = {opt::LogoRightMargin, opt::Logo1RightMargin};
+        const DoubleOption aspects[] = {opt::LogoAspect, opt::Logo1Aspect};
+        for (size_t i = 0; i < 2; ++i) {
+            number(lefts[i], w.txtLogoLeft[i], was ? &was->txtLogoLeft[i] : nullptr);
+            number(tops[i], w.txtLogoTop[i], was ? &was->txtLogoTop[i] : nullptr);
+            number(aspects[i], w.txtLogoAspect[i], was ? &was->txtLogoAspect[i] : nullptr);
+        }
+        program(opt::LetterheadPaperSize, o.LetterheadPaperSize, b.LetterheadPaperSize);
+        program(opt::ReportPaperSize, o.ReportPaperSize, b.ReportPaperSize);
+        window(opt::PrintMasterID, &V::chkPrintID);
         u.run(c);
     });
 }

@@ -4,6 +4,7 @@
 // Each writer saves all its values in one transaction and reports its own failures.
 #pragma once
 #include "app/OptionKeys.h"
+#include "app/OptionState.h"
 #include "platform/Db.h"
 
 #include <QString>
@@ -61,6 +62,16 @@ struct PrintOptionValues {
     std::array<QString, 2> txtLogoLeft, txtLogoTop, txtLogoAspect;  // floating-point numbers
 };
 
+// What the print-options window shows, as its save would store it: the window's values, the
+// event style and the program's print values that SetOptions2 stores. A save given what the
+// window loaded writes only what differs from it.
+struct PrintOptionsShown {
+    PrintOptionValues values;
+    qint16 eventStyle = 0;
+    OptionState options;
+    bool printSpouseName = false, noReferTime = false;
+};
+
 // The restaurant-partner tab of the interface-options window, read by SetOptions3.
 struct PartnerOptionValues {
     QString txtOTMetroName;
@@ -81,8 +92,9 @@ struct PmsOptionValues {
 // that another desk's save of the others since survives.
 bool SetOptions(const ConfigOptionValues& window, const OptionColors& colors,
                 const ConfigOptionValues* loaded = nullptr, const OptionColors* loadedColors = nullptr);
-// SetOptions2 likewise (false after a failure, its box shown).
-bool SetOptions2(const PrintOptionValues& window, qint16 eventStyle);
+// SetOptions2 likewise (false after a failure, its box shown); with what the window loaded,
+// only what it changed is written.
+bool SetOptions2(const PrintOptionValues& window, qint16 eventStyle, const PrintOptionsShown* loaded = nullptr);
 void SetOptions3(const PartnerOptionValues& window);
 void SetOptions4(const PmsOptionValues& window, const QString& dateFormat);
 // Stores UseHeadFootFlag, which the itinerary-texts window has just set.

@@ -29,13 +29,15 @@ std::array<QString, 3> HeadingLines(qint32 languageId) {
     return lines;
 }
 
-bool SavePrintOptions(const PrintOptionValues& window, qint16 eventStyle, bool printSpouseName, bool noReferTime) {
+bool SavePrintOptions(const PrintOptionValues& window, qint16 eventStyle, bool printSpouseName, bool noReferTime,
+                      const PrintOptionsShown* loaded) {
     try {
         db::Connection& c = RequireMainConnection();
         db::inTransaction(c, [&] {
-            if (!SetOptions2(window, eventStyle)) throw SaveAbandoned();
-            WriteSetting(c, setting::PrintSpouseName, printSpouseName);
-            WriteSetting(c, setting::NoReferTime, noReferTime);
+            if (!SetOptions2(window, eventStyle, loaded)) throw SaveAbandoned();
+            if (!loaded || loaded->printSpouseName != printSpouseName)
+                WriteSetting(c, setting::PrintSpouseName, printSpouseName);
+            if (!loaded || loaded->noReferTime != noReferTime) WriteSetting(c, setting::NoReferTime, noReferTime);
         });
         return true;
     } catch (const SaveAbandoned&) {
@@ -65,19 +67,53 @@ std::array<QString, kGuestTextCount> LoadGuestTexts(qint32 languageId) {
     return texts;
 }
 
-bool SaveGuestTexts(qint32 languageId, const std::array<QString, kGuestTextCount>& texts) {
-    try {
-        db::Connection& c = RequireMainConnection();
-        db::inTransaction(c, [&] {
-            c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {languageId, QStringLiteral("I")});
-            for (int n = 0; n < kGuestTextCount; ++n)
-                c.execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, ?, ?, ?)",
-                          {languageId, QStringLiteral("I"), n, texts[size_t(n)]});
-        });
+namespace {
+
+// The class of the guest-text locks among the database's advisory locks (two-key form); the
+// language is the second key.
+constexpr int kGuestTextsLock = 0x47544C4B;
+
+std::array<QString, kGuestTextCount> storedGuestTexts(db::Connection& c, qint32 languageId) {
+    std::array<QString, kGuestTextCount> texts;
+    std::array<bool, kGuestTextCount> read{};
+    for (const db::Row& r : c.select("SELECT Sequence, NoteField FROM EvConText WHERE EvConKey = ? AND EvConType = ? "
+                                     "ORDER BY Sequence, EvConTextID",
+                                     {languageId, QStringLiteral("I")})) {
+        const int n = r.isNull("Sequence") ? -1 : r.int32("Sequence");
+        if (n < 0 || n >= kGuestTextCount || read[size_t(n)]) continue;
+        texts[size_t(n)] = r.text("NoteField");
+        read[size_t(n)] = true;
+    }
+    return texts;
+}
+
+} // namespace
+
+db::SaveResult SaveGuestTextsOn(db::Connection& c, qint32 languageId, const std::array<QString, kGuestTextCount>& texts,
+                                const std::array<QString, kGuestTextCount>* loaded) {
+    const bool saved = db::inTransaction(c, [&] {
+        // One language's set is saved by one desk at a time (SQLite's write lock serves the
+        // same on its side).
+        if (c.engine() == db::Engine::PostgreSQL)
+            c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer), CAST(? AS integer))"),
+                     {kGuestTextsLock, languageId});
+        if (loaded && storedGuestTexts(c, languageId) != *loaded) return false;
+        c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {languageId, QStringLiteral("I")});
+        for (int n = 0; n < kGuestTextCount; ++n)
+            c.execute("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, ?, ?, ?)",
+                      {languageId, QStringLiteral("I"), n, texts[size_t(n)]});
         return true;
+    });
+    return saved ? db::SaveOutcome::Saved : db::SaveOutcome::ChangedElsewhere;
+}
+
+db::SaveResult SaveGuestTexts(qint32 languageId, const std::array<QString, kGuestTextCount>& texts,
+                              const std::array<QString, kGuestTextCount>* loaded) {
+    try {
+        return SaveGuestTextsOn(RequireMainConnection(), languageId, texts, loaded);
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("InsertInternational"), kModule, asProcError(e));
-        return false;
+        return db::SaveOutcome::Failed;
     }
 }
 

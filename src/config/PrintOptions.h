@@ -3,6 +3,7 @@
 // language, and the export and handheld procedures the window's buttons run.
 #pragma once
 #include "app/OptionWriters.h"
+#include "platform/Db.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,8 +35,10 @@ inline constexpr PaperChoice kPaperChoices[] = {{"Letter, 8\u00bd x 11 in.", 1},
 std::array<QString, 3> HeadingLines(qint32 languageId);
 
 // The print options window's save: SetOptions2 and the two guest-form switches, all in one
-// transaction. False after a failure (its box shown; nothing stored).
-bool SavePrintOptions(const PrintOptionValues& window, qint16 eventStyle, bool printSpouseName, bool noReferTime);
+// transaction. False after a failure (its box shown; nothing stored). With what the window
+// loaded, only what it changed is written, so that another desk's save of the rest survives.
+bool SavePrintOptions(const PrintOptionValues& window, qint16 eventStyle, bool printSpouseName, bool noReferTime,
+                      const PrintOptionsShown* loaded = nullptr);
 
 // ---- Guest-form texts ----
 
@@ -47,8 +50,14 @@ const std::array<QString, kGuestTextCount>& GuestTextCaptions();
 // is stored.
 std::array<QString, kGuestTextCount> LoadGuestTexts(qint32 languageId);
 // Replaces the texts of a language with these, stored as they are, in one transaction: after
-// a failure (its box shown) the language keeps its earlier set whole.
-bool SaveGuestTexts(qint32 languageId, const std::array<QString, kGuestTextCount>& texts);
+// a failure (its box shown) the language keeps its earlier set whole. Given the texts the
+// window loaded, a set that another desk saved since is not overwritten (changed elsewhere,
+// no box); two desks saving one language wait for each other.
+db::SaveResult SaveGuestTexts(qint32 languageId, const std::array<QString, kGuestTextCount>& texts,
+                              const std::array<QString, kGuestTextCount>* loaded = nullptr);
+// The same on a connection of the caller's; errors reach the caller.
+db::SaveResult SaveGuestTextsOn(db::Connection& c, qint32 languageId, const std::array<QString, kGuestTextCount>& texts,
+                                const std::array<QString, kGuestTextCount>* loaded = nullptr);
 
 // ---- Exports and handheld files ----
 

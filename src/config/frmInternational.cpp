@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/OptionState.h"
+#include "common/ChangedElsewhere.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
@@ -125,8 +126,8 @@ void frmInternational::Form_Load() {
 
 void frmInternational::cboLanguage_Click() {
     if (cboLanguage->currentIndex() < 0) return;
-    const auto texts = LoadGuestTexts(cboLanguage->currentData().toInt());
-    for (size_t n = 0; n < texts.size(); ++n) txtInternational[n]->setText(texts[n]);
+    m_loaded = LoadGuestTexts(cboLanguage->currentData().toInt());
+    for (size_t n = 0; n < m_loaded.size(); ++n) txtInternational[n]->setText(m_loaded[n]);
     cmdSave->setEnabled(true);
 }
 
@@ -138,7 +139,14 @@ void frmInternational::cmdSave_Click() {
         if (txtInternational[n]->text().trimmed().isEmpty()) txtInternational[n]->setText(lblCaption[n]->text());
         texts[n] = txtInternational[n]->text();
     }
-    if (!SaveGuestTexts(cboLanguage->currentData().toInt(), texts)) return;
+    const db::SaveResult saved = SaveGuestTexts(cboLanguage->currentData().toInt(), texts, &m_loaded);
+    if (saved.changedElsewhere()) {
+        // Another desk saved this language's texts since they were loaded: nothing is written.
+        if (AskReloadChangedElsewhere(QStringLiteral("set of guest texts"))) cboLanguage_Click();
+        return;
+    }
+    if (!saved) return;
+    m_loaded = texts;
     cmdClose->setDefault(true);
     App().LastActivityTime = Clock::now();
     cmdClose->setFocus();

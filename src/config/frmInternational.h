@@ -2,6 +2,7 @@
 // renamed for the language or marked "@~~" not to be printed. Opened from the print options.
 #pragma once
 #include <QDialog>
+#include <QString>
 #include <array>
 
 class QComboBox;
@@ -34,6 +35,8 @@ private:
     std::array<QLabel*, 31> lblCaption{};
     QPushButton* cmdSave;
     QPushButton* cmdClose;
+    // The language's texts as loaded (or saved last): a save over a newer set is refused.
+    std::array<QString, 31> m_loaded{};
 };
 
 } // namespace brv

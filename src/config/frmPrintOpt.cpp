@@ -500,6 +500,7 @@ void frmPrintOpt::Form_Load() {
     const PrintOptionExports& exports = GetPrintOptionExports();
     for (int i = 0; i < int(cmdExport.size()); ++i) cmdExport[size_t(i)]->setVisible(exportSet(exports, i));
     for (int i = 0; i < 2; ++i) lblPalm[size_t(i)]->setVisible(exportSet(exports, 3 + i));
+    rememberLoaded();
 }
 
 void frmPrintOpt::loadHeadingLines() {
@@ -582,6 +583,59 @@ void frmPrintOpt::cmdSaveOptions2_Click() {
         Ui().msgBox(QStringLiteral("Please select the Language.  Thank you."));
         return;
     }
+    AppState& app = App();
+    const OptionState before = app.Options;
+    const PrintOptionsShown shown = prepareSave();
+    // The program's values follow only a save that was stored.
+    if (!SavePrintOptions(shown.values, shown.eventStyle, shown.printSpouseName, shown.noReferTime,
+                          m_loaded ? &*m_loaded : nullptr)) {
+        app.Options = before;
+        return;
+    }
+    m_loaded = shown;
+    app.LastActivityTime = Clock::now();
+    cmdExit->setFocus();
+}
+
+// What the options show as a save stores them, taken once the window has loaded: a save
+// writes only what differs from it. The save's own preparation runs, and the boxes and the
+// program's values are put back as they were.
+void frmPrintOpt::rememberLoaded() {
+    if (cboLanguage->currentIndex() < 0) return;
+    std::vector<std::pair<QLineEdit*, QString>> texts;
+    for (QLineEdit* box : findChildren<QLineEdit*>()) texts.push_back({box, box->text()});
+    const OptionState before = App().Options;
+    m_loaded = prepareSave();
+    App().Options = before;
+    for (const auto& [box, text] : texts) box->setText(text);
+    // The texts a save cleans compare as loaded, so that the cleaning is stored; the print
+    // values this workstation holds compare with the stored ones, so that a value shown
+    // from this workstation is stored where the database differs.
+    PrintOptionValues& v = m_loaded->values;
+    for (size_t i = 0; i < 3; ++i) v.txtConfirmationText[i] = txtConfirmationText[i]->text();
+    v.txtValediction = txtValediction->text();
+    for (size_t i = 0; i < 2; ++i) {
+        v.txtLogoLeft[i] = txtLogoLeft[i]->text().trimmed();
+        v.txtLogoTop[i] = txtLogoTop[i]->text().trimmed();
+        v.txtLogoAspect[i] = txtLogoAspect[i]->text().trimmed();
+    }
+    OptionState& o = m_loaded->options;
+    o.LetterFontName = GetOption(opt::LetterheadFontName);
+    o.LetterFontSize = GetOption(opt::LetterheadFontSize);
+    o.ConfirmationStyleSetting = GetOption(opt::ConfirmationStyle);
+    o.LetterheadMargins = {GetOption(opt::LetterheadLeftMargin), GetOption(opt::LetterheadRightMargin),
+                           GetOption(opt::LetterheadTopMargin), GetOption(opt::LetterheadBottomMargin)};
+    o.ConfirmationFormMargins = {GetOption(opt::ConfirmationLeftMargin), GetOption(opt::ConfirmationRightMargin),
+                                 GetOption(opt::ConfirmationTopMargin), GetOption(opt::ConfirmationBottomMargin)};
+    o.NoPrintPreviewFlag = GetOption(opt::NoPrintPreview);
+    o.UseLHLogoFlag = GetOption(opt::UseLHLogo);
+    o.LetterheadPaperSize = GetOption(opt::LetterheadPaperSize);
+    o.ReportPaperSize = GetOption(opt::ReportPaperSize);
+}
+
+// The save's preparation: the boxes cleaned and given their defaults, the program's print
+// values set from the window, and what the save stores.
+PrintOptionsShown frmPrintOpt::prepareSave() {
     std::vector<QLineEdit*> numbers{txtLHMargin.begin(), txtLHMargin.end()};
     numbers.insert(numbers.end(), txtCFMargin.begin(), txtCFMargin.end());
     for (const auto* set : {&txtLogoLeft, &txtLogoTop, &txtLogoAspect}) numbers.insert(numbers.end(), set->begin(), set->end());
@@ -589,7 +643,6 @@ void frmPrintOpt::cmdSaveOptions2_Click() {
         if (vb::isNumeric(box->text())) box->setText(box->text().replace(',', '.'));
 
     AppState& app = App();
-    const OptionState before = app.Options;
     OptionState& o = app.Options;
     for (int i = 0; i < int(optStyle.size()); ++i)
         if (optStyle[size_t(i)]->isChecked()) o.ConfirmationStyleSetting = qint16(i);
@@ -639,13 +692,13 @@ void frmPrintOpt::cmdSaveOptions2_Click() {
         w.txtLogoTop[i] = txtLogoTop[i]->text().trimmed();
         w.txtLogoAspect[i] = txtLogoAspect[i]->text().trimmed();
     }
-    // The program's values follow only a save that was stored.
-    if (!SavePrintOptions(w, eventStyle, chkSpouse->isChecked(), chkNoTime->isChecked())) {
-        app.Options = before;
-        return;
-    }
-    app.LastActivityTime = Clock::now();
-    cmdExit->setFocus();
+    PrintOptionsShown shown;
+    shown.values = w;
+    shown.eventStyle = eventStyle;
+    shown.options = o;
+    shown.printSpouseName = chkSpouse->isChecked();
+    shown.noReferTime = chkNoTime->isChecked();
+    return shown;
 }
 
 void frmPrintOpt::cmdExit_Click() {

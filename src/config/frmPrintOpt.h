@@ -5,8 +5,11 @@
 // waiting; the main window's button checks the right before it opens it, and a log-off closes
 // it, so it never serves another user.
 #pragma once
+#include "app/OptionWriters.h"
+
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -69,6 +72,8 @@ private:
     void loadNumbers();
     void showLogos();
     void applyDefaults();
+    PrintOptionsShown prepareSave();
+    void rememberLoaded();
     void closePreviewIfShown();
     // The export buttons: the procedure's run, once at a time, and on success the file
     // opened or the handheld's message.
@@ -123,6 +128,8 @@ private:
     std::array<QToolButton*, 2> picDropDown{};
 
     bool m_loadingLogo = false;
+    // What the window showed once loaded (or stored last), as a save stores it.
+    std::optional<PrintOptionsShown> m_loaded;
     std::array<bool, 5> m_busy{};
 };
 

@@ -8,10 +8,13 @@
 #include "support/AppSeed.h"
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
+#include "platform/Vb.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <atomic>
+#include <thread>
 
 using namespace brv;
 using namespace brv::test;
@@ -89,4 +92,61 @@ TEST_F(GuestTextsTest, AFailedSaveKeepsTheEarlierSetAndNoLanguageMeansNoSave) {
     App().Options.CurrentLanguageID = 8;
     frmInternational none;
     EXPECT_FALSE(control<QPushButton>(none, "cmdSave")->isEnabled());
+}
+
+// Two desks with one language's texts open: the later save is refused with the question to
+// reload and writes nothing; Yes shows the stored texts, and the next save goes through.
+TEST_F(GuestTextsTest, ASaveOverAnotherDesksSaveIsRefusedAndOffersAReload) {
+    App().Options.CurrentLanguageID = 1;
+    frmInternational first;
+    frmInternational second;
+    text(first, 4)->setText("Arrivée:");
+    control<QPushButton>(first, "cmdSave")->click();
+    ASSERT_TRUE(ui->messages.empty());
+
+    text(second, 5)->setText("Départ:");
+    ui->answers.push_back(vb::vbNo);
+    control<QPushButton>(second, "cmdSave")->click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->last().text.startsWith("This set of guest texts was changed at another workstation since you opened it."));
+    EXPECT_EQ(text(second, 5)->text(), "Départ:") << "the typed text stays";
+    EXPECT_EQ(LoadGuestTexts(1)[4], "Arrivée:");
+    EXPECT_NE(LoadGuestTexts(1)[5], "Départ:");
+    EXPECT_EQ(rows(1), kGuestTextCount);
+
+    ui->answers.push_back(vb::vbYes);
+    control<QPushButton>(second, "cmdSave")->click();
+    EXPECT_EQ(text(second, 4)->text(), "Arrivée:") << "reloaded";
+    text(second, 5)->setText("Départ:");
+    ui->messages.clear();
+    control<QPushButton>(second, "cmdSave")->click();
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(LoadGuestTexts(1)[4], "Arrivée:");
+    EXPECT_EQ(LoadGuestTexts(1)[5], "Départ:");
+}
+
+// Desks saving one language's texts at the same moment, each over the set it loaded: exactly
+// one set is stored, whole, and the others are refused without a database error.
+TEST_F(GuestTextsTest, DesksSavingOneLanguageAtOnceStoreExactlyOneSet) {
+    const auto loaded = LoadGuestTexts(2);
+    constexpr int desks = 4;
+    std::atomic<int> saved{0}, refused{0}, failed{0};
+    auto desk = [&](int n) {
+        auto c = testDb->connect();
+        std::array<QString, kGuestTextCount> texts = loaded;
+        for (QString& t : texts) t = QStringLiteral("Desk %1").arg(n);
+        const db::SaveResult r = SaveGuestTextsOn(*c, 2, texts, &loaded);
+        if (r) ++saved;
+        else if (r.changedElsewhere()) ++refused;
+        else ++failed;
+    };
+    std::vector<std::thread> threads;
+    for (int n = 0; n < desks; ++n) threads.emplace_back(desk, n);
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(saved.load(), 1);
+    EXPECT_EQ(refused.load(), desks - 1);
+    EXPECT_EQ(failed.load(), 0);
+    EXPECT_EQ(rows(2), kGuestTextCount);
+    const auto stored = LoadGuestTexts(2);
+    for (const QString& t : stored) EXPECT_EQ(t, stored[0]);
 }

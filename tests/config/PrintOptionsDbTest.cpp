@@ -446,3 +446,40 @@ TEST_F(PrintOptionsTest, TheToolButtonsOpenTheirWindows) {
     EXPECT_EQ(shown, (QStringList{"frmItinText", "frmInternational"}));
     EXPECT_TRUE(ui->modalHandlers.empty());
 }
+
+// Two desks with the print options open at once: each save stores only what its window
+// changed, so neither undoes the other's; a save that changed nothing writes nothing.
+TEST_F(PrintOptionsTest, TwoWindowsOpenAtOnceKeepEachOthersChanges) {
+    setOption(opt::Valediction, "Sincerely");
+    {
+        // The workstation's print values stored, as a desk that has saved them once.
+        frmPrintOpt once;
+        once.cmdSaveOptions2_Click();
+    }
+    frmPrintOpt first;
+    frmPrintOpt second;
+    type(first, "txtValediction", "Warm regards");
+    control<QCheckBox>(first, "chkPrintRoom")->click();
+    type(first, "txtLHMargin(0)", "2.5");
+    first.cmdSaveOptions2_Click();
+    ASSERT_EQ(ui->texts(), QStringList());
+
+    type(second, "txtQUILLONCode", "Q-9");
+    control<QCheckBox>(second, "chkPrintTeam")->click();
+    control<QCheckBox>(second, "chkSpouse")->click();
+    second.cmdSaveOptions2_Click();
+    ASSERT_EQ(ui->texts(), QStringList());
+
+    EXPECT_EQ(GetOption(opt::Valediction), "Warm regards");
+    EXPECT_TRUE(GetOption(opt::PrintRoom));
+    EXPECT_DOUBLE_EQ(GetOption(opt::LetterheadTopMargin), 2.5);
+    EXPECT_EQ(GetOption(opt::QuillonCode), "Q-9");
+    EXPECT_TRUE(GetOption(opt::PrintTeam));
+    EXPECT_TRUE(GetSetting(setting::PrintSpouseName));
+
+    // The first saves again without a change: the second's values stay.
+    first.cmdSaveOptions2_Click();
+    EXPECT_EQ(GetOption(opt::QuillonCode), "Q-9");
+    EXPECT_TRUE(GetOption(opt::PrintTeam));
+    EXPECT_TRUE(GetSetting(setting::PrintSpouseName));
+}
