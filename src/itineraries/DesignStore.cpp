@@ -27,25 +27,50 @@ QString doubled(QString text) { return text.replace(QLatin1Char('&'), QStringLit
 
 } // namespace
 
-DataEntryDesign GetDEEditDefinition(qint32 logTypeId) {
+namespace {
+
+// The class of the design locks among the database's advisory locks (two-key form); the
+// category is the second key.
+constexpr int kDesignLock = 0x44454447;
+
+DataEntryDesign readDesign(db::Connection& c, qint32 logTypeId) {
     DataEntryDesign design;
+    for (const db::Row& r :
+         c.select(QStringLiteral("SELECT * FROM DEDesign WHERE LogTypeID = ? ORDER BY SequenceNo, DesignID"), {logTypeId})) {
+        const qint32 slot = r.isNull(QStringLiteral("SequenceNo")) ? -1 : r.int32(QStringLiteral("SequenceNo"));
+        if (slot < 0 || slot >= kDesignSlots) continue;
+        DesignSlot& s = design[size_t(slot)];
+        s.label = s.loadedLabel = r.text(QStringLiteral("LabelText"));
+        s.numbersOnly = flag(r, QStringLiteral("EncryptThis"));
+        s.doNotPrint = flag(r, QStringLiteral("DoNotPrint"));
+        s.locked = flag(r, QStringLiteral("XKDRLocked"));
+        s.code = r.text(QStringLiteral("Contact2DE")).trimmed();
+        s.designId = r.int32(QStringLiteral("DesignID"));
+    }
+    return design;
+}
+
+// Whether two designs store the same fields (the IDs of the rows aside, which every save
+// makes anew).
+bool sameFields(const DataEntryDesign& a, const DataEntryDesign& b) {
+    for (size_t i = 0; i < a.size(); ++i) {
+        const DesignSlot &x = a[i], &y = b[i];
+        if (x.loadedLabel != y.loadedLabel || x.numbersOnly != y.numbersOnly || x.doNotPrint != y.doNotPrint ||
+            x.locked != y.locked || codeNumber(x.code) != codeNumber(y.code))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+DataEntryDesign GetDEEditDefinition(qint32 logTypeId) {
     try {
-        for (const db::Row& r : RequireMainConnection().select(
-                 QStringLiteral("SELECT * FROM DEDesign WHERE LogTypeID = ? ORDER BY SequenceNo, DesignID"), {logTypeId})) {
-            const qint32 slot = r.isNull(QStringLiteral("SequenceNo")) ? -1 : r.int32(QStringLiteral("SequenceNo"));
-            if (slot < 0 || slot >= kDesignSlots) continue;
-            DesignSlot& s = design[size_t(slot)];
-            s.label = s.loadedLabel = r.text(QStringLiteral("LabelText"));
-            s.numbersOnly = flag(r, QStringLiteral("EncryptThis"));
-            s.doNotPrint = flag(r, QStringLiteral("DoNotPrint"));
-            s.locked = flag(r, QStringLiteral("XKDRLocked"));
-            s.code = r.text(QStringLiteral("Contact2DE")).trimmed();
-            s.designId = r.int32(QStringLiteral("DesignID"));
-        }
+        return readDesign(RequireMainConnection(), logTypeId);
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetDEEditDefinition"), kModule, asProcError(e));
     }
-    return design;
+    return {};
 }
 
 std::optional<QString> RemovedLabelTaken(const DataEntryDesign& design) {
@@ -64,11 +89,12 @@ QString RemovedLabelMessage(const QString& label) {
            QStringLiteral(") belongs to a line removed in this design and may not be given to another line.  Thank you.");
 }
 
-bool UpdateDEDefinition(qint32 logTypeId, const QString& categoryName, const DataEntryDesign& design, const UserState& user,
-                        const std::function<void(const QString&, const QString&)>& onChange) {
+db::SaveResult UpdateDEDefinition(qint32 logTypeId, const QString& categoryName, const DataEntryDesign& design,
+                                  const UserState& user, const std::function<void(const QString&, const QString&)>& onChange,
+                                  const DataEntryDesign* loaded) {
     if (const auto taken = RemovedLabelTaken(design)) {
         Ui().msgBox(RemovedLabelMessage(*taken));
-        return false;
+        return db::SaveOutcome::Failed;
     }
     std::vector<CaptionChange> changes;
     for (const DesignSlot& s : design)
@@ -76,7 +102,13 @@ bool UpdateDEDefinition(qint32 logTypeId, const QString& categoryName, const Dat
             changes.push_back({s.loadedLabel, s.label});
     try {
         db::Connection& c = RequireMainConnection();
-        db::inTransaction(c, [&] {
+        const bool saved = db::inTransaction(c, [&] {
+            // One category's design is saved by one desk at a time (SQLite's write lock serves
+            // the same on its side); a design saved since it was loaded is left as it is.
+            if (c.engine() == db::Engine::PostgreSQL)
+                c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer), CAST(? AS integer))"),
+                         {kDesignLock, logTypeId});
+            if (loaded && !sameFields(readDesign(c, logTypeId), *loaded)) return false;
             c.execute(QStringLiteral("DELETE FROM DEDesign WHERE LogTypeID = ?"), {logTypeId});
             if (!changes.empty()) UpdateDEDesign(c, categoryName, changes, user.CurrentInitials, Clock::now());
             for (int i = 0; i < kDesignSlots; ++i) {
@@ -87,14 +119,16 @@ bool UpdateDEDefinition(qint32 logTypeId, const QString& categoryName, const Dat
                           {logTypeId, i, s.label, s.numbersOnly, s.doNotPrint, s.locked,
                            QString::number(codeNumber(s.code))});
             }
+            return true;
         });
+        if (!saved) return db::SaveOutcome::ChangedElsewhere;
         // Told only once the captions are carried for good: a save that failed changed none.
         if (onChange)
             for (const CaptionChange& change : changes) onChange(change.oldLabel, change.newLabel);
-        return true;
+        return db::SaveOutcome::Saved;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("UpdateDEDefinition"), kModule, asProcError(e));
-        return false;
+        return db::SaveOutcome::Failed;
     }
 }
 

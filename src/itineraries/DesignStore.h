@@ -4,6 +4,7 @@
 // rest of the desk makes of a category's fields.
 #pragma once
 #include "logbook/EntryWindowReads.h"
+#include "platform/Db.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,9 +17,6 @@
 namespace brv {
 
 struct UserState;
-namespace db {
-class Connection;
-}
 
 constexpr int kDesignSlots = 15;
 
@@ -48,11 +46,15 @@ QString RemovedLabelMessage(const QString& label);
 // Saves a category's design in one transaction: its rows replaced by the slots that have a
 // caption, and every changed caption carried into the category's current and archived
 // entries (onChange is told each old and new caption once the save is committed). A design
-// that gives a removed field's caption to another slot is refused with its message. On
-// failure the module box shows, onChange is told nothing, and the design and the entries
-// stay as they were. True when saved.
-bool UpdateDEDefinition(qint32 logTypeId, const QString& categoryName, const DataEntryDesign& design, const UserState& user,
-                        const std::function<void(const QString& oldLabel, const QString& newLabel)>& onChange = {});
+// that gives a removed field's caption to another slot is refused with its message (Failed).
+// On failure the module box shows, onChange is told nothing, and the design and the entries
+// stay as they were. Given the category's design as the editor loaded it, a design another
+// desk saved since is not overwritten (changed elsewhere, no box); two desks saving one
+// category wait for each other.
+db::SaveResult UpdateDEDefinition(qint32 logTypeId, const QString& categoryName, const DataEntryDesign& design,
+                                  const UserState& user,
+                                  const std::function<void(const QString& oldLabel, const QString& newLabel)>& onChange = {},
+                                  const DataEntryDesign* loaded = nullptr);
 
 // The reads of the entry windows (handed to the logbook area at start). Errors answer the
 // empty value and show nothing, but for GetDEFormElements (see FormStore.h).

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "common/ChangedElsewhere.h"
 #include "logbook/LogbookCategories.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -107,6 +108,7 @@ frmDesignEdit::frmDesignEdit(const CategoryDesignRequest& request, QWidget* pare
     for (const CategoryItem& c : GetCloneCandidates()) cboDefinitions->addItem(c.name, c.id);
     cboDefinitions->setCurrentIndex(-1);
     m_design = GetDEEditDefinition(request.logTypeId);
+    m_loaded = m_design;
     showDesign(false);
     if (request.locked) {
         lblLocked->setText(QStringLiteral("This Logbook Category is LOCKED and may not be changed."));
@@ -471,14 +473,24 @@ bool frmDesignEdit::cmdSave_Click() {
     if (m_request.locked || !checkLabels()) return false;
     WriteSecurityLog(SecurityLogLine(App().User.CurrentConcierge,
                                      QStringLiteral(" Changed the Logbook Category: ") + m_request.category));
-    const bool saved = UpdateDEDefinition(m_request.logTypeId, m_request.category, m_design, App().User,
-                                          [this](const QString& oldLabel, const QString& newLabel) {
-                                              lblChangeOld->setText(oldLabel);
-                                              lblChangeNew->setText(newLabel);
-                                              picChange->show();
-                                              picChange->repaint();
-                                          });
+    const db::SaveResult saved = UpdateDEDefinition(m_request.logTypeId, m_request.category, m_design, App().User,
+                                                    [this](const QString& oldLabel, const QString& newLabel) {
+                                                        lblChangeOld->setText(oldLabel);
+                                                        lblChangeNew->setText(newLabel);
+                                                        picChange->show();
+                                                        picChange->repaint();
+                                                    },
+                                                    &m_loaded);
     picChange->hide();
+    if (saved.changedElsewhere()) {
+        // Another desk saved this category's design since it was opened: nothing is written.
+        if (AskReloadChangedElsewhere(QStringLiteral("data entry design"))) {
+            m_design = m_loaded = GetDEEditDefinition(m_request.logTypeId);
+            showDesign(false);
+            m_changed = false;
+        }
+        return false;
+    }
     if (!saved) return false;
     m_changed = false;
     m_closing = true;

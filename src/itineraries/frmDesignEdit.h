@@ -59,6 +59,8 @@ private:
 
     CategoryDesignRequest m_request;
     DataEntryDesign m_design;
+    // The category's design as loaded: a save over a newer one is refused.
+    DataEntryDesign m_loaded;
     QLabel *lblLogbookText, *lblLogbookID, *lblContact2DE, *lblLocked, *lblChangeOld, *lblChangeNew;
     FlexGrid* grdLabel;
     QLineEdit* txtLabel;

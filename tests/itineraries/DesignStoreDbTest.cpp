@@ -29,7 +29,7 @@ protected:
         for (const auto& [slot, label] : labels) d[size_t(slot)].label = label;
         return d;
     }
-    bool save(qint32 id, const QString& name, const DataEntryDesign& d) { return UpdateDEDefinition(id, name, d, App().User); }
+    bool save(qint32 id, const QString& name, const DataEntryDesign& d) { return bool(UpdateDEDefinition(id, name, d, App().User)); }
     QStringList rows(qint32 id) {
         QStringList out;
         for (const auto& r : conn->select("SELECT SequenceNo, LabelText, EncryptThis, DoNotPrint, XKDRLocked, Contact2DE "

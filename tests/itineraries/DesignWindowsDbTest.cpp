@@ -260,5 +260,29 @@ TEST_F(DesignWindowsTest, AnEntryPrintsOnItsForm) {
     EXPECT_TRUE(direct.property("closedOnLoad").toBool());
 }
 
+// Two desks editing one category's design: the later save is refused with the question to
+// reload and writes nothing (no caption carried into the entries); Yes shows the stored
+// design, and a save from there goes through.
+TEST_F(DesignWindowsTest, ASaveOverAnotherDesksDesignIsRefusedAndOffersAReload) {
+    frmDesignEdit first({"Dinner", dinner, false});
+    frmDesignEdit second({"Dinner", dinner, false});
+    type(first, 1, "Table");
+    ASSERT_TRUE(first.cmdSave_Click());
+    type(second, 1, "Guests");
+    ui->answers.push_back(vb::vbNo);
+    EXPECT_FALSE(second.cmdSave_Click());
+    ASSERT_FALSE(ui->messages.empty());
+    EXPECT_TRUE(ui->last().text.startsWith("This data entry design was changed at another workstation since you opened it."));
+    EXPECT_EQ(labels(), QStringList{"0 Table:"});
+    EXPECT_EQ(control<FlexGrid>(second, "grdLabel")->textMatrix(1, 3), "Guests:") << "the typed design stays";
+
+    ui->answers.push_back(vb::vbYes);
+    EXPECT_FALSE(second.cmdSave_Click());
+    EXPECT_EQ(control<FlexGrid>(second, "grdLabel")->textMatrix(1, 3), "Table:") << "reloaded";
+    type(second, 2, "Guests");
+    ASSERT_TRUE(second.cmdSave_Click());
+    EXPECT_EQ(labels(), (QStringList{"0 Table:", "1 Guests:"}));
+}
+
 } // namespace
 } // namespace brv
