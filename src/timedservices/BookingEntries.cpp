@@ -104,7 +104,7 @@ ComposedNote ComposeBookingNote(const std::vector<DEDesignRow>& design, const TS
             qsizetype from = read.blockEnd < 0 ? 0 : read.blockEnd;
             for (size_t i = 0; i < rows.size(); ++i) {
                 if (read.values[i] != kDamagedData) continue;
-                const qsizetype at = oldNote.indexOf(rows[i].caption, from, Qt::CaseInsensitive);
+                const qsizetype at = FindCaptionLine(oldNote, rows[i].caption, from);
                 rows[i].text = at < 0 ? QString() : oldNote.mid(at + rows[i].caption.size() + 1);
             }
         } else {

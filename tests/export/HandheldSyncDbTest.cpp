@@ -178,6 +178,22 @@ TEST_F(HandheldSyncTest, LogbookFileHoldsTheRangeWithStatusFieldsByPlaceAndTheNo
     EXPECT_EQ(rows("LogSync", "LogAD"), before);
 }
 
+// A caption is read from the line it starts: "Time:" is not taken from inside "Pickup Time:"
+// nor from inside another value, and the note's rest begins behind the line really read.
+TEST_F(HandheldSyncTest, ACaptionIsReadFromTheLineItStarts) {
+    makeLogFile();
+    LogbookSeed seed(conn);
+    const qint32 car = seed.category("Car");
+    seed.designField(car, "Time:", {{"SequenceNo", 0}});
+    seed.designField(car, "Note:", {{"SequenceNo", 1}});
+    const QString id = QString::number(seed.entry({{"LastName", "Gray"}, {"EntryType", "Car"}, {"ReferDate", "2026/12/01"},
+                                                   {"NoteField", "Pickup Time: 18:45\r\nTime: 19:30\r\n"
+                                                                 "Note: call at Time: 9\r\nBags in the hall"}}));
+    ASSERT_TRUE(BuildHostTable("2026/12/01", "2026/12/01")) << lastMessage().toStdString();
+    EXPECT_EQ(rows("LogSync", "LogDE"), (QStringList{id + "|1|Time:|19:30", id + "|2|Note:|call at Time: 9"}));
+    EXPECT_EQ(rows("LogSync", "LogDEB"), QStringList{id + "|Bags in the hall"});
+}
+
 TEST_F(HandheldSyncTest, TextsThatAreNoDatesAreRefusedBeforeAnyStatementAndAMissingFileIsAnError) {
     const QString last = conn->lastSql();
     for (const auto& [from, through] : {std::pair<QString, QString>{"2026/13/01", "2026/12/05"},
