@@ -72,7 +72,11 @@ std::optional<qint32> SaveTSLogLink(const TSLogLink& link) {
                 values.push_back({pairColumn("DEElement", n), link.elements[size_t(n - 1)]});
             }
             if (stored) {
-                db::updateByKey(c, "IFTranslate", values, "IFTranslateID", stored->id);
+                // The interface options' field mapping shows this row: its stamp moves on.
+                db::Update update(QStringLiteral("IFTranslate"));
+                for (const auto& [column, value] : values) update.set(column, value);
+                c.execute(update.assign(db::kMoveChangeStamp)
+                              .where(db::Where(c.engine()).equals(QStringLiteral("IFTranslateID"), stored->id)));
                 return stored->id;
             }
             values.push_back({"TypeOfInterface", kTimedServiceInterface});
