@@ -13,6 +13,8 @@ namespace brv {
 namespace {
 
 const QString kModule = QStringLiteral("modDatabaseCommon");
+// The lock a desk holds while it checks and rewrites the mapping ("ODSM").
+constexpr int kMappingLock = 0x4F44534D;
 
 // The lookup module's box: one line naming the procedure.
 void showError(const char* procedure, const std::exception& e) {
@@ -131,19 +133,37 @@ void LoadOdsLabels(std::vector<OdsFieldMapping>& mappings) {
     }
 }
 
-bool SaveOdsMappings(const std::vector<OdsFieldMapping>& mappings) {
+bool StoreOdsMappings(db::Connection& c, const std::vector<OdsFieldMapping>& mappings,
+                      const std::vector<OdsFieldMapping>& loaded) {
+    if (mappings.empty()) throw ProcError(9, QStringLiteral("Subscript out of range"));
+    bool stored = false;
+    db::inTransaction(c, [&] {
+        // SQLite's transaction holds the write lock already; on PostgreSQL the desks take turns.
+        if (c.engine() == db::Engine::PostgreSQL)
+            c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer))"), {kMappingLock});
+        const std::vector<db::Row> rows =
+            c.select(QStringLiteral("SELECT ID, BvElementID, LogbookCategoryID FROM OdsLimoMapping ORDER BY ID"));
+        bool same = rows.size() == loaded.size();
+        for (size_t i = 0; same && i < rows.size(); ++i)
+            same = rows[i].int32(QStringLiteral("ID")) == loaded[i].ID &&
+                   orZero(rows[i], "BvElementID") == loaded[i].BvElementID &&
+                   orZero(rows[i], "LogbookCategoryID") == loaded[i].LogbookCategoryID;
+        if (!same) return;
+        for (const OdsFieldMapping& m : mappings)
+            c.execute(QStringLiteral("UPDATE OdsLimoMapping SET BvElementID = ?, LogbookCategoryID = ? WHERE ID = ?"),
+                      {m.BvElementID, m.LogbookCategoryID, m.ID});
+        stored = true;
+    });
+    return stored;
+}
+
+db::SaveResult SaveOdsMappings(const std::vector<OdsFieldMapping>& mappings, const std::vector<OdsFieldMapping>& loaded) {
     try {
-        if (mappings.empty()) throw ProcError(9, QStringLiteral("Subscript out of range"));
-        db::Connection& c = RequireMainConnection();
-        db::inTransaction(c, [&] {
-            for (const OdsFieldMapping& m : mappings)
-                c.execute(QStringLiteral("UPDATE OdsLimoMapping SET BvElementID = ?, LogbookCategoryID = ? WHERE ID = ?"),
-                          {m.BvElementID, m.LogbookCategoryID, m.ID});
-        });
-        return true;
+        return StoreOdsMappings(RequireMainConnection(), mappings, loaded) ? db::SaveOutcome::Saved
+                                                                           : db::SaveOutcome::ChangedElsewhere;
     } catch (const std::exception& e) {
         showError("SaveOdsMappings", e);
-        return false;
+        return db::SaveOutcome::Failed;
     }
 }
 

@@ -1,6 +1,8 @@
 // The limousine dispatch's configuration: the billing codes a ride may be charged to, and the
 // mapping of each field of the dispatch request to the data-entry field that supplies it.
 #pragma once
+#include "platform/Db.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <vector>
@@ -40,9 +42,16 @@ bool SaveOdsBilling(qint16 id, const QString& code, const QString& description, 
 // as GetOdsBillingCodes treats it.
 void LoadOdsLabels(std::vector<OdsFieldMapping>& mappings);
 
-// Writes each row's data-entry field and category, all or none. False after a failure (shown),
-// an empty list included.
-bool SaveOdsMappings(const std::vector<OdsFieldMapping>& mappings);
+// Writes each row's data-entry field and category, all or none, provided the stored mapping is
+// still the one the tab loaded (the same rows, fields and categories): the rows hang together
+// (every field matched, none twice), so a mapping another desk saved since is never mixed
+// with this one. The desks take turns. Saved; ChangedElsewhere (nothing written, no box);
+// Failed after a failure (shown), an empty list included.
+db::SaveResult SaveOdsMappings(const std::vector<OdsFieldMapping>& mappings, const std::vector<OdsFieldMapping>& loaded);
+// The same on a connection of the caller's: false when the stored mapping is no longer the one
+// loaded; errors reach the caller.
+bool StoreOdsMappings(db::Connection& c, const std::vector<OdsFieldMapping>& mappings,
+                      const std::vector<OdsFieldMapping>& loaded);
 
 // The logbook category of limousine bookings: the first mapping row's, 0 when there is none or
 // after an error (not shown).
