@@ -4,6 +4,7 @@
 #include "app/MainConnection.h"
 #include "platform/Db.h"
 #include "platform/ProcessWide.h"
+#include "platform/UiService.h"
 #include "platform/VbError.h"
 
 #include <optional>
@@ -82,14 +83,27 @@ bool DeleteOdsBillingCode(qint16 id) {
     }
 }
 
-bool SaveOdsBilling(qint16 id, const QString& code, const QString& description, bool isNew) {
+db::SaveResult SaveOdsBilling(qint16 id, const QString& code, const QString& description, bool isNew,
+                              const OdsBillingCode* loaded) {
     const QString odsCode = code.trimmed(), text = description.trimmed();
     try {
         db::Connection& c = RequireMainConnection();
-        if (!isNew) {
+        if (!isNew && !loaded) {
             c.execute(QStringLiteral("UPDATE OdsLimoBillCodes SET OdsCode = ?, Description = ? WHERE ID = ?"),
                       {odsCode, text, qint32(id)});
-            return true;
+            return db::SaveOutcome::Saved;
+        }
+        if (!isNew) {
+            // Only over the code as it was loaded: another desk's edit since is not written over.
+            if (c.execute(QStringLiteral("UPDATE OdsLimoBillCodes SET OdsCode = ?, Description = ? WHERE ID = ? AND "
+                                         "OdsCode = ? AND Description = ?"),
+                          {odsCode, text, qint32(id), loaded->OdsCode, loaded->Description}) > 0)
+                return db::SaveOutcome::Saved;
+            if (c.selectOne(QStringLiteral("SELECT ID FROM OdsLimoBillCodes WHERE ID = ?"), {qint32(id)}))
+                return db::SaveOutcome::ChangedElsewhere;
+            Ui().msgBox(QStringLiteral("This Billing Code no longer exists.  It was deleted at another workstation."),
+                        vb::vbExclamation);
+            return db::SaveOutcome::Failed;
         }
         // Two desks may have drawn the same free ID: the unique key refuses the second insert,
         // which then takes the next free ID (a few tries, for a busy moment).
@@ -99,7 +113,7 @@ bool SaveOdsBilling(qint16 id, const QString& code, const QString& description, 
                     c.execute(QStringLiteral("INSERT INTO OdsLimoBillCodes (ID, OdsCode, Description) VALUES (?, ?, ?)"),
                               {qint32(id), odsCode, text});
                 });
-                return true;
+                return db::SaveOutcome::Saved;
             } catch (const ProcError& e) {
                 if (!db::isDuplicateKey(e) || attempt >= 5) throw;
                 id = nextFreeId(c);
@@ -107,7 +121,7 @@ bool SaveOdsBilling(qint16 id, const QString& code, const QString& description, 
         }
     } catch (const std::exception& e) {
         showError("SaveOdsBilling", e);
-        return false;
+        return db::SaveOutcome::Failed;
     }
 }
 

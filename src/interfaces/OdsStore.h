@@ -35,8 +35,11 @@ void GetOdsBillingCodes(std::vector<OdsBillingCode>& codes);
 bool DeleteOdsBillingCode(qint16 id);
 
 // Stores a code, its texts trimmed. A new code whose ID another desk took meanwhile goes in
-// under the next free ID. False after a failure (shown).
-bool SaveOdsBilling(qint16 id, const QString& code, const QString& description, bool isNew);
+// under the next free ID. An edit given the code as its editor loaded it rewrites the code only
+// while it still holds that: ChangedElsewhere when another desk changed it since (nothing
+// written, no box). Failed after a failure (shown), a code deleted meanwhile included.
+db::SaveResult SaveOdsBilling(qint16 id, const QString& code, const QString& description, bool isNew,
+                              const OdsBillingCode* loaded = nullptr);
 
 // The mapping rows in ID order (rows are made with the installation, never here); the list
 // as GetOdsBillingCodes treats it.
