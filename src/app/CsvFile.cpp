@@ -13,15 +13,21 @@ constexpr long kDeviceIOError = 57;
 constexpr long kPathFileAccess = 75;
 constexpr long kPathNotFound = 76;
 
-// A line made only of digits, blanks and "+", "-", "(", ")", "." (a number, a telephone number
-// such as "+41 44 123 45 67" or "(555) 010-0100") starts no formula that can do harm.
-bool isNumberLike(QStringView text) {
-    if (text.isEmpty()) return false;
-    for (const QChar c : text)
-        if (!(c.isDigit() && c.unicode() < 128) && c != u' ' && c != u'+' && c != u'-' && c != u'(' && c != u')' &&
-            c != u'.')
-            return false;
-    return true;
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A plain number: an optional sign, digits and at most one decimal point with a digit beside
+// it ("-12.50", "+5", "-.5"). A spreadsheet reads it as the number it is; anything more after
+// a sign ("-2+3", "+41 44 123 45 67") it would work out as a formula.
+bool isPlainNumber(QStringView text) {
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) ++i;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        if (isAsciiDigit(text[i])) digits = true;
+        else if (text[i] == u'.' && !point) point = true;
+        else return false;
+    }
+    return digits;
 }
 
 bool formulaStart(QChar c) {
@@ -54,7 +60,7 @@ QString CsvCellText(const QString& cell) {
         if (lineStart && !lineEnd(i) && formulaStart(c)) {
             qsizetype end = i;
             while (end < n && cell.at(end) != u'\r' && cell.at(end) != u'\n') ++end;
-            if (end == i || !isNumberLike(QStringView(cell).mid(i, end - i))) out += u'\'';
+            if (!isPlainNumber(QStringView(cell).mid(i, end - i))) out += u'\'';
         }
         out += c;
         lineStart = c == u'\n' || (c == u'\r' && !lineEnd(i));
@@ -91,7 +97,9 @@ void GridCsvFile::writeFields(const QStringList& fields) { writeLine(fields.join
 
 void GridCsvFile::writeLine(QString line) {
     line += QLatin1String("\r\n");
-    const QByteArray bytes = line.toUtf8();
+    QByteArray bytes = line.toUtf8();
+    if (!m_started) bytes.prepend(kCsvByteOrderMark);
+    m_started = true;
     if (m_file->write(bytes) != bytes.size())
         throw ProcError(kDeviceIOError, QStringLiteral("Device I/O error"));
 }

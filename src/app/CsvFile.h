@@ -1,8 +1,9 @@
 // The one writer of the desk's CSV files, without widgets: its cell writer CsvField and the
 // file GridCsvFile, written whole or not at all. Fields are joined by ",", lines end with
-// CR LF, the text is UTF-8. A cell is kept as text where a spreadsheet would take it for a
-// formula, and a field with a comma, double quote or line break is quoted as RFC 4180 quotes
-// it, so a cell never splits its line.
+// CR LF, the text is UTF-8 behind a byte-order mark, by which a spreadsheet tells UTF-8 from
+// its own code page (accented names would come out garbled without it). A cell is kept as
+// text where a spreadsheet would take it for a formula, and a field with a comma, double quote
+// or line break is quoted as RFC 4180 quotes it, so a cell never splits its line.
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -14,9 +15,9 @@ namespace brv {
 
 // A cell as a CSV file holds it, before quoting: the cell, and every line inside it, that a
 // spreadsheet would take for a formula (beginning with "=", "+", "-", "@", a tab or a
-// carriage return) gets a leading apostrophe so that it is read as text; a line made only of
-// digits, blanks and "+", "-", "(", ")", "." (numbers such as "-12.50", telephone numbers such
-// as "+41 44 123 45 67") stays as it is.
+// carriage return) gets a leading apostrophe so that it is read as text, unless the line is a
+// plain number: a sign, digits and at most one decimal point ("-12.50", "+5", "-.5"). A sum
+// such as "-2+3" or a telephone number such as "+41 44 123 45 67" is guarded.
 QString CsvCellText(const QString& cell);
 
 // How a CSV file quotes its fields.
@@ -29,8 +30,12 @@ enum class CsvQuoting {
 // The cell writer of every CSV file: CsvCellText, quoted as asked.
 QString CsvField(const QString& cell, CsvQuoting quoting = CsvQuoting::AsNeeded);
 
+// The bytes a CSV file begins with: UTF-8's byte-order mark.
+inline constexpr char kCsvByteOrderMark[] = "\xEF\xBB\xBF";
+
 // One CSV file being written, whole or not at all: the lines go to a temporary file beside
-// the target, which takes the target's place only at commit(). Every failure throws
+// the target, which takes the target's place only at commit(). The first line comes behind
+// the byte-order mark; a file without lines stays empty. Every failure throws
 // ProcError (75 access refused, 76 folder missing, 57 a failed write) and leaves an existing
 // file of that name as it was.
 class GridCsvFile {
@@ -51,6 +56,7 @@ private:
     void writeLine(QString line);
     std::unique_ptr<QSaveFile> m_file;
     CsvQuoting m_quoting;
+    bool m_started = false;
 };
 
 } // namespace brv

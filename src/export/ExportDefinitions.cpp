@@ -243,20 +243,29 @@ std::optional<qint32> CreateExportDefinition(const QString& name) {
     });
 }
 
-bool SaveExportDefinition(qint32 id, const QString& text) {
-    return stored<bool>("SaveExportDefinition", [&] {
-               RequireMainConnection().execute(QStringLiteral("UPDATE LogbookExportDefs SET Definition = ? WHERE ID = ?"),
-                                               {text, id});
-               return true;
-           })
-        .has_value();
+db::StampCheck StoreExportDefinition(db::Connection& c, qint32 id, const QString& text, qint32 rowVersion) {
+    db::StampCheck check = db::StampCheck::RowGone;
+    db::inTransaction(c, [&] {
+        check = db::updateIfUnchanged(c, db::Update(QStringLiteral("LogbookExportDefs")).set(QStringLiteral("Definition"), text),
+                                      QStringLiteral("ID"), id, rowVersion);
+    });
+    return check;
 }
 
-std::optional<QString> LoadExportDefinition(qint32 id) {
-    return stored<QString>("LoadExportDefinition", [&] {
-        return RequireMainConnection()
-            .scalar(QStringLiteral("SELECT Definition FROM LogbookExportDefs WHERE ID = ?"), {id})
-            .toString();
+std::optional<db::StampCheck> SaveExportDefinition(qint32 id, const QString& text, qint32 rowVersion) {
+    return stored<db::StampCheck>("SaveExportDefinition",
+                                  [&] { return StoreExportDefinition(RequireMainConnection(), id, text, rowVersion); });
+}
+
+std::optional<StoredExportDefinition> LoadExportDefinition(qint32 id) {
+    return stored<StoredExportDefinition>("LoadExportDefinition", [&] {
+        const auto row = RequireMainConnection().selectOne(
+            QStringLiteral("SELECT Definition, RowVersion FROM LogbookExportDefs WHERE ID = ?"), {id});
+        StoredExportDefinition d;
+        if (!row) return d;
+        d.text = row->text(QStringLiteral("Definition"));
+        d.rowVersion = row->isNull(db::kChangeStamp) ? 0 : row->int32(db::kChangeStamp);
+        return d;
     });
 }
 

@@ -14,13 +14,14 @@
 // For the window:
 //   if (auto list = ExportDefinitionNames()) for (auto& d : *list) combo->addItem(d.name, d.id);
 //   std::optional<qint32> id = CreateExportDefinition(name);      // nothing after the box
-//   SaveExportDefinition(id, ExportDefinitionText(criteria));
-//   std::optional<QString> text = LoadExportDefinition(id);       // "" for a row gone or empty
-//   ExportDefinitionRead read = ReadExportDefinition(*text, offer, resetCriteria);
+//   std::optional<StoredExportDefinition> stored = LoadExportDefinition(id);  // its text and stamp
+//   ExportDefinitionRead read = ReadExportDefinition(stored->text, offer, resetCriteria);
+//   SaveExportDefinition(id, ExportDefinitionText(criteria), stored->rowVersion);  // refused over a newer save
 //   DeleteExportDefinition(id);
 // Every failure shows the window's box ("Procedure: SaveExportDefinition of Form frmExport").
 #pragma once
 #include "export/ExportCriteria.h"
+#include "platform/Db.h"
 #include "platform/VbError.h"
 
 #include <QString>
@@ -63,11 +64,20 @@ std::optional<std::vector<ExportDefinitionItem>> ExportDefinitionNames();
 // Stores a new definition under the name (trimmed), without text yet; its ID from the
 // insert, or nothing after the box.
 std::optional<qint32> CreateExportDefinition(const QString& name);
-// Replaces the definition's text; true also when another workstation has deleted the row
-// (nothing to change), false after the box.
-bool SaveExportDefinition(qint32 id, const QString& text);
-// The definition's text; "" when the row is gone or holds none; nothing after the box.
-std::optional<QString> LoadExportDefinition(qint32 id);
+// A stored definition's text ("" when it holds none, or the row is gone) and its change stamp.
+struct StoredExportDefinition {
+    QString text;
+    qint32 rowVersion = 0;
+};
+// The definition as stored; nothing after the box.
+std::optional<StoredExportDefinition> LoadExportDefinition(qint32 id);
+// Replaces the definition's text while its stamp is still the one it was loaded with (a new
+// definition's is 0), and moves the stamp on: Written; ChangedElsewhere when another
+// workstation saved it since (nothing written, no box); RowGone when it was deleted. Nothing
+// after the box.
+std::optional<db::StampCheck> SaveExportDefinition(qint32 id, const QString& text, qint32 rowVersion);
+// The same on a connection of the caller's; errors reach the caller.
+db::StampCheck StoreExportDefinition(db::Connection& c, qint32 id, const QString& text, qint32 rowVersion);
 // Deletes the definition; false after the box.
 bool DeleteExportDefinition(qint32 id);
 

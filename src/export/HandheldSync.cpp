@@ -25,6 +25,20 @@ namespace {
 
 const QString kModule = QStringLiteral("modDatabase");
 
+// The tables of each file, made with a file that is not there yet (docs/DESKTOP-FILES.md):
+// numbers as INTEGER, every other column as TEXT.
+const QStringList kContactTables = {
+    QStringLiteral("CREATE TABLE IF NOT EXISTS Contact (ContactID INTEGER, ContactName TEXT, NickName TEXT, "
+                   "Address TEXT, CrossStreets TEXT, City TEXT, State TEXT, PostalCode TEXT, KeywordSet TEXT, "
+                   "Rating INTEGER, Ranking INTEGER)"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS Search (ContactID INTEGER, ContactName TEXT)"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS KeySearch (ContactID INTEGER, KeywordSet TEXT, ContactName TEXT)")};
+const QStringList kLogTables = {
+    QStringLiteral("CREATE TABLE IF NOT EXISTS LogAD (LogID INTEGER, FirstName TEXT, LastName TEXT, EntryType TEXT, "
+                   "ReferDate TEXT, ArrivalDate TEXT, EnteredBy TEXT, EntryDate TEXT, EntryTime TEXT, Status TEXT)"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS LogDE (LogID INTEGER, Sequence INTEGER, Heading TEXT, Detail TEXT)"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS LogDEB (LogID INTEGER, ExtraInfo TEXT)")};
+
 QString withoutOuterBlanks(const QString& text) {
     qsizetype first = 0, last = text.size();
     while (first < last && text.at(first) == u' ') ++first;
@@ -173,7 +187,7 @@ bool BuildContactTable() {
         const QString path = DesktopDbPath(HandheldFolder(), QStringLiteral("ContactS"));
         const QString copy = DesktopDbPath(HandheldFolder(), QStringLiteral("ContactSc"));
         takeBackLeftover(path, copy);
-        auto file = DesktopDb::open(path);
+        auto file = DesktopDb::openOrCreate(path, kContactTables);
         file->inTransaction([&] { fillContactTables(*file); });
         file->close();
         // The compacted copy takes the file's place only once it is complete.
@@ -199,8 +213,8 @@ bool BuildHostTable(const QString& from, const QString& through) {
         return false;
     }
     try {
-        auto file = DesktopDb::open(DesktopDbPath(HandheldFolder(), QStringLiteral("LogSync")),
-                                    GetSetting(setting::LogSyncPassword));
+        auto file = DesktopDb::openOrCreate(DesktopDbPath(HandheldFolder(), QStringLiteral("LogSync")), kLogTables,
+                                            GetSetting(setting::LogSyncPassword));
         file->inTransaction([&] { fillLogTables(*file, vb::dateText(first), vb::dateText(last)); });
         file->close();
         return true;

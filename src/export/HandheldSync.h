@@ -1,9 +1,10 @@
 // The handheld sync files in the database folder's "PalmSync": the contact file
 // ("ContactS.sqlite": tables Contact, Search, KeySearch) and the logbook file
 // ("LogSync.sqlite": tables LogAD, LogDE, LogDEB), from which a handheld organiser's own
-// synchronisation software takes its rows. Both come with the installation; a build empties
-// the file's tables and fills them again in one transaction, so a build that fails keeps the
-// rows of the last one. Each shows its own box on failure and answers whether it built.
+// synchronisation software takes its rows (docs/DESKTOP-FILES.md). A file that is not there
+// is made with its tables (the folder too); a build empties the file's tables and fills them
+// again in one transaction, so a build that fails keeps the rows of the last one. Each shows
+// its own box on failure and answers whether it built.
 #pragma once
 #include <QString>
 #include <QStringList>

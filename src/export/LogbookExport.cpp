@@ -17,13 +17,19 @@ const QStringList kFixedHeadings = {QStringLiteral("Last Name"),  QStringLiteral
                                     QStringLiteral("Refer Date"), QStringLiteral("Refer Time"),
                                     QStringLiteral("Concierge"),  QStringLiteral("Logbook Type"),
                                     QStringLiteral("Logbook ID"), QStringLiteral("Room Number")};
-const QString kSelect = QStringLiteral(
+const QString kColumns = QStringLiteral(
     "SELECT LogBook.LastName, LogBook.FirstName, LogBook.ReferDate, LogBook.ReferTime, LogBook.EnteredBy, "
-    "LogBook.EntryType, LogBook.LogID, LogBook.RoomNumber, LogBook.NoteField "
-    "FROM LogBook LEFT JOIN Profile ON Profile.ProfileID = LogBook.ProfileID WHERE ");
+    "LogBook.EntryType, LogBook.LogID, LogBook.RoomNumber, LogBook.NoteField");
+const QString kFrom = QStringLiteral(" FROM LogBook LEFT JOIN Profile ON Profile.ProfileID = LogBook.ProfileID");
+// The file's statement reads each entry's note whole: its first part and, on rows of their
+// own, the pieces of the rest in their order (an entry's rows come together, as the order ends
+// with its ID).
+const QString kNotePieces = QStringLiteral(", LogText.NoteField");
+const QString kJoinNotePieces = QStringLiteral(" LEFT JOIN LogText ON LogText.LogID = LogBook.LogID");
 constexpr int kEntryTypeColumn = 5;
 constexpr int kLogIdColumn = 6;
 constexpr int kNoteColumn = 8;
+constexpr int kNotePieceColumn = 9;
 
 // Blanks at either end removed; other white space is the value's own.
 QString withoutOuterBlanks(const QString& text) {
@@ -125,8 +131,16 @@ std::optional<QString> ExportSortColumn(const QString& sortText) {
     return columns.at(i);
 }
 
-db::Statement ExportQuery(const ExportCriteria& c) {
-    db::Statement q;
+namespace {
+
+// The conditions behind WHERE and the keys behind ORDER BY, every value bound.
+struct ExportClauses {
+    QString where, order;
+    db::Params params;
+};
+
+ExportClauses exportClauses(const ExportCriteria& c) {
+    ExportClauses q;
     std::vector<QVariant> categories;
     for (const ExportCategory& category : c.categories)
         if (category.chosen()) categories.emplace_back(category.name);
@@ -143,8 +157,16 @@ db::Statement ExportQuery(const ExportCriteria& c) {
         add(true, anyOf(QStringLiteral("LogBook.GroupID"), ids, q.params));
     }
     if (c.useStatus) add(true, statusOf(c, q.params));
-    q.sql = kSelect + where + QStringLiteral(") ORDER BY ") + orderBy(c);
+    q.where = where + u')';
+    q.order = orderBy(c);
     return q;
+}
+
+} // namespace
+
+db::Statement ExportQuery(const ExportCriteria& c) {
+    const ExportClauses q = exportClauses(c);
+    return {kColumns + kFrom + QStringLiteral(" WHERE ") + q.where + QStringLiteral(" ORDER BY ") + q.order, q.params};
 }
 
 QStringList ExportHeading(const ExportCriteria& c) {
@@ -162,22 +184,40 @@ qint64 WriteExportFile(const ExportCriteria& c, const QString& path) {
     QHash<QString, int> categoryOf;
     for (size_t i = 0; i < c.categories.size(); ++i)
         if (c.categories[i].chosen()) categoryOf.insert(categoryKey(c.categories[i].name), int(i));
-    const db::Statement query = ExportQuery(c);
+    const ExportClauses q = exportClauses(c);
+    const QString sql = kColumns + kNotePieces + kFrom + kJoinNotePieces + QStringLiteral(" WHERE ") + q.where +
+                        QStringLiteral(" ORDER BY ") + q.order + QStringLiteral(", LogText.Sequence");
 
     GridCsvFile file(path);
     file.writeFields(ExportHeading(c));
+    // The entry being read: its fields from its first row, its note growing by each piece.
     QStringList fields;
     fields.reserve(qsizetype(kFixedHeadings.size()) + qsizetype(columns.size()));
-    const qint64 rows = RequireMainConnection().forEachValues(query.sql, query.params, [&](const db::RowValues& r) {
-        fields.clear();
-        for (int i = 0; i < int(kFixedHeadings.size()); ++i)
-            fields << CsvField(i == kLogIdColumn ? QString::number(r.integer(i)) : r.text(i));
-        const int category = categoryOf.value(categoryKey(r.text(kEntryTypeColumn)), -1);
-        const QString note = category < 0 ? QString() : r.text(kNoteColumn);
+    std::optional<qint64> logId;
+    int category = -1;
+    QString note;
+    qint64 rows = 0;
+    const auto writeEntry = [&] {
+        if (!logId) return;
         for (const OutputColumn& column : columns)
             fields << (column.category == category ? CsvQuote(GetLabelledValue(note, column.label)) : QString());
         file.writeFields(fields);
+        ++rows;
+    };
+    RequireMainConnection().forEachValues(sql, q.params, [&](const db::RowValues& r) {
+        if (logId && *logId == r.integer(kLogIdColumn)) {
+            if (category >= 0) note += r.text(kNotePieceColumn);
+            return;
+        }
+        writeEntry();
+        logId = r.integer(kLogIdColumn);
+        fields.clear();
+        for (int i = 0; i < int(kFixedHeadings.size()); ++i)
+            fields << CsvField(i == kLogIdColumn ? QString::number(r.integer(i)) : r.text(i));
+        category = categoryOf.value(categoryKey(r.text(kEntryTypeColumn)), -1);
+        note = category < 0 ? QString() : r.text(kNoteColumn) + r.text(kNotePieceColumn);
     });
+    writeEntry();
     file.commit();
     return rows;
 }

@@ -2,7 +2,8 @@
 // written into a CSV file, one line each, under a heading line. A line holds eight fields of
 // the entry (quoted where the CSV rule needs it, never trimmed), then one field per chosen
 // data-entry field, in the order the categories were shown, holding the value found in the
-// entry's note for an entry of that category and nothing for others.
+// entry's whole note (its first part and the rest in the text rows) for an entry of that
+// category and nothing for others.
 //
 //   if (!HasChosenCategory(criteria)) refuse;
 //   try { qint64 rows = WriteExportFile(criteria, path); } catch (const std::exception& e) { box }

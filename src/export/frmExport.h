@@ -110,6 +110,10 @@ private:
     std::vector<ExportChoice> tickedRows(QTreeWidget* list) const;
     ExportOffer offer() const;
     void LoadExportDefinition(qint32 id);
+    // Stores the text as the chosen definition's, over the stamp it was loaded with: false when
+    // it was not stored (a failure's box, or the refusal of a definition another workstation
+    // saved or deleted since, said here; a changed one may be reloaded, m_reloaded then).
+    bool storeDefinition(qint32 id, const QString& text);
     void applyCriteria(const ExportCriteria& c);
     void setDefinitionSelection(int index);
     qint32 chosenDefinition() const;
@@ -147,6 +151,8 @@ private:
     std::vector<ExportCategory> m_selections;
     bool m_formLoading = true;
     bool m_addingDefinition = false;
+    qint32 m_definitionStamp = 0;    // the chosen definition's change stamp as loaded or stored last
+    bool m_reloaded = false;         // the last refused save reloaded the definition
     bool m_settingSelectAll = false; // the window sets the select-all box: its rows stay
     bool m_validating = false;
     QString m_exportFileTag;         // the output file as it stood when its box got the focus

@@ -3,6 +3,7 @@
 // each user last used with a definition.
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "common/ChangedElsewhere.h"
 #include "common/modCommon.h"
 #include "export/ExportDefinitions.h"
 #include "export/frmExport.h"
@@ -132,12 +133,42 @@ void frmExport::pbSave_Click() {
             return;
         }
         cboSavedExports->setItemData(entry, *id);
+        m_definitionStamp = 0;
         m_addingDefinition = false;
     }
     const qint32 id = chosenDefinition();
-    SaveExportDefinition(id, ExportDefinitionText(criteria()));
+    if (!storeDefinition(id, ExportDefinitionText(criteria()))) return;
     SetDefFilename(id, txtExportFile->text().trimmed());
     pbDel->setEnabled(true);
+}
+
+bool frmExport::storeDefinition(qint32 id, const QString& text) {
+    m_reloaded = false;
+    const std::optional<db::StampCheck> outcome = SaveExportDefinition(id, text, m_definitionStamp);
+    if (!outcome) return false;
+    switch (*outcome) {
+    case db::StampCheck::Written: ++m_definitionStamp; return true;
+    case db::StampCheck::ChangedElsewhere:
+        // The choices stay on the screen unless the user takes the stored ones.
+        if (AskReloadChangedElsewhere(QStringLiteral("export definition"))) {
+            cboSavedExports_Click();
+            m_reloaded = true;
+        }
+        return false;
+    case db::StampCheck::RowGone:
+        // Deleted at another workstation: the choices stay, to be saved under a name anew.
+        Ui().msgBox(QStringLiteral("This Export Definition no longer exists.  It was deleted at another workstation."),
+                    vb::vbExclamation);
+        RemoveDefFilename(id);
+        {
+            const QSignalBlocker quiet(cboSavedExports);
+            cboSavedExports->removeItem(cboSavedExports->currentIndex());
+            cboSavedExports->setCurrentIndex(0);
+        }
+        pbDel->setEnabled(false);
+        return false;
+    }
+    return false;
 }
 
 void frmExport::pbDel_Click() {
@@ -172,8 +203,10 @@ ExportOffer frmExport::offer() const {
 }
 
 void frmExport::LoadExportDefinition(qint32 id) {
-    const std::optional<QString> text = brv::LoadExportDefinition(id);
-    if (!text) return;
+    const std::optional<StoredExportDefinition> stored = brv::LoadExportDefinition(id);
+    if (!stored) return;
+    m_definitionStamp = stored->rowVersion;
+    const QString* text = &stored->text;
     if (text->isEmpty()) {
         Ui().msgBox(QStringLiteral("The definition for '") + cboSavedExports->currentText() +
                         QStringLiteral("' is empty. Please\r\nselect your definition criteria and click the save button."),

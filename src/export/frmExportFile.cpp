@@ -186,10 +186,12 @@ void frmExport::pbExportCSV_Click() {
                     QStringLiteral("No Logbook Category Selected"));
         return;
     }
-    // A chosen definition keeps these criteria and this file, whatever follows.
+    // A chosen definition keeps these criteria and this file, whatever follows. One that
+    // another workstation saved or deleted since is not written over: the export goes on with
+    // the choices on the screen, unless the user took the stored ones instead.
     if (const qint32 id = chosenDefinition(); id > 0) {
-        SaveExportDefinition(id, ExportDefinitionText(c));
-        SetDefFilename(id, c.path.trimmed());
+        if (storeDefinition(id, ExportDefinitionText(c))) SetDefFilename(id, c.path.trimmed());
+        else if (m_reloaded) return;
     }
     const QString& path = c.path;
     if (QFileInfo::exists(path) &&

@@ -15,6 +15,9 @@ TableSet InterfaceTables() {
     for (const char* prefix : {"IFDE", "DEElement"})
         for (int n = 1; n <= 15; ++n)
             columns.push_back(Since(Text(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n), 50), 81056));
+    // The change stamp: the options window's save of a translation is refused over another
+    // desk's change of it.
+    columns.push_back(Int("RowVersion", "0"));
     TableDef translate{"IFTranslate", columns, {Index({"LogType"})}};
     // One row per interface the site uses, with the staff member its entries are entered under.
     TableDef parameter{"IFParameter", {Identity("IFParameterID"), Text("TypeOfInterface", 50), Int("ConciergeID")},

@@ -63,6 +63,7 @@ std::optional<InterfaceTranslation> GetIFCategory(qint32 id) {
         if (!row) return std::nullopt;
         InterfaceTranslation t;
         t.IFTranslateID = row->int32(QStringLiteral("IFTranslateID"));
+        t.RowVersion = row->isNull(db::kChangeStamp) ? 0 : row->int32(db::kChangeStamp);
         t.TypeOfInterface = row->text(QStringLiteral("TypeOfInterface"));
         t.TypeOfRequest = row->text(QStringLiteral("TypeOfRequest"));
         t.LogType = row->text(QStringLiteral("LogType"));
@@ -87,14 +88,22 @@ std::optional<qint32> InsertInterfaceTranslation(const InterfaceTranslation& t) 
     }
 }
 
-bool UpdateInterfaceTranslation(const InterfaceTranslation& t) {
+db::StampCheck StoreInterfaceTranslation(db::Connection& c, const InterfaceTranslation& t) {
+    db::Update update(QStringLiteral("IFTranslate"));
+    for (const auto& [column, value] : columnsOf(t)) update.set(column, value);
+    db::StampCheck check = db::StampCheck::RowGone;
+    db::inTransaction(c, [&] {
+        check = db::updateIfUnchanged(c, update, QStringLiteral("IFTranslateID"), t.IFTranslateID, t.RowVersion);
+    });
+    return check;
+}
+
+std::optional<db::StampCheck> UpdateInterfaceTranslation(const InterfaceTranslation& t) {
     try {
-        db::updateByKey(RequireMainConnection(), QStringLiteral("IFTranslate"), columnsOf(t),
-                        QStringLiteral("IFTranslateID"), t.IFTranslateID);
-        return true;
+        return StoreInterfaceTranslation(RequireMainConnection(), t);
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("UpdateInterfaceTranslation"), kModule, asProcError(e));
-        return false;
+        return std::nullopt;
     }
 }
 

@@ -2,6 +2,8 @@
 // type and language, the logbook category and the data-entry field each request field fills.
 // The interface programs outside the desk read them; the interface options window keeps them.
 #pragma once
+#include "platform/Db.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -12,6 +14,7 @@ namespace brv {
 
 struct InterfaceTranslation {
     qint32 IFTranslateID = 0;  // 0: not stored yet
+    qint32 RowVersion = 0;     // the change stamp it was read with
     QString TypeOfInterface;
     QString TypeOfRequest;
     QString LogType;           // the logbook category's name
@@ -38,8 +41,12 @@ std::optional<InterfaceTranslation> GetIFCategory(qint32 id);
 // Stores a new translation: its ID, or nothing after a failure (shown).
 std::optional<qint32> InsertInterfaceTranslation(const InterfaceTranslation& t);
 
-// Rewrites the stored translation t.IFTranslateID. False after a failure (shown).
-bool UpdateInterfaceTranslation(const InterfaceTranslation& t);
+// Rewrites the stored translation t.IFTranslateID while its stamp is still t.RowVersion, and
+// moves the stamp on: Written; ChangedElsewhere when another workstation changed it since
+// (nothing written, no box); RowGone when it was deleted. Nothing after a failure (shown).
+std::optional<db::StampCheck> UpdateInterfaceTranslation(const InterfaceTranslation& t);
+// The same on a connection of the caller's; errors reach the caller.
+db::StampCheck StoreInterfaceTranslation(db::Connection& c, const InterfaceTranslation& t);
 
 // Removes a translation: 0 when the statement ran (also when there was no such row), else the
 // error's number; shows nothing.

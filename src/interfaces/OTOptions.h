@@ -1,7 +1,8 @@
 // The restaurant partner's settings as the interface options' settings tab shows and stores
 // them: the hotel's three numbers at the partner in the option row, the metropolitan area,
 // the logbook category of partner bookings and the captions of its six booking fields as
-// named option texts, and the telephone used when a guest has none as a key/value setting.
+// named option texts, and as key/value settings the telephone used when a guest has none,
+// the partner's host and the site's certificate file.
 #pragma once
 #include "app/OptionWriters.h"
 
@@ -10,6 +11,10 @@
 #include <optional>
 
 namespace brv {
+
+namespace db {
+class Connection;
+}
 
 // The three numbers as text, as their boxes show them.
 struct PartnerNumbers {
@@ -33,8 +38,28 @@ PartnerCaptions ReadPartnerCaptions();
 inline constexpr char kDefaultPartnerId[] = "29";
 // The boxes' texts with each blank (or all-blank) number replaced by its default.
 void FillBlankPartnerNumbers(PartnerOptionValues& values);
-// Stores the tab: the options (SetOptions3, which shows its own box on failure) and the
-// default telephone.
-void SavePartnerSettings(const PartnerOptionValues& values, const QString& defaultPhone);
+
+// Everything the settings tab stores, as it shows it (blank numbers filled).
+struct PartnerTabValues {
+    PartnerOptionValues options;
+    QString defaultPhone;
+    QString host;   // the partner's site: "name[:port]", or "http://name[:port]" for plain HTTP
+    QString caFile; // a PEM file of the authorities to trust, or "" for the system's
+};
+
+// Why a partner host cannot be used, or "" when it can (an empty one, not set, included): a
+// host name or address, a port (1 to 65535) after a colon where the site needs one, and
+// "http://" in front only for a partner that speaks plain HTTP; nothing else.
+QString PartnerHostProblem(const QString& host);
+// Why a certificate file cannot be used, or "" when it can: none named (the system's
+// authorities), or a file that holds at least one certificate in PEM form.
+QString PartnerCAFileProblem(const QString& path);
+
+// Stores the values that differ from those the tab loaded (or stored last), all in one
+// transaction, so that another desk's save of other values since survives. False after a
+// failure (its box shown, "SetOptions3"; nothing stored).
+bool SavePartnerSettings(const PartnerTabValues& now, const PartnerTabValues& loaded);
+// The same on a connection of the caller's; errors reach the caller.
+void StorePartnerSettings(db::Connection& c, const PartnerTabValues& now, const PartnerTabValues& loaded);
 
 } // namespace brv

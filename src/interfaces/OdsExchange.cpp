@@ -6,6 +6,7 @@
 #include "app/modDatabaseCommon.h"
 #include "interfaces/PartnerTransport.h"
 #include "platform/Clock.h"
+#include "platform/ProcessWide.h"
 #include "platform/SystemInfo.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
@@ -206,6 +207,25 @@ std::optional<OdsAnswer> ReadOdsAnswer(const QByteArray& bytes) {
 QString OdsProgramPath() { return SystemInfo::program().folder + QStringLiteral("/OdsLimo.exe"); }
 
 namespace {
+constexpr int kDefaultWaitLimitMs = 2 * 60 * 1000;
+int& waitLimit() {
+    static ProcessWide<int> limit([] { return kDefaultWaitLimitMs; });
+    return *limit;
+}
+
+// The limit as the user is told it: whole minutes, else seconds (at least one).
+QString waitText(int ms) {
+    if (ms >= 60000 && ms % 60000 == 0)
+        return ms == 60000 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(ms / 60000);
+    const int seconds = std::max(1, (ms + 999) / 1000);
+    return seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds);
+}
+} // namespace
+
+int OdsWaitLimitMs() { return waitLimit(); }
+void SetOdsWaitLimitMs(int ms) { waitLimit() = ms; }
+
+namespace {
 
 // The entry window's one-line error box.
 void showWindowError(const char* procedure, const ProcError& e) {
@@ -281,10 +301,19 @@ OdsTransmission TransmitToODS(const OdsEntry& given, OdsSendKind kind, const std
     // A stale answer would complete or cancel this entry without the program's say.
     QFile::remove(answerPath);
     if (showWindow) showWindow(false);
-    const ProcessResult run = Ui().runProgram(OdsProgramPath(), {requestPath}, -1);
+    const ProcessResult run = Ui().runProgram(OdsProgramPath(), {requestPath}, OdsWaitLimitMs());
     if (showWindow) showWindow(true);
     if (!run.started) {
         showWindowError("TransmitToODS", ProcError(53, QStringLiteral("File not found: ") + OdsProgramPath()));
+        return result;
+    }
+    if (run.timedOut) {
+        // Whatever the program answers later is not this exchange's: the entry stays as it was.
+        Ui().msgBox(QStringLiteral("The ODS Limo program did not finish within %1, so the desk stopped waiting for "
+                                   "it.\r\n\r\nThis logbook entry has been left as it was.  The reservation may still "
+                                   "reach ODS: please check with ODS before you send it again.")
+                        .arg(waitText(OdsWaitLimitMs())),
+                    vb::vbExclamation, QStringLiteral("No Answer from ODS"));
         return result;
     }
     QFile answer(answerPath);

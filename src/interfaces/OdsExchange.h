@@ -52,11 +52,18 @@ std::optional<OdsAnswer> ReadOdsAnswer(const QByteArray& bytes);
 // The whole exchange for an entry, with the site's property ID and the user's e-mail address
 // and telephone added: checks it and writes the request file ("OdsIN.txt" in the
 // user's data folder, readable by the user alone), runs "OdsLimo.exe" from the program's folder
-// with the file's path and waits for it without a limit, the entry window out of sight
+// with the file's path and waits for it at most OdsWaitLimitMs(), the entry window out of sight
 // meanwhile (showWindow(false), then showWindow(true)), and reads the answer ("OdsRet.txt").
-// An answer left by an earlier exchange is removed before the program runs. Every problem is
-// shown here, the completion too; the window writes the confirmation into its row and saves.
+// An answer left by an earlier exchange is removed before the program runs. A program that
+// has not ended within the limit is left running and its answer is not read: the user is told,
+// and the entry stays as it was. Every problem is shown here, the completion too; the window
+// writes the confirmation into its row and saves.
 OdsTransmission TransmitToODS(const OdsEntry& entry, OdsSendKind kind, const std::function<void(bool)>& showWindow);
+
+// The longest the desk waits for the dispatch program, which blocks the desk meanwhile: two
+// minutes. Tests shorten it.
+int OdsWaitLimitMs();
+void SetOdsWaitLimitMs(int ms);
 
 // The dispatch program's path: "OdsLimo.exe" in the program's folder.
 QString OdsProgramPath();

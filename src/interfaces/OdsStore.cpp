@@ -4,6 +4,7 @@
 #include "app/MainConnection.h"
 #include "platform/Db.h"
 #include "platform/ProcessWide.h"
+#include "platform/UiService.h"
 #include "platform/VbError.h"
 
 #include <optional>
@@ -13,6 +14,8 @@ namespace brv {
 namespace {
 
 const QString kModule = QStringLiteral("modDatabaseCommon");
+// The lock a desk holds while it checks and rewrites the mapping ("ODSM").
+constexpr int kMappingLock = 0x4F44534D;
 
 // The lookup module's box: one line naming the procedure.
 void showError(const char* procedure, const std::exception& e) {
@@ -80,14 +83,27 @@ bool DeleteOdsBillingCode(qint16 id) {
     }
 }
 
-bool SaveOdsBilling(qint16 id, const QString& code, const QString& description, bool isNew) {
+db::SaveResult SaveOdsBilling(qint16 id, const QString& code, const QString& description, bool isNew,
+                              const OdsBillingCode* loaded) {
     const QString odsCode = code.trimmed(), text = description.trimmed();
     try {
         db::Connection& c = RequireMainConnection();
-        if (!isNew) {
+        if (!isNew && !loaded) {
             c.execute(QStringLiteral("UPDATE OdsLimoBillCodes SET OdsCode = ?, Description = ? WHERE ID = ?"),
                       {odsCode, text, qint32(id)});
-            return true;
+            return db::SaveOutcome::Saved;
+        }
+        if (!isNew) {
+            // Only over the code as it was loaded: another desk's edit since is not written over.
+            if (c.execute(QStringLiteral("UPDATE OdsLimoBillCodes SET OdsCode = ?, Description = ? WHERE ID = ? AND "
+                                         "OdsCode = ? AND Description = ?"),
+                          {odsCode, text, qint32(id), loaded->OdsCode, loaded->Description}) > 0)
+                return db::SaveOutcome::Saved;
+            if (c.selectOne(QStringLiteral("SELECT ID FROM OdsLimoBillCodes WHERE ID = ?"), {qint32(id)}))
+                return db::SaveOutcome::ChangedElsewhere;
+            Ui().msgBox(QStringLiteral("This Billing Code no longer exists.  It was deleted at another workstation."),
+                        vb::vbExclamation);
+            return db::SaveOutcome::Failed;
         }
         // Two desks may have drawn the same free ID: the unique key refuses the second insert,
         // which then takes the next free ID (a few tries, for a busy moment).
@@ -97,7 +113,7 @@ bool SaveOdsBilling(qint16 id, const QString& code, const QString& description, 
                     c.execute(QStringLiteral("INSERT INTO OdsLimoBillCodes (ID, OdsCode, Description) VALUES (?, ?, ?)"),
                               {qint32(id), odsCode, text});
                 });
-                return true;
+                return db::SaveOutcome::Saved;
             } catch (const ProcError& e) {
                 if (!db::isDuplicateKey(e) || attempt >= 5) throw;
                 id = nextFreeId(c);
@@ -105,7 +121,7 @@ bool SaveOdsBilling(qint16 id, const QString& code, const QString& description, 
         }
     } catch (const std::exception& e) {
         showError("SaveOdsBilling", e);
-        return false;
+        return db::SaveOutcome::Failed;
     }
 }
 
@@ -131,19 +147,37 @@ void LoadOdsLabels(std::vector<OdsFieldMapping>& mappings) {
     }
 }
 
-bool SaveOdsMappings(const std::vector<OdsFieldMapping>& mappings) {
+bool StoreOdsMappings(db::Connection& c, const std::vector<OdsFieldMapping>& mappings,
+                      const std::vector<OdsFieldMapping>& loaded) {
+    if (mappings.empty()) throw ProcError(9, QStringLiteral("Subscript out of range"));
+    bool stored = false;
+    db::inTransaction(c, [&] {
+        // SQLite's transaction holds the write lock already; on PostgreSQL the desks take turns.
+        if (c.engine() == db::Engine::PostgreSQL)
+            c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer))"), {kMappingLock});
+        const std::vector<db::Row> rows =
+            c.select(QStringLiteral("SELECT ID, BvElementID, LogbookCategoryID FROM OdsLimoMapping ORDER BY ID"));
+        bool same = rows.size() == loaded.size();
+        for (size_t i = 0; same && i < rows.size(); ++i)
+            same = rows[i].int32(QStringLiteral("ID")) == loaded[i].ID &&
+                   orZero(rows[i], "BvElementID") == loaded[i].BvElementID &&
+                   orZero(rows[i], "LogbookCategoryID") == loaded[i].LogbookCategoryID;
+        if (!same) return;
+        for (const OdsFieldMapping& m : mappings)
+            c.execute(QStringLiteral("UPDATE OdsLimoMapping SET BvElementID = ?, LogbookCategoryID = ? WHERE ID = ?"),
+                      {m.BvElementID, m.LogbookCategoryID, m.ID});
+        stored = true;
+    });
+    return stored;
+}
+
+db::SaveResult SaveOdsMappings(const std::vector<OdsFieldMapping>& mappings, const std::vector<OdsFieldMapping>& loaded) {
     try {
-        if (mappings.empty()) throw ProcError(9, QStringLiteral("Subscript out of range"));
-        db::Connection& c = RequireMainConnection();
-        db::inTransaction(c, [&] {
-            for (const OdsFieldMapping& m : mappings)
-                c.execute(QStringLiteral("UPDATE OdsLimoMapping SET BvElementID = ?, LogbookCategoryID = ? WHERE ID = ?"),
-                          {m.BvElementID, m.LogbookCategoryID, m.ID});
-        });
-        return true;
+        return StoreOdsMappings(RequireMainConnection(), mappings, loaded) ? db::SaveOutcome::Saved
+                                                                           : db::SaveOutcome::ChangedElsewhere;
     } catch (const std::exception& e) {
         showError("SaveOdsMappings", e);
-        return false;
+        return db::SaveOutcome::Failed;
     }
 }
 

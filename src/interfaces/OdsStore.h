@@ -1,6 +1,8 @@
 // The limousine dispatch's configuration: the billing codes a ride may be charged to, and the
 // mapping of each field of the dispatch request to the data-entry field that supplies it.
 #pragma once
+#include "platform/Db.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <vector>
@@ -33,16 +35,26 @@ void GetOdsBillingCodes(std::vector<OdsBillingCode>& codes);
 bool DeleteOdsBillingCode(qint16 id);
 
 // Stores a code, its texts trimmed. A new code whose ID another desk took meanwhile goes in
-// under the next free ID. False after a failure (shown).
-bool SaveOdsBilling(qint16 id, const QString& code, const QString& description, bool isNew);
+// under the next free ID. An edit given the code as its editor loaded it rewrites the code only
+// while it still holds that: ChangedElsewhere when another desk changed it since (nothing
+// written, no box). Failed after a failure (shown), a code deleted meanwhile included.
+db::SaveResult SaveOdsBilling(qint16 id, const QString& code, const QString& description, bool isNew,
+                              const OdsBillingCode* loaded = nullptr);
 
 // The mapping rows in ID order (rows are made with the installation, never here); the list
 // as GetOdsBillingCodes treats it.
 void LoadOdsLabels(std::vector<OdsFieldMapping>& mappings);
 
-// Writes each row's data-entry field and category, all or none. False after a failure (shown),
-// an empty list included.
-bool SaveOdsMappings(const std::vector<OdsFieldMapping>& mappings);
+// Writes each row's data-entry field and category, all or none, provided the stored mapping is
+// still the one the tab loaded (the same rows, fields and categories): the rows hang together
+// (every field matched, none twice), so a mapping another desk saved since is never mixed
+// with this one. The desks take turns. Saved; ChangedElsewhere (nothing written, no box);
+// Failed after a failure (shown), an empty list included.
+db::SaveResult SaveOdsMappings(const std::vector<OdsFieldMapping>& mappings, const std::vector<OdsFieldMapping>& loaded);
+// The same on a connection of the caller's: false when the stored mapping is no longer the one
+// loaded; errors reach the caller.
+bool StoreOdsMappings(db::Connection& c, const std::vector<OdsFieldMapping>& mappings,
+                      const std::vector<OdsFieldMapping>& loaded);
 
 // The logbook category of limousine bookings: the first mapping row's, 0 when there is none or
 // after an error (not shown).

@@ -163,6 +163,7 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
                             const PartnerParams& params) {
     m_lastResponse.clear();
     if (m_busy) return; // one request at a time
+    m_answerMissing = false;
     m_busy = true;
     struct Done {
         bool& busy;
@@ -271,6 +272,7 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
     const QVariant statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!statusCode.isValid()) {
         const int code = failureCode(reply->error(), sslErrors);
+        m_answerMissing = code == 12002 || (sent && (code == 12030 || code == 12031));
         reply->deleteLater();
         closing();
         showFailure(code);

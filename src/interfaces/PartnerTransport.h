@@ -77,6 +77,10 @@ public:
     // True while a request runs: a window refuses to close and offers no second request.
     bool busy() const { return m_busy; }
 
+    // The last request got no reply although it may have reached the partner: it timed out,
+    // or the connection closed after the request went out. A booking may then have been made.
+    bool answerMissing() const { return m_answerMissing; }
+
 private:
     void status(const QString& text);
     void showFailure(int code);
@@ -88,6 +92,7 @@ private:
     QString m_lastResponse;
     int m_timeoutMs = kDefaultTimeoutMs;
     bool m_busy = false;
+    bool m_answerMissing = false;
 };
 
 } // namespace brv

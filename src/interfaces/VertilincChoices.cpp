@@ -15,32 +15,46 @@ namespace {
 // The lock a desk holds while it rewrites the choices ("VLCH").
 constexpr int kChoicesLock = 0x564C4348;
 
-void insertChoices(db::Connection& c, const QString& listType, const QStringList& names) {
+void replaceChoices(db::Connection& c, const QString& listType, const QStringList& names) {
+    c.execute(QStringLiteral("DELETE FROM Other WHERE OtherType = ?"), {listType});
     for (const QString& name : names)
         c.insert("Other", "OtherID", {{"OtherType", listType}, {"OtherValue", NotNullText(name)}});
 }
 
 } // namespace
 
-bool SaveVertilincChoices(bool enabled, const QStringList& keywords, const QStringList& types) {
+VertilincChoices StoreVertilincChoices(db::Connection& c, const VertilincChoices& now, const VertilincChoices& loaded) {
+    VertilincChoices stored = loaded;
+    db::inTransaction(c, [&] {
+        // SQLite's transaction holds the write lock already; PostgreSQL's deletes would not
+        // see the rows another desk is adding, so the desks take turns.
+        if (c.engine() == db::Engine::PostgreSQL)
+            c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer))"), {kChoicesLock});
+        if (now.enabled != loaded.enabled) WriteSetting(c, setting::Vertilinc, now.enabled);
+        stored.enabled = now.enabled;
+        if (!now.enabled) {
+            if (!loaded.enabled) return;
+            // Switched off by this save: the choices go with it.
+            replaceChoices(c, QStringLiteral("VLContact"), {});
+            replaceChoices(c, QStringLiteral("VLKeyword"), {});
+            stored.keywords.clear();
+            stored.types.clear();
+            return;
+        }
+        if (now.keywords != loaded.keywords) replaceChoices(c, QStringLiteral("VLKeyword"), now.keywords);
+        if (now.types != loaded.types) replaceChoices(c, QStringLiteral("VLContact"), now.types);
+        stored.keywords = now.keywords;
+        stored.types = now.types;
+    });
+    return stored;
+}
+
+std::optional<VertilincChoices> SaveVertilincChoices(const VertilincChoices& now, const VertilincChoices& loaded) {
     try {
-        db::Connection& c = RequireMainConnection();
-        db::inTransaction(c, [&] {
-            // SQLite's transaction holds the write lock already; PostgreSQL's deletes would
-            // not see the rows another desk is adding, so the desks take turns.
-            if (c.engine() == db::Engine::PostgreSQL)
-                c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer))"), {kChoicesLock});
-            c.execute(QStringLiteral("DELETE FROM Other WHERE OtherType = ?"), {QStringLiteral("VLContact")});
-            c.execute(QStringLiteral("DELETE FROM Other WHERE OtherType = ?"), {QStringLiteral("VLKeyword")});
-            WriteSetting(c, setting::Vertilinc, enabled);
-            if (!enabled) return;
-            insertChoices(c, QStringLiteral("VLKeyword"), keywords);
-            insertChoices(c, QStringLiteral("VLContact"), types);
-        });
-        return true;
+        return StoreVertilincChoices(RequireMainConnection(), now, loaded);
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("SaveVertilincChoices"), QStringLiteral("modDatabase"), asProcError(e));
-        return false;
+        return std::nullopt;
     }
 }
 

@@ -2,13 +2,27 @@
 // interface options window stores them. The contacts area reads them (contacts/Keywords.h).
 #pragma once
 #include <QStringList>
+#include <optional>
 
 namespace brv {
 
-// Stores the switch and, while it is on, the chosen keywords and types in the given order (a
-// name chosen twice is stored twice); with the switch off both lists are emptied. One
-// transaction, taken by one desk at a time, so two desks saving at once never mix their
-// lists. False after a failure (shown; nothing changed).
-bool SaveVertilincChoices(bool enabled, const QStringList& keywords, const QStringList& types);
+namespace db {
+class Connection;
+}
+
+struct VertilincChoices {
+    bool enabled = false;
+    QStringList keywords, types;  // in the order chosen; a name chosen twice is there twice
+};
+
+// Stores what differs from what the tab loaded (or stored last), in one transaction taken by
+// one desk at a time, so that two desks saving at once never mix their lists and another
+// desk's save of what this one left alone survives: the switch when it changed; with the
+// switch on, each list that changed, whole; a save that switches it off empties both lists.
+// What is stored now as far as this save knows, or nothing after a failure (shown; nothing
+// changed).
+std::optional<VertilincChoices> SaveVertilincChoices(const VertilincChoices& now, const VertilincChoices& loaded);
+// The same on a connection of the caller's; errors reach the caller.
+VertilincChoices StoreVertilincChoices(db::Connection& c, const VertilincChoices& now, const VertilincChoices& loaded);
 
 } // namespace brv

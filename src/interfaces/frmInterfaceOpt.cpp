@@ -152,7 +152,7 @@ void frmInterfaceOpt::Form_Load() {
         if (box) fillCategories(box);
     copyItems(cboCategory[0], odsPage->categoryList());
     partnerPage->GetOpenTableA();
-    partnerPage->loadDefaultPhone();
+    partnerPage->loadSettings();
     pmsPage->loadOptions();
     translationPage->chooseLanguage(App().Options.CurrentLanguageID);
     translationPage->GetIFParameters();

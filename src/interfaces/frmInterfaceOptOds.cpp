@@ -1,6 +1,7 @@
 #include "interfaces/frmInterfaceOptOds.h"
 
 #include "app/AppState.h"
+#include "common/ChangedElsewhere.h"
 #include "common/DeskPictures.h"
 #include "interfaces/frmInterfaceOpt.h"
 #include "itineraries/DesignStore.h"
@@ -140,6 +141,16 @@ InterfaceOdsPage::InterfaceOdsPage(frmInterfaceOpt& window) : m_window(window) {
 
 int InterfaceOdsPage::shownRows() const { return std::min(int(OdsMappings.size()), kRows); }
 
+void InterfaceOdsPage::reloadOdsTab() {
+    loaded = false;
+    {
+        const QSignalBlocker quiet(cboOdsLogCat);
+        cboOdsLogCat->setCurrentIndex(-1);
+    }
+    for (QComboBox* box : cboLogItem) box->clear();
+    LoadOdsTab();
+}
+
 void InterfaceOdsPage::LoadOdsTab() {
     if (loaded) return;
     loaded = true;
@@ -244,7 +255,13 @@ void InterfaceOdsPage::btnSaveODS_Click() {
         mappings[size_t(n)].LogbookCategoryID = category;
         mappings[size_t(n)].BvElementID = cboLogItem[size_t(n)]->currentData().toInt();
     }
-    if (!SaveOdsMappings(mappings)) return;
+    const db::SaveResult saved = SaveOdsMappings(mappings, OdsMappings);
+    if (saved.changedElsewhere()) {
+        // Another desk's mapping is stored: its rows are never mixed with these.
+        if (AskReloadChangedElsewhere(QStringLiteral("ODS interface setup"))) reloadOdsTab();
+        return;
+    }
+    if (!saved) return;
     // The running program takes the category only once it is stored.
     OdsMappings = std::move(mappings);
     SetOdsLimoCategoryID(category);

@@ -32,6 +32,8 @@ public:
 
     // Reads the codes and the stored mapping the first time only.
     void LoadOdsTab();
+    // Reads them again: the stored mapping replaces what the tab shows.
+    void reloadOdsTab();
     void ReloadBillingCodes();
     // Offers the chosen category's data-entry fields on every row; matches them by name when asked.
     void LoadOdsLogbookFields(bool match);

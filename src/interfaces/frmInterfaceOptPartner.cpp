@@ -9,6 +9,7 @@
 #include "interfaces/frmInterfaceOpt.h"
 #include "itineraries/DesignStore.h"
 #include "platform/Clock.h"
+#include "platform/UiService.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -65,7 +66,10 @@ InterfacePartnerPage::InterfacePartnerPage(frmInterfaceOpt& window) : m_window(w
     txtOTMetroName = textBox(this, "txtOTMetroName", false);
     for (QLineEdit* box : {txtOTHotelID, txtOTPartnerID, txtOTAreaID, txtOTMetroName}) SelectAllOnFocus(box);
     txtPhone = textBox(this, "txtPhone", false);
-    LimitToColumn(txtPhone, QStringLiteral("BvSettings"), QStringLiteral("Value"));
+    txtPartnerHost = textBox(this, "txtPartnerHost", false);
+    txtPartnerCAFile = textBox(this, "txtPartnerCAFile", false);
+    for (QLineEdit* box : {txtPhone, txtPartnerHost, txtPartnerCAFile})
+        LimitToColumn(box, QStringLiteral("BvSettings"), QStringLiteral("Value"));
     cboCategory0 = list(this, QStringLiteral("cboCategory(0)"));
     for (int i = 0; i < int(cboDEElement.size()); ++i)
         cboDEElement[size_t(i)] = list(this, QStringLiteral("cboDEElement(%1)").arg(i));
@@ -86,6 +90,13 @@ InterfacePartnerPage::InterfacePartnerPage(frmInterfaceOpt& window) : m_window(w
     auto* phone = new QHBoxLayout;
     phone->addWidget(caption(this, "Default Phone Number if No Guest Telephone Entered:"));
     phone->addWidget(txtPhone, 1);
+    // The partner's site: where the requests go, and whom to trust there.
+    auto* site = new QGridLayout;
+    site->addWidget(caption(this, "Open Table Host (name or name:port):"), 0, 0);
+    site->addWidget(txtPartnerHost, 0, 1);
+    site->addWidget(caption(this, "Trusted Certificates (PEM file, if not the system's):"), 1, 0);
+    site->addWidget(txtPartnerCAFile, 1, 1);
+    site->setColumnStretch(1, 1);
 
     // The element lists top to bottom: name, number in party, guest telephone, time,
     // confirmation number, special instructions.
@@ -106,6 +117,7 @@ InterfacePartnerPage::InterfacePartnerPage(frmInterfaceOpt& window) : m_window(w
     elements->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(site);
     layout->addLayout(ids);
     layout->addLayout(phone);
     layout->addSpacing(8);
@@ -136,7 +148,41 @@ void InterfacePartnerPage::GetOpenTableA() {
     }
 }
 
-void InterfacePartnerPage::loadDefaultPhone() { txtPhone->setText(GetSetting(setting::OTResPhone)); }
+void InterfacePartnerPage::loadSettings() {
+    txtPhone->setText(GetSetting(setting::OTResPhone));
+    txtPartnerHost->setText(GetSetting(setting::PartnerConciergeHost));
+    txtPartnerCAFile->setText(GetSetting(setting::PartnerCAFile));
+    m_loaded = shown();
+}
+
+PartnerTabValues InterfacePartnerPage::shown() const {
+    PartnerTabValues v;
+    PartnerOptionValues& o = v.options;
+    o.txtOTHotelID = txtOTHotelID->text();
+    o.txtOTPartnerID = txtOTPartnerID->text();
+    o.txtOTAreaID = txtOTAreaID->text();
+    FillBlankPartnerNumbers(o);
+    o.txtOTMetroName = txtOTMetroName->text();
+    o.cboCategory0 = cboCategory0->currentText();
+    for (size_t i = 0; i < cboDEElement.size(); ++i) o.cboDEElement[i] = cboDEElement[i]->currentText();
+    v.defaultPhone = txtPhone->text();
+    v.host = txtPartnerHost->text().trimmed();
+    v.caFile = txtPartnerCAFile->text().trimmed();
+    return v;
+}
+
+bool InterfacePartnerPage::siteFits() {
+    const std::pair<QLineEdit*, QString> checks[] = {{txtPartnerHost, PartnerHostProblem(txtPartnerHost->text())},
+                                                     {txtPartnerCAFile, PartnerCAFileProblem(txtPartnerCAFile->text())}};
+    for (const auto& [box, problem] : checks) {
+        if (problem.isEmpty()) continue;
+        Ui().msgBox(problem, vb::vbExclamation, QStringLiteral("Open Table Interface"));
+        box->setFocus();
+        box->selectAll();
+        return false;
+    }
+    return true;
+}
 
 void InterfacePartnerPage::cboCategory_Click() {
     if (cboCategory0->currentIndex() >= 0) {
@@ -151,20 +197,17 @@ void InterfacePartnerPage::cboCategory_Click() {
 }
 
 void InterfacePartnerPage::cmdSaveOptions_Click() {
-    PartnerOptionValues values;
-    values.txtOTHotelID = txtOTHotelID->text();
-    values.txtOTPartnerID = txtOTPartnerID->text();
-    values.txtOTAreaID = txtOTAreaID->text();
-    FillBlankPartnerNumbers(values);
-    txtOTHotelID->setText(values.txtOTHotelID);
-    txtOTPartnerID->setText(values.txtOTPartnerID);
-    txtOTAreaID->setText(values.txtOTAreaID);
-    values.txtOTMetroName = txtOTMetroName->text();
-    values.cboCategory0 = cboCategory0->currentText();
-    for (int i = 0; i < int(cboDEElement.size()); ++i) values.cboDEElement[size_t(i)] = cboDEElement[size_t(i)]->currentText();
-    SavePartnerSettings(values, txtPhone->text());
-    m_window.cmdExit->setFocus();
     App().LastActivityTime = Clock::now();
+    if (!siteFits()) return;
+    const PartnerTabValues values = shown();
+    txtOTHotelID->setText(values.options.txtOTHotelID);
+    txtOTPartnerID->setText(values.options.txtOTPartnerID);
+    txtOTAreaID->setText(values.options.txtOTAreaID);
+    txtPartnerHost->setText(values.host);
+    txtPartnerCAFile->setText(values.caFile);
+    // What is stored now is what a later save compares with.
+    if (SavePartnerSettings(values, m_loaded)) m_loaded = values;
+    m_window.cmdExit->setFocus();
 }
 
 } // namespace brv

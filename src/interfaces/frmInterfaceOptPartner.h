@@ -1,9 +1,13 @@
 // Tab 1 of "Interface Options", "Setup Open Table Interface": the restaurant partner's
-// settings. The hotel's three numbers at the partner, the metropolitan area, the telephone a
+// settings. The partner's site (its host, and the certificate file of the authorities to
+// trust), the hotel's three numbers at the partner, the metropolitan area, the telephone a
 // booking gives when the guest has none, the logbook category of partner bookings and which
 // of that category's data-entry fields carries each detail of a booking. The tab shows what
-// is stored when the window opens and stores it all on "Save".
+// is stored when the window opens; "Save" checks the site's host and file and stores what
+// the tab changed since, so another desk's save of other settings meanwhile survives.
 #pragma once
+#include "interfaces/OTOptions.h"
+
 #include <QWidget>
 #include <array>
 
@@ -25,14 +29,23 @@ public:
 
     // Fills the tab from the stored settings (the category list filled first).
     void GetOpenTableA();
-    // The default telephone box from its setting.
-    void loadDefaultPhone();
+    // The key/value settings' boxes (the default telephone, the partner's site); then the tab
+    // remembers what it shows, which a save compares with.
+    void loadSettings();
     // A category was chosen: each element list offers that category's field captions.
     void cboCategory_Click();
     void cmdSaveOptions_Click();
 
 private:
+    // What the tab shows, as a save would store it.
+    PartnerTabValues shown() const;
+    // The site's host and certificate file checked: false after saying what is wrong.
+    bool siteFits();
+
     frmInterfaceOpt& m_window;
+    PartnerTabValues m_loaded;
+    QLineEdit* txtPartnerHost;
+    QLineEdit* txtPartnerCAFile;
     QLineEdit* txtOTHotelID;
     QLineEdit* txtOTPartnerID;
     QLineEdit* txtOTAreaID;

@@ -2,7 +2,6 @@
 
 #include "app/AppState.h"
 #include "app/OptionKeys.h"
-#include "app/OptionWriters.h"
 #include "app/Options.h"
 #include "interfaces/frmInterfaceOpt.h"
 #include "platform/Clock.h"
@@ -70,6 +69,11 @@ void InterfacePmsPage::loadOptions() {
     }
     chkSalutation->setChecked(GetOption(opt::PMSSalutation));
     chkScheduled->setChecked(GetOption(opt::PMSSchedule));
+    m_loaded = shown();
+}
+
+PmsTabValues InterfacePmsPage::shown() const {
+    return {chkSalutation->isChecked(), chkScheduled->isChecked(), PmsDateFormat};
 }
 
 void InterfacePmsPage::optDate_Click(int index) {
@@ -79,10 +83,8 @@ void InterfacePmsPage::optDate_Click(int index) {
 
 void InterfacePmsPage::cmdSavePMS_Click() {
     App().LastActivityTime = Clock::now();
-    PmsOptionValues values;
-    values.chkSalutation = chkSalutation->isChecked();
-    values.chkScheduled = chkScheduled->isChecked();
-    SetOptions4(values, PmsDateFormat);
+    const PmsTabValues values = shown();
+    if (SavePmsOptions(values, m_loaded)) m_loaded = values;
     // Saved without a word: Enter now closes the window.
     m_window.cmdExit->setDefault(true);
 }

@@ -1,7 +1,10 @@
 // Tab 4 of "Interface Options", "PMS Interface": the options of the property-management
 // import file (the guest's salutation in the file, the file made by a scheduled job, and the
-// format of its dates). The importer programs read them; nothing else in the desk does.
+// format of its dates). The importer programs read them; nothing else in the desk does. "Save"
+// stores what the tab changed since it was loaded, so another desk's save meanwhile survives.
 #pragma once
+#include "interfaces/PmsOptions.h"
+
 #include <QWidget>
 #include <array>
 
@@ -34,8 +37,10 @@ public:
     QPushButton* cmdSavePMS;
 
 private:
+    PmsTabValues shown() const;
     frmInterfaceOpt& m_window;
     QButtonGroup* m_dates;
+    PmsTabValues m_loaded; // what the tab showed once loaded, or stored last
 };
 
 } // namespace brv

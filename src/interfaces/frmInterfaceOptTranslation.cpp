@@ -1,6 +1,7 @@
 #include "interfaces/frmInterfaceOptTranslation.h"
 
 #include "app/AppState.h"
+#include "common/ChangedElsewhere.h"
 #include "common/modCommonKeys.h"
 #include "interfaces/InterfaceTranslations.h"
 #include "interfaces/frmInterfaceOpt.h"
@@ -176,6 +177,7 @@ void InterfaceTranslationPage::showRow(const InterfaceTranslation& row) {
         if (!row.DEElement[size_t(i)].trimmed().isEmpty()) chooseText(cboWebElement[size_t(i)], row.DEElement[size_t(i)]);
     }
     lblIFTranslateID->setText(QString::number(row.IFTranslateID));
+    m_rowVersion = row.RowVersion;
 }
 
 void InterfaceTranslationPage::cboCategory_Click() {
@@ -230,18 +232,41 @@ void InterfaceTranslationPage::cmdSave_Click() {
         row.IFDE[size_t(i)] = txtWebElement[size_t(i)]->text();
         row.DEElement[size_t(i)] = cboWebElement[size_t(i)]->currentText();
     }
-    const bool stored = row.IFTranslateID != 0 ? UpdateInterfaceTranslation(row)
-                                               : InsertInterfaceTranslation(row).has_value();
-    // A failed write has shown its box; the tab keeps what was typed for another try.
-    if (!stored) return;
+    row.RowVersion = m_rowVersion;
+    // A failed or refused write has said why; the tab keeps what was typed for another try.
+    if (!store(row)) return;
     listCategories();
     cmdClear_Click();
     m_window.cmdExit->setFocus();
 }
 
+bool InterfaceTranslationPage::store(const InterfaceTranslation& row) {
+    if (row.IFTranslateID == 0) return InsertInterfaceTranslation(row).has_value();
+    const std::optional<db::StampCheck> outcome = UpdateInterfaceTranslation(row);
+    if (!outcome) return false;
+    switch (*outcome) {
+    case db::StampCheck::Written: return true;
+    case db::StampCheck::ChangedElsewhere:
+        if (AskReloadChangedElsewhere(QStringLiteral("interface field mapping"))) {
+            if (const auto stored = GetIFCategory(row.IFTranslateID)) showRow(*stored);
+        }
+        return false;
+    case db::StampCheck::RowGone:
+        // Deleted at another workstation: what was typed stays, to be saved as a new mapping.
+        Ui().msgBox(QStringLiteral("This Interface Field Mapping no longer exists.  It was deleted at another workstation."),
+                    vb::vbExclamation);
+        lblIFTranslateID->setText(QStringLiteral("0"));
+        m_rowVersion = 0;
+        listCategories();
+        return false;
+    }
+    return false;
+}
+
 void InterfaceTranslationPage::cmdClear_Click() {
     stampActivity();
     lblIFTranslateID->setText(QStringLiteral("0"));
+    m_rowVersion = 0;
     txtIFCategory->clear();
     for (QLineEdit* box : txtWebElement) box->clear();
     for (QComboBox* box : cboWebElement) box->setCurrentIndex(-1);

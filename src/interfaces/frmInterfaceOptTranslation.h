@@ -55,7 +55,11 @@ private:
     void showRow(const InterfaceTranslation& row);
     // The check a save makes before anything is written; false after its message.
     bool checkBeforeSave();
+    // Stores the tab's row; false when it was not stored (a failure's box, or the refusal of
+    // a row another workstation changed or deleted since, said here).
+    bool store(const InterfaceTranslation& row);
     frmInterfaceOpt& m_window;
+    qint32 m_rowVersion = 0; // the change stamp of the stored row shown
 };
 
 } // namespace brv

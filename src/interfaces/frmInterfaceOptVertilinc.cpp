@@ -149,6 +149,7 @@ void InterfaceVertilincPage::loadChoices() {
         grdTypesS->setRows(grdTypesS->rows() + 1);
         grdTypesS->setTextMatrix(grdTypesS->rows() - 1, kTypeName, name);
     }
+    m_loaded = {chkEnableV->isChecked(), chosenKeywords(), chosenTypes()};
 }
 
 void InterfaceVertilincPage::grdKeywords_DblClick(int mouseRow) {
@@ -163,9 +164,10 @@ QStringList InterfaceVertilincPage::chosenTypes() const { return names(*grdTypes
 
 void InterfaceVertilincPage::cmdSaveV_Click() {
     App().LastActivityTime = Clock::now();
-    // With the switch off the choices are emptied; the grids keep showing them, so a save
-    // with the switch on again stores them anew.
-    SaveVertilincChoices(chkEnableV->isChecked(), chosenKeywords(), chosenTypes());
+    // Only what the tab changed is stored. Switched off, the choices are emptied; the grids
+    // keep showing them, so a save with the switch on again stores them anew.
+    if (const auto stored = SaveVertilincChoices({chkEnableV->isChecked(), chosenKeywords(), chosenTypes()}, m_loaded))
+        m_loaded = *stored;
     m_window.cmdExit->setFocus();
 }
 

@@ -2,6 +2,8 @@
 // interface and the contact keywords and contact types chosen for it. A double-click on an
 // available keyword or type adds it to the chosen ones; one on a chosen row takes it out.
 #pragma once
+#include "interfaces/VertilincChoices.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -43,6 +45,7 @@ public:
 
 private:
     frmInterfaceOpt& m_window;
+    VertilincChoices m_loaded; // what the tab showed once loaded, or stored last
 };
 
 } // namespace brv

@@ -1,6 +1,7 @@
 #include "interfaces/frmOdsCodes.h"
 
 #include "app/ErrorBoxes.h"
+#include "common/ChangedElsewhere.h"
 #include "common/NamedWidgets.h"
 #include "common/modCommonKeys.h"
 #include "interfaces/OdsStore.h"
@@ -149,12 +150,33 @@ void frmOdsCodes::cmdSave_Click() {
             return;
         }
         if (!vb::isNumeric(txtOdsID->text())) throw typeMismatchError();
+        const qint16 id = vb::toInt16(vb::val(txtOdsID->text()));
+        const OdsBillingCode loaded{id, m_request->odsCode, m_request->description};
+        const db::SaveResult saved = SaveOdsBilling(id, code, description, adding, adding ? nullptr : &loaded);
+        // Changed at another desk since it was opened: what was typed stays, or the stored code
+        // is shown instead.
+        if (saved.changedElsewhere()) {
+            if (AskReloadChangedElsewhere(QStringLiteral("billing code"))) reloadCode(id);
+            return;
+        }
         // A failed save keeps the window open with what was typed (the store has said why).
-        if (!SaveOdsBilling(vb::toInt16(vb::val(txtOdsID->text())), code, description, adding)) return;
+        if (!saved) return;
         m_request->saved = true;
         accept();
     } catch (const std::exception& e) {
         showError("cmdSave_Click", e);
+    }
+}
+
+void frmOdsCodes::reloadCode(qint16 id) {
+    std::vector<OdsBillingCode> codes;
+    GetOdsBillingCodes(codes);
+    for (const OdsBillingCode& stored : codes) {
+        if (stored.ID != id) continue;
+        m_request->odsCode = stored.OdsCode;
+        m_request->description = stored.Description;
+        txtOdsCode->setText(stored.OdsCode);
+        txtDescription->setText(stored.Description);
     }
 }
 

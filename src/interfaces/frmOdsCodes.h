@@ -32,6 +32,8 @@ public:
 
 private:
     bool isDuplicate(const QString& code, const QString& description) const;
+    // The editor shows the code as stored now, which a save then goes over.
+    void reloadCode(qint16 id);
     std::shared_ptr<OdsCodesRequest> m_request;
 };
 

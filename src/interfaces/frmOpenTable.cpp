@@ -313,6 +313,16 @@ void frmOpenTable::cmdSave_Click() {
         return;
     }
     setRequestRunning(false);
+    if (number.isEmpty() && service->answerMissing()) {
+        // The partner may hold the booking although no confirmation came: a second booking
+        // could book the guest twice.
+        cmdSave->setEnabled(false);
+        Ui().msgBox(QStringLiteral("No answer came from Open Table, so the reservation may have been made all the same."
+                                   "\r\n\r\nPlease check with Open Table whether it holds this reservation before you "
+                                   "book again."),
+                    vb::vbExclamation, QStringLiteral("Reservation Not Confirmed"));
+        return;
+    }
     if (number.isEmpty()) {
         Ui().msgBox(QStringLiteral("Unable to confirm reservation at this time."));
         return;

@@ -31,6 +31,9 @@ public:
     // not to be shown.
     bool ready() const { return service != nullptr; }
 
+    // The window's partner client (a test shortens its time-out).
+    OTService* client() const { return service.get(); }
+
     void AddContact(const OTRestaurant& restaurant);
     const QString& GetConfirmationID() const { return ConfirmationID; }
 

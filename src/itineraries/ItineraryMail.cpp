@@ -29,9 +29,9 @@ QString dayAndDate(const QString& stored) {
 
 QString singleAmpersands(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("&")); }
 
-// The data-entry values of an entry in the order of its design: each caption is looked for
-// from where the value before it ended; a caption with no line end after it gives
-// "** Damaged Data" and ends the entry's values.
+// The data-entry values of an entry in the order of its design: each caption is looked for,
+// at the start of a line, from where the value before it ended; a caption with no line end
+// after it gives "** Damaged Data" and ends the entry's values.
 QString designValues(const QString& text, const std::array<QString, kDesignFields>& design) {
     QString out;
     qsizetype from = 0;
@@ -39,7 +39,7 @@ QString designValues(const QString& text, const std::array<QString, kDesignField
         if (TrimBlanks(stored).isEmpty()) continue;
         // The entry's text holds the caption as written, with single ampersands.
         const QString caption = singleAmpersands(stored);
-        const qsizetype found = text.indexOf(caption, from, Qt::CaseInsensitive);
+        const qsizetype found = FindCaptionLine(text, caption, from);
         if (found < 0) continue;
         const qsizetype start = found + caption.size() + 1;
         const qsizetype end = text.indexOf(CRLF, start);

@@ -14,11 +14,15 @@ struct ValueAt {
     qsizetype end = -1;   // its line end (the CR); -1 when there is none
 };
 
-// The caption's first occurrence at or after a position and the value behind it: the
-// character after the caption (normally the blank) is skipped unread.
+bool startsLine(const QString& text, qsizetype at) {
+    return at == 0 || (at >= 2 && text.at(at - 2) == u'\r' && text.at(at - 1) == u'\n');
+}
+
+// The caption's first line at or after a position and the value behind it: the character
+// after the caption (normally the blank) is skipped unread.
 ValueAt findValue(const QString& text, const QString& caption, qsizetype from) {
     ValueAt at;
-    at.found = text.indexOf(caption, from, Qt::CaseInsensitive);
+    at.found = FindCaptionLine(text, caption, from);
     if (at.found < 0) return at;
     at.start = at.found + caption.size() + 1;
     if (at.start <= text.size()) at.end = text.indexOf(kLineEnd, at.start);
@@ -26,6 +30,14 @@ ValueAt findValue(const QString& text, const QString& caption, qsizetype from) {
 }
 
 } // namespace
+
+qsizetype FindCaptionLine(const QString& text, const QString& caption, qsizetype from, Qt::CaseSensitivity cs) {
+    if (caption.isEmpty()) return -1;
+    for (qsizetype at = text.indexOf(caption, std::max<qsizetype>(from, 0), cs); at >= 0;
+         at = text.indexOf(caption, at + 1, cs))
+        if (startsLine(text, at)) return at;
+    return -1;
+}
 
 QString DataEntryLine(const QString& caption, const QString& value) {
     return caption + QLatin1Char(' ') + QString(value).replace(kLineEnd, QStringLiteral("\n")) + kLineEnd;
@@ -46,7 +58,7 @@ DataElement GetDataElement(const QString& text, const QString& caption) {
 }
 
 QString GetLabelledValue(const QString& text, const QString& label) {
-    const qsizetype found = text.indexOf(label + QLatin1Char(':'));
+    const qsizetype found = FindCaptionLine(text, label + QLatin1Char(':'), 0, Qt::CaseSensitive);
     if (found < 0) return {};
     const qsizetype start = found + label.size() + 2;
     qsizetype end = text.indexOf(kLineEnd, found);
@@ -103,7 +115,7 @@ PanelValues ReadPanelValues(const QString& text, const std::vector<QString>& cap
     PanelValues read;
     auto blank = [](const QString& caption) { return caption.trimmed().isEmpty(); };
     for (const QString& caption : captions)
-        if (!blank(caption) && text.contains(caption, Qt::CaseInsensitive)) ++read.captionsFound;
+        if (!blank(caption) && FindCaptionLine(text, caption) >= 0) ++read.captionsFound;
     qsizetype from = 0;
     for (const QString& caption : captions) {
         if (blank(caption)) continue;

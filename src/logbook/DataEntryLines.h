@@ -1,8 +1,10 @@
 // The values of a category's data-entry fields, kept as lines inside an entry's note text:
 // the field's caption, one blank, the value and CR LF. A CR LF inside a value is stored as
-// LF alone, so a line ends at the first CR LF; a lone LF or CR stays as it is. Readers find
-// a caption without regard to letter case at its first occurrence (it need not start a
-// line); a value with no line end behind it reads as "** Damaged Data".
+// LF alone, so a line ends at the first CR LF; a lone LF or CR stays as it is. Every reader
+// finds a caption through FindCaptionLine: at the start of a line only (the text's start or
+// just behind a CR LF), so "Time:" never takes the value of "Pickup Time:" nor a caption
+// written inside another value; without regard to letter case unless said otherwise. A value
+// with no line end behind it reads as "** Damaged Data".
 #pragma once
 #include "logbook/EntryWindowReads.h"
 
@@ -29,6 +31,11 @@ QString DataEntryLine(const QString& caption, const QString& value);
 // row order; "" when there is none.
 QString ComposeDEBlock(const std::vector<DERow>& rows);
 
+// Where the caption first stands at the start of a line, at or after a position: the text's
+// start, or just behind a CR LF (a lone LF or CR lies inside a value). -1 when it stands at none.
+qsizetype FindCaptionLine(const QString& text, const QString& caption, qsizetype from = 0,
+                          Qt::CaseSensitivity cs = Qt::CaseInsensitive);
+
 // One value by its caption. scanPosition is the index just behind the CR LF of the value
 // found, where a walk over successive values goes on; nothing when the caption does not
 // occur (the value is "") or its value has no line end (the value is "** Damaged Data").
@@ -39,11 +46,10 @@ struct DataElement {
 DataElement GetDataElement(const QString& text, const QString& caption);
 
 // The logbook export's reading of one value by a design label (its caption without the
-// colon): the first occurrence of the label followed by ":", in exact letter case and
-// anywhere in the text (so "Time" is found inside "Pickup Time:"); the value begins two
-// characters behind the label (past the colon and the blank between caption and value) and
-// runs to the first CR LF from the occurrence on, or to the end of the text. "" when the
-// label does not occur or nothing lies between.
+// colon): the label followed by ":", in exact letter case, at the start of a line; the value
+// begins two characters behind the label (past the colon and the blank between caption and
+// value) and runs to the first CR LF from the caption on, or to the end of the text. "" when
+// the label does not start a line or nothing lies between.
 QString GetLabelledValue(const QString& text, const QString& label);
 
 // The rows of a panel read back from a text (the entry's history, or the typed note when
@@ -89,7 +95,7 @@ struct PanelValue {
     QString value;
 };
 struct PanelValues {
-    int captionsFound = 0;        // the captions occurring anywhere in the text: the rows a document keeps for them
+    int captionsFound = 0;        // the captions starting a line anywhere in the text: the rows a document keeps for them
     std::vector<PanelValue> rows; // the values read, in caption order
     bool damaged = false;         // the last row read is a caption without its line end
 };

@@ -126,7 +126,8 @@ bool RenameCategory(const QString& oldName, const QString& newName) {
                       {to, from});
         procedure = QStringLiteral("UpdateCategory");
         c.execute("UPDATE LogType SET LogType = ? WHERE LogType = ?", {to, from});
-        c.execute("UPDATE IFTranslate SET LogType = ? WHERE LogType = ?", {to, from});
+        // The interface options' field mapping must not write the old name back either.
+        c.execute("UPDATE IFTranslate SET LogType = ?, " + db::kMoveChangeStamp + " WHERE LogType = ?", {to, from});
         // The users' grants name the category too: they keep it under its new name.
         c.execute("UPDATE EvConText SET NoteField = ? WHERE EvConType = ? AND NoteField = ?", {to, kGrant, from});
     });
@@ -147,8 +148,9 @@ bool MergeCategory(const QString& oldName, const QString& intoName) {
             c.execute(QStringLiteral("UPDATE %1 SET EntryType = ?, Restricted = ?, %2 WHERE EntryType = ?")
                           .arg(QLatin1String(table), db::kMoveChangeStamp),
                       {to, target->restricted, from});
-        c.execute("UPDATE IFTranslate SET LogType = ? WHERE LogType = ?", {to, from});
-        c.execute("UPDATE IFTranslate SET LogTypeID = ? WHERE LogTypeID = ?", {target->id, source->id});
+        c.execute("UPDATE IFTranslate SET LogType = ?, " + db::kMoveChangeStamp + " WHERE LogType = ?", {to, from});
+        c.execute("UPDATE IFTranslate SET LogTypeID = ?, " + db::kMoveChangeStamp + " WHERE LogTypeID = ?",
+                  {target->id, source->id});
         // A user granted the merged category keeps its entries under the target: the grant
         // moves with them, once for a user who holds both.
         c.execute("DELETE FROM EvConText WHERE EvConType = ? AND NoteField = ? AND EvConKey IN "

@@ -567,7 +567,7 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
             QString description = text(q, fNoteField);
             if (byElement) {
                 const QString note = description + continuations.value(number(q, fLogID));
-                if (!note.contains(search.element, Qt::CaseSensitive)) return;
+                if (FindCaptionLine(note, search.element, 0, Qt::CaseSensitive) < 0) return;
                 description = GetDataElement(note, search.element).value;
             }
             const int gridRow = int(rows.size()) + 1;

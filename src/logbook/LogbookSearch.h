@@ -54,7 +54,7 @@ struct LogbookSearch {
     int sortOrder = 2;     // 0 to 12, the item data of the sort box
     int dateMode = 2;      // 0 yesterday and today, 1 the last seven days, anything else all dates (by entry date)
     bool archive = false;  // the archive in place of the current logbook
-    QString element;       // a data-entry caption: only notes holding it (letter case counts), its value shown
+    QString element;       // a data-entry caption: only notes with a line it starts (letter case counts), its value shown
     QString dataElementCaption; // a data-entry caption whose value shows in place of the category
     qint32 shownLogId = 0; // the entry whose row becomes the current row
 };

@@ -14,7 +14,9 @@ std::vector<ColumnDef> entryColumns() {
     // Dates and times are digits and separators: case-sensitive text compares and sorts them
     // faster than the case-insensitive kind, with the same order.
     auto stamp = [](const char* n, int size) { return Code(n, size, "''"); };
-    return {id("ProfileID"), id("ContactID"), id("GroupID"), text("GuestID", 50), text("OpenTableID", 50),
+    // The restaurant partner's confirmation is kept as the partner sends it, however long.
+    const ColumnDef partnerConfirmation{QStringLiteral("OpenTableID"), ColType::Memo, 0, QStringLiteral("''")};
+    return {id("ProfileID"), id("ContactID"), id("GroupID"), text("GuestID", 50), partnerConfirmation,
             text("LastName", 50), text("FirstName", 50), text("RoomNumber", 25), text("EntryType", 50),
             text("Notified", 50), stamp("ReferDate", 10), stamp("ReferTime", 5), stamp("ArrivalDate", 10),
             stamp("DepartureDate", 10), stamp("UpdatedDate", 10), text("EnteredBy", 50), text("Initials", 50),

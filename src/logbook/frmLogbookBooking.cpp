@@ -135,7 +135,18 @@ void frmLogbook::imgOpenTable_DblClick() {
     // mend) leaves it in the window for the concierge's next save.
     cmdSave_Click(2);
     cmdSave_Click(0);
-    imgOTEntry->show();
+    const bool held = lblOpenTableID->text() == booked.number;
+    if (held) imgOTEntry->show();
+    // The partner holds the booking whatever became of the save: one that the entry has not
+    // stored (or no longer shows, after a reload) is told with its number, never lost.
+    if (!LastSaveStored || !held)
+        Ui().msgBox(QStringLiteral("The table is booked at Open Table, confirmation #") + booked.number +
+                        QStringLiteral(", but this entry has not been saved with it.") +
+                        (held ? QStringLiteral("  The booking stays on the screen: please save the entry.")
+                              : QStringLiteral("  The entry on the screen no longer shows it: please write the "
+                                               "confirmation number into the entry by hand.")) +
+                        QStringLiteral("\r\n\r\nPlease note the confirmation number before you go on."),
+                    vb::vbExclamation, QStringLiteral("Reservation Not Saved"));
 }
 
 void frmLogbook::imgOTEntry_DblClick() {

@@ -28,9 +28,26 @@ QString DesktopDbPath(const QString& folder, const QString& baseName) {
 }
 
 std::unique_ptr<DesktopDb> DesktopDb::open(const QString& path, const QString& password) {
-    // SQLite would make a missing file anew; the files come with the installation instead.
+    // SQLite would make a missing file anew; a file a site supplies is reported missing instead.
     if (!QFileInfo(path).isFile())
         throw ProcError(desktoperr::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    return openFile(path, password);
+}
+
+std::unique_ptr<DesktopDb> DesktopDb::openOrCreate(const QString& path, const QStringList& tables, const QString& password) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw ProcError(desktoperr::FileAccess, QStringLiteral("Path/File access error: '%1'").arg(folder));
+    auto file = openFile(path, password);
+    // Also for a file that is there: another desk may have made it a moment ago and not yet
+    // its tables, whose transaction this one then waits for.
+    file->inTransaction([&] {
+        for (const QString& table : tables) file->execute(table);
+    });
+    return file;
+}
+
+std::unique_ptr<DesktopDb> DesktopDb::openFile(const QString& path, const QString& password) {
     std::unique_ptr<DesktopDb> file(new DesktopDb());
     file->m_path = path;
     file->m_passwordHanded = !password.isEmpty();

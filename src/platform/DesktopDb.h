@@ -1,16 +1,19 @@
-// The desktop database files: small database files that other programs take from the
-// installation's folders (the handheld sync files, the restaurant list). Each is an SQLite
-// file named after its folder and base name with the suffix ".sqlite". The files come with
-// the installation: a missing file is an error, never made anew. Statements bind their
-// values; a failure throws ProcError (DbError for a statement, with its placeholders).
+// The desktop database files: small database files that other programs share with the desk
+// in the installation's folders (the handheld sync files, the restaurant list; their tables
+// are described in docs/DESKTOP-FILES.md). Each is an SQLite file named after its folder and
+// base name with the suffix ".sqlite". open() opens a file that is there and reports a
+// missing one (a file a site supplies); openOrCreate() makes a missing file, and missing
+// tables, from their statements (a file the desk fills itself). Statements bind their values; a failure throws ProcError
+// (DbError for a statement, with its placeholders).
 //
-//   auto file = DesktopDb::open(DesktopDbPath(folder, "LogSync"), password);
+//   auto file = DesktopDb::openOrCreate(DesktopDbPath(folder, "LogSync"), tables, password);
 //   file->inTransaction([&] { file->execute("DELETE FROM LogAD"); ... });
 //   file->close();
 #pragma once
 #include "platform/Db.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -37,6 +40,12 @@ public:
     // password is the one the file was once protected by: an SQLite file carries none, so it
     // is taken and not applied (passwordHanded() tells that one was given).
     static std::unique_ptr<DesktopDb> open(const QString& path, const QString& password = {});
+    // Opens the file as open() does; a file that is not there is made first, its folder too.
+    // The tables of the statements ("CREATE TABLE IF NOT EXISTS ...") are made where they are
+    // missing, in one transaction, so that two desks making the file at once make each table
+    // once; tables that are there are taken as they are.
+    static std::unique_ptr<DesktopDb> openOrCreate(const QString& path, const QStringList& tables,
+                                                   const QString& password = {});
     ~DesktopDb();
     DesktopDb(const DesktopDb&) = delete;
     DesktopDb& operator=(const DesktopDb&) = delete;
@@ -56,6 +65,8 @@ public:
 
 private:
     DesktopDb() = default;
+    // Opens (SQLite makes a file that is not there).
+    static std::unique_ptr<DesktopDb> openFile(const QString& path, const QString& password);
     QSqlQuery run(const QString& sql, const db::Params& params, bool forwardOnly);
     QString m_path, m_name;
     bool m_open = false;

@@ -72,7 +72,11 @@ std::optional<qint32> SaveTSLogLink(const TSLogLink& link) {
                 values.push_back({pairColumn("DEElement", n), link.elements[size_t(n - 1)]});
             }
             if (stored) {
-                db::updateByKey(c, "IFTranslate", values, "IFTranslateID", stored->id);
+                // The interface options' field mapping shows this row: its stamp moves on.
+                db::Update update(QStringLiteral("IFTranslate"));
+                for (const auto& [column, value] : values) update.set(column, value);
+                c.execute(update.assign(db::kMoveChangeStamp)
+                              .where(db::Where(c.engine()).equals(QStringLiteral("IFTranslateID"), stored->id)));
                 return stored->id;
             }
             values.push_back({"TypeOfInterface", kTimedServiceInterface});
@@ -104,7 +108,7 @@ ComposedNote ComposeBookingNote(const std::vector<DEDesignRow>& design, const TS
             qsizetype from = read.blockEnd < 0 ? 0 : read.blockEnd;
             for (size_t i = 0; i < rows.size(); ++i) {
                 if (read.values[i] != kDamagedData) continue;
-                const qsizetype at = oldNote.indexOf(rows[i].caption, from, Qt::CaseInsensitive);
+                const qsizetype at = FindCaptionLine(oldNote, rows[i].caption, from);
                 rows[i].text = at < 0 ? QString() : oldNote.mid(at + rows[i].caption.size() + 1);
             }
         } else {

@@ -4,6 +4,7 @@
 #include "common/modCommonCsv.h"
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
+#include "support/CsvReader.h"
 #include "support/ScriptedUi.h"
 #include "support/TestDb.h"
 
@@ -16,6 +17,8 @@
 using namespace brv;
 
 namespace {
+
+const QByteArray kBom = "\xEF\xBB\xBF";
 
 class GridCsvTest : public ::testing::Test {
 protected:
@@ -63,7 +66,7 @@ TEST_F(GridCsvTest, HeadingAndRowsAsCommaSeparatedLines) {
     fill({"Name|Room|Notes|Hidden", "Smith, Jr.|1204|says \"hi\"|x, y", "|12|a\tb|"});
     grid.setColWidth(1, 0); // hidden columns inside the range are written too
     ASSERT_TRUE(CreateCSVFile(grid, 2, "BVTest.csv"));
-    EXPECT_EQ(file("BVTest.csv"), "Name,Room,Notes\r\nSmith Jr.,1204,\"says \"\"hi\"\"\"\r\n,12,a\tb\r\n");
+    EXPECT_EQ(file("BVTest.csv"), kBom + "Name,Room,Notes\r\nSmith Jr.,1204,\"says \"\"hi\"\"\"\r\n,12,a\tb\r\n");
     // The written cells lose their commas in the grid as well; a cell beyond the last column does not.
     EXPECT_EQ(grid.textMatrix(1, 0), "Smith Jr.");
     EXPECT_EQ(grid.textMatrix(1, 3), "x, y");
@@ -73,7 +76,7 @@ TEST_F(GridCsvTest, HeadingAndRowsAsCommaSeparatedLines) {
 TEST_F(GridCsvTest, AHeadingAloneOrNoRowsAtAll) {
     fill({"Name|Room"});
     ASSERT_TRUE(CreateCSVFile(grid, 1, "Heading.csv"));
-    EXPECT_EQ(file("Heading.csv"), "Name,Room\r\n");
+    EXPECT_EQ(file("Heading.csv"), kBom + "Name,Room\r\n");
     grid.setFixedRows(0);
     grid.setRows(0);
     ASSERT_TRUE(CreateCSVFile(grid, 1, "Empty.csv"));
@@ -84,13 +87,13 @@ TEST_F(GridCsvTest, AHeadingAloneOrNoRowsAtAll) {
 TEST_F(GridCsvTest, CellsASpreadsheetWouldTakeForFormulasAreText) {
     const struct { QString cell; QString written; } cases[] = {
         {"=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")"},
-        {"+1 555 0100", "+1 555 0100"},
-        {"-2+3", "-2+3"},
+        {"+1 555 0100", "'+1 555 0100"},
+        {"-2+3", "'-2+3"},
         {"-2+A1", "'-2+A1"},
         {"@SUM(A1)", "'@SUM(A1)"},
         {"\t=1", "'\t=1"},
         {"\r=1", "'\r'=1"},
-        {"-", "-"},
+        {"-", "'-"},
         {"-12.50", "-12.50"},
         {"+5", "+5"},
         {"12", "12"},
@@ -104,7 +107,7 @@ TEST_F(GridCsvTest, CellsASpreadsheetWouldTakeForFormulasAreText) {
     // The logon name typed before logon reaches the file as text; the grid keeps it as shown.
     fill({"Logon|Attempts", "=2+5|-3", "-1,234.50|@x"});
     ASSERT_TRUE(CreateCSVFile(grid, 1, "FailedLogons.csv"));
-    EXPECT_EQ(file("FailedLogons.csv"), "Logon,Attempts\r\n'=2+5,-3\r\n-1234.50,'@x\r\n");
+    EXPECT_EQ(file("FailedLogons.csv"), kBom + "Logon,Attempts\r\n'=2+5,-3\r\n-1234.50,'@x\r\n");
     EXPECT_EQ(grid.textMatrix(1, 0), "=2+5");
 }
 
@@ -112,14 +115,20 @@ TEST_F(GridCsvTest, ACellWithALineBreakStaysOneFieldOfItsRow) {
     fill({"Name|Notes|Room", "Ann|first line\r\n=HYPERLINK(\"http://x\",\"y\")|12"});
     ASSERT_TRUE(CreateCSVFile(grid, 2, "BVContacts.csv"));
     EXPECT_EQ(file("BVContacts.csv"),
-              "Name,Notes,Room\r\nAnn,\"first line\r\n'=HYPERLINK(\"\"http://x\"\"\"\"y\"\")\",12\r\n");
+              kBom + "Name,Notes,Room\r\nAnn,\"first line\r\n'=HYPERLINK(\"\"http://x\"\"\"\"y\"\")\",12\r\n");
     EXPECT_EQ(grid.textMatrix(1, 1), "first line\r\n=HYPERLINK(\"http://x\"\"y\")") << "the commas go, as always";
 }
 
-TEST_F(GridCsvTest, TextIsUtf8) {
-    fill({"Name|City", "Grüße Müller|東京"});
-    ASSERT_TRUE(CreateCSVFile(grid, 1, "Guests.csv"));
-    EXPECT_EQ(file("Guests.csv"), QString("Name,City\r\nGrüße Müller,東京\r\n").toUtf8());
+// A spreadsheet takes the file for UTF-8 by its byte-order mark: accented names read back whole.
+TEST_F(GridCsvTest, TextIsUtf8BehindItsByteOrderMark) {
+    fill({"Name|City|Phone", "Grüße Müller|東京|+41 44 123 45 67", "Zoë, Jr.|Orléans|-2+3"});
+    ASSERT_TRUE(CreateCSVFile(grid, 2, "Guests.csv"));
+    EXPECT_TRUE(file("Guests.csv").startsWith(kBom + "Name,City,Phone\r\n"));
+    const test::CsvRead read = test::ReadCsvFile(folder + "Guests.csv");
+    EXPECT_EQ(read.error, "");
+    EXPECT_TRUE(read.byteOrderMark);
+    EXPECT_TRUE(read.crlfLines);
+    EXPECT_EQ(test::CsvText(read), "Name|City|Phone\nGrüße Müller|東京|'+41 44 123 45 67\nZoë Jr.|Orléans|'-2+3");
 }
 
 TEST_F(GridCsvTest, AnyNumberOfRowsAndTheOldFileReplaced) {

@@ -38,9 +38,14 @@ protected:
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) grid.setTextMatrix(r, c, r == 0 ? QString("c%1").arg(c) : QString("r%1c%2").arg(r).arg(c));
     }
-    QByteArray file(const QString& name) const {
+    QByteArray raw(const QString& name) const {
         QFile f(folder + name);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    // The file's text behind the byte-order mark the desk writes first.
+    QByteArray file(const QString& name) const {
+        const QByteArray bytes = raw(name);
+        return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
     }
     void writeFile(const QString& name, const QByteArray& bytes) const {
         QFile f(folder + name);
@@ -68,8 +73,9 @@ TEST_F(ProfileCsvTest, TheExtractsColumns) {
 
     numbered(2, 16);
     ASSERT_TRUE(CreateCSVFileP(grid, 6, "BVExtract.csv"));
-    EXPECT_EQ(file("BVExtract.csv"), "c0,c1,c2,c3,c4,c15,c13,c14\r\n"
-                                     "r1c0,r1c1,r1c2,r1c3,r1c4,r1c15,r1c13,r1c14\r\n");
+    EXPECT_EQ(raw("BVExtract.csv"), "\xEF\xBB\xBF"
+                                    "c0,c1,c2,c3,c4,c15,c13,c14\r\n"
+                                    "r1c0,r1c1,r1c2,r1c3,r1c4,r1c15,r1c13,r1c14\r\n");
     ASSERT_TRUE(CreateCSVFileP(grid, 4, "BVExtract.csv"));
     EXPECT_EQ(file("BVExtract.csv"), "c0,c1,c2,c3,c4\r\nr1c0,r1c1,r1c2,r1c3,r1c4\r\n") << "the same name replaced";
     ASSERT_TRUE(CreateCSVFileP(grid, 7, "BVExtract.csv"));
@@ -92,8 +98,8 @@ TEST_F(ProfileCsvTest, FieldsWithCommasQuotesAndLineBreaksAreQuoted) {
         {"Zoë Åberg", "Zoë Åberg"},
         // A formula is kept as text first, and quoted when it needs it.
         {"=HYPERLINK(\"http://x\",\"a\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"a\"\")\""},
-        {"+1 555 0100", "+1 555 0100"},
-        {"+1 555 0100 x", "'+1 555 0100 x"},
+        {"+1 555 0100", "'+1 555 0100"},
+        {"-2+3", "'-2+3"},
         {"@SUM(A1)", "'@SUM(A1)"},
         {"-12.50", "-12.50"},
         {"\r=1", "\"'\r'=1\""},

@@ -423,7 +423,8 @@ TEST_F(PrintOptionsTest, TheInstalledExportButtonsWriteTheirFiles) {
         ASSERT_EQ(ui->opened.size(), 1u);
         QFile written(ui->opened.front());
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(written.readLine().startsWith("\"")); // the headings line, every field quoted
+        // The headings line behind the byte-order mark, every field quoted.
+        EXPECT_TRUE(written.readLine().startsWith("\xEF\xBB\xBF\""));
     }
     EXPECT_TRUE(ui->texts().isEmpty()) << ui->texts().join("|").toStdString();
 }

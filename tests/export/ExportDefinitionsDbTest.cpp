@@ -1,9 +1,12 @@
 // The saved export definitions: the text of a set of criteria and its reading back, with the
 // sections that are passed over and the first misfit; the stored rows (names, create, save,
-// load, delete) and their failures.
+// load, delete), a save refused over another desk's save, and their failures.
 #include "export/ExportDefinitions.h"
 #include "export/ExportFixture.h"
 #include "export/ExportSeed.h"
+
+#include <atomic>
+#include <thread>
 
 using namespace brv;
 using namespace brv::test;
@@ -167,25 +170,71 @@ TEST_F(ExportDefinitionsTest, DefinitionsAreStoredListedLoadedAndDeleted) {
     EXPECT_EQ(listed, (QStringList{n(earlier) + " Daily dining", n(*id) + " Monthly, all", n(later) + " Weekly spa"}));
 
     // No length limit on the text, and IDs beyond 16 bits.
+    const auto text = [](qint32 definition) {
+        return LoadExportDefinition(definition).value_or(StoredExportDefinition{"<none>"}).text;
+    };
     const QString longText = "Concierge:" + QString("1,").repeated(3000) + "1";
-    EXPECT_TRUE(SaveExportDefinition(*id, longText));
-    EXPECT_EQ(LoadExportDefinition(*id), longText);
+    EXPECT_EQ(SaveExportDefinition(*id, longText, 0), db::StampCheck::Written);
+    EXPECT_EQ(text(*id), longText);
+    EXPECT_EQ(LoadExportDefinition(*id)->rowVersion, 1);
     const qint32 big = seed.definition("Wide", "Sort:1,0,0,0,0,0,0,0", {{"ID", 70000}});
-    EXPECT_EQ(LoadExportDefinition(big), "Sort:1,0,0,0,0,0,0,0");
-    EXPECT_EQ(LoadExportDefinition(earlier), "") << "no text yet";
+    EXPECT_EQ(text(big), "Sort:1,0,0,0,0,0,0,0");
+    EXPECT_EQ(text(earlier), "") << "no text yet";
 
     EXPECT_TRUE(DeleteExportDefinition(later));
-    EXPECT_EQ(LoadExportDefinition(later), "") << "a row gone reads as empty";
-    EXPECT_TRUE(SaveExportDefinition(later, "Sort:0,0,0,0,0,0,0,0")) << "a row gone changes nothing";
+    EXPECT_EQ(text(later), "") << "a row gone reads as empty";
+    EXPECT_EQ(SaveExportDefinition(later, "Sort:0,0,0,0,0,0,0,0", 0), db::StampCheck::RowGone) << "a row gone takes nothing";
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookExportDefs WHERE ID = ?", {later}).toInt(), 0);
     EXPECT_TRUE(ui->messages.empty());
+}
+
+// Two desks saving the definition they both loaded: the later save is refused without a box
+// and writes nothing; one loaded after the save may save over it.
+TEST_F(ExportDefinitionsTest, ASaveOverAnotherDesksSaveIsRefused) {
+    const qint32 id = ExportSeed(conn).definition("Shared", "Sort:0,0,0,0,0,0,0,0");
+    const StoredExportDefinition first = *LoadExportDefinition(id), second = *LoadExportDefinition(id);
+    EXPECT_EQ(SaveExportDefinition(id, "Sort:1,0,0,0,0,0,0,0", first.rowVersion), db::StampCheck::Written);
+    EXPECT_EQ(SaveExportDefinition(id, "Sort:2,0,0,0,0,0,0,0", second.rowVersion), db::StampCheck::ChangedElsewhere);
+    const StoredExportDefinition now = *LoadExportDefinition(id);
+    EXPECT_EQ(now.text, "Sort:1,0,0,0,0,0,0,0");
+    EXPECT_EQ(SaveExportDefinition(id, "Sort:2,0,0,0,0,0,0,0", now.rowVersion), db::StampCheck::Written);
+    EXPECT_EQ(LoadExportDefinition(id)->text, "Sort:2,0,0,0,0,0,0,0");
+    EXPECT_TRUE(ui->messages.empty());
+}
+
+// Several desks saving the definition they loaded at the same moment: exactly one save is
+// stored, every other is refused as changed elsewhere, and none meets a database error.
+TEST_F(ExportDefinitionsTest, DesksSavingOneDefinitionAtOnceStoreExactlyOne) {
+    const qint32 id = ExportSeed(conn).definition("Shared", "Sort:0,0,0,0,0,0,0,0");
+    const qint32 loaded = LoadExportDefinition(id)->rowVersion;
+    constexpr int desks = 6;
+    std::atomic<int> written{0}, refused{0}, other{0};
+    std::vector<std::thread> threads;
+    for (int n = 0; n < desks; ++n)
+        threads.emplace_back([&, n] {
+            try {
+                auto c = testDb->connect();
+                switch (StoreExportDefinition(*c, id, QString("Sort:%1,0,0,0,0,0,0,0").arg(n), loaded)) {
+                case db::StampCheck::Written: ++written; break;
+                case db::StampCheck::ChangedElsewhere: ++refused; break;
+                case db::StampCheck::RowGone: ++other; break;
+                }
+            } catch (const std::exception&) {
+                ++other;
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(written.load(), 1);
+    EXPECT_EQ(refused.load(), desks - 1);
+    EXPECT_EQ(other.load(), 0);
+    EXPECT_EQ(LoadExportDefinition(id)->rowVersion, loaded + 1);
 }
 
 TEST_F(ExportDefinitionsTest, EveryFailureIsReportedUnderItsOwnName) {
     execute("DROP TABLE LogbookExportDefs");
     EXPECT_FALSE(ExportDefinitionNames().has_value());
     EXPECT_FALSE(CreateExportDefinition("Daily").has_value());
-    EXPECT_FALSE(SaveExportDefinition(1, "Sort:0,0,0,0,0,0,0,0"));
+    EXPECT_FALSE(SaveExportDefinition(1, "Sort:0,0,0,0,0,0,0,0", 0));
     EXPECT_FALSE(LoadExportDefinition(1).has_value());
     EXPECT_FALSE(DeleteExportDefinition(1));
     QStringList procedures;

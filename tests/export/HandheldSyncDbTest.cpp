@@ -1,7 +1,7 @@
 // The handheld sync files built on real files in a temporary database folder and read back
 // through the desktop-file layer in row order: names, keywords, status words, data-entry
-// rows with their places, the note's rest, the date range, and the failures that keep the
-// rows of the last build.
+// rows with their places, the note's rest, the date range, the files made where they are
+// missing, and the failures that keep the rows of the last build.
 #include "app/AppState.h"
 #include "contacts/ContactSeed.h"
 #include "export/HandheldSync.h"
@@ -108,7 +108,7 @@ TEST_F(HandheldSyncTest, ContactFileRefilledInItsThreeOrdersAndCompactedOldRowsG
     EXPECT_TRUE(ui->messages.empty());
 }
 
-TEST_F(HandheldSyncTest, ALeftoverCopyIsTakenBackAFailingStatementKeepsTheRowsAMissingFileIsAnError) {
+TEST_F(HandheldSyncTest, ALeftoverCopyIsTakenBackAndAFailingStatementKeepsTheRows) {
     ContactSeed(conn).contact("Alpha", {{"KeywordSet", "Spa"}});
     // A build stopped after the file was renamed: its copy is the file again.
     makeContactFile("ContactSc");
@@ -120,17 +120,15 @@ TEST_F(HandheldSyncTest, ALeftoverCopyIsTakenBackAFailingStatementKeepsTheRowsAM
     ASSERT_TRUE(BuildContactTable()) << lastMessage().toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("ContactSc")));
 
-    // A table the refill needs is gone: the rows of the last build stay.
-    DesktopDb::open(path("ContactS"))->execute("DROP TABLE KeySearch");
+    // A table the refill needs lacks its columns: the rows of the last build stay.
+    auto broken = DesktopDb::open(path("ContactS"));
+    broken->execute("DROP TABLE KeySearch");
+    broken->execute("CREATE TABLE KeySearch (ContactID INTEGER)");
+    broken->close();
     const QStringList before = rows("ContactS", "Contact");
     EXPECT_FALSE(BuildContactTable());
     EXPECT_EQ(rows("ContactS", "Contact"), before);
     EXPECT_TRUE(lastMessage().contains("Occurred at:  BuildContactTable of Module modDatabase"));
-
-    QFile::remove(path("ContactS"));
-    EXPECT_FALSE(BuildContactTable());
-    EXPECT_TRUE(lastMessage().startsWith("Error: 3024")) << lastMessage().toStdString();
-    EXPECT_FALSE(QFileInfo::exists(path("ContactS")));
 }
 
 TEST_F(HandheldSyncTest, LogbookFileHoldsTheRangeWithStatusFieldsByPlaceAndTheNotesRest) {
@@ -172,13 +170,32 @@ TEST_F(HandheldSyncTest, LogbookFileHoldsTheRangeWithStatusFieldsByPlaceAndTheNo
 
     // A failing statement undoes the whole build: the rows of the last one stay.
     const QStringList before = rows("LogSync", "LogAD");
-    DesktopDb::open(path("LogSync"))->execute("DROP TABLE LogDEB");
+    auto broken = DesktopDb::open(path("LogSync"));
+    broken->execute("DROP TABLE LogDEB");
+    broken->execute("CREATE TABLE LogDEB (LogID INTEGER)");
+    broken->close();
     EXPECT_FALSE(BuildHostTable("2026/12/01", "2026/12/01"));
     EXPECT_TRUE(lastMessage().contains("Occurred at:  BuildHostTable of Module modDatabase"));
     EXPECT_EQ(rows("LogSync", "LogAD"), before);
 }
 
-TEST_F(HandheldSyncTest, TextsThatAreNoDatesAreRefusedBeforeAnyStatementAndAMissingFileIsAnError) {
+// A caption is read from the line it starts: "Time:" is not taken from inside "Pickup Time:"
+// nor from inside another value, and the note's rest begins behind the line really read.
+TEST_F(HandheldSyncTest, ACaptionIsReadFromTheLineItStarts) {
+    makeLogFile();
+    LogbookSeed seed(conn);
+    const qint32 car = seed.category("Car");
+    seed.designField(car, "Time:", {{"SequenceNo", 0}});
+    seed.designField(car, "Note:", {{"SequenceNo", 1}});
+    const QString id = QString::number(seed.entry({{"LastName", "Gray"}, {"EntryType", "Car"}, {"ReferDate", "2026/12/01"},
+                                                   {"NoteField", "Pickup Time: 18:45\r\nTime: 19:30\r\n"
+                                                                 "Note: call at Time: 9\r\nBags in the hall"}}));
+    ASSERT_TRUE(BuildHostTable("2026/12/01", "2026/12/01")) << lastMessage().toStdString();
+    EXPECT_EQ(rows("LogSync", "LogDE"), (QStringList{id + "|1|Time:|19:30", id + "|2|Note:|call at Time: 9"}));
+    EXPECT_EQ(rows("LogSync", "LogDEB"), QStringList{id + "|Bags in the hall"});
+}
+
+TEST_F(HandheldSyncTest, TextsThatAreNoDatesAreRefusedBeforeAnyStatement) {
     const QString last = conn->lastSql();
     for (const auto& [from, through] : {std::pair<QString, QString>{"2026/13/01", "2026/12/05"},
                                         {"2026/12/01", "' OR 1=1 --"},
@@ -189,8 +206,45 @@ TEST_F(HandheldSyncTest, TextsThatAreNoDatesAreRefusedBeforeAnyStatementAndAMiss
         EXPECT_EQ(ui->messages[0].text, "Please enter valid dates in From: and Through:.");
     }
     EXPECT_EQ(conn->lastSql(), last);
-    ui->messages.clear();
-    EXPECT_FALSE(BuildHostTable("2026/12/01", "2026/12/05"));
-    EXPECT_TRUE(lastMessage().startsWith("Error: 3024")) << lastMessage().toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("LogSync")));
+}
+
+// A site without the files (nor their folder): each build makes its file with the tables and
+// columns docs/DESKTOP-FILES.md names, and fills it.
+TEST_F(HandheldSyncTest, MissingFilesAreMadeWithTheirTables) {
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ContactSeed(conn).contact("Alpha", {{"KeywordSet", "Spa, View"}, {"Rating", 2}});
+    LogbookSeed seed(conn);
+    seed.designField(seed.category("Transfer"), "Pickup:", {{"SequenceNo", 0}});
+    seed.entry({{"LastName", "Adams"}, {"EntryType", "Transfer"}, {"ReferDate", "2026/12/01"}, {"NoteField", "Pickup: 9\r\nBags"}});
+
+    ASSERT_TRUE(BuildContactTable()) << lastMessage().toStdString();
+    ASSERT_TRUE(BuildHostTable("2026/12/01", "2026/12/01")) << lastMessage().toStdString();
+    EXPECT_TRUE(ui->messages.empty()) << lastMessage().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("ContactSc")));
+    // Each table's columns in order, with their kinds.
+    const auto columns = [&](const QString& base, const QString& table) {
+        QStringList out;
+        DesktopDb::open(path(base))->forEachRow("SELECT name, type FROM pragma_table_info(?) ORDER BY cid", {table},
+                                                [&](const db::Row& r) { out << r.text("name") + " " + r.text("type"); });
+        return out.join(", ");
+    };
+    EXPECT_EQ(columns("ContactS", "Contact"),
+              "ContactID INTEGER, ContactName TEXT, NickName TEXT, Address TEXT, CrossStreets TEXT, City TEXT, State TEXT, "
+              "PostalCode TEXT, KeywordSet TEXT, Rating INTEGER, Ranking INTEGER");
+    EXPECT_EQ(columns("ContactS", "Search"), "ContactID INTEGER, ContactName TEXT");
+    EXPECT_EQ(columns("ContactS", "KeySearch"), "ContactID INTEGER, KeywordSet TEXT, ContactName TEXT");
+    EXPECT_EQ(columns("LogSync", "LogAD"),
+              "LogID INTEGER, FirstName TEXT, LastName TEXT, EntryType TEXT, ReferDate TEXT, ArrivalDate TEXT, "
+              "EnteredBy TEXT, EntryDate TEXT, EntryTime TEXT, Status TEXT");
+    EXPECT_EQ(columns("LogSync", "LogDE"), "LogID INTEGER, Sequence INTEGER, Heading TEXT, Detail TEXT");
+    EXPECT_EQ(columns("LogSync", "LogDEB"), "LogID INTEGER, ExtraInfo TEXT");
+    EXPECT_EQ(rows("ContactS", "KeySearch").size(), 2);
+    EXPECT_EQ(rows("LogSync", "LogAD").size(), 1);
+    EXPECT_EQ(rows("LogSync", "LogDE").size(), 1);
+    EXPECT_EQ(rows("LogSync", "LogDEB").size(), 1);
+
+    // A second build takes the files as they are.
+    ASSERT_TRUE(BuildContactTable()) << lastMessage().toStdString();
+    EXPECT_EQ(rows("ContactS", "KeySearch").size(), 2);
 }

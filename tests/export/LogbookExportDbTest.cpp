@@ -4,6 +4,7 @@
 #include "export/ExportFixture.h"
 #include "export/LogbookExport.h"
 #include "platform/VbError.h"
+#include "support/CsvReader.h"
 
 #include <QDir>
 #include <functional>
@@ -50,6 +51,7 @@ TEST(LogbookExportFields, CsvQuoteTrimsBlanksGuardsFormulasAndQuotesWhatWouldSpl
         {" =2+3 ", "'=2+3"},
         {"@SUM(A1) now", "\"'@SUM(A1) now\""},
         {"-5", "-5"},
+        {" -2+3 ", "'-2+3"},
         {"\ttab", "'\ttab"},
     };
     for (const auto& c : cases) EXPECT_EQ(CsvQuote(c.text), c.field) << c.text.toStdString();
@@ -175,12 +177,44 @@ TEST_F(LogbookExportTest, TheFileHoldsTheHeadingAndALineForEachEntry) {
         "\"Dining.Party Size\",Dining.Time,Dining.Notes,Spa.Treatment\r\n"
         "Baker,Bo,2026/12/11,10:00,Ann Ray,Spa," + QString::number(baker) + ",202,,,,Massage\r\n"
         // The entry's own fields are never trimmed; every field is guarded against formulas.
-        "\"'=HYPERLINK(\"\"x\"\")\",Cy,2026/11/30,20:00,Ann Ray,Dining," + QString::number(formula) + ",-,-2+3,,,\r\n"
-        // A comma in a name is quoted, so the line keeps its fields; "Time" is first found
-        // inside "Pickup Time:".
+        "\"'=HYPERLINK(\"\"x\"\")\",Cy,2026/11/30,20:00,Ann Ray,Dining," + QString::number(formula) + ",'-,'-2+3,,,\r\n"
+        // A comma in a name is quoted, so the line keeps its fields; "Time" is read from the
+        // line it starts, never from inside "Pickup Time:".
         "\"Smith, Jr.\", Ann ,2026/12/10,19:30,Pat Lee,Dining," + QString::number(smith) +
-        ",101,4,18:45,\"window, \"\"quiet\"\"\",\r\n";
-    EXPECT_EQ(file(path), expected.toUtf8());
+        ",101,4,19:30,\"window, \"\"quiet\"\"\",\r\n";
+    EXPECT_EQ(file(path), "\xEF\xBB\xBF" + expected.toUtf8());
+    // A spreadsheet reads the same fields, each line as long as the heading.
+    const CsvRead read = ReadCsvFile(path);
+    EXPECT_EQ(read.error, "");
+    EXPECT_TRUE(read.byteOrderMark);
+    EXPECT_TRUE(read.crlfLines);
+    ASSERT_EQ(read.rows.size(), 4);
+    for (const QStringList& row : read.rows) EXPECT_EQ(row.size(), 12);
+    EXPECT_EQ(read.rows[3].mid(0, 2), (QStringList{"Smith, Jr.", " Ann "}));
+    EXPECT_EQ(read.rows[3][10], "window, \"quiet\"");
+}
+
+// A note longer than its first part: the values stored past it (in the text rows) are read
+// whole, one line per entry all the same.
+TEST_F(LogbookExportTest, ValuesPastTheFirstPartOfANoteAreReadFromTheWholeNote) {
+    const QString first = "Party Size: 6\r\nPickup Time: 18:00\r\nNotes: " + QString(200, 'x') + "\r\nTime: 2";
+    ASSERT_LE(first.size(), 255);
+    const qint32 longNote = entry({{"LastName", "Long"}, {"FirstName", "Lu"}, {"EntryType", "Dining"},
+                                   {"ReferDate", "2026/12/12"}, {"ReferTime", "21:00"}, {"EnteredBy", "Pat Lee"},
+                                   {"NoteField", first}});
+    LogbookSeed(conn).notePiece(longNote, 2, "rest of the notes\r\n");
+    LogbookSeed(conn).notePiece(longNote, 1, "1:15\r\nNotes: second");
+    ExportCriteria c;
+    c.categories = {category(dining, {partySize, time, notes})};
+    c.useConcierges = true;
+    c.concierges = {{pat, "Pat Lee"}};
+    const QString path = home.path() + "/long.csv";
+    EXPECT_EQ(WriteExportFile(c, path), 2);
+    const CsvRead read = ReadCsvFile(path);
+    EXPECT_EQ(read.error, "");
+    ASSERT_EQ(read.rows.size(), 3);
+    EXPECT_EQ(read.rows[1].mid(6), (QStringList{QString::number(smith), "101", "4", "19:30", "window, \"quiet\""}));
+    EXPECT_EQ(read.rows[2].mid(6), (QStringList{QString::number(longNote), "", "6", "21:15", QString(200, 'x')}));
 }
 
 TEST_F(LogbookExportTest, NoEntriesGiveTheHeadingAlone) {
@@ -190,8 +224,9 @@ TEST_F(LogbookExportTest, NoEntriesGiveTheHeadingAlone) {
     c.concierges = {{pat, "Pat Lee"}};
     const QString path = home.path() + "/none.csv";
     EXPECT_EQ(WriteExportFile(c, path), 0);
-    EXPECT_EQ(file(path),
-              "Last Name,First Name,Refer Date,Refer Time,Concierge,Logbook Type,Logbook ID,Room Number,Spa.Treatment\r\n");
+    EXPECT_EQ(file(path), "\xEF\xBB\xBF"
+                          "Last Name,First Name,Refer Date,Refer Time,Concierge,Logbook Type,Logbook ID,Room Number,"
+                          "Spa.Treatment\r\n");
 }
 
 TEST_F(LogbookExportTest, AFailureLeavesTheOlderFileAsItWas) {

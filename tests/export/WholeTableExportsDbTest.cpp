@@ -1,12 +1,13 @@
 // The whole contact, event and profile files read back: headings, quoting, dates, prices,
-// private profiles by the user's kind, the arrival column, the formula guard that spares
-// telephone numbers, and a failure that keeps the older file.
+// private profiles by the user's kind, the arrival column, the formula guard (telephone
+// numbers behind a "+" too), and a failure that keeps the older file.
 #include "app/AppState.h"
 #include "contacts/ContactSeed.h"
 #include "events/EventSeed.h"
 #include "export/WholeTableExports.h"
 #include "profiles/ProfileSeed.h"
 #include "support/AppSeed.h"
+#include "support/CsvReader.h"
 #include "support/DeskFixture.h"
 
 #include <QFile>
@@ -29,11 +30,13 @@ protected:
     static QByteArray line(const QStringList& fields) {
         return ("\"" + fields.join("\",\"") + "\"\r\n").toUtf8();
     }
+    // The first line of a file, behind the byte-order mark.
+    static QByteArray first(const QStringList& fields) { return "\xEF\xBB\xBF" + line(fields); }
 };
 
 } // namespace
 
-TEST_F(WholeTableExportsTest, ContactsByNameWithTheirNotesFieldAndUpdateDateQuotesDoubledPhonesUnguarded) {
+TEST_F(WholeTableExportsTest, ContactsByNameWithTheirNotesFieldAndUpdateDateQuotesDoubledPhonesGuarded) {
     ContactSeed(conn).contact("Harbour Grill",
                               {{"NickName", "+41 44 123 45 67"}, {"Address", "12 \"Old\" Quay"}, {"CrossStreets", "Pier 4"},
                                {"City", "=1+1"}, {"State", "ZH"}, {"PostalCode", "8001"}, {"Country", "CH"},
@@ -41,12 +44,19 @@ TEST_F(WholeTableExportsTest, ContactsByNameWithTheirNotesFieldAndUpdateDateQuot
     ContactSeed(conn).contact("Alpha", {{"Rating", QVariant()}, {"Ranking", QVariant()}, {"UpdateDate", QVariant()}});
     ASSERT_TRUE(BuildAllContactCSV());
     EXPECT_EQ(file("AllContacts.csv"),
-              line({"Company", "Business Phone", "Business Street", "Business Street 2", "Business City", "Business State",
+              first({"Company", "Business Phone", "Business Street", "Business Street 2", "Business City", "Business State",
                     "Business Postal Code", "Business Country", "Notes"}) +
                   line({"Alpha", "", "", "", "", "", "", "", "\r\nRating =   Ranking = ", ""}) +
-                  line({"Harbour Grill", "+41 44 123 45 67", "12 \"\"Old\"\" Quay", "Pier 4", "'=1+1", "ZH", "8001", "CH",
+                  line({"Harbour Grill", "'+41 44 123 45 67", "12 \"\"Old\"\" Quay", "Pier 4", "'=1+1", "ZH", "8001", "CH",
                         "Italian, Seafood\r\nRating = 4  Ranking = 2", "2026/03/05"}));
     EXPECT_TRUE(ui->messages.empty());
+    // A mail program or spreadsheet reads the same cells back.
+    const CsvRead read = ReadCsvFile(App().WorkFolder + "AllContacts.csv");
+    EXPECT_EQ(read.error, "");
+    EXPECT_TRUE(read.byteOrderMark);
+    ASSERT_EQ(read.rows.size(), 3);
+    EXPECT_EQ(read.rows[2], (QStringList{"Harbour Grill", "'+41 44 123 45 67", "12 \"Old\" Quay", "Pier 4", "'=1+1", "ZH",
+                                         "8001", "CH", "Italian, Seafood\r\nRating = 4  Ranking = 2", "2026/03/05"}));
 }
 
 TEST_F(WholeTableExportsTest, EventsWithPricesFlagsAndNotesAndAFailureKeepsTheOlderFile) {
@@ -59,7 +69,7 @@ TEST_F(WholeTableExportsTest, EventsWithPricesFlagsAndNotesAndAFailureKeepsTheOl
     AppSeed(conn).text(gala, "E", 2, "only");
     ASSERT_TRUE(BuildAllEventsCSV());
     const QByteArray written = file("AllEvents.csv");
-    EXPECT_EQ(written, line({"Event Name", "Location", "Telephone", "Starting Date", "Through Date", "Dark", "Time",
+    EXPECT_EQ(written, first({"Event Name", "Location", "Telephone", "Starting Date", "Through Date", "Dark", "Time",
                              "Type of Event", "Low Price", "High Price", "Print on Guest List", "Event Notes"}) +
                            line({"Ballet", "Symphony Hall", "", "2026/12/01", "2026/12/01", "", "8:00 pm", "Concert", "",
                                  ".00", "Y", ""}) +
@@ -89,21 +99,21 @@ TEST_F(WholeTableExportsTest, PrivateProfilesOnlyForAnAdministratorAndTheArrival
                               "Business State", "Business Postal Code", "Business Country", "Other Street",
                               "Other Street 2", "Other City", "Other State", "Other Postal Code", "Other Country", "Notes"};
     QStringList smithLine(27), zedLine(27);
-    smithLine[0] = "Ann", smithLine[1] = "Smith", smithLine[3] = "'@x", smithLine[4] = "+1 555 0100";
+    smithLine[0] = "Ann", smithLine[1] = "Smith", smithLine[3] = "'@x", smithLine[4] = "'+1 555 0100";
     smithLine[16] = "Bern", smithLine[25] = "CH", smithLine[26] = "Likes tea";
     zedLine[0] = "Bo", zedLine[1] = "Zed";
 
     UserState concierge;
     ASSERT_TRUE(BuildAllProfileCSV(concierge));
-    EXPECT_EQ(file("AllProfiles.csv"), line(heading) + line(smithLine));
+    EXPECT_EQ(file("AllProfiles.csv"), first(heading) + line(smithLine));
     UserState admin;
     admin.IsAuthorized = true;
     ASSERT_TRUE(BuildAllProfileCSV(admin));
-    EXPECT_EQ(file("AllProfiles.csv"), line(heading) + line(smithLine) + line(zedLine));
+    EXPECT_EQ(file("AllProfiles.csv"), first(heading) + line(smithLine) + line(zedLine));
 
     setOption(opt::XKDRProperty, true);
     ASSERT_TRUE(BuildAllProfileCSV(admin));
-    EXPECT_EQ(file("AllProfiles.csv"), line(heading + QStringList{"Arrival Date"}) +
+    EXPECT_EQ(file("AllProfiles.csv"), first(heading + QStringList{"Arrival Date"}) +
                                            line(smithLine + QStringList{"2026/12/01"}) +
                                            line(zedLine + QStringList{"2026/12/24"}));
     EXPECT_TRUE(ui->messages.empty());

@@ -529,3 +529,83 @@ TEST_F(ExportWindowTest, ADefinitionThatCouldNotBeStoredLeavesNoEntry) {
     EXPECT_EQ(lines("Logbook Categories"), QStringList{"Spa(Treatment)"});
     EXPECT_EQ(iniValue(0), "<none>");
 }
+
+// Two desks with one saved definition open: the later save over the earlier one is refused
+// with the entry window's question; the choices stay on the screen, or the stored definition
+// is reloaded, after which a save goes through. The export's own save of the definition is
+// refused alike, and the export goes on with what the screen shows. A definition deleted at
+// another desk is told.
+TEST_F(ExportWindowTest, ASaveOverAnotherDesksSaveOfTheDefinitionIsRefused) {
+    const QString s = QString(QChar(0x00F1));
+    const qint32 id = ExportSeed(conn).definition(
+        "Shared", QString("Logbook Categories:%1=%2%3Sort:0,0,0,0,0,0,0,0").arg(dining).arg(partySize).arg(s));
+    const auto stored = [&] { return scalar("SELECT Definition FROM LogbookExportDefs WHERE ID = ?", {id}).toString(); };
+    const auto choose = [&] {
+        QComboBox* saved = c<QComboBox>("cboSavedExports");
+        saved->setCurrentIndex(saved->findText("Shared"));
+    };
+    open();
+    choose();
+    std::unique_ptr<frmExport> first = std::move(w);
+    open();
+    choose();
+    std::unique_ptr<frmExport> second = std::move(w);
+
+    // The first desk adds a field and saves.
+    w = std::move(first);
+    show("Dining");
+    tick("lvwLogCatItems", "Time");
+    c<QPushButton>("pbSave")->click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    const QString firstSaved = stored();
+    EXPECT_TRUE(firstSaved.startsWith(QString("Logbook Categories:%1=%2,%3").arg(dining).arg(partySize).arg(time)));
+    first = std::move(w);
+
+    // The second's save is refused; its choices stay on the screen.
+    w = std::move(second);
+    tick("lvElements", "Date Ranges");
+    ui->answers = {vb::vbNo};
+    c<QPushButton>("pbSave")->click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text,
+              "This export definition was changed at another workstation since you opened it.  Your changes have not "
+              "been saved; they are still on the screen.\r\rReload the export definition now?  (Your changes will be lost.)");
+    EXPECT_EQ(stored(), firstSaved);
+    EXPECT_EQ(texts("lvElements", true), (QStringList{"Logbook Categories", "Date Ranges"}));
+    // Asked again, it reloads: the first desk's choices; a save now goes through.
+    ui->messages.clear();
+    ui->answers = {vb::vbYes};
+    c<QPushButton>("pbSave")->click();
+    EXPECT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(lines("Logbook Categories"), QStringList{"Dining(Party Size,Time)"});
+    EXPECT_EQ(texts("lvElements", true), QStringList{"Logbook Categories"});
+    tick("lvElements", "Status");
+    ui->messages.clear();
+    c<QPushButton>("pbSave")->click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    const QString secondSaved = stored();
+    EXPECT_TRUE(secondSaved.contains("Status:")) << secondSaved.toStdString();
+    second = std::move(w);
+
+    // The first desk exports: its save of the definition is refused, the export goes on.
+    w = std::move(first);
+    ui->answers = {vb::vbNo, vb::vbNo};
+    exportTo(path("first.csv"));
+    ASSERT_EQ(ui->messages.size(), 2u) << ui->texts().join("|").toStdString();
+    EXPECT_TRUE(ui->messages[0].text.startsWith("This export definition was changed at another workstation"));
+    EXPECT_EQ(ui->messages[1].title, "Export Complete");
+    EXPECT_TRUE(QFile::exists(path("first.csv")));
+    EXPECT_EQ(stored(), secondSaved);
+    first = std::move(w);
+
+    // Deleted at another desk: told, and the choices stay under "New Definition".
+    execute("DELETE FROM LogbookExportDefs WHERE ID = ?", {id});
+    w = std::move(second);
+    ui->messages.clear();
+    c<QPushButton>("pbSave")->click();
+    EXPECT_EQ(ui->texts(), QStringList{"This Export Definition no longer exists.  It was deleted at another workstation."});
+    EXPECT_EQ(c<QComboBox>("cboSavedExports")->currentIndex(), 0);
+    EXPECT_EQ(c<QComboBox>("cboSavedExports")->count(), 1);
+    EXPECT_EQ(lines("Logbook Categories"), QStringList{"Dining(Party Size,Time)"});
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookExportDefs").toInt(), 0);
+}

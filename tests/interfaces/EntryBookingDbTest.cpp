@@ -220,3 +220,69 @@ TEST_F(EntryBookingTest, ABookingIsWrittenIntoTheEntryAndSavedAndAReleaseDropsIt
     EXPECT_EQ(site.requests().size(), sent);
     EXPECT_FALSE(w->DEClearRowPending);
 }
+
+// The partner's confirmation is kept however long it is: the entry is saved with it, in the
+// entry's column and its confirmation row.
+TEST_F(EntryBookingTest, ALongConfirmationIsSavedWithTheEntry) {
+    const QByteArray number = "OT-" + QByteArray(120, '7') + "-X";
+    auto w = entry();
+    site.reply(200, test::PartnerOffers({"7,12/21/2026 8:00 PM,100"}));
+    ui->modalHandlers.push_back([&](QDialog* d) {
+        auto* booking = static_cast<frmOpenTable*>(d);
+        booking->cmdSearch_Click();
+        booking->grdSchedule_Click(1, 6);
+        site.reply(200, test::PartnerConfirmation(number));
+        booking->cmdSave_Click();
+        return booking->result();
+    });
+    w->imgOpenTable_DblClick();
+    EXPECT_EQ(ui->texts(), QStringList{"Reservation confirmed, confirmation #" + QString(number) + "."});
+    const qint32 id = w->logId();
+    ASSERT_GT(id, 0) << "the entry is saved";
+    EXPECT_FALSE(w->hasUnsavedChanges());
+    EXPECT_EQ(column(id, "OpenTableID"), QString(number));
+    const QString note = column(id, "NoteField") + scalar("SELECT NoteField FROM LogText WHERE LogID = ? ORDER BY Sequence",
+                                                          {id}).toString();
+    EXPECT_TRUE(note.contains("Confirmation #: " + QString(number) + "\r\n")) << note.toStdString();
+}
+
+// A booking the entry cannot store (another workstation changed the entry meanwhile) is not
+// lost: the user is told its number, and the window keeps it unless the entry is reloaded.
+TEST_F(EntryBookingTest, ABookedConfirmationThatCannotBeSavedIsToldNeverLost) {
+    for (const int reload : {vb::vbNo, vb::vbYes}) {
+        SCOPED_TRACE(reload == vb::vbNo ? "kept on the screen" : "reloaded");
+        auto w = entry();
+        w->cmdSave_Click(0);
+        const qint32 id = w->logId();
+        ASSERT_GT(id, 0);
+        execute("UPDATE LogBook SET RoomNumber = '9', RowVersion = RowVersion + 1 WHERE LogID = ?", {id});
+        site.reply(200, test::PartnerOffers({"7,12/21/2026 8:00 PM,100"}));
+        ui->messages.clear();
+        ui->modalHandlers.push_back([&](QDialog* d) {
+            auto* booking = static_cast<frmOpenTable*>(d);
+            booking->cmdSearch_Click();
+            booking->grdSchedule_Click(1, 6);
+            site.reply(200, test::PartnerConfirmation("R-88"));
+            booking->cmdSave_Click();
+            return booking->result();
+        });
+        ui->answers.push_back(reload);
+        w->imgOpenTable_DblClick();
+        ASSERT_EQ(ui->messages.size(), 3u) << ui->texts().join("|").toStdString();
+        EXPECT_TRUE(ui->messages[1].text.startsWith("This entry was changed at another workstation"));
+        EXPECT_EQ(ui->messages[2].title, "Reservation Not Saved");
+        EXPECT_TRUE(ui->messages[2].text.startsWith("The table is booked at Open Table, confirmation #R-88, but this entry "
+                                                    "has not been saved with it."))
+            << ui->messages[2].text.toStdString();
+        EXPECT_EQ(column(id, "OpenTableID"), "0");
+        EXPECT_EQ(w->lblOpenTableID->text(), reload == vb::vbNo ? "R-88" : "0");
+        EXPECT_EQ(w->imgOTEntry->isHidden(), reload == vb::vbYes);
+        if (reload == vb::vbNo) {
+            EXPECT_TRUE(ui->messages[2].text.contains("The booking stays on the screen"));
+            EXPECT_EQ(row(*w, Confirmation)->note(), "R-88");
+        } else {
+            EXPECT_TRUE(ui->messages[2].text.contains("write the confirmation number into the entry by hand"));
+        }
+        w->DataChanged = false; // nothing to ask when the window goes
+    }
+}

@@ -1,9 +1,10 @@
 // "Interface Options" as a whole and its PMS and Vertilinc tabs: the six tabs and switching
 // between them (the limousine setup read at its first showing only), what the load fills,
-// the PMS options read back as saved, and the Vertilinc choices picked by double-clicks and
-// stored in one go.
+// the PMS options read back as saved, the Vertilinc choices picked by double-clicks and
+// stored in one go, and two desks saving either tab at once.
 #include "app/AppState.h"
 #include "app/OptionState.h"
+#include "app/Options.h"
 #include "app/Settings.h"
 #include "app/UserState.h"
 #include "contacts/ContactSeed.h"
@@ -212,4 +213,64 @@ TEST_F(InterfaceOptionsTabs, VertilincChoicesByDoubleClicksStoredTogether) {
     EXPECT_TRUE(otherValues("VLContact").isEmpty());
     EXPECT_FALSE(GetSetting(setting::Vertilinc));
     EXPECT_EQ(page.chosenKeywords(), (QStringList{"Art", "Art"}));
+}
+
+// Two desks with the PMS tab open at once: each save stores only what its tab changed.
+TEST_F(InterfaceOptionsTabs, TwoDesksSavingThePmsOptionsKeepEachOthersChanges) {
+    setOption(opt::PMSDateType, "MM/DD/YY");
+    setOption(opt::PMSDateTypeColumn, "MM/DD/YY");
+    open();
+    auto first = std::move(window);
+    open();
+    auto second = std::move(window);
+    first->pmsPage->chkSalutation->click();
+    first->pmsPage->cmdSavePMS->click();
+    second->pmsPage->optDate[4]->click();
+    second->pmsPage->cmdSavePMS->click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_TRUE(GetOption(opt::PMSSalutation));
+    EXPECT_EQ(GetOption(opt::PMSDateType), "DD.MM.YYYY");
+    EXPECT_EQ(storedOption(opt::PMSDateTypeColumn).toString(), "DD.MM.YYYY");
+    // A save without a change writes nothing: the second's format stays.
+    first->pmsPage->cmdSavePMS->click();
+    EXPECT_EQ(GetOption(opt::PMSDateType), "DD.MM.YYYY");
+    EXPECT_TRUE(GetOption(opt::PMSSalutation));
+}
+
+// Two desks with the Vertilinc tab open at once: one changes the keywords, the other the
+// types, and both are kept; a desk that switches the interface off empties both, and its tab
+// switched on again stores what its grids show.
+TEST_F(InterfaceOptionsTabs, TwoDesksSavingTheVertilincChoicesKeepEachOthersChanges) {
+    ContactSeed contacts(conn);
+    contacts.keyword("Art");
+    execute("INSERT INTO ContactType (ContactType, TypeOfType, Sequence) VALUES ('Phone', 'P', 20), ('E-Mail', 'E', 10)");
+    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('VLKeyword', 'Old'), ('VLContact', 'Fax')");
+    setSetting(setting::Vertilinc, true);
+    open();
+    auto first = std::move(window);
+    open();
+    auto second = std::move(window);
+    InterfaceVertilincPage& one = *first->vertilincPage;
+    InterfaceVertilincPage& two = *second->vertilincPage;
+
+    one.grdKeywords_DblClick(1);
+    one.cmdSaveV->click();
+    two.grdTypes_DblClick(2);
+    two.cmdSaveV->click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(otherValues("VLKeyword"), (QStringList{"Old", "Art"}));
+    EXPECT_EQ(otherValues("VLContact"), (QStringList{"Fax", "Phone"}));
+
+    // Switched off at the first desk: both lists go, whatever the second chose.
+    one.chkEnableV->setChecked(false);
+    one.cmdSaveV->click();
+    EXPECT_FALSE(GetSetting(setting::Vertilinc));
+    EXPECT_TRUE(otherValues("VLKeyword").isEmpty());
+    EXPECT_TRUE(otherValues("VLContact").isEmpty());
+    // On again: the first desk's grids are stored anew.
+    one.chkEnableV->setChecked(true);
+    one.cmdSaveV->click();
+    EXPECT_TRUE(GetSetting(setting::Vertilinc));
+    EXPECT_EQ(otherValues("VLKeyword"), (QStringList{"Old", "Art"}));
+    EXPECT_EQ(otherValues("VLContact"), QStringList{"Fax"});
 }

@@ -1,7 +1,11 @@
 // The interfaces' translations: a round trip of all 34 columns (apostrophes kept), one request
-// type in two languages listed twice, the interfaces by name, and deleting.
+// type in two languages listed twice, the interfaces by name, deleting, and desks rewriting one
+// translation at once.
 #include "interfaces/InterfaceTranslations.h"
 #include "support/DeskFixture.h"
+
+#include <atomic>
+#include <thread>
 
 using namespace brv;
 using namespace brv::test;
@@ -52,7 +56,7 @@ TEST_F(InterfaceTranslationsTest, StoresListsReloadsRewritesAndDeletes) {
     t->TypeOfRequest = "Spa & Pool";
     t->DEElement[14] = "";
     t->IFDE[14] = "";
-    ASSERT_TRUE(UpdateInterfaceTranslation(*t));
+    ASSERT_EQ(UpdateInterfaceTranslation(*t), db::StampCheck::Written);
     EXPECT_EQ(GetIFCategory(*french)->TypeOfRequest, "Spa & Pool");
     EXPECT_EQ(GetIFCategory(*french)->IFDE[14], "");
     EXPECT_EQ(GetIFCategory(*english)->TypeOfRequest, "Spa");
@@ -80,6 +84,37 @@ TEST_F(InterfaceTranslationsTest, AFailedWriteIsShownAndStoresNothing) {
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->texts().first().contains("InsertInterfaceTranslation"));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM IFTranslate").toInt(), 0);
+}
+
+// Several desks rewriting the translation they loaded at the same moment: exactly one is
+// stored, every other refused as changed elsewhere, none meets a database error.
+TEST_F(InterfaceTranslationsTest, DesksRewritingOneTranslationAtOnceStoreExactlyOne) {
+    const qint32 id = *InsertInterfaceTranslation(translation("Spa", 0));
+    const InterfaceTranslation loaded = *GetIFCategory(id);
+    constexpr int desks = 6;
+    std::atomic<int> written{0}, refused{0}, other{0};
+    std::vector<std::thread> threads;
+    for (int n = 0; n < desks; ++n)
+        threads.emplace_back([&, n] {
+            try {
+                auto c = testDb->connect();
+                InterfaceTranslation mine = loaded;
+                mine.TypeOfRequest = QString("Desk %1").arg(n);
+                switch (StoreInterfaceTranslation(*c, mine)) {
+                case db::StampCheck::Written: ++written; break;
+                case db::StampCheck::ChangedElsewhere: ++refused; break;
+                case db::StampCheck::RowGone: ++other; break;
+                }
+            } catch (const std::exception&) {
+                ++other;
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(written.load(), 1);
+    EXPECT_EQ(refused.load(), desks - 1);
+    EXPECT_EQ(other.load(), 0);
+    EXPECT_EQ(GetIFCategory(id)->RowVersion, loaded.RowVersion + 1);
+    EXPECT_TRUE(GetIFCategory(id)->TypeOfRequest.startsWith("Desk "));
 }
 
 } // namespace

@@ -1,16 +1,19 @@
 // A limousine entry and the dispatch program (the stand-in): the dispatch icon only for the
 // dispatch's category while the program is there, a booking that stores the confirmation and
-// completes the entry, a save that fails sending nothing, and the Cancel box's cancellation.
+// completes the entry, a save that fails sending nothing, the Cancel box's cancellation, and a
+// program that does not end in time.
 #include "OdsStandIn.h"
 #include "app/OptionKeys.h"
 #include "app/SettingKeys.h"
 #include "common/frmCalendar.h"
+#include "interfaces/OdsExchange.h"
 #include "interfaces/frmOdsCodes.h"
 #include "logbook/DataEntryPanelUi.h"
 #include "logbook/EntryWindowFixture.h"
 #include "logbook/frmLogbook.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -19,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 
 using namespace brv;
@@ -149,6 +153,48 @@ TEST_F(OdsEntryTest, NothingIsSentWhenTheSaveFailsOrTheDispatchRefuses) {
     w->chkCancelled->click();
     EXPECT_FALSE(w->chkCancelled->isChecked());
     EXPECT_EQ(column(id, "Cancelled").toInt(), 0);
+}
+
+// A program that hangs is waited for no longer than the limit: the user is told, and its
+// answer (written before it hung) is not taken, for a booking or a cancellation.
+TEST_F(OdsEntryTest, AProgramThatHangsIsLeftAtTheLimitAndTheEntryStaysAsItWas) {
+    dispatch->mode("ok");
+    auto w = entry();
+    w->show();
+    w->imgODS_DblClick();
+    const qint32 id = w->lblLogBookID->text().toInt();
+    ASSERT_GT(id, 0);
+    const QString booked = column(id, "NoteField");
+
+    SetOdsWaitLimitMs(400);
+    const auto waitFor = [&](const std::function<void()>& act) {
+        ui->messages.clear();
+        QElapsedTimer clock;
+        clock.start();
+        act();
+        EXPECT_LT(clock.elapsed(), 10000) << "the desk waited on";
+        EXPECT_TRUE(w->isVisible()) << "shown again after the wait";
+        ASSERT_FALSE(ui->messages.empty());
+        EXPECT_EQ(ui->messages.back().title, "No Answer from ODS");
+        EXPECT_TRUE(ui->messages.back().text.contains("within 1 second,")) << ui->messages.back().text.toStdString();
+        EXPECT_TRUE(ui->messages.back().text.contains("left as it was"));
+    };
+    // A new booking's answer would complete a fresh entry: it stays open and without a number.
+    auto fresh = entry();
+    fresh->show();
+    dispatch->mode("hang");
+    waitFor([&] { fresh->imgODS_DblClick(); });
+    const qint32 freshId = fresh->lblLogBookID->text().toInt();
+    ASSERT_GT(freshId, 0) << "saved before the exchange, as always";
+    EXPECT_EQ(column(freshId, "Complete").toInt(), 0);
+    EXPECT_FALSE(column(freshId, "NoteField").contains("884422"));
+    EXPECT_TRUE(fresh->txtTextBox[2]->note().isEmpty());
+
+    // The cancellation of the confirmed booking: the Cancel box goes back.
+    waitFor([&] { w->chkCancelled->click(); });
+    EXPECT_FALSE(w->chkCancelled->isChecked());
+    EXPECT_EQ(column(id, "Cancelled").toInt(), 0);
+    EXPECT_EQ(column(id, "NoteField"), booked);
 }
 
 } // namespace

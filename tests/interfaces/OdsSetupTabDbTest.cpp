@@ -1,7 +1,8 @@
 // The limousine setup tab of "Interface Options": matching the request's fields to the
 // category's data-entry fields by name, the stored matches shown again, the save's check and
-// the running category taken only once the mapping is stored, and the billing codes added,
-// edited and removed through the billing-codes window.
+// the running category taken only once the mapping is stored, a save refused over another
+// desk's mapping, and the billing codes added, edited and removed through the billing-codes
+// window.
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "interfaces/OdsStore.h"
@@ -215,4 +216,44 @@ TEST_F(OdsSetupTab, BillingCodesAddedEditedAndRemovedThroughTheirWindow) {
     EXPECT_EQ(ui->messages[0].title, "Confirm Billing Code Deletion");
     tab->cmdDelOdsCode->click();
     EXPECT_EQ(listedCodes(), (QStringList{"2 9022 Account 2", "3 9003 Folio"}));
+}
+
+// Two desks with the limousine setup open: the later save over the earlier one is refused
+// with the entry window's question, since the rows hang together; the tab keeps its matches or
+// takes the stored ones, after which a save goes through.
+TEST_F(OdsSetupTab, ASaveOverAnotherDesksMappingIsRefused) {
+    mapping({"Pickup Date", "Passenger", "Telephone"}, limousine, {fields[1], fields[2], fields[3]});
+    open();
+    auto first = std::move(window);
+    InterfaceOdsPage* one = tab;
+    open();
+    InterfaceOdsPage* two = tab;
+
+    one->cboLogItem[2]->setCurrentIndex(5);
+    one->btnSaveODS->click();
+    ASSERT_EQ(ui->messages.back().title, "Data Successfully Saved");
+    EXPECT_EQ(storedElements(), (std::vector<int>{fields[1], fields[2], fields[5]}));
+
+    two->cboLogItem[0]->setCurrentIndex(0);
+    ui->messages.clear();
+    ui->answers = {vb::vbNo};
+    two->btnSaveODS->click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text,
+              "This ODS interface setup was changed at another workstation since you opened it.  Your changes have not "
+              "been saved; they are still on the screen.\r\rReload the ODS interface setup now?  (Your changes will be "
+              "lost.)");
+    EXPECT_EQ(storedElements(), (std::vector<int>{fields[1], fields[2], fields[5]}));
+    EXPECT_EQ(two->cboLogItem[0]->currentIndex(), 0);
+
+    ui->answers = {vb::vbYes};
+    two->btnSaveODS->click();
+    tab = two;
+    EXPECT_EQ(chosen(3), (QStringList{"Pickup Date/Time", "Passenger Name", "Phone"}));
+    EXPECT_EQ(two->cboLogItem[2]->currentData().toInt(), fields[5]);
+    two->cboLogItem[0]->setCurrentIndex(0);
+    ui->messages.clear();
+    two->btnSaveODS->click();
+    EXPECT_EQ(ui->texts().join("|"), "The ODS Interface Options have been successfully saved!");
+    EXPECT_EQ(storedElements(), (std::vector<int>{fields[0], fields[2], fields[5]}));
 }

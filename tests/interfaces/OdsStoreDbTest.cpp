@@ -1,9 +1,13 @@
 // The limousine dispatch's billing codes and field mapping: the next free code ID, trimmed
 // texts, Nulls, the category of the first mapping row, a mapping save that fails part way
-// (all or nothing) and two desks adding a code under the same ID.
+// (all or nothing), desks saving the mapping at once, and two desks adding a code under the
+// same ID.
 #include "interfaces/OdsStore.h"
 #include "support/DeskFixture.h"
 #include "support/DeskProcesses.h"
+
+#include <atomic>
+#include <thread>
 
 using namespace brv;
 using namespace brv::test;
@@ -95,11 +99,13 @@ TEST_F(OdsStoreTest, AMappingSaveIsAllOrNothing) {
     std::vector<OdsFieldMapping> m;
     LoadOdsLabels(m);
     ASSERT_EQ(m.size(), 15u);
+    const std::vector<OdsFieldMapping> loaded = m;
     for (OdsFieldMapping& row : m) {
         row.BvElementID = 100 + row.ID;
         row.LogbookCategoryID = 4;
     }
-    ASSERT_TRUE(SaveOdsMappings(m));
+    ASSERT_TRUE(SaveOdsMappings(m, loaded));
+    const std::vector<OdsFieldMapping> stored = m;
     EXPECT_EQ(storedElements().front(), 101);
     EXPECT_EQ(GetOdsMappingCategory(), 4);
 
@@ -113,14 +119,48 @@ TEST_F(OdsStoreTest, AMappingSaveIsAllOrNothing) {
                 "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     }
     for (OdsFieldMapping& row : m) row.BvElementID = 200 + row.ID;
-    EXPECT_FALSE(SaveOdsMappings(m));
+    EXPECT_EQ(SaveOdsMappings(m, stored).outcome, db::SaveOutcome::Failed);
     EXPECT_EQ(storedElements().front(), 101);
     EXPECT_EQ(storedElements()[6], 107);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->texts().first().contains("SaveOdsMappings"));
 
-    EXPECT_FALSE(SaveOdsMappings({}));  // nothing to save is a failure, as before
+    EXPECT_EQ(SaveOdsMappings({}, {}).outcome, db::SaveOutcome::Failed);  // nothing to save is a failure, as before
     EXPECT_EQ(ui->messages.size(), 2u);
+}
+
+// Several desks saving the mapping they loaded at the same moment: exactly one is stored,
+// whole; every other finds it changed and writes nothing; none meets a database error.
+TEST_F(OdsStoreTest, DesksSavingTheMappingAtOnceStoreExactlyOne) {
+    for (int id = 1; id <= 5; ++id) addMapping(id, "f" + QString::number(id), QVariant(), QVariant());
+    std::vector<OdsFieldMapping> loaded;
+    LoadOdsLabels(loaded);
+    constexpr int desks = 6;
+    std::atomic<int> stored{0}, refused{0}, failed{0};
+    std::vector<std::thread> threads;
+    for (int n = 0; n < desks; ++n)
+        threads.emplace_back([&, n] {
+            try {
+                auto c = testDb->connect();
+                std::vector<OdsFieldMapping> mine = loaded;
+                for (OdsFieldMapping& row : mine) {
+                    row.BvElementID = 100 * (n + 1) + row.ID;
+                    row.LogbookCategoryID = n + 1;
+                }
+                (StoreOdsMappings(*c, mine, loaded) ? stored : refused)++;
+            } catch (const std::exception&) {
+                ++failed;
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(stored.load(), 1);
+    EXPECT_EQ(refused.load(), desks - 1);
+    EXPECT_EQ(failed.load(), 0);
+    // The one stored is whole: every row of the same desk.
+    const std::vector<int> elements = storedElements();
+    const int desk = elements.front() / 100;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(elements[size_t(i)], 100 * desk + i + 1);
+    EXPECT_EQ(GetOdsMappingCategory(), desk);
 }
 
 // One desk of the race below: both add a code under the same ID, as two desks that drew the

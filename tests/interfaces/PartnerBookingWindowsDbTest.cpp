@@ -220,6 +220,41 @@ TEST_F(PartnerBookingWindowsTest, OnlyAnOfferedTimeOfAContactIsBookedAndHandedBa
     EXPECT_TRUE(site.requests().last()["body"].toString().contains("FirstName=Ada&LastName=Lind&Phone=555+0100"));
 }
 
+// A booking whose confirmation never came may be held at the partner all the same: the user
+// is told to check before booking again, and the window offers no second booking at once.
+TEST_F(PartnerBookingWindowsTest, ABookingThatTimesOutMayHaveBeenMade) {
+    configure();
+    auto r = request("07:00 PM");
+    frmOpenTable w(r);
+    ASSERT_TRUE(w.ready());
+    auto* book = test::control<QPushButton>(w, "cmdSave");
+    site.reply(200, test::PartnerOffers({"7,12/20/2026 7:00 PM,100"}));
+    w.cmdSearch_Click();
+    w.grdSchedule_Click(1, 5);
+    ASSERT_TRUE(book->isEnabled());
+    w.client()->setTimeoutMs(400);
+    site.reply(200, test::PartnerConfirmation("R-77"), 3);
+    ui->messages.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(site.requests().last()["target"].toString(), "/cs_confirm.asp");
+    ASSERT_EQ(ui->messages.size(), 2u) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(ui->messages[0].text, "Error 12002: Timeout");
+    EXPECT_EQ(ui->messages[1].text, "No answer came from Open Table, so the reservation may have been made all the same."
+                                    "\r\n\r\nPlease check with Open Table whether it holds this reservation before you "
+                                    "book again.");
+    EXPECT_EQ(ui->messages[1].icon(), vb::vbExclamation);
+    EXPECT_FALSE(r->booking);
+    EXPECT_FALSE(book->isEnabled());
+
+    // A reply that holds no confirmation is a plain refusal, as before.
+    w.client()->setTimeoutMs(OTService::kDefaultTimeoutMs);
+    site.reply(200, "<html>thank you</html>");
+    w.grdSchedule_Click(1, 5);
+    ui->messages.clear();
+    w.cmdSave_Click();
+    EXPECT_EQ(ui->texts(), QStringList{"Unable to confirm reservation at this time."});
+}
+
 TEST_F(PartnerBookingWindowsTest, WhileARequestRunsNothingCanBePressedAndCloseIsRefused) {
     configure();
     frmOpenTable w(request());

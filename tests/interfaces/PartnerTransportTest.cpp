@@ -145,6 +145,8 @@ TEST_F(PartnerTransportTest, FailuresAreToldWithTheirCodeAndNothingIsSentToAnUnt
         EXPECT_EQ(ui->messages[0].text, c.message);
         EXPECT_EQ(ui->messages[0].title, "Communications Failure");
         EXPECT_EQ(ui->messages[0].icon(), vb::vbExclamation);
+        // Only a request that may have reached the partner leaves its answer missing.
+        EXPECT_EQ(s->answerMissing(), c.name == "time-out");
     }
     // Only the successful requests reached the site: none to the untrusted or wrong peer.
     EXPECT_EQ(site.requests().size(), 4);

@@ -1,13 +1,15 @@
 // The interface field mapping tab of "Interface Options": the save's checks in their order,
 // insert, update, clear and delete (a failed delete shown, a done one gone from the list),
 // the export's rows only looked at, the web interface's prefill, a stored category or label
-// no longer offered, and a failed write that keeps what was typed.
+// no longer offered, a failed write that keeps what was typed, and a save refused over
+// another desk's save.
 #include "app/AppState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "interfaces/InterfaceTranslations.h"
 #include "interfaces/frmInterfaceOpt.h"
 #include "interfaces/frmInterfaceOptTranslation.h"
+#include "logbook/LogbookCategories.h"
 #include "logbook/LogbookSeed.h"
 #include "support/DeskFixture.h"
 
@@ -212,4 +214,76 @@ TEST_F(TranslationTab, ACategoryOrLabelNoLongerOfferedLeavesItsBox) {
     EXPECT_EQ(tab->cboWebElement[1]->currentIndex(), -1);
     EXPECT_EQ(tab->txtWebElement[1]->text(), "table");
     EXPECT_TRUE(ui->messages.empty());
+}
+
+// Two desks with one mapping open: the later save over the earlier one is refused with the
+// entry window's question, what was typed stays or the stored mapping is reloaded; a mapping
+// renamed with its category, or deleted, at another desk is not written over either.
+TEST_F(TranslationTab, ASaveOverAnotherDesksSaveOfTheMappingIsRefused) {
+    InterfaceTranslation t;
+    t.TypeOfInterface = "Kiosk";
+    t.TypeOfRequest = "Dinner";
+    t.LogType = "Dining";
+    const qint32 id = *InsertInterfaceTranslation(t);
+    const auto openOn = [&] {
+        open();
+        chooseInterface("Kiosk");
+        pick(0);
+        return std::move(window);
+    };
+    auto first = openOn();
+    auto second = openOn();
+
+    window = std::move(first);
+    tab = window->translationPage;
+    tab->txtIFCategory->setText("Supper");
+    tab->cmdSave->click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(GetIFCategory(id)->TypeOfRequest, "Supper");
+
+    window = std::move(second);
+    tab = window->translationPage;
+    tab->txtWebElement[0]->setText("party");
+    tab->cboWebElement[0]->setCurrentIndex(0);
+    ui->answers = {vb::vbNo};
+    tab->cmdSave->click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text,
+              "This interface field mapping was changed at another workstation since you opened it.  Your changes have "
+              "not been saved; they are still on the screen.\r\rReload the interface field mapping now?  (Your changes "
+              "will be lost.)");
+    EXPECT_EQ(GetIFCategory(id)->IFDE[0], "");
+    EXPECT_EQ(tab->txtWebElement[0]->text(), "party");
+    EXPECT_EQ(tab->txtIFCategory->text(), "Dinner");
+    // Reloaded, it shows the first desk's save, and a save then goes through.
+    ui->answers = {vb::vbYes};
+    tab->cmdSave->click();
+    EXPECT_EQ(tab->txtIFCategory->text(), "Supper");
+    EXPECT_EQ(tab->txtWebElement[0]->text(), "");
+    tab->txtWebElement[0]->setText("party");
+    tab->cboWebElement[0]->setCurrentIndex(0);
+    ui->messages.clear();
+    tab->cmdSave->click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(GetIFCategory(id)->IFDE[0], "party");
+    EXPECT_EQ(GetIFCategory(id)->TypeOfRequest, "Supper");
+
+    // The category renamed meanwhile: the mapping's stamp moved, the old name is not written back.
+    pick(0);
+    ASSERT_TRUE(RenameCategory("Dining", "Dining Room"));
+    tab->txtIFCategory->setText("Late supper");
+    ui->messages.clear();
+    ui->answers = {vb::vbNo};
+    tab->cmdSave->click();
+    EXPECT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(GetIFCategory(id)->LogType, "Dining Room");
+
+    // Deleted at another desk: told, and what was typed stays to be saved as a new mapping.
+    EXPECT_EQ(DeleteIFTranslate(id), 0);
+    ui->messages.clear();
+    tab->cmdSave->click();
+    EXPECT_EQ(ui->texts(), QStringList{"This Interface Field Mapping no longer exists.  It was deleted at another workstation."});
+    EXPECT_EQ(tab->lblIFTranslateID->text(), "0");
+    EXPECT_EQ(tab->txtIFCategory->text(), "Late supper");
+    EXPECT_EQ(rows(), 0);
 }

@@ -68,8 +68,12 @@ TEST_F(OdsCodesWindowTest, TheEditorRefusesBlanksAndOnAddingDuplicates) {
     for (const Case& c : cases) {
         ui->messages.clear();
         const qint16 id = c.mode == M::Add ? 2 : 1;
-        auto r = request(c.mode, id, c.code, c.description);
+        // An edit opens on the code as stored; the texts are typed over it.
+        const bool edit = c.mode == M::Edit;
+        auto r = request(c.mode, id, edit ? "9001" : c.code, edit ? "House Account" : c.description);
         frmOdsCodes w(r);
+        w.txtOdsCode->setText(c.code);
+        w.txtDescription->setText(c.description);
         w.cmdSave_Click();
         EXPECT_EQ(r->saved, c.title.isEmpty()) << c.code.toStdString();
         if (c.title.isEmpty()) {
@@ -126,6 +130,46 @@ TEST_F(OdsCodesWindowTest, CancelSavesNothingAndAFailedSaveKeepsTheWindow) {
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.contains("SaveOdsBilling"));
     EXPECT_EQ(w.txtOdsCode->text(), "9005");
+}
+
+// An edit opened before another desk changed the code is refused with the entry window's
+// question: what was typed stays, or the stored code is shown and a save then goes through. A
+// code deleted meanwhile is told.
+TEST_F(OdsCodesWindowTest, AnEditOverAnotherDesksEditIsRefused) {
+    auto r = request(OdsCodesRequest::Mode::Edit, 1, "9001", "House Account");
+    frmOdsCodes w(r);
+    execute("UPDATE OdsLimoBillCodes SET Description = 'House Account, folio' WHERE ID = 1");
+    w.txtOdsCode->setText("9011");
+    ui->answers = {vb::vbNo};
+    w.cmdSave_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(ui->messages[0].text,
+              "This billing code was changed at another workstation since you opened it.  Your changes have not been "
+              "saved; they are still on the screen.\r\rReload the billing code now?  (Your changes will be lost.)");
+    EXPECT_FALSE(r->saved);
+    EXPECT_EQ(stored(1, "OdsCode"), "9001");
+    EXPECT_EQ(w.txtOdsCode->text(), "9011");
+
+    ui->answers = {vb::vbYes};
+    w.cmdSave_Click();
+    EXPECT_EQ(w.txtOdsCode->text(), "9001");
+    EXPECT_EQ(w.txtDescription->text(), "House Account, folio");
+    w.txtOdsCode->setText("9011");
+    ui->messages.clear();
+    w.cmdSave_Click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_TRUE(r->saved);
+    EXPECT_EQ(stored(1, "OdsCode"), "9011");
+    EXPECT_EQ(stored(1, "Description"), "House Account, folio");
+
+    auto gone = request(OdsCodesRequest::Mode::Edit, 3, "9003", "Guest Folio");
+    frmOdsCodes other(gone);
+    execute("DELETE FROM OdsLimoBillCodes WHERE ID = 3");
+    other.txtDescription->setText("Guest Folio, main");
+    other.cmdSave_Click();
+    EXPECT_EQ(ui->texts(), QStringList{"This Billing Code no longer exists.  It was deleted at another workstation."});
+    EXPECT_FALSE(gone->saved);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM OdsLimoBillCodes WHERE ID = 3").toInt(), 0);
 }
 
 } // namespace

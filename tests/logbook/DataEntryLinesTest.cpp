@@ -36,7 +36,7 @@ TEST(DataEntryLines, TheBlockHoldsALineForEachFilledRowInUse) {
     for (const auto& c : cases) EXPECT_EQ(ComposeDEBlock(c.rows), c.block) << c.what;
 }
 
-TEST(DataEntryLines, AValueIsFoundByItsCaptionAtItsFirstOccurrence) {
+TEST(DataEntryLines, AValueIsFoundByItsCaptionAtTheFirstLineItStarts) {
     const QString text = "Restaurant Harbour Grill\r\nTime 19:30\r\nAddress 12 Quay Road\nPort Town\r\n (AB 2026/12/13 09:30)";
     const struct {
         const char* what;
@@ -48,10 +48,13 @@ TEST(DataEntryLines, AValueIsFoundByItsCaptionAtItsFirstOccurrence) {
         {"any letter case", text, "time", "19:30", text.indexOf("Address")},
         {"a value with its LF", text, "Address", "12 Quay Road\nPort Town", text.indexOf(" (AB")},
         {"a caption that does not occur", text, "Party Size", "", std::nullopt},
-        {"inside another line", "Guest Name John Smith\r\n", "Name", "John Smith", 23},
+        {"inside another line's caption", "Guest Name John Smith\r\n", "Name", "", std::nullopt},
+        {"the line that starts with it", "Pickup Time 10:00\r\nTime 11:00\r\n", "Time", "11:00", 31},
+        {"inside another value", "Address 12 Quay\nTime 9\r\n", "Time", "", std::nullopt},
+        {"behind a lone CR", "Note a\rTime 9\r\n", "Time", "", std::nullopt},
         {"no line end behind the value", "Time 19:30", "Time", kDamagedData, std::nullopt},
         {"the caption ends the text", "Time", "Time", kDamagedData, std::nullopt},
-        {"far into a long text", QString(40000, '.') + "Time 21:00\r\n", "Time", "21:00", 40012},
+        {"far into a long text", QString(40000, '.') + "\r\nTime 21:00\r\n", "Time", "21:00", 40014},
     };
     for (const auto& c : cases) {
         const DataElement found = GetDataElement(c.text, c.caption);
@@ -60,7 +63,7 @@ TEST(DataEntryLines, AValueIsFoundByItsCaptionAtItsFirstOccurrence) {
     }
 }
 
-TEST(DataEntryLines, TheExportFindsAValueByItsLabelAndColonInExactCase) {
+TEST(DataEntryLines, TheExportFindsAValueByItsLabelAndColonAtALineStartInExactCase) {
     const struct {
         const char* what;
         QString text;
@@ -70,7 +73,9 @@ TEST(DataEntryLines, TheExportFindsAValueByItsLabelAndColonInExactCase) {
         {"a line of the block", "Vendor: Bistro\r\nAmount: 12.50\r\n", "Amount", "12.50"},
         {"letter case counts", "Vendor: Bistro\r\n", "vendor", ""},
         {"no colon behind the label", "Vendor Bistro\r\n", "Vendor", ""},
-        {"inside a longer caption, first occurrence wins", "Pickup Time: 10:00\r\nTime: 11:00\r\n", "Time", "10:00"},
+        {"never inside a longer caption", "Pickup Time: 10:00\r\nTime: 11:00\r\n", "Time", "11:00"},
+        {"only inside a longer caption", "Pickup Time: 10:00\r\n", "Time", ""},
+        {"not inside another value", "Note: see Time: 9\r\n", "Time", ""},
         {"no line end: to the end of the text", "Note: ring twice", "Note", "ring twice"},
         {"a value with its LF", "Address: 12 Quay\nPort\r\nTime: 9\r\n", "Address", "12 Quay\nPort"},
         {"nothing behind the colon", "Time:\r\nDay: 1\r\n", "Time", ""},
@@ -94,8 +99,11 @@ TEST(DataEntryLines, ThePanelReadsBackWhatItWrote) {
 }
 
 TEST(DataEntryLines, CaptionsAreLookedForInRowOrderBehindTheLastLineFound) {
+    // "Name" starts no line: it is not taken from inside "Guest Name".
     const DERead read = ReadDEFromText("Guest Name John Smith\r\nTime 19:30\r\n", captions({"Name", "Guest Name", "Time"}));
-    EXPECT_EQ(read.values, (std::vector<QString>{"John Smith", "", "19:30"}));
+    EXPECT_EQ(read.values, (std::vector<QString>{"", "John Smith", "19:30"}));
+    const DERead behind = ReadDEFromText("Time 19:30\r\nName Ann\r\n", captions({"Time", "Time", "Name"}));
+    EXPECT_EQ(behind.values, (std::vector<QString>{"19:30", "", "Ann"}));
 }
 
 TEST(DataEntryLines, AValueWithoutALineEndEndsTheRead) {
@@ -148,10 +156,12 @@ TEST(DataEntryLines, APrintedPanelReadsEachCaptionAfterTheLineBeforeIt) {
          {{"Restaurant", "Harbour Grill"}, {"Time", "19:30"}, {"Bed & Breakfast", "Yes"}}},
         {"stored the other way round: the later one is passed over but counted",
          "Time 19:30\r\nRestaurant Harbour Grill\r\n", design, 2, {{"Restaurant", "Harbour Grill"}}},
-        {"a caption word in the free text before its own line",
-         "Pick a Time later\r\nTime 19:30\r\n", {"Time"}, 1, {{"Time", "later"}}},
+        {"a caption word in the free text before its own line is passed over",
+         "Pick a Time later\r\nTime 19:30\r\n", {"Time"}, 1, {{"Time", "19:30"}}},
+        {"a caption inside another caption's line is neither read nor counted",
+         "Pickup Time 18:45\r\n", {"Time"}, 0, {}},
         {"no line end behind a caption: damaged, and the rest of the text is taken",
-         "Restaurant Harbour Grill\r\nnotes about Time and Bed & Breakfast", design, 3,
+         "Restaurant Harbour Grill\r\nTime about 7 and Bed & Breakfast", design, 2,
          {{"Restaurant", "Harbour Grill"}, {"Time", kDamagedData}}, true},
         {"a caption that ends the text", "Restaurant", {"Restaurant"}, 1, {{"Restaurant", kDamagedData}}, true},
         {"blank captions are free slots", "Time 19:30\r\n", {" ", "", "Time"}, 1, {{"Time", "19:30"}}},

@@ -216,7 +216,7 @@ TEST_F(GuestArrivalsTest, ThePageTableHoldsTheEntryAndTheValuesReadFromTheWholeN
         {"stored the other way round: the later field's row stays empty",
          values("Time 20:00" + CRLF + "Restaurant Chez Nous" + CRLF), none, {{10, "|"}}, 11},
         {"a caption word in the free text first", values("Ask the Time of the show" + CRLF + "Time 20:00" + CRLF), none,
-         {{9, "Time|of the show"}, {10, "|"}}, 10},
+         {{9, "Time|20:00"}, {10, "|"}}, 10},
         {"no line end behind a value: damaged, the run goes on",
          values("Restaurant Chez Nous" + CRLF + "Time 20:00"), none, {{10, "Time|** Damaged Data"}}, 11},
         {"a do-not-print field is left out", values("Card " + kVisa + CRLF), none, {{9, "|"}}, 9},

@@ -71,7 +71,7 @@ protected:
         profiles.push_back(qint32(conn->insert("Profile", "ProfileID", {{"LastName", "Smithers"}, {"ProfileType", "Regular"}})));
         profiles.push_back(qint32(conn->insert("Profile", "ProfileID", {{"LastName", "Smith"}})));
 
-        const QString longNote = QString(250, 'x') + "Party";
+        const QString longNote = QString(248, 'x') + "\r\nParty";
         const Entry entries[] = {
             {"Adams", "Anna", "101", "Dining", "2026/12/13", "2026/12/13", "2026/12/13", true, false, false, false, false, 1,
              "Table for two"},
@@ -356,11 +356,15 @@ TEST_F(LogbookSearchTest, ElementFilterReadsTheWholeNote) {
     EXPECT_EQ(list->rows[0].cells[8], "4");
 
     EXPECT_EQ(listed(element("party size")), V({})); // the filter minds letter case
+    // "Pick up Time 10:00" holds the caption inside its line only: not listed.
     list = GetTheLogEntries(element("Time"), App().User);
     ASSERT_TRUE(list);
-    ASSERT_EQ(list->rows.size(), 2u);
+    ASSERT_EQ(list->rows.size(), 1u);
     EXPECT_EQ(list->rows[0].cells[8], "19:30");
-    EXPECT_EQ(list->rows[1].cells[8], "** Damaged Data"); // no line end behind the value
+    list = GetTheLogEntries(element("Restaurant"), App().User);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->rows.size(), 1u);
+    EXPECT_EQ(list->rows[0].cells[8], "Harbour Grill");
 }
 
 TEST_F(LogbookSearchTest, CurrentRowAndCountText) {

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 using namespace brv;
 
@@ -114,4 +117,42 @@ TEST_F(DesktopFilesTest, AMissingFileOrOneThatIsNoDatabaseIsAnErrorAndNoFileIsMa
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(errorOf(cases[i].act), cases[i].error) << i;
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_FALSE(QFileInfo::exists(path("Other")));
+}
+
+// A file the desk fills itself is made where it is missing, folder and tables, also by several
+// desks at once: each table once, nobody fails, every row kept. A file a site supplies is
+// still reported missing.
+TEST_F(DesktopFilesTest, AMissingFileIsMadeWithItsTablesOnceWhenSeveralDesksMakeItAtOnce) {
+    const QString file = DesktopDbPath(dir.path() + "/PalmSync", "ContactS");
+    EXPECT_EQ(errorOf([&] { DesktopDb::open(file); }), desktoperr::FileNotFound);
+    EXPECT_FALSE(QFileInfo::exists(file));
+    const QStringList tables{"CREATE TABLE IF NOT EXISTS T (Pos INTEGER, Name TEXT)",
+                             "CREATE TABLE IF NOT EXISTS U (Pos INTEGER)"};
+    constexpr int kDesks = 6;
+    std::atomic<int> failures{0};
+    std::vector<std::thread> desks;
+    for (int d = 0; d < kDesks; ++d)
+        desks.emplace_back([&, d] {
+            try {
+                auto db = DesktopDb::openOrCreate(file, tables);
+                db->inTransaction([&] { db->execute("INSERT INTO T (Pos, Name) VALUES (?, ?)", {d, QString("desk %1").arg(d)}); });
+                db->close();
+            } catch (const std::exception&) {
+                ++failures;
+            }
+        });
+    for (std::thread& t : desks) t.join();
+    EXPECT_EQ(failures.load(), 0);
+    auto db = DesktopDb::open(file);
+    QStringList made;
+    db->forEachRow("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", {},
+                   [&](const db::Row& r) { made << r.text("name"); });
+    EXPECT_EQ(made, (QStringList{"T", "U"}));
+    EXPECT_EQ(db->forEachRow("SELECT Pos FROM T", {}, [](const db::Row&) {}), kDesks);
+    // A file that is there keeps its rows; only what is missing is made.
+    db->execute("DROP TABLE U");
+    db->close();
+    auto again = DesktopDb::openOrCreate(file, tables);
+    EXPECT_EQ(again->forEachRow("SELECT Pos FROM T", {}, [](const db::Row&) {}), kDesks);
+    EXPECT_EQ(again->forEachRow("SELECT Pos FROM U", {}, [](const db::Row&) {}), 0);
 }
