@@ -256,35 +256,6 @@ bool SetOptions2(const PrintOptionValues& w, qint16 eventStyle, const PrintOptio
     });
 }
 
-void SetOptions3(const PartnerOptionValues& w) {
-    runWriter("SetOptions3", [&](db::Connection& c) {
-        const std::pair<TextOption, QString> texts[] = {
-            {opt::MetroArea, w.txtOTMetroName}, {opt::OTCategory, w.cboCategory0}, {opt::OTName, w.cboDEElement[0]},
-            {opt::OTTime, w.cboDEElement[2]}, {opt::OTNumber, w.cboDEElement[1]},
-            {opt::OTConfirmation, w.cboDEElement[3]}, {opt::OTNotes, w.cboDEElement[4]},
-            {opt::OTPhone, w.cboDEElement[5]},
-        };
-        for (const auto& [key, value] : texts) WriteOption(c, key, value);
-        OptionRowUpdate u;
-        u.set(opt::OTHotelID, wholeNumber32(w.txtOTHotelID));
-        u.set(opt::OTPartnerID, wholeNumber32(w.txtOTPartnerID));
-        u.set(opt::OTAreaID, wholeNumber32(w.txtOTAreaID));
-        u.run(c);
-    });
-}
-
-void SetOptions4(const PmsOptionValues& w, const QString& dateFormat) {
-    runWriter("SetOptions4", [&](db::Connection& c) {
-        OptionRowUpdate u;
-        u.set(opt::PMSSalutation, w.chkSalutation);
-        u.set(opt::PMSSchedule, w.chkScheduled);
-        u.set(opt::PMSDateTypeColumn, dateFormat);
-        u.run(c);
-        // The interface-options window reads the format back from the named option text.
-        WriteOption(c, opt::PMSDateType, dateFormat);
-    });
-}
-
 void SetOptionsIFH() {
     runWriter("SetOptionsIFH", [&](db::Connection& c) {
         OptionRowUpdate u;

@@ -72,7 +72,7 @@ struct PrintOptionsShown {
     bool printSpouseName = false, noReferTime = false;
 };
 
-// The restaurant-partner tab of the interface-options window, read by SetOptions3.
+// The restaurant-partner tab of the interface-options window.
 struct PartnerOptionValues {
     QString txtOTMetroName;
     QString cboCategory0;                 // logbook category of restaurant bookings
@@ -80,7 +80,7 @@ struct PartnerOptionValues {
     QString txtOTHotelID, txtOTPartnerID, txtOTAreaID;  // 32-bit whole numbers
 };
 
-// The property-management tab of the interface-options window, read by SetOptions4.
+// The property-management tab of the interface-options window.
 struct PmsOptionValues {
     bool chkSalutation = false;
     bool chkScheduled = false;
@@ -95,8 +95,6 @@ bool SetOptions(const ConfigOptionValues& window, const OptionColors& colors,
 // SetOptions2 likewise (false after a failure, its box shown); with what the window loaded,
 // only what it changed is written.
 bool SetOptions2(const PrintOptionValues& window, qint16 eventStyle, const PrintOptionsShown* loaded = nullptr);
-void SetOptions3(const PartnerOptionValues& window);
-void SetOptions4(const PmsOptionValues& window, const QString& dateFormat);
 // Stores UseHeadFootFlag, which the itinerary-texts window has just set.
 void SetOptionsIFH();
 // Sets one named option text; a name without a row changes nothing.

@@ -172,33 +172,7 @@ TEST_F(OptionWritersTest, SetOptions2StoresPrintOptionsAndPerLanguageSettings) {
     EXPECT_EQ(GetOption(opt::EventStyle), 3);
 }
 
-TEST_F(OptionWritersTest, PartnerPmsAndItineraryOptions) {
-    PartnerOptionValues p;
-    p.txtOTMetroName = "New York";
-    p.cboCategory0 = "Dining";
-    p.cboDEElement = {"Restaurant", "Party", "Time", "Conf", "Notes", "Phone"};
-    p.txtOTHotelID = "1234";
-    p.txtOTPartnerID = "29";
-    p.txtOTAreaID = "0";
-    SetOptions3(p);
-    EXPECT_EQ(GetOption(opt::MetroArea), "New York");
-    EXPECT_EQ(GetOption(opt::OTNumber), "Party");
-    EXPECT_EQ(GetOption(opt::OTTime), "Time");
-    EXPECT_EQ(GetOption(opt::OTPhone), "Phone");
-    EXPECT_DOUBLE_EQ(GetOption(opt::OTHotelID), 1234);
-    EXPECT_EQ(column(opt::OTPartnerID), 29);
-    p.txtOTHotelID = "3000000000";  // beyond 32 bits
-    SetOptions3(p);
-    EXPECT_TRUE(ui->last().text.contains("SetOptions3 of Module modDatabase"));
-    EXPECT_DOUBLE_EQ(GetOption(opt::OTHotelID), 1234);
-
-    SetOptions4({true, false}, "DD.MM.YYYY");
-    EXPECT_TRUE(GetOption(opt::PMSSalutation));
-    EXPECT_FALSE(GetOption(opt::PMSSchedule));
-    // The window reads the format back through the named option.
-    EXPECT_EQ(GetOption(opt::PMSDateType), "DD.MM.YYYY");
-    EXPECT_EQ(storedOption(opt::PMSDateTypeColumn).toString(), "DD.MM.YYYY");
-
+TEST_F(OptionWritersTest, ItineraryOptions) {
     App().Options.UseHeadFootFlag = true;
     SetOptionsIFH();
     EXPECT_TRUE(GetOption(opt::UseHeadFoot));
@@ -206,7 +180,7 @@ TEST_F(OptionWritersTest, PartnerPmsAndItineraryOptions) {
     App().Options.UseHeadFootFlag = false;
     SetOptionsIFH();
     EXPECT_FALSE(GetOption(opt::UseHeadFoot));
-    EXPECT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(OptionWritersTest, DailyDateIsEmptyUntilStampedWithToday) {
