@@ -249,7 +249,8 @@ TEST_F(DesignWindowsTest, AnEntryPrintsOnItsForm) {
     QStringList lines;
     for (int r = 0; r < table->table->rows; ++r) lines << table->table->cell(r, 0).text;
     EXPECT_EQ(lines, (QStringList{"Smith, John", "Logbook ID: 42", "Room Number: 512", "Table: 5", "Wine: red", "",
-                                  "Valet parking included.", "", "Thank you, Nobody Known, ", "", ""}));
+                                  "Valet parking included.", "", "Thank you, Nobody Known, Concierge Services", "", ""}))
+        << "a new database's job title caption";
     EXPECT_TRUE(printed.empty());
     EXPECT_EQ(ui->messages.size(), messages);
 

@@ -29,6 +29,7 @@
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
 #include "support/LocalSmtpServer.h"
+#include "support/PrintCapture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -355,8 +356,9 @@ protected:
         const qint32 id = entry("Smith", "John", "Dinner", "2026/06/02",
                                 {{"ProfileID", profile}, {"EnteredBy", "Ann"}, {"NoteField", "Table: 12\r\n"}});
         s.notePiece(id, 1, "Guests: 4\r\n");
+        // The language's texts are these two alone.
+        test::SeedGuestFormTexts(*conn, {0});
         test::AppSeed a(conn);
-        a.text(0, "I", 0, "Itinerary for:");
         a.text(0, "I", 6, "@~~");
         setOption(opt::ConfirmationText1, "Hotel Rose & Crown");
         App().WorkFolder = home.path() + "/Work/";

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace brv;
 
@@ -1003,4 +1004,30 @@ TEST_F(GuestConfirmationLetterTest, TheEnvelopeStyleReadsAsItPrintsInItsPdf) {
         return -1;
     };
     EXPECT_GT(at("Your Request:"), at("Arriving:") + 3) << text.toStdString();
+}
+
+// ---- A new site ------------------------------------------------------------------------------
+
+namespace {
+
+// A brand-new database, whose guest texts window was never saved.
+class NewSiteDocumentsTest : public EntryDocumentsTest {
+protected:
+    void SetUp() override {
+        test::PrintFixture::SetUp();
+        App().Options.ReportPaperSize = 1;
+        App().Options.LetterheadPaperSize = 1;
+        App().User.CurrentConcierge = "Jane Doe";
+    }
+};
+
+} // namespace
+
+TEST_F(NewSiteDocumentsTest, TheGuestServiceRequestPrintsTheDefaultCaptions) {
+    EntryPrint e = entry();
+    e.lastName = "Nakamura-O'Brien | Smith %d";
+    test::ExpectLinesMatch(printPdf(rpt::obj::PrintGuestServiceRequest, e, "Service Request"),
+                           {"Guest Name:\\s+John Nakamura-O'Brien \\| Smith %d\\s*$", "Reference Date:\\s+\\S",
+                            "Type of Request:\\s+Dining\\s*$", "^\\s*Signature:\\s+_{27}\\s*$", "^\\s*Date:\\s+_{12}\\s*$"},
+                           "a new site's service request");
 }

@@ -24,6 +24,8 @@ const std::map<int, QString>& GuestFormTexts() {
 }
 
 void SeedGuestFormTexts(db::Connection& conn, const std::vector<int>& numbers, int language, const QString& prefix) {
+    // The language's set is replaced: a new database holds the English captions already.
+    conn.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {language, "I"});
     AppSeed seed(conn);
     for (int n : numbers) seed.text(language, "I", n, prefix + GuestFormTexts().at(n));
 }

@@ -14,7 +14,8 @@ namespace brv::test {
 // The guest-form texts as the guest-forms editor stores them (its captions for boxes left
 // blank), by their numbers.
 const std::map<int, QString>& GuestFormTexts();
-// Stores the numbered guest-form texts for a language, each behind the prefix.
+// Makes the numbered guest-form texts, each behind the prefix, the language's whole set (the
+// others left without a text).
 void SeedGuestFormTexts(db::Connection& conn, const std::vector<int>& numbers, int language = 0,
                         const QString& prefix = {});
 
