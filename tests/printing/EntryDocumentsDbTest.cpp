@@ -1031,3 +1031,24 @@ TEST_F(NewSiteDocumentsTest, TheGuestServiceRequestPrintsTheDefaultCaptions) {
                             "Type of Request:\\s+Dining\\s*$", "^\\s*Signature:\\s+_{27}\\s*$", "^\\s*Date:\\s+_{12}\\s*$"},
                            "a new site's service request");
 }
+
+// The closing word carries one comma, whatever the stored word ends with; a new database
+// stores "Sincerely," and the letter adds its own.
+TEST_F(NewSiteDocumentsTest, LettersSignOffWithOneComma) {
+    struct Case {
+        std::optional<QString> stored; // none: as the new database holds it
+        QString printed;
+    } cases[] = {
+        {std::nullopt, "Sincerely,"}, {"Sincerely", "Sincerely,"}, {"Warm regards, ", "Warm regards,"},
+        {"Cordialement,,", "Cordialement,"}, {"Mit freundlichen Grüßen", "Mit freundlichen Grüßen,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printed.toStdString());
+        if (c.stored) setOption(opt::Valediction, *c.stored);
+        for (const Report<EntryPrint>* report : {&rpt::obj::PrintConfirmationReport, &rpt::lh::PrintGuestConfirmation}) {
+            const QString pdf = printPdf(*report, entry(), "Letter");
+            test::ExpectLinesMatch(pdf, {"^\\s*" + QRegularExpression::escape(c.printed) + "\\s*$"}, report->name);
+            EXPECT_FALSE(pdf.contains(",,")) << report->name;
+        }
+    }
+}
