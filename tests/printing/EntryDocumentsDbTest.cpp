@@ -696,7 +696,20 @@ TEST_F(EntryDocumentsTest, CreateRtfMakesTheServiceRequestAgainIntoTheExportFile
     EXPECT_TRUE(content.startsWith("{\\rtf1"));
     for (const char* text : {"Guest Name:", "John Smith", "Chez Nous", "Signature:"})
         EXPECT_TRUE(content.contains(text)) << text;
-    EXPECT_TRUE(ui->messages.empty());
+    // The desk says where the file is, also when the desktop opened it.
+    EXPECT_EQ(ui->texts(), QStringList{"RTF Created as: " + exportFile});
+    EXPECT_EQ(ui->last().style, vb::vbInformation);
+
+    // Without a program for RTF files the desk still says where the file was written.
+    ui->messages.clear();
+    ui->opened.clear();
+    ui->openSucceeds = false;
+    QFile::remove(exportFile);
+    print(rpt::obj::PrintGuestServiceRequest, e, [&](PrintWindowBase& w) { w.cmdRTF_Click(); });
+    EXPECT_TRUE(QFile::exists(exportFile));
+    EXPECT_EQ(ui->opened, std::vector<QString>{exportFile});
+    EXPECT_EQ(ui->texts(), QStringList{"RTF Created as: " + exportFile +
+                                       "\nNo program on this computer opens RTF files; the file is in that folder."});
 }
 
 TEST_F(EntryDocumentsTest, TheDetailSheetAndTheConfirmationReadAsTheyPrintInTheirPdf) {
@@ -983,7 +996,7 @@ TEST_F(GuestConfirmationLetterTest, TheLogoStandsOnTheFirstPageOnlyTheReportStyl
     const QByteArray content = rtf.readAll();
     for (const char* text : {"{\\rtf1", "Confirmation for:", "Chez Nous", "Sincerely, "})
         EXPECT_TRUE(content.contains(text)) << text;
-    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(ui->texts(), QStringList{"RTF Created as: " + exportFile});
 }
 
 TEST_F(GuestConfirmationLetterTest, TheEnvelopeStyleReadsAsItPrintsInItsPdf) {
