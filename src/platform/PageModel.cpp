@@ -316,11 +316,45 @@ QFont FontSpec::toFont() const {
     return f;
 }
 
+QString HeadingLiteral(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('%') || ch == QLatin1Char('|')) out += QLatin1Char('%');
+        out += ch;
+    }
+    return out;
+}
+
+QStringList HeadingPieces(const QString& heading, int part) {
+    if (part < 0 || part > 2) return {};
+    QStringList pieces{QString()};
+    int current = 0;
+    for (qsizetype i = 0; i < heading.size(); ++i) {
+        const QChar ch = heading.at(i);
+        if (ch == QLatin1Char('%') && i + 1 < heading.size()) {
+            const QChar next = heading.at(i + 1);
+            if (next == QLatin1Char('d') || next == QLatin1Char('%') || next == QLatin1Char('|')) {
+                ++i;
+                if (current != part) continue;
+                if (next == QLatin1Char('d')) pieces << QString();
+                else pieces.back() += next;
+                continue;
+            }
+        }
+        if (ch == QLatin1Char('|')) {
+            if (++current > part) break;
+            continue;
+        }
+        if (current == part) pieces.back() += ch;
+    }
+    return current < part ? QStringList() : pieces;
+}
+
 QStringList Page::headingLines(int part) const {
-    const QStringList parts = heading.split(QLatin1Char('|'));
-    if (part < 0 || part >= parts.size() || part > 2) return {};
-    QString text = parts[part];
-    text.replace(QLatin1String("%d"), QString::number(number));
+    const QStringList pieces = HeadingPieces(heading, part);
+    if (pieces.isEmpty()) return {};
+    const QString text = pieces.join(QString::number(number));
     const QStringList lines = normalisedBreaks(text).split(QLatin1Char('\n'));
     if (lines.size() == 1 && lines[0].isEmpty()) return {};
     return lines;

@@ -114,10 +114,15 @@ TEST(PageModel, StylesRecordEverySettingButTheOrientation) {
 
 TEST(PageModel, HeadingFormsFillThePageNumberAndTakeTheHeadingAtThePagesEnd) {
     struct Case {
-        const char* heading;
+        QString heading;
         QStringList left, middle, right;
     };
     const Case cases[] = {
+        // Texts given as literals keep their "|" and "%" as they stand.
+        {"|" + HeadingLiteral("Smith | Jones %d, 100%") + "|" + HeadingLiteral("Pg|") + " %d\n" + HeadingLiteral("Ann|%d%%") +
+             "\n",
+         {}, {"Smith | Jones %d, 100%"}, {"Pg| 2", "Ann|%d%%", ""}},
+        {"50% off|%x|%", {"50% off"}, {"%x"}, {"%"}}, // a "%" before any other character is itself
         {"12/13/2026\n09:30 am\n|Hotel\nStreet\nTown|Page: %d\nJ. Smith\n",
          {"12/13/2026", "09:30 am", ""}, {"Hotel", "Street", "Town"}, {"Page: 2", "J. Smith", ""}},
         {"d\nt\n|\n\n|Page: %d\n\n", {"d", "t", ""}, {"", "", ""}, {"Page: 2", "", ""}}, // empty lines still count
@@ -132,11 +137,12 @@ TEST(PageModel, HeadingFormsFillThePageNumberAndTakeTheHeadingAtThePagesEnd) {
         m.newPage();
         m.paragraph("two");
         m.endDoc();
-        ASSERT_EQ(m.pageCount(), 2) << c.heading;
+        SCOPED_TRACE(c.heading.toStdString());
+        ASSERT_EQ(m.pageCount(), 2);
         const Page& p2 = m.pages()[1];
-        EXPECT_EQ(p2.headingLines(0), c.left) << c.heading;
-        EXPECT_EQ(p2.headingLines(1), c.middle) << c.heading;
-        EXPECT_EQ(p2.headingLines(2), c.right) << c.heading;
+        EXPECT_EQ(p2.headingLines(0), c.left);
+        EXPECT_EQ(p2.headingLines(1), c.middle);
+        EXPECT_EQ(p2.headingLines(2), c.right);
         EXPECT_EQ(m.pages()[0].heading, c.heading);
     }
     // The heading never overlaps the body: the body starts below it.
