@@ -21,7 +21,6 @@ namespace brv {
 
 namespace {
 
-constexpr double kCellPadX = 60;   // twips inside a cell, left and right
 constexpr double kCellPadY = 30;   // above and below
 constexpr double kMinLineWidth = 144;
 constexpr double kHeadingGap = 120;
@@ -1169,6 +1168,12 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
             m_pageHasContent = true;
             rowHeight -= fragment;
             first = false;
+            // What is left of the row holds the lines still to print: the rows below start
+            // under them, not over them.
+            if (more && !t.exactRowHeight)
+                for (const CellLines& cl : cells)
+                    if (!cl.spansRows)
+                        rowHeight = std::max(rowHeight, double(cl.lines.size() - qsizetype(cl.next)) * cl.lineHeight + 2 * kCellPadY);
             if (more) pageBreak(false);
         }
     }

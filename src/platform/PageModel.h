@@ -41,6 +41,8 @@ namespace brv {
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kTwipsPerPoint = 20.0;
 constexpr double kTwipsPerPixel = 15.0;
+// The room a table cell keeps inside its edges, left and right, in twips.
+constexpr double kCellPadX = 60;
 
 // A length as the reports write it: "1.0in", ".5in", "8pt", "2cm", "10mm", "30px", or a bare
 // number of twips. Nothing when it does not read.

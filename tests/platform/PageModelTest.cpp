@@ -306,6 +306,39 @@ TEST(PageModel, TablesTooWideAreScaledDownNeverCutAndLongCellsWrap) {
     EXPECT_EQ(joined.join("").remove(' '), QString("the last column's text, which must still be on the paper").remove(' '));
 }
 
+// A row taller than a page goes on over the next pages line by line; the row after it starts
+// below its last line, however the lines fell on the pages.
+TEST(PageModel, ARowRunningOverPagesEndsBeforeTheNextRow) {
+    for (const int lines : {70, 130, 200}) {
+        SCOPED_TRACE(lines);
+        PageModel m;
+        m.startDoc();
+        m.startTable();
+        m.setTableCols(2);
+        m.setTableRows(2);
+        m.setColWidth(1, "2in");
+        m.setColWidth(2, "4in");
+        m.setRowHeight(".5in");
+        QStringList text;
+        for (int i = 1; i <= lines; ++i) text << QStringLiteral("line %1").arg(i);
+        m.setCellText(1, 1, "Notes:");
+        m.setCellText(1, 2, text.join('\n'));
+        m.setCellText(2, 1, "After:");
+        m.setCellText(2, 2, "the next row");
+        m.endTable();
+        int lastPage = 0, nextPage = 0;
+        const PageItem* last = findText(m, text.last(), &lastPage);
+        const PageItem* next = findText(m, "the next row", &nextPage);
+        ASSERT_TRUE(last && next);
+        EXPECT_TRUE(nextPage > lastPage || next->rect.top() >= last->rect.bottom())
+            << lastPage << " " << last->rect.bottom() << " / " << nextPage << " " << next->rect.top();
+        int printed = 0;
+        for (const Page& p : m.pages())
+            for (const PageItem& i : p.items) printed += i.kind == PageItem::Text && i.text.startsWith("line ");
+        EXPECT_EQ(printed, lines) << "every line once";
+    }
+}
+
 TEST(PageModel, AMergedCellTakesTheWidthOfItsColumnsAndCoversTheirCells) {
     PageModel m;
     m.startDoc();
