@@ -5,12 +5,14 @@
 #include "platform/VbError.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 #if defined(__GLIBC__)
@@ -125,8 +127,14 @@ QStringList wrapText(const QString& text, Measure& fm, double width, std::vector
             const double bare = fm.width(word);
             if (x + bare > width && !line.isEmpty()) endLine();
             if (bare > width) {
-                for (QChar ch : word) {
-                    const double w = fm.width(QString(ch));
+                // Broken between characters as a reader sees them: a character of two UTF-16
+                // units or with its marks stays whole.
+                QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+                qsizetype from = 0;
+                for (qsizetype to = graphemes.toNextBoundary(); to > 0; to = graphemes.toNextBoundary()) {
+                    const QString ch = word.mid(from, to - from);
+                    from = to;
+                    const double w = fm.width(ch);
                     if (x + w > width && !line.isEmpty()) endLine();
                     line += ch;
                     x += w;
@@ -305,8 +313,34 @@ HAlign CellAlignOf(int code) {
     return HAlign::Left;
 }
 
+namespace {
+
+// The families that draw what a report's own font cannot: guests' names in other scripts
+// (Arabic, Hebrew, Indic, Thai, Chinese, Japanese, Korean; scripts/install-deps.sh installs
+// the first of each). Those this machine has are tried in this order after the font itself,
+// before the system's own choice.
+const QStringList& fallbackFamilies() {
+    static const QStringList installed = [] {
+        const QStringList preferred = {
+            QStringLiteral("DejaVu Sans"),          QStringLiteral("Noto Sans Arabic"),
+            QStringLiteral("Noto Sans Hebrew"),     QStringLiteral("Noto Sans Devanagari"),
+            QStringLiteral("Noto Sans Thai"),       QStringLiteral("FreeSans"),
+            QStringLiteral("FreeSerif"),            QStringLiteral("WenQuanYi Micro Hei"),
+            QStringLiteral("Noto Sans CJK JP"),     QStringLiteral("Droid Sans Fallback")};
+        const QStringList families = QFontDatabase::families();
+        QStringList out;
+        for (const QString& family : preferred)
+            if (families.contains(family, Qt::CaseInsensitive)) out << family;
+        return out;
+    }();
+    return installed;
+}
+
+} // namespace
+
 QFont FontSpec::toFont() const {
     QFont f(name);
+    f.setFamilies(QStringList{name} + fallbackFamilies());
     f.setPixelSize(std::max(1, int(std::lround(size * kTwipsPerPoint))));
     f.setBold(bold);
     f.setItalic(italic);

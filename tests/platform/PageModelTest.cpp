@@ -4,6 +4,7 @@
 #include "platform/PageModel.h"
 #include "platform/RtfWriter.h"
 #include "platform/VbError.h"
+#include "support/PrintCapture.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -778,4 +779,67 @@ TEST(PdfWriter, OnePdfPagePerPageOnItsOwnPaper) {
     EXPECT_FALSE(WritePdf({}, dir.filePath("no/such/folder/x.pdf"), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(dir.filePath("no/such/folder/x.pdf")));
+}
+
+// Names in other scripts print with the fonts that can draw them and come back from the PDF:
+// Japanese, Korean, Chinese, Arabic, Hebrew, Greek, Russian and Thai, in a paragraph and in
+// table cells; Arabic and
+// Hebrew come back in reading order once the presentation forms and direction marks of the
+// PDF's text are read as letters.
+TEST(PdfWriter, NamesInOtherScriptsComeBackFromThePdf) {
+    const QStringList names = {QStringLiteral("山田 太郎"), QStringLiteral("김민준"), QStringLiteral("王小明"),
+                               QStringLiteral("محمد عبد الله"), QStringLiteral("דוד כהן"),
+                               QStringLiteral("Ελένη Παπαδοπούλου"), QStringLiteral("Сергей Иванов"),
+                               QStringLiteral("สมชาย ใจดี")};
+    QTemporaryDir dir;
+    PageModel m;
+    m.setFontName("Arial");
+    m.startDoc();
+    m.paragraph(QStringLiteral("Guests: ") + names.join(QStringLiteral(", ")));
+    m.startTable();
+    m.setTableCols(2);
+    m.setTableRows(int(names.size()));
+    m.setColWidth(1, "1.5in");
+    m.setColWidth(2, "3in");
+    for (int r = 0; r < names.size(); ++r) {
+        m.setCellText(r + 1, 1, "Guest Name:");
+        m.setCellText(r + 1, 2, names[r]);
+    }
+    m.endTable();
+    m.endDoc();
+    const QString path = dir.filePath("names.pdf");
+    QString error;
+    ASSERT_TRUE(WritePdf(m.pages(), path, &error)) << error.toStdString();
+    const QString text = test::PdfReadable(test::RunTool("pdftotext", {"-layout", path, "-"}));
+    for (const QString& name : names) {
+        EXPECT_TRUE(text.contains(QRegularExpression("Guest Name:\\s+" + QRegularExpression::escape(name) + "\\s*$",
+                                                     QRegularExpression::MultilineOption)))
+            << name.toStdString() << "\n" << text.toStdString();
+        EXPECT_EQ(text.count(name), 2) << name.toStdString();
+    }
+}
+
+// A word wider than its column breaks between characters as a reader sees them: never inside
+// a character of two UTF-16 units, nor between a letter and its marks.
+TEST(PageModel, AWordTooWideBreaksBetweenWholeCharacters) {
+    const QString word = QString(QStringLiteral("\U00020BB7e\u0301\u5C71")).repeated(40);
+    PageModel m;
+    m.startDoc();
+    m.startTable();
+    m.setTableCols(1);
+    m.setTableRows(1);
+    m.setColWidth(1, ".6in");
+    m.setCellText(1, 1, word);
+    m.endTable();
+    QString joined;
+    int lines = 0;
+    for (const PageItem& i : m.pages()[0].items)
+        if (i.kind == PageItem::Text) {
+            ++lines;
+            EXPECT_TRUE(i.text.isValidUtf16()) << lines;
+            EXPECT_FALSE(i.text.startsWith(QChar(0x0301))) << "a mark stays with its letter";
+            joined += i.text;
+        }
+    EXPECT_GT(lines, 1);
+    EXPECT_EQ(joined, word);
 }

@@ -1045,6 +1045,24 @@ TEST_F(NewSiteDocumentsTest, TheGuestServiceRequestPrintsTheDefaultCaptions) {
                            "a new site's service request");
 }
 
+// Guests' names in other scripts print in the fonts that draw them and read back from the PDF.
+TEST_F(NewSiteDocumentsTest, GuestNamesInOtherScriptsComeBackFromThePdf) {
+    const std::pair<QString, QString> guests[] = {
+        {QStringLiteral("太郎"), QStringLiteral("山田")},
+        {QStringLiteral("محمد"), QStringLiteral("عبد الله")},
+        {QStringLiteral("민준"), QStringLiteral("김")},
+    };
+    for (const auto& [first, last] : guests) {
+        SCOPED_TRACE(last.toStdString());
+        EntryPrint e = entry();
+        e.firstName = first;
+        e.lastName = last;
+        const QString pdf = test::PdfReadable(printPdf(rpt::obj::PrintGuestServiceRequest, e, "Service Request"));
+        test::ExpectLinesMatch(pdf, {"Guest Name:\\s+" + QRegularExpression::escape(first + " " + last) + "\\s*$"},
+                               "a guest in another script");
+    }
+}
+
 // The closing word carries one comma, whatever the stored word ends with; a new database
 // stores "Sincerely," and the letter adds its own.
 TEST_F(NewSiteDocumentsTest, LettersSignOffWithOneComma) {

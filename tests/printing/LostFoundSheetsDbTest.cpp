@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace brv;
 
@@ -359,12 +360,19 @@ TEST_F(LostFoundSheetsTest, ALongDescriptionPrintsWholeAndNothingOverprints) {
             EXPECT_TRUE(m.softFailures().empty());
         });
     }
-    // The PDF holds the description to its last word.
+    // The PDF holds the description to its last word, in Latin letters or in Japanese written
+    // without spaces, broken between characters.
     FoundItemPrint item = umbrella();
     item.description = "Black umbrella with a carved wooden handle; " + Words(60, "rib");
     test::ExpectLinesMatch(printPdf(rpt::lh::PrintFoundItem, item, "Found Item"),
                            {"Item Description:\\s+Black umbrella with a carved", "\\brib60\\s*$", "Where Found:\\s+Lobby\\s*$"},
                            "Found Item");
+    item.description = QStringLiteral("黒い長傘、木製の持ち手に金の飾り。").repeated(12);
+    item.finder = QStringLiteral("محمد عبد الله");
+    const QString pdf = test::PdfReadable(printPdf(rpt::lh::PrintFoundItem, item, "Found Item"));
+    EXPECT_TRUE(QString(pdf).remove(QRegularExpression("\\s")).contains("ItemDescription:" + item.description + "WhereFound:Lobby"))
+        << pdf.toStdString();
+    test::ExpectLinesMatch(pdf, {QStringLiteral("Finder:\\s+محمد عبد الله\\s*$")}, "Found Item");
 }
 
 // The acknowledgement of a return grows with long values as well.

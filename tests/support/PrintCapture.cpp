@@ -116,6 +116,12 @@ QStringList PdfLines(const QString& pdf) {
     return shown;
 }
 
+QString PdfReadable(const QString& text) {
+    QString out = text.normalized(QString::NormalizationForm_KC);
+    static const QRegularExpression marks(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+    return out.remove(marks);
+}
+
 void ExpectLinesMatch(const QString& text, const QStringList& patterns, const QString& what) {
     const QStringList lines = text.split('\n');
     for (const QString& pattern : patterns) {
