@@ -1,5 +1,8 @@
 #include "app/AppTables.h"
 
+#include "app/GuestFormTexts.h"
+#include "app/Options.h"
+
 namespace brv {
 
 using namespace db;
@@ -67,6 +70,20 @@ void seedOptions(Connection& c, Completion& done) {
     }
 }
 
+// The guest documents' captions for the printing language, where the language has none: a
+// new site, or one whose guest texts were never saved, prints them from its first document.
+void seedGuestTexts(Connection& c, Completion& done) {
+    const QVariant stored = c.scalar(OptionColumnQuery(opt::LanguageID));
+    const qint32 language = stored.isNull() ? 0 : stored.toInt();
+    if (AddDefaultGuestTexts(c, language))
+        done.report << QStringLiteral("Added the guest-form texts of language %1").arg(language);
+}
+
+void seedAppRows(Connection& c, Completion& done) {
+    seedOptions(c, done);
+    seedGuestTexts(c, done);
+}
+
 } // namespace
 
 std::vector<std::pair<QString, QString>> globalStringDefaults() {
@@ -96,7 +113,7 @@ TableSet AppTables() {
     TableDef other{"Other",
                    {Identity("OtherID"), Text("OtherType", 10), Text("OtherValue", 250), Text("OtherValue1", 50)},
                    {Index({"OtherType", "OtherValue"})}};
-    return {"app", {globalValues(), gs, kv, text, other}, seedOptions};
+    return {"app", {globalValues(), gs, kv, text, other}, seedAppRows};
 }
 
 } // namespace brv

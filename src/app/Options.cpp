@@ -72,6 +72,14 @@ QString GetOption(const TextOption& key) {
     }
 }
 
+QString ValedictionLine() {
+    QString word = GetOption(opt::Valediction);
+    qsizetype end = word.size();
+    while (end > 0 && (word.at(end - 1) == QLatin1Char(',') || word.at(end - 1).isSpace())) --end;
+    word.truncate(end);
+    return word + QStringLiteral(", ");
+}
+
 std::optional<TrueFalseValues> GetTrueFalseValues() {
     try {
         auto& c = App().MainConnection;

@@ -39,6 +39,11 @@ qint32 GetOption(const LongOption& key);
 QString GetOption(const RowTextOption& key);
 QString GetOption(const TextOption& key);
 
+// The letters' closing word ("Valediction") with the one comma and blank that follow it
+// ("Sincerely, "): the stored word may end in a comma of its own (a new database's
+// "Sincerely,", or a word saved before the print options dropped it), which is not doubled.
+QString ValedictionLine();
+
 // The two boolean words as stored, for the configuration window's two boxes (a Null word
 // reads as empty text). Nothing on any failure: the boxes then keep what they had.
 struct TrueFalseValues {

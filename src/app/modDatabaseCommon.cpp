@@ -4,6 +4,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/OptionKeys.h"
+#include "app/Options.h"
 #include "app/OptionWriters.h"
 #include "app/TextRules.h"
 #include "platform/Db.h"
@@ -79,6 +80,64 @@ bool UpdateMapName(const QString& name, const QString& address, const QString& c
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("UpdateMapName"), kGeneralModule, asProcError(e));
         return false;
+    }
+}
+
+namespace {
+
+// The class of the map address's lock among the database's advisory locks (two-key form).
+constexpr int kMapAddressLock = 0x4D415041;
+
+const TextOption* const kAddressKeys[] = {&opt::MapName, &opt::MapAddress, &opt::MapCity, &opt::MapState,
+                                          &opt::MapPostalCode};
+
+QString* addressPart(MapAddress& a, size_t i) {
+    QString* parts[] = {&a.name, &a.address, &a.city, &a.state, &a.postalCode};
+    return parts[i];
+}
+
+// The address as stored, read on the connection.
+MapAddress storedAddress(db::Connection& c) {
+    MapAddress stored;
+    db::Params names;
+    for (const TextOption* key : kAddressKeys) names.push_back(QString::fromLatin1(key->row));
+    for (const db::Row& row : c.select(QStringLiteral("SELECT StringName, StringValue FROM GlobalString WHERE StringName IN (") +
+                                           db::placeholders(int(names.size())) + QLatin1Char(')'),
+                                       names))
+        for (size_t i = 0; i < std::size(kAddressKeys); ++i)
+            if (row.text(QStringLiteral("StringName")).compare(QLatin1String(kAddressKeys[i]->row), Qt::CaseInsensitive) == 0)
+                *addressPart(stored, i) = row.isNull(QStringLiteral("StringValue")) ? QString() : row.text(QStringLiteral("StringValue"));
+    return stored;
+}
+
+} // namespace
+
+MapAddress GetMapAddress() {
+    return {GetOption(opt::MapName), GetOption(opt::MapAddress), GetOption(opt::MapCity), GetOption(opt::MapState),
+            GetOption(opt::MapPostalCode)};
+}
+
+db::SaveResult UpdateMapAddressOn(db::Connection& c, const MapAddress& address, const MapAddress& shown) {
+    const bool saved = db::inTransaction(c, [&] {
+        // One desk at a time (SQLite's write lock serves the same on its side); an address
+        // saved since the page showed it is left as it is.
+        if (c.engine() == db::Engine::PostgreSQL)
+            c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer), CAST(? AS integer))"),
+                     {kMapAddressLock, 0});
+        if (storedAddress(c) != shown) return false;
+        MapAddress written = address;
+        for (size_t i = 0; i < std::size(kAddressKeys); ++i) WriteOption(c, *kAddressKeys[i], *addressPart(written, i));
+        return true;
+    });
+    return saved ? db::SaveOutcome::Saved : db::SaveOutcome::ChangedElsewhere;
+}
+
+db::SaveResult UpdateMapAddress(const MapAddress& address, const MapAddress& shown) {
+    try {
+        return UpdateMapAddressOn(RequireMainConnection(), address, shown);
+    } catch (const std::exception& e) {
+        ShowModuleError(QStringLiteral("UpdateMapName"), kGeneralModule, asProcError(e));
+        return db::SaveOutcome::Failed;
     }
 }
 

@@ -1,6 +1,8 @@
 // Two small lookups that work on a connection of their own, opened for the call; and the
 // map settings of the general data module, on the main connection.
 #pragma once
+#include "platform/Db.h"
+
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -24,6 +26,20 @@ QString GetMapName();
 // and nothing stored.
 bool UpdateMapName(const QString& name, const QString& address, const QString& city, const QString& state,
                    const QString& postalCode);
+
+// The hotel's name and address, the default point of maps, as one record.
+struct MapAddress {
+    QString name, address, city, state, postalCode;
+    bool operator==(const MapAddress&) const = default;
+};
+// The address as stored (a missing text as ""); errors read as "".
+MapAddress GetMapAddress();
+// The map page's save of the address, given the address as the page showed it: an address
+// another desk saved since is not overwritten (changed elsewhere, no box); two desks saving it
+// wait for each other. Failed after a failure (its box shown), nothing stored.
+db::SaveResult UpdateMapAddress(const MapAddress& address, const MapAddress& shown);
+// The same on a connection of the caller's; errors reach the caller.
+db::SaveResult UpdateMapAddressOn(db::Connection& c, const MapAddress& address, const MapAddress& shown);
 
 // The two MapPoint registry keys as stored (the class key, then the data-path key; a Null
 // or a missing row as ""); nothing when they cannot be read, without a message.

@@ -436,21 +436,24 @@ int GetGlobalValues() {
 
 void GetFontSettings() {
     AppState& app = App();
+    if (const std::optional<LetterFont> font = ReadLetterFont(app.Options.CurrentLanguageID)) {
+        app.Options.LetterFontName = font->name;
+        app.Options.LetterFontSize = font->size;
+    }
+}
+
+std::optional<LetterFont> ReadLetterFont(qint32 languageId) {
     try {
-        if (app.Options.CurrentLanguageID != 0) {
-            app.Options.LetterFontName = GetSetting(setting::LetterFontName, app.Options.CurrentLanguageID);
-            app.Options.LetterFontSize = GetSetting(setting::LetterFontSize, app.Options.CurrentLanguageID);
-            return;
-        }
+        if (languageId != 0) return LetterFont{GetSetting(setting::LetterFontName, languageId), GetSetting(setting::LetterFontSize, languageId)};
         const char* name = opt::LetterheadFontName.column;
         const char* size = opt::LetterheadFontSize.column;
         auto row = RequireMainConnection().selectOne(OptionColumnQuery(opt::LetterheadFontName, opt::LetterheadFontSize));
         if (!row) throw noCurrentRecordError();
         const QString fontSize = row->text(size);
-        app.Options.LetterFontSize = fontSize.trimmed().isEmpty() ? QStringLiteral("10") : fontSize;
-        app.Options.LetterFontName = row->text(name);
+        return LetterFont{row->text(name), fontSize.trimmed().isEmpty() ? QStringLiteral("10") : fontSize};
     } catch (const std::exception& e) {
         ShowModuleError("GetFontSettings", kModule, asProcError(e));
+        return std::nullopt;
     }
 }
 

@@ -45,7 +45,15 @@ void CloseDatabase();
 bool TableExists(const QString& tableName);
 
 int GetGlobalValues();
+// The program's letter font (LetterFontName, LetterFontSize) from what is stored for the
+// printing language; a failure shows its box and changes nothing.
 void GetFontSettings();
+// The letter font stored for a language: its name and size (ten points where the option row
+// holds none); nothing after a failure (its box shown).
+struct LetterFont {
+    QString name, size;
+};
+std::optional<LetterFont> ReadLetterFont(qint32 languageId);
 // Whether a routing engine is installed (platform/RouteService.h): a provider other than the null one.
 bool IsMapPointInstalled();
 QString GetMapPointDataPath();

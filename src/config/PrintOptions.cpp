@@ -48,19 +48,6 @@ bool SavePrintOptions(const PrintOptionValues& window, qint16 eventStyle, bool p
     }
 }
 
-const std::array<QString, kGuestTextCount>& GuestTextCaptions() {
-    static const std::array<QString, kGuestTextCount> captions = {
-        "Itinerary for:", "Completed by Concierge:", "Confirmation for:", "Room Number:", "is Confirmed as:",
-        "Arriving:", "Your Request:", "For This Date:", "Additional Information:", "Signature:", "Date:",
-        "For authorization of credit card charges for the applicable transactions listed above we require a "
-        "signature and date.  Thank you.",
-        "First Name:", "Last Name:", "Logbook ID:", "Reference Date:", "Type of Request:", "The Concierge Team",
-        "Concierge Services", "Guest Name:", "Item:", "Return Date:", "Charge:", "Payment Method:",
-        "per day or hour", "Rental Notes:", "Thank You", "Page:", "Guest Service Request for", "Spouse Name:",
-        "at  (for Time following Date)"};
-    return captions;
-}
-
 std::array<QString, kGuestTextCount> LoadGuestTexts(qint32 languageId) {
     std::array<QString, kGuestTextCount> texts;
     for (int n = 0; n < kGuestTextCount; ++n) texts[size_t(n)] = GetECTLine(languageId, QStringLiteral("I"), qint16(n), true);

@@ -2,6 +2,7 @@
 // of a language, the save of the window in one transaction, the guest-form texts of a
 // language, and the export and handheld procedures the window's buttons run.
 #pragma once
+#include "app/GuestFormTexts.h"
 #include "app/OptionWriters.h"
 #include "platform/Db.h"
 
@@ -42,10 +43,6 @@ bool SavePrintOptions(const PrintOptionValues& window, qint16 eventStyle, bool p
 
 // ---- Guest-form texts ----
 
-inline constexpr int kGuestTextCount = 31;
-// The English captions of the guest-form texts, by number; a text saved empty takes its
-// caption.
-const std::array<QString, kGuestTextCount>& GuestTextCaptions();
 // The texts of a language by number, the "@~~" of an item not printed kept; empty where none
 // is stored.
 std::array<QString, kGuestTextCount> LoadGuestTexts(qint32 languageId);

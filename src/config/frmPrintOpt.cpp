@@ -475,8 +475,12 @@ void frmPrintOpt::Form_Load() {
     txtSelect[1]->setText(ShortDateText(today.addDays(7)));
     loadHeadingLines();
     if (cboFontNames->count() == 0) LoadFontCombo(cboFontNames);
-    selectEqual(cboFontNames, app.Options.LetterFontName, false);
-    selectEqual(cboFontSize, app.Options.LetterFontSize, false);
+    // The window shows what is stored now: another desk may have changed it since this
+    // workstation started, and a save compares with what the window showed.
+    const LetterFont font = ReadLetterFont(app.Options.CurrentLanguageID)
+                                .value_or(LetterFont{app.Options.LetterFontName, app.Options.LetterFontSize});
+    selectEqual(cboFontNames, font.name, false);
+    selectEqual(cboFontSize, font.size, false);
     txtValediction->setText(GetOption(opt::Valediction));
     showLogos();
     // The chain's rows are loaded on every desk, so that a save writes back what is stored.
@@ -489,9 +493,8 @@ void frmPrintOpt::Form_Load() {
     app.Handover.OtherDataType = kNotified;
     GetOtherData(kNotified, cboNotified, false, false, false);
     cboNotified->setCurrentText(GetOption(opt::BulkPrintNotify));
-    for (int i = 0; i < 2; ++i)
-        cboPaperSize[size_t(i)]->setCurrentIndex(
-            cboPaperSize[size_t(i)]->findData(i == 0 ? app.Options.LetterheadPaperSize : app.Options.ReportPaperSize));
+    const qint32 papers[] = {GetOption(opt::LetterheadPaperSize), GetOption(opt::ReportPaperSize)};
+    for (size_t i = 0; i < 2; ++i) cboPaperSize[i]->setCurrentIndex(cboPaperSize[i]->findData(papers[i]));
     // What is offered: the windows and procedures this program holds.
     cmdMaintainIHF->setVisible(Launcher::has(win::frmItinText));
     cmdCreateVC->setVisible(Launcher::has(win::frmVenCom));
@@ -509,12 +512,11 @@ void frmPrintOpt::loadHeadingLines() {
 }
 
 void frmPrintOpt::loadChecks() {
-    const OptionState& o = App().Options;
     chkSpouse->setChecked(GetSetting(setting::PrintSpouseName));
     chkNoTime->setChecked(GetSetting(setting::NoReferTime));
     chkPrintID->setChecked(GetOption(opt::PrintMasterID));
     chkShowReport->setChecked(GetOption(opt::ShowReport));
-    chkNoPrintPreview->setChecked(o.NoPrintPreviewFlag);
+    chkNoPrintPreview->setChecked(GetOption(opt::NoPrintPreview));
     chkUnNotifiedOnly->setChecked(GetOption(opt::UnNotifiedOnly));
     chkPrintRoom->setChecked(GetOption(opt::PrintRoom));
     chkPrintRoomItin->setChecked(GetOption(opt::PrintRoomItin));
@@ -523,23 +525,24 @@ void frmPrintOpt::loadChecks() {
     chkSignatureSpacing->setChecked(GetOption(opt::SignatureSpacing));
     chkPrintTeam->setChecked(GetOption(opt::PrintTeam));
     m_loadingLogo = true;
-    chkUseLHLogo->setChecked(o.UseLHLogoFlag);
+    chkUseLHLogo->setChecked(GetOption(opt::UseLHLogo));
     m_loadingLogo = false;
     chkUpdateBulkPrint->setChecked(GetOption(opt::BulkPrint));
-    const int style = o.ConfirmationStyleSetting;
+    const int style = GetOption(opt::ConfirmationStyle);
     if (style >= 0 && style < int(optStyle.size())) optStyle[size_t(style)]->setChecked(true);
     const int events = GetOption(opt::EventStyle);
     if (events >= 0 && events < int(optEventStyle.size())) optEventStyle[size_t(events)]->setChecked(true);
 }
 
 void frmPrintOpt::loadNumbers() {
-    const OptionState& o = App().Options;
-    const auto show = [](std::array<QLineEdit*, 4>& boxes, const Margins& m) {
-        const double values[] = {m.top, m.bottom, m.left, m.right};
-        for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(formatted(values[i], "#.0"));
+    // Top, bottom, left and right, as the boxes stand.
+    const auto show = [](std::array<QLineEdit*, 4>& boxes, const std::array<DoubleOption, 4>& keys) {
+        for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->setText(formatted(GetOption(keys[i]), "#.0"));
     };
-    show(txtCFMargin, o.ConfirmationFormMargins);
-    show(txtLHMargin, o.LetterheadMargins);
+    show(txtCFMargin, {opt::ConfirmationTopMargin, opt::ConfirmationBottomMargin, opt::ConfirmationLeftMargin,
+                       opt::ConfirmationRightMargin});
+    show(txtLHMargin, {opt::LetterheadTopMargin, opt::LetterheadBottomMargin, opt::LetterheadLeftMargin,
+                       opt::LetterheadRightMargin});
     const DoubleOption left[] = {opt::LogoLeftMargin, opt::Logo1LeftMargin};
     const DoubleOption top[] = {opt::LogoRightMargin, opt::Logo1RightMargin};
     const DoubleOption aspect[] = {opt::LogoAspect, opt::Logo1Aspect};
@@ -608,9 +611,11 @@ void frmPrintOpt::rememberLoaded() {
     m_loaded = prepareSave();
     App().Options = before;
     for (const auto& [box, text] : texts) box->setText(text);
-    // The texts a save cleans compare as loaded, so that the cleaning is stored; the print
-    // values this workstation holds compare with the stored ones, so that a value shown
-    // from this workstation is stored where the database differs.
+    // The window shows what is stored (Form_Load), so the values shown compare as loaded. The
+    // texts a save cleans compare as loaded, so that the cleaning is stored, and so does the
+    // logo's box as stored, so that a box the load unchecked for want of the logo's file is
+    // stored off.
+    m_loaded->options.UseLHLogoFlag = GetOption(opt::UseLHLogo);
     PrintOptionValues& v = m_loaded->values;
     for (size_t i = 0; i < 3; ++i) v.txtConfirmationText[i] = txtConfirmationText[i]->text();
     v.txtValediction = txtValediction->text();
@@ -619,18 +624,6 @@ void frmPrintOpt::rememberLoaded() {
         v.txtLogoTop[i] = txtLogoTop[i]->text().trimmed();
         v.txtLogoAspect[i] = txtLogoAspect[i]->text().trimmed();
     }
-    OptionState& o = m_loaded->options;
-    o.LetterFontName = GetOption(opt::LetterheadFontName);
-    o.LetterFontSize = GetOption(opt::LetterheadFontSize);
-    o.ConfirmationStyleSetting = GetOption(opt::ConfirmationStyle);
-    o.LetterheadMargins = {GetOption(opt::LetterheadLeftMargin), GetOption(opt::LetterheadRightMargin),
-                           GetOption(opt::LetterheadTopMargin), GetOption(opt::LetterheadBottomMargin)};
-    o.ConfirmationFormMargins = {GetOption(opt::ConfirmationLeftMargin), GetOption(opt::ConfirmationRightMargin),
-                                 GetOption(opt::ConfirmationTopMargin), GetOption(opt::ConfirmationBottomMargin)};
-    o.NoPrintPreviewFlag = GetOption(opt::NoPrintPreview);
-    o.UseLHLogoFlag = GetOption(opt::UseLHLogo);
-    o.LetterheadPaperSize = GetOption(opt::LetterheadPaperSize);
-    o.ReportPaperSize = GetOption(opt::ReportPaperSize);
 }
 
 // The save's preparation: the boxes cleaned and given their defaults, the program's print

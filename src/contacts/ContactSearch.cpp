@@ -143,6 +143,29 @@ qint64 ContactForeColor(bool closed, bool colourCoded) { return ColourCode().for
 
 QString ContactColumn5Header(int sort) { return sort == 17 ? QStringLiteral("Last Updated") : QStringLiteral("Proximity"); }
 
+QString ContactCriteriaText(const ContactCriteria& k, const QString& sortText) {
+    QStringList parts;
+    switch (k.type) {
+    case 10:
+    case 11:
+    case 12: {
+        const char* const captions[] = {"Primary Name", "Contact Data", "Address"};
+        parts << QLatin1String(captions[k.type - 10]) +
+                     (k.startsWith ? QStringLiteral(" begins with ") : QStringLiteral(" contains ")) + k.text;
+        break;
+    }
+    case 13: parts << QStringLiteral("Keyword Set contains ") + k.keyword; break;
+    case 15:
+        if (k.place.isEmpty()) return QStringLiteral("Where All Open Table Restaurants Have Been Selected ");
+        parts << QStringLiteral("Open Table Restaurants");
+        break;
+    default: break;
+    }
+    if (!k.place.isEmpty()) parts << (k.area ? QStringLiteral("Area is ") : QStringLiteral("City is ")) + k.place;
+    if (parts.isEmpty()) return QStringLiteral("Where All Contacts Have Been Selected ");
+    return QStringLiteral("Where ") + parts.join(QStringLiteral(" And ")) + QStringLiteral(", Sorted by ") + sortText;
+}
+
 QString ContactListStatus(qint64 rows) {
     return rows == 0 ? QStringLiteral("0 Entries were selected")
                      : vb::formatNumber(double(rows), "###,##0") + " Entries were selected";

@@ -64,6 +64,10 @@ std::unique_ptr<ContactPages> OpenContactPages(const ContactCriteria& criteria, 
 QString ContactColumn5Header(int sort);
 // "0 Entries were selected", "1,234 Entries were selected".
 QString ContactListStatus(qint64 rows);
+// The search in words, the subtitle of the printed contact list: "Where Primary Name
+// contains Smith And City is Boston, Sorted by Rank and Name"; every contact of the language
+// is "Where All Contacts Have Been Selected ". sortText is the order's caption.
+QString ContactCriteriaText(const ContactCriteria& criteria, const QString& sortText);
 // The distinct non-blank cities of every contact in name order; errors show their box.
 QStringList GetCityNames();
 

@@ -119,6 +119,22 @@ std::optional<EventListRow> eventRow(const db::Row& row, int gridRow, const Even
 
 } // namespace
 
+QString EventCriteriaText(const EventCriteria& k) {
+    const auto shortDate = [](const QDate& d) { return QLocale::system().toString(d, QLocale::ShortFormat); };
+    QString where;
+    switch (k.kind) {
+    case 20: where = QStringLiteral("Event Occurs between  ") + shortDate(k.from) + QStringLiteral(" and ") + shortDate(k.to); break;
+    case 21: where = QStringLiteral("Event Name contains ") + k.text; break;
+    case 22: where = QStringLiteral("Location contains ") + k.text; break;
+    case 23:
+        where = QStringLiteral("Event Update Date between  ") + shortDate(k.from) + QStringLiteral(" and ") + shortDate(k.to);
+        break;
+    default: break;
+    }
+    if (k.type) where += (where.isEmpty() ? QStringLiteral("EventType is ") : QStringLiteral(" And EventType is ")) + *k.type;
+    return where.isEmpty() ? QStringLiteral("Where All Events Have Been Selected") : QStringLiteral("Where ") + where;
+}
+
 QString EventListStatus(qint64 rows) {
     return rows == 0 ? QStringLiteral("0 Entries were selected")
                      : vb::formatNumber(double(rows), "###,##0") + " Entries were selected";

@@ -49,6 +49,10 @@ using EventPages = db::ListPages<EventListRow>;
 std::unique_ptr<EventPages> OpenEventPages(const EventCriteria& criteria);
 // "0 Entries were selected", "1,234 Entries were selected".
 QString EventListStatus(qint64 rows);
+// The search in words, the subtitle of the printed event list: "Where Event Name contains
+// Jazz And EventType is Concert", "Where Event Occurs between  12/1/26 and 12/31/26" (dates in
+// the short format); every event is "Where All Events Have Been Selected".
+QString EventCriteriaText(const EventCriteria& criteria);
 // A price as the list shows it: two decimals, no leading zero (0 gives ".00").
 QString EventListPrice(double price);
 

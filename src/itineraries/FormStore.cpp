@@ -57,35 +57,99 @@ std::vector<QString> fieldsOf(db::Connection& c, qint32 formId) {
 
 } // namespace
 
+namespace {
+
+// The class of the custom-form locks among the database's advisory locks (two-key form); the
+// category is the second key.
+constexpr int kFormLock = 0x44454653;
+
+// Writes a category's form inside the caller's transaction: a new form row (formId 0) or the
+// stored one updated, its additional text replaced and its fields rewritten; its ID. `stage`
+// names the step a failure stops in.
+qint32 writeForm(db::Connection& c, qint32 logTypeId, const CustomForm& form, QString& stage) {
+    stage = form.settings.formId == 0 ? QStringLiteral("InsertDEFormS") : QStringLiteral("UpdateDEFormS");
+    qint32 id = form.settings.formId;
+    if (id == 0) {
+        db::ColumnValues values = formColumns(form.settings);
+        values.insert(values.begin(), {QStringLiteral("LogTypeID"), logTypeId});
+        id = qint32(c.insert(QStringLiteral("DEFormS"), QStringLiteral("DEFormSID"), values));
+    } else {
+        db::updateByKey(c, QStringLiteral("DEFormS"), formColumns(form.settings), QStringLiteral("DEFormSID"), id);
+        c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?"), {id, kTextType});
+    }
+    const QStringList pieces = TextPieces(form.settings.disclaimer);
+    for (int i = 0; i < pieces.size(); ++i)
+        c.execute(QStringLiteral("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, ?, ?, ?)"),
+                  {id, kTextType, i + 1, pieces[i]});
+    stage = QStringLiteral("UpdateDEFormD");
+    c.execute(QStringLiteral("DELETE FROM DEFormD WHERE DEFormSID = ?"), {id});
+    for (int i = 0; i < form.fields.size(); ++i)
+        c.execute(QStringLiteral("INSERT INTO DEFormD (DEFormSID, SequenceNo, LabelText) VALUES (?, ?, ?)"),
+                  {id, i + 1, form.fields[i]});
+    return id;
+}
+
+// A category's form as stored, read on the connection; errors reach the caller.
+LoadedForm readForm(db::Connection& c, qint32 logTypeId) {
+    LoadedForm loaded;
+    const auto row = formRow(c, logTypeId);
+    if (!row) return loaded;
+    loaded.form.settings = settingsOf(*row);
+    for (const db::Row& r : c.select(QStringLiteral("SELECT NoteField FROM EvConText WHERE EvConKey = ? AND EvConType = ? "
+                                                    "ORDER BY Sequence"),
+                                     {loaded.form.settings.formId, kTextType}))
+        loaded.form.settings.disclaimer += r.text(QStringLiteral("NoteField"));
+    for (const QString& label : fieldsOf(c, loaded.form.settings.formId)) loaded.form.fields << label;
+    loaded.result = 0;
+    return loaded;
+}
+
+// Whether two reads found the same form (or both none).
+bool sameForm(const LoadedForm& a, const LoadedForm& b) {
+    if (a.result != b.result) return false;
+    if (a.result != 0) return true;
+    const DEFormSettings &x = a.form.settings, &y = b.form.settings;
+    return x.formId == y.formId && formColumns(x) == formColumns(y) && x.disclaimer == y.disclaimer &&
+           a.form.fields == b.form.fields;
+}
+
+} // namespace
+
 qint32 SaveDEForm(qint32 logTypeId, const CustomForm& form) {
-    // The stage the box names.
-    QString stage = form.settings.formId == 0 ? QStringLiteral("InsertDEFormS") : QStringLiteral("UpdateDEFormS");
+    QString stage;
     try {
         db::Connection& c = RequireMainConnection();
-        return db::inTransaction(c, [&] {
-            qint32 id = form.settings.formId;
-            if (id == 0) {
-                db::ColumnValues values = formColumns(form.settings);
-                values.insert(values.begin(), {QStringLiteral("LogTypeID"), logTypeId});
-                id = qint32(c.insert(QStringLiteral("DEFormS"), QStringLiteral("DEFormSID"), values));
-            } else {
-                db::updateByKey(c, QStringLiteral("DEFormS"), formColumns(form.settings), QStringLiteral("DEFormSID"), id);
-                c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?"), {id, kTextType});
-            }
-            const QStringList pieces = TextPieces(form.settings.disclaimer);
-            for (int i = 0; i < pieces.size(); ++i)
-                c.execute(QStringLiteral("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, ?, ?, ?)"),
-                          {id, kTextType, i + 1, pieces[i]});
-            stage = QStringLiteral("UpdateDEFormD");
-            c.execute(QStringLiteral("DELETE FROM DEFormD WHERE DEFormSID = ?"), {id});
-            for (int i = 0; i < form.fields.size(); ++i)
-                c.execute(QStringLiteral("INSERT INTO DEFormD (DEFormSID, SequenceNo, LabelText) VALUES (?, ?, ?)"),
-                          {id, i + 1, form.fields[i]});
-            return id;
-        });
+        return db::inTransaction(c, [&] { return writeForm(c, logTypeId, form, stage); });
     } catch (const std::exception& e) {
         ShowModuleError(stage, kModule, asProcError(e));
         return 0;
+    }
+}
+
+db::SaveResult SaveDEFormOn(db::Connection& c, qint32 logTypeId, const CustomForm& form, LoadedForm& loaded,
+                            QString* stage) {
+    QString step;
+    const bool saved = db::inTransaction(c, [&] {
+        // One category's form is saved by one desk at a time (SQLite's write lock serves the
+        // same on its side); a form saved or made since the window loaded it is left as it is.
+        if (c.engine() == db::Engine::PostgreSQL)
+            c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer), CAST(? AS integer))"),
+                     {kFormLock, logTypeId});
+        if (!sameForm(readForm(c, logTypeId), loaded)) return false;
+        writeForm(c, logTypeId, form, stage ? *stage : step);
+        loaded = readForm(c, logTypeId);
+        return true;
+    });
+    return saved ? db::SaveOutcome::Saved : db::SaveOutcome::ChangedElsewhere;
+}
+
+db::SaveResult SaveDEForm(qint32 logTypeId, const CustomForm& form, LoadedForm& loaded) {
+    QString stage = form.settings.formId == 0 ? QStringLiteral("InsertDEFormS") : QStringLiteral("UpdateDEFormS");
+    try {
+        return SaveDEFormOn(RequireMainConnection(), logTypeId, form, loaded, &stage);
+    } catch (const std::exception& e) {
+        ShowModuleError(stage, kModule, asProcError(e));
+        return db::SaveOutcome::Failed;
     }
 }
 
@@ -104,19 +168,13 @@ qint32 DeleteDEForm(qint32 formId) {
 }
 
 LoadedForm GetDEFormDesign(qint32 logTypeId) {
-    LoadedForm loaded;
     try {
-        db::Connection& c = RequireMainConnection();
-        const auto row = formRow(c, logTypeId);
-        if (!row) return loaded;
-        loaded.form.settings = settingsOf(*row);
-        loaded.form.settings.disclaimer = GetECT(loaded.form.settings.formId, kTextType);
-        for (const QString& label : fieldsOf(c, loaded.form.settings.formId)) loaded.form.fields << label;
-        loaded.result = 0;
+        return readForm(RequireMainConnection(), logTypeId);
     } catch (const std::exception& e) {
-        loaded.result = -qint32(asProcError(e).number());
+        LoadedForm failed;
+        failed.result = -qint32(asProcError(e).number());
+        return failed;
     }
-    return loaded;
 }
 
 DEFormSettings GetFormSettings(qint32 logTypeId) {

@@ -3,6 +3,7 @@
 // printing order) and its additional text (text store, type "A" under the form's ID).
 #pragma once
 #include "logbook/EntryWindowReads.h"
+#include "platform/Db.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,16 @@ struct LoadedForm {
     CustomForm form;
 };
 LoadedForm GetDEFormDesign(qint32 logTypeId);
+
+// The set-up window's save: as SaveDEForm, given the category's form as the window loaded it
+// (none, or the form): a form another desk saved or made since is not overwritten (changed
+// elsewhere, no box), and once saved `loaded` holds the form as stored; two desks saving one
+// category's form wait for each other. Failed after a failure (its box shown).
+db::SaveResult SaveDEForm(qint32 logTypeId, const CustomForm& form, LoadedForm& loaded);
+// The same on a connection of the caller's; errors reach the caller (`stage`, when given,
+// names the step they stopped in).
+db::SaveResult SaveDEFormOn(db::Connection& c, qint32 logTypeId, const CustomForm& form, LoadedForm& loaded,
+                            QString* stage = nullptr);
 
 // The reads of the printing (handed to the logbook area at start): the form's settings, or
 // the no-form record (topMargin -99) when there is none or the read fails; the captions it

@@ -3,6 +3,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/OptionKeys.h"
+#include "app/OptionWriters.h"
 #include "app/Options.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"
@@ -236,22 +237,65 @@ ItineraryTexts GetItineraryTexts(qint32 languageId) {
             GetECT(0, ItineraryTextType(QLatin1Char('S'), languageId))};
 }
 
-bool SaveItineraryTexts(qint32 languageId, const ItineraryTexts& texts) {
-    try {
-        db::Connection& c = RequireMainConnection();
-        db::inTransaction(c, [&] {
-            const std::pair<QChar, QString> parts[] = {
-                {QLatin1Char('H'), texts.header}, {QLatin1Char('F'), texts.footer}, {QLatin1Char('S'), texts.confirmationFooter}};
-            for (const auto& [letter, text] : parts) {
-                c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?"),
-                          {0, ItineraryTextType(letter, languageId)});
-                InsertEvConText(0, ItineraryTextType(letter, languageId), text);
-            }
-        });
+namespace {
+
+// The class of the itinerary-text locks among the database's advisory locks (two-key form);
+// the language is the second key.
+constexpr int kItineraryTextsLock = 0x49544E54;
+
+const QChar kTextLetters[] = {QLatin1Char('H'), QLatin1Char('F'), QLatin1Char('S')};
+
+// A language's three texts as stored, read on the connection.
+ItineraryTexts storedTexts(db::Connection& c, qint32 languageId) {
+    QString parts[3];
+    for (int i = 0; i < 3; ++i)
+        for (const db::Row& r : c.select(QStringLiteral("SELECT NoteField FROM EvConText WHERE EvConKey = ? AND EvConType = ? "
+                                                        "ORDER BY Sequence"),
+                                         {0, ItineraryTextType(kTextLetters[i], languageId)}))
+            parts[i] += r.text(QStringLiteral("NoteField"));
+    return {parts[0], parts[1], parts[2]};
+}
+
+} // namespace
+
+db::SaveResult SaveItineraryTextsOn(db::Connection& c, qint32 languageId, const ItineraryTexts& texts, ItineraryTexts* loaded,
+                                    std::optional<bool> useHeadFoot) {
+    const bool saved = db::inTransaction(c, [&] {
+        // One language's texts are saved by one desk at a time (SQLite's write lock serves the
+        // same on its side); a set saved since the window loaded it is left as it is.
+        if (c.engine() == db::Engine::PostgreSQL)
+            c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer), CAST(? AS integer))"),
+                     {kItineraryTextsLock, languageId});
+        // Texts the window did not change are left as they are.
+        const bool changed = !loaded || texts != *loaded;
+        if (changed && loaded && storedTexts(c, languageId) != *loaded) return false;
+        const QString* parts[] = {&texts.header, &texts.footer, &texts.confirmationFooter};
+        for (int i = 0; i < 3 && changed; ++i) {
+            const QString type = ItineraryTextType(kTextLetters[i], languageId);
+            c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?"), {0, type});
+            const QStringList pieces = TextPieces(*parts[i]);
+            for (int n = 0; n < pieces.size(); ++n)
+                c.execute(QStringLiteral("INSERT INTO EvConText (EvConKey, EvConType, Sequence, NoteField) VALUES (?, ?, ?, ?)"),
+                          {0, type, n + 1, pieces[n]});
+        }
+        if (useHeadFoot) {
+            OptionRowUpdate option;
+            option.set(opt::UseHeadFoot, *useHeadFoot);
+            option.run(c);
+        }
+        if (changed && loaded) *loaded = storedTexts(c, languageId);
         return true;
+    });
+    return saved ? db::SaveOutcome::Saved : db::SaveOutcome::ChangedElsewhere;
+}
+
+db::SaveResult SaveItineraryTexts(qint32 languageId, const ItineraryTexts& texts, ItineraryTexts* loaded,
+                                  std::optional<bool> useHeadFoot) {
+    try {
+        return SaveItineraryTextsOn(RequireMainConnection(), languageId, texts, loaded, useHeadFoot);
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("SaveItineraryTexts"), kModule, asProcError(e));
-        return false;
+        return db::SaveOutcome::Failed;
     }
 }
 

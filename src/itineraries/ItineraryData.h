@@ -3,10 +3,12 @@
 // kept off itineraries left out, with their status colour), a group's itineraries, and the
 // itinerary header, footer and confirmation footer kept per language.
 #pragma once
+#include "platform/Db.h"
 #include "requests/ItineraryPrints.h"
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace brv {
@@ -45,13 +47,22 @@ GroupItineraries GetGroupItineraries(qint32 groupId);
 // The itinerary header, footer and confirmation footer of a language.
 struct ItineraryTexts {
     QString header, footer, confirmationFooter;
+    bool operator==(const ItineraryTexts&) const = default;
 };
 // The text types of a language: "H", "F" or "S" followed by the language's number.
 QString ItineraryTextType(QChar letter, qint32 languageId);
 ItineraryTexts GetItineraryTexts(qint32 languageId);
-// Replaces the language's three texts in one transaction; a blank text leaves none. False
-// after a failure (its box shown), with nothing changed.
-bool SaveItineraryTexts(qint32 languageId, const ItineraryTexts& texts);
+// Replaces the language's three texts in one transaction; a blank text leaves none. Given the
+// texts the window loaded, texts equal to them are left alone, a set another desk saved since
+// is not overwritten (changed elsewhere, no box) and, once saved, `loaded` holds the texts as
+// stored; two desks saving one language wait for each other. Given useHeadFoot, the default of the itinerary windows'
+// "Use Default Heading and Footer" box is stored in the same transaction. Failed after a
+// failure (its box shown), with nothing changed.
+db::SaveResult SaveItineraryTexts(qint32 languageId, const ItineraryTexts& texts, ItineraryTexts* loaded = nullptr,
+                                  std::optional<bool> useHeadFoot = std::nullopt);
+// The same on a connection of the caller's; errors reach the caller.
+db::SaveResult SaveItineraryTextsOn(db::Connection& c, qint32 languageId, const ItineraryTexts& texts,
+                                    ItineraryTexts* loaded = nullptr, std::optional<bool> useHeadFoot = std::nullopt);
 // Removes the language's three texts; 0 or the error's number.
 qint32 DeleteItineraryTexts(qint32 languageId);
 

@@ -37,7 +37,7 @@ QString closingLine(qint16 valediction, const QString& signedBy) {
     switch (valediction) {
     case 0: return QStringLiteral("Sincerely, ") + signedBy;
     case 1: return QStringLiteral("Thank you, ") + signedBy;
-    case 3: return GetOption(opt::Valediction) + QStringLiteral(", ") + signedBy;
+    case 3: return ValedictionLine() + signedBy;
     default: return QString();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/Options.h"
+#include "common/ChangedElsewhere.h"
 #include "common/modCommon.h"
 #include "itineraries/DesignStore.h"
 #include "itineraries/frmDEForm.h"
@@ -213,6 +214,9 @@ void frmDEFormD::loadForm() {
     cboFontSize->setCurrentIndex(-1);
     optValediction[3]->setText(QStringLiteral("Use Your Valediction: ") + GetOption(opt::Valediction));
     const LoadedForm loaded = GetDEFormDesign(m_request.logTypeId);
+    // What a save compares with: the form as loaded, or none; after a failed read, nothing.
+    m_loaded.reset();
+    if (loaded.result == 0 || loaded.result == kNoForm) m_loaded = loaded;
     if (loaded.result == kNoForm) {
         txtHeight->setText(QStringLiteral("11.0"));
         txtWidth->setText(QStringLiteral("8.5"));
@@ -313,10 +317,36 @@ CustomForm frmDEFormD::formValue() const {
 void frmDEFormD::cmdSave_Click() {
     App().LastActivityTime = Clock::now();
     if (ValidateCustomForm() != 0) return;
-    const qint32 id = SaveDEForm(m_request.logTypeId, formValue());
-    if (id == 0) return;
+    qint32 id = 0;
+    if (m_loaded) {
+        const db::SaveResult saved = SaveDEForm(m_request.logTypeId, formValue(), *m_loaded);
+        if (saved.changedElsewhere()) {
+            // Another desk saved (or made) this category's form since it was loaded: nothing
+            // is written.
+            if (AskReloadChangedElsewhere(QStringLiteral("custom form"))) reloadForm();
+            return;
+        }
+        if (!saved) return;
+        id = m_loaded->form.settings.formId;
+    } else {
+        id = SaveDEForm(m_request.logTypeId, formValue());
+        if (id == 0) return;
+    }
     lblDEFormID->setText(QString::number(id));
     cmdClose->setFocus();
+}
+
+void frmDEFormD::reloadForm() {
+    lstDynamic->clear();
+    lstFormDynamic->clear();
+    cboFontNames->clear();
+    for (QCheckBox* box : chkFormFields) box->setChecked(false);
+    chkUseLogo->setChecked(false);
+    for (QLineEdit* text : {txtLogoLeft, txtLogoTop, txtLogoAspect}) text->clear();
+    txtDisclaimer->clear();
+    optValediction[2]->setChecked(true);
+    lblDEFormID->setText(QStringLiteral("0"));
+    loadForm();
 }
 
 void frmDEFormD::cmdDelete_Click() {
@@ -326,7 +356,10 @@ void frmDEFormD::cmdDelete_Click() {
                     vb::vbYesNo | vb::vbQuestion) != vb::vbYes)
         return;
     App().LastActivityTime = Clock::now();
-    if (DeleteDEForm(lblDEFormID->text().toInt()) == 0) lblDEFormID->setText(QStringLiteral("0"));
+    if (DeleteDEForm(lblDEFormID->text().toInt()) == 0) {
+        lblDEFormID->setText(QStringLiteral("0"));
+        if (m_loaded) *m_loaded = LoadedForm{};
+    }
 }
 
 void frmDEFormD::cmdPreview_Click() {

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -43,6 +44,8 @@ private:
     QWidget* buildFields();
     QWidget* buildClosing();
     void loadForm();
+    // The stored form shown again, after a save was refused (the typed changes go).
+    void reloadForm();
 
     CategoryDesignRequest m_request;
     QLabel *lblLogTypeName, *lblLogTypeID, *lblDEFormID;
@@ -55,6 +58,9 @@ private:
     QPlainTextEdit* txtDisclaimer;
     std::array<QRadioButton*, 4> optValediction{};
     QPushButton *cmdDelete, *cmdSave, *cmdPreview, *cmdClose;
+    // The category's form as loaded (or stored last), none while it has none: a save over a
+    // form another desk saved since is refused. Nothing after a failed read.
+    std::optional<LoadedForm> m_loaded;
 };
 
 } // namespace brv

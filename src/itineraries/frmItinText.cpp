@@ -2,7 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/OptionState.h"
-#include "app/OptionWriters.h"
+#include "app/Options.h"
+#include "common/ChangedElsewhere.h"
 #include "common/DeskPictures.h"
 #include "common/NamedWidgets.h"
 #include "common/frmAbout.h"
@@ -118,18 +119,20 @@ frmItinText::frmItinText(QWidget* parent) : QDialog(parent) {
         reject();
     });
 
-    // Load: the option's box, and the texts of the program's language where the list holds it.
-    chkUseHeadFoot->setChecked(App().Options.UseHeadFootFlag);
+    // Load: the option's box as stored, and the texts of the program's language where the
+    // list holds it.
+    chkUseHeadFoot->setChecked(GetOption(opt::UseHeadFoot));
+    m_loadedHeadFoot = chkUseHeadFoot->isChecked();
     cboLanguage->setCurrentIndex(cboLanguage->findData(App().Options.CurrentLanguageID));
     loadTexts(App().Options.CurrentLanguageID);
     languageChosen();
 }
 
 void frmItinText::loadTexts(qint32 languageId) {
-    const ItineraryTexts texts = GetItineraryTexts(languageId);
-    txtHeader->setPlainText(texts.header);
-    txtFooter->setPlainText(texts.footer);
-    txtConfFoot->setPlainText(texts.confirmationFooter);
+    m_loaded = GetItineraryTexts(languageId);
+    txtHeader->setPlainText(m_loaded.header);
+    txtFooter->setPlainText(m_loaded.footer);
+    txtConfFoot->setPlainText(m_loaded.confirmationFooter);
 }
 
 // Save and Delete work on the chosen language, so they wait for one.
@@ -153,8 +156,6 @@ void frmItinText::cmdSave_Click() {
             QString text = b->toPlainText();
             if (CheckForCCNumber(text, false)) b->setPlainText(CreditCardISM(b->toPlainText(), false));
         }
-    App().Options.UseHeadFootFlag = chkUseHeadFoot->isChecked();
-    SetOptionsIFH();
     // Stored as cleaned: trimmed, "|" as "!" and "&" as "and"; apostrophes as typed.
     QString cleaned[3];
     for (int i = 0; i < 3; ++i) {
@@ -162,7 +163,24 @@ void frmItinText::cmdSave_Click() {
         CleanText(cleaned[i], false);
         boxes[i]->setPlainText(cleaned[i]);
     }
-    SaveItineraryTexts(cboLanguage->currentData().toInt(), {cleaned[0], cleaned[1], cleaned[2]});
+    // The box's default is stored only when this window changed it.
+    const bool useHeadFoot = chkUseHeadFoot->isChecked();
+    const qint32 language = cboLanguage->currentData().toInt();
+    const db::SaveResult saved =
+        SaveItineraryTexts(language, {cleaned[0], cleaned[1], cleaned[2]}, &m_loaded,
+                           useHeadFoot != m_loadedHeadFoot ? std::optional<bool>(useHeadFoot) : std::nullopt);
+    if (saved.changedElsewhere()) {
+        // Another desk saved this language's texts since they were loaded: nothing is written.
+        if (AskReloadChangedElsewhere(QStringLiteral("set of itinerary texts"))) {
+            chkUseHeadFoot->setChecked(GetOption(opt::UseHeadFoot));
+            m_loadedHeadFoot = chkUseHeadFoot->isChecked();
+            loadTexts(language);
+        }
+        return;
+    }
+    if (!saved) return;
+    App().Options.UseHeadFootFlag = useHeadFoot;
+    m_loadedHeadFoot = useHeadFoot;
     cmdClose->setDefault(true);
     cmdClose->setFocus();
 }
@@ -172,7 +190,7 @@ void frmItinText::cmdDelete_Click() {
     App().LastActivityTime = Clock::now();
     if (Ui().msgBox(QStringLiteral("Do you wish to Delete the Itinerary/Confirmation Heading and Footing Text Entries?"),
                     vb::vbYesNo | vb::vbQuestion) == vb::vbYes)
-        DeleteItineraryTexts(cboLanguage->currentData().toInt());
+        if (DeleteItineraryTexts(cboLanguage->currentData().toInt()) == 0) m_loaded = {};
     cmdClose->setDefault(true);
     cmdClose->setFocus();
 }

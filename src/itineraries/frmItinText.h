@@ -1,6 +1,8 @@
 // The itinerary header, footer and confirmation footer kept per language, and the default of
 // the itinerary windows' "Use Default Heading and Footer" box.
 #pragma once
+#include "itineraries/ItineraryData.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -29,6 +31,10 @@ private:
     QLabel *lblCounterHead, *lblCounterFoot, *lblConfFoot;
     QCheckBox* chkUseHeadFoot;
     QPushButton *cmdSave, *cmdDelete, *cmdClose;
+    // The language's texts and the box's default as loaded (or stored last): a save over a
+    // set another desk saved since is refused, and the box is stored only when changed.
+    ItineraryTexts m_loaded;
+    bool m_loadedHeadFoot = false;
 };
 
 } // namespace brv

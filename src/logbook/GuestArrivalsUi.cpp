@@ -133,7 +133,7 @@ void confirmation(PageModel& vp, const GuestArrivalRow& r, qint32 logTypeId, con
 
     const auto [signer, title] = signerOf(r);
     vp.setFontBold(true);
-    vp.paragraph(GetOption(opt::Valediction) + QStringLiteral(", \n") + signer + QLatin1Char('\n') + title);
+    vp.paragraph(ValedictionLine() + QLatin1Char('\n') + signer + QLatin1Char('\n') + title);
     vp.setFontBold(false);
 }
 
@@ -226,7 +226,7 @@ void LayOutGuestArrivalLetters(PageModel& vp, const GuestArrivalsPrint& arrivals
             vp.paragraph(footer);
             vp.paragraph(QString());
         }
-        vp.paragraph(GetOption(opt::Valediction) + QStringLiteral(", "));
+        vp.paragraph(ValedictionLine());
         vp.paragraph(QString());
         if (GetOption(opt::SignatureSpacing))
             for (int i = 0; i < 3; ++i) vp.paragraph(QString());

@@ -346,7 +346,7 @@ QString frmLogbook::EntryMailBody(int kind) {
         if (!blank(text)) body += formText(8) + CRLF + text + CRLF + CRLF;
         QString title = GetJobTitle(lblWhoEntered->text());
         if (blank(title)) title = formText(18);
-        body += GetOption(opt::Valediction) + QStringLiteral(", ") + CRLF + lblWhoEntered->text() + CRLF +
+        body += ValedictionLine() + CRLF + lblWhoEntered->text() + CRLF +
                 title;
     } else if (kind == 2) {
         body += QStringLiteral("Vendor Service Request for ") + first + QLatin1Char(' ') + last + CRLF + CRLF;
@@ -396,7 +396,7 @@ QString frmLogbook::EntryMailBody(int kind) {
         switch (form.valediction) {
         case 0: body += QStringLiteral("Sincerely, ") + signedBy; break;
         case 1: body += QStringLiteral("Thank you, ") + signedBy; break;
-        case 3: body += GetOption(opt::Valediction) + QStringLiteral(", ") + signedBy; break;
+        case 3: body += ValedictionLine() + signedBy; break;
         default: break;
         }
     }

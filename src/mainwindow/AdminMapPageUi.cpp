@@ -7,6 +7,7 @@
 #include "app/TextRules.h"
 #include "app/UserState.h"
 #include "app/modDatabaseCommon.h"
+#include "common/ChangedElsewhere.h"
 #include "common/SafeOpen.h"
 #include "common/WebMapLink.h"
 #include "common/modCommonKeys.h"
@@ -148,11 +149,12 @@ bool AdminMapPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AdminMapPage::fillWithHotel(const PointBoxes& point) {
-    point.name->setText(GetOption(opt::MapName));
-    point.address->setText(GetOption(opt::MapAddress));
-    point.city->setText(GetOption(opt::MapCity));
-    point.state->setText(GetOption(opt::MapState));
-    point.postalCode->setText(GetOption(opt::MapPostalCode));
+    const MapAddress hotel = GetMapAddress();
+    point.name->setText(hotel.name);
+    point.address->setText(hotel.address);
+    point.city->setText(hotel.city);
+    point.state->setText(hotel.state);
+    point.postalCode->setText(hotel.postalCode);
 }
 
 void AdminMapPage::hotelCityAndState() {
@@ -181,8 +183,10 @@ void AdminMapPage::optMapAddress_Click(int index) {
     cmdSaveAddress->hide();
     if (index == 0) {
         // The hotel is the start: what the end repeated of it goes, and the end keeps the
-        // hotel's city and state only where they are the same.
+        // hotel's city and state only where they are the same. A save of the address compares
+        // with what was shown here.
         fillWithHotel(m_start);
+        m_hotelShown = GetMapAddress();
         emptyWhereEqual(m_end.name, m_start.name);
         emptyWhereEqual(m_end.address, m_start.address);
         emptyWhereEqual(m_end.postalCode, m_start.postalCode);
@@ -215,9 +219,19 @@ void AdminMapPage::cmdSaveAddress_Click() {
             Ui().msgBox(QStringLiteral("We require a full address for MapPoint to work properly."));
             return;
         }
-    if (!UpdateMapName(m_start.name->text(), m_start.address->text(), m_start.city->text(), m_start.state->text(),
-                       m_start.postalCode->text()))
-        return;  // the failure has shown its box
+    const MapAddress typed{m_start.name->text(), m_start.address->text(), m_start.city->text(), m_start.state->text(),
+                           m_start.postalCode->text()};
+    const db::SaveResult saved = UpdateMapAddress(typed, m_hotelShown.value_or(GetMapAddress()));
+    if (saved.changedElsewhere()) {
+        // Another desk saved the hotel's address since this page showed it: nothing is written.
+        if (AskReloadChangedElsewhere(QStringLiteral("hotel's address"))) {
+            fillWithHotel(m_start);
+            m_hotelShown = GetMapAddress();
+        }
+        return;
+    }
+    if (!saved) return;  // the failure has shown its box
+    m_hotelShown = typed;
     Ui().msgBox(QStringLiteral("Your address has been saved."), vb::vbInformation, QStringLiteral("Address Saved"));
 }
 

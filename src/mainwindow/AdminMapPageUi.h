@@ -7,9 +7,11 @@
 // The main window places the page at its map place (InstallMainWindow); the page reads the
 // options and settings itself each time it is used.
 #pragma once
+#include "app/modDatabaseCommon.h"
 #include "requests/MainWindowPlacesUi.h"
 
 #include <array>
+#include <optional>
 
 class QEvent;
 class QLabel;
@@ -64,6 +66,9 @@ private:
     QLabel* imgHidden;
     // A directions sheet asked for by the map button is still open.
     bool m_mapBusy = false;
+    // The hotel's address as the starting point showed it (or as stored last): a save over an
+    // address another desk saved since is refused.
+    std::optional<MapAddress> m_hotelShown;
 };
 
 } // namespace brv

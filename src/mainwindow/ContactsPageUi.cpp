@@ -248,15 +248,15 @@ void ContactsPage::search() {
                                     vb::vbYesNo) != vb::vbYes)
             return;
     }
-    if (form.ContactSelectBy == 15 && noPlace)
-        form.SelectionDescription = QStringLiteral("Where All Open Table Restaurants Have Been Selected ");
     grdSearch0->setRows(1);
     // The list is read a page at a time as the user scrolls.
-    std::unique_ptr<ContactPages> pages = OpenContactPages(criteria(), App().User);
+    const ContactCriteria k = criteria();
+    std::unique_ptr<ContactPages> pages = OpenContactPages(k, App().User);
     if (!pages) {
         if (form.ContactSelectBy >= 10 && form.ContactSelectBy <= 12) txtSelect0->setFocus();
         return;
     }
+    SearchDescription = ContactCriteriaText(k, form.ContactSortText);
     fillList(std::move(pages));
 }
 

@@ -90,6 +90,8 @@ public:
     bool rowHasWebSite(int row) const;
     // Whether a contact of the list on show is closed (a printed list leaves its row empty).
     bool listedClosed(qint32 contactId) const { return m_closedListed.count(contactId) > 0; }
+    // The words of the search the list shows, its print's subtitle.
+    QString SearchDescription;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

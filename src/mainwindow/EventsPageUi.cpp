@@ -315,6 +315,7 @@ void EventsPage::search() {
     // The list is read a page at a time as the user scrolls.
     std::unique_ptr<EventPages> pages = OpenEventPages(k);
     if (!pages) return;
+    SearchDescription = EventCriteriaText(k);
     FlexGrid& grid = *grdSearch1;
     const std::optional<qint64> count = ShowListPages<EventListRow>(grid, std::move(pages), gridRowOf);
     if (!count) {

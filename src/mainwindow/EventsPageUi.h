@@ -54,6 +54,8 @@ public:
     void cmdPrintGL_Click(int index);
     // The handouts' buttons show while their reports are offered.
     void offerGuestLists();
+    // The words of the search the list shows, its print's subtitle.
+    QString SearchDescription;
 
 private:
     bool m_printingGL = false;

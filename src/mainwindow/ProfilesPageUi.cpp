@@ -422,7 +422,7 @@ void ProfilesPage::SearchProfiles() {
             else txtSelectPI->setFocus();
             return;
         }
-        form.SelectionDescription = selection.description;
+        SearchDescription = selection.description;
 
         ProfileListSearch search;
         search.criterion = selection.criterion;

@@ -85,6 +85,8 @@ public:
 
     // The list as the profile editor steps through it.
     std::shared_ptr<ProfileNavigator> navigator();
+    // The words of the search the list shows.
+    QString SearchDescription;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1275,16 +1275,20 @@ void frmSearch::PrintMain() {
             } else if (list == 4 || list == 6) {
                 Ui().msgBox(QStringLiteral("Print feature is not available for this panel."));
             } else if (list >= 0 && list <= 3 && grdSearch[size_t(list)]->rows() > 1) {
-                app.Print.SearchCriteriaText = SelectionDescription;
+                // Each list's print describes the search that filled it.
+                const QString described = list == 0   ? tabPageContacts->SearchDescription
+                                          : list == 1 ? tabPageEvents->SearchDescription
+                                                      : SelectionDescription;
+                app.Print.SearchCriteriaText = described;
                 switch (list) {
                 case 0:
                     // Closed contacts print as empty rows; column 8 holds the contact's ID.
-                    printList("Contact List", rpt::obj::PrintContactList, SelectionDescription, [this](const FlexGrid& grid, int r) {
+                    printList("Contact List", rpt::obj::PrintContactList, described, [this](const FlexGrid& grid, int r) {
                         return tabPageContacts->listedClosed(grid.textMatrix(r, 8).toInt());
                     });
                     break;
                 case 1:
-                    printList("Event List", rpt::obj::PrintEventList, SelectionDescription);
+                    printList("Event List", rpt::obj::PrintEventList, described);
                     break;
                 case 2:
                     print("Logbook List", rpt::obj::PrintLogbookList, [this](const FlexGrid& grid) {

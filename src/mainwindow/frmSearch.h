@@ -108,7 +108,7 @@ public:
     int ProfileSortCode = 0;
     int LogStatusIndex = 2;
     QString MessageSortKey = QStringLiteral("Date");
-    QString SelectionDescription;      // the words of the last search, the list report's subtitle
+    QString SelectionDescription;      // the words of the logbook's last search, its list report's subtitle
     QString DataElementCaption;        // a data-entry caption whose value the logbook list shows as category
     int OverlayGrid = -1;              // the list grid whose cell txtOverlay shows
     bool WebMapAvailable = false;      // the web map's settings are read: the map can be offered

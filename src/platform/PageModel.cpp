@@ -5,12 +5,14 @@
 #include "platform/VbError.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 #if defined(__GLIBC__)
@@ -21,7 +23,6 @@ namespace brv {
 
 namespace {
 
-constexpr double kCellPadX = 60;   // twips inside a cell, left and right
 constexpr double kCellPadY = 30;   // above and below
 constexpr double kMinLineWidth = 144;
 constexpr double kHeadingGap = 120;
@@ -126,8 +127,14 @@ QStringList wrapText(const QString& text, Measure& fm, double width, std::vector
             const double bare = fm.width(word);
             if (x + bare > width && !line.isEmpty()) endLine();
             if (bare > width) {
-                for (QChar ch : word) {
-                    const double w = fm.width(QString(ch));
+                // Broken between characters as a reader sees them: a character of two UTF-16
+                // units or with its marks stays whole.
+                QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+                qsizetype from = 0;
+                for (qsizetype to = graphemes.toNextBoundary(); to > 0; to = graphemes.toNextBoundary()) {
+                    const QString ch = word.mid(from, to - from);
+                    from = to;
+                    const double w = fm.width(ch);
                     if (x + w > width && !line.isEmpty()) endLine();
                     line += ch;
                     x += w;
@@ -306,8 +313,34 @@ HAlign CellAlignOf(int code) {
     return HAlign::Left;
 }
 
+namespace {
+
+// The families that draw what a report's own font cannot: guests' names in other scripts
+// (Arabic, Hebrew, Indic, Thai, Chinese, Japanese, Korean; scripts/install-deps.sh installs
+// the first of each). Those this machine has are tried in this order after the font itself,
+// before the system's own choice.
+const QStringList& fallbackFamilies() {
+    static const QStringList installed = [] {
+        const QStringList preferred = {
+            QStringLiteral("DejaVu Sans"),          QStringLiteral("Noto Sans Arabic"),
+            QStringLiteral("Noto Sans Hebrew"),     QStringLiteral("Noto Sans Devanagari"),
+            QStringLiteral("Noto Sans Thai"),       QStringLiteral("FreeSans"),
+            QStringLiteral("FreeSerif"),            QStringLiteral("WenQuanYi Micro Hei"),
+            QStringLiteral("Noto Sans CJK JP"),     QStringLiteral("Droid Sans Fallback")};
+        const QStringList families = QFontDatabase::families();
+        QStringList out;
+        for (const QString& family : preferred)
+            if (families.contains(family, Qt::CaseInsensitive)) out << family;
+        return out;
+    }();
+    return installed;
+}
+
+} // namespace
+
 QFont FontSpec::toFont() const {
     QFont f(name);
+    f.setFamilies(QStringList{name} + fallbackFamilies());
     f.setPixelSize(std::max(1, int(std::lround(size * kTwipsPerPoint))));
     f.setBold(bold);
     f.setItalic(italic);
@@ -316,11 +349,45 @@ QFont FontSpec::toFont() const {
     return f;
 }
 
+QString HeadingLiteral(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('%') || ch == QLatin1Char('|')) out += QLatin1Char('%');
+        out += ch;
+    }
+    return out;
+}
+
+QStringList HeadingPieces(const QString& heading, int part) {
+    if (part < 0 || part > 2) return {};
+    QStringList pieces{QString()};
+    int current = 0;
+    for (qsizetype i = 0; i < heading.size(); ++i) {
+        const QChar ch = heading.at(i);
+        if (ch == QLatin1Char('%') && i + 1 < heading.size()) {
+            const QChar next = heading.at(i + 1);
+            if (next == QLatin1Char('d') || next == QLatin1Char('%') || next == QLatin1Char('|')) {
+                ++i;
+                if (current != part) continue;
+                if (next == QLatin1Char('d')) pieces << QString();
+                else pieces.back() += next;
+                continue;
+            }
+        }
+        if (ch == QLatin1Char('|')) {
+            if (++current > part) break;
+            continue;
+        }
+        if (current == part) pieces.back() += ch;
+    }
+    return current < part ? QStringList() : pieces;
+}
+
 QStringList Page::headingLines(int part) const {
-    const QStringList parts = heading.split(QLatin1Char('|'));
-    if (part < 0 || part >= parts.size() || part > 2) return {};
-    QString text = parts[part];
-    text.replace(QLatin1String("%d"), QString::number(number));
+    const QStringList pieces = HeadingPieces(heading, part);
+    if (pieces.isEmpty()) return {};
+    const QString text = pieces.join(QString::number(number));
     const QStringList lines = normalisedBreaks(text).split(QLatin1Char('\n'));
     if (lines.size() == 1 && lines[0].isEmpty()) return {};
     return lines;
@@ -1135,6 +1202,12 @@ void PageModel::layoutTable(const std::shared_ptr<const TableData>& table) {
             m_pageHasContent = true;
             rowHeight -= fragment;
             first = false;
+            // What is left of the row holds the lines still to print: the rows below start
+            // under them, not over them.
+            if (more && !t.exactRowHeight)
+                for (const CellLines& cl : cells)
+                    if (!cl.spansRows)
+                        rowHeight = std::max(rowHeight, double(cl.lines.size() - qsizetype(cl.next)) * cl.lineHeight + 2 * kCellPadY);
             if (more) pageBreak(false);
         }
     }

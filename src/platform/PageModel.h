@@ -41,10 +41,20 @@ namespace brv {
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kTwipsPerPoint = 20.0;
 constexpr double kTwipsPerPixel = 15.0;
+// The room a table cell keeps inside its edges, left and right, in twips.
+constexpr double kCellPadX = 60;
 
 // A length as the reports write it: "1.0in", ".5in", "8pt", "2cm", "10mm", "30px", or a bare
 // number of twips. Nothing when it does not read.
 std::optional<double> ParseLength(const QString& text);
+
+// The page heading's text holds three parts separated by "|", and "%d" for the page number.
+// A text that must print as it stands (a hotel's name, a signer) goes in as HeadingLiteral,
+// which marks its own "|" and "%" as literal ("%|", "%%").
+QString HeadingLiteral(const QString& text);
+// A part's texts (0 left, 1 middle, 2 right) between its page numbers, literal marks
+// resolved: "Page: %d" gives "Page: " and ""; no texts when the heading has no such part.
+QStringList HeadingPieces(const QString& heading, int part);
 
 // The size in twips (portrait) of a Windows paper-size code; nothing for a code it does not know.
 std::optional<QSizeF> PaperSizeTwips(int code);
@@ -88,7 +98,7 @@ struct PageSettings {
     double spaceBefore = 0, spaceAfter = 0;
     int textAlign = 0;
     TableBorder tableBorder = TableBorder::Ruled;
-    QString heading;       // three parts joined by "|", lines by "\n", "%d" the page number
+    QString heading;       // three parts joined by "|", lines by "\n", "%d" the page number (HeadingLiteral)
     FontSpec headingFont;
 };
 

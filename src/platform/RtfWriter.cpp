@@ -134,16 +134,19 @@ private:
         return out;
     }
 
-    QByteArray headingText(const QString& part, const FontSpec& font) {
+    // A part's texts between its page numbers, each page number a field of the word processor's.
+    QByteArray headingText(const QStringList& pieces, const FontSpec& font) {
         QByteArray out = "{" + fontCodes(font);
-        QStringList lines = QString(part).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QLatin1Char('\n'));
-        if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
-        for (int i = 0; i < lines.size(); ++i) {
-            if (i > 0) out += "\\line ";
-            const QStringList pieces = lines[i].split(QStringLiteral("%d"));
-            for (int j = 0; j < pieces.size(); ++j) {
-                if (j > 0) out += "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
-                out += RtfEscape(pieces[j]);
+        for (int j = 0; j < pieces.size(); ++j) {
+            if (j > 0) out += "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
+            QString piece = pieces[j];
+            piece.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            // The part's closing line end makes no empty line of its own.
+            if (j == pieces.size() - 1 && piece.endsWith(QLatin1Char('\n'))) piece.chop(1);
+            const QStringList lines = piece.split(QLatin1Char('\n'));
+            for (int i = 0; i < lines.size(); ++i) {
+                if (i > 0) out += "\\line ";
+                out += RtfEscape(lines[i]);
             }
         }
         return out + "}";
@@ -151,7 +154,6 @@ private:
 
     // The page heading: its three parts side by side in a borderless row of the header.
     QByteArray headingGroup(const QString& heading, const FontSpec& font, double left, double right) {
-        const QStringList parts = heading.split(QLatin1Char('|'));
         const double offset = left - m_sectionLeft;
         const double inner = std::max(720.0, m_pageWidth - left - right);
         QByteArray out = "{\\header \\trowd\\trgaph0\\trleft" + QByteArray::number(tw(offset));
@@ -159,7 +161,7 @@ private:
         out += "\n";
         static const char* aligns[] = {"\\ql", "\\qc", "\\qr"};
         for (int i = 0; i < 3; ++i)
-            out += QByteArray("\\pard\\plain\\intbl") + aligns[i] + " " + headingText(i < parts.size() ? parts[i] : QString(), font) +
+            out += QByteArray("\\pard\\plain\\intbl") + aligns[i] + " " + headingText(HeadingPieces(heading, i), font) +
                    "\\cell\n";
         out += "\\row\\pard\\plain\\par}\n";
         return out;

@@ -142,7 +142,7 @@ void confirmationFooter(PageModel& vp) {
 // The valediction and the signature: the concierge team, or the concierge who entered the
 // entry with a job title (the desk's words when there is none).
 void confirmationSignature(PageModel& vp, const EntryPrint& e) {
-    vp.paragraph(GetOption(opt::Valediction) + QStringLiteral(", "));
+    vp.paragraph(ValedictionLine());
     vp.paragraph(QString());
     if (GetOption(opt::SignatureSpacing))
         for (int i = 0; i < 3; ++i) vp.paragraph(QString());

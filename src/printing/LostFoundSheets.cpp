@@ -4,6 +4,7 @@
 #include "printing/LetterheadPage.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 
 namespace brv {
@@ -45,6 +46,29 @@ void acknowledgementTable(PageModel& vp, const std::vector<std::pair<QString, QS
     vp.endTable();
 }
 
+// A table of the found item's sheet: three columns in the sheet's proportions, no border, and
+// rows of the sheet's height at least, which grow with what they hold.
+void startItemTable(PageModel& vp, int rows, double width, double rowHeight) {
+    vp.startTable();
+    vp.setTableCols(3);
+    vp.setTableRows(rows);
+    vp.setColWidth(1, twips(rounded(0.2 * width)));
+    vp.setColWidth(2, twips(rounded(0.3 * width)));
+    vp.setColWidth(3, twips(rounded(0.5 * width)));
+    vp.setRowHeight(twips(rowHeight));
+    vp.setTableBorder(TableBorder::None);
+}
+
+// A label and a run of underscores to write on, as many as asked while the line fits its
+// column: a line that wrapped would print its end over the row below.
+QString writingLine(const QString& label, int underscores, const FontSpec& font, double columnWidth) {
+    const double room = columnWidth - 2 * kCellPadX;
+    QString line = label + QString(underscores, QLatin1Char('_'));
+    while (underscores > 1 && PageModel::textWidth(line, font) > room)
+        line = label + QString(--underscores, QLatin1Char('_'));
+    return line;
+}
+
 } // namespace
 
 void LayOutFoundItem(PageModel& vp, const FoundItemPrint& item) {
@@ -61,18 +85,14 @@ void LayOutFoundItem(PageModel& vp, const FoundItemPrint& item) {
     const double width = rounded(page.width() - set.marginLeft - set.marginRight);
     const double height = page.height() - set.marginTop - set.marginBottom;
     // The two tables share the page's height but for 500 twips: eight rows above, 22 below.
+    // Rows grow where a value needs more (a long description), never printing over the next.
     const double upperRow = rounded((height - 500) / 2 / 8);
     const double lowerRow = rounded((height - 500) / 2 / 22);
     const double half = rounded(page.width() / 2);
 
-    // Rows of fixed height, so that the two tables fill the one page whatever the font.
-    vp.startTable();
-    vp.setTableCols(3);
-    vp.setTableRows(8);
-    vp.setColWidth(1, twips(rounded(0.2 * width)));
-    vp.setColWidth(2, twips(rounded(0.3 * width)));
-    vp.setColWidth(3, twips(rounded(0.5 * width)));
-    vp.setRowHeight(twips(upperRow), true);
+    // The heading, the tag, date and category, and the description across two columns.
+    const double upperEnd = vp.currentY() + 8 * upperRow;
+    startItemTable(vp, 3, width, upperRow);
     vp.setCellSpan(1, 1, 1, 3);
     vp.setCellAlign(CellSpan::cell(1, 1), kCellCentred);
     vp.setCellFontSize(CellSpan::cell(1, 1), 16);
@@ -81,43 +101,61 @@ void LayOutFoundItem(PageModel& vp, const FoundItemPrint& item) {
     vp.setCellText(2, 1, item.tagShown ? QStringLiteral("TAG#  ") + item.tagNumber : QStringLiteral("ID#  ") + item.itemId);
     vp.setCellText(2, 2, QStringLiteral("Date Found:  ") + item.foundDate);
     vp.setCellText(2, 3, QStringLiteral("Item Category:  ") + item.category);
-    const std::pair<QString, QString> rows[] = {
-        {QStringLiteral("Item Description:"), item.description}, {QStringLiteral("Where Found:"), item.whereFound},
-        {QStringLiteral("Room Number:"), item.roomNumber},       {QStringLiteral("Storage Location:"), item.storage},
-        {QStringLiteral("Finder:"), item.finder},                {QStringLiteral("Estimated Value:"), item.value},
-    };
-    for (int r = 0; r < 6; ++r) {
-        vp.setCellText(r + 3, 1, rows[r].first);
-        vp.setCellText(r + 3, 2, rows[r].second);
-    }
+    vp.setCellText(3, 1, QStringLiteral("Item Description:"));
+    vp.setCellText(3, 2, item.description);
     vp.setCellSpan(3, 2, 1, 2);
-    // The photograph's place: column 3 from row 4 down.
-    vp.setCellSpan(4, 3, 5, 1);
-    vp.setCellText(4, 3, QStringLiteral(" "));
+    vp.endTable();
+
+    // The five rows below it, with the photograph's place in column 3 beside them. A
+    // description longer than its row takes room from these rows, down to half their height,
+    // so that the item still ends above the middle of the page; the place starts where the
+    // description ended, on the next page when this one has no room for it.
+    const double besideRow = std::clamp(rounded((upperEnd - vp.currentY()) / 5), rounded(upperRow / 2), upperRow);
+    if (vp.currentY() + 5 * besideRow > vp.pageBottom()) vp.newPage();
+    const double photoTop = vp.currentY();
+    startItemTable(vp, 5, width, besideRow);
+    const std::pair<QString, QString> rows[] = {
+        {QStringLiteral("Where Found:"), item.whereFound}, {QStringLiteral("Room Number:"), item.roomNumber},
+        {QStringLiteral("Storage Location:"), item.storage}, {QStringLiteral("Finder:"), item.finder},
+        {QStringLiteral("Estimated Value:"), item.value},
+    };
+    for (int r = 0; r < 5; ++r) {
+        vp.setCellText(r + 1, 1, rows[r].first);
+        vp.setCellText(r + 1, 2, rows[r].second);
+    }
+    vp.setCellSpan(1, 3, 5, 1);
+    vp.setCellText(1, 3, QStringLiteral(" "));
     QImage photo;
     if (!item.photoPath.isEmpty() && photo.load(item.photoPath)) {
         // Stretched to the place, whatever its shape.
-        vp.drawPicture(photo, half, vp.currentY() + 3 * upperRow, twips(half - set.marginRight), twips(5 * upperRow));
+        vp.drawPicture(photo, half, photoTop, twips(half - set.marginRight), twips(5 * besideRow));
     }
-    vp.setTableBorder(TableBorder::None);
     vp.endTable();
 
-    // Below a rule across the middle of the page, the lines the desk fills in at the return.
-    const double middle = page.height() / 2;
-    vp.setCurrentY(middle);
-    vp.drawLine(set.marginLeft, middle, page.width() - set.marginRight, middle);
+    // Below a rule across the middle of the page, the lines the desk fills in at the return;
+    // below the item where it reaches further down, on a page of their own where they would
+    // not fit under it.
+    double top = std::max(page.height() / 2, vp.currentY());
+    if (top + 22 * lowerRow > vp.pageBottom()) {
+        vp.newPage();
+        top = vp.currentY();
+    }
+    vp.setCurrentY(top);
+    vp.drawLine(set.marginLeft, top, page.width() - set.marginRight, top);
     vp.startTable();
     vp.setTableCols(1);
     vp.setTableRows(22);
     vp.setColWidth(1, twips(width));
     vp.setRowHeight(twips(lowerRow), true);
     vp.setTableBorder(TableBorder::None);
+    // Rows of a fixed height, so that the lines fill the rest of the page; no line wraps.
+    const FontSpec font = vp.font();
     vp.setCellText(4, 1, QStringLiteral("Return Information:"));
-    vp.setCellText(6, 1, QStringLiteral("Date Returned: ") + QString(30, QLatin1Char('_')));
-    vp.setCellText(8, 1, QStringLiteral("Returned To: ") + QString(32, QLatin1Char('_')));
+    vp.setCellText(6, 1, writingLine(QStringLiteral("Date Returned: "), 30, font, width));
+    vp.setCellText(8, 1, writingLine(QStringLiteral("Returned To: "), 32, font, width));
     vp.setCellText(10, 1, QStringLiteral("Notes:"));
-    for (int r : {12, 14, 16, 18}) vp.setCellText(r, 1, QString(87, QLatin1Char('_')));
-    vp.setCellText(22, 1, QStringLiteral("Signature: ") + QString(34, QLatin1Char('_')));
+    for (int r : {12, 14, 16, 18}) vp.setCellText(r, 1, writingLine(QString(), 87, font, width));
+    vp.setCellText(22, 1, writingLine(QStringLiteral("Signature: "), 34, font, width));
     vp.endTable();
 }
 

@@ -6,6 +6,7 @@
 #include "app/PrintRequest.h"
 #include "app/Settings.h"
 #include "app/TextStore.h"
+#include "platform/PageModel.h"
 #include "platform/ProcessWide.h"
 #include "platform/Vb.h"
 #include "requests/ItineraryPrints.h"
@@ -83,17 +84,20 @@ QString PageHeadingText(const QDateTime& now, qint32 languageId, const QString& 
     if (label.trimmed().isEmpty()) label = QStringLiteral("Page:");
     const QString signer =
         GetOption(opt::PrintTeam) ? GetECTLine(languageId, QStringLiteral("I"), 17, false) : concierge;
+    // The hotel's lines, the label and the signer print as they stand: a "|" or "%d" in them
+    // is text, not one of the heading's marks.
     QStringList lines;
     const TextOption texts[] = {opt::ConfirmationText1, opt::ConfirmationText2, opt::ConfirmationText3};
     for (int i = 1; i <= 3; ++i) {
         if (languageId != 0)
-            lines << GetSetting(setting::ConfirmationTexts[i - 1], languageId);
+            lines << HeadingLiteral(GetSetting(setting::ConfirmationTexts[i - 1], languageId));
         else
-            lines << GetOption(texts[i - 1]);
+            lines << HeadingLiteral(GetOption(texts[i - 1]));
     }
     return QLocale().toString(now.date(), QLocale::ShortFormat) + QLatin1Char('\n') +
            vb::format(now, QStringLiteral("hh:mm am/pm")) + QLatin1Char('\n') + QLatin1Char('|') +
-           lines.join(QLatin1Char('\n')) + QLatin1Char('|') + label + QStringLiteral(" %d\n") + signer + QLatin1Char('\n');
+           lines.join(QLatin1Char('\n')) + QLatin1Char('|') + HeadingLiteral(label) + QStringLiteral(" %d\n") +
+           HeadingLiteral(signer) + QLatin1Char('\n');
 }
 
 QString DateFormatSetting(const TextSetting& key) {

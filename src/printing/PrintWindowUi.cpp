@@ -267,6 +267,23 @@ bool PrintWindowBase::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- The frame ----------------------------------------------------------------------------
 
+namespace {
+
+// The RTF file opens in the desktop's program for it; the message says where it was written
+// either way, so a desk without such a program still finds the file.
+void announceRtf(const QString& path) {
+    bool opened = false;
+    try {
+        opened = Ui().openWithDesktop(path);
+    } catch (const std::exception&) {
+    }
+    QString text = QStringLiteral("RTF Created as: ") + QDir::toNativeSeparators(path);
+    if (!opened) text += QStringLiteral("\nNo program on this computer opens RTF files; the file is in that folder.");
+    Ui().msgBox(text, vb::vbInformation);
+}
+
+} // namespace
+
 ReportFrame::ReportFrame(PrintWindowBase& window, std::optional<int> paperSize, std::optional<PageOrientation> orientation)
     : vp(window.doc()), m_window(window) {
     if (window.RtfMode) {
@@ -293,8 +310,9 @@ void ReportFrame::finish() {
     vp.endDoc();
     if (!vp.printError().isEmpty())
         Ui().msgBox(QStringLiteral("The report could not be printed.\n%1").arg(vp.printError()), vb::vbExclamation);
-    if (m_window.RtfMode && !vp.exportFile().isEmpty()) OpenWithShell(vp.exportFile());
+    if (m_window.RtfMode && !vp.exportFile().isEmpty()) announceRtf(vp.exportFile());
 }
+
 
 void RunOnReportPaper(PrintWindowBase& window, const std::function<void(PageModel&)>& layOut) {
     ReportFrame frame(window, App().Options.ReportPaperSize);

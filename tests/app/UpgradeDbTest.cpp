@@ -1,6 +1,8 @@
 // The schema upgrade by update level, run by the start-up load on a database left at an
 // older level.
+#include "app/GuestFormTexts.h"
 #include "app/modWhereDB.h"
+#include "support/AppSeed.h"
 #include "support/DeskFixture.h"
 
 #include <QApplication>
@@ -207,6 +209,42 @@ TEST_F(UpgradeTest, TheTaskClaimColumnIsAddedFree) {
     EXPECT_EQ(level(), CurrentDBLevel);
     EXPECT_EQ(storedOption(opt::CheckTask).toString(), "");
     EXPECT_TRUE(conn->columnExists("TaskStatus", "TaskDate"));
+}
+
+// The guest documents' captions: a new database holds the English ones for its printing
+// language; a database without them (a site that never saved the guest texts) gets them at
+// its next start, and a language's own texts are kept as they are.
+TEST_F(UpgradeTest, TheGuestFormCaptionsAreAddedWhereThePrintingLanguageHasNone) {
+    auto texts = [&](qint32 language) {
+        QStringList out;
+        for (const db::Row& r : conn->select("SELECT Sequence, NoteField FROM EvConText WHERE EvConKey = ? AND "
+                                             "EvConType = 'I' ORDER BY Sequence",
+                                             {language}))
+            out << QString::number(r.int32("Sequence")) + " " + r.text("NoteField");
+        return out;
+    };
+    QStringList english;
+    for (int n = 0; n < kGuestTextCount; ++n) english << QString::number(n) + " " + GuestTextCaptions()[size_t(n)];
+    ASSERT_EQ(english.size(), 31);
+    EXPECT_TRUE(english.contains("16 Type of Request:"));
+    EXPECT_TRUE(english.contains("19 Guest Name:"));
+    EXPECT_EQ(texts(0), english) << "a new database";
+
+    execute("DELETE FROM EvConText WHERE EvConType = 'I'");
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_EQ(texts(0), english) << "a site without them";
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_EQ(texts(0), english) << "added once";
+
+    // A site printing in French with its own English texts: French gets the captions to
+    // print with, English keeps its own.
+    execute("DELETE FROM EvConText WHERE EvConType = 'I'");
+    AppSeed(conn).text(0, "I", 3, "Room:");
+    setOption(opt::LanguageID, 1);
+    EXPECT_EQ(GetGlobalValues(), 0);
+    EXPECT_EQ(texts(0), QStringList{"3 Room:"});
+    EXPECT_EQ(texts(1), english);
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
 TEST_F(UpgradeTest, AtTheCurrentLevelNothingRuns) {

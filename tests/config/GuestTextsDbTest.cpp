@@ -70,7 +70,9 @@ TEST_F(GuestTextsTest, ASaveStoresEveryTextAsTypedAndEmptyBoxesAsTheirCaptions) 
         EXPECT_EQ(text(again, 9)->text(), "@~~");
         EXPECT_EQ(text(again, 5)->text(), "Date d'arrivée:");
     }
-    EXPECT_EQ(rows(0), 0);
+    // English keeps the captions a new database holds.
+    EXPECT_EQ(rows(0), 31);
+    EXPECT_EQ(LoadGuestTexts(0), GuestTextCaptions());
 }
 
 TEST_F(GuestTextsTest, AFailedSaveKeepsTheEarlierSetAndNoLanguageMeansNoSave) {

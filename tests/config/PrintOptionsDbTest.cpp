@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 
 using namespace brv;
@@ -174,8 +175,8 @@ TEST_F(PrintOptionsTest, TheChainRowsAreKeptOnEveryDeskAndPaperCodesMapToTheirEn
     for (const bool masked : {false, true}) {
         SCOPED_TRACE(masked);
         App().MaskedMode = masked;
-        App().Options.LetterheadPaperSize = 9;
-        App().Options.ReportPaperSize = 5;  // no entry of the boxes
+        setOption(opt::LetterheadPaperSize, 9);
+        setOption(opt::ReportPaperSize, 5);  // no entry of the boxes
         frmPrintOpt w;
         EXPECT_EQ(!control<QFrame>(w, "picTamberly")->isHidden(), masked);
         EXPECT_EQ(box(w, "txtQUILLONCode")->text(), "Q-17");
@@ -483,4 +484,49 @@ TEST_F(PrintOptionsTest, TwoWindowsOpenAtOnceKeepEachOthersChanges) {
     EXPECT_EQ(GetOption(opt::QuillonCode), "Q-9");
     EXPECT_TRUE(GetOption(opt::PrintTeam));
     EXPECT_TRUE(GetSetting(setting::PrintSpouseName));
+}
+
+// The window shows what is stored when it opens, not this workstation's values from its
+// start: a save that changes one thing leaves the margins, font, style, flags and papers
+// another desk stored since as they are.
+TEST_F(PrintOptionsTest, TheWindowShowsAndKeepsWhatAnotherDeskStoredSinceThisOneStarted) {
+    // This workstation started with the new database's values; another desk stored these.
+    setOption(opt::LetterheadPaperSize, 9);
+    setOption(opt::ReportPaperSize, 7);
+    setOption(opt::LetterheadTopMargin, 2.5);
+    setOption(opt::ConfirmationLeftMargin, 1.7);
+    setOption(opt::LetterheadFontSize, QString("14"));
+    setOption(opt::ConfirmationStyle, 2);
+    setOption(opt::NoPrintPreview, true);
+    setOption(opt::UseLHLogo, true);
+    writeLogo("picBVLogo.gif", true);
+    ASSERT_EQ(App().Options.LetterheadPaperSize, 1);
+    ASSERT_FALSE(App().Options.NoPrintPreviewFlag);
+
+    frmPrintOpt w;
+    EXPECT_EQ(control<QComboBox>(w, "cboPaperSize(0)")->currentText(), "A4, 210 x 297 mm");
+    EXPECT_EQ(control<QComboBox>(w, "cboPaperSize(1)")->currentData().toInt(), 7);
+    EXPECT_EQ(box(w, "txtLHMargin(0)")->text(), "2.5");
+    EXPECT_EQ(box(w, "txtCFMargin(2)")->text(), "1.7");
+    EXPECT_EQ(control<QComboBox>(w, "cboFontSize")->currentText(), "14");
+    EXPECT_TRUE(control<QRadioButton>(w, "optStyle(2)")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(w, "chkNoPrintPreview")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(w, "chkUseLHLogo")->isChecked());
+
+    type(w, "txtValediction", "Warm regards");
+    w.cmdSaveOptions2_Click();
+    ASSERT_EQ(ui->texts(), QStringList());
+    EXPECT_EQ(GetOption(opt::Valediction), "Warm regards");
+    EXPECT_EQ(GetOption(opt::LetterheadPaperSize), 9);
+    EXPECT_EQ(GetOption(opt::ReportPaperSize), 7);
+    EXPECT_DOUBLE_EQ(GetOption(opt::LetterheadTopMargin), 2.5);
+    EXPECT_DOUBLE_EQ(GetOption(opt::ConfirmationLeftMargin), 1.7);
+    EXPECT_EQ(GetOption(opt::LetterheadFontSize), "14");
+    EXPECT_EQ(GetOption(opt::ConfirmationStyle), 2);
+    EXPECT_TRUE(GetOption(opt::NoPrintPreview));
+    EXPECT_TRUE(GetOption(opt::UseLHLogo));
+    // The program prints with what the window stored.
+    EXPECT_EQ(App().Options.LetterheadPaperSize, 9);
+    EXPECT_DOUBLE_EQ(App().Options.LetterheadMargins.top, 2.5);
+    EXPECT_TRUE(App().Options.NoPrintPreviewFlag);
 }

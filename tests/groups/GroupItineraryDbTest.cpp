@@ -158,7 +158,7 @@ TEST_F(GroupItineraryTest, TheLogoIsOnEveryPageAndAgainOnTheFirstOfAnRtfRerun) {
         }
     });
     EXPECT_TRUE(QFile::exists(QDir(App().WorkFolder).filePath("Export.rtf")));
-    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('\n').toStdString();
+    EXPECT_EQ(ui->texts(), QStringList{"RTF Created as: " + QDir(App().WorkFolder).filePath("Export.rtf")});
 }
 
 TEST_F(GroupItineraryTest, TheDetailsWindowAsksForItsLetterheadSheet) {

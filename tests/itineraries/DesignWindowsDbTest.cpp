@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <atomic>
+#include <thread>
 
 namespace brv {
 namespace {
@@ -249,7 +251,8 @@ TEST_F(DesignWindowsTest, AnEntryPrintsOnItsForm) {
     QStringList lines;
     for (int r = 0; r < table->table->rows; ++r) lines << table->table->cell(r, 0).text;
     EXPECT_EQ(lines, (QStringList{"Smith, John", "Logbook ID: 42", "Room Number: 512", "Table: 5", "Wine: red", "",
-                                  "Valet parking included.", "", "Thank you, Nobody Known, ", "", ""}));
+                                  "Valet parking included.", "", "Thank you, Nobody Known, Concierge Services", "", ""}))
+        << "a new database's job title caption";
     EXPECT_TRUE(printed.empty());
     EXPECT_EQ(ui->messages.size(), messages);
 
@@ -282,6 +285,98 @@ TEST_F(DesignWindowsTest, ASaveOverAnotherDesksDesignIsRefusedAndOffersAReload) 
     type(second, 2, "Guests");
     ASSERT_TRUE(second.cmdSave_Click());
     EXPECT_EQ(labels(), (QStringList{"0 Table:", "1 Guests:"}));
+}
+
+// The custom form's set-up on two desks: a save over a form another desk saved (or made)
+// since is refused with the question to reload and writes nothing; Yes shows the stored form,
+// and a save from there goes through.
+TEST_F(DesignWindowsTest, ASaveOverAnotherDesksFormIsRefusedAndOffersAReload) {
+    test::LogbookSeed(conn).designField(dinner, "Table:", {{"SequenceNo", 0}});
+    test::LogbookSeed(conn).designField(dinner, "Guests:", {{"SequenceNo", 1}});
+    // A form the desk may save: a font, a size and the first field chosen.
+    auto ready = [](frmDEFormD& w) {
+        control<QComboBox>(w, "cboFontNames")->setCurrentIndex(0);
+        control<QComboBox>(w, "cboFontSize")->setCurrentText("10");
+        control<QListWidget>(w, "lstDynamic")->setCurrentRow(0);
+        w.lstDynamic_DblClick();
+    };
+    auto forms = [&] { return scalar("SELECT COUNT(*) FROM DEFormS WHERE LogTypeID = ?", {dinner}).toInt(); };
+    frmDEFormD first({"Dinner", dinner, false});
+    frmDEFormD second({"Dinner", dinner, false});
+    ready(first);
+    control<QPlainTextEdit>(first, "txtDisclaimer")->setPlainText("Jackets required.");
+    first.cmdSave_Click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+
+    // The second desk made its own form of the category meanwhile: refused, no second form.
+    ready(second);
+    control<QPlainTextEdit>(second, "txtDisclaimer")->setPlainText("Valet parking included.");
+    ui->answers.push_back(vb::vbNo);
+    second.cmdSave_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->last().text.startsWith("This custom form was changed at another workstation since you opened it."));
+    EXPECT_EQ(forms(), 1);
+    EXPECT_EQ(GetDEFormDesign(dinner).form.settings.disclaimer, "Jackets required.");
+    EXPECT_EQ(control<QPlainTextEdit>(second, "txtDisclaimer")->toPlainText(), "Valet parking included.") << "kept";
+
+    ui->answers.push_back(vb::vbYes);
+    second.cmdSave_Click();
+    EXPECT_EQ(control<QPlainTextEdit>(second, "txtDisclaimer")->toPlainText(), "Jackets required.") << "reloaded";
+    EXPECT_EQ(control<QListWidget>(second, "lstFormDynamic")->count(), 1);
+    EXPECT_EQ(control<QListWidget>(second, "lstDynamic")->count(), 1);
+    control<QComboBox>(second, "cboFontNames")->setCurrentIndex(0);
+    control<QPlainTextEdit>(second, "txtDisclaimer")->setPlainText("Valet parking included.");
+    ui->messages.clear();
+    second.cmdSave_Click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    EXPECT_EQ(GetDEFormDesign(dinner).form.settings.disclaimer, "Valet parking included.");
+
+    // The first desk's next save is over the second's: refused in turn.
+    control<QRadioButton>(first, "optValediction(0)")->setChecked(true);
+    ui->answers.push_back(vb::vbNo);
+    first.cmdSave_Click();
+    EXPECT_TRUE(ui->last().text.startsWith("This custom form was changed at another workstation"));
+    EXPECT_EQ(GetDEFormDesign(dinner).form.settings.valediction, 2);
+    EXPECT_EQ(forms(), 1);
+}
+
+// Desks making one category's form at the same moment, each over the none it loaded: one
+// form is stored, whole, and the others are refused without a database error.
+TEST_F(DesignWindowsTest, DesksMakingOneCategorysFormAtOnceStoreOneForm) {
+    constexpr int desks = 4;
+    std::atomic<int> saved{0}, refused{0}, failed{0};
+    auto desk = [&](int n) {
+        try {
+            auto c = testDb->connect();
+            LoadedForm loaded; // none
+            CustomForm form;
+            form.settings.fontName = "Arial";
+            form.settings.fontSize = "10";
+            form.settings.pageHeight = 11;
+            form.settings.pageWidth = 8.5;
+            form.settings.disclaimer = QStringLiteral("Desk %1 ").arg(n) + QString(300, 'd');
+            form.fields = {QStringLiteral("Desk %1 field").arg(n), QStringLiteral("Desk %1 other").arg(n)};
+            const db::SaveResult r = SaveDEFormOn(*c, dinner, form, loaded);
+            if (r) ++saved;
+            else if (r.changedElsewhere()) ++refused;
+            else ++failed;
+        } catch (const std::exception&) {
+            ++failed;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int n = 0; n < desks; ++n) threads.emplace_back(desk, n);
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(saved.load(), 1);
+    EXPECT_EQ(refused.load(), desks - 1);
+    EXPECT_EQ(failed.load(), 0);
+    const LoadedForm stored = GetDEFormDesign(dinner);
+    ASSERT_EQ(stored.result, 0);
+    const QString mark = stored.form.settings.disclaimer.left(7);
+    EXPECT_EQ(stored.form.fields, (QStringList{mark + "field", mark + "other"})) << "one desk's form, whole";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM DEFormS").toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM DEFormD").toInt(), 2);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType = 'A'").toInt(), 2);
 }
 
 } // namespace

@@ -240,7 +240,8 @@ TEST_F(GuestItineraryTest, CardNumbersAreMaskedOnlyUnderProtectionAndCreateRtfMa
     EXPECT_TRUE(content.startsWith("{\\rtf1"));
     EXPECT_TRUE(content.contains("Chez") || content.contains("paid with")) << content.left(400).toStdString();
     EXPECT_FALSE(content.contains(kVisa.toLatin1()));
-    EXPECT_TRUE(ui->messages.empty());
+    // The file opens in its program, and the desk says where it was written.
+    EXPECT_EQ(ui->texts(), QStringList{"RTF Created as: " + QDir(App().WorkFolder).filePath("Export.rtf")});
 }
 
 namespace {
@@ -473,7 +474,8 @@ TEST_F(LetterheadItineraryTest, EveryRunHasTheLogoOnItsFirstPageAlsoAfterDamaged
         }
         EXPECT_TRUE(QFile::exists(QDir(App().WorkFolder).filePath("Export.rtf")));
     });
-    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('\n').toStdString();
+    EXPECT_EQ(ui->texts(), QStringList{"RTF Created as: " + QDir(App().WorkFolder).filePath("Export.rtf")});
+    ui->messages.clear();
 
     ItineraryRow damaged = row("Dinner", "", "Party & Guests 4" + CRLF + "Restaurant Chez Nous");
     const QString message =

@@ -8,6 +8,8 @@
 #include "support/DeskFixture.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace brv {
 namespace {
@@ -181,6 +183,46 @@ TEST_F(ItineraryDataTest, TextsPerLanguage) {
     EXPECT_EQ(GetItineraryTexts(0).header, header);
     EXPECT_EQ(DeleteItineraryTexts(0), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType IN ('H0', 'F0', 'S0')").toInt(), 0);
+}
+
+// Desks saving one language's texts at the same moment, each over the set it loaded: exactly
+// one desk's set is stored, whole, the others are refused without a database error, and
+// another language's texts stay.
+TEST_F(ItineraryDataTest, DesksSavingOneLanguagesTextsAtOnceStoreExactlyOneSet) {
+    ASSERT_TRUE(SaveItineraryTexts(2, {"Kopf", "Fuss", ""}));
+    ASSERT_TRUE(SaveItineraryTexts(3, {"Testata", "", ""}));
+    const ItineraryTexts loaded = GetItineraryTexts(2);
+    constexpr int desks = 4;
+    std::atomic<int> saved{0}, refused{0}, failed{0};
+    auto desk = [&](int n) {
+        try {
+            auto c = testDb->connect();
+            ItineraryTexts seen = loaded;
+            const QString mark = QStringLiteral("Desk %1 ").arg(n);
+            const db::SaveResult r =
+                SaveItineraryTextsOn(*c, 2, {mark + QString(300, 'h'), mark + "footer", mark + "confirmation"}, &seen, n == 0);
+            if (r) ++saved;
+            else if (r.changedElsewhere()) ++refused;
+            else ++failed;
+        } catch (const std::exception&) {
+            ++failed;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int n = 0; n < desks; ++n) threads.emplace_back(desk, n);
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(saved.load(), 1);
+    EXPECT_EQ(refused.load(), desks - 1);
+    EXPECT_EQ(failed.load(), 0);
+    const ItineraryTexts stored = GetItineraryTexts(2);
+    const QString mark = stored.header.left(7);
+    ASSERT_TRUE(mark.startsWith("Desk "));
+    EXPECT_EQ(stored.header, mark + QString(300, 'h'));
+    EXPECT_EQ(stored.footer, mark + "footer");
+    EXPECT_EQ(stored.confirmationFooter, mark + "confirmation");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType = 'H2'").toInt(), 2) << "one desk's pieces only";
+    EXPECT_EQ(storedOption(opt::UseHeadFoot).toBool(), mark == "Desk 0 ") << "the option went with its desk's save alone";
+    EXPECT_EQ(GetItineraryTexts(3).header, "Testata");
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
 #include "support/LocalSmtpServer.h"
+#include "support/PrintCapture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -302,6 +303,7 @@ TEST_F(ItineraryWindowsTest, TheGuestIdWindowLoadsAtOnce) {
 
 TEST_F(ItineraryWindowsTest, TheTextsWindowKeepsTextsPerLanguage) {
     SaveItineraryTexts(1, {"En-tête", "Pied", ""});
+    setOption(opt::UseHeadFoot, true);
     App().Options.UseHeadFootFlag = true;
     frmItinText w;
     auto* header = control<QPlainTextEdit>(w, "txtHeader");
@@ -342,6 +344,47 @@ TEST_F(ItineraryWindowsTest, TheTextsWindowKeepsTextsPerLanguage) {
     EXPECT_FALSE(control<QPushButton>(unknown, "cmdDelete")->isEnabled());
 }
 
+// Two desks with one language's texts open: the later save of texts is refused with the
+// question to reload and writes nothing; Yes shows the stored texts and box, and the next save
+// goes through. The box alone is stored whatever texts another desk saved.
+TEST_F(ItineraryWindowsTest, ASaveOverAnotherDesksTextsIsRefusedAndOffersAReload) {
+    SaveItineraryTexts(0, {"Welcome", "", ""});
+    frmItinText first;
+    frmItinText second;
+    control<QPlainTextEdit>(first, "txtHeader")->setPlainText("Welcome to the Grand");
+    first.cmdSave_Click();
+    ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+
+    auto* footer = control<QPlainTextEdit>(second, "txtFooter");
+    footer->setPlainText("Safe travels");
+    control<QCheckBox>(second, "chkUseHeadFoot")->setChecked(true);
+    ui->answers.push_back(vb::vbNo);
+    second.cmdSave_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->last().text.startsWith("This set of itinerary texts was changed at another workstation since you opened it."));
+    EXPECT_EQ(footer->toPlainText(), "Safe travels") << "the typed text stays";
+    EXPECT_EQ(GetItineraryTexts(0), (ItineraryTexts{"Welcome to the Grand", "", ""}));
+    EXPECT_FALSE(storedOption(opt::UseHeadFoot).toBool()) << "nothing of the refused save is written";
+
+    ui->answers.push_back(vb::vbYes);
+    second.cmdSave_Click();
+    EXPECT_EQ(control<QPlainTextEdit>(second, "txtHeader")->toPlainText(), "Welcome to the Grand") << "reloaded";
+    EXPECT_EQ(footer->toPlainText(), "");
+    EXPECT_FALSE(control<QCheckBox>(second, "chkUseHeadFoot")->isChecked());
+    footer->setPlainText("Safe travels");
+    ui->messages.clear();
+    second.cmdSave_Click();
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(GetItineraryTexts(0), (ItineraryTexts{"Welcome to the Grand", "Safe travels", ""}));
+
+    // The first window changes only the box: stored, and the other desk's texts stay.
+    control<QCheckBox>(first, "chkUseHeadFoot")->setChecked(true);
+    first.cmdSave_Click();
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_TRUE(storedOption(opt::UseHeadFoot).toBool());
+    EXPECT_EQ(GetItineraryTexts(0), (ItineraryTexts{"Welcome to the Grand", "Safe travels", ""}));
+}
+
 // The mail of a stored itinerary: labels of the language, the category's design, the
 // entry's overflow text and concierge, the guest's address.
 class ItineraryMailWindowTest : public ItineraryWindowsTest {
@@ -355,8 +398,9 @@ protected:
         const qint32 id = entry("Smith", "John", "Dinner", "2026/06/02",
                                 {{"ProfileID", profile}, {"EnteredBy", "Ann"}, {"NoteField", "Table: 12\r\n"}});
         s.notePiece(id, 1, "Guests: 4\r\n");
+        // The language's texts are these two alone.
+        test::SeedGuestFormTexts(*conn, {0});
         test::AppSeed a(conn);
-        a.text(0, "I", 0, "Itinerary for:");
         a.text(0, "I", 6, "@~~");
         setOption(opt::ConfirmationText1, "Hotel Rose & Crown");
         App().WorkFolder = home.path() + "/Work/";

@@ -406,7 +406,9 @@ class GuestArrivalLettersTest : public GuestArrivalsTest {
 protected:
     void SetUp() override {
         GuestArrivalsTest::SetUp();
-        test::SeedGuestFormTexts(*conn, {3});
+        std::vector<int> texts = kFormTexts;
+        texts.push_back(3);
+        test::SeedGuestFormTexts(*conn, texts);
         App().Options.LetterheadPaperSize = 1;
         App().Options.LetterheadMargins = {1, 0.9, 1.5, 1};
         App().Options.LogoPlacement = {0.5, 0.2, 1};

@@ -34,6 +34,7 @@
 #include "security/SecuritySeed.h"
 #include "security/modCryption.h"
 #include "support/AppSeed.h"
+#include "support/PrintCapture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -705,13 +706,14 @@ TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
     const QDate refer(2026, 12, 24);
     const QString day = vb::format(refer, "dddd") + ", " + ShortDateText(refer);
     const QString signature = "Signature:  " + QString(27, '_') + crlf + crlf + "Date:  " + QString(12, '_') + crlf + crlf;
-    // The defaults of the guest-form texts are put in by the internationalisation window; here
-    // they are stored as it stores them.
+    // The language's guest-form texts as the internationalisation window stores them, in place
+    // of a new database's captions (the time word shortened).
     const std::vector<std::pair<int, QString>> texts = {
         {2, "Confirmation for:"}, {3, "Room Number:"}, {4, "is Confirmed as:"}, {5, "Arriving:"}, {6, "Your Request:"},
         {7, "For This Date:"}, {8, "Additional Information:"}, {9, "Signature:"}, {10, "Date:"}, {14, "Logbook ID:"},
         {15, "Reference Date:"}, {16, "Type of Request:"}, {18, "Concierge Services"}, {28, "Guest Service Request for"},
         {30, "at"}};
+    test::SeedGuestFormTexts(*conn, {}, App().Options.CurrentLanguageID);
     for (const auto& [n, text] : texts)
         test::AppSeed(conn).text(App().Options.CurrentLanguageID, "I", n, text);
 

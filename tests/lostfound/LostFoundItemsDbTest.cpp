@@ -255,7 +255,7 @@ TEST_F(LostFoundItemsTest, AReturnWithoutAReportKeepsTheFoundKey) {
     EXPECT_EQ(item("ItemStatus", found).toString(), "D");
     EXPECT_EQ(item("LastName", found).toString(), "Owner");
     EXPECT_EQ(item("Disposition", found).toString(), "Donate") << "a return without a disposition keeps the item's";
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType <> 'I'").toInt(), 0);
 }
 
 TEST_F(LostFoundItemsTest, AFailureMidwayLeavesBothRows) {
@@ -270,7 +270,7 @@ TEST_F(LostFoundItemsTest, AFailureMidwayLeavesBothRows) {
     EXPECT_EQ(LFMatchItem(r, user), ReturnResult::Failed);
     EXPECT_EQ(item("ItemStatus", found).toString(), "F");
     EXPECT_EQ(item("ItemStatus", lost).toString(), "L");
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType <> 'I'").toInt(), 0);
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.contains("LFMatchItem of Module modDatabaseLF"));
 }
@@ -291,7 +291,7 @@ TEST_F(LostFoundItemsTest, TwoDesksReturnOneItemOnce) {
     EXPECT_EQ(LFMatchItem(r, user), ReturnResult::AlreadyGone);
     App().MainConnection = mine;
     EXPECT_EQ(item("ItemStatus", second).toString(), "L");
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType <> 'I'").toInt(), 0);
     EXPECT_EQ(ui->texts(), QStringList{"This item has already been returned or disposed of.  Thank you."});
 }
 
@@ -346,7 +346,7 @@ TEST_F(LostFoundItemsTest, FourDesksReturningOneItemAtOnceReturnItOnce) {
     // Each return's note under the report it closed, and no other.
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText e JOIN LostAndFound l ON l.ItemID = e.EvConKey WHERE "
                      "l.ItemStatus = 'D' AND e.NoteField = 'by desk ' || SUBSTR(l.LastName, 7)").toInt(), 3);
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText").toInt(), 3);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType <> 'I'").toInt(), 3);
 }
 
 TEST_F(LostFoundItemsTest, MassActionsTakeRowsBeforeTheCutoffDay) {
@@ -391,7 +391,7 @@ TEST_F(LostFoundItemsTest, MassActionsTakeRowsBeforeTheCutoffDay) {
     EXPECT_EQ(count("ItemID IN (" + QString::number(kept) + "," + QString::number(undated) + ")"), 2);
     EXPECT_FALSE(QFile::exists(PhotoFolder() + "a.jpg"));
     EXPECT_TRUE(QFile::exists(App().DatabaseFolder + "keep.jpg"));
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType <> 'I'").toInt(), 0);
 
     const qint32 oldLost = seed.lost("Old", "Bags", "2026/11/01");
     const qint32 dayLost = seed.lost("Day", "Bags", "2026/12/01");

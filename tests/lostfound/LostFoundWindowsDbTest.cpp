@@ -420,7 +420,7 @@ TEST_F(LostFoundWindowsTest, DisposedNotesSaveWholeAndTheCardViewAsksItsRights) 
     EXPECT_EQ(scalar("SELECT NoteField FROM EvConText WHERE EvConKey = ?", {id}).toString(), longNote);
     w.txtNotes->clear();
     w.cmdSave_Click();
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM EvConText WHERE EvConType <> 'I'").toInt(), 0);
 
     rightsOnly("01000000010000");
     App().User.IsRestricted = true;

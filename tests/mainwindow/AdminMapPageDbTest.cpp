@@ -3,6 +3,7 @@
 // chosen, the web map's link (no map service runs: the link handed to the desktop is
 // compared), the message for a map page that is not set up, the directions sheet of another
 // provider, the save of the hotel's address and the hidden sample shortcut.
+#include "app/modDatabaseCommon.h"
 #include "mainwindow/AdminMapPageUi.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
@@ -23,6 +24,8 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <atomic>
+#include <thread>
 
 using namespace brv;
 using namespace brv::test;
@@ -249,6 +252,66 @@ TEST_F(AdminMapPageTest, AnAdministratorSavesAFullStartingPointAsTheHotelsAddres
     page.cmdSaveAddress_Click();
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->last().text.contains("UpdateMapName")) << ui->last().text.toStdString();
+}
+
+// Another desk saved the hotel's address after this page showed it: the save is refused with
+// the question to reload and writes nothing; Yes shows the stored address, and a save from
+// there goes through.
+TEST_F(AdminMapPageTest, ASaveOverAnotherDesksAddressIsRefusedAndOffersAReload) {
+    AdminMapPage& page = open();
+    page.optMapAddress_Click(0);
+    const MapAddress moved{"Grand Hotel Riverside", "1 River Rd", "Springfield", "IL", "62702"};
+    {
+        auto other = testDb->connect();
+        ASSERT_TRUE(UpdateMapAddressOn(*other, moved, GetMapAddress()));
+    }
+    box("txtName1")->setText("Grand Hotel & Spa");
+    ui->answers.push_back(vb::vbNo);
+    page.cmdSaveAddress_Click();
+    ASSERT_EQ(ui->messages.size(), 1u);
+    EXPECT_TRUE(ui->last().text.startsWith("This hotel's address was changed at another workstation since you opened it."));
+    EXPECT_EQ(GetMapAddress(), moved) << "nothing of the refused save is written";
+    EXPECT_EQ(box("txtName1")->text(), "Grand Hotel & Spa") << "the typed name stays";
+
+    ui->answers.push_back(vb::vbYes);
+    page.cmdSaveAddress_Click();
+    EXPECT_EQ(box("txtAddress1")->text(), "1 River Rd") << "reloaded";
+    EXPECT_EQ(box("txtName1")->text(), "Grand Hotel Riverside");
+    box("txtName1")->setText("Grand Hotel & Spa");
+    ui->messages.clear();
+    page.cmdSaveAddress_Click();
+    EXPECT_EQ(ui->texts(), QStringList{"Your address has been saved."});
+    EXPECT_EQ(GetMapAddress(), (MapAddress{"Grand Hotel & Spa", "1 River Rd", "Springfield", "IL", "62702"}));
+}
+
+// Desks saving the hotel's address at the same moment, each over the address it showed: one
+// desk's address is stored whole, the others are refused without a database error.
+TEST_F(AdminMapPageTest, DesksSavingTheAddressAtOnceStoreOneWholeAddress) {
+    const MapAddress shown = GetMapAddress();
+    constexpr int desks = 4;
+    std::atomic<int> saved{0}, refused{0}, failed{0};
+    auto desk = [&](int n) {
+        try {
+            auto c = testDb->connect();
+            const QString d = QString::number(n);
+            const db::SaveResult r =
+                UpdateMapAddressOn(*c, {"Hotel " + d, d + " Main St", "City " + d, "S" + d, "0000" + d}, shown);
+            if (r) ++saved;
+            else if (r.changedElsewhere()) ++refused;
+            else ++failed;
+        } catch (const std::exception&) {
+            ++failed;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int n = 0; n < desks; ++n) threads.emplace_back(desk, n);
+    for (std::thread& t : threads) t.join();
+    EXPECT_EQ(saved.load(), 1);
+    EXPECT_EQ(refused.load(), desks - 1);
+    EXPECT_EQ(failed.load(), 0);
+    const MapAddress stored = GetMapAddress();
+    const QString d = stored.name.mid(6);
+    EXPECT_EQ(stored, (MapAddress{"Hotel " + d, d + " Main St", "City " + d, "S" + d, "0000" + d})) << "one desk's, whole";
 }
 
 TEST_F(AdminMapPageTest, OnlyAnAdministratorIsOfferedTheSave) {

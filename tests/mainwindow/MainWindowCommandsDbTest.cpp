@@ -7,6 +7,8 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "common/modCommon.h"
+#include "mainwindow/ContactsPageUi.h"
+#include "mainwindow/EventsPageUi.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
@@ -128,7 +130,12 @@ TEST_F(MainWindowCommands, PrintMainPrintsTheListOfTheTabWhenItHoldsRows) {
         {6, 1, 1, 1, {}, "Print feature is not available for this panel."},
     };
     frmSearch& w = loggedOn(Kind::Admin);
+    // Each list's own search describes its print.
     w.SelectionDescription = "Refer Date from 12/13/2026";
+    w.tabPageContacts->SearchDescription = "Where Primary Name contains Inn, Sorted by Rank and Name";
+    w.tabPageEvents->SearchDescription = "Where All Events Have Been Selected";
+    const QString described[] = {w.tabPageContacts->SearchDescription, w.tabPageEvents->SearchDescription,
+                                 w.SelectionDescription, w.SelectionDescription};
     for (const Case& c : cases) {
         openings.clear();
         ui->messages.clear();
@@ -147,14 +154,14 @@ TEST_F(MainWindowCommands, PrintMainPrintsTheListOfTheTabWhenItHoldsRows) {
             printed << o.print.ReportCaption + "/" + o.print.ReportName;
             EXPECT_EQ(o.owner, "frmSearch");
             if (c.list <= 3) {
-                EXPECT_EQ(o.print.SearchCriteriaText, "Refer Date from 12/13/2026");
+                EXPECT_EQ(o.print.SearchCriteriaText, described[c.list]);
             }
             // The contact, event and profile lists go as values, the window stays out.
             EXPECT_TRUE(o.print.PrintSourceForm.isNull());
             if (c.list == 0 || c.list == 1 || c.list == 5) {
                 const FlexGrid& grid = c.list == 5 ? *w.grdProfiler : *w.grdSearch[size_t(c.list)];
                 const MainListPrint list = o.print.Value.value<MainListPrint>();
-                EXPECT_EQ(list.criteria, c.list == 5 ? QString() : "Refer Date from 12/13/2026");
+                EXPECT_EQ(list.criteria, c.list == 5 ? QString() : described[c.list]);
                 EXPECT_EQ(list.headings.size(), grid.cols()) << c.list;
                 EXPECT_EQ(int(list.rows.size()), grid.rows() - 1) << c.list;
             }

@@ -145,7 +145,7 @@ TEST_F(ProfilesTab, SearchByNameSortAndReselect) {
     EXPECT_EQ(listed(), (QStringList{"Brown", "Bryce", "O'Brien"}));
     EXPECT_EQ(page->grdProfiler->row(), 3);
     EXPECT_EQ(statusPane(), "3 Entries were selected");
-    EXPECT_EQ(window->SelectionDescription, "Where Last Name contains br, Sorted by Last Name");
+    EXPECT_EQ(page->SearchDescription, "Where Last Name contains br, Sorted by Last Name");
     EXPECT_EQ(page->grdProfiler->cellBackColor(1, 0), vb::colorFromNumber(App().Options.GridColors.GridSearchAltColor2));
 
     page->cboProfileSort->setCurrentIndex(1);
@@ -268,7 +268,7 @@ TEST_F(ProfilesTab, GroupCriterionOnceTheGroupsAreHandedOver) {
     EXPECT_EQ(listed(), QStringList{"Able"});
     EXPECT_EQ(page->grdProfiler->textMatrix(0, 6), "Group Name");
     EXPECT_EQ(page->grdProfiler->textMatrix(1, 6), "Smith Wedding");
-    EXPECT_EQ(window->SelectionDescription, "Where Group Name = Smith Wedding, Sorted by Last Name");
+    EXPECT_EQ(page->SearchDescription, "Where Group Name = Smith Wedding, Sorted by Last Name");
 }
 
 TEST_F(ProfilesTab, PrivateEntriesAreOfferedToAdministratorsOnly) {

@@ -4,6 +4,7 @@
 #include "platform/PageModel.h"
 #include "platform/RtfWriter.h"
 #include "platform/VbError.h"
+#include "support/PrintCapture.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -114,10 +115,15 @@ TEST(PageModel, StylesRecordEverySettingButTheOrientation) {
 
 TEST(PageModel, HeadingFormsFillThePageNumberAndTakeTheHeadingAtThePagesEnd) {
     struct Case {
-        const char* heading;
+        QString heading;
         QStringList left, middle, right;
     };
     const Case cases[] = {
+        // Texts given as literals keep their "|" and "%" as they stand.
+        {"|" + HeadingLiteral("Smith | Jones %d, 100%") + "|" + HeadingLiteral("Pg|") + " %d\n" + HeadingLiteral("Ann|%d%%") +
+             "\n",
+         {}, {"Smith | Jones %d, 100%"}, {"Pg| 2", "Ann|%d%%", ""}},
+        {"50% off|%x|%", {"50% off"}, {"%x"}, {"%"}}, // a "%" before any other character is itself
         {"12/13/2026\n09:30 am\n|Hotel\nStreet\nTown|Page: %d\nJ. Smith\n",
          {"12/13/2026", "09:30 am", ""}, {"Hotel", "Street", "Town"}, {"Page: 2", "J. Smith", ""}},
         {"d\nt\n|\n\n|Page: %d\n\n", {"d", "t", ""}, {"", "", ""}, {"Page: 2", "", ""}}, // empty lines still count
@@ -132,11 +138,12 @@ TEST(PageModel, HeadingFormsFillThePageNumberAndTakeTheHeadingAtThePagesEnd) {
         m.newPage();
         m.paragraph("two");
         m.endDoc();
-        ASSERT_EQ(m.pageCount(), 2) << c.heading;
+        SCOPED_TRACE(c.heading.toStdString());
+        ASSERT_EQ(m.pageCount(), 2);
         const Page& p2 = m.pages()[1];
-        EXPECT_EQ(p2.headingLines(0), c.left) << c.heading;
-        EXPECT_EQ(p2.headingLines(1), c.middle) << c.heading;
-        EXPECT_EQ(p2.headingLines(2), c.right) << c.heading;
+        EXPECT_EQ(p2.headingLines(0), c.left);
+        EXPECT_EQ(p2.headingLines(1), c.middle);
+        EXPECT_EQ(p2.headingLines(2), c.right);
         EXPECT_EQ(m.pages()[0].heading, c.heading);
     }
     // The heading never overlaps the body: the body starts below it.
@@ -298,6 +305,39 @@ TEST(PageModel, TablesTooWideAreScaledDownNeverCutAndLongCellsWrap) {
         if (item.kind == PageItem::Text) joined << item.text;
     EXPECT_GT(joined.size(), 1) << "the long cell wraps within its column";
     EXPECT_EQ(joined.join("").remove(' '), QString("the last column's text, which must still be on the paper").remove(' '));
+}
+
+// A row taller than a page goes on over the next pages line by line; the row after it starts
+// below its last line, however the lines fell on the pages.
+TEST(PageModel, ARowRunningOverPagesEndsBeforeTheNextRow) {
+    for (const int lines : {70, 130, 200}) {
+        SCOPED_TRACE(lines);
+        PageModel m;
+        m.startDoc();
+        m.startTable();
+        m.setTableCols(2);
+        m.setTableRows(2);
+        m.setColWidth(1, "2in");
+        m.setColWidth(2, "4in");
+        m.setRowHeight(".5in");
+        QStringList text;
+        for (int i = 1; i <= lines; ++i) text << QStringLiteral("line %1").arg(i);
+        m.setCellText(1, 1, "Notes:");
+        m.setCellText(1, 2, text.join('\n'));
+        m.setCellText(2, 1, "After:");
+        m.setCellText(2, 2, "the next row");
+        m.endTable();
+        int lastPage = 0, nextPage = 0;
+        const PageItem* last = findText(m, text.last(), &lastPage);
+        const PageItem* next = findText(m, "the next row", &nextPage);
+        ASSERT_TRUE(last && next);
+        EXPECT_TRUE(nextPage > lastPage || next->rect.top() >= last->rect.bottom())
+            << lastPage << " " << last->rect.bottom() << " / " << nextPage << " " << next->rect.top();
+        int printed = 0;
+        for (const Page& p : m.pages())
+            for (const PageItem& i : p.items) printed += i.kind == PageItem::Text && i.text.startsWith("line ");
+        EXPECT_EQ(printed, lines) << "every line once";
+    }
 }
 
 TEST(PageModel, AMergedCellTakesTheWidthOfItsColumnsAndCoversTheirCells) {
@@ -739,4 +779,67 @@ TEST(PdfWriter, OnePdfPagePerPageOnItsOwnPaper) {
     EXPECT_FALSE(WritePdf({}, dir.filePath("no/such/folder/x.pdf"), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(dir.filePath("no/such/folder/x.pdf")));
+}
+
+// Names in other scripts print with the fonts that can draw them and come back from the PDF:
+// Japanese, Korean, Chinese, Arabic, Hebrew, Greek, Russian and Thai, in a paragraph and in
+// table cells; Arabic and
+// Hebrew come back in reading order once the presentation forms and direction marks of the
+// PDF's text are read as letters.
+TEST(PdfWriter, NamesInOtherScriptsComeBackFromThePdf) {
+    const QStringList names = {QStringLiteral("山田 太郎"), QStringLiteral("김민준"), QStringLiteral("王小明"),
+                               QStringLiteral("محمد عبد الله"), QStringLiteral("דוד כהן"),
+                               QStringLiteral("Ελένη Παπαδοπούλου"), QStringLiteral("Сергей Иванов"),
+                               QStringLiteral("สมชาย ใจดี")};
+    QTemporaryDir dir;
+    PageModel m;
+    m.setFontName("Arial");
+    m.startDoc();
+    m.paragraph(QStringLiteral("Guests: ") + names.join(QStringLiteral(", ")));
+    m.startTable();
+    m.setTableCols(2);
+    m.setTableRows(int(names.size()));
+    m.setColWidth(1, "1.5in");
+    m.setColWidth(2, "3in");
+    for (int r = 0; r < names.size(); ++r) {
+        m.setCellText(r + 1, 1, "Guest Name:");
+        m.setCellText(r + 1, 2, names[r]);
+    }
+    m.endTable();
+    m.endDoc();
+    const QString path = dir.filePath("names.pdf");
+    QString error;
+    ASSERT_TRUE(WritePdf(m.pages(), path, &error)) << error.toStdString();
+    const QString text = test::PdfReadable(test::RunTool("pdftotext", {"-layout", path, "-"}));
+    for (const QString& name : names) {
+        EXPECT_TRUE(text.contains(QRegularExpression("Guest Name:\\s+" + QRegularExpression::escape(name) + "\\s*$",
+                                                     QRegularExpression::MultilineOption)))
+            << name.toStdString() << "\n" << text.toStdString();
+        EXPECT_EQ(text.count(name), 2) << name.toStdString();
+    }
+}
+
+// A word wider than its column breaks between characters as a reader sees them: never inside
+// a character of two UTF-16 units, nor between a letter and its marks.
+TEST(PageModel, AWordTooWideBreaksBetweenWholeCharacters) {
+    const QString word = QString(QStringLiteral("\U00020BB7e\u0301\u5C71")).repeated(40);
+    PageModel m;
+    m.startDoc();
+    m.startTable();
+    m.setTableCols(1);
+    m.setTableRows(1);
+    m.setColWidth(1, ".6in");
+    m.setCellText(1, 1, word);
+    m.endTable();
+    QString joined;
+    int lines = 0;
+    for (const PageItem& i : m.pages()[0].items)
+        if (i.kind == PageItem::Text) {
+            ++lines;
+            EXPECT_TRUE(i.text.isValidUtf16()) << lines;
+            EXPECT_FALSE(i.text.startsWith(QChar(0x0301))) << "a mark stays with its letter";
+            joined += i.text;
+        }
+    EXPECT_GT(lines, 1);
+    EXPECT_EQ(joined, word);
 }

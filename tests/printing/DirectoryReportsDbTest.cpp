@@ -140,7 +140,8 @@ TEST_F(DirectoryReportsTest, EachSearchListPrintsItsColumnsLandscapeAndOnlyTheCo
             EXPECT_EQ(flow[3].kind, FlowBlock::Table) << report->name;
         });
     }
-    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('\n').toStdString();
+    const QString rtfMade = "RTF Created as: " + QDir(App().WorkFolder).filePath("Export.rtf");
+    EXPECT_EQ(ui->texts(), (QStringList{rtfMade, rtfMade}));
 }
 
 TEST_F(DirectoryReportsTest, ALongListRepeatsItsTitlesOnEveryPageAndReadsBackFromItsPdf) {

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace brv;
 
@@ -695,7 +696,20 @@ TEST_F(EntryDocumentsTest, CreateRtfMakesTheServiceRequestAgainIntoTheExportFile
     EXPECT_TRUE(content.startsWith("{\\rtf1"));
     for (const char* text : {"Guest Name:", "John Smith", "Chez Nous", "Signature:"})
         EXPECT_TRUE(content.contains(text)) << text;
-    EXPECT_TRUE(ui->messages.empty());
+    // The desk says where the file is, also when the desktop opened it.
+    EXPECT_EQ(ui->texts(), QStringList{"RTF Created as: " + exportFile});
+    EXPECT_EQ(ui->last().style, vb::vbInformation);
+
+    // Without a program for RTF files the desk still says where the file was written.
+    ui->messages.clear();
+    ui->opened.clear();
+    ui->openSucceeds = false;
+    QFile::remove(exportFile);
+    print(rpt::obj::PrintGuestServiceRequest, e, [&](PrintWindowBase& w) { w.cmdRTF_Click(); });
+    EXPECT_TRUE(QFile::exists(exportFile));
+    EXPECT_EQ(ui->opened, std::vector<QString>{exportFile});
+    EXPECT_EQ(ui->texts(), QStringList{"RTF Created as: " + exportFile +
+                                       "\nNo program on this computer opens RTF files; the file is in that folder."});
 }
 
 TEST_F(EntryDocumentsTest, TheDetailSheetAndTheConfirmationReadAsTheyPrintInTheirPdf) {
@@ -982,7 +996,7 @@ TEST_F(GuestConfirmationLetterTest, TheLogoStandsOnTheFirstPageOnlyTheReportStyl
     const QByteArray content = rtf.readAll();
     for (const char* text : {"{\\rtf1", "Confirmation for:", "Chez Nous", "Sincerely, "})
         EXPECT_TRUE(content.contains(text)) << text;
-    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_EQ(ui->texts(), QStringList{"RTF Created as: " + exportFile});
 }
 
 TEST_F(GuestConfirmationLetterTest, TheEnvelopeStyleReadsAsItPrintsInItsPdf) {
@@ -1003,4 +1017,69 @@ TEST_F(GuestConfirmationLetterTest, TheEnvelopeStyleReadsAsItPrintsInItsPdf) {
         return -1;
     };
     EXPECT_GT(at("Your Request:"), at("Arriving:") + 3) << text.toStdString();
+}
+
+// ---- A new site ------------------------------------------------------------------------------
+
+namespace {
+
+// A brand-new database, whose guest texts window was never saved.
+class NewSiteDocumentsTest : public EntryDocumentsTest {
+protected:
+    void SetUp() override {
+        test::PrintFixture::SetUp();
+        App().Options.ReportPaperSize = 1;
+        App().Options.LetterheadPaperSize = 1;
+        App().User.CurrentConcierge = "Jane Doe";
+    }
+};
+
+} // namespace
+
+TEST_F(NewSiteDocumentsTest, TheGuestServiceRequestPrintsTheDefaultCaptions) {
+    EntryPrint e = entry();
+    e.lastName = "Nakamura-O'Brien | Smith %d";
+    test::ExpectLinesMatch(printPdf(rpt::obj::PrintGuestServiceRequest, e, "Service Request"),
+                           {"Guest Name:\\s+John Nakamura-O'Brien \\| Smith %d\\s*$", "Reference Date:\\s+\\S",
+                            "Type of Request:\\s+Dining\\s*$", "^\\s*Signature:\\s+_{27}\\s*$", "^\\s*Date:\\s+_{12}\\s*$"},
+                           "a new site's service request");
+}
+
+// Guests' names in other scripts print in the fonts that draw them and read back from the PDF.
+TEST_F(NewSiteDocumentsTest, GuestNamesInOtherScriptsComeBackFromThePdf) {
+    const std::pair<QString, QString> guests[] = {
+        {QStringLiteral("太郎"), QStringLiteral("山田")},
+        {QStringLiteral("محمد"), QStringLiteral("عبد الله")},
+        {QStringLiteral("민준"), QStringLiteral("김")},
+    };
+    for (const auto& [first, last] : guests) {
+        SCOPED_TRACE(last.toStdString());
+        EntryPrint e = entry();
+        e.firstName = first;
+        e.lastName = last;
+        const QString pdf = test::PdfReadable(printPdf(rpt::obj::PrintGuestServiceRequest, e, "Service Request"));
+        test::ExpectLinesMatch(pdf, {"Guest Name:\\s+" + QRegularExpression::escape(first + " " + last) + "\\s*$"},
+                               "a guest in another script");
+    }
+}
+
+// The closing word carries one comma, whatever the stored word ends with; a new database
+// stores "Sincerely," and the letter adds its own.
+TEST_F(NewSiteDocumentsTest, LettersSignOffWithOneComma) {
+    struct Case {
+        std::optional<QString> stored; // none: as the new database holds it
+        QString printed;
+    } cases[] = {
+        {std::nullopt, "Sincerely,"}, {"Sincerely", "Sincerely,"}, {"Warm regards, ", "Warm regards,"},
+        {"Cordialement,,", "Cordialement,"}, {"Mit freundlichen Grüßen", "Mit freundlichen Grüßen,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printed.toStdString());
+        if (c.stored) setOption(opt::Valediction, *c.stored);
+        for (const Report<EntryPrint>* report : {&rpt::obj::PrintConfirmationReport, &rpt::lh::PrintGuestConfirmation}) {
+            const QString pdf = printPdf(*report, entry(), "Letter");
+            test::ExpectLinesMatch(pdf, {"^\\s*" + QRegularExpression::escape(c.printed) + "\\s*$"}, report->name);
+            EXPECT_FALSE(pdf.contains(",,")) << report->name;
+        }
+    }
 }

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace brv;
 
@@ -98,19 +99,26 @@ TEST_F(LostFoundSheetsTest, TheFoundItemSheetFillsALetterPageWithTheWorkedMeasur
         const PageModel& m = w.doc();
         ASSERT_EQ(m.pageCount(), 1);
         EXPECT_FALSE(w.cmdRTF->isVisibleTo(&w));
+        // The item's eight rows as two tables, the photograph's place beside the last five.
         const std::vector<const TableData*> tables = test::FlowTables(m);
-        ASSERT_EQ(tables.size(), 2u);
+        ASSERT_EQ(tables.size(), 3u);
         const TableData& upper = *tables[0];
-        EXPECT_EQ(upper.colWidths, (std::vector<double>{2016, 3024, 5040}));
-        EXPECT_EQ(upper.rowHeight, 824);
-        EXPECT_EQ(upper.left, 1080);
-        EXPECT_EQ(upper.border, TableBorder::None);
+        const TableData& beside = *tables[1];
+        for (const TableData* t : {&upper, &beside}) {
+            EXPECT_EQ(t->colWidths, (std::vector<double>{2016, 3024, 5040}));
+            EXPECT_EQ(t->rowHeight, 824);
+            EXPECT_FALSE(t->exactRowHeight) << "a row grows with a long value";
+            EXPECT_EQ(t->left, 1080);
+            EXPECT_EQ(t->border, TableBorder::None);
+        }
+        EXPECT_EQ(upper.rows, 3);
+        EXPECT_EQ(beside.rows, 5);
         EXPECT_EQ(test::TableRow(upper, 0), (QStringList{"Found Item Details", "", ""}));
         EXPECT_EQ(test::TableRow(upper, 1), (QStringList{"TAG#  T-17", "Date Found:  12/1/2026", "Item Category:  Umbrellas"}));
         EXPECT_EQ(test::TableRow(upper, 2), (QStringList{"Item Description:", "Black umbrella", ""}));
-        EXPECT_EQ(test::TableRow(upper, 3), (QStringList{"Where Found:", "Lobby", " "}));
-        EXPECT_EQ(test::TableRow(upper, 7), (QStringList{"Estimated Value:", "25.00", ""}));
-        EXPECT_TRUE(upper.cell(0, 1).covered && upper.cell(2, 2).covered && upper.cell(7, 2).covered);
+        EXPECT_EQ(test::TableRow(beside, 0), (QStringList{"Where Found:", "Lobby", " "}));
+        EXPECT_EQ(test::TableRow(beside, 4), (QStringList{"Estimated Value:", "25.00", ""}));
+        EXPECT_TRUE(upper.cell(0, 1).covered && upper.cell(2, 2).covered && beside.cell(4, 2).covered);
 
         // The title centred across the page in 16 points bold; the rows 824 twips apart.
         const PageItem* title = text(m, "Found Item Details");
@@ -128,8 +136,8 @@ TEST_F(LostFoundSheetsTest, TheFoundItemSheetFillsALetterPageWithTheWorkedMeasur
         const auto rules = items(m, PageItem::Rule);
         ASSERT_EQ(rules.size(), 1u);
         EXPECT_EQ(rules[0]->rect, QRectF(1080, 7920, 10080, 0));
-        EXPECT_EQ(tables[1]->colWidths, std::vector<double>{10080});
-        EXPECT_EQ(tables[1]->rowHeight, 300);
+        EXPECT_EQ(tables[2]->colWidths, std::vector<double>{10080});
+        EXPECT_EQ(tables[2]->rowHeight, 300);
         EXPECT_EQ(text(m, "Return Information:")->rect.top(), 7920 + 3 * 300 + 30);
         EXPECT_EQ(text(m, "Date Returned: ")->text, "Date Returned: " + QString(30, '_'));
         EXPECT_EQ(text(m, "Returned To: ")->text, "Returned To: " + QString(32, '_'));
@@ -267,4 +275,119 @@ TEST_F(LostFoundSheetsTest, TheFoundItemSheetReadsAsItPrintsInItsPdf) {
                             "Item Description:\\s+Black umbrella\\s*$", "Estimated Value:\\s+25\\.00\\s*$",
                             "^\\s*Return Information:\\s*$", "^\\s*Date Returned: _{30}\\s*$", "^\\s*Signature: _{34}\\s*$"},
                            "Found Item");
+}
+
+namespace {
+
+// What a page draws over something else it draws: texts (blank ones aside), pictures and
+// rules whose boxes cross, as "page: first / second".
+QStringList Overprints(const PageModel& m) {
+    QStringList out;
+    auto box = [](const PageItem& i) {
+        // A rule is a line: a box one twip high (or wide) around it; a text's line box loses a
+        // hair at each edge, so that lines set one under the other only touch.
+        if (i.kind == PageItem::Rule) return i.rect.adjusted(0, -0.5, 0, 0.5);
+        return i.rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    };
+    auto name = [](const PageItem& i) {
+        return i.kind == PageItem::Picture ? QStringLiteral("[picture]") : i.kind == PageItem::Rule ? QStringLiteral("[rule]") : i.text;
+    };
+    for (const Page& p : m.pages()) {
+        std::vector<const PageItem*> drawn;
+        for (const PageItem& i : p.items)
+            if (i.kind != PageItem::Fill && !(i.kind == PageItem::Text && i.text.trimmed().isEmpty())) drawn.push_back(&i);
+        for (size_t a = 0; a < drawn.size(); ++a)
+            for (size_t b = a + 1; b < drawn.size(); ++b)
+                if (box(*drawn[a]).intersects(box(*drawn[b])))
+                    out << QStringLiteral("%1: %2 / %3").arg(p.number).arg(name(*drawn[a]), name(*drawn[b]));
+    }
+    return out;
+}
+
+// The texts of every page's body in the order they were drawn, simplified to one line.
+QString DrawnText(const PageModel& m) {
+    QStringList all;
+    for (const Page& p : m.pages()) all << test::BodyTexts(p);
+    return all.join(' ').simplified();
+}
+
+QString Words(int count, const QString& stem) {
+    QStringList words;
+    for (int i = 1; i <= count; ++i) words << stem + QString::number(i);
+    return words.join(' ');
+}
+
+} // namespace
+
+// A description of a few lines (or of pages) prints whole, every row below moves down with
+// it, and nothing prints over anything else, on Letter and on A4; the return's lines never
+// wrap into the row below.
+TEST_F(LostFoundSheetsTest, ALongDescriptionPrintsWholeAndNothingOverprints) {
+    struct Case {
+        const char* name;
+        int paper;
+        QString description;
+        int pages; // at least; a one-page sheet exactly
+    } cases[] = {
+        {"one line, Letter", 1, "Black umbrella", 1},
+        {"a few lines, Letter", 1, "Black umbrella with a carved wooden handle; " + Words(60, "rib"), 1},
+        {"a few lines, A4", 9, "Black umbrella with a carved wooden handle; " + Words(60, "rib"), 1},
+        {"most of a page, A4", 9, Words(350, "note"), 2},
+        {"pages of it, Letter", 1, Words(2500, "word"), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        App().Options.LetterheadPaperSize = c.paper;
+        FoundItemPrint item = umbrella();
+        item.description = c.description;
+        item.finder = "Ann Lee of the night team, who found it behind the second sofa of the lobby bar";
+        item.photoPath = savePicture("umbrella.png", 30, 10);
+        request(rpt::lh::PrintFoundItem, item, [&](PrintWindowBase& w) {
+            const PageModel& m = w.doc();
+            if (c.pages == 1) EXPECT_EQ(m.pageCount(), 1);
+            else EXPECT_GE(m.pageCount(), c.pages);
+            EXPECT_EQ(Overprints(m), QStringList());
+            const QString drawn = DrawnText(m);
+            EXPECT_TRUE(drawn.contains("Item Description: " + c.description + " Where Found: Lobby")) << "whole, in order";
+            EXPECT_TRUE(drawn.contains("Finder: " + item.finder + " Estimated Value: 25.00"));
+            int rules = 0;
+            for (const Page& p : m.pages())
+                for (const PageItem& i : p.items) rules += i.kind == PageItem::Text && i.text.startsWith("____");
+            EXPECT_EQ(rules, 4) << "each writing line on one line";
+            const PageItem* signature = text(m, "Signature: ");
+            ASSERT_TRUE(signature);
+            EXPECT_LE(signature->rect.bottom(), m.pages().back().size.height() - 1080) << "inside the bottom margin";
+            EXPECT_TRUE(m.softFailures().empty());
+        });
+    }
+    // The PDF holds the description to its last word, in Latin letters or in Japanese written
+    // without spaces, broken between characters.
+    FoundItemPrint item = umbrella();
+    item.description = "Black umbrella with a carved wooden handle; " + Words(60, "rib");
+    test::ExpectLinesMatch(printPdf(rpt::lh::PrintFoundItem, item, "Found Item"),
+                           {"Item Description:\\s+Black umbrella with a carved", "\\brib60\\s*$", "Where Found:\\s+Lobby\\s*$"},
+                           "Found Item");
+    item.description = QStringLiteral("黒い長傘、木製の持ち手に金の飾り。").repeated(12);
+    item.finder = QStringLiteral("محمد عبد الله");
+    const QString pdf = test::PdfReadable(printPdf(rpt::lh::PrintFoundItem, item, "Found Item"));
+    EXPECT_TRUE(QString(pdf).remove(QRegularExpression("\\s")).contains("ItemDescription:" + item.description + "WhereFound:Lobby"))
+        << pdf.toStdString();
+    test::ExpectLinesMatch(pdf, {QStringLiteral("Finder:\\s+محمد عبد الله\\s*$")}, "Found Item");
+}
+
+// The acknowledgement of a return grows with long values as well.
+TEST_F(LostFoundSheetsTest, TheAcknowledgementWithLongValuesOverprintsNothing) {
+    MatchedItemPrint item = ring();
+    item.description = "Gold ring with an engraving on the inside; " + Words(80, "facet");
+    item.whereLost = "Pool, " + Words(20, "lounger");
+    item.address = Words(30, "Street");
+    item.email = "olga.berg.with.a.very.long.address.that.does.not.break.anywhere@example.org";
+    for (const int paper : {1, 9}) {
+        SCOPED_TRACE(paper);
+        App().Options.LetterheadPaperSize = paper;
+        request(rpt::lh::PrintMatchedItemSheet, item, [&](PrintWindowBase& w) {
+            EXPECT_EQ(Overprints(w.doc()), QStringList());
+            EXPECT_TRUE(DrawnText(w.doc()).contains("Item Description " + item.description + " Item Category Jewelry"));
+        });
+    }
 }

@@ -31,6 +31,7 @@
 #include "requests/frmPrintPanel.h"
 #include "support/AppSeed.h"
 #include "support/DeskFixture.h"
+#include "support/PrintCapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -481,6 +482,7 @@ TEST_F(PrintWindowsTest, ThePageHeadingHasThreePartsOfLinesInFourForms) {
     setOption(opt::ConfirmationText1, "The Grand");
     setOption(opt::ConfirmationText2, "1 Quay Street");
     setOption(opt::ConfirmationText3, "Harbour Town");
+    test::SeedGuestFormTexts(*conn, {}, 0); // English without its page label and signature line
     setSetting(setting::ConfirmationText1, 12, "Le Grand");
     setSetting(setting::ConfirmationText3, 12, "Port");
     setText(12, 27, "Seite:");
@@ -517,6 +519,46 @@ TEST_F(PrintWindowsTest, ThePageHeadingHasThreePartsOfLinesInFourForms) {
     const PageSettings header = w.doc().settings();
     EXPECT_EQ(header.heading.split('|').size(), 3);
     EXPECT_EQ(header.heading.split('|')[1], "\n\n") << "three empty heading lines";
+}
+
+// The hotel's lines, the page label and the signer print as they stand on every page: a "|"
+// or "%d" in them is text, and the page number and signer stay in their place.
+TEST_F(PrintWindowsTest, TheHeadingsTextsPrintLiterallyOnEveryPage) {
+    setOption(opt::ConfirmationText1, "Smith | Jones Hotel");
+    setOption(opt::ConfirmationText2, "100% %d Quay Street");
+    setOption(opt::ConfirmationText3, "Harbour|Town|%");
+    App().User.CurrentConcierge = "Ann %d Lee|Desk";
+    const QStringList middle{"Smith | Jones Hotel", "100% %d Quay Street", "Harbour|Town|%"};
+    registerRoutine(rpt::obj::PrintLogbookList, listRoutine(120));
+    int pages = 0;
+    QString pdfText;
+    request(rpt::obj::PrintLogbookList, "Logbook List", [&](PrintWindowBase& w) {
+        pages = w.doc().pageCount();
+        ASSERT_GE(pages, 3);
+        for (const Page& page : w.doc().pages()) {
+            EXPECT_EQ(page.headingLines(1), middle) << page.number;
+            EXPECT_EQ(page.headingLines(2), (QStringList{"Page: " + QString::number(page.number), "Ann %d Lee|Desk", ""}))
+                << page.number;
+        }
+        w.cmdPDF_Click(0);
+        pdfText = test::RunTool("pdftotext", {"-layout", QDir(App().WorkFolder).filePath("Logbook List.pdf"), "-"});
+        w.cmdRTF_Click();
+    });
+    const QStringList pdfPages = pdfText.split('\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pdfPages.size(), pages);
+    for (int p = 0; p < pages; ++p) {
+        SCOPED_TRACE(p + 1);
+        test::ExpectLinesMatch(pdfPages[p],
+                               {"Smith \\| Jones Hotel", "100% %d Quay Street", "Harbour\\|Town\\|%",
+                                "Page: " + QString::number(p + 1) + "\\s*$", "Ann %d Lee\\|Desk\\s*$"});
+    }
+    // The word processor's header holds the same texts and its own page number.
+    QFile rtf(QDir(App().WorkFolder).filePath("Export.rtf"));
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    const QByteArray content = rtf.readAll();
+    for (const char* text : {"Smith | Jones Hotel", "100% %d Quay Street", "Harbour|Town|%", "Ann %d Lee|Desk",
+                             "Page: {\\field{\\*\\fldinst PAGE}"})
+        EXPECT_TRUE(content.contains(text)) << text;
 }
 
 TEST_F(PrintWindowsTest, TheReportStylesOfTheReportAndScreenPrinters) {

@@ -24,6 +24,8 @@ const std::map<int, QString>& GuestFormTexts() {
 }
 
 void SeedGuestFormTexts(db::Connection& conn, const std::vector<int>& numbers, int language, const QString& prefix) {
+    // The language's set is replaced: a new database holds the English captions already.
+    conn.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {language, "I"});
     AppSeed seed(conn);
     for (int n : numbers) seed.text(language, "I", n, prefix + GuestFormTexts().at(n));
 }
@@ -112,6 +114,12 @@ QStringList PdfLines(const QString& pdf) {
     for (const QString& line : RunTool("pdftotext", {"-layout", pdf, "-"}).split('\n'))
         if (!line.trimmed().isEmpty()) shown << line.simplified();
     return shown;
+}
+
+QString PdfReadable(const QString& text) {
+    QString out = text.normalized(QString::NormalizationForm_KC);
+    static const QRegularExpression marks(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+    return out.remove(marks);
 }
 
 void ExpectLinesMatch(const QString& text, const QStringList& patterns, const QString& what) {

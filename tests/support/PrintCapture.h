@@ -14,7 +14,8 @@ namespace brv::test {
 // The guest-form texts as the guest-forms editor stores them (its captions for boxes left
 // blank), by their numbers.
 const std::map<int, QString>& GuestFormTexts();
-// Stores the numbered guest-form texts for a language, each behind the prefix.
+// Makes the numbered guest-form texts, each behind the prefix, the language's whole set (the
+// others left without a text).
 void SeedGuestFormTexts(db::Connection& conn, const std::vector<int>& numbers, int language = 0,
                         const QString& prefix = {});
 
@@ -39,6 +40,10 @@ int PageOfText(const PageModel& doc, const QString& text);
 QString RunTool(const QString& program, const QStringList& args);
 // The non-empty lines of a PDF as pdftotext lays them out, spaces simplified.
 QStringList PdfLines(const QString& pdf);
+// A PDF's text as pdftotext gives it, read as letters: Arabic presentation forms (and other
+// compatibility forms) as the letters they show, the direction marks it adds around
+// right-to-left runs left out.
+QString PdfReadable(const QString& text);
 // Expects each pattern (a regular expression) to match some line of the text.
 void ExpectLinesMatch(const QString& text, const QStringList& patterns, const QString& what = {});
 

@@ -129,7 +129,7 @@ TEST_F(TimedServiceTest, BookingsAreCheckedInTheTable) {
     EXPECT_EQ(PurgeOldTimedServices(kDay), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM TimedService"), 3);
     EXPECT_EQ(PurgeOldTimedServices(kDay.addDays(1)), 0);
-    EXPECT_EQ(count("SELECT COUNT(*) FROM TimedService") + count("SELECT COUNT(*) FROM EvConText"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM TimedService") + count("SELECT COUNT(*) FROM EvConText WHERE EvConType <> 'I'"), 0);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
