@@ -23,11 +23,6 @@ qint16 wholeNumber16(const QString& text) {
     return vb::toInt16(numberText(text).toDouble());
 }
 
-qint32 wholeNumber32(const QString& text) {
-    if (!vb::isNumeric(text)) throw typeMismatchError();
-    return vb::toInt32(numberText(text).toDouble());
-}
-
 double floatingNumber(const QString& text) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);

@@ -136,14 +136,20 @@ void Main(const StartupHooks& hooks) {
                                      .value_or(QString())
                                      .section(QChar(0), 0, 0);
 
-        // A second copy brings the first copy's window forward and ends.
+        // A second copy brings the first copy's window forward and ends, saying so: the
+        // desktop may keep the other program's window where it is.
         const QString upper = program.name.toUpper();
         const QString prefix = upper == "THEBVM" ? QStringLiteral("The Brevane")
                              : upper == "THEBMM" ? QStringLiteral("The BV Maintenance")
                                                  : QString();
         if (!g_runningCopy && RunningCopy::anotherCopyRunning(program.name)) {
             app.RunningCopyFound = !prefix.isEmpty() && RunningCopy::activateRunningWindow(program.name, prefix);
-            if (app.RunningCopyFound) Ui().endProgram(0);
+            if (app.RunningCopyFound) {
+                Ui().msgBox(prefix + QStringLiteral(" is already running for you on this workstation.  Its window has "
+                                                    "been brought forward."),
+                            vb::vbInformation);
+                Ui().endProgram(0);
+            }
         } else if (!g_runningCopy) {
             auto listener = RunningCopy::listen(program.name);
             listener->setParent(QCoreApplication::instance());

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -10,6 +11,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace brv {
 
@@ -460,7 +462,58 @@ void keepWord(QWidget* control, const QString& word, const QString& toolTip) {
 
 } // namespace
 
+namespace {
+
+// The mouse on a picture that acts as a button. The second press of a double-click comes as a
+// double-click event, which a button would take for another press and so another click: it
+// is passed over, so a double-click is one click. On a picture without a click of its own (a
+// label) a release of the left button over it after a press on it is the click.
+class PictureClicks : public QObject {
+public:
+    PictureClicks(QWidget* picture, std::function<void()> action) : QObject(picture), m_action(std::move(action)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonDblClick) return true;
+        if (!m_action) return QObject::eventFilter(watched, event);
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+            return QObject::eventFilter(watched, event);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton) return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_pressed = true;
+            return true;
+        }
+        const bool click = std::exchange(m_pressed, false) &&
+                           static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+        if (click && static_cast<QWidget*>(watched)->isEnabled()) m_action();
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;  // none for a button, whose own click runs it
+    bool m_pressed = false;
+};
+
+const char* const kTakesClicks = "brvPictureClicks";
+
+// Once for each picture.
+void takeClicks(QWidget* picture, std::function<void()> action) {
+    if (picture->property(kTakesClicks).toBool()) return;
+    picture->setProperty(kTakesClicks, true);
+    picture->installEventFilter(new PictureClicks(picture, std::move(action)));
+}
+
+} // namespace
+
+void OnPictureClick(QAbstractButton* picture, std::function<void()> action) {
+    takeClicks(picture, {});
+    QObject::connect(picture, &QAbstractButton::clicked, picture, [action = std::move(action)] { action(); });
+}
+
+void OnPictureClick(QLabel* picture, std::function<void()> action) { takeClicks(picture, std::move(action)); }
+
 void ShowPicture(QAbstractButton* control, Picture picture, const QString& toolTip) {
+    takeClicks(control, {});
     const QString word = QString(control->text()).remove(QLatin1Char('&'));
     keepWord(control, word, toolTip);
     control->setIcon(DeskIcon(picture));

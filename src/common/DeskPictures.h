@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QString>
+#include <functional>
 
 class QAbstractButton;
 class QLabel;
@@ -58,9 +59,16 @@ constexpr int kPictureSize = 24;
 // Gives an image control its picture in place of its word: the word stays the control's
 // accessible name and, where the control has no tool tip of its own, becomes its tool tip. A
 // tool button keeps its word as its text and shows the picture alone; a push button shows the
-// picture alone, flat.
+// picture alone, flat. A button with a picture takes a double-click as one click, so that
+// what its click does is not done twice.
 void ShowPicture(QAbstractButton* control, Picture picture, const QString& toolTip = QString());
 void ShowPicture(QLabel* control, Picture picture, const QString& toolTip = QString());
+
+// Makes a picture act as a button, the one way every window does it: a click on it (a press
+// and release of the left button over it; a button's click by key too) runs the action, and
+// so does a double-click, once.
+void OnPictureClick(QAbstractButton* picture, std::function<void()> action);
+void OnPictureClick(QLabel* picture, std::function<void()> action);
 
 // The tile every picture of the desk stands on (the main window's icons too): a rounded
 // square of the colour, lighter at the top, with a darker edge.

@@ -4,9 +4,11 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "platform/SystemInfo.h"
 #include "platform/UiService.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -199,20 +201,10 @@ void ShowAboutBox(QWidget* parent) {
     Ui().showModal(&about);
 }
 
-namespace {
-class AboutOnClick : public QObject {
-public:
-    explicit AboutOnClick(QObject* parent) : QObject(parent) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            ShowAboutBox(qobject_cast<QWidget*>(watched)->window());
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-} // namespace
-
-void OpenAboutOnClick(QWidget* logo) { logo->installEventFilter(new AboutOnClick(logo)); }
+void OpenAboutOnClick(QWidget* logo) {
+    const auto show = [logo] { ShowAboutBox(logo->window()); };
+    if (auto* button = qobject_cast<QAbstractButton*>(logo)) OnPictureClick(button, show);
+    else if (auto* label = qobject_cast<QLabel*>(logo)) OnPictureClick(label, show);
+}
 
 } // namespace brv

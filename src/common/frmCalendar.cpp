@@ -172,7 +172,7 @@ frmCalendar::frmCalendar(QWidget* parent) : QDialog(parent) {
 
     for (int i = 0; i < 2; ++i) {
         imgMove[i]->setObjectName(QStringLiteral("imgMove(%1)").arg(i));
-        imgMove[i]->installEventFilter(this);
+        OnPictureClick(imgMove[i], [this, i] { imgMove_DblClick(i); });
     }
     connect(cboMonth, &QComboBox::currentIndexChanged, this, [this] { cboMonth_Click(); });
     connect(cboYear, &QComboBox::currentIndexChanged, this, [this] { cboYear_Click(); });
@@ -276,13 +276,6 @@ void frmCalendar::cmdToday_Click() { answer(Clock::today()); }
 void frmCalendar::cmdCancel_Click() { reject(); }
 
 bool frmCalendar::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        for (int i = 0; i < 2; ++i)
-            if (watched == imgMove[i]) {
-                imgMove_DblClick(i);
-                return true;
-            }
-    }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton)

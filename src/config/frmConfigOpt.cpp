@@ -182,7 +182,7 @@ frmConfigOpt::frmConfigOpt(QWidget* parent) : QDialog(parent) {
     imgIcon = new QLabel(this);
     imgIcon->setObjectName("imgIcon");
     ShowPicture(imgIcon, Picture::About, QStringLiteral("About Brevane"));
-    imgIcon->installEventFilter(this);
+    OnPictureClick(imgIcon, [this] { imgIcon_DblClick(); });
     lblTitle = new QLabel(QStringLiteral("Configuration Options"), this);
     lblTitle->setObjectName("lblTitle");
     QFont bold = lblTitle->font();
@@ -879,13 +879,6 @@ void frmConfigOpt::grdSA_DblClick() {
 void frmConfigOpt::grdSA_MouseMove() { rtfShow->hide(); }
 
 bool frmConfigOpt::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == imgIcon) {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            imgIcon_DblClick();
-            return true;
-        }
-        return QDialog::eventFilter(watched, event);
-    }
     if (event->type() == QEvent::MouseMove) grdSA_MouseMove();
     return QDialog::eventFilter(watched, event);
 }

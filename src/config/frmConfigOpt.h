@@ -50,7 +50,7 @@ public:
     explicit frmConfigOpt(QWidget* parent = nullptr);
 
     QLabel* lblTitle;
-    QLabel* imgIcon;       // a double-click shows the About box
+    QLabel* imgIcon;       // a click shows the About box
     QTextEdit* txtMsgCenter; // the message-center page template (hidden)
     // Above the security-log tabs: the installation's pass phrase is the built-in one, or its
     // settings file can be read by every user (hidden while neither).

@@ -40,7 +40,7 @@ frmInternational::frmInternational(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("  Internationalize Guest Forms"));
     imgLogo = named(new QLabel(this), "imgLogo");
     ShowPicture(imgLogo, Picture::About, QStringLiteral("About Brevane"));
-    imgLogo->installEventFilter(this);
+    OnPictureClick(imgLogo, [this] { ShowAboutBox(this); });
     cboLanguage = named(new QComboBox(this), "cboLanguage");
     for (const PrintLanguage& l : kPrintLanguages) cboLanguage->addItem(QString::fromLatin1(l.name), l.id);
     const auto& captions = GuestTextCaptions();
@@ -155,14 +155,6 @@ void frmInternational::cmdSave_Click() {
 void frmInternational::cmdClose_Click() {
     App().LastActivityTime = Clock::now();
     reject();
-}
-
-bool frmInternational::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == imgLogo && event->type() == QEvent::MouseButtonRelease) {
-        ShowAboutBox(this);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace brv

@@ -23,9 +23,6 @@ public:
     void cmdSave_Click();
     void cmdClose_Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QWidget* buildGroup(int title, const std::initializer_list<int>& numbers);
 

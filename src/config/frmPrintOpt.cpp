@@ -127,7 +127,7 @@ frmPrintOpt::frmPrintOpt(QWidget* owner) : QDialog(owner) {
     setObjectName("frmPrintOpt");
     imgIcon = named(new QLabel(this), "imgIcon");
     ShowPicture(imgIcon, Picture::About, QStringLiteral("About Brevane"));
-    imgIcon->installEventFilter(this);
+    OnPictureClick(imgIcon, [this] { imgIcon_DblClick(); });
     tbsTab = named(new QTabWidget(this), "tbsTab");
     tbsTab->addTab(buildLanguagePage(), QString::fromUtf8(kTabCaptions[0]));
     tbsTab->addTab(buildPaperPage(), QString::fromUtf8(kTabCaptions[1]));
@@ -768,14 +768,6 @@ void frmPrintOpt::selectTab(int number) {
 }
 
 int frmPrintOpt::shownTab() const { return tbsTab->currentIndex() + 1; }
-
-bool frmPrintOpt::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == imgIcon && event->type() == QEvent::MouseButtonDblClick) {
-        imgIcon_DblClick();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 // ---- The logo and the previews ----
 

@@ -57,9 +57,6 @@ public:
     // Whether a logo file is there and reads as a picture.
     static bool LogoUsable(const QString& path);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QWidget* buildLanguagePage();
     QWidget* buildPaperPage();
@@ -79,7 +76,7 @@ private:
     // opened or the handheld's message.
     void runExport(int index);
 
-    QLabel* imgIcon;
+    QLabel* imgIcon;  // a click shows the About box
     QTabWidget* tbsTab;
     QPushButton* cmdSaveOptions2;
     QPushButton* cmdExit;

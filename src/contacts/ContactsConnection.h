@@ -9,8 +9,8 @@ namespace brv {
 // Open, or the closed-object error (3704).
 db::Connection& ContactsConnection();
 // The events database: the shared connection while shared events are on, else the main one.
-// Every statement on events, their exceptions, types, notes and links runs on it (the purge
-// excepted, which works on the main database).
+// Every statement on events, their exceptions, types, notes and links runs on it, the purge's
+// too.
 db::Connection& EventsConnection();
 
 // The connection a document link of that owner kind lives on: contacts ("C") with the

@@ -167,7 +167,7 @@ qint32 DeleteEvent(qint32 eventId) {
 
 qint32 PurgeEvents(const QString& cutOff) {
     try {
-        db::Connection& c = RequireMainConnection();
+        db::Connection& c = EventsConnection();
         const QString date = EventDateText(cutOff);
         std::vector<qint32> ids;
         for (const db::Row& r :

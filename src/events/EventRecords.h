@@ -65,8 +65,8 @@ std::optional<EventRecord> GetTheEvent(qint32 eventId);
 // Deletes the event with its notes and exceptions (its links stay) in one transaction: 0, or
 // the error number (nothing shown, nothing deleted). ID 0 does nothing.
 qint32 DeleteEvent(qint32 eventId);
-// Deletes every event of the main database that ended before the cut-off ("yyyy/mm/dd") with
-// its notes; events without a through date stay. 0, or the error number after its box (the
+// Deletes every event that ended before the cut-off ("yyyy/mm/dd") with its notes, where the
+// events live (the shared database while shared events are on); events without a through date stay. 0, or the error number after its box (the
 // events purged before it stay purged).
 qint32 PurgeEvents(const QString& cutOff);
 

@@ -13,6 +13,8 @@ namespace brv {
 namespace {
 
 const QString kModule = QStringLiteral("modDatabase");
+// The advisory lock of adding one partner restaurant (with its partner ID) on PostgreSQL.
+constexpr int kRestaurantLock = 0x4F545253;
 
 // A listed restaurant's number (its partner ID, its list ID); a text that is none raises.
 qint32 wholeNumber(const QString& text) {
@@ -76,9 +78,28 @@ std::vector<PartnerRestaurant> GetOpenTableIL(const QString& path, const QString
     return list;
 }
 
-bool InsertContactI(const PartnerRestaurant& p, const QString& category, const QString& host) {
-    return reporting("InsertContactI", [&] {
-        ContactsConnection().insert(QStringLiteral("Contact"), QStringLiteral("ContactID"),
+RestaurantContact InsertContactI(const PartnerRestaurant& restaurant, const QString& category, const QString& host) {
+    RestaurantContact result;
+    if (!reporting("InsertContactI", [&] { result = InsertContactI(ContactsConnection(), restaurant, category, host); }))
+        result = {};
+    return result;
+}
+
+RestaurantContact InsertContactI(db::Connection& c, const PartnerRestaurant& p, const QString& category,
+                                 const QString& host) {
+    const qint32 partnerId = wholeNumber(p.partnerId);
+    return db::inTransaction(c, [&] {
+        // One desk at a time adds a restaurant (SQLite's write lock serves the same there).
+        if (c.engine() == db::Engine::PostgreSQL)
+            c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer), CAST(? AS integer))"),
+                     {kRestaurantLock, partnerId});
+        if (partnerId != 0)
+            if (auto linked = c.selectOne(QStringLiteral("SELECT ContactID, ContactName FROM Contact WHERE OTRestaurantID = ? "
+                                                         "ORDER BY ContactID"),
+                                          {partnerId}))
+                return RestaurantContact{RestaurantContact::AlreadyLinked, linked->int32(QStringLiteral("ContactID")),
+                                         linked->text(QStringLiteral("ContactName"))};
+        const qint32 id = qint32(c.insert(QStringLiteral("Contact"), QStringLiteral("ContactID"),
                                     {{"ContactName", p.name},
                                      {"NickName", p.phone},
                                      {"Address", p.address},
@@ -88,7 +109,7 @@ bool InsertContactI(const PartnerRestaurant& p, const QString& category, const Q
                                      {"Country", QStringLiteral("USA")},
                                      {"PostalCode", p.postalCode},
                                      {"Affiliation", category},
-                                     {"OTRestaurantID", wholeNumber(p.partnerId)},
+                                     {"OTRestaurantID", partnerId},
                                      {"PublicPrivate", 0},
                                      {"Rating", 0},
                                      {"Ranking", 3},
@@ -104,7 +125,8 @@ bool InsertContactI(const PartnerRestaurant& p, const QString& category, const Q
                                      {"OTCuisine", p.cuisine},
                                      {"OTNeighborhood", p.neighborhood},
                                      {"OTPrice", p.price},
-                                     {"OTHost", host}});
+                                     {"OTHost", host}}));
+        return RestaurantContact{RestaurantContact::Added, id, p.name};
     });
 }
 

@@ -5,6 +5,8 @@
 // contact of it or by giving an existing contact its partner ID and address; only then is
 // it marked in the file, so that one whose contact could not be written stays listed.
 #pragma once
+#include "platform/Db.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -32,9 +34,22 @@ QString PartnerPhoneText(const QString& phone);
 // one of the file, shows its box and the restaurants read before are given.
 std::vector<PartnerRestaurant> GetOpenTableIL(const QString& path, const QString& metroArea);
 
+// What adding a restaurant as a contact came to: a new contact, the contact that already
+// carries the restaurant's partner ID (another desk added it meanwhile; nothing is written),
+// or a failure (its box shown).
+struct RestaurantContact {
+    enum Outcome { Added, AlreadyLinked, Failed } outcome = Failed;
+    qint32 contactId = 0;
+    QString contactName;
+};
 // A new partner contact of the restaurant, in the default language, filed under the
-// category, its partner host the one given. False after a failure (its box shown).
-bool InsertContactI(const PartnerRestaurant& restaurant, const QString& category, const QString& host);
+// category, its partner host the one given, unless a contact carries its partner ID already.
+// One transaction under the restaurant's lock, so that of desks adding it at once one makes
+// the contact and the others find it.
+RestaurantContact InsertContactI(const PartnerRestaurant& restaurant, const QString& category, const QString& host);
+// The same on a connection to the contacts' database, without a box; raises a database error.
+RestaurantContact InsertContactI(db::Connection& c, const PartnerRestaurant& restaurant, const QString& category,
+                                 const QString& host);
 // The contact takes the restaurant's partner ID, address and partner details; its name,
 // contact data, keywords, category, country and host stay. False after a failure, a contact
 // no longer there included (its box shown).

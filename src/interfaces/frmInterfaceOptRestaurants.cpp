@@ -361,10 +361,15 @@ void InterfaceRestaurantsPage::cmdAdd_Click() {
         return;
     }
     if (grdIncoming->rows() > 1 && grdIncoming->row() >= grdIncoming->fixedRows()) {
-        // A restaurant whose contact could not be written stays listed and unmarked.
-        if (InsertContactI(currentRestaurant(), m_window.cboCategory[0]->currentText(),
-                           GetSetting(setting::PartnerConciergeHost)))
-            markCurrentLinked();
+        // A restaurant whose contact could not be written stays listed and unmarked; one that
+        // another desk added meanwhile is linked already: no second contact, and it is marked.
+        const PartnerRestaurant restaurant = currentRestaurant();
+        const RestaurantContact added =
+            InsertContactI(restaurant, m_window.cboCategory[0]->currentText(), GetSetting(setting::PartnerConciergeHost));
+        if (added.outcome == RestaurantContact::AlreadyLinked)
+            Ui().msgBox(restaurant.name + QStringLiteral(" is already linked to the contact ") + added.contactName +
+                        QStringLiteral(".  No second contact was made."));
+        if (added.outcome != RestaurantContact::Failed) markCurrentLinked();
     }
     clearChoices();
     grdSearch->setHighLight(false);

@@ -57,7 +57,7 @@ void frmOpenTable::buildWindow() {
     cboRestaurant->setMinimumContentsLength(24);
     imgClear = named(new QToolButton(this), "imgClear");
     ShowPicture(imgClear, Picture::Clear, QStringLiteral("DoubleClick to search every restaurant"));
-    imgClear->installEventFilter(this);
+    OnPictureClick(imgClear, [this] { imgClear_DblClick(); });
     cboPartySize = named(new QComboBox(this), "cboPartySize");
     txtSelect = named(new QLineEdit(this), "txtSelect(0)");
     InstallDateStepKeys(txtSelect);
@@ -370,14 +370,6 @@ void frmOpenTable::reject() {
     if (busy()) return;
     ConfirmationID.clear();
     QDialog::reject();
-}
-
-bool frmOpenTable::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == imgClear && event->type() == QEvent::MouseButtonDblClick) {
-        imgClear_DblClick();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace brv

@@ -1,5 +1,6 @@
 #include "itineraries/Redesign.h"
 
+#include "logbook/DataEntryLines.h"
 #include "logbook/LogbookNotes.h"
 #include "platform/Db.h"
 #include "platform/Vb.h"
@@ -16,7 +17,7 @@ QString ReplaceCaptions(const QString& text, const std::vector<CaptionChange>& c
         const CaptionChange* chosen = nullptr;
         for (const CaptionChange& change : changes) {
             if (change.oldLabel.isEmpty()) continue;
-            const qsizetype found = text.indexOf(change.oldLabel, from, Qt::CaseSensitive);
+            const qsizetype found = FindCaptionLine(text, change.oldLabel, from, Qt::CaseSensitive);
             if (found < 0) continue;
             if (at < 0 || found < at || (found == at && change.oldLabel.size() > chosen->oldLabel.size())) {
                 at = found;

@@ -16,10 +16,11 @@ struct CaptionChange {
     QString newLabel;
 };
 
-// The text with every occurrence of each old caption (exact, letter case counting) replaced
-// by its new caption, all changes in one pass from the start: a replaced caption is never
-// looked at again, so swapped or chained captions keep their values apart. Where two old
-// captions start at one place the longer wins.
+// The text with each old caption (exact, letter case counting) replaced by its new caption
+// where it starts a line, as every reader finds a caption (FindCaptionLine): "Time:" inside
+// "Pickup Time:" or inside free text stays. All changes in one pass from the start: a
+// replaced caption is never looked at again, so swapped or chained captions keep their
+// values apart. Where two old captions start at one place the longer wins.
 QString ReplaceCaptions(const QString& text, const std::vector<CaptionChange>& changes);
 
 // Rewrites the notes of every current and archived entry of the category (by name, as the

@@ -46,8 +46,14 @@ QString archiveRowSql() {
         .arg(archiveColumns().join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
 }
 
-void moveToArchive(db::Connection& c, qint32 id) {
+// Moves the entry inside the caller's transaction; false when it is no longer current. The
+// entry's row is locked first (SQLite's immediate transaction locks the whole file), so of two
+// desks archiving it at once the second waits for the first and then finds it gone, where
+// it would otherwise copy the row it still saw and meet the first desk's archive row.
+bool moveToArchive(db::Connection& c, qint32 id) {
     static const QString archiveRow = archiveRowSql();
+    const QString lock = c.engine() == db::Engine::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+    if (!c.selectOne(QStringLiteral("SELECT LogID FROM LogBook WHERE LogID = ?") + lock, {id})) return false;
     c.execute(archiveRow, {id});
     c.execute(QStringLiteral("INSERT INTO LogTextArch (LogID, Sequence, NoteField) "
                              "SELECT LogID, Sequence, REPLACE(COALESCE(NoteField, ''), '''', '`') FROM LogText WHERE LogID = ?"),
@@ -55,6 +61,7 @@ void moveToArchive(db::Connection& c, qint32 id) {
     c.execute(QStringLiteral("DELETE FROM MsgTimer WHERE LogbookID = ?"), {id});
     c.execute(QStringLiteral("DELETE FROM LogText WHERE LogID = ?"), {id});
     c.execute(QStringLiteral("DELETE FROM LogBook WHERE LogID = ?"), {id});
+    return true;
 }
 
 QString inBothText(qint32 id) {
@@ -69,38 +76,50 @@ QString inBothText(qint32 id) {
 
 } // namespace
 
-qint32 PurgeLogBook(const QDate& before) {
-    qint32 id = 0;
-    try {
-        auto& c = RequireMainConnection();
-        std::vector<qint32> ids;
-        for (const auto& row : c.select(QStringLiteral("SELECT LogID FROM LogBook WHERE ReferDate < ? ORDER BY LogID"),
-                                        {vb::dateText(before)}))
-            ids.push_back(row.int32(QStringLiteral("LogID")));
-        for (const qint32 each : ids) {
-            id = each;
-            db::inTransaction(c, [&] { moveToArchive(c, id); });
+ArchiveRun ArchiveLogbookEntries(db::Connection& c, const QDate& before) {
+    ArchiveRun run;
+    std::vector<qint32> ids;
+    for (const auto& row : c.select(QStringLiteral("SELECT LogID FROM LogBook WHERE ReferDate < ? ORDER BY LogID"),
+                                    {vb::dateText(before)}))
+        ids.push_back(row.int32(QStringLiteral("LogID")));
+    for (const qint32 id : ids) {
+        bool moved = false;
+        try {
+            moved = db::inTransaction(c, [&] { return moveToArchive(c, id); });
+        } catch (const std::exception& e) {
+            if (!db::isDuplicateKey(asProcError(e))) throw;
+            run.inBoth = id;
+            return run;
         }
-        return 0;
+        if (moved) ++run.moved;
+    }
+    return run;
+}
+
+qint32 PurgeLogBook(const QDate& before) {
+    try {
+        const ArchiveRun run = ArchiveLogbookEntries(RequireMainConnection(), before);
+        if (run.inBoth == 0) return 0;
+        Ui().msgBox(inBothText(run.inBoth));
+        return qint32(vberr::DuplicateKey);
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        if (id != 0 && db::isDuplicateKey(error)) {
-            Ui().msgBox(inBothText(id));
-            return qint32(vberr::DuplicateKey);
-        }
         ShowModuleError(QStringLiteral("PurgeLogBook"), kModule, error);
         return qint32(error.number());
     }
 }
 
+void DeleteArchivedEntries(db::Connection& c, const QDate& before) {
+    db::inTransaction(c, [&] {
+        c.execute(QStringLiteral("DELETE FROM LogbookArch WHERE ReferDate < ?"), {vb::dateText(before)});
+        c.execute(QStringLiteral("DELETE FROM LogTextArch WHERE NOT EXISTS "
+                                 "(SELECT 1 FROM LogbookArch a WHERE a.LogID = LogTextArch.LogID)"));
+    });
+}
+
 qint32 PurgeArchive(const QDate& before) {
     try {
-        auto& c = RequireMainConnection();
-        db::inTransaction(c, [&] {
-            c.execute(QStringLiteral("DELETE FROM LogbookArch WHERE ReferDate < ?"), {vb::dateText(before)});
-            c.execute(QStringLiteral("DELETE FROM LogTextArch WHERE NOT EXISTS "
-                                     "(SELECT 1 FROM LogbookArch a WHERE a.LogID = LogTextArch.LogID)"));
-        });
+        DeleteArchivedEntries(RequireMainConnection(), before);
         return 0;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);

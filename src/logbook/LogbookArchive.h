@@ -17,10 +17,23 @@ namespace brv {
 // stay moved. 0, or the number of the error that stopped it (after its box).
 qint32 PurgeLogBook(const QDate& before);
 
+// What a run of the archive did on a connection: the entries it moved, and the entry found in
+// both logbooks that stopped it (0 when it ran to its end).
+struct ArchiveRun {
+    int moved = 0;
+    qint32 inBoth = 0;
+};
+// The archive's run on the connection, without a box; raises a database error. Each entry is
+// taken under its row's lock, so that of two desks archiving the same entries at once each
+// entry moves once: an entry the other desk moved meanwhile is passed over.
+ArchiveRun ArchiveLogbookEntries(db::Connection& c, const QDate& before);
+
 // Deletes the archived entries referring to a day before `before`, and every archived
 // continuation piece left without an archived entry, in one transaction. 0, or the number
 // of the error (after its box).
 qint32 PurgeArchive(const QDate& before);
+// The same on the connection, without a box; raises a database error.
+void DeleteArchivedEntries(db::Connection& c, const QDate& before);
 
 // Stores the note of an archived entry (the whole note, as the entry window shows it after
 // adding a note): the first part in the entry's row; a note longer than one part replaces

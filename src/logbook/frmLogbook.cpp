@@ -10,6 +10,7 @@
 #include "app/TextRules.h"
 #include "app/UserState.h"
 #include "common/ColumnLimits.h"
+#include "common/DeskPictures.h"
 #include "common/OtherDataBoxes.h"
 #include "common/frmCalendar.h"
 #include "common/frmShowRecord.h"
@@ -273,12 +274,18 @@ void frmLogbook::connectHandlers() {
     connect(cmdCloneEntry, &QPushButton::clicked, this, &frmLogbook::cmdCloneEntry_Click);
     connect(cmdClone, &QPushButton::clicked, this, &frmLogbook::cmdClone_Click);
     connect(cmdSaveAText, &QPushButton::clicked, this, &frmLogbook::cmdSaveAText_Click);
-    // The arrows step on a double-click.
-    for (QToolButton* b : imgNext) b->installEventFilter(this);
-    for (QToolButton* b : imgPrint) b->installEventFilter(this);
-    for (QToolButton* b : imgEmail) b->installEventFilter(this);
-    for (QToolButton* b : {imgMap, imgLogo, imgReminder, imgDEForm, imgCorrespondence, imgODS, imgOpenTable, imgOTEntry})
-        b->installEventFilter(this);
+    // The pictures act on a click, and on a double-click once.
+    for (int i = 0; i < 2; ++i) OnPictureClick(imgNext[size_t(i)], [this, i] { imgNext_DblClick(i); });
+    for (int i = 0; i < 4; ++i) OnPictureClick(imgPrint[size_t(i)], [this, i] { imgPrint_DblClick(i); });
+    for (int i = 0; i < 3; ++i) OnPictureClick(imgEmail[size_t(i)], [this, i] { imgEmail_DblClick(i); });
+    OnPictureClick(imgMap, [this] { imgMap_DblClick(); });
+    OnPictureClick(imgLogo, [this] { imgLogo_DblClick(); });
+    OnPictureClick(imgReminder, [this] { imgReminder_DblClick(); });
+    OnPictureClick(imgDEForm, [this] { imgDEForm_DblClick(); });
+    OnPictureClick(imgCorrespondence, [this] { imgCorrespondence_DblClick(); });
+    OnPictureClick(imgODS, [this] { imgODS_DblClick(); });
+    OnPictureClick(imgOpenTable, [this] { imgOpenTable_DblClick(); });
+    OnPictureClick(imgOTEntry, [this] { imgOTEntry_DblClick(); });
     connect(cmdDocLink, &QPushButton::clicked, this, &frmLogbook::cmdDocLink_Click);
     connect(grdDocument, &FlexGrid::doubleClicked, this, &frmLogbook::grdDocument_DblClick);
     connect(cmdOther, &QPushButton::clicked, this, &frmLogbook::cmdOther_Click);
@@ -1916,35 +1923,6 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
         m_overlay->setVisible(shown(picFrame[2]) || shown(picFrame[3]) || shown(picContactFrame));
         m_overlay->raise();
     }
-    if (type == QEvent::MouseButtonDblClick && (watched == imgNext[0] || watched == imgNext[1])) {
-        imgNext_DblClick(watched == imgNext[0] ? 0 : 1);
-        return true;
-    }
-    if (type == QEvent::MouseButtonDblClick && (watched == imgMap || watched == imgLogo || watched == imgReminder ||
-                                                watched == imgDEForm || watched == imgCorrespondence || watched == imgODS ||
-                                                watched == imgOpenTable || watched == imgOTEntry)) {
-        if (watched == imgMap) imgMap_DblClick();
-        else if (watched == imgODS) imgODS_DblClick();
-        else if (watched == imgReminder) imgReminder_DblClick();
-        else if (watched == imgDEForm) imgDEForm_DblClick();
-        else if (watched == imgCorrespondence) imgCorrespondence_DblClick();
-        else if (watched == imgOpenTable) imgOpenTable_DblClick();
-        else if (watched == imgOTEntry) imgOTEntry_DblClick();
-        else imgLogo_DblClick();
-        return true;
-    }
-    if (type == QEvent::MouseButtonDblClick)
-        for (int i = 0; i < 3; ++i)
-            if (watched == imgEmail[size_t(i)]) {
-                imgEmail_DblClick(i);
-                return true;
-            }
-    if (type == QEvent::MouseButtonDblClick)
-        for (int i = 0; i < 4; ++i)
-            if (watched == imgPrint[size_t(i)]) {
-                imgPrint_DblClick(i);
-                return true;
-            }
     if (watched == txtDescription && type == QEvent::FocusIn) {
         txtDescription_GotFocus();
     } else if (type == QEvent::MouseButtonPress && qobject_cast<QLabel*>(watched) &&

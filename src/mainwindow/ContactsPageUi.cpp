@@ -87,7 +87,7 @@ ContactsPage::ContactsPage(frmSearch& owner) : MainTabPage(owner, "tabPageContac
     chkArea->setToolTip("Replace Optional City Selection with Area");
     imgClearC = label("imgClearC", QString());
     ShowPicture(imgClearC, Picture::Clear, "Double-click to clear the City or Area");
-    imgClearC->installEventFilter(this);
+    OnPictureClick(imgClearC, [this] { imgClearC_DblClick(); });
     lblSort = label("lblContactSort", "Sort By:");
     cboContactSort = comboBox("cboContactSort");
     for (const ContactSort& sort : ContactSorts()) cboContactSort->addItem(sort.text, sort.code);
@@ -189,14 +189,6 @@ void ContactsPage::ApplyOffered() {
     cmdPrintGLc->setVisible(plain || letterhead);
     if (!plain && letterhead) optPaper2->setChecked(true);
     if (plain && !letterhead) optPaper3->setChecked(true);
-}
-
-bool ContactsPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == imgClearC && event->type() == QEvent::MouseButtonDblClick) {
-        imgClearC_DblClick();
-        return true;
-    }
-    return MainTabPage::eventFilter(watched, event);
 }
 
 bool ContactsPage::mayUse(qint16 right, const QString& refusal) const {

@@ -39,7 +39,7 @@ public:
     QLabel* lblCity;                       // lblCaption(108): "City (Optional):" or "Area (Optional):"
     QComboBox* cboCityNames;
     QCheckBox* chkArea;
-    QLabel* imgClearC;                     // a double-click clears the city or area
+    QLabel* imgClearC;                     // a click clears the city or area
     QLabel* lblSort;
     QComboBox* cboContactSort;
     QPushButton* pbSearch0;
@@ -92,9 +92,6 @@ public:
     bool listedClosed(qint32 contactId) const { return m_closedListed.count(contactId) > 0; }
     // The words of the search the list shows, its print's subtitle.
     QString SearchDescription;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void fillList(std::unique_ptr<ContactPages> pages);

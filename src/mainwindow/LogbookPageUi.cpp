@@ -234,11 +234,11 @@ void LogbookPage::buildFiltersAndList() {
     for (QPushButton* b : {cmdAorD, cmdEorU, cmdCorP}) b->setMaximumWidth(24);
     imgClear = label("imgClear", QString());
     ShowPicture(imgClear, Picture::Clear, "Double-click to clear the Category and Profile Type filters");
-    imgClear->installEventFilter(this);
+    OnPictureClick(imgClear, [this] { imgClear_DblClick(); });
     imgPrintConfirmations = label("imgPrintConfirmations", QString());
     ShowPicture(imgPrintConfirmations, Picture::Print,
                 "DoubleClick to Print Confirmations for Selected Logbook Entries (Complete and Pending Only)");
-    imgPrintConfirmations->installEventFilter(this);
+    OnPictureClick(imgPrintConfirmations, [this] { imgPrintConfirmations_DblClick(); });
     mnuContext = new QMenu(QStringLiteral("Context"), this);
     mnuContext->setObjectName("mnuContext");
     mnuContextPrintConfirmation = mnuContext->addAction(QStringLiteral("Print Confirmation"));
@@ -284,10 +284,7 @@ void LogbookPage::connectHandlers() {
 }
 
 bool LogbookPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        if (watched == imgClear) imgClear_DblClick();
-        else if (watched == imgPrintConfirmations) imgPrintConfirmations_DblClick();
-    } else if (event->type() == QEvent::KeyPress && watched == txtLogSearch) {
+    if (event->type() == QEvent::KeyPress && watched == txtLogSearch) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             txtLogSearch_KeyPress(13);

@@ -59,8 +59,8 @@ public:
     QPushButton* cmdAorD;                   // toggles optAccess(0): Arrival Date / Departure
     QPushButton* cmdEorU;                   // toggles optAccess(5): Entry Date / Update Date
     QPushButton* cmdCorP;                   // toggles the filter: category / profile type
-    QLabel* imgClear;                       // double-click: no category, no profile type
-    QLabel* imgPrintConfirmations;          // double-click: confirmations of the listed entries
+    QLabel* imgClear;                       // click: no category, no profile type
+    QLabel* imgPrintConfirmations;          // click: confirmations of the listed entries
     QMenu* mnuContext;                      // the logbook rows' pop-up menu
     QAction* mnuContextPrintConfirmation;
 

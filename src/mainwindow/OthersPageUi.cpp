@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/DeskPictures.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
@@ -43,11 +44,11 @@ OthersPage::OthersPage(frmSearch& owner) : MainTabPage(owner, "tabPageOthers", "
         auto* img = new QLabel(picBottomFrame);
         img->setObjectName(QStringLiteral("imgOthers(%1)").arg(i));
         img->setCursor(Qt::PointingHandCursor);
-        img->installEventFilter(this);
+        OnPictureClick(img, [this, i] { imgOthers_DblClick(i); });
         auto* caption = new QLabel(picBottomFrame);
         caption->setObjectName(QStringLiteral("lblOthers(%1)").arg(i));
         caption->setCursor(Qt::PointingHandCursor);
-        caption->installEventFilter(this);
+        OnPictureClick(caption, [this, i] { lblOthers_Click(i); });
         imgOthers[size_t(i)] = img;
         lblOthers[size_t(i)] = caption;
     }
@@ -137,20 +138,6 @@ void OthersPage::ApplyUser() {
         if (entry && entry->shownAtLogon) m_byLogon[size_t(i)] = entry->shownAtLogon(App().User);
     }
     showEntries();
-}
-
-bool OthersPage::eventFilter(QObject* watched, QEvent* event) {
-    for (int i = 0; i < 11; ++i) {
-        if (watched == imgOthers[size_t(i)] && event->type() == QEvent::MouseButtonDblClick) {
-            imgOthers_DblClick(i);
-            return true;
-        }
-        if (watched == lblOthers[size_t(i)] && event->type() == QEvent::MouseButtonRelease) {
-            lblOthers_Click(i);
-            return true;
-        }
-    }
-    return MainTabPage::eventFilter(watched, event);
 }
 
 void OthersPage::lblOthers_Click(int index) { imgOthers_DblClick(index); }

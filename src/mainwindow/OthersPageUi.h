@@ -41,9 +41,6 @@ public:
     // know that a map provider is there.
     void setEntryShown(int index, bool shown);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // Places the entries on show one after another in the pad's two columns.
     void layOutPad();

@@ -196,9 +196,12 @@ PageListing ListMessagePages(const QString& firstPagePath) {
         if (m < 0) return fail(5, QStringLiteral("Invalid procedure call or argument"));
         int r = int(text.indexOf(QStringLiteral("<tr>"), m, Qt::CaseInsensitive));
         int afterRows = m;
-        if (f == 0 && r >= 0) {
-            out.firstHasRows = true;
-            out.head = text.left(r);
+        if (f == 0) {
+            // The head runs to the first row, or on a page without rows (a fresh one) to the
+            // end of the marker's line: a save writes it above its rows on every page.
+            out.firstHasRows = r >= 0;
+            const int lineEnd = int(text.indexOf(kCrLf, m));
+            out.head = r >= 0 ? text.left(r) : lineEnd >= 0 ? text.left(lineEnd) : text;
             if (out.head.endsWith(kCrLf)) out.head.chop(2);
         }
         while (r >= 0) {
@@ -292,6 +295,9 @@ PageWriteResult SaveMessagePages(const QString& firstPagePath, const QString& he
     const PageListing now = ListMessagePages(firstPagePath);
     if (now.errorNumber != 0) return {PageWrite::NotAllRead, now.errorText, 0};
     if (now.stamp != listedStamp) return {PageWrite::ChangedMeanwhile, {}, 0};
+    // Pages without the marker could not be listed again.
+    if (!head.contains(kMarkerComment))
+        return {PageWrite::Failed, QStringLiteral("the page heading holds no message marker"), 0};
 
     // The new continuation pages take names that no file bears, so the old set stays whole
     // while they are written. The first page, replaced whole in one step once they all are,

@@ -42,7 +42,7 @@ QStringList PageSetFiles(const QString& firstPagePath);
 
 struct PageListing {
     QStringList files;            // the pages listed, the one that stopped the listing last
-    QString head;                 // the first page up to its marker line
+    QString head;                 // the first page up to its marker line, rows or none
     std::vector<PageRow> rows;
     bool firstHasRows = false;
     long errorNumber = 0;         // a file without the marker, a row of more than five cells,
@@ -66,8 +66,9 @@ struct PageWriteResult {
     qint64 length = 0;   // the first page's length after a post
 };
 
-// Writes the set back: refused when a page of the set cannot be read, or when its pages are no
-// longer what was listed (stamp). The new continuation pages are written beside the old set,
+// Writes the set back: refused when a page of the set cannot be read, when its pages are no
+// longer what was listed (stamp), or when the head holds no marker (Failed: its pages could
+// not be listed). The new continuation pages are written beside the old set,
 // the first page is replaced last in one step, and only then do the old continuation pages
 // go: a failure on the way leaves the old set whole. Only pages of the set are replaced.
 PageWriteResult SaveMessagePages(const QString& firstPagePath, const QString& head, const std::vector<PageRow>& rows,

@@ -170,7 +170,9 @@ QHBoxLayout* frmPresentMsg::buildIcons(QWidget* main) {
     imgLogbook = icon(main, "imgLogbook", QStyle::SP_FileDialogDetailedView, "DoubleClick to Open the Logbook Entry");
     imgMyMessages = icon(main, "imgMyMessages", QStyle::SP_DirHomeIcon, "DoubleClick to Send to Your Personal Message Center");
     imgMyMessages->hide();
-    for (QLabel* l : {imgPrint, imgLogbook, imgMyMessages}) l->installEventFilter(this);
+    OnPictureClick(imgPrint, [this] { imgPrint_DblClick(); });
+    OnPictureClick(imgLogbook, [this] { imgLogbook_DblClick(); });
+    OnPictureClick(imgMyMessages, [this] { imgMyMessages_DblClick(); });
     auto* icons = new QHBoxLayout;
     icons->addWidget(imgLogo);
     icons->addStretch();
@@ -634,20 +636,7 @@ void frmPresentMsg::imgMyMessages_DblClick() {
 }
 
 bool frmPresentMsg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        if (watched == imgLogbook) {
-            imgLogbook_DblClick();
-            return true;
-        }
-        if (watched == imgPrint) {
-            imgPrint_DblClick();
-            return true;
-        }
-        if (watched == imgMyMessages) {
-            imgMyMessages_DblClick();
-            return true;
-        }
-    } else if (event->type() == QEvent::FocusIn && watched == txtSelect0) {
+    if (event->type() == QEvent::FocusIn && watched == txtSelect0) {
         QMetaObject::invokeMethod(txtSelect0, &QLineEdit::selectAll, Qt::QueuedConnection);
     } else if (event->type() == QEvent::KeyPress && watched == txtSelect0) {
         if (txtSelect0_KeyDown(static_cast<QKeyEvent*>(event)->key())) return true;

@@ -41,6 +41,15 @@ void raiseWindow(QWidget* w) {
     w->activateWindow();
 }
 
+// A window of this program comes forward at another program's request: a modal window over
+// it comes with it, and where the desktop keeps the focus elsewhere the window asks for
+// attention instead.
+void raiseOnRequest(QWidget* w) {
+    raiseWindow(w);
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != w && modal->isVisible()) raiseWindow(modal);
+    QApplication::alert(w);
+}
+
 } // namespace
 
 void Launcher::add(const QString& name, WindowFactory factory) { registry().factories.insert(name, std::move(factory)); }
@@ -118,7 +127,7 @@ bool ActivateTopLevelWindows(const QString& titlePrefix) {
     bool found = false;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || !w->windowTitle().startsWith(titlePrefix)) continue;
-        raiseWindow(w);
+        raiseOnRequest(w);
         found = true;
     }
     return found;

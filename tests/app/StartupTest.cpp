@@ -188,7 +188,7 @@ TEST_F(StartupMain, AProgramFolderThatRefusesFilesAsksForTheITStaff) {
     EXPECT_EQ(windowsShown, 0);
 }
 
-TEST_F(StartupMain, ASecondCopyBringsTheFirstCopysWindowForwardAndEnds) {
+TEST_F(StartupMain, ASecondCopyBringsTheFirstCopysWindowForwardSaysSoAndEnds) {
     // A listener left by an earlier start in this test program would answer for itself.
     qDeleteAll(QCoreApplication::instance()->findChildren<RunningCopy*>(Qt::FindDirectChildrenOnly));
     auto firstCopy = RunningCopy::listen("TheBVM");
@@ -208,6 +208,7 @@ TEST_F(StartupMain, ASecondCopyBringsTheFirstCopysWindowForwardAndEnds) {
         ResetAppState();
         windowsShown = 0;
         ui->ended = false;
+        ui->messages.clear();
         ProgramIdentity id = SystemInfo::program();
         id.name = c.name;
         SystemInfo::setProgram(id);
@@ -226,6 +227,11 @@ TEST_F(StartupMain, ASecondCopyBringsTheFirstCopysWindowForwardAndEnds) {
         EXPECT_EQ(App().RunningCopyFound, c.found) << c.name << " / " << c.title;
         EXPECT_EQ(ui->ended, c.found) << c.name << " / " << c.title;
         EXPECT_EQ(windowsShown, c.found ? 0 : 1) << c.name << " / " << c.title;
+        // The copy that ends says why, since the desktop may keep the first window behind.
+        EXPECT_EQ(ui->texts(), c.found ? QStringList{"The Brevane is already running for you on this workstation.  Its "
+                                                     "window has been brought forward."}
+                                       : QStringList{})
+            << c.name << " / " << c.title;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/frmQuarter.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"
+#include "support/Controls.h"
 #include "support/ScriptedUi.h"
 
 #include <QApplication>
@@ -202,12 +203,14 @@ TEST_F(CalendarTest, ArrowsMoveAMonthAcrossYearsWithinTheYearList) {
             cal->cmdCancel_Click();
         });
     }
-    // The arrows answer double-clicks only.
+    // The arrows step one month on a click, and one on a double-click.
     box->setText("2009/05/01");
     pick([](frmCalendar* cal) {
-        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
-                        Qt::NoModifier);
-        QApplication::sendEvent(cal->imgMove[1], &dbl);
+        test::MouseClick(cal->imgMove[1]);
+        EXPECT_EQ(cal->shownMonth(), 6);
+        test::MouseDoubleClick(cal->imgMove[1]);
+        EXPECT_EQ(cal->shownMonth(), 7);
+        test::MouseClick(cal->imgMove[0]);
         EXPECT_EQ(cal->shownMonth(), 6);
         cal->cmdCancel_Click();
     });

@@ -3,6 +3,7 @@
 // the word stays the control's tool tip and accessible name). With BREVANE_SCREENS_DIR set, the
 // whole set is drawn into "DeskPictures.png" there, to look at.
 #include "common/DeskPictures.h"
+#include "support/Controls.h"
 
 #include <QDir>
 #include <QImage>
@@ -92,4 +93,46 @@ TEST(DeskPictures, AnImageControlShowsItsPictureAndKeepsItsWord) {
     EXPECT_FALSE(label.pixmap().isNull());
     EXPECT_EQ(label.pixmap().size(), QSize(kPictureSize, kPictureSize));
     EXPECT_EQ(label.toolTip(), "Double-click to clear");
+}
+
+TEST(DeskPictures, APictureActsOnAClickAndOnceOnADoubleClick) {
+    QWidget window;
+    auto* tool = new QToolButton(&window);
+    auto* push = new QPushButton(QStringLiteral("Print"), &window);
+    auto* label = new QLabel(&window);
+    auto* connected = new QToolButton(&window);  // a picture whose click a window connects itself
+    ShowPicture(tool, Picture::Print);
+    ShowPicture(push, Picture::Print);
+    ShowPicture(label, Picture::Mail);
+    ShowPicture(connected, Picture::Next);
+    for (QWidget* w : {static_cast<QWidget*>(tool), static_cast<QWidget*>(push), static_cast<QWidget*>(label),
+                       static_cast<QWidget*>(connected)})
+        w->resize(24, 24);
+    std::map<QWidget*, int> runs;
+    OnPictureClick(tool, [&] { ++runs[tool]; });
+    OnPictureClick(push, [&] { ++runs[push]; });
+    OnPictureClick(label, [&] { ++runs[label]; });
+    QObject::connect(connected, &QToolButton::clicked, [&] { ++runs[connected]; });
+    for (QWidget* w : {static_cast<QWidget*>(tool), static_cast<QWidget*>(push), static_cast<QWidget*>(label),
+                       static_cast<QWidget*>(connected)}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        test::MouseClick(w);
+        EXPECT_EQ(runs[w], 1);
+        test::MouseDoubleClick(w);
+        EXPECT_EQ(runs[w], 2) << "a double-click acts once";
+    }
+
+    // A press on the label with its release elsewhere, another button, or a disabled label: nothing.
+    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton button) {
+        QMouseEvent e(type, at, label->mapToGlobal(at), button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
+                      Qt::NoModifier);
+        QApplication::sendEvent(label, &e);
+    };
+    send(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {60, 5}, Qt::LeftButton);
+    send(QEvent::MouseButtonPress, {5, 5}, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, {5, 5}, Qt::RightButton);
+    label->setEnabled(false);
+    test::MouseClick(label);
+    EXPECT_EQ(runs[label], 2);
 }

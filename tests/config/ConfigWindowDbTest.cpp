@@ -1,6 +1,7 @@
 // The configuration window's frame and tools: the tabs and their switch, the range checks of
 // the security numbers, the date keys and the database maintenance of the first tab, and the
 // shared message-center page of "Other Options".
+#include "DeskTables.h"
 #include "app/AppState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
@@ -11,6 +12,7 @@
 #include "config/frmConfigOptMaintenance.h"
 #include "config/frmConfigOptOther.h"
 #include "config/frmConfigOptSecurity.h"
+#include "contacts/ContactTables.h"
 #include "events/EventSeed.h"
 #include "logbook/LogbookSeed.h"
 #include "messaging/MessagingSeed.h"
@@ -255,6 +257,33 @@ TEST_F(ConfigWindowTest, MaintenanceDatesQuestionsAndConfirmations) {
         panel.cmdSQLMaint_Click(d.action);
         EXPECT_EQ(count(d.table), 0) << d.table.toStdString();
     }
+}
+
+// With shared events the events live in the shared database: the purge deletes them there,
+// with their notes, so that its confirmation is true; the main database's table is not theirs.
+TEST_F(ConfigWindowTest, DeleteEventEntriesPurgesTheSharedEvents) {
+    TestDb sharedDb;
+    auto shared = sharedDb.connect();
+    CreateSharedContactsDatabase(*shared, SharedDeskTableDefs());
+    App().CommonConnection = sharedDb.connect();
+    App().CommonEventsOn = true;
+    const qint32 old = EventSeed(shared).event("Fair", "2024/05/01", {{"ThroughDate", "2024/06/01"}});
+    AppSeed(shared).text(old, "E", 1, "the fair's notes");
+    const qint32 later = EventSeed(shared).event("Gala", "2026/11/01", {{"ThroughDate", "2026/11/02"}});
+    AppSeed(shared).text(later, "E", 1, "the gala's notes");
+    EventSeed(conn).event("Not shared", "2024/05/01", {{"ThroughDate", "2024/06/01"}});
+
+    frmConfigOpt w;
+    dateBox(w, 2)->setText(ShortDateText(QDate(2025, 1, 1)));
+    ui->answers.push_back(vb::vbYes);
+    w.defaultsPage->picSQLOptions->cmdSQLMaint_Click(2);
+    EXPECT_EQ(ui->last().text, "Your Event Entries have been deleted.  Thank you.");
+    auto countIn = [](db::Connection& c, const QString& sql) { return c.scalar("SELECT COUNT(*) FROM " + sql).toInt(); };
+    EXPECT_EQ(countIn(*shared, "Event WHERE EventID = " + QString::number(old)), 0);
+    EXPECT_EQ(countIn(*shared, "Event"), 1);
+    EXPECT_EQ(countIn(*shared, "EvConText WHERE EvConType = 'E'"), 1);
+    EXPECT_EQ(count("Event"), 1);
+    App().CommonConnection.reset();
 }
 
 // "No Filter" purges every type, as no choice does; a chosen type only its own profiles.

@@ -193,20 +193,24 @@ TEST_P(EventRecordsTest, LinksCopiedWhole) {
     EXPECT_EQ(row->text("FileName2"), "");
 }
 
-TEST_P(EventRecordsTest, PurgeWorksOnTheMainDatabase) {
-    test::EventSeed seed(conn);
+TEST_P(EventRecordsTest, PurgeWorksWhereTheEventsLive) {
+    test::EventSeed seed(events);
     const qint32 gone = seed.event("Old", "2009/12/01", {{"ThroughDate", "2009/12/31"}});
     const qint32 day = seed.event("Day", "2009/12/01", {{"ThroughDate", "2010/01/01"}});
     const qint32 blank = seed.event("Blank", " ", {{"ThroughDate", " "}});
-    test::AppSeed(conn).text(gone, "E", 1, "old notes");
-    if (GetParam()) test::EventSeed(events).event("Shared Old", "2009/01/01");
+    test::AppSeed(events).text(gone, "E", 1, "old notes");
+    test::AppSeed(events).text(day, "E", 1, "kept notes");
+    // With shared events the main database's table is not theirs: the purge leaves it alone.
+    if (GetParam()) test::EventSeed(conn).event("Main Old", "2009/01/01", {{"ThroughDate", "2009/01/02"}});
     EXPECT_EQ(PurgeEvents("2010/01/01"), 0);
-    EXPECT_EQ(count(*conn, "Event WHERE EventID = ?", {gone}), 0);
-    EXPECT_EQ(count(*conn, "EvConText WHERE EvConKey = ? AND EvConType = 'E'", {gone}), 0);
-    EXPECT_EQ(count(*conn, "Event WHERE EventID IN (?, ?)", {day, blank}), 2);
+    EXPECT_EQ(count(*events, "Event WHERE EventID = ?", {gone}), 0);
+    EXPECT_EQ(count(*events, "EvConText WHERE EvConKey = ? AND EvConType = 'E'", {gone}), 0);
+    EXPECT_EQ(count(*events, "Event WHERE EventID IN (?, ?)", {day, blank}), 2);
+    EXPECT_EQ(count(*events, "EvConText WHERE EvConKey = ? AND EvConType = 'E'", {day}), 1);
     if (GetParam()) {
-        EXPECT_EQ(count(*events, "Event"), 1);
+        EXPECT_EQ(count(*conn, "Event"), 1);
     }
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
 TEST(EventValues, PricesAndDates) {

@@ -1,13 +1,14 @@
 // The restaurant list tab of "Interface Options" on a real list file in the database folder:
 // which restaurants are listed and how, the messages before a listing, the contact search a
 // chosen restaurant starts, a new partner contact and the link of an existing one (written
-// where the contacts live), and a restaurant whose contact could not be written staying
-// listed and unmarked.
+// where the contacts live) made once however many desks add it at once, and a restaurant
+// whose contact could not be written staying listed and unmarked.
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "contacts/ContactSeed.h"
 #include "contacts/SharedDeskFixture.h"
 #include "interfaces/frmInterfaceOpt.h"
+#include "interfaces/OTRestaurantList.h"
 #include "interfaces/frmInterfaceOptRestaurants.h"
 #include "logbook/LogbookSeed.h"
 #include "platform/DesktopDb.h"
@@ -20,7 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace brv;
 using namespace brv::test;
@@ -248,6 +251,67 @@ TEST_P(RestaurantListTab, AddMakesAPartnerContactWhereTheContactsLiveAndMarksThe
     // The next listing leaves it out.
     page().cmdImport_Click();
     EXPECT_TRUE(listed().isEmpty());
+}
+
+// Two desks list the same restaurant; the second to press Add finds it linked by the first and
+// makes no second contact.
+TEST_P(RestaurantListTab, ASecondDeskAddingTheSameRestaurantMakesNoSecondContact) {
+    makeList({{{"Restaurant", "Joe's Crab Shack"}, {"OTID", 4242}}, {{"Restaurant", "Other Place"}}});
+    open();
+    choose("Joe's Crab Shack");
+    auto first = std::move(window);
+    open();
+    choose("Joe's Crab Shack");
+    auto second = std::move(window);
+
+    first->restaurantsPage->cmdAdd_Click();
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    second->restaurantsPage->cmdAdd_Click();
+    EXPECT_EQ(ui->texts(), QStringList{"Joe's Crab Shack is already linked to the contact Joe's Crab Shack.  No second "
+                                       "contact was made."});
+    EXPECT_EQ(count(*shared, "Contact WHERE OTRestaurantID = 4242"), 1);
+    EXPECT_EQ(imported(1), "Yes");
+    window = std::move(second);
+    EXPECT_EQ(listedNames(), QStringList{"Other Place"}) << "linked, so no longer offered";
+}
+
+// Several desks, each on a connection of its own to where the contacts live, add the same
+// restaurants at once: one contact each, the other desks told which one.
+TEST_P(RestaurantListTab, DesksAddingARestaurantAtOnceMakeOneContact) {
+    const QString where = GetParam() ? sharedDb->connectionString() : testDb->connectionString();
+    constexpr int kDesks = 4, kRounds = 5;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        PartnerRestaurant restaurant;
+        restaurant.name = "Round " + QString::number(round);
+        restaurant.partnerId = QString::number(5000 + round);
+        std::atomic<int> ready{0};
+        RestaurantContact results[kDesks];
+        QString failures[kDesks];
+        std::vector<std::thread> desks;
+        for (int d = 0; d < kDesks; ++d)
+            desks.emplace_back([&, d] {
+                try {
+                    auto c = db::Connection::open(where);
+                    ++ready;
+                    while (ready.load() < kDesks) std::this_thread::yield();
+                    results[d] = InsertContactI(*c, restaurant, "Dining", "partner.example.com");
+                } catch (const std::exception& e) {
+                    failures[d] = QString::fromUtf8(e.what());
+                }
+            });
+        for (std::thread& t : desks) t.join();
+        int added = 0;
+        for (int d = 0; d < kDesks; ++d) {
+            EXPECT_EQ(failures[d], "") << d;
+            EXPECT_NE(results[d].outcome, RestaurantContact::Failed) << d;
+            if (results[d].outcome == RestaurantContact::Added) ++added;
+        }
+        EXPECT_EQ(added, 1);
+        const auto ids = shared->select("SELECT ContactID FROM Contact WHERE OTRestaurantID = ?", {5000 + round});
+        ASSERT_EQ(ids.size(), 1u);
+        for (int d = 0; d < kDesks; ++d) EXPECT_EQ(results[d].contactId, ids[0].int32("ContactID")) << d;
+    }
 }
 
 TEST_P(RestaurantListTab, UpdateLinksTheChosenContactKeepingItsNameAndKeywords) {

@@ -172,19 +172,23 @@ const QString kLine = "\r\n";
 INSTANTIATE_TEST_SUITE_P(
     Cases, RedesignTest,
     ::testing::Values(
-        RedesignCase{"free text and history", "Dinner", {{"Table:", "Seat:"}},
+        RedesignCase{"free text stays", "Dinner", {{"Table:", "Seat:"}},
                      "Table: 5" + kLine + "asked for a Table: by the window ~~~ Table: 4 (AB 2026/12/01 10:00)", false,
-                     "Seat: 5" + kLine + "asked for a Seat: by the window ~~~ Seat: 4 (AB 2026/12/01 10:00)", 1},
+                     "Seat: 5" + kLine + "asked for a Table: by the window ~~~ Table: 4 (AB 2026/12/01 10:00)", 1},
+        RedesignCase{"a longer caption ending alike stays", "Dinner", {{"Time:", "Hour:"}},
+                     "Pickup Time: 9" + kLine + "Time: 10" + kLine + "Note: a\nTime: b" + kLine, false,
+                     "Pickup Time: 9" + kLine + "Hour: 10" + kLine + "Note: a\nTime: b" + kLine, 1},
+        RedesignCase{"only inside other lines", "Dinner", {{"Time:", "Hour:"}}, "Pickup Time: 9" + kLine, false, "", 0},
         RedesignCase{"other letter case", "Dinner", {{"Table:", "Seat:"}}, "table: 5" + kLine, false, "", 0},
         RedesignCase{"archived", "Dinner", {{"Table:", "Seat:"}}, "Table: 5" + kLine, true, "Seat: 5" + kLine, 0},
         RedesignCase{"300 after the rename", "Dinner", {{"T:", "Tab:"}}, "T: " + QString(295, 'x'), false,
                      "Tab: " + QString(295, 'x'), 1},
         RedesignCase{"256 shrinks to 255", "Dinner", {{"Tab:", "Ta:"}}, "Tab: " + QString(251, 'x'), false,
                      "Ta: " + QString(251, 'x'), 1},
-        RedesignCase{"overflow grown", "Dinner", {{"T:", QString(40, 'L') + ":"}}, QString(200, 'x') + " T: 5", false,
-                     QString(200, 'x') + " " + QString(40, 'L') + ": 5", 1},
+        RedesignCase{"overflow grown", "Dinner", {{"T:", QString(40, 'L') + ":"}}, QString(200, 'x') + kLine + "T: 5", false,
+                     QString(200, 'x') + kLine + QString(40, 'L') + ": 5", 1},
         RedesignCase{"overflow gone", "Dinner", {{QString(40, 'L') + ":", "T:"}},
-                     QString(200, 'x') + " " + QString(40, 'L') + ": 5", false, QString(200, 'x') + " T: 5", 1},
+                     QString(200, 'x') + kLine + QString(40, 'L') + ": 5", false, QString(200, 'x') + kLine + "T: 5", 1},
         RedesignCase{"apostrophes", "Guest's Dinner", {{"Guest's Name:", "Guests' Name:"}},
                      "Guest's Name: O'Brien" + kLine + QString(260, '\''), false,
                      "Guests' Name: O'Brien" + kLine + QString(260, '\''), 1},
@@ -262,9 +266,13 @@ TEST_F(DesignStoreTest, ACloneSavedUnchangedRewritesNothing) {
     EXPECT_EQ(history(logId), 0);
 }
 
-TEST(ReplaceCaptions, OnePassKeepsSwappedValuesApart) {
+TEST(ReplaceCaptions, OnePassAtLineStartsKeepsSwappedValuesApart) {
     const std::vector<CaptionChange> changes = {{"Name:", "Guest:"}, {"Guest:", "Name:"}, {"Room Name:", "Suite:"}};
-    EXPECT_EQ(ReplaceCaptions("Name: Ann Guest: Bob Room Name: Rose", changes), "Guest: Ann Name: Bob Suite: Rose");
+    EXPECT_EQ(ReplaceCaptions("Name: Ann\r\nGuest: Bob\r\nRoom Name: Rose\r\n", changes),
+              "Guest: Ann\r\nName: Bob\r\nSuite: Rose\r\n");
+    // Only where a caption starts a line: not inside another caption, a value or free text.
+    EXPECT_EQ(ReplaceCaptions("Pickup Name: Al\r\nNote: ask Name: x\nName: y\r\nName: Bo", changes),
+              "Pickup Name: Al\r\nNote: ask Name: x\nName: y\r\nGuest: Bo");
     EXPECT_EQ(ReplaceCaptions("nothing here", changes), "nothing here");
 }
 

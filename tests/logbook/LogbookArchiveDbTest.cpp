@@ -5,6 +5,9 @@
 #include "logbook/LogbookSeed.h"
 #include "support/DeskFixture.h"
 
+#include <atomic>
+#include <thread>
+
 using namespace brv;
 
 namespace {
@@ -133,6 +136,54 @@ TEST_F(LogbookArchiveTest, FailureInsideAnEntryLeavesItWhole) {
     EXPECT_TRUE(idsOf("LogbookArch").empty());
     EXPECT_TRUE(piecesOf("LogTextArch", id).isEmpty());
     EXPECT_EQ(piecesOf("LogText", id), QStringList{"piece"});
+}
+
+TEST_F(LogbookArchiveTest, TwoDesksArchivingTheSameEntriesAtOnceMoveEachOnce) {
+    // Each round, two desks on connections of their own archive the same old entries at once,
+    // then delete the archived entries of years ago: both finish, no entry is told to be in
+    // both logbooks, and every entry is archived once with its pieces.
+    constexpr int kRounds = 4, kEntries = 60;
+    int total = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 0; i < kEntries; ++i) {
+            const qint32 id = entry("2026/01/" + QString::number(10 + i % 20), {{"LastName", "Guest " + QString::number(i)}});
+            pieces("LogText", id, {"piece one", "piece two"});
+            message(id);
+        }
+        test::LogbookSeed(conn).archived(90000 + round, {{"LastName", "Years ago"}, {"ReferDate", "2019/05/01"}});
+        pieces("LogTextArch", 90000 + round, {"old piece"});
+        total += kEntries;
+
+        std::atomic<int> ready{0};
+        ArchiveRun runs[2];
+        QString failures[2];
+        auto desk = [&](int d) {
+            try {
+                auto c = db::Connection::open(testDb->connectionString());
+                ++ready;
+                while (ready.load() < 2) std::this_thread::yield();
+                runs[d] = ArchiveLogbookEntries(*c, QDate(2026, 2, 1));
+                DeleteArchivedEntries(*c, QDate(2021, 1, 1));
+            } catch (const std::exception& e) {
+                failures[d] = QString::fromUtf8(e.what());
+            }
+        };
+        std::thread first(desk, 0), second(desk, 1);
+        first.join();
+        second.join();
+        for (int d = 0; d < 2; ++d) {
+            EXPECT_EQ(failures[d], "") << d;
+            EXPECT_EQ(runs[d].inBoth, 0) << d;
+        }
+        EXPECT_EQ(runs[0].moved + runs[1].moved, kEntries);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM LogBook"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM LogbookArch"), total);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM LogTextArch"), 2 * total);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM LogText"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM MsgTimer"), 0);
+    }
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 
 TEST_F(LogbookArchiveTest, PurgeArchiveDeletesOldEntriesAndPiecesWithoutEntry) {

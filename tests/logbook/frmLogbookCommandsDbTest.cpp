@@ -34,6 +34,7 @@
 #include "security/SecuritySeed.h"
 #include "security/modCryption.h"
 #include "support/AppSeed.h"
+#include "support/Controls.h"
 #include "support/PrintCapture.h"
 
 #include <QCheckBox>
@@ -598,9 +599,14 @@ TEST_F(LogbookCommandsTest, TheEntrysPrintsAreHandedTheEntryAsTheWindowShowsIt) 
     w->chkFontPlus->setChecked(true);
     w->chkComplete->setChecked(true);
     w->chkPending->setCheckState(Qt::PartiallyChecked);
+    // Each picture prints on a click, and once on a double-click (shown, so that they have
+    // their sizes).
+    w->show();
     for (int index = 0; index < 4; ++index) {
         ui->modalHandlers.push_back([](QDialog*) { return 0; });
-        w->imgPrint_DblClick(index);
+        if (index % 2 == 0) test::MouseClick(w->imgPrint[size_t(index)]);
+        else test::MouseDoubleClick(w->imgPrint[size_t(index)]);
+        EXPECT_EQ(handed.size(), size_t(index + 1));
     }
     ASSERT_EQ(handed.size(), 4u);
     for (const EntryPrint& e : handed) {
@@ -784,11 +790,14 @@ TEST_F(LogbookCommandsTest, MailGoesToTheMailDialogOrFallsBackToAFileAndAnEncode
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_FALSE(w->EmailBusy);
 
-    // The panel's mail icon sends on a double-click.
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w->imgEmail[1], &dbl);
+    // The panel's mail icon sends on a click, and on a double-click once.
+    test::MouseDoubleClick(w->imgEmail[1]);
     ASSERT_EQ(composed.size(), 2u);
     EXPECT_EQ(composed[1].body, w->EntryMailBody(1));
+    test::MouseClick(w->imgEmail[1]);
+    ASSERT_EQ(composed.size(), 3u);
+    EXPECT_EQ(composed[2].body, w->EntryMailBody(1));
+    composed.pop_back();
 
     // With the panel's Email box the print icons send instead.
     RegisterReport(rpt::obj::PrintGuestServiceRequest, [](PrintWindowBase&, const EntryPrint&) {});

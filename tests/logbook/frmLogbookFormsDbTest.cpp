@@ -26,6 +26,7 @@
 #include "requests/frmPrintLH.h"
 #include "security/SecuritySeed.h"
 #include "support/AppSeed.h"
+#include "support/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,10 +47,7 @@ const QString kMaskedVisa = "xxxxxxxxxxxx1111";
 const QString CRLF = "\r\n";
 bool shown(const QWidget* w) { return !w->isHidden(); }
 
-void doubleClick(QWidget* w) {
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &dbl);
-}
+void doubleClick(QWidget* w) { test::MouseDoubleClick(w); }
 
 } // namespace
 
@@ -258,6 +256,7 @@ TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
     rights("1111111111111111");
     w->chkNoPreview->setChecked(true);
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->show();  // the picture has its size
     doubleClick(w->imgDEForm);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].window, "frmDEForm");
@@ -338,6 +337,7 @@ TEST_F(LogbookFormsTest, CorrespondenceIconPrintsTheStoredValuesByTemplateAndRig
     w->txtFirstName->setText("Jack");
     const size_t before = ui->messages.size();
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
+    w->show();  // the picture has its size
     doubleClick(w->imgCorrespondence);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].report, rpt::lh::PrintLogbookCorrespondence.text());

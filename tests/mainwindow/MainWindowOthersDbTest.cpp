@@ -14,6 +14,7 @@
 #include "requests/frmVenCom.h"
 #include "security/MessageCenterPage.h"
 #include "security/Rights.h"
+#include "support/Controls.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -31,18 +32,6 @@ protected:
             standIn(name);
     }
     OthersPage& pad() { return *window->tabPageOthers; }
-    void click(QLabel* caption) {
-        const QPoint at = caption->rect().center();
-        QMouseEvent release(QEvent::MouseButtonRelease, at, caption->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(caption, &release);
-    }
-    void doubleClick(QLabel* icon) {
-        const QPoint at = icon->rect().center();
-        QMouseEvent dbl(QEvent::MouseButtonDblClick, at, icon->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                        Qt::NoModifier);
-        QApplication::sendEvent(icon, &dbl);
-    }
 };
 
 TEST_F(LaunchPad, EachEntryAsksItsRightAndOpensItsWindow) {
@@ -86,8 +75,8 @@ TEST_F(LaunchPad, EachEntryAsksItsRightAndOpensItsWindow) {
                 if (granted && c.modal) ui->modalHandlers.push_back(accept);
                 // A caption does what a double-click on its icon does.
                 byCaption = !byCaption;
-                if (byCaption) click(pad().lblOthers[size_t(c.index)]);
-                else doubleClick(pad().imgOthers[size_t(c.index)]);
+                if (byCaption) MouseClick(pad().lblOthers[size_t(c.index)]);
+                else MouseDoubleClick(pad().imgOthers[size_t(c.index)]);
 
                 if (!granted) {
                     EXPECT_EQ(ui->texts(), QStringList{c.refusal}) << c.index;

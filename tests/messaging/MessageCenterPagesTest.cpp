@@ -216,6 +216,9 @@ TEST_F(MessageCenterPagesTest, EditorRefusesPagesChangedMeanwhile) {
     PostMessageRow(p, {"d", "s", "added at another desk"});
     EXPECT_EQ(SaveMessagePages(p, l.head, {}, l.stamp).outcome, PageWrite::ChangedMeanwhile);
     EXPECT_EQ(textsOf(ListMessagePages(p)), QStringList({"added at another desk", "one"}));
+    // A head without the marker would make pages that no listing reads: refused, nothing written.
+    EXPECT_EQ(SaveMessagePages(p, "<HTML><BODY><table>", {}, ListMessagePages(p).stamp).outcome, PageWrite::Failed);
+    EXPECT_EQ(textsOf(ListMessagePages(p)), QStringList({"added at another desk", "one"}));
 }
 
 TEST_F(MessageCenterPagesTest, TwoWritersLoseNoRow) {

@@ -1,6 +1,7 @@
 // The personal message center through the desk's own command, on both engines (the command
 // checks the user's right in the database): a long page set that the editor saves is listed
-// whole afterwards, every page it links to, so the next save keeps every message.
+// whole afterwards, every page it links to, so the next save keeps every message; so is a set
+// saved over a fresh page that held no message yet, with short, long and very long messages.
 #include "MessagingFixture.h"
 #include "messaging/MessageCenterPages.h"
 #include "messaging/frmEditMsgCtr.h"
@@ -89,4 +90,38 @@ TEST_F(PersonalMessageCenterTest, AFourPageSetTheEditorSavedIsListedWholeAndSave
     EXPECT_TRUE(l.rows.front().text.startsWith("148"));
     EXPECT_TRUE(l.rows.back().text.startsWith("0"));
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
+
+TEST_F(PersonalMessageCenterTest, AFreshPageSavedWithManyMessagesIsListedWholeByTheEditor) {
+    const QString first = PersonalMessagePagePath("AB");
+    // A fresh page of Ann Bee, saved with `count` messages of `length` characters (a line
+    // break in each): the pages the save writes, then the editor's listing of them.
+    const struct {
+        int count, length, pages;
+    } cases[] = {{150, 30, 1}, {150, 1000, 4}, {4, 60000, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        QDir(App().DatabaseFolder + "WebPages").removeRecursively();
+        ASSERT_TRUE(CreatePersonalMessagePage("AB", "Ann Bee"));
+        const PageListing fresh = ListMessagePages(first);
+        ASSERT_EQ(fresh.errorNumber, 0);
+        ASSERT_FALSE(fresh.firstHasRows);
+        std::vector<PageRow> rows;
+        for (int i = 0; i < c.count; ++i)
+            rows.push_back({"2026/12/13 09:30", "Bob Kent",
+                            QString::number(i) + "\r\n" + QString(c.length, QChar('a' + i % 26))});
+        ASSERT_EQ(SaveMessagePages(first, fresh.head, rows, fresh.stamp).outcome, PageWrite::Done);
+        EXPECT_EQ(pageFiles().size(), c.pages);
+
+        const Listed listed = edit(false);
+        EXPECT_EQ(listed.rows, c.count);
+        EXPECT_EQ(listed.files.size(), c.pages);
+        EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+        const PageListing l = ListMessagePages(first);
+        EXPECT_EQ(l.errorNumber, 0);
+        ASSERT_EQ(l.rows.size(), rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(l.rows[i].text, rows[i].text) << i;
+        EXPECT_TRUE(ListMessagePages(first).head.contains("Personal Message Center for Ann Bee"));
+        ui->messages.clear();
+    }
 }

@@ -12,7 +12,9 @@
 #include <QDir>
 #include <cstdio>
 #include <QTimer>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -192,6 +194,17 @@ TEST(RunningCopy, EveryShownWindowWithThePrefixComesForward) {
     EXPECT_TRUE(unrelated.isMinimized());
     EXPECT_FALSE(hidden.isVisible());
     EXPECT_FALSE(RunningCopy::activateLocalWindow("The BV Maintenance"));
+
+    // A modal window open over the desk (the logon) comes forward with it, whatever its title.
+    QDialog logon(&main);
+    logon.setWindowTitle("Logon");
+    logon.setWindowModality(Qt::ApplicationModal);
+    logon.showMinimized();
+    main.showMinimized();
+    ASSERT_EQ(QApplication::activeModalWidget(), &logon);
+    EXPECT_TRUE(RunningCopy::activateLocalWindow("The Brevane"));
+    EXPECT_FALSE(main.isMinimized());
+    EXPECT_FALSE(logon.isMinimized());
 }
 
 // Ending the program: the service throws ProgramEnded wherever it is called; inside an

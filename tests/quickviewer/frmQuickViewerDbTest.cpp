@@ -242,9 +242,7 @@ TEST_F(QuickViewerWindowTest, EveryPanelsLogoOpensTheAboutBox) {
             opened << d->metaObject()->className();
             return int(QDialog::Rejected);
         });
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(control<QToolButton>(w, QStringLiteral("imgLogo(%1)").arg(logo)), &release);
+        MouseClick(control<QToolButton>(w, QStringLiteral("imgLogo(%1)").arg(logo)));
     }
     EXPECT_EQ(opened, QStringList(8, "brv::frmAbout"));
 }

@@ -3,7 +3,9 @@
 // public members for its tests. A control that is missing, or of another type, fails the
 // test with a message that names it, and stops the test there.
 #pragma once
+#include <QApplication>
 #include <QByteArray>
+#include <QMouseEvent>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace brv::test {
 
@@ -49,5 +52,19 @@ T* control(const QObject* parent, const QString& name) {
     }
     return control<T>(*parent, name);
 }
+
+// The left button as a mouse gives it over the middle of a control: a click is a press and a
+// release; a double-click is a click, then a press that comes as a double-click, and a release.
+inline void MouseClick(QWidget* w, bool twice = false) {
+    const QPointF at = QRectF(w->rect()).center();
+    std::vector<QEvent::Type> types{QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
+    if (twice) types.insert(types.end(), {QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease});
+    for (const QEvent::Type type : types) {
+        const bool up = type == QEvent::MouseButtonRelease;
+        QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, up ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
+inline void MouseDoubleClick(QWidget* w) { MouseClick(w, true); }
 
 } // namespace brv::test
