@@ -9,12 +9,11 @@
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
 #include "platform/Vb.h"
+#include "support/DeskRace.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <atomic>
-#include <thread>
 
 using namespace brv;
 using namespace brv::test;
@@ -132,22 +131,12 @@ TEST_F(GuestTextsTest, ASaveOverAnotherDesksSaveIsRefusedAndOffersAReload) {
 TEST_F(GuestTextsTest, DesksSavingOneLanguageAtOnceStoreExactlyOneSet) {
     const auto loaded = LoadGuestTexts(2);
     constexpr int desks = 4;
-    std::atomic<int> saved{0}, refused{0}, failed{0};
-    auto desk = [&](int n) {
-        auto c = testDb->connect();
+    const test::RaceCounts race = test::RaceDesks(*testDb, desks, [&](db::Connection& c, int n) {
         std::array<QString, kGuestTextCount> texts = loaded;
         for (QString& t : texts) t = QStringLiteral("Desk %1").arg(n);
-        const db::SaveResult r = SaveGuestTextsOn(*c, 2, texts, &loaded);
-        if (r) ++saved;
-        else if (r.changedElsewhere()) ++refused;
-        else ++failed;
-    };
-    std::vector<std::thread> threads;
-    for (int n = 0; n < desks; ++n) threads.emplace_back(desk, n);
-    for (std::thread& t : threads) t.join();
-    EXPECT_EQ(saved.load(), 1);
-    EXPECT_EQ(refused.load(), desks - 1);
-    EXPECT_EQ(failed.load(), 0);
+        return test::OutcomeOf(SaveGuestTextsOn(c, 2, texts, &loaded));
+    });
+    EXPECT_EQ(race, test::OneSavedOf(desks));
     EXPECT_EQ(rows(2), kGuestTextCount);
     const auto stored = LoadGuestTexts(2);
     for (const QString& t : stored) EXPECT_EQ(t, stored[0]);

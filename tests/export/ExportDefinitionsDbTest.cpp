@@ -4,9 +4,7 @@
 #include "export/ExportDefinitions.h"
 #include "export/ExportFixture.h"
 #include "export/ExportSeed.h"
-
-#include <atomic>
-#include <thread>
+#include "support/DeskRace.h"
 
 using namespace brv;
 using namespace brv::test;
@@ -208,25 +206,10 @@ TEST_F(ExportDefinitionsTest, DesksSavingOneDefinitionAtOnceStoreExactlyOne) {
     const qint32 id = ExportSeed(conn).definition("Shared", "Sort:0,0,0,0,0,0,0,0");
     const qint32 loaded = LoadExportDefinition(id)->rowVersion;
     constexpr int desks = 6;
-    std::atomic<int> written{0}, refused{0}, other{0};
-    std::vector<std::thread> threads;
-    for (int n = 0; n < desks; ++n)
-        threads.emplace_back([&, n] {
-            try {
-                auto c = testDb->connect();
-                switch (StoreExportDefinition(*c, id, QString("Sort:%1,0,0,0,0,0,0,0").arg(n), loaded)) {
-                case db::StampCheck::Written: ++written; break;
-                case db::StampCheck::ChangedElsewhere: ++refused; break;
-                case db::StampCheck::RowGone: ++other; break;
-                }
-            } catch (const std::exception&) {
-                ++other;
-            }
-        });
-    for (std::thread& t : threads) t.join();
-    EXPECT_EQ(written.load(), 1);
-    EXPECT_EQ(refused.load(), desks - 1);
-    EXPECT_EQ(other.load(), 0);
+    const test::RaceCounts race = test::RaceDesks(*testDb, desks, [&](db::Connection& c, int n) {
+        return test::OutcomeOf(StoreExportDefinition(c, id, QString("Sort:%1,0,0,0,0,0,0,0").arg(n), loaded));
+    });
+    EXPECT_EQ(race, test::OneSavedOf(desks));
     EXPECT_EQ(LoadExportDefinition(id)->rowVersion, loaded + 1);
 }
 

@@ -3,9 +3,7 @@
 // translation at once.
 #include "interfaces/InterfaceTranslations.h"
 #include "support/DeskFixture.h"
-
-#include <atomic>
-#include <thread>
+#include "support/DeskRace.h"
 
 using namespace brv;
 using namespace brv::test;
@@ -92,27 +90,12 @@ TEST_F(InterfaceTranslationsTest, DesksRewritingOneTranslationAtOnceStoreExactly
     const qint32 id = *InsertInterfaceTranslation(translation("Spa", 0));
     const InterfaceTranslation loaded = *GetIFCategory(id);
     constexpr int desks = 6;
-    std::atomic<int> written{0}, refused{0}, other{0};
-    std::vector<std::thread> threads;
-    for (int n = 0; n < desks; ++n)
-        threads.emplace_back([&, n] {
-            try {
-                auto c = testDb->connect();
-                InterfaceTranslation mine = loaded;
-                mine.TypeOfRequest = QString("Desk %1").arg(n);
-                switch (StoreInterfaceTranslation(*c, mine)) {
-                case db::StampCheck::Written: ++written; break;
-                case db::StampCheck::ChangedElsewhere: ++refused; break;
-                case db::StampCheck::RowGone: ++other; break;
-                }
-            } catch (const std::exception&) {
-                ++other;
-            }
-        });
-    for (std::thread& t : threads) t.join();
-    EXPECT_EQ(written.load(), 1);
-    EXPECT_EQ(refused.load(), desks - 1);
-    EXPECT_EQ(other.load(), 0);
+    const test::RaceCounts race = test::RaceDesks(*testDb, desks, [&](db::Connection& c, int n) {
+        InterfaceTranslation mine = loaded;
+        mine.TypeOfRequest = QString("Desk %1").arg(n);
+        return test::OutcomeOf(StoreInterfaceTranslation(c, mine));
+    });
+    EXPECT_EQ(race, test::OneSavedOf(desks));
     EXPECT_EQ(GetIFCategory(id)->RowVersion, loaded.RowVersion + 1);
     EXPECT_TRUE(GetIFCategory(id)->TypeOfRequest.startsWith("Desk "));
 }

@@ -5,9 +5,7 @@
 #include "interfaces/OdsStore.h"
 #include "support/DeskFixture.h"
 #include "support/DeskProcesses.h"
-
-#include <atomic>
-#include <thread>
+#include "support/DeskRace.h"
 
 using namespace brv;
 using namespace brv::test;
@@ -136,26 +134,15 @@ TEST_F(OdsStoreTest, DesksSavingTheMappingAtOnceStoreExactlyOne) {
     std::vector<OdsFieldMapping> loaded;
     LoadOdsLabels(loaded);
     constexpr int desks = 6;
-    std::atomic<int> stored{0}, refused{0}, failed{0};
-    std::vector<std::thread> threads;
-    for (int n = 0; n < desks; ++n)
-        threads.emplace_back([&, n] {
-            try {
-                auto c = testDb->connect();
-                std::vector<OdsFieldMapping> mine = loaded;
-                for (OdsFieldMapping& row : mine) {
-                    row.BvElementID = 100 * (n + 1) + row.ID;
-                    row.LogbookCategoryID = n + 1;
-                }
-                (StoreOdsMappings(*c, mine, loaded) ? stored : refused)++;
-            } catch (const std::exception&) {
-                ++failed;
-            }
-        });
-    for (std::thread& t : threads) t.join();
-    EXPECT_EQ(stored.load(), 1);
-    EXPECT_EQ(refused.load(), desks - 1);
-    EXPECT_EQ(failed.load(), 0);
+    const test::RaceCounts race = test::RaceDesks(*testDb, desks, [&](db::Connection& c, int n) {
+        std::vector<OdsFieldMapping> mine = loaded;
+        for (OdsFieldMapping& row : mine) {
+            row.BvElementID = 100 * (n + 1) + row.ID;
+            row.LogbookCategoryID = n + 1;
+        }
+        return StoreOdsMappings(c, mine, loaded) ? test::DeskOutcome::Saved : test::DeskOutcome::Refused;
+    });
+    EXPECT_EQ(race, test::OneSavedOf(desks));
     // The one stored is whole: every row of the same desk.
     const std::vector<int> elements = storedElements();
     const int desk = elements.front() / 100;

@@ -12,6 +12,7 @@
 #include "platform/Vb.h"
 #include "support/Controls.h"
 #include "support/DeskFixture.h"
+#include "support/DeskRace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,8 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <atomic>
-#include <thread>
 
 namespace brv {
 namespace {
@@ -344,32 +343,18 @@ TEST_F(DesignWindowsTest, ASaveOverAnotherDesksFormIsRefusedAndOffersAReload) {
 // form is stored, whole, and the others are refused without a database error.
 TEST_F(DesignWindowsTest, DesksMakingOneCategorysFormAtOnceStoreOneForm) {
     constexpr int desks = 4;
-    std::atomic<int> saved{0}, refused{0}, failed{0};
-    auto desk = [&](int n) {
-        try {
-            auto c = testDb->connect();
-            LoadedForm loaded; // none
-            CustomForm form;
-            form.settings.fontName = "Arial";
-            form.settings.fontSize = "10";
-            form.settings.pageHeight = 11;
-            form.settings.pageWidth = 8.5;
-            form.settings.disclaimer = QStringLiteral("Desk %1 ").arg(n) + QString(300, 'd');
-            form.fields = {QStringLiteral("Desk %1 field").arg(n), QStringLiteral("Desk %1 other").arg(n)};
-            const db::SaveResult r = SaveDEFormOn(*c, dinner, form, loaded);
-            if (r) ++saved;
-            else if (r.changedElsewhere()) ++refused;
-            else ++failed;
-        } catch (const std::exception&) {
-            ++failed;
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int n = 0; n < desks; ++n) threads.emplace_back(desk, n);
-    for (std::thread& t : threads) t.join();
-    EXPECT_EQ(saved.load(), 1);
-    EXPECT_EQ(refused.load(), desks - 1);
-    EXPECT_EQ(failed.load(), 0);
+    const test::RaceCounts race = test::RaceDesks(*testDb, desks, [&](db::Connection& c, int n) {
+        LoadedForm loaded; // none
+        CustomForm form;
+        form.settings.fontName = "Arial";
+        form.settings.fontSize = "10";
+        form.settings.pageHeight = 11;
+        form.settings.pageWidth = 8.5;
+        form.settings.disclaimer = QStringLiteral("Desk %1 ").arg(n) + QString(300, 'd');
+        form.fields = {QStringLiteral("Desk %1 field").arg(n), QStringLiteral("Desk %1 other").arg(n)};
+        return test::OutcomeOf(SaveDEFormOn(c, dinner, form, loaded));
+    });
+    EXPECT_EQ(race, test::OneSavedOf(desks));
     const LoadedForm stored = GetDEFormDesign(dinner);
     ASSERT_EQ(stored.result, 0);
     const QString mark = stored.form.settings.disclaimer.left(7);

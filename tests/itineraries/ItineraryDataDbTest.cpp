@@ -6,10 +6,9 @@
 #include "logbook/LogbookSeed.h"
 #include "support/AppSeed.h"
 #include "support/DeskFixture.h"
+#include "support/DeskRace.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 namespace brv {
 namespace {
@@ -193,27 +192,13 @@ TEST_F(ItineraryDataTest, DesksSavingOneLanguagesTextsAtOnceStoreExactlyOneSet) 
     ASSERT_TRUE(SaveItineraryTexts(3, {"Testata", "", ""}));
     const ItineraryTexts loaded = GetItineraryTexts(2);
     constexpr int desks = 4;
-    std::atomic<int> saved{0}, refused{0}, failed{0};
-    auto desk = [&](int n) {
-        try {
-            auto c = testDb->connect();
-            ItineraryTexts seen = loaded;
-            const QString mark = QStringLiteral("Desk %1 ").arg(n);
-            const db::SaveResult r =
-                SaveItineraryTextsOn(*c, 2, {mark + QString(300, 'h'), mark + "footer", mark + "confirmation"}, &seen, n == 0);
-            if (r) ++saved;
-            else if (r.changedElsewhere()) ++refused;
-            else ++failed;
-        } catch (const std::exception&) {
-            ++failed;
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int n = 0; n < desks; ++n) threads.emplace_back(desk, n);
-    for (std::thread& t : threads) t.join();
-    EXPECT_EQ(saved.load(), 1);
-    EXPECT_EQ(refused.load(), desks - 1);
-    EXPECT_EQ(failed.load(), 0);
+    const test::RaceCounts race = test::RaceDesks(*testDb, desks, [&](db::Connection& c, int n) {
+        ItineraryTexts seen = loaded;
+        const QString mark = QStringLiteral("Desk %1 ").arg(n);
+        return test::OutcomeOf(
+            SaveItineraryTextsOn(c, 2, {mark + QString(300, 'h'), mark + "footer", mark + "confirmation"}, &seen, n == 0));
+    });
+    EXPECT_EQ(race, test::OneSavedOf(desks));
     const ItineraryTexts stored = GetItineraryTexts(2);
     const QString mark = stored.header.left(7);
     ASSERT_TRUE(mark.startsWith("Desk "));

@@ -14,6 +14,7 @@
 #include "printing/PrintWindowUi.h"
 #include "requests/RoutePrints.h"
 #include "support/Controls.h"
+#include "support/DeskRace.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,8 +25,6 @@
 #include <QRegularExpression>
 
 #include <array>
-#include <atomic>
-#include <thread>
 
 using namespace brv;
 using namespace brv::test;
@@ -289,26 +288,11 @@ TEST_F(AdminMapPageTest, ASaveOverAnotherDesksAddressIsRefusedAndOffersAReload) 
 TEST_F(AdminMapPageTest, DesksSavingTheAddressAtOnceStoreOneWholeAddress) {
     const MapAddress shown = GetMapAddress();
     constexpr int desks = 4;
-    std::atomic<int> saved{0}, refused{0}, failed{0};
-    auto desk = [&](int n) {
-        try {
-            auto c = testDb->connect();
-            const QString d = QString::number(n);
-            const db::SaveResult r =
-                UpdateMapAddressOn(*c, {"Hotel " + d, d + " Main St", "City " + d, "S" + d, "0000" + d}, shown);
-            if (r) ++saved;
-            else if (r.changedElsewhere()) ++refused;
-            else ++failed;
-        } catch (const std::exception&) {
-            ++failed;
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int n = 0; n < desks; ++n) threads.emplace_back(desk, n);
-    for (std::thread& t : threads) t.join();
-    EXPECT_EQ(saved.load(), 1);
-    EXPECT_EQ(refused.load(), desks - 1);
-    EXPECT_EQ(failed.load(), 0);
+    const test::RaceCounts race = test::RaceDesks(*testDb, desks, [&](db::Connection& c, int n) {
+        const QString d = QString::number(n);
+        return test::OutcomeOf(UpdateMapAddressOn(c, {"Hotel " + d, d + " Main St", "City " + d, "S" + d, "0000" + d}, shown));
+    });
+    EXPECT_EQ(race, test::OneSavedOf(desks));
     const MapAddress stored = GetMapAddress();
     const QString d = stored.name.mid(6);
     EXPECT_EQ(stored, (MapAddress{"Hotel " + d, d + " Main St", "City " + d, "S" + d, "0000" + d})) << "one desk's, whole";

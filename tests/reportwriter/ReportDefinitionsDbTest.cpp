@@ -5,9 +5,7 @@
 #include "reportwriter/ReportDefinitions.h"
 #include "reportwriter/ReportWriterSeed.h"
 #include "support/DeskFixture.h"
-
-#include <atomic>
-#include <thread>
+#include "support/DeskRace.h"
 
 using namespace brv;
 using namespace brv::test;
@@ -168,23 +166,16 @@ TEST_F(ReportDefinitionsTest, DesksSavingOneDefinitionAtOnceStoreExactlyOne) {
     const qint32 id = ReportWriterSeed(conn).definition("Shared", "Dining", "Amount:");
     const RWDefinition loaded = GetRWDefault(id, RWLoadMode::Edit).definition;
     constexpr int desks = 4;
-    std::atomic<int> done{0}, refused{0}, other{0};
-    auto desk = [&](int n) {
-        auto c = testDb->connect();
+    const test::RaceCounts race = test::RaceDesks(*testDb, desks, [&](db::Connection& c, int n) {
         RWDefinition mine = loaded;
         mine.definition = QStringLiteral("Desk %1").arg(n);
-        switch (UpdateRWDefaults(*c, mine)) {
-        case RWOutcome::Done: ++done; break;
-        case RWOutcome::ChangedElsewhere: ++refused; break;
-        default: ++other; break;
+        switch (UpdateRWDefaults(c, mine)) {
+        case RWOutcome::Done: return test::DeskOutcome::Saved;
+        case RWOutcome::ChangedElsewhere: return test::DeskOutcome::Refused;
+        default: return test::DeskOutcome::Failed;
         }
-    };
-    std::vector<std::thread> threads;
-    for (int n = 0; n < desks; ++n) threads.emplace_back(desk, n);
-    for (std::thread& t : threads) t.join();
-    EXPECT_EQ(done.load(), 1);
-    EXPECT_EQ(refused.load(), desks - 1);
-    EXPECT_EQ(other.load(), 0);
+    });
+    EXPECT_EQ(race, test::OneSavedOf(desks));
     EXPECT_TRUE(GetRWDefault(id, RWLoadMode::Edit).definition.definition.startsWith("Desk "));
     EXPECT_EQ(scalar("SELECT RowVersion FROM RWDefaults WHERE DefaultID = ?", {id}).toInt(), loaded.rowVersion + 1);
 }
