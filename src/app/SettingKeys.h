@@ -38,6 +38,15 @@ struct LanguageSetting {
     X(QueryMasterUsers, "QueryMasterUsers", "CONCIERGE") \
     X(PartnerConciergeHost, "PartnerConciergeHost", "") \
     X(PartnerCAFile, "PartnerCAFile", "") \
+    /* the route service: a geocoder (free-text address to a place), a router (a route between */ \
+    /* two places), an optional map tile address pattern with {z}, {x} and {y}, the contact the */ \
+    /* services ask their users to name, and a CA file to trust instead of the system's; */ \
+    /* nothing is asked of any service while the geocoder or the router is empty */ \
+    X(RouteGeocoderURL, "RouteGeocoderURL", "") \
+    X(RouteRouterURL, "RouteRouterURL", "") \
+    X(RouteTileURL, "RouteTileURL", "") \
+    X(RouteContact, "RouteContact", "") \
+    X(RouteCAFile, "RouteCAFile", "") \
     /* the telephone a restaurant booking gives when the guest has none */ \
     X(OTResPhone, "OTResPhone", "") \
     X(OnHoldName, "OnHoldName", "On Hold") \

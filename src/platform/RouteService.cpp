@@ -7,8 +7,13 @@ namespace brv {
 
 namespace {
 
-RouteProvider& provider() {
-    static ProcessWide<RouteProvider> installed;
+struct Engine {
+    RouteProvider route;
+    std::function<bool()> available;
+};
+
+Engine& engine() {
+    static ProcessWide<Engine> installed;
     return *installed;
 }
 
@@ -31,15 +36,20 @@ QString RouteSearchText(const RoutePlace& place, bool trimmed) {
     return parts.join(QStringLiteral(", "));
 }
 
-void SetRouteProvider(RouteProvider p) { provider() = std::move(p); }
-
-RouteAnswer FindRoute(const RoutePlace& start, const RoutePlace& end) {
-    const RouteProvider& p = provider();
-    if (!p) return {};  // the null provider: no engine
-    return p(start, end);
+void SetRouteProvider(RouteProvider p, std::function<bool()> available) {
+    if (!p) available = {};
+    engine() = Engine{std::move(p), std::move(available)};
 }
 
-bool RouteProviderInstalled() { return bool(provider()); }
+bool RouteProviderInstalled() {
+    const Engine& e = engine();
+    return e.route && (!e.available || e.available());
+}
+
+RouteAnswer FindRoute(const RoutePlace& start, const RoutePlace& end) {
+    if (!RouteProviderInstalled()) return {};  // the null provider, or an engine not set up
+    return engine().route(start, end);
+}
 
 RouteDirections ReadRouteDirections(const QString& text) {
     RouteDirections read;

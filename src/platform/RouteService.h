@@ -34,11 +34,14 @@ struct RouteAnswer {
 
 // Routes from the first place to the second.
 using RouteProvider = std::function<RouteAnswer(const RoutePlace& start, const RoutePlace& end)>;
-// Installs an engine; an empty provider puts the null one back.
-void SetRouteProvider(RouteProvider provider);
-// Asks the installed provider; the null one answers "not available".
+// Installs an engine; an empty provider puts the null one back. `available`, when given, says
+// at each ask whether the engine can route now (an engine over the network that a site has not
+// set up cannot); without it an installed engine always can.
+void SetRouteProvider(RouteProvider provider, std::function<bool()> available = {});
+// Asks the installed provider; the null one, and an engine that cannot route now, answer "not
+// available".
 RouteAnswer FindRoute(const RoutePlace& start, const RoutePlace& end);
-// True while an engine other than the null provider is installed.
+// True while an engine other than the null provider is installed and can route.
 bool RouteProviderInstalled();
 
 // What a directions text says through its markers.

@@ -27,6 +27,21 @@ TEST(RouteService, TheNullProviderAnswersNotAvailableUntilAnEngineIsInstalled) {
     SetRouteProvider({});
     EXPECT_FALSE(RouteProviderInstalled());
 
+    // An engine that cannot route now (a site that has not set it up) is asked nothing.
+    bool setUp = false;
+    int asks = 0;
+    SetRouteProvider([&](const RoutePlace&, const RoutePlace&) { ++asks; return RouteAnswer{RouteAnswer::Outcome::Routed, "", {}}; },
+                     [&] { return setUp; });
+    EXPECT_FALSE(RouteProviderInstalled());
+    EXPECT_EQ(FindRoute(hotel, cafe).outcome, RouteAnswer::Outcome::NotAvailable);
+    EXPECT_EQ(asks, 0);
+    setUp = true;
+    EXPECT_TRUE(RouteProviderInstalled());
+    EXPECT_EQ(FindRoute(hotel, cafe).outcome, RouteAnswer::Outcome::Routed);
+    EXPECT_EQ(asks, 1);
+    SetRouteProvider({}, [] { return true; });
+    EXPECT_FALSE(RouteProviderInstalled());
+
     // The search texts keep the separators around empty parts.
     EXPECT_EQ(RouteSearchText(hotel, false), "12 Main St, Springfield, IL, 62701");
     EXPECT_EQ(RouteSearchText(cafe, false), " 5 Oak Ave , , IL,  ");
