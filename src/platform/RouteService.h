@@ -26,10 +26,13 @@ QString RouteSearchText(const RoutePlace& place, bool trimmed);
 
 // An engine's answer for a route between two places.
 struct RouteAnswer {
-    enum class Outcome { Routed, NotAvailable, StartNotFound, EndNotFound };
+    // NoRoute: both places were found but no road joins them. Failed: the engine could not
+    // answer (a service down, refused, too slow, or an answer it could not read).
+    enum class Outcome { Routed, NotAvailable, StartNotFound, EndNotFound, NoRoute, Failed };
     Outcome outcome = Outcome::NotAvailable;
     QString directions; // the directions text with its markers
     QImage map;         // the route's map
+    QString problem;    // Failed: what went wrong, in words the user is shown
 };
 
 // Routes from the first place to the second.

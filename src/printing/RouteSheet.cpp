@@ -74,6 +74,12 @@ std::optional<RouteForSheet> AskRouteForSheet(const RouteSheetPrint& sheet) {
     case RouteAnswer::Outcome::StartNotFound:
         Ui().msgBox(QStringLiteral("We could not find the Starting address in the database."));
         return std::nullopt;
+    case RouteAnswer::Outcome::NoRoute:
+        Ui().msgBox(QStringLiteral("We could not find a route between the two addresses."));
+        return std::nullopt;
+    case RouteAnswer::Outcome::Failed:
+        Ui().msgBox(QStringLiteral("The route could not be made: %1").arg(answer.problem));
+        return std::nullopt;
     }
     RouteForSheet route{ReadRouteDirections(answer.directions).steps, answer.map};
     if (sheet.source == RouteSheetSource::Contact) {

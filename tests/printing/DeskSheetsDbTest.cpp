@@ -492,12 +492,17 @@ TEST_F(DeskSheetsTest, WithoutARouteTheSheetEndsWithItsMessageAndNoDocument) {
          "We could not find the Ending address in the database.", 1},
         {"the engine not available", true, RouteAnswer::Outcome::NotAvailable, cafe,
          "We could not find the Starting address in the database.", 1},
+        {"no road between the two", true, RouteAnswer::Outcome::NoRoute, cafe,
+         "We could not find a route between the two addresses.", 1},
+        {"the service down", true, RouteAnswer::Outcome::Failed, cafe,
+         "The route could not be made: the router did not answer.", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui->messages.clear();
         engine.searched.clear();
         engine.answer.outcome = c.outcome;
+        engine.answer.problem = QStringLiteral("the router did not answer.");
         if (c.engineInstalled) engine.install();
         else SetRouteProvider({});
         bool boxesBack = false;
