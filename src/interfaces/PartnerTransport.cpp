@@ -1,5 +1,6 @@
 #include "interfaces/PartnerTransport.h"
 
+#include "platform/HttpExchange.h"
 #include "platform/UiService.h"
 
 #include <QCoreApplication>
@@ -8,8 +9,6 @@
 #include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QSslError>
 #include <QUrl>
 #include <array>
@@ -61,29 +60,18 @@ const std::map<int, QString>& errorTexts() {
 
 // The failure code the user is shown for a reply that ended without an HTTP status.
 int failureCode(QNetworkReply::NetworkError error, const QList<QSslError>& sslErrors) {
-    for (const QSslError& e : sslErrors)
-        if (e.error() == QSslError::HostNameMismatch) return 12038;
-    for (const QSslError& e : sslErrors) {
-        switch (e.error()) {
-        case QSslError::CertificateExpired:
-        case QSslError::CertificateNotYetValid: return 12037;
-        default: break;
-        }
+    switch (FailureOf(error, sslErrors)) {
+    case HttpFailure::CertificateHostName: return 12038;
+    case HttpFailure::CertificateDates: return 12037;
+    case HttpFailure::CertificateUntrusted: return 12045;
+    case HttpFailure::Refused: return 12029;
+    case HttpFailure::HostNotFound: return 12007;
+    case HttpFailure::TimedOut: return 12002; // only the transfer time-out cancels
+    case HttpFailure::Handshake: return 12157;
+    case HttpFailure::UnknownScheme: return 12006;
+    case HttpFailure::Closed: break;
     }
-    if (!sslErrors.isEmpty()) return 12045;
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyNotFoundError: return 12029;
-    case QNetworkReply::HostNotFoundError: return 12007;
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::ProxyTimeoutError:
-    case QNetworkReply::OperationCanceledError: return 12002; // only the transfer time-out cancels
-    case QNetworkReply::SslHandshakeFailedError: return 12157;
-    case QNetworkReply::ProtocolUnknownError: return 12006;
-    case QNetworkReply::RemoteHostClosedError:
-    default: return 12030;
-    }
+    return 12030;
 }
 
 bool networkIsDown() {
@@ -203,23 +191,10 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
     }
 
     QNetworkAccessManager manager;
-    QNetworkRequest request(url);
+    QNetworkRequest request = PrepareHttpRequest(url, {m_caFile, QByteArrayLiteral("Brevane"), m_timeoutMs});
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setRawHeader("Pragma", "no-cache");
     request.setRawHeader("Cache-Control", "no-cache");
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Brevane"));
-    request.setTransferTimeout(m_timeoutMs);
-    if (!plain) {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        if (!m_caFile.isEmpty()) {
-            // The site's own authorities only; an unreadable file trusts nobody.
-            tls.setCaCertificates(QSslCertificate::fromPath(m_caFile, QSsl::Pem));
-        }
-        request.setSslConfiguration(tls);
-    }
 
     status(QStringLiteral("Connecting to ") + server + QStringLiteral(" ..."));
     QNetworkReply* reply = nullptr;
@@ -232,7 +207,6 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
     QList<QSslError> sslErrors;
     QObject::connect(reply, &QNetworkReply::sslErrors, [&sslErrors](const QList<QSslError>& e) { sslErrors = e; });
 
-    QEventLoop loop;
     // Each status paints with the event loop running, so a signal may come in the middle of
     // another's statuses: the flags are set before the texts, and no piece of the reply is
     // taken while the request's own statuses are being shown (the final read takes it).
@@ -265,8 +239,7 @@ void OTService::HTTPRequest(const QString& serverName, const QString& method, co
     QObject::connect(reply, &QNetworkReply::uploadProgress, [&](qint64, qint64) { markSent(); });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, [&] { markSent(); });
     QObject::connect(reply, &QNetworkReply::readyRead, [&] { take(false); });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    AwaitReplies({reply});
     take(true);
 
     const QVariant statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

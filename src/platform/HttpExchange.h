@@ -1,0 +1,49 @@
+// What the desk's clients of outside services over HTTP share (the restaurant partner's
+// transport, the route service): a request prepared with the peer's certificate and host name
+// checked, the wait for its reply that blocks the caller but keeps the windows painted, and
+// the reason a reply ended without an answer.
+//
+// HTTPS trusts the system's authorities, or only those of a site's CA file (PEM); a file that
+// cannot be read trusts nobody. An "http://" address goes in the clear: a site's own choice.
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslError>
+#include <QString>
+
+class QUrl;
+
+namespace brv {
+
+struct HttpSetup {
+    QString caFile;        // PEM authorities to trust instead of the system's; empty: the system's
+    QByteArray userAgent;
+    int idleTimeoutMs = 30000; // the longest wait for the connection or for the next bytes
+};
+
+// A request for the address, never from a cache: certificate and host name checked for
+// "https", the user agent and idle time limit of the set-up.
+QNetworkRequest PrepareHttpRequest(const QUrl& url, const HttpSetup& setup);
+
+// Runs the event loop, without the user's input, until every reply has finished. With a
+// budget (milliseconds, >= 0) the replies still running when it has passed are aborted.
+void AwaitReplies(const QList<QNetworkReply*>& replies, int budgetMs = -1);
+
+// Why a reply ended without an HTTP status.
+enum class HttpFailure {
+    TimedOut,             // no answer in time (an aborted reply counts as one: the desk aborts for time)
+    Refused,              // the connection was refused, or no proxy could be reached
+    HostNotFound,
+    CertificateHostName,  // the certificate names another host
+    CertificateDates,     // expired or not valid yet
+    CertificateUntrusted, // not issued by a trusted authority, or otherwise refused
+    Handshake,            // the secure connection could not be agreed
+    UnknownScheme,
+    Closed,               // the peer closed the connection, or any other failure
+};
+// The failure of a reply from its error and the TLS errors it met (sslErrors signal).
+HttpFailure FailureOf(QNetworkReply::NetworkError error, const QList<QSslError>& sslErrors);
+
+} // namespace brv
