@@ -187,6 +187,8 @@ TEST_F(RouteEngineTest, EachFailureEndsInItsOutcomeWithinTheTimeLimit) {
         {"router error", "osrm", {{"status", 503}}, kHotel, kTaverna, O::Failed, "The router answered with HTTP status 503."},
         {"router garbled", "osrm", {{"malformed", true}}, kHotel, kTaverna, O::Failed, "The router's answer could not be read."},
         {"router floods", "osrm", {{"huge", 3000000}}, kHotel, kTaverna, O::Failed, "The router's answer was larger than 2 MB."},
+        {"router announces a flood", "osrm", {{"huge", 30000000}, {"declared", true}}, kHotel, kTaverna, O::Failed,
+         "The router's answer was larger than 2 MB."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,12 +10,12 @@ the port on its first line and serves until its standard input closes:
 
 The geocoder knows the addresses in PLACES and finds nothing for any other. Every request is
 written to requestN.json in the output folder (method, target, headers, service, the time it
-came, "at", and the geocoder's decoded "q") before it is answered. faults.json in that folder, read at each
-request, makes a service misbehave: {"geo"|"osrm"|"tiles": {"delay": seconds before the
-answer, "status": an HTTP status, "malformed": true (a body that is no JSON), "huge": bytes (a
-body that long, sent without a length), "trickle": seconds (the body a byte at a time over
-that long), "empty": true (the geocoder finds nothing), "noroute": true (the router's
-"NoRoute", with status 400 as OSRM sends it)}}.
+came, "at", and the geocoder's decoded "q") before it is answered. faults.json in that folder,
+read at each request, makes a service misbehave: {"geo"|"osrm"|"tiles": {"delay": seconds
+before the answer, "status": an HTTP status, "malformed": true (a body that is no JSON),
+"huge": bytes (a body that long, sent without a length, or with it when "declared" is true),
+"trickle": seconds (the body a byte at a time over that long), "empty": true (the geocoder
+finds nothing), "noroute": true (the router's "NoRoute", with status 400 as OSRM sends it)}}.
 """
 import argparse
 import http.server
@@ -138,7 +138,10 @@ def main():
             self.send_response(status)
             self.send_header("Content-Type", kind)
             if fault.get("huge"):
-                # A body without a length: it ends when the connection closes.
+                # A body without a length (it ends when the connection closes), or with its
+                # length declared first when "declared" is set.
+                if fault.get("declared"):
+                    self.send_header("Content-Length", str(fault["huge"]))
                 self.send_header("Connection", "close")
                 self.end_headers()
                 self.close_connection = True
