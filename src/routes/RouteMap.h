@@ -7,7 +7,8 @@
 // wide, so it ends at 9600, inside the one-inch right margin of either paper) and 100 % high
 // below directions that may reach 7 inches down the page: from 10116 twips at most, its 4200
 // twips end at 14316, above a Letter page's bottom margin (14400; A4: 15398). The contact
-// sheets draw it at 88 % and 95 % of its size, from 1500 twips: 9000 and 9550 twips at most.
+// sheets draw it at 88 % and 95 % of its size from 1500 twips: it ends at 9420 and 10050,
+// inside a one-inch right margin on either paper (Letter: 10800, A4: 10466).
 #pragma once
 #include "routes/RouteReaders.h"
 
