@@ -14,6 +14,7 @@
 #include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/OtherDataBoxes.h"
+#include "common/RouteChoice.h"
 #include "common/SafeOpen.h"
 #include "common/WebMapLink.h"
 #include "common/modCommon.h"
@@ -1239,8 +1240,9 @@ void frmContactForm::imgMap_DblClick() {
                     "Your Own Map' button.");
         return;
     }
-    if (GetSetting(setting::MapProvider).toLower() != "google") {
+    if (RouteSheetChosen()) {
         if (m_mapBusy || !ReportOffered(rpt::obj::PrintMapPointMap)) return;
+        if (!RouteServiceReadyOrSay()) return;
         m_mapBusy = true;
         OpenerMember member;
         RequestPrint(rpt::obj::PrintMapPointMap, routeSheet(), this, "Point to Point");
