@@ -391,7 +391,10 @@ void frmContactForm::Form_Load(qint32 contactId) {
     picFrame->setCurrentIndex(0);
     setWindowTitle("The Brevane Contact Manager - " + app.User.CurrentConcierge + " - " +
                    QLocale().toString(Clock::today(), QLocale::LongFormat));
-    imgMap->setVisible(app.Options.MapPointInstalled || !GetSetting(setting::MapURL).trimmed().isEmpty());
+    // With the route service chosen the image is there even before it is set up: it then says
+    // who sets it up.
+    imgMap->setVisible(app.Options.MapPointInstalled || !GetSetting(setting::MapURL).trimmed().isEmpty() ||
+                       RouteSheetChosen());
     // The sheets are offered once their reports are there.
     imgPrint[0]->setVisible(ReportOffered(rpt::obj::PrintContactEntry));
     imgPrint[1]->setVisible(ReportOffered(rpt::lh::PrintContactD));

@@ -16,6 +16,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -163,6 +164,7 @@ TEST_P(ContactRouteTest, TheRouteFillsTheBoxesAsEditsAndPrintsTheSheet) {
 
 TEST_P(ContactRouteTest, WhileTheRouteServiceIsNotSetUpTheMapImageSaysSo) {
     auto f = open();
+    EXPECT_FALSE(f->imgMap->isHidden()) << "shown without a web map page, to say who sets routes up";
     // No engine, and an engine a site has not given its services.
     for (const bool engine : {false, true}) {
         SCOPED_TRACE(engine);
@@ -175,8 +177,10 @@ TEST_P(ContactRouteTest, WhileTheRouteServiceIsNotSetUpTheMapImageSaysSo) {
         EXPECT_TRUE(f->txtProximity->text().isEmpty());
         EXPECT_FALSE(f->RecordChanged);
     }
-    // The web map page chosen: the image opens it, whatever the route service.
+    // The web map page chosen: without its address and without routes there is no image; with
+    // the address it opens the page, whatever the route service.
     setSetting(setting::MapProvider, "Google");
+    EXPECT_TRUE(open()->imgMap->isHidden());
     setSetting(setting::MapURL, "https://maps.example.org/route");
     ui->messages.clear();
     f->imgMap_DblClick();
