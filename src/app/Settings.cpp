@@ -29,6 +29,13 @@ void writeValue(db::Connection& c, const QString& key, const QString& value) {
               {key, value.isNull() ? QStringLiteral("") : value});
 }
 
+// A default: written only over no row, or an empty or blank value.
+void writeDefault(db::Connection& c, const QString& key, const QString& value) {
+    c.execute("INSERT INTO BvSettings (Key, Value) VALUES (?, ?) ON CONFLICT (Key) DO UPDATE SET Value = excluded.Value "
+              "WHERE BvSettings.Value IS NULL OR TRIM(BvSettings.Value) = ''",
+              {key, value});
+}
+
 bool setValue(const QString& key, const QString& value) {
     try {
         writeValue(RequireMainConnection(), key, value);
@@ -73,6 +80,16 @@ QString GetSetting(const LanguageSetting& key, qint32 languageId) {
 
 bool SetSetting(const TextSetting& key, const QString& value) { return setValue(QString::fromLatin1(key.key), value); }
 
+bool SetSettingWhereEmpty(const TextSetting& key, const QString& value) {
+    try {
+        WriteSettingWhereEmpty(RequireMainConnection(), key, value);
+        return true;
+    } catch (const std::exception& e) {
+        ShowProcedureError("SetValueFromKey", kModule, asProcError(e));
+        return false;
+    }
+}
+
 bool SetSetting(const FlagSetting& key, bool on) { return setValue(QString::fromLatin1(key.key), word(key, on)); }
 
 void WriteSetting(db::Connection& c, const TextSetting& key, const QString& value) {
@@ -85,6 +102,10 @@ void WriteSetting(db::Connection& c, const FlagSetting& key, bool on) {
 
 void WriteSetting(db::Connection& c, const LanguageSetting& key, qint32 languageId, const QString& value) {
     writeValue(c, SettingKey(key, languageId), value);
+}
+
+void WriteSettingWhereEmpty(db::Connection& c, const TextSetting& key, const QString& value) {
+    writeDefault(c, QString::fromLatin1(key.key), value);
 }
 
 } // namespace brv

@@ -24,11 +24,16 @@ std::optional<bool> ReadSetting(const FlagSetting& key);
 // Stores a value (a switch as its word); false after a failure (its box shown).
 bool SetSetting(const TextSetting& key, const QString& value);
 bool SetSetting(const FlagSetting& key, bool on);
+// Stores a default: the value goes in only where the key has no row or an empty (or blank)
+// value, in one statement, so that a value another desk stored since this one read the key
+// stays. False after a failure (its box shown).
+bool SetSettingWhereEmpty(const TextSetting& key, const QString& value);
 // The same statement on a connection of the caller's, for writers that save settings inside
 // their own transaction; errors reach the caller.
 void WriteSetting(db::Connection& c, const TextSetting& key, const QString& value);
 void WriteSetting(db::Connection& c, const FlagSetting& key, bool on);
 void WriteSetting(db::Connection& c, const LanguageSetting& key, qint32 languageId, const QString& value);
+void WriteSettingWhereEmpty(db::Connection& c, const TextSetting& key, const QString& value);
 
 // The key a language's value of the setting is stored under.
 QString SettingKey(const LanguageSetting& key, qint32 languageId);

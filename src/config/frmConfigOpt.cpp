@@ -5,6 +5,7 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "app/modWhereDB.h"
 #include "common/DeskPictures.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
@@ -583,10 +584,7 @@ void frmConfigOpt::rememberLoaded() {
     otherPage->putValues(shown);
     shown.values.CurrentLanguageID = GetOption(opt::LanguageID);
     shown.values.chkGuestCanPrint = GetOption(opt::GuestPrintAbility);
-    if (mapsPage->mapPointLoaded()) {
-        const std::array<QString, 2> keys = mapsPage->loadedMapPointKeys();
-        shown.values.txtMapPoint = {keys[0], keys[1]};
-    }
+    mapsPage->putSettings(shown.settings);
     m_loadedValues = std::make_shared<ConfigOptionValues>(shown.values);
     m_loadedSettings = shown.settings;
     m_loadedColors = std::make_shared<OptionColors>(colorsPage->loadedColors());
@@ -595,7 +593,9 @@ void frmConfigOpt::rememberLoaded() {
 void frmConfigOpt::cmdSaveOptions_Click() {
     try {
         // Refused entries store nothing at all.
-        if (!defaultsPage->checkBeforeSave() || !securityPage->checkBeforeSave()) return;
+        if (!defaultsPage->checkBeforeSave() || !securityPage->checkBeforeSave() ||
+            !mapsPage->checkBeforeSave([this] { selectTab(kMappingOptionsTab); }))
+            return;
         ConfigOptionsSave save;
         defaultsPage->fillSave(save);
         securityPage->fillSave(save);
@@ -631,16 +631,14 @@ void frmConfigOpt::addColorChoices(ConfigOptionsSave& save) {
     save.committed.push_back([this] { colorsPage->applyStored(); });
 }
 
-// The map tab's part of a save: the web-map address (only when its box is not empty) and the
-// two MapPoint rows, only when their page was loaded, so that a save that never showed the
-// keys keeps them.
+// The map tab's part of a save: its settings (the MapPoint keys of older installations are
+// never written). Once stored, the map buttons and sheets follow whether routes are set up.
 void frmConfigOpt::addMappingOptions(ConfigOptionsSave& save) {
-    if (mapsPage->mapPointLoaded()) {
-        const std::array<QString, 2> keys = mapsPage->mapPointKeys();
-        save.values.txtMapPoint = {keys[0], keys[1]};
-    }
-    save.writes.push_back(reportingStep([this] { mapsPage->store(); }, "SetValueFromKey", "modDatabase"));
-    save.committed.push_back([this] { mapsPage->committed(); });
+    mapsPage->putSettings(save.settings);
+    save.committed.push_back([this] {
+        mapsPage->committed();
+        App().Options.MapPointInstalled = IsMapPointInstalled();
+    });
 }
 
 void frmConfigOpt::refreshContactList() {

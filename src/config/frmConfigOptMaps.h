@@ -1,12 +1,22 @@
-// "Mapping Options" of the configuration window: where maps come from. The program alone
-// chooses the page by the map provider: the web-map page's address, or the two registry keys
-// by which a workstation finds MapPoint (with an example of each).
+// "Mapping Options" of the configuration window: what the desk's map buttons give. Two option
+// buttons choose between the web map page and the route service (stored in "MapProvider" as
+// "Google" or "Routes"), and bring forward the page of the choice: the web map page's address,
+// or the route service's settings (the address search service, the route service, the map
+// tiles' address pattern, the contact the services' operators ask for and a file of trusted
+// certificates). The MapPoint keys of older installations are neither shown nor written.
 #pragma once
+#include "app/SettingKeys.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QTabWidget;
 
 namespace brv {
@@ -16,33 +26,49 @@ class ConfigMapsPage : public QWidget {
 public:
     explicit ConfigMapsPage(QWidget* parent = nullptr);
 
-    // Chooses the page by the stored provider ("Google" in any letter case: the web map) and
-    // fills what that page shows.
+    // Fills the tab from the stored settings: the web map page is chosen when the provider
+    // reads "Google" in any letter case, the route service otherwise.
     void load();
-    // Whether the MapPoint keys were read into their boxes: only then does the save write them
-    // back, so a save that never showed them keeps the stored keys.
-    bool mapPointLoaded() const { return m_mapPointLoaded; }
-    // The class key and the data-path key as the boxes hold them.
-    std::array<QString, 2> mapPointKeys() const;
-    // Stores the web-map address (trimmed) inside the caller's transaction, only when the box
-    // holds one other than the address loaded: an empty box keeps the stored address. Errors
-    // reach the caller.
-    void store();
+    // The settings as a save stores them, in order: the provider, the web map page's address
+    // (only while its box is not empty, so an empty box keeps the stored address) and the
+    // route service's five settings, trimmed. The window's save writes those that differ
+    // from what it loaded.
+    void putSettings(std::vector<std::pair<TextSetting, QString>>& settings) const;
+    // The checks before a save: false after the message, with `showTab` run and the box at
+    // fault shown and focused. The route service without both services' addresses is refused
+    // only where this window chose it or changed an address: a save of other tabs is not held
+    // up by what it found stored.
+    bool checkBeforeSave(const std::function<void()>& showTab);
     // After the save committed: what it stored counts as loaded.
     void committed();
-    // The keys as loaded (none when they were not), for the save's comparison.
-    std::array<QString, 2> loadedMapPointKeys() const { return m_loadedKeys; }
+
+    void optMapProvider_Click(int index);
+    void cmdRouteCAFile_Click();
 
 private:
-    QWidget* buildMapPointPage();
-    QWidget* buildGooglePage();
+    QWidget* buildWebMapPage();
+    QWidget* buildRoutePage();
+    bool routesChosen() const;
+    // The choice and the two services' addresses as loaded or last stored.
+    struct Services {
+        bool routes = false;
+        QString geocoder, router;
+        bool operator==(const Services&) const = default;
+    };
+    Services services() const;
+    Services m_loaded;
+    // Shows the message, the tab, the page and the box.
+    void refuse(const QString& message, QLineEdit* box, const std::function<void()>& showTab);
 
+    std::array<QRadioButton*, 2> optMapProvider{}; // 0 the web map page, 1 the route service
     QTabWidget* tcMapProviders = nullptr;
-    std::array<QLineEdit*, 4> txtMapPoint{}; // 0, 1 the keys; 2, 3 their examples
     QLineEdit* txtGoogleURL = nullptr;
-    bool m_mapPointLoaded = false;
-    std::array<QString, 2> m_loadedKeys;
-    QString m_loadedURL;
+    QLineEdit* txtGeocoderURL = nullptr;
+    QLineEdit* txtRouterURL = nullptr;
+    QLineEdit* txtTileURL = nullptr;
+    QLineEdit* txtRouteContact = nullptr;
+    QLineEdit* txtRouteCAFile = nullptr;
+    QPushButton* cmdRouteCAFile = nullptr;
 };
 
 } // namespace brv

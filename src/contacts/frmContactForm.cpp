@@ -14,6 +14,7 @@
 #include "common/ColumnLimits.h"
 #include "common/DeskPictures.h"
 #include "common/OtherDataBoxes.h"
+#include "common/RouteChoice.h"
 #include "common/SafeOpen.h"
 #include "common/WebMapLink.h"
 #include "common/modCommon.h"
@@ -390,7 +391,10 @@ void frmContactForm::Form_Load(qint32 contactId) {
     picFrame->setCurrentIndex(0);
     setWindowTitle("The Brevane Contact Manager - " + app.User.CurrentConcierge + " - " +
                    QLocale().toString(Clock::today(), QLocale::LongFormat));
-    imgMap->setVisible(app.Options.MapPointInstalled || !GetSetting(setting::MapURL).trimmed().isEmpty());
+    // With the route service chosen the image is there even before it is set up: it then says
+    // who sets it up.
+    imgMap->setVisible(app.Options.MapPointInstalled || !GetSetting(setting::MapURL).trimmed().isEmpty() ||
+                       RouteSheetChosen());
     // The sheets are offered once their reports are there.
     imgPrint[0]->setVisible(ReportOffered(rpt::obj::PrintContactEntry));
     imgPrint[1]->setVisible(ReportOffered(rpt::lh::PrintContactD));
@@ -1239,8 +1243,9 @@ void frmContactForm::imgMap_DblClick() {
                     "Your Own Map' button.");
         return;
     }
-    if (GetSetting(setting::MapProvider).toLower() != "google") {
+    if (RouteSheetChosen()) {
         if (m_mapBusy || !ReportOffered(rpt::obj::PrintMapPointMap)) return;
+        if (!RouteServiceReadyOrSay()) return;
         m_mapBusy = true;
         OpenerMember member;
         RequestPrint(rpt::obj::PrintMapPointMap, routeSheet(), this, "Point to Point");

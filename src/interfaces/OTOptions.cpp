@@ -9,10 +9,8 @@
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 
-#include <QFileInfo>
 #include <QHostAddress>
 #include <QRegularExpression>
-#include <QSslCertificate>
 #include <QUrl>
 
 namespace brv {
@@ -104,15 +102,6 @@ QString PartnerHostProblem(const QString& host) {
     const QHostAddress address(name);
     if (address.protocol() == QAbstractSocket::IPv4Protocol && name.count(u'.') == 3) return {};
     return isHostName(name) ? QString() : problem;
-}
-
-QString PartnerCAFileProblem(const QString& path) {
-    const QString file = path.trimmed();
-    if (file.isEmpty()) return {};
-    if (!QFileInfo(file).isFile()) return QStringLiteral("The certificate file \"%1\" cannot be found.").arg(file);
-    if (QSslCertificate::fromPath(file, QSsl::Pem).isEmpty())
-        return QStringLiteral("The file \"%1\" holds no certificate in PEM form.").arg(file);
-    return {};
 }
 
 bool SavePartnerSettings(const PartnerTabValues& now, const PartnerTabValues& loaded) {

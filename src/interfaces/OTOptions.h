@@ -51,9 +51,7 @@ struct PartnerTabValues {
 // host name or address, a port (1 to 65535) after a colon where the site needs one, and
 // "http://" in front only for a partner that speaks plain HTTP; nothing else.
 QString PartnerHostProblem(const QString& host);
-// Why a certificate file cannot be used, or "" when it can: none named (the system's
-// authorities), or a file that holds at least one certificate in PEM form.
-QString PartnerCAFileProblem(const QString& path);
+// The certificate file is checked by CAFileProblem (platform/CAFileCheck.h).
 
 // Stores the values that differ from those the tab loaded (or stored last), all in one
 // transaction, so that another desk's save of other values since survives. False after a

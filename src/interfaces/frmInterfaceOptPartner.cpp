@@ -8,6 +8,7 @@
 #include "interfaces/OTOptions.h"
 #include "interfaces/frmInterfaceOpt.h"
 #include "itineraries/DesignStore.h"
+#include "platform/CAFileCheck.h"
 #include "platform/Clock.h"
 #include "platform/UiService.h"
 
@@ -173,7 +174,7 @@ PartnerTabValues InterfacePartnerPage::shown() const {
 
 bool InterfacePartnerPage::siteFits() {
     const std::pair<QLineEdit*, QString> checks[] = {{txtPartnerHost, PartnerHostProblem(txtPartnerHost->text())},
-                                                     {txtPartnerCAFile, PartnerCAFileProblem(txtPartnerCAFile->text())}};
+                                                     {txtPartnerCAFile, CAFileProblem(txtPartnerCAFile->text())}};
     for (const auto& [box, problem] : checks) {
         if (problem.isEmpty()) continue;
         Ui().msgBox(problem, vb::vbExclamation, QStringLiteral("Open Table Interface"));

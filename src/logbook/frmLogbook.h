@@ -26,6 +26,7 @@ enum class OdsSendKind;
 
 class FlexGrid;
 struct LogbookEntry;
+struct RoutePlace;
 
 class frmLogbook : public QDialog {
     Q_OBJECT
@@ -288,6 +289,10 @@ private:
     void screenPanelCards(const QString& record);
     // Sets the entry's ID and the label that mirrors it.
     void setLogId(qint32 id);
+    // The route sheet from the hotel to the entry's contact (its map image with the route
+    // service chosen); a second ask while the sheet is open is passed over.
+    void requestRouteSheet(const RoutePlace& end);
+    bool m_mapBusy = false;
     qint32 m_logId = 0;
     LogbookOpenRequest m_request;
     QWidget* m_overlay = nullptr; // holds the panel, the summary and the contact pane

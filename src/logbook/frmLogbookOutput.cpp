@@ -15,6 +15,7 @@
 #include "app/TextStore.h"
 #include "app/UserState.h"
 #include "app/modDatabaseCommon.h"
+#include "common/RouteChoice.h"
 #include "common/WebMapLink.h"
 #include "common/frmAbout.h"
 #include "common/frmCalendar.h"
@@ -33,6 +34,7 @@
 #include "printing/PrintWindowUi.h"
 #include "requests/LogbookPrints.h"
 #include "requests/ProfilePaneReads.h"
+#include "requests/RoutePrints.h"
 #include "requests/frmDEForm.h"
 #include "requests/frmLogbook.h"
 #include "security/Rights.h"
@@ -440,11 +442,15 @@ void frmLogbook::imgMap_DblClick() {
             Ui().msgBox(mapping);
             return;
         }
-        MapPlace to;
-        if (const auto contact = GetTheContact(number(lblContactID))) {
-            to = {TrimBlanks(contact->Address), TrimBlanks(contact->City), TrimBlanks(contact->State),
-                  TrimBlanks(contact->PostalCode), TrimBlanks(contact->ContactName)};
+        std::optional<ContactRecord> contact = GetTheContact(number(lblContactID));
+        if (!contact) contact.emplace();
+        if (RouteSheetChosen()) {
+            // The contact as its record holds it: the sheet trims what it searches.
+            requestRouteSheet({contact->ContactName, contact->Address, contact->City, contact->State, contact->PostalCode});
+            return;
         }
+        const MapPlace to{TrimBlanks(contact->Address), TrimBlanks(contact->City), TrimBlanks(contact->State),
+                          TrimBlanks(contact->PostalCode), TrimBlanks(contact->ContactName)};
         if (to.address.isEmpty() && to.city.isEmpty() && to.state.isEmpty() && to.postalCode.isEmpty()) {
             Ui().msgBox(QStringLiteral("We do NOT have an Ending address."), vb::vbInformation,
                         QStringLiteral("No Ending Address"));
@@ -464,6 +470,24 @@ void frmLogbook::imgMap_DblClick() {
     } catch (const std::exception& e) {
         ShowFormError(QStringLiteral("imgMap_DblClick"), win::frmLogbook, asProcError(e));
     }
+}
+
+// The sheet reads nothing of this window afterwards, and nothing of it goes back to a contact
+// window: only the contact window's own sheet fills a contact's boxes.
+void frmLogbook::requestRouteSheet(const RoutePlace& end) {
+    if (m_mapBusy || !ReportOffered(rpt::obj::PrintMapPointMap)) return;
+    if (!RouteServiceReadyOrSay()) return;
+    RouteSheetPrint sheet;
+    sheet.source = RouteSheetSource::Entry;
+    sheet.start = {GetOption(opt::MapName), GetOption(opt::MapAddress), GetOption(opt::MapCity), GetOption(opt::MapState),
+                   GetOption(opt::MapPostalCode)};
+    sheet.end = end;
+    struct Busy {
+        bool& flag;
+        explicit Busy(bool& f) : flag(f) { flag = true; }
+        ~Busy() { flag = false; }
+    } busy(m_mapBusy);
+    RequestPrint(rpt::obj::PrintMapPointMap, sheet, this, QStringLiteral("Point to Point"));
 }
 
 void frmLogbook::cmdExport_Click() {

@@ -8,6 +8,7 @@
 #include "app/UserState.h"
 #include "app/modDatabaseCommon.h"
 #include "common/ChangedElsewhere.h"
+#include "common/RouteChoice.h"
 #include "common/SafeOpen.h"
 #include "common/WebMapLink.h"
 #include "common/modCommonKeys.h"
@@ -252,7 +253,7 @@ void AdminMapPage::cmdMakeMap_Click() {
 }
 
 void AdminMapPage::makeMap() {
-    if (GetSetting(setting::MapProvider).toLower() == QLatin1String("google")) {
+    if (!RouteSheetChosen()) {
         auto place = [](const PointBoxes& p) {
             return MapPlace{p.address->text(), p.city->text(), p.state->text(), p.postalCode->text(),
                             TrimBlanks(p.name->text())};
@@ -266,8 +267,9 @@ void AdminMapPage::makeMap() {
         OpenStoredLink(*link);
         return;
     }
-    // Any other provider prints the directions sheet, once its routine is there.
-    if (!ReportOffered(rpt::obj::PrintMapPointMap)) return;
+    // The route service prints the directions sheet, once its routine is there and the
+    // service is set up.
+    if (!ReportOffered(rpt::obj::PrintMapPointMap) || !RouteServiceReadyOrSay()) return;
     auto place = [](const PointBoxes& p) {
         return RoutePlace{p.name->text(), p.address->text(), p.city->text(), p.state->text(), p.postalCode->text()};
     };

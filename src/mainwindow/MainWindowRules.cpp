@@ -28,7 +28,8 @@ StartupSettings ApplyStartupSettings() {
 
     const auto provider = ReadSetting(setting::MapProvider);
     if (!provider) return s;
-    if (provider->toUpper() != "GOOGLE") SetSetting(setting::MapProvider, "Google");
+    // A new site opens the web map page; the choice made on the Mapping Options tab stays.
+    if (provider->trimmed().isEmpty()) SetSettingWhereEmpty(setting::MapProvider, "Google");
 
     // The map page's address has no default: the route page is set up by each site.
     if (!ReadSetting(setting::MapURL)) return s;

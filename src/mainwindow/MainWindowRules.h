@@ -25,7 +25,8 @@ struct StartupSettings {
     bool complete = false;         // every setting was read (a failed read stops the rules)
 };
 // Reads OdsLimoInterface, MapProvider, MapURL and PropertyID in this order and puts the last
-// three right: a MapProvider other than "GOOGLE" (any letter case) becomes "Google", an empty
+// three right: an empty (or blank) MapProvider becomes "Google", a new site's web map page (any
+// other value, "Routes" among them, stays: the Mapping Options tab chooses), an empty
 // PropertyID becomes "0"; MapURL has no default and is left as it is. Then reads the two Help
 // addresses. A read that fails shows its box and stops here: nothing is written after it.
 StartupSettings ApplyStartupSettings();

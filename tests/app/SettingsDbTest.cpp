@@ -2,6 +2,7 @@
 #include "app/modDatabaseCommon.h"
 #include "app/Settings.h"
 #include "support/DeskFixture.h"
+#include "support/DeskRace.h"
 
 #include <chrono>
 #include <atomic>
@@ -121,6 +122,38 @@ TEST_F(SettingsTest, TwoWorkstationsWritingANewKeyAtOnceLeaveOneRow) {
     EXPECT_EQ(failure, "");
     EXPECT_EQ(rows(setting::MapProvider), 1);
     EXPECT_EQ(GetSetting(setting::MapProvider), "Google");
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+}
+
+// A default goes only where the key has no value: a value stored before, or by another desk
+// at the same moment, stays (desks starting while an administrator saves the map provider).
+TEST_F(SettingsTest, ADefaultIsWrittenOnlyWhereTheKeyHasNoValue) {
+    struct Case {
+        std::optional<QVariant> stored; // nothing: no row; QVariant(): a Null
+        QString after;
+    };
+    const Case cases[] = {{std::nullopt, "Google"}, {QVariant(), "Google"}, {QVariant(""), "Google"},
+                          {QVariant("   "), "Google"}, {QVariant("Routes"), "Routes"}, {QVariant("google"), "google"}};
+    for (const Case& c : cases) {
+        removeSetting(setting::MapProvider);
+        if (c.stored) storeSetting(setting::MapProvider, *c.stored);
+        EXPECT_TRUE(SetSettingWhereEmpty(setting::MapProvider, "Google"));
+        EXPECT_EQ(storedSetting(setting::MapProvider).toString(), c.after);
+        EXPECT_EQ(rows(setting::MapProvider), 1);
+    }
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        removeSetting(setting::MapProvider);
+        constexpr int desks = 6;
+        const test::RaceCounts race = test::RaceDesks(*testDb, desks, [](db::Connection& c, int n) {
+            if (n % 2 == 0) WriteSettingWhereEmpty(c, setting::MapProvider, "Google");
+            else WriteSetting(c, setting::MapProvider, "Routes");
+            return test::DeskOutcome::Saved;
+        });
+        EXPECT_EQ(race, (test::RaceCounts{desks, 0, 0})) << "no desk met an error";
+        EXPECT_EQ(storedSetting(setting::MapProvider).toString(), "Routes") << "the choice is never written over";
+        EXPECT_EQ(rows(setting::MapProvider), 1);
+    }
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 }
 

@@ -408,8 +408,8 @@ TEST_F(ConfigOptionsTest, TheContactListIsEmptiedWithItsNewHeading) {
 }
 
 // The colour and map tabs in the window's save: a picked colour, the alternating flag and the
-// on-hold name are stored with the rest; the MapPoint keys, which the web-map page never
-// shows, and a stored web-map address survive a save that left them alone.
+// on-hold name are stored with the rest; the MapPoint keys, which no page shows, and a stored
+// web-map address survive a save that left them alone.
 TEST_F(ConfigOptionsTest, TheColourAndMapTabsAreSavedWithTheRest) {
     setSetting(setting::MapProvider, "Google");
     setSetting(setting::MapURL, "https://maps.example/desk");
@@ -434,14 +434,7 @@ TEST_F(ConfigOptionsTest, TheColourAndMapTabsAreSavedWithTheRest) {
     EXPECT_EQ(storedSetting(setting::OnHoldName).toString(), "Waiting");
     EXPECT_EQ(storedSetting(setting::MapURL).toString(), "https://maps.example/desk");
     EXPECT_EQ(storedOption(opt::MapPointKey).toString(), "MapPoint.Application.13\\CLSID");
-
-    // On the MapPoint page the keys are saved as typed.
-    setSetting(setting::MapProvider, "MapPoint");
-    frmConfigOpt w;
-    EXPECT_EQ(box<QLineEdit>(w, "txtMapPoint(0)")->text(), "MapPoint.Application.13\\CLSID");
-    box<QLineEdit>(w, "txtMapPoint(1)")->setText("Software\\Microsoft\\MapPoint\\13.0\\USA");
-    w.cmdSaveOptions_Click();
-    EXPECT_EQ(storedOption(opt::MapPointDataPath).toString(), "Software\\Microsoft\\MapPoint\\13.0\\USA");
+    EXPECT_EQ(storedSetting(setting::MapProvider).toString(), "Google");
 }
 
 // Two administrators with the window open at once: each save stores only what its own window

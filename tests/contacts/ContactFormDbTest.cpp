@@ -12,6 +12,7 @@
 #include "contacts/frmContactType.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "platform/RouteService.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/ContactPrints.h"
 #include "requests/RoutePrints.h"
@@ -611,6 +612,7 @@ TEST_P(ContactFormTest, TheMapImageAsksForTheRouteSheetOnlyWhileItIsOffered) {
     setOption(opt::MapState, QString("IL"));
     setOption(opt::MapPostalCode, QString("62701"));
     setSetting(setting::MapProvider, "MapPoint");
+    SetRouteProvider([](const RoutePlace&, const RoutePlace&) { return RouteAnswer{}; });
     auto f = open(roma);
     f->txtAddress->setText(" 1 Main St ");
     f->txtCity->setText("Boston");

@@ -22,6 +22,8 @@
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/MailService.h"
+#include "platform/PageModel.h"
+#include "platform/RouteService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "profiles/ProfileSeed.h"
@@ -833,6 +835,7 @@ TEST_F(LogbookCommandsTest, MapLinkRunsFromTheHotelToTheContact) {
     setOption(opt::MapCity, QString("Springfield"));
     setOption(opt::MapState, QString("IL"));
     setSetting(setting::PropertyID, "0");
+    setSetting(setting::MapProvider, "Google");
     // A map page that is none or no web address is not opened; the message names who sets it.
     for (const char* url : {"", "/usr/bin/xterm", "file:///tmp/map.html"}) {
         setSetting(setting::MapURL, url);
@@ -855,6 +858,74 @@ TEST_F(LogbookCommandsTest, MapLinkRunsFromTheHotelToTheContact) {
     EXPECT_EQ(ui->messages.back().text, "We do NOT have an Ending address.");
     EXPECT_EQ(ui->messages.back().title, "No Ending Address");
     EXPECT_EQ(ui->opened.size(), 1u);
+}
+
+// With the route service chosen the map image prints the route sheet from the hotel to the
+// entry's contact (a fake engine makes the route), or says that routes are not set up.
+TEST_F(LogbookCommandsTest, MapImageWithTheRouteServicePrintsTheRouteSheet) {
+    const qint32 contact = test::ContactSeed(conn).contact(
+        "Bistro & Bar", {{"Address", " 5 Oak Ave "}, {"City", "Springfield"}, {"State", "IL"}, {"PostalCode", ""}});
+    const qint32 id = stored("Smith");
+    execute("UPDATE LogBook SET ContactID = ? WHERE LogID = ?", {contact, id});
+    setOption(opt::MapName, QString("Grand Hotel"));
+    setOption(opt::MapAddress, QString("12 Main St"));
+    setOption(opt::MapCity, QString("Springfield"));
+    setOption(opt::MapState, QString("IL"));
+    setOption(opt::MapPostalCode, QString("62701"));
+    setSetting(setting::MapProvider, "Routes");
+    setSetting(setting::MapURL, "https://maps.example.org/route");
+    auto w = openListed({id}, 0);
+    auto click = [&](const std::function<void(PrintWindowBase&)>& check) {
+        bool shown = false;
+        ui->modalHandlers.push_back([&](QDialog* d) {
+            auto* p = qobject_cast<PrintWindowBase*>(d);
+            EXPECT_TRUE(p);
+            if (p) check(*p);
+            shown = true;
+            return 0;
+        });
+        ui->messages.clear();
+        w->imgMap_DblClick();
+        if (!shown) ui->modalHandlers.pop_back();
+        return shown;
+    };
+
+    // Not set up: no engine, or an engine a site has not given its services.
+    const QString notSetUp = "Routes and route maps are not set up.  Please ask your administrator to set the route "
+                             "service on the Mapping Options tab of the Configuration Options.";
+    EXPECT_FALSE(click([](PrintWindowBase&) {}));
+    EXPECT_EQ(ui->texts(), QStringList{notSetUp});
+    SetRouteProvider([](const RoutePlace&, const RoutePlace&) { return RouteAnswer{}; }, [] { return false; });
+    EXPECT_FALSE(click([](PrintWindowBase&) {}));
+    EXPECT_EQ(ui->texts(), QStringList{notSetUp});
+
+    std::vector<std::pair<QString, QString>> searched;
+    SetRouteProvider([&](const RoutePlace& start, const RoutePlace& end) {
+        searched.push_back({RouteSearchText(start, false), RouteSearchText(end, false)});
+        QImage map(200, 100, QImage::Format_RGB32);
+        map.fill(Qt::darkGreen);
+        return RouteAnswer{RouteAnswer::Outcome::Routed,
+                           "Time\tDistance\tDirections\r\n0:00\t0.0 mi\tDepart\r\nSUMMARY\r\nSummary:\r\n2.5 miles (4 km)", map};
+    });
+    EXPECT_TRUE(click([](PrintWindowBase& p) {
+        EXPECT_EQ(App().Print.ReportCaption, "Point to Point");
+        EXPECT_EQ(test::LabelRows(p.doc()), (QStringList{"Starting Address:|Ending Address:", "Grand Hotel|Bistro & Bar",
+                                                          "12 Main St| 5 Oak Ave ", "Springfield, IL  62701|Springfield, IL  ",
+                                                          "|"}));
+        EXPECT_EQ(test::Pictures(p.doc().pages().at(0)).size(), 1u);
+        EXPECT_EQ(p.txtDirections, "Time\tDistance\tDirections\r\n0:00\t0.0 mi\tDepart\r");
+    }));
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    ASSERT_EQ(searched.size(), 1u);
+    EXPECT_EQ(searched[0].first, "12 Main St, Springfield, IL, 62701");
+    EXPECT_EQ(searched[0].second, "5 Oak Ave, Springfield, IL, ") << "the contact's address only, trimmed";
+    EXPECT_TRUE(ui->opened.empty()) << "no web map page";
+
+    // A contact without an address: the sheet says so, asks no route and draws nothing.
+    execute("UPDATE Contact SET Address = '', City = '', State = '' WHERE ContactID = ?", {contact});
+    EXPECT_TRUE(click([](PrintWindowBase& p) { EXPECT_EQ(p.doc().pageCount(), 0); }));
+    EXPECT_EQ(ui->texts(), QStringList{"We do NOT have an Ending address."});
+    EXPECT_EQ(searched.size(), 1u);
 }
 
 TEST_F(LogbookCommandsTest, SummarySpellingAndAbout) {

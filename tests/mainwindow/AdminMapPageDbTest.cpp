@@ -4,17 +4,24 @@
 // compared), the message for a map page that is not set up, the directions sheet of another
 // provider, the save of the hotel's address and the hidden sample shortcut.
 #include "app/modDatabaseCommon.h"
+#include "contacts/ContactSeed.h"
+#include "contacts/frmContactForm.h"
+#include "logbook/LogbookSeed.h"
+#include "logbook/frmLogbook.h"
 #include "mainwindow/AdminMapPageUi.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/OthersPageUi.h"
 #include "platform/Launcher.h"
+#include "platform/PageModel.h"
+#include "platform/RouteService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/RoutePrints.h"
 #include "support/Controls.h"
 #include "support/DeskRace.h"
+#include "support/PrintCapture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTextEdit>
 
 #include <array>
 
@@ -183,6 +191,7 @@ TEST_F(AdminMapPageTest, AMapPageThatIsNoneOrNoWebAddressIsNotSetUp) {
 TEST_F(AdminMapPageTest, AnotherProviderPrintsTheDirectionsOnceOffered) {
     AdminMapPage& page = open();
     setSetting(setting::MapProvider, "MapPoint");
+    SetRouteProvider([](const RoutePlace&, const RoutePlace&) { return RouteAnswer{}; });
     const Points typed = {" Grand Hotel", "12 Main St", "Springfield", "IL", "62701", "Lobster Pot", "5 Dock Rd",
                           "Portland", "ME", "04101"};
     type(typed);
@@ -217,6 +226,81 @@ TEST_F(AdminMapPageTest, AnotherProviderPrintsTheDirectionsOnceOffered) {
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
     page.cmdMakeMap_Click();
     EXPECT_EQ(openings.size(), 2u);
+}
+
+// The route service chosen: "Generate Map" prints the route between the page's two points
+// through the real print window (a fake engine makes the route), or says that routes are not
+// set up. Neither this page's sheet nor an entry's fills the boxes of a contact window that is
+// open on the same place: only the contact window's own sheet does.
+TEST_F(AdminMapPageTest, TheRouteServicePrintsThePointsRouteAndLeavesAnOpenContactAlone) {
+    AdminMapPage& page = open();
+    setSetting(setting::MapProvider, "Routes");
+    type({"Grand Hotel", "12 Main St", "Springfield", "IL", "62701", "Lobster Pot", " 5 Dock Rd ", "Portland", "ME", "04101"});
+    auto generate = [&](const std::function<void()>& click, const std::function<void(PrintWindowBase&)>& check) {
+        bool shown = false;
+        ui->modalHandlers.push_back([&](QDialog* d) {
+            auto* p = qobject_cast<PrintWindowBase*>(d);
+            EXPECT_TRUE(p);
+            if (p) check(*p);
+            shown = true;
+            return 0;
+        });
+        ui->messages.clear();
+        click();
+        if (!shown) ui->modalHandlers.pop_back();
+        return shown;
+    };
+    const QString notSetUp = "Routes and route maps are not set up.  Please ask your administrator to set the route "
+                             "service on the Mapping Options tab of the Configuration Options.";
+    EXPECT_FALSE(generate([&] { page.cmdMakeMap_Click(); }, [](PrintWindowBase&) {})) << "no empty sheet";
+    EXPECT_EQ(ui->texts(), QStringList{notSetUp});
+    SetRouteProvider([](const RoutePlace&, const RoutePlace&) { return RouteAnswer{}; }, [] { return false; });
+    EXPECT_FALSE(generate([&] { page.cmdMakeMap_Click(); }, [](PrintWindowBase&) {}));
+    EXPECT_EQ(ui->texts(), QStringList{notSetUp});
+
+    std::vector<std::pair<QString, QString>> searched;
+    SetRouteProvider([&](const RoutePlace& start, const RoutePlace& end) {
+        searched.push_back({RouteSearchText(start, false), RouteSearchText(end, false)});
+        QImage map(200, 100, QImage::Format_RGB32);
+        map.fill(Qt::darkGreen);
+        return RouteAnswer{RouteAnswer::Outcome::Routed,
+                           "Time\tDistance\tDirections\r\n0:00\t0.0 mi\tDepart\r\nSUMMARY\r\nSummary:\r\n190 miles (306 km)", map};
+    });
+    // A contact window open on the same place, its Proximity and Directions blank.
+    const qint32 pot = ContactSeed(conn).contact(
+        "Lobster Pot", {{"Address", "5 Dock Rd"}, {"City", "Portland"}, {"State", "ME"}, {"PostalCode", "04101"}});
+    frmContactForm contactWindow(ContactFormRequest{pot, {}});
+    ASSERT_FALSE(contactWindow.RecordChanged);
+
+    EXPECT_TRUE(generate([&] { page.cmdMakeMap_Click(); }, [](PrintWindowBase& p) {
+        EXPECT_EQ(App().Print.ReportCaption, "Directions");
+        EXPECT_EQ(test::LabelRows(p.doc()), (QStringList{"Starting Address:|Ending Address:", "Grand Hotel|Lobster Pot",
+                                                          "12 Main St| 5 Dock Rd ", "Springfield, IL  62701|Portland, ME  04101",
+                                                          "|"}));
+        EXPECT_EQ(test::Pictures(p.doc().pages().at(0)).size(), 1u);
+        EXPECT_EQ(p.txtDirections, "Time\tDistance\tDirections\r\n0:00\t0.0 mi\tDepart\r");
+    }));
+    EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    ASSERT_EQ(searched.size(), 1u);
+    EXPECT_EQ(searched[0].first, "12 Main St, Springfield, IL, 62701");
+    EXPECT_EQ(searched[0].second, "5 Dock Rd, Portland, ME, 04101") << "addresses only, the end's parts trimmed";
+
+    // An entry of the same contact: its map image prints the route from the hotel.
+    LogbookSeed(conn).category("Dining");
+    const qint32 entry = LogbookSeed(conn).entry(
+        {{"LastName", "Smith"}, {"FirstName", "Jo"}, {"EntryType", "Dining"}, {"ReferDate", "2026/12/24"}, {"ContactID", pot}});
+    LogbookOpenRequest request;
+    request.logId = entry;
+    frmLogbook entryWindow(nullptr, request);
+    EXPECT_TRUE(generate([&] { entryWindow.imgMap_DblClick(); }, [](PrintWindowBase& p) {
+        EXPECT_EQ(test::LabelRows(p.doc()).value(1), "Grand Hotel|Lobster Pot");
+    }));
+    EXPECT_EQ(searched.size(), 2u);
+
+    EXPECT_EQ(contactWindow.txtProximity->text(), "");
+    EXPECT_EQ(contactWindow.txtDirections->toPlainText(), "");
+    EXPECT_FALSE(contactWindow.RecordChanged);
+    EXPECT_TRUE(ui->opened.empty()) << "no web map page";
 }
 
 TEST_F(AdminMapPageTest, AnAdministratorSavesAFullStartingPointAsTheHotelsAddress) {

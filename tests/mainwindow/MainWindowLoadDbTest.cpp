@@ -131,8 +131,11 @@ TEST_F(MainWindowLoad, KeyValueSettingsArePutRight) {
         {{}, {}, false, "Google", "<none>", "0"},
         {{{setting::MapProvider, "google"}, {setting::PropertyID, "12"}, {setting::MapURL, "https://maps.example/route"}},
          {}, false, "google", "https://maps.example/route", "12"},
-        {{{setting::MapProvider, "Bing"}, {setting::PropertyID, ""}}, "TRUE", true, "Google", "<none>", "0"},
+        // The provider chosen on the Mapping Options tab stays; only an empty one becomes the web map.
+        {{{setting::MapProvider, "Routes"}, {setting::PropertyID, ""}}, "TRUE", true, "Routes", "<none>", "0"},
+        {{{setting::MapProvider, "Bing"}}, {}, false, "Bing", "<none>", "0"},
         {{{setting::MapProvider, ""}}, "yes", false, "Google", "<none>", "0"},
+        {{{setting::MapProvider, "  "}}, {}, false, "Google", "<none>", "0"},
     };
     for (const Case& c : cases) {
         execute("DELETE FROM BvSettings");  // every setting of the case before

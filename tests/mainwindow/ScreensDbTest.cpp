@@ -513,6 +513,11 @@ TEST_F(ScreensTest, TheConfigurationWindowOnEveryTab) {
                 for (int row = 0; row < 2; ++row)
                     EXPECT_GE(w->tbsTab->row(row)->width(), w->tbsTab->row(row)->sizeHint().width()) << "captions cut";
             }
+            // The mapping tab with the route service's page.
+            w->selectTab(6);
+            w->findChild<QRadioButton*>("optMapProvider(1)")->click();
+            checkWindow(*w, QStringLiteral("frmConfigOpt-%1-tab6-routes").arg(cards ? "cards" : "plain"));
+            EXPECT_EQ(w->size(), designed);
             return int(QDialog::Rejected);
         });
         Launcher::showModal(win::frmConfigOpt, {window.get(), {}});
