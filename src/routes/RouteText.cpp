@@ -131,6 +131,9 @@ QString RouteDirectionsText(const RouterAnswer& route) {
     }
     if (route.stepsLeftOut > 0)
         text += QStringLiteral("(%1 more steps are left out)").arg(route.stepsLeftOut) + kEnd;
+    // The trip's length and time close the step list too, so a sheet that prints the steps
+    // alone still says them.
+    text += QStringLiteral("Total: ") + RouteDistanceSummary(route.distance, route.duration) + kEnd;
     text += QLatin1Char('\f') + QStringLiteral("SUMMARY") + kEnd + QStringLiteral("Summary:") + kEnd +
             RouteDistanceSummary(route.distance, route.duration) + kEnd;
     return text;

@@ -73,7 +73,7 @@ TEST_F(RouteEngineTest, ARouteOverTilesSendsOnlyAddressesAndFillsTheBoxes) {
     EXPECT_TRUE(boxes.proximity.endsWith(" minutes")) << boxes.proximity.toStdString();
     EXPECT_TRUE(boxes.directions.startsWith("Time  Distance  Directions\r\n0:00  "));
     EXPECT_TRUE(boxes.directions.contains(QString::fromUtf8("At the end of the road, turn left onto Οδός Ερμού\r\n")));
-    EXPECT_EQ(boxes.directions.count("\r\n"), 13);  // the header and the stand-in's twelve steps
+    EXPECT_EQ(boxes.directions.count("\r\n"), 14);  // the header, the stand-in's twelve steps and the total
     EXPECT_EQ(boxes.directions, ReadRouteDirections(a.directions).steps);
 
     keep(a.map, "route-over-tiles");

@@ -39,7 +39,8 @@ TEST(RouteText, TheBoxesTakeExactlyTheSummaryAndTheStepList) {
     const QString steps = "Time  Distance  Directions\r\n"
                           "0:00  0.2 mi  Depart on Vasilissis Sofias\r\n"
                           "0:01  4.0 mi  Turn left onto Ermou\r\n"
-                          "0:10  0.0 mi  Arrive at the destination, on the right\r\n";
+                          "0:10  0.0 mi  Arrive at the destination, on the right\r\n"
+                          "Total: 4.2 miles, 10 minutes (6.7 km by car)\r\n";
     EXPECT_TRUE(text.startsWith(steps)) << text.toStdString();
     EXPECT_TRUE(IsRouteDirections(text));
 
@@ -69,7 +70,8 @@ TEST(RouteText, ARoadNamedLikeAMarkerDoesNotMoveTheMarkers) {
     EXPECT_EQ(read.steps, "Time  Distance  Directions\r\n"
                           "0:00  330 ft  Depart on Summary Street\r\n"
                           "0:00  330 ft  Turn right onto Summary (the) Road Next\r\n"
-                          "0:00  0.0 mi  Arrive at the destination\r\n");
+                          "0:00  0.0 mi  Arrive at the destination\r\n"
+                          "Total: 0.1 miles, 1 minute (0.2 km by car)\r\n");
 }
 
 TEST(RouteText, StepsSayWhatToDo) {
@@ -132,8 +134,8 @@ TEST(RouteText, AVeryLongRouteListsItsFirstStepsAndSaysHowManyItLeftOut) {
     EXPECT_EQ(route.steps.size(), std::size_t(kMaxRouteSteps));
     EXPECT_EQ(route.stepsLeftOut, 250);
     const RouteDirections read = ReadRouteDirections(RouteDirectionsText(route));
-    EXPECT_EQ(read.steps.count("\r\n"), kMaxRouteSteps + 2);
-    EXPECT_TRUE(read.steps.endsWith("(250 more steps are left out)\r\n"));
+    EXPECT_EQ(read.steps.count("\r\n"), kMaxRouteSteps + 3);
+    EXPECT_TRUE(read.steps.contains("(250 more steps are left out)\r\nTotal: "));
     EXPECT_EQ(read.summary.value_or(""), "4.0 miles, 11 minutes");
 }
 
