@@ -24,21 +24,11 @@ public:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QJsonDocument(o).toJson());
     }
-    QList<QJsonObject> requests() const {
-        QList<QJsonObject> all;
-        for (int n = 1;; ++n) {
-            QFile f(QString("%1/request%2.json").arg(m_dir.path()).arg(n));
-            if (!f.open(QIODevice::ReadOnly)) break;
-            all.append(QJsonDocument::fromJson(f.readAll()).object());
-        }
-        return all;
-    }
+    QList<QJsonObject> requests() const { return RecordedRequests(m_dir.path()); }
 
 private:
     QStringList arguments(const TestCertificates* certs) const {
-        QStringList list{BREVANE_PARTNER_TEST_SERVER, "--out", m_dir.path()};
-        if (certs) list << "--cert" << certs->cert << "--key" << certs->key;
-        return list;
+        return StandInArguments(BREVANE_PARTNER_TEST_SERVER, m_dir.path(), certs);
     }
     QTemporaryDir m_dir;
     ScriptServer m_server;

@@ -53,15 +53,7 @@ public:
 
     // Every request so far, in order: "method", "target", "service", "headers" and, for the
     // geocoder, the decoded "q".
-    QList<QJsonObject> requests() const {
-        QList<QJsonObject> all;
-        for (int n = 1;; ++n) {
-            QFile f(QString("%1/request%2.json").arg(m_dir.path()).arg(n));
-            if (!f.open(QIODevice::ReadOnly)) break;
-            all.append(QJsonDocument::fromJson(f.readAll()).object());
-        }
-        return all;
-    }
+    QList<QJsonObject> requests() const { return RecordedRequests(m_dir.path()); }
     QList<QJsonObject> requests(const QString& service) const {
         QList<QJsonObject> some;
         for (const QJsonObject& r : requests())
@@ -71,9 +63,7 @@ public:
 
 private:
     QStringList arguments(const TestCertificates* certs) const {
-        QStringList list{BREVANE_ROUTE_TEST_SERVER, "--out", m_dir.path()};
-        if (certs) list << "--cert" << certs->cert << "--key" << certs->key;
-        return list;
+        return StandInArguments(BREVANE_ROUTE_TEST_SERVER, m_dir.path(), certs);
     }
     QString base() const { return QString("%1://localhost:%2").arg(m_scheme).arg(port); }
 

@@ -5,6 +5,9 @@
 #pragma once
 #include <QFileInfo>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -89,5 +92,24 @@ public:
 private:
     QProcess m_process;
 };
+
+// The arguments of a stand-in script that records its requests in `folder`: HTTPS with the
+// run's certificate for "localhost" when `certs` is given, plain HTTP without.
+inline QStringList StandInArguments(const QString& script, const QString& folder, const TestCertificates* certs) {
+    QStringList list{script, "--out", folder};
+    if (certs) list << "--cert" << certs->cert << "--key" << certs->key;
+    return list;
+}
+
+// The requests a stand-in recorded in `folder` (request1.json, request2.json ...), in order.
+inline QList<QJsonObject> RecordedRequests(const QString& folder) {
+    QList<QJsonObject> all;
+    for (int n = 1;; ++n) {
+        QFile f(QString("%1/request%2.json").arg(folder).arg(n));
+        if (!f.open(QIODevice::ReadOnly)) break;
+        all.append(QJsonDocument::fromJson(f.readAll()).object());
+    }
+    return all;
+}
 
 } // namespace brv::test
