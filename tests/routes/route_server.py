@@ -35,6 +35,9 @@ PLACES = {
     "\u0395\u03c1\u03bc\u03bf\u03cd 12, \u0391\u03b8\u03ae\u03bd\u03b1, , 10563": (37.976600, 23.730600),
     "Leoforos Syngrou 100, Athens, , 11741": (37.959000, 23.722000),
     "Kifisias 300, Marousi, , 15124": (38.041000, 23.806000),
+    # a hotel and a restaurant with states, as a site saves its address on the map page
+    "12 Main St, Springfield, IL, 62701": (39.801700, -89.643700),
+    "5 Oak Ave, Springfield, IL, 62704": (39.781700, -89.669900),
 }
 
 # The tiles' colours: a field with a darker grid, so a test can tell a tile from the plain background.
