@@ -89,6 +89,43 @@ QString RemovedLabelMessage(const QString& label) {
            QStringLiteral(") belongs to a line removed in this design and may not be given to another line.  Thank you.");
 }
 
+namespace {
+
+// The captions the design changes: each slot's loaded caption that it gives up for another.
+std::vector<CaptionChange> captionChanges(const DataEntryDesign& design) {
+    std::vector<CaptionChange> changes;
+    for (const DesignSlot& s : design)
+        if (!s.label.isEmpty() && !s.loadedLabel.trimmed().isEmpty() && s.loadedLabel != s.label)
+            changes.push_back({s.loadedLabel, s.label});
+    return changes;
+}
+
+} // namespace
+
+db::SaveResult UpdateDEDefinitionOn(db::Connection& c, qint32 logTypeId, const QString& categoryName,
+                                    const DataEntryDesign& design, const QString& initials, const DataEntryDesign* loaded) {
+    const std::vector<CaptionChange> changes = captionChanges(design);
+    const bool saved = db::inTransaction(c, [&] {
+        // One category's design is saved by one desk at a time (SQLite's write lock serves
+        // the same on its side); a design saved since it was loaded is left as it is.
+        if (c.engine() == db::Engine::PostgreSQL)
+            c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer), CAST(? AS integer))"),
+                     {kDesignLock, logTypeId});
+        if (loaded && !sameFields(readDesign(c, logTypeId), *loaded)) return false;
+        c.execute(QStringLiteral("DELETE FROM DEDesign WHERE LogTypeID = ?"), {logTypeId});
+        if (!changes.empty()) UpdateDEDesign(c, categoryName, changes, initials, Clock::now());
+        for (int i = 0; i < kDesignSlots; ++i) {
+            const DesignSlot& s = design[size_t(i)];
+            if (s.label.isEmpty()) continue;
+            c.execute(QStringLiteral("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, EncryptThis, DoNotPrint, "
+                                     "XKDRLocked, Contact2DE) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                      {logTypeId, i, s.label, s.numbersOnly, s.doNotPrint, s.locked, QString::number(codeNumber(s.code))});
+        }
+        return true;
+    });
+    return saved ? db::SaveOutcome::Saved : db::SaveOutcome::ChangedElsewhere;
+}
+
 db::SaveResult UpdateDEDefinition(qint32 logTypeId, const QString& categoryName, const DataEntryDesign& design,
                                   const UserState& user, const std::function<void(const QString&, const QString&)>& onChange,
                                   const DataEntryDesign* loaded) {
@@ -96,36 +133,14 @@ db::SaveResult UpdateDEDefinition(qint32 logTypeId, const QString& categoryName,
         Ui().msgBox(RemovedLabelMessage(*taken));
         return db::SaveOutcome::Failed;
     }
-    std::vector<CaptionChange> changes;
-    for (const DesignSlot& s : design)
-        if (!s.label.isEmpty() && !s.loadedLabel.trimmed().isEmpty() && s.loadedLabel != s.label)
-            changes.push_back({s.loadedLabel, s.label});
     try {
-        db::Connection& c = RequireMainConnection();
-        const bool saved = db::inTransaction(c, [&] {
-            // One category's design is saved by one desk at a time (SQLite's write lock serves
-            // the same on its side); a design saved since it was loaded is left as it is.
-            if (c.engine() == db::Engine::PostgreSQL)
-                c.scalar(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS integer), CAST(? AS integer))"),
-                         {kDesignLock, logTypeId});
-            if (loaded && !sameFields(readDesign(c, logTypeId), *loaded)) return false;
-            c.execute(QStringLiteral("DELETE FROM DEDesign WHERE LogTypeID = ?"), {logTypeId});
-            if (!changes.empty()) UpdateDEDesign(c, categoryName, changes, user.CurrentInitials, Clock::now());
-            for (int i = 0; i < kDesignSlots; ++i) {
-                const DesignSlot& s = design[size_t(i)];
-                if (s.label.isEmpty()) continue;
-                c.execute(QStringLiteral("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, EncryptThis, DoNotPrint, "
-                                         "XKDRLocked, Contact2DE) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                          {logTypeId, i, s.label, s.numbersOnly, s.doNotPrint, s.locked,
-                           QString::number(codeNumber(s.code))});
-            }
-            return true;
-        });
-        if (!saved) return db::SaveOutcome::ChangedElsewhere;
+        const db::SaveResult result =
+            UpdateDEDefinitionOn(RequireMainConnection(), logTypeId, categoryName, design, user.CurrentInitials, loaded);
+        if (!result) return result;
         // Told only once the captions are carried for good: a save that failed changed none.
         if (onChange)
-            for (const CaptionChange& change : changes) onChange(change.oldLabel, change.newLabel);
-        return db::SaveOutcome::Saved;
+            for (const CaptionChange& change : captionChanges(design)) onChange(change.oldLabel, change.newLabel);
+        return result;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("UpdateDEDefinition"), kModule, asProcError(e));
         return db::SaveOutcome::Failed;

@@ -56,6 +56,12 @@ db::SaveResult UpdateDEDefinition(qint32 logTypeId, const QString& categoryName,
                                   const std::function<void(const QString& oldLabel, const QString& newLabel)>& onChange = {},
                                   const DataEntryDesign* loaded = nullptr);
 
+// The same on a connection of the caller's, without the removed-caption check, the box or
+// onChange; errors reach the caller.
+db::SaveResult UpdateDEDefinitionOn(db::Connection& c, qint32 logTypeId, const QString& categoryName,
+                                    const DataEntryDesign& design, const QString& initials,
+                                    const DataEntryDesign* loaded = nullptr);
+
 // The reads of the entry windows (handed to the logbook area at start). Errors answer the
 // empty value and show nothing, but for GetDEFormElements (see FormStore.h).
 qint32 CheckForAnyDE(qint32 logTypeId);

@@ -1,11 +1,15 @@
 #include "itineraries/Redesign.h"
 
+#include "app/ErrorBoxes.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/LogbookNotes.h"
 #include "platform/Db.h"
 #include "platform/Vb.h"
 
 #include <QHash>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace brv {
 
@@ -62,34 +66,107 @@ std::vector<Rewrite> changedNotes(db::Connection& c, const QString& entryTable, 
     return out;
 }
 
+// Rows per statement of the batched writes: SQLite binds at most 999 values in a statement
+// (the limit of older libraries); PostgreSQL takes more, and each statement is a round trip.
+int rowsPerStatement(const db::Connection& c, int valuesPerRow) {
+    const int values = c.engine() == db::Engine::SQLite ? 999 : 6000;
+    return values / valuesPerRow;
+}
+
+// " (row), (row), ..." for a statement of many rows.
+QString rowMarks(const QString& row, int rows) {
+    QStringList marks;
+    marks.reserve(rows);
+    for (int i = 0; i < rows; ++i) marks << row;
+    return marks.join(QStringLiteral(", "));
+}
+
+// Runs a statement of many rows over all the items, as few statements as the limit allows;
+// `head` takes the number of rows and gives the statement, `bind` adds one item's values.
+template <typename Item, typename Head, typename Bind>
+void inBatches(db::Connection& c, const std::vector<Item>& items, int valuesPerRow, const Head& head, const Bind& bind) {
+    const int perStatement = rowsPerStatement(c, valuesPerRow);
+    for (size_t from = 0; from < items.size(); from += size_t(perStatement)) {
+        const int rows = int(std::min(items.size() - from, size_t(perStatement)));
+        db::Params params;
+        params.reserve(size_t(rows) * size_t(valuesPerRow));
+        for (size_t i = from; i < from + size_t(rows); ++i) bind(items[i], params);
+        c.execute(head(rows), params);
+    }
+}
+
+struct Piece {
+    qint32 logId = 0;
+    int sequence = 0;
+    QString text;
+};
+
+// Stores the rewritten notes of one table in batches: the note fields in an update of many
+// rows (moving each row's change stamp, as a single entry's store does), the old text rows
+// removed and the new ones inserted, a few thousand rows a statement instead of one
+// statement per entry.
+void storeNotes(db::Connection& c, const QString& entryTable, const QString& textTable, const std::vector<Rewrite>& rewrites) {
+    struct First {
+        qint32 logId;
+        QString text;
+    };
+    std::vector<First> firsts;
+    std::vector<Piece> pieces;
+    firsts.reserve(rewrites.size());
+    for (const Rewrite& w : rewrites) {
+        const NoteParts parts = SplitNoteText(w.note);
+        firsts.push_back({w.logId, parts.first});
+        const QStringList rest = NoteTextPieces(parts.rest);
+        for (int i = 0; i < rest.size(); ++i) pieces.push_back({w.logId, i + 1, rest[i]});
+    }
+    // Both engines name the columns of a VALUES list column1, column2 ...; the cast gives
+    // PostgreSQL the type of the key, which a bound value alone leaves open.
+    inBatches(c, firsts, 2,
+              [&](int rows) {
+                  return QStringLiteral("UPDATE %1 SET NoteField = v.column2, ").arg(entryTable) + db::kMoveChangeStamp +
+                         QStringLiteral(" FROM (VALUES ") + rowMarks(QStringLiteral("(CAST(? AS INTEGER), ?)"), rows) +
+                         QStringLiteral(") AS v WHERE %1.LogID = v.column1").arg(entryTable);
+              },
+              [](const First& f, db::Params& p) { p.insert(p.end(), {f.logId, f.text}); });
+    inBatches(c, firsts, 1,
+              [&](int rows) {
+                  return QStringLiteral("DELETE FROM %1 WHERE LogID IN (").arg(textTable) +
+                         rowMarks(QStringLiteral("?"), rows) + QStringLiteral(")");
+              },
+              [](const First& f, db::Params& p) { p.push_back(f.logId); });
+    const QString procedure = entryTable == QLatin1String("LogBook") ? QStringLiteral("InsertLogText") : QStringLiteral("InsertLogTextA");
+    try {
+        inBatches(c, pieces, 3,
+                  [&](int rows) {
+                      return QStringLiteral("INSERT INTO %1 (LogID, Sequence, NoteField) VALUES ").arg(textTable) +
+                             rowMarks(QStringLiteral("(?, ?, ?)"), rows);
+                  },
+                  [](const Piece& t, db::Params& p) { p.insert(p.end(), {t.logId, t.sequence, t.text}); });
+    } catch (const std::exception& e) {
+        throw ProcedureError(procedure, asProcError(e));
+    }
+}
+
 } // namespace
 
 int UpdateDEDesign(db::Connection& c, const QString& categoryName, const std::vector<CaptionChange>& changes,
                    const QString& initials, const QDateTime& now) {
     if (changes.empty()) return 0;
-    int count = 0;
     const QString stamp = vb::stampText(now);
-    for (const Rewrite& w : changedNotes(c, QStringLiteral("LogBook"), QStringLiteral("LogText"), categoryName, changes)) {
-        const NoteParts parts = SplitNoteText(w.note);
-        c.execute(QStringLiteral("UPDATE LogBook SET NoteField = ?, ") + db::kMoveChangeStamp + QStringLiteral(" WHERE LogID = ?"),
-                  {parts.first, w.logId});
-        c.execute(QStringLiteral("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)"),
-                  {w.logId, initials, stamp, QStringLiteral("Data Entry Design Changed.")});
-        c.execute(QStringLiteral("DELETE FROM LogText WHERE LogID = ?"), {w.logId});
-        InsertLogText(c, w.logId, parts.rest);
-        ++count;
-    }
-    for (const Rewrite& w :
-         changedNotes(c, QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch"), categoryName, changes)) {
-        const NoteParts parts = SplitNoteText(w.note);
-        c.execute(QStringLiteral("UPDATE LogbookArch SET NoteField = ?, ") + db::kMoveChangeStamp +
-                      QStringLiteral(" WHERE LogID = ?"),
-                  {parts.first, w.logId});
-        c.execute(QStringLiteral("DELETE FROM LogTextArch WHERE LogID = ?"), {w.logId});
-        InsertLogTextA(c, w.logId, parts.rest);
-        ++count;
-    }
-    return count;
+    const std::vector<Rewrite> current = changedNotes(c, QStringLiteral("LogBook"), QStringLiteral("LogText"), categoryName, changes);
+    storeNotes(c, QStringLiteral("LogBook"), QStringLiteral("LogText"), current);
+    inBatches(c, current, 4,
+              [](int rows) {
+                  return QStringLiteral("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES ") +
+                         rowMarks(QStringLiteral("(?, ?, ?, ?)"), rows);
+              },
+              [&](const Rewrite& w, db::Params& p) {
+                  p.insert(p.end(), {w.logId, initials, stamp, QStringLiteral("Data Entry Design Changed.")});
+              });
+    const std::vector<Rewrite> archived =
+        changedNotes(c, QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch"), categoryName, changes);
+    storeNotes(c, QStringLiteral("LogbookArch"), QStringLiteral("LogTextArch"), archived);
+    return int(current.size() + archived.size());
 }
 
 } // namespace brv

@@ -7,9 +7,13 @@
 #include "itineraries/Redesign.h"
 #include "logbook/LogbookNotes.h"
 #include "logbook/LogbookSeed.h"
+#include "platform/Clock.h"
+#include "platform/Db.h"
 #include "platform/Schema.h"
+#include "platform/Vb.h"
 #include "support/AppSeed.h"
 #include "support/DeskFixture.h"
+#include "support/DeskRace.h"
 
 #include <QRegularExpression>
 
@@ -264,6 +268,160 @@ TEST_F(DesignStoreTest, ACloneSavedUnchangedRewritesNothing) {
     EXPECT_EQ(rows(dinner), (QStringList{"3 Table: 000 0"}));
     EXPECT_EQ(note(logId), "Seat: 5\r\n");
     EXPECT_EQ(history(logId), 0);
+}
+
+// The rewrite as it was before the notes were written in batches: one entry at a time, a
+// statement for each of its writes. The batched rewrite must store the same.
+int RewriteOneAtATime(db::Connection& c, const QString& categoryName, const std::vector<CaptionChange>& changes,
+                      const QString& initials, const QString& stamp) {
+    int count = 0;
+    for (const bool archive : {false, true}) {
+        const QString entries = archive ? "LogbookArch" : "LogBook";
+        std::vector<std::pair<qint32, QString>> notes;
+        for (const auto& r : c.select("SELECT LogID, NoteField FROM " + entries + " WHERE EntryType = ?", {categoryName}))
+            notes.push_back({r.int32("LogID"), r.text("NoteField")});
+        for (const auto& [logId, first] : notes) {
+            const QString note = first + ReadLogText(c, logId, archive);
+            const QString changed = ReplaceCaptions(note, changes);
+            if (changed == note) continue;
+            const NoteParts parts = SplitNoteText(changed);
+            c.execute("UPDATE " + entries + " SET NoteField = ?, " + db::kMoveChangeStamp + " WHERE LogID = ?",
+                      {parts.first, logId});
+            if (!archive)
+                c.execute("INSERT INTO LogbookHistory (LogbookID, Initials, LogDateTime, Reason) VALUES (?, ?, ?, ?)",
+                          {logId, initials, stamp, QStringLiteral("Data Entry Design Changed.")});
+            c.execute(QString("DELETE FROM ") + (archive ? "LogTextArch" : "LogText") + " WHERE LogID = ?", {logId});
+            archive ? InsertLogTextA(c, logId, parts.rest) : InsertLogText(c, logId, parts.rest);
+            ++count;
+        }
+    }
+    return count;
+}
+
+// Awkward notes, each stored in two categories, current and archived: one category's renamed
+// by the batched rewrite, the other's one entry at a time. Enough entries that every batch
+// of the writes runs full and partly full on either engine.
+TEST_F(DesignStoreTest, TheBatchedRewriteStoresWhatTheOneAtATimeRewriteStored) {
+    const QString crlf = "\r\n";
+    const QString cyr = QString::fromUtf8("Имя:");
+    const QStringList notes = {
+        "Table: 5" + crlf + "Guests: 4",
+        "asked for a Table: by the window" + crlf + "Table: 4",   // mid-line stays, after CR LF changes
+        "Note\nTable: 5\rTable: 6" + crlf,                       // a lone LF or CR starts no line
+        "table: 5" + crlf + " Table: 6",                          // other letter case, a blank before
+        QString(250, 'x') + crlf + "Table: 7",                    // across the note field's end
+        QString(253, 'x') + crlf + "Guests: 2",                   // CR LF split by the note field's end
+        QString(251, '\'') + crlf + "Table: O'Brien",             // apostrophes count twice
+        QString(1800, 'y') + crlf + "Table: 1" + crlf + QString(600, 'z') + crlf + "Guests: 9", // long
+        cyr + QString::fromUtf8(" Пётр") + crlf + "Guests: " + QString::fromUtf8("😀👍 中文"),
+        QString(254, 'w') + QString::fromUtf8("😀") + crlf + cyr + " x",  // a pair of UTF-16 units at the cut
+        "Guests: Table:" + crlf + "Table: Guests:",               // a new caption is not looked at again
+        "Table:",                                                 // the caption alone
+        "nothing to change",
+        "   ",
+        "",
+    };
+    const std::vector<CaptionChange> changes = {{"Table:", "Seat number:"}, {"Guests:", "G:"}, {cyr, QString::fromUtf8("名前:")}};
+    constexpr int kCopies = 60; // 900 entries a table and category
+    std::vector<std::pair<qint32, qint32>> pairs; // the batched one's entry, the reference's
+    db::inTransaction(*conn, [&] {
+        for (const bool archive : {false, true})
+            for (int copy = 0; copy < kCopies; ++copy)
+                for (const QString& text : notes) {
+                    const QString note = copy % 2 ? text + crlf + QStringLiteral("Table: %1").arg(copy) : text;
+                    const qint32 a = entry("Dinner", note, archive);
+                    pairs.push_back({a, entry("Lunch", note, archive)});
+                }
+    });
+    const QDateTime now(QDate(2026, 12, 13), QTime(9, 30));
+    int batched = 0, reference = 0;
+    db::inTransaction(*conn, [&] {
+        batched = UpdateDEDesign(*conn, "Dinner", changes, "AB", now);
+        reference = RewriteOneAtATime(*conn, "Lunch", changes, "AB", vb::stampText(now));
+    });
+    EXPECT_EQ(batched, reference);
+    EXPECT_GT(batched, 1000);
+    // Everything an entry stores of its note, its change stamp and its history.
+    auto stored = [&](qint32 logId, bool archive) {
+        QStringList out;
+        const QString table = archive ? "LogbookArch" : "LogBook";
+        const auto row = conn->selectOne("SELECT NoteField, RowVersion FROM " + table + " WHERE LogID = ?", {logId});
+        out << row->text("NoteField") << row->text("RowVersion");
+        for (const auto& r : conn->select(QString("SELECT Sequence, NoteField FROM ") + (archive ? "LogTextArch" : "LogText") +
+                                              " WHERE LogID = ? ORDER BY Sequence",
+                                          {logId}))
+            out << QStringLiteral("%1 %2").arg(r.int32("Sequence")).arg(r.text("NoteField"));
+        for (const auto& r : conn->select("SELECT Initials, LogDateTime, Reason FROM LogbookHistory WHERE LogbookID = ?", {logId}))
+            out << r.text("Initials") + " " + r.text("LogDateTime") + " " + r.text("Reason");
+        return out;
+    };
+    int differing = 0;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const bool archive = i >= pairs.size() / 2;
+        const QStringList got = stored(pairs[i].first, archive), want = stored(pairs[i].second, archive);
+        if (got != want && ++differing <= 5)
+            ADD_FAILURE() << "note " << i % notes.size() << ": " << got.join("|").toStdString() << " != "
+                          << want.join("|").toStdString();
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(note(pairs[0].first), "Seat number: 5" + crlf + "G: 4");
+}
+
+// On PostgreSQL every statement is a round trip to the server: the rewrite of many entries
+// takes a handful of statements per table, not some for each entry. Counted by statement
+// triggers (SQLite has none, and runs its statements in process).
+TEST_F(DesignStoreTest, TheRewriteOfManyEntriesTakesAFewStatements) {
+    if (conn->engine() != db::Engine::PostgreSQL) GTEST_SKIP() << "statement triggers are PostgreSQL's";
+    db::inTransaction(*conn, [&] {
+        for (int i = 0; i < 300; ++i) {
+            entry("Dinner", QStringLiteral("Table: %1\r\n").arg(i) + QString(300, 'x'));
+            entry("Dinner", QStringLiteral("Table: %1\r\n").arg(i) + QString(300, 'x'), true);
+        }
+    });
+    execute("CREATE TABLE StatementsRun (n integer)");
+    execute("INSERT INTO StatementsRun VALUES (0)");
+    execute("CREATE FUNCTION count_statement() RETURNS trigger LANGUAGE plpgsql AS "
+            "'BEGIN UPDATE StatementsRun SET n = n + 1; RETURN NULL; END'");
+    for (const QString table : {"LogBook", "LogbookArch", "LogText", "LogTextArch", "LogbookHistory"})
+        execute("CREATE TRIGGER count_" + table + " AFTER INSERT OR UPDATE OR DELETE ON " + table +
+                " FOR EACH STATEMENT EXECUTE FUNCTION count_statement()");
+    int changed = 0;
+    db::inTransaction(*conn, [&] { changed = UpdateDEDesign(*conn, "Dinner", {{"Table:", "Seat:"}}, "AB", Clock::now()); });
+    EXPECT_EQ(changed, 600);
+    EXPECT_LE(scalar("SELECT n FROM StatementsRun").toInt(), 10);
+}
+
+// Desks renaming one category's captions at the same moment, each over the design it loaded:
+// one design is saved and its captions carried into every note once; the others are refused
+// without a database error and carry nothing.
+TEST_F(DesignStoreTest, DesksRenamingOneDesignsCaptionsAtOnceCarryOneDesksCaptions) {
+    test::LogbookSeed(conn).designField(dinner, "Table:", {{"SequenceNo", 0}});
+    test::LogbookSeed(conn).designField(dinner, "Guests:", {{"SequenceNo", 1}});
+    std::vector<std::pair<qint32, bool>> entries;
+    db::inTransaction(*conn, [&] {
+        for (int i = 0; i < 40; ++i)
+            for (const bool archive : {false, true})
+                entries.push_back({entry("Dinner", QStringLiteral("Table: %1\r\nGuests: 2\r\n").arg(i) + QString(300, 'x'), archive),
+                                   archive});
+    });
+    const DataEntryDesign loaded = GetDEEditDefinition(dinner);
+    constexpr int desks = 4;
+    const test::RaceCounts race = test::RaceDesks(*testDb, desks, [&](db::Connection& c, int n) {
+        DataEntryDesign d = loaded;
+        d[0].label = QStringLiteral("Seat %1:").arg(n);
+        d[1].label = QStringLiteral("Party %1:").arg(n);
+        return test::OutcomeOf(UpdateDEDefinitionOn(c, dinner, "Dinner", d, QStringLiteral("D%1").arg(n), &loaded));
+    });
+    EXPECT_EQ(race, test::OneSavedOf(desks));
+    const QStringList labels = GetDEElements(dinner);
+    ASSERT_EQ(labels.size(), 2);
+    const QString desk = labels[0].mid(5, 1);
+    EXPECT_EQ(labels[1], "Party " + desk + ":");
+    for (const auto& [logId, archive] : entries) {
+        EXPECT_TRUE(note(logId, archive).startsWith(QStringLiteral("Seat %1: ").arg(desk))) << note(logId, archive).left(40).toStdString();
+        EXPECT_TRUE(note(logId, archive).contains(QStringLiteral("\r\nParty %1: 2\r\n").arg(desk)));
+        EXPECT_EQ(history(logId), archive ? 0 : 1);
+    }
 }
 
 TEST(ReplaceCaptions, OnePassAtLineStartsKeepsSwappedValuesApart) {
