@@ -20,7 +20,9 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
+#include <map>
 #include <memory>
+#include <string>
 
 using namespace brv;
 
@@ -93,6 +95,37 @@ void registerFor(const char* engine, std::shared_ptr<db::Connection> c) {
         ->UseRealTime();
 }
 
+// The figures the save is judged by, after Google Benchmark's own table: each engine's time
+// (the aim: under 5 s) and PostgreSQL's beside SQLite's (the aim: at most 2), from this run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto& out = GetOutputStream();
+        const auto seconds = [&](const std::string& name) {
+            const auto it = m_seconds.find(name);
+            return it == m_seconds.end() ? -1.0 : it->second;
+        };
+        const double sqlite = seconds("SaveChangingTwoCaptions/sqlite/iterations:2/real_time");
+        const double postgres = seconds("SaveChangingTwoCaptions/postgres/iterations:2/real_time");
+        out << "\nA save changing two captions over " << entriesWanted() << " current and " << entriesWanted()
+            << " archived entries (within this run; aims: under 5 s, postgres / sqlite at most 2):\n";
+        if (sqlite > 0) out << "  sqlite: " << QString::number(sqlite, 'f', 2).toStdString() << " s\n";
+        if (postgres > 0) out << "  postgres: " << QString::number(postgres, 'f', 2).toStdString() << " s\n";
+        if (sqlite > 0 && postgres > 0)
+            out << "  postgres / sqlite: " << QString::number(postgres / sqlite, 'f', 2).toStdString() << "\n";
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -115,7 +148,8 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "Could not prepare the benchmark's database: " << e.what() << "\n";
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     App().MainConnection.reset();
     return 0;
