@@ -67,9 +67,11 @@ std::vector<Rewrite> changedNotes(db::Connection& c, const QString& entryTable, 
 }
 
 // Rows per statement of the batched writes: SQLite binds at most 999 values in a statement
-// (the limit of older libraries); PostgreSQL takes more, and each statement is a round trip.
+// (the limit of older libraries). On PostgreSQL each statement is a round trip; a thousand
+// entries an update keep the plan on the key's index rather than a scan of the whole table
+// for each statement, and a few hundred statements cost little beside the rows' writes.
 int rowsPerStatement(const db::Connection& c, int valuesPerRow) {
-    const int values = c.engine() == db::Engine::SQLite ? 999 : 6000;
+    const int values = c.engine() == db::Engine::SQLite ? 999 : 2000;
     return values / valuesPerRow;
 }
 
