@@ -25,8 +25,9 @@ QString ReplaceCaptions(const QString& text, const std::vector<CaptionChange>& c
 
 // Rewrites the notes of every current and archived entry of the category (by name, as the
 // database compares text) that holds an old caption: note field and text rows stored anew,
-// and a history row "Data Entry Design Changed." for each changed current entry. Runs on
-// the caller's transaction; errors reach the caller. Returns the number of entries changed.
+// and a history row "Data Entry Design Changed." for each changed current entry, written in
+// statements of many rows. Runs on the caller's transaction; errors reach the caller.
+// Returns the number of entries changed.
 int UpdateDEDesign(db::Connection& c, const QString& categoryName, const std::vector<CaptionChange>& changes,
                    const QString& initials, const QDateTime& now);
 
