@@ -1,8 +1,13 @@
-// The main window's logbook list printed: 5,000 entries of the logbook benchmark's database
-// whose notes run past their first 255 characters, laid out by the report printer's routine
-// (the rest of every note read in batches, the check marks, the titles on every page) and
-// written as PDF. Goals: laid out in under 3 s, the PDF in under 5 s. Run by hand, offscreen,
-// after logbook_bench has filled its databases:
+// The main window's logbook list printed: the newest entries of the logbook benchmark's
+// database whose notes run past their first 255 characters (5,000 and 50,000 of them, and a
+// count of one's own with --rows=N), laid out by the report printer's routine (the rest of every
+// note read in batches, the check marks, the titles on every page) and written as PDF:
+// `LaidOut` lays the list out as the preview holds it, `Pdf` writes those held pages, and
+// `StreamedPdf` lays it out straight into the PDF, a page at a time, as a print to a file does.
+// Goals: 5,000 rows under 2 s, 50,000 rows to PDF under 15 s and under 300 MB at the peak.
+// Each case reports its rows, pages and the process's peak resident memory during it
+// (`peakMB`; the peak is reset before each case). Run by hand, offscreen, after logbook_bench
+// has filled its databases (50,000 such entries take a logbook of some 250,000):
 //
 //   QT_QPA_PLATFORM=offscreen BREVANE_BENCH_PG="Provider=PostgreSQL;..." build-release/bench/loglist_print_bench
 //
@@ -20,19 +25,35 @@
 #include "requests/LogbookPrints.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <string_view>
 
 using namespace brv;
 
 namespace {
 
 const QDate kToday(2026, 6, 30);
-constexpr int kRows = 5000;
+
+// The process's peak resident memory, in MB, since it was last reset.
+double peakMB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+void resetPeak() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
 
 // The newest entries with a note past its first part, as the list shows them.
-LogbookListPrint listOf(db::Connection& c) {
+LogbookListPrint listOf(db::Connection& c, int rows) {
     LogbookListPrint list;
     list.criteria = QStringLiteral("Where the benchmark's newest long notes are listed");
     list.headings = {"Last Name", "First Name", "Room #", "Category", "Notify", "Refer Date", "Time", "Who",
@@ -41,7 +62,7 @@ LogbookListPrint listOf(db::Connection& c) {
     c.forEachValues(QStringLiteral("SELECT LogID, LastName, FirstName, RoomNumber, EntryType, Notified, ReferDate, "
                                    "ReferTime, Initials, NoteField, Complete FROM LogBook "
                                    "WHERE LogID IN (SELECT LogID FROM LogText) ORDER BY LogID DESC LIMIT ?"),
-                    {kRows}, [&](const db::RowValues& r) {
+                    {rows}, [&](const db::RowValues& r) {
                         QStringList cells(list.headings.size());
                         for (int i = 0; i < 9; ++i) cells[i] = r.text(i + 1);
                         cells[8] = r.text(9);
@@ -55,13 +76,14 @@ LogbookListPrint listOf(db::Connection& c) {
 // The report printer of one database, its styles recorded, with the list in its request.
 struct Desk {
     std::shared_ptr<db::Connection> connection;
+    int rows = 0;
     LogbookListPrint list;
     std::unique_ptr<frmPrintObj> window;
 
     void enter() {
         bench::LogOnBenchManager(connection);
         if (!window) {
-            list = listOf(*connection);
+            list = listOf(*connection, rows);
             window = std::make_unique<frmPrintObj>();
             window->CreatePrintStyles();
         }
@@ -69,6 +91,16 @@ struct Desk {
     }
     // The document as the routine lays it out, in a fresh document.
     void layOut() { PrintLogbookList(*window, list); }
+    // The same laid out straight into a PDF file, its pages written as they are finished.
+    bool layOutToPdf(const QString& path, QString* error) {
+        PdfStream pdf(path);
+        window->doc().setPageSink([&](const Page& page) { pdf.add(page); });
+        layOut();
+        window->doc().setPageSink({});
+        return pdf.finish(error);
+    }
+    // The laid-out pages and the memory they hold are let go.
+    void release() { window.reset(); }
 };
 
 std::vector<std::unique_ptr<Desk>>& desks() {
@@ -76,15 +108,23 @@ std::vector<std::unique_ptr<Desk>>& desks() {
     return all;
 }
 
-void registerFor(const QString& name, Desk* desk) {
-    const std::string prefix = name.toStdString() + "/";
+void countersOf(benchmark::State& state, Desk* desk) {
+    state.counters["rows"] = double(desk->list.rows.size());
+    state.counters["pages"] = desk->window->doc().pageCount();
+    state.counters["peakMB"] = peakMB();
+}
+
+void registerFor(const QString& engine, Desk* desk) {
+    const std::string prefix = engine.toStdString() + "/" + std::to_string(desk->rows) + "/";
     benchmark::RegisterBenchmark((prefix + "LogbookListLaidOut").c_str(), [desk](benchmark::State& state) {
+        resetPeak();
         desk->enter();
         for (auto _ : state) desk->layOut();
-        state.counters["rows"] = double(desk->list.rows.size());
-        state.counters["pages"] = desk->window->doc().pageCount();
-    })->Unit(benchmark::kMillisecond)->Iterations(3);
+        countersOf(state, desk);
+        desk->release();
+    })->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark((prefix + "LogbookListPdf").c_str(), [desk](benchmark::State& state) {
+        resetPeak();
         desk->enter();
         desk->layOut();
         QTemporaryDir dir;
@@ -93,8 +133,34 @@ void registerFor(const QString& name, Desk* desk) {
             if (!WritePdf(desk->window->doc().pages(), dir.filePath("list.pdf"), &error))
                 state.SkipWithError(error.toUtf8().constData());
         }
-        state.counters["pages"] = desk->window->doc().pageCount();
-    })->Unit(benchmark::kMillisecond)->Iterations(3);
+        countersOf(state, desk);
+        desk->release();
+    })->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark((prefix + "LogbookListStreamedPdf").c_str(), [desk](benchmark::State& state) {
+        resetPeak();
+        desk->enter();
+        QTemporaryDir dir;
+        for (auto _ : state) {
+            QString error;
+            if (!desk->layOutToPdf(dir.filePath("list.pdf"), &error)) state.SkipWithError(error.toUtf8().constData());
+        }
+        countersOf(state, desk);
+        desk->release();
+    })->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+// The row counts: 5,000 and 50,000, and one more given as --rows=N (taken off the arguments
+// before Google Benchmark reads them).
+std::vector<int> rowCounts(int& argc, char** argv) {
+    std::vector<int> counts{5000, 50000};
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with("--rows=")) {
+            if (const int n = std::atoi(argv[i] + 7); n > 0 && n != 5000 && n != 50000) counts.push_back(n);
+            for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+            --argc;
+            --i;
+        }
+    return counts;
 }
 
 } // namespace
@@ -102,16 +168,20 @@ void registerFor(const QString& name, Desk* desk) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const std::vector<int> counts = rowCounts(argc, argv);
     benchmark::Initialize(&argc, argv);
     InstallAreas();
     Clock::set(QDateTime(kToday, QTime(12, 0)));
     App().Options.ReportPaperSize = 1;
     // Laid out only: the preview is not shown and nothing goes to a printer.
     SetDocumentPrinter([](const std::vector<Page>&, QString*) { return true; });
-    const bool opened = bench::OpenBenchLogbooks([](const QString& name, std::shared_ptr<db::Connection> c) {
-        desks().push_back(std::make_unique<Desk>());
-        desks().back()->connection = std::move(c);
-        registerFor(name, desks().back().get());
+    const bool opened = bench::OpenBenchLogbooks([&counts](const QString& name, std::shared_ptr<db::Connection> c) {
+        for (const int rows : counts) {
+            desks().push_back(std::make_unique<Desk>());
+            desks().back()->connection = c;
+            desks().back()->rows = rows;
+            registerFor(name, desks().back().get());
+        }
     });
     if (!opened) return 1;
     benchmark::RunSpecifiedBenchmarks();

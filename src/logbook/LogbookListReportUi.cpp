@@ -94,6 +94,9 @@ void LayOutLogbookList(PageModel& vp, const LogbookListPrint& list, bool rtf) {
                                                 QLatin1Char('\n') + description(note)
                                           : description(note));
     }
+    // The notes are in the table now: their rests go before the table is laid out, which for a
+    // long list is the peak of the print's memory.
+    rests = {};
     vp.endTable();
 }
 

@@ -666,7 +666,13 @@ void PageModel::fillHeading(Page& page) const {
 }
 
 void PageModel::closePage() {
-    if (!m_pages.empty()) fillHeading(m_pages.back());
+    if (m_pages.empty()) return;
+    Page& page = m_pages.back();
+    fillHeading(page);
+    if (m_pageSink) {
+        m_pageSink(page);
+        std::vector<PageItem>().swap(page.items);
+    }
 }
 
 void PageModel::pageBreak(bool explicitBreak) {
@@ -1312,49 +1318,81 @@ private:
 
 } // namespace
 
-bool WritePdf(const std::vector<Page>& pages, const QString& path, QString* error) {
-    const KeepHeapTopWhileWriting keepHeapTop;
-    std::vector<Page> blank;
-    const std::vector<Page>* source = &pages;
-    if (pages.empty()) {
-        Page page;
-        page.number = 1;
-        page.size = orientedSize(PageSettings{}, PageOrientation::Portrait);
-        blank.push_back(page);
-        source = &blank;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
+struct PdfStream::Writer {
+    explicit Writer(const QString& path) : file(path) {}
+    KeepHeapTopWhileWriting keepHeapTop;
+    QSaveFile file;
+    std::unique_ptr<QPdfWriter> writer;
+    QPainter painter;
+    int pages = 0;
+};
+
+PdfStream::PdfStream(const QString& path) : m_path(path) {}
+
+PdfStream::~PdfStream() {
+    if (!m_writer) return;
+    if (m_writer->painter.isActive()) m_writer->painter.end();
+    m_writer->file.cancelWriting();
+}
+
+bool PdfStream::open() {
+    m_writer = std::make_unique<Writer>(m_path);
+    if (!m_writer->file.open(QIODevice::WriteOnly)) {
+        m_error = m_writer->file.errorString();
         return false;
     }
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(600);
-        writer.setCreator(QStringLiteral("The Brevane"));
-        writer.setPageLayout(pdfLayout(source->front()));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            if (error) *error = QStringLiteral("The PDF could not be started.");
-            file.cancelWriting();
-            return false;
-        }
-        for (size_t i = 0; i < source->size(); ++i) {
-            const Page& page = (*source)[i];
-            const QPageLayout layout = pdfLayout(page);
-            if (i > 0) {
-                writer.setPageLayout(layout);
-                writer.newPage();
-            }
-            RenderPage(painter, page, QRectF(layout.fullRectPixels(writer.resolution())));
-        }
-        painter.end();
-    }
-    if (!file.commit()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
+    m_writer->writer = std::make_unique<QPdfWriter>(&m_writer->file);
+    m_writer->writer->setResolution(600);
+    m_writer->writer->setCreator(QStringLiteral("The Brevane"));
     return true;
+}
+
+void PdfStream::add(const Page& page) {
+    if (m_failed) return;
+    if (!m_writer && !open()) {
+        m_failed = true;
+        return;
+    }
+    Writer& w = *m_writer;
+    const QPageLayout layout = pdfLayout(page);
+    w.writer->setPageLayout(layout);
+    if (w.pages == 0) {
+        if (!w.painter.begin(w.writer.get())) {
+            m_error = QStringLiteral("The PDF could not be started.");
+            m_failed = true;
+            return;
+        }
+    } else {
+        w.writer->newPage();
+    }
+    ++w.pages;
+    RenderPage(w.painter, page, QRectF(layout.fullRectPixels(w.writer->resolution())));
+}
+
+bool PdfStream::finish(QString* error) {
+    if (!m_failed && (!m_writer || m_writer->pages == 0)) {
+        Page blank;
+        blank.number = 1;
+        blank.size = orientedSize(PageSettings{}, PageOrientation::Portrait);
+        add(blank);
+    }
+    if (!m_failed) {
+        m_writer->painter.end();
+        m_writer->writer.reset();
+        if (m_writer->file.commit()) {
+            m_writer.reset();
+            return true;
+        }
+        m_error = m_writer->file.errorString();
+    }
+    if (error) *error = m_error;
+    return false;
+}
+
+bool WritePdf(const std::vector<Page>& pages, const QString& path, QString* error) {
+    PdfStream pdf(path);
+    for (const Page& page : pages) pdf.add(page);
+    return pdf.finish(error);
 }
 
 } // namespace brv

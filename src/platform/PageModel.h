@@ -305,6 +305,13 @@ public:
     // Prints a finished document; false (and the reason) when it could not.
     using Printer = std::function<bool(const std::vector<Page>& pages, QString* error)>;
     void setPrinter(Printer printer) { m_printer = std::move(printer); }
+    // Where finished pages go instead of being kept (a long document written straight to a
+    // file): each page is handed over once it is finished, at a page break or the end of the
+    // document, and then keeps only its number, geometry and heading, so that pages() holds
+    // those. Nothing set (the default, which the preview and the printer need): every page is
+    // kept whole.
+    using PageSink = std::function<void(const Page& page)>;
+    void setPageSink(PageSink sink) { m_pageSink = std::move(sink); }
     // The reason the last print failed ("" when it did not).
     QString printError() const { return m_printError; }
     int printCount() const { return m_printCount; }
@@ -369,6 +376,7 @@ private:
     std::unique_ptr<OpenTable> m_table;
     std::function<void(PageModel&)> m_pageEvent;
     std::function<void(const SoftFailure&)> m_softHandler;
+    PageSink m_pageSink;
     bool m_inPageEvent = false;
     bool m_flowSuspended = false; // page-event output at a break the layout made is not flow
 };
@@ -384,5 +392,28 @@ void RenderPage(QPainter& painter, const Page& page, const QRectF& target);
 QImage RenderPageImage(const Page& page, double dpi);
 // Writes the pages as a PDF file, whole or not at all; false and the reason when it failed.
 bool WritePdf(const std::vector<Page>& pages, const QString& path, QString* error);
+
+// A PDF file written page by page as a page model finishes them (PageModel::setPageSink), so
+// that a long list never holds all its pages; whole or not at all, as WritePdf. A file of no
+// page gets one blank page, as WritePdf gives it.
+class PdfStream {
+public:
+    explicit PdfStream(const QString& path);
+    ~PdfStream();
+    PdfStream(const PdfStream&) = delete;
+    PdfStream& operator=(const PdfStream&) = delete;
+    void add(const Page& page);
+    // Ends the file and puts it in place; false and the reason when it could not be written.
+    // Without it the file is not written.
+    bool finish(QString* error);
+
+private:
+    struct Writer;
+    bool open();
+    QString m_path;
+    QString m_error;
+    std::unique_ptr<Writer> m_writer;
+    bool m_failed = false;
+};
 
 } // namespace brv

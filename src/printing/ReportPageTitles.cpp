@@ -164,9 +164,10 @@ const Entry kEntries[] = {
     // their own title, once.)
     {&rpt::obj::PrintLogbookList,
      [](PageModel& vp, bool) {
-         const LogbookListPrint list = RequestedValue(rpt::obj::PrintLogbookList);
-         listTitles(vp, QStringLiteral("Concierge Logbook List - Using ") + list.whichLog + QStringLiteral(" File"),
-                    list.criteria);
+         ReadRequestedValue(rpt::obj::PrintLogbookList, [&](const LogbookListPrint& list) {
+             listTitles(vp, QStringLiteral("Concierge Logbook List - Using ") + list.whichLog + QStringLiteral(" File"),
+                        list.criteria);
+         });
      }},
     // The reservation window's lists.
     {&rpt::obj::PrintReservations,

@@ -93,4 +93,14 @@ Value RequestedValue(const Report<Value>& report) {
     return RequestedPrintValue(report).template value<Value>();
 }
 
+// The same read in place, for what runs on every page of a report (its titles): `read` gets
+// the value the request holds without a copy of it, which for a long list would be made again
+// for each of its thousands of pages.
+template <typename Value, typename Read>
+decltype(auto) ReadRequestedValue(const Report<Value>& report, Read&& read) {
+    const QVariant value = RequestedPrintValue(report);
+    if (value.metaType() == QMetaType::fromType<Value>()) return read(*static_cast<const Value*>(value.constData()));
+    return read(Value());
+}
+
 } // namespace brv

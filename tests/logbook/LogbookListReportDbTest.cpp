@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace brv;
 
@@ -202,4 +203,34 @@ TEST_F(LogbookListReportTest, ATwoPageListReadsBackFromItsPdfWithTitlesAndCheckM
     for (const QString& line : test::RunTool("pdfimages", {"-list", pdf}).split('\n'))
         images += line.simplified().section(' ', 2, 2) == "image";
     EXPECT_EQ(images, checks);
+}
+
+// A long list laid out straight into a PDF, page by page, reads back whole: every row once and
+// the titles on every page.
+TEST_F(LogbookListReportTest, ALongListStreamedToPdfReadsBackWithEveryRowAndTitle) {
+    constexpr int kRows = 1500;
+    std::vector<LogbookListPrintRow> rows;
+    for (int r = 1; r <= kRows; ++r)
+        rows.push_back(row(r, QStringLiteral("Dinner for %1 at the corner table").arg(r), r % 2 == 0,
+                           QStringLiteral("Guest%1x").arg(r)));
+    const QString pdf = QDir(App().WorkFolder).filePath("Long List.pdf");
+    int pages = 0;
+    request(list(rows), [&](PrintWindowBase& w) {
+        PdfStream stream(pdf);
+        w.doc().setPageSink([&](const Page& page) { stream.add(page); });
+        w.RunReport(QStringLiteral("PrintLogbookList"));
+        w.doc().setPageSink({});
+        QString error;
+        ASSERT_TRUE(stream.finish(&error)) << error.toStdString();
+        pages = w.doc().pageCount();
+    });
+    ASSERT_GT(pages, 30);
+    const QString text = test::RunTool("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_EQ(text.count("Concierge Logbook List - Using Current File"), pages);
+    EXPECT_EQ(text.count("Where Category is Dining"), pages);
+    EXPECT_EQ(text.count("\f"), pages);
+    static const QRegularExpression guest("Guest(\\d+)x");
+    std::vector<int> seen(kRows + 1);
+    for (auto it = guest.globalMatch(text); it.hasNext();) ++seen[size_t(it.next().captured(1).toInt())];
+    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(seen[size_t(r)], 1) << "row " << r;
 }

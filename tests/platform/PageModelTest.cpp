@@ -781,6 +781,68 @@ TEST(PdfWriter, OnePdfPagePerPageOnItsOwnPaper) {
     EXPECT_FALSE(QFile::exists(dir.filePath("no/such/folder/x.pdf")));
 }
 
+// A document laid out straight into a PDF, page by page, writes the same file as the document
+// held whole: the pages, their sizes as they change, the headings with their numbers and a table
+// broken over pages. The pages handed on keep no items; a document of no page is one blank page.
+TEST(PdfWriter, APdfStreamedAsThePagesFinishMatchesTheHeldDocument) {
+    QTemporaryDir dir;
+    auto layOut = [](PageModel& m) {
+        m.setHeading("Streamed|Middle|Page %d");
+        m.startDoc();
+        m.paragraph("Before the table");
+        m.startTable();
+        m.setTableCols(2);
+        m.setTableRows(120);
+        for (int r = 1; r <= 120; ++r) {
+            m.setCellText(r, 1, QStringLiteral("Row%1").arg(r));
+            m.setCellText(r, 2, QStringLiteral("Note of row %1").arg(r));
+        }
+        m.endTable();
+        m.setOrientation(PageOrientation::Landscape);
+        m.newPage();
+        m.paragraph("The last page");
+        m.endDoc();
+    };
+    PageModel held;
+    layOut(held);
+    ASSERT_GE(held.pageCount(), 4);
+    QString error;
+    ASSERT_TRUE(WritePdf(held.pages(), dir.filePath("held.pdf"), &error)) << error.toStdString();
+
+    PageModel streamed;
+    PdfStream pdf(dir.filePath("streamed.pdf"));
+    int handed = 0;
+    streamed.setPageSink([&](const Page& page) {
+        EXPECT_EQ(page.number, ++handed);
+        EXPECT_FALSE(page.items.empty());
+        pdf.add(page);
+    });
+    layOut(streamed);
+    EXPECT_FALSE(QFile::exists(dir.filePath("streamed.pdf"))) << "nothing in place before the end";
+    ASSERT_TRUE(pdf.finish(&error)) << error.toStdString();
+    EXPECT_EQ(handed, held.pageCount());
+    ASSERT_EQ(streamed.pageCount(), held.pageCount());
+    for (const Page& page : streamed.pages()) {
+        EXPECT_TRUE(page.items.empty()) << page.number;
+        EXPECT_EQ(page.headingLines(2), held.pages()[size_t(page.number - 1)].headingLines(2));
+    }
+    const QString heldText = test::RunTool("pdftotext", {"-layout", dir.filePath("held.pdf"), "-"});
+    EXPECT_TRUE(heldText.contains("Row120"));
+    EXPECT_EQ(test::RunTool("pdftotext", {"-layout", dir.filePath("streamed.pdf"), "-"}), heldText);
+    const QString heldPdf = QString::fromLatin1(readFile(dir.filePath("held.pdf")));
+    const QString streamedPdf = QString::fromLatin1(readFile(dir.filePath("streamed.pdf")));
+    EXPECT_EQ(streamedPdf.count("/MediaBox [0 0 792 612]"), heldPdf.count("/MediaBox [0 0 792 612]"));
+    EXPECT_EQ(streamedPdf.count("/Type /Page\n"), held.pageCount());
+
+    PdfStream empty(dir.filePath("empty.pdf"));
+    ASSERT_TRUE(empty.finish(&error)) << error.toStdString();
+    EXPECT_EQ(QString::fromLatin1(readFile(dir.filePath("empty.pdf"))).count("/Type /Page\n"), 1);
+    PdfStream nowhere(dir.filePath("no/such/folder/x.pdf"));
+    nowhere.add(held.pages().front());
+    EXPECT_FALSE(nowhere.finish(&error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
 // Names in other scripts print with the fonts that can draw them and come back from the PDF:
 // Japanese, Korean, Chinese, Arabic, Hebrew, Greek, Russian and Thai, in a paragraph and in
 // table cells; Arabic and
