@@ -2,6 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/Options.h"
+#include "app/Settings.h"
+#include "common/ColumnLimits.h"
 #include "config/ConfigOptionsSave.h"
 #include "config/frmConfigOpt.h"
 #include "messaging/MessageCenterPages.h"
@@ -11,9 +13,11 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -46,6 +50,14 @@ ConfigOtherPage::ConfigOtherPage(frmConfigOpt& w, QWidget* parent) : QWidget(par
     chkLostAndFound = w.optionBox(this, "chkLostAndFound", QStringLiteral("Lost and Found"));
     chkKeyControl = w.optionBox(this, "chkKeyControl", QStringLiteral("Key Control"));
     chkTimedServices = w.optionBox(this, "chkTimedServices", QStringLiteral("Timed Services"));
+    txtSupportPhone = new QLineEdit(this);
+    txtSupportPhone->setObjectName("txtSupportPhone");
+    txtSupportEmail = new QLineEdit(this);
+    txtSupportEmail->setObjectName("txtSupportEmail");
+    for (QLineEdit* box : {txtSupportPhone, txtSupportEmail}) {
+        LimitToColumn(box, QStringLiteral("BvSettings"), QStringLiteral("Value"));
+        connect(box, &QLineEdit::textEdited, &w, &frmConfigOpt::makeSaveDefault);
+    }
 
     auto* left = new QVBoxLayout;
     for (QCheckBox* box : {chkResidential, chkProperCase, chkDoNotSync}) left->addWidget(box);
@@ -82,6 +94,11 @@ ConfigOtherPage::ConfigOtherPage(frmConfigOpt& w, QWidget* parent) : QWidget(par
     centerButtons->addWidget(cmdEditCenter);
     centerButtons->addStretch();
     right->addWidget(center);
+    auto* support = new QGroupBox(QStringLiteral("Support for Your Users"), this);
+    auto* supportBoxes = new QFormLayout(support);
+    supportBoxes->addRow(QStringLiteral("Support Telephone:"), txtSupportPhone);
+    supportBoxes->addRow(QStringLiteral("Support E-mail (for logo conversions):"), txtSupportEmail);
+    right->addWidget(support);
     right->addStretch();
 
     auto* layout = new QHBoxLayout(this);
@@ -114,6 +131,8 @@ void ConfigOtherPage::load() {
     };
     for (const auto& [box, key] : boxes) box->setChecked(GetOption(key));
     optCityCross[GetOption(opt::CrossStreets) ? 1 : 0]->setChecked(true);
+    txtSupportPhone->setText(GetSetting(setting::SupportPhone));
+    txtSupportEmail->setText(GetSetting(setting::SupportEmail));
     offerCenter(QFileInfo::exists(MessageCenterPath()));
 }
 
@@ -137,6 +156,8 @@ void ConfigOtherPage::putValues(ConfigOptionsSave& save) const {
     v.chkLostAndFound = chkLostAndFound->isChecked();
     v.chkKeyControl = chkKeyControl->isChecked();
     v.chkTimedServices = chkTimedServices->isChecked();
+    save.settings.push_back({setting::SupportPhone, txtSupportPhone->text().trimmed()});
+    save.settings.push_back({setting::SupportEmail, txtSupportEmail->text().trimmed()});
 }
 
 void ConfigOtherPage::fillSave(ConfigOptionsSave& save) {

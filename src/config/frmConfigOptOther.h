@@ -1,12 +1,13 @@
 // "Other Options", tab 5 of the configuration window: the logbook, search-list, messaging and
 // name options, and the shared message-center page ("WebPages/Messages.htm" in the shared
 // folder): "Create" makes it from the desk's template, "Edit" opens the messaging area's page
-// editor on it.
+// editor on it; and who the desk's messages send users to for support.
 #pragma once
 #include <QWidget>
 #include <array>
 
 class QCheckBox;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -62,6 +63,10 @@ private:
     QCheckBox* chkLostAndFound;
     QCheckBox* chkKeyControl;
     QCheckBox* chkTimedServices;
+    // The support contact the desk's messages name: the telephone number a few error boxes end
+    // with, and the address the missing-logo message offers for a logo's conversion.
+    QLineEdit* txtSupportPhone;
+    QLineEdit* txtSupportEmail;
 };
 
 } // namespace brv

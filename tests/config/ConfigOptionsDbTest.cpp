@@ -498,7 +498,7 @@ TEST_F(ConfigOptionsTest, BoxesTakeNoMoreThanTheirColumns) {
     frmConfigOpt w;
     const std::pair<const char*, int> widths[] = {
         {"txtTrueValue", 10}, {"txtFalseValue", 10}, {"txtOnHold", 250}, {"txtGoogleURL", 250},
-        {"txtQueryMasterUsers", 250}, {"txtCorrespondenceName", 250},
+        {"txtQueryMasterUsers", 250}, {"txtCorrespondenceName", 250}, {"txtSupportPhone", 250}, {"txtSupportEmail", 250},
     };
     for (const auto& [name, width] : widths) EXPECT_EQ(box<QLineEdit>(w, name)->maxLength(), width) << name;
     auto* word = box<QLineEdit>(w, "txtTrueValue");
@@ -596,4 +596,26 @@ TEST_F(NewSiteConfigTest, WhatANewSiteSeesAndTheConsolesUsers) {
     annUser.IsAuthorized = false;
     EXPECT_FALSE(MayUseQueryMaster(annUser));
     EXPECT_TRUE(MayUseQueryMaster(App().User));
+}
+
+// The support contact the desk's messages name is set on "Other Options": a new site's save
+// leaves it unset, what is typed is stored trimmed and shown again.
+TEST_F(ConfigOptionsTest, TheSupportContactIsSetOnOtherOptions) {
+    {
+        frmConfigOpt w;
+        EXPECT_TRUE(control<QLineEdit>(w, "txtSupportPhone")->text().isEmpty());
+        EXPECT_TRUE(control<QLineEdit>(w, "txtSupportEmail")->text().isEmpty());
+        w.cmdSaveOptions_Click();
+        ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+        EXPECT_FALSE(storedSetting(setting::SupportPhone).isValid()) << "an untouched box writes nothing";
+        control<QLineEdit>(w, "txtSupportPhone")->setText(" +1 617 555 0100 ");
+        control<QLineEdit>(w, "txtSupportEmail")->setText("it-desk@grandhotel.example");
+        w.cmdSaveOptions_Click();
+        ASSERT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
+    }
+    EXPECT_EQ(storedSetting(setting::SupportPhone).toString(), "+1 617 555 0100");
+    EXPECT_EQ(storedSetting(setting::SupportEmail).toString(), "it-desk@grandhotel.example");
+    frmConfigOpt again;
+    EXPECT_EQ(control<QLineEdit>(again, "txtSupportPhone")->text(), "+1 617 555 0100");
+    EXPECT_EQ(control<QLineEdit>(again, "txtSupportEmail")->text(), "it-desk@grandhotel.example");
 }
