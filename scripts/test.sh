@@ -28,8 +28,10 @@ bash "$root/scripts/install-deps.sh"
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
 # A folder configured with Make would otherwise build one file at a time.
 export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
-options=()
-[ "$ci" = 1 ] && options+=(-DBREVANE_WERROR=ON)
+# CI builds each library and program as one file (a cold build in a fraction of the time); a
+# developer's build keeps one object per source for quick rebuilds.
+options=(-DBREVANE_UNITY=OFF)
+[ "$ci" = 1 ] && options=(-DBREVANE_WERROR=ON -DBREVANE_UNITY=ON)
 configure_and_build "$build" "${options[@]}"
 
 source "$root/scripts/pg-test-server.sh"
@@ -43,7 +45,7 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 pg_test_stop
 asan_build="${BREVANE_ASAN_BUILD_DIR:-$root/build-asan}"
 echo "Sanitizer run in $asan_build"
-configure_and_build "$asan_build" -DBREVANE_WERROR=ON -DBREVANE_SANITIZE=ON
+configure_and_build "$asan_build" -DBREVANE_WERROR=ON -DBREVANE_SANITIZE=ON -DBREVANE_UNITY=ON -DBREVANE_BUILD_BENCH=OFF
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$asan_build" --output-on-failure -j "$(nproc)" -LE postgres "$@"

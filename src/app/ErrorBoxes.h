@@ -7,6 +7,17 @@
 
 namespace brv {
 
+// The modules the error boxes name, as the desk's messages have always named them.
+inline const QString kModDatabase = QStringLiteral("modDatabase");
+inline const QString kModDatabaseCommon = QStringLiteral("modDatabaseCommon");
+inline const QString kModDatabaseOther = QStringLiteral("modDatabaseOther");
+inline const QString kModDatabaseKC = QStringLiteral("modDatabaseKC");
+inline const QString kModDatabaseLF = QStringLiteral("modDatabaseLF");
+inline const QString kModDatabaseQV = QStringLiteral("modDatabaseQV");
+inline const QString kModDatabaseTS = QStringLiteral("modDatabaseTS");
+inline const QString kModCommon = QStringLiteral("modCommon");
+inline const QString kModWhereDB = QStringLiteral("modWhereDB");
+
 // Module procedures: "Error: n" / "Occurred at:  Proc of Module mod" / "Description:text", warning icon.
 void ShowModuleError(const QString& procedure, const QString& module, const ProcError& error);
 QString ModuleErrorText(const QString& procedure, const QString& module, const ProcError& error);

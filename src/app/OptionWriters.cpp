@@ -14,7 +14,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 QString numberText(const QString& text) { return QString(text).trimmed().remove(','); }
 
@@ -38,7 +37,7 @@ bool runWriter(const QString& procedure, Fn&& work) {
         db::inTransaction(c, [&] { work(c); });
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(procedure, kModule, asProcError(e));
+        ShowModuleError(procedure, kModDatabase, asProcError(e));
         return false;
     }
 }

@@ -9,7 +9,6 @@ namespace brv {
 namespace {
 
 // The boxes name the desk's own procedures of the settings.
-const QString kModule = QStringLiteral("modWhereDB");
 
 // The store itself: one row per key (keys compare without regard to case).
 std::optional<QString> readValue(const QString& key, const QString& fallback) {
@@ -18,7 +17,7 @@ std::optional<QString> readValue(const QString& key, const QString& fallback) {
         if (!row || row->isNull("Value")) return fallback;
         return row->text("Value");
     } catch (const std::exception& e) {
-        ShowProcedureError("GetValueFromKey", kModule, asProcError(e));
+        ShowProcedureError("GetValueFromKey", kModWhereDB, asProcError(e));
         return std::nullopt;
     }
 }
@@ -41,7 +40,7 @@ bool setValue(const QString& key, const QString& value) {
         writeValue(RequireMainConnection(), key, value);
         return true;
     } catch (const std::exception& e) {
-        ShowProcedureError("SetValueFromKey", kModule, asProcError(e));
+        ShowProcedureError("SetValueFromKey", kModWhereDB, asProcError(e));
         return false;
     }
 }
@@ -85,7 +84,7 @@ bool SetSettingWhereEmpty(const TextSetting& key, const QString& value) {
         WriteSettingWhereEmpty(RequireMainConnection(), key, value);
         return true;
     } catch (const std::exception& e) {
-        ShowProcedureError("SetValueFromKey", kModule, asProcError(e));
+        ShowProcedureError("SetValueFromKey", kModWhereDB, asProcError(e));
         return false;
     }
 }

@@ -11,7 +11,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 constexpr int kPieceLength = 255;
 
 bool isSharedContactType(const QString& type) { return type == "C" || type == "D" || type == "G"; }
@@ -69,7 +68,7 @@ QString GetECT(qint32 owner, const QString& type) {
         return text;
     } catch (const std::exception& e) {
         const ProcError err = asProcError(e);
-        if (err.number() != 3021) ShowModuleError("GetECT", kModule, err);
+        if (err.number() != 3021) ShowModuleError("GetECT", kModDatabase, err);
         return QString();
     }
 }

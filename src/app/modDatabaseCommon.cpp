@@ -16,9 +16,7 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabaseCommon");
 // The map settings belong to the general data module; their boxes name it.
-const QString kGeneralModule = QStringLiteral("modDatabase");
 
 bool isPlainName(const QString& name) {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -47,7 +45,7 @@ QString GetCapTableValue(const QString& table, const QString& keyColumn, const Q
         c->close();
         return value.isNull() ? QString() : value.toString();
     } catch (const std::exception& e) {
-        ShowInlineProcedureError("GetCapTableValue", kModule, asProcError(e));
+        ShowInlineProcedureError("GetCapTableValue", kModDatabaseCommon, asProcError(e));
         return QString();
     }
 }
@@ -60,7 +58,7 @@ QString GetMapName() {
         c->close();
         return value.isNull() ? QString() : TrimBlanks(value.toString());
     } catch (const std::exception& e) {
-        ShowModuleError("GetMapName", kModule, asProcError(e));
+        ShowModuleError("GetMapName", kModDatabaseCommon, asProcError(e));
         return QString();
     }
 }
@@ -78,7 +76,7 @@ bool UpdateMapName(const QString& name, const QString& address, const QString& c
         });
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateMapName"), kGeneralModule, asProcError(e));
+        ShowModuleError(QStringLiteral("UpdateMapName"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -136,7 +134,7 @@ db::SaveResult UpdateMapAddress(const MapAddress& address, const MapAddress& sho
     try {
         return UpdateMapAddressOn(RequireMainConnection(), address, shown);
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateMapName"), kGeneralModule, asProcError(e));
+        ShowModuleError(QStringLiteral("UpdateMapName"), kModDatabase, asProcError(e));
         return db::SaveOutcome::Failed;
     }
 }

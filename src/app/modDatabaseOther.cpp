@@ -11,7 +11,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabaseOther");
 const QString kProType = QStringLiteral("ProType");
 
 // The one table of where-used columns. Lists not named here are used nowhere else (or, like
@@ -79,7 +78,7 @@ void insertEntry(const QString& procedure, const QString& listType, const QStrin
     try {
         RequireMainConnection().insert("Other", "OtherID", {{"OtherType", listType}, {"OtherValue", NotNullText(value)}});
     } catch (const std::exception& e) {
-        ShowModuleError(procedure, kModule, asProcError(e));
+        ShowModuleError(procedure, kModDatabaseOther, asProcError(e));
     }
 }
 
@@ -139,7 +138,7 @@ QString GetProfileTypeAbbreviation(const QString& profileType) {
             "SELECT OtherValue1 FROM Other WHERE OtherType = ? AND OtherValue = ? ORDER BY OtherID", {kProType, profileType});
         return row ? row->text("OtherValue1") : QString();
     } catch (const std::exception& e) {
-        ShowProcedureError("GetProfileTypeAbbreviation", kModule, asProcError(e));
+        ShowProcedureError("GetProfileTypeAbbreviation", kModDatabaseOther, asProcError(e));
         return QString();
     }
 }
@@ -153,7 +152,7 @@ void InsertOtherDataAll(const QString& listType, const QString& value, const QSt
         RequireMainConnection().insert("Other", "OtherID",
                                        {{"OtherType", listType}, {"OtherValue", NotNullText(value)}, {"OtherValue1", NotNullText(value1)}});
     } catch (const std::exception& e) {
-        ShowProcedureError("InsertOtherDataAll", kModule, asProcError(e));
+        ShowProcedureError("InsertOtherDataAll", kModDatabaseOther, asProcError(e));
     }
 }
 
@@ -161,7 +160,7 @@ void UpdateOtherData(qint32 id, const QString& value) {
     try {
         renameEntry(RequireMainConnection(), id, CleanStoredText(value));
     } catch (const std::exception& e) {
-        ShowModuleError("UpdateOtherData", kModule, asProcError(e));
+        ShowModuleError("UpdateOtherData", kModDatabaseOther, asProcError(e));
     }
 }
 
@@ -170,7 +169,7 @@ void UpdateOtherDataAll(qint32 id, const QString& value, const QString& value1) 
         RequireMainConnection().execute("UPDATE Other SET OtherValue = ?, OtherValue1 = ? WHERE OtherID = ?",
                                         {NotNullText(value), NotNullText(value1), id});
     } catch (const std::exception& e) {
-        ShowProcedureError("UpdateOtherDataAll", kModule, asProcError(e));
+        ShowProcedureError("UpdateOtherDataAll", kModDatabaseOther, asProcError(e));
     }
 }
 
@@ -210,7 +209,7 @@ void SearchAndReplaceOthers(const QString& listType, const QString& oldValue, co
     try {
         replaceUses(RequireMainConnection(), listType, oldValue, CleanStoredText(newValue));
     } catch (const std::exception& e) {
-        ShowModuleError("SearchAndReplaceOthers", kModule, asProcError(e));
+        ShowModuleError("SearchAndReplaceOthers", kModDatabaseOther, asProcError(e));
     }
 }
 
@@ -225,7 +224,7 @@ void UpdateOtherDataAndUses(const QString& listType, qint32 id, const QString& o
             replaceUses(c, listType, oldValue, stored);
         });
     } catch (const std::exception& e) {
-        ShowModuleError(step, kModule, asProcError(e));
+        ShowModuleError(step, kModDatabaseOther, asProcError(e));
     }
 }
 

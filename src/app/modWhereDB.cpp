@@ -33,7 +33,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modWhereDB");
 const QString kMarker = QStringLiteral("NetworkPath:");
 const QString kMaskedFolder = QStringLiteral("Tamberly Masked");
 
@@ -218,7 +217,7 @@ int OpenDatabase() {
         app.PendingErrorNumber = number;
         app.PendingErrorText = description;
         releaseSplash();
-        LogErrorBox("OpenDatabase", kModule, ProcError(number, description));
+        LogErrorBox("OpenDatabase", kModWhereDB, ProcError(number, description));
         Ui().msgBox(QStringLiteral("An error occurred opening the database.\nConnection String: %1\nError: %2\nDescription: %3")
                         .arg(db::blankPassword(app.DbConnectionString), QString::number(number), description),
                     vb::vbCritical, "Error");
@@ -281,7 +280,7 @@ bool TableExists(const QString& tableName) {
         auto c = db::Connection::open(App().DbConnectionString);
         return c->tableExists(tableName);
     } catch (const std::exception& e) {
-        ShowProcedureError("TableExists", kModule, asProcError(e));
+        ShowProcedureError("TableExists", kModWhereDB, asProcError(e));
         return false;
     }
 }
@@ -325,7 +324,7 @@ void reportKeyClashes(const std::vector<db::KeyClash>& clashes) {
     QStringList rows;
     for (const auto& clash : clashes) {
         rows << clash.rows;
-        LogErrorBox("GetGlobalValues", kModule,
+        LogErrorBox("GetGlobalValues", kModWhereDB,
                     ProcError(vberr::DuplicateKey, QStringLiteral("Rows clash under a unique key."), QString(), clash.statement));
     }
     releaseSplash();
@@ -425,7 +424,7 @@ int GetGlobalValues() {
     } catch (const std::exception& e) {
         const ProcError err = asProcError(e);
         releaseSplash();
-        LogErrorBox("GetGlobalValues", kModule, err);
+        LogErrorBox("GetGlobalValues", kModWhereDB, err);
         // A database error names its own statement, and so does a value of the option row.
         const QString statement = err.sql().isEmpty() ? LastSQL() : err.sql();
         Ui().msgBox(QStringLiteral("The following error has occured during 'GetGlobalValues':\nError Number: %1\n"
@@ -458,7 +457,7 @@ std::optional<LetterFont> ReadLetterFont(qint32 languageId) {
         const QString fontSize = row->text(size);
         return LetterFont{row->text(name), fontSize.trimmed().isEmpty() ? QStringLiteral("10") : fontSize};
     } catch (const std::exception& e) {
-        ShowModuleError("GetFontSettings", kModule, asProcError(e));
+        ShowModuleError("GetFontSettings", kModWhereDB, asProcError(e));
         return std::nullopt;
     }
 }

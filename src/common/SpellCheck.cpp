@@ -26,7 +26,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modCommon");
 // The error number of a spelling service that is not there.
 constexpr long kCannotCreateObject = 429;
 
@@ -192,7 +191,7 @@ void SpellCheckRTF(QWidget* textControl, const QString& callerCaption) {
     try {
         original = controlText(textControl);
     } catch (const std::exception& e) {
-        ShowProcedureError("SpellCheckRTF", kModule, asProcError(e));
+        ShowProcedureError("SpellCheckRTF", kModCommon, asProcError(e));
         return;
     }
     if (original.isEmpty()) return;
@@ -251,7 +250,7 @@ void SpellCheckRTF(QWidget* textControl, const QString& callerCaption) {
             Ui().msgBox("The Brevane requires Microsoft Word for Spell Checking.", vb::vbExclamation,
                         "Unable to perform Spell Check");
         else
-            ShowProcedureError("SpellCheckRTF", kModule, error);
+            ShowProcedureError("SpellCheckRTF", kModCommon, error);
     }
 }
 

@@ -11,7 +11,6 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabase");
 
 constexpr long kSubscriptOutOfRange = 381; // the grid's answer to a cell beyond it
 } // namespace
@@ -40,7 +39,7 @@ bool CreateCSVFile(FlexGrid& grid, int lastColumn, const QString& fileName) {
         file.commit();
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("CreateCSVFile"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("CreateCSVFile"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -75,7 +74,7 @@ bool CreateCSVFileP(FlexGrid& grid, int lastPosition, const QString& fileName) {
         file.commit();
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("CreateCSVFileP"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("CreateCSVFileP"), kModDatabase, asProcError(e));
         return false;
     }
 }

@@ -18,7 +18,6 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modCommon");
 // The base of the error numbers a failed program start is reported with.
 constexpr int kObjectErrorBase = -2147221504;
 constexpr int kFileNotFound = 53;
@@ -64,7 +63,7 @@ bool WaitForProcessToEnd(const QString& program, const QStringList& arguments) {
         if (!result.started) throw ProcError(kFileNotFound, QStringLiteral("File not found: %1").arg(program));
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError("WaitForProcessToEnd", kModule, asProcError(e));
+        ShowModuleError("WaitForProcessToEnd", kModCommon, asProcError(e));
         return false;
     }
 }
@@ -108,7 +107,7 @@ void LogMessage(const QString& text, QString& fileName) {
             throw ProcError(vberr::PathFileAccess, QStringLiteral("Path/File access error"));
         f.write(text.toUtf8() + "\n");
     } catch (const std::exception& e) {
-        if (!reset) ShowModuleError("LogMessage", kModule, asProcError(e));
+        if (!reset) ShowModuleError("LogMessage", kModCommon, asProcError(e));
     }
 }
 

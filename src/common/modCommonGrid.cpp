@@ -11,7 +11,6 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modCommon");
 }
 
 void RedrawRowColors(FlexGrid& grid, bool isLogbookList) {
@@ -37,7 +36,7 @@ void RedrawRowColors(FlexGrid& grid, bool isLogbookList) {
         grid.setRedraw(true);
     } catch (const std::exception& e) {
         grid.setRedraw(true);
-        ShowProcedureError("RedrawRowColors", kModule, asProcError(e));
+        ShowProcedureError("RedrawRowColors", kModCommon, asProcError(e));
     }
 }
 
@@ -57,7 +56,7 @@ void SetSearchStatus(const QString& tabIndex, bool clearFlag, const std::functio
         }
         if (showText) showText(shown);
     } catch (const std::exception& e) {
-        ShowProcedureError("SetSearchStatus", kModule, asProcError(e));
+        ShowProcedureError("SetSearchStatus", kModCommon, asProcError(e));
     }
 }
 

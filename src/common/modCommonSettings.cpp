@@ -21,7 +21,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modCommon");
 constexpr int kTwipsPerPixel = 15;
 // The profile-string read of the desk has always used a 255-character buffer.
 constexpr int kMaxValueLength = 254;
@@ -41,7 +40,7 @@ QString INIRead(const QString& section, const QString& key, const QString& file,
     try {
         return IniFile(file).read(section, key, defaultValue).left(kMaxValueLength);
     } catch (const std::exception& e) {
-        ShowProcedureError("INIRead", kModule, asProcError(e));
+        ShowProcedureError("INIRead", kModCommon, asProcError(e));
         return QString();
     }
 }
@@ -54,7 +53,7 @@ bool INIWrite(const QString& section, const QString& key, const std::optional<QS
         if (!written) throw fileAccessError();
         return true;
     } catch (const std::exception& e) {
-        ShowProcedureError("INIWrite", kModule, asProcError(e));
+        ShowProcedureError("INIWrite", kModCommon, asProcError(e));
         return false;
     }
 }
@@ -131,7 +130,7 @@ void CenterForm(QWidget* window) {
             CenteredPosition(areaTwips, frame.width() * kTwipsPerPixel, frame.height() * kTwipsPerPixel);
         window->move(at.x() / kTwipsPerPixel, at.y() / kTwipsPerPixel);
     } catch (const std::exception& e) {
-        ShowProcedureError("CenterForm", kModule, asProcError(e));
+        ShowProcedureError("CenterForm", kModCommon, asProcError(e));
     }
 }
 
@@ -165,7 +164,7 @@ bool TextFitInView(const QWidget* textBox, const QWidget* form) {
         if (!text.isValid()) text = textBox->property("text");
         return TextFitInView(text.toString(), textBox->width() * kTwipsPerPixel, form->font());
     } catch (const std::exception& e) {
-        ShowModuleError("TextFitInView", kModule, asProcError(e));
+        ShowModuleError("TextFitInView", kModCommon, asProcError(e));
         return false;
     }
 }

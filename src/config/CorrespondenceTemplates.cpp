@@ -12,7 +12,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 const QString kTemplateList = QStringLiteral("B");
 
 // A step that failed after showing its own box: the transaction is undone without a second.
@@ -68,7 +67,7 @@ TemplateSave SaveCorrespondence(qint32 id, const QString& name, const QString& t
     } catch (const AlreadyShown&) {
         return {};
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("SaveCorrespondence"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("SaveCorrespondence"), kModDatabase, asProcError(e));
         return {};
     }
 }
@@ -82,7 +81,7 @@ bool DeleteCorrespondence(qint32 otherId) {
         });
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("DeleteCorrespondence"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("DeleteCorrespondence"), kModDatabase, asProcError(e));
         return false;
     }
 }

@@ -11,7 +11,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 // A writer inside the save has failed and shown its box: the save's transaction is undone
 // without a second box.
@@ -43,7 +42,7 @@ bool SavePrintOptions(const PrintOptionValues& window, qint16 eventStyle, bool p
     } catch (const SaveAbandoned&) {
         return false;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("SavePrintOptions"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("SavePrintOptions"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -99,7 +98,7 @@ db::SaveResult SaveGuestTexts(qint32 languageId, const std::array<QString, kGues
     try {
         return SaveGuestTextsOn(RequireMainConnection(), languageId, texts, loaded);
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertInternational"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertInternational"), kModDatabase, asProcError(e));
         return db::SaveOutcome::Failed;
     }
 }

@@ -30,7 +30,7 @@ namespace brv {
 
 namespace {
 
-const QString kForm = QStringLiteral("frmConfigOpt");
+const QString kFormConfigOptLetters = QStringLiteral("frmConfigOpt");
 const QString kTemplateList = QStringLiteral("B");
 // Texts shorter than this hold no card number worth screening.
 constexpr int kShortestScreened = 15;
@@ -143,7 +143,7 @@ void ConfigLettersPage::LoadLogbookElements(const QString& name) {
         lstLogbookElements->clear();
         lstLogbookElements->addItems(CategoryCorrespondenceTokens(name));
     } catch (const std::exception& e) {
-        ShowFormError(QStringLiteral("LoadLogbookElements"), kForm, asProcError(e));
+        ShowFormError(QStringLiteral("LoadLogbookElements"), kFormConfigOptLetters, asProcError(e));
     }
 }
 
@@ -188,7 +188,7 @@ void ConfigLettersPage::cmdFindTypes_Click() {
         txtCorrespondenceName->setText(picked);
         LoadLogbookElements(picked);
     } catch (const std::exception& e) {
-        ShowFormError(QStringLiteral("cmdFindTypes_Click"), kForm, asProcError(e));
+        ShowFormError(QStringLiteral("cmdFindTypes_Click"), kFormConfigOptLetters, asProcError(e));
     }
 }
 

@@ -98,7 +98,7 @@ QLineEdit* numberBox(QWidget* parent, const QString& name) {
     return box;
 }
 
-QLineEdit* textBox(QWidget* parent, const QString& name) {
+QLineEdit* textBoxPrintOpt(QWidget* parent, const QString& name) {
     auto* box = named(new QLineEdit(parent), name);
     SelectAllOnFocus(box);
     return box;
@@ -180,7 +180,7 @@ QWidget* frmPrintOpt::buildLanguagePage() {
     auto* lines = new QGroupBox(QStringLiteral("Define your Report and Form Heading Information"), page);
     auto* linesLayout = new QVBoxLayout(lines);
     for (int i = 0; i < 3; ++i) {
-        txtConfirmationText[size_t(i)] = textBox(lines, QStringLiteral("txtConfirmationText%1").arg(i + 1));
+        txtConfirmationText[size_t(i)] = textBoxPrintOpt(lines, QStringLiteral("txtConfirmationText%1").arg(i + 1));
         linesLayout->addWidget(txtConfirmationText[size_t(i)]);
     }
     cboFontNames = named(new QComboBox(page), "cboFontNames");
@@ -256,13 +256,13 @@ QWidget* frmPrintOpt::buildPaperPage() {
     // rows, so that a save keeps them.
     picTamberly = named(new QFrame(page), "picTamberly");
     auto* chain = new QGridLayout(picTamberly);
-    txtQUILLONCode = textBox(picTamberly, "txtQUILLONCode");
+    txtQUILLONCode = textBoxPrintOpt(picTamberly, "txtQUILLONCode");
     chain->addWidget(new QLabel(QStringLiteral("Tamberly Reporting Information"), picTamberly), 0, 0, 1, 2);
     chain->addWidget(new QLabel(QStringLiteral("QUILLON Code:"), picTamberly), 1, 0);
     chain->addWidget(txtQUILLONCode, 1, 1);
     const char* const mailCaptions[] = {"To Email Address:", "CC Email Address:"};
     for (int i = 0; i < 2; ++i) {
-        txtEmail[size_t(i)] = textBox(picTamberly, QStringLiteral("txtEmail(%1)").arg(i));
+        txtEmail[size_t(i)] = textBoxPrintOpt(picTamberly, QStringLiteral("txtEmail(%1)").arg(i));
         chain->addWidget(new QLabel(QString::fromLatin1(mailCaptions[i]), picTamberly), 2 + i, 0);
         chain->addWidget(txtEmail[size_t(i)], 2 + i, 1);
     }
@@ -289,7 +289,7 @@ QWidget* frmPrintOpt::buildConfirmationPage() {
             named(new QRadioButton(QString::fromLatin1(eventCaptions[i]), events), QStringLiteral("optEventStyle(%1)").arg(i));
         eventsLayout->addWidget(optEventStyle[size_t(i)]);
     }
-    txtValediction = textBox(page, "txtValediction");
+    txtValediction = textBoxPrintOpt(page, "txtValediction");
     txtValediction->setToolTip(QStringLiteral("For Letterhead Style Confirmations Only"));
     txtValediction->setPlaceholderText(QStringLiteral("eg: Sincerely, Thank You, Merci, Grazie, Mahalo ..."));
     auto check = [page](const char* name, const QString& caption, const QString& tip = QString()) {
@@ -424,7 +424,7 @@ QWidget* frmPrintOpt::buildPalmPage() {
     const char* const dateCaptions[] = {"From:", "Through:"};
     auto* dates = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        txtSelect[size_t(i)] = textBox(page, QStringLiteral("txtSelect(%1)").arg(i));
+        txtSelect[size_t(i)] = textBoxPrintOpt(page, QStringLiteral("txtSelect(%1)").arg(i));
         txtSelect[size_t(i)]->setMaximumWidth(110);
         InstallDateStepKeys(txtSelect[size_t(i)]);
         picDropDown[size_t(i)] = named(new QToolButton(page), QStringLiteral("picDropDown(%1)").arg(i));

@@ -10,8 +10,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
-const QString kCommonModule = QStringLiteral("modDatabaseCommon");
 constexpr int kFirstPartLength = 100;
 
 bool ownerCanStore(const DocOwner& owner) { return owner.id > 0 || owner.kind == "S"; }
@@ -52,7 +50,7 @@ DocumentList GetCDocuments(const DocOwner& owner) {
                 list.guestPicture = item;
         }
     } catch (const std::exception& e) {
-        ShowModuleError("GetCDocuments", kModule, asProcError(e));
+        ShowModuleError("GetCDocuments", kModDatabase, asProcError(e));
     }
     return list;
 }
@@ -73,7 +71,7 @@ qint32 InsertCDocument(const DocOwner& owner, const QString& description, const 
     try {
         return InsertLink(LinksConnection(owner.kind), owner, description, link);
     } catch (const std::exception& e) {
-        ShowModuleError("InsertCDocument", kModule, asProcError(e));
+        ShowModuleError("InsertCDocument", kModDatabase, asProcError(e));
         return 0;
     }
 }
@@ -89,7 +87,7 @@ bool UpdateCDocument(const DocOwner& owner, qint32 documentId, const QString& de
                      {description, first, second, documentId, owner.kind, owner.id});
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError("UpdateCDocument", kModule, asProcError(e));
+        ShowModuleError("UpdateCDocument", kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -142,7 +140,7 @@ qint32 AddContactDocItem(const QString& kind, const QString& description, const 
                   {description.trimmed(), first, second, documentId});
         return documentId;
     } catch (const std::exception& e) {
-        ShowModuleError("AddContactDocItem", kCommonModule, asProcError(e));
+        ShowModuleError("AddContactDocItem", kModDatabaseCommon, asProcError(e));
         return 0;
     }
 }
@@ -151,7 +149,7 @@ void DeleteContactDocItem(qint32 documentId) {
     try {
         RequireMainConnection().execute("DELETE FROM ContactDocs WHERE DocumentID = ?", {documentId});
     } catch (const std::exception& e) {
-        ShowModuleError("DeleteContactDocItem", kCommonModule, asProcError(e));
+        ShowModuleError("DeleteContactDocItem", kModDatabaseCommon, asProcError(e));
     }
 }
 

@@ -7,7 +7,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 ContactItemRow itemRow(const db::Row& row) {
     return {row.text("ContactType"), row.text("ContactData"), row.int32("TypeID"), row.text("TypeOfType"),
@@ -25,7 +24,7 @@ bool InsertContactData(qint32 contactId, qint32 typeId, const QString& value, bo
             {contactId, typeId, value, int(isPrivate)});
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError("InsertContactData", kModule, asProcError(e));
+        ShowModuleError("InsertContactData", kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -38,7 +37,7 @@ bool UpdateContactData(qint32 contactId, qint32 typeId, const QString& value, bo
         if (n == 0) throw noSuchRow();
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError("UpdateContactData", kModule, asProcError(e));
+        ShowModuleError("UpdateContactData", kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -70,7 +69,7 @@ std::optional<ContactItemRow> GetCurrentContactValue(qint32 contactId, qint32 ty
         if (!row) return std::nullopt;
         return itemRow(*row);
     } catch (const std::exception& e) {
-        ShowModuleError("GetCurrentContactValue", kModule, asProcError(e));
+        ShowModuleError("GetCurrentContactValue", kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -89,7 +88,7 @@ std::vector<ContactItemRow> GetCurrentContactValues(qint32 contactId, bool withP
             rows.push_back(item);
         }
     } catch (const std::exception& e) {
-        ShowModuleError("GetCurrentContactValues", kModule, asProcError(e));
+        ShowModuleError("GetCurrentContactValues", kModDatabase, asProcError(e));
     }
     return rows;
 }
@@ -137,7 +136,7 @@ std::vector<ContactTypeRow> GetContactTypes() {
             rows.push_back({r.isNull("Sequence") ? 0 : r.int32("Sequence"), r.text("ContactType"), r.int32("TypeID"),
                             r.text("TypeOfType")});
     } catch (const std::exception& e) {
-        ShowModuleError("GetContactTypes", kModule, asProcError(e));
+        ShowModuleError("GetContactTypes", kModDatabase, asProcError(e));
     }
     return rows;
 }
@@ -147,7 +146,7 @@ qint32 InsertType(const QString& description, const QString& kind, qint32 sequen
         return qint32(ContactsConnection().insert(
             "ContactType", "TypeID", {{"ContactType", description}, {"TypeOfType", kind}, {"Sequence", sequence}}));
     } catch (const std::exception& e) {
-        ShowModuleError("InsertType", kModule, asProcError(e));
+        ShowModuleError("InsertType", kModDatabase, asProcError(e));
         return 0;
     }
 }
@@ -160,7 +159,7 @@ bool UpdateType(qint32 typeId, const QString& description, const QString& kind, 
         if (n == 0) throw noSuchRow();
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError("UpdateType", kModule, asProcError(e));
+        ShowModuleError("UpdateType", kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -176,7 +175,7 @@ bool ResequenceTypes() {
         });
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError("ResequenceTypes", kModule, asProcError(e));
+        ShowModuleError("ResequenceTypes", kModDatabase, asProcError(e));
         return false;
     }
 }

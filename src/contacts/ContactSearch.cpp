@@ -16,7 +16,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 const QString kEnterWarning = QStringLiteral("Please enter the information you wish to use to filter your selections.");
 
 // The order of each sort code; the ContactID last keeps equal rows in one order on every engine.
@@ -33,7 +32,6 @@ QString orderFor(int sort) {
     }
 }
 
-bool flag(const db::Row& row, const QString& column) { return !row.isNull(column) && row.boolean(column); }
 QString intText(const db::Row& row, const QString& column) {
     return row.isNull(column) ? QString() : QString::number(row.int32(column));
 }
@@ -104,7 +102,7 @@ public:
     // The row of a contact as the grid's row `gridRow` (the first contact is row 1); none
     // for a private contact the user may not list.
     std::optional<ContactListRow> make(const db::Row& row, int gridRow) {
-        if (flag(row, "PublicPrivate") && !m_private) return std::nullopt;
+        if (row.flag("PublicPrivate") && !m_private) return std::nullopt;
         ContactListRow r;
         r.contactId = row.int32("ContactID");
         const QDate updated = vb::parseDateText(row.text("UpdateDate"));
@@ -125,8 +123,8 @@ public:
                    row.text("PostalCode")};
         // Even rows take the first colour.
         r.backColor = gridRow % 2 == 0 ? m_colors.GridSearchAltColor1 : m_colors.GridSearchAltColor2;
-        r.closed = flag(row, "IsClosed");
-        r.foreColor = m_colourCode.foreColor(r.closed, flag(row, "IsReserved"));
+        r.closed = row.flag("IsClosed");
+        r.foreColor = m_colourCode.foreColor(r.closed, row.flag("IsReserved"));
         return r;
     }
 
@@ -186,7 +184,7 @@ std::optional<ContactList> GetTheContactsSQL(const ContactCriteria& k, const Use
         list.statusText = ContactListStatus(qint64(list.rows.size()));
         return list;
     } catch (const std::exception& e) {
-        ShowProcedureError("GetTheContactsSQL", kModule, asProcError(e));
+        ShowProcedureError("GetTheContactsSQL", kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -203,9 +201,9 @@ std::unique_ptr<ContactPages> OpenContactPages(const ContactCriteria& k, const U
             std::make_unique<db::KeysetPages>(c, db::ListQuery{"SELECT *", " FROM Contact", *where},
                                               db::KeysetOf(c.engine(), orderFor(k.sort) + ", ContactID")),
             [rows](const db::Row& row, int number) { return rows->make(row, number); },
-            [](const std::exception& e) { ShowProcedureError("GetTheContactsSQL", kModule, asProcError(e)); });
+            [](const std::exception& e) { ShowProcedureError("GetTheContactsSQL", kModDatabase, asProcError(e)); });
     } catch (const std::exception& e) {
-        ShowProcedureError("GetTheContactsSQL", kModule, asProcError(e));
+        ShowProcedureError("GetTheContactsSQL", kModDatabase, asProcError(e));
         return nullptr;
     }
 }
@@ -219,7 +217,7 @@ QStringList GetCityNames() {
             if (!city.trimmed().isEmpty()) cities << city;
         }
     } catch (const std::exception& e) {
-        ShowModuleError("GetCityNames", kModule, asProcError(e));
+        ShowModuleError("GetCityNames", kModDatabase, asProcError(e));
     }
     return cities;
 }
@@ -263,17 +261,17 @@ std::vector<PickerRow> GetTheContactsB(const ContactCriterion& criterion, qint32
         const bool crossStreets = GetOption(opt::CrossStreets);
         ColourCode colourCode;
         for (const auto& row : rows) {
-            if (flag(row, "PublicPrivate") && !mayListPrivate(user)) continue;
+            if (row.flag("PublicPrivate") && !mayListPrivate(user)) continue;
             PickerRow r;
             r.contactId = row.int32("ContactID");
             r.cells = {listedName(row, openTable), row.text("NickName"), row.text("Address"),
                        crossStreets ? row.text("CrossStreets") : row.text("City"), row.text("KeywordSet"), QString(),
                        QString::number(r.contactId), intText(row, "OTRestaurantID")};
-            r.foreColor = colourCode.foreColor(flag(row, "IsClosed"), flag(row, "IsReserved"));
+            r.foreColor = colourCode.foreColor(row.flag("IsClosed"), row.flag("IsReserved"));
             list.push_back(std::move(r));
         }
     } catch (const std::exception& e) {
-        ShowModuleError("GetTheContactsB", kModule, asProcError(e));
+        ShowModuleError("GetTheContactsB", kModDatabase, asProcError(e));
     }
     return list;
 }

@@ -14,15 +14,12 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 const char* const kTextTypes[] = {"C", "D", "G"};
 
 qint32 intOr(const db::Row& row, const QString& column, qint32 fallback = 0) {
     const QVariant v = row.value(column);
     return v.isNull() ? fallback : row.int32(column);
 }
-
-bool flag(const db::Row& row, const QString& column) { return !row.isNull(column) && row.boolean(column); }
 
 const QString& textOf(const ContactRecord& c, const QString& type) {
     if (type == "C") return c.Notes;
@@ -82,10 +79,10 @@ ContactRecord readContact(const db::Row& row) {
     c.Ranking = intOr(row, "Ranking", 3);
     c.Proximity = row.text("Proximity");
     c.KeywordSet = row.text("KeywordSet");
-    c.PublicPrivate = flag(row, "PublicPrivate");
-    c.Commissionable = flag(row, "Commissionable");
-    c.IsReserved = flag(row, "IsReserved");
-    c.IsClosed = flag(row, "IsClosed");
+    c.PublicPrivate = row.flag("PublicPrivate");
+    c.Commissionable = row.flag("Commissionable");
+    c.IsReserved = row.flag("IsReserved");
+    c.IsClosed = row.flag("IsClosed");
     c.GraphicFile = row.text("GraphicFile");
     c.DocumentLink = row.text("DocumentLink");
     c.LUInitials = row.text("LUInitials");
@@ -121,7 +118,7 @@ qint32 InsertContact(const ContactRecord& contact, const UserState& user, const 
             return id;
         });
     } catch (const std::exception& e) {
-        ShowModuleError("InsertContact", kModule, asProcError(e));
+        ShowModuleError("InsertContact", kModDatabase, asProcError(e));
         return 0;
     }
 }
@@ -147,7 +144,7 @@ db::SaveResult UpdateContact(ContactRecord& contact, const UserState& user) {
         ++contact.RowVersion;
         return db::SaveOutcome::Saved;
     } catch (const std::exception& e) {
-        ShowModuleError("UpdateContact", kModule, asProcError(e));
+        ShowModuleError("UpdateContact", kModDatabase, asProcError(e));
         return db::SaveOutcome::Failed;
     }
 }
@@ -163,7 +160,7 @@ std::optional<ContactRecord> GetTheContact(qint32 contactId) {
         contact.GuestList = GetECT(contactId, "G");
         return contact;
     } catch (const std::exception& e) {
-        ShowModuleError("GetTheContact", kModule, asProcError(e));
+        ShowModuleError("GetTheContact", kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -202,7 +199,7 @@ std::optional<ContactSummary> GetTheContactD(qint32 contactId) {
         s.lblPriceRange = row->text("OTPrice");
         return s;
     } catch (const std::exception& e) {
-        ShowModuleError("GetTheContactD", kModule, asProcError(e));
+        ShowModuleError("GetTheContactD", kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }

@@ -9,7 +9,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 // Contacts whose keyword set holds the text anywhere (the text taken literally).
 std::vector<db::Row> candidates(db::Connection& c, const QString& keyword) {
@@ -44,7 +43,7 @@ std::vector<KeywordItem> GetAllKeywords() {
         for (const auto& row : ContactsConnection().select("SELECT KeywordID, Keyword FROM Keyword ORDER BY Keyword, KeywordID"))
             items.push_back({row.text("Keyword"), row.int32("KeywordID")});
     } catch (const std::exception& e) {
-        ShowModuleError("GetAllKeywords", kModule, asProcError(e));
+        ShowModuleError("GetAllKeywords", kModDatabase, asProcError(e));
     }
     return items;
 }
@@ -61,7 +60,7 @@ qint32 InsertKeyword(const QString& text) {
     try {
         return qint32(ContactsConnection().insert("Keyword", "KeywordID", {{"Keyword", text.trimmed()}, {"IsReserved", 0}}));
     } catch (const std::exception& e) {
-        ShowProcedureError("InsertKeyword", kModule, asProcError(e));
+        ShowProcedureError("InsertKeyword", kModDatabase, asProcError(e));
         return 0;
     }
 }
@@ -139,7 +138,7 @@ bool RenameKeyword(qint32 keywordId, const QString& replacement) {
         });
         return true;
     } catch (const std::exception& e) {
-        ShowProcedureError("UpdateKeyword", kModule, asProcError(e));
+        ShowProcedureError("UpdateKeyword", kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -227,7 +226,7 @@ VertilincValues GetVValues() {
         values.keywords = otherValues("VLKeyword");
         values.types = otherValues("VLContact");
     } catch (const std::exception& e) {
-        ShowModuleError("GetVValues", kModule, asProcError(e));
+        ShowModuleError("GetVValues", kModDatabase, asProcError(e));
     }
     return values;
 }

@@ -27,7 +27,7 @@ namespace brv {
 
 namespace {
 
-void stamp() { App().LastActivityTime = Clock::now(); }
+void stampContactType() { App().LastActivityTime = Clock::now(); }
 
 // The typed sequence as a whole number ("," a thousands separator, a half to the even
 // neighbour); nothing when it is not a number of that range.
@@ -201,7 +201,7 @@ bool frmContactType::cmdSave_Click() {
     if (!ok) return false;
     refresh();
     clearBoxes();
-    stamp();
+    stampContactType();
     return true;
 }
 
@@ -226,13 +226,13 @@ void frmContactType::cmdDelete_Click() {
     if (DeleteTypeAndData(id) != 0) Ui().msgBox("The Contact Type could not be deleted.");
     refresh();
     clearBoxes();
-    stamp();
+    stampContactType();
 }
 
 void frmContactType::cmdResequence_Click() {
     ResequenceTypes();
     refresh();
-    stamp();
+    stampContactType();
 }
 
 void frmContactType::clearBoxes() {
@@ -267,7 +267,7 @@ bool frmContactType::cmdClear_Click() {
 
 void frmContactType::cmdExit_Click() {
     if (!askAndSave()) return;
-    stamp();
+    stampContactType();
     m_closingByCode = true;
     done(QDialog::Accepted);
 }

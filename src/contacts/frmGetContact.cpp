@@ -27,7 +27,7 @@ namespace brv {
 
 namespace {
 
-void stampActivity() { App().LastActivityTime = Clock::now(); }
+void stampActivityGetContact() { App().LastActivityTime = Clock::now(); }
 
 const std::pair<const char*, int> kColumns[] = {{"Primary Name", 3000}, {"Contact Data", 1980}, {"Address", 1980},
                                                 {"City", 1380},         {"Keyword Set", 2610},  {"", 245},
@@ -139,7 +139,7 @@ void frmGetContact::cmdGetData_Click() {
     const auto criterion = BuildWhereGetContact(m_mode, txtSelect0->text(), keyword, &cleaned);
     if (!criterion) {
         (m_mode == 2 ? static_cast<QWidget*>(cboSelect0) : txtSelect0)->setFocus();
-        stampActivity();
+        stampActivityGetContact();
         return;
     }
     if (m_mode < 2) txtSelect0->setText(cleaned);
@@ -153,7 +153,7 @@ void frmGetContact::cmdGetData_Click() {
         grdSearch->setHighLight(true);
         grdSearch->setFocus();
     }
-    stampActivity();
+    stampActivityGetContact();
 }
 
 void frmGetContact::grdSearch_Pick() {
@@ -168,7 +168,7 @@ void frmGetContact::grdSearch_Pick() {
 }
 
 void frmGetContact::cmdClose_Click() {
-    stampActivity();
+    stampActivityGetContact();
     reject();
 }
 

@@ -15,7 +15,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 QString orderClause() {
     qint16 style = 0;
@@ -58,7 +57,7 @@ qint32 UpdateEventDates() {
         return 0;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowModuleError("UpdateEventDates", kModule, error);
+        ShowModuleError("UpdateEventDates", kModDatabase, error);
         return qint32(error.number());
     }
 }
@@ -111,7 +110,7 @@ std::optional<std::vector<GuestEventRow>> GetGuestEvents(GuestEventList list, QD
         }
         return rows;
     } catch (const std::exception& e) {
-        ShowModuleError(procedureOf(list), kModule, asProcError(e));
+        ShowModuleError(procedureOf(list), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }

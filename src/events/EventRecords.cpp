@@ -15,7 +15,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 const QString kNotes = QStringLiteral("E");
 
 // The columns every save writes, texts trimmed.
@@ -108,7 +107,7 @@ qint32 InsertEvent(const EventValue& event, const UserState& user) {
             return id;
         });
     } catch (const std::exception& e) {
-        ShowProcedureError("InsertEvent", kModule, asProcError(e));
+        ShowProcedureError("InsertEvent", kModDatabase, asProcError(e));
         return 0;
     }
 }
@@ -127,7 +126,7 @@ bool UpdateEvent(const EventValue& event, const UserState& user) {
         });
         return true;
     } catch (const std::exception& e) {
-        ShowProcedureError("UpdateEvent", kModule, asProcError(e));
+        ShowProcedureError("UpdateEvent", kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -145,7 +144,7 @@ std::optional<EventRecord> GetTheEvent(qint32 eventId) {
         return record;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        if (error.number() != 3021) ShowModuleError("GetTheEvent", kModule, error);
+        if (error.number() != 3021) ShowModuleError("GetTheEvent", kModDatabase, error);
         return std::nullopt;
     }
 }
@@ -181,7 +180,7 @@ qint32 PurgeEvents(const QString& cutOff) {
         return 0;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowModuleError("PurgeEvents", kModule, error);
+        ShowModuleError("PurgeEvents", kModDatabase, error);
         return qint32(error.number());
     }
 }
@@ -196,7 +195,7 @@ std::optional<std::vector<EventException>> GetEventSEs(qint32 eventId) {
             rows.push_back({r.int32("EventSEID"), r.text("SEFrom"), r.text("SEThrough"), r.text("SEDescription")});
         return rows;
     } catch (const std::exception& e) {
-        ShowModuleError("GetEventSEs", kModule, asProcError(e));
+        ShowModuleError("GetEventSEs", kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -209,7 +208,7 @@ qint32 InsertEventSE(qint32 eventId, const EventException& exception) {
                                                  {"SEThrough", exception.SEThrough},
                                                  {"SEDescription", exception.SEDescription}}));
     } catch (const std::exception& e) {
-        ShowModuleError("InsertEventSE", kModule, asProcError(e));
+        ShowModuleError("InsertEventSE", kModDatabase, asProcError(e));
         return 0;
     }
 }
@@ -221,7 +220,7 @@ bool UpdateEventSE(const EventException& exception) {
                                     exception.EventSEID});
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError("UpdateEventSE", kModule, asProcError(e));
+        ShowModuleError("UpdateEventSE", kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -241,7 +240,7 @@ bool InsertCDocumentCSR(qint32 eventId, const std::vector<EventLink>& links) {
         for (const EventLink& link : links) InsertLink(c, {kNotes, eventId}, link.Description, link.Link);
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError("InsertCDocumentCSR", kModule, asProcError(e));
+        ShowModuleError("InsertCDocumentCSR", kModDatabase, asProcError(e));
         return false;
     }
 }

@@ -13,7 +13,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 // Empty values (Null) first on both engines, as the desk's server lists them.
 QString orderFor(int code) {
@@ -28,12 +27,12 @@ QString orderFor(int code) {
 }
 
 // A stored date in the workstation's short form; a blank or no date gives an empty cell.
-QString shortDate(const QString& stored) {
+QString shortDateEventSearch(const QString& stored) {
     const QDate d = vb::parseDateText(stored);
     return d.isValid() ? QLocale::system().toString(d, QLocale::ShortFormat) : QString();
 }
 
-double price(const db::Row& r, const char* column) { return r.isNull(column) ? 0 : r.dbl(column); }
+double priceEventSearch(const db::Row& r, const char* column) { return r.isNull(column) ? 0 : r.dbl(column); }
 
 } // namespace
 
@@ -102,11 +101,11 @@ std::optional<EventListRow> eventRow(const db::Row& row, int gridRow, const Even
     const QDate start = vb::parseDateText(row.text("StartingDate"));
     r.cells = {row.text("EventName"),
                row.text("Telephone"),
-               shortDate(row.text("StartingDate")),
-               shortDate(row.text("ThroughDate")),
+               shortDateEventSearch(row.text("StartingDate")),
+               shortDateEventSearch(row.text("ThroughDate")),
                row.text("EventTime"),
-               EventListPrice(price(row, "LowPrice")),
-               EventListPrice(price(row, "HighPrice")),
+               EventListPrice(priceEventSearch(row, "LowPrice")),
+               EventListPrice(priceEventSearch(row, "HighPrice")),
                row.text("Location"),
                row.text("Dark"),
                row.text("EventType"),
@@ -120,14 +119,14 @@ std::optional<EventListRow> eventRow(const db::Row& row, int gridRow, const Even
 } // namespace
 
 QString EventCriteriaText(const EventCriteria& k) {
-    const auto shortDate = [](const QDate& d) { return QLocale::system().toString(d, QLocale::ShortFormat); };
+    const auto shortDateEventSearch = [](const QDate& d) { return QLocale::system().toString(d, QLocale::ShortFormat); };
     QString where;
     switch (k.kind) {
-    case 20: where = QStringLiteral("Event Occurs between  ") + shortDate(k.from) + QStringLiteral(" and ") + shortDate(k.to); break;
+    case 20: where = QStringLiteral("Event Occurs between  ") + shortDateEventSearch(k.from) + QStringLiteral(" and ") + shortDateEventSearch(k.to); break;
     case 21: where = QStringLiteral("Event Name contains ") + k.text; break;
     case 22: where = QStringLiteral("Location contains ") + k.text; break;
     case 23:
-        where = QStringLiteral("Event Update Date between  ") + shortDate(k.from) + QStringLiteral(" and ") + shortDate(k.to);
+        where = QStringLiteral("Event Update Date between  ") + shortDateEventSearch(k.from) + QStringLiteral(" and ") + shortDateEventSearch(k.to);
         break;
     default: break;
     }
@@ -159,7 +158,7 @@ std::optional<EventList> GetTheEventsSQL(const EventCriteria& k) {
         list.statusText = EventListStatus(qint64(list.rows.size()));
         return list;
     } catch (const std::exception& e) {
-        ShowProcedureError("GetTheEventsSQL", kModule, asProcError(e));
+        ShowProcedureError("GetTheEventsSQL", kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -178,9 +177,9 @@ std::unique_ptr<EventPages> OpenEventPages(const EventCriteria& k) {
             std::make_unique<db::KeysetPages>(c, db::ListQuery{"SELECT *", " FROM Event", where},
                                               db::KeysetOf(c.engine(), pagedOrderFor(k.order))),
             [k, colors](const db::Row& row, int number) { return eventRow(row, number, k, colors); },
-            [](const std::exception& e) { ShowProcedureError("GetTheEventsSQL", kModule, asProcError(e)); });
+            [](const std::exception& e) { ShowProcedureError("GetTheEventsSQL", kModDatabase, asProcError(e)); });
     } catch (const std::exception& e) {
-        ShowProcedureError("GetTheEventsSQL", kModule, asProcError(e));
+        ShowProcedureError("GetTheEventsSQL", kModDatabase, asProcError(e));
         return nullptr;
     }
 }

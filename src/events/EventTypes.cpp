@@ -7,7 +7,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 std::vector<EventTypeItem> readTypes(bool maintainedOnly) {
     std::vector<EventTypeItem> items;
@@ -28,7 +27,7 @@ std::optional<std::vector<EventTypeItem>> GetAllEventTypes() {
     try {
         return readTypes(false);
     } catch (const std::exception& e) {
-        ShowModuleError("GetAllEventTypes", kModule, asProcError(e));
+        ShowModuleError("GetAllEventTypes", kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -37,7 +36,7 @@ std::optional<std::vector<EventTypeItem>> GetMntEventTypes() {
     try {
         return readTypes(true);
     } catch (const std::exception& e) {
-        ShowModuleError("GetMntEventTypes", kModule, asProcError(e));
+        ShowModuleError("GetMntEventTypes", kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -46,7 +45,7 @@ qint32 GetTheType(const QString& name) {
     try {
         return EventsConnection().selectOne("SELECT TypeID FROM EventType WHERE EventType = ?", {name}) ? 0 : 1;
     } catch (const std::exception& e) {
-        ShowProcedureError("GetTheType", kModule, asProcError(e));
+        ShowProcedureError("GetTheType", kModDatabase, asProcError(e));
         return 1;
     }
 }
@@ -56,7 +55,7 @@ bool InsertEventType(const QString& name) {
         EventsConnection().insert("EventType", "TypeID", {{"EventType", name.trimmed()}, {"IsReserved", 0}});
         return true;
     } catch (const std::exception& e) {
-        ShowProcedureError("InsertEventType", kModule, asProcError(e));
+        ShowProcedureError("InsertEventType", kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -65,7 +64,7 @@ std::optional<qint32> CountTypes(const QString& name) {
     try {
         return EventsConnection().scalar("SELECT COUNT(EventID) FROM Event WHERE EventType = ?", {name}).toInt();
     } catch (const std::exception& e) {
-        ShowProcedureError("CountTypes", kModule, asProcError(e));
+        ShowProcedureError("CountTypes", kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -76,7 +75,7 @@ qint32 DeleteTypeByCategory(const QString& name) {
         return 0;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowProcedureError("DeleteTypeByCategory", kModule, error);
+        ShowProcedureError("DeleteTypeByCategory", kModDatabase, error);
         return qint32(error.number());
     }
 }
@@ -87,7 +86,7 @@ bool ReplaceTypeInEvents(const QString& oldName, const QString& newName) {
                                    {newName.trimmed(), oldName.trimmed()});
         return true;
     } catch (const std::exception& e) {
-        ShowProcedureError("ReplaceTypeInEvents", kModule, asProcError(e));
+        ShowProcedureError("ReplaceTypeInEvents", kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -118,7 +117,7 @@ EventTypeOutcome ReplaceEventType(const QString& oldName, const QString& newName
         });
         return {};
     } catch (const std::exception& e) {
-        ShowProcedureError("ReplaceTypeInEvents", kModule, asProcError(e));
+        ShowProcedureError("ReplaceTypeInEvents", kModDatabase, asProcError(e));
         return failedOutcome();
     }
 }

@@ -8,7 +8,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabaseCommon");
 
 // Runs a loader; its failure shows the box under the loader's name and answers no rows.
 template <typename Item, typename Fn>
@@ -16,7 +15,7 @@ std::vector<Item> load(const char* procedure, Fn&& fn) {
     try {
         return fn();
     } catch (const std::exception& e) {
-        ShowProcedureError(QLatin1String(procedure), kModule, asProcError(e));
+        ShowProcedureError(QLatin1String(procedure), kModDatabaseCommon, asProcError(e));
         return {};
     }
 }

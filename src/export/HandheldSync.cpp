@@ -23,7 +23,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 // The tables of each file, made with a file that is not there yet (docs/DESKTOP-FILES.md):
 // numbers as INTEGER, every other column as TEXT.
@@ -201,7 +200,7 @@ bool BuildContactTable() {
         RenameDesktopFile(copy, path);
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("BuildContactTable"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("BuildContactTable"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -219,7 +218,7 @@ bool BuildHostTable(const QString& from, const QString& through) {
         file->close();
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("BuildHostTable"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("BuildHostTable"), kModDatabase, asProcError(e));
         return false;
     }
 }

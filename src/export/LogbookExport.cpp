@@ -32,7 +32,7 @@ constexpr int kNoteColumn = 8;
 constexpr int kNotePieceColumn = 9;
 
 // Blanks at either end removed; other white space is the value's own.
-QString withoutOuterBlanks(const QString& text) {
+QString withoutOuterBlanksLogbookExport(const QString& text) {
     qsizetype first = 0, last = text.size();
     while (first < last && text.at(first) == u' ') ++first;
     while (last > first && text.at(last - 1) == u' ') --last;
@@ -120,7 +120,7 @@ bool HasChosenCategory(const ExportCriteria& criteria) {
 
 QStringList ExportSortBoxEntries(int box) { return box == 0 ? kExportSortKeys : QStringList{kExportNoSort} + kExportSortKeys; }
 
-QString CsvQuote(const QString& text) { return CsvField(withoutOuterBlanks(text), CsvQuoting::WithBlanks); }
+QString CsvQuote(const QString& text) { return CsvField(withoutOuterBlanksLogbookExport(text), CsvQuoting::WithBlanks); }
 
 std::optional<QString> ExportSortColumn(const QString& sortText) {
     static const QStringList columns = {QStringLiteral("LogBook.EnteredBy"),   QStringLiteral("LogBook.EntryType"),

@@ -16,7 +16,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 // A stored date as "yyyy/mm/dd"; a text that is no date as stored.
 QString dateField(const db::Row& row, const QString& column) {
@@ -57,7 +56,7 @@ bool writeWholeFile(const QString& procedure, const QString& fileName, const QSt
         file.commit();
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(procedure, kModule, asProcError(e));
+        ShowModuleError(procedure, kModDatabase, asProcError(e));
         return false;
     }
 }

@@ -12,10 +12,10 @@ namespace brv {
 
 namespace {
 
-// A text as stored: never Null.
-QString stored(const QString& s) { return NotNullText(s); }
+// A text as storedGroupRecords: never Null.
+QString storedGroupRecords(const QString& s) { return NotNullText(s); }
 
-bool failed(const char* procedure, const std::exception& e) { return GroupProcedureFailed(procedure, e); }
+bool failedGroupRecords(const char* procedure, const std::exception& e) { return GroupProcedureFailed(procedure, e); }
 
 GroupValue groupFrom(const db::Row& r) {
     GroupValue g;
@@ -33,11 +33,11 @@ GroupValue groupFrom(const db::Row& r) {
 }
 
 db::ColumnValues groupColumns(const GroupValue& g) {
-    return {{"GroupName", stored(g.name)},           {"Attendees", g.attendees},
+    return {{"GroupName", storedGroupRecords(g.name)},           {"Attendees", g.attendees},
             {"ArrivalDate", vb::dateText(g.arrival)}, {"DepartureDate", vb::dateText(g.departure)},
-            {"GroupMgr", stored(g.groupMgr)},        {"SalesMgr", stored(g.salesMgr)},
-            {"MeetingPlanner", stored(g.meetingPlanner)}, {"GroupContact", stored(g.groupContact)},
-            {"Notes", stored(g.notes)}};
+            {"GroupMgr", storedGroupRecords(g.groupMgr)},        {"SalesMgr", storedGroupRecords(g.salesMgr)},
+            {"MeetingPlanner", storedGroupRecords(g.meetingPlanner)}, {"GroupContact", storedGroupRecords(g.groupContact)},
+            {"Notes", storedGroupRecords(g.notes)}};
 }
 
 // Everything that belongs to a group goes with it; its profiles and entries lose it.
@@ -51,8 +51,8 @@ void removeGroup(db::Connection& c, qint32 groupId) {
 }
 
 db::ColumnValues meetingColumns(const MeetingValue& m) {
-    return {{"MeetingDate", vb::dateText(m.date)}, {"MeetingTime", stored(m.start)}, {"EndTime", stored(m.end)},
-            {"MeetingName", stored(m.name)},               {"Venue", stored(m.venue)}};
+    return {{"MeetingDate", vb::dateText(m.date)}, {"MeetingTime", storedGroupRecords(m.start)}, {"EndTime", storedGroupRecords(m.end)},
+            {"MeetingName", storedGroupRecords(m.name)},               {"Venue", storedGroupRecords(m.venue)}};
 }
 
 std::vector<std::pair<qint32, QString>> names(const char* procedure) {
@@ -62,7 +62,7 @@ std::vector<std::pair<qint32, QString>> names(const char* procedure) {
              RequireMainConnection().select(QStringLiteral("SELECT GroupID, GroupName FROM GroupName ORDER BY GroupName, GroupID")))
             out.emplace_back(r.int32("GroupID"), r.text("GroupName"));
     } catch (const std::exception& e) {
-        failed(procedure, e);
+        failedGroupRecords(procedure, e);
         out.clear();
     }
     return out;
@@ -83,7 +83,7 @@ std::optional<std::vector<GroupValue>> GetTheGroups(bool all, const QDate& asOf)
         for (const db::Row& r : RequireMainConnection().select(sql, params)) rows.push_back(groupFrom(r));
         return rows;
     } catch (const std::exception& e) {
-        failed("GetTheGroups", e);
+        failedGroupRecords("GetTheGroups", e);
         return std::nullopt;
     }
 }
@@ -92,7 +92,7 @@ std::optional<qint32> InsertGroup(const GroupValue& group) {
     try {
         return qint32(RequireMainConnection().insert(QStringLiteral("GroupName"), QStringLiteral("GroupID"), groupColumns(group)));
     } catch (const std::exception& e) {
-        failed("InsertGroup", e);
+        failedGroupRecords("InsertGroup", e);
         return std::nullopt;
     }
 }
@@ -102,7 +102,7 @@ bool UpdateGroup(const GroupValue& group) {
         UpdateGroupRow(QStringLiteral("GroupName"), QStringLiteral("GroupID"), group.id, groupColumns(group));
         return true;
     } catch (const std::exception& e) {
-        return failed("UpdateGroup", e);
+        return failedGroupRecords("UpdateGroup", e);
     }
 }
 
@@ -112,7 +112,7 @@ bool DeleteGroup(qint32 groupId) {
         db::inTransaction(c, [&] { removeGroup(c, groupId); });
         return true;
     } catch (const std::exception& e) {
-        return failed("DeleteGroup", e);
+        return failedGroupRecords("DeleteGroup", e);
     }
 }
 
@@ -126,7 +126,7 @@ bool DeleteGroups(const QDate& today) {
         for (qint32 id : departed) db::inTransaction(c, [&] { removeGroup(c, id); });
         return true;
     } catch (const std::exception& e) {
-        return failed("DeleteGroups", e);
+        return failedGroupRecords("DeleteGroups", e);
     }
 }
 
@@ -163,7 +163,7 @@ std::optional<std::vector<MeetingValue>> GetGroupSchedule(qint32 groupId) {
         }
         return rows;
     } catch (const std::exception& e) {
-        failed("GetGroupSchedule", e);
+        failedGroupRecords("GetGroupSchedule", e);
         return std::nullopt;
     }
 }
@@ -174,7 +174,7 @@ std::optional<qint32> InsertGroupScheduleEntry(const MeetingValue& meeting) {
         for (const auto& v : meetingColumns(meeting)) values.push_back(v);
         return qint32(RequireMainConnection().insert(QStringLiteral("GroupSchedule"), QStringLiteral("GroupScheduleID"), values));
     } catch (const std::exception& e) {
-        failed("InsertGroupScheduleEntry", e);
+        failedGroupRecords("InsertGroupScheduleEntry", e);
         return std::nullopt;
     }
 }
@@ -184,7 +184,7 @@ bool UpdateGroupScheduleEntry(const MeetingValue& meeting) {
         UpdateGroupRow(QStringLiteral("GroupSchedule"), QStringLiteral("GroupScheduleID"), meeting.id, meetingColumns(meeting));
         return true;
     } catch (const std::exception& e) {
-        return failed("UpdateGroupScheduleEntry", e);
+        return failedGroupRecords("UpdateGroupScheduleEntry", e);
     }
 }
 
@@ -193,7 +193,7 @@ bool DeleteGroupSchedule(qint32 groupScheduleId) {
         DeleteGroupRow(QStringLiteral("GroupSchedule"), QStringLiteral("GroupScheduleID"), groupScheduleId);
         return true;
     } catch (const std::exception& e) {
-        return failed("DeleteGroupSchedule", e);
+        return failedGroupRecords("DeleteGroupSchedule", e);
     }
 }
 

@@ -33,8 +33,7 @@
 
 namespace brv {
 
-namespace {
-} // namespace
+
 
 GroupOverlay GroupOverlayOf(int textWidth, int cellWidth) {
     GroupOverlay o;

@@ -8,7 +8,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 QString pairColumn(const char* prefix, int n) { return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n); }
 
@@ -51,7 +50,7 @@ std::optional<std::vector<InterfaceListItem>> GetIFCategorys(const QString& type
                           {typeOfInterface}),
                       "TypeOfRequest", "IFTranslateID");
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetIFCategorys"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetIFCategorys"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -74,7 +73,7 @@ std::optional<InterfaceTranslation> GetIFCategory(qint32 id) {
         }
         return t;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetIFCategory"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetIFCategory"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -83,7 +82,7 @@ std::optional<qint32> InsertInterfaceTranslation(const InterfaceTranslation& t) 
     try {
         return qint32(RequireMainConnection().insert(QStringLiteral("IFTranslate"), QStringLiteral("IFTranslateID"), columnsOf(t)));
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertInterfaceTranslation"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertInterfaceTranslation"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -102,7 +101,7 @@ std::optional<db::StampCheck> UpdateInterfaceTranslation(const InterfaceTranslat
     try {
         return StoreInterfaceTranslation(RequireMainConnection(), t);
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateInterfaceTranslation"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("UpdateInterfaceTranslation"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }

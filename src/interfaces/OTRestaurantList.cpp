@@ -12,12 +12,11 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 // The advisory lock of adding one partner restaurant (with its partner ID) on PostgreSQL.
 constexpr int kRestaurantLock = 0x4F545253;
 
 // A listed restaurant's number (its partner ID, its list ID); a text that is none raises.
-qint32 wholeNumber(const QString& text) {
+qint32 wholeNumberOTRestaurantList(const QString& text) {
     if (!vb::isNumeric(text)) throw typeMismatchError();
     return vb::toInt32(text.trimmed().toDouble());
 }
@@ -46,7 +45,7 @@ bool reporting(const char* procedure, Fn&& work) {
         work();
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QLatin1String(procedure), kModule, asProcError(e));
+        ShowModuleError(QLatin1String(procedure), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -87,7 +86,7 @@ RestaurantContact InsertContactI(const PartnerRestaurant& restaurant, const QStr
 
 RestaurantContact InsertContactI(db::Connection& c, const PartnerRestaurant& p, const QString& category,
                                  const QString& host) {
-    const qint32 partnerId = wholeNumber(p.partnerId);
+    const qint32 partnerId = wholeNumberOTRestaurantList(p.partnerId);
     return db::inTransaction(c, [&] {
         // One desk at a time adds a restaurant (SQLite's write lock serves the same there).
         if (c.engine() == db::Engine::PostgreSQL)
@@ -141,7 +140,7 @@ bool UpdateContactI(const PartnerRestaurant& p, qint32 contactId) {
             .set(QStringLiteral("OTCuisine"), p.cuisine)
             .set(QStringLiteral("OTNeighborhood"), p.neighborhood)
             .set(QStringLiteral("OTPrice"), p.price)
-            .set(QStringLiteral("OTRestaurantID"), wholeNumber(p.partnerId))
+            .set(QStringLiteral("OTRestaurantID"), wholeNumberOTRestaurantList(p.partnerId))
             .set(QStringLiteral("UpdateDate"), vb::dateText(Clock::today()))
             // The contact window shows these columns: an open editor must not write over them.
             .assign(db::kMoveChangeStamp);
@@ -153,7 +152,7 @@ bool UpdateContactI(const PartnerRestaurant& p, qint32 contactId) {
 
 bool UpdateOTList(const QString& path, const QString& listId) {
     return reporting("UpdateOTList", [&] {
-        const qint32 id = wholeNumber(listId);
+        const qint32 id = wholeNumberOTRestaurantList(listId);
         auto file = DesktopDb::open(path);
         file->execute(QStringLiteral("UPDATE Restaurant SET Imported = ? WHERE OTListID = ?"),
                       {QStringLiteral("Yes"), id});

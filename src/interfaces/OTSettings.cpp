@@ -12,12 +12,6 @@
 
 namespace brv {
 
-namespace {
-
-const QString kModule = QStringLiteral("modDatabase");
-
-} // namespace
-
 std::shared_ptr<OTService> GetOpenTableService(const UserState& user) {
     const QString host = GetSetting(setting::PartnerConciergeHost).trimmed();
     const qint32 concierge = GetOpenTableConciergeID(user);
@@ -59,7 +53,7 @@ std::vector<OTRestaurant> GetOpenTables() {
             restaurants.push_back(r);
         }
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetOpenTables"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetOpenTables"), kModDatabase, asProcError(e));
     }
     return restaurants;
 }

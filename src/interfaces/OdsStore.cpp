@@ -13,13 +13,12 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabaseCommon");
 // The lock a desk holds while it checks and rewrites the mapping ("ODSM").
 constexpr int kMappingLock = 0x4F44534D;
 
 // The lookup module's box: one line naming the procedure.
 void showError(const char* procedure, const std::exception& e) {
-    ShowInlineProcedureError(QLatin1String(procedure), kModule, asProcError(e));
+    ShowInlineProcedureError(QLatin1String(procedure), kModDatabaseCommon, asProcError(e));
 }
 
 // A text column that must hold a value: Null is the reader's error, as for a number.

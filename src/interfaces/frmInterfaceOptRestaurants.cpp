@@ -32,7 +32,7 @@ namespace brv {
 
 namespace {
 
-void stampActivity() { App().LastActivityTime = Clock::now(); }
+void stampActivityInterfaceOptRestaurants() { App().LastActivityTime = Clock::now(); }
 
 struct Column {
     const char* header;
@@ -73,7 +73,7 @@ void removeCurrentRow(FlexGrid& grid) {
         grid.removeItem(grid.row());
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* text) {
+QPushButton* buttonInterfaceOptRestaurants(QWidget* parent, const char* name, const char* text) {
     auto* b = new QPushButton(QString::fromLatin1(text), parent);
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
@@ -98,11 +98,11 @@ InterfaceRestaurantsPage::InterfaceRestaurantsPage(frmInterfaceOpt& window) : m_
 
 QWidget* InterfaceRestaurantsPage::buildIncoming() {
     auto* part = new QWidget(this);
-    cmdImport = button(part, "cmdImport", "Search List");
+    cmdImport = buttonInterfaceOptRestaurants(part, "cmdImport", "Search List");
     grdIncoming = new FlexGrid(part);
     grdIncoming->setObjectName("grdIncoming");
     lblData[0] = valueLabel(part, QStringLiteral("lblData(0)"));
-    cmdAdd = button(part, "cmdAdd", "Add Restaurant");
+    cmdAdd = buttonInterfaceOptRestaurants(part, "cmdAdd", "Add Restaurant");
 
     auto* chosen = new QHBoxLayout;
     chosen->addWidget(lblData[0], 1);
@@ -144,14 +144,14 @@ QWidget* InterfaceRestaurantsPage::buildSearch() {
     cboSelect[0]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboSelect[0]->hide();
     InstallKeyPressFilter(cboSelect[0], [this](int& key) { ComboTypeAhead(cboSelect[0], key); });
-    cmdSearch = button(part, "cmdSearch", "Search BV");
+    cmdSearch = buttonInterfaceOptRestaurants(part, "cmdSearch", "Search BV");
     grdSearch = new FlexGrid(part);
     grdSearch->setObjectName("grdSearch");
     lblRestaurant = valueLabel(part, QStringLiteral("lblRestaurant"));
     lblContactID = new QLabel(QStringLiteral("0"), part);
     lblContactID->setObjectName("lblContactID");
     lblContactID->hide();
-    cmdSelect = button(part, "cmdSelect", "Update Selected Restaurant");
+    cmdSelect = buttonInterfaceOptRestaurants(part, "cmdSelect", "Update Selected Restaurant");
 
     auto* entry = new QHBoxLayout;
     entry->addWidget(frame);
@@ -214,7 +214,7 @@ void InterfaceRestaurantsPage::cmdImport_Click() {
             Ui().msgBox(QStringLiteral("You have not downloaded the Open Table List file (%1)\r"
                                        "from our ftp site.  Please download the file and try again.")
                             .arg(RestaurantListFileName()));
-            stampActivity();
+            stampActivityInterfaceOptRestaurants();
             return;
         }
         // The stored area counts, not a name typed on the settings tab and not saved.
@@ -244,7 +244,7 @@ void InterfaceRestaurantsPage::cmdImport_Click() {
     } catch (const std::exception& e) {
         ShowFormError(QStringLiteral("cmdImport_Click"), QStringLiteral("frmInterfaceOpt"), asProcError(e));
     }
-    stampActivity();
+    stampActivityInterfaceOptRestaurants();
 }
 
 PartnerRestaurant InterfaceRestaurantsPage::currentRestaurant() const {
@@ -290,7 +290,7 @@ void InterfaceRestaurantsPage::optAccess_Click(int index) {
         cboSelect[0]->show();
         cboSelect[0]->setFocus();
     }
-    stampActivity();
+    stampActivityInterfaceOptRestaurants();
 }
 
 void InterfaceRestaurantsPage::txtSelect_Change() {
@@ -312,7 +312,7 @@ void InterfaceRestaurantsPage::cmdSearch_Click() {
     const auto criterion = BuildWhereInterface(m_searchMode, txtSelect[0]->text(), keyword, &cleaned);
     if (!criterion) {
         (m_searchMode == 2 ? static_cast<QWidget*>(cboSelect[0]) : txtSelect[0])->setFocus();
-        stampActivity();
+        stampActivityInterfaceOptRestaurants();
         return;
     }
     if (m_searchMode < 2 && cleaned != txtSelect[0]->text()) txtSelect[0]->setText(cleaned);
@@ -324,7 +324,7 @@ void InterfaceRestaurantsPage::cmdSearch_Click() {
         grdSearch->setRow(1);
         grdSearch->setCol(0);
     }
-    stampActivity();
+    stampActivityInterfaceOptRestaurants();
 }
 
 void InterfaceRestaurantsPage::grdSearch_DblClick() {
@@ -357,7 +357,7 @@ void InterfaceRestaurantsPage::clearChoices() {
 void InterfaceRestaurantsPage::cmdAdd_Click() {
     if (lblData[0]->text().isEmpty()) {
         Ui().msgBox(QStringLiteral("Please select the Restaurant to Add."));
-        stampActivity();
+        stampActivityInterfaceOptRestaurants();
         return;
     }
     if (grdIncoming->rows() > 1 && grdIncoming->row() >= grdIncoming->fixedRows()) {
@@ -373,13 +373,13 @@ void InterfaceRestaurantsPage::cmdAdd_Click() {
     }
     clearChoices();
     grdSearch->setHighLight(false);
-    stampActivity();
+    stampActivityInterfaceOptRestaurants();
 }
 
 void InterfaceRestaurantsPage::cmdSelect_Click() {
     if (lblContactID->text() == QLatin1String("0")) {
         Ui().msgBox(QStringLiteral("Please select the Restaurant to Update."));
-        stampActivity();
+        stampActivityInterfaceOptRestaurants();
         return;
     }
     if (grdIncoming->rows() > 1 && grdIncoming->row() >= grdIncoming->fixedRows()) {
@@ -388,7 +388,7 @@ void InterfaceRestaurantsPage::cmdSelect_Click() {
     clearChoices();
     grdIncoming->setHighLight(false);
     grdSearch->setHighLight(false);
-    stampActivity();
+    stampActivityInterfaceOptRestaurants();
 }
 
 } // namespace brv

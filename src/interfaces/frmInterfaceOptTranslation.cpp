@@ -32,9 +32,9 @@ const QString kXkdrExport = QStringLiteral("XKDR Export");
 const std::pair<const char*, int> kLanguages[] = {{"English", 0},    {"French", 1},  {"German", 2},      {"Italian", 3},
                                                   {"Portuguese", 5}, {"Spanish", 6}, {"User Defined", 4}};
 
-void stampActivity() { App().LastActivityTime = Clock::now(); }
+void stampActivityInterfaceOptTranslation() { App().LastActivityTime = Clock::now(); }
 
-QComboBox* list(QWidget* parent, const QString& name) {
+QComboBox* listInterfaceOptTranslation(QWidget* parent, const QString& name) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -42,14 +42,14 @@ QComboBox* list(QWidget* parent, const QString& name) {
     return box;
 }
 
-QPushButton* button(QWidget* parent, const char* caption, const char* name) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+QPushButton* buttonInterfaceOptTranslation(QWidget* parent, const char* captionInterfaceOptTranslation, const char* name) {
+    auto* b = new QPushButton(QString::fromLatin1(captionInterfaceOptTranslation), parent);
     b->setObjectName(QLatin1String(name));
     b->setAutoDefault(false);
     return b;
 }
 
-QLabel* caption(QWidget* parent, const char* text) { return new QLabel(QString::fromLatin1(text), parent); }
+QLabel* captionInterfaceOptTranslation(QWidget* parent, const char* text) { return new QLabel(QString::fromLatin1(text), parent); }
 
 // Chooses the first item whose text is exactly the given one; none matching leaves the box.
 void chooseText(QComboBox* box, const QString& text) {
@@ -60,35 +60,35 @@ void chooseText(QComboBox* box, const QString& text) {
 } // namespace
 
 InterfaceTranslationPage::InterfaceTranslationPage(frmInterfaceOpt& window) : m_window(window) {
-    cboInterface = list(this, QStringLiteral("cboInterface"));
+    cboInterface = listInterfaceOptTranslation(this, QStringLiteral("cboInterface"));
     lstTypes = new QListWidget(this);
     lstTypes->setObjectName("lstTypes");
     txtIFCategory = new QLineEdit(this);
     txtIFCategory->setObjectName("txtIFCategory");
     SelectAllOnFocus(txtIFCategory);
-    cboCategory1 = list(this, QStringLiteral("cboCategory(1)"));
-    cboLanguage = list(this, QStringLiteral("cboLanguage"));
+    cboCategory1 = listInterfaceOptTranslation(this, QStringLiteral("cboCategory(1)"));
+    cboLanguage = listInterfaceOptTranslation(this, QStringLiteral("cboLanguage"));
     for (const auto& [name, id] : kLanguages) cboLanguage->addItem(QString::fromLatin1(name), id);
     cboLanguage->setCurrentIndex(-1);
     lblIFTranslateID = new QLabel(QStringLiteral("0"), this);
     lblIFTranslateID->setObjectName("lblIFTranslateID");
     lblIFTranslateID->hide();
-    cmdPrefill = button(this, "Prefill ->", "cmdPrefill");
+    cmdPrefill = buttonInterfaceOptTranslation(this, "Prefill ->", "cmdPrefill");
     cmdPrefill->hide();
-    cmdSave = button(this, "Save", "cmdSave");
-    cmdClear = button(this, "Clear", "cmdClear");
-    cmdDelete = button(this, "Delete", "cmdDelete");
+    cmdSave = buttonInterfaceOptTranslation(this, "Save", "cmdSave");
+    cmdClear = buttonInterfaceOptTranslation(this, "Clear", "cmdClear");
+    cmdDelete = buttonInterfaceOptTranslation(this, "Delete", "cmdDelete");
 
     auto* choices = new QGridLayout;
-    choices->addWidget(caption(this, "Type of Interface:"), 0, 0);
+    choices->addWidget(captionInterfaceOptTranslation(this, "Type of Interface:"), 0, 0);
     choices->addWidget(cboInterface, 1, 0);
-    choices->addWidget(caption(this, "Select Interface Category:"), 2, 0);
+    choices->addWidget(captionInterfaceOptTranslation(this, "Select Interface Category:"), 2, 0);
     choices->addWidget(lstTypes, 3, 0);
-    choices->addWidget(caption(this, "Interface  Category:"), 4, 0);
+    choices->addWidget(captionInterfaceOptTranslation(this, "Interface  Category:"), 4, 0);
     choices->addWidget(txtIFCategory, 5, 0);
-    choices->addWidget(caption(this, "Select Logbook Category:"), 6, 0);
+    choices->addWidget(captionInterfaceOptTranslation(this, "Select Logbook Category:"), 6, 0);
     choices->addWidget(cboCategory1, 7, 0);
-    choices->addWidget(caption(this, "Select Language:"), 8, 0);
+    choices->addWidget(captionInterfaceOptTranslation(this, "Select Language:"), 8, 0);
     choices->addWidget(cboLanguage, 9, 0);
     choices->setRowStretch(3, 1);
 
@@ -98,7 +98,7 @@ InterfaceTranslationPage::InterfaceTranslationPage(frmInterfaceOpt& window) : m_
     for (int i = 0; i < kFields; ++i) {
         txtWebElement[size_t(i)] = new QLineEdit(this);
         txtWebElement[size_t(i)]->setObjectName(QStringLiteral("txtWebElement(%1)").arg(i));
-        cboWebElement[size_t(i)] = list(this, QStringLiteral("cboWebElement(%1)").arg(i));
+        cboWebElement[size_t(i)] = listInterfaceOptTranslation(this, QStringLiteral("cboWebElement(%1)").arg(i));
         fields->addWidget(txtWebElement[size_t(i)], i, 0);
         fields->addWidget(cboWebElement[size_t(i)], i, 1);
     }
@@ -154,7 +154,7 @@ void InterfaceTranslationPage::cboInterface_Click() {
 }
 
 void InterfaceTranslationPage::lstTypes_Click() {
-    stampActivity();
+    stampActivityInterfaceOptTranslation();
     const QListWidgetItem* item = lstTypes->currentItem();
     if (!item) return;
     const qint32 id = item->data(Qt::UserRole).toInt();
@@ -181,7 +181,7 @@ void InterfaceTranslationPage::showRow(const InterfaceTranslation& row) {
 }
 
 void InterfaceTranslationPage::cboCategory_Click() {
-    stampActivity();
+    stampActivityInterfaceOptTranslation();
     if (cboCategory1->currentIndex() < 0) return;
     const QStringList labels = GetDEElements(cboCategory1->currentData().toInt());
     for (QComboBox* box : cboWebElement) {
@@ -218,7 +218,7 @@ bool InterfaceTranslationPage::checkBeforeSave() {
 }
 
 void InterfaceTranslationPage::cmdSave_Click() {
-    stampActivity();
+    stampActivityInterfaceOptTranslation();
     if (!checkBeforeSave()) return;
     InterfaceTranslation row;
     row.IFTranslateID = lblIFTranslateID->text().toInt();
@@ -264,7 +264,7 @@ bool InterfaceTranslationPage::store(const InterfaceTranslation& row) {
 }
 
 void InterfaceTranslationPage::cmdClear_Click() {
-    stampActivity();
+    stampActivityInterfaceOptTranslation();
     lblIFTranslateID->setText(QStringLiteral("0"));
     m_rowVersion = 0;
     txtIFCategory->clear();
@@ -281,7 +281,7 @@ void InterfaceTranslationPage::cmdDelete_Click() {
                     vb::vbExclamation);
         return;
     }
-    // The deleted row leaves the list, and the tab no longer points at it.
+    // The deleted row leaves the listInterfaceOptTranslation, and the tab no longer points at it.
     listCategories();
     cmdClear_Click();
 }

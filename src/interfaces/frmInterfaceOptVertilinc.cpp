@@ -27,7 +27,7 @@ namespace {
 constexpr int kKeywordName = 0;
 constexpr int kTypeName = 1;
 
-void layOut(FlexGrid& grid, std::initializer_list<std::pair<const char*, int>> columns) {
+void layOutInterfaceOptVertilinc(FlexGrid& grid, std::initializer_list<std::pair<const char*, int>> columns) {
     grid.setRows(1);
     grid.setCols(int(columns.size()));
     int c = 0;
@@ -116,10 +116,10 @@ InterfaceVertilincPage::InterfaceVertilincPage(frmInterfaceOpt& window) : m_wind
 }
 
 void InterfaceVertilincPage::FormatGrids() {
-    layOut(*grdKeywords, {{"Contact Keyword", 2350}, {"", 255}});
-    layOut(*grdKeywordsS, {{"Contact Keyword", 2350}, {"", 255}});
+    layOutInterfaceOptVertilinc(*grdKeywords, {{"Contact Keyword", 2350}, {"", 255}});
+    layOutInterfaceOptVertilinc(*grdKeywordsS, {{"Contact Keyword", 2350}, {"", 255}});
     for (FlexGrid* grid : {grdTypes, grdTypesS})
-        layOut(*grid, {{"Order", 0}, {"Contact Type", 2350}, {"", 255}, {"0", 0}, {"Type of Type", 0}});
+        layOutInterfaceOptVertilinc(*grid, {{"Order", 0}, {"Contact Type", 2350}, {"", 255}, {"0", 0}, {"Type of Type", 0}});
 }
 
 void InterfaceVertilincPage::loadChoices() {

@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
+#include "common/NamedWidgets.h"
 #include "common/frmCalendar.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
@@ -28,12 +29,6 @@
 namespace brv {
 
 namespace {
-
-template <typename W>
-W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 constexpr int kTimeColumn = 4; // "Earlier"; "Exact" and "Later" follow
 

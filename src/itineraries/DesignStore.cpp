@@ -12,9 +12,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
-
-bool flag(const db::Row& r, const QString& column) { return !r.isNull(column) && r.boolean(column); }
 
 // A contact-link code as the desk reads it: its number, 0 when the text is none.
 qint32 codeNumber(const QString& text) {
@@ -41,9 +38,9 @@ DataEntryDesign readDesign(db::Connection& c, qint32 logTypeId) {
         if (slot < 0 || slot >= kDesignSlots) continue;
         DesignSlot& s = design[size_t(slot)];
         s.label = s.loadedLabel = r.text(QStringLiteral("LabelText"));
-        s.numbersOnly = flag(r, QStringLiteral("EncryptThis"));
-        s.doNotPrint = flag(r, QStringLiteral("DoNotPrint"));
-        s.locked = flag(r, QStringLiteral("XKDRLocked"));
+        s.numbersOnly = r.flag(QStringLiteral("EncryptThis"));
+        s.doNotPrint = r.flag(QStringLiteral("DoNotPrint"));
+        s.locked = r.flag(QStringLiteral("XKDRLocked"));
         s.code = r.text(QStringLiteral("Contact2DE")).trimmed();
         s.designId = r.int32(QStringLiteral("DesignID"));
     }
@@ -68,7 +65,7 @@ DataEntryDesign GetDEEditDefinition(qint32 logTypeId) {
     try {
         return readDesign(RequireMainConnection(), logTypeId);
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetDEEditDefinition"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetDEEditDefinition"), kModDatabase, asProcError(e));
     }
     return {};
 }
@@ -142,7 +139,7 @@ db::SaveResult UpdateDEDefinition(qint32 logTypeId, const QString& categoryName,
             for (const CaptionChange& change : captionChanges(design)) onChange(change.oldLabel, change.newLabel);
         return result;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateDEDefinition"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("UpdateDEDefinition"), kModDatabase, asProcError(e));
         return db::SaveOutcome::Failed;
     }
 }
@@ -173,8 +170,8 @@ std::vector<DEDesignRow> GetDEDesign(db::Connection& c, qint32 logTypeId) {
         d.sequence = r.isNull(QStringLiteral("SequenceNo")) ? -1 : r.int32(QStringLiteral("SequenceNo"));
         d.labelText = r.text(QStringLiteral("LabelText"));
         d.contactCode = r.text(QStringLiteral("Contact2DE")).trimmed();
-        d.numbersOnly = flag(r, QStringLiteral("EncryptThis"));
-        d.doNotPrint = flag(r, QStringLiteral("DoNotPrint"));
+        d.numbersOnly = r.flag(QStringLiteral("EncryptThis"));
+        d.doNotPrint = r.flag(QStringLiteral("DoNotPrint"));
         rows.push_back(d);
     }
     return rows;
@@ -194,7 +191,7 @@ QStringList GetDEElements(qint32 logTypeId) {
                  {logTypeId}))
             labels << r.text(QStringLiteral("LabelText"));
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetDEElements"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetDEElements"), kModDatabase, asProcError(e));
         labels.clear();
     }
     return labels;
@@ -213,7 +210,7 @@ std::optional<QStringList> GetLogbookCustomItems(const QString& categoryName) {
         if (labels.isEmpty()) return std::nullopt;
         return labels;
     } catch (const std::exception& e) {
-        ShowProcedureError(QStringLiteral("GetLogbookCustomItems"), kModule, asProcError(e));
+        ShowProcedureError(QStringLiteral("GetLogbookCustomItems"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -223,7 +220,7 @@ QString GetDELabel(qint32 logTypeId, qint32 slot) {
         const auto row = RequireMainConnection().selectOne(
             QStringLiteral("SELECT LabelText, DoNotPrint FROM DEDesign WHERE LogTypeID = ? AND SequenceNo = ? ORDER BY DesignID"),
             {logTypeId, slot});
-        if (!row || flag(*row, QStringLiteral("DoNotPrint"))) return QStringLiteral(" ");
+        if (!row || row->flag(QStringLiteral("DoNotPrint"))) return QStringLiteral(" ");
         return doubled(row->text(QStringLiteral("LabelText")));
     } catch (const std::exception&) {
         return QStringLiteral(" ");
@@ -238,7 +235,7 @@ QStringList GetUniqueDEs() {
              RequireMainConnection().select(QStringLiteral("SELECT DISTINCT LabelText FROM DEDesign ORDER BY LabelText")))
             labels << r.text(QStringLiteral("LabelText"));
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetUniqueDEs"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetUniqueDEs"), kModDatabase, asProcError(e));
         labels.clear();
     }
     return labels;
@@ -253,11 +250,11 @@ std::vector<BackPanelItem> GetLogbookBackPanelItems(qint32 logTypeId) {
             item.LogTypeID = logTypeId;
             item.DesignID = r.int32(QStringLiteral("DesignID"));
             item.Contact2DE = codeNumber(r.text(QStringLiteral("Contact2DE")));
-            item.EncryptThis = flag(r, QStringLiteral("EncryptThis"));
+            item.EncryptThis = r.flag(QStringLiteral("EncryptThis"));
             QString label = r.text(QStringLiteral("LabelText")).trimmed();
             if (label.endsWith(QLatin1Char(':'))) label.chop(1);
             item.LabelText = label;
-            item.XKDRLocked = flag(r, QStringLiteral("XKDRLocked"));
+            item.XKDRLocked = r.flag(QStringLiteral("XKDRLocked"));
             item.SequenceNo = r.isNull(QStringLiteral("SequenceNo")) ? 0 : r.int32(QStringLiteral("SequenceNo"));
             items.push_back(item);
         }

@@ -9,7 +9,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 const QString kTextType = QStringLiteral("A");
 
 db::ColumnValues formColumns(const DEFormSettings& s) {
@@ -121,7 +120,7 @@ qint32 SaveDEForm(qint32 logTypeId, const CustomForm& form) {
         db::Connection& c = RequireMainConnection();
         return db::inTransaction(c, [&] { return writeForm(c, logTypeId, form, stage); });
     } catch (const std::exception& e) {
-        ShowModuleError(stage, kModule, asProcError(e));
+        ShowModuleError(stage, kModDatabase, asProcError(e));
         return 0;
     }
 }
@@ -148,7 +147,7 @@ db::SaveResult SaveDEForm(qint32 logTypeId, const CustomForm& form, LoadedForm& 
     try {
         return SaveDEFormOn(RequireMainConnection(), logTypeId, form, loaded, &stage);
     } catch (const std::exception& e) {
-        ShowModuleError(stage, kModule, asProcError(e));
+        ShowModuleError(stage, kModDatabase, asProcError(e));
         return db::SaveOutcome::Failed;
     }
 }
@@ -193,7 +192,7 @@ std::vector<QString> GetDEFormElements(qint32 formId) {
     try {
         return fieldsOf(RequireMainConnection(), formId);
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetDEFormElements"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetDEFormElements"), kModDatabase, asProcError(e));
         return {};
     }
 }

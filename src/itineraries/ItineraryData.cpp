@@ -18,7 +18,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 // The itinerary rows are read with the columns they show and carry, never the whole entry.
 const QString kEntryColumns = QStringLiteral(
@@ -80,7 +79,7 @@ public:
     // Tells the categories that were not found, once for the fill.
     void finish() {
         if (!m_missing.isEmpty())
-            ShowModuleError(QStringLiteral("PrintOnIntinerary"), kModule,
+            ShowModuleError(QStringLiteral("PrintOnIntinerary"), kModDatabase,
                             ProcError(3021, QStringLiteral("The category ") + m_missing.join(QStringLiteral(", ")) +
                                                 QStringLiteral(" was not found; its entries are left out.")));
     }
@@ -133,7 +132,7 @@ std::vector<ItineraryRow> entriesOf(const QString& procedure, const std::functio
         for (const db::Row& r : found) fill.add(rows, r);
         fill.finish();
     } catch (const std::exception& e) {
-        ShowModuleError(procedure, kModule, asProcError(e));
+        ShowModuleError(procedure, kModDatabase, asProcError(e));
     }
     return rows;
 }
@@ -162,7 +161,7 @@ std::vector<GuestName> GetGuestList(const QString& typed) {
                                     QStringLiteral(" ORDER BY LastName, FirstName"),
                                 where.params()));
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetGuestList"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetGuestList"), kModDatabase, asProcError(e));
         return {};
     }
 }
@@ -173,7 +172,7 @@ std::vector<GuestName> GetGuestListA(const QDate& arrival) {
             QStringLiteral("SELECT DISTINCT LastName, FirstName FROM LogBook WHERE ArrivalDate = ? ORDER BY LastName, FirstName"),
             {vb::dateText(arrival)}));
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetGuestListA"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetGuestListA"), kModDatabase, asProcError(e));
         return {};
     }
 }
@@ -204,7 +203,7 @@ bool PrintOnIntinerary(const QString& category) {
         if (!row) throw ProcError(3021, QStringLiteral("The category ") + category + QStringLiteral(" was not found."));
         return row->isNull(QStringLiteral("DNPItinerary")) || !row->boolean(QStringLiteral("DNPItinerary"));
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("PrintOnIntinerary"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("PrintOnIntinerary"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -224,7 +223,7 @@ GroupItineraries GetGroupItineraries(qint32 groupId) {
         for (const db::Row& r : found) fill.add(out.rows, r);
         fill.finish();
     } catch (const std::exception& e) {
-        ShowProcedureError(QStringLiteral("GetGroupItineraries"), kModule, asProcError(e));
+        ShowProcedureError(QStringLiteral("GetGroupItineraries"), kModDatabase, asProcError(e));
         out.hasEntries = false;
     }
     return out;
@@ -294,7 +293,7 @@ db::SaveResult SaveItineraryTexts(qint32 languageId, const ItineraryTexts& texts
     try {
         return SaveItineraryTextsOn(RequireMainConnection(), languageId, texts, loaded, useHeadFoot);
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("SaveItineraryTexts"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("SaveItineraryTexts"), kModDatabase, asProcError(e));
         return db::SaveOutcome::Failed;
     }
 }

@@ -11,11 +11,10 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabaseKC");
 const QString kStampFormat = QStringLiteral("yyyy/MM/dd HH:mm");
 
 void failed(const char* procedure, const std::exception& e) {
-    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModule, asProcError(e));
+    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModDatabaseKC, asProcError(e));
 }
 
 QDateTime toMinute(const QDateTime& t) { return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute())); }

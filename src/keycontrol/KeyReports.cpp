@@ -7,10 +7,9 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabaseKC");
 
-void failed(const char* procedure, const std::exception& e) {
-    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModule, asProcError(e));
+void failedKeyReports(const char* procedure, const std::exception& e) {
+    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModDatabaseKC, asProcError(e));
 }
 
 QString dayText(const QDate& d) { return d.toString(QStringLiteral("yyyy/MM/dd")); }
@@ -26,7 +25,7 @@ std::optional<ReportRows> report(const char* procedure, const QString& sql, cons
         }
         return rows;
     } catch (const std::exception& e) {
-        failed(procedure, e);
+        failedKeyReports(procedure, e);
         return std::nullopt;
     }
 }
@@ -105,7 +104,7 @@ std::optional<DeletedHistory> KeyActivityReportD(const QDate& date) {
         }
         return out;
     } catch (const std::exception& e) {
-        failed("KeyActivityReportD", e);
+        failedKeyReports("KeyActivityReportD", e);
         return std::nullopt;
     }
 }

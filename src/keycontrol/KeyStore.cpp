@@ -10,10 +10,9 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabaseKC");
 
-void failed(const char* procedure, const std::exception& e) {
-    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModule, asProcError(e));
+void failedKeyStore(const char* procedure, const std::exception& e) {
+    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModDatabaseKC, asProcError(e));
 }
 
 bool duplicate(const std::exception& e) {
@@ -53,7 +52,7 @@ bool deleteWithChildren(const char* procedure, const char* table, const char* id
         });
         return true;
     } catch (const std::exception& e) {
-        failed(procedure, e);
+        failedKeyStore(procedure, e);
         return false;
     }
 }
@@ -73,7 +72,7 @@ std::optional<qint32> KeyInsertKey(const KeyValues& key) {
             Ui().msgBox(QStringLiteral("The Key Number must be unique.  This Key Number already exists in your Key List."),
                         vb::vbOKOnly);
         else
-            failed("KeyInsertKey", e);
+            failedKeyStore("KeyInsertKey", e);
         return std::nullopt;
     }
 }
@@ -86,7 +85,7 @@ bool KeyUpdateKey(qint32 keyId, const KeyValues& key) {
             {NotNullText(key.group), NotNullText(key.description), key.duration, NotNullText(key.unit), keyId});
         return true;
     } catch (const std::exception& e) {
-        failed("KeyUpdateKey", e);
+        failedKeyStore("KeyUpdateKey", e);
         return false;
     }
 }
@@ -105,7 +104,7 @@ std::optional<qint32> KeyInsertEmployee(const HolderValues& holder) {
                                        "Employee List."),
                         vb::vbOKOnly);
         else
-            failed("KeyInsertEmployee", e);
+            failedKeyStore("KeyInsertEmployee", e);
         return std::nullopt;
     }
 }
@@ -117,7 +116,7 @@ bool KeyUpdateEmployee(qint32 holderId, const HolderValues& holder) {
             {NotNullText(holder.name), NotNullText(holder.number), NotNullText(holder.jobTitle), holderId});
         return true;
     } catch (const std::exception& e) {
-        failed("KeyUpdateEmployee", e);
+        failedKeyStore("KeyUpdateEmployee", e);
         return false;
     }
 }
@@ -137,7 +136,7 @@ bool KeySaveAssignments(qint32 holderId, const std::vector<qint32>& keyIds) {
         });
         return true;
     } catch (const std::exception& e) {
-        failed("KeyInsertAssignment", e);
+        failedKeyStore("KeyInsertAssignment", e);
         return false;
     }
 }
@@ -157,7 +156,7 @@ std::optional<std::vector<KeyRow>> KeyGetAllKeys() {
                             r.isNull("OutDuration") ? 0 : r.int32("OutDuration"), r.text("OutHoursDays")});
         return rows;
     } catch (const std::exception& e) {
-        failed("KeyGetAllKeys", e);
+        failedKeyStore("KeyGetAllKeys", e);
         return std::nullopt;
     }
 }
@@ -171,7 +170,7 @@ std::optional<std::vector<HolderRow>> KeyGetAllEmployees() {
             rows.push_back({r.int32("KeyEmployeeID"), r.text("EmployeeName"), r.text("EmployeeNumber"), r.text("JobTitle")});
         return rows;
     } catch (const std::exception& e) {
-        failed("KeyGetAllEmployees", e);
+        failedKeyStore("KeyGetAllEmployees", e);
         return std::nullopt;
     }
 }
@@ -185,7 +184,7 @@ std::optional<std::vector<qint32>> KeyGetAssignedKeys(qint32 holderId) {
             ids.push_back(r.int32("KeyMasterID"));
         return ids;
     } catch (const std::exception& e) {
-        failed("KeyGetAssignedKeys", e);
+        failedKeyStore("KeyGetAssignedKeys", e);
         return std::nullopt;
     }
 }

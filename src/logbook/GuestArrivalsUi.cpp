@@ -23,7 +23,7 @@ namespace brv {
 
 namespace {
 
-bool blank(const QString& s) { return TrimBlanks(s).isEmpty(); }
+bool blankGuestArrivals(const QString& s) { return TrimBlanks(s).isEmpty(); }
 
 // The cell alignment of labels set against the right and the bottom of their cells.
 constexpr int kRightBottom = 7;
@@ -32,11 +32,11 @@ constexpr int kRightBottom = 7;
 // not to print.
 QString formText(qint16 n) { return GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), n, false); }
 
-// The category's guest text under its caption, after two empty lines; nothing when blank. The
+// The category's guest text under its caption, after two empty lines; nothing when blankGuestArrivals. The
 // paragraph stays open.
 void categoryText(PageModel& vp, qint32 logTypeId) {
     const QString text = GetECT(logTypeId, QStringLiteral("W"));
-    if (blank(text)) return;
+    if (blankGuestArrivals(text)) return;
     vp.paragraph(QString());
     vp.paragraph(QString());
     vp.setFontBold(true);
@@ -46,14 +46,14 @@ void categoryText(PageModel& vp, qint32 logTypeId) {
 }
 
 // A value of the entry as it prints: with card protection on, its card numbers masked.
-QString printed(const QString& value) {
+QString printedGuestArrivals(const QString& value) {
     return App().Options.CardProtectionOn ? ReplaceAllCardNumbers(value, false) : value;
 }
 
-// A stored date ("yyyy/mm/dd") as the document prints it; blank stays blank.
+// A stored date ("yyyy/mm/dd") as the document prints it; blankGuestArrivals stays blankGuestArrivals.
 QString storedDateIn(const QString& stored, const QString& format) {
     QDate date = QDate::fromString(stored, QStringLiteral("yyyy/MM/dd"));
-    if (!date.isValid() && !blank(stored)) date = vb::parseDateText(stored);
+    if (!date.isValid() && !blankGuestArrivals(stored)) date = vb::parseDateText(stored);
     return DateTextIn(stored, date, format);
 }
 
@@ -65,7 +65,7 @@ bool confirmed(const GuestArrivalRow& r) { return !r.cancelled && !r.onHold && (
 QString referencePhrase(const GuestArrivalRow& r, const QString& refDateFormat) {
     const QString date = storedDateIn(r.referDate, refDateFormat);
     const QString confirmedAs = QLatin1Char(' ') + formText(4);
-    if (blank(r.referTime) || GetSetting(setting::NoReferTime)) return date + confirmedAs;
+    if (blankGuestArrivals(r.referTime) || GetSetting(setting::NoReferTime)) return date + confirmedAs;
     return date + QLatin1Char(' ') + formText(30) + QLatin1Char(' ') +
            ReferTimeText(r.referTime, GetOption(opt::TimeSegments)) + confirmedAs;
 }
@@ -88,14 +88,14 @@ std::pair<QString, QString> signerOf(const GuestArrivalRow& r) {
     if (GetOption(opt::PrintTeam)) return {formText(17), GetOption(opt::ConfirmationText1)};
     QString title = GetJobTitle(r.enteredBy);
     if (title.isEmpty()) title = formText(18);
-    return {printed(r.enteredBy), title};
+    return {printedGuestArrivals(r.enteredBy), title};
 }
 
 // Marks the entry as notified once its letter is laid out, when the desk asks for it; the
 // list shows the mark only where it was stored.
 void markNotified(const GuestArrivalsPrint& arrivals, const GuestArrivalRow& r) {
     const QString mark = GetOption(opt::BulkPrintNotify);
-    if (GetOption(opt::BulkPrint) && !blank(mark) && UpdateBulkNotify(r.logId) && arrivals.marked)
+    if (GetOption(opt::BulkPrint) && !blankGuestArrivals(mark) && UpdateBulkNotify(r.logId) && arrivals.marked)
         arrivals.marked(r.logId, mark);
 }
 
@@ -115,7 +115,7 @@ void confirmation(PageModel& vp, const GuestArrivalRow& r, qint32 logTypeId, con
     vp.setTableBorder(TableBorder::None);
     auto row = [&](int n, const QString& label, const QString& value) {
         vp.setCellText(n, 1, label);
-        vp.setCellText(n, 2, printed(value));
+        vp.setCellText(n, 2, printedGuestArrivals(value));
     };
     row(3, formText(2), guestName(r));
     row(4, formText(5), storedDateIn(r.arrivalDate, QStringLiteral("Long Date")));
@@ -172,8 +172,8 @@ void LayOutGuestArrivalLetters(PageModel& vp, const GuestArrivalsPrint& arrivals
     bool started = false;
     for (const GuestArrivalRow& r : arrivals.rows) {
         if (!confirmed(r)) continue;
-        // A letter for every guest not told yet; a single row asked for is printed again.
-        if (!arrivals.currentRowOnly && GetOption(opt::UnNotifiedOnly) && !blank(r.notified)) continue;
+        // A letter for every guest not told yet; a single row asked for is printedGuestArrivals again.
+        if (!arrivals.currentRowOnly && GetOption(opt::UnNotifiedOnly) && !blankGuestArrivals(r.notified)) continue;
         const qint32 logTypeId = CheckForCategoryID(r.category);
         if (logTypeId < 1) continue;
         const PanelValues panel = panelOf(r, logTypeId, arrivals.archive);
@@ -203,11 +203,11 @@ void LayOutGuestArrivalLetters(PageModel& vp, const GuestArrivalsPrint& arrivals
         if (envelope) vp.setCellAlign(CellSpan::rows(1, 3, 1, 1), kRightBottom);
         auto row = [&](int n, const QString& label, const QString& value) {
             vp.setCellText(n, 1, label);
-            vp.setCellText(n, 2, printed(value));
+            vp.setCellText(n, 2, printedGuestArrivals(value));
         };
         row(1, formText(2), guestName(r));
-        if (!blank(r.arrivalDate)) row(2, formText(5), storedDateIn(r.arrivalDate, QStringLiteral("Long Date")));
-        if (GetOption(opt::PrintRoom) && !blank(r.roomNumber) && (!GetOption(opt::PrintRmNO) || vb::isNumeric(r.roomNumber)))
+        if (!blankGuestArrivals(r.arrivalDate)) row(2, formText(5), storedDateIn(r.arrivalDate, QStringLiteral("Long Date")));
+        if (GetOption(opt::PrintRoom) && !blankGuestArrivals(r.roomNumber) && (!GetOption(opt::PrintRmNO) || vb::isNumeric(r.roomNumber)))
             row(3, formText(3), r.roomNumber);
         row(request, formText(6), r.category);
         row(request + 1, formText(7), referencePhrase(r, refDateFormat));

@@ -16,7 +16,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 // The columns of an archive row, in the order the archive has always written them.
 const QStringList& archiveColumns() {
@@ -104,7 +103,7 @@ qint32 PurgeLogBook(const QDate& before) {
         return qint32(vberr::DuplicateKey);
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowModuleError(QStringLiteral("PurgeLogBook"), kModule, error);
+        ShowModuleError(QStringLiteral("PurgeLogBook"), kModDatabase, error);
         return qint32(error.number());
     }
 }
@@ -123,7 +122,7 @@ qint32 PurgeArchive(const QDate& before) {
         return 0;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowModuleError(QStringLiteral("PurgeArchive"), kModule, error);
+        ShowModuleError(QStringLiteral("PurgeArchive"), kModDatabase, error);
         return qint32(error.number());
     }
 }
@@ -159,7 +158,7 @@ qint32 UpdateArchiveText(qint32 logId, const QString& note) {
         return 0;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowModuleError(FailedProcedure(e, QStringLiteral("UpdateArchiveText")), kModule, error);
+        ShowModuleError(FailedProcedure(e, QStringLiteral("UpdateArchiveText")), kModDatabase, error);
         return qint32(error.number());
     }
 }
@@ -171,7 +170,7 @@ db::SaveResult UpdateArchiveText(qint32 logId, const QString& note, qint32& rowV
         ++rowVersion;
         return db::SaveOutcome::Saved;
     } catch (const std::exception& e) {
-        ShowModuleError(FailedProcedure(e, QStringLiteral("UpdateArchiveText")), kModule, asProcError(e));
+        ShowModuleError(FailedProcedure(e, QStringLiteral("UpdateArchiveText")), kModDatabase, asProcError(e));
         return db::SaveOutcome::Failed;
     }
 }

@@ -10,15 +10,12 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 const QString kGuestText = QStringLiteral("W");
 const QString kVendorText = QStringLiteral("V");
-const QString kGrant = QStringLiteral("U");
+const QString kGrantLogbookCategories = QStringLiteral("U");
 
 // Names are stored and compared without leading or trailing blanks.
 QString trimmed(const QString& name) { return NotNullText(TrimBlanks(name)); }
-
-bool flagOf(const db::Row& row, const QString& column) { return !row.isNull(column) && row.boolean(column); }
 
 // The tables that name a category by name in their EntryType: group templates, current and
 // archived entries.
@@ -34,7 +31,7 @@ bool inOneTransaction(const QString& firstProcedure, Fn&& steps) {
         db::inTransaction(c, [&] { steps(c, procedure); });
         return true;
     } catch (const std::exception& e) {
-        ShowProcedureError(procedure, kModule, db::asDuplicateKeyError(asProcError(e)));
+        ShowProcedureError(procedure, kModDatabase, db::asDuplicateKeyError(asProcError(e)));
         return false;
     }
 }
@@ -48,7 +45,7 @@ void deleteText(qint32 logTypeId, const QString& type) {
 // it: a category added later under the same name starts without them.
 void deleteCategoryRows(db::Connection& c, qint32 logTypeId) {
     if (const auto row = c.selectOne("SELECT LogType FROM LogType WHERE LogTypeID = ?", {logTypeId}))
-        c.execute("DELETE FROM EvConText WHERE EvConType = ? AND NoteField = ?", {kGrant, row->text("LogType")});
+        c.execute("DELETE FROM EvConText WHERE EvConType = ? AND NoteField = ?", {kGrantLogbookCategories, row->text("LogType")});
     c.execute("DELETE FROM DEDesign WHERE LogTypeID = ?", {logTypeId});
     // The lines of every form of the category: none when it has no form.
     c.execute("DELETE FROM DEFormD WHERE DEFormSID IN (SELECT DEFormSID FROM DEFormS WHERE LogTypeID = ?)", {logTypeId});
@@ -67,7 +64,7 @@ struct CategoryRow {
 std::optional<CategoryRow> categoryNamed(db::Connection& c, const QString& name) {
     const auto row = c.selectOne("SELECT LogTypeID, LogType, Restricted FROM LogType WHERE LogType = ?", {name});
     if (!row) return std::nullopt;
-    return CategoryRow{row->int32("LogTypeID"), row->text("LogType"), flagOf(*row, "Restricted")};
+    return CategoryRow{row->int32("LogTypeID"), row->text("LogType"), row->flag("Restricted")};
 }
 
 } // namespace
@@ -82,7 +79,7 @@ qint32 InsertCategory(const QString& name) {
                                                       {"XKDRLocked", false},
                                                       {"DNPItinerary", false}}));
     } catch (const std::exception& e) {
-        ShowProcedureError("InsertCategory", kModule, db::asDuplicateKeyError(asProcError(e)));
+        ShowProcedureError("InsertCategory", kModDatabase, db::asDuplicateKeyError(asProcError(e)));
         return 0;
     }
 }
@@ -91,7 +88,7 @@ qint32 GetTheCategory(const QString& name) {
     try {
         return RequireMainConnection().selectOne("SELECT LogTypeID FROM LogType WHERE LogType = ?", {trimmed(name)}) ? 0 : 1;
     } catch (const std::exception& e) {
-        ShowProcedureError("GetTheCategory", kModule, asProcError(e));
+        ShowProcedureError("GetTheCategory", kModDatabase, asProcError(e));
         return 1;
     }
 }
@@ -102,7 +99,7 @@ qint32 CountCategories(const QString& name) {
             .scalar("SELECT COUNT(LogID) AS CountEm FROM LogBook WHERE EntryType = ?", {trimmed(name)})
             .toInt();
     } catch (const std::exception& e) {
-        ShowProcedureError("CountCategories", kModule, asProcError(e));
+        ShowProcedureError("CountCategories", kModDatabase, asProcError(e));
         return 0;
     }
 }
@@ -111,7 +108,7 @@ qint32 CountCategoryTemplates(const QString& name) {
     try {
         return RequireMainConnection().scalar("SELECT COUNT(*) FROM GroupLog WHERE EntryType = ?", {trimmed(name)}).toInt();
     } catch (const std::exception& e) {
-        ShowProcedureError("CountCategoryTemplates", kModule, asProcError(e));
+        ShowProcedureError("CountCategoryTemplates", kModDatabase, asProcError(e));
         return 0;
     }
 }
@@ -129,7 +126,7 @@ bool RenameCategory(const QString& oldName, const QString& newName) {
         // The interface options' field mapping must not write the old name back either.
         c.execute("UPDATE IFTranslate SET LogType = ?, " + db::kMoveChangeStamp + " WHERE LogType = ?", {to, from});
         // The users' grants name the category too: they keep it under its new name.
-        c.execute("UPDATE EvConText SET NoteField = ? WHERE EvConType = ? AND NoteField = ?", {to, kGrant, from});
+        c.execute("UPDATE EvConText SET NoteField = ? WHERE EvConType = ? AND NoteField = ?", {to, kGrantLogbookCategories, from});
     });
 }
 
@@ -155,8 +152,8 @@ bool MergeCategory(const QString& oldName, const QString& intoName) {
         // moves with them, once for a user who holds both.
         c.execute("DELETE FROM EvConText WHERE EvConType = ? AND NoteField = ? AND EvConKey IN "
                   "(SELECT g.EvConKey FROM EvConText g WHERE g.EvConType = ? AND g.NoteField = ?)",
-                  {kGrant, from, kGrant, to});
-        c.execute("UPDATE EvConText SET NoteField = ? WHERE EvConType = ? AND NoteField = ?", {to, kGrant, from});
+                  {kGrantLogbookCategories, from, kGrantLogbookCategories, to});
+        c.execute("UPDATE EvConText SET NoteField = ? WHERE EvConType = ? AND NoteField = ?", {to, kGrantLogbookCategories, from});
         procedure = QStringLiteral("DeleteCategory");
         deleteCategoryRows(c, source->id);
         merged = true;
@@ -171,7 +168,7 @@ qint32 DeleteCategory(qint32 logTypeId) {
         return 0;
     } catch (const std::exception& e) {
         const ProcError err = asProcError(e);
-        ShowProcedureError("DeleteCategory", kModule, err);
+        ShowProcedureError("DeleteCategory", kModDatabase, err);
         return qint32(err.number());
     }
 }
@@ -193,10 +190,10 @@ std::optional<CategorySettings> GetLogTypeSettings(qint32 logTypeId) {
             "SELECT IsReserved, Restricted, DNPItinerary, XKDRLocked, DayLogs FROM LogType WHERE LogTypeID = ?", {logTypeId});
         if (!row) return std::nullopt;
         CategorySettings s;
-        s.IsReserved = flagOf(*row, "IsReserved");
-        s.Restricted = flagOf(*row, "Restricted");
-        s.DNPItinerary = flagOf(*row, "DNPItinerary");
-        s.XKDRLocked = flagOf(*row, "XKDRLocked");
+        s.IsReserved = row->flag("IsReserved");
+        s.Restricted = row->flag("Restricted");
+        s.DNPItinerary = row->flag("DNPItinerary");
+        s.XKDRLocked = row->flag("XKDRLocked");
         s.DayLogs = row->isNull("DayLogs") ? 0 : row->int32("DayLogs");
         return s;
     } catch (const std::exception&) {
@@ -212,7 +209,7 @@ std::vector<CategoryItem> GetCloneCandidates() {
                  "WHERE EXISTS (SELECT 1 FROM DEDesign D WHERE D.LogTypeID = L.LogTypeID) ORDER BY L.LogType"))
             items.push_back({row.text("LogType"), row.int32("LogTypeID")});
     } catch (const std::exception& e) {
-        ShowModuleError("GetCloneCandidates", kModule, asProcError(e));
+        ShowModuleError("GetCloneCandidates", kModDatabase, asProcError(e));
         items.clear();
     }
     return items;
@@ -257,7 +254,7 @@ bool UpdateConfirmationText(qint32 logTypeId, const CategorySettings& settings, 
         return true;
     } catch (const std::exception& e) {
         const ProcError err = asProcError(e);
-        LogErrorBox("UpdateConfirmationText", kModule, err);
+        LogErrorBox("UpdateConfirmationText", kModDatabase, err);
         Ui().msgBox(stage + QString::number(err.number()) + QStringLiteral(":  ") + err.description(), vb::vbOKOnly);
         return false;
     }

@@ -20,7 +20,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 constexpr int kNotifiedLength = 50;
 
 bool isCurrent(const QString& whichLog) { return whichLog == QLatin1String("Current"); }
@@ -240,7 +239,7 @@ std::optional<qint32> InsertLogBook(LogbookEntry& entry, bool complete, bool can
     try {
         return InsertLogBook(RequireMainConnection(), entry, complete, cancelled, pending, onHold, user);
     } catch (const std::exception& e) {
-        ShowModuleError(FailedProcedure(e, "InsertLogBook"), kModule, asProcError(e));
+        ShowModuleError(FailedProcedure(e, "InsertLogBook"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -303,7 +302,7 @@ std::optional<qint32> InsertLogBook(db::Connection& c, LogbookEntry& entry, bool
         entry = e;
         return entry.LogID;
     } catch (const std::exception& e) {
-        ShowModuleError(FailedProcedure(e, "InsertLogBook"), kModule, asProcError(e));
+        ShowModuleError(FailedProcedure(e, "InsertLogBook"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -364,7 +363,7 @@ db::SaveResult UpdateLogBook(LogbookEntry& entry, bool complete, bool cancelled,
         entry = e;
         return db::SaveOutcome::Saved;
     } catch (const std::exception& e) {
-        ShowModuleError(FailedProcedure(e, "UpdateLogBook"), kModule, asProcError(e));
+        ShowModuleError(FailedProcedure(e, "UpdateLogBook"), kModDatabase, asProcError(e));
         return db::SaveOutcome::Failed;
     }
 }
@@ -381,7 +380,7 @@ std::optional<LogbookEntry> GetTheLogEntry(qint32 logId, const QString& whichLog
         e.NoteText += ReadLogText(c, e.LogID, !current);
         return e;
     } catch (const std::exception& e) {
-        ShowModuleError("GetTheLogEntry", kModule, asProcError(e));
+        ShowModuleError("GetTheLogEntry", kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -390,7 +389,7 @@ QString GetTheLogText(qint32 logId, const QString& whichLog) {
     try {
         return ReadLogText(RequireMainConnection(), logId, !isCurrent(whichLog));
     } catch (const std::exception& e) {
-        ShowModuleError("GetTheLogText", kModule, asProcError(e));
+        ShowModuleError("GetTheLogText", kModDatabase, asProcError(e));
         return QString();
     }
 }
@@ -415,7 +414,7 @@ QHash<qint32, QString> GetTheLogTexts(const std::vector<qint32>& logIds, const Q
         }
         return texts;
     } catch (const std::exception& e) {
-        ShowModuleError("GetTheLogTexts", kModule, asProcError(e));
+        ShowModuleError("GetTheLogTexts", kModDatabase, asProcError(e));
         return {};
     }
 }
@@ -462,7 +461,7 @@ bool UpdateWebLogBookName(qint32 logId, const UserState& user) {
                                         {user.CurrentConcierge, user.CurrentInitials, logId});
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError("UpdateWebLogBookName", kModule, asProcError(e));
+        ShowModuleError("UpdateWebLogBookName", kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -475,7 +474,7 @@ bool UpdateBulkNotify(qint32 logId) {
         return RequireMainConnection().execute("UPDATE LogBook SET Notified = ?, " + db::kMoveChangeStamp + " WHERE LogID = ?",
                                                {mark, logId}) > 0;
     } catch (const std::exception& e) {
-        ShowModuleError("UpdateBulkNotify", kModule, asProcError(e));
+        ShowModuleError("UpdateBulkNotify", kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -505,7 +504,7 @@ QString GetLogbookRecordText(const QString& tableName, const QString& keyColumn,
         }
         return text;
     } catch (const std::exception& e) {
-        ShowProcedureError("GetLogbookRecordText", kModule, asProcError(e));
+        ShowProcedureError("GetLogbookRecordText", kModDatabase, asProcError(e));
         return QString();
     }
 }

@@ -6,7 +6,6 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabase");
 }
 
 std::vector<LogbookHistoryRow> GetTheLogbookHistory(qint32 logId) {
@@ -19,7 +18,7 @@ std::vector<LogbookHistoryRow> GetTheLogbookHistory(qint32 logId) {
             rows.push_back({row.text("LogDateTime"), row.text("Initials"), row.text("Reason")});
         return rows;
     } catch (const std::exception& e) {
-        ShowModuleError("GetTheLogbookHistory", kModule, asProcError(e));
+        ShowModuleError("GetTheLogbookHistory", kModDatabase, asProcError(e));
         return {};
     }
 }
@@ -36,7 +35,7 @@ std::vector<LogbookMessageRow> GetTheLogbookMessages(qint32 logId) {
             rows.push_back({row.text("MsgDateTime"), row.text("ConciergeName"), row.text("SentFrom")});
         return rows;
     } catch (const std::exception& e) {
-        ShowModuleError("GetTheLogbookMessages", kModule, asProcError(e));
+        ShowModuleError("GetTheLogbookMessages", kModDatabase, asProcError(e));
         return {};
     }
 }

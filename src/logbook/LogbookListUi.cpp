@@ -64,7 +64,7 @@ private:
 };
 
 // The grid row of an entry, reading on through the list until it comes; 0 when it is not listed.
-int rowOfEntry(FlexGrid& grid, qint32 logId) {
+int rowOfEntryLogbookList(FlexGrid& grid, qint32 logId) {
     if (logId == 0) return 0;
     const QString id = QString::number(logId);
     int r = grid.fixedRows();
@@ -107,7 +107,7 @@ bool ShowLogbookPages(FlexGrid& grid, std::unique_ptr<LogbookPages> pages, qint3
     const qint32 count = grid.hasMoreRows() ? list.count().value_or(grid.rows() - grid.fixedRows())
                                             : grid.rows() - grid.fixedRows();
     App().User.SearchStatusTexts[2] = LogbookPages::statusText(count);
-    if (grid.rows() > grid.fixedRows()) selectListRow(grid, std::max(rowOfEntry(grid, shownLogId), grid.fixedRows()));
+    if (grid.rows() > grid.fixedRows()) selectListRow(grid, std::max(rowOfEntryLogbookList(grid, shownLogId), grid.fixedRows()));
     SetSearchStatus(QString::number(App().Handover.CurrentListIndex), false, showStatus, App().User);
     return true;
 }

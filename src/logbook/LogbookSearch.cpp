@@ -30,7 +30,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 using SelectBy = LogbookCriteria::SelectBy;
 
 // A name as the database compares it: each character in its simple lower case.
@@ -611,7 +610,7 @@ std::optional<LogbookList> GetTheLogEntries(const LogbookSearch& search, const U
         if (!list.rows.empty() && list.currentRow == 0) list.currentRow = 1;
         return list;
     } catch (const std::exception& e) {
-        ShowProcedureError(QStringLiteral("GetTheLogEntries"), kModule, asProcError(e));
+        ShowProcedureError(QStringLiteral("GetTheLogEntries"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -693,7 +692,7 @@ std::vector<LogbookPagedRow> LogbookPages::next(int count) {
     } catch (const std::exception& e) {
         st.atEnd = true;
         st.failed = true;
-        ShowProcedureError(QStringLiteral("GetTheLogEntries"), kModule, asProcError(e));
+        ShowProcedureError(QStringLiteral("GetTheLogEntries"), kModDatabase, asProcError(e));
     }
     st.made += int(rows.size());
     return rows;
@@ -714,7 +713,7 @@ std::optional<qint32> LogbookPages::count() {
         st.total = n;
         return n;
     } catch (const std::exception& e) {
-        ShowProcedureError(QStringLiteral("GetTheLogEntries"), kModule, asProcError(e));
+        ShowProcedureError(QStringLiteral("GetTheLogEntries"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -729,7 +728,7 @@ std::unique_ptr<LogbookPages> OpenLogbookPages(const LogbookSearch& search, cons
         auto& c = RequireMainConnection();
         return std::unique_ptr<LogbookPages>(new LogbookPages(std::make_unique<LogbookPages::State>(c, search, user)));
     } catch (const std::exception& e) {
-        ShowProcedureError(QStringLiteral("GetTheLogEntries"), kModule, asProcError(e));
+        ShowProcedureError(QStringLiteral("GetTheLogEntries"), kModDatabase, asProcError(e));
         return nullptr;
     }
 }
@@ -806,7 +805,7 @@ std::optional<QHash<qint32, ListedEntry>> GetListedEntries(const std::vector<qin
         }
         return entries;
     } catch (const std::exception& e) {
-        ShowProcedureError(QStringLiteral("GetListedEntries"), kModule, asProcError(e));
+        ShowProcedureError(QStringLiteral("GetListedEntries"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }

@@ -35,7 +35,7 @@ namespace brv {
 
 namespace {
 
-const QString kGuestViewer = QStringLiteral("Guest Viewer");
+const QString kGuestViewerLogbookLinks = QStringLiteral("Guest Viewer");
 
 // Administrators and restricted users pass; anyone else needs the position.
 bool mayUse(int position) {
@@ -129,7 +129,7 @@ void frmLogbook::cmdOther_Click() {
 
 void frmLogbook::imgReminder_DblClick() {
     const UserState& user = App().User;
-    if (user.CurrentConcierge == kGuestViewer || (GetOption(opt::NoMessaging) && user.IsRestricted)) {
+    if (user.CurrentConcierge == kGuestViewerLogbookLinks || (GetOption(opt::NoMessaging) && user.IsRestricted)) {
         Ui().msgBox(QStringLiteral("As a Guest or Restricted User you do not have") +
                     QStringLiteral(" the ability to use messaging.  Thank you."));
         return;

@@ -55,19 +55,19 @@ namespace brv {
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
-const QString kGuestViewer = QStringLiteral("Guest Viewer");
+const QString kGuestViewerLogbookOutput = QStringLiteral("Guest Viewer");
 
-bool shown(const QWidget* w) { return w && !w->isHidden(); }
-qint32 number(const QLabel* l) { return qint32(vb::val(l->text().trimmed())); }
-bool blank(const QString& s) { return TrimBlanks(s).isEmpty(); }
+bool shownLogbookOutput(const QWidget* w) { return w && !w->isHidden(); }
+qint32 numberLogbookOutput(const QLabel* l) { return qint32(vb::val(l->text().trimmed())); }
+bool blankLogbookOutput(const QString& s) { return TrimBlanks(s).isEmpty(); }
 
 // The fixed words of guest documents in the language in force.
-QString formText(qint16 n) { return GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), n, false); }
+QString formTextLogbookOutput(qint16 n) { return GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), n, false); }
 
 QString dayAndShortDate(const QDate& d) {
     return d.isValid() ? vb::format(d, QStringLiteral("dddd")) + QStringLiteral(", ") + ShortDateText(d) : QString();
 }
-QString longDate(const QDate& d) { return d.isValid() ? QLocale::system().toString(d, QLocale::LongFormat) : QString(); }
+QString longDateLogbookOutput(const QDate& d) { return d.isValid() ? QLocale::system().toString(d, QLocale::LongFormat) : QString(); }
 
 // The guest confirmation prints on letterhead or plain paper as the confirmation style says.
 const Report<EntryPrint>& confirmationReport() {
@@ -90,9 +90,9 @@ QString spouseOf(qint32 profileId) {
 EntryPrint entryPrint(const frmLogbook& w) {
     EntryPrint e;
     e.logId = w.logId();
-    e.profileId = number(w.lblProfileID);
-    e.contactId = number(w.lblContactID);
-    e.logTypeId = number(w.lblLogTypeID);
+    e.profileId = numberLogbookOutput(w.lblProfileID);
+    e.contactId = numberLogbookOutput(w.lblContactID);
+    e.logTypeId = numberLogbookOutput(w.lblLogTypeID);
     e.lastName = w.txtLastName->text();
     e.firstName = w.txtFirstName->text();
     e.roomNumber = w.txtRoomNumber->text();
@@ -112,10 +112,10 @@ EntryPrint entryPrint(const frmLogbook& w) {
     e.note = w.txtLogEntry->note();
     e.enteredBy = w.lblWhoEntered->text();
     e.largeFont = w.chkFontPlus->isChecked();
-    e.lineCount = number(w.lblLineCount);
+    e.lineCount = numberLogbookOutput(w.lblLineCount);
     for (int i = 0; i < frmLogbook::kRows; ++i) {
         const size_t k = size_t(i);
-        e.fields[k] = {SingleAmpersands(w.lblLabel[k]->text()), shown(w.lblLabel[k]), !w.lblDNP[k]->text().isEmpty(),
+        e.fields[k] = {SingleAmpersands(w.lblLabel[k]->text()), shownLogbookOutput(w.lblLabel[k]), !w.lblDNP[k]->text().isEmpty(),
                        w.txtTextBox[k]->note()};
     }
     e.spouse = spouseOf(e.profileId);
@@ -180,7 +180,7 @@ void frmLogbook::imgPrint_DblClick(int index) {
         const UserState& user = App().User;
         if (!user.IsAuthorized && !user.IsRestricted) {
             static const int rights[4] = {13, 16, 15, 14};
-            const bool may = index == 1 && user.CurrentConcierge == kGuestViewer
+            const bool may = index == 1 && user.CurrentConcierge == kGuestViewerLogbookOutput
                                  ? GetOption(opt::GuestPrintAbility)
                                  : CheckSecurity(QStringLiteral("Logbook"), rights[index], App().User);
             if (!may) {
@@ -197,7 +197,7 @@ void frmLogbook::imgPrint_DblClick(int index) {
         // The prints read the entry they are handed, never this window.
         print.PrintSourceForm = nullptr;
         // The entry's guest: a guest document mailed as a PDF is addressed to them.
-        const qint32 guest = number(lblProfileID);
+        const qint32 guest = numberLogbookOutput(lblProfileID);
         if (index == 0) {
             RequestPrint(rpt::obj::PrintLogbookEntry, entryPrint(*this), this, QStringLiteral("Logbook Details"), guest);
         } else if (chkEmail->isChecked()) {
@@ -225,7 +225,7 @@ void frmLogbook::imgPrint_DblClick(int index) {
             print.PrintDirectFlag = false;
         }
     } catch (const std::exception&) {
-        // A print that fails has shown its own box; the window goes on.
+        // A print that fails has shownLogbookOutput its own box; the window goes on.
     }
     App().Print.PrintDirectFlag = false;
     PrintBusy = false;
@@ -238,13 +238,13 @@ void frmLogbook::imgDEForm_DblClick() {
             Ui().msgBox(QStringLiteral("You are not authorized to Print/Email ") + QStringLiteral("the Custom Form."));
             return;
         }
-        DEFormLogTypeID = number(lblLogTypeID);
+        DEFormLogTypeID = numberLogbookOutput(lblLogTypeID);
         if (chkEmail->isChecked()) {
             imgEmail_DblClick(3);
             return;
         }
         PrintRequest& print = App().Print;
-        print.GuestProfileID = number(lblProfileID);
+        print.GuestProfileID = numberLogbookOutput(lblProfileID);
         if (chkNoPreview->isChecked()) print.PrintDirectFlag = true;
         CustomFormEntry entry;
         entry.logTypeId = DEFormLogTypeID;
@@ -252,14 +252,14 @@ void frmLogbook::imgDEForm_DblClick() {
         entry.firstName = txtFirstName->text();
         entry.logId = QString::number(m_logId);
         entry.room = txtRoomNumber->text();
-        entry.arrival = blank(txtSelect[1]->text()) ? QDate() : ReadDateText(txtSelect[1]->text());
+        entry.arrival = blankLogbookOutput(txtSelect[1]->text()) ? QDate() : ReadDateText(txtSelect[1]->text());
         entry.refer = ReadDateText(txtSelect[0]->text());
         entry.category = cboTypes->currentText();
         entry.note = txtLogEntry->note().isEmpty() ? txtDescription->note() : txtLogEntry->note();
         entry.author = lblWhoEntered->text();
         OpenModal(win::frmDEForm, this, entry);
     } catch (const std::exception&) {
-        // A print that fails has shown its own box; the window goes on.
+        // A print that fails has shownLogbookOutput its own box; the window goes on.
     }
     App().Print.PrintDirectFlag = false;
 }
@@ -279,7 +279,7 @@ void frmLogbook::imgCorrespondence_DblClick() {
         // handed, never this window.
         App().Print.PrintSourceForm = nullptr;
         RequestPrint(rpt::lh::PrintLogbookCorrespondence, correspondenceEntry(*this, categoryId()), this,
-                     QStringLiteral("Logbook Correspondence"), number(lblProfileID));
+                     QStringLiteral("Logbook Correspondence"), numberLogbookOutput(lblProfileID));
     } catch (const std::exception&) {
     }
 }
@@ -290,7 +290,7 @@ QString frmLogbook::EntryMailBody(int kind) {
     const QString first = txtFirstName->text(), last = txtLastName->text(), room = txtRoomNumber->text();
     const QString category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
     const QDate refer = ReadDateText(txtSelect[0]->text());
-    const QDate arrival = blank(txtSelect[1]->text()) ? QDate() : ReadDateText(txtSelect[1]->text());
+    const QDate arrival = blankLogbookOutput(txtSelect[1]->text()) ? QDate() : ReadDateText(txtSelect[1]->text());
     const bool printId = GetOption(opt::PrintLogID);
     const bool printRoom = GetOption(opt::PrintRoom);
     auto timeText = [&] {
@@ -314,59 +314,59 @@ QString frmLogbook::EntryMailBody(int kind) {
     auto value = [&](int i) { return txtTextBox[size_t(i)]->note(); };
     QString body;
     if (kind == 0) {
-        body += formText(28) + QLatin1Char(' ') + first + QLatin1Char(' ') + last + CRLF + CRLF;
-        if (printId) body += formText(14) + QLatin1Char(' ') + QString::number(m_logId) + CRLF;
-        if (printRoom) body += formText(3) + QLatin1Char(' ') + room + CRLF;
-        if (arrival.isValid()) body += formText(5) + QLatin1Char(' ') + dayAndShortDate(arrival) + CRLF;
-        body += formText(15) + QLatin1Char(' ') + dayAndShortDate(refer);
-        if (!blank(txtReferTime->text())) body += QLatin1Char(' ') + formText(30) + QLatin1Char(' ') + timeText();
-        body += CRLF + formText(16) + QLatin1Char(' ') + category + CRLF + CRLF;
+        body += formTextLogbookOutput(28) + QLatin1Char(' ') + first + QLatin1Char(' ') + last + CRLF + CRLF;
+        if (printId) body += formTextLogbookOutput(14) + QLatin1Char(' ') + QString::number(m_logId) + CRLF;
+        if (printRoom) body += formTextLogbookOutput(3) + QLatin1Char(' ') + room + CRLF;
+        if (arrival.isValid()) body += formTextLogbookOutput(5) + QLatin1Char(' ') + dayAndShortDate(arrival) + CRLF;
+        body += formTextLogbookOutput(15) + QLatin1Char(' ') + dayAndShortDate(refer);
+        if (!blankLogbookOutput(txtReferTime->text())) body += QLatin1Char(' ') + formTextLogbookOutput(30) + QLatin1Char(' ') + timeText();
+        body += CRLF + formTextLogbookOutput(16) + QLatin1Char(' ') + category + CRLF + CRLF;
         for (int i = 0; i < kRows; ++i) {
-            if (!shown(lblLabel[size_t(i)]) || !listed(i)) continue;
+            if (!shownLogbookOutput(lblLabel[size_t(i)]) || !listed(i)) continue;
             screen(i);
-            if (!blank(value(i))) body += label(i) + QStringLiteral("   ") + value(i) + CRLF;
+            if (!blankLogbookOutput(value(i))) body += label(i) + QStringLiteral("   ") + value(i) + CRLF;
         }
         body += CRLF + CRLF;
-        const QString text = GetECT(number(lblLogTypeID), QStringLiteral("W"));
-        if (!blank(text)) body += formText(8) + CRLF + text + CRLF + CRLF + CRLF;
-        body += formText(9) + QStringLiteral("  ") + QString(27, QLatin1Char('_')) + CRLF + CRLF;
-        body += formText(10) + QStringLiteral("  ") + QString(12, QLatin1Char('_')) + CRLF + CRLF;
+        const QString text = GetECT(numberLogbookOutput(lblLogTypeID), QStringLiteral("W"));
+        if (!blankLogbookOutput(text)) body += formTextLogbookOutput(8) + CRLF + text + CRLF + CRLF + CRLF;
+        body += formTextLogbookOutput(9) + QStringLiteral("  ") + QString(27, QLatin1Char('_')) + CRLF + CRLF;
+        body += formTextLogbookOutput(10) + QStringLiteral("  ") + QString(12, QLatin1Char('_')) + CRLF + CRLF;
     } else if (kind == 1) {
-        body += formText(2) + QLatin1Char(' ') + first + QLatin1Char(' ') + last + CRLF;
-        if (arrival.isValid()) body += formText(5) + QLatin1Char(' ') + dayAndShortDate(arrival);
-        body += CRLF + CRLF + formText(6) + QLatin1Char(' ') + category + CRLF;
-        body += formText(7) + QLatin1Char(' ') + dayAndShortDate(refer);
-        if (!blank(txtReferTime->text())) body += QLatin1Char(' ') + formText(30) + QLatin1Char(' ') + timeText();
-        body += QLatin1Char(' ') + formText(4) + CRLF;
+        body += formTextLogbookOutput(2) + QLatin1Char(' ') + first + QLatin1Char(' ') + last + CRLF;
+        if (arrival.isValid()) body += formTextLogbookOutput(5) + QLatin1Char(' ') + dayAndShortDate(arrival);
+        body += CRLF + CRLF + formTextLogbookOutput(6) + QLatin1Char(' ') + category + CRLF;
+        body += formTextLogbookOutput(7) + QLatin1Char(' ') + dayAndShortDate(refer);
+        if (!blankLogbookOutput(txtReferTime->text())) body += QLatin1Char(' ') + formTextLogbookOutput(30) + QLatin1Char(' ') + timeText();
+        body += QLatin1Char(' ') + formTextLogbookOutput(4) + CRLF;
         // The guest's copy: with card protection on, card numbers go out masked (the row keeps them).
         for (int i = 0; i < kRows; ++i)
-            if (shown(lblLabel[size_t(i)]) && lblDNP[size_t(i)]->text().isEmpty() && !blank(value(i)))
+            if (shownLogbookOutput(lblLabel[size_t(i)]) && lblDNP[size_t(i)]->text().isEmpty() && !blankLogbookOutput(value(i)))
                 body += label(i) + QStringLiteral("   ") +
                         (App().Options.CardProtectionOn ? ReplaceAllCardNumbers(value(i), false) : value(i)) + CRLF;
         body += CRLF;
-        const QString text = GetECT(number(lblLogTypeID), QStringLiteral("W"));
-        if (!blank(text)) body += formText(8) + CRLF + text + CRLF + CRLF;
+        const QString text = GetECT(numberLogbookOutput(lblLogTypeID), QStringLiteral("W"));
+        if (!blankLogbookOutput(text)) body += formTextLogbookOutput(8) + CRLF + text + CRLF + CRLF;
         QString title = GetJobTitle(lblWhoEntered->text());
-        if (blank(title)) title = formText(18);
+        if (blankLogbookOutput(title)) title = formTextLogbookOutput(18);
         body += ValedictionLine() + CRLF + lblWhoEntered->text() + CRLF +
                 title;
     } else if (kind == 2) {
         body += QStringLiteral("Vendor Service Request for ") + first + QLatin1Char(' ') + last + CRLF + CRLF;
-        if (printId) body += formText(14) + QLatin1Char(' ') + QString::number(m_logId) + CRLF;
-        if (printRoom && !blank(room)) body += formText(3) + QLatin1Char(' ') + room + CRLF;
-        if (arrival.isValid()) body += formText(5) + QLatin1Char(' ') + longDate(arrival) + CRLF;
-        body += formText(15) + QLatin1Char(' ') + longDate(refer) + CRLF;
-        body += formText(16) + QLatin1Char(' ') + category + CRLF + CRLF;
+        if (printId) body += formTextLogbookOutput(14) + QLatin1Char(' ') + QString::number(m_logId) + CRLF;
+        if (printRoom && !blankLogbookOutput(room)) body += formTextLogbookOutput(3) + QLatin1Char(' ') + room + CRLF;
+        if (arrival.isValid()) body += formTextLogbookOutput(5) + QLatin1Char(' ') + longDateLogbookOutput(arrival) + CRLF;
+        body += formTextLogbookOutput(15) + QLatin1Char(' ') + longDateLogbookOutput(refer) + CRLF;
+        body += formTextLogbookOutput(16) + QLatin1Char(' ') + category + CRLF + CRLF;
         for (int i = 0; i < kRows; ++i) {
             if (!listed(i)) continue;
-            if (shown(lblLabel[size_t(i)])) screen(i);
-            if (!blank(value(i))) body += label(i) + QStringLiteral("   ") + value(i) + CRLF;
+            if (shownLogbookOutput(lblLabel[size_t(i)])) screen(i);
+            if (!blankLogbookOutput(value(i))) body += label(i) + QStringLiteral("   ") + value(i) + CRLF;
         }
         body += CRLF + CRLF;
         const QString text = GetECT(GetLogTypeID(SingleAmpersands(lblEntryType->text())), QStringLiteral("V"));
-        if (!blank(text)) body += formText(8) + QLatin1Char(' ') + CRLF + text + CRLF + CRLF + CRLF;
-        body += formText(9) + QLatin1Char(' ') + QString(27, QLatin1Char('_')) + CRLF + CRLF;
-        body += formText(10) + QLatin1Char(' ') + QString(12, QLatin1Char('_')) + CRLF + CRLF;
+        if (!blankLogbookOutput(text)) body += formTextLogbookOutput(8) + QLatin1Char(' ') + CRLF + text + CRLF + CRLF + CRLF;
+        body += formTextLogbookOutput(9) + QLatin1Char(' ') + QString(27, QLatin1Char('_')) + CRLF + CRLF;
+        body += formTextLogbookOutput(10) + QLatin1Char(' ') + QString(12, QLatin1Char('_')) + CRLF + CRLF;
     } else if (kind == 3) {
         // Laid out like the category's custom form: its fixed fields, the fields it lists read
         // from the entry's text, its additional text and its closing; its words are fixed.
@@ -384,16 +384,16 @@ QString frmLogbook::EntryMailBody(int kind) {
         for (int i = 0; i < lstDeElements->count(); ++i) {
             const QString item = lstDeElements->item(i)->text();
             QString found = GetDataElement(source, item).value;
-            // A card number kept in the entry's text goes out masked, as in the requests.
+            // A card numberLogbookOutput kept in the entry's text goes out masked, as in the requests.
             if (App().Options.CardProtectionOn && found.size() >= 14 && CheckForCCNumber(found, false))
                 found = ReplaceAllCardNumbers(CreditCardISM(found, false), false);
-            if (!blank(found)) body += item + QLatin1Char(' ') + found + CRLF;
+            if (!blankLogbookOutput(found)) body += item + QLatin1Char(' ') + found + CRLF;
         }
         body += CRLF;
-        if (!blank(form.disclaimer)) body += form.disclaimer + CRLF + CRLF;
+        if (!blankLogbookOutput(form.disclaimer)) body += form.disclaimer + CRLF + CRLF;
         const QString author = lblWhoEntered->text();
         QString title = GetJobTitle(author);
-        if (blank(title)) title = formText(18);
+        if (blankLogbookOutput(title)) title = formTextLogbookOutput(18);
         const QString signedBy = author + QStringLiteral(", ") + title;
         switch (form.valediction) {
         case 0: body += QStringLiteral("Sincerely, ") + signedBy; break;
@@ -416,9 +416,9 @@ void frmLogbook::imgEmail_DblClick(int index) {
     try {
         QString to;
         if (index == 2) {
-            if (lblContactID->text() != QLatin1String("0")) to = GetEmailContact(number(lblContactID));
+            if (lblContactID->text() != QLatin1String("0")) to = GetEmailContact(numberLogbookOutput(lblContactID));
         } else if (index != 3 && lblProfileID->text() != QLatin1String("0")) {
-            to = GuestEmailAddress(number(lblProfileID));
+            to = GuestEmailAddress(numberLogbookOutput(lblProfileID));
         }
         const QString body = EntryMailBody(index);
         const QString subject = (index == 2 ? QStringLiteral("A Request from ") : QStringLiteral("Your Request - ")) +
@@ -442,7 +442,7 @@ void frmLogbook::imgMap_DblClick() {
             Ui().msgBox(mapping);
             return;
         }
-        std::optional<ContactRecord> contact = GetTheContact(number(lblContactID));
+        std::optional<ContactRecord> contact = GetTheContact(numberLogbookOutput(lblContactID));
         if (!contact) contact.emplace();
         if (RouteSheetChosen()) {
             // The contact as its record holds it: the sheet trims what it searches.
@@ -501,7 +501,7 @@ void frmLogbook::cmdExport_Click() {
                    (arrival.isValid() ? ShortDateText(arrival) : QString()) + QStringLiteral(" - ");
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
-        if (!shown(txtTextBox[k]) || blank(txtTextBox[k]->note()) || !lblDNP[k]->text().isEmpty()) continue;
+        if (!shownLogbookOutput(txtTextBox[k]) || blankLogbookOutput(txtTextBox[k]->note()) || !lblDNP[k]->text().isEmpty()) continue;
         text += SingleAmpersands(lblLabel[k]->text()) + QLatin1Char(' ') + txtTextBox[k]->note() + QStringLiteral(" / ");
     }
     text.chop(3);
@@ -515,7 +515,7 @@ void frmLogbook::cmdExport_Click() {
 void frmLogbook::cmdSpellCheck_Click() {
     if (SpellBusy) return;
     SpellBusy = true;
-    if (!blank(txtDescription->note())) SpellCheckRTF(txtDescription, windowTitle());
+    if (!blankLogbookOutput(txtDescription->note())) SpellCheckRTF(txtDescription, windowTitle());
     else Ui().msgBox(QStringLiteral("There is nothing in the Descriptive Text to spell check!"));
     SpellBusy = false;
 }

@@ -20,11 +20,10 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabaseLF");
 const QString kNotesType = QStringLiteral("M");
 
 void failed(const char* procedure, const std::exception& e) {
-    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModule, asProcError(e));
+    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModDatabaseLF, asProcError(e));
 }
 
 // Runs a procedure's body; a failure shows the procedure's error box and gives the fallback.

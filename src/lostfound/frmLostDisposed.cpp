@@ -29,7 +29,7 @@
 namespace brv {
 
 namespace {
-const char* const kCaptions[26] = {"Item Description:", "Item Category:", "Where Found:", "Where Lost:", "Disposition:",
+const char* const kCaptionsLostDisposed[26] = {"Item Description:", "Item Category:", "Where Found:", "Where Lost:", "Disposition:",
                                    "Finder Name:",      "Date Found:",    "Date Lost:",   "Date Disposed:", "Tag Number:",
                                    "Found Value:",      "Lost Value:",    "First Name:",  "Last Name:",  "Address:",
                                    "City:",             "State:",         "Postal Code:", "Home Phone:", "Work Phone:",
@@ -73,7 +73,7 @@ frmLostDisposed::frmLostDisposed(const frmLostDisposedRequest& request, QWidget*
     int row = 0;
     for (int i = 0; i < 26; ++i) {
         if (i == 24 || i == 9) continue;
-        lfui::place(grid, row / 2, row % 2, QString::fromLatin1(kCaptions[i]), txtDisposed[size_t(i)]);
+        lfui::place(grid, row / 2, row % 2, QString::fromLatin1(kCaptionsLostDisposed[i]), txtDisposed[size_t(i)]);
         ++row;
     }
     lblTagCap = named(new QLabel(QStringLiteral("Tag Number:"), this), QStringLiteral("lblCaption(10)"));

@@ -36,7 +36,7 @@
 namespace brv {
 
 namespace {
-bool allowed(int position) {
+bool allowedLostLost(int position) {
     return App().User.IsAuthorized || CheckSecurity(QStringLiteral("AddOns"), qint16(position), App().User);
 }
 const char* const kOwnerCaptions[] = {"First Name:", "Last Name:",  "Address:",    "City:",        "State:",
@@ -163,7 +163,7 @@ frmLostLost::frmLostLost(const frmLostLostRequest& request, QWidget* parent) : Q
     } else {
         cmdClear_Click();
     }
-    if (!allowed(10))
+    if (!allowedLostLost(10))
         for (QWidget* w : std::initializer_list<QWidget*>{cmdSave[0], cmdSave[1], cmdDelete, cmdClear, cmdMatch})
             w->setVisible(false);
 }
@@ -184,7 +184,7 @@ void frmLostLost::cmdClear_Click() {
 }
 
 void frmLostLost::cmdSave_Click(int index) {
-    if (!allowed(10)) return;
+    if (!allowedLostLost(10)) return;
     auto refuse = [](const QString& text, QWidget* focus) {
         Ui().msgBox(text);
         focus->setFocus();
@@ -240,7 +240,7 @@ void frmLostLost::cmdSave_Click(int index) {
 }
 
 void frmLostLost::cmdDelete_Click() {
-    if (!allowed(10)) return;
+    if (!allowedLostLost(10)) return;
     if (itemId() <= 0) {
         Ui().msgBox(QStringLiteral("This Item has not been saved, it may not be selected for deletion.\r"
                                    "No action will occur.  Thank you."));
@@ -282,7 +282,7 @@ void frmLostLost::grdSearch_DblClick() {
 }
 
 void frmLostLost::cmdMatch_Click() {
-    if (!allowed(11)) {
+    if (!allowedLostLost(11)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Match Lost Items."));
         return;
     }

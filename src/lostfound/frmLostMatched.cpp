@@ -35,7 +35,7 @@
 namespace brv {
 
 namespace {
-const char* const kCaptions[24] = {"Item Description:", "Item Category:", "Where Found:", "Where Lost:", "Disposition:",
+const char* const kCaptionsLostMatched[24] = {"Item Description:", "Item Category:", "Where Found:", "Where Lost:", "Disposition:",
                                    "Finder Name:",      "Date Found:",    "Date Lost:",   "Date Disposed:", "Tag Number:",
                                    "Found Value:",      "Lost Value:",    "First Name:",  "Last Name:",  "Address:",
                                    "City:",             "State:",         "Postal Code:", "Home Phone:", "Work Phone:",
@@ -78,7 +78,7 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     const int itemOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11};
     int row = 0;
     for (int i : itemOrder) {
-        lfui::place(item, row / 2, row % 2, QString::fromLatin1(kCaptions[i]), txtDisposed[size_t(i)]);
+        lfui::place(item, row / 2, row % 2, QString::fromLatin1(kCaptionsLostMatched[i]), txtDisposed[size_t(i)]);
         ++row;
     }
     txtDisposed[8]->setVisible(false);
@@ -100,7 +100,7 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     ShowPicture(imgProfile, Picture::Profile, QStringLiteral("Link to a Guest Profile"));
     connect(imgProfile, &QToolButton::clicked, this, &frmLostMatched::imgProfile_DblClick);
     for (int i = 12; i < 22; ++i)
-        lfui::place(owner, (i - 12) / 2, (i - 12) % 2, QString::fromLatin1(kCaptions[i]), txtDisposed[size_t(i)]);
+        lfui::place(owner, (i - 12) / 2, (i - 12) % 2, QString::fromLatin1(kCaptionsLostMatched[i]), txtDisposed[size_t(i)]);
     owner->addWidget(imgProfile, 0, 4);
     top->addLayout(owner);
     auto* ret = new QGridLayout;
@@ -136,8 +136,8 @@ frmLostMatched::frmLostMatched(const frmLostMatchedRequest& request, QWidget* pa
     hl->addWidget(cboReturned, 1);
     hl->addWidget(cmdOther);
     lfui::place(ret, 2, 0, QStringLiteral("How Returned:"), how);
-    lfui::place(ret, 0, 1, QString::fromLatin1(kCaptions[22]), txtDisposed[22]);
-    lfui::place(ret, 1, 1, QString::fromLatin1(kCaptions[23]), txtDisposed[23]);
+    lfui::place(ret, 0, 1, QString::fromLatin1(kCaptionsLostMatched[22]), txtDisposed[22]);
+    lfui::place(ret, 1, 1, QString::fromLatin1(kCaptionsLostMatched[23]), txtDisposed[23]);
     lfui::place(ret, 3, 0, QStringLiteral("Return Notes:"), txtNotes);
     cmdMatch = named(new QPushButton(QStringLiteral("Return to Owner"), this), QStringLiteral("cmdMatch"));
     connect(cmdMatch, &QPushButton::clicked, this, &frmLostMatched::cmdMatch_Click);

@@ -17,14 +17,14 @@
 namespace brv {
 
 namespace {
-const QString kTitle = QStringLiteral("Mail Account");
+const QString kTitleMailAccount = QStringLiteral("Mail Account");
 
 MailSecurity securityAt(int index) { return index == 1 ? MailSecurity::Tls : MailSecurity::StartTls; }
 } // namespace
 
 frmMailAccount::frmMailAccount(QWidget* parent) : QDialog(parent) {
     setObjectName("frmMailAccount");
-    setWindowTitle(kTitle);
+    setWindowTitle(kTitleMailAccount);
 
     auto box = [this](const char* name) {
         auto* b = new QLineEdit(this);
@@ -140,12 +140,12 @@ void frmMailAccount::cmdOK_Click() {
     const QString typed = txtPassword->text();
     const QString problem = MailAccountProblem(a, !typed.isEmpty());
     if (!problem.isEmpty()) {
-        Ui().msgBox(problem, vb::vbExclamation, kTitle);
+        Ui().msgBox(problem, vb::vbExclamation, kTitleMailAccount);
         return;
     }
     if (!SaveMailAccount(SettingsFilePath(), a, typed)) {
         Ui().msgBox(QStringLiteral("The mail account could not be saved in ") + SettingsFilePath() + u'.',
-                    vb::vbExclamation, kTitle);
+                    vb::vbExclamation, kTitleMailAccount);
         return;
     }
     txtPassword->clear();

@@ -21,8 +21,8 @@
 namespace brv {
 
 namespace {
-const QString kAddCaption = QStringLiteral("Add Type");
-const QString kReplaceCaption = QStringLiteral("Replace");
+const QString kAddCaptionAdminEventTypesPage = QStringLiteral("Add Type");
+const QString kReplaceCaptionAdminEventTypesPage = QStringLiteral("Replace");
 } // namespace
 
 AdminEventTypesPage::AdminEventTypesPage(frmSearch& owner, QWidget* parent) : QWidget(parent), form(owner) {
@@ -36,7 +36,7 @@ AdminEventTypesPage::AdminEventTypesPage(frmSearch& owner, QWidget* parent) : QW
     txtReplaceType = named(new QLineEdit(this), "txtReplaceType");
     LimitToColumn(txtType, QStringLiteral("EventType"), QStringLiteral("EventType"));
     LimitToColumn(txtReplaceType, QStringLiteral("EventType"), QStringLiteral("EventType"));
-    cmdAddType = named(new QPushButton(kAddCaption, this), "cmdAddType");
+    cmdAddType = named(new QPushButton(kAddCaptionAdminEventTypesPage, this), "cmdAddType");
     cmdDeleteType = named(new QPushButton(QStringLiteral("Delete"), this), "cmdDeleteType");
     lblTypeID = named(new QLabel(QStringLiteral("0"), this), "lblTypeID");
     lblTypeID->hide();
@@ -121,7 +121,7 @@ void AdminEventTypesPage::lvwEventTypes_ItemClick(int row) {
 }
 
 void AdminEventTypesPage::txtReplaceType_Change() {
-    cmdAddType->setText(txtReplaceType->text().trimmed().isEmpty() ? kAddCaption : kReplaceCaption);
+    cmdAddType->setText(txtReplaceType->text().trimmed().isEmpty() ? kAddCaptionAdminEventTypesPage : kReplaceCaptionAdminEventTypesPage);
 }
 
 void AdminEventTypesPage::afterChange() {
@@ -134,7 +134,7 @@ void AdminEventTypesPage::afterChange() {
 
 void AdminEventTypesPage::cmdAddType_Click() {
     if (!mayChange()) return;
-    const bool replace = cmdAddType->text() == kReplaceCaption;
+    const bool replace = cmdAddType->text() == kReplaceCaptionAdminEventTypesPage;
     const EventTypeOutcome outcome =
         replace ? ReplaceEventType(txtType->text(), txtReplaceType->text()) : AddEventType(txtType->text());
     if (outcome.kind == EventTypeOutcome::Kind::Refused) {

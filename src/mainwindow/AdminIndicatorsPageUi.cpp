@@ -26,8 +26,8 @@
 namespace brv {
 
 namespace {
-const QString kAddCaption = QStringLiteral("Add Indicator");
-const QString kReplaceCaption = QStringLiteral("Replace");
+const QString kAddCaptionAdminIndicatorsPage = QStringLiteral("Add Indicator");
+const QString kReplaceCaptionAdminIndicatorsPage = QStringLiteral("Replace");
 const QString kExists = QStringLiteral("The Indicator already exists in the list of available indicators.");
 
 // The type's name in a list text: what follows the sequence and its " - ".
@@ -49,7 +49,7 @@ AdminIndicatorsPage::AdminIndicatorsPage(frmSearch& owner, QWidget* parent) : QW
     txtReplacePreference = named(new QLineEdit(this), "txtReplacePreference");
     LimitToColumn(txtPreferenceType, QStringLiteral("ProfileTS"), QStringLiteral("PreferenceType"));
     LimitToColumn(txtReplacePreference, QStringLiteral("ProfileTS"), QStringLiteral("PreferenceType"));
-    cmdAddPreference = named(new QPushButton(kAddCaption, this), "cmdAddPreference");
+    cmdAddPreference = named(new QPushButton(kAddCaptionAdminIndicatorsPage, this), "cmdAddPreference");
     cmdDeletePreference = named(new QPushButton(QStringLiteral("Delete"), this), "cmdDeletePreference");
     txtEntryHint = named(new QLineEdit(this), "txtEntryHint");
     txtEntryHint->setMaxLength(100);
@@ -166,10 +166,10 @@ void AdminIndicatorsPage::txtPreferenceType_Change() {
 
 void AdminIndicatorsPage::txtReplacePreference_Change() {
     if (txtReplacePreference->text().trimmed().isEmpty()) {
-        cmdAddPreference->setText(kAddCaption);
+        cmdAddPreference->setText(kAddCaptionAdminIndicatorsPage);
         return;
     }
-    cmdAddPreference->setText(kReplaceCaption);
+    cmdAddPreference->setText(kReplaceCaptionAdminIndicatorsPage);
     form.setDefaultButton(cmdAddPreference);
 }
 
@@ -199,7 +199,7 @@ void AdminIndicatorsPage::afterCommand() {
 
 void AdminIndicatorsPage::cmdAddPreference_Click() {
     clsMousePtr hourglass;
-    const bool replace = cmdAddPreference->text() == kReplaceCaption;
+    const bool replace = cmdAddPreference->text() == kReplaceCaptionAdminIndicatorsPage;
     if (txtPreferenceType->text().trimmed().isEmpty()) {
         Ui().msgBox(replace ? QStringLiteral("Cannot Replace a Blank Indicator.") : QStringLiteral("Cannot Add a Blank Indicator."));
         afterCommand();

@@ -24,8 +24,8 @@
 namespace brv {
 
 namespace {
-const QString kAddCaption = QStringLiteral("Add Keyword");
-const QString kReplaceCaption = QStringLiteral("Replace");
+const QString kAddCaptionAdminKeywordsPage = QStringLiteral("Add Keyword");
+const QString kReplaceCaptionAdminKeywordsPage = QStringLiteral("Replace");
 const QString kMissing = QStringLiteral("The Search Keyword does not exist\rin the list of available keywords.");
 } // namespace
 
@@ -40,7 +40,7 @@ AdminKeywordsPage::AdminKeywordsPage(frmSearch& owner, QWidget* parent) : QWidge
     txtReplaceKeyword = named(new QLineEdit(this), "txtReplaceKeyword");
     LimitToColumn(txtKeyword, QStringLiteral("Keyword"), QStringLiteral("Keyword"));
     LimitToColumn(txtReplaceKeyword, QStringLiteral("Keyword"), QStringLiteral("Keyword"));
-    cmdAddKeyword = named(new QPushButton(kAddCaption, this), "cmdAddKeyword");
+    cmdAddKeyword = named(new QPushButton(kAddCaptionAdminKeywordsPage, this), "cmdAddKeyword");
     cmdDeleteKeyword = named(new QPushButton(QStringLiteral("Delete"), this), "cmdDeleteKeyword");
 
     picKeywordMsg = named(new QFrame(this), "picKeywordMsg");
@@ -156,10 +156,10 @@ void AdminKeywordsPage::txtKeyword_Change() {
 
 void AdminKeywordsPage::txtReplaceKeyword_Change() {
     if (txtReplaceKeyword->text().trimmed().isEmpty()) {
-        cmdAddKeyword->setText(kAddCaption);
+        cmdAddKeyword->setText(kAddCaptionAdminKeywordsPage);
         return;
     }
-    cmdAddKeyword->setText(kReplaceCaption);
+    cmdAddKeyword->setText(kReplaceCaptionAdminKeywordsPage);
     form.setDefaultButton(cmdAddKeyword);
 }
 
@@ -177,7 +177,7 @@ void AdminKeywordsPage::cmdAddKeyword_Click() {
     if (!mayChange()) return;
     clsMousePtr hourglass;
     KeywordPageResult result;
-    if (cmdAddKeyword->text() == kReplaceCaption) {
+    if (cmdAddKeyword->text() == kReplaceCaptionAdminKeywordsPage) {
         if (txtKeyword->text().trimmed().isEmpty()) {
             Ui().msgBox(QStringLiteral("Cannot Replace a Blank Contact Keyword."));
             txtKeyword->setFocus();

@@ -38,7 +38,7 @@ namespace brv {
 namespace {
 
 // A listed event as a grid row.
-FlexGridRow gridRowOf(EventListRow&& row) {
+FlexGridRow gridRowOfEventsPage(EventListRow&& row) {
     FlexGridRow r;
     r.cells.assign(std::make_move_iterator(row.cells.begin()), std::make_move_iterator(row.cells.end()));
     r.back = vb::colorFromNumber(row.backColor);
@@ -317,7 +317,7 @@ void EventsPage::search() {
     if (!pages) return;
     SearchDescription = EventCriteriaText(k);
     FlexGrid& grid = *grdSearch1;
-    const std::optional<qint64> count = ShowListPages<EventListRow>(grid, std::move(pages), gridRowOf);
+    const std::optional<qint64> count = ShowListPages<EventListRow>(grid, std::move(pages), gridRowOfEventsPage);
     if (!count) {
         // Part of a list that could not be read is no answer.
         grid.setRows(grid.fixedRows());

@@ -53,7 +53,7 @@ namespace brv {
 namespace {
 
 const QString kForm = QStringLiteral("frmSearch");
-void stampActivity() { App().LastActivityTime = Clock::now(); }
+void stampActivityLogbookPage() { App().LastActivityTime = Clock::now(); }
 bool isGuestViewer() { return App().User.CurrentConcierge == QLatin1String("Guest Viewer"); }
 const QString kGuestRefusal = QStringLiteral("As a Guest Viewer you are not\rauthorized to use this\rfeature.");
 
@@ -507,7 +507,7 @@ void LogbookPage::cmdGetToday_Click() {
         return;
     }
     form.LogListKind = QStringLiteral("DueAndOver");
-    stampActivity();
+    stampActivityLogbookPage();
     clsMousePtr hourglass;
     backToCurrent();
     if (chkElement->isChecked()) chkElement->click(); // unticked through its handler
@@ -611,7 +611,7 @@ void LogbookPage::cmdItinerary_Click() {
     }
     const bool byGuestID = lblSelect2->text() == QLatin1String("Enter Guest ID:");
     OpenModal(byGuestID ? win::frmItineraryGI : win::frmItinerary, &form, txtLogSearch->text());
-    stampActivity();
+    stampActivityLogbookPage();
 }
 
 void LogbookPage::showConfirmations(bool direct) {
@@ -647,7 +647,7 @@ void LogbookPage::imgPrintConfirmations_DblClick() {
         }
         m_confirmationsBusy = false;
     }
-    stampActivity();
+    stampActivityLogbookPage();
 }
 
 void LogbookPage::mnuContextPrintConfirmation_Click() {

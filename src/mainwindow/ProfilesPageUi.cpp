@@ -45,13 +45,13 @@ namespace brv {
 namespace {
 
 constexpr int kTwips = FlexGrid::TwipsPerPixel;
-constexpr int kIdColumn = 8;
+constexpr int kIdColumnProfilesPage = 8;
 constexpr int kOverlayGrid = 5; // the overlay names the profile list by its list index
-const QString kForm = QStringLiteral("frmSearch");
+const QString kFormProfilesPage = QStringLiteral("frmSearch");
 
-void stampActivity() { App().LastActivityTime = Clock::now(); }
+void stampActivityProfilesPage() { App().LastActivityTime = Clock::now(); }
 
-FlexGridRow gridRowOf(ProfileListRow&& row) { return ColouredGridRow(std::move(row)); }
+FlexGridRow gridRowOfProfilesPage(ProfileListRow&& row) { return ColouredGridRow(std::move(row)); }
 
 // The main window's profile list as the profile editor steps through it.
 class ProfileListNavigator : public ProfileNavigator {
@@ -66,7 +66,7 @@ public:
         FlexGrid* g = grid();
         if (!g || profileId == 0) return;
         for (int r = 1; r < g->rows(); ++r) {
-            if (g->textMatrix(r, kIdColumn).trimmed().toInt() != profileId) continue;
+            if (g->textMatrix(r, kIdColumnProfilesPage).trimmed().toInt() != profileId) continue;
             if (g->rows() == 2 && !g->hasMoreRows())
                 g->setRows(1);
             else
@@ -78,7 +78,7 @@ public:
 
 private:
     static FlexGrid* grid() { return MainWindowLists::grid(QStringLiteral("grdProfiler")); }
-    const MainListCursor m_cursor{QStringLiteral("grdProfiler"), kIdColumn, 7, QStringLiteral("lblProfileID")};
+    const MainListCursor m_cursor{QStringLiteral("grdProfiler"), kIdColumnProfilesPage, 7, QStringLiteral("lblProfileID")};
 };
 
 } // namespace
@@ -368,7 +368,7 @@ void ProfilesPage::optPISelect_Click(int index) {
             break;
         }
     } catch (const std::exception& e) {
-        ShowFormError(QStringLiteral("optPISelect_Click"), kForm, asProcError(e));
+        ShowFormError(QStringLiteral("optPISelect_Click"), kFormProfilesPage, asProcError(e));
     }
 }
 
@@ -443,7 +443,7 @@ void ProfilesPage::SearchProfiles() {
         if (ProfileListReadsInPages(search)) showPages(search);
         else fillList(GetTheProfiles(search, App().User));
     } catch (const std::exception& e) {
-        ShowFormError(QStringLiteral("SearchProfiles"), kForm, asProcError(e));
+        ShowFormError(QStringLiteral("SearchProfiles"), kFormProfilesPage, asProcError(e));
     }
 }
 
@@ -455,7 +455,7 @@ void ProfilesPage::fillList(const ProfileList& list) {
     grid.setTextMatrix(0, 6, list.header6);
     std::vector<FlexGridRow> rows;
     rows.reserve(list.rows.size());
-    for (ProfileListRow row : list.rows) rows.push_back(gridRowOf(std::move(row)));
+    for (ProfileListRow row : list.rows) rows.push_back(gridRowOfProfilesPage(std::move(row)));
     grid.setDataRows(std::move(rows));
     if (list.complete) {
         App().User.SearchStatusTexts[3] = list.statusText;
@@ -474,11 +474,11 @@ void ProfilesPage::showPages(const ProfileListSearch& search) {
     grid.setTextMatrix(0, 5, heading5);
     grid.setTextMatrix(0, 6, heading6);
     // A failure ends the list with the rows that came, without its count.
-    const std::optional<qint64> count = ShowListPages<ProfileListRow>(grid, std::move(pages), gridRowOf);
+    const std::optional<qint64> count = ShowListPages<ProfileListRow>(grid, std::move(pages), gridRowOfProfilesPage);
     if (!count) return;
     App().User.SearchStatusTexts[3] = ProfileListStatus(*count);
     grid.setRedraw(false);
-    selectRow(ListRowOf(grid, kIdColumn, search.shownProfileId));
+    selectRow(ListRowOf(grid, kIdColumnProfilesPage, search.shownProfileId));
     grid.setRedraw(true);
     SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); }, App().User);
 }
@@ -525,7 +525,7 @@ void ProfilesPage::cboProfileSort_Click() {
         grid.setRedraw(true);
     } catch (const std::exception& e) {
         grid.setRedraw(true);
-        ShowFormError(QStringLiteral("cboProfileSort_Click"), kForm, asProcError(e));
+        ShowFormError(QStringLiteral("cboProfileSort_Click"), kFormProfilesPage, asProcError(e));
     }
 }
 
@@ -605,14 +605,14 @@ void ProfilesPage::grdProfiler_DblClick(int row) {
     grid.setRowSel(row);
     grid.setColSel(grid.cols() - 1);
     grid.setHighLight(true);
-    const QString id = grid.textMatrix(row, kIdColumn);
+    const QString id = grid.textMatrix(row, kIdColumnProfilesPage);
     form.lblProfileID->setText(id);
     App().Handover.CurrentProfileID = id.trimmed().toInt();
     ProfileEditRequest request;
     request.profileId = App().Handover.CurrentProfileID;
     request.navigator = navigator();
     OpenModal(win::frmProfileEdit, &form, request);
-    stampActivity();
+    stampActivityProfilesPage();
 }
 
 void ProfilesPage::pbAddProfile_Click() {
@@ -623,7 +623,7 @@ void ProfilesPage::pbAddProfile_Click() {
     }
     App().Handover.CurrentProfileID = 0;
     OpenModal(win::frmProfileEdit, &form, ProfileEditRequest{});
-    stampActivity();
+    stampActivityProfilesPage();
 }
 
 } // namespace brv

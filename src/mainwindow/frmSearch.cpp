@@ -79,11 +79,11 @@ namespace brv {
 
 namespace {
 
-const QString kForm = QStringLiteral("frmSearch");
+const QString kFormSearch = QStringLiteral("frmSearch");
 const QString kCaption = QStringLiteral("The Brevane");
-constexpr int kTwips = 15;
+constexpr int kTwipsSearch = 15;
 
-void stampActivity() { App().LastActivityTime = Clock::now(); }
+void stampActivitySearch() { App().LastActivityTime = Clock::now(); }
 
 QString menuTitle(MenuPlace place) {
     switch (place) {
@@ -99,7 +99,7 @@ QString menuTitle(MenuPlace place) {
 }
 
 // A failure inside a command's procedure that shows no box of its own.
-void commandError(const std::exception& e) { ShowFormError("CommandBarMain_Execute", kForm, asProcError(e)); }
+void commandError(const std::exception& e) { ShowFormError("CommandBarMain_Execute", kFormSearch, asProcError(e)); }
 
 // The commands of the menus and tool bar that are the main window's own, with the window each
 // needs; the others are registered by the areas that own them.
@@ -129,12 +129,12 @@ bool isOwnCommand(int id) {
 } // namespace
 
 frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
-    setObjectName(kForm);
+    setObjectName(kFormSearch);
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
     // The window never gets smaller than 8000 by 5000 twips (nor than its layouts, once built).
-    setMinimumSize(kMinimumWidth / kTwips, kMinimumHeight / kTwips);
-    resize(kFirstStartWidth / kTwips, kFirstStartHeight / kTwips);
+    setMinimumSize(kMinimumWidth / kTwipsSearch, kMinimumHeight / kTwipsSearch);
+    resize(kFirstStartWidth / kTwipsSearch, kFirstStartHeight / kTwipsSearch);
 
     tabControlMain = new MainTabControl(this);
     tabControlMain->setObjectName("tabControlMain");
@@ -220,7 +220,7 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
 }
 
 void frmSearch::keepMinimumSize() {
-    QSize least(kMinimumWidth / kTwips, kMinimumHeight / kTwips);
+    QSize least(kMinimumWidth / kTwipsSearch, kMinimumHeight / kTwipsSearch);
     if (layout()) least = least.expandedTo(layout()->totalMinimumSize());
     if (minimumSize() != least) setMinimumSize(least);
 }
@@ -459,13 +459,13 @@ void frmSearch::Form_Load() {
         QList<QRect> screens;
         for (const QScreen* screen : QGuiApplication::screens()) {
             const QRect r = screen->availableGeometry();
-            screens << QRect(r.x() * kTwips, r.y() * kTwips, r.width() * kTwips, r.height() * kTwips);
+            screens << QRect(r.x() * kTwipsSearch, r.y() * kTwipsSearch, r.width() * kTwipsSearch, r.height() * kTwipsSearch);
         }
-        const QRect design(x() * kTwips, y() * kTwips, width() * kTwips, height() * kTwips);
+        const QRect design(x() * kTwipsSearch, y() * kTwipsSearch, width() * kTwipsSearch, height() * kTwipsSearch);
         const PlacementPlan plan = PlanPlacement(place, newSettingsFile, design, screens);
-        resize(plan.rect.width() / kTwips, plan.rect.height() / kTwips);
+        resize(plan.rect.width() / kTwipsSearch, plan.rect.height() / kTwipsSearch);
         if (plan.centred) CenterForm(this);
-        else move(plan.rect.left() / kTwips, plan.rect.top() / kTwips);
+        else move(plan.rect.left() / kTwipsSearch, plan.rect.top() / kTwipsSearch);
         if (plan.maximized) setWindowState(windowState() | Qt::WindowMaximized);
 
         step = 8;
@@ -572,7 +572,7 @@ void frmSearch::ApplyWhiteboardOption() {
 void frmSearch::fatalLoadError(int step, const std::exception& error) {
     const ProcError err = asProcError(error);
     App().SplashScreen.reset();
-    LogErrorBox("Form_Load", kForm, err);
+    LogErrorBox("Form_Load", kFormSearch, err);
     Ui().msgBox(QStringLiteral("Error %1\r\nLine Number:%2\r\n (%3)\r\nProcedure: Form_Load of Form frmSearch")
                     .arg(QString::number(err.number()), QString::number(step), err.description()));
     Form_QueryUnload();
@@ -599,7 +599,7 @@ void frmSearch::Form_QueryUnload() {
     try {
         const QString file = SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile;
         const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-        SaveWindowPlacement(file, state, y() * kTwips, x() * kTwips, height() * kTwips, width() * kTwips);
+        SaveWindowPlacement(file, state, y() * kTwipsSearch, x() * kTwipsSearch, height() * kTwipsSearch, width() * kTwipsSearch);
     } catch (const std::exception&) {
         // The close-down goes on whatever the settings file does.
     }
@@ -650,7 +650,7 @@ void frmSearch::Form_Activate() {
         const int language = cboLanguage->findData(app.Options.CurrentLanguageID);
         if (language >= 0) cboLanguage->setCurrentIndex(language);
     } catch (const std::exception& e) {
-        ShowFormError("Form_Activate", kForm, asProcError(e));
+        ShowFormError("Form_Activate", kFormSearch, asProcError(e));
     }
     setDefaultButton(cmdTemp);
     if (tabPageContacts->txtSelect0->isVisible()) tabPageContacts->txtSelect0->setFocus();
@@ -719,12 +719,12 @@ void frmSearch::Logon(bool logOn) {
         const bool nobody = app.User.CurrentConcierge.isEmpty();
         setCommandAvailable(cmd::Logon, nobody);
         setCommandAvailable(cmd::Logoff, !nobody);
-        stampActivity();
+        stampActivitySearch();
         Ui().doEvents();
         ResizeGrids();
     } catch (const std::exception& e) {
         SkipAdminRightCheck = false;
-        ShowFormError("Logon", kForm, asProcError(e));
+        ShowFormError("Logon", kFormSearch, asProcError(e));
     }
 }
 
@@ -894,7 +894,7 @@ void frmSearch::SetSkinStyle(const QString& skin) {
         INIWrite("Settings", "Skin", skin, SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile);
         if (height() != keptHeight) resize(width(), keptHeight);
     } catch (const std::exception& e) {
-        ShowFormError("SetSkinStyle", kForm, asProcError(e));
+        ShowFormError("SetSkinStyle", kFormSearch, asProcError(e));
     }
 }
 
@@ -906,7 +906,7 @@ void frmSearch::SetToolbarSize(int size) {
         m_actions.value(cmd::ToolbarLarge)->setChecked(size != 1);
         INIWrite("Settings", "ToolbarSize", QString::number(size), SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile);
     } catch (const std::exception& e) {
-        ShowFormError("SetToolbarSize", kForm, asProcError(e));
+        ShowFormError("SetToolbarSize", kFormSearch, asProcError(e));
     }
 }
 
@@ -917,7 +917,7 @@ void frmSearch::SetTabSize(int size) {
         m_actions.value(cmd::TabLarge)->setChecked(size != 1);
         INIWrite("Settings", "TabSize", QString::number(size), SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile);
     } catch (const std::exception& e) {
-        ShowFormError("SetTabSize", kForm, asProcError(e));
+        ShowFormError("SetTabSize", kFormSearch, asProcError(e));
     }
 }
 
@@ -1049,7 +1049,7 @@ bool frmSearch::tabControlMain_BeforeItemClick(int index) {
         Ui().msgBox(QStringLiteral("You are not authorized to access this tab."));
         return false;
     } catch (const std::exception& e) {
-        ShowFormError("tabControlMain_BeforeItemClick", kForm, asProcError(e));
+        ShowFormError("tabControlMain_BeforeItemClick", kFormSearch, asProcError(e));
         return true;
     }
 }
@@ -1063,14 +1063,14 @@ void frmSearch::tabControlMain_SelectedChanged(int index) {
         // A logon that chose a tab of its own has prepared that tab already.
         if (tabControlMain->currentIndex() != index) return;
     }
-    stampActivity();
+    stampActivitySearch();
     if (TabChangeBusy) return;
     TabChangeBusy = true;
     if (MainTabPage* page = pageOf(index)) {
         try {
             page->Prepare();
         } catch (const std::exception& e) {
-            ShowFormError("tabControlMain_SelectedChanged", kForm, asProcError(e));
+            ShowFormError("tabControlMain_SelectedChanged", kFormSearch, asProcError(e));
         }
     }
     app.Handover.CurrentListIndex = index;
@@ -1135,7 +1135,7 @@ void frmSearch::CommandBarMain_Execute(int id) {
             break;
         case cmd::About:
             ShowAboutBox(this);
-            stampActivity();
+            stampActivitySearch();
             setCommandAvailable(cmd::QueryMaster, false);
             break;
         case cmd::Exit:
@@ -1309,14 +1309,14 @@ void frmSearch::PrintMain() {
             }
         } catch (const std::exception& e) {
             const ProcError err = asProcError(e);
-            LogErrorBox("PrintMain", kForm, err);
+            LogErrorBox("PrintMain", kFormSearch, err);
             Ui().msgBox(QStringLiteral("Error: %1\nOccurred at:  PrintMain of Form frmSearch\nDescription:%2")
                             .arg(QString::number(err.number()), err.description()),
                         vb::vbExclamation);
         }
         PrintMainBusy = false;
     }
-    stampActivity();
+    stampActivitySearch();
 }
 
 void frmSearch::ShowWebPages() {
@@ -1324,7 +1324,7 @@ void frmSearch::ShowWebPages() {
         Ui().msgBox(QStringLiteral("You are not authorized to view the Brevane Web Pages."));
         return;
     }
-    stampActivity();
+    stampActivitySearch();
     OpenDocument(App().DatabaseFolder + QStringLiteral("WebPages/Index.htm"));
 }
 

@@ -45,11 +45,11 @@ namespace brv {
 
 namespace {
 
-constexpr int kTwips = FlexGrid::TwipsPerPixel;
-void stampActivity() { App().LastActivityTime = Clock::now(); }
-bool isGuestViewer() { return App().User.CurrentConcierge == QLatin1String("Guest Viewer"); }
+constexpr int kTwipsSearchLists = FlexGrid::TwipsPerPixel;
+void stampActivitySearchLists() { App().LastActivityTime = Clock::now(); }
+bool isGuestViewerSearchLists() { return App().User.CurrentConcierge == QLatin1String("Guest Viewer"); }
 QRect toPixels(const QPoint& twips, const QSize& size) {
-    return QRect(twips.x() / kTwips, twips.y() / kTwips, size.width() / kTwips, size.height() / kTwips);
+    return QRect(twips.x() / kTwipsSearchLists, twips.y() / kTwipsSearchLists, size.width() / kTwipsSearchLists, size.height() / kTwipsSearchLists);
 }
 
 // The profile mark the logbook list appends to a profiled guest's name: "(V)" of "Adams (V)".
@@ -79,7 +79,7 @@ void frmSearch::SearchList(int listIndex) {
         return;
     }
     clsMousePtr hourglass;
-    stampActivity();
+    stampActivitySearchLists();
     if (FlexGrid* current = MainWindowLists::currentListGrid()) current->setHighLight(false);
     if (listIndex == 0) {
         tabPageContacts->search();
@@ -204,7 +204,7 @@ void frmSearch::grdSearch_Click(int index) {
         SkipNextGridClick = false;
         return;
     }
-    stampActivity();
+    stampActivitySearchLists();
     FlexGrid* grid = grdSearch[size_t(index)];
     if (grid->rows() <= grid->fixedRows()) return;
     const int r = grid->mouseRow(), c = grid->mouseCol();
@@ -231,14 +231,14 @@ void frmSearch::grdSearch_Click(int index) {
     const QString text = grid->textMatrix(r, c);
     const bool messageText = index == 4 && c == 3;
     OverlayInput in;
-    in.textWidth = QFontMetrics(font()).horizontalAdvance(text) * kTwips;
+    in.textWidth = QFontMetrics(font()).horizontalAdvance(text) * kTwipsSearchLists;
     in.columnWidth = grid->colWidth(c);
     in.wholeNote = index == 2 && c == 8;
     in.alwaysShown = messageText;
     const OverlaySize size = OverlaySizeOf(in);
     if (size.shown) {
-        const QPoint pointer = pointerPosition ? pointerPosition() : mapFromGlobal(QCursor::pos()) * kTwips;
-        const QRect gridRect(grid->mapTo(this, QPoint(0, 0)) * kTwips, grid->size() * kTwips);
+        const QPoint pointer = pointerPosition ? pointerPosition() : mapFromGlobal(QCursor::pos()) * kTwipsSearchLists;
+        const QRect gridRect(grid->mapTo(this, QPoint(0, 0)) * kTwipsSearchLists, grid->size() * kTwipsSearchLists);
         if (messageText) {
             txtOverlay->hide();
             txtLogBookMsg->setText(text);
@@ -260,7 +260,7 @@ void frmSearch::grdSearch_Click(int index) {
                 LogbookPage* page = tabPageLogbook;
                 if (!(page->chkElement->isChecked() && page->cboCategory->currentIndex() >= 0))
                     shown += GetTheLogText(grid->textMatrix(r, 10).toInt(), page->cmdWhich->text());
-                const int bottom = (centralWidget()->mapTo(this, QPoint(0, 0)).y() + centralWidget()->height()) * kTwips;
+                const int bottom = (centralWidget()->mapTo(this, QPoint(0, 0)).y() + centralWidget()->height()) * kTwipsSearchLists;
                 place = OverlayPlace(pointer, box, gridRect.right(), bottom);
             }
             txtOverlay->setPlainText(shown);
@@ -272,7 +272,7 @@ void frmSearch::grdSearch_Click(int index) {
                                                                                                 : Qt::ScrollBarAlwaysOn);
         }
     }
-    stampActivity();
+    stampActivitySearchLists();
 }
 
 void frmSearch::grdSearch_MouseMove(int) {
@@ -310,7 +310,7 @@ void frmSearch::grdSearch_DblClick(int index) {
     default:
         break;
     }
-    stampActivity();
+    stampActivitySearchLists();
 }
 
 void frmSearch::OpenLogbookEntry(int gridIndex, int row) {
@@ -333,7 +333,7 @@ void frmSearch::OpenLogbookEntry(int gridIndex, int row) {
 }
 
 void frmSearch::grdSearch_MouseUp(int index, Qt::MouseButton button) {
-    if (isGuestViewer() || button != Qt::RightButton) return;
+    if (isGuestViewerSearchLists() || button != Qt::RightButton) return;
     // The clicked grid, which on the Messages tab is not always grdSearch(CurrentListIndex).
     FlexGrid* grid = grdSearch[size_t(index)];
     const int r = grid->mouseRow();
@@ -387,7 +387,7 @@ void frmSearch::txtOverlay_DblClick() {
 
 void frmSearch::cmdAdd_Click(int index) {
     const UserState& user = App().User;
-    stampActivity();
+    stampActivitySearchLists();
     auto say = [](const char* text) { Ui().msgBox(QString::fromLatin1(text)); };
     if (index == 0 || index == 1) {
         const bool contacts = index == 0;
@@ -398,7 +398,7 @@ void frmSearch::cmdAdd_Click(int index) {
         if (user.IsRestricted) return say(restricted);
         if (!user.IsAuthorized && !CheckSecurity(contacts ? "Contacts" : "Events", 1, App().User))
             return say(contacts ? "You are not authorized to Add Contacts." : "You are not authorized to Add Events.");
-        if (isGuestViewer())
+        if (isGuestViewerSearchLists())
             return say(contacts ? "As a Guest Viewer you are not\rauthorized to maintain contact\rinformation."
                                 : "As a Guest Viewer you are not\rauthorized to maintain event\rinformation.");
         if (!user.IsAuthorized && (contacts ? App().Options.SecureContactsFlag : App().Options.SecureEventsFlag))
@@ -408,20 +408,20 @@ void frmSearch::cmdAdd_Click(int index) {
         // "Add a Contact" always starts a new contact, whatever row the list held.
         if (contacts) OpenModal(win::frmContactForm, this, {0, MainListContactNavigator()});
         else OpenModal(win::frmEvent, this, {0, MainListEventNavigator()});
-        stampActivity();
+        stampActivitySearchLists();
         return;
     }
     if (index != 2 || !Launcher::has(win::frmLogbook)) return;
     if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity("Logbook", 1, App().User))
         return say("You are not authorized to Add Logbook Entries.");
-    if (isGuestViewer()) return say("As a Guest Viewer you are not\rauthorized to add\rinformation to the logbook.");
+    if (isGuestViewerSearchLists()) return say("As a Guest Viewer you are not\rauthorized to add\rinformation to the logbook.");
     ClearCurrentList();
     tabPageLogbook->cmdWhich->setText(QStringLiteral("Current"));
     App().Handover.LogbookArchive = false;
     tabPageLogbook->cboCategory->setCurrentIndex(-1);
     lblLogBookID->setText(QStringLiteral("0"));
     OpenLogbookEntry(2, 0);
-    stampActivity();
+    stampActivitySearchLists();
 }
 
 void frmSearch::cboSelect_Click(int index) {

@@ -7,7 +7,6 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabase");
 }
 
 bool ListHoldsGroup(const QString& list, const QString& group) {
@@ -45,7 +44,7 @@ long InsertMsgGroup(const QString& name) {
         return 0;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowProcedureError(QStringLiteral("InsertMsgGroup"), kModule, error);
+        ShowProcedureError(QStringLiteral("InsertMsgGroup"), kModDatabase, error);
         return error.number() ? error.number() : 5;
     }
 }
@@ -75,7 +74,7 @@ long UpdateMsgGroup(const QString& oldName, const QString& newName) {
         return 0;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowModuleError(QStringLiteral("UpdateMsgGroup"), kModule, error);
+        ShowModuleError(QStringLiteral("UpdateMsgGroup"), kModDatabase, error);
         return error.number() ? error.number() : 5;
     }
 }

@@ -12,7 +12,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 QString orderOf(const QString& sortKey) {
     return sortKey == QLatin1String("Date") ? QStringLiteral("MsgDateTime, ConciergeName, TimerID")
@@ -50,7 +49,7 @@ std::vector<MessageListRow> list(const QString& procedure, const db::Where& wher
         const auto found = c.select(kSelect + kFrom + where.clause() + " ORDER BY " + orderOf(sortKey), where.params());
         for (const auto& r : found) rows.push_back(messageRow(c, r));
     } catch (const std::exception& e) {
-        ShowModuleError(procedure, kModule, asProcError(e));
+        ShowModuleError(procedure, kModDatabase, asProcError(e));
     }
     return rows;
 }
@@ -61,9 +60,9 @@ std::unique_ptr<MessagePages> pages(const QString& procedure, const db::Where& w
         return std::make_unique<MessagePages>(
             std::make_unique<db::KeysetPages>(c, db::ListQuery{kSelect, kFrom, where}, db::KeysetOf(c.engine(), orderOf(sortKey))),
             [&c](const db::Row& r, int) { return std::optional<MessageListRow>(messageRow(c, r)); },
-            [procedure](const std::exception& e) { ShowModuleError(procedure, kModule, asProcError(e)); });
+            [procedure](const std::exception& e) { ShowModuleError(procedure, kModDatabase, asProcError(e)); });
     } catch (const std::exception& e) {
-        ShowModuleError(procedure, kModule, asProcError(e));
+        ShowModuleError(procedure, kModDatabase, asProcError(e));
         return nullptr;
     }
 }
@@ -138,7 +137,7 @@ QStringList GetMessagesNames(const QString& which) {
             if (!names.contains(name, Qt::CaseInsensitive)) names << name;
         }
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetMessagesNames"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetMessagesNames"), kModDatabase, asProcError(e));
     }
     return names;
 }
@@ -200,7 +199,7 @@ void PurgeMessages(const QDate& archiveDate) {
         if (archiveDate.isValid() && c.tableExists(QStringLiteral("DayNotes")))
             c.execute(QStringLiteral("DELETE FROM DayNotes WHERE NoteDate < ?"), {vb::dateText(archiveDate)});
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("PurgeMessages"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("PurgeMessages"), kModDatabase, asProcError(e));
     }
 }
 

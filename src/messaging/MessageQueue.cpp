@@ -16,8 +16,7 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kCrLfMessageQueue = QStringLiteral("\r\n");
 constexpr int kPiece = 255;
 
 // Claims are stamped and judged by the database's clock, in UTC on both engines, so that
@@ -124,13 +123,13 @@ long queueAnswer(const QString& procedure, const ShownMessage& answered, const Q
         return kClaimLost;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowModuleError(procedure, kModule, error);
+        ShowModuleError(procedure, kModDatabase, error);
         return error.number() ? error.number() : 5;
     }
 }
 
 QString entryBody(const ShownMessage& m) {
-    return m.entryName + QStringLiteral(" - ") + m.entryType + kCrLf + m.entryRefDate + kCrLf + kCrLf + m.entryDescription;
+    return m.entryName + QStringLiteral(" - ") + m.entryType + kCrLfMessageQueue + m.entryRefDate + kCrLfMessageQueue + kCrLfMessageQueue + m.entryDescription;
 }
 
 } // namespace
@@ -208,7 +207,7 @@ QueueResult InsertTheMessage(const QString& text, const QString& addressee, cons
         });
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowModuleError(QStringLiteral("InsertTheMessage"), kModule, error);
+        ShowModuleError(QStringLiteral("InsertTheMessage"), kModDatabase, error);
         result.error = error.number() ? error.number() : 5;
     }
     return result;
@@ -293,7 +292,7 @@ QString LinkedEntry::who() const {
 QString LinkedMessageText(const std::optional<QString>& msgNotes, const QString& messageText, const QString& note) {
     QString text;
     if (msgNotes)
-        text = QStringLiteral("Current Notes -> ") + kCrLf + *msgNotes + kCrLf + QStringLiteral("<-End Notes...") + kCrLf;
+        text = QStringLiteral("Current Notes -> ") + kCrLfMessageQueue + *msgNotes + kCrLfMessageQueue + QStringLiteral("<-End Notes...") + kCrLfMessageQueue;
     return text + messageText + note;
 }
 
@@ -336,7 +335,7 @@ long UpdateTheMessage(const ShownMessage& message, const QString& newDueTime) {
         return kClaimLost;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowModuleError(QStringLiteral("UpdateTheMessage"), kModule, error);
+        ShowModuleError(QStringLiteral("UpdateTheMessage"), kModDatabase, error);
         return error.number() ? error.number() : 5;
     }
 }
@@ -366,7 +365,7 @@ long RequeueMessage(qint32 timerId) { return setLogbookId(timerId, 0, QString())
 
 QString CompletionNote(const ShownMessage& message, const QString& user, const QDate& today) {
     return QStringLiteral("NOTE:  All Actions were completed by ") + user + QStringLiteral(" at ") +
-           QLocale().toString(today, QLocale::LongFormat) + kCrLf + QString(21, QLatin1Char('+')) + kCrLf +
+           QLocale().toString(today, QLocale::LongFormat) + kCrLfMessageQueue + QString(21, QLatin1Char('+')) + kCrLfMessageQueue +
            (message.plain ? message.note : QString());
 }
 
@@ -402,7 +401,7 @@ long UpdateMessage2ALL(const ShownMessage& message, const QString& user, const Q
         return kClaimLost;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowModuleError(QStringLiteral("UpdateMessage2ALL"), kModule, error);
+        ShowModuleError(QStringLiteral("UpdateMessage2ALL"), kModDatabase, error);
         return error.number() ? error.number() : 5;
     }
 }
@@ -415,19 +414,19 @@ QString ReplyAddressee(const QString& sender) {
 QString ReplyText(const ShownMessage& m, const QString& typedNote) {
     const QString note = CleanStoredText(typedNote);
     if (m.plain)
-        return QStringLiteral("REPLY TO YOUR MESSAGE:") + kCrLf + note + kCrLf + kCrLf + QStringLiteral("YOUR MESSAGE:") +
-               kCrLf + CleanStoredText(m.note);
-    return QStringLiteral("REPLY TO YOUR LOGBOOK MESSAGE:") + kCrLf + note + kCrLf + kCrLf +
-           QStringLiteral("YOUR LOGBOOK MESSAGE:") + kCrLf + entryBody(m);
+        return QStringLiteral("REPLY TO YOUR MESSAGE:") + kCrLfMessageQueue + note + kCrLfMessageQueue + kCrLfMessageQueue + QStringLiteral("YOUR MESSAGE:") +
+               kCrLfMessageQueue + CleanStoredText(m.note);
+    return QStringLiteral("REPLY TO YOUR LOGBOOK MESSAGE:") + kCrLfMessageQueue + note + kCrLfMessageQueue + kCrLfMessageQueue +
+           QStringLiteral("YOUR LOGBOOK MESSAGE:") + kCrLfMessageQueue + entryBody(m);
 }
 
 QString ForwardText(const ShownMessage& m, const QString& typedNote) {
     const QString note = CleanStoredText(typedNote);
     if (m.plain)
-        return QStringLiteral("FORWARD A MESSAGE:") + kCrLf + note + kCrLf + kCrLf + QStringLiteral("YOUR MESSAGE:") +
-               kCrLf + m.note;
-    return QStringLiteral("FORWARD A LOGBOOK MESSAGE:") + kCrLf + note + kCrLf + kCrLf +
-           QStringLiteral("YOUR LOGBOOK MESSAGE:") + kCrLf + entryBody(m);
+        return QStringLiteral("FORWARD A MESSAGE:") + kCrLfMessageQueue + note + kCrLfMessageQueue + kCrLfMessageQueue + QStringLiteral("YOUR MESSAGE:") +
+               kCrLfMessageQueue + m.note;
+    return QStringLiteral("FORWARD A LOGBOOK MESSAGE:") + kCrLfMessageQueue + note + kCrLfMessageQueue + kCrLfMessageQueue +
+           QStringLiteral("YOUR LOGBOOK MESSAGE:") + kCrLfMessageQueue + entryBody(m);
 }
 
 long ReplyToMessage(const ShownMessage& message, const QString& typedNote, const UserState& user) {

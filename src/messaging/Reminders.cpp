@@ -3,7 +3,7 @@
 namespace brv {
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kCrLfReminders = QStringLiteral("\r\n");
 const char* const kContact[] = {"Primary Name:", "Contact Data:", "Address:", "Cross Streets:", "City:", "State:",
                                 "Postal Code:"};
 const char* const kProfile[] = {"Last Name:", "First Name:", "Address:", "Address 2:", "City:", "State:",
@@ -34,14 +34,14 @@ QString ReminderPrefill(const RecordReminderRequest& record, bool hideNotes) {
     case K::Group: heading = "Group"; captions.assign(std::begin(kGroup), std::end(kGroup)); break;
     case K::Event: heading = "Event"; captions.assign(std::begin(kEvent), std::end(kEvent)); break;
     }
-    QString text = QStringLiteral("Please Note the following ") + heading + QStringLiteral(" information:") + kCrLf + kCrLf;
+    QString text = QStringLiteral("Please Note the following ") + heading + QStringLiteral(" information:") + kCrLfReminders + kCrLfReminders;
     for (size_t i = 0; i < captions.size(); ++i)
-        text += QString::fromLatin1(captions[i]) + QStringLiteral("   ") + record.values.value(int(i)) + kCrLf;
+        text += QString::fromLatin1(captions[i]) + QStringLiteral("   ") + record.values.value(int(i)) + kCrLfReminders;
     if (record.kind == K::Contact) {
         if (!hideNotes) text += QStringLiteral("Additional Information or Notes:   ") + record.notes;
         if (!record.contactData.isEmpty()) {
-            text += kCrLf + kCrLf + QStringLiteral("Contact Information:") + kCrLf;
-            for (const auto& [type, value] : record.contactData) text += type + QStringLiteral(" = ") + value + kCrLf;
+            text += kCrLfReminders + kCrLfReminders + QStringLiteral("Contact Information:") + kCrLfReminders;
+            for (const auto& [type, value] : record.contactData) text += type + QStringLiteral(" = ") + value + kCrLfReminders;
         }
     } else if (record.kind == K::Event && !hideNotes) {
         text += QStringLiteral("Notes:   ") + record.notes;

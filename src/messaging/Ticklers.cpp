@@ -9,7 +9,6 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabase");
 const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 // Sunday 0 .. Saturday 6.
@@ -79,7 +78,7 @@ bool InsertTickler(const TicklerOwner& owner, const QString& start, const QStrin
                                         {QStringLiteral("TMessage"), message}});
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertTickler"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertTickler"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -93,7 +92,7 @@ bool UpdateTickler(qint32 id, const QString& start, const QString& through, cons
             {start, through, WeekdayText(mask), message, id});
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateTickler"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("UpdateTickler"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -118,7 +117,7 @@ std::vector<TicklerRow> GetTicklers(const TicklerOwner& owner) {
                             r.text(QStringLiteral("ThroughDate")), r.text(QStringLiteral("TDayOfWeek")),
                             r.text(QStringLiteral("TMessage"))});
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetTicklers"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetTicklers"), kModDatabase, asProcError(e));
     }
     return rows;
 }

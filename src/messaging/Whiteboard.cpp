@@ -10,7 +10,6 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabase");
 
 WhiteboardLine lineOf(const db::Row& r) {
     WhiteboardLine line;
@@ -44,7 +43,7 @@ std::vector<WhiteboardLine> GetTheNews() {
                  QStringLiteral("SELECT * FROM NewsBook WHERE NewsBookID BETWEEN 1 AND 30 ORDER BY NewsBookID")))
             lines.push_back(lineOf(r));
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetTheNews"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetTheNews"), kModDatabase, asProcError(e));
     }
     return lines;
 }
@@ -55,7 +54,7 @@ std::optional<WhiteboardLine> GetNewsItem(qint32 id) {
         if (!r) throw ProcError(3021, QStringLiteral("No current record."));
         return lineOf(*r);
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetNewsItem"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetNewsItem"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -67,7 +66,7 @@ bool UpdateNewsBook(qint32 id, const QString& text, const QString& colour, bool 
             {text, colour, bold ? 1 : 0, id});
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateNewsBook"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("UpdateNewsBook"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -78,7 +77,7 @@ void UpdateWhiteBoardCheck(const QString& user, qint32 seconds, const QDate& tod
             QStringLiteral("UPDATE Concierge SET LastViewedWB = ?, TimeViewed = ? WHERE Concierge = ?"),
             {vb::dateText(today), seconds, user});
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateWhiteBoardCheck"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("UpdateWhiteBoardCheck"), kModDatabase, asProcError(e));
     }
 }
 
@@ -105,7 +104,7 @@ std::vector<WhiteboardViewer> GetWhiteBoardViewLog() {
             rows.push_back(v);
         }
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetWhiteBoardViewLog"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetWhiteBoardViewLog"), kModDatabase, asProcError(e));
     }
     return rows;
 }

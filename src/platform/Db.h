@@ -95,6 +95,8 @@ public:
     QString text(const QString& column) const;
     // Strict conversions: Null raises "Invalid use of Null", a value out of range "Overflow".
     bool boolean(const QString& column) const;
+    // A yes/no column as the desk reads it: empty counts as no.
+    bool flag(const QString& column) const { return !isNull(column) && boolean(column); }
     qint16 int16(const QString& column) const;
     qint32 int32(const QString& column) const;
     double dbl(const QString& column) const;

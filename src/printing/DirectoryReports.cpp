@@ -16,7 +16,7 @@ namespace brv {
 namespace {
 
 const QString kNormal = QStringLiteral("Normal");
-const QString kGridTable = QStringLiteral("GridTable");
+const QString kGridTableDirectoryReports = QStringLiteral("GridTable");
 
 // Notes as a paragraph: each line break a single line feed, blanks at both ends gone.
 QString noteText(const QString& notes) { return TrimBlanks(QString(notes).remove(QLatin1Char('\r'))); }
@@ -24,7 +24,7 @@ QString noteText(const QString& notes) { return TrimBlanks(QString(notes).remove
 QString cellOf(const QStringList& row, int c) { return row.value(c); }
 
 // Lays out a table of label and value rows, the value column bold, without borders.
-void labelTable(PageModel& vp, const QStringList& labels, const QStringList& values) {
+void labelTableDirectoryReports(PageModel& vp, const QStringList& labels, const QStringList& values) {
     LabelRows rows;
     for (int r = 0; r < int(labels.size()); ++r) rows.emplace_back(labels[r], values.value(r));
     LayLabelTable(vp, rows);
@@ -71,7 +71,7 @@ void LayOutListTable(PageModel& vp, const ListTable& table, const QStringList& h
         vp.applyStyle(kNormal);
         vp.paragraph(QStringLiteral(" "));
     }
-    if (table.gridTable) vp.applyStyle(kGridTable);
+    if (table.gridTable) vp.applyStyle(kGridTableDirectoryReports);
     const int cols = int(table.columns.size());
     vp.startTable();
     vp.setTableCols(cols);
@@ -250,7 +250,7 @@ void LayOutEventDetails(PageModel& vp, const EventDetailsPrint& value) {
     QStringList values;
     for (int i = 0; i < 9; ++i) values << f.value(i);
     values << SheetPrice(f.value(9)) << SheetPrice(f.value(10)) << QString();
-    labelTable(vp, labels, values);
+    labelTableDirectoryReports(vp, labels, values);
     vp.setCellBold(CellSpan::cell(12, 1), true);
     vp.endTable();
     vp.applyStyle(kNormal);
@@ -265,7 +265,7 @@ void LayOutGroupDetails(PageModel& vp, const GroupDetailsPrint& value) {
         vp.applyStyle(name);
         if (value.letterhead) SetLetterheadMargins(vp, LetterheadMargins::Letter);
     };
-    const QString tableStyle = value.letterhead ? QStringLiteral("Table") : kGridTable;
+    const QString tableStyle = value.letterhead ? QStringLiteral("Table") : kGridTableDirectoryReports;
     if (value.letterhead) {
         style(QStringLiteral("Title"));
         vp.paragraph(QStringLiteral("Group\\Convention Details"));
@@ -277,7 +277,7 @@ void LayOutGroupDetails(PageModel& vp, const GroupDetailsPrint& value) {
     const QString longDate = QStringLiteral("Long Date");
     const QStringList values = {f.value(0), f.value(1), DateBoxText(f.value(2), longDate), DateBoxText(f.value(3), longDate),
                                 f.value(4), f.value(5), f.value(6), f.value(7), value.notes};
-    labelTable(vp, labels, values);
+    labelTableDirectoryReports(vp, labels, values);
     vp.endTable();
     if (value.meetings.empty()) return;
 

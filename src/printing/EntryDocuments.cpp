@@ -31,14 +31,14 @@ const QString kLongDate = QStringLiteral("Long Date");
 // The cell alignment of labels set against the right and the bottom of their cells.
 constexpr int kRightBottom = 7;
 
-bool blank(const QString& s) { return TrimBlanks(s).isEmpty(); }
+bool blankEntryDocuments(const QString& s) { return TrimBlanks(s).isEmpty(); }
 
 // The fixed words of guest documents in the language in force; "" when missing or marked
 // not to print.
-QString formText(qint16 n) { return GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), n, false); }
+QString formTextEntryDocuments(qint16 n) { return GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), n, false); }
 
 // A value of the entry as it prints: with card protection on, its card numbers masked.
-QString printed(const QString& value) {
+QString printedEntryDocuments(const QString& value) {
     return App().Options.CardProtectionOn ? ReplaceAllCardNumbers(value, false) : value;
 }
 
@@ -52,7 +52,7 @@ QString guestName(const EntryPrint& e) { return e.firstName + QLatin1Char(' ') +
 
 // The spouse row's value: only while the desk prints it and the profile has one.
 QString spouseShown(const EntryPrint& e) {
-    return GetSetting(setting::PrintSpouseName) && !blank(e.spouse) ? e.spouse : QString();
+    return GetSetting(setting::PrintSpouseName) && !blankEntryDocuments(e.spouse) ? e.spouse : QString();
 }
 
 // The two columns of a document's table by row number (from 1); rows not set stay empty.
@@ -61,7 +61,7 @@ public:
     void set(int row, const QString& label, const QString& value) { m_rows[row] = {label, value}; }
 
     // Lays the table out with its row count and column widths; the value column bold when
-    // asked; the guest forms' cell alignment 0 on every cell. Values go out masked as printed().
+    // asked; the guest forms' cell alignment 0 on every cell. Values go out masked as printedEntryDocuments().
     void lay(PageModel& vp, int rowCount, const QString& labelWidth, const QString& valueWidth, bool boldValues,
              bool guestForm) const {
         vp.startTable();
@@ -75,7 +75,7 @@ public:
         for (const auto& [row, cells] : m_rows) {
             if (row > rowCount) continue;
             vp.setCellText(row, 1, cells.first);
-            vp.setCellText(row, 2, printed(cells.second));
+            vp.setCellText(row, 2, printedEntryDocuments(cells.second));
         }
     }
 
@@ -97,23 +97,23 @@ void largeFontLine(PageModel& vp, bool large) {
 QString referenceValue(const EntryPrint& e, const QString& format, bool withTime) {
     QString value = DateTextIn(e.reference, e.referenceDate, format);
     if (withTime)
-        value += QLatin1Char(' ') + formText(30) + QLatin1Char(' ') + ReferTimeText(e.referTime, GetOption(opt::TimeSegments));
+        value += QLatin1Char(' ') + formTextEntryDocuments(30) + QLatin1Char(' ') + ReferTimeText(e.referTime, GetOption(opt::TimeSegments));
     return value;
 }
 
-// The heading rows of both service requests: guest, spouse, Logbook ID when printed, the room
+// The heading rows of both service requests: guest, spouse, Logbook ID when printedEntryDocuments, the room
 // when `withRoom` (its row stays empty otherwise: the next row does not move on), arrival,
 // reference date (with its time when one was typed) and category.
 TwoColumns requestHeading(const EntryPrint& e, bool withRoom, const QString& arrFormat, const QString& refFormat) {
     TwoColumns rows;
-    rows.set(1, formText(19), guestName(e));
-    if (const QString spouse = spouseShown(e); !spouse.isEmpty()) rows.set(2, formText(29), spouse);
+    rows.set(1, formTextEntryDocuments(19), guestName(e));
+    if (const QString spouse = spouseShown(e); !spouse.isEmpty()) rows.set(2, formTextEntryDocuments(29), spouse);
     int r = 3;
-    if (GetOption(opt::PrintLogID)) rows.set(r++, formText(14), QString::number(e.logId));
-    if (withRoom) rows.set(r, formText(3), e.roomNumber);
-    if (!blank(e.arrival)) rows.set(++r, formText(5), DateTextIn(e.arrival, e.arrivalDate, arrFormat));
-    rows.set(++r, formText(15), referenceValue(e, refFormat, !blank(e.referTime)));
-    rows.set(++r, formText(16), e.category);
+    if (GetOption(opt::PrintLogID)) rows.set(r++, formTextEntryDocuments(14), QString::number(e.logId));
+    if (withRoom) rows.set(r, formTextEntryDocuments(3), e.roomNumber);
+    if (!blankEntryDocuments(e.arrival)) rows.set(++r, formTextEntryDocuments(5), DateTextIn(e.arrival, e.arrivalDate, arrFormat));
+    rows.set(++r, formTextEntryDocuments(15), referenceValue(e, refFormat, !blankEntryDocuments(e.referTime)));
+    rows.set(++r, formTextEntryDocuments(16), e.category);
     return rows;
 }
 
@@ -121,10 +121,10 @@ TwoColumns requestHeading(const EntryPrint& e, bool withRoom, const QString& arr
 // bold unless the large font is chosen, or always where asked.
 void additionalInformation(PageModel& vp, const EntryPrint& e, bool confirmation, bool boldHeading = false) {
     const QString text = GetECT(e.logTypeId, QStringLiteral("W"));
-    if (blank(text)) return;
+    if (blankEntryDocuments(text)) return;
     vp.paragraph(QString());
     if (!e.largeFont || boldHeading) vp.setFontBold(true);
-    vp.paragraph(confirmation ? formText(8) + QStringLiteral("  ") : formText(8));
+    vp.paragraph(confirmation ? formTextEntryDocuments(8) + QStringLiteral("  ") : formTextEntryDocuments(8));
     if (confirmation) vp.paragraph(QString());
     vp.setFontBold(false);
     vp.paragraph(text);
@@ -147,9 +147,9 @@ void confirmationSignature(PageModel& vp, const EntryPrint& e) {
     if (GetOption(opt::SignatureSpacing))
         for (int i = 0; i < 3; ++i) vp.paragraph(QString());
     if (GetOption(opt::PrintTeam)) {
-        vp.paragraph(formText(17) + QLatin1Char('\n') + GetOption(opt::ConfirmationText1));
+        vp.paragraph(formTextEntryDocuments(17) + QLatin1Char('\n') + GetOption(opt::ConfirmationText1));
     } else {
-        vp.paragraph(printed(e.enteredBy) + QLatin1Char('\n') + (e.signerTitle.isEmpty() ? formText(18) : e.signerTitle));
+        vp.paragraph(printedEntryDocuments(e.enteredBy) + QLatin1Char('\n') + (e.signerTitle.isEmpty() ? formTextEntryDocuments(18) : e.signerTitle));
     }
 }
 
@@ -158,8 +158,8 @@ void signatureLines(PageModel& vp, bool large) {
     vp.applyStyle(QStringLiteral("Normal"));
     largeFontLine(vp, large);
     vp.setSpaceBefore(QStringLiteral(".5in"));
-    vp.paragraph(formText(9) + QStringLiteral("  ") + QString(27, QLatin1Char('_')));
-    vp.paragraph(formText(10) + QString(7, QLatin1Char(' ')) + QString(12, QLatin1Char('_')));
+    vp.paragraph(formTextEntryDocuments(9) + QStringLiteral("  ") + QString(27, QLatin1Char('_')));
+    vp.paragraph(formTextEntryDocuments(10) + QString(7, QLatin1Char(' ')) + QString(12, QLatin1Char('_')));
 }
 
 // One part of a picture's name inside a folder, the exact name first, else the first entry
@@ -215,7 +215,7 @@ QString VendorPictureFile(const QString& databaseFolder, const QString& name) {
 }
 
 void PlaceVendorPicture(PageModel& vp, const EntryPrint& e) {
-    if (e.contactId == 0 || blank(e.pictureFile)) return;
+    if (e.contactId == 0 || blankEntryDocuments(e.pictureFile)) return;
     const QString file = VendorPictureFile(App().DatabaseFolder, e.pictureFile);
     if (file.isEmpty()) return;
     QImage picture;
@@ -243,7 +243,7 @@ void LayOutLogbookEntry(PageModel& vp, const EntryPrint& e) {
     rows.set(1, QStringLiteral("Last Name:"), e.lastName);
     rows.set(2, QStringLiteral("First Name:"), e.firstName);
     rows.set(3, QStringLiteral("Room Number:"), e.roomNumber);
-    if (!blank(e.arrival)) rows.set(4, QStringLiteral("Arrival Date:"), e.arrival);
+    if (!blankEntryDocuments(e.arrival)) rows.set(4, QStringLiteral("Arrival Date:"), e.arrival);
     rows.set(5, QStringLiteral("Reference Date:"), e.reference);
     rows.set(6, QStringLiteral("Type of Entry:"), e.category);
     rows.set(7, QStringLiteral("Is Entry Complete?:"), yesNo(e.complete));
@@ -259,7 +259,7 @@ void LayOutLogbookEntry(PageModel& vp, const EntryPrint& e) {
 
     vp.applyStyle(QStringLiteral("Normal"));
     vp.setFontBold(false);
-    vp.paragraph(printed(TrimBlanks(QString(e.note).remove(QLatin1Char('\r')))));
+    vp.paragraph(printedEntryDocuments(TrimBlanks(QString(e.note).remove(QLatin1Char('\r')))));
 }
 
 void LayOutConfirmationReport(PageModel& vp, const EntryPrint& e, const QString& refDateFormat) {
@@ -268,14 +268,14 @@ void LayOutConfirmationReport(PageModel& vp, const EntryPrint& e, const QString&
     largeFontLine(vp, large);
 
     TwoColumns rows;
-    rows.set(1, formText(2), guestName(e));
-    if (const QString spouse = spouseShown(e); !spouse.isEmpty()) rows.set(2, formText(29), spouse);
-    if (!blank(e.arrival)) rows.set(3, formText(5), DateTextIn(e.arrival, e.arrivalDate, kLongDate));
-    if (GetOption(opt::PrintRoom) && !blank(e.roomNumber) && (!GetOption(opt::PrintRmNO) || vb::isNumeric(e.roomNumber)))
-        rows.set(4, formText(3), e.roomNumber);
-    rows.set(5, formText(6), e.category);
-    const bool withTime = !blank(e.referTime) && !GetSetting(setting::NoReferTime);
-    rows.set(6, formText(7), referenceValue(e, refDateFormat, withTime) + QLatin1Char(' ') + formText(4));
+    rows.set(1, formTextEntryDocuments(2), guestName(e));
+    if (const QString spouse = spouseShown(e); !spouse.isEmpty()) rows.set(2, formTextEntryDocuments(29), spouse);
+    if (!blankEntryDocuments(e.arrival)) rows.set(3, formTextEntryDocuments(5), DateTextIn(e.arrival, e.arrivalDate, kLongDate));
+    if (GetOption(opt::PrintRoom) && !blankEntryDocuments(e.roomNumber) && (!GetOption(opt::PrintRmNO) || vb::isNumeric(e.roomNumber)))
+        rows.set(4, formTextEntryDocuments(3), e.roomNumber);
+    rows.set(5, formTextEntryDocuments(6), e.category);
+    const bool withTime = !blankEntryDocuments(e.referTime) && !GetSetting(setting::NoReferTime);
+    rows.set(6, formTextEntryDocuments(7), referenceValue(e, refDateFormat, withTime) + QLatin1Char(' ') + formTextEntryDocuments(4));
     // Row 7 stays empty between the heading rows and the data-entry rows.
     int next = 8;
     const bool noCards = GetOption(opt::NoCreditCards);
@@ -321,24 +321,24 @@ void LayOutGuestConfirmation(PageModel& vp, const EntryPrint& e, ConfirmationSty
     // The guest block; in the envelope style the arrival and room rows move up when no spouse
     // prints, and a label stored not to print hides the arrival date with it.
     TwoColumns rows;
-    rows.set(1, formText(2), guestName(e));
+    rows.set(1, formTextEntryDocuments(2), guestName(e));
     int shift = 0;
     if (const QString spouse = spouseShown(e); !spouse.isEmpty()) {
-        rows.set(2, formText(29), spouse);
+        rows.set(2, formTextEntryDocuments(29), spouse);
         shift = 1;
     }
-    if (!blank(e.arrival)) {
-        const QString label = formText(5);
+    if (!blankEntryDocuments(e.arrival)) {
+        const QString label = formTextEntryDocuments(5);
         const QString date = DateTextIn(e.arrival, e.arrivalDate, arrDateFormat);
-        rows.set(envelope ? 2 + shift : 3, label, envelope && blank(label) ? QString() : date);
+        rows.set(envelope ? 2 + shift : 3, label, envelope && blankEntryDocuments(label) ? QString() : date);
     }
-    if (GetOption(opt::PrintRoom) && !blank(e.roomNumber) && (!GetOption(opt::PrintRmNO) || vb::isNumeric(e.roomNumber)))
-        rows.set(envelope ? 3 + shift : 4, formText(3), e.roomNumber);
+    if (GetOption(opt::PrintRoom) && !blankEntryDocuments(e.roomNumber) && (!GetOption(opt::PrintRmNO) || vb::isNumeric(e.roomNumber)))
+        rows.set(envelope ? 3 + shift : 4, formTextEntryDocuments(3), e.roomNumber);
     const int request = envelope ? 9 : 5;
-    rows.set(request, formText(6), e.category);
-    const bool withTime = !blank(e.referTime) && !GetSetting(setting::NoReferTime);
-    rows.set(request + 1, formText(7), referenceValue(e, refDateFormat, withTime) + QLatin1Char(' ') + formText(4));
-    // One empty row, then the data-entry rows; the table ends at the last one printed.
+    rows.set(request, formTextEntryDocuments(6), e.category);
+    const bool withTime = !blankEntryDocuments(e.referTime) && !GetSetting(setting::NoReferTime);
+    rows.set(request + 1, formTextEntryDocuments(7), referenceValue(e, refDateFormat, withTime) + QLatin1Char(' ') + formTextEntryDocuments(4));
+    // One empty row, then the data-entry rows; the table ends at the last one printedEntryDocuments.
     int next = request + 3;
     const bool noCards = GetOption(opt::NoCreditCards);
     for (const EntryFieldPrint& f : e.fields) {
@@ -376,7 +376,7 @@ void LayOutGuestServiceRequest(PageModel& vp, const EntryPrint& e, const QString
     vp.applyStyle(QStringLiteral("Table"));
     largeFontLine(vp, large);
 
-    TwoColumns rows = requestHeading(e, !blank(e.roomNumber), arrDateFormat, refDateFormat);
+    TwoColumns rows = requestHeading(e, !blankEntryDocuments(e.roomNumber), arrDateFormat, refDateFormat);
     // The data-entry rows from row 9, whatever the heading rows used.
     int next = 9;
     const bool noCards = GetOption(opt::NoCreditCards);
@@ -403,7 +403,7 @@ void LayOutVendorServiceRequest(PageModel& vp, const EntryPrint& e) {
     vp.applyStyle(QStringLiteral("Table"));
     largeFontLine(vp, large);
 
-    TwoColumns rows = requestHeading(e, GetOption(opt::PrintRoom) && !blank(e.roomNumber), kLongDate, kLongDate);
+    TwoColumns rows = requestHeading(e, GetOption(opt::PrintRoom) && !blankEntryDocuments(e.roomNumber), kLongDate, kLongDate);
     // Every shown data-entry row, also an empty one, from row 9.
     int next = 9;
     const bool noCards = GetOption(opt::NoCreditCards);
@@ -418,10 +418,10 @@ void LayOutVendorServiceRequest(PageModel& vp, const EntryPrint& e) {
     largeFontLine(vp, large);
 
     const QString vendorText = GetECT(e.logTypeId, QStringLiteral("V"));
-    if (!blank(vendorText)) {
+    if (!blankEntryDocuments(vendorText)) {
         vp.paragraph(QString());
         if (!large) vp.setFontBold(true);
-        vp.paragraph(formText(8));
+        vp.paragraph(formTextEntryDocuments(8));
         vp.setFontBold(false);
         vp.paragraph(vendorText);
     }

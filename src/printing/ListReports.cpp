@@ -6,14 +6,14 @@ namespace brv {
 
 namespace {
 
-const QString kGridTable = QStringLiteral("GridTable");
+const QString kGridTableListReports = QStringLiteral("GridTable");
 // A cell alignment of the print control: right, vertically centred.
 constexpr int kAlignRightCentre = 7;
-constexpr int kAlignLeft = 0;
+constexpr int kAlignLeftListReports = 0;
 
 // Starts a table of the given columns (widths as the print control reads them) and rows, the
 // first row bold.
-void startTable(PageModel& vp, const std::vector<QString>& widths, int rows, bool boldHeader = true) {
+void startTableListReports(PageModel& vp, const std::vector<QString>& widths, int rows, bool boldHeader = true) {
     const int cols = int(widths.size());
     vp.startTable();
     vp.setTableCols(cols);
@@ -38,14 +38,14 @@ void fillRows(PageModel& vp, const std::vector<QStringList>& rows, int firstRow,
 void LayOutGridReport(PageModel& vp, const GridPrint& value, PageOrientation orientation) {
     const bool landscape = orientation == PageOrientation::Landscape;
     vp.applyStyle(landscape ? QStringLiteral("LandHeader") : QStringLiteral("Header"));
-    if (landscape) vp.applyStyle(kGridTable);
+    if (landscape) vp.applyStyle(kGridTableListReports);
     const int cols = std::max(0, int(value.headings.size()) - 2);
     std::vector<QString> widths;
     for (int c = 0; c < cols; ++c) {
         const double grid = c < int(value.widths.size()) ? value.widths[size_t(c)] : 0;
         widths.push_back(landscape ? QStringLiteral("2550") : QString::number(grid * 10080.0 / 7100.0, 'g', 12));
     }
-    startTable(vp, widths, 1 + int(value.rows.size()));
+    startTableListReports(vp, widths, 1 + int(value.rows.size()));
     for (int c = 0; c < cols; ++c)
         if (c < int(value.rightCentred.size()) && value.rightCentred[size_t(c)])
             vp.setCellAlign(CellSpan::column(c + 1), kAlignRightCentre);
@@ -61,9 +61,9 @@ void LayOutGridReport(PageModel& vp, const GridPrint& value, PageOrientation ori
 
 void LayOutTaskList(PageModel& vp, const QuickViewerListPrint& value) {
     vp.applyStyle(QStringLiteral("LandHeader"));
-    vp.applyStyle(kGridTable);
-    startTable(vp, {"0.5in", "1.2in", "2.7in", "1.0in", "1.2in", "1.2in", "2.2in"}, 1 + int(value.rows.size()));
-    vp.setCellAlign(CellSpan::all(), kAlignLeft);
+    vp.applyStyle(kGridTableListReports);
+    startTableListReports(vp, {"0.5in", "1.2in", "2.7in", "1.0in", "1.2in", "1.2in", "2.2in"}, 1 + int(value.rows.size()));
+    vp.setCellAlign(CellSpan::all(), kAlignLeftListReports);
     vp.setTableBorder(TableBorder::None);
     const std::vector<int> sources = {0, 1, 2, 3, 4, 5, 6};
     fillRows(vp, {value.headings}, 1, sources);
@@ -75,9 +75,9 @@ bool DiaryLineBold(const QString& line) { return line.size() < 3 || line[2] != Q
 
 void LayOutDiary(PageModel& vp, const QuickViewerListPrint& value) {
     vp.applyStyle(QStringLiteral("Header"));
-    vp.applyStyle(kGridTable);
+    vp.applyStyle(kGridTableListReports);
     const int rows = int(value.rows.size());
-    startTable(vp, {"7.5in"}, rows, false);
+    startTableListReports(vp, {"7.5in"}, rows, false);
     for (int r = 0; r < rows; ++r) {
         const QString line = value.rows[size_t(r)].value(0);
         vp.setCellBold(CellSpan::cell(r + 1, 1), DiaryLineBold(line));
@@ -93,8 +93,8 @@ bool CardFileLandscape(const QuickViewerListPrint& value) {
 void LayOutCardFile(PageModel& vp, const QuickViewerListPrint& value) {
     const bool landscape = CardFileLandscape(value);
     vp.applyStyle(landscape ? QStringLiteral("LandHeader") : QStringLiteral("Header"));
-    vp.applyStyle(kGridTable);
-    startTable(vp, {"2.3in", "4.2in"}, 1);
+    vp.applyStyle(kGridTableListReports);
+    startTableListReports(vp, {"2.3in", "4.2in"}, 1);
     vp.setCellText(1, 1, value.title);
     vp.setCellText(1, 2, value.subtitle);
     vp.endTable();
@@ -103,8 +103,8 @@ void LayOutCardFile(PageModel& vp, const QuickViewerListPrint& value) {
     vp.applyStyle(QStringLiteral("Table"));
     const std::vector<QString> widths = landscape ? std::vector<QString>{"1.5in", "1.5in", "2.0in", "2.0in", "2.0in"}
                                                   : std::vector<QString>{"2.1in", "2.2in", "2.2in"};
-    startTable(vp, widths, 1 + int(value.rows.size()));
-    vp.setCellAlign(CellSpan::all(), kAlignLeft);
+    startTableListReports(vp, widths, 1 + int(value.rows.size()));
+    vp.setCellAlign(CellSpan::all(), kAlignLeftListReports);
     vp.setTableBorder(TableBorder::None);
     const std::vector<int> sources = landscape ? std::vector<int>{0, 1, 2, 3, 4} : std::vector<int>{0, 1, 2};
     fillRows(vp, {value.labels}, 1, sources);
@@ -145,17 +145,17 @@ Readings readDocuments(const QuickViewerListPrint& value) {
 }
 
 void startGroupedTable(PageModel& vp, const std::vector<QString>& widths, const Readings& readings) {
-    vp.applyStyle(kGridTable);
+    vp.applyStyle(kGridTableListReports);
     const int rows = readings.staff.empty() ? 1 : 1 + int(readings.dates.size()) * int(readings.staff.size());
-    startTable(vp, widths, rows);
+    startTableListReports(vp, widths, rows);
     vp.setTableBorder(TableBorder::None);
 }
 
 } // namespace
 
 void LayOutDocumentReaders(PageModel& vp, const QuickViewerListPrint& value) {
-    vp.applyStyle(kGridTable);
-    startTable(vp, {"2.5in", "1.5in", "3.5in"}, 1 + int(value.rows.size()));
+    vp.applyStyle(kGridTableListReports);
+    startTableListReports(vp, {"2.5in", "1.5in", "3.5in"}, 1 + int(value.rows.size()));
     vp.setTableBorder(TableBorder::None);
     vp.setCellText(1, 2, value.headings.value(0));
     vp.setCellText(1, 3, value.headings.value(1));
@@ -212,8 +212,8 @@ void LayOutDocumentsRead(PageModel& vp, const QuickViewerListPrint& value) {
 
 void LayOutLostFoundList(PageModel& vp, const LostFoundListPrint& value) {
     vp.applyStyle(QStringLiteral("LandHeader"));
-    vp.applyStyle(kGridTable);
-    startTable(vp, {"1.5in", "3.5in", "1.4in", "1.5in", "2.3in"}, int(value.rows.size()));
+    vp.applyStyle(kGridTableListReports);
+    startTableListReports(vp, {"1.5in", "3.5in", "1.4in", "1.5in", "2.3in"}, int(value.rows.size()));
     vp.setTableBorder(TableBorder::None);
     fillRows(vp, value.rows, 1, {0, 1, 2, 3, 4});
     vp.endTable();

@@ -104,12 +104,12 @@ void handoutTitles(PageModel& vp, bool onFirstPage) {
     vp.applyStyle(QStringLiteral("Normal"));
 }
 
-struct Entry {
+struct EntryReportPageTitles {
     const ReportId* report;
     void (*titles)(PageModel& vp, bool onFirstPage);
 };
 
-const Entry kEntries[] = {
+const EntryReportPageTitles kEntriesReportPageTitles[] = {
     {&rpt::obj::PrintEventContinuous, handoutTitles<rpt::obj::PrintEventContinuous>},
     {&rpt::obj::PrintEventHeadliner, handoutTitles<rpt::obj::PrintEventHeadliner>},
     {&rpt::obj::PrintEventFuture, handoutTitles<rpt::obj::PrintEventFuture>},
@@ -226,7 +226,7 @@ const Entry kEntries[] = {
 
 void PrintReportTitles(PageModel& vp, bool onFirstPage) {
     const QString& report = App().Print.ReportName;
-    for (const Entry& entry : kEntries)
+    for (const EntryReportPageTitles& entry : kEntriesReportPageTitles)
         if (report == QLatin1String(entry.report->name)) {
             entry.titles(vp, onFirstPage);
             return;

@@ -13,7 +13,7 @@ namespace brv {
 
 namespace {
 
-QString printed(const QString& value) {
+QString printedRouteSheet(const QString& value) {
     return App().Options.CardProtectionOn ? ReplaceAllCardNumbers(value, false) : value;
 }
 
@@ -45,15 +45,15 @@ void addressTable(PageModel& vp, const RouteSheetPrint& sheet) {
     const RoutePlace* places[] = {&sheet.start, &sheet.end};
     for (int col = 1; col <= 2; ++col) {
         const RoutePlace& p = *places[col - 1];
-        vp.setCellText(2, col, printed(p.name));
-        vp.setCellText(3, col, printed(p.address));
-        vp.setCellText(4, col, printed(cityLine(p)));
+        vp.setCellText(2, col, printedRouteSheet(p.name));
+        vp.setCellText(3, col, printedRouteSheet(p.address));
+        vp.setCellText(4, col, printedRouteSheet(cityLine(p)));
     }
     vp.endTable();
 }
 
 constexpr double kMapPageLimit = 10080; // 7 inches from the top of the page
-constexpr double kMapLeft = 1500;
+constexpr double kMapLeftRouteSheet = 1500;
 
 } // namespace
 
@@ -97,7 +97,7 @@ void LayOutRouteSheet(PageModel& vp, const RouteSheetPrint& sheet, const RouteFo
     vp.setFontBold(true);
     vp.appendText(QStringLiteral("Directions:  \n"));
     vp.setFontBold(false);
-    vp.appendText(printed(route.directions) + QStringLiteral("\n\n"));
+    vp.appendText(printedRouteSheet(route.directions) + QStringLiteral("\n\n"));
 
     double y = std::round(vp.currentY() + 36);
     if (vp.currentY() > kMapPageLimit) {
@@ -109,7 +109,7 @@ void LayOutRouteSheet(PageModel& vp, const RouteSheetPrint& sheet, const RouteFo
     }
     const double mapHeight = route.map.isNull() ? 0 : route.map.height() * kTwipsPerPixel;
     if (!route.map.isNull())
-        vp.drawPicture(route.map, kMapLeft, y, QStringLiteral("90%"), QStringLiteral("100%"));
+        vp.drawPicture(route.map, kMapLeftRouteSheet, y, QStringLiteral("90%"), QStringLiteral("100%"));
     vp.setCurrentY(y + 0.88 * mapHeight);
 }
 

@@ -13,7 +13,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 const QString kMaskedExpiry = QStringLiteral("xx/xx");
 
 // The stored forms of a typed card value: masked and enciphered with the profile's ID.
@@ -39,7 +38,7 @@ std::vector<ProfileCardRow> GetProfileCC(qint32 profileId) {
             rows.push_back({r.int32("ProfileCCID"), r.text("CreditCardType"), r.text("CardNumber"), r.text("Expires"),
                             r.text("EncCC"), r.text("EncExp")});
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetProfileCC"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetProfileCC"), kModDatabase, asProcError(e));
         rows.clear();
     }
     return rows;
@@ -62,7 +61,7 @@ qint32 InsertProfileCC(qint32 profileId, const QString& cardType, const QString&
                                                       {"EncCC", n.cipher},
                                                       {"EncExp", x.cipher}}));
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertProfileCC"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertProfileCC"), kModDatabase, asProcError(e));
         return 0;
     }
 }
@@ -86,7 +85,7 @@ bool UpdateProfileCC(qint32 profileCCID, qint32 profileId, const QString& cardTy
         if (c.execute(update.where(where)) == 0) throw noCurrentRecordError();
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateProfileCC"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("UpdateProfileCC"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -121,7 +120,7 @@ CardView ViewProfileCard(qint32 profileId, qint32 profileCCID, const QString& re
         view.expiry = DecryptCC(row->text("EncExp"), profileId).value_or(QString());
         view.outcome = CardView::Shown;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("ViewProfileCard"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("ViewProfileCard"), kModDatabase, asProcError(e));
     }
     return view;
 }

@@ -10,7 +10,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 qint32 errorNumber(const std::exception& e) {
     const qint32 n = qint32(asProcError(e).number());
@@ -31,7 +30,7 @@ bool insertEntry(const QString& procedure, qint32 profileId, const QDate& date, 
                 {profileId, vb::dateText(date), type});
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(procedure, kModule, asProcError(e));
+        ShowModuleError(procedure, kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -48,7 +47,7 @@ std::vector<ContactHistoryRow> GetProfileCH(qint32 profileId) {
             rows.push_back({r.int32("ContactHistoryID"), r.text("ContactDate"), r.text("ContactType"),
                             r.text("ContactResult")});
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetProfileCH"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetProfileCH"), kModDatabase, asProcError(e));
         rows.clear();
     }
     return rows;
@@ -72,7 +71,7 @@ bool UpdateProfileCH(qint32 contactHistoryId, const QDate& date, const QString& 
                       .where(db::Where(c.engine()).equals(QStringLiteral("ContactHistoryID"), contactHistoryId)));
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateProfileCH"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("UpdateProfileCH"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -130,7 +129,7 @@ int InsertRecurringContacts(qint32 profileId, const QString& type, const std::ve
         });
         return int(dates.size());
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertProfileCHRD"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertProfileCHRD"), kModDatabase, asProcError(e));
         return 0;
     }
 }

@@ -7,7 +7,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 const QString kGuestId = QStringLiteral("GuestID");
 
 // The private rule of the lists: administrators see everything; others the rows whose flag
@@ -44,7 +43,7 @@ std::vector<IndicatorRow> GetProfilePI(qint32 profileId, bool isAuthorized) {
                             r.text(QStringLiteral("PreferenceSelection"))});
         }
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetProfilePI"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetProfilePI"), kModDatabase, asProcError(e));
         rows.clear();
     }
     return rows;
@@ -61,7 +60,7 @@ bool InsertProfilePI(qint32 profileId, const QString& type, qint32 sequence, con
                   {QStringLiteral("PreferenceSelection"), value}});
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertProfilePI"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertProfilePI"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -79,7 +78,7 @@ bool UpdateProfilePI(qint32 profilePIID, const QString& type, qint32 sequence, c
             throw noCurrentRecordError();
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateProfilePI"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("UpdateProfilePI"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -124,7 +123,7 @@ std::vector<IndicatorTypeItem> GetProfileTypes(bool withAll, bool withPseudo, bo
                              r.text(QStringLiteral("EntryHint"))});
         }
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetProfileTypes"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetProfileTypes"), kModDatabase, asProcError(e));
         items.clear();
     }
     return items;
@@ -142,7 +141,7 @@ std::vector<IndicatorTypeListItem> GetAllPreferenceTypes(bool isAuthorized) {
             items.push_back({r.int32(QStringLiteral("TypeID")), lead + r.text(QStringLiteral("PreferenceType"))});
         }
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetAllPreferenceTypes"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetAllPreferenceTypes"), kModDatabase, asProcError(e));
         items.clear();
     }
     return items;
@@ -159,7 +158,7 @@ std::optional<IndicatorTypeValues> GetProfileType(qint32 typeId) {
         v.sequence = row->isNull(QStringLiteral("SequenceNo")) ? 0 : row->int32(QStringLiteral("SequenceNo"));
         return v;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetProfileType"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetProfileType"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -205,7 +204,7 @@ bool InsertProfleType(const QString& typeName, const IndicatorTypeValues& values
                                         {QStringLiteral("SequenceNo"), values.sequence}});
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertProfleType"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertProfleType"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -219,7 +218,7 @@ bool InsertProfleTypeGI(const QString& typeName) {
                                         {QStringLiteral("SequenceNo"), 0}});
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertProfleTypeGI"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertProfleTypeGI"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -237,7 +236,7 @@ bool UpdatePrefSequenceNo(const QString& typeName, const IndicatorTypeValues& va
         });
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdatePrefSequenceNo"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("UpdatePrefSequenceNo"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -261,7 +260,7 @@ bool ReplacePrefType(const QString& oldName, const QString& newName) {
         });
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("ReplacePrefType"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("ReplacePrefType"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -293,7 +292,7 @@ std::optional<IndicatorTypeValues> panelValues(const IndicatorTypePanel& panel, 
     try {
         return IndicatorTypeValues{panel.entryHint, panel.emailAddress, panel.isPrivate, sequenceOf(panel.sequence)};
     } catch (const std::exception& e) {
-        ShowModuleError(procedure, kModule, asProcError(e));
+        ShowModuleError(procedure, kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }

@@ -8,7 +8,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 // A code and its value; blankable codes leave with their line when the test text is blank.
 struct MergeCode {
@@ -90,7 +89,7 @@ qint32 InsertCorrespondenceType(const QString& name) {
                                                      {{QStringLiteral("OtherType"), kLetterList},
                                                       {QStringLiteral("OtherValue"), name}}));
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertCorrespondenceType"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertCorrespondenceType"), kModDatabase, asProcError(e));
         return 0;
     }
 }

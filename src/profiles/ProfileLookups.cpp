@@ -12,7 +12,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 // One value of an indicator type of a profile; "" when it has none.
 QString indicatorValue(db::Connection& c, qint32 profileId, const QString& type) {
@@ -68,7 +67,7 @@ GuestSelections GetGuestSelections(const QString& text, bool byGuestId, qint32 l
     } catch (const std::exception& e) {
         out.complete = false;
         out.linkedRow = -1;
-        ShowProcedureError(QStringLiteral("GetGuestSelections"), kModule, asProcError(e));
+        ShowProcedureError(QStringLiteral("GetGuestSelections"), kModDatabase, asProcError(e));
     }
     return out;
 }
@@ -93,7 +92,7 @@ std::optional<ProfileDisplay> GetProfileDisplayInformation(qint32 profileId) {
         d.notes = GetECT(d.profileId, QStringLiteral("P"));
         return d;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetProfileDisplayInformation"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetProfileDisplayInformation"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -110,7 +109,7 @@ std::vector<PaneIndicator> GetPaneIndicators(qint32 profileId, const UserState& 
             out.push_back({r.text("PreferenceType"), r.text("PreferenceSelection"), r.int32("ProfilePIID")});
         }
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetProfilePI"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetProfilePI"), kModDatabase, asProcError(e));
     }
     return out;
 }

@@ -18,10 +18,8 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 const QString kTail = QStringLiteral(" your selections.");
 
-bool flag(const db::Row& row, const QString& column) { return !row.isNull(column) && row.boolean(column); }
 QString intText(const db::Row& row, const QString& column) {
     return row.isNull(column) ? QString() : QString::number(row.int32(column));
 }
@@ -46,7 +44,7 @@ QString withSalutation(const db::Row& row) {
 class ProfileColour {
 public:
     qint64 foreColor(const db::Row& row) {
-        if (!flag(row, "ColorCode")) return -1;
+        if (!row.flag("ColorCode")) return -1;
         if (!row.isNull("ProfileColor")) return number(row.text("ProfileColor"));
         if (!m_option) m_option = number(GetOption(opt::ColorProfile));
         return *m_option;
@@ -256,9 +254,9 @@ public:
     std::optional<ProfileListRow> make(const db::Row& r, int gridRow) {
         using namespace profilekind;
         const int kind = m_search.criterion.kind;
-        if (flag(r, "PublicPrivate") && !m_admin) return std::nullopt;
+        if (r.flag("PublicPrivate") && !m_admin) return std::nullopt;
         // A private indicator value is an administrator's too.
-        if (kind == Indicator && flag(r, "ValuePrivate") && !m_admin) return std::nullopt;
+        if (kind == Indicator && r.flag("ValuePrivate") && !m_admin) return std::nullopt;
         ProfileListRow row;
         auto& cell = row.cells;
         const qint32 id = r.int32("ProfileID");
@@ -286,9 +284,9 @@ public:
             else if (name == QLatin1String("Last Contacted")) cell[6] = GetLastContact(id);
         }
         cell[8] = QString::number(id);
-        cell[9] = flag(r, "DNUHomePhone") ? QStringLiteral("Do NOT Call") : QString();
-        cell[10] = flag(r, "DNUFaxPhone") ? QStringLiteral("Do NOT Fax") : QString();
-        cell[11] = flag(r, "DNUEMail") ? QStringLiteral("Do NOT EMail") : QString();
+        cell[9] = r.flag("DNUHomePhone") ? QStringLiteral("Do NOT Call") : QString();
+        cell[10] = r.flag("DNUFaxPhone") ? QStringLiteral("Do NOT Fax") : QString();
+        cell[11] = r.flag("DNUEMail") ? QStringLiteral("Do NOT EMail") : QString();
         cell[12] = r.text("FaxPhone");
         cell[13] = r.text("HomePhone");
         cell[14] = r.text("EmailAddress");
@@ -348,7 +346,7 @@ ProfileList GetTheProfiles(const ProfileListSearch& search, const UserState& use
         list.statusText = statusOf(list.rows.size());
     } catch (const std::exception& e) {
         list.complete = false;
-        ShowModuleError(QStringLiteral("GetTheProfiles"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetTheProfiles"), kModDatabase, asProcError(e));
     }
     return list;
 }
@@ -369,9 +367,9 @@ std::unique_ptr<ProfilePages> OpenProfilePages(const ProfileListSearch& search, 
             std::make_unique<db::KeysetPages>(c, std::move(q),
                                               db::KeysetOf(c.engine(), orderOf(search.sortOrder, search.criterion.kind))),
             [rows](const db::Row& row, int number) { return rows->make(row, number); },
-            [](const std::exception& e) { ShowModuleError(QStringLiteral("GetTheProfiles"), kModule, asProcError(e)); });
+            [](const std::exception& e) { ShowModuleError(QStringLiteral("GetTheProfiles"), kModDatabase, asProcError(e)); });
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetTheProfiles"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetTheProfiles"), kModDatabase, asProcError(e));
         return nullptr;
     }
 }
@@ -409,7 +407,7 @@ QString GetProfileIndicators(qint32 profileId, const QString& type, const UserSt
                  "SELECT PreferenceSelection, PublicPrivate FROM ProfilePI WHERE ProfileID = ? AND PreferenceType = ? "
                  "ORDER BY PreferenceSelection, ProfilePIID",
                  {profileId, type})) {
-            if (flag(r, "PublicPrivate") && !admin) continue;
+            if (r.flag("PublicPrivate") && !admin) continue;
             const QString value = r.text("PreferenceSelection");
             out = out.trimmed().isEmpty() ? value : out + ", " + value;
         }
@@ -425,11 +423,11 @@ QStringList IndicatorTypeNames(const UserState& user) {
         const bool admin = user.IsAuthorized;
         for (const db::Row& r :
              RequireMainConnection().select("SELECT PreferenceType, PublicPrivate FROM ProfileTS ORDER BY PreferenceType, TypeID")) {
-            if (flag(r, "PublicPrivate") && !admin) continue;
+            if (r.flag("PublicPrivate") && !admin) continue;
             names << r.text("PreferenceType");
         }
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetProfileTypes"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetProfileTypes"), kModDatabase, asProcError(e));
     }
     return names;
 }
@@ -474,7 +472,7 @@ ProfilePickerList GetTheProfilesB(const ProfilePickerCriterion& k, const UserSta
         const bool admin = user.IsAuthorized;
         ProfileColour colour;
         for (const db::Row& r : c.select(sql, where.params())) {
-            if (flag(r, "PublicPrivate") && !admin) continue;
+            if (r.flag("PublicPrivate") && !admin) continue;
             ProfilePickerRow row;
             row.cells = {withSalutation(r), r.text("LastName"), r.text("HomePhone"), r.text("FaxPhone"),
                          r.text("BusinessPhone"), r.text("CellPhone"), QString(), r.text("Title"),
@@ -484,7 +482,7 @@ ProfilePickerList GetTheProfilesB(const ProfilePickerCriterion& k, const UserSta
         }
     } catch (const std::exception& e) {
         list.complete = false;
-        ShowModuleError(QStringLiteral("GetTheProfilesB"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetTheProfilesB"), kModDatabase, asProcError(e));
     }
     return list;
 }

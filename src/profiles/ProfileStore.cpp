@@ -11,7 +11,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 const QString kNotes = QStringLiteral("P");
 
 // The column names of each address, home first.
@@ -74,8 +73,6 @@ db::ColumnValues profileColumns(const ProfileRecord& p) {
     return v;
 }
 
-bool flag(const db::Row& row, const char* column) { return !row.isNull(column) && row.boolean(column); }
-
 ProfileRecord readProfile(const db::Row& row) {
     ProfileRecord p;
     p.ProfileID = row.int32("ProfileID");
@@ -102,18 +99,18 @@ ProfileRecord readProfile(const db::Row& row) {
     p.CompanyName = row.text("CompanyName");
     p.ProfileColor = row.text("ProfileColor");
     p.ProfileType = row.text("ProfileType");
-    p.ColorCode = flag(row, "ColorCode");
-    p.PublicPrivate = flag(row, "PublicPrivate");
+    p.ColorCode = row.flag("ColorCode");
+    p.PublicPrivate = row.flag("PublicPrivate");
     p.GroupID = row.isNull("GroupID") ? 0 : row.int32("GroupID");
     DoNotUseFlags& d = p.DoNotUse;
-    d.SnailMail = flag(row, "DNUSnailMail");
-    d.EMail = flag(row, "DNUEMail");
-    d.EMailB = flag(row, "DNUEMailB");
-    d.HomePhone = flag(row, "DNUHomePhone");
-    d.FaxPhone = flag(row, "DNUFaxPhone");
-    d.BusinessPhone = flag(row, "DNUBusinessPhone");
-    d.CellPhone = flag(row, "DNUCellPhone");
-    d.OtherPhone = flag(row, "DNUOtherPhone");
+    d.SnailMail = row.flag("DNUSnailMail");
+    d.EMail = row.flag("DNUEMail");
+    d.EMailB = row.flag("DNUEMailB");
+    d.HomePhone = row.flag("DNUHomePhone");
+    d.FaxPhone = row.flag("DNUFaxPhone");
+    d.BusinessPhone = row.flag("DNUBusinessPhone");
+    d.CellPhone = row.flag("DNUCellPhone");
+    d.OtherPhone = row.flag("DNUOtherPhone");
     p.RowVersion = row.isNull(db::kChangeStamp) ? 0 : row.int32(db::kChangeStamp);
     return p;
 }
@@ -151,7 +148,7 @@ qint32 InsertProfile(const ProfileRecord& profile) {
             return id;
         });
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertProfile"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertProfile"), kModDatabase, asProcError(e));
         return 0;
     }
 }
@@ -173,7 +170,7 @@ db::SaveResult UpdateProfile(ProfileRecord& profile) {
         ++profile.RowVersion;
         return db::SaveOutcome::Saved;
     } catch (const std::exception& e) {
-        ShowProcedureError(QStringLiteral("UpdateProfile"), kModule, asProcError(e));
+        ShowProcedureError(QStringLiteral("UpdateProfile"), kModDatabase, asProcError(e));
         return db::SaveOutcome::Failed;
     }
 }
@@ -203,7 +200,7 @@ std::optional<ProfileRecord> GetProfileEditInformation(qint32 profileId) {
         p.Notes = GetECT(profileId, kNotes);
         return p;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetProfileEditInformation"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetProfileEditInformation"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }

@@ -12,9 +12,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
-
-bool flag(const db::Row& row, const char* column) { return !row.isNull(column) && row.boolean(column); }
 
 } // namespace
 
@@ -57,14 +54,14 @@ std::vector<ProfileLogbookRow> GetProfileLB(qint32 profileId, bool archive) {
                 if (at == groupNames.end()) at = groupNames.insert(groupId, groups.groupName(groupId));
                 row.GroupName = *at;
             }
-            row.Color = flag(r, "Cancelled") ? cancel
-                        : flag(r, "Pending") ? pending
-                        : flag(r, "Complete") ? complete
+            row.Color = r.flag("Cancelled") ? cancel
+                        : r.flag("Pending") ? pending
+                        : r.flag("Complete") ? complete
                                               : incomplete;
             rows.push_back(std::move(row));
         }
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetProfileLB"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetProfileLB"), kModDatabase, asProcError(e));
         rows.clear();
     }
     return rows;
@@ -79,7 +76,7 @@ std::vector<TripRow> GetTripHistory(qint32 profileId) {
                  {profileId}))
             rows.push_back({r.int32("ProfileTHID"), r.text("Confirmation"), r.text("ArrivalDate"), r.text("DepartureDate")});
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetTripHistory"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetTripHistory"), kModDatabase, asProcError(e));
         rows.clear();
     }
     return rows;

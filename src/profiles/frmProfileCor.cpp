@@ -25,7 +25,7 @@ namespace brv {
 
 namespace {
 
-void stamp() { App().LastActivityTime = Clock::now(); }
+void stampProfileCor() { App().LastActivityTime = Clock::now(); }
 
 } // namespace
 
@@ -125,7 +125,7 @@ void frmProfileCor::lstLetter_DblClick() {
 void frmProfileCor::cmdPost_Click() {
     if (const QListWidgetItem* item = lstLetter->currentItem())
         InsertProfileCH(m_values.ProfileID, Clock::today(), item->text(), QString());
-    stamp();
+    stampProfileCor();
 }
 
 QString frmProfileCor::outgoingText() {
@@ -150,7 +150,7 @@ void frmProfileCor::cmdSendLetter_Click() {
             SendLetterByEmail();
         }
     }
-    stamp();
+    stampProfileCor();
 }
 
 void frmProfileCor::SendLetterByEmail() {
@@ -163,7 +163,7 @@ void frmProfileCor::SendLetterByEmail() {
 }
 
 void frmProfileCor::cmdClose_Click() {
-    stamp();
+    stampProfileCor();
     accept();
 }
 

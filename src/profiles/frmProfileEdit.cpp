@@ -69,7 +69,7 @@ const OtherList kOtherLists[] = {
     {"CCType", 0, nullptr},
 };
 
-void stamp() { App().LastActivityTime = Clock::now(); }
+void stampProfileEdit() { App().LastActivityTime = Clock::now(); }
 
 void setupGrid(FlexGrid* g, const std::vector<std::pair<QString, int>>& columns, int rows = 1) {
     g->setCols(int(columns.size()));
@@ -601,7 +601,7 @@ qint16 frmProfileEdit::ValidateProfile() {
 
 void frmProfileEdit::cmdSave_Click() {
     SaveCompleted = false;
-    stamp();
+    stampProfileEdit();
     if (!maySave()) return;
     if (ValidateProfile() != 0) return;
     ProfileRecord p = currentValues();
@@ -693,7 +693,7 @@ void frmProfileEdit::cmdClear_Click() {
     showCover(true);
     DataChanged = false;
     txtLastName->setFocus();
-    stamp();
+    stampProfileEdit();
 }
 
 void frmProfileEdit::imgNext_DblClick(int index) {
@@ -739,7 +739,7 @@ bool frmProfileEdit::closeRoutine() {
     }
     DataChanged = false;
     INIWrite("Settings", "ProfileTabIndex", QString::number(tabBottomLeft->currentIndex()), SettingsFilePath());
-    stamp();
+    stampProfileEdit();
     return true;
 }
 

@@ -28,7 +28,7 @@ namespace brv {
 
 namespace {
 
-void stamp() { App().LastActivityTime = Clock::now(); }
+void stampProfileEditHistory() { App().LastActivityTime = Clock::now(); }
 
 // The first item of exactly that text is selected; none when no item is.
 void selectExact(QComboBox* box, const QString& text) {
@@ -133,7 +133,7 @@ QString resultOf(const QComboBox* box) { return box->currentIndex() >= 0 ? box->
 } // namespace
 
 void frmProfileEdit::cmdAddCH_Click() {
-    stamp();
+    stampProfileEditHistory();
     if (profileId() <= 0 || !passes(7)) return;
     QDate date;
     if (!validEntry(txtSelect0, cboContactType, date)) return;
@@ -142,7 +142,7 @@ void frmProfileEdit::cmdAddCH_Click() {
 }
 
 void frmProfileEdit::cmdChangeCH_Click() {
-    stamp();
+    stampProfileEditHistory();
     if (!passes(7)) return;
     const qint32 id = idOf(lblProfileCHID);
     if (id == 0) {
@@ -157,7 +157,7 @@ void frmProfileEdit::cmdChangeCH_Click() {
 }
 
 void frmProfileEdit::cmdDeleteCH_Click() {
-    stamp();
+    stampProfileEditHistory();
     if (!passes(7)) return;
     const qint32 id = idOf(lblProfileCHID);
     if (id == 0) {
@@ -169,7 +169,7 @@ void frmProfileEdit::cmdDeleteCH_Click() {
 }
 
 void frmProfileEdit::cmdDeleteBD_Click() {
-    stamp();
+    stampProfileEditHistory();
     if (profileId() <= 0 || !passes(7)) return;
     const QDate before = ReadDateText(txtSelect0->text().trimmed());
     if (!before.isValid()) {
@@ -186,7 +186,7 @@ void frmProfileEdit::cmdDeleteBD_Click() {
 }
 
 void frmProfileEdit::cmdRecur_Click() {
-    stamp();
+    stampProfileEditHistory();
     if (profileId() <= 0 || !passes(7)) return;
     if (cboContactType->currentIndex() < 0) {
         Ui().msgBox("Please select the Contact Type to be used for the recurring entries.");
@@ -201,7 +201,7 @@ void frmProfileEdit::cmdRecur_Click() {
 }
 
 void frmProfileEdit::cmdCorrespondence_Click() {
-    stamp();
+    stampProfileEditHistory();
     if (profileId() <= 0 || !passes(7)) return;
     {
         frmProfileCor letters(letterValues(), this);

@@ -15,8 +15,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
-const QString kModuleQV = QStringLiteral("modDatabaseQV");
 
 // The table and column names below are the program's own; every value is bound.
 QString logTable(bool archive) { return archive ? QStringLiteral("LogbookArch") : QStringLiteral("LogBook"); }
@@ -42,7 +40,7 @@ GroupedCounts grouped(const QString& procedure, const std::function<db::Connecti
         connection().forEach(sql, params, [&](const db::Row& row) { result.rows.push_back({label(row), countOf(row)}); });
     } catch (const std::exception& e) {
         result.failed = true;
-        ShowModuleError(procedure, kModule, asProcError(e));
+        ShowModuleError(procedure, kModDatabase, asProcError(e));
     }
     return result;
 }
@@ -151,7 +149,7 @@ qint32 CountArchiveEntries(const StatCriteria& c) {
         params.push_back(boundDate(c.before));
         return single(RequireMainConnection(), sql, params);
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("CountArchiveEntries"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("CountArchiveEntries"), kModDatabase, asProcError(e));
         return 0;
     }
 }
@@ -163,7 +161,7 @@ qint32 CountEntriesByDay(const StatCriteria& c) {
                           QStringLiteral(" WHERE ") + dateColumn(c.referenceDate) + QStringLiteral(" = ?"),
                       {boundDate(c.day)});
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("CountEntriesByDay"), kModuleQV, asProcError(e));
+        ShowModuleError(QStringLiteral("CountEntriesByDay"), kModDatabaseQV, asProcError(e));
         return 0;
     }
 }
@@ -180,7 +178,7 @@ qint32 CountEntriesByTime(const StatCriteria& c) {
                       QStringLiteral("SELECT COUNT(EntryType) AS CountType FROM ") + logTable(c.archive) + where.clause(),
                       where.params());
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("CountEntriesByTime"), kModuleQV, asProcError(e));
+        ShowModuleError(QStringLiteral("CountEntriesByTime"), kModDatabaseQV, asProcError(e));
         return 0;
     }
 }

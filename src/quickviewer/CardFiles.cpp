@@ -8,10 +8,9 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabaseQV");
 constexpr int kNotePart = 250;
 
-void box(const QString& procedure, const std::exception& e) { ShowModuleError(procedure, kModule, asProcError(e)); }
+void box(const QString& procedure, const std::exception& e) { ShowModuleError(procedure, kModDatabaseQV, asProcError(e)); }
 
 QString label(int i) { return QStringLiteral("Label%1").arg(i); }
 QString dataColumn(int i) { return QStringLiteral("Label%1Data").arg(i); }

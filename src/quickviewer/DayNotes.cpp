@@ -12,11 +12,10 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabaseQV");
 
 long boxed(const QString& procedure, const std::exception& e) {
     const ProcError error = asProcError(e);
-    ShowModuleError(procedure, kModule, error);
+    ShowModuleError(procedure, kModDatabaseQV, error);
     return error.number() ? error.number() : 5;
 }
 

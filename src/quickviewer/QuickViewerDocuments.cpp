@@ -13,7 +13,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabaseQV");
 const QString kFolderMark = QStringLiteral("gszPath & ");
 
 long numberOf(const std::exception& e) {
@@ -43,7 +42,7 @@ std::vector<DocumentRow> documents(const QString& order, const QString& procedur
         for (const auto& r : RequireMainConnection().select(QStringLiteral("SELECT * FROM Documents ORDER BY ") + order))
             rows.push_back(documentFrom(r));
     } catch (const std::exception& e) {
-        ShowModuleError(procedure, kModule, asProcError(e));
+        ShowModuleError(procedure, kModDatabaseQV, asProcError(e));
     }
     return rows;
 }
@@ -59,7 +58,7 @@ long InsertDocument(const QString& description, const QDate& effective, const QD
                                         {"FileName", NotNullText(fileName)}});
         return 0;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertDocument"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertDocument"), kModDatabaseQV, asProcError(e));
         return numberOf(e);
     }
 }
@@ -112,7 +111,7 @@ std::vector<ReaderRow> GetDocumentsRead(qint32 documentId) {
             rows.push_back({name, r.text("Initials"), GetDateRead(documentId, r.text("Initials"))});
         }
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetDocumentsRead"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetDocumentsRead"), kModDatabaseQV, asProcError(e));
     }
     return rows;
 }
@@ -136,7 +135,7 @@ bool InsertConfirmation(qint32 documentId, const UserState& user, const QDate& t
                                         {"DateRead", vb::dateText(today)}});
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertConfirmation"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertConfirmation"), kModDatabaseQV, asProcError(e));
         return false;
     }
 }

@@ -19,7 +19,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabaseQV");
 const QString kTextType = QStringLiteral("T");
 const QString kSender = QStringLiteral("Quick Viewer");
 constexpr int kDescriptionLength = 100;
@@ -31,7 +30,7 @@ constexpr int kClaimWaitMs = 1338;
 long errorNumber(const ProcError& e) { return e.number() ? e.number() : 5; }
 
 void showBox(const QString& procedure, const std::exception& e) {
-    ShowModuleError(procedure, kModule, asProcError(e));
+    ShowModuleError(procedure, kModDatabaseQV, asProcError(e));
 }
 
 // The stored rest of a task's text: deleted, then written anew when there is one. Runs inside
@@ -382,7 +381,7 @@ qint32 InsertOneTimeTask(const QString& description, qint32 sequence, const QStr
             const ProcError error = asProcError(e);
             // Another desk took the same ID for today meanwhile: take the next one.
             if (db::isDuplicateKey(error) && attempt < 5) continue;
-            ShowModuleError(QStringLiteral("InsertOneTimeTask"), kModule, error);
+            ShowModuleError(QStringLiteral("InsertOneTimeTask"), kModDatabaseQV, error);
             return 0;
         }
     }

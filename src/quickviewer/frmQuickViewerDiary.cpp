@@ -30,7 +30,7 @@
 namespace brv {
 
 namespace {
-constexpr int kNoteLimit = 250;
+constexpr int kNoteLimitQuickViewerDiary = 250;
 const char* const kRecurDD[] = {"Daily", "Weekly", "BiWeekly", "Monthly"};
 
 // A date box with its calendar drop-down; the series dates sit low in the panel, so their
@@ -200,16 +200,16 @@ void QvDiaryPanel::buildNote() {
     txtDailyNotes->setObjectName("txtDailyNotes");
     txtDailyNotes->setAcceptRichText(false);
     txtDailyNotes->setMaximumHeight(90);
-    lblCounterDN = new QLabel(QString::number(kNoteLimit), this);
+    lblCounterDN = new QLabel(QString::number(kNoteLimitQuickViewerDiary), this);
     lblCounterDN->setObjectName("lblCounterDN");
     connect(txtDailyNotes, &QTextEdit::textChanged, this, [this] {
         QString text = txtDailyNotes->toPlainText();
-        if (text.size() > kNoteLimit) {
-            text.truncate(kNoteLimit);
+        if (text.size() > kNoteLimitQuickViewerDiary) {
+            text.truncate(kNoteLimitQuickViewerDiary);
             txtDailyNotes->setPlainText(text);
             txtDailyNotes->moveCursor(QTextCursor::End);
         }
-        lblCounterDN->setText(QString::number(kNoteLimit - text.size()));
+        lblCounterDN->setText(QString::number(kNoteLimitQuickViewerDiary - text.size()));
         this->w.makeDefault(this->w.readOnlyUser() ? nullptr : cmdSave);
     });
     lblNoteWho = new QLabel(this);

@@ -121,10 +121,10 @@ private:
 
 // The overlay that shows a long cell of the task list in full: its size in twips for a text
 // of the measured width.
-struct OverlaySize {
+struct TaskOverlay {
     int width, height;
 };
-OverlaySize TaskOverlaySize(int textWidthTwips);
+TaskOverlay TaskOverlaySize(int textWidthTwips);
 
 // The desk's tasks of one day: completion, notes, reset, the archive of 31 days.
 class QvTaskListPanel : public QWidget {

@@ -29,8 +29,8 @@
 
 namespace brv {
 
-OverlaySize TaskOverlaySize(int textWidthTwips) {
-    OverlaySize size{textWidthTwips + 300, 285};
+TaskOverlay TaskOverlaySize(int textWidthTwips) {
+    TaskOverlay size{textWidthTwips + 300, 285};
     if (size.width >= 6601) {
         const int lines = int(vb::roundHalfEven(double(size.width) / 6600.0));
         size.height = 285 + 210 * lines;
@@ -286,7 +286,7 @@ void QvTaskListPanel::grdTaskStatus_Click(int row, int col) {
     const QString text = grdTaskStatus->textMatrix(row, col);
     const int widthTwips = fontMetrics().horizontalAdvance(text) * FlexGrid::TwipsPerPixel;
     if (widthTwips <= grdTaskStatus->colWidth(col) - 72) return;
-    const OverlaySize size = TaskOverlaySize(widthTwips);
+    const TaskOverlay size = TaskOverlaySize(widthTwips);
     const int left = (col == 2 ? 2580 : 4830) + 6600 - size.width;
     const QRect cell = grdTaskStatus->cellRect(row, col);
     txtOverlay->setGeometry(left / FlexGrid::TwipsPerPixel, grdTaskStatus->y() + cell.y() - 2,

@@ -10,10 +10,9 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabase");
 
 void failed(const char* procedure, const std::exception& e) {
-    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModule, asProcError(e));
+    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModDatabase, asProcError(e));
 }
 
 qint32 wholeNumber(const QString& typed) {

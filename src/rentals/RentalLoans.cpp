@@ -11,10 +11,9 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabase");
 
-void failed(const char* procedure, const std::exception& e) {
-    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModule, asProcError(e));
+void failedRentalLoans(const char* procedure, const std::exception& e) {
+    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModDatabase, asProcError(e));
 }
 
 // A charge box's text as the number stored: blank counts as 0, any other text that is not a
@@ -100,7 +99,7 @@ CheckOutResult CheckOut(const LoanValues& loan) {
         });
         return lent ? CheckOutResult::Done : CheckOutResult::AlreadyOut;
     } catch (const std::exception& e) {
-        failed("CheckOut", e);
+        failedRentalLoans("CheckOut", e);
         return CheckOutResult::Failed;
     }
 }
@@ -151,7 +150,7 @@ LoanChange CheckIn(const ShownLoan& loan, const QDate& returnDate, const QString
         });
         return returned ? LoanChange::Done : LoanChange::NotOpen;
     } catch (const std::exception& e) {
-        failed("CheckIn", e);
+        failedRentalLoans("CheckIn", e);
         return LoanChange::Failed;
     }
 }
@@ -174,7 +173,7 @@ LoanChange ChangeItemDate(const ShownLoan& loan, const QDate& dueDate, const QSt
         });
         return changed ? LoanChange::Done : LoanChange::NotOpen;
     } catch (const std::exception& e) {
-        failed("ChangeItemDate", e);
+        failedRentalLoans("ChangeItemDate", e);
         return LoanChange::Failed;
     }
 }
@@ -197,7 +196,7 @@ std::optional<std::vector<OutItemRow>> GetItemsRented(bool showAll, const QDate&
                             NotNullText(r.text("Category")), r.dbl("RentalCharge"), r.int32("StuffType")});
         return rows;
     } catch (const std::exception& e) {
-        failed("GetItemsRented", e);
+        failedRentalLoans("GetItemsRented", e);
         return std::nullopt;
     }
 }
@@ -212,7 +211,7 @@ std::optional<OpenLoan> GetStuffCheckout(qint32 stuffId) {
         return OpenLoan{row->int32("StuffArchID"), NotNullText(row->text("CheckoutDate")),
                         NotNullText(row->text("CheckoutTime")), row->dbl("RentalCharge")};
     } catch (const std::exception& e) {
-        failed("GetStuffCheckout", e);
+        failedRentalLoans("GetStuffCheckout", e);
         return std::nullopt;
     }
 }
@@ -228,7 +227,7 @@ std::optional<std::vector<HistoryRow>> GetStuffHistory(qint32 stuffId) {
                             NotNullText(r.text("CheckoutDate")), NotNullText(r.text("ReturnDate"))});
         return rows;
     } catch (const std::exception& e) {
-        failed("GetStuffHistory", e);
+        failedRentalLoans("GetStuffHistory", e);
         return std::nullopt;
     }
 }

@@ -9,7 +9,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 // The columns a save writes, with the definition's values; switches as 0 and 1.
 db::ColumnValues columnsOf(const RWDefinition& d) {
@@ -77,7 +76,7 @@ std::optional<std::vector<RWDefinitionItem>> GetRWDefaults() {
             items.push_back({r.int32(QStringLiteral("DefaultID")), r.text(QStringLiteral("Definition"))});
         return items;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetRWDefaults"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetRWDefaults"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -117,7 +116,7 @@ RWDefinitionLoad GetRWDefault(qint32 defaultId, RWLoadMode mode) {
         load.outcome = RWOutcome::Done;
         return load;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetRWDefault"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetRWDefault"), kModDatabase, asProcError(e));
         return RWDefinitionLoad{};
     }
 }
@@ -127,7 +126,7 @@ std::optional<qint32> InsertRWDefaults(const RWDefinition& definition) {
         return qint32(RequireMainConnection().insert(QStringLiteral("RWDefaults"), QStringLiteral("DefaultID"),
                                                      columnsOf(definition)));
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertRWDefaults"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertRWDefaults"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -136,7 +135,7 @@ RWOutcome UpdateRWDefaults(const RWDefinition& definition) {
     try {
         return UpdateRWDefaults(RequireMainConnection(), definition);
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateRWDefaults"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("UpdateRWDefaults"), kModDatabase, asProcError(e));
         return RWOutcome::Failed;
     }
 }
@@ -152,7 +151,7 @@ RWOutcome UpdateRWDefaults(db::Connection& c, const RWDefinition& definition) {
         }
         return RWOutcome::Failed;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateRWDefaults"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("UpdateRWDefaults"), kModDatabase, asProcError(e));
         return RWOutcome::Failed;
     }
 }
@@ -163,7 +162,7 @@ RWOutcome DeleteRWDefault(qint32 defaultId) {
             RequireMainConnection().execute(QStringLiteral("DELETE FROM RWDefaults WHERE DefaultID = ?"), {defaultId});
         return deleted > 0 ? RWOutcome::Done : RWOutcome::Gone;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("DeleteRWDefault"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("DeleteRWDefault"), kModDatabase, asProcError(e));
         return RWOutcome::Failed;
     }
 }

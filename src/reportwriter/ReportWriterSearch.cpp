@@ -17,7 +17,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 const QString kSorted = QStringLiteral(", Sorted by ");
 
 // A status colour option: its first 10 characters as a whole number; -1 (the grid's own text
@@ -164,7 +163,7 @@ std::optional<QSet<QString>> ConciergeListLoad(const QString& messageGroup) {
         }
         return initials;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("ConciergeListLoad"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("ConciergeListLoad"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -244,7 +243,7 @@ std::optional<VenComResult> GetTheVCLogEntries(const VenComCriteria& criteria) {
                                         QStringLiteral(" Entries were selected");
         return result;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetTheVCLogEntries"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetTheVCLogEntries"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }

@@ -55,7 +55,7 @@ QToolButton* image(QWidget* parent, const QString& name, const QString& word, co
     return b;
 }
 
-QComboBox* pickList(QWidget* parent, const QString& name, int characters) {
+QComboBox* pickListVenCom(QWidget* parent, const QString& name, int characters) {
     auto* box = named(new QComboBox(parent), name);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(characters);
@@ -101,9 +101,9 @@ QLayout* frmVenCom::buildCriteria() {
     auto* top = new QHBoxLayout;
     auto* lists = new QGridLayout;
     lblCaption[0] = named(new QLabel(QStringLiteral("Select Category:"), this), QStringLiteral("lblCaption(0)"));
-    cboCategory = pickList(this, QStringLiteral("cboCategory"), 22);
+    cboCategory = pickListVenCom(this, QStringLiteral("cboCategory"), 22);
     lblCaption[1] = named(new QLabel(kConciergeCaption, this), QStringLiteral("lblCaption(1)"));
-    cboSelect = pickList(this, QStringLiteral("cboSelect"), 22);
+    cboSelect = pickListVenCom(this, QStringLiteral("cboSelect"), 22);
     imgClear = image(this, QStringLiteral("imgClear"), QStringLiteral("Clear"), QStringLiteral("Remove the Selection"));
     ShowPicture(imgClear, Picture::Clear);
     chkGroup = named(new QCheckBox(QStringLiteral("Use Group"), this), QStringLiteral("chkGroup"));
@@ -228,7 +228,7 @@ QLayout* frmVenCom::buildElementRow() {
     m_elementLead = new QWidget(this);
     row->addWidget(m_elementLead);
     for (int i = 0; i < 3; ++i) {
-        cboDEElement[size_t(i)] = pickList(this, QStringLiteral("cboDEElement(%1)").arg(i), 12);
+        cboDEElement[size_t(i)] = pickListVenCom(this, QStringLiteral("cboDEElement(%1)").arg(i), 12);
         row->addWidget(cboDEElement[size_t(i)]);
     }
     row->addStretch(1);

@@ -12,14 +12,14 @@ namespace brv {
 
 namespace {
 
-struct Registry {
+struct RegistryMainWindowPlaces {
     std::map<int, AdminPageEntry> pages;
     std::map<int, LaunchPadEntry> entries;
     std::function<void(int)> openAdminPage;
 };
 
-Registry& registry() {
-    static ProcessWide<Registry> r;
+RegistryMainWindowPlaces& registryMainWindowPlaces() {
+    static ProcessWide<RegistryMainWindowPlaces> r;
     return *r;
 }
 
@@ -27,12 +27,12 @@ Registry& registry() {
 
 void AddAdminPage(AdminPageEntry page) {
     const int place = page.place;
-    registry().pages[place] = std::move(page);
+    registryMainWindowPlaces().pages[place] = std::move(page);
 }
 
 std::optional<AdminPageEntry> FindAdminPage(int place) {
-    const auto it = registry().pages.find(place);
-    if (it == registry().pages.end()) return std::nullopt;
+    const auto it = registryMainWindowPlaces().pages.find(place);
+    if (it == registryMainWindowPlaces().pages.end()) return std::nullopt;
     return it->second;
 }
 
@@ -49,19 +49,19 @@ void AddLaunchPadEntry(LaunchPadEntry entry) {
         },
         entry.window);
     const int command = entry.command;
-    registry().entries[command] = std::move(entry);
+    registryMainWindowPlaces().entries[command] = std::move(entry);
 }
 
 std::optional<LaunchPadEntry> FindLaunchPadEntry(int command) {
-    const auto it = registry().entries.find(command);
-    if (it == registry().entries.end()) return std::nullopt;
+    const auto it = registryMainWindowPlaces().entries.find(command);
+    if (it == registryMainWindowPlaces().entries.end()) return std::nullopt;
     return it->second;
 }
 
 void ShowAdminPage(int place) {
-    if (registry().pages.count(place) && registry().openAdminPage) registry().openAdminPage(place);
+    if (registryMainWindowPlaces().pages.count(place) && registryMainWindowPlaces().openAdminPage) registryMainWindowPlaces().openAdminPage(place);
 }
 
-void SetAdminPageOpener(std::function<void(int place)> open) { registry().openAdminPage = std::move(open); }
+void SetAdminPageOpener(std::function<void(int place)> open) { registryMainWindowPlaces().openAdminPage = std::move(open); }
 
 } // namespace brv

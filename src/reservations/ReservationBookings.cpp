@@ -10,7 +10,6 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabase");
 
 ProcessWide<std::function<void()>> g_bookingCheckSeam;
 
@@ -115,7 +114,7 @@ std::optional<std::vector<BookingRow>> GetReservations(qint32 resTypeId, const Q
         return bookings(RequireMainConnection(), QStringLiteral("ResTypeID = ? AND ReservationDate = ?"),
                         {resTypeId, vb::dateText(date)});
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetReservations"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetReservations"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -132,7 +131,7 @@ std::optional<BookingRow> GetReservation(const BookingCell& cell) {
         if (rows.empty()) throw noCurrentRecordError();
         return rows.front();
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetReservation"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetReservation"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -141,7 +140,7 @@ BookingResult InsertReservation(const Booking& booking) {
     try {
         return InsertReservation(RequireMainConnection(), booking);
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertReservation"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertReservation"), kModDatabase, asProcError(e));
         return {BookingOutcome::Failed};
     }
 }
@@ -176,7 +175,7 @@ BookingResult InsertReservation(db::Connection& c, const Booking& booking) {
         else c.rollback();
         return result;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertReservation"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertReservation"), kModDatabase, asProcError(e));
         return {BookingOutcome::Failed};
     }
 }
@@ -212,7 +211,7 @@ std::optional<std::vector<BookingRow>> DeleteReservation(qint32 reservationId) {
             return rows;
         });
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("DeleteReservation"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("DeleteReservation"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -229,7 +228,7 @@ bool DeleteReservations(const QDate& cutOff) {
         });
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("DeleteReservations"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("DeleteReservations"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -255,7 +254,7 @@ qint32 GetRowCount(qint32 resTypeId, const QDate& date, const QString& slot) {
     try {
         return rowCount(RequireMainConnection(), resTypeId, vb::dateText(date), slot);
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetRowCount"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetRowCount"), kModDatabase, asProcError(e));
         return 0;
     }
 }
@@ -264,7 +263,7 @@ std::optional<qint32> InsertRowLimit(qint32 resTypeId, const QDate& date, const 
     try {
         return InsertRowLimit(RequireMainConnection(), resTypeId, date, slot, total);
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertRowLimit"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertRowLimit"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -280,7 +279,7 @@ std::optional<qint32> InsertRowLimit(db::Connection& c, qint32 resTypeId, const 
         if (!q.next()) throw noCurrentRecordError();
         return q.value(0).toInt();
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertRowLimit"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertRowLimit"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -291,7 +290,7 @@ bool UpdateRowLimit(qint32 resRowId, qint32 total) {
                                         {total, resRowId});
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateRowLimit"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("UpdateRowLimit"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -313,7 +312,7 @@ std::optional<std::vector<SlotLimit>> GetRowLimits(qint32 resTypeId, const QDate
         }
         return limits;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetRowLimits"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetRowLimits"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -322,7 +321,7 @@ std::optional<qint32> IncrementResTrackUn(qint32 resTypeId, const QDate& date) {
     try {
         return IncrementResTrackUn(RequireMainConnection(), resTypeId, date);
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("IncrementResTrackUn"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("IncrementResTrackUn"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -337,7 +336,7 @@ std::optional<qint32> IncrementResTrackUn(db::Connection& c, qint32 resTypeId, c
         if (!q.next()) throw noCurrentRecordError();
         return q.value(0).toInt();
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("IncrementResTrackUn"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("IncrementResTrackUn"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -361,7 +360,7 @@ long DeleteWaitList(qint32 waitListId) {
         return 0;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowModuleError(QStringLiteral("DeleteWaitList"), kModule, error);
+        ShowModuleError(QStringLiteral("DeleteWaitList"), kModDatabase, error);
         return error.number();
     }
 }

@@ -9,7 +9,6 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabase");
 const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 ResTypeValue typeFrom(const db::Row& r) {
@@ -47,7 +46,7 @@ std::vector<ResItemRow> readItems(db::Connection& c, qint32 resTypeId) {
 
 bool failed(const char* procedure, const std::exception& e) {
     const ProcError error = asProcError(e);
-    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModule, error);
+    ShowModuleError(FailedProcedure(e, QString::fromLatin1(procedure)), kModDatabase, error);
     return false;
 }
 } // namespace

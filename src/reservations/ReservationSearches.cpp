@@ -8,7 +8,6 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabase");
 
 FoundBooking foundFrom(const db::Row& r, bool withCategory) {
     FoundBooking b;
@@ -35,7 +34,7 @@ std::optional<FoundBookings> GetTheReservations(qint32 resTypeId, const QDate& f
         }
         return found;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetTheReservations"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetTheReservations"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -58,7 +57,7 @@ std::optional<std::vector<FoundBooking>> GetTheReservationsByName(const QString&
             rows.push_back(foundFrom(r, true));
         return rows;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetTheReservationsByName"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetTheReservationsByName"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -73,7 +72,7 @@ std::optional<std::vector<TurnedAway>> GetResTrackUn(qint32 resTypeId, const QDa
             rows.push_back({vb::parseDateText(r.text("RequestedDate")), r.int32("RequestCount")});
         return rows;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetResTrackUn"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetResTrackUn"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -90,7 +89,7 @@ std::optional<std::vector<WaitingRequest>> GetWaitList(qint32 resTypeId, const Q
                             r.text("HowToContact")});
         return rows;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetWaitList"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetWaitList"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -103,7 +102,7 @@ std::optional<qint32> InsertWaitList(qint32 resTypeId, const QDate& date, const 
                                                {"RequestedBy", CleanStoredText(name)},
                                                {"HowToContact", CleanStoredText(contact)}}));
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertWaitList"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertWaitList"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }

@@ -9,7 +9,6 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabase");
 
 void writeText(db::Connection& c, qint32 sheetId, const QString& text) {
     const QStringList pieces = TextPieces(text);
@@ -28,7 +27,7 @@ std::optional<std::vector<SignUpSheetEntry>> GetSignUpSheets() {
             sheets.push_back({r.text("OtherValue"), r.int32("OtherID")});
         return sheets;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetOtherData"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetOtherData"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -56,7 +55,7 @@ std::optional<qint32> InsertSignUpSheet(const QString& name, const QString& text
             return id;
         });
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertSignUpSheet"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertSignUpSheet"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -73,7 +72,7 @@ bool UpdateSignUpSheet(qint32 sheetId, const std::optional<QString>& newName, co
         });
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateSignUpSheet"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("UpdateSignUpSheet"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -87,7 +86,7 @@ bool DeleteSignUpSheet(qint32 sheetId) {
         });
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("DeleteSignUpSheet"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("DeleteSignUpSheet"), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -113,7 +112,7 @@ std::optional<QStringList> GetReservationNames(const QString& sheetName, const Q
             names << r.text("ReservationFor");
         return names;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetReservationNames"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetReservationNames"), kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }

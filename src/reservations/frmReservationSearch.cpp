@@ -49,9 +49,9 @@ const PrintImage kPrints[] = {{2, "Reservations", &rpt::obj::PrintReservations},
 
 bool printOffered(const PrintImage& image) { return image.report && ReportOffered(*image.report); }
 
-QString money(double v) { return vb::formatNumber(v, QStringLiteral("#.00")); }
+QString moneyReservationSearch(double v) { return vb::formatNumber(v, QStringLiteral("#.00")); }
 
-void layOut(FlexGrid* grid, const std::vector<std::pair<const char*, int>>& columns, int rightAligned = -1) {
+void layOutReservationSearch(FlexGrid* grid, const std::vector<std::pair<const char*, int>>& columns, int rightAligned = -1) {
     grid->setRows(1);
     grid->setCols(int(columns.size()));
     for (int c = 0; c < int(columns.size()); ++c) {
@@ -108,7 +108,7 @@ ReservationSearchPage::ReservationSearchPage(frmReservation& w, int tab, QWidget
         w.cmdSearch[0] = button("&Search", "cmdSearch(0)", this);
         w.cmdExport = button("&Export", "cmdExport", this);
         w.grdSearch = makeGrid("grdSearch", this);
-        layOut(w.grdSearch, {{"Reservation Date", 1800}, {"Reserved For", 3000}, {"List Item", 2700}, {"Time/Slot", 1980},
+        layOutReservationSearch(w.grdSearch, {{"Reservation Date", 1800}, {"Reserved For", 3000}, {"List Item", 2700}, {"Time/Slot", 1980},
                              {"Price", 1800}, {"", 240}},
                4);
         w.lblHeader = new QLabel(this);
@@ -134,7 +134,7 @@ ReservationSearchPage::ReservationSearchPage(frmReservation& w, int tab, QWidget
         w.txtName->setObjectName("txtName");
         w.cmdSearch[2] = button("&Search", "cmdSearch(2)", this);
         w.grdByName = makeGrid("grdByName", this);
-        layOut(w.grdByName, {{"Reservation Date", 1800}, {"Reserved For", 2400}, {"Category", 2100}, {"List Item", 2400},
+        layOutReservationSearch(w.grdByName, {{"Reservation Date", 1800}, {"Reserved For", 2400}, {"Category", 2100}, {"List Item", 2400},
                              {"Time/Slot", 1680}, {"Price", 900}, {"", 240}},
                5);
         w.lblHeaderN = new QLabel(this);
@@ -158,9 +158,9 @@ ReservationSearchPage::ReservationSearchPage(frmReservation& w, int tab, QWidget
         w.cboCategoryU->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         w.cmdSearch[1] = button("&Search", "cmdSearch(1)", this);
         w.grdUnavailable = makeGrid("grdUnavailable", this);
-        layOut(w.grdUnavailable, {{"Date", 1320}, {"Day of Week", 1620}, {"Requests", 900}, {"", 240}});
+        layOutReservationSearch(w.grdUnavailable, {{"Date", 1320}, {"Day of Week", 1620}, {"Requests", 900}, {"", 240}});
         w.grdWaitList = makeGrid("grdWaitList", this);
-        layOut(w.grdWaitList, {{"Date", 1320}, {"Name", 2400}, {"How to Contact", 2700}, {"", 240}, {"", 0}});
+        layOutReservationSearch(w.grdWaitList, {{"Date", 1320}, {"Name", 2400}, {"How to Contact", 2700}, {"", 240}, {"", 0}});
         top->addWidget(new QLabel("Category:", this));
         top->addWidget(w.cboCategoryU);
         top->addLayout(dateRow(this, {{"From:", 3}, {"Through", 4}}, w.txtSelect, w.picDropDown));
@@ -275,10 +275,10 @@ void frmReservation::cmdSearch_Click(int index) {
         grdSearch->setRows(1);
         for (const FoundBooking& b : found->rows)
             grdSearch->addItem(vb::dateText(b.date) + "\t" + b.reservationFor + "\t" + b.listItem + "\t" + b.availableHere +
-                               "\t" + money(b.price) + "\t");
+                               "\t" + moneyReservationSearch(b.price) + "\t");
         // The total row: its first cells hold "ZZZ" in the background colour, so that a sort
         // by one of them keeps it last without showing it.
-        grdSearch->addItem(QStringLiteral("ZZZ\tZZZ\tZZZ\tTOTAL:\t") + money(found->total) + "\t");
+        grdSearch->addItem(QStringLiteral("ZZZ\tZZZ\tZZZ\tTOTAL:\t") + moneyReservationSearch(found->total) + "\t");
         const int last = grdSearch->rows() - 1;
         const QPalette colours = palette();
         for (int c = 0; c < 3; ++c) grdSearch->setCellForeColor(last, c, colours.color(QPalette::Window));
@@ -303,7 +303,7 @@ void frmReservation::cmdSearch_Click(int index) {
     grdByName->setRows(1);
     for (const FoundBooking& b : *found)
         grdByName->addItem(vb::dateText(b.date) + "\t" + b.reservationFor + "\t" + b.category + "\t" + b.listItem + "\t" +
-                           b.availableHere + "\t" + money(b.price) + "\t");
+                           b.availableHere + "\t" + moneyReservationSearch(b.price) + "\t");
 }
 
 void frmReservation::grdSearch_Click(int col) {

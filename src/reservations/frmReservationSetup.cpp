@@ -42,12 +42,12 @@ const char* const kMinutes[][10] = {{"00", "06", "12", "18", "24", "30", "36", "
                                     {"00"}};
 const int kMinuteCounts[] = {10, 6, 4, 2, 1};
 
-QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
+QPushButton* buttonReservationSetup(const QString& text, const QString& name, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     return b;
 }
-QString money(double v) { return vb::formatNumber(v, QStringLiteral("#.00")); }
+QString moneyReservationSetup(double v) { return vb::formatNumber(v, QStringLiteral("#.00")); }
 } // namespace
 
 ReservationSetupPage::ReservationSetupPage(frmReservation& w, QWidget* parent) : QWidget(parent) {
@@ -157,9 +157,9 @@ QVBoxLayout* ReservationSetupPage::buildOptions(frmReservation& w) {
 // The buttons of both editors, the item editor and the purge.
 void ReservationSetupPage::buildItemControls(frmReservation& w) {
     for (int i = 0; i < 2; ++i) {
-        w.cmdSave[size_t(i)] = button("Save", QStringLiteral("cmdSave(%1)").arg(i), this);
-        w.cmdDelete[size_t(i)] = button("Delete", QStringLiteral("cmdDelete(%1)").arg(i), this);
-        w.cmdClear[size_t(i)] = button("Clear", QStringLiteral("cmdClear(%1)").arg(i), this);
+        w.cmdSave[size_t(i)] = buttonReservationSetup("Save", QStringLiteral("cmdSave(%1)").arg(i), this);
+        w.cmdDelete[size_t(i)] = buttonReservationSetup("Delete", QStringLiteral("cmdDelete(%1)").arg(i), this);
+        w.cmdClear[size_t(i)] = buttonReservationSetup("Clear", QStringLiteral("cmdClear(%1)").arg(i), this);
         connect(w.cmdSave[size_t(i)], &QPushButton::clicked, &w, [&w, i] { w.cmdSave_Click(i); });
         connect(w.cmdDelete[size_t(i)], &QPushButton::clicked, &w, [&w, i] { w.cmdDelete_Click(i); });
         connect(w.cmdClear[size_t(i)], &QPushButton::clicked, &w, [&w, i] { w.cmdClear_Click(i); });
@@ -181,15 +181,15 @@ void ReservationSetupPage::buildItemControls(frmReservation& w) {
     w.txtItemName->setMaxLength(20);
     w.lblItemLimit = new QLabel("(Max 20 Characters)", this);
     w.lblItemLimit->setObjectName("lblCaption(53)");
-    w.cmdResequence = button("Resequence the List", "cmdResequence", this);
+    w.cmdResequence = buttonReservationSetup("Resequence the List", "cmdResequence", this);
     w.lblResTypeID = new QLabel("0", this);
     w.lblResTypeID->setObjectName("lblResTypeID");
     w.lblResItemID = new QLabel("0", this);
     w.lblResItemID->setObjectName("lblResItemID");
     w.lblResTypeID->hide();
     w.lblResItemID->hide();
-    w.cmdDeleteRes = button("Delete All Reservation Information Prior to ->", "cmdDeleteRes", this);
-    w.cmdSUS = button("Create a SignUp Sheet", "cmdSUS", this);
+    w.cmdDeleteRes = buttonReservationSetup("Delete All Reservation Information Prior to ->", "cmdDeleteRes", this);
+    w.cmdSUS = buttonReservationSetup("Create a SignUp Sheet", "cmdSUS", this);
     // Its place is kept while it is hidden, so that the window keeps its size and the item
     // fields stay where they are when a list without a sheet is chosen.
     QSizePolicy keep = w.cmdSUS->sizePolicy();
@@ -393,7 +393,7 @@ void frmReservation::lstResType_Click() {
     if (!t) return;
     lblResTypeID->setText(QString::number(t->id));
     txtResType->setText(t->category);
-    txtPrice->setText(money(t->price));
+    txtPrice->setText(moneyReservationSetup(t->price));
     txtColumnHeader->setText(t->columnHeader);
     optType_Click(int(t->kind));
     optMinutes_Click(t->minuteInterval >= 0 && t->minuteInterval <= 4 ? t->minuteInterval : 4);

@@ -37,7 +37,7 @@
 namespace brv {
 
 namespace {
-QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
+QPushButton* buttonReservationSheets(const QString& text, const QString& name, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     return b;
@@ -70,7 +70,7 @@ ReservationSheetPage::ReservationSheetPage(frmReservation& w, int tab, QWidget* 
         w.txtRowLimit->setObjectName("txtRowLimit");
         w.txtRowLimit->setMaximumWidth(90);
         InstallKeyPressFilter(w.txtRowLimit, [](int& key) { NumericKeyPress(key); });
-        w.cmdSave[2] = button("Save", "cmdSave(2)", this);
+        w.cmdSave[2] = buttonReservationSheets("Save", "cmdSave(2)", this);
         w.lblRowTime = new QLabel(this);
         w.lblRowTime->setObjectName("lblRowTime");
         w.lblResRowID = hiddenLabel("0", "lblResRowID", this);
@@ -118,10 +118,10 @@ ReservationSheetPage::ReservationSheetPage(frmReservation& w, int tab, QWidget* 
     w.txtAttendees->setObjectName("txtAttendees");
     w.txtAttendees->setMaximumWidth(60);
     InstallKeyPressFilter(w.txtAttendees, [](int& key) { NumericKeyPress(key); });
-    w.cmdSaveSU = button("Save", "cmdSaveSU", this);
-    w.cmdDelete[2] = button("Delete", "cmdDelete(2)", this);
-    w.cmdClear[2] = button("Clear", "cmdClear(2)", this);
-    w.cmdPrint = button("Print the Activity SignUp Sheet", "cmdPrint", this);
+    w.cmdSaveSU = buttonReservationSheets("Save", "cmdSaveSU", this);
+    w.cmdDelete[2] = buttonReservationSheets("Delete", "cmdDelete(2)", this);
+    w.cmdClear[2] = buttonReservationSheets("Clear", "cmdClear(2)", this);
+    w.cmdPrint = buttonReservationSheets("Print the Activity SignUp Sheet", "cmdPrint", this);
     w.grdDocument = new FlexGrid(this);
     w.grdDocument->setObjectName("grdDocument");
     w.grdDocument->setRows(1);
@@ -131,7 +131,7 @@ ReservationSheetPage::ReservationSheetPage(frmReservation& w, int tab, QWidget* 
         w.grdDocument->setTextMatrix(0, c, QString::fromLatin1(docColumns[c].first));
         w.grdDocument->setColWidth(c, docColumns[c].second);
     }
-    w.cmdDocLink = button("Maintain Link", "cmdDocLink", this);
+    w.cmdDocLink = buttonReservationSheets("Maintain Link", "cmdDocLink", this);
     w.lblCorrespondenceID = hiddenLabel("0", "lblCorrespondenceID", this);
 
     auto* editor = new QGridLayout;

@@ -24,7 +24,7 @@
 namespace brv {
 
 namespace {
-QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
+QPushButton* buttonWaitList(const QString& text, const QString& name, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     return b;
@@ -39,11 +39,11 @@ frmWaitList::frmWaitList(const WaitListRequest& request, QWidget* parent) : QDia
     txtContact = new QLineEdit(this);
     txtContact->setObjectName("txtContact");
     txtContact->setMaxLength(100);
-    cmdSave = button("&Add", "cmdSave", this);
-    cmdRemove = button("&Remove", "cmdRemove", this);
+    cmdSave = buttonWaitList("&Add", "cmdSave", this);
+    cmdRemove = buttonWaitList("&Remove", "cmdRemove", this);
     cmdRemove->setEnabled(false);
-    cmdClear = button("&Clear", "cmdClear", this);
-    cmdClose = button("Close", "cmdClose(1)", this);
+    cmdClear = buttonWaitList("&Clear", "cmdClear", this);
+    cmdClose = buttonWaitList("Close", "cmdClose(1)", this);
     grdWaitList = new FlexGrid(this);
     grdWaitList->setObjectName("grdWaitList");
     grdWaitList->setSelectionByRow(true);

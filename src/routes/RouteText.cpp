@@ -7,8 +7,8 @@ namespace brv {
 
 namespace {
 
-constexpr double kMetresPerMile = 1609.344;
-constexpr double kMetresPerFoot = 0.3048;
+constexpr double kMetresPerMileRouteText = 1609.344;
+constexpr double kMetresPerFootRouteText = 0.3048;
 const QString kEnd = QStringLiteral("\r\n");
 const QString kGap = QStringLiteral("  ");
 
@@ -64,9 +64,9 @@ QString hoursAndMinutes(double seconds) {
 }
 
 QString stepLength(double metres) {
-    const double miles = metres / kMetresPerMile;
+    const double miles = metres / kMetresPerMileRouteText;
     if (miles >= 0.1 || metres <= 0) return QStringLiteral("%1 mi").arg(miles, 0, 'f', 1);
-    return QStringLiteral("%1 ft").arg(std::max<qint64>(10, std::llround(metres / kMetresPerFoot / 10) * 10));
+    return QStringLiteral("%1 ft").arg(std::max<qint64>(10, std::llround(metres / kMetresPerFootRouteText / 10) * 10));
 }
 
 QString duration(double seconds) {
@@ -86,7 +86,7 @@ QString duration(double seconds) {
 
 QString RouteDistanceSummary(double metres, double seconds) {
     return QStringLiteral("%1 miles, %2 (%3 km by car)")
-        .arg(metres / kMetresPerMile, 0, 'f', 1)
+        .arg(metres / kMetresPerMileRouteText, 0, 'f', 1)
         .arg(duration(seconds))
         .arg(metres / 1000, 0, 'f', 1);
 }

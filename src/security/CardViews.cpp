@@ -14,7 +14,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 QString refusalUnless(qint16 right, const QString& message, const UserState& user) {
     if (user.CurrentConcierge.isEmpty() || user.IsRestricted) return message;
@@ -51,7 +50,7 @@ bool InsertLogbookCCV(bool viewed, qint32 recordID, const QString& source, const
             {recordID, viewed ? 1 : 0, source, FitColumn(app.WorkstationName, 50),
              FitColumn(user.CurrentConcierge, 50), vb::stampText(Clock::now()), recordedReason(viewed, reason)});
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertLogbookCCV"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertLogbookCCV"), kModDatabase, asProcError(e));
         return false;
     }
     writeViewLine(viewed, QStringLiteral("Logbook"), recordID, user);
@@ -67,7 +66,7 @@ bool InsertProfileCCV(bool viewed, qint32 profileID, qint32 profileCCID, const Q
             {profileID, profileCCID, viewed ? 1 : 0, FitColumn(app.WorkstationName, 50),
              FitColumn(user.CurrentConcierge, 50), vb::stampText(Clock::now()), recordedReason(viewed, reason)});
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("InsertProfileCCV"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("InsertProfileCCV"), kModDatabase, asProcError(e));
         return false;
     }
     writeViewLine(viewed, QStringLiteral("Profile"), profileID, user);

@@ -18,7 +18,6 @@ namespace brv {
 
 namespace {
 
-const QString kModWhereDB = QStringLiteral("modWhereDB");
 
 // The logon name as the account's password after a lock-out; none for the support accounts.
 QVariant lockedPassword(const QString& displayName, const QString& logonName) {

@@ -14,8 +14,6 @@ namespace brv {
 
 namespace {
 
-const QString kModWhereDB = QStringLiteral("modWhereDB");
-const QString kModDatabase = QStringLiteral("modDatabase");
 
 QString requireHash(const QString& password) {
     const QString hash = HashPassword(password);

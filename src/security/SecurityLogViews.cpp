@@ -13,7 +13,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 void writeLine(const QString& action, const UserState& user) { WriteSecurityLog(SecurityLogLine(user.CurrentConcierge, action)); }
 
@@ -65,7 +64,7 @@ std::vector<CardViewEntry> readCardViews(const CardViewLog& log, LogScope scope,
                                         where.params()))
             entries.push_back(cardViewEntry(row, true));
     } catch (const std::exception& e) {
-        ShowModuleError(QString::fromLatin1(log.procedure), kModule, asProcError(e));
+        ShowModuleError(QString::fromLatin1(log.procedure), kModDatabase, asProcError(e));
         return {};
     }
     writeLine(QStringLiteral(" Viewed the %1 Credit Card viewing log for with the scope of (%2)")
@@ -87,7 +86,7 @@ bool purge(const char* procedure, const char* sql, const QString& ageInDays) {
         RequireMainConnection().execute(QString::fromLatin1(sql), {cutoff});
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QString::fromLatin1(procedure), kModule, asProcError(e));
+        ShowModuleError(QString::fromLatin1(procedure), kModDatabase, asProcError(e));
         return false;
     }
 }
@@ -127,7 +126,7 @@ std::vector<FailedLogonEntry> GetFailedLogons(LogScope scope) {
             entries.push_back({row.text("Workstation"), row.text("LogDateTime"), row.text("LogonName"),
                                row.text("Password"), row.text("EncPW"), row.int32("FailLogID")});
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetFailedLogons"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetFailedLogons"), kModDatabase, asProcError(e));
         return {};
     }
     return entries;
@@ -147,7 +146,7 @@ std::vector<SuspiciousEntry> GetSuspiciousActivity() {
                                row.text("Workstation"), row.text("BVModule"), row.text("FieldSA"), row.text("DataSA"),
                                row.text("RecordID"), row.int32("SuspiciousID")});
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetSuspiciousActivity"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetSuspiciousActivity"), kModDatabase, asProcError(e));
         return {};
     }
     return entries;
@@ -162,7 +161,7 @@ std::vector<CardViewEntry> GetCCVHistory(qint32 profileID, qint32 profileCCID) {
                  {profileID, profileCCID}))
             entries.push_back(cardViewEntry(row, false));
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetCCVHistory"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetCCVHistory"), kModDatabase, asProcError(e));
         return {};
     }
     return entries;

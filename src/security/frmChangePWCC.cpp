@@ -19,7 +19,7 @@
 namespace brv {
 
 namespace {
-const QString kForm = QStringLiteral("frmChangePWCC");
+const QString kFormChangePWCC = QStringLiteral("frmChangePWCC");
 const QString kNoMatch = QStringLiteral(
     "The Current Password does not match the password we have on file.  If you have forgotten your password please "
     "contact a staff member with Administration priveleges and request that your passwords (will include your "
@@ -27,7 +27,7 @@ const QString kNoMatch = QStringLiteral(
 } // namespace
 
 frmChangePWCC::frmChangePWCC(QWidget* parent) : QDialog(parent) {
-    setObjectName(kForm);
+    setObjectName(kFormChangePWCC);
     setWindowTitle(QStringLiteral("Change Your CC Viewer Password"));
 
     lblCaption[0] = new QLabel(
@@ -151,7 +151,7 @@ void frmChangePWCC::cmdOK_Click() {
             return;
         }
     } catch (const std::exception& e) {
-        ShowFormError("cmdOK_Click", kForm, asProcError(e));
+        ShowFormError("cmdOK_Click", kFormChangePWCC, asProcError(e));
     }
 }
 

@@ -29,7 +29,7 @@ namespace brv {
 
 namespace {
 
-const QString kForm = QStringLiteral("frmLogon");
+const QString kFormLogon = QStringLiteral("frmLogon");
 const QString kInactive =
     QStringLiteral("Sorry, Your User Profile has been flagged as INACTIVE.\n\nPlease check with your supervisor.");
 
@@ -86,7 +86,7 @@ qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner
 
 frmLogon::frmLogon(QWidget* parent, std::shared_ptr<qint16> failedAttempts)
     : QDialog(parent), m_failedAttempts(failedAttempts ? std::move(failedAttempts) : std::make_shared<qint16>(0)) {
-    setObjectName(kForm);
+    setObjectName(kFormLogon);
     setWindowTitle(QStringLiteral("Logon to the Brevane"));
 
     for (int i : {0, 3}) {
@@ -246,7 +246,7 @@ void frmLogon::cmdOK_Click() {
     } catch (const std::exception& e) {
         // A step that failed leaves nobody logged on; the dialog stays open.
         ClearCurrentUser(App().User);
-        ShowFormError("cmdOk_Click", kForm, asProcError(e));
+        ShowFormError("cmdOk_Click", kFormLogon, asProcError(e));
     }
 }
 
@@ -325,7 +325,7 @@ void frmLogon::cmdChangePassword_Click() {
         completeLogon();
     } catch (const std::exception& e) {
         ClearCurrentUser(App().User);
-        ShowFormError("cmdChangePassword_Click", kForm, asProcError(e));
+        ShowFormError("cmdChangePassword_Click", kFormLogon, asProcError(e));
     }
 }
 

@@ -16,12 +16,12 @@
 namespace brv {
 
 namespace {
-const QString kForm = QStringLiteral("frmShowEncCC");
+const QString kFormShowEncCC = QStringLiteral("frmShowEncCC");
 } // namespace
 
 frmShowEncCC::frmShowEncCC(QWidget* parent, std::shared_ptr<CardViewRequest> request)
     : QDialog(parent), m_request(request ? std::move(request) : std::make_shared<CardViewRequest>()) {
-    setObjectName(kForm);
+    setObjectName(kFormShowEncCC);
     setWindowTitle(QStringLiteral("Decrypt the Credit Card Number"));
 
     m_form = new CardViewForm(this, windowTitle(), CardViewForm::Boxes::ReasonPasswordNumber);
@@ -75,7 +75,7 @@ void frmShowEncCC::cmdShowCCN_Click() {
         // Another look takes another opening of the window.
         m_form->showButton()->setEnabled(false);
     } catch (const std::exception& e) {
-        ShowFormError(QStringLiteral("cmdShowCCN_Click"), kForm, asProcError(e));
+        ShowFormError(QStringLiteral("cmdShowCCN_Click"), kFormShowEncCC, asProcError(e));
     }
 }
 

@@ -17,7 +17,7 @@ namespace brv {
 
 namespace {
 
-const QString kForm = QStringLiteral("frmShowEncCCP");
+const QString kFormShowEncCCP = QStringLiteral("frmShowEncCCP");
 
 // An empty stored text is no card: nothing to decipher and nothing to report.
 std::optional<QString> decipher(const QString& enciphered, qint32 profileID) {
@@ -29,7 +29,7 @@ std::optional<QString> decipher(const QString& enciphered, qint32 profileID) {
 
 frmShowEncCCP::frmShowEncCCP(QWidget* parent, std::shared_ptr<ProfileCardViewRequest> request)
     : QDialog(parent), m_request(request ? std::move(request) : std::make_shared<ProfileCardViewRequest>()) {
-    setObjectName(kForm);
+    setObjectName(kFormShowEncCCP);
     setWindowTitle(QStringLiteral("Decrypt the Profiled Credit Cards"));
 
     m_form = new CardViewForm(this, windowTitle(), CardViewForm::Boxes::PasswordOnly);
@@ -70,7 +70,7 @@ void frmShowEncCCP::cmdShowCCN_Click() {
         }
         accept();
     } catch (const std::exception& e) {
-        ShowFormError(QStringLiteral("cmdShowCCN_Click"), kForm, asProcError(e));
+        ShowFormError(QStringLiteral("cmdShowCCN_Click"), kFormShowEncCCP, asProcError(e));
     }
 }
 

@@ -13,7 +13,6 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modCommon");
 const QString kDeletedMarker = QStringLiteral("DELETED CC#");
 const QString kTrackingNumber = QStringLiteral("Tracking Number");
 constexpr qsizetype kMinRun = 14;
@@ -108,7 +107,7 @@ bool CheckForCCNumber(QString& text, bool anyLength) {
         return !found.isEmpty();
     } catch (const std::exception& e) {
         found.clear();
-        ShowProcedureError(QStringLiteral("CheckForCCNumber"), kModule, asProcError(e));
+        ShowProcedureError(QStringLiteral("CheckForCCNumber"), kModCommon, asProcError(e));
         return false;
     }
 }
@@ -122,7 +121,7 @@ bool CreditCardInString(const QString& text) {
     try {
         return CardNumberInText(text, App().Handover.FoundCardNumber);
     } catch (const std::exception& e) {
-        ShowProcedureError(QStringLiteral("CreditCardInString"), kModule, asProcError(e));
+        ShowProcedureError(QStringLiteral("CreditCardInString"), kModCommon, asProcError(e));
         return false;
     }
 }
@@ -140,7 +139,7 @@ QString CreditCardISM(const QString& text, bool removeFlag) {
         if (replaceFirst(text, found, removeFlag, result) && !removeFlag) MaskCardNumber(found);
         return result;
     } catch (const std::exception& e) {
-        ShowProcedureError(QStringLiteral("CreditCardISM"), kModule, asProcError(e));
+        ShowProcedureError(QStringLiteral("CreditCardISM"), kModCommon, asProcError(e));
         return text;
     }
 }
@@ -196,7 +195,7 @@ bool EditCreditCardNumber(QString& text) {
         }
         return sum == 0;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("EditCreditCardNumber"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("EditCreditCardNumber"), kModCommon, asProcError(e));
         return false;
     }
 }

@@ -3,21 +3,21 @@
 namespace brv {
 
 namespace {
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigitModLuhn(QChar c) { return c >= u'0' && c <= u'9'; }
 } // namespace
 
 QString DigitsOnly(const QString& text) {
     QString digits;
     digits.reserve(text.size());
     for (const QChar c : text)
-        if (isDigit(c)) digits += c;
+        if (isDigitModLuhn(c)) digits += c;
     return digits;
 }
 
 int GetDigit(const QString& text, int position) {
     if (position < 1 || position > text.size()) return 0;
     const QChar c = text.at(position - 1);
-    return isDigit(c) ? c.unicode() - u'0' : 0;
+    return isDigitModLuhn(c) ? c.unicode() - u'0' : 0;
 }
 
 int SumDigits(int number) {

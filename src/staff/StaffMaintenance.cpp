@@ -14,10 +14,7 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 const QString kSupportProfile = QStringLiteral("Support Profile");
-
-bool flag(const db::Row& row, const QString& column) { return !row.isNull(column) && row.boolean(column); }
 
 // An error of one step of a save, carrying the procedure its box names.
 struct StepError {
@@ -43,13 +40,13 @@ std::vector<StaffListEntry> StaffEditListEntries(bool showGroups) {
         QString text = name;
         if (showGroups) {
             text += "  (" + row.text("MessageGroup") + ")";
-        } else if (flag(row, "LSkillsOnly")) {
+        } else if (row.flag("LSkillsOnly")) {
             text += "  (Language Only)";
         } else if (row.text("Status").compare(QLatin1String("I"), Qt::CaseInsensitive) == 0) {
             text += "  (Inactive)";
-        } else if (flag(row, "Restricted")) {
+        } else if (row.flag("Restricted")) {
             text += "  (Restricted)";
-        } else if (flag(row, "Authorized")) {
+        } else if (row.flag("Authorized")) {
             text += "  (Authorized)";
         }
         lines.push_back({text, row.int32("ConciergeID")});
@@ -63,7 +60,7 @@ std::optional<bool> LogonNameInUse(qint32 conciergeId, const QString& logonName)
             "SELECT COUNT(*) FROM Concierge WHERE ConciergeID <> ? AND UserProfile = ?", {conciergeId, logonName.trimmed()});
         return n.toInt() > 0;
     } catch (const std::exception& e) {
-        ShowModuleError("CheckUserProfile", kModule, asProcError(e));
+        ShowModuleError("CheckUserProfile", kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -145,11 +142,11 @@ qint32 SaveLoadedMember(StaffRecord& record, bool renameEntries, bool deleteMess
     } catch (const StepError& e) {
         if (e.error.number() == kDuplicateKeyError && e.procedure == QLatin1String("UpdateConcierge"))
             return kDuplicateKeyError;
-        ShowModuleError(e.procedure, kModule, e.error);
+        ShowModuleError(e.procedure, kModDatabase, e.error);
         return qint32(e.error.number() ? e.error.number() : 5);
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowModuleError("UpdateConcierge", kModule, error);
+        ShowModuleError("UpdateConcierge", kModDatabase, error);
         return qint32(error.number() ? error.number() : 5);
     }
 }
@@ -167,7 +164,7 @@ qint32 DeleteConcierge(qint32 conciergeId) {
         return 0;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowModuleError("DeleteConcierge", kModule, error);
+        ShowModuleError("DeleteConcierge", kModDatabase, error);
         return qint32(error.number() ? error.number() : 5);
     }
 }
@@ -199,7 +196,7 @@ StaffSchedule StaffScheduleOf(qint32 conciergeId) {
     const auto row = RequireMainConnection().selectOne(
         "SELECT WorkSchedule, HoursShift, AllLogs, AllRentals FROM Concierge WHERE ConciergeID = ?", {conciergeId});
     if (!row) throw noCurrentRecordError();
-    return {row->text("WorkSchedule"), row->text("HoursShift"), flag(*row, "AllLogs"), flag(*row, "AllRentals")};
+    return {row->text("WorkSchedule"), row->text("HoursShift"), row->flag("AllLogs"), row->flag("AllRentals")};
 }
 
 QString ScheduleDayFlags(const QString& stored) {
@@ -261,7 +258,7 @@ qint32 DeleteMsgGroup(const QString& group) {
         return 0;
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        ShowProcedureError("DeleteMsgGroup", kModule, error);
+        ShowProcedureError("DeleteMsgGroup", kModDatabase, error);
         return qint32(error.number() ? error.number() : 5);
     }
 }

@@ -13,7 +13,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabase");
 
 QString stored(const QString& text) { return NotNullText(TrimBlanks(text)); }
 
@@ -35,8 +34,6 @@ qint32 partnerNumber(const QString& text) {
     if (!vb::isNumeric(text)) throw typeMismatchError();
     return vb::toInt32(QString(text).remove(',').trimmed().toDouble());
 }
-
-bool flag(const db::Row& row, const QString& column) { return !row.isNull(column) && row.boolean(column); }
 
 } // namespace
 
@@ -87,7 +84,7 @@ qint32 InsertConcierge(StaffRecord& record) {
         return 0;
     } catch (const std::exception& e) {
         const ProcError err = db::asDuplicateKeyError(asProcError(e));
-        if (err.number() != kDuplicateKeyError) ShowProcedureError("InsertConcierge", kModule, err);
+        if (err.number() != kDuplicateKeyError) ShowProcedureError("InsertConcierge", kModDatabase, err);
         return qint32(err.number());
     }
 }
@@ -121,7 +118,7 @@ void UpdateConciergeIn(db::Connection& c, StaffRecord& record) {
                       .where(db::Where(c.engine()).equals("ConciergeID", id)));
         if (!ordinary(record))
             DeleteRightsRow(c, id);
-        else if (flag(*before, "Authorized") || flag(*before, "Restricted"))
+        else if (before->flag("Authorized") || before->flag("Restricted"))
             WriteDefaultRightsIfMissing(c, id, RestoredStaffRights());
     });
 }
@@ -154,19 +151,19 @@ std::optional<StaffRecord> GetConciergeInformation(qint32 conciergeId) {
         r.EUserID = row->text("EUserID");
         r.MessageGroup = row->text("MessageGroup");
         r.OTConciergeID = row->text("OTConciergeID");
-        r.Authorized = flag(*row, "Authorized");
-        r.Restricted = flag(*row, "Restricted");
-        r.ReadOnly = flag(*row, "ReadOnly");
-        r.InhibitMsg = flag(*row, "InhibitMsg");
-        r.DNIMessages = flag(*row, "DNIMessages");
-        r.LSkillsOnly = flag(*row, "LSkillsOnly");
+        r.Authorized = row->flag("Authorized");
+        r.Restricted = row->flag("Restricted");
+        r.ReadOnly = row->flag("ReadOnly");
+        r.InhibitMsg = row->flag("InhibitMsg");
+        r.DNIMessages = row->flag("DNIMessages");
+        r.LSkillsOnly = row->flag("LSkillsOnly");
         r.Inactive = row->text("Status").compare(QLatin1String("I"), Qt::CaseInsensitive) == 0;
         // A member who never logged on has no last logon, whatever date the idle rule counts from.
         if (row->isNull("HasLoggedOn") || row->boolean("HasLoggedOn")) r.LastLogon = vb::parseDateText(row->text("LastLogon"));
         r.LastPWChange = vb::parseDateText(row->text("LastPWChange"));
         return r;
     } catch (const std::exception& e) {
-        ShowModuleError("GetConciergeInformation", kModule, asProcError(e));
+        ShowModuleError("GetConciergeInformation", kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }
@@ -181,7 +178,7 @@ std::optional<QString> CheckEUserID(qint32 conciergeId, const QString& eUserId) 
         const QString name = TrimBlanks(row->text("Concierge"));
         return name.isEmpty() ? QStringLiteral("another user") : name;
     } catch (const std::exception& e) {
-        ShowModuleError("CheckEUserID", kModule, asProcError(e));
+        ShowModuleError("CheckEUserID", kModDatabase, asProcError(e));
         return std::nullopt;
     }
 }

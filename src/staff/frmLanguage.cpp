@@ -28,7 +28,6 @@
 namespace brv {
 
 namespace {
-const QString kModule = QStringLiteral("modDatabase");
 constexpr int kColumns = 8;
 } // namespace
 
@@ -128,7 +127,7 @@ void frmLanguage::fillGrid(const char* procedure, bool oneLanguage) {
             for (int c = 0; c <= (oneLanguage ? 4 : 5); ++c) grdUsers->setCellForeColor(r, c, highlight);
         }
     } catch (const std::exception& e) {
-        ShowModuleError(name, kModule, asProcError(e));
+        ShowModuleError(name, kModDatabase, asProcError(e));
     }
 }
 

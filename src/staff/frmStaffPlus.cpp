@@ -51,7 +51,6 @@ namespace brv {
 namespace {
 
 const QString kForm = QStringLiteral("frmStaffPlus");
-const QString kModule = QStringLiteral("modDatabase");
 const QString kFiveBlanks = QStringLiteral("     ");
 
 const QString kDuplicateInitials = QStringLiteral(
@@ -566,7 +565,7 @@ void frmStaffPlus::GetAllConcierges4Edit() {
         }
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        if (error.number() != 3021) ShowModuleError("GetAllConcierges4Edit", kModule, error);
+        if (error.number() != 3021) ShowModuleError("GetAllConcierges4Edit", kModDatabase, error);
     }
 }
 
@@ -952,7 +951,7 @@ void frmStaffPlus::fillCloneSources(QComboBox* box) {
         for (const auto& entry : CloneSourceEntries(lblConcierge->text().trimmed())) box->addItem(entry.text, entry.id);
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        if (error.number() != 3021) ShowModuleError("GetAllConcierges2Clone", kModule, error);
+        if (error.number() != 3021) ShowModuleError("GetAllConcierges2Clone", kModDatabase, error);
     }
     box->setCurrentIndex(-1);
 }
@@ -976,7 +975,7 @@ void frmStaffPlus::fillCategories() {
         }
     } catch (const std::exception& e) {
         const ProcError error = asProcError(e);
-        if (error.number() != 3021) ShowModuleError("GetAllCategories", kModule, error);
+        if (error.number() != 3021) ShowModuleError("GetAllCategories", kModDatabase, error);
     }
 }
 
@@ -998,7 +997,7 @@ void frmStaffPlus::moveStoredNames(qint32 member, const QString& type, QListWidg
             }
         }
     } catch (const std::exception& e) {
-        ShowModuleError(type == "U" ? "GetCategoriesByC" : "GetCategoriesByR", kModule, asProcError(e));
+        ShowModuleError(type == "U" ? "GetCategoriesByC" : "GetCategoriesByR", kModDatabase, asProcError(e));
     }
 }
 
@@ -1047,14 +1046,14 @@ void frmStaffPlus::GetVodezodizEverL(qint32 member) {
         lblWorkSchedule->setText(days);
         for (int i = 0; i < 7; ++i) chkWorkSchedule[size_t(i)]->setChecked(days.at(i) == u'1');
     } catch (const std::exception& e) {
-        ShowModuleError("GetVodezodizEverL", kModule, asProcError(e));
+        ShowModuleError("GetVodezodizEverL", kModDatabase, asProcError(e));
         return;
     }
     try {
         lstSLSkill->clear();
         lstSLSkill->addItems(StaffTextNames(member, "L"));
     } catch (const std::exception& e) {
-        ShowModuleError("GetLanguageSkills", kModule, asProcError(e));
+        ShowModuleError("GetLanguageSkills", kModDatabase, asProcError(e));
     }
 }
 
@@ -1085,7 +1084,7 @@ void frmStaffPlus::cmdOther_Click() {
 }
 
 void frmStaffPlus::showSaveError(const QString& procedure, qint32 error) {
-    ShowModuleError(procedure, kModule, ProcError(error, QStringLiteral("The page could not be saved.")));
+    ShowModuleError(procedure, kModDatabase, ProcError(error, QStringLiteral("The page could not be saved.")));
 }
 
 void frmStaffPlus::cmdSave_Click(int index) {
@@ -1230,7 +1229,7 @@ bool BuildAllStaffCSV() {
         file.commit();
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError("BuildAllStaffCSV", kModule, asProcError(e));
+        ShowModuleError("BuildAllStaffCSV", kModDatabase, asProcError(e));
         return false;
     }
 }

@@ -8,7 +8,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabaseTS");
 
 QString pairColumn(const char* prefix, int n) { return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n); }
 
@@ -56,7 +55,7 @@ std::optional<TSLogLink> GetTSLogLink(qint32 categoryId) {
     try {
         return newestLink(RequireMainConnection(), categoryId, QStringLiteral("0"));
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetTSLogLink"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetTSLogLink"), kModDatabaseTS, asProcError(e));
         return std::nullopt;
     }
 }
@@ -86,7 +85,7 @@ std::optional<qint32> SaveTSLogLink(const TSLogLink& link) {
             return qint32(c.insert("IFTranslate", "IFTranslateID", values));
         });
     } catch (const std::exception& e) {
-        ShowModuleError(link.id > 0 ? QStringLiteral("UpdateTSLogLink") : QStringLiteral("InsertTSLogLink"), kModule,
+        ShowModuleError(link.id > 0 ? QStringLiteral("UpdateTSLogLink") : QStringLiteral("InsertTSLogLink"), kModDatabaseTS,
                         asProcError(e));
         return std::nullopt;
     }

@@ -14,7 +14,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabaseTS");
 
 int minutesOf(const QTime& t) { return t.hour() * 60 + t.minute(); }
 
@@ -122,7 +121,7 @@ std::optional<std::vector<GridBooking>> dayBookings(const QString& where, const 
         }
         return out;
     } catch (const std::exception& e) {
-        ShowModuleError(procedure, kModule, asProcError(e));
+        ShowModuleError(procedure, kModDatabaseTS, asProcError(e));
         return std::nullopt;
     }
 }

@@ -10,7 +10,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabaseTS");
 const QString kLinkType = QStringLiteral("X");
 
 std::vector<OtherItem> items(const QString& sql, const db::Params& params, const QString& procedure) {
@@ -19,7 +18,7 @@ std::vector<OtherItem> items(const QString& sql, const db::Params& params, const
         for (const db::Row& r : RequireMainConnection().select(sql, params))
             out.push_back({r.text(r.record().fieldName(1)), r.int32(r.record().fieldName(0))});
     } catch (const std::exception& e) {
-        ShowModuleError(procedure, kModule, asProcError(e));
+        ShowModuleError(procedure, kModDatabaseTS, asProcError(e));
     }
     return out;
 }
@@ -30,7 +29,7 @@ std::optional<qint32> count(const QString& column, qint32 id, const QString& pro
             .scalar(QStringLiteral("SELECT COUNT(ReferTime) FROM TimedService WHERE %1 = ?").arg(column), {id})
             .toInt();
     } catch (const std::exception& e) {
-        ShowModuleError(procedure, kModule, asProcError(e));
+        ShowModuleError(procedure, kModDatabaseTS, asProcError(e));
         return std::nullopt;
     }
 }
@@ -72,7 +71,7 @@ std::optional<qint32> SaveProvider(const Provider& p) {
                                 {"StartArray", p.week.StartArray}, {"EndArray", p.week.EndArray},
                                 {"StartMeal", p.week.StartMeal}, {"EndMeal", p.week.EndMeal}}));
     } catch (const std::exception& e) {
-        ShowModuleError(p.id > 0 ? QStringLiteral("UpdateProvider") : QStringLiteral("InsertProvider"), kModule,
+        ShowModuleError(p.id > 0 ? QStringLiteral("UpdateProvider") : QStringLiteral("InsertProvider"), kModDatabaseTS,
                         asProcError(e));
         return std::nullopt;
     }
@@ -92,7 +91,7 @@ std::optional<Provider> GetProviderData(qint32 providerId) {
         p.week = ProviderWeekSchedule::fromRow(*r);
         return p;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetProviderData"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetProviderData"), kModDatabaseTS, asProcError(e));
         return std::nullopt;
     }
 }
@@ -133,7 +132,7 @@ DeleteOutcome DeleteProvider(qint32 providerId) {
             return {DeleteOutcome::Deleted, 0};
         });
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("DeleteProvider"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("DeleteProvider"), kModDatabaseTS, asProcError(e));
         return {DeleteOutcome::Failed, 0};
     }
 }
@@ -151,7 +150,7 @@ bool SaveProviderServices(qint32 providerId, bool allServices, const QStringList
         });
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("UpdateProviderServices"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("UpdateProviderServices"), kModDatabaseTS, asProcError(e));
         return false;
     }
 }
@@ -175,7 +174,7 @@ QStringList GetServicesByP(qint32 providerId) {
                  {providerId, kLinkType}))
             names << r.text("NoteField");
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetServicesByP"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetServicesByP"), kModDatabaseTS, asProcError(e));
     }
     return names;
 }
@@ -204,7 +203,7 @@ std::optional<qint32> SaveService(const Service& s) {
             return s.id;
         });
     } catch (const std::exception& e) {
-        ShowModuleError(s.id > 0 ? QStringLiteral("UpdateService") : QStringLiteral("InsertService"), kModule,
+        ShowModuleError(s.id > 0 ? QStringLiteral("UpdateService") : QStringLiteral("InsertService"), kModDatabaseTS,
                         asProcError(e));
         return std::nullopt;
     }
@@ -226,7 +225,7 @@ DeleteOutcome DeleteService(qint32 serviceId) {
             return {DeleteOutcome::Deleted, 0};
         });
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("DeleteService"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("DeleteService"), kModDatabaseTS, asProcError(e));
         return {DeleteOutcome::Failed, 0};
     }
 }
@@ -287,7 +286,7 @@ std::vector<ServiceListRow> GetServicesForEdit() {
             return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
         });
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetServicesForEdit"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetServicesForEdit"), kModDatabaseTS, asProcError(e));
     }
     return rows;
 }
@@ -301,7 +300,7 @@ std::vector<OtherItem> locations(const QString& sql, qint32 id, const QString& p
             out.push_back({GetTheOtherValue(location), location});
         }
     } catch (const std::exception& e) {
-        ShowModuleError(procedure, kModule, asProcError(e));
+        ShowModuleError(procedure, kModDatabaseTS, asProcError(e));
     }
     return out;
 }
@@ -354,7 +353,7 @@ std::vector<OtherItem> GetProvidersByS(qint32 serviceId, const QDate& date) {
         for (const OtherItem& p : offering(c, GetServiceName(serviceId)))
             if (GetProviderWorkSchedule(c, p.id, date).worksOn(day)) out.push_back(p);
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetProvidersByS"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetProvidersByS"), kModDatabaseTS, asProcError(e));
     }
     return out;
 }
@@ -369,7 +368,7 @@ std::vector<OtherItem> GetProvidersByST(const QString& serviceName, const QDate&
             if (w.worksOn(day) && freeAt(w, day, time)) out.push_back(p);
         }
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetProvidersByST"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetProvidersByST"), kModDatabaseTS, asProcError(e));
     }
     return out;
 }
@@ -395,7 +394,7 @@ std::vector<AvailabilityRow> GetAvailability(qint32 locationId, qint32 categoryI
                 out.push_back({GetTheOtherValue(s.categoryId), s.name, p.text, s.categoryId, s.id, p.id});
         }
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetAvailability"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetAvailability"), kModDatabaseTS, asProcError(e));
     }
     return out;
 }

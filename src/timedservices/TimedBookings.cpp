@@ -19,7 +19,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabaseTS");
 const QString kNoteType = QStringLiteral("Y");
 const QString kUpdatedReason = QStringLiteral("Updated by Timed Services.");
 const QString kCancelledReason = QStringLiteral("Cancelled by Timed Services.");
@@ -35,10 +34,10 @@ struct Shown : std::runtime_error {
 };
 
 void showUnlessShown(const QString& procedure, const std::exception& e) {
-    if (!dynamic_cast<const Shown*>(&e)) ShowModuleError(procedure, kModule, asProcError(e));
+    if (!dynamic_cast<const Shown*>(&e)) ShowModuleError(procedure, kModDatabaseTS, asProcError(e));
 }
 
-int minutesOf(const QTime& t) { return t.hour() * 60 + t.minute(); }
+int minutesOfTimedBookings(const QTime& t) { return t.hour() * 60 + t.minute(); }
 
 // A blank text (after cleaning) counts as none.
 QString cleaned(const QString& text) {
@@ -156,14 +155,14 @@ void takeDayLock(db::Connection& c, const QDate& date) {
 BookingOutcome check(db::Connection& c, const TimedBooking& b) {
     const QTime start = TimeOfLabel(b.referTime);
     if (!start.isValid() || !b.date.isValid()) return BookingOutcome::NotAvailable;
-    const int from = minutesOf(start), to = from + std::max(b.duration, 10);
+    const int from = minutesOfTimedBookings(start), to = from + std::max(b.duration, 10);
     bool own = false;
     for (const db::Row& r : c.select(QStringLiteral("SELECT ProviderID, ReferTime, Duration FROM TimedService WHERE "
                                                     "ReferDate = ? AND (ProviderID = ? OR LocationID = ?)"),
                                      {vb::dateText(b.date), b.providerId, b.locationId})) {
         const QTime t = TimeOfLabel(r.text("ReferTime"));
         if (!t.isValid()) continue;
-        const int otherFrom = minutesOf(t), otherTo = otherFrom + std::max(r.isNull("Duration") ? 0 : r.int32("Duration"), 10);
+        const int otherFrom = minutesOfTimedBookings(t), otherTo = otherFrom + std::max(r.isNull("Duration") ? 0 : r.int32("Duration"), 10);
         if (otherFrom >= to || from >= otherTo) continue;
         if (r.int32("ProviderID") != b.providerId) return BookingOutcome::TakenByOtherProvider;
         own = true;
@@ -174,14 +173,14 @@ BookingOutcome check(db::Connection& c, const TimedBooking& b) {
     const int d = DayOfWeek(b.date);
     const QTime workStart = QTime::fromString(ProviderWeekSchedule::slot(w.StartArray, d), QStringLiteral("HH:mm"));
     const QTime workEnd = QTime::fromString(ProviderWeekSchedule::slot(w.EndArray, d), QStringLiteral("HH:mm"));
-    if (!w.worksOn(d) || !workStart.isValid() || !workEnd.isValid() || from < minutesOf(workStart) ||
-        to > minutesOf(workEnd))
+    if (!w.worksOn(d) || !workStart.isValid() || !workEnd.isValid() || from < minutesOfTimedBookings(workStart) ||
+        to > minutesOfTimedBookings(workEnd))
         return BookingOutcome::NotAvailable;
     const QTime mealStart = QTime::fromString(ProviderWeekSchedule::slot(w.StartMeal, d), QStringLiteral("HH:mm"));
     const QTime mealEnd = QTime::fromString(ProviderWeekSchedule::slot(w.EndMeal, d), QStringLiteral("HH:mm"));
     if (mealStart.isValid() && mealEnd.isValid())
         for (int m = from; m < to; m += 10)
-            if (minutesOf(mealStart) <= m && m <= minutesOf(mealEnd)) return BookingOutcome::NotAvailable;
+            if (minutesOfTimedBookings(mealStart) <= m && m <= minutesOfTimedBookings(mealEnd)) return BookingOutcome::NotAvailable;
     return BookingOutcome::Booked;
 }
 
@@ -340,7 +339,7 @@ std::optional<TimedBooking> readBooking(qint32 bookingId, const QString& procedu
         b.instructions = GetECT(b.id, kNoteType);
         return b;
     } catch (const std::exception& e) {
-        ShowModuleError(procedure, kModule, asProcError(e));
+        ShowModuleError(procedure, kModDatabaseTS, asProcError(e));
         return std::nullopt;
     }
 }

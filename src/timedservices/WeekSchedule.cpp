@@ -8,7 +8,6 @@ namespace brv {
 
 namespace {
 
-const QString kModule = QStringLiteral("modDatabaseTS");
 const QString kBlankSlot = QString(5, ' ');
 
 QString fit(const QString& text, int width) { return text.left(width).leftJustified(width, ' '); }
@@ -144,7 +143,7 @@ std::optional<DaySpan> GetTimedServiceHours() {
         }
         return span;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetTimedServiceHours"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetTimedServiceHours"), kModDatabaseTS, asProcError(e));
         return std::nullopt;
     }
 }
@@ -165,7 +164,7 @@ std::optional<WorkingProviders> GetProviderScheduleCal(const QDate& date) {
         }
         return out;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetProviderScheduleCal"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetProviderScheduleCal"), kModDatabaseTS, asProcError(e));
         return std::nullopt;
     }
 }
@@ -182,7 +181,7 @@ std::optional<ScheduleLists> GetProviderSchedules(qint32 providerId) {
         }
         return lists;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("GetProviderSchedules"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("GetProviderSchedules"), kModDatabaseTS, asProcError(e));
         return std::nullopt;
     }
 }
@@ -243,7 +242,7 @@ std::optional<qint32> SaveMasterSchedule(qint32 providerId, qint32 scheduleId, c
         return insertSchedule(c, providerId, kMasterStart, name, week);
     } catch (const std::exception& e) {
         ShowModuleError(scheduleId > 0 ? QStringLiteral("UpdateMasterSchedule") : QStringLiteral("InsertMasterSchedule"),
-                        kModule, asProcError(e));
+                        kModDatabaseTS, asProcError(e));
         return std::nullopt;
     }
 }
@@ -262,7 +261,7 @@ std::optional<qint32> SaveScheduleException(qint32 providerId, qint32 scheduleId
         return insertSchedule(c, providerId, vb::dateText(start), vb::dateText(last), week);
     } catch (const std::exception& e) {
         ShowModuleError(scheduleId > 0 ? QStringLiteral("UpdateProviderSchedule") : QStringLiteral("InsertProviderSchedule"),
-                        kModule, asProcError(e));
+                        kModDatabaseTS, asProcError(e));
         return std::nullopt;
     }
 }
@@ -285,7 +284,7 @@ bool BuildScheduleException(qint32 sourceId, const QDate& date) {
                        ProviderWeekSchedule::fromRow(*r));
         return true;
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("BuildScheduleException"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("BuildScheduleException"), kModDatabaseTS, asProcError(e));
         return false;
     }
 }
@@ -306,7 +305,7 @@ bool RotateMasterSchedules(qint32 providerId, const QDate& first, int weeks) {
             return true;
         });
     } catch (const std::exception& e) {
-        ShowModuleError(QStringLiteral("BuildScheduleException"), kModule, asProcError(e));
+        ShowModuleError(QStringLiteral("BuildScheduleException"), kModDatabaseTS, asProcError(e));
         return false;
     }
 }

@@ -41,7 +41,7 @@ namespace brv {
 
 namespace {
 
-QComboBox* pickList(QWidget* parent, const QString& name) {
+QComboBox* pickListTimedServiceBooking(QWidget* parent, const QString& name) {
     auto* box = named(new QComboBox(parent), name);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(18);
@@ -68,9 +68,9 @@ TSBookingPage::TSBookingPage(frmTimedService& window, QWidget* parent) : QWidget
     txtSelect11 = named(new QLineEdit(this), "txtSelect(11)");
     picDropDown11 = named(new QToolButton(this), "picDropDown(11)");
     picDropDown11->setArrowType(Qt::DownArrow);
-    cboCategorySS = pickList(this, "cboCategorySS");
-    cboServiceSS = pickList(this, "cboServiceSS");
-    cboProviderSS = pickList(this, "cboProviderSS");
+    cboCategorySS = pickListTimedServiceBooking(this, "cboCategorySS");
+    cboServiceSS = pickListTimedServiceBooking(this, "cboServiceSS");
+    cboProviderSS = pickListTimedServiceBooking(this, "cboProviderSS");
     lblDurationSS = valueLabel(this, "lblDurationSS");
     lblPriceSS = valueLabel(this, "lblPriceSS");
     lblLocationName = valueLabel(this, "lblLocationName");

@@ -30,7 +30,7 @@ using namespace brv::test;
 
 namespace {
 
-const QString kRefused = "~~ Invalid Password";
+const QString kRefusedSecurityLogTabs = "~~ Invalid Password";
 
 class SecurityLogTabsTest : public SecurityFixture {
 protected:
@@ -57,14 +57,14 @@ protected:
             qint32(conn->insert("Profile", "ProfileID", {{"LastName", "Smith"}, {"FirstName", "Ann"}}));
         const qint32 adams = qint32(conn->insert("Profile", "ProfileID", {{"LastName", "adams"}, {"FirstName", "Bo"}}));
         profileView(smith, true, "2026/12/01 10:00", "Zed", "WS-B", "Guest asked");
-        profileView(adams, false, "2026/11/01 10:00", "amy", "WS-A", kRefused);
+        profileView(adams, false, "2026/11/01 10:00", "amy", "WS-A", kRefusedSecurityLogTabs);
         profileView(smith, true, "2026/01/01 10:00", "Old", "WS-C", "Long ago");
 
         const qint32 entry = qint32(conn->insert("LogBook", "LogID", {{"LastName", "Gray"}, {"FirstName", "Tom"}}));
         const qint32 item =
             qint32(conn->insert("LostAndFound", "ItemID", {{"LastName", "Found"}, {"FirstName", "Fay"}}));
         cardView(entry, "L", true, "2026/12/02 10:00", "Limo booking");
-        cardView(entry, "L", false, "2026/12/03 10:00", kRefused);
+        cardView(entry, "L", false, "2026/12/03 10:00", kRefusedSecurityLogTabs);
         cardView(item, "F", true, "2026/12/04 10:00", "Owner called");
         cardView(entry, "L", true, "2026/02/02 10:00", "Long ago");
         cardView(item, "F", true, "2026/02/03 10:00", "Long ago");
@@ -190,19 +190,19 @@ TEST_F(SecurityLogTabsTest, CardViewTabsAreReadWhenChosenAndLeaveTheirLines) {
     EXPECT_EQ(App().LastActivityTime, Clock::now());
     EXPECT_EQ(column(*w.grdCCView, 0), (QStringList{"adams, Bo", "Smith, Ann", "Smith, Ann"}));
     EXPECT_EQ(column(*w.grdCCView, 1), (QStringList{"2026/11/01 10:00", "2026/12/01 10:00", "2026/01/01 10:00"}));
-    EXPECT_EQ(refusedRows(*w.grdCCView), QStringList{kRefused});
+    EXPECT_EQ(refusedRows(*w.grdCCView), QStringList{kRefusedSecurityLogTabs});
     // Choosing the tab on show reads nothing and stamps nothing.
     App().LastActivityTime = QDateTime();
     w.tbsTab_Click();
     EXPECT_TRUE(App().LastActivityTime.isNull());
     w.optShowCC_Click(2);
-    EXPECT_EQ(column(*w.grdCCView, 4), QStringList{kRefused});
-    EXPECT_EQ(refusedRows(*w.grdCCView), QStringList{kRefused}) << "with the scope Bad every row is coloured";
+    EXPECT_EQ(column(*w.grdCCView, 4), QStringList{kRefusedSecurityLogTabs});
+    EXPECT_EQ(refusedRows(*w.grdCCView), QStringList{kRefusedSecurityLogTabs}) << "with the scope Bad every row is coloured";
     w.optShowCC_Click(1);
     EXPECT_TRUE(refusedRows(*w.grdCCView).isEmpty());
 
     w.selectTab(10);
-    EXPECT_EQ(column(*w.grdCCLView, 4), (QStringList{kRefused, "Limo booking", "Long ago"}));
+    EXPECT_EQ(column(*w.grdCCLView, 4), (QStringList{kRefusedSecurityLogTabs, "Limo booking", "Long ago"}));
     EXPECT_EQ(column(*w.grdCCLView, 0).value(0), "Gray, Tom");
     w.optSelect[1]->setChecked(true);
     w.optSelect_Click();
@@ -220,7 +220,7 @@ TEST_F(SecurityLogTabsTest, SortsActOnTheListOnly) {
     w.selectTab(9);
     w.optSort_Click(2); // Concierge, ignoring case
     EXPECT_EQ(column(*w.grdCCView, 2), (QStringList{"amy", "Old", "Zed"}));
-    EXPECT_EQ(refusedRows(*w.grdCCView), QStringList{kRefused});
+    EXPECT_EQ(refusedRows(*w.grdCCView), QStringList{kRefusedSecurityLogTabs});
     EXPECT_EQ(w.grdCCView->cellForeColor(1, 0), vb::colorFromNumber(255)) << "the colour goes with its row";
     w.optSort_Click(1); // newest first
     EXPECT_EQ(column(*w.grdCCView, 1), (QStringList{"2026/12/01 10:00", "2026/11/01 10:00", "2026/01/01 10:00"}));
@@ -263,7 +263,7 @@ TEST_F(SecurityLogTabsTest, PurgesTakeWhatIsOlderThanTheAge) {
     w.txtDaysCC->setText("300");
     ui->answers.push_back(vb::vbYes);
     w.cmdDeleteCCV_Click();
-    EXPECT_EQ(column(*w.grdCCView, 4), (QStringList{kRefused, "Guest asked"}));
+    EXPECT_EQ(column(*w.grdCCView, 4), (QStringList{kRefusedSecurityLogTabs, "Guest asked"}));
 
     w.selectTab(10);
     ui->answers.push_back(vb::vbYes);

@@ -26,17 +26,17 @@ using namespace brv;
 
 namespace {
 
-const QString kVisa = "4111111111111111";
+const QString kVisaGuestArrivals = "4111111111111111";
 const QString kMaskedVisa = "xxxxxxxxxxxx1111";
-const QString CRLF = "\r\n";
+const QString CRLFGuestArrivals = "\r\n";
 
-QString longDate(const QDate& d) { return QLocale::system().toString(d, QLocale::LongFormat); }
+QString longDateGuestArrivals(const QDate& d) { return QLocale::system().toString(d, QLocale::LongFormat); }
 
 
 // A listed guest: the entry's columns as stored, and its list row from them.
 struct Guest {
     QString last = "Smith", first = "John", category = "Dining";
-    QString note = "Restaurant Chez Nous" + CRLF + "Time 20:00" + CRLF;
+    QString note = "Restaurant Chez Nous" + CRLFGuestArrivals + "Time 20:00" + CRLFGuestArrivals;
     bool complete = true, pending = false, onHold = false, cancelled = false;
     QString referTime = "19:30";
     QString enteredBy = "Jane Doe";
@@ -137,7 +137,7 @@ protected:
     }
     // The value's row 7: "For This Date" with the time word and the time.
     static QString dateRow(const QString& time) {
-        const QString date = longDate(QDate(2008, 5, 5));
+        const QString date = longDateGuestArrivals(QDate(2008, 5, 5));
         return "For This Date:|" + date + (time.isEmpty() ? "" : " at  (for Time following Date) " + time) +
                " is Confirmed as:";
     }
@@ -190,7 +190,7 @@ TEST_F(GuestArrivalsTest, OnlyCompleteAndPendingEntriesOfAKnownCategoryGetAPage)
 }
 
 TEST_F(GuestArrivalsTest, ThePageTableHoldsTheEntryAndTheValuesReadFromTheWholeNote) {
-    const QString arrival = longDate(QDate(2026, 12, 20));
+    const QString arrival = longDateGuestArrivals(QDate(2026, 12, 20));
     const QStringList base = {"|", "|", "Confirmation for:|John Smith", "Arriving:|" + arrival, "|",
                               "Your Request:|Dining", dateRow("07:30 pm"), "|", "Restaurant|Chez Nous",
                               "Time|20:00", "|"};
@@ -211,17 +211,17 @@ TEST_F(GuestArrivalsTest, ThePageTableHoldsTheEntryAndTheValuesReadFromTheWholeN
         {"times left out", [](Guest&) {}, [this] { setSetting(setting::NoReferTime, true); }, {{7, dateRow("")}}, 11},
         {"the time as listed", [](Guest& g) { g.referTime = "Noon"; }, [this] { setOption(opt::TimeSegments, true); },
          {{7, dateRow("Noon")}}, 11},
-        {"a caption with an ampersand", values("Bed & Breakfast Included" + CRLF), none,
+        {"a caption with an ampersand", values("Bed & Breakfast Included" + CRLFGuestArrivals), none,
          {{9, "Bed & Breakfast|Included"}, {10, "|"}}, 10},
         {"stored the other way round: the later field's row stays empty",
-         values("Time 20:00" + CRLF + "Restaurant Chez Nous" + CRLF), none, {{10, "|"}}, 11},
-        {"a caption word in the free text first", values("Ask the Time of the show" + CRLF + "Time 20:00" + CRLF), none,
+         values("Time 20:00" + CRLFGuestArrivals + "Restaurant Chez Nous" + CRLFGuestArrivals), none, {{10, "|"}}, 11},
+        {"a caption word in the free text first", values("Ask the Time of the show" + CRLFGuestArrivals + "Time 20:00" + CRLFGuestArrivals), none,
          {{9, "Time|20:00"}, {10, "|"}}, 10},
         {"no line end behind a value: damaged, the run goes on",
-         values("Restaurant Chez Nous" + CRLF + "Time 20:00"), none, {{10, "Time|** Damaged Data"}}, 11},
-        {"a do-not-print field is left out", values("Card " + kVisa + CRLF), none, {{9, "|"}}, 9},
+         values("Restaurant Chez Nous" + CRLFGuestArrivals + "Time 20:00"), none, {{10, "Time|** Damaged Data"}}, 11},
+        {"a do-not-print field is left out", values("Card " + kVisaGuestArrivals + CRLFGuestArrivals), none, {{9, "|"}}, 9},
         {"a value in the rest of the note",
-         values(QString(250, '.') + CRLF + "Restaurant Chez Nous" + CRLF + "Time 20:00" + CRLF), none, {}, 11},
+         values(QString(250, '.') + CRLFGuestArrivals + "Restaurant Chez Nous" + CRLFGuestArrivals + "Time 20:00" + CRLFGuestArrivals), none, {}, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -356,11 +356,11 @@ TEST_F(GuestArrivalsTest, CardNumbersAreMaskedOnlyUnderProtection) {
         SCOPED_TRACE(protection ? "protection on" : "protection off");
         App().Options.CardProtectionOn = protection;
         Guest g;
-        g.first = kVisa;
-        g.note = "Restaurant paid with " + grouped + CRLF + "Time 20:00" + CRLF;
+        g.first = kVisaGuestArrivals;
+        g.note = "Restaurant paid with " + grouped + CRLFGuestArrivals + "Time 20:00" + CRLFGuestArrivals;
         print(rows({add(g)}), [&](PrintWindowBase& w) {
             const QStringList t = tables(w.doc()).at(0);
-            EXPECT_EQ(t.value(2), "Confirmation for:|" + (protection ? kMaskedVisa : kVisa) + " Smith");
+            EXPECT_EQ(t.value(2), "Confirmation for:|" + (protection ? kMaskedVisa : kVisaGuestArrivals) + " Smith");
             EXPECT_EQ(t.value(8), "Restaurant|paid with " + (protection ? kMaskedVisa : grouped));
         });
     }
@@ -438,7 +438,7 @@ protected:
 } // namespace
 
 TEST_F(GuestArrivalLettersTest, TheLettersTableFollowsTheStyleAndTheValuesOfTheWholeNote) {
-    const QString arrival = longDate(QDate(2026, 12, 20));
+    const QString arrival = longDateGuestArrivals(QDate(2026, 12, 20));
     // The envelope style's rows; the letterhead style's request block stands one row lower.
     const QStringList envelope = {"Confirmation for:|John Smith", "Arriving:|" + arrival, "|", "|", "Your Request:|Dining",
                                   dateRow("07:30 pm"), "|", "|", "Restaurant|Chez Nous", "Time|20:00"};
@@ -463,16 +463,16 @@ TEST_F(GuestArrivalLettersTest, TheLettersTableFollowsTheStyleAndTheValuesOfTheW
          {{6, dateRow("Noon")}}, 10},
         {"no reference time", [](Guest& g) { g.referTime = " "; }, none, {{6, dateRow("")}}, 10},
         {"times left out", [](Guest&) {}, [this] { setSetting(setting::NoReferTime, true); }, {{6, dateRow("")}}, 10},
-        {"a caption with an ampersand", values("Bed & Breakfast Included" + CRLF), none, {{9, "Bed & Breakfast|Included"}}, 9},
+        {"a caption with an ampersand", values("Bed & Breakfast Included" + CRLFGuestArrivals), none, {{9, "Bed & Breakfast|Included"}}, 9},
         {"no line end behind a value: damaged, the letter goes on",
-         values("Restaurant Chez Nous" + CRLF + "Time 20:00"), none, {{10, "Time|** Damaged Data"}}, 10},
-        {"no value found: the table ends with two empty rows", values("Nothing to read" + CRLF), none, {}, 8},
+         values("Restaurant Chez Nous" + CRLFGuestArrivals + "Time 20:00"), none, {{10, "Time|** Damaged Data"}}, 10},
+        {"no value found: the table ends with two empty rows", values("Nothing to read" + CRLFGuestArrivals), none, {}, 8},
         {"a value in the rest of the note",
-         values(QString(250, '.') + CRLF + "Restaurant Chez Nous" + CRLF + "Time 20:00" + CRLF), none, {}, 10},
+         values(QString(250, '.') + CRLFGuestArrivals + "Restaurant Chez Nous" + CRLFGuestArrivals + "Time 20:00" + CRLFGuestArrivals), none, {}, 10},
         {"card numbers masked under protection",
          [](Guest& g) {
-             g.first = kVisa;
-             g.note = "Restaurant paid with " + kVisa + CRLF;
+             g.first = kVisaGuestArrivals;
+             g.note = "Restaurant paid with " + kVisaGuestArrivals + CRLFGuestArrivals;
          },
          [] { App().Options.CardProtectionOn = true; },
          {{1, "Confirmation for:|" + kMaskedVisa + " Smith"}, {9, "Restaurant|paid with " + kMaskedVisa}}, 9},
@@ -618,7 +618,7 @@ TEST_F(GuestArrivalLettersTest, ALetterOverAPageGoesOnWithoutTheLogoAndTheNextSt
     for (int i = 1; i <= 80; ++i) lines << QString("course %1").arg(i);
     Guest longOne;
     longOne.first = "Anna";
-    longOne.note = "Restaurant " + lines.join("\n") + CRLF;
+    longOne.note = "Restaurant " + lines.join("\n") + CRLFGuestArrivals;
     Guest next;
     next.first = "Brian";
     for (int style : {0, 2}) {
@@ -682,13 +682,13 @@ TEST_F(GuestArrivalLettersTest, TheLetterClosesWithTheCategorysTextTheFooterAndT
 TEST_F(GuestArrivalLettersTest, TheRestOfTheNoteComesFromTheLogbookTheListShows) {
     // An archived entry whose values stand in the rest of its note; the current logbook holds
     // an entry of the same number with another rest.
-    const QString head = QString(250, '.') + CRLF;
+    const QString head = QString(250, '.') + CRLFGuestArrivals;
     GuestArrivalRow row = add(Guest{});
     row.note = head;
     test::LogbookSeed seed(conn);
-    seed.notePiece(row.logId, 1, "Restaurant Current Place" + CRLF);
+    seed.notePiece(row.logId, 1, "Restaurant Current Place" + CRLFGuestArrivals);
     seed.archived(row.logId, {{"LastName", "Smith"}, {"FirstName", "John"}, {"EntryType", "Dining"}, {"NoteField", head}});
-    seed.notePiece(row.logId, 1, "Restaurant Archived Place" + CRLF, true);
+    seed.notePiece(row.logId, 1, "Restaurant Archived Place" + CRLFGuestArrivals, true);
     for (bool archive : {false, true}) {
         SCOPED_TRACE(archive ? "archive" : "current");
         GuestArrivalsPrint value = rows({row});

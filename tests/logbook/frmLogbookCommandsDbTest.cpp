@@ -56,8 +56,8 @@ using namespace brv;
 
 namespace {
 
-const QString kVisa = "4111111111111111";
-const QString kMaskedVisa = "xxxxxxxxxxxx1111";
+const QString kVisaLogbookCommands = "4111111111111111";
+const QString kMaskedVisaLogbookCommands = "xxxxxxxxxxxx1111";
 bool shown(const QWidget* w) { return !w->isHidden(); }
 
 } // namespace
@@ -99,7 +99,7 @@ protected:
         return InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     }
     void giveCard(qint32 id) {
-        execute("UPDATE LogBook SET EncCC = ? WHERE LogID = ?", {EncryptCC(kVisa, id).value(), id});
+        execute("UPDATE LogBook SET EncCC = ? WHERE LogID = ?", {EncryptCC(kVisaLogbookCommands, id).value(), id});
     }
     std::unique_ptr<frmLogbook> openListed(const QList<qint32>& ids, int at, const QString& opener = "") {
         LogbookOpenRequest r;
@@ -303,7 +303,7 @@ TEST_F(LogbookCommandsTest, CloneThisEntryStartsANewEntryWithTheDataEntryLinesOn
 }
 
 TEST_F(LogbookCommandsTest, CardGoesWithTheCloneOnlyWithTheRightAndPassword) {
-    const QString note = DataEntryLine("Company", "Blue Cars") + DataEntryLine("Credit Card Number", kMaskedVisa) +
+    const QString note = DataEntryLine("Company", "Blue Cars") + DataEntryLine("Credit Card Number", kMaskedVisaLogbookCommands) +
                          " (AN 2026/12/01 10:00)";
     const qint32 id = stored("Smith", "Transport", note);
     giveCard(id);
@@ -342,8 +342,8 @@ TEST_F(LogbookCommandsTest, CardGoesWithTheCloneOnlyWithTheRightAndPassword) {
             continue;
         }
         EXPECT_EQ(w->lblLogBookID->text(), "0");
-        EXPECT_EQ(w->lblShowEncCC->text(), result == "card" ? kVisa : QString());
-        EXPECT_EQ(w->txtDescription->note().contains(kMaskedVisa), result == "card");
+        EXPECT_EQ(w->lblShowEncCC->text(), result == "card" ? kVisaLogbookCommands : QString());
+        EXPECT_EQ(w->txtDescription->note().contains(kMaskedVisaLogbookCommands), result == "card");
         if (!c.right) {
             EXPECT_EQ(ui->messages.front().title, "Unable to Clone Credit Card");
         }
@@ -355,7 +355,7 @@ TEST_F(LogbookCommandsTest, CardGoesWithTheCloneOnlyWithTheRightAndPassword) {
         const QString stored = scalar("SELECT EncCC FROM LogBook WHERE LogID = ?", {clone}).toString();
         EXPECT_EQ(stored.isEmpty(), result != "card");
         if (result == "card") {
-            EXPECT_EQ(DecryptCC(stored, clone).value_or(""), kVisa);
+            EXPECT_EQ(DecryptCC(stored, clone).value_or(""), kVisaLogbookCommands);
         }
     }
 }
@@ -368,9 +368,9 @@ TEST_F(LogbookCommandsTest, CloneLastEntryPutsEachKeptValueInItsOwnRow) {
     w->imgShowForm_Click();
     w->txtTextBox[0]->setNote("Blue Cars");
     w->txtTextBox[1]->setNote("18:00");
-    w->txtTextBox[2]->setNote(kMaskedVisa);
+    w->txtTextBox[2]->setNote(kMaskedVisaLogbookCommands);
     w->cmdSave_Click(2);
-    w->lblShowEncCC->setText(kVisa);
+    w->lblShowEncCC->setText(kVisaLogbookCommands);
     w->cmdSave_Click(1);
     const qint32 first = w->lblKey->text().toInt();
     ASSERT_GT(first, 0);
@@ -391,8 +391,8 @@ TEST_F(LogbookCommandsTest, CloneLastEntryPutsEachKeptValueInItsOwnRow) {
 
     typePassword("card7");
     w->cmdClone_Click();
-    EXPECT_EQ(w->txtTextBox[2]->note(), kMaskedVisa);
-    EXPECT_EQ(w->lblShowEncCC->text(), kVisa);
+    EXPECT_EQ(w->txtTextBox[2]->note(), kMaskedVisaLogbookCommands);
+    EXPECT_EQ(w->lblShowEncCC->text(), kVisaLogbookCommands);
 }
 
 // ---- Notes on archived entries ------------------------------------------------------------
@@ -705,7 +705,7 @@ TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
     const QString crlf = "\r\n";
     setOption(opt::Valediction, QString("Kind regards"));
     const qint32 id = stored("Smith", "Transport", DataEntryLine("Company", "Blue Cars") +
-                                                      DataEntryLine("Credit Card Number", kVisa) + " (AN 2026/12/01 10:00)");
+                                                      DataEntryLine("Credit Card Number", kVisaLogbookCommands) + " (AN 2026/12/01 10:00)");
     execute("UPDATE LogBook SET ReferTime = '19:30', RoomNumber = '12' WHERE LogID = ?", {id});
     auto w = openListed({id}, 0);
     w->imgShowForm_Click();
@@ -727,20 +727,20 @@ TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
 
     EXPECT_EQ(w->EntryMailBody(0), "Guest Service Request for John Smith" + crlf + crlf + "Reference Date: " + day +
                                        " at 07:30 pm" + crlf + "Type of Request: Transport" + crlf + crlf +
-                                       "Company   Blue Cars" + crlf + "Credit Card Number   " + kMaskedVisa + crlf + crlf +
+                                       "Company   Blue Cars" + crlf + "Credit Card Number   " + kMaskedVisaLogbookCommands + crlf + crlf +
                                        crlf + signature);
-    EXPECT_EQ(w->txtTextBox[2]->note(), kMaskedVisa) << "the masked card stays in its row";
+    EXPECT_EQ(w->txtTextBox[2]->note(), kMaskedVisaLogbookCommands) << "the masked card stays in its row";
     EXPECT_EQ(w->EntryMailBody(1), "Confirmation for: John Smith" + crlf + crlf + crlf + "Your Request: Transport" + crlf +
                                        "For This Date: " + day + " at 07:30 pm is Confirmed as:" + crlf +
                                        "Company   Blue Cars" + crlf + crlf + "Kind regards, " + crlf + "Anna" + crlf +
                                        "Concierge Services");
     // The confirmation lists a card row that prints masked under protection, as typed without it.
     w->lblDNP[2]->setText("");
-    w->txtTextBox[2]->setNote(kVisa);
-    EXPECT_TRUE(w->EntryMailBody(1).contains("Credit Card Number   " + kMaskedVisa + crlf));
-    EXPECT_EQ(w->txtTextBox[2]->note(), kVisa);
+    w->txtTextBox[2]->setNote(kVisaLogbookCommands);
+    EXPECT_TRUE(w->EntryMailBody(1).contains("Credit Card Number   " + kMaskedVisaLogbookCommands + crlf));
+    EXPECT_EQ(w->txtTextBox[2]->note(), kVisaLogbookCommands);
     App().Options.CardProtectionOn = false;
-    EXPECT_TRUE(w->EntryMailBody(1).contains("Credit Card Number   " + kVisa + crlf));
+    EXPECT_TRUE(w->EntryMailBody(1).contains("Credit Card Number   " + kVisaLogbookCommands + crlf));
     App().Options.CardProtectionOn = true;
     w->lblDNP[2]->setText("DnP");
     setOption(opt::PrintRoom, true);
@@ -750,7 +750,7 @@ TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
     EXPECT_EQ(w->EntryMailBody(2), "Vendor Service Request for John Smith" + crlf + crlf + "Room Number: 12" + crlf +
                                        "Reference Date: " + QLocale::system().toString(refer, QLocale::LongFormat) + crlf +
                                        "Type of Request: Transport" + crlf + crlf + "Company   Blue Cars" + crlf +
-                                       "Credit Card Number   " + kMaskedVisa + crlf + crlf + crlf + "Signature: " +
+                                       "Credit Card Number   " + kMaskedVisaLogbookCommands + crlf + crlf + crlf + "Signature: " +
                                        QString(27, '_') + crlf + crlf + "Date: " + QString(12, '_') + crlf + crlf);
 }
 

@@ -48,9 +48,9 @@ using namespace brv;
 
 namespace {
 
-const QString kVisa = "4111111111111111";
+const QString kVisaLogbook = "4111111111111111";
 const QString kMaster = "5555555555554444";
-bool shown(const QWidget* w) { return !w->isHidden(); }
+bool shownLogbook(const QWidget* w) { return !w->isHidden(); }
 QString dateBox(int year, int month, int day) { return ShortDateText(QDate(year, month, day)); }
 // Types the text key by key into the control that has the focus (or the box given), as a
 // keyboard does.
@@ -174,9 +174,9 @@ TEST_F(LogbookWindowTest, NewEntryStartsTodayWithTheUserAsAuthor) {
     EXPECT_EQ(w->lblWhenEntered->text(), "Sunday,  December 13, 2026   09:30 am");
     EXPECT_EQ(w->lblCancelValue->text(), "False");
     EXPECT_EQ(w->cboTypes->currentIndex(), -1);
-    EXPECT_TRUE(shown(w->cmdSave[0]) && shown(w->cmdSave[1]) && shown(w->cmdClear));
+    EXPECT_TRUE(shownLogbook(w->cmdSave[0]) && shownLogbook(w->cmdSave[1]) && shownLogbook(w->cmdClear));
     EXPECT_FALSE(w->DataChanged);
-    EXPECT_FALSE(shown(w->cmdCloneEntry));
+    EXPECT_FALSE(shownLogbook(w->cmdCloneEntry));
 }
 
 TEST_F(LogbookWindowTest, StoredEntryLoadsWithItsCategoryAndStatuses) {
@@ -218,11 +218,11 @@ TEST_F(LogbookWindowTest, DisplaysByLogbookAndUser) {
         if (c.archive) archive(entry);
         c.prepare();
         auto w = openStored(entry, c.archive);
-        EXPECT_EQ(shown(w->cmdSave[0]), c.saves);
-        EXPECT_EQ(shown(w->cmdSave[1]), c.saves);
-        EXPECT_EQ(shown(w->cmdClear), c.clear);
-        EXPECT_EQ(shown(w->lblArchived), c.archived);
-        EXPECT_EQ(shown(w->cmdDocLink), c.docLink);
+        EXPECT_EQ(shownLogbook(w->cmdSave[0]), c.saves);
+        EXPECT_EQ(shownLogbook(w->cmdSave[1]), c.saves);
+        EXPECT_EQ(shownLogbook(w->cmdClear), c.clear);
+        EXPECT_EQ(shownLogbook(w->lblArchived), c.archived);
+        EXPECT_EQ(shownLogbook(w->cmdDocLink), c.docLink);
         EXPECT_EQ(w->WhichLog, c.archive ? "Archive" : "Current");
         MainWindowLists::reset();
     }
@@ -259,7 +259,7 @@ TEST_F(LogbookWindowTest, OpenersChooseTheEntryAndItsDefaults) {
     EXPECT_EQ(w->txtFirstName->text(), "Dr. Kate");
     EXPECT_EQ(w->txtRoomNumber->text(), "12B");
     EXPECT_EQ(w->lblProfileID->text(), "9");
-    EXPECT_TRUE(shown(w->lblProfiled));
+    EXPECT_TRUE(shownLogbook(w->lblProfiled));
     w.reset();
 
     // The timed-service window's entry always comes from the current logbook.
@@ -285,9 +285,9 @@ TEST_F(LogbookWindowTest, OpenersChooseTheEntryAndItsDefaults) {
     Launcher::add(win::frmReservation, [](const WindowRequest&) -> QWidget* { return new QDialog; });
     w = openStored(id);
     EXPECT_EQ(w->lblLogBookID->text(), "0");
-    EXPECT_FALSE(shown(w->imgResCheck));
+    EXPECT_FALSE(shownLogbook(w->imgResCheck));
     App().Handover.CurrentListIndex = 2;
-    EXPECT_TRUE(shown(openStored(id)->imgResCheck));
+    EXPECT_TRUE(shownLogbook(openStored(id)->imgResCheck));
 }
 
 TEST_F(LogbookWindowTest, TheLauncherOpensOneWindowAtATime) {
@@ -467,7 +467,7 @@ TEST_F(LogbookWindowTest, SaveAndRepeatStartsAFurtherEntryWithoutTheCard) {
     w->txtRoomNumber->setText("412");
     w->txtSelect[1]->setText(dateBox(2026, 12, 14));
     w->chkPending->click();
-    w->lblShowEncCC->setText(kVisa);
+    w->lblShowEncCC->setText(kVisaLogbook);
     w->cmdSave_Click(1);
     ASSERT_TRUE(w->SaveClickDone);
     const qint32 first = w->lblKey->text().toInt();
@@ -554,11 +554,11 @@ TEST_F(LogbookWindowTest, TheReservationCheckHandsTheEntrysDateCategoryNamesAndP
     w->txtFirstName->setText("Ada");
     choose(*w, "Dining");
     w->txtTextBox[1]->setNote("4");
-    w->imgResCheck_Click();  // the panel not shown: no party
+    w->imgResCheck_Click();  // the panel not shownLogbook: no party
     w->imgShowForm_Click();
     w->txtTextBox[1]->setNote("4");
     w->txtTextBox[2]->setNote("9");
-    w->imgResCheck_Click();  // the first "Number in Party:" box of the shown panel
+    w->imgResCheck_Click();  // the first "Number in Party:" box of the shownLogbook panel
     ASSERT_EQ(handed.size(), 2u);
     EXPECT_EQ(handed[0].from, ReservationRequest::From::Logbook);
     EXPECT_EQ(handed[0].date, w->txtSelect[0]->text());
@@ -573,11 +573,11 @@ TEST_F(LogbookWindowTest, TheReservationCheckHandsTheEntrysDateCategoryNamesAndP
 TEST_F(LogbookWindowTest, PanelLaysOutTheDesignAndRefusesLettersInNumberRows) {
     auto w = open();
     choose(*w, "Transport");
-    EXPECT_TRUE(shown(w->imgShowForm));
+    EXPECT_TRUE(shownLogbook(w->imgShowForm));
     w->imgShowForm_Click();
-    EXPECT_TRUE(shown(w->picFrame[2]));
+    EXPECT_TRUE(shownLogbook(w->picFrame[2]));
     for (int i = 0; i < frmLogbook::kRows; ++i)
-        EXPECT_EQ(shown(w->txtTextBox[size_t(i)]), i == 0 || i == 1 || i == 5) << i;
+        EXPECT_EQ(shownLogbook(w->txtTextBox[size_t(i)]), i == 0 || i == 1 || i == 5) << i;
     EXPECT_EQ(w->lblLabel[1]->text(), "Pick-up Time");
     EXPECT_EQ(w->lblEncY[1]->text(), "0-9");
     EXPECT_EQ(w->lblEntryType->text(), "Transport");
@@ -650,9 +650,9 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
         choose(*w, "Transport");
         w->imgShowForm_Click();
         w->txtTextBox[0]->setNote("Blue Cars");
-        w->txtTextBox[1]->setNote("pay with " + kVisa + " or " + kMaster);
-        w->txtTextBox[2]->setNote(kVisa);
-        w->txtTextBox[3]->setNote(kVisa);
+        w->txtTextBox[1]->setNote("pay with " + kVisaLogbook + " or " + kMaster);
+        w->txtTextBox[2]->setNote(kVisaLogbook);
+        w->txtTextBox[3]->setNote(kVisaLogbook);
         ui->modalHandlers.push_back([answer](QDialog* d) {
             EXPECT_EQ(d->objectName(), "frmCCQuery");
             return answer;
@@ -660,14 +660,14 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
         const auto suspicious = scalar("SELECT COUNT(*) FROM Suspicious").toInt();
         w->cmdSave_Click(2);
         EXPECT_TRUE(ui->modalHandlers.empty()) << "the Notes row is questioned";
-        EXPECT_EQ(w->lblShowEncCC->text(), kVisa) << "the card row's number is kept for the store";
+        EXPECT_EQ(w->lblShowEncCC->text(), kVisaLogbook) << "the card row's number is kept for the store";
         // Yes takes out every number of the row.
         const QString notes =
-            answer == vb::vbYes ? "pay with DELETED CC# or DELETED CC#" : "pay with " + kVisa + " or " + kMaster;
-        EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nNotes " + notes + "\r\nPhone " + kVisa +
+            answer == vb::vbYes ? "pay with DELETED CC# or DELETED CC#" : "pay with " + kVisaLogbook + " or " + kMaster;
+        EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nNotes " + notes + "\r\nPhone " + kVisaLogbook +
                                                  "\r\nCredit Card Number xxxxxxxxxxxx1111\r\n");
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM Suspicious").toInt(), suspicious + (answer == vb::vbNo ? 1 : 0));
-        EXPECT_FALSE(shown(w->picFrame[2]));
+        EXPECT_FALSE(shownLogbook(w->picFrame[2]));
         EXPECT_TRUE(w->DataChanged);
         EXPECT_EQ(w->LastEntryType, "Transport");
     }
@@ -683,10 +683,10 @@ TEST_F(LogbookWindowTest, ACardRowOfSeveralNumbersIsStoredWithEveryOneMasked) {
     choose(*w, "Transport");
     w->imgShowForm_Click();
     w->txtTextBox[0]->setNote("Blue Cars");
-    w->txtTextBox[5]->setNote(kVisa + " or 5555-5555-5555-4444, else " + kVisa);
+    w->txtTextBox[5]->setNote(kVisaLogbook + " or 5555-5555-5555-4444, else " + kVisaLogbook);
     w->cmdSave_Click(2);
     EXPECT_TRUE(ui->modalHandlers.empty());
-    EXPECT_EQ(w->lblShowEncCC->text(), kVisa);
+    EXPECT_EQ(w->lblShowEncCC->text(), kVisaLogbook);
     EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nCredit Card Number xxxxxxxxxxxx1111 or "
                                          "xxxxxxxxxxxx4444, else xxxxxxxxxxxx1111\r\n");
     w->cmdSave_Click(0);
@@ -694,7 +694,7 @@ TEST_F(LogbookWindowTest, ACardRowOfSeveralNumbersIsStoredWithEveryOneMasked) {
     ASSERT_GT(id, 0);
     const QString stored = column(id, "NoteField");
     EXPECT_TRUE(stored.contains("xxxxxxxxxxxx4444")) << stored.toStdString();
-    for (const QString& digits : {kVisa, kMaster, QString("5555-5555-5555")}) EXPECT_FALSE(stored.contains(digits));
+    for (const QString& digits : {kVisaLogbook, kMaster, QString("5555-5555-5555")}) EXPECT_FALSE(stored.contains(digits));
     EXPECT_FALSE(column(id, "EncCC").isEmpty());
 }
 
@@ -706,12 +706,12 @@ TEST_F(LogbookWindowTest, APanelSaveWhoseScreeningCannotRunComposesAndStoresNoth
     w->imgShowForm_Click();
     w->txtTextBox[0]->setNote("Blue Cars");
     // A card number outside the rows is questioned by the window's screening, which breaks.
-    w->txtRoomNumber->setText(kVisa);
+    w->txtRoomNumber->setText(kVisaLogbook);
     ui->modalHandlers.push_back([](QDialog*) -> int { throw std::runtime_error("the question broke"); });
     w->cmdSaveAndExit_Click();
     EXPECT_FALSE(w->SaveClickDone);
     EXPECT_FALSE(w->SaveBusy) << "the next click runs again";
-    EXPECT_TRUE(shown(w->picFrame[2])) << "the panel stays open with its rows";
+    EXPECT_TRUE(shownLogbook(w->picFrame[2])) << "the panel stays open with its rows";
     EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
     EXPECT_EQ(w->txtDescription->note(), "");
     EXPECT_FALSE(w->closed());
@@ -784,7 +784,7 @@ TEST_F(LogbookWindowTest, ContactCodesFillTheirRows) {
     w->cmdSendAll_Click();
     const QStringList expected = {"Bed & Breakfast", "1 Quay\nPort Town", "Main", "B&B", "Ask for Jo", "North", "", "$$", "kept"};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(w->txtTextBox[size_t(i)]->note(), expected[i]) << i;
-    EXPECT_FALSE(shown(w->picContactFrame));
+    EXPECT_FALSE(shownLogbook(w->picContactFrame));
     EXPECT_EQ(App().Handover.CurrentContactID, 0);
     EXPECT_TRUE(w->DEDataChanged);
 
@@ -807,7 +807,7 @@ TEST_F(LogbookWindowTest, CategoryChangeIsAskedAndTheDailyLimitNoticedOnce) {
     ui->answers.push_back(vb::vbYes);
     choose(*w, "Transport");
     EXPECT_EQ(w->lblLogTypeID->text(), QString::number(transport));
-    EXPECT_TRUE(shown(w->imgShowForm));
+    EXPECT_TRUE(shownLogbook(w->imgShowForm));
 
     // The daily limit: three Spa entries on the reference date already.
     for (int i = 0; i < 3; ++i) stored("Spa", "2026/12/13");
@@ -1055,11 +1055,11 @@ TEST_F(LogbookWindowTest, ArrowsFollowTheOpenersListAndTheBackupMarkIsAddedOnce)
         r.logId = r.stepIds[index];
         r.stepIndex = index;
         auto w = open(r);
-        EXPECT_EQ(shown(w->imgNext[0]), index < 2);
-        EXPECT_EQ(shown(w->imgNext[1]), index > 0);
+        EXPECT_EQ(shownLogbook(w->imgNext[0]), index < 2);
+        EXPECT_EQ(shownLogbook(w->imgNext[1]), index > 0);
     }
     r.opener = "OpenedFromMessenger";
-    EXPECT_FALSE(shown(open(r)->imgNext[1]));
+    EXPECT_FALSE(shownLogbook(open(r)->imgNext[1]));
 
     // A category no longer in the user's list leaves none chosen.
     execute("UPDATE LogBook SET EntryType = 'Gone' WHERE LogID = ?", {b});
@@ -1126,7 +1126,7 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
     auto w = open(r);
     // Entering the empty note of the new entry opens the panel with the contact's data.
     w->txtDescription_GotFocus();
-    EXPECT_TRUE(shown(w->picFrame[2]));
+    EXPECT_TRUE(shownLogbook(w->picFrame[2]));
     EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
     EXPECT_EQ(w->txtTextBox[1]->note(), "1 Quay\nPort Town");
     EXPECT_EQ(w->lblContactID->text(), QString::number(blueCars));
@@ -1135,11 +1135,11 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
     EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nAddress 1 Quay\nPort Town\r\n");
     // Entering it again only selects its text.
     w->txtDescription_GotFocus();
-    EXPECT_FALSE(shown(w->picFrame[2]));
+    EXPECT_FALSE(shownLogbook(w->picFrame[2]));
 
     // The category's message for the day must be acknowledged before a save.
     choose(*w, "Transport");
-    ASSERT_TRUE(shown(w->picTNotes));
+    ASSERT_TRUE(shownLogbook(w->picTNotes));
     EXPECT_EQ(w->lblTNotes->text(), "Drivers on strike");
     ui->messages.clear();
     w->cmdSave_Click(0);

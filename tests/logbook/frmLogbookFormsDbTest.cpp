@@ -42,10 +42,10 @@ using namespace brv;
 
 namespace {
 
-const QString kVisa = "4111111111111111";
-const QString kMaskedVisa = "xxxxxxxxxxxx1111";
-const QString CRLF = "\r\n";
-bool shown(const QWidget* w) { return !w->isHidden(); }
+const QString kVisaLogbookForms = "4111111111111111";
+const QString kMaskedVisaLogbookForms = "xxxxxxxxxxxx1111";
+const QString CRLFLogbookForms = "\r\n";
+bool shownLogbookForms(const QWidget* w) { return !w->isHidden(); }
 
 void doubleClick(QWidget* w) { test::MouseDoubleClick(w); }
 
@@ -88,7 +88,7 @@ protected:
         return InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     }
     QString transportNote() const {
-        return DataEntryLine("Company", "Blue Cars") + DataEntryLine("Credit Card Number", kVisa) + " (AN 2026/12/01 10:00)";
+        return DataEntryLine("Company", "Blue Cars") + DataEntryLine("Credit Card Number", kVisaLogbookForms) + " (AN 2026/12/01 10:00)";
     }
     std::unique_ptr<frmLogbook> open(qint32 id) {
         LogbookOpenRequest r;
@@ -191,14 +191,14 @@ TEST_F(LogbookFormsTest, CustomFormMessageBodies) {
         QString disclaimer;
         QString body;
     };
-    const QString lines = "Credit Card Number " + kMaskedVisa + CRLF + "Company Blue Cars" + CRLF + CRLF;
+    const QString lines = "Credit Card Number " + kMaskedVisaLogbookForms + CRLFLogbookForms + "Company Blue Cars" + CRLFLogbookForms + CRLFLogbookForms;
     const std::vector<Case> cases = {
-        {"no form: a single line end", false, "", false, 2, "", "", CRLF},
-        {"both name forms: last name first only", true, "110000", false, 2, "", "", "Smith, John" + CRLF + lines},
+        {"no form: a single line end", false, "", false, 2, "", "", CRLFLogbookForms},
+        {"both name forms: last name first only", true, "110000", false, 2, "", "", "Smith, John" + CRLFLogbookForms + lines},
         {"every fixed field, the ID and Sincerely", true, "011111", true, 0, "", "Please tip the driver.",
-         "John Smith" + CRLF + "Logbook ID: " + QString::number(id) + CRLF + "Room Number: 12" + CRLF + "Arriving: " +
-             arrivalDay + CRLF + "Date: " + referDay + CRLF + "Your Request: Transport" + CRLF + lines +
-             "Please tip the driver." + CRLF + CRLF + "Sincerely, Anna, Concierge Services"},
+         "John Smith" + CRLFLogbookForms + "Logbook ID: " + QString::number(id) + CRLFLogbookForms + "Room Number: 12" + CRLFLogbookForms + "Arriving: " +
+             arrivalDay + CRLFLogbookForms + "Date: " + referDay + CRLFLogbookForms + "Your Request: Transport" + CRLFLogbookForms + lines +
+             "Please tip the driver." + CRLFLogbookForms + CRLFLogbookForms + "Sincerely, Anna, Concierge Services"},
         {"Thank you with the author's title", true, "000000", false, 1, "Head Concierge", "",
          lines + "Thank you, Anna, Head Concierge"},
         {"the desk's own valediction", true, "000000", false, 3, "", "", lines + "Warm regards, Anna, Concierge Services"},
@@ -224,7 +224,7 @@ TEST_F(LogbookFormsTest, CustomFormMessageBodies) {
     frmLogbook fresh(nullptr, LogbookOpenRequest{});
     fresh.DEFormLogTypeID = transport;
     fresh.txtDescription->setNote(DataEntryLine("Company", "Red Cabs"));
-    EXPECT_EQ(fresh.EntryMailBody(3), "Company Red Cabs" + CRLF + CRLF);
+    EXPECT_EQ(fresh.EntryMailBody(3), "Company Red Cabs" + CRLFLogbookForms + CRLFLogbookForms);
 }
 
 // ---- The custom-form icon ---------------------------------------------------------------------
@@ -237,12 +237,12 @@ TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
     {
         auto w = open(id);
         w->imgShowForm_Click();
-        EXPECT_FALSE(shown(w->imgDEForm)) << "not offered without the form's print window";
+        EXPECT_FALSE(shownLogbookForms(w->imgDEForm)) << "not offered without the form's print window";
     }
     standIn("frmDEForm");
     auto w = open(id);
     w->imgShowForm_Click();
-    ASSERT_TRUE(shown(w->imgDEForm));
+    ASSERT_TRUE(shownLogbookForms(w->imgDEForm));
     EXPECT_EQ(w->imgDEForm->toolTip(), "DoubleClick to Print Custom Form");
 
     // Without right 16 nothing prints.
@@ -287,7 +287,7 @@ TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
     ASSERT_EQ(composed.size(), 1u);
     EXPECT_EQ(composed[0].to, "");
     EXPECT_EQ(composed[0].subject, "Your Request - Hotel Rose & Crown");
-    EXPECT_EQ(composed[0].body, "Smith, John" + CRLF + "Company Blue Cars" + CRLF + CRLF);
+    EXPECT_EQ(composed[0].body, "Smith, John" + CRLFLogbookForms + "Company Blue Cars" + CRLFLogbookForms + CRLFLogbookForms);
     EXPECT_FALSE(App().Print.PrintDirectFlag);
 
     // With PrintLogID an unsaved entry prints on the form but is not mailed.
@@ -310,12 +310,12 @@ TEST_F(LogbookFormsTest, CorrespondenceIconPrintsTheStoredValuesByTemplateAndRig
     Launcher::remove(win::frmPrintLH);
     {
         auto w = open(id);
-        EXPECT_FALSE(shown(w->imgCorrespondence)) << "not offered without its print window";
+        EXPECT_FALSE(shownLogbookForms(w->imgCorrespondence)) << "not offered without its print window";
     }
     standIn("frmPrintLH");
     ASSERT_TRUE(RegisterReport(rpt::lh::PrintLogbookCorrespondence, [](PrintWindowBase&, const EntryPrint&) {}));
     auto w = open(id);
-    ASSERT_TRUE(shown(w->imgCorrespondence));
+    ASSERT_TRUE(shownLogbookForms(w->imgCorrespondence));
     EXPECT_EQ(w->imgCorrespondence->toolTip(), "DoubleClick to Print Logbook Correspondence Form");
 
     // No template: said before any right is tested.
@@ -352,7 +352,7 @@ TEST_F(LogbookFormsTest, CorrespondenceIconPrintsTheStoredValuesByTemplateAndRig
     for (const EntryFieldPrint& f : letter.fields)
         if (f.shown) captions << f.caption, values << f.value;
     EXPECT_EQ(captions, (QStringList{"Company", "Pick-up Time", "Credit Card Number"}));
-    EXPECT_EQ(values, (QStringList{"Blue Cars", "", kVisa}));
+    EXPECT_EQ(values, (QStringList{"Blue Cars", "", kVisaLogbookForms}));
     EXPECT_EQ(w->txtTextBox[0]->note(), "Red Cabs");
     EXPECT_TRUE(w->DEDataChanged);
     EXPECT_EQ(ui->messages.size(), before);

@@ -1,5 +1,5 @@
 // The logbook entry window's profile pane on stored profiles: who may open, select and edit,
-// the search by last name or guest ID, the linked profile shown, Select with its dates,
+// the search by last name or guest ID, the linked profile shownLogbookProfile, Select with its dates,
 // dragging a card, the profile editor and its effect on stepping, and the profile's cards.
 #include "EntryWindowFixture.h"
 #include "app/AppState.h"
@@ -32,7 +32,7 @@ using namespace brv;
 
 namespace {
 
-bool shown(const QWidget* w) { return !w->isHidden(); }
+bool shownLogbookProfile(const QWidget* w) { return !w->isHidden(); }
 
 class LogbookProfileTest : public test::EntryWindowFixture {
 protected:
@@ -110,10 +110,10 @@ protected:
 TEST_F(LogbookProfileTest, PaneFindsTheGuestAndShowsTheLinkedProfile) {
     auto w = open(stored("son", smith));
     w->picShowProfile_Click();
-    EXPECT_TRUE(shown(w->picFrame[1]));
+    EXPECT_TRUE(shownLogbookProfile(w->picFrame[1]));
     // A fragment anywhere in the name; private profiles never, even for an administrator.
     EXPECT_EQ(listed(*w), (QStringList{"Johnson", "Sonders"}));
-    // The linked profile is not listed, yet shown; no row is current and the group stays 0.
+    // The linked profile is not listed, yet shownLogbookProfile; no row is current and the group stays 0.
     EXPECT_FALSE(w->grdSelect->highLight());
     EXPECT_EQ(w->lblGroupID->text(), "0");
     EXPECT_EQ(w->lblPicProfileID->text(), QString::number(smith));
@@ -124,7 +124,7 @@ TEST_F(LogbookProfileTest, PaneFindsTheGuestAndShowsTheLinkedProfile) {
     ASSERT_EQ(w->grdCreditCards->rows(), 2);
     EXPECT_EQ(w->grdCreditCards->textMatrix(1, 1), "xxxxxxxxxxxx1111");
     EXPECT_EQ(w->grdCreditCards->textMatrix(1, 6), "E1");
-    EXPECT_FALSE(shown(w->picHideCC));
+    EXPECT_FALSE(shownLogbookProfile(w->picHideCC));
 
     // By guest ID, exactly; the linked row becomes current.
     w->txtGuestID->setText("G-1");
@@ -135,7 +135,7 @@ TEST_F(LogbookProfileTest, PaneFindsTheGuestAndShowsTheLinkedProfile) {
     w->grdSelect_DblClick(1);
     EXPECT_EQ(w->lblPicProfileID->text(), QString::number(smith));
 
-    // Another listed profile shown by a double-click.
+    // Another listed profile shownLogbookProfile by a double-click.
     w->txtGuestID->clear();
     w->picShowProfile_Click();
     w->grdSelect_DblClick(2);
@@ -165,7 +165,7 @@ TEST_F(LogbookProfileTest, SelectLinksTheEntryAndFillsOnlyEmptyDates) {
     EXPECT_EQ(w->txtSelect[0]->text(), ShortDateText(QDate(2026, 12, 24)));
     EXPECT_EQ(w->txtSelect[1]->text(), ShortDateText(QDate(2026, 12, 20)));
     EXPECT_EQ(w->txtSelect[2]->text(), "");
-    EXPECT_TRUE(shown(w->lblProfiled));
+    EXPECT_TRUE(shownLogbookProfile(w->lblProfiled));
     EXPECT_TRUE(w->DataChanged);
 }
 
@@ -246,10 +246,10 @@ TEST_F(LogbookProfileTest, TheWindowFitsA1366By768ScreenInEveryState) {
     };
     fits("open");
     w->picShowProfile_Click();
-    ASSERT_TRUE(shown(w->picFrame[1]));
+    ASSERT_TRUE(shownLogbookProfile(w->picFrame[1]));
     fits("profile pane");
     w->imgShowForm_Click();
-    ASSERT_TRUE(shown(w->picFrame[2]));
+    ASSERT_TRUE(shownLogbookProfile(w->picFrame[2]));
     fits("data-entry panel");
     // A contact chosen while the panel is open shows its pane under the panel.
     w->lblContactName->setText(wide);
@@ -292,7 +292,7 @@ TEST_F(LogbookProfileTest, RightsOfPaneEditAndSelect) {
     ui->messages.clear();
     w->picShowProfile_Click();
     EXPECT_TRUE(ui->messages.empty());
-    EXPECT_TRUE(shown(w->picFrame[1]));
+    EXPECT_TRUE(shownLogbookProfile(w->picFrame[1]));
 }
 
 TEST_F(LogbookProfileTest, NoNameOpensANewProfileUnderProfileSecurity) {
@@ -302,7 +302,7 @@ TEST_F(LogbookProfileTest, NoNameOpensANewProfileUnderProfileSecurity) {
     w->picShowProfile_Click();
     ASSERT_EQ(edits.size(), 1u);
     EXPECT_EQ(edits[0].profileId, 0);
-    EXPECT_FALSE(shown(w->picFrame[1]));
+    EXPECT_FALSE(shownLogbookProfile(w->picFrame[1]));
     App().Options.SecureProfilesFlag = true;
     asUser("11111111");
     w->picShowProfile_Click();
@@ -365,7 +365,7 @@ TEST_F(LogbookProfileTest, DecryptHandsTheShownProfilesCardsAndKeepsTheClearValu
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
     w->lblDecrypt_Click();
     ASSERT_TRUE(seen);
-    EXPECT_EQ(seen->profileID, smith); // the shown profile, not the entry's (none)
+    EXPECT_EQ(seen->profileID, smith); // the shownLogbookProfile profile, not the entry's (none)
     EXPECT_EQ(seen->reason, "In Logbook Entriy - Create or Update");
     ASSERT_EQ(seen->cards.size(), 1u);
     EXPECT_EQ(seen->cards[0].encipheredNumber, "E1");
@@ -385,7 +385,7 @@ TEST_F(LogbookProfileTest, NoCreditCardsCoversTheCardGrid) {
     auto w = open(stored("son", smith));
     w->show();
     w->picShowProfile_Click();
-    ASSERT_TRUE(shown(w->picHideCC));
+    ASSERT_TRUE(shownLogbookProfile(w->picHideCC));
     QCoreApplication::processEvents();
     EXPECT_EQ(w->picHideCC->geometry(), w->grdCreditCards->geometry());
     w->resize(w->width() + 200, w->height() + 120);

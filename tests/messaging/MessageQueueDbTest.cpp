@@ -151,7 +151,7 @@ TEST_F(MessageQueueTest, TwoWorkstationsHoldEachMessageOnceAndAStaleHoldIsTakenO
 
     // A disposition frees its row: reminded for now, the other desk may take it at once.
     at(deskTwo);
-    EXPECT_EQ(UpdateTheMessage(ShownMessage{a}, "2026/12/13 09:00"), 0);
+    EXPECT_EQ(UpdateTheMessage(brv::ShownMessage{a}, "2026/12/13 09:00"), 0);
     EXPECT_EQ(field(a, "ClaimedBy").toString(), "");
     at(deskOne);
     EXPECT_TRUE(ClaimMessage(query("DESK-1"), a));
@@ -167,7 +167,7 @@ TEST_F(MessageQueueTest, ADispositionActsOnlyWhileItsClaimHolds) {
     const qint32 id = queued("2026/12/13 09:00", "Ann O'Neil", "Bob Kent  (2 Group)", 0, "U", "Bags", "2026/12/13 08:00",
                              "key-1");
     holdBy(id, "DESK-2");
-    ShownMessage shown;
+    brv::ShownMessage shown;
     shown.timerId = id;
     shown.sender = "Bob Kent  (2 Group)";
     shown.addressee = "Ann O'Neil";
@@ -198,7 +198,7 @@ TEST_F(MessageQueueTest, ADispositionActsOnlyWhileItsClaimHolds) {
 TEST_F(MessageQueueTest, DispositionsRemindReadRequeue) {
     const qint32 id = queued("2026/12/13 09:00", "Ann O'Neil", "Bob Kent", 0, "U");
     execute("UPDATE MsgTimer SET ClaimedBy = 'DESK-1', ClaimedAt = '2026/12/13 09:29:00' WHERE TimerID = ?", {id});
-    UpdateTheMessage(ShownMessage{id}, "2026/12/14 08:10");
+    UpdateTheMessage(brv::ShownMessage{id}, "2026/12/14 08:10");
     EXPECT_EQ(field(id, "MsgDateTime").toString(), "2026/12/14 08:10");
     EXPECT_EQ(field(id, "TypeOfMessage").toString(), "");
     EXPECT_EQ(FlagMessageRead(id), 0);
@@ -216,7 +216,7 @@ TEST_F(MessageQueueTest, TellAllOthersRewritesTheCopiesOfItsSendingOnly) {
     InsertTheMessage("Bags to room 12", "*Front", "2026/12/13 09:00", false, App().User);
     InsertTheMessage("Other matter", "Cleo Ray", "2026/12/13 09:00", false, App().User);
     const auto own = conn->selectOne("SELECT * FROM MsgTimer WHERE ConciergeName = 'Bob Kent'");
-    ShownMessage shown{own->int32("TimerID"), own->text("SentFrom"), "Bob Kent", own->text("CreateDateTime"),
+    brv::ShownMessage shown{own->int32("TimerID"), own->text("SentFrom"), "Bob Kent", own->text("CreateDateTime"),
                        own->text("SendKey"), true, "Bags to room 12"};
     // Rows queued before keys go by their minute and sender, as they always did.
     const qint32 legacyA = queued("2026/12/13 07:00", "Ann O'Neil", "Eve Moss  (2 Group)", 0, {}, "Old", "2026/12/12 07:00");
@@ -234,7 +234,7 @@ TEST_F(MessageQueueTest, TellAllOthersRewritesTheCopiesOfItsSendingOnly) {
     EXPECT_EQ(textOf(conn->selectOne("SELECT TimerID FROM MsgTimer WHERE ConciergeName = 'Cleo Ray' AND SendKey <> ''")->int32("TimerID")),
               "Other matter");
 
-    ShownMessage legacy{legacyA, "Eve Moss  (2 Group)", "Ann O'Neil", "2026/12/12 07:00", {}, false};
+    brv::ShownMessage legacy{legacyA, "Eve Moss  (2 Group)", "Ann O'Neil", "2026/12/12 07:00", {}, false};
     UpdateMessage2ALL(legacy, "Ann O'Neil", QDate(2026, 12, 13));
     // A message about an entry leaves the note and the plus signs alone.
     EXPECT_TRUE(textOf(legacyB).endsWith("+++++++++++++++++++++\r\n"));
@@ -244,17 +244,17 @@ TEST_F(MessageQueueTest, TellAllOthersRewritesTheCopiesOfItsSendingOnly) {
 // One desk of the race below, a program of its own: it tells all others of each copy it holds.
 TEST(MessageQueueDesk, DISABLED_TellsAllOthers) {
     test::DeskSide desk;
-    std::vector<ShownMessage> held;
+    std::vector<brv::ShownMessage> held;
     for (const QString& id : desk.value("COPIES" + desk.value("DESK")).split(',')) {
         const auto row = App().MainConnection->selectOne("SELECT * FROM MsgTimer WHERE TimerID = ?", {id.toInt()});
         ASSERT_TRUE(row);
-        ShownMessage m{id.toInt(), row->text("SentFrom"), row->text("ConciergeName"), row->text("CreateDateTime"),
+        brv::ShownMessage m{id.toInt(), row->text("SentFrom"), row->text("ConciergeName"), row->text("CreateDateTime"),
                        row->text("SendKey"), true, "Bags"};
         m.heldBy = "DESK-" + desk.value("DESK");
         held.push_back(m);
     }
     desk.waitForStart();
-    for (const ShownMessage& m : held)
+    for (const brv::ShownMessage& m : held)
         desk.report(QString::number(m.timerId) + " " + QString::number(UpdateMessage2ALL(m, m.addressee, QDate(2026, 12, 13))));
 }
 
@@ -293,9 +293,9 @@ TEST_F(MessageQueueTest, ThreeDesksTellingAllOthersAtOnceLeaveOneNoteOnEachCopy)
 }
 
 TEST_F(MessageQueueTest, RepliesAndForwardsStoreTheirComposedText) {
-    ShownMessage group{0, "Bob Kent  (2 Group)", "Ann O'Neil", "2026/12/13 08:00", {}, true, " It's  a & b "};
+    brv::ShownMessage group{0, "Bob Kent  (2 Group)", "Ann O'Neil", "2026/12/13 08:00", {}, true, " It's  a & b "};
     EXPECT_EQ(ReplyToMessage(group, " Done & dusted | ok ", App().User), 0);
-    ShownMessage entry{0, "Cleo Ray", "Ann O'Neil", "", {}, false, {}, "Jo Smith", "Dinner", "12/13/2026", "Table for 2"};
+    brv::ShownMessage entry{0, "Cleo Ray", "Ann O'Neil", "", {}, false, {}, "Jo Smith", "Dinner", "12/13/2026", "Table for 2"};
     EXPECT_EQ(ForwardMessage(entry, "42", "Bob Kent", App().User), 0);
     EXPECT_EQ(ForwardMessage(group, "   ", "Cleo Ray", App().User), 0);
 

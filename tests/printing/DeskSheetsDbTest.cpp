@@ -318,7 +318,7 @@ TEST_F(DeskSheetsTest, TheReceiptsLabelsAreTheGuestFormTextsOfTheLanguage) {
 namespace {
 
 const QString kDirections = "Time: 12 min\r\nTurn left on Elm\r\nSUMMARY\r\nSummary:\r\n2.5 miles (4 km)";
-const QString kSteps = "Time: 12 min\r\nTurn left on Elm\r";
+const QString kStepsDeskSheets = "Time: 12 min\r\nTurn left on Elm\r";
 
 RouteSheetPrint routeSheet(RouteSheetSource source) {
     RouteSheetPrint s;
@@ -354,13 +354,13 @@ TEST_F(DeskSheetsTest, TheRouteSheetPrintsBothAddressesTheDirectionsAndTheMapFor
         std::optional<RouteBoxes> back;  // what went back to the contact window
     };
     const Case cases[] = {
-        {"contact, blank boxes", RouteSheetSource::Contact, {"", ""}, kSteps, RouteBoxes{"2.5 miles", kSteps}},
-        {"contact, directions made before", RouteSheetSource::Contact, {"near", "Time: 9 min\nold"}, kSteps,
-         RouteBoxes{"near", kSteps}},
+        {"contact, blank boxes", RouteSheetSource::Contact, {"", ""}, kStepsDeskSheets, RouteBoxes{"2.5 miles", kStepsDeskSheets}},
+        {"contact, directions made before", RouteSheetSource::Contact, {"near", "Time: 9 min\nold"}, kStepsDeskSheets,
+         RouteBoxes{"near", kStepsDeskSheets}},
         {"contact, the user's own directions", RouteSheetSource::Contact, {"", "Ask the doorman"}, "Ask the doorman",
          RouteBoxes{"2.5 miles", "Ask the doorman"}},
-        {"logbook entry: nothing goes back", RouteSheetSource::Entry, {"", ""}, kSteps, std::nullopt},
-        {"map page: nothing goes back", RouteSheetSource::MapPage, {"", ""}, kSteps, std::nullopt},
+        {"logbook entry: nothing goes back", RouteSheetSource::Entry, {"", ""}, kStepsDeskSheets, std::nullopt},
+        {"map page: nothing goes back", RouteSheetSource::MapPage, {"", ""}, kStepsDeskSheets, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,7 +12,7 @@ using namespace brv::test;
 
 namespace {
 
-const QDate kDay(2026, 12, 20);  // a Sunday
+const QDate kDayReservationSearches(2026, 12, 20);  // a Sunday
 
 class ReservationSearchesTest : public DeskFixture {
 protected:
@@ -41,19 +41,19 @@ QStringList names(const std::vector<FoundBooking>& rows) {
 } // namespace
 
 TEST_F(ReservationSearchesTest, ListSearchGivesTheRangesRowsAndTheirTotal) {
-    for (const char* slot : {"09:00 AM", "09:30 AM", "10:00 AM", "10:30 AM"}) book(tennis, kDay, "Johnson", "Court A", slot, 25);
-    book(tennis, kDay.addDays(2), "Lee", "Court A", "09:00 AM", 12.5);
-    book(bikes, kDay, "Robson", "", "Red Bike", 40);  // another list: never counted
+    for (const char* slot : {"09:00 AM", "09:30 AM", "10:00 AM", "10:30 AM"}) book(tennis, kDayReservationSearches, "Johnson", "Court A", slot, 25);
+    book(tennis, kDayReservationSearches.addDays(2), "Lee", "Court A", "09:00 AM", 12.5);
+    book(bikes, kDayReservationSearches, "Robson", "", "Red Bike", 40);  // another list: never counted
     const struct {
         const char* what;
         QDate from, through;
         int rows;
         double total;
     } cases[] = {
-        {"one day (From only)", kDay, kDay, 4, 100},      // a four-slot booking counts its price four times
-        {"range with both ends", kDay, kDay.addDays(2), 5, 112.5},
-        {"reversed", kDay.addDays(2), kDay, 0, 0},
-        {"no bookings", kDay.addDays(1), kDay.addDays(1), 0, 0},
+        {"one day (From only)", kDayReservationSearches, kDayReservationSearches, 4, 100},      // a four-slot booking counts its price four times
+        {"range with both ends", kDayReservationSearches, kDayReservationSearches.addDays(2), 5, 112.5},
+        {"reversed", kDayReservationSearches.addDays(2), kDayReservationSearches, 0, 0},
+        {"no bookings", kDayReservationSearches.addDays(1), kDayReservationSearches.addDays(1), 0, 0},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -62,7 +62,7 @@ TEST_F(ReservationSearchesTest, ListSearchGivesTheRangesRowsAndTheirTotal) {
         EXPECT_EQ(int(found->rows.size()), k.rows);
         EXPECT_DOUBLE_EQ(found->total, k.total);
     }
-    const auto day = GetTheReservations(tennis, kDay, kDay);
+    const auto day = GetTheReservations(tennis, kDayReservationSearches, kDayReservationSearches);
     ASSERT_TRUE(day);
     EXPECT_EQ(day->rows[1].availableHere, "09:30 AM");
     EXPECT_EQ(day->rows[1].listItem, "Court A");
@@ -70,17 +70,17 @@ TEST_F(ReservationSearchesTest, ListSearchGivesTheRangesRowsAndTheirTotal) {
 }
 
 TEST_F(ReservationSearchesTest, NameSearchCoversEveryListInDateOrderAndTakesTheNameLiterally) {
-    book(bikes, kDay.addDays(3), "Robson", "", "Red Bike");
-    book(tennis, kDay, "Johnson", "Court A", "09:00 AM");
-    book(kayak, kDay.addDays(1), "O'Brien", "Kayak 1", "09:00 AM");
-    book(tennis, kDay.addDays(1), "Jansen", "Court B", "09:00 AM");
+    book(bikes, kDayReservationSearches.addDays(3), "Robson", "", "Red Bike");
+    book(tennis, kDayReservationSearches, "Johnson", "Court A", "09:00 AM");
+    book(kayak, kDayReservationSearches.addDays(1), "O'Brien", "Kayak 1", "09:00 AM");
+    book(tennis, kDayReservationSearches.addDays(1), "Jansen", "Court B", "09:00 AM");
     const struct {
         const char* name;
         QDate from, through;
         QStringList found;
     } cases[] = {
         {"son", {}, {}, {"Johnson|Tennis|2026/12/20", "Robson|Bikes|2026/12/23"}},
-        {"son", kDay.addDays(1), kDay.addDays(5), {"Robson|Bikes|2026/12/23"}},
+        {"son", kDayReservationSearches.addDays(1), kDayReservationSearches.addDays(5), {"Robson|Bikes|2026/12/23"}},
         {"O'Br", {}, {}, {"O'Brien|Kayak|2026/12/21"}},
         {"J%n", {}, {}, {}},  // "%" and "_" are themselves
         {"J_nsen", {}, {}, {}},
@@ -100,33 +100,33 @@ TEST_F(ReservationSearchesTest, CountsAndWaitingRequestsOfAListInARange) {
     seed.trackUn(tennis, "2026/12/22", 2);
     seed.trackUn(tennis, "2026/12/20", 1);
     seed.trackUn(bikes, "2026/12/21", 5);
-    const auto counts = GetResTrackUn(tennis, kDay, kDay.addDays(5));
+    const auto counts = GetResTrackUn(tennis, kDayReservationSearches, kDayReservationSearches.addDays(5));
     ASSERT_TRUE(counts);
     ASSERT_EQ(counts->size(), 2u);
-    EXPECT_EQ(counts->at(0).date, kDay);
+    EXPECT_EQ(counts->at(0).date, kDayReservationSearches);
     EXPECT_EQ(counts->at(1).count, 2);
-    EXPECT_TRUE(GetResTrackUn(tennis, kDay.addDays(10), kDay.addDays(12))->empty());
+    EXPECT_TRUE(GetResTrackUn(tennis, kDayReservationSearches.addDays(10), kDayReservationSearches.addDays(12))->empty());
 
     // Stored cleaned, bound as they are, listed by date and then in order of arrival.
-    const auto later = InsertWaitList(tennis, kDay.addDays(1), "  Smith & Jones ", "Room 12 | late");
-    const auto first = InsertWaitList(tennis, kDay, "O'Brien", "555-0101");
-    const auto second = InsertWaitList(tennis, kDay, "Lee", "Room 3");
+    const auto later = InsertWaitList(tennis, kDayReservationSearches.addDays(1), "  Smith & Jones ", "Room 12 | late");
+    const auto first = InsertWaitList(tennis, kDayReservationSearches, "O'Brien", "555-0101");
+    const auto second = InsertWaitList(tennis, kDayReservationSearches, "Lee", "Room 3");
     ASSERT_TRUE(later && first && second);
-    InsertWaitList(bikes, kDay, "Other list", "x");
-    const auto waiting = GetWaitList(tennis, kDay, kDay.addDays(1));
+    InsertWaitList(bikes, kDayReservationSearches, "Other list", "x");
+    const auto waiting = GetWaitList(tennis, kDayReservationSearches, kDayReservationSearches.addDays(1));
     ASSERT_TRUE(waiting);
     QStringList listed;
     for (const WaitingRequest& r : *waiting) listed << vb::dateText(r.date) + " " + r.requestedBy + " / " + r.howToContact;
     EXPECT_EQ(listed, (QStringList{"2026/12/20 O'Brien / 555-0101", "2026/12/20 Lee / Room 3",
                                    "2026/12/21 Smith and Jones / Room 12 ! late"}));
     EXPECT_EQ(waiting->at(0).id, *first);
-    EXPECT_EQ(GetWaitListFirst(tennis, kDay)->id, *first);
+    EXPECT_EQ(GetWaitListFirst(tennis, kDayReservationSearches)->id, *first);
 }
 
 TEST_F(ReservationSearchesTest, RowLimitsOfADayTakeStoredRowsElseTheDefault) {
     const qint32 stored = ReservationSeed(conn).rowLimit(tennis, "2026/12/20", "09:30 AM", 3);
     ReservationSeed(conn).rowLimit(tennis, "2026/12/21", "09:00 AM", 9);  // another day
-    const auto limits = GetRowLimits(tennis, kDay, {"09:00 AM", "09:30 AM"}, 12);
+    const auto limits = GetRowLimits(tennis, kDayReservationSearches, {"09:00 AM", "09:30 AM"}, 12);
     ASSERT_TRUE(limits);
     ASSERT_EQ(limits->size(), 2u);
     EXPECT_EQ(limits->at(0).total, 12);
@@ -172,17 +172,17 @@ TEST_F(ReservationSearchesTest, SignUpSheetsKeepTheirOwnKeyBesideANamesake) {
 }
 
 TEST_F(ReservationSearchesTest, SheetNamesComeFromTheListOfItsNameOfferedOnTheActivityDay) {
-    const QDate monday = kDay.addDays(1);
+    const QDate monday = kDayReservationSearches.addDays(1);
     for (const char* slot : {"09:00 AM", "09:30 AM"}) book(kayak, monday, "Lind", "Kayak 1", slot);
     book(kayak, monday, "Olsen", "Kayak 2", "09:00 AM");
-    book(kayak, kDay.addDays(8), "Next week", "Kayak 1", "09:00 AM");
+    book(kayak, kDayReservationSearches.addDays(8), "Next week", "Kayak 1", "09:00 AM");
     const struct {
         const char* sheet;
         QDate day;
         QStringList names;
     } cases[] = {
         {"Kayak", monday, {"Lind", "Lind", "Olsen"}},  // a booking of two slots twice
-        {"Kayak", kDay, {}},                           // not offered on a Sunday
+        {"Kayak", kDayReservationSearches, {}},                           // not offered on a Sunday
         {"Sailing", monday, {}},                       // no list of that name
     };
     for (const auto& k : cases) {

@@ -32,7 +32,7 @@ using namespace brv::test;
 namespace {
 
 const QDate kToday(2026, 12, 13);  // a Sunday
-const QString kDay = "2026/12/20";  // a Sunday too
+const QString kDayReservation = "2026/12/20";  // a Sunday too
 
 class ReservationWindowTest : public DeskFixture {
 protected:
@@ -79,7 +79,7 @@ protected:
         return out;
     }
     // The booking tab on a list and date.
-    frmReservation& onList(const QString& list, const QString& day = kDay) {
+    frmReservation& onList(const QString& list, const QString& day = kDayReservation) {
         if (!w) open();
         box("txtSelect(0)")->setText(ShortDateText(vb::parseDateText(day)));
         QComboBox* lists = combo("cboAvailType");
@@ -91,7 +91,7 @@ protected:
     void booked(qint32 list, const QString& name, const QString& item, const QString& slot, const Fields& more = {}) {
         Fields f = {{"ListItem", item}, {"AvailableHere", slot}, {"AvailableFrom", slot}, {"AvailableThrough", slot}};
         for (const auto& m : more) f.push_back(m);
-        ReservationSeed(conn).booking(list, kDay, name, f);
+        ReservationSeed(conn).booking(list, kDayReservation, name, f);
     }
 };
 
@@ -125,7 +125,7 @@ TEST_F(ReservationWindowTest, OpenersFillTheDateListNameAndParty) {
         SCOPED_TRACE(k.category);
         ReservationRequest r;
         r.from = ReservationRequest::From::Logbook;
-        r.date = ShortDateText(vb::parseDateText(kDay));
+        r.date = ShortDateText(vb::parseDateText(kDayReservation));
         r.category = k.category;
         r.lastName = "Lind";
         r.firstName = "Anna";
@@ -141,7 +141,7 @@ TEST_F(ReservationWindowTest, OpenersFillTheDateListNameAndParty) {
     for (const char* venue : {"Dining", "Ballroom"}) {
         ReservationRequest r;
         r.from = ReservationRequest::From::Group;
-        r.date = kDay;
+        r.date = kDayReservation;
         r.category = venue;
         r.groupName = "Acme Sales";
         open(r);
@@ -249,7 +249,7 @@ TEST_F(ReservationWindowTest, TheListSetUpChecksSavesLoadsAndDeletes) {
     box("txtItemName")->setText("Hole 2");
     w->cmdSave_Click(1);
     EXPECT_EQ(c<FlexGrid>("grdItems")->rows(), 3);
-    ReservationSeed(conn).booking(golf, kDay, "O'Brien", {{"ListItem", "Hole 1"}, {"AvailableHere", "09:00 AM"}});
+    ReservationSeed(conn).booking(golf, kDayReservation, "O'Brien", {{"ListItem", "Hole 1"}, {"AvailableHere", "09:00 AM"}});
     w->grdItems_Click(1);
     box("txtItemName")->setText("hole 1");  // a change of case: the booking follows
     w->cmdSave_Click(1);
@@ -538,8 +538,8 @@ TEST_F(ReservationWindowTest, ARowTotalListAsksBeforeBookingBeyondItsLimit) {
     // Meanwhile other desks book 2 more: the question comes again, with the figures now.
     execute("DELETE FROM Reservation WHERE ReservationFor = 'Six'");
     ReservationSeed seed(conn);
-    seed.booking(tour, kDay, "Six", {{"ListItem", "Car"}, {"AvailableHere", "10:00 AM"}, {"Price", 6}});
-    seed.booking(tour, kDay, "Other Desk", {{"ListItem", "Van"}, {"AvailableHere", "10:00 AM"}, {"Price", 2}});
+    seed.booking(tour, kDayReservation, "Six", {{"ListItem", "Car"}, {"AvailableHere", "10:00 AM"}, {"Price", 6}});
+    seed.booking(tour, kDayReservation, "Other Desk", {{"ListItem", "Van"}, {"AvailableHere", "10:00 AM"}, {"Price", 2}});
     ui->answers.push_back(vb::vbYes);
     ui->answers.push_back(vb::vbYes);
     w->cmdBook_Click();
@@ -552,8 +552,8 @@ TEST_F(ReservationWindowTest, UnbookOffersTheFirstWaitingGuestOrClears) {
     for (const char* slot : {"07:00 AM", "07:30 AM"})
         booked(tennis, "O'Brien", "Court A", slot, {{"AvailableFrom", "07:00 AM"}, {"AvailableThrough", "07:30 AM"}});
     ReservationSeed seed(conn);
-    seed.waiting(tennis, kDay, "Mary", "Room 12");
-    seed.waiting(tennis, kDay, "Later", "Room 14");
+    seed.waiting(tennis, kDayReservation, "Mary", "Room 12");
+    seed.waiting(tennis, kDayReservation, "Later", "Room 14");
     onList("Tennis");
     w->grdCalendar_DblClick(2, 1);
     ui->answers.push_back(vb::vbCancel);

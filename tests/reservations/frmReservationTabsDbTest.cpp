@@ -37,7 +37,7 @@ using namespace brv::test;
 
 namespace {
 
-const QString kDay = "2026/12/20";  // a Sunday
+const QString kDayReservationTabs = "2026/12/20";  // a Sunday
 
 class ReservationTabsTest : public DeskFixture {
 protected:
@@ -125,7 +125,7 @@ TEST_F(ReservationTabsTest, RowLimitsAreTypedRowAfterRowWithEnter) {
     open();
     w->show();
     w->tsTab_Click(6);
-    date(8, kDay);
+    date(8, kDayReservationTabs);
     choose("cboRowType", "Tour");
     FlexGrid* g = grid("grdRowLimits");
     ASSERT_EQ(g->rows(), 4);  // 10:00, 10:30, 11:00
@@ -146,7 +146,7 @@ TEST_F(ReservationTabsTest, RowLimitsAreTypedRowAfterRowWithEnter) {
         emit limit->textEdited(typed);
         pressEnter(limit);
     }
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ResRowLimits WHERE ResTypeID = ? AND ReservationDate = ?", {tour, kDay}).toInt(), 3);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ResRowLimits WHERE ResTypeID = ? AND ReservationDate = ?", {tour, kDayReservationTabs}).toInt(), 3);
     const QVariant first = scalar("SELECT ResRowID FROM ResRowLimits WHERE RowText = '10:00 AM'");
     EXPECT_EQ(row(g, 1), (QStringList{"10:00 AM", "5", "", first.toString()}));
     EXPECT_EQ(row(g, 3)[1], "7");
@@ -167,7 +167,7 @@ TEST_F(ReservationTabsTest, RowLimitsAreTypedRowAfterRowWithEnter) {
     EXPECT_EQ(g->rows(), 1);
     // The day names of the desk's language do not matter: a Sunday is "Sun" in the list.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    date(8, kDay);
+    date(8, kDayReservationTabs);
     QLocale::setDefault(QLocale::system());
     EXPECT_EQ(g->rows(), 18) << "09:00 AM through 05:00 PM by the half hour";
 
@@ -178,9 +178,9 @@ TEST_F(ReservationTabsTest, RowLimitsAreTypedRowAfterRowWithEnter) {
 }
 
 TEST_F(ReservationTabsTest, SearchesCheckTheirCriteriaAndEndWithTheTotal) {
-    for (const char* slot : {"07:00 AM", "07:30 AM"}) book(tennis, kDay, "Johnson", "Court A", slot, 25);
+    for (const char* slot : {"07:00 AM", "07:30 AM"}) book(tennis, kDayReservationTabs, "Johnson", "Court A", slot, 25);
     book(tennis, "2026/12/21", "Smith, John", "Court A", "07:00 AM", 10);
-    book(tour, kDay, "Robson", "Bus", "10:00 AM", 4);
+    book(tour, kDayReservationTabs, "Robson", "Bus", "10:00 AM", 4);
     open();
     w->tsTab_Click(2);
     w->cmdSearch_Click(0);
@@ -250,11 +250,11 @@ TEST_F(ReservationTabsTest, SearchesCheckTheirCriteriaAndEndWithTheTotal) {
 
     // Counts and waiting requests of a list.
     ReservationSeed seed(conn);
-    seed.trackUn(tennis, kDay, 3);
-    seed.waiting(tennis, kDay, "O'Brien", "Room 4");
+    seed.trackUn(tennis, kDayReservationTabs, 3);
+    seed.waiting(tennis, kDayReservationTabs, "O'Brien", "Room 4");
     w->tsTab_Click(4);
     choose("cboCategoryU", "Tennis");
-    date(3, kDay);
+    date(3, kDayReservationTabs);
     w->cmdSearch_Click(1);
     EXPECT_EQ(row(grid("grdUnavailable"), 1), (QStringList{"2026/12/20", QLocale::system().dayName(7), "3", ""}));
     EXPECT_EQ(grid("grdWaitList")->textMatrix(1, 1), "O'Brien");
@@ -266,8 +266,8 @@ TEST_F(ReservationTabsTest, TheCounterAndTheWaitListWantAFullDay) {
     EXPECT_EQ(lastMessage(), "Please select some Reservation Information first.");
     w->cmdWaitList_Click();
     EXPECT_EQ(lastMessage(), "Must select some Reservation Information first.");
-    book(tennis, kDay, "Johnson", "Court A", "07:00 AM", 10);
-    date(0, kDay);
+    book(tennis, kDayReservationTabs, "Johnson", "Court A", "07:00 AM", 10);
+    date(0, kDayReservationTabs);
     choose("cboAvailType", "Tennis");
     w->cmdIU_Click();
     EXPECT_EQ(lastMessage(), "There are slots available, we cannot increment the Unavailability counter until all slots "
@@ -282,9 +282,9 @@ TEST_F(ReservationTabsTest, TheCounterAndTheWaitListWantAFullDay) {
     w->cmdWaitList_Click();
     EXPECT_EQ(ui->modalsShown.back(), "frmWaitList");
 
-    book(tennis, kDay, "Lee", "Court A", "07:30 AM", 10);
+    book(tennis, kDayReservationTabs, "Lee", "Court A", "07:30 AM", 10);
     date(0, "2026/12/21");
-    date(0, kDay);  // the grid again, now full
+    date(0, kDayReservationTabs);  // the grid again, now full
     for (int expected : {1, 2}) {
         w->cmdIU_Click();
         EXPECT_EQ(lastMessage(), QStringLiteral("The Unavailability counter has been incremented to %1 with this request.").arg(expected));
@@ -298,8 +298,8 @@ TEST_F(ReservationTabsTest, TheCounterAndTheWaitListWantAFullDay) {
 }
 
 TEST_F(ReservationTabsTest, TheWaitListWindowAddsChecksRemovesAndClears) {
-    ReservationSeed(conn).waiting(tennis, kDay, "Earlier", "Room 1");
-    frmWaitList dlg({tennis, "Tennis", vb::parseDateText(kDay), true});
+    ReservationSeed(conn).waiting(tennis, kDayReservationTabs, "Earlier", "Room 1");
+    frmWaitList dlg({tennis, "Tennis", vb::parseDateText(kDayReservationTabs), true});
     EXPECT_FALSE(dlg.cmdSave->isHidden());
     EXPECT_EQ(dlg.grdWaitList->rows(), 2);
     dlg.cmdSave_Click();
@@ -422,8 +422,8 @@ TEST_F(ReservationTabsTest, SheetsSaveUnderTheirKeyBehindTheCardGuard) {
 
 TEST_F(ReservationTabsTest, TheBookingsPrintUnderTheListsHeadersWithTheTotalRowLastAfterASortByPrice) {
     const qint32 walk = ReservationSeed(conn).list("Walk", {{"ColumnHeader", "Departure"}, {"Option4", 1}});
-    book(walk, kDay, "Zorn", "Guide", "10:00 AM", 2);
-    book(walk, kDay, "Adams", "Guide", "11:00 AM", 10);
+    book(walk, kDayReservationTabs, "Zorn", "Guide", "10:00 AM", 2);
+    book(walk, kDayReservationTabs, "Adams", "Guide", "11:00 AM", 10);
     open();
     w->tsTab_Click(2);
     choose("cboCategory", "Walk");
@@ -444,7 +444,7 @@ TEST_F(ReservationTabsTest, TheBookingsPrintUnderTheListsHeadersWithTheTotalRowL
     };
     const QString header = "Reservation Date|Reserved For|List Item|Departure|Number in Party";
     EXPECT_EQ(printed(), QStringList{header}) << "before any search: the list's headers in full";
-    date(1, kDay);
+    date(1, kDayReservationTabs);
     w->cmdSearch_Click(0);
     w->grdSearch_Click(4);  // as text "10.00" < "12.00" < "2.00": the total row among the bookings
     ASSERT_EQ(grid("grdSearch")->textMatrix(2, 3), "TOTAL:");
@@ -459,14 +459,14 @@ TEST_F(ReservationTabsTest, PrintRequestsCarryTheirValuesUnderTheBusyFlag) {
     Launcher::add(win::frmPrintLH, [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
     RegisterReport(rpt::obj::PrintReservations, [](PrintWindowBase&, const ReservationListPrint&) {});
     RegisterReport(rpt::lh::PrintSignUpSheet, [](PrintWindowBase&, const SignUpSheetPrint&) {});
-    book(tennis, kDay, "Johnson", "Court A", "07:00 AM", 25);
+    book(tennis, kDayReservationTabs, "Johnson", "Court A", "07:00 AM", 25);
     open();
     for (const char* shown : {"imgPrint(0)", "imgPrint(2)", "imgPrint(3)", "imgPrint(4)"})
         EXPECT_FALSE(c<QWidget>(shown)->isHidden()) << shown;
     EXPECT_TRUE(c<QWidget>("imgPrint(1)")->isHidden()) << "the list with a page break on its items has no report";
     w->tsTab_Click(2);
     choose("cboCategory", "Tennis");
-    date(1, kDay);
+    date(1, kDayReservationTabs);
     w->cmdSearch_Click(0);
     ReservationListPrint value;
     ui->modalHandlers.push_back([&](QDialog*) {
@@ -486,7 +486,7 @@ TEST_F(ReservationTabsTest, PrintRequestsCarryTheirValuesUnderTheBusyFlag) {
     // The wait list carries the list and both dates, as typed and as read.
     w->tsTab_Click(4);
     choose("cboCategoryU", "Tennis");
-    date(3, kDay);
+    date(3, kDayReservationTabs);
     box("txtSelect(4)")->setText("not a date");
     ui->modalHandlers.push_back([&](QDialog*) {
         value = RequestedValue(rpt::obj::PrintWaitList);
@@ -495,8 +495,8 @@ TEST_F(ReservationTabsTest, PrintRequestsCarryTheirValuesUnderTheBusyFlag) {
     w->imgPrint_DblClick(3);
     EXPECT_EQ(App().Print.ReportName, rpt::obj::PrintWaitList.text());
     EXPECT_EQ(value.listName, "Tennis");
-    EXPECT_EQ(value.from, ShortDateText(vb::parseDateText(kDay)));
-    EXPECT_EQ(value.fromDay, vb::parseDateText(kDay));
+    EXPECT_EQ(value.from, ShortDateText(vb::parseDateText(kDayReservationTabs)));
+    EXPECT_EQ(value.fromDay, vb::parseDateText(kDayReservationTabs));
     EXPECT_EQ(value.through, "not a date");
     EXPECT_FALSE(value.throughDay.isValid());
     const size_t printsBefore = ui->modalsShown.size();
@@ -514,7 +514,7 @@ TEST_F(ReservationTabsTest, PrintRequestsCarryTheirValuesUnderTheBusyFlag) {
     w->tsTab_Click(7);
     c<QListWidget>("lstCorrespondence")->setCurrentRow(0);
     w->lstCorrespondence_Click();
-    date(10, kDay);
+    date(10, kDayReservationTabs);
     box("txtAttendees")->setText("12");
     SignUpSheetPrint sheet;
     ui->modalHandlers.push_back([&](QDialog*) {
@@ -525,7 +525,7 @@ TEST_F(ReservationTabsTest, PrintRequestsCarryTheirValuesUnderTheBusyFlag) {
     EXPECT_EQ(App().Print.ReportName, rpt::lh::PrintSignUpSheet.text());
     EXPECT_EQ(App().Print.ReportCaption, "SignUpSheet");
     EXPECT_EQ(sheet.name, "Tennis");
-    EXPECT_EQ(sheet.activityDate, vb::parseDateText(kDay));
+    EXPECT_EQ(sheet.activityDate, vb::parseDateText(kDayReservationTabs));
     EXPECT_EQ(sheet.attendees, "12");
 }
 
@@ -581,8 +581,8 @@ TEST_F(ReservationTabsTest, SharedDocumentsPrintWithTheStandInCommandOrOpen) {
 // A save or a removal that fails shows its box and keeps what the window holds, so the
 // user can try again.
 TEST_F(ReservationTabsTest, TheWaitListWindowKeepsItsTextWhenTheStoreFails) {
-    ReservationSeed(conn).waiting(tennis, kDay, "Earlier", "Room 1");
-    frmWaitList dlg({tennis, "Tennis", vb::parseDateText(kDay), true});
+    ReservationSeed(conn).waiting(tennis, kDayReservationTabs, "Earlier", "Room 1");
+    frmWaitList dlg({tennis, "Tennis", vb::parseDateText(kDayReservationTabs), true});
     dlg.grdWaitList_DblClick(1);
     execute("ALTER TABLE ResWaitList RENAME TO ResWaitListGone");
     ui->answers.push_back(vb::vbYes);

@@ -12,7 +12,7 @@ using namespace brv;
 
 namespace {
 
-int countColour(const QImage& image, QColor colour, QRect area = {}) {
+int countColourRouteMap(const QImage& image, QColor colour, QRect area = {}) {
     if (area.isNull()) area = image.rect();
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -114,31 +114,31 @@ TEST(RouteMap, TheLineAndMarksOverTilesOrAPlainBackground) {
     for (const TileKey& k : TilesCovering(f, kRouteMapSize)) tiles[k] = tile(tileColour);
     const QImage tiled = DrawRouteMap(d, f, kRouteMapSize, tiles);
     EXPECT_EQ(tiled.size(), kRouteMapSize);
-    EXPECT_GT(countColour(tiled, kRouteLineColour), 200);
-    EXPECT_GT(countColour(tiled, tileColour), 600 * 280 / 2);
+    EXPECT_GT(countColourRouteMap(tiled, kRouteLineColour), 200);
+    EXPECT_GT(countColourRouteMap(tiled, tileColour), 600 * 280 / 2);
     // The marks stand where the ends are: the start's green, the end's red.
     const QPointF s = at(f, d.start), e = at(f, d.end);
-    EXPECT_GT(countColour(tiled, QColor(46, 125, 50), QRect(s.x() - 8, s.y() - 8, 17, 17)), 20);
-    EXPECT_GT(countColour(tiled, QColor(198, 40, 40), QRect(e.x() - 8, e.y() - 8, 17, 17)), 20);
+    EXPECT_GT(countColourRouteMap(tiled, QColor(46, 125, 50), QRect(s.x() - 8, s.y() - 8, 17, 17)), 20);
+    EXPECT_GT(countColourRouteMap(tiled, QColor(198, 40, 40), QRect(e.x() - 8, e.y() - 8, 17, 17)), 20);
 
     // Half the tiles missing: the rest of the picture stays plain.
     std::map<TileKey, QImage> some;
     for (const auto& [k, t] : tiles)
         if ((k.x + k.y) % 2) some[k] = t;
     const QImage patchy = DrawRouteMap(d, f, kRouteMapSize, some);
-    EXPECT_GT(countColour(patchy, QColor(242, 239, 233)), 1000);
-    EXPECT_GT(countColour(patchy, tileColour), 1000);
+    EXPECT_GT(countColourRouteMap(patchy, QColor(242, 239, 233)), 1000);
+    EXPECT_GT(countColourRouteMap(patchy, tileColour), 1000);
 
     // No tiles: the plain background with its features, which the tiled picture has not.
     const MapFrame plainFrame = FitMapFrame(d.line, kRouteMapSize, false);
     const QImage plain = DrawRouteMap(d, plainFrame, kRouteMapSize, {});
     EXPECT_EQ(plain.size(), kRouteMapSize);
-    EXPECT_GT(countColour(plain, kRouteLineColour), 200);
-    EXPECT_EQ(countColour(plain, tileColour), 0);
+    EXPECT_GT(countColourRouteMap(plain, kRouteLineColour), 200);
+    EXPECT_EQ(countColourRouteMap(plain, tileColour), 0);
     const QColor ink(60, 60, 60);  // the scale bar (bottom left) and the north mark (top right)
-    EXPECT_GT(countColour(plain, ink, QRect(0, 240, 150, 40)), 20);
-    EXPECT_GT(countColour(plain, ink, QRect(560, 0, 40, 50)), 20);
-    EXPECT_EQ(countColour(tiled, ink, QRect(560, 0, 40, 50)), 0);
+    EXPECT_GT(countColourRouteMap(plain, ink, QRect(0, 240, 150, 40)), 20);
+    EXPECT_GT(countColourRouteMap(plain, ink, QRect(560, 0, 40, 50)), 20);
+    EXPECT_EQ(countColourRouteMap(tiled, ink, QRect(560, 0, 40, 50)), 0);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ using namespace brv;
 
 namespace {
 
-const QDate kDay(2026, 12, 16);
+const QDate kDayTimedServiceSheetsPrint(2026, 12, 16);
 const QColor kShaded(255, 255, 192);
 
 QString longDate(const QDate& d) { return QLocale::system().toString(d, QLocale::LongFormat); }
@@ -63,7 +63,7 @@ protected:
     }
 
     static TimedServiceSheetsPrint sheetsFor(bool providers, std::vector<TimedServiceSheetsPrint::Subject> subjects) {
-        return {providers, kDay, std::move(subjects)};
+        return {providers, kDayTimedServiceSheetsPrint, std::move(subjects)};
     }
 
     // A table's cells of one column and whether each row is shaded, data rows only.
@@ -143,7 +143,7 @@ TEST_F(TimedServiceSheetsPrintTest, EveryLocationHasItsSheetUnderItsOwnHeadingOn
         for (const Page& page : w.doc().pages()) {
             const QStringList body = test::BodyTexts(page);
             ASSERT_GE(body.size(), 2) << page.number;
-            EXPECT_EQ(body[0], longDate(kDay)) << page.number;
+            EXPECT_EQ(body[0], longDate(kDayTimedServiceSheetsPrint)) << page.number;
             if (named.isEmpty() || named.back() != body[1]) named << body[1];
             EXPECT_EQ(page.paperSize, 1) << page.number;
             EXPECT_EQ(page.marginTop, 720) << page.number;
@@ -157,7 +157,7 @@ TEST_F(TimedServiceSheetsPrintTest, EveryLocationHasItsSheetUnderItsOwnHeadingOn
     ASSERT_TRUE(request(rpt::lh::PrintLocationSheets, sheetsFor(false, {}), [&](PrintWindowBase& w) {
         EXPECT_TRUE(test::FlowTables(w.doc()).empty());
         ASSERT_EQ(w.doc().pageCount(), 1);
-        EXPECT_EQ(test::BodyTexts(w.doc().pages()[0]).value(0), longDate(kDay));
+        EXPECT_EQ(test::BodyTexts(w.doc().pages()[0]).value(0), longDate(kDayTimedServiceSheetsPrint));
     }));
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('\n').toStdString();
     EXPECT_TRUE(printed.empty());
@@ -170,8 +170,8 @@ TEST_F(TimedServiceSheetsPrintTest, ProvidersWhoWorkThatDayHaveASheetWithTheirMe
         ASSERT_EQ(tables.size(), 2u) << "the provider off that day has no sheet";
         EXPECT_EQ(pageBreaks(w.doc()), 1);
         const auto heads = headings(w.doc());
-        EXPECT_EQ(heads[0], (QStringList{longDate(kDay), "Kim"}));
-        EXPECT_EQ(heads[1], (QStringList{longDate(kDay), "Lee"}));
+        EXPECT_EQ(heads[0], (QStringList{longDate(kDayTimedServiceSheetsPrint), "Kim"}));
+        EXPECT_EQ(heads[1], (QStringList{longDate(kDayTimedServiceSheetsPrint), "Lee"}));
         const QStringList meal = {"12:00 PM Meal Break", "12:10 PM Meal Break", "12:20 PM Meal Break",
                                   "12:30 PM Meal Break", "12:40 PM Meal Break", "12:50 PM Meal Break",
                                   "01:00 PM Meal Break"};  // both ends of the break

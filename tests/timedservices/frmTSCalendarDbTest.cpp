@@ -29,7 +29,7 @@ using namespace brv::test;
 
 namespace {
 
-const QDate kDay(2026, 12, 16); // a Wednesday
+const QDate kDayTSCalendar(2026, 12, 16); // a Wednesday
 
 class CalendarWindowTest : public DeskFixture {
 protected:
@@ -38,7 +38,7 @@ protected:
 
     void SetUp() override {
         DeskFixture::SetUp();
-        Clock::set(QDateTime(kDay, QTime(9, 0)));
+        Clock::set(QDateTime(kDayTSCalendar, QTime(9, 0)));
         App().User.IsAuthorized = true;
         App().User.CurrentInitials = "AD";
         AppSeed app(conn);
@@ -72,7 +72,7 @@ protected:
                     const QString& provider = "Kim") {
         if (!page) {
             page = std::make_unique<frmTimedService>();
-            in<QLineEdit>(*page, "txtSelect(11)")->setText(ShortDateText(kDay));
+            in<QLineEdit>(*page, "txtSelect(11)")->setText(ShortDateText(kDayTSCalendar));
             auto choose = [&](const char* name, const QString& text) {
                 QComboBox* box = in<QComboBox>(*page, name);
                 box->setCurrentIndex(box->findText(text));
@@ -115,7 +115,7 @@ TEST_F(CalendarWindowTest, BothViewsLayOutTheDayWithBookingsHoursAndMeals) {
     onCalendar(
         [&](frmTSCalendar& cal) {
             FlexGrid* g = in<FlexGrid>(cal, "grdCalendar");
-            EXPECT_EQ(in<QLineEdit>(cal, "txtSelect(0)")->text(), ShortDateText(kDay));
+            EXPECT_EQ(in<QLineEdit>(cal, "txtSelect(0)")->text(), ShortDateText(kDayTSCalendar));
             EXPECT_EQ(in<QComboBox>(cal, "cboSelect(2)")->currentText(), "Spa");
             EXPECT_EQ(g->rows(), 1) << "bookings show once a view is asked for";
             cal.cmdSearch_Click();

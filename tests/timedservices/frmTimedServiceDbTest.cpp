@@ -35,7 +35,7 @@ using namespace brv::test;
 
 namespace {
 
-const QDate kDay(2026, 12, 16); // a Wednesday
+const QDate kDayTimedService(2026, 12, 16); // a Wednesday
 
 class TimedServiceWindowTest : public DeskFixture {
 protected:
@@ -77,7 +77,7 @@ protected:
         box->setCurrentIndex(box->findText(entry));
     }
     // The page on the day with the service and provider chosen.
-    TSBookingPage& day(const QString& service = "Massage", const QString& provider = "Kim", const QDate& date = kDay) {
+    TSBookingPage& day(const QString& service = "Massage", const QString& provider = "Kim", const QDate& date = kDayTimedService) {
         if (!w) open();
         c<QLineEdit>("txtSelect(11)")->setText(ShortDateText(date));
         choose("cboCategorySS", "Spa");
@@ -300,10 +300,10 @@ TEST_F(TimedServiceWindowTest, DeleteAsksFirstAndCancelsOnlyTheBookingsOwnEntry)
 TEST_F(TimedServiceWindowTest, ADateChangeKeepsTheChoicesWhileTheProviderWorks) {
     // Without a provider the choices go.
     open();
-    c<QLineEdit>("txtSelect(11)")->setText(ShortDateText(kDay));
+    c<QLineEdit>("txtSelect(11)")->setText(ShortDateText(kDayTimedService));
     choose("cboCategorySS", "Spa");
     choose("cboServiceSS", "Massage");
-    c<QLineEdit>("txtSelect(11)")->setText(ShortDateText(kDay.addDays(1)));
+    c<QLineEdit>("txtSelect(11)")->setText(ShortDateText(kDayTimedService.addDays(1)));
     EXPECT_EQ(combo("cboCategorySS")->currentIndex(), -1);
     EXPECT_EQ(combo("cboServiceSS")->count(), 0);
 
@@ -313,7 +313,7 @@ TEST_F(TimedServiceWindowTest, ADateChangeKeepsTheChoicesWhileTheProviderWorks) 
         w.reset();
         day("Massage", who);
         clickRow("09:00 AM");
-        c<QLineEdit>("txtSelect(11)")->setText(ShortDateText(kDay.addDays(1)));
+        c<QLineEdit>("txtSelect(11)")->setText(ShortDateText(kDayTimedService.addDays(1)));
         const bool works = QString(who) == "Kim";
         EXPECT_EQ(combo("cboServiceSS")->currentText(), "Massage") << who;
         EXPECT_EQ(combo("cboProviderSS")->currentText(), works ? who : "") << who;
@@ -363,7 +363,7 @@ TEST_F(TimedServiceWindowTest, TheCalendarsSlotRunsThePagesOwnHandlers) {
     };
     for (const Case& k : cases) {
         ui->messages.clear();
-        const bool taken = w->bookingPage().SelectFromCalendar({kDay, spa, massage, kim, QString::fromLatin1(k.time)});
+        const bool taken = w->bookingPage().SelectFromCalendar({kDayTimedService, spa, massage, kim, QString::fromLatin1(k.time)});
         EXPECT_EQ(taken, k.message.isEmpty()) << k.time;
         EXPECT_EQ(lastMessage(), k.message) << k.time;
         if (!taken) continue;
