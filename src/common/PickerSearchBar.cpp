@@ -86,3 +86,6 @@ std::optional<QString> PickerSearchBar::chosen() const {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_PickerSearchBar.cpp"

@@ -255,3 +255,6 @@ void SpellCheckRTF(QWidget* textControl, const QString& callerCaption) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_SpellCheck.cpp"

@@ -84,3 +84,6 @@ void clsMainSplash::Show(QObject* application) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_clsMainSplash.cpp"

@@ -208,3 +208,6 @@ void OpenAboutOnClick(QWidget* logo) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmAbout.cpp"

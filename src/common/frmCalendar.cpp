@@ -315,3 +315,6 @@ void OpenCalendarFor(QLineEdit* dateBox, const QDate& fallback, CalendarPlace pl
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmCalendar.cpp"

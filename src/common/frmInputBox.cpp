@@ -71,3 +71,6 @@ bool frmInputBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmInputBox.cpp"

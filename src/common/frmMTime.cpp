@@ -39,3 +39,6 @@ frmMTime::frmMTime(QWidget* parent) : QDialog(parent) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmMTime.cpp"

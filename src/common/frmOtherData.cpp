@@ -321,3 +321,6 @@ bool EditLookupList(const QString& listType, QComboBox* box, QWidget* parent) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmOtherData.cpp"

@@ -104,3 +104,6 @@ bool frmPropShow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmPropShow.cpp"

@@ -109,3 +109,6 @@ void frmQuarter::DrawQuarter() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmQuarter.cpp"

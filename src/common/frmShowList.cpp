@@ -90,3 +90,6 @@ void frmShowList::cmdSelect_Click() {
 void frmShowList::cmdCancel_Click() { reject(); }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmShowList.cpp"

@@ -46,3 +46,6 @@ void frmShowRecord::cmdCopy_Click() {
 void frmShowRecord::cmdClose_Click() { reject(); }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmShowRecord.cpp"

@@ -41,3 +41,6 @@ frmStatus::frmStatus(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmStatus.cpp"

@@ -90,3 +90,6 @@ void frmWarning::unload(int result) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmWarning.cpp"

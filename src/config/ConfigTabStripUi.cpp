@@ -103,3 +103,6 @@ void ConfigTabStrip::remove(int number) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_ConfigTabStripUi.cpp"

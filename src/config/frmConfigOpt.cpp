@@ -882,3 +882,6 @@ bool frmConfigOpt::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmConfigOpt.cpp"

@@ -244,3 +244,6 @@ void ConfigColorsPage::chkUseAlt_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmConfigOptColors.cpp"

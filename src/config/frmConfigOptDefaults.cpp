@@ -218,3 +218,6 @@ void ConfigDefaultsPage::fillSave(ConfigOptionsSave& save) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmConfigOptDefaults.cpp"

@@ -246,3 +246,6 @@ void ConfigLettersPage::cmdClear_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmConfigOptLetters.cpp"

@@ -131,3 +131,6 @@ void ConfigMaintenancePanel::picDropDown_Click(int index) {
 void ConfigMaintenancePanel::imgClear_DblClick() { cboProfileType->clear(); }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmConfigOptMaintenance.cpp"

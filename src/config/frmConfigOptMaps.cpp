@@ -216,3 +216,6 @@ void ConfigMapsPage::cmdRouteCAFile_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmConfigOptMaps.cpp"

@@ -214,3 +214,6 @@ void ConfigOtherPage::cmdEditCenter_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmConfigOptOther.cpp"

@@ -83,3 +83,6 @@ void ConfigRightsPage::chkGuestCanPrint_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmConfigOptRights.cpp"

@@ -194,3 +194,6 @@ void ConfigSecurityPage::saved(const ConfigOptionValues& values) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmConfigOptSecurity.cpp"

@@ -158,3 +158,6 @@ void frmInternational::cmdClose_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmInternational.cpp"

@@ -846,3 +846,6 @@ void frmPrintOpt::closePreviewIfShown() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmPrintOpt.cpp"

@@ -321,3 +321,6 @@ void frmQMaster::imgDatabase_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmQMaster.cpp"

@@ -308,3 +308,6 @@ void frmContactDoc::cmdExit_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmContactDoc.cpp"

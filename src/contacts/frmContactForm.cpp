@@ -1378,3 +1378,6 @@ void frmContactForm::lstKeywords_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmContactForm.cpp"

@@ -89,3 +89,6 @@ ContactOpenTablePage::ContactOpenTablePage(frmContactForm& w, QWidget* parent) :
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmContactFormPages.cpp"

@@ -281,3 +281,6 @@ void frmContactType::closeEvent(QCloseEvent* event) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmContactType.cpp"

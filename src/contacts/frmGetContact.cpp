@@ -184,3 +184,6 @@ bool frmGetContact::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmGetContact.cpp"

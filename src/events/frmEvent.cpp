@@ -776,3 +776,6 @@ void frmEvent::cmdClearSE_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmEvent.cpp"

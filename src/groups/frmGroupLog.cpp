@@ -556,3 +556,6 @@ bool frmGroupLog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmGroupLog.cpp"

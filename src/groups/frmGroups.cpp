@@ -266,3 +266,6 @@ void frmGroups::cmdExit_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmGroups.cpp"

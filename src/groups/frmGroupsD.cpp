@@ -784,3 +784,6 @@ bool BuildAllGroupLogsCSV(qint32 groupId, const QString& groupName, const QDate&
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmGroupsD.cpp"

@@ -191,3 +191,6 @@ void frmInterfaceOpt::cmdExit_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmInterfaceOpt.cpp"

@@ -315,3 +315,6 @@ void InterfaceOdsPage::cmdDelOdsCode_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmInterfaceOptOds.cpp"

@@ -212,3 +212,6 @@ void InterfacePartnerPage::cmdSaveOptions_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmInterfaceOptPartner.cpp"

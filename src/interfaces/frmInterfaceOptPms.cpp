@@ -90,3 +90,6 @@ void InterfacePmsPage::cmdSavePMS_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmInterfaceOptPms.cpp"

@@ -392,3 +392,6 @@ void InterfaceRestaurantsPage::cmdSelect_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmInterfaceOptRestaurants.cpp"

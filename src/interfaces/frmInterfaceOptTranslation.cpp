@@ -287,3 +287,6 @@ void InterfaceTranslationPage::cmdDelete_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmInterfaceOptTranslation.cpp"

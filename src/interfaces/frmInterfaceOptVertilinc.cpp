@@ -172,3 +172,6 @@ void InterfaceVertilincPage::cmdSaveV_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmInterfaceOptVertilinc.cpp"

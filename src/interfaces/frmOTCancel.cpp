@@ -104,3 +104,6 @@ void frmOTCancel::reject() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmOTCancel.cpp"

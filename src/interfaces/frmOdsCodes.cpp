@@ -190,3 +190,6 @@ void frmOdsCodes::txtOdsCode_Validate() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmOdsCodes.cpp"

@@ -368,3 +368,6 @@ void frmOpenTable::reject() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmOpenTable.cpp"

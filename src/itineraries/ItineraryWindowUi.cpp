@@ -280,3 +280,6 @@ void ItineraryWindow::cmdEmailItinerary_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_ItineraryWindowUi.cpp"

@@ -223,3 +223,6 @@ void frmDEForm::PrintDEFormPreview(const CustomForm& design) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmDEForm.cpp"

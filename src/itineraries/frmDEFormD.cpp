@@ -390,3 +390,6 @@ void frmDEFormD::lstFormDynamic_DblClick() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmDEFormD.cpp"

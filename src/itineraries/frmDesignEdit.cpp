@@ -523,3 +523,6 @@ void frmDesignEdit::closeEvent(QCloseEvent* event) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmDesignEdit.cpp"

@@ -196,3 +196,6 @@ void frmItinText::cmdDelete_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmItinText.cpp"

@@ -265,3 +265,6 @@ void frmItinerary::chkNoTime_Click() {
 void frmItinerary::picDropDown_Click() { OpenCalendarFor(txtSelect0); }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmItinerary.cpp"

@@ -42,3 +42,6 @@ frmItineraryGI::frmItineraryGI(const QString& guestId, QWidget* parent)
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmItineraryGI.cpp"

@@ -180,3 +180,6 @@ void frmKeyAssign::cmdSave_Click() {
 void frmKeyAssign::cmdClose_Click() { reject(); }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmKeyAssign.cpp"

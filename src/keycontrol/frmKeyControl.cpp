@@ -258,3 +258,6 @@ void frmKeyControl::cmdClose_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmKeyControl.cpp"

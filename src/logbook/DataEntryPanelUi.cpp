@@ -78,3 +78,6 @@ std::vector<DERow> DataEntryPanelValues(const DataEntryPanelRows& rows) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_DataEntryPanelUi.cpp"

@@ -1995,3 +1995,6 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmLogbook.cpp"

@@ -102,3 +102,6 @@ void frmLogbookMsgs::cmdClose_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmLogbookMsgs.cpp"

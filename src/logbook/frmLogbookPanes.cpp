@@ -107,3 +107,6 @@ LogbookStatusNote::LogbookStatusNote(frmLogbook& w, QWidget* parent) : QWidget(p
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmLogbookPanes.cpp"

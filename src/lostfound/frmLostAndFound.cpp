@@ -722,3 +722,6 @@ void frmLostAndFound::massAction(int action) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmLostAndFound.cpp"

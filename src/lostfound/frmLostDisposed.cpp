@@ -198,3 +198,6 @@ bool frmLostDisposed::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmLostDisposed.cpp"

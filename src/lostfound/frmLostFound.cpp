@@ -417,3 +417,6 @@ void frmLostFound::cmdOther_Click(int index) {
 void frmLostFound::cmdExit_Click() { done(m_result); }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmLostFound.cpp"

@@ -309,3 +309,6 @@ void frmLostLost::cmdOther_Click(int index) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmLostLost.cpp"

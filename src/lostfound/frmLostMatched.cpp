@@ -252,3 +252,6 @@ bool frmLostMatched::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmLostMatched.cpp"

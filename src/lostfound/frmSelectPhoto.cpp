@@ -195,3 +195,6 @@ void frmSelectPhoto::cmdCancel_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmSelectPhoto.cpp"

@@ -182,3 +182,6 @@ void frmMail::closeEvent(QCloseEvent* event) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmMail.cpp"

@@ -158,3 +158,6 @@ void frmMailAccount::cmdCancel_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmMailAccount.cpp"

@@ -476,3 +476,6 @@ void AdminCategoriesPage::cmdTickler_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_AdminCategoriesPageUi.cpp"

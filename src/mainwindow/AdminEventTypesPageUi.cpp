@@ -171,3 +171,6 @@ void AdminEventTypesPage::cmdDeleteType_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_AdminEventTypesPageUi.cpp"

@@ -256,3 +256,6 @@ void AdminIndicatorsPage::cmdUpdateSequence_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_AdminIndicatorsPageUi.cpp"

@@ -220,3 +220,6 @@ void AdminKeywordsPage::cmdDeleteKeyword_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_AdminKeywordsPageUi.cpp"

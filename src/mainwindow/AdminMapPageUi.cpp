@@ -296,3 +296,6 @@ void AdminMapPage::imgHidden_MouseUp(Qt::MouseButton button, Qt::KeyboardModifie
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_AdminMapPageUi.cpp"

@@ -776,3 +776,6 @@ void AdministrationPage::DeleteMessagesByOption() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_AdministrationPageUi.cpp"

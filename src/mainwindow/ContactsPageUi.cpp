@@ -434,3 +434,6 @@ void ContactsPage::mnuDialerWebSite_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_ContactsPageUi.cpp"

@@ -335,3 +335,6 @@ void EventsPage::search() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_EventsPageUi.cpp"

@@ -716,3 +716,6 @@ void LogbookPage::ApplyUser() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_LogbookPageUi.cpp"

@@ -70,3 +70,6 @@ void MainTabControl::barChanged(int index) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_MainTabControlUi.cpp"

@@ -98,3 +98,6 @@ QGroupBox* MainTabPage::frame(const QString& name, const QString& caption) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_MainTabPageUi.cpp"

@@ -242,3 +242,6 @@ void MessagesPage::pbMessageCenter_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_MessagesPageUi.cpp"

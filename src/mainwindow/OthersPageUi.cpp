@@ -149,3 +149,6 @@ void OthersPage::imgOthers_DblClick(int index) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_OthersPageUi.cpp"

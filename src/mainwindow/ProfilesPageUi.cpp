@@ -627,3 +627,6 @@ void ProfilesPage::pbAddProfile_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_ProfilesPageUi.cpp"

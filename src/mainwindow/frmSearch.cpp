@@ -1336,3 +1336,6 @@ void frmSearch::Exit() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmSearch.cpp"

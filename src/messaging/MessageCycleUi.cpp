@@ -256,3 +256,6 @@ bool MessageCycle::showMessenger(frmPresentMsg& messenger, FlexGrid* grid, int c
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_MessageCycleUi.cpp"

@@ -184,3 +184,6 @@ void frmEditMsgCtr::closeEvent(QCloseEvent* event) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmEditMsgCtr.cpp"

@@ -195,3 +195,6 @@ void frmEvtMessager::cmdExit_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmEvtMessager.cpp"

@@ -55,3 +55,6 @@ void frmFakeMsgbox::cmdResponse_Click(int index) {
 void frmFakeMsgbox::tmrTimer_Timer() { cmdResponse_Click(1); }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmFakeMsgbox.cpp"

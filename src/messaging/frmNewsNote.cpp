@@ -61,3 +61,6 @@ void frmNewsNote::cmdExit_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmNewsNote.cpp"

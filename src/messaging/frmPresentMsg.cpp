@@ -645,3 +645,6 @@ bool frmPresentMsg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmPresentMsg.cpp"

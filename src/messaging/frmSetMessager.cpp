@@ -110,3 +110,6 @@ void frmSetMessager::cmdSave_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmSetMessager.cpp"

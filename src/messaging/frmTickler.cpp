@@ -380,3 +380,6 @@ void frmTickler::picDropDown_Click(int index) {
 void frmTickler::txtSample_DblClick(int index) { txtTMessage->setPlainText(txtSample[size_t(index)]->toPlainText()); }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmTickler.cpp"

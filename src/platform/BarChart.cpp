@@ -150,3 +150,6 @@ QRectF BarChart::plotArea() const {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_BarChart.cpp"

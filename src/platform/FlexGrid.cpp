@@ -807,3 +807,6 @@ QRect FlexGrid::cellRect(int r, int c) const {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_FlexGrid.cpp"

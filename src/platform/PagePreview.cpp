@@ -86,3 +86,6 @@ bool PrintPagesToDefaultPrinter(const std::vector<Page>& pages, QString* error) 
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_PagePreview.cpp"

@@ -95,3 +95,6 @@ bool RunningCopy::activateLocalWindow(const QString& titlePrefix) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_RunningCopy.cpp"

@@ -331,3 +331,6 @@ void RunListOnReportPaper(PrintWindowBase& window, std::optional<PageOrientation
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_PrintWindowUi.cpp"

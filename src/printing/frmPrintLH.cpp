@@ -87,3 +87,6 @@ void frmPrintLH::changeEvent(QEvent* event) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmPrintLH.cpp"

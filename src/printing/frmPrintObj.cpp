@@ -98,3 +98,6 @@ void frmPrintObj::CreatePrintStyles() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmPrintObj.cpp"

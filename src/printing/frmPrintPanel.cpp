@@ -76,3 +76,6 @@ void frmPrintPanel::PrintScreenImage() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmPrintPanel.cpp"

@@ -206,3 +206,6 @@ void frmGetProfile::done(int result) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmGetProfile.cpp"

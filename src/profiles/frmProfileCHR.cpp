@@ -249,3 +249,6 @@ bool frmProfileCHR::eventFilter(QObject* watched, QEvent* event) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmProfileCHR.cpp"

@@ -179,3 +179,6 @@ void frmProfileCor::optMailBy_Click(int index) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmProfileCor.cpp"

@@ -880,3 +880,6 @@ void frmProfileEdit::cmdOther_Click(int index) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmProfileEdit.cpp"

@@ -255,3 +255,6 @@ void frmQuickViewer::imgPrint_DblClick(int index) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmQuickViewer.cpp"

@@ -341,3 +341,6 @@ void frmRental1::txtSelect_Change(int i) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmRental1.cpp"

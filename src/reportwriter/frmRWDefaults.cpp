@@ -416,3 +416,6 @@ void frmRWDefaults::cmdExit_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmRWDefaults.cpp"

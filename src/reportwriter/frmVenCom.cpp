@@ -430,3 +430,6 @@ void frmVenCom::picDropDown_Click(int index) { OpenCalendarFor(txtSelect[size_t(
 void frmVenCom::cmdExit_Click() { close(); }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmVenCom.cpp"

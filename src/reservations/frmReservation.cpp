@@ -274,3 +274,6 @@ void frmReservation::picDropDown_Click(int index) {
 qint32 frmReservation::number(const QLabel* label) const { return label->text().trimmed().toInt(); }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmReservation.cpp"

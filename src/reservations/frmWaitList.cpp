@@ -187,3 +187,6 @@ void frmWaitList::grdWaitList_DblClick(int row) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmWaitList.cpp"

@@ -88,3 +88,6 @@ bool CardViewForm::passwordReady() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_CardViewFormUi.cpp"

@@ -58,3 +58,6 @@ PasswordForm::PasswordForm(QWidget* parent, const Shape& shape) : QWidget(parent
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_PasswordFormUi.cpp"

@@ -86,3 +86,6 @@ void frmCCQuery::cmdResponse_Click(int index) { done(index == 0 ? vb::vbYes : vb
 void frmCCQuery::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmCCQuery.cpp"

@@ -191,3 +191,6 @@ bool frmChangePW::VerifyPassword() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmChangePW.cpp"

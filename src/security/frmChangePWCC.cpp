@@ -156,3 +156,6 @@ void frmChangePWCC::cmdOK_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmChangePWCC.cpp"

@@ -330,3 +330,6 @@ void frmLogon::cmdChangePassword_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmLogon.cpp"

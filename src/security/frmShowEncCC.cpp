@@ -80,3 +80,6 @@ void frmShowEncCC::cmdShowCCN_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmShowEncCC.cpp"

@@ -75,3 +75,6 @@ void frmShowEncCCP::cmdShowCCN_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmShowEncCCP.cpp"

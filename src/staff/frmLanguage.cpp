@@ -194,3 +194,6 @@ void frmLanguage::cmdExit_Click() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmLanguage.cpp"

@@ -1235,3 +1235,6 @@ bool BuildAllStaffCSV() {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmStaffPlus.cpp"

@@ -187,3 +187,6 @@ void TSWeekEditor::cmdSet_Click(int index) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_TSWeekEditorUi.cpp"

@@ -409,3 +409,6 @@ void frmTSCalendar::cmdClose_Click(int index) {
 }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmTSCalendar.cpp"

@@ -358,3 +358,6 @@ void frmTSPSchedule::picDropDown_Click(int index) {
 void frmTSPSchedule::imgLogo_Click() { ShowAboutBox(this); }
 
 } // namespace brv
+
+// Qt's meta-object code of this file's classes, compiled with it.
+#include "moc_frmTSPSchedule.cpp"
