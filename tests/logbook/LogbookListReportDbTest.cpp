@@ -1,5 +1,5 @@
 // The main window's logbook list on the report printer: the rest of the notes read in batches
-// from the logbook the list shows, the table's header and rows (check marks, whole notes, line
+// and a page of the list at a time from the logbook the list shows, the table's header and rows (check marks, whole notes, line
 // breaks, the confirmation number, element mode, masked card numbers), the RTF run into
 // "Export.rtf", a two-page PDF read back and "Create PDF" laying the list out straight into
 // its file.
@@ -90,7 +90,24 @@ TEST_F(LogbookListReportTest, TheRestOfTheNotesIsReadInBatchesFromTheLogbookName
         EXPECT_EQ(GetTheLogTexts({shortNote}, c.whichLog), (QHash<qint32, QString>{})) << "an entry without any";
     }
     EXPECT_TRUE(GetTheLogTexts({}, "Current").isEmpty());
+
+    // A page of the list at a time, in its order: each page gets the rests of its own entries,
+    // the long note again in the last page, where it is listed once more.
+    std::vector<std::pair<size_t, QHash<qint32, QString>>> pages;
+    ForEachLogTextPage(ids, "Current", 300,
+                       [&](size_t first, const QHash<qint32, QString>& rests) { pages.push_back({first, rests}); });
+    const QHash<qint32, QString> longRest{{longNote, "The second piece and the rest."}};
+    EXPECT_EQ(pages, (std::vector<std::pair<size_t, QHash<qint32, QString>>>{{0, longRest}, {300, {}}, {600, longRest}}));
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('\n').toStdString();
+
+    // A table that cannot be read (dropped by hand, the failure being what is tested): one box,
+    // and no page gets a rest.
+    execute("DROP TABLE LogTextArch");
+    pages.clear();
+    ForEachLogTextPage(ids, "Archive", 300,
+                       [&](size_t first, const QHash<qint32, QString>& rests) { pages.push_back({first, rests}); });
+    EXPECT_EQ(pages, (std::vector<std::pair<size_t, QHash<qint32, QString>>>{{0, {}}, {300, {}}, {600, {}}}));
+    EXPECT_EQ(ui->messages.size(), 1u) << ui->texts().join('\n').toStdString();
 }
 
 TEST_F(LogbookListReportTest, EachRowPrintsItsCheckMarkAndWholeNote) {
