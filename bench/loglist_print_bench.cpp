@@ -6,7 +6,8 @@
 // `StreamedPdf` lays it out straight into the PDF, a page at a time, as a print to a file does.
 // Goals: 5,000 rows under 2 s, 50,000 rows to PDF under 15 s and under 300 MB at the peak.
 // Each case reports its rows, pages and the process's peak resident memory during it
-// (`peakMB`; the peak is reset before each case). Run by hand, offscreen, after logbook_bench
+// (`peakMB`; the peak is reset before each case), and the peak once the rows were read, before
+// the print (`readMB`). Run by hand, offscreen, after logbook_bench
 // has filled its databases (50,000 such entries take a logbook of some 250,000):
 //
 //   QT_QPA_PLATFORM=offscreen BREVANE_BENCH_PG="Provider=PostgreSQL;..." build-release/bench/loglist_print_bench
@@ -151,10 +152,12 @@ struct Desk {
     LogbookListPrint list;
     std::unique_ptr<frmPrintObj> window;
 
+    double readMB = 0; // the peak once the list's rows are read, before the print
     void enter() {
         bench::LogOnBenchManager(connection);
         if (!window) {
             list = listOf(*connection, rows);
+            readMB = peakMB();
             window = std::make_unique<frmPrintObj>();
             window->CreatePrintStyles();
         }
@@ -183,6 +186,7 @@ void countersOf(benchmark::State& state, Desk* desk) {
     state.counters["rows"] = double(desk->list.rows.size());
     state.counters["pages"] = desk->window->doc().pageCount();
     state.counters["peakMB"] = peakMB();
+    state.counters["readMB"] = desk->readMB;
 }
 
 void registerFor(const QString& engine, Desk* desk) {
