@@ -225,10 +225,13 @@ void PrintWindowBase::cmdPDF_Click(int index) {
 
 // The report is laid out again straight into the file, each page written as it is finished, so
 // that a long list's pages are not held a second time for the file; what it prints is what the
-// preview shows. A window whose document no routine laid out writes the pages it holds.
+// preview shows. Only a report that "Create RTF" may run again is: another's routine may do more
+// than lay out (the bulk confirmations mark their entries notified), so it, and a window whose
+// document no routine laid out, writes the pages the preview holds.
 bool PrintWindowBase::writePdf(const QString& path, QString* error) {
     const QString name = App().Print.ReportName;
-    if (!m_setupOfRun || !FindReport(windowName(), name) || !findRunner(windowName(), name))
+    const ReportId* report = FindReport(windowName(), name);
+    if (!m_setupOfRun || !report || report->rtf == RtfMark::None || !findRunner(windowName(), name))
         return WritePdf(doc().pages(), path, error);
     PdfStream pdf(path);
     PageModel streamed;

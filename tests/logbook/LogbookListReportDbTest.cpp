@@ -307,3 +307,18 @@ TEST_F(LogbookListReportTest, CreatePdfLaysTheListOutStraightIntoItsFileAsThePre
     EXPECT_TRUE(ui->messages[0].text.startsWith("Error: ")) << "the routine's own box";
     EXPECT_TRUE(ui->messages[1].text.startsWith("The PDF file could not be written."));
 }
+
+// A report that "Create RTF" never runs again is not run again for its PDF either (its routine
+// may do more than lay out, as the bulk confirmations do): the file holds the preview's pages.
+TEST_F(LogbookListReportTest, CreatePdfOfAReportThatIsNeverRunAgainWritesThePreviewsPages) {
+    int runs = 0;
+    RegisterReport(rpt::obj::PrintLogbookEntry, [&](PrintWindowBase& w, const EntryPrint&) {
+        ++runs;
+        RunOnReportPaper(w, [](PageModel& vp) { vp.paragraph("The entry, laid out once"); });
+    });
+    EXPECT_TRUE(PrintFixture::request(rpt::obj::PrintLogbookEntry, EntryPrint{},
+                                      [](PrintWindowBase& w) { w.cmdPDF_Click(0); }, "Entry"));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(test::RunTool("pdftotext", {QDir(App().WorkFolder).filePath("Entry.pdf"), "-"})
+                    .contains("The entry, laid out once"));
+}
