@@ -6,15 +6,23 @@
 // `StreamedPdf` lays it out straight into the PDF, a page at a time, as a print to a file does.
 // Goals: 5,000 rows under 2 s, 50,000 rows to PDF under 15 s and under 300 MB at the peak.
 // Each case reports its rows, pages and the process's peak resident memory during it
-// (`peakMB`; the peak is reset before each case). Run by hand, offscreen, after logbook_bench
+// (`peakMB`; the peak is reset before each case), and the peak once the rows were read, before
+// the print (`readMB`). Run by hand, offscreen, after logbook_bench
 // has filled its databases (50,000 such entries take a logbook of some 250,000):
 //
 //   QT_QPA_PLATFORM=offscreen BREVANE_BENCH_PG="Provider=PostgreSQL;..." build-release/bench/loglist_print_bench
 //
 // BREVANE_BENCH_SQLITE and BREVANE_BENCH_PG name the same databases as for logbook_bench.
+//
+// `StreamedPdfReadBack` prints the same list with the confirmation number on (so that every
+// row names its entry), streamed as above, and reads the file back with pdftotext (poppler's,
+// not timed): every entry's row once, the two title lines on every page and a page for every
+// page laid out, or the case fails with what is missing (the text is then kept as
+// /tmp/loglist_print_readback.txt).
 #include "BenchLogOn.h"
 #include "InstallAreas.h"
 #include "app/AppState.h"
+#include "app/OptionKeys.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "logbook/LogbookListReportUi.h"
@@ -26,9 +34,14 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,25 +65,84 @@ void resetPeak() {
     if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
 
-// The newest entries with a note past its first part, as the list shows them.
+// The newest entries with a note past its first part, as the list shows them, read a page at a
+// time as the main window's list reads its rows.
 LogbookListPrint listOf(db::Connection& c, int rows) {
     LogbookListPrint list;
     list.criteria = QStringLiteral("Where the benchmark's newest long notes are listed");
     list.headings = {"Last Name", "First Name", "Room #", "Category", "Notify", "Refer Date", "Time", "Who",
                      "Description", "", "0", "Sort Date", "Entered By", "Complete", "Arrival Date",
                      "Sort Refer Date", "Sort Refer Time", "ContactID"};
-    c.forEachValues(QStringLiteral("SELECT LogID, LastName, FirstName, RoomNumber, EntryType, Notified, ReferDate, "
-                                   "ReferTime, Initials, NoteField, Complete FROM LogBook "
-                                   "WHERE LogID IN (SELECT LogID FROM LogText) ORDER BY LogID DESC LIMIT ?"),
-                    {rows}, [&](const db::RowValues& r) {
-                        QStringList cells(list.headings.size());
-                        for (int i = 0; i < 9; ++i) cells[i] = r.text(i + 1);
-                        cells[8] = r.text(9);
-                        cells[10] = QString::number(r.integer(0));
-                        cells[13] = r.integer(10) ? QStringLiteral("True") : QStringLiteral("False");
-                        list.rows.push_back({qint32(r.integer(0)), cells});
-                    });
+    constexpr int kPage = 1000;
+    qint64 before = std::numeric_limits<qint32>::max();
+    while (int(list.rows.size()) < rows) {
+        const size_t had = list.rows.size();
+        c.forEachValues(QStringLiteral("SELECT LogID, LastName, FirstName, RoomNumber, EntryType, Notified, ReferDate, "
+                                       "ReferTime, Initials, NoteField, Complete FROM LogBook "
+                                       "WHERE LogID IN (SELECT LogID FROM LogText) AND LogID < ? ORDER BY LogID DESC LIMIT ?"),
+                        {before, std::min(kPage, rows - int(had))}, [&](const db::RowValues& r) {
+                            QStringList cells(list.headings.size());
+                            for (int i = 0; i < 9; ++i) cells[i] = r.text(i + 1);
+                            cells[8] = r.text(9);
+                            cells[10] = QString::number(r.integer(0));
+                            cells[13] = r.integer(10) ? QStringLiteral("True") : QStringLiteral("False");
+                            list.rows.push_back({qint32(r.integer(0)), cells});
+                        });
+        if (list.rows.size() == had) break;
+        before = list.rows.back().logId;
+    }
     return list;
+}
+
+// The confirmation number printed with every row while it lives; the option as it was after.
+class ConfirmationNumbersOn {
+public:
+    explicit ConfirmationNumbersOn(db::Connection& c) : m_c(c) {
+        m_was = m_c.scalar(QStringLiteral("SELECT %1 FROM GlobalValues").arg(column()));
+        m_c.execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(column()), {true});
+    }
+    ~ConfirmationNumbersOn() { m_c.execute(QStringLiteral("UPDATE GlobalValues SET %1 = ?").arg(column()), {m_was}); }
+    ConfirmationNumbersOn(const ConfirmationNumbersOn&) = delete;
+    ConfirmationNumbersOn& operator=(const ConfirmationNumbersOn&) = delete;
+
+private:
+    static QString column() { return QString::fromLatin1(opt::PrintMasterID.column); }
+    db::Connection& m_c;
+    QVariant m_was;
+};
+
+// What pdftotext reads back from a printed list: each entry's rows, the title lines and the
+// pages. "" when all is there, else what is missing.
+QString readBack(const QString& pdf, const LogbookListPrint& list, int pages) {
+    const QString text = pdf + QStringLiteral(".txt");
+    if (QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, text}) != 0)
+        return QStringLiteral("pdftotext did not read the file");
+    QFile file(text);
+    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("no text came back");
+    const QByteArray title = ("Concierge Logbook List - Using " + list.whichLog + " File").toUtf8();
+    const QByteArray criteria = list.criteria.toUtf8();
+    // The font's "fi" ligature comes back as one letter.
+    static const QRegularExpression number(QStringLiteral("Our Con(?:fi|\\x{FB01})rmation Number: (\\d+)"));
+    QHash<qint32, int> seen;
+    int titles = 0, criteriaLines = 0, pageEnds = 0;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        pageEnds += int(line.count('\f'));
+        titles += line.contains(title);
+        criteriaLines += line.contains(criteria);
+        for (auto it = number.globalMatch(QString::fromUtf8(line)); it.hasNext();) ++seen[it.next().captured(1).toInt()];
+    }
+    QStringList missing;
+    int rowsOnce = 0;
+    for (const LogbookListPrintRow& row : list.rows) rowsOnce += seen.value(row.logId) == 1;
+    if (rowsOnce != int(list.rows.size()) || seen.size() != qsizetype(list.rows.size()))
+        missing << QStringLiteral("%1 of %2 rows once, %3 entries named").arg(rowsOnce).arg(list.rows.size()).arg(seen.size());
+    if (titles != pages || criteriaLines != pages)
+        missing << QStringLiteral("titles on %1 and %2 of %3 pages").arg(titles).arg(criteriaLines).arg(pages);
+    if (pageEnds != pages) missing << QStringLiteral("%1 of %2 pages").arg(pageEnds).arg(pages);
+    // When anything is missing the text is kept to look at.
+    if (!missing.isEmpty()) QFile::copy(text, QStringLiteral("/tmp/loglist_print_readback.txt"));
+    return missing.join(QStringLiteral("; "));
 }
 
 // The report printer of one database, its styles recorded, with the list in its request.
@@ -80,10 +152,12 @@ struct Desk {
     LogbookListPrint list;
     std::unique_ptr<frmPrintObj> window;
 
+    double readMB = 0; // the peak once the list's rows are read, before the print
     void enter() {
         bench::LogOnBenchManager(connection);
         if (!window) {
             list = listOf(*connection, rows);
+            readMB = peakMB();
             window = std::make_unique<frmPrintObj>();
             window->CreatePrintStyles();
         }
@@ -112,6 +186,7 @@ void countersOf(benchmark::State& state, Desk* desk) {
     state.counters["rows"] = double(desk->list.rows.size());
     state.counters["pages"] = desk->window->doc().pageCount();
     state.counters["peakMB"] = peakMB();
+    state.counters["readMB"] = desk->readMB;
 }
 
 void registerFor(const QString& engine, Desk* desk) {
@@ -145,6 +220,22 @@ void registerFor(const QString& engine, Desk* desk) {
             if (!desk->layOutToPdf(dir.filePath("list.pdf"), &error)) state.SkipWithError(error.toUtf8().constData());
         }
         countersOf(state, desk);
+        desk->release();
+    })->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark((prefix + "LogbookListStreamedPdfReadBack").c_str(), [desk](benchmark::State& state) {
+        resetPeak();
+        desk->enter();
+        ConfirmationNumbersOn numbered(*desk->connection);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("list.pdf");
+        for (auto _ : state) {
+            QString error;
+            if (!desk->layOutToPdf(pdf, &error)) state.SkipWithError(error.toUtf8().constData());
+        }
+        countersOf(state, desk);
+        const QString missing = readBack(pdf, desk->list, desk->window->doc().pageCount());
+        state.counters["readBackWhole"] = missing.isEmpty() ? 1 : 0;
+        if (!missing.isEmpty()) state.SkipWithError(("read back: " + missing).toUtf8().constData());
         desk->release();
     })->Unit(benchmark::kMillisecond)->Iterations(1);
 }

@@ -394,28 +394,56 @@ QString GetTheLogText(qint32 logId, const QString& whichLog) {
     }
 }
 
-QHash<qint32, QString> GetTheLogTexts(const std::vector<qint32>& logIds, const QString& whichLog) {
-    // Well under the bound parameters either engine takes in one statement.
+namespace {
+
+// The rests of the given entries added to `texts`, in batches well under the bound parameters
+// either engine takes in one statement; each entry read once. Throws what the reads throw.
+void readLogTexts(std::vector<qint32> wanted, const QString& whichLog, QHash<qint32, QString>& texts) {
     constexpr size_t kBatch = 500;
     const QString table = isCurrent(whichLog) ? QStringLiteral("LogText") : QStringLiteral("LogTextArch");
-    // Each entry once, so that no batch reads its rows a second time.
-    std::vector<qint32> wanted(logIds);
     std::sort(wanted.begin(), wanted.end());
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    db::Connection& c = RequireMainConnection();
+    for (size_t from = 0; from < wanted.size(); from += kBatch) {
+        const size_t n = std::min(kBatch, wanted.size() - from);
+        db::Params ids(wanted.begin() + qsizetype(from), wanted.begin() + qsizetype(from + n));
+        c.forEachValues(QStringLiteral("SELECT LogID, NoteField FROM %1 WHERE LogID IN (%2) ORDER BY LogID, Sequence")
+                            .arg(table, db::placeholders(int(n))),
+                        ids, [&](const db::RowValues& row) { texts[qint32(row.integer(0))] += row.text(1); });
+    }
+}
+
+} // namespace
+
+QHash<qint32, QString> GetTheLogTexts(const std::vector<qint32>& logIds, const QString& whichLog) {
     QHash<qint32, QString> texts;
     try {
-        db::Connection& c = RequireMainConnection();
-        for (size_t from = 0; from < wanted.size(); from += kBatch) {
-            const size_t n = std::min(kBatch, wanted.size() - from);
-            db::Params ids(wanted.begin() + qsizetype(from), wanted.begin() + qsizetype(from + n));
-            c.forEachValues(QStringLiteral("SELECT LogID, NoteField FROM %1 WHERE LogID IN (%2) ORDER BY LogID, Sequence")
-                                .arg(table, db::placeholders(int(n))),
-                            ids, [&](const db::RowValues& row) { texts[qint32(row.integer(0))] += row.text(1); });
-        }
+        readLogTexts(logIds, whichLog, texts);
         return texts;
     } catch (const std::exception& e) {
         ShowModuleError("GetTheLogTexts", kModDatabase, asProcError(e));
         return {};
+    }
+}
+
+void ForEachLogTextPage(const std::vector<qint32>& logIds, const QString& whichLog, size_t pageSize,
+                        const std::function<void(size_t first, const QHash<qint32, QString>& rests)>& page) {
+    pageSize = std::max<size_t>(pageSize, 1);
+    bool failed = false;
+    for (size_t first = 0; first < logIds.size(); first += pageSize) {
+        const auto from = logIds.begin() + qsizetype(first);
+        const auto to = logIds.begin() + qsizetype(std::min(logIds.size(), first + pageSize));
+        QHash<qint32, QString> rests;
+        if (!failed) {
+            try {
+                readLogTexts(std::vector<qint32>(from, to), whichLog, rests);
+            } catch (const std::exception& e) {
+                ShowModuleError("GetTheLogTexts", kModule, asProcError(e));
+                failed = true;
+                rests.clear();
+            }
+        }
+        page(first, rests);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -90,6 +91,12 @@ QString GetTheLogText(qint32 logId, const QString& whichLog);
 // whichLog names as above with one statement per batch of entries. After a failure the box
 // shows once and nothing is returned.
 QHash<qint32, QString> GetTheLogTexts(const std::vector<qint32>& logIds, const QString& whichLog);
+// The same for a long list, a page of its entries at a time in the list's order, so that a
+// print holds the rests of one page, never of the whole list: `page` gets the index of each
+// page's first entry and the rests of that page's entries. After a failure the box shows once
+// and the pages from there on get none.
+void ForEachLogTextPage(const std::vector<qint32>& logIds, const QString& whichLog, size_t pageSize,
+                        const std::function<void(size_t first, const QHash<qint32, QString>& rests)>& page);
 
 // Deletes a current entry with its timed messages (for an ID above 0), text rows and
 // document links, in one transaction; its history rows stay. 0, or the number of the error

@@ -12,6 +12,8 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <algorithm>
+#include <vector>
 
 namespace brv {
 
@@ -28,6 +30,8 @@ constexpr int kCols = 9;
 constexpr int kNoteColumn = 8;
 constexpr int kLogIdColumn = 10;
 constexpr int kCompleteColumn = 13;
+// The entries whose notes' rests are read at once.
+constexpr size_t kRestsPage = 1000;
 // The check mark sits centred in its cell.
 constexpr int kCheckMarkCentred = 4;
 
@@ -51,14 +55,6 @@ void LayOutLogbookList(PageModel& vp, const LogbookListPrint& list, bool rtf) {
     }
     vp.applyStyle(QStringLiteral("GridTable"));
 
-    // The rest of every note, read in batches from the logbook the list shows.
-    QHash<qint32, QString> rests;
-    if (!list.elementMode) {
-        std::vector<qint32> ids;
-        ids.reserve(list.rows.size());
-        for (const LogbookListPrintRow& row : list.rows) ids.push_back(row.logId);
-        rests = GetTheLogTexts(ids, list.whichLog);
-    }
     const bool confirmationNumber = GetOption(opt::PrintMasterID);
     const bool masked = App().Options.CardProtectionOn;
     auto description = [&](const QString& note) {
@@ -79,24 +75,36 @@ void LayOutLogbookList(PageModel& vp, const LogbookListPrint& list, bool rtf) {
     for (int c = 0; c < 7; ++c) vp.setCellText(1, c + 2, list.headings.value(kCopied[c].source));
     vp.setCellText(1, kCols, description(list.headings.value(kNoteColumn)));
 
-    int tableRow = 1;
-    for (const LogbookListPrintRow& row : list.rows) {
-        ++tableRow;
-        if (completed(row.cells)) {
-            vp.setCellPictureAlign(tableRow, 1, kCheckMarkCentred);
-            vp.setCellPicture(tableRow, 1, checkMark());
+    // The rows of entries [first, first + count), with the rests of their notes.
+    auto fillRows = [&](size_t first, size_t count, const QHash<qint32, QString>& rests) {
+        for (size_t i = first; i < first + count; ++i) {
+            const LogbookListPrintRow& row = list.rows[i];
+            const int tableRow = int(i) + 2;
+            if (completed(row.cells)) {
+                vp.setCellPictureAlign(tableRow, 1, kCheckMarkCentred);
+                vp.setCellPicture(tableRow, 1, checkMark());
+            }
+            for (int c = 0; c < 7; ++c) vp.setCellText(tableRow, c + 2, row.cells.value(kCopied[c].source));
+            QString note = row.cells.value(kNoteColumn);
+            if (!list.elementMode) note += rests.value(row.logId);
+            vp.setCellText(tableRow, kCols,
+                           confirmationNumber ? QStringLiteral("Our Confirmation Number: ") + row.cells.value(kLogIdColumn) +
+                                                    QLatin1Char('\n') + description(note)
+                                              : description(note));
         }
-        for (int c = 0; c < 7; ++c) vp.setCellText(tableRow, c + 2, row.cells.value(kCopied[c].source));
-        QString note = row.cells.value(kNoteColumn);
-        if (!list.elementMode) note += rests.value(row.logId);
-        vp.setCellText(tableRow, kCols,
-                       confirmationNumber ? QStringLiteral("Our Confirmation Number: ") + row.cells.value(kLogIdColumn) +
-                                                QLatin1Char('\n') + description(note)
-                                          : description(note));
+    };
+    if (list.elementMode) {
+        fillRows(0, list.rows.size(), {});
+    } else {
+        // The rest of every note from the logbook the list shows, a page of rows at a time, so
+        // that a long list never holds the rests of all its notes beside its table.
+        std::vector<qint32> ids;
+        ids.reserve(list.rows.size());
+        for (const LogbookListPrintRow& row : list.rows) ids.push_back(row.logId);
+        ForEachLogTextPage(ids, list.whichLog, kRestsPage, [&](size_t first, const QHash<qint32, QString>& rests) {
+            fillRows(first, std::min(kRestsPage, ids.size() - first), rests);
+        });
     }
-    // The notes are in the table now: their rests go before the table is laid out, which for a
-    // long list is the peak of the print's memory.
-    rests = {};
     vp.endTable();
 }
 

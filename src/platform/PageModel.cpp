@@ -561,6 +561,12 @@ void PageModel::setHeadingFont(const FontSpec& font) { m_settings.headingFont = 
 
 void PageModel::recordStyle(const QString& name) { m_styles[name] = m_settings; }
 
+void PageModel::restoreSetup(const PageSetup& setup) {
+    m_settings = setup.settings;
+    m_orientation = setup.orientation;
+    m_styles = setup.styles;
+}
+
 void PageModel::applyStyle(const QString& name) {
     const auto it = m_styles.find(name);
     if (it == m_styles.end()) {

@@ -192,6 +192,14 @@ struct CellSpan {
     static CellSpan all() { return {}; }
 };
 
+// What a document's layout starts from: the settings in force, the orientation and the named
+// styles. The same document laid out on another model from the same setup comes out the same.
+struct PageSetup {
+    PageSettings settings;
+    PageOrientation orientation = PageOrientation::Portrait;
+    std::map<QString, PageSettings> styles;
+};
+
 class PageModel {
 public:
     PageModel();
@@ -228,6 +236,9 @@ public:
     void recordStyle(const QString& name);
     void applyStyle(const QString& name);
     bool hasStyle(const QString& name) const { return m_styles.count(name) > 0; }
+    PageSetup setup() const { return {m_settings, m_orientation, m_styles}; }
+    // Takes another model's setup, for a document laid out again elsewhere (between documents).
+    void restoreSetup(const PageSetup& setup);
 
     // ---- Output mode ----
     void setPreview(bool on) { m_preview = on; }

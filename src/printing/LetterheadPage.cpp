@@ -33,7 +33,9 @@ double passedTwips(double inches) { return ParseLength(InchText(inches)).value_o
 // hotel's pre-printed letterhead; the logo option is not asked.
 void letterPage(const LetterheadPage& page) {
     SetLetterheadPaper(page.vp);
-    if (!RequestedValue(rpt::lh::PrintLetter).letterheadForms) DrawLetterheadLogo(page);
+    // Read in place: the page event runs on every page.
+    if (!ReadRequestedValue(rpt::lh::PrintLetter, [](const LetterPrint& letter) { return letter.letterheadForms; }))
+        DrawLetterheadLogo(page);
 }
 
 // The contact window's directions sheet and the guest contact list: the logo on every page
@@ -56,7 +58,10 @@ template <const Report<GuestEventsPrint>& report>
 void handoutPage(const LetterheadPage& page) {
     SetLetterheadPaper(page.vp);
     if (App().Options.UseLHLogoFlag) DrawLetterheadLogo(page);
-    if (!page.onFirstPage) PrintHandoutHeading(page.vp, *HandoutOf(report.text()), RequestedValue(report));
+    if (!page.onFirstPage)
+        ReadRequestedValue(report, [&](const GuestEventsPrint& value) {
+            PrintHandoutHeading(page.vp, *HandoutOf(report.text()), value);
+        });
     page.vp.applyStyle(QStringLiteral("Normal"));
     SetLetterheadMargins(page.vp, LetterheadMargins::Letter);
 }
@@ -77,11 +82,12 @@ void correspondencePage(const LetterheadPage& page) {
 // out (the window's sheet count), then the ruled table style, inside the sheet margins. No logo.
 void locationSheetPage(const LetterheadPage& page) {
     SetLetterheadPaper(page.vp);
-    const TimedServiceSheetsPrint sheets = RequestedValue(rpt::lh::PrintLocationSheets);
-    ApplySheetStyle(page.vp, QStringLiteral("Title"));
-    page.vp.paragraph(longDate(sheets.date));
-    const bool listed = page.sheetCount >= 0 && size_t(page.sheetCount) < sheets.subjects.size();
-    page.vp.paragraph(listed ? sheets.subjects[size_t(page.sheetCount)].name : QString());
+    ReadRequestedValue(rpt::lh::PrintLocationSheets, [&](const TimedServiceSheetsPrint& sheets) {
+        ApplySheetStyle(page.vp, QStringLiteral("Title"));
+        page.vp.paragraph(longDate(sheets.date));
+        const bool listed = page.sheetCount >= 0 && size_t(page.sheetCount) < sheets.subjects.size();
+        page.vp.paragraph(listed ? sheets.subjects[size_t(page.sheetCount)].name : QString());
+    });
     ApplySheetStyle(page.vp, QStringLiteral("Table"));
     page.vp.setTableBorder(TableBorder::Ruled);
 }
@@ -96,12 +102,13 @@ void providerSheetPage(const LetterheadPage& page) {
 // inside the sheet margins. No logo.
 void signUpSheetPage(const LetterheadPage& page) {
     SetLetterheadPaper(page.vp);
-    const SignUpSheetPrint sheet = RequestedValue(rpt::lh::PrintSignUpSheet);
-    ApplySheetStyle(page.vp, QStringLiteral("Title"));
-    page.vp.paragraph(sheet.name);
-    page.vp.paragraph(longDate(sheet.activityDate));
-    ApplySheetStyle(page.vp, QStringLiteral("LegalSignUp"));
-    page.vp.paragraph(sheet.text);
+    ReadRequestedValue(rpt::lh::PrintSignUpSheet, [&](const SignUpSheetPrint& sheet) {
+        ApplySheetStyle(page.vp, QStringLiteral("Title"));
+        page.vp.paragraph(sheet.name);
+        page.vp.paragraph(longDate(sheet.activityDate));
+        ApplySheetStyle(page.vp, QStringLiteral("LegalSignUp"));
+        page.vp.paragraph(sheet.text);
+    });
     ApplySheetStyle(page.vp, QStringLiteral("Normal"));
 }
 

@@ -144,17 +144,21 @@ PrintWindowBase::PrintWindowBase(QWidget* parent, const QString& name, bool with
     layout->addLayout(buttons);
     resize(900, 720);
 
-    doc().setPageEvent([this](PageModel&) {
+    takeDocEvents(doc());
+}
+
+PrintWindowBase::~PrintWindowBase() = default;
+
+void PrintWindowBase::takeDocEvents(PageModel& document) {
+    document.setPageEvent([this](PageModel&) {
         if (const PrintWindowHook hook = registry().pageEvents.value(windowName())) hook(*this);
     });
-    doc().setSoftFailureHandler([this](const SoftFailure& failure) {
+    document.setSoftFailureHandler([this](const SoftFailure& failure) {
         // Skipped and logged; the report goes on.
         LogErrorBox(m_routine.isEmpty() ? QStringLiteral("vp") : m_routine, objectName(),
                     ProcError(1004, failure.operation + QStringLiteral(": ") + failure.reason));
     });
 }
-
-PrintWindowBase::~PrintWindowBase() = default;
 
 void PrintWindowBase::loadLogoAndFormats() {
     App().LastActivityTime = Clock::now();
@@ -177,15 +181,19 @@ bool PrintWindowBase::RunReport(const QString& reportName) {
     const ReportRunner routine = findRunner(windowName(), reportName);
     if (!routine) return false;
     m_routine = reportName;
+    // "Create PDF" lays the report out again from where its ordinary run started.
+    if (!m_pdfDoc && !RtfMode) m_setupOfRun = doc().setup();
+    m_runFailed = false;
     try {
         const QVariant value = App().Print.Value;
         routine(*this, value);
     } catch (const std::exception& e) {
         ShowReportError(reportName, windowName(), asProcError(e));
+        m_runFailed = true;
     }
     m_routine.clear();
     // A document printed directly is not previewed: the window closes.
-    if (doc().preview()) vp->refresh();
+    if (doc().preview() && !m_pdfDoc) vp->refresh();
     return true;
 }
 
@@ -202,7 +210,7 @@ void PrintWindowBase::cmdPDF_Click(int index) {
     if (App().WorkFolder.isEmpty()) GetWorkPath();
     const QString path = PdfFilePath(App().WorkFolder, request.ReportCaption, minPdfCaptionLength());
     QString error;
-    if (!WritePdf(doc().pages(), path, &error)) {
+    if (!writePdf(path, &error)) {
         Ui().msgBox(QStringLiteral("The PDF file could not be written.\n%1\n%2").arg(path, error), vb::vbExclamation);
         return;
     }
@@ -213,6 +221,34 @@ void PrintWindowBase::cmdPDF_Click(int index) {
     // The mail carries the file; a PDF made alone is announced with the place it was written.
     if (index == 1) SendPDFByEmail(path);
     else Ui().msgBox(QStringLiteral("PDF Created as: ") + QDir::toNativeSeparators(path), vb::vbInformation);
+}
+
+// The report is laid out again straight into the file, each page written as it is finished, so
+// that a long list's pages are not held a second time for the file; what it prints is what the
+// preview shows. Only a report that "Create RTF" may run again is: another's routine may do more
+// than lay out (the bulk confirmations mark their entries notified), so it, and a window whose
+// document no routine laid out, writes the pages the preview holds.
+bool PrintWindowBase::writePdf(const QString& path, QString* error) {
+    const QString name = App().Print.ReportName;
+    const ReportId* report = FindReport(windowName(), name);
+    if (!m_setupOfRun || !report || report->rtf == RtfMark::None || !findRunner(windowName(), name))
+        return WritePdf(doc().pages(), path, error);
+    PdfStream pdf(path);
+    PageModel streamed;
+    streamed.restoreSetup(*m_setupOfRun);
+    takeDocEvents(streamed);
+    streamed.setPageSink([&pdf](const Page& page) { pdf.add(page); });
+    m_pdfDoc = &streamed;
+    struct Back {
+        PageModel*& doc;
+        ~Back() { doc = nullptr; }
+    } back{m_pdfDoc};
+    RunReport(name);
+    if (m_runFailed || !streamed.docEnded()) {
+        if (error) *error = QStringLiteral("The report could not be laid out.");
+        return false;
+    }
+    return pdf.finish(error);
 }
 
 void PrintWindowBase::SendPDFByEmail(const QString& path) {

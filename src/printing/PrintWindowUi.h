@@ -70,7 +70,9 @@ public:
     ~PrintWindowBase() override;
 
     virtual QString windowName() const = 0;
-    PageModel& doc() { return vp->document(); }
+    // The document the routines lay out: the preview's, or while "Create PDF" lays the report
+    // out again straight into its file, that one.
+    PageModel& doc() { return m_pdfDoc ? *m_pdfDoc : vp->document(); }
 
     QLabel* lblCaption = nullptr;
     QFrame* picFrame = nullptr;
@@ -124,8 +126,14 @@ protected:
 
 private:
     void clearOurLogoFromClipboard();
+    void takeDocEvents(PageModel& document);
+    bool writePdf(const QString& path, QString* error);
     QString m_routine;
     QImage m_clipboardLogo;
+    // The setup the report's last ordinary run started from, and whether that run failed.
+    std::optional<PageSetup> m_setupOfRun;
+    bool m_runFailed = false;
+    PageModel* m_pdfDoc = nullptr;
 };
 
 // The frame of a report routine: the hourglass for its run; in RTF mode the export into the

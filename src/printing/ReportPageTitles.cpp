@@ -20,6 +20,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <functional>
 
 namespace brv {
 
@@ -48,6 +49,13 @@ void listTitles(PageModel& vp, const Titles& titles) {
 }
 void listTitles(PageModel& vp, const QString& title, const std::optional<QString>& second) {
     listTitles(vp, Titles{title, second});
+}
+
+// A field of the request's value, read in place: the titles run on every page, and a copy of
+// the value would copy the report's whole list each time.
+template <typename Value, typename Read>
+auto requested(const Report<Value>& report, Read read) {
+    return ReadRequestedValue(report, [&](const Value& value) { return std::invoke(read, value); });
 }
 
 // A date's weekday, a comma and the short date; the text as it stands when it is no date.
@@ -93,14 +101,17 @@ QString lostFoundTitle(int list) {
 
 template <const Report<GridPrint>& report>
 void gridTitles(PageModel& vp, bool) {
-    listTitles(vp, Titles{RequestedValue(report).title, std::nullopt, QString(), false});
+    listTitles(vp, Titles{requested(report, &GridPrint::title), std::nullopt, QString(), false});
 }
 
 // The handouts: the heading block on every page but the first, which the handout prints.
 template <const Report<GuestEventsPrint>& report>
 void handoutTitles(PageModel& vp, bool onFirstPage) {
     vp.setPaperSize(PaperOrDefault(App().Options.ReportPaperSize));
-    if (!onFirstPage) PrintHandoutHeading(vp, *HandoutOf(report.text()), RequestedValue(report));
+    if (!onFirstPage)
+        ReadRequestedValue(report, [&](const GuestEventsPrint& value) {
+            PrintHandoutHeading(vp, *HandoutOf(report.text()), value);
+        });
     vp.applyStyle(QStringLiteral("Normal"));
 }
 
@@ -115,32 +126,37 @@ const EntryReportPageTitles kEntriesReportPageTitles[] = {
     {&rpt::obj::PrintEventFuture, handoutTitles<rpt::obj::PrintEventFuture>},
     {&rpt::obj::PrintContactList,
      [](PageModel& vp, bool) {
-         listTitles(vp, QStringLiteral("Concierge Contact List"), RequestedValue(rpt::obj::PrintContactList).criteria);
+         listTitles(vp, QStringLiteral("Concierge Contact List"),
+                    requested(rpt::obj::PrintContactList, &MainListPrint::criteria));
      }},
     {&rpt::obj::PrintEventList,
      [](PageModel& vp, bool) {
-         listTitles(vp, QStringLiteral("Concierge Event List"), RequestedValue(rpt::obj::PrintEventList).criteria);
+         listTitles(vp, QStringLiteral("Concierge Event List"),
+                    requested(rpt::obj::PrintEventList, &MainListPrint::criteria));
      }},
     {&rpt::obj::PrintGroupDetails,
      [](PageModel& vp, bool) { listTitles(vp, QStringLiteral("Group or Convention Details"), QString()); }},
     {&rpt::obj::PrintGroupList,
      [](PageModel& vp, bool) {
-         listTitles(vp, QStringLiteral("Groups and Conventions List"), RequestedValue(rpt::obj::PrintGroupList).criteria);
+         listTitles(vp, QStringLiteral("Groups and Conventions List"),
+                    requested(rpt::obj::PrintGroupList, &GroupListPrint::criteria));
      }},
     // The quick viewer's lists, the document-reading reports, the lost-and-found list and the
     // grid prints.
     {&rpt::obj::PrintDailyDuties,
      [](PageModel& vp, bool) {
-         listTitles(vp, QStringLiteral("Concierge Task List"), weekdayAndDate(RequestedValue(rpt::obj::PrintDailyDuties).title));
+         listTitles(vp, QStringLiteral("Concierge Task List"),
+                    weekdayAndDate(requested(rpt::obj::PrintDailyDuties, &QuickViewerListPrint::title)));
      }},
     {&rpt::obj::PrintLostFoundList,
      [](PageModel& vp, bool) {
-         const QString title = lostFoundTitle(RequestedValue(rpt::obj::PrintLostFoundList).list);
+         const QString title = lostFoundTitle(requested(rpt::obj::PrintLostFoundList, &LostFoundListPrint::list));
          listTitles(vp, Titles{title.isEmpty() ? std::nullopt : std::optional<QString>(title)});
      }},
     {&rpt::obj::PrintDocRead,
      [](PageModel& vp, bool) {
-         listTitles(vp, Titles{QStringLiteral("When Document Was Read"), RequestedValue(rpt::obj::PrintDocRead).title,
+         listTitles(vp, Titles{QStringLiteral("When Document Was Read"),
+                               requested(rpt::obj::PrintDocRead, &QuickViewerListPrint::title),
                                QStringLiteral("Title")});
      }},
     {&rpt::obj::PrintDocsByConcierge,
@@ -149,10 +165,11 @@ const EntryReportPageTitles kEntriesReportPageTitles[] = {
      [](PageModel& vp, bool) { listTitles(vp, QStringLiteral("When Document Was Read by Document"), std::nullopt); }},
     {&rpt::obj::PrintDailyDiary,
      [](PageModel& vp, bool) {
-         const QuickViewerListPrint diary = RequestedValue(rpt::obj::PrintDailyDiary);
-         listTitles(vp, Titles{diary.subtitle == QLatin1String("Group Events") ? QStringLiteral("Group Event Schedule")
-                                                                                : QStringLiteral("Concierge Daily Diary"),
-                               diary.title, QStringLiteral("Title10")});
+         ReadRequestedValue(rpt::obj::PrintDailyDiary, [&](const QuickViewerListPrint& diary) {
+             listTitles(vp, Titles{diary.subtitle == QLatin1String("Group Events") ? QStringLiteral("Group Event Schedule")
+                                                                                    : QStringLiteral("Concierge Daily Diary"),
+                                   diary.title, QStringLiteral("Title10")});
+         });
      }},
     {&rpt::obj::PrintQVList,
      [](PageModel& vp, bool) {
@@ -171,54 +188,61 @@ const EntryReportPageTitles kEntriesReportPageTitles[] = {
      }},
     // The reservation window's lists.
     {&rpt::obj::PrintReservations,
-     [](PageModel& vp, bool) { listTitles(vp, QStringLiteral("Reservations"), RequestedValue(rpt::obj::PrintReservations).criteria); }},
+     [](PageModel& vp, bool) {
+         listTitles(vp, QStringLiteral("Reservations"), requested(rpt::obj::PrintReservations, &ReservationListPrint::criteria));
+     }},
     {&rpt::obj::PrintReservationsByName,
      [](PageModel& vp, bool) {
-         listTitles(vp, QStringLiteral("Reservations"), RequestedValue(rpt::obj::PrintReservationsByName).criteria);
+         listTitles(vp, QStringLiteral("Reservations"),
+                    requested(rpt::obj::PrintReservationsByName, &ReservationListPrint::criteria));
      }},
     {&rpt::obj::PrintUnavailability,
      [](PageModel& vp, bool) {
          listTitles(vp, QStringLiteral("Reservation Unavailability"),
-                    QStringLiteral("Unavailability for ") + listAndDates(RequestedValue(rpt::obj::PrintUnavailability)));
+                    QStringLiteral("Unavailability for ") + requested(rpt::obj::PrintUnavailability, listAndDates));
      }},
     {&rpt::obj::PrintWaitList,
      [](PageModel& vp, bool) {
          listTitles(vp, QStringLiteral("Reservation Wait List"),
-                    QStringLiteral("Requests for ") + listAndDates(RequestedValue(rpt::obj::PrintWaitList)));
+                    QStringLiteral("Requests for ") + requested(rpt::obj::PrintWaitList, listAndDates));
      }},
     // The rental window's lists (its shopping list prints its own title, once).
     {&rpt::obj::PrintDueBack,
      [](PageModel& vp, bool) {
-         const RentalListPrint list = RequestedValue(rpt::obj::PrintDueBack);
-         listTitles(vp, QStringLiteral("Rental Items Due Back"),
-                    list.showAll ? QStringLiteral("All Dates have been selected")
-                                 : QStringLiteral("As of: ") + weekdayAndDate(list.listDay, list.listDate));
+         ReadRequestedValue(rpt::obj::PrintDueBack, [&](const RentalListPrint& list) {
+             listTitles(vp, QStringLiteral("Rental Items Due Back"),
+                        list.showAll ? QStringLiteral("All Dates have been selected")
+                                     : QStringLiteral("As of: ") + weekdayAndDate(list.listDay, list.listDate));
+         });
      }},
     {&rpt::obj::PrintInventoryList,
      [](PageModel& vp, bool) {
          listTitles(vp, QStringLiteral("Rental and Need-It-Now Items"),
-                    itemTabTitle(RequestedValue(rpt::obj::PrintInventoryList).frameIndex));
+                    itemTabTitle(requested(rpt::obj::PrintInventoryList, &RentalListPrint::frameIndex)));
      }},
     {&rpt::obj::PrintRentalResults,
      [](PageModel& vp, bool) {
-         const RentalListPrint list = RequestedValue(rpt::obj::PrintRentalResults);
-         listTitles(vp,
-                    list.category.isEmpty() ? QStringLiteral("Items Rented by Date")
-                                            : QStringLiteral("Items Rented by Date - ") + list.category,
-                    QStringLiteral("From ") + list.from + QStringLiteral(" Through ") + list.through);
+         ReadRequestedValue(rpt::obj::PrintRentalResults, [&](const RentalListPrint& list) {
+             listTitles(vp,
+                        list.category.isEmpty() ? QStringLiteral("Items Rented by Date")
+                                                : QStringLiteral("Items Rented by Date - ") + list.category,
+                        QStringLiteral("From ") + list.from + QStringLiteral(" Through ") + list.through);
+         });
      }},
     // The report writer's lists; the by-vendor list names its grouping column and keeps the
     // table style's border.
     {&rpt::obj::PrintVCLogs,
      [](PageModel& vp, bool) {
-         listTitles(vp, QStringLiteral("The Logbook Report Writer List"), RequestedValue(rpt::obj::PrintVCLogs).criteria);
+         listTitles(vp, QStringLiteral("The Logbook Report Writer List"),
+                    requested(rpt::obj::PrintVCLogs, &ReportWriterPrint::criteria));
      }},
     {&rpt::obj::PrintVCLogsDE1,
      [](PageModel& vp, bool) {
-         const ReportWriterPrint result = RequestedValue(rpt::obj::PrintVCLogsDE1);
-         listTitles(vp, Titles{QStringLiteral("The Logbook Report Writer List"),
-                               QStringLiteral("By ") + result.headings.value(result.groupColumn).remove(QLatin1Char(':')),
-                               QStringLiteral("SubTitle"), true, false});
+         ReadRequestedValue(rpt::obj::PrintVCLogsDE1, [&](const ReportWriterPrint& result) {
+             listTitles(vp, Titles{QStringLiteral("The Logbook Report Writer List"),
+                                   QStringLiteral("By ") + result.headings.value(result.groupColumn).remove(QLatin1Char(':')),
+                                   QStringLiteral("SubTitle"), true, false});
+         });
      }},
 };
 

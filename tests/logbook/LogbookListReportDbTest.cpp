@@ -1,11 +1,13 @@
 // The main window's logbook list on the report printer: the rest of the notes read in batches
-// from the logbook the list shows, the table's header and rows (check marks, whole notes, line
+// and a page of the list at a time from the logbook the list shows, the table's header and rows (check marks, whole notes, line
 // breaks, the confirmation number, element mode, masked card numbers), the RTF run into
-// "Export.rtf" and a two-page PDF read back.
+// "Export.rtf", a two-page PDF read back and "Create PDF" laying the list out straight into
+// its file.
 #include "app/AppState.h"
 #include "app/OptionKeys.h"
 #include "app/OptionState.h"
 #include "logbook/LogbookEntries.h"
+#include "logbook/LogbookListReportUi.h"
 #include "logbook/LogbookSeed.h"
 #include "platform/PageModel.h"
 #include "printing/PrintWindowUi.h"
@@ -16,6 +18,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <algorithm>
+#include <stdexcept>
 
 using namespace brv;
 
@@ -86,7 +90,24 @@ TEST_F(LogbookListReportTest, TheRestOfTheNotesIsReadInBatchesFromTheLogbookName
         EXPECT_EQ(GetTheLogTexts({shortNote}, c.whichLog), (QHash<qint32, QString>{})) << "an entry without any";
     }
     EXPECT_TRUE(GetTheLogTexts({}, "Current").isEmpty());
+
+    // A page of the list at a time, in its order: each page gets the rests of its own entries,
+    // the long note again in the last page, where it is listed once more.
+    std::vector<std::pair<size_t, QHash<qint32, QString>>> pages;
+    ForEachLogTextPage(ids, "Current", 300,
+                       [&](size_t first, const QHash<qint32, QString>& rests) { pages.push_back({first, rests}); });
+    const QHash<qint32, QString> longRest{{longNote, "The second piece and the rest."}};
+    EXPECT_EQ(pages, (std::vector<std::pair<size_t, QHash<qint32, QString>>>{{0, longRest}, {300, {}}, {600, longRest}}));
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join('\n').toStdString();
+
+    // A table that cannot be read (dropped by hand, the failure being what is tested): one box,
+    // and no page gets a rest.
+    execute("DROP TABLE LogTextArch");
+    pages.clear();
+    ForEachLogTextPage(ids, "Archive", 300,
+                       [&](size_t first, const QHash<qint32, QString>& rests) { pages.push_back({first, rests}); });
+    EXPECT_EQ(pages, (std::vector<std::pair<size_t, QHash<qint32, QString>>>{{0, {}}, {300, {}}, {600, {}}}));
+    EXPECT_EQ(ui->messages.size(), 1u) << ui->texts().join('\n').toStdString();
 }
 
 TEST_F(LogbookListReportTest, EachRowPrintsItsCheckMarkAndWholeNote) {
@@ -233,4 +254,71 @@ TEST_F(LogbookListReportTest, ALongListStreamedToPdfReadsBackWithEveryRowAndTitl
     std::vector<int> seen(kRows + 1);
     for (auto it = guest.globalMatch(text); it.hasNext();) ++seen[size_t(it.next().captured(1).toInt())];
     for (int r = 1; r <= kRows; ++r) EXPECT_EQ(seen[size_t(r)], 1) << "row " << r;
+}
+
+// "Create PDF" lays the list out again straight into its file: the pages of that run are
+// handed to the file as they are finished, never all held, the preview keeps its own, and the
+// file reads as the preview's pages would. A run that fails leaves no file.
+TEST_F(LogbookListReportTest, CreatePdfLaysTheListOutStraightIntoItsFileAsThePreviewShowsIt) {
+    test::LogbookSeed seed(conn);
+    const qint32 noted = seed.entry({{"LastName", "Noted"}});
+    seed.notePiece(noted, 1, " and the rest of the note");
+    std::vector<LogbookListPrintRow> rows{row(noted, "First part", true, "Guest0x")};
+    for (int r = 1; r <= 120; ++r)
+        rows.push_back(row(20000 + r, QStringLiteral("Dinner for %1 at the corner table").arg(r), r % 4 == 0,
+                           QStringLiteral("Guest%1x").arg(r)));
+    // Whether each run of the routine ended holding its pages' contents.
+    std::vector<bool> held;
+    bool failSecondRun = false;
+    RegisterReport(rpt::obj::PrintLogbookList, [&](PrintWindowBase& w, const LogbookListPrint& value) {
+        if (failSecondRun && !held.empty()) throw std::runtime_error("laid out again");
+        PrintLogbookList(w, value);
+        const auto& pages = w.doc().pages();
+        held.push_back(std::any_of(pages.begin(), pages.end(), [](const Page& p) { return !p.items.empty(); }));
+    });
+    const QString pdf = QDir(App().WorkFolder).filePath("Logbook List.pdf");
+    const QString fromPreview = QDir(App().WorkFolder).filePath("preview.pdf");
+    int pages = 0;
+    request(list(rows), [&](PrintWindowBase& w) {
+        pages = w.doc().pageCount();
+        QString error;
+        ASSERT_TRUE(WritePdf(w.doc().pages(), fromPreview, &error)) << error.toStdString();
+        w.cmdPDF_Click(0);
+        EXPECT_EQ(w.doc().pageCount(), pages) << "the preview keeps its pages";
+        EXPECT_FALSE(w.doc().pages().back().items.empty());
+    });
+    ASSERT_GT(pages, 3);
+    EXPECT_EQ(held, (std::vector<bool>{true, false})) << "the PDF's run hands its pages on";
+    const QString text = test::RunTool("pdftotext", {"-layout", pdf, "-"});
+    EXPECT_EQ(text, test::RunTool("pdftotext", {"-layout", fromPreview, "-"}));
+    EXPECT_EQ(text.count("Concierge Logbook List - Using Current File"), pages);
+    EXPECT_TRUE(text.contains("First part and the rest of the note"));
+    EXPECT_EQ(test::RunTool("pdfimages", {"-list", pdf}), test::RunTool("pdfimages", {"-list", fromPreview}));
+    ASSERT_FALSE(ui->messages.empty());
+    EXPECT_EQ(ui->messages.back().text, "PDF Created as: " + QDir::toNativeSeparators(pdf));
+
+    QFile::remove(pdf);
+    held.clear();
+    failSecondRun = true;
+    ui->messages.clear();
+    request(list(rows), [&](PrintWindowBase& w) { w.cmdPDF_Click(0); });
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_EQ(ui->messages.size(), 2u) << ui->texts().join('\n').toStdString();
+    EXPECT_TRUE(ui->messages[0].text.startsWith("Error: ")) << "the routine's own box";
+    EXPECT_TRUE(ui->messages[1].text.startsWith("The PDF file could not be written."));
+}
+
+// A report that "Create RTF" never runs again is not run again for its PDF either (its routine
+// may do more than lay out, as the bulk confirmations do): the file holds the preview's pages.
+TEST_F(LogbookListReportTest, CreatePdfOfAReportThatIsNeverRunAgainWritesThePreviewsPages) {
+    int runs = 0;
+    RegisterReport(rpt::obj::PrintLogbookEntry, [&](PrintWindowBase& w, const EntryPrint&) {
+        ++runs;
+        RunOnReportPaper(w, [](PageModel& vp) { vp.paragraph("The entry, laid out once"); });
+    });
+    EXPECT_TRUE(PrintFixture::request(rpt::obj::PrintLogbookEntry, EntryPrint{},
+                                      [](PrintWindowBase& w) { w.cmdPDF_Click(0); }, "Entry"));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(test::RunTool("pdftotext", {QDir(App().WorkFolder).filePath("Entry.pdf"), "-"})
+                    .contains("The entry, laid out once"));
 }
