@@ -438,7 +438,7 @@ void ForEachLogTextPage(const std::vector<qint32>& logIds, const QString& whichL
             try {
                 readLogTexts(std::vector<qint32>(from, to), whichLog, rests);
             } catch (const std::exception& e) {
-                ShowModuleError("GetTheLogTexts", kModule, asProcError(e));
+                ShowModuleError("GetTheLogTexts", kModDatabase, asProcError(e));
                 failed = true;
                 rests.clear();
             }
