@@ -355,6 +355,27 @@ TEST(SchemaCompletion, ContainsIndexesServeSearchesAnywhereInTheText) {
     }
 }
 
+// A table declared with a fill factor has it on PostgreSQL, whether made new or completed
+// from an earlier version; a later completion finds nothing to do. SQLite has no such setting.
+TEST(SchemaCompletion, TheFillFactorIsSetOnNewAndEarlierTables) {
+    test::TestDb testDb;
+    auto c = testDb.connect();
+    const bool pg = c->engine() == Engine::PostgreSQL;
+    TableDef roomy{"Roomy", {Identity("RoomyID"), Text("Note", 50)}};
+    roomy.fillfactor = 80;
+    TableDef earlier{"Earlier", {Identity("EarlierID"), Text("Note", 50)}};
+    Completion first;
+    inTransaction(*c, [&] { completeTables(*c, {roomy, earlier}, 0x7fffffff, first); });
+    earlier.fillfactor = 70;
+    Completion upgrade;
+    inTransaction(*c, [&] { completeTables(*c, {roomy, earlier}, 0x7fffffff, upgrade); });
+    EXPECT_EQ(upgrade.report, pg ? QStringList{"Set the fill factor of Earlier to 70"} : QStringList{});
+    const Catalog catalog = Catalog::read(*c);
+    EXPECT_EQ(catalog.fillfactor("Roomy"), pg ? 80 : 0);
+    EXPECT_EQ(catalog.fillfactor("earlier"), pg ? 70 : 0);
+    EXPECT_TRUE(missingSql(c->engine(), catalog, {roomy, earlier}, 0x7fffffff).isEmpty());
+}
+
 TEST(SchemaCompletion, IndexNamesFollowTheColumnsAndFitTheServer) {
     EXPECT_EQ(indexName("LogBook", Index({"LogDate", "ConciergeID"})), "ix_logbook_logdate_conciergeid");
     EXPECT_EQ(indexName("Profile", Prefix("LastName")), "px_profile_lastname");
