@@ -407,7 +407,9 @@ TEST(LongReads, TextsAndNumbersComeAsTheEngineHoldsThem) {
     ASSERT_EQ(reads.size(), 2u);
     EXPECT_EQ(reads[0].texts, (QStringList{QString::fromUtf8("Müller 😀"), "2026/06/30", "12", "1.5"}));
     EXPECT_EQ(reads[0].raw.mid(0, 3), (QStringList{QString::fromUtf8("Müller 😀"), "2026/06/30", "12"}));
-    if (c->engine() == Engine::PostgreSQL) EXPECT_EQ(reads[0].raw[3], "<none>"); // the driver reads it
+    if (c->engine() == Engine::PostgreSQL) {
+        EXPECT_EQ(reads[0].raw[3], "<none>"); // the driver reads it
+    }
     EXPECT_EQ(reads[0].numbers, std::vector<qint64>{12});
     EXPECT_EQ(reads[0].nulls, (std::vector<bool>{false, false, false, false}));
     EXPECT_EQ(reads[1].texts, (QStringList{"", "", "", ""}));
