@@ -57,6 +57,27 @@ void measure(benchmark::State& state, const std::shared_ptr<db::Connection>& c, 
     state.counters["rows"] = double(rows);
 }
 
+// The list read by the pager the main window scrolls: the first page alone (`pageRows`
+// rows), or every page to the list's end in pages of a thousand rows (`pageRows` 0).
+void measurePages(benchmark::State& state, const std::shared_ptr<db::Connection>& c, const LogbookSearch& search, int pageRows) {
+    bench::LogOnBenchManager(c);
+    size_t rows = 0;
+    for (auto _ : state) {
+        auto pages = OpenLogbookPages(search, App().User);
+        if (!pages) {
+            state.SkipWithError("the search failed");
+            return;
+        }
+        rows = pageRows > 0 ? pages->next(pageRows).size() : 0;
+        while (pageRows == 0 && !pages->atEnd()) rows += pages->next(1000).size();
+        if (pages->failed()) {
+            state.SkipWithError("the search failed");
+            return;
+        }
+    }
+    state.counters["rows"] = double(rows);
+}
+
 // The entry the store cases write: a plain one (a short note, no card) or a full one (a
 // 600-character note, which takes text rows, and a card enciphered under the new LogID).
 LogbookEntry benchEntry(bool full) {
@@ -177,6 +198,14 @@ void registerFor(const QString& name, const std::shared_ptr<db::Connection>& c) 
     };
     add("TodaysEntries", referDates(kToday, kToday));
     add("DateRangeOfAWeek", referDates(kToday.addDays(-7), kToday.addDays(-1)));
+    // The same week as the main window reads it: its first page (a hundred rows), and page by
+    // page to its end.
+    for (const auto& [what, pageRows] : {std::pair{"DateRangeOfAWeekFirstPage", 100}, std::pair{"DateRangeOfAWeekByPages", 0}})
+        benchmark::RegisterBenchmark((prefix + what).c_str(),
+                                     [c, pageRows](benchmark::State& state) {
+                                         measurePages(state, c, referDates(kToday.addDays(-7), kToday.addDays(-1)), pageRows);
+                                     })
+            ->Unit(benchmark::kMillisecond);
     LogbookSearch recent;
     recent.dateMode = 0;
     add("RecentEntries", recent);
@@ -264,6 +293,15 @@ public:
             ratio(out, e + ": full store / old way", e + "/StoreFullEntry", e + "/OldWayFullEntry");
         }
         ratio(out, "week of reference dates: postgres / sqlite", "postgres/DateRangeOfAWeek", "sqlite/DateRangeOfAWeek");
+        ratio(out, "week by pages: postgres / sqlite", "postgres/DateRangeOfAWeekByPages", "sqlite/DateRangeOfAWeekByPages");
+        ratio(out, "week's first page: postgres / sqlite", "postgres/DateRangeOfAWeekFirstPage", "sqlite/DateRangeOfAWeekFirstPage");
+        // The week on PostgreSQL beside its aims: the whole list under 20 ms, its first page under 10 ms.
+        for (const char* what : {"DateRangeOfAWeek", "DateRangeOfAWeekByPages", "DateRangeOfAWeekFirstPage"}) {
+            const double ms = median(std::string("postgres/") + what);
+            if (ms > 0)
+                out << "  postgres " << what << ": " << QString::number(ms, 'f', 2).toStdString() << " ms (aim: under "
+                    << (std::string(what).ends_with("FirstPage") ? 10 : 20) << " ms)\n";
+        }
         ratio(out, "guest name: postgres / sqlite", "postgres/GuestNameContainsAllDates", "sqlite/GuestNameContainsAllDates");
     }
 

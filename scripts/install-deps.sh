@@ -11,7 +11,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
   qt6-charts-dev libqt6opengl6-dev libgl-dev
-  libssl-dev libsqlite3-dev libcurl4-openssl-dev openssl
+  libssl-dev libsqlite3-dev libpq-dev libcurl4-openssl-dev openssl
   libhunspell-dev hunspell-en-us
   googletest libgtest-dev libgmock-dev libbenchmark-dev python3-aiosmtpd
   postgresql postgresql-contrib

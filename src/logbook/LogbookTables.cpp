@@ -27,6 +27,10 @@ std::vector<ColumnDef> entryColumns() {
             id("RowVersion")};
 }
 
+// Percent of a page that new entries fill: a category is one of many, so a page holds few
+// of its entries, and a tenth of the page takes their rewritten versions.
+constexpr int kEntryFillfactor = 90;
+
 // The pieces of a note beyond its first 255 characters.
 TableDef textTable(const char* name) {
     return {name, {Identity("LogTextID"), Int("LogID"), Int("Sequence"), Text("NoteField", 255, "''")},
@@ -53,6 +57,11 @@ TableSet LogbookTables() {
                        Index({"ReferDate", "EntryType"}), Index({"EntryDate", "EntryType"}),
                        Index({"ReferDate", "EnteredBy"}), Index({"EntryDate", "EntryTime"})};
     logbook.retiredIndexes = {"ix_logbook_entrytype", "ix_logbook_entrytype_complete", "ix_logbook_referdate"};
+    // A data-entry design save rewrites the notes of a category's entries. With room left in
+    // each page the new version of a row stays in its page, and none of the indexes (none
+    // holds the note or the change stamp) takes an entry for it; with full pages every one of
+    // them does, which is most of that save's time on PostgreSQL.
+    logbook.fillfactor = kEntryFillfactor;
 
     TableDef archive{"LogbookArch", {Int("LogID")}};
     for (auto& c : entryColumns()) archive.columns.push_back(c);
@@ -64,6 +73,7 @@ TableSet LogbookTables() {
                        Index({"ReferDate", "EnteredBy"}), Index({"EntryDate", "EnteredBy"}),
                        Index({"EntryType", "ReferDate"}), Index({"EntryType", "EntryDate"}),
                        Index({"EntryDate", "EntryTime"})};
+    archive.fillfactor = kEntryFillfactor;
 
     TableDef history{"LogbookHistory",
                      {Identity("LogbookHistoryID"), Int("LogbookID", "0"), Text("Initials", 50, "''"),

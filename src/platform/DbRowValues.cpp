@@ -1,12 +1,17 @@
 // Long reads by column place. On SQLite Qt's driver converts every column of every row to a
 // variant before the caller sees it; a list of fifty thousand rows reads faster straight from
-// the engine, converting only what the caller asks for.
+// the engine, converting only what the caller asks for. On PostgreSQL the query runs through
+// Qt's driver, and the texts and numbers of each row are read from the server's answer as it
+// holds them (a variant made per value cost a week's list most of its time).
 #include "platform/Db.h"
 
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlResult>
+#include <libpq-fe.h>
 #include <sqlite3.h>
+
+#include <cstring>
 
 namespace brv::db {
 
@@ -29,6 +34,68 @@ public:
 private:
     const QSqlQuery& m_q;
 };
+
+// PostgreSQL's types whose text in the answer is the text Qt's driver would give: text,
+// varchar, bpchar and the whole numbers, and the types of extensions (citext), which the
+// driver reads as text too. Others (dates, floating point, bytea, bool) go through the driver.
+bool plainText(Oid type) {
+    constexpr Oid kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kBpchar = 1042, kVarchar = 1043, kFirstNormal = 16384;
+    return type == kText || type == kVarchar || type == kBpchar || type == kInt2 || type == kInt4 || type == kInt8 ||
+           type >= kFirstNormal;
+}
+
+// A row of Qt's PostgreSQL query read from the driver's current answer, which holds the row
+// (a query read forward holds one row at a time).
+class AnswerValues : public RowValues {
+public:
+    AnswerValues(const QSqlQuery& q, const PGresult* answer, int row) : m_q(q), m_answer(answer), m_row(row) {}
+    bool isNull(int column) const override {
+        return direct(column) ? PQgetisnull(m_answer, m_row, column) != 0 : m_q.isNull(column);
+    }
+    QString text(int column) const override {
+        QByteArrayView raw;
+        if (utf8(column, &raw)) return QString::fromUtf8(raw);
+        const QVariant v = m_q.value(column);
+        return v.isNull() ? QString() : v.toString();
+    }
+    qint64 integer(int column) const override {
+        QByteArrayView raw;
+        if (utf8(column, &raw)) {
+            bool ok = false;
+            const qint64 n = raw.toLongLong(&ok);
+            if (ok || raw.isEmpty()) return n;
+        }
+        const QVariant v = m_q.value(column);
+        return v.isNull() ? 0 : v.toLongLong();
+    }
+    QVariant value(int column) const override { return m_q.value(column); }
+    bool utf8(int column, QByteArrayView* text) const override {
+        if (!direct(column)) return false;
+        if (PQgetisnull(m_answer, m_row, column)) *text = QByteArrayView();
+        else *text = QByteArrayView(PQgetvalue(m_answer, m_row, column), PQgetlength(m_answer, m_row, column));
+        return true;
+    }
+
+private:
+    bool direct(int column) const {
+        return m_answer && column >= 0 && column < PQnfields(m_answer) && plainText(PQftype(m_answer, column));
+    }
+    const QSqlQuery& m_q;
+    const PGresult* m_answer;
+    int m_row;
+};
+
+// The driver's answer that holds the query's current row, and the row's place in it; null
+// where the driver hands over none (the values then come through the driver).
+const PGresult* answerOf(const QSqlQuery& q, int* row) {
+    const QVariant handle = q.result()->handle();
+    // The driver declares the pointer as "pg_result*" (PGresult's own name).
+    if (!handle.isValid() || std::strcmp(handle.typeName(), "pg_result*") != 0) return nullptr;
+    const PGresult* answer = *static_cast<PGresult* const*>(handle.constData());
+    *row = q.isForwardOnly() ? 0 : q.at();
+    if (!answer || *row < 0 || *row >= PQntuples(answer)) return nullptr;
+    return answer;
+}
 
 class StatementValues : public RowValues {
 public:
@@ -89,6 +156,12 @@ int bind(sqlite3_stmt* st, int place, const QVariant& v) {
 } // namespace
 
 qint64 Connection::forEachValues(const QString& sql, const Params& params, const std::function<void(const RowValues&)>& fn) {
+    if (engine() == Engine::PostgreSQL)
+        return forEachQuery(sql, params, [&](const QSqlQuery& q) {
+            int row = 0;
+            if (const PGresult* answer = answerOf(q, &row)) fn(AnswerValues(q, answer, row));
+            else fn(QueryValues(q));
+        });
     if (engine() != Engine::SQLite)
         return forEachQuery(sql, params, [&](const QSqlQuery& q) { fn(QueryValues(q)); });
     checkCanRun(sql);

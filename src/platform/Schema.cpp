@@ -148,6 +148,8 @@ bool sqliteHasTrigrams(Connection& c) {
 
 bool isTrigramStatement(const QString& sql) { return sql.contains(QLatin1String("_trigrams")); }
 
+QString fillfactorSql(int percent) { return QStringLiteral(" WITH (fillfactor = %1)").arg(percent); }
+
 } // namespace
 
 QStringList createTableSql(Engine engine, const TableDef& table, int atLevel) {
@@ -155,7 +157,9 @@ QStringList createTableSql(Engine engine, const TableDef& table, int atLevel) {
     for (const auto& c : table.columns)
         if (c.sinceLevel <= atLevel) parts << columnSql(engine, c);
     QStringList statements;
-    statements << QStringLiteral("CREATE TABLE %1 (%2)").arg(table.name, parts.join(", "));
+    QString create = QStringLiteral("CREATE TABLE %1 (%2)").arg(table.name, parts.join(", "));
+    if (engine == Engine::PostgreSQL && table.fillfactor > 0) create += fillfactorSql(table.fillfactor);
+    statements << create;
     for (const auto& index : table.indexes) {
         if (!columnsPresent(table, index, atLevel)) continue;
         const QString sql = indexSql(engine, table, index);
@@ -183,6 +187,12 @@ Catalog Catalog::read(Connection& c) {
     const QString indexes = sqlite ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")
                                    : QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()");
     for (const auto& row : c.select(indexes)) catalog.indexes.insert(row.record().value(0).toString().toLower());
+    if (!sqlite)
+        for (const auto& row : c.select(QStringLiteral("SELECT c.relname, o.option_value FROM pg_class c "
+                                                       "JOIN pg_namespace n ON n.oid = c.relnamespace, "
+                                                       "pg_options_to_table(c.reloptions) o WHERE n.nspname = current_schema() "
+                                                       "AND c.relkind = 'r' AND o.option_name = 'fillfactor'")))
+            catalog.fillfactors.insert(row.record().value(0).toString().toLower(), row.record().value(1).toInt());
     if (sqlite)
         for (const auto& row : c.select(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger'")))
             catalog.triggers.insert(row.record().value(0).toString().toLower());
@@ -199,6 +209,10 @@ QStringList missingSql(Engine engine, const Catalog& catalog, const std::vector<
         for (const auto& column : table.columns)
             if (column.sinceLevel <= atLevel && !catalog.hasColumn(table.name, column.name))
                 statements << QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table.name, columnSql(engine, column));
+        // Pages written from now on keep the room; full pages gain it as their old row
+        // versions are cleared away, without a rewrite of the table at the start.
+        if (engine == Engine::PostgreSQL && table.fillfactor > 0 && catalog.fillfactor(table.name) != table.fillfactor)
+            statements << QStringLiteral("ALTER TABLE %1 SET (fillfactor = %2)").arg(table.name).arg(table.fillfactor);
         for (const auto& index : table.indexes) {
             if (!columnsPresent(table, index, atLevel)) continue;
             // The trigrams are there when their triggers are (all are made in one go).
@@ -281,6 +295,7 @@ void completeTables(Connection& c, const std::vector<TableDef>& tables, int atLe
     static const QRegularExpression index(QStringLiteral("^CREATE (?:UNIQUE )?INDEX (\\w+) ON (\\w+)"));
     static const QRegularExpression column(QStringLiteral("^ALTER TABLE (\\w+) ADD COLUMN (\\w+)"));
     static const QRegularExpression dropped(QStringLiteral("^DROP INDEX (\\w+)"));
+    static const QRegularExpression fill(QStringLiteral("^ALTER TABLE (\\w+) SET \\(fillfactor = (\\d+)\\)"));
     static const QRegularExpression trigrams(QStringLiteral("^CREATE VIRTUAL TABLE (\\w+)"));
     std::optional<bool> hasTrigrams;
     for (const QString& sql : missingSql(c.engine(), catalog, tables, atLevel)) {
@@ -313,6 +328,8 @@ void completeTables(Connection& c, const std::vector<TableDef>& tables, int atLe
             done.report << "Added column " + m.captured(1) + "." + m.captured(2);
         } else if (const auto m = dropped.match(sql); m.hasMatch()) {
             done.report << "Dropped index " + m.captured(1);
+        } else if (const auto m = fill.match(sql); m.hasMatch()) {
+            done.report << "Set the fill factor of " + m.captured(1) + " to " + m.captured(2);
         } else if (const auto m = trigrams.match(sql); m.hasMatch()) {
             done.report << "Added trigram table " + m.captured(1);
         }

@@ -53,6 +53,9 @@ struct TableDef {
     std::vector<IndexDef> indexes;
     // Indexes earlier versions made that the declared ones replace; a completion drops them.
     QStringList retiredIndexes;
+    // PostgreSQL: how full (percent) new rows fill a page, leaving room for rows the desk
+    // rewrites in place; 0 for the server's default (full). SQLite has no such setting.
+    int fillfactor = 0;
 
     const ColumnDef* column(const QString& name) const;
 };
@@ -117,11 +120,13 @@ struct Catalog {
     QHash<QString, QSet<QString>> columns;
     QSet<QString> indexes;
     QSet<QString> triggers; // SQLite
+    QHash<QString, int> fillfactors; // PostgreSQL: the tables whose fill factor is set
     static Catalog read(Connection& c);
     bool hasTable(const QString& t) const { return tables.contains(t.toLower()); }
     bool hasColumn(const QString& t, const QString& col) const { return columns.value(t.toLower()).contains(col.toLower()); }
     bool hasIndex(const QString& name) const { return indexes.contains(name.toLower()); }
     bool hasTrigger(const QString& name) const { return triggers.contains(name.toLower()); }
+    int fillfactor(const QString& t) const { return fillfactors.value(t.toLower()); }
 };
 
 // The statements that would bring the database to the declarations: missing tables,

@@ -391,6 +391,29 @@ TEST_F(DesignStoreTest, TheRewriteOfManyEntriesTakesAFewStatements) {
     EXPECT_LE(scalar("SELECT n FROM StatementsRun").toInt(), 10);
 }
 
+// A category is one of many: its entries' rewritten rows stay in their pages on PostgreSQL,
+// so that none of the logbook's indexes takes an entry for them (the server counts such
+// updates apart from the others within the transaction).
+TEST_F(DesignStoreTest, ACategorysRewrittenEntriesStayInTheirPages) {
+    if (conn->engine() != db::Engine::PostgreSQL) GTEST_SKIP() << "SQLite rewrites rows in place";
+    db::inTransaction(*conn, [&] {
+        for (int i = 0; i < 400; ++i)
+            for (const bool archive : {false, true})
+                entry(i % 10 == 0 ? "Dinner" : "Lunch", QStringLiteral("Table: %1\r\nGuests: %2 by the window").arg(i).arg(i % 7),
+                      archive);
+    });
+    execute("ANALYZE");
+    db::inTransaction(*conn, [&] {
+        EXPECT_EQ(UpdateDEDesign(*conn, "Dinner", {{"Table:", "Seat:"}}, "AB", Clock::now()), 80);
+        for (const QString table : {"logbook", "logbookarch"}) {
+            const auto counts = conn->selectOne("SELECT n_tup_upd, n_tup_hot_upd FROM pg_stat_xact_user_tables WHERE relname = ?", {table});
+            ASSERT_TRUE(counts);
+            EXPECT_EQ(counts->int32("n_tup_upd"), 40) << table.toStdString();
+            EXPECT_EQ(counts->int32("n_tup_hot_upd"), 40) << table.toStdString();
+        }
+    });
+}
+
 // Desks renaming one category's captions at the same moment, each over the design it loaded:
 // one design is saved and its captions carried into every note once; the others are refused
 // without a database error and carry nothing.

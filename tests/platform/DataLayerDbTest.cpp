@@ -355,6 +355,69 @@ TEST(SchemaCompletion, ContainsIndexesServeSearchesAnywhereInTheText) {
     }
 }
 
+// A table declared with a fill factor has it on PostgreSQL, whether made new or completed
+// from an earlier version; a later completion finds nothing to do. SQLite has no such setting.
+TEST(SchemaCompletion, TheFillFactorIsSetOnNewAndEarlierTables) {
+    test::TestDb testDb;
+    auto c = testDb.connect();
+    const bool pg = c->engine() == Engine::PostgreSQL;
+    TableDef roomy{"Roomy", {Identity("RoomyID"), Text("Note", 50)}};
+    roomy.fillfactor = 80;
+    TableDef earlier{"Earlier", {Identity("EarlierID"), Text("Note", 50)}};
+    Completion first;
+    inTransaction(*c, [&] { completeTables(*c, {roomy, earlier}, 0x7fffffff, first); });
+    earlier.fillfactor = 70;
+    Completion upgrade;
+    inTransaction(*c, [&] { completeTables(*c, {roomy, earlier}, 0x7fffffff, upgrade); });
+    EXPECT_EQ(upgrade.report, pg ? QStringList{"Set the fill factor of Earlier to 70"} : QStringList{});
+    const Catalog catalog = Catalog::read(*c);
+    EXPECT_EQ(catalog.fillfactor("Roomy"), pg ? 80 : 0);
+    EXPECT_EQ(catalog.fillfactor("earlier"), pg ? 70 : 0);
+    EXPECT_TRUE(missingSql(c->engine(), catalog, {roomy, earlier}, 0x7fffffff).isEmpty());
+}
+
+// A long read by column place hands over the texts and whole numbers as the engine holds
+// them, on both engines, with the same values the row's conversions give; a value of another
+// type (a floating-point number) and NULL read as before.
+TEST(LongReads, TextsAndNumbersComeAsTheEngineHoldsThem) {
+    test::TestDb testDb;
+    auto c = testDb.connect();
+    Completion done;
+    const TableDef guest{"Guest", {Identity("GuestID"), Text("LastName", 50), Code("Stamp", 10), Int("Visits"), Dbl("Rate")}};
+    inTransaction(*c, [&] { completeTables(*c, {guest}, 0x7fffffff, done); });
+    c->execute("INSERT INTO Guest (LastName, Stamp, Visits, Rate) VALUES (?, ?, ?, ?), (?, ?, ?, ?)",
+               {QString::fromUtf8("Müller 😀"), "2026/06/30", 12, 1.5, QVariant(), QVariant(), QVariant(), QVariant()});
+    struct Read {
+        QStringList texts, raw;
+        std::vector<qint64> numbers;
+        std::vector<bool> nulls;
+    };
+    std::vector<Read> reads;
+    c->forEachValues("SELECT LastName, Stamp, Visits, Rate FROM Guest ORDER BY GuestID", {}, [&](const RowValues& q) {
+        Read r;
+        for (int i = 0; i < 4; ++i) {
+            r.texts << q.text(i);
+            r.nulls.push_back(q.isNull(i));
+            QByteArrayView raw;
+            r.raw << (q.utf8(i, &raw) ? QString::fromUtf8(raw) : QStringLiteral("<none>"));
+        }
+        r.numbers.push_back(q.integer(2));
+        reads.push_back(r);
+    });
+    ASSERT_EQ(reads.size(), 2u);
+    EXPECT_EQ(reads[0].texts, (QStringList{QString::fromUtf8("Müller 😀"), "2026/06/30", "12", "1.5"}));
+    EXPECT_EQ(reads[0].raw.mid(0, 3), (QStringList{QString::fromUtf8("Müller 😀"), "2026/06/30", "12"}));
+    if (c->engine() == Engine::PostgreSQL) {
+        EXPECT_EQ(reads[0].raw[3], "<none>"); // the driver reads it
+    }
+    EXPECT_EQ(reads[0].numbers, std::vector<qint64>{12});
+    EXPECT_EQ(reads[0].nulls, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(reads[1].texts, (QStringList{"", "", "", ""}));
+    EXPECT_EQ(reads[1].raw.mid(0, 3), (QStringList{"", "", ""}));
+    EXPECT_EQ(reads[1].numbers, std::vector<qint64>{0});
+    EXPECT_EQ(reads[1].nulls, (std::vector<bool>{true, true, true, true}));
+}
+
 TEST(SchemaCompletion, IndexNamesFollowTheColumnsAndFitTheServer) {
     EXPECT_EQ(indexName("LogBook", Index({"LogDate", "ConciergeID"})), "ix_logbook_logdate_conciergeid");
     EXPECT_EQ(indexName("Profile", Prefix("LastName")), "px_profile_lastname");
