@@ -14,6 +14,11 @@ both, common all three; the windowed part of the requests (its files named *Ui.*
 by windows. The files at the top of src/ are the programs' own: DeskTables sees the platform,
 app and the areas' table declarations, InstallAreas the platform and app, main.cpp everything
 but another area's windows, which it opens through the launcher (the main window's excepted).
+A data file (every file of a data library: an area's files but its windows, the platform's
+core, app, the requests without their windowed part and the files at the top of src/ but the
+program's own) includes no header of Qt's widget modules either, by its module
+(<QtWidgets/QLabel>, <QtWidgets>) or by its class name (<QWidget>, <QLabel>): the link check
+(scripts/check-widget-free.cmake) sees only what a library links, not what a file includes.
 Every file under src/ is read, and every quoted include: one written relative to its file
 ("../rentals/frmRental1.h") would bypass the include folders the build gives each library, so a
 relative include that leaves its own folder is refused, and every other one is checked as the
@@ -54,6 +59,9 @@ LAYERS = {
     "common": {"platform", "app", "requests", "common"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+SYSTEM_INCLUDE = re.compile(r'^\s*#\s*include\s*<([^>]+)>', re.M)
+# Qt's modules that are widgets or need them.
+WIDGET_MODULES = ("QtWidgets", "QtPrintSupport", "QtCharts", "QtOpenGLWidgets")
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".cxx"}
 
 
@@ -94,6 +102,55 @@ def includes(f, faults):
                           f"folder; include {folder + '/' if folder else ''}{header} by its folder instead")
         found.append((folder, header))
     return found
+
+
+def qt_header_folders():
+    """The folders of Qt's own headers on this machine (Debian's multiarch folder or the plain one)."""
+    found = sorted(pathlib.Path("/usr/include").glob("*/qt6")) + [pathlib.Path("/usr/include/qt6")]
+    return [d for d in found if d.is_dir()]
+
+
+def widget_headers():
+    """The class headers of Qt's widget modules (<QLabel>, <QPrinter>, …) as found on this
+    machine; every <QWidget…> counts even where Qt's headers are not installed."""
+    names = set()
+    for folder in qt_header_folders():
+        for module in WIDGET_MODULES:
+            if (folder / module).is_dir():
+                names |= {p.name for p in (folder / module).iterdir() if p.suffix == ""}
+    return names
+
+
+def widget_includes(f, names):
+    """The widget headers a file includes with angle brackets."""
+    found = []
+    for text in SYSTEM_INCLUDE.findall(f.read_text()):
+        first = text.split("/")[0]
+        if first in WIDGET_MODULES or text in names or text.startswith("QWidget"):
+            found.append(text)
+    return found
+
+
+def platform_windows():
+    """The platform's files built into its windowed library (brevane_platform), by stem."""
+    text = re.sub(r"#.*", "", (SRC / "platform" / "CMakeLists.txt").read_text())
+    m = re.search(r"brevane_library\(brevane_platform\s+SOURCES([^)]*?)DEPS", text, re.S)
+    if not m:
+        sys.exit("check-includes: no brevane_library(brevane_platform SOURCES ...) in src/platform/CMakeLists.txt")
+    # The windowed libraries' precompiled header goes with them.
+    return {pathlib.Path(name).stem for name in m.group(1).split()} | {"PchWidgets"}
+
+
+def data_files(area_list):
+    """Every file of src/ that a data library builds (module docstring)."""
+    files = [f for f in SRC.iterdir() if f.is_file() and f.suffix in SOURCE_SUFFIXES and f.stem != "main"]
+    windows = platform_windows()
+    files += [f for f in sources(SRC / "platform") if f.stem not in windows]
+    files += sources(SRC / "app")
+    files += [f for f in sources(SRC / "requests") if not is_requests_window(f.name)]
+    for area in area_list:
+        files += [f for f in sources(SRC / area) if not is_window(f.name)]
+    return files
 
 
 def sources(folder):
@@ -229,6 +286,10 @@ def main():
                         faults.append(f"{where}, but src/{area}/CMakeLists.txt names neither {data_lib} nor {ui_lib}")
                 elif data_lib not in data_deps:
                     faults.append(f"{where}, but src/{area}/CMakeLists.txt does not name {data_lib} in DATA_DEPS")
+    names = widget_headers()
+    for f in data_files(area_list):
+        for header in widget_includes(f, names):
+            faults.append(f"{f.relative_to(ROOT)}: includes <{header}>: a data file includes no widget header")
     for fault in faults:
         print(fault)
     if faults:

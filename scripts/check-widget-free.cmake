@@ -2,8 +2,9 @@
 # build, in CI too): brevane_core, brevane_app, brevane_requests, brevane_desk_tables, every
 # *_tables and *_data library and the targets marked with brevane_widget_free() (the data
 # benchmarks) must not reach Qt Widgets through what they link, PRIVATE links of static
-# libraries included, since a program that links them links those too. A target that does
-# stops the configure with the chain that reaches Qt Widgets.
+# libraries included, since a program that links them links those too. Raw linker flags count
+# as well ("-lQt6Widgets", a library file of a widget module, in the links or the link
+# options). A target that does stops the configure with the chain that reaches Qt Widgets.
 
 # brevane_widget_free(<target>...): targets beside the data libraries that link no widgets.
 function(brevane_widget_free)
@@ -45,9 +46,12 @@ function(_brevane_link_items items out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# Whether a link item is Qt Widgets itself (the target, or its library file named directly).
+# Whether a link item is Qt Widgets itself: the target, its library file named directly, or a
+# raw flag naming it or another of Qt's widget modules ("-lQt6Widgets", "-l:libQt6Charts.so").
 function(_brevane_is_widgets item out)
-  if(item MATCHES "^Qt[0-9]*::Widgets$" OR item MATCHES "(^|/)libQt[0-9]*Widgets\\.")
+  set(modules "(Widgets|PrintSupport|Charts|OpenGLWidgets)")
+  if(item MATCHES "^Qt[0-9]*::Widgets$" OR item MATCHES "(^|/)libQt[0-9]*Widgets\\."
+     OR item MATCHES "(^|[ ,])-l:?(lib)?Qt[0-9]*${modules}([. ,]|$)")
     set(${out} TRUE PARENT_SCOPE)
   else()
     set(${out} FALSE PARENT_SCOPE)
@@ -59,11 +63,16 @@ endfunction()
 function(_brevane_widgets_chain target out)
   get_target_property(type ${target} TYPE)
   set(direct "")
+  set(options "")
   if(NOT type STREQUAL "INTERFACE_LIBRARY")
     get_target_property(direct ${target} LINK_LIBRARIES)
+    get_target_property(options ${target} LINK_OPTIONS)
+    get_target_property(flags ${target} LINK_FLAGS)
+    list(APPEND options ${flags})
   endif()
   get_target_property(passed ${target} INTERFACE_LINK_LIBRARIES)
-  _brevane_link_items("${direct};${passed}" todo)
+  get_target_property(passed_options ${target} INTERFACE_LINK_OPTIONS)
+  _brevane_link_items("${direct};${passed};${options};${passed_options}" todo)
   # Who led to each item (by its name made an identifier), for the chain.
   set(seen ${target})
   foreach(item ${todo})
@@ -94,10 +103,11 @@ function(_brevane_widgets_chain target out)
       continue()
     endif()
     get_target_property(more ${item} INTERFACE_LINK_LIBRARIES)
+    get_target_property(more_options ${item} INTERFACE_LINK_OPTIONS)
+    _brevane_link_items("${more};${more_options}" more)
     if(NOT more)
       continue()
     endif()
-    _brevane_link_items("${more}" more)
     foreach(next ${more})
       string(MAKE_C_IDENTIFIER "${next}" key)
       if(NOT next IN_LIST seen AND NOT DEFINED from_${key})
