@@ -1,8 +1,6 @@
 #include "config/QueryConsole.h"
 
-#include "app/AppState.h"
 #include "app/MainConnection.h"
-#include "app/UserState.h"
 #include "platform/Db.h"
 #include "security/CardScreening.h"
 #include "security/SecurityLog.h"
@@ -91,8 +89,8 @@ QString AdjustSQLBooleans(const QString& sql, const QString& trueWord, const QSt
     return text;
 }
 
-void LogConsoleAction(const QString& action) {
-    WriteSecurityLog(SecurityLogLine(App().User.CurrentConcierge, MaskEveryCardNumber(action)));
+void LogConsoleAction(const QString& concierge, const QString& action) {
+    WriteSecurityLog(SecurityLogLine(concierge, MaskEveryCardNumber(action)));
 }
 
 ConsoleResult RunConsoleStatement(const QString& sql) {
@@ -176,7 +174,7 @@ FinderRow ReadFinderRow(Finder finder, const QStringList& fields, const std::vec
     return {row.back().isNull(), row.front()};
 }
 
-QString DeleteFinderKey(Finder finder, const QVariant& key, const CodedFinderNames* coded) {
+QString DeleteFinderKey(const QString& concierge, Finder finder, const QVariant& key, const CodedFinderNames* coded) {
     db::Connection& c = RequireMainConnection();
     QString statement, line;
     if (const FixedFinder* f = fixedFinder(finder)) {
@@ -188,7 +186,7 @@ QString DeleteFinderKey(Finder finder, const QVariant& key, const CodedFinderNam
         line = QStringLiteral("%1 Entries for Key: %2 were deleted.").arg(coded->child, keyText(key));
     }
     c.execute(statement, {key});
-    LogConsoleAction(QStringLiteral(" deleted in the Master Control Center: ") + statement + QStringLiteral(" with the key ") +
+    LogConsoleAction(concierge, QStringLiteral(" deleted in the Master Control Center: ") + statement + QStringLiteral(" with the key ") +
                      keyText(key));
     return line;
 }
@@ -199,13 +197,13 @@ bool IsArchived(const QVariant& logId) {
     return RequireMainConnection().scalar(QStringLiteral("SELECT LogID FROM LogbookArch WHERE LogID = ?"), {logId}).isValid();
 }
 
-QString DeleteCurrentEntry(const QVariant& logId) {
+QString DeleteCurrentEntry(const QString& concierge, const QVariant& logId) {
     db::Connection& c = RequireMainConnection();
     db::inTransaction(c, [&] {
         c.execute(QStringLiteral("DELETE FROM LogText WHERE LogID = ?"), {logId});
         c.execute(QStringLiteral("DELETE FROM LogBook WHERE LogID = ?"), {logId});
     });
-    LogConsoleAction(QStringLiteral(" deleted in the Master Control Center the current copy of the archived Logbook entry ") +
+    LogConsoleAction(concierge, QStringLiteral(" deleted in the Master Control Center the current copy of the archived Logbook entry ") +
                      keyText(logId));
     return QStringLiteral("Logbook Entries for Key: %1 were deleted.").arg(keyText(logId));
 }

@@ -15,9 +15,9 @@ namespace brv {
 // false word first). An empty word is left alone.
 QString AdjustSQLBooleans(const QString& sql, const QString& trueWord, const QString& falseWord);
 
-// One security-log line for a console action of the current user: the action text with every
-// card number in it masked, never a deciphered text.
-void LogConsoleAction(const QString& action);
+// One security-log line for a console action of the concierge (the logged-on user, whom the
+// window passes): the action text with every card number in it masked, never a deciphered text.
+void LogConsoleAction(const QString& concierge, const QString& action);
 
 // What a statement gave back: its rows, or nothing when it returns no result set (an update,
 // a delete).
@@ -63,14 +63,14 @@ FinderRow ReadFinderRow(Finder finder, const QStringList& fields, const std::vec
                         const CodedFinderNames* coded);
 
 // Deletes the rows of one gathered key, the key bound (the coded finder's names checked
-// before), writes the security-log line and gives the result line.
-QString DeleteFinderKey(Finder finder, const QVariant& key, const CodedFinderNames* coded);
+// before), writes the security-log line in the concierge's name and gives the result line.
+QString DeleteFinderKey(const QString& concierge, Finder finder, const QVariant& key, const CodedFinderNames* coded);
 
 // The archive test: the statement that lists the current entries, whether an entry also
 // stands in the archive, and the delete of an entry's current copy (its text rows and the
 // entry, in one transaction) with its log and result lines.
 QString CurrentEntriesStatement();
 bool IsArchived(const QVariant& logId);
-QString DeleteCurrentEntry(const QVariant& logId);
+QString DeleteCurrentEntry(const QString& concierge, const QVariant& logId);
 
 } // namespace brv

@@ -273,7 +273,7 @@ void frmQMaster::cmdRunQuery_Click() {
         const auto finder = currentFinder();
         std::optional<CodedFinderNames> coded;
         if (finder == Finder::Coded && !(coded = checkedCodedNames())) return;
-        LogConsoleAction(QStringLiteral(" ran in the Master Control Center: ") + sql);
+        LogConsoleAction(App().User.CurrentConcierge, QStringLiteral(" ran in the Master Control Center: ") + sql);
         const ConsoleResult result = RunConsoleStatement(sql);
         // A statement without rows (an update, a delete) has done its work.
         if (QueryType == kUpdate || !result.hasRows) {

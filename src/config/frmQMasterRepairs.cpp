@@ -1,7 +1,9 @@
 // The console's repair tools: the query types with the orphan finders and their delete
 // buttons, the coded finder's five names and the test of entries standing both in the
 // logbook and in its archive.
+#include "app/AppState.h"
 #include "app/ErrorBoxes.h"
+#include "app/UserState.h"
 #include "config/frmQMaster.h"
 #include "config/frmQMasterPanes.h"
 #include "platform/UiService.h"
@@ -119,7 +121,7 @@ void frmQMaster::deleteGathered(Finder finder, const CodedFinderNames* coded) {
     lstResults->clear();
     // Keys gone once their rows are deleted: a failure part-way leaves the rest to delete.
     while (!gatheredKeys.empty()) {
-        lstResults->addItem(DeleteFinderKey(finder, gatheredKeys.front(), coded));
+        lstResults->addItem(DeleteFinderKey(App().User.CurrentConcierge, finder, gatheredKeys.front(), coded));
         gatheredKeys.erase(gatheredKeys.begin());
         delete lstKeys->takeItem(0);
     }
@@ -164,7 +166,7 @@ void frmQMaster::cmdTestArchive_Click(int index) {
             lstKeys->addItem(QStringLiteral("%1 Found").arg(gatheredKeys.size()));
         } else if (index == 1 && gatheredBy == Gatherer::Archive) {
             lstResults->clear();
-            for (const QVariant& key : gatheredKeys) lstResults->addItem(DeleteCurrentEntry(key));
+            for (const QVariant& key : gatheredKeys) lstResults->addItem(DeleteCurrentEntry(App().User.CurrentConcierge, key));
         }
     } catch (const std::exception& e) {
         showBox(QStringLiteral("cmdTestArchive_Click"), e);

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/Options.h"
+#include "app/UserState.h"
 #include "common/clsMousePtr.h"
 #include "common/frmCalendar.h"
 #include "config/DateShift.h"
@@ -88,7 +89,7 @@ void frmQMaster::cmdFunction_Click(int index) {
     } else if (index == 1) {
         if (txtTesting[2]->text().isEmpty()) txtTesting[2]->setText(txtTesting[1]->text());
         // The log tells that a text was deciphered, never the text.
-        LogConsoleAction(QStringLiteral(" deciphered a text on the test panel of the Master Control Center"));
+        LogConsoleAction(App().User.CurrentConcierge, QStringLiteral(" deciphered a text on the test panel of the Master Control Center"));
         txtTesting[3]->setText(DecryptText(txtTesting[2]->text()));
     } else if (index == 2) {
         QString card = txtTesting[0]->text();
@@ -135,7 +136,7 @@ void frmQMaster::imgReset_DblClick() {
         return;
     }
     if (result != DateShiftResult::Shifted) return;
-    LogConsoleAction(QStringLiteral(" moved every date of the desk by %1 days in the Master Control Center").arg(plan.days));
+    LogConsoleAction(App().User.CurrentConcierge, QStringLiteral(" moved every date of the desk by %1 days in the Master Control Center").arg(plan.days));
     lstResults->addItem(
         QStringLiteral("All Logbook, Event, Group, Rental, Reservation and Daily Diary Dates have been incremented by %1 days.")
             .arg(plan.days));
