@@ -678,9 +678,10 @@ std::vector<LogbookPagedRow> LogbookPages::next(int count) {
         // Rows of categories the user may not see are read and passed over: read on until
         // the page is full or the list ends.
         while (!st.atEnd && int(rows.size()) < count) {
-            const int want = count - int(rows.size());
             bool full = false;
             for (const db::Where& range : st.keyset.rangesAfter(st.last)) {
+                // What is left of the page: a range read short hands the rest to the next.
+                const int want = count - int(rows.size());
                 const int read = st.readRange(range, want, rows);
                 if (read >= want) {
                     full = true;

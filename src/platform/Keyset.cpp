@@ -13,16 +13,15 @@ QString Keyset::orderBy(const QStringList& names) const {
     return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
 }
 
-std::vector<Where> Keyset::rangesAfter(const std::vector<QVariant>& last) const {
-    Where after(m_engine);
-    if (last.empty() || m_columns.empty()) return {after};
-
-    // One alternative per column: the columns before it equal, it past the key's value.
+// The rows after `last` among those that share its values in the columns before `from`: one
+// alternative per column from `from` on, the columns between equal to the key, that column
+// past it. Empty when no row can follow (the rest of the key is NULLs sorted last).
+std::pair<QString, Params> Keyset::pastFrom(size_t from, const std::vector<QVariant>& last) const {
     QStringList alternatives;
     Params values;
     QStringList equalSoFar;
     Params equalValues;
-    for (size_t i = 0; i < m_columns.size() && i < last.size(); ++i) {
+    for (size_t i = from; i < m_columns.size() && i < last.size(); ++i) {
         const KeyColumn& c = m_columns[i];
         const QVariant& v = last[i];
         const QString cmp = c.descending ? QStringLiteral(" < ?") : QStringLiteral(" > ?");
@@ -49,26 +48,38 @@ std::vector<Where> Keyset::rangesAfter(const std::vector<QVariant>& last) const 
             equalValues.push_back(v);
         }
     }
-    const QString rest = alternatives.isEmpty() ? QStringLiteral("1 = 0") : "(" + alternatives.join(QStringLiteral(" OR ")) + ")";
+    if (alternatives.isEmpty()) return {};
+    return {"(" + alternatives.join(QStringLiteral(" OR ")) + ")", values};
+}
 
-    // A bound on the first column lets the engine start its index range at the key.
+// The rows after a key come in up to three ranges: the rest of the rows that share the key's
+// first value, then the rows past that value, then (where NULLs sort last) the rows without
+// one. Kept apart, each range is a plain condition on the first column that the engine reads
+// from the list's index in its order; written as one OR of every case, PostgreSQL's planner
+// takes the whole for a row or two and reads it by another index and a sort.
+std::vector<Where> Keyset::rangesAfter(const std::vector<QVariant>& last) const {
+    if (last.empty() || m_columns.empty()) return {Where(m_engine)};
     const KeyColumn& first = m_columns.front();
     const QVariant& v = last.front();
-    const QString bound = first.descending ? QStringLiteral(" <= ?") : QStringLiteral(" >= ?");
-    if (v.isNull()) {
-        if (nullsFirst(first)) {
-            after.add(rest, values);
-            return {after};
-        }
-        after.add(first.name + QStringLiteral(" IS NULL")).add(rest, values);
-        return {after};
+    std::vector<Where> ranges;
+
+    auto [rest, values] = pastFrom(1, last);
+    if (!rest.isEmpty()) {
+        Where same(m_engine);
+        if (v.isNull()) same.add(first.name + QStringLiteral(" IS NULL"));
+        else same.add(first.name + QStringLiteral(" = ?"), {v});
+        ranges.push_back(same.add(rest, std::move(values)));
     }
-    after.add(first.name + bound, {v}).add(rest, values);
-    if (nullsFirst(first)) return {after};
+    if (v.isNull()) {
+        // Past a NULL come the values, where NULLs sort first; nothing where they sort last.
+        if (nullsFirst(first)) ranges.push_back(Where(m_engine).add(first.name + QStringLiteral(" IS NOT NULL")));
+        return ranges;
+    }
+    const QString past = first.descending ? QStringLiteral(" < ?") : QStringLiteral(" > ?");
+    ranges.push_back(Where(m_engine).add(first.name + past, {v}));
     // The rows without a value in the first column follow every row with one.
-    Where nulls(m_engine);
-    nulls.add(first.name + QStringLiteral(" IS NULL"));
-    return {after, nulls};
+    if (!nullsFirst(first)) ranges.push_back(Where(m_engine).add(first.name + QStringLiteral(" IS NULL")));
+    return ranges;
 }
 
 } // namespace brv::db
