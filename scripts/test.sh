@@ -31,7 +31,7 @@ export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 # CI builds each library and program as one file (a cold build in a fraction of the time); a
 # developer's build keeps one object per source for quick rebuilds.
 options=(-DBREVANE_UNITY=OFF)
-[ "$ci" = 1 ] && options=(-DBREVANE_WERROR=ON -DBREVANE_UNITY=ON)
+[ "$ci" = 1 ] && options=(-DBREVANE_WERROR=ON -DBREVANE_UNITY=ON -DBREVANE_LINE_TABLES=ON)
 configure_and_build "$build" "${options[@]}"
 
 source "$root/scripts/pg-test-server.sh"
@@ -45,7 +45,8 @@ ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
 pg_test_stop
 asan_build="${BREVANE_ASAN_BUILD_DIR:-$root/build-asan}"
 echo "Sanitizer run in $asan_build"
-configure_and_build "$asan_build" -DBREVANE_WERROR=ON -DBREVANE_SANITIZE=ON -DBREVANE_UNITY=ON -DBREVANE_BUILD_BENCH=OFF
+configure_and_build "$asan_build" -DBREVANE_WERROR=ON -DBREVANE_SANITIZE=ON -DBREVANE_UNITY=ON -DBREVANE_LINE_TABLES=ON \
+  -DBREVANE_BUILD_BENCH=OFF
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir "$asan_build" --output-on-failure -j "$(nproc)" -LE postgres "$@"
