@@ -302,79 +302,74 @@ QWidget* frmConfigOpt::buildFailedLogonsTab() {
     return page;
 }
 
-QWidget* frmConfigOpt::buildProfileViewsTab() {
+// The two card-lookup pages of the security log ("Profile CC Lookups", "Credit Card Lookups")
+// share their shape: the list, its Show and Sort options, the delete button with its age box
+// and Export; the second also picks the logbook's or the lost-and-found's lookups.
+frmConfigOpt::CardLookupsPage frmConfigOpt::buildCardLookupsPage(const CardLookupsShape& p) {
     auto* page = new QWidget;
-    picTab[kProfileViewsTab] = page;
-    grdCCView = newGrid(page, "grdCCView");
+    picTab[p.tab] = page;
+    FlexGrid* grid = newGrid(page, p.grid);
+    if (p.withSelect) {
+        auto* select = new QButtonGroup(page);
+        optSelect[0] = option(page, "optSelect(0)", "Logbook", select);
+        optSelect[1] = option(page, "optSelect(1)", "Lost And Found", select);
+        optSelect[0]->setChecked(true);
+    }
     auto* scopes = new QButtonGroup(page);
-    optShowCC[0] = option(page, "optShowCC(0)", "Show All", scopes);
-    optShowCC[1] = option(page, "optShowCC(1)", "Successful Attempts", scopes);
-    optShowCC[2] = option(page, "optShowCC(2)", "Unsuccessful Attempts", scopes);
-    optShowCC[0]->setChecked(true);
+    const char* scopeCaptions[] = {"Show All", "Successful Attempts", "Unsuccessful Attempts"};
+    for (int i = 0; i < 3; ++i)
+        optShowCC[size_t(p.firstScope + i)] =
+            option(page, QStringLiteral("optShowCC(%1)").arg(p.firstScope + i), scopeCaptions[i], scopes);
+    optShowCC[size_t(p.firstScope)]->setChecked(true);
     auto* sorts = new QButtonGroup(page);
-    optSort[0] = option(page, "optSort(0)", "Name", sorts);
-    optSort[1] = option(page, "optSort(1)", "Date and Time", sorts);
-    optSort[2] = option(page, "optSort(2)", "Concierge", sorts);
-    optSort[3] = option(page, "optSort(3)", "Workstation", sorts);
-    optSort[0]->setChecked(true);
-    cmdExport[1] = new QPushButton(QStringLiteral("&Export"), page);
-    txtDaysCC = ageBox("txtDaysCC");
-    cmdDeleteCCV = gapButton(kDeleteOlder, txtDaysCC, page);
-    cmdDeleteCCV->setObjectName("cmdDeleteCCV");
+    const char* sortCaptions[] = {"Name", "Date and Time", "Concierge", "Workstation"};
+    for (int i = 0; i < 4; ++i)
+        optSort[size_t(p.firstSort + i)] =
+            option(page, QStringLiteral("optSort(%1)").arg(p.firstSort + i), sortCaptions[i], sorts);
+    optSort[size_t(p.firstSort)]->setChecked(true);
+    cmdExport[size_t(p.exportIndex)] = new QPushButton(QStringLiteral("&Export"), page);
+    QLineEdit* days = ageBox(p.ageBox);
+    QPushButton* remove = gapButton(kDeleteOlder, days, page);
+    remove->setObjectName(p.deleteButton);
 
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(grdCCView, 1);
-    layout->addLayout(row({optShowCC[0], optShowCC[1], optShowCC[2]}));
-    layout->addLayout(
-        row({new QLabel(QStringLiteral("Sort by:"), page), optSort[0], optSort[1], optSort[2], optSort[3]}));
-    auto* actions = row({cmdDeleteCCV});
-    actions->addWidget(cmdExport[1]);
+    layout->addWidget(grid, 1);
+    if (p.withSelect) {
+        auto* filters = row({new QLabel(QStringLiteral("Select:"), page), optSelect[0], optSelect[1]}, false);
+        filters->addSpacing(24);
+        for (int i = 0; i < 3; ++i) filters->addWidget(optShowCC[size_t(p.firstScope + i)]);
+        filters->addStretch();
+        layout->addLayout(filters);
+        for (QRadioButton* button : optSelect) connect(button, &QRadioButton::clicked, this, [this] { optSelect_Click(); });
+    } else {
+        layout->addLayout(row({optShowCC[size_t(p.firstScope)], optShowCC[size_t(p.firstScope + 1)],
+                               optShowCC[size_t(p.firstScope + 2)]}));
+    }
+    layout->addLayout(row({new QLabel(QStringLiteral("Sort by:"), page), optSort[size_t(p.firstSort)],
+                           optSort[size_t(p.firstSort + 1)], optSort[size_t(p.firstSort + 2)],
+                           optSort[size_t(p.firstSort + 3)]}));
+    auto* actions = row({remove});
+    actions->addWidget(cmdExport[size_t(p.exportIndex)]);
     layout->addLayout(actions);
+    return {page, grid, days, remove};
+}
 
+QWidget* frmConfigOpt::buildProfileViewsTab() {
+    const CardLookupsPage built = buildCardLookupsPage({kProfileViewsTab, "grdCCView", 0, 0, 1, "txtDaysCC", "cmdDeleteCCV", false});
+    grdCCView = built.grid;
+    txtDaysCC = built.days;
+    cmdDeleteCCV = built.remove;
     connect(cmdDeleteCCV, &QPushButton::clicked, this, [this] { cmdDeleteCCV_Click(); });
-    return page;
+    return built.page;
 }
 
 QWidget* frmConfigOpt::buildCardViewsTab() {
-    auto* page = new QWidget;
-    picTab[kCardViewsTab] = page;
-    grdCCLView = newGrid(page, "grdCCLView");
-    auto* select = new QButtonGroup(page);
-    optSelect[0] = option(page, "optSelect(0)", "Logbook", select);
-    optSelect[1] = option(page, "optSelect(1)", "Lost And Found", select);
-    optSelect[0]->setChecked(true);
-    auto* scopes = new QButtonGroup(page);
-    optShowCC[3] = option(page, "optShowCC(3)", "Show All", scopes);
-    optShowCC[4] = option(page, "optShowCC(4)", "Successful Attempts", scopes);
-    optShowCC[5] = option(page, "optShowCC(5)", "Unsuccessful Attempts", scopes);
-    optShowCC[3]->setChecked(true);
-    auto* sorts = new QButtonGroup(page);
-    optSort[4] = option(page, "optSort(4)", "Name", sorts);
-    optSort[5] = option(page, "optSort(5)", "Date and Time", sorts);
-    optSort[6] = option(page, "optSort(6)", "Concierge", sorts);
-    optSort[7] = option(page, "optSort(7)", "Workstation", sorts);
-    optSort[4]->setChecked(true);
-    cmdExport[2] = new QPushButton(QStringLiteral("&Export"), page);
-    txtDaysCCL = ageBox("txtDaysCCL");
-    cmdDeleteCCViewL = gapButton(kDeleteOlder, txtDaysCCL, page);
-    cmdDeleteCCViewL->setObjectName("cmdDeleteCCViewL");
-
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(grdCCLView, 1);
-    auto* filters = row({new QLabel(QStringLiteral("Select:"), page), optSelect[0], optSelect[1]}, false);
-    filters->addSpacing(24);
-    for (int i = 3; i <= 5; ++i) filters->addWidget(optShowCC[i]);
-    filters->addStretch();
-    layout->addLayout(filters);
-    layout->addLayout(
-        row({new QLabel(QStringLiteral("Sort by:"), page), optSort[4], optSort[5], optSort[6], optSort[7]}));
-    auto* actions = row({cmdDeleteCCViewL});
-    actions->addWidget(cmdExport[2]);
-    layout->addLayout(actions);
-
-    for (QRadioButton* button : optSelect) connect(button, &QRadioButton::clicked, this, [this] { optSelect_Click(); });
+    const CardLookupsPage built = buildCardLookupsPage({kCardViewsTab, "grdCCLView", 3, 4, 2, "txtDaysCCL", "cmdDeleteCCViewL", true});
+    grdCCLView = built.grid;
+    txtDaysCCL = built.days;
+    cmdDeleteCCViewL = built.remove;
     connect(cmdDeleteCCViewL, &QPushButton::clicked, this, [this] { cmdDeleteCCViewL_Click(); });
-    return page;
+    return built.page;
 }
 
 QWidget* frmConfigOpt::buildSuspiciousTab() {

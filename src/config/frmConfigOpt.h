@@ -155,6 +155,22 @@ private:
     void rememberLoaded();
 
     QWidget* buildFailedLogonsTab();
+    // The shape of one card-lookup page of the security log and the controls it made.
+    struct CardLookupsShape {
+        int tab;
+        const char* grid;
+        int firstScope, firstSort, exportIndex; // first index in optShowCC, optSort; cmdExport's
+        const char* ageBox;
+        const char* deleteButton;
+        bool withSelect; // the Logbook / Lost And Found choice (optSelect)
+    };
+    struct CardLookupsPage {
+        QWidget* page;
+        FlexGrid* grid;
+        QLineEdit* days;
+        QPushButton* remove;
+    };
+    CardLookupsPage buildCardLookupsPage(const CardLookupsShape& shape);
     QWidget* buildProfileViewsTab();
     QWidget* buildCardViewsTab();
     QWidget* buildSuspiciousTab();
