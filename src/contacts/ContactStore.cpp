@@ -6,6 +6,8 @@
 #include "app/TextStore.h"
 #include "app/UserState.h"
 #include "contacts/ContactDocs.h"
+#include "contacts/ContactRows.h"
+#include "contacts/ContactTables.h"
 #include "contacts/ContactsConnection.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"
@@ -16,84 +18,20 @@ namespace {
 
 const char* const kTextTypes[] = {"C", "D", "G"};
 
-qint32 intOr(const db::Row& row, const QString& column, qint32 fallback = 0) {
-    const QVariant v = row.value(column);
-    return v.isNull() ? fallback : row.int32(column);
-}
-
 const QString& textOf(const ContactRecord& c, const QString& type) {
     if (type == "C") return c.Notes;
     if (type == "D") return c.Directions;
     return c.GuestList;
 }
 
-// The columns both writers set, as the contact holds them (the city trimmed).
+// The columns both writers set, as the contact holds them (the city trimmed), stamped with
+// the user and today.
 db::ColumnValues commonColumns(const ContactRecord& c, const UserState& user) {
-    return {{"ContactName", c.ContactName},
-            {"NickName", c.NickName},
-            {"Address", c.Address},
-            {"CrossStreets", c.CrossStreets},
-            {"City", c.City.trimmed()},
-            {"State", c.State},
-            {"Country", c.Country},
-            {"PostalCode", c.PostalCode},
-            {"Affiliation", c.Affiliation},
-            {"OTRestaurantID", c.OTRestaurantID},
-            {"Rating", c.Rating},
-            {"Ranking", c.Ranking},
-            {"Proximity", c.Proximity},
-            {"KeywordSet", c.KeywordSet},
-            {"PublicPrivate", int(c.PublicPrivate)},
-            {"Commissionable", int(c.Commissionable)},
-            {"IsReserved", int(c.IsReserved)},
-            {"IsClosed", int(c.IsClosed)},
-            {"GraphicFile", c.GraphicFile},
-            {"DocumentLink", c.DocumentLink},
-            {"LUInitials", user.CurrentInitials},
-            {"UpdateDate", vb::dateText(Clock::today())},
-            {"GuestInfo", c.GuestInfo},
-            {"OTCuisine", c.OTCuisine},
-            {"OTNeighborhood", c.OTNeighborhood},
-            {"OTPrice", c.OTPrice},
-            {"OTHost", c.OTHost}};
-}
-
-ContactRecord readContact(const db::Row& row) {
-    ContactRecord c;
-    c.ContactID = row.int32("ContactID");
-    c.ContactName = row.text("ContactName");
-    c.NickName = row.text("NickName");
-    c.Address = row.text("Address");
-    c.CrossStreets = row.text("CrossStreets");
-    c.City = row.text("City");
-    c.State = row.text("State");
-    c.Country = row.text("Country");
-    c.PostalCode = row.text("PostalCode");
-    c.Affiliation = row.text("Affiliation");
-    c.CommissionType = row.text("CommissionType");
-    c.EntryDate = row.text("EntryDate");
-    c.EntryTime = row.text("EntryTime");
-    c.EnteredBy = row.text("EnteredBy");
-    c.OTRestaurantID = intOr(row, "OTRestaurantID");
-    c.Rating = intOr(row, "Rating");
-    c.Ranking = intOr(row, "Ranking", 3);
-    c.Proximity = row.text("Proximity");
-    c.KeywordSet = row.text("KeywordSet");
-    c.PublicPrivate = row.flag("PublicPrivate");
-    c.Commissionable = row.flag("Commissionable");
-    c.IsReserved = row.flag("IsReserved");
-    c.IsClosed = row.flag("IsClosed");
-    c.GraphicFile = row.text("GraphicFile");
-    c.DocumentLink = row.text("DocumentLink");
-    c.LUInitials = row.text("LUInitials");
-    c.UpdateDate = row.text("UpdateDate");
-    c.GuestInfo = row.text("GuestInfo");
-    c.OTCuisine = row.text("OTCuisine");
-    c.OTNeighborhood = row.text("OTNeighborhood");
-    c.OTPrice = row.text("OTPrice");
-    c.OTHost = row.text("OTHost");
-    c.RowVersion = row.has(db::kChangeStamp) ? intOr(row, db::kChangeStamp) : 0;
-    return c;
+    db::ColumnValues values = ContactRow().values(c);
+    db::setValue<ContactTable>(values, "City", c.City.trimmed());
+    db::setValue<ContactTable>(values, "LUInitials", user.CurrentInitials);
+    db::setValue<ContactTable>(values, "UpdateDate", vb::dateText(Clock::today()));
+    return values;
 }
 
 } // namespace
@@ -103,10 +41,10 @@ qint32 InsertContact(const ContactRecord& contact, const UserState& user, const 
         db::Connection& c = ContactsConnection();
         const QDateTime now = Clock::now();
         db::ColumnValues values = commonColumns(contact, user);
-        values.push_back({"CommissionType", contact.CommissionType.trimmed()});
-        values.push_back({"EntryDate", vb::dateText(now.date())});
-        values.push_back({"EntryTime", vb::timeText(now.time())});
-        values.push_back({"EnteredBy", user.CurrentConcierge});
+        db::setValue<ContactTable>(values, "CommissionType", contact.CommissionType.trimmed());
+        db::setValue<ContactTable>(values, "EntryDate", vb::dateText(now.date()));
+        db::setValue<ContactTable>(values, "EntryTime", vb::timeText(now.time()));
+        db::setValue<ContactTable>(values, "EnteredBy", user.CurrentConcierge);
         return db::inTransaction(c, [&] {
             // The ID the insert produced: another desk's contact of the same name cannot be taken for it.
             const auto id = qint32(c.insert("Contact", "ContactID", values));
@@ -154,7 +92,7 @@ std::optional<ContactRecord> GetTheContact(qint32 contactId) {
         db::Connection& c = ContactsConnection();
         const auto row = c.selectOne("SELECT * FROM Contact WHERE ContactID = ?", {contactId});
         if (!row) return std::nullopt;
-        ContactRecord contact = readContact(*row);
+        ContactRecord contact = ContactRow().read(*row);
         contact.Directions = GetECT(contactId, "D");
         contact.Notes = GetECT(contactId, "C");
         contact.GuestList = GetECT(contactId, "G");
@@ -183,20 +121,20 @@ std::optional<ContactSummary> GetTheContactD(qint32 contactId) {
     try {
         const auto row = ContactsConnection().selectOne("SELECT * FROM Contact WHERE ContactID = ?", {contactId});
         if (!row) return std::nullopt;
+        const ContactRecord c = ContactRow().read(*row);
         ContactSummary s;
-        s.lblContactID = QString::number(row->int32("ContactID"));
-        if (!row->isNull("OTRestaurantID")) s.lblOTRestaurantID = QString::number(row->int32("OTRestaurantID"));
+        s.lblContactID = QString::number(c.ContactID);
+        if (!row->isNull("OTRestaurantID")) s.lblOTRestaurantID = QString::number(c.OTRestaurantID);
         // Labels show the text as it is: an "&" stays one "&".
-        s.lblContactName = row->text("ContactName");
-        s.lblContactCData = row->text("NickName");
-        s.lblContactAddress = row->text("Address");
-        const QString city = row->text("City");
-        if (!city.trimmed().isEmpty()) s.lblContactAddress += QChar('\n') + city;
-        s.lblContactCrossStreets = row->text("CrossStreets");
-        s.lblContactGuestInfo = row->text("GuestInfo");
+        s.lblContactName = c.ContactName;
+        s.lblContactCData = c.NickName;
+        s.lblContactAddress = c.Address;
+        if (!c.City.trimmed().isEmpty()) s.lblContactAddress += QChar('\n') + c.City;
+        s.lblContactCrossStreets = c.CrossStreets;
+        s.lblContactGuestInfo = c.GuestInfo;
         s.lblContactDirections = GetECT(contactId, "D");
-        s.lblCuisine = row->text("OTCuisine");
-        s.lblPriceRange = row->text("OTPrice");
+        s.lblCuisine = c.OTCuisine;
+        s.lblPriceRange = c.OTPrice;
         return s;
     } catch (const std::exception& e) {
         ShowModuleError("GetTheContactD", kModDatabase, asProcError(e));

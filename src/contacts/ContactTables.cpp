@@ -8,47 +8,8 @@ using namespace db;
 
 namespace {
 
-// One row per language copy of a directory contact. Some columns hold other things than
-// their names say: NickName the main contact data line, Affiliation the linked logbook
-// category, CommissionType the language ID (as text), DocumentLink the area,
-// Commissionable "Print on Guest List", IsReserved the colour-code flag.
 TableDef contactTable() {
-    return {"Contact",
-            {Identity("ContactID"),
-             Text("ContactName", 50),
-             Text("NickName", 50),
-             Text("Address", 50),
-             Text("CrossStreets", 50),
-             Text("City", 30),
-             Text("State", 3),
-             Text("Country", 50),
-             Text("PostalCode", 20),
-             Text("Affiliation", 50),
-             Text("CommissionType", 10),
-             Code("EntryDate", 10),
-             Code("EntryTime", 5),
-             Text("EnteredBy", 50),
-             Int("OTRestaurantID", "0"),
-             Int("Rating", "0"),
-             Int("Ranking", "3"),
-             Text("Proximity", 50),
-             Text("KeywordSet", 255),
-             Bool("PublicPrivate"),
-             Bool("Commissionable"),
-             Bool("IsReserved"),
-             Bool("IsClosed"),
-             Text("GraphicFile", 50),
-             Text("DocumentLink", 100),
-             Text("LUInitials", 10),
-             Code("UpdateDate", 10),
-             Text("GuestInfo", 250),
-             Text("OTCuisine", 30),
-             Text("OTNeighborhood", 30),
-             Text("OTPrice", 30),
-             Text("OTHost", 100),
-             // the change stamp: the editor's save is refused over another desk's change
-             Int("RowVersion", "0")},
-            {Index({"CommissionType", "ContactName"}), Index({"City"}), Index({"DocumentLink"})}};
+    return tableOf<ContactTable>({Index({"CommissionType", "ContactName"}), Index({"City"}), Index({"DocumentLink"})});
 }
 
 std::vector<TableDef> contactTables() {

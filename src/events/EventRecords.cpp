@@ -5,7 +5,9 @@
 #include "app/TextStore.h"
 #include "contacts/ContactDocs.h"
 #include "contacts/ContactsConnection.h"
+#include "events/EventTables.h"
 #include "platform/Clock.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 
 #include <QLocale>
@@ -17,41 +19,49 @@ namespace {
 
 const QString kNotes = QStringLiteral("E");
 
-// The columns every save writes, texts trimmed.
+// An event's columns: texts written trimmed (the dates as given), the entry and update stamps
+// set by the store.
+const db::RowMap<EventValue, EventTable>& eventRow() {
+    using E = EventValue;
+    const db::As& trimmed = db::Trimmed;
+    static const db::RowMap<EventValue, EventTable> map{
+        {"EventID", &E::EventID, db::ReadOnly},
+        {"EventName", &E::EventName, trimmed},
+        {"StartingDate", &E::StartingDate},
+        {"ThroughDate", &E::ThroughDate},
+        {"EventTime", &E::EventTime, trimmed},
+        {"Location", &E::Location, trimmed},
+        {"Telephone", &E::Telephone, trimmed},
+        {"Dark", &E::Dark, trimmed},
+        {"EventType", &E::EventType, trimmed},
+        {"LowPrice", &E::LowPrice, db::NullGives(0)},
+        {"HighPrice", &E::HighPrice, db::NullGives(0)},
+        {"PrintOnList", &E::PrintOnList},
+        {"EnteredBy", &E::EnteredBy, db::ReadOnly},
+        {"EntryDate", &E::EntryDate, db::ReadOnly},
+        {"EntryTime", &E::EntryTime, db::ReadOnly},
+        {"LUInitials", &E::LUInitials, db::ReadOnly},
+        {"UpdateDate", &E::UpdateDate, db::ReadOnly}};
+    return map;
+}
+
+const db::RowMap<EventException, EventExceptionTable>& exceptionRow() {
+    using X = EventException;
+    static const db::RowMap<EventException, EventExceptionTable> map{
+        {"EventSEID", &X::EventSEID, db::ReadOnly}, {"SEFrom", &X::SEFrom}, {"SEThrough", &X::SEThrough},
+        {"SEDescription", &X::SEDescription}};
+    return map;
+}
+
+// The columns every save writes, stamped with the user and the day.
 db::ColumnValues savedColumns(const EventValue& e, const UserState& user, const QString& today) {
-    return {{"EventName", e.EventName.trimmed()},     {"LUInitials", user.CurrentInitials},
-            {"UpdateDate", today},                    {"StartingDate", e.StartingDate},
-            {"ThroughDate", e.ThroughDate},           {"EventTime", e.EventTime.trimmed()},
-            {"Location", e.Location.trimmed()},       {"Telephone", e.Telephone.trimmed()},
-            {"Dark", e.Dark.trimmed()},               {"LowPrice", e.LowPrice},
-            {"HighPrice", e.HighPrice},               {"EventType", e.EventType.trimmed()},
-            {"PrintOnList", e.PrintOnList ? 1 : 0}};
+    db::ColumnValues values = eventRow().values(e);
+    db::setValue<EventTable>(values, "LUInitials", user.CurrentInitials);
+    db::setValue<EventTable>(values, "UpdateDate", today);
+    return values;
 }
 
-// A stored date column: Null reads as "", a blank stays a blank.
-QString storedDate(const db::Row& r, const char* column) { return r.isNull(column) ? QString() : r.text(column); }
-
-EventValue eventFrom(const db::Row& r) {
-    EventValue e;
-    e.EventID = r.int32("EventID");
-    e.EventName = r.text("EventName");
-    e.StartingDate = storedDate(r, "StartingDate");
-    e.ThroughDate = storedDate(r, "ThroughDate");
-    e.EventTime = r.text("EventTime");
-    e.Location = r.text("Location");
-    e.Telephone = r.text("Telephone");
-    e.Dark = r.text("Dark");
-    e.EventType = r.text("EventType");
-    e.LowPrice = r.isNull("LowPrice") ? 0 : r.dbl("LowPrice");
-    e.HighPrice = r.isNull("HighPrice") ? 0 : r.dbl("HighPrice");
-    e.PrintOnList = !r.isNull("PrintOnList") && r.boolean("PrintOnList");
-    e.EnteredBy = r.text("EnteredBy");
-    e.EntryDate = r.text("EntryDate");
-    e.EntryTime = r.text("EntryTime");
-    e.LUInitials = r.text("LUInitials");
-    e.UpdateDate = r.text("UpdateDate");
-    return e;
-}
+EventValue eventFrom(const db::Row& r) { return eventRow().read(r); }
 
 void replaceNotes(db::Connection& c, qint32 eventId, const QString& notes) {
     c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {eventId, kNotes});
@@ -98,9 +108,9 @@ qint32 InsertEvent(const EventValue& event, const UserState& user) {
         db::Connection& c = EventsConnection();
         const QDateTime now = Clock::now();
         db::ColumnValues values = savedColumns(event, user, vb::dateText(now.date()));
-        values.push_back({"EnteredBy", user.CurrentConcierge});
-        values.push_back({"EntryDate", vb::dateText(now.date())});
-        values.push_back({"EntryTime", vb::timeText(now.time())});
+        db::setValue<EventTable>(values, "EnteredBy", user.CurrentConcierge);
+        db::setValue<EventTable>(values, "EntryDate", vb::dateText(now.date()));
+        db::setValue<EventTable>(values, "EntryTime", vb::timeText(now.time()));
         return db::inTransaction(c, [&] {
             const auto id = qint32(c.insert("Event", "EventID", values));
             if (!event.Notes.trimmed().isEmpty()) InsertEvConText(id, kNotes, event.Notes);
@@ -189,10 +199,10 @@ std::optional<std::vector<EventException>> GetEventSEs(qint32 eventId) {
     try {
         std::vector<EventException> rows;
         for (const db::Row& r : EventsConnection().select(
-                 "SELECT EventSEID, SEFrom, SEThrough, SEDescription FROM EventSE WHERE EventID = ? "
+                 "SELECT " + exceptionRow().selectList() + " FROM EventSE WHERE EventID = ? "
                  "ORDER BY SEFrom, EventSEID",
                  {eventId}))
-            rows.push_back({r.int32("EventSEID"), r.text("SEFrom"), r.text("SEThrough"), r.text("SEDescription")});
+            rows.push_back(exceptionRow().read(r));
         return rows;
     } catch (const std::exception& e) {
         ShowModuleError("GetEventSEs", kModDatabase, asProcError(e));
@@ -202,11 +212,9 @@ std::optional<std::vector<EventException>> GetEventSEs(qint32 eventId) {
 
 qint32 InsertEventSE(qint32 eventId, const EventException& exception) {
     try {
-        return qint32(EventsConnection().insert("EventSE", "EventSEID",
-                                                {{"EventID", eventId},
-                                                 {"SEFrom", exception.SEFrom},
-                                                 {"SEThrough", exception.SEThrough},
-                                                 {"SEDescription", exception.SEDescription}}));
+        db::ColumnValues values{{"EventID", eventId}};
+        for (auto& value : exceptionRow().values(exception)) values.push_back(std::move(value));
+        return qint32(EventsConnection().insert("EventSE", "EventSEID", values));
     } catch (const std::exception& e) {
         ShowModuleError("InsertEventSE", kModDatabase, asProcError(e));
         return 0;
@@ -215,9 +223,7 @@ qint32 InsertEventSE(qint32 eventId, const EventException& exception) {
 
 bool UpdateEventSE(const EventException& exception) {
     try {
-        EventsConnection().execute("UPDATE EventSE SET SEFrom = ?, SEThrough = ?, SEDescription = ? WHERE EventSEID = ?",
-                                   {exception.SEFrom, exception.SEThrough, exception.SEDescription,
-                                    exception.EventSEID});
+        db::updateByKey(EventsConnection(), "EventSE", exceptionRow().values(exception), "EventSEID", exception.EventSEID);
         return true;
     } catch (const std::exception& e) {
         ShowModuleError("UpdateEventSE", kModDatabase, asProcError(e));

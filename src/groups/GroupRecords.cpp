@@ -1,9 +1,10 @@
 #include "groups/GroupRecords.h"
 
 #include "app/ErrorBoxes.h"
-#include "app/TextRules.h"
 #include "app/MainConnection.h"
 #include "groups/GroupStore.h"
+#include "groups/GroupTables.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 
 #include <QRegularExpression>
@@ -12,33 +13,35 @@ namespace brv {
 
 namespace {
 
-// A text as storedGroupRecords: never Null.
-QString storedGroupRecords(const QString& s) { return NotNullText(s); }
-
 bool failedGroupRecords(const char* procedure, const std::exception& e) { return GroupProcedureFailed(procedure, e); }
 
-GroupValue groupFrom(const db::Row& r) {
-    GroupValue g;
-    g.id = r.int32("GroupID");
-    g.name = r.text("GroupName");
-    g.attendees = r.isNull("Attendees") ? 0 : r.int32("Attendees");
-    g.arrival = vb::parseDateText(r.text("ArrivalDate"));
-    g.departure = vb::parseDateText(r.text("DepartureDate"));
-    g.groupMgr = r.text("GroupMgr");
-    g.salesMgr = r.text("SalesMgr");
-    g.meetingPlanner = r.text("MeetingPlanner");
-    g.groupContact = r.text("GroupContact");
-    g.notes = r.text("Notes");
-    return g;
+// A group's and a meeting's columns; texts are never written as Null.
+const db::RowMap<GroupValue, GroupTable>& groupRow() {
+    using G = GroupValue;
+    const db::As& notNull = db::NotNull;
+    static const db::RowMap<GroupValue, GroupTable> map{
+        {"GroupID", &G::id, db::ReadOnly},         {"GroupName", &G::name, notNull},
+        {"Attendees", &G::attendees, db::NullGives(0)}, {"ArrivalDate", &G::arrival},
+        {"DepartureDate", &G::departure},          {"GroupMgr", &G::groupMgr, notNull},
+        {"SalesMgr", &G::salesMgr, notNull},       {"MeetingPlanner", &G::meetingPlanner, notNull},
+        {"GroupContact", &G::groupContact, notNull}, {"Notes", &G::notes, notNull}};
+    return map;
 }
 
-db::ColumnValues groupColumns(const GroupValue& g) {
-    return {{"GroupName", storedGroupRecords(g.name)},           {"Attendees", g.attendees},
-            {"ArrivalDate", vb::dateText(g.arrival)}, {"DepartureDate", vb::dateText(g.departure)},
-            {"GroupMgr", storedGroupRecords(g.groupMgr)},        {"SalesMgr", storedGroupRecords(g.salesMgr)},
-            {"MeetingPlanner", storedGroupRecords(g.meetingPlanner)}, {"GroupContact", storedGroupRecords(g.groupContact)},
-            {"Notes", storedGroupRecords(g.notes)}};
+const db::RowMap<MeetingValue, GroupScheduleTable>& meetingRow() {
+    using M = MeetingValue;
+    const db::As& notNull = db::NotNull;
+    static const db::RowMap<MeetingValue, GroupScheduleTable> map{
+        {"GroupScheduleID", &M::id, db::ReadOnly}, {"GroupID", &M::groupId, db::ReadOnly},
+        {"MeetingDate", &M::date},                 {"MeetingTime", &M::start, notNull},
+        {"EndTime", &M::end, notNull},             {"MeetingName", &M::name, notNull},
+        {"Venue", &M::venue, notNull}};
+    return map;
 }
+
+GroupValue groupFrom(const db::Row& r) { return groupRow().read(r); }
+
+db::ColumnValues groupColumns(const GroupValue& g) { return groupRow().values(g); }
 
 // Everything that belongs to a group goes with it; its profiles and entries lose it.
 void removeGroup(db::Connection& c, qint32 groupId) {
@@ -50,10 +53,7 @@ void removeGroup(db::Connection& c, qint32 groupId) {
     c.execute(QStringLiteral("DELETE FROM GroupName WHERE GroupID = ?"), {groupId});
 }
 
-db::ColumnValues meetingColumns(const MeetingValue& m) {
-    return {{"MeetingDate", vb::dateText(m.date)}, {"MeetingTime", storedGroupRecords(m.start)}, {"EndTime", storedGroupRecords(m.end)},
-            {"MeetingName", storedGroupRecords(m.name)},               {"Venue", storedGroupRecords(m.venue)}};
-}
+db::ColumnValues meetingColumns(const MeetingValue& m) { return meetingRow().values(m); }
 
 std::vector<std::pair<qint32, QString>> names(const char* procedure) {
     std::vector<std::pair<qint32, QString>> out;
@@ -151,14 +151,7 @@ std::optional<std::vector<MeetingValue>> GetGroupSchedule(qint32 groupId) {
         for (const db::Row& r : RequireMainConnection().select(
                  QStringLiteral("SELECT * FROM GroupSchedule WHERE GroupID = ? ORDER BY MeetingDate, MeetingTime, GroupScheduleID"),
                  {groupId})) {
-            MeetingValue m;
-            m.id = r.int32("GroupScheduleID");
-            m.groupId = r.int32("GroupID");
-            m.date = vb::parseDateText(r.text("MeetingDate"));
-            m.start = r.text("MeetingTime");
-            m.end = r.text("EndTime");
-            m.name = r.text("MeetingName");
-            m.venue = r.text("Venue");
+            MeetingValue m = meetingRow().read(r);
             rows.push_back(m);
         }
         return rows;

@@ -19,17 +19,9 @@ TableSet InterfaceTables() {
     // desk's change of it.
     columns.push_back(Int("RowVersion", "0"));
     TableDef translate{"IFTranslate", columns, {Index({"LogType"})}};
-    // One row per interface the site uses, with the staff member its entries are entered under.
-    TableDef parameter{"IFParameter", {Identity("IFParameterID"), Text("TypeOfInterface", 50), Int("ConciergeID")},
-                       {}};
-    // The limousine dispatch's billing codes (IDs chosen by the desk, at the first gap) and the
-    // fields of its request, each with the data-entry field that supplies it; the mapping rows
-    // come with the site's dispatch set-up.
-    TableDef billCodes{"OdsLimoBillCodes", {Int("ID"), Text("OdsCode", 50), Text("Description", 100)}, {Unique({"ID"})}};
-    TableDef mapping{"OdsLimoMapping",
-                     {Int("ID"), Text("OdsElement", 100), Text("OdsElementShort", 50), Int("BvElementID"),
-                      Int("LogbookCategoryID"), Bool("Required")},
-                     {Unique({"ID"})}};
+    TableDef parameter = tableOf<IFParameterTable>();
+    TableDef billCodes = tableOf<OdsBillCodesTable>({Unique({"ID"})});
+    TableDef mapping = tableOf<OdsMappingTable>({Unique({"ID"})});
     return {"interfaces", {translate, parameter, billCodes, mapping}, {}};
 }
 

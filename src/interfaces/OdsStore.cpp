@@ -2,6 +2,7 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "interfaces/OdsRows.h"
 #include "platform/Db.h"
 #include "platform/ProcessWide.h"
 #include "platform/UiService.h"
@@ -19,13 +20,6 @@ constexpr int kMappingLock = 0x4F44534D;
 // The lookup module's box: one line naming the procedure.
 void showError(const char* procedure, const std::exception& e) {
     ShowInlineProcedureError(QLatin1String(procedure), kModDatabaseCommon, asProcError(e));
-}
-
-// A text column that must hold a value: Null is the reader's error, as for a number.
-QString required(const db::Row& r, const char* column) {
-    const QString name = QLatin1String(column);
-    if (r.isNull(name)) throw nullError();
-    return r.text(name);
 }
 
 qint32 orZero(const db::Row& r, const char* column) {
@@ -61,8 +55,8 @@ void GetOdsBillingCodes(std::vector<OdsBillingCode>& codes) {
     try {
         std::size_t i = 0;
         for (const db::Row& r :
-             RequireMainConnection().select(QStringLiteral("SELECT ID, OdsCode, Description FROM OdsLimoBillCodes ORDER BY ID"))) {
-            OdsBillingCode code{r.int16(QStringLiteral("ID")), required(r, "OdsCode"), required(r, "Description")};
+             RequireMainConnection().select("SELECT " + OdsBillingRow().selectList() + " FROM OdsLimoBillCodes ORDER BY ID")) {
+            OdsBillingCode code = OdsBillingRow().read(r);
             codes.resize(i + 1);
             codes[i++] = std::move(code);
         }
@@ -127,16 +121,9 @@ db::SaveResult SaveOdsBilling(qint16 id, const QString& code, const QString& des
 void LoadOdsLabels(std::vector<OdsFieldMapping>& mappings) {
     try {
         std::size_t i = 0;
-        for (const db::Row& r : RequireMainConnection().select(
-                 QStringLiteral("SELECT ID, OdsElement, OdsElementShort, BvElementID, LogbookCategoryID, Required "
-                                "FROM OdsLimoMapping ORDER BY ID"))) {
-            OdsFieldMapping m;
-            m.ID = r.int32(QStringLiteral("ID"));
-            m.OdsElement = required(r, "OdsElement");
-            m.BvElementID = orZero(r, "BvElementID");
-            m.LogbookCategoryID = orZero(r, "LogbookCategoryID");
-            m.Required = r.boolean(QStringLiteral("Required"));
-            m.OdsElementShort = required(r, "OdsElementShort");
+        for (const db::Row& r : RequireMainConnection().select("SELECT " + OdsMappingRow().selectList() +
+                                                                " FROM OdsLimoMapping ORDER BY ID")) {
+            OdsFieldMapping m = OdsMappingRow().read(r);
             mappings.resize(i + 1);
             mappings[i++] = std::move(m);
         }

@@ -356,8 +356,7 @@ QString Row::text(const QString& column) const {
     return v.toString();
 }
 
-namespace {
-double numberOf(const QVariant& v) {
+double dblOf(const QVariant& v) {
     if (v.isNull()) throw nullError();
     bool ok = false;
     double d = v.toDouble(&ok);
@@ -370,23 +369,25 @@ double numberOf(const QVariant& v) {
     }
     return d;
 }
-} // namespace
 
-bool Row::boolean(const QString& column) const { return numberOf(value(column)) != 0; }
+bool booleanOf(const QVariant& v) { return dblOf(v) != 0; }
 
-qint16 Row::int16(const QString& column) const {
-    const double d = std::nearbyint(numberOf(value(column)));
+qint16 int16Of(const QVariant& v) {
+    const double d = std::nearbyint(dblOf(v));
     if (d < std::numeric_limits<qint16>::min() || d > std::numeric_limits<qint16>::max()) throw overflowError();
     return qint16(d);
 }
 
-qint32 Row::int32(const QString& column) const {
-    const double d = std::nearbyint(numberOf(value(column)));
+qint32 int32Of(const QVariant& v) {
+    const double d = std::nearbyint(dblOf(v));
     if (d < std::numeric_limits<qint32>::min() || d > std::numeric_limits<qint32>::max()) throw overflowError();
     return qint32(d);
 }
 
-double Row::dbl(const QString& column) const { return numberOf(value(column)); }
+bool Row::boolean(const QString& column) const { return booleanOf(value(column)); }
+qint16 Row::int16(const QString& column) const { return int16Of(value(column)); }
+qint32 Row::int32(const QString& column) const { return int32Of(value(column)); }
+double Row::dbl(const QString& column) const { return dblOf(value(column)); }
 
 // ---- Builders -----------------------------------------------------------------------
 

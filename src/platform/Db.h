@@ -82,6 +82,13 @@ public:
     }
 };
 
+// The strict conversions of a value, as Row's reads make them: Null raises "Invalid use of
+// Null", a value out of range "Overflow", a text that is no number "Type mismatch".
+bool booleanOf(const QVariant& v);
+qint16 int16Of(const QVariant& v);
+qint32 int32Of(const QVariant& v);
+double dblOf(const QVariant& v);
+
 // One row of a result, read by column name (any letter case) with the desk's conversions.
 class Row {
 public:

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace brv::db {
@@ -71,6 +72,37 @@ inline ColumnDef Memo(const QString& n) { return {n, ColType::Memo, 0, {}}; }
 // Case-sensitive text: codes, hashes, cipher texts.
 inline ColumnDef Code(const QString& n, int size, QString def = {}) { return {n, ColType::Code, size, def}; }
 inline ColumnDef Since(ColumnDef c, int level) { c.sinceLevel = level; return c; }
+
+// A column as a table lists it at compile time, so that a row mapping's column names are
+// checked against it (RowMap.h): the same shorthands with literal names give these, and the
+// table's TableDef is made from the list (tableOf).
+struct ColumnDecl {
+    const char* name = "";
+    ColType type = ColType::Text;
+    int size = 0;
+    const char* defaultValue = "";
+    int sinceLevel = 0;
+    operator ColumnDef() const {
+        return {QString::fromLatin1(name), type, size, QString::fromLatin1(defaultValue), sinceLevel};
+    }
+};
+constexpr ColumnDecl Identity(const char* n) { return {n, ColType::Identity, 0, ""}; }
+constexpr ColumnDecl Int(const char* n, const char* def = "") { return {n, ColType::Integer, 0, def}; }
+constexpr ColumnDecl Big(const char* n) { return {n, ColType::BigInt, 0, ""}; }
+constexpr ColumnDecl Bool(const char* n, const char* def = "0") { return {n, ColType::Bool, 0, def}; }
+constexpr ColumnDecl Dbl(const char* n, const char* def = "") { return {n, ColType::Double, 0, def}; }
+constexpr ColumnDecl Text(const char* n, int size, const char* def = "") { return {n, ColType::Text, size, def}; }
+constexpr ColumnDecl Memo(const char* n) { return {n, ColType::Memo, 0, ""}; }
+constexpr ColumnDecl Code(const char* n, int size, const char* def = "") { return {n, ColType::Code, size, def}; }
+constexpr ColumnDecl Since(ColumnDecl c, int level) { c.sinceLevel = level; return c; }
+
+// The TableDef of a table declared as a type with its name and column list:
+//   struct ContactTable { static constexpr const char* name = "Contact";
+//                         static constexpr db::ColumnDecl columns[] = {db::Identity("ContactID"), ...}; };
+template <typename Table>
+TableDef tableOf(std::vector<IndexDef> indexes = {}) {
+    return {QString::fromLatin1(Table::name), {std::begin(Table::columns), std::end(Table::columns)}, std::move(indexes)};
+}
 
 // A unique key the completion left out because rows of its table already share a value it
 // would keep unique: the start goes on, and the key is added at the first completion after

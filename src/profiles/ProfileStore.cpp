@@ -4,6 +4,8 @@
 #include "app/MainConnection.h"
 #include "app/TextStore.h"
 #include "platform/ProcessWide.h"
+#include "profiles/ProfileRows.h"
+#include "profiles/ProfileTables.h"
 
 #include <QSet>
 
@@ -13,105 +15,31 @@ namespace {
 
 const QString kNotes = QStringLiteral("P");
 
-// The column names of each address, home first.
-struct AddressColumns {
-    const char *address, *address2, *city, *state, *country, *postalCode;
-};
-constexpr AddressColumns kAddressColumns[] = {
-    {"Address", "Address2", "City", "State", "Country", "PostalCode"},
-    {"Address12", "Address22", "City2", "State2", "Country2", "PostalCode2"},
-    {"Address13", "Address23", "City3", "State3", "Country3", "PostalCode3"},
-};
-constexpr AddressColumns kCopyColumns{"Address1S", "Address2S", "CityS", "StateS", "CountryS", "PostalCodeS"};
-
-void addAddress(db::ColumnValues& values, const AddressColumns& columns, const ProfileAddress& a) {
-    values.push_back({columns.address, a.Address.trimmed()});
-    values.push_back({columns.address2, a.Address2.trimmed()});
-    values.push_back({columns.city, a.City.trimmed()});
-    values.push_back({columns.state, a.State.trimmed()});
-    values.push_back({columns.country, a.Country.trimmed()});
-    values.push_back({columns.postalCode, a.PostalCode.trimmed()});
-}
-
-ProfileAddress readAddress(const db::Row& row, const AddressColumns& columns) {
-    return {row.text(columns.address), row.text(columns.address2), row.text(columns.city),
-            row.text(columns.state),   row.text(columns.country),  row.text(columns.postalCode)};
-}
-
 qint16 primaryIndex(qint16 index) { return index >= 0 && index <= 2 ? index : qint16(0); }
 
-// Every column both writers set, texts trimmed (the colour literal as given).
+void append(db::ColumnValues& values, db::ColumnValues more) {
+    for (auto& value : more) values.push_back(std::move(value));
+}
+
+// Every column both writers set, texts trimmed (the colour literal as given); the primary
+// address is copied into its own columns.
 db::ColumnValues profileColumns(const ProfileRecord& p) {
     const qint16 primary = primaryIndex(p.PrimaryAddress);
-    db::ColumnValues v{{"FirstName", p.FirstName.trimmed()},
-                       {"LastName", p.LastName.trimmed()},
-                       {"Salutation", p.Salutation.trimmed()},
-                       {"DocumentLink", p.Unit.trimmed()}};
-    for (int i = 0; i < 3; ++i) addAddress(v, kAddressColumns[i], p.Addresses[i]);
-    v.push_back({"PrimaryAddress", int(primary)});
-    addAddress(v, kCopyColumns, p.Addresses[primary]);
-    const std::pair<const char*, const QString*> texts[] = {
-        {"EmailAddress", &p.EmailAddress},     {"EmailAddressB", &p.EmailAddressB},
-        {"HomePhone", &p.HomePhone},           {"FaxPhone", &p.FaxPhone},
-        {"BusinessPhone", &p.BusinessPhone},   {"CellPhone", &p.CellPhone},
-        {"OtherPhone", &p.OtherPhone},         {"Title", &p.Title},
-        {"AsstName", &p.AsstName},             {"AsstEmailAddress", &p.AsstEmailAddress},
-        {"AsstCellPhone", &p.AsstCellPhone},   {"AsstBusinessPhone", &p.AsstBusinessPhone},
-        {"AsstFaxPhone", &p.AsstFaxPhone},     {"CompanyName", &p.CompanyName},
-        {"ProfileType", &p.ProfileType}};
-    for (const auto& [column, text] : texts) v.push_back({column, text->trimmed()});
-    v.push_back({"ProfileColor", p.ProfileColor});
-    v.push_back({"ColorCode", int(p.ColorCode)});
-    v.push_back({"PublicPrivate", int(p.PublicPrivate)});
-    v.push_back({"GroupID", p.GroupID});
-    const DoNotUseFlags& d = p.DoNotUse;
-    const std::pair<const char*, bool> flags[] = {
-        {"DNUSnailMail", d.SnailMail}, {"DNUEMail", d.EMail},         {"DNUEMailB", d.EMailB},
-        {"DNUHomePhone", d.HomePhone}, {"DNUFaxPhone", d.FaxPhone},   {"DNUBusinessPhone", d.BusinessPhone},
-        {"DNUCellPhone", d.CellPhone}, {"DNUOtherPhone", d.OtherPhone}};
-    for (const auto& [column, on] : flags) v.push_back({column, int(on)});
+    db::ColumnValues v = ProfileRow().values(p);
+    for (int i = 0; i < 3; ++i) append(v, ProfileAddressRow(i).values(p.Addresses[i]));
+    db::setValue<ProfileTable>(v, "PrimaryAddress", int(primary));
+    append(v, PrimaryCopyRow().values(p.Addresses[primary]));
+    append(v, DoNotUseRow().values(p.DoNotUse));
     return v;
 }
 
 ProfileRecord readProfile(const db::Row& row) {
-    ProfileRecord p;
-    p.ProfileID = row.int32("ProfileID");
-    p.FirstName = row.text("FirstName");
-    p.LastName = row.text("LastName");
-    p.Salutation = row.text("Salutation");
-    p.Unit = row.text("DocumentLink");
-    for (int i = 0; i < 3; ++i) p.Addresses[i] = readAddress(row, kAddressColumns[i]);
-    p.PrimaryAddress = row.isNull("PrimaryAddress") ? qint16(0) : primaryIndex(qint16(row.int32("PrimaryAddress")));
-    p.PrimaryCopy = readAddress(row, kCopyColumns);
-    p.EmailAddress = row.text("EmailAddress");
-    p.EmailAddressB = row.text("EmailAddressB");
-    p.HomePhone = row.text("HomePhone");
-    p.FaxPhone = row.text("FaxPhone");
-    p.BusinessPhone = row.text("BusinessPhone");
-    p.CellPhone = row.text("CellPhone");
-    p.OtherPhone = row.text("OtherPhone");
-    p.Title = row.text("Title");
-    p.AsstName = row.text("AsstName");
-    p.AsstEmailAddress = row.text("AsstEmailAddress");
-    p.AsstCellPhone = row.text("AsstCellPhone");
-    p.AsstBusinessPhone = row.text("AsstBusinessPhone");
-    p.AsstFaxPhone = row.text("AsstFaxPhone");
-    p.CompanyName = row.text("CompanyName");
-    p.ProfileColor = row.text("ProfileColor");
-    p.ProfileType = row.text("ProfileType");
-    p.ColorCode = row.flag("ColorCode");
-    p.PublicPrivate = row.flag("PublicPrivate");
-    p.GroupID = row.isNull("GroupID") ? 0 : row.int32("GroupID");
-    DoNotUseFlags& d = p.DoNotUse;
-    d.SnailMail = row.flag("DNUSnailMail");
-    d.EMail = row.flag("DNUEMail");
-    d.EMailB = row.flag("DNUEMailB");
-    d.HomePhone = row.flag("DNUHomePhone");
-    d.FaxPhone = row.flag("DNUFaxPhone");
-    d.BusinessPhone = row.flag("DNUBusinessPhone");
-    d.CellPhone = row.flag("DNUCellPhone");
-    d.OtherPhone = row.flag("DNUOtherPhone");
-    p.RowVersion = row.isNull(db::kChangeStamp) ? 0 : row.int32(db::kChangeStamp);
+    ProfileRecord p = ProfileRow().read(row);
+    for (int i = 0; i < 3; ++i) ProfileAddressRow(i).readInto(row, p.Addresses[i]);
+    const QString primary = QStringLiteral("PrimaryAddress");
+    p.PrimaryAddress = row.isNull(primary) ? qint16(0) : primaryIndex(qint16(row.int32(primary)));
+    PrimaryCopyRow().readInto(row, p.PrimaryCopy);
+    DoNotUseRow().readInto(row, p.DoNotUse);
     return p;
 }
 

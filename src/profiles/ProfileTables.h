@@ -4,6 +4,73 @@
 
 namespace brv {
 
+// One row per guest. The home address's lines are Address/Address2, the others Address12/
+// Address22 and so on; Address1S..PostalCodeS copy the address PrimaryAddress names, as it
+// stood at the last save; DocumentLink holds the guest's unit number.
+struct ProfileTable {
+    static constexpr const char* name = "Profile";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("ProfileID"),
+        db::Text("FirstName", 50),
+        db::Text("LastName", 50),
+        db::Since(db::Text("Salutation", 25), 81054),
+        db::Text("DocumentLink", 100),
+        db::Text("Address", 50),
+        db::Text("Address2", 50),
+        db::Text("City", 50),
+        db::Text("State", 50),
+        db::Text("Country", 50),
+        db::Text("PostalCode", 25),
+        db::Text("Address12", 50),
+        db::Text("Address22", 50),
+        db::Text("City2", 50),
+        db::Text("State2", 50),
+        db::Text("Country2", 50),
+        db::Text("PostalCode2", 25),
+        db::Text("Address13", 50),
+        db::Text("Address23", 50),
+        db::Text("City3", 50),
+        db::Text("State3", 50),
+        db::Text("Country3", 50),
+        db::Text("PostalCode3", 25),
+        db::Int("PrimaryAddress", "0"),
+        db::Text("Address1S", 50),
+        db::Text("Address2S", 50),
+        db::Text("CityS", 50),
+        db::Text("StateS", 50),
+        db::Text("CountryS", 50),
+        db::Text("PostalCodeS", 25),
+        db::Text("EmailAddress", 50),
+        db::Text("EmailAddressB", 50),
+        db::Text("HomePhone", 25),
+        db::Text("FaxPhone", 25),
+        db::Text("BusinessPhone", 25),
+        db::Text("CellPhone", 25),
+        db::Text("OtherPhone", 25),
+        db::Text("Title", 50),
+        db::Text("AsstName", 100),
+        db::Text("AsstEmailAddress", 100),
+        db::Text("AsstCellPhone", 25),
+        db::Text("AsstBusinessPhone", 25),
+        db::Text("AsstFaxPhone", 25),
+        db::Text("CompanyName", 50),
+        db::Text("ProfileColor", 11, "'&H00000000&'"),
+        db::Text("ProfileType", 50),
+        db::Bool("ColorCode"),
+        db::Bool("PublicPrivate"),
+        db::Int("GroupID", "0"),
+        // the change stamp: the editor's save is refused over another desk's change
+        db::Int("RowVersion", "0"),
+        db::Bool("DNUSnailMail"),
+        db::Bool("DNUEMail"),
+        db::Bool("DNUEMailB"),
+        db::Bool("DNUHomePhone"),
+        db::Bool("DNUFaxPhone"),
+        db::Bool("DNUBusinessPhone"),
+        db::Bool("DNUCellPhone"),
+        db::Bool("DNUOtherPhone")};
+};
+
 db::TableSet ProfileTables();
 
 } // namespace brv

@@ -10,19 +10,8 @@ TableSet QuickViewerTables() {
     auto stamp = [](const char* n, int size) { return Code(n, size, "''"); };
     auto text = [](const char* n, int size) { return Text(n, size, "''"); };
 
-    TableDef taskMaster{"TaskMaster",
-                        {Identity("MasterID"), text("Recurrence", 10), text("Category", 50), text("Description", 100),
-                         text("Initials", 10), text("TaskDoW", 21), Int("TaskMonth", "0"), Int("TaskDay", "0"),
-                         Int("Sequence", "0"), text("MessageGroup", 50), stamp("MessageTime", 5)},
-                        {Index({"Category", "Sequence"})}};
-    // One row per task and day: the unique key is what keeps a second desk's build of the
-    // same day from adding its rows twice.
-    TableDef taskStatus{"TaskStatus",
-                        {Identity("StatusID"), Int("TaskID", "0"), Int("Sequence", "0"), text("Category", 50),
-                         text("Description", 100), stamp("TaskDate", 10), text("Initials", 10),
-                         text("Completed", 3), text("CompletedBy", 10), stamp("CompletionDateTime", 16),
-                         text("TaskNotes", 255)},
-                        {Unique({"TaskID", "TaskDate"}), Index({"TaskDate"})}};
+    TableDef taskMaster = tableOf<TaskMasterTable>({Index({"Category", "Sequence"})});
+    TableDef taskStatus = tableOf<TaskStatusTable>({Unique({"TaskID", "TaskDate"}), Index({"TaskDate"})});
     // A note's text takes 250 characters as typed; cleaning turns "&" into "and", so the
     // stored text may be longer.
     TableDef dayNotes{"DayNotes",

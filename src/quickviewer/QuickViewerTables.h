@@ -5,6 +5,28 @@
 
 namespace brv {
 
+// Dates ("yyyy/mm/dd") and stamps ("yyyy/mm/dd hh:mm") compare as case-sensitive text, in
+// date order.
+struct TaskMasterTable {
+    static constexpr const char* name = "TaskMaster";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("MasterID"),      db::Text("Recurrence", 10, "''"),   db::Text("Category", 50, "''"),
+        db::Text("Description", 100, "''"), db::Text("Initials", 10, "''"), db::Text("TaskDoW", 21, "''"),
+        db::Int("TaskMonth", "0"),     db::Int("TaskDay", "0"),            db::Int("Sequence", "0"),
+        db::Text("MessageGroup", 50, "''"), db::Code("MessageTime", 5, "''")};
+};
+
+// One row per task and day: the unique key (TaskID, TaskDate) is what keeps a second desk's
+// build of the same day from adding its rows twice.
+struct TaskStatusTable {
+    static constexpr const char* name = "TaskStatus";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("StatusID"),          db::Int("TaskID", "0"),             db::Int("Sequence", "0"),
+        db::Text("Category", 50, "''"),    db::Text("Description", 100, "''"), db::Code("TaskDate", 10, "''"),
+        db::Text("Initials", 10, "''"),    db::Text("Completed", 3, "''"),     db::Text("CompletedBy", 10, "''"),
+        db::Code("CompletionDateTime", 16, "''"), db::Text("TaskNotes", 255, "''")};
+};
+
 db::TableSet QuickViewerTables();
 
 } // namespace brv

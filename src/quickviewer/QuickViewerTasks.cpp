@@ -8,7 +8,9 @@
 #include "app/TextRules.h"
 #include "app/TextStore.h"
 #include "messaging/MessageQueue.h"
+#include "quickviewer/QuickViewerTables.h"
 #include "platform/Clock.h"
+#include "platform/RowMap.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 
@@ -40,21 +42,29 @@ void replaceRest(db::Connection& c, qint32 owner, const QString& rest) {
     if (!rest.isEmpty()) InsertEvConText(owner, kTextType, rest);
 }
 
-MasterTask masterFrom(const db::Row& r) {
-    MasterTask t;
-    t.masterId = r.value("MasterID").toInt();
-    t.recurrence = r.text("Recurrence");
-    t.category = r.text("Category");
-    t.description = r.text("Description");
-    t.initials = r.text("Initials");
-    t.taskDoW = r.text("TaskDoW");
-    t.taskMonth = r.value("TaskMonth").toInt();
-    t.taskDay = r.value("TaskDay").toInt();
-    t.sequence = r.value("Sequence").toInt();
-    t.messageGroup = r.text("MessageGroup");
-    t.messageTime = r.text("MessageTime");
-    return t;
+// The columns of a master task and of a day's task as the lists read them (numbers leniently:
+// a Null reads as 0).
+const db::RowMap<MasterTask, TaskMasterTable>& masterRow() {
+    using M = MasterTask;
+    static const db::RowMap<MasterTask, TaskMasterTable> map{
+        {"MasterID", &M::masterId, db::Lenient},   {"Recurrence", &M::recurrence},     {"Category", &M::category},
+        {"Description", &M::description},          {"Initials", &M::initials},         {"TaskDoW", &M::taskDoW},
+        {"TaskMonth", &M::taskMonth, db::Lenient}, {"TaskDay", &M::taskDay, db::Lenient},
+        {"Sequence", &M::sequence, db::Lenient},   {"MessageGroup", &M::messageGroup}, {"MessageTime", &M::messageTime}};
+    return map;
 }
+
+const db::RowMap<TaskRow, TaskStatusTable>& taskRow() {
+    using T = TaskRow;
+    static const db::RowMap<TaskRow, TaskStatusTable> map{
+        {"StatusID", &T::statusId, db::Lenient}, {"TaskID", &T::taskId, db::Lenient}, {"Completed", &T::completed},
+        {"Category", &T::category},              {"Description", &T::description},    {"Initials", &T::initials},
+        {"CompletedBy", &T::completedBy},        {"CompletionDateTime", &T::completionDateTime},
+        {"TaskNotes", &T::taskNotes}};
+    return map;
+}
+
+MasterTask masterFrom(const db::Row& r) { return masterRow().read(r); }
 
 // Thrown inside the build when another workstation has stored the day meanwhile.
 struct DayBuiltElsewhere {};
@@ -337,16 +347,9 @@ std::vector<TaskRow> GetTheTasksByDate(const QDate& date, const QString& categor
         for (const auto& r : c.select(QStringLiteral("SELECT * FROM TaskStatus") + where.clause() +
                                           QStringLiteral(" ORDER BY Completed, Category, Sequence, Description, StatusID"),
                                       where.params())) {
-            TaskRow t;
-            t.statusId = r.value("StatusID").toInt();
-            t.taskId = r.value("TaskID").toInt();
-            t.completed = r.text("Completed");
-            t.category = r.text("Category");
-            t.description = r.text("Description") + GetECT(t.taskId, kTextType);
-            t.initials = r.text("Initials");
-            t.completedBy = r.text("CompletedBy");
-            t.completionDateTime = r.text("CompletionDateTime");
-            t.taskNotes = r.text("TaskNotes");
+            TaskRow t = taskRow().read(r);
+            // The whole text: the stored rest follows the first characters.
+            t.description += GetECT(t.taskId, kTextType);
             tasks.push_back(std::move(t));
         }
     } catch (const std::exception& e) {

@@ -5,14 +5,29 @@
 #include "app/TextRules.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 #include "security/modCryption.h"
 #include "staff/StaffRights.h"
+#include "staff/StaffTables.h"
 
 namespace brv {
 
 namespace {
 
+// The member's columns as the staff page reads them; the status, the last logon and the
+// password change are read apart (a letter and two dates).
+const db::RowMap<StaffRecord, ConciergeTable>& staffRow() {
+    using S = StaffRecord;
+    static const db::RowMap<StaffRecord, ConciergeTable> map{
+        {"ConciergeID", &S::ConciergeID}, {"UserProfile", &S::UserProfile},   {"Initials", &S::Initials},
+        {"Concierge", &S::Concierge},     {"JobTitle", &S::JobTitle},         {"Telephone", &S::Telephone},
+        {"EmailAddress", &S::EmailAddress}, {"EUserID", &S::EUserID},         {"MessageGroup", &S::MessageGroup},
+        {"OTConciergeID", &S::OTConciergeID}, {"Authorized", &S::Authorized}, {"Restricted", &S::Restricted},
+        {"ReadOnly", &S::ReadOnly},       {"InhibitMsg", &S::InhibitMsg},     {"DNIMessages", &S::DNIMessages},
+        {"LSkillsOnly", &S::LSkillsOnly}};
+    return map;
+}
 
 QString stored(const QString& text) { return NotNullText(TrimBlanks(text)); }
 
@@ -135,28 +150,10 @@ qint32 UpdateConcierge(StaffRecord& record) {
 std::optional<StaffRecord> GetConciergeInformation(qint32 conciergeId) {
     try {
         const auto row = RequireMainConnection().selectOne(
-            "SELECT ConciergeID, UserProfile, Initials, Concierge, JobTitle, Telephone, EmailAddress, EUserID, "
-            "MessageGroup, OTConciergeID, Authorized, Restricted, ReadOnly, InhibitMsg, DNIMessages, LSkillsOnly, "
-            "Status, LastLogon, HasLoggedOn, LastPWChange FROM Concierge WHERE ConciergeID = ?",
+            "SELECT " + staffRow().selectList() + ", Status, LastLogon, HasLoggedOn, LastPWChange FROM Concierge WHERE ConciergeID = ?",
             {conciergeId});
         if (!row) throw noCurrentRecordError();
-        StaffRecord r;
-        r.ConciergeID = row->int32("ConciergeID");
-        r.UserProfile = row->text("UserProfile");
-        r.Initials = row->text("Initials");
-        r.Concierge = row->text("Concierge");
-        r.JobTitle = row->text("JobTitle");
-        r.Telephone = row->text("Telephone");
-        r.EmailAddress = row->text("EmailAddress");
-        r.EUserID = row->text("EUserID");
-        r.MessageGroup = row->text("MessageGroup");
-        r.OTConciergeID = row->text("OTConciergeID");
-        r.Authorized = row->flag("Authorized");
-        r.Restricted = row->flag("Restricted");
-        r.ReadOnly = row->flag("ReadOnly");
-        r.InhibitMsg = row->flag("InhibitMsg");
-        r.DNIMessages = row->flag("DNIMessages");
-        r.LSkillsOnly = row->flag("LSkillsOnly");
+        StaffRecord r = staffRow().read(*row);
         r.Inactive = row->text("Status").compare(QLatin1String("I"), Qt::CaseInsensitive) == 0;
         // A member who never logged on has no last logon, whatever date the idle rule counts from.
         if (row->isNull("HasLoggedOn") || row->boolean("HasLoggedOn")) r.LastLogon = vb::parseDateText(row->text("LastLogon"));

@@ -53,36 +53,7 @@ void keepFirstRightsRows(Connection& c, Completion& done) {
 } // namespace
 
 TableSet StaffTables() {
-    // One row per member of staff or language-only entry. Initials sign every logbook entry
-    // and are unique (case-insensitive, as all text). Passwords and their histories are
-    // salted hashes, kept as case-sensitive text.
-    TableDef concierge{"Concierge",
-                       {Identity("ConciergeID"), Text("UserProfile", 50), Text("Concierge", 50), Text("Initials", 50),
-                        Text("JobTitle", 50), Text("Telephone", 25), Text("EmailAddress", 100), Text("EUserID", 100),
-                        Int("OTConciergeID", "0"), Code("Password", 255)},
-                       {Unique({"Initials"})}};
-    auto& c = concierge.columns;
-    for (int i = 1; i <= 4; ++i) c.push_back(Code(QStringLiteral("PriorPwd%1").arg(i), 255));
-    c.push_back(Code("CCViewPW", 255));
-    for (int i = 1; i <= 4; ++i) c.push_back(Code(QStringLiteral("PriorCPwd%1").arg(i), 255));
-    c.push_back(Text("Status", 1, "'A'"));
-    for (const char* flag : {"Authorized", "Restricted", "ReadOnly", "InhibitMsg", "DNIMessages", "LSkillsOnly", "AllLogs"})
-        c.push_back(Bool(flag));
-    c.push_back(Since(Bool("AllRentals"), 81053));
-    c.push_back(Text("WorkSchedule", 7, "'1111111'"));
-    c.push_back(Text("HoursShift", 50));
-    c.push_back(Text("MessageGroup", 50));
-    c.push_back(Text("LastLogon", 10));
-    // Whether the member has logged on since the account was made: LastLogon starts at that
-    // day, which the idle rule counts from, but is no logon. Members of older databases count
-    // as logged on.
-    c.push_back(Since(Bool("HasLoggedOn", "1"), 81059));
-    c.push_back(Text("LastPWChange", 10));
-    // The member must choose a new logon password at the next logon (strong passwords were
-    // switched on); the change clears it.
-    c.push_back(Since(Bool("MustChangePW"), 81060));
-    c.push_back(Text("LastViewedWB", 10));
-    c.push_back(Int("TimeViewed"));
+    TableDef concierge = tableOf<ConciergeTable>({Unique({"Initials"})});
 
     // One rights row per member who is neither administrator nor restricted: a string of
     // "0"/"1" per area, position n granting the n-th right of the area.

@@ -11,6 +11,10 @@ void ContactSeed::contactData(qint32 contactId, qint32 typeId, const QString& va
     insert("ContactData", "ContactID", {{"ContactID", contactId}, {"TypeID", typeId}, {"ContactData", value}}, fields);
 }
 
+qint32 ContactSeed::contactType(const QString& name, const QString& typeOfType, int sequence) {
+    return insert("ContactType", "TypeID", {{"ContactType", name}, {"TypeOfType", typeOfType}, {"Sequence", sequence}});
+}
+
 qint32 ContactSeed::keyword(const QString& keyword, bool reserved) {
     return insert("Keyword", "KeywordID", {{"Keyword", keyword}, {"IsReserved", reserved ? 1 : 0}});
 }

@@ -13,6 +13,8 @@ public:
     qint32 contact(const QString& name, const Fields& fields = {});
     // A telephone, e-mail or address row of a contact, by contact type.
     void contactData(qint32 contactId, qint32 typeId, const QString& value, const Fields& fields = {});
+    // A contact type ("T" telephone, "E" e-mail, ...) at its place; returns its TypeID.
+    qint32 contactType(const QString& name, const QString& typeOfType, int sequence);
     // A keyword of the keyword list.
     qint32 keyword(const QString& keyword, bool reserved = false);
     // A document of an owner ("C" contact, "L" entry, ...); returns its DocumentID.

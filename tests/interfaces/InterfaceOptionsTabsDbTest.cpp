@@ -8,6 +8,7 @@
 #include "app/Settings.h"
 #include "app/UserState.h"
 #include "contacts/ContactSeed.h"
+#include "interfaces/InterfaceSeed.h"
 #include "interfaces/frmInterfaceOpt.h"
 #include "interfaces/frmInterfaceOptOds.h"
 #include "interfaces/frmInterfaceOptPms.h"
@@ -15,6 +16,7 @@
 #include "interfaces/frmInterfaceOptVertilinc.h"
 #include "logbook/LogbookSeed.h"
 #include "platform/FlexGrid.h"
+#include "support/AppSeed.h"
 #include "support/DeskFixture.h"
 
 #include <QApplication>
@@ -81,9 +83,10 @@ protected:
 } // namespace
 
 TEST_F(InterfaceOptionsTabs, SixTabsAndTheLimousineSetupReadAtItsFirstShowingOnly) {
-    execute("INSERT INTO OdsLimoMapping (ID, OdsElement, OdsElementShort, BvElementID, LogbookCategoryID, Required) "
-            "VALUES (1, 'Pickup Date', 'pdate', 0, 0, 1)");
-    execute("INSERT INTO IFParameter (TypeOfInterface, ConciergeID) VALUES ('XKDR Export', 1), ('Web Interface', 2)");
+    test::InterfaceSeed seed(conn);
+    seed.mapping({1, "Pickup Date", "pdate", 0, 0, true});
+    seed.interface("XKDR Export", 1);
+    seed.interface("Web Interface", 2);
     open();
     QStringList captions;
     for (int i = 0; i < window->tbsTab->count(); ++i) captions << window->tbsTab->tabText(i);
@@ -161,8 +164,11 @@ TEST_F(InterfaceOptionsTabs, VertilincChoicesByDoubleClicksStoredTogether) {
     ContactSeed contacts(conn);
     contacts.keyword("Zoo");
     contacts.keyword("Art");
-    execute("INSERT INTO ContactType (ContactType, TypeOfType, Sequence) VALUES ('Phone', 'P', 20), ('E-Mail', 'E', 10)");
-    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('VLKeyword', 'Old'), ('VLContact', 'Fax')");
+    contacts.contactType("Phone", "P", 20);
+    contacts.contactType("E-Mail", "E", 10);
+    test::AppSeed lists(conn);
+    lists.other("VLKeyword", "Old");
+    lists.other("VLContact", "Fax");
     setSetting(setting::Vertilinc, true);
     open();
     InterfaceVertilincPage& page = *window->vertilincPage;
@@ -243,8 +249,11 @@ TEST_F(InterfaceOptionsTabs, TwoDesksSavingThePmsOptionsKeepEachOthersChanges) {
 TEST_F(InterfaceOptionsTabs, TwoDesksSavingTheVertilincChoicesKeepEachOthersChanges) {
     ContactSeed contacts(conn);
     contacts.keyword("Art");
-    execute("INSERT INTO ContactType (ContactType, TypeOfType, Sequence) VALUES ('Phone', 'P', 20), ('E-Mail', 'E', 10)");
-    execute("INSERT INTO Other (OtherType, OtherValue) VALUES ('VLKeyword', 'Old'), ('VLContact', 'Fax')");
+    contacts.contactType("Phone", "P", 20);
+    contacts.contactType("E-Mail", "E", 10);
+    test::AppSeed lists(conn);
+    lists.other("VLKeyword", "Old");
+    lists.other("VLContact", "Fax");
     setSetting(setting::Vertilinc, true);
     open();
     auto first = std::move(window);

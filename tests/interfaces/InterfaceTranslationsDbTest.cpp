@@ -1,6 +1,7 @@
 // The interfaces' translations: a round trip of all 34 columns (apostrophes kept), one request
 // type in two languages listed twice, the interfaces by name, deleting, and desks rewriting one
 // translation at once.
+#include "interfaces/InterfaceSeed.h"
 #include "interfaces/InterfaceTranslations.h"
 #include "support/DeskFixture.h"
 #include "support/DeskRace.h"
@@ -68,7 +69,9 @@ TEST_F(InterfaceTranslationsTest, StoresListsReloadsRewritesAndDeletes) {
 
 TEST_F(InterfaceTranslationsTest, InterfacesAreListedByName) {
     EXPECT_TRUE(GetIFParameters().empty());
-    execute("INSERT INTO IFParameter (TypeOfInterface, ConciergeID) VALUES ('XKDR Export', 4), ('Web Interface', 7)");
+    test::InterfaceSeed seed(conn);
+    seed.interface("XKDR Export", 4);
+    seed.interface("Web Interface", 7);
     const std::vector<InterfaceListItem> items = GetIFParameters();
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].text, "Web Interface");

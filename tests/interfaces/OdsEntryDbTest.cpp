@@ -6,6 +6,7 @@
 #include "app/OptionKeys.h"
 #include "app/SettingKeys.h"
 #include "common/frmCalendar.h"
+#include "interfaces/InterfaceSeed.h"
 #include "interfaces/OdsExchange.h"
 #include "interfaces/frmOdsCodes.h"
 #include "logbook/DataEntryPanelUi.h"
@@ -40,13 +41,12 @@ protected:
         setSetting(setting::PropertyID, "77");
         test::LogbookSeed seed(conn);
         limo = seed.category("Limo");
-        execute("INSERT INTO OdsLimoBillCodes (ID, OdsCode, Description) VALUES (1, '9001', 'House')");
+        test::InterfaceSeed dispatchRows(conn);
+        dispatchRows.billCode({1, "9001", "House"});
         const QStringList shorts{"pickup", "bcode", "odsconf"}, labels{"Pickup:", "Billing:", "Confirmation:"};
         for (int i = 0; i < shorts.size(); ++i) {
             const qint32 design = seed.designField(limo, labels[i], {{"SequenceNo", i}});
-            execute("INSERT INTO OdsLimoMapping (ID, OdsElement, OdsElementShort, BvElementID, LogbookCategoryID, Required) "
-                    "VALUES (?, ?, ?, ?, ?, ?)",
-                    {i + 1, labels[i], shorts[i], design, limo, i < 2});
+            dispatchRows.mapping({i + 1, labels[i], shorts[i], design, limo, i < 2});
         }
     }
     void TearDown() override {

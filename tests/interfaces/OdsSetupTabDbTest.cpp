@@ -5,6 +5,7 @@
 // window.
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "interfaces/InterfaceSeed.h"
 #include "interfaces/OdsStore.h"
 #include "interfaces/frmInterfaceOpt.h"
 #include "interfaces/frmInterfaceOptOds.h"
@@ -41,14 +42,12 @@ protected:
     }
     void mapping(const QStringList& labels, qint32 category = 0, const std::vector<qint32>& elements = {}) {
         for (int i = 0; i < labels.size(); ++i)
-            execute("INSERT INTO OdsLimoMapping (ID, OdsElement, OdsElementShort, BvElementID, LogbookCategoryID, Required) "
-                    "VALUES (?, ?, ?, ?, ?, 1)",
-                    {i + 1, labels[i], "k" + QString::number(i), i < int(elements.size()) ? elements[size_t(i)] : 0, category});
+            test::InterfaceSeed(conn).mapping(
+                {i + 1, labels[i], "k" + QString::number(i), i < int(elements.size()) ? elements[size_t(i)] : 0, category, true});
     }
     void codes(const std::vector<int>& ids) {
         for (int id : ids)
-            execute("INSERT INTO OdsLimoBillCodes (ID, OdsCode, Description) VALUES (?, ?, ?)",
-                    {id, QString::number(9000 + id), "Account " + QString::number(id)});
+            test::InterfaceSeed(conn).billCode({qint16(id), QString::number(9000 + id), "Account " + QString::number(id)});
     }
     void open() {
         window = std::make_unique<frmInterfaceOpt>();

@@ -2,6 +2,7 @@
 // texts, Nulls, the category of the first mapping row, a mapping save that fails part way
 // (all or nothing), desks saving the mapping at once, and two desks adding a code under the
 // same ID.
+#include "interfaces/InterfaceSeed.h"
 #include "interfaces/OdsStore.h"
 #include "support/DeskFixture.h"
 #include "support/DeskProcesses.h"
@@ -15,12 +16,11 @@ namespace {
 class OdsStoreTest : public DeskFixture {
 protected:
     void addCode(int id, const QString& code = "100", const QString& text = "House") {
-        execute("INSERT INTO OdsLimoBillCodes (ID, OdsCode, Description) VALUES (?, ?, ?)", {id, code, text});
+        test::InterfaceSeed(conn).billCode({qint16(id), code, text});
     }
     void addMapping(int id, const QString& shortName, const QVariant& element, const QVariant& category) {
-        execute("INSERT INTO OdsLimoMapping (ID, OdsElement, OdsElementShort, BvElementID, LogbookCategoryID, Required) "
-                "VALUES (?, ?, ?, ?, ?, ?)",
-                {id, "Field " + QString::number(id), shortName, element, category, id % 2 == 1});
+        test::InterfaceSeed(conn).mapping({id, "Field " + QString::number(id), shortName, 0, 0, id % 2 == 1},
+                                          {{"BvElementID", element}, {"LogbookCategoryID", category}});
     }
     std::vector<int> storedElements() {
         std::vector<int> all;
@@ -64,7 +64,7 @@ TEST_F(OdsStoreTest, CodesAreStoredTrimmedAndListedInIdOrder) {
 
 TEST_F(OdsStoreTest, ANullCodeIsAReadingErrorThatKeepsTheRowsBeforeIt) {
     addCode(1, "100", "House");
-    execute("INSERT INTO OdsLimoBillCodes (ID, OdsCode, Description) VALUES (2, NULL, 'Broken')");
+    test::InterfaceSeed(conn).billCode({2, {}, "Broken"}, {{"OdsCode", QVariant()}});
     addCode(3, "300", "Late");
     std::vector<OdsBillingCode> codes;
     GetOdsBillingCodes(codes);

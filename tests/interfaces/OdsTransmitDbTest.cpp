@@ -2,6 +2,7 @@
 // own: the request's bytes and protection, the window out of sight while it runs, and each kind
 // of answer (the entry's number, another entry's, no number, none at all, a stale one, no program).
 #include "OdsStandIn.h"
+#include "interfaces/InterfaceSeed.h"
 #include "interfaces/OdsExchange.h"
 #include "security/SecuritySeed.h"
 #include "support/DeskFixture.h"
@@ -30,13 +31,12 @@ protected:
         concierge = test::SecuritySeed(conn).member("Anna Berg", "AB");
         execute("UPDATE Concierge SET EmailAddress = 'anna@hotel.test', Telephone = '555-0100' WHERE ConciergeID = ?",
                 {concierge});
-        execute("INSERT INTO OdsLimoBillCodes (ID, OdsCode, Description) VALUES (1, '9001', 'House')");
+        test::InterfaceSeed dispatchRows(conn);
+        dispatchRows.billCode({1, "9001", "House"});
         const QStringList shorts{"pickup", "bcode", "odsconf"}, labels{"Pickup:", "Billing:", "Confirmation:"};
         for (int i = 0; i < shorts.size(); ++i) {
             const qint64 design = conn->insert("DEDesign", "DesignID", {{"LogTypeID", 3}, {"SequenceNo", i}, {"LabelText", labels[i]}});
-            execute("INSERT INTO OdsLimoMapping (ID, OdsElement, OdsElementShort, BvElementID, LogbookCategoryID, Required) "
-                    "VALUES (?, ?, ?, ?, 3, ?)",
-                    {i + 1, labels[i], shorts[i], design, i == 0});
+            dispatchRows.mapping({i + 1, labels[i], shorts[i], qint32(design), 3, i == 0});
         }
     }
     void TearDown() override {

@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
+#include "interfaces/InterfaceSeed.h"
 #include "interfaces/InterfaceTranslations.h"
 #include "interfaces/frmInterfaceOpt.h"
 #include "interfaces/frmInterfaceOptTranslation.h"
@@ -36,8 +37,8 @@ protected:
         seed.designField(dining, "Restaurant:", {{"SequenceNo", 1}});
         seed.designField(dining, "Guests:", {{"SequenceNo", 2}});
         seed.designField(seed.category("Spa"), "Therapist:", {{"SequenceNo", 1}});
-        execute("INSERT INTO IFParameter (TypeOfInterface, ConciergeID) VALUES ('Kiosk', 1), ('Web Interface', 1), "
-                "('XKDR Export', 1)");
+        test::InterfaceSeed interfaces(conn);
+        for (const char* type : {"Kiosk", "Web Interface", "XKDR Export"}) interfaces.interface(type, 1);
         App().Options.CurrentLanguageID = 0;
     }
     void open() {

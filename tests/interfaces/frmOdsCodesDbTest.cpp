@@ -1,5 +1,6 @@
 // The billing-codes window: the look-up list, and the editor's checks (blanks, duplicates on
 // adding only, digits only), its save and its way out without saving.
+#include "interfaces/InterfaceSeed.h"
 #include "interfaces/frmOdsCodes.h"
 #include "support/DeskFixture.h"
 
@@ -18,8 +19,9 @@ class OdsCodesWindowTest : public DeskFixture {
 protected:
     void SetUp() override {
         DeskFixture::SetUp();
-        execute("INSERT INTO OdsLimoBillCodes (ID, OdsCode, Description) VALUES (1, '9001', 'House Account'), "
-                "(3, '9003', 'Guest Folio')");
+        test::InterfaceSeed seed(conn);
+        seed.billCode({1, "9001", "House Account"});
+        seed.billCode({3, "9003", "Guest Folio"});
     }
     static std::shared_ptr<OdsCodesRequest> request(OdsCodesRequest::Mode mode, qint16 id, const QString& code = {},
                                                     const QString& description = {}) {
