@@ -27,6 +27,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 # Functions whose length is their rows: "path:qualified name".
 DATA_TABLES = {
     "src/staff/RightsVocabulary.cpp:RightsVocabulary",
+    "src/security/RightTexts.cpp:DeclaredRights",
 }
 
 SOURCE_SUFFIXES = {".cpp", ".h", ".hpp", ".cc", ".cxx"}

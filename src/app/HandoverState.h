@@ -12,7 +12,6 @@ namespace brv {
 // Values by which windows hand things to each other: the opener flags, the small dialogs'
 // questions and answers, and the main window's current record.
 struct HandoverState {
-    QString OtherDataType;                // the list the lookup-list editor works on
     QDate CalendarDate;
     QPointer<QObject> CalendarTargetBox;  // the date box that receives the calendar's pick
     QString PickedListValue;

@@ -46,7 +46,7 @@ void InstallCommon() {
     RegisterWindow(win::frmQuarter, [](QWidget* owner) { return new frmQuarter(owner); });
     RegisterWindow(win::frmPropShow, [](QWidget* owner) { return new frmPropShow(owner); });
     RegisterWindow(win::frmMTime, [](QWidget* owner) { return new frmMTime(owner); });
-    RegisterWindow(win::frmOtherData, [](QWidget* owner) { return new frmOtherData(owner); });
+    RegisterWindow(win::frmOtherData, [](QWidget* owner, const std::shared_ptr<OtherDataRequest>& r) { return new frmOtherData(r, owner); });
     PlaceFunctionKeys();
     Commands::add(cmd::Calculator, StartCalculator);
     Commands::add(cmd::QuarterCalendar, [](QWidget* origin) { OpenModal(win::frmQuarter, origin); }, win::frmQuarter);

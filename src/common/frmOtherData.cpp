@@ -6,7 +6,6 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
-#include "app/HandoverState.h"
 #include "app/TextRules.h"
 #include "app/modDatabaseOther.h"
 #include "platform/Clock.h"
@@ -60,7 +59,8 @@ std::pair<QString, QString> frmOtherData::captionsFor(const QString& listType) {
     return captions.value(listType);
 }
 
-frmOtherData::frmOtherData(QWidget* parent) : QDialog(parent) {
+frmOtherData::frmOtherData(std::shared_ptr<OtherDataRequest> request, QWidget* parent)
+    : QDialog(parent), m_request(std::move(request)) {
     setObjectName(kForm);
 
     lblTitle = new QLabel(this);
@@ -147,7 +147,7 @@ frmOtherData::frmOtherData(QWidget* parent) : QDialog(parent) {
 }
 
 void frmOtherData::Form_Load() {
-    m_listType = App().Handover.OtherDataType;
+    m_listType = m_request ? m_request->list : QString();
     const QString& listType = m_listType;
     const auto [caption, title] = captionsFor(listType);
     setWindowTitle(caption);
@@ -303,19 +303,18 @@ void frmOtherData::ReloadList() {
 }
 
 void frmOtherData::cmdClose_Click() {
-    if (m_changed) App().Handover.OtherDataType = QStringLiteral("Changed");
+    if (m_changed && m_request) m_request->changed = true;
     stampActivity();
     accept();
 }
 
 bool EditLookupList(const QString& listType, QComboBox* box, QWidget* parent) {
-    App().Handover.OtherDataType = listType;
+    const auto request = std::make_shared<OtherDataRequest>(OtherDataRequest{listType});
     {
-        frmOtherData editor(parent);
+        frmOtherData editor(request, parent);
         Ui().showModal(&editor);
     }
-    if (App().Handover.OtherDataType != "Changed") return false;
-    App().Handover.OtherDataType.clear();
+    if (!request->changed) return false;
     if (box) GetOtherData(listType, box, false, false, false);
     return true;
 }

@@ -1,8 +1,10 @@
 // The lookup-list editor: adds, changes and deletes the entries of the list whose code the
-// opener put into App().Handover.OtherDataType. A change also renames the entry in the column that
-// stores its chosen values; an entry still in use there cannot be deleted. When anything was
-// changed, closing with the Close button leaves "Changed" in App().Handover.OtherDataType.
+// opener names in its request. A change also renames the entry in the column that stores its
+// chosen values; an entry still in use there cannot be deleted. When anything was changed,
+// closing with the Close button sets the request's answer, `changed`.
 #pragma once
+#include "requests/frmOtherData.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +18,7 @@ namespace brv {
 class frmOtherData : public QDialog {
     Q_OBJECT
 public:
-    explicit frmOtherData(QWidget* parent = nullptr);
+    explicit frmOtherData(std::shared_ptr<OtherDataRequest> request, QWidget* parent = nullptr);
 
     QLabel* lblTitle;
     QListWidget* lstOtherValue;
@@ -43,6 +45,7 @@ public:
     // Whether the abbreviation box is in use (the profile-type list).
     bool abbreviationsShown() const { return m_abbreviations; }
     const QString& listType() const { return m_listType; }
+    const std::shared_ptr<OtherDataRequest>& request() const { return m_request; }
 
     // The window caption and title of a list; both empty for a code without one.
     static std::pair<QString, QString> captionsFor(const QString& listType);
@@ -55,13 +58,13 @@ private:
 
     bool m_changed = false;
     bool m_abbreviations = false;
+    std::shared_ptr<OtherDataRequest> m_request;
     QString m_listType; // the list this editor works on, as the opener named it
     bool m_filling = false;
 };
 
-// The opener protocol: sets the list code, shows the editor modally and, when it reports
-// "Changed", fills the opener's box again from the list (when a box is given) and empties
-// App().Handover.OtherDataType. Returns whether the list was changed.
+// Shows the editor on the list modally and, when it answers changed, fills the opener's box
+// again from the list (when a box is given). Returns whether the list was changed.
 bool EditLookupList(const QString& listType, QComboBox* box, QWidget* parent = nullptr);
 
 } // namespace brv

@@ -5,6 +5,8 @@
 // Helpers take and return plain values; where a helper works on a window's control the
 // caller passes the control in. None of the text and date helpers shows a message.
 #pragma once
+#include "common/SettingsFileKeys.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QPoint>
@@ -32,6 +34,14 @@ QString INIRead(const QString& section, const QString& key, const QString& file,
 // Writes key=value into section of the file, creating the file and the section when missing;
 // no value (std::nullopt) removes the key, an empty text keeps "key=". False on an error.
 bool INIWrite(const QString& section, const QString& key, const std::optional<QString>& value, const QString& file);
+// A key of the settings file (common/SettingsFileKeys.h) read from and written to the file;
+// a missing key reads as the key's fallback.
+QString ReadSettingsFile(const SettingsFileKey& key, const QString& file);
+bool WriteSettingsFile(const SettingsFileKey& key, const std::optional<QString>& value, const QString& file);
+// A key of a family, for the record's id; a missing key reads as empty.
+QString ReadSettingsFile(const SettingsFileKeyFamily& family, qint32 id, const QString& file);
+bool WriteSettingsFile(const SettingsFileKeyFamily& family, qint32 id, const std::optional<QString>& value,
+                       const QString& file);
 // True when the path is an existing folder.
 bool IsFolder(const QString& path);
 

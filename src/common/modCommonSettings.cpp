@@ -58,6 +58,31 @@ bool INIWrite(const QString& section, const QString& key, const std::optional<QS
     }
 }
 
+QString ReadSettingsFile(const SettingsFileKey& key, const QString& file) {
+    return INIRead(QString::fromLatin1(key.section), QString::fromLatin1(key.key), file, QString::fromLatin1(key.fallback));
+}
+
+bool WriteSettingsFile(const SettingsFileKey& key, const std::optional<QString>& value, const QString& file) {
+    return INIWrite(QString::fromLatin1(key.section), QString::fromLatin1(key.key), value, file);
+}
+
+namespace {
+
+QString familyKey(const SettingsFileKeyFamily& family, qint32 id) {
+    return QString::fromLatin1(family.stem) + QString::number(id);
+}
+
+} // namespace
+
+QString ReadSettingsFile(const SettingsFileKeyFamily& family, qint32 id, const QString& file) {
+    return INIRead(QString::fromLatin1(family.section), familyKey(family, id), file, QString());
+}
+
+bool WriteSettingsFile(const SettingsFileKeyFamily& family, qint32 id, const std::optional<QString>& value,
+                       const QString& file) {
+    return INIWrite(QString::fromLatin1(family.section), familyKey(family, id), value, file);
+}
+
 bool IsFolder(const QString& path) {
     if (path.isEmpty()) return false;
     return QFileInfo(path).isDir();
@@ -80,7 +105,7 @@ QString SettingsFilePath() {
 
 bool CreateSettingsFile(const QString& file) {
     if (QFileInfo::exists(file)) return false;
-    return INIWrite("Settings", "Skin", QStringLiteral("WinXPLuna"), file);
+    return WriteSettingsFile(ini::Skin, QStringLiteral("WinXPLuna"), file);
 }
 
 QString BvVersionText(int major, int revision) {
@@ -89,26 +114,26 @@ QString BvVersionText(int major, int revision) {
 
 WindowPlacement ReadWindowPlacement(const QString& file) {
     WindowPlacement p;
-    p.skin = INIRead("Settings", "Skin", file, QString());
-    p.top = wholeNumber(INIRead("Screen", "Top", file, QString()));
-    p.left = wholeNumber(INIRead("Screen", "Left", file, QString()));
-    p.height = wholeNumber(INIRead("Screen", "Height", file, QString()));
-    p.width = wholeNumber(INIRead("Screen", "Width", file, QString()));
-    const auto state = wholeNumber(INIRead("Screen", "WindowState", file, "0"));
+    p.skin = ReadSettingsFile(ini::Skin, file);
+    p.top = wholeNumber(ReadSettingsFile(ini::ScreenTop, file));
+    p.left = wholeNumber(ReadSettingsFile(ini::ScreenLeft, file));
+    p.height = wholeNumber(ReadSettingsFile(ini::ScreenHeight, file));
+    p.width = wholeNumber(ReadSettingsFile(ini::ScreenWidth, file));
+    const auto state = wholeNumber(ReadSettingsFile(ini::WindowState, file));
     p.windowState = state && *state == 2 ? 2 : 0;
-    p.toolbarSize = INIRead("Settings", "ToolbarSize", file, "1");
-    p.tabSize = INIRead("Settings", "TabSize", file, "2");
+    p.toolbarSize = ReadSettingsFile(ini::ToolbarSize, file);
+    p.tabSize = ReadSettingsFile(ini::TabSize, file);
     return p;
 }
 
 void SaveWindowPlacement(const QString& file, int windowState, int top, int left, int height, int width) {
     if (windowState == 1) return; // nothing is kept of a minimized window
-    INIWrite("Screen", "WindowState", QString::number(windowState), file);
+    WriteSettingsFile(ini::WindowState, QString::number(windowState), file);
     if (windowState != 0) return;
-    INIWrite("Screen", "Top", QString::number(top), file);
-    INIWrite("Screen", "Left", QString::number(left), file);
-    INIWrite("Screen", "Height", QString::number(height), file);
-    INIWrite("Screen", "Width", QString::number(width), file);
+    WriteSettingsFile(ini::ScreenTop, QString::number(top), file);
+    WriteSettingsFile(ini::ScreenLeft, QString::number(left), file);
+    WriteSettingsFile(ini::ScreenHeight, QString::number(height), file);
+    WriteSettingsFile(ini::ScreenWidth, QString::number(width), file);
 }
 
 QPoint CenteredPosition(const QRect& workAreaTwips, int widthTwips, int heightTwips) {

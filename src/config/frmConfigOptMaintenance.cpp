@@ -87,7 +87,7 @@ void ConfigMaintenancePanel::cmdSQLMaint_Click(int index) {
     if (MaintenanceInProgress || index < 0 || index >= kMaintenanceActions) return;
     const MaintenanceTexts& texts = MaintenanceTextsOf(index);
     const UserState& user = App().User;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Maintenance"), qint16(texts.rightPosition), user)) {
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(RightAt(RightsArea::Maintenance, texts.rightPosition), user)) {
         Ui().msgBox(QString::fromLatin1(texts.refusal));
         return;
     }

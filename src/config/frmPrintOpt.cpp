@@ -490,7 +490,6 @@ void frmPrintOpt::Form_Load() {
     picTamberly->setVisible(app.MaskedMode);
     loadChecks();
     loadNumbers();
-    app.Handover.OtherDataType = kNotified;
     GetOtherData(kNotified, cboNotified, false, false, false);
     cboNotified->setCurrentText(GetOption(opt::BulkPrintNotify));
     const qint32 papers[] = {GetOption(opt::LetterheadPaperSize), GetOption(opt::ReportPaperSize)};
@@ -711,15 +710,10 @@ void frmPrintOpt::cmdMaintainIHF_Click() { OpenModal(win::frmItinText, this); }
 void frmPrintOpt::cmdCreateVC_Click() { OpenModeless(win::frmVenCom, this); }
 
 void frmPrintOpt::cmdOther_Click() {
-    AppState& app = App();
-    app.Handover.OtherDataType = kNotified;
-    OpenModal(win::frmOtherData, this);
-    if (app.Handover.OtherDataType != QLatin1String("Changed")) return;
-    app.Handover.OtherDataType = kNotified;
+    if (!EditOtherDataList(this, kNotified)) return;
     const QString shown = cboNotified->currentText();
     GetOtherData(kNotified, cboNotified, false, false, false);
     cboNotified->setCurrentText(shown);
-    app.Handover.OtherDataType.clear();
 }
 
 void frmPrintOpt::cmdAllContacts_Click() { runExport(0); }

@@ -311,9 +311,7 @@ void frmQMaster::cmdClearResults_Click() {
 }
 
 void frmQMaster::imgOtherData_DblClick() {
-    App().Handover.OtherDataType = txtOther->text();
-    OpenModal(win::frmOtherData, this);
-    if (App().Handover.OtherDataType == QLatin1String("Changed")) App().Handover.OtherDataType.clear();
+    EditOtherDataList(this, txtOther->text());
 }
 
 void frmQMaster::imgDatabase_Click() {

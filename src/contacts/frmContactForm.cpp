@@ -28,6 +28,7 @@
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/ContactPrints.h"
+#include "requests/Opener.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmContactType.h"
 #include "requests/frmEvtMessager.h"
@@ -35,6 +36,7 @@
 #include "requests/frmOtherData.h"
 #include "requests/frmTickler.h"
 #include "security/CardScreeningUi.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 #include "security/SecurityLog.h"
 #include "security/modCommonCards.h"
@@ -68,7 +70,6 @@ namespace {
 const QString kForm = QStringLiteral("frmContactForm");
 const QString kSaveQuestion = QStringLiteral("Do you wish to save your changes?");
 const QString kGuestViewer = QStringLiteral("Guest Viewer");
-constexpr char kOpenerMember[] = "OpenedFromContacts";
 
 const std::pair<const char*, int> kLanguages[] = {{"English", 0},       {"French", 1},     {"German", 2},
                                                   {"Italian", 3},       {"User Defined!", 4},
@@ -80,9 +81,9 @@ QString plain(const QTextEdit* box) { return box->toPlainText(); }
 
 // Sets the opener member for the time another window is open.
 struct OpenerMember {
-    OpenerMember() { App().Handover.OpenerFlags = kOpenerMember; }
+    OpenerMember() { App().Handover.OpenerFlags = OpenerFlag(Opener::Contacts); }
     ~OpenerMember() {
-        if (App().Handover.OpenerFlags == kOpenerMember) App().Handover.OpenerFlags.clear();
+        if (OpenerOfFlag(App().Handover.OpenerFlags) == Opener::Contacts) App().Handover.OpenerFlags.clear();
     }
 };
 
@@ -445,11 +446,11 @@ void frmContactForm::Form_Load(qint32 contactId) {
             w->hide();
     }
     if (!app.User.IsAuthorized && !restricted) {
-        if (!CheckSecurity("Contacts", 1, App().User)) {
+        if (!CheckSecurity(right::contacts::AddMaintainContacts, App().User)) {
             cmdSave->hide();
             cmdClear->hide();
         }
-        if (!CheckSecurity("Contacts", 14, App().User)) cmdDelete->hide();
+        if (!CheckSecurity(right::contacts::DeleteContacts, App().User)) cmdDelete->hide();
     }
     // Data items and copies change the directory: not while contact security keeps the user out.
     if (!mayChangeContacts())
@@ -469,9 +470,9 @@ bool frmContactForm::tabOffered(int index) const { return tsTab->isTabVisible(in
 
 bool frmContactForm::mayChangeContacts() const { return App().User.IsAuthorized || !App().Options.SecureContactsFlag; }
 
-bool frmContactForm::passes(qint16 right) const {
+bool frmContactForm::passes(Right right) const {
     const UserState& u = App().User;
-    return u.IsAuthorized || u.IsRestricted || CheckSecurity("Contacts", right, App().User);
+    return u.IsAuthorized || u.IsRestricted || CheckSecurity(right, App().User);
 }
 
 bool frmContactForm::mayChangeItems() const { return mayChangeContacts() && !App().User.IsRestricted && !isGuestViewer(); }
@@ -925,8 +926,8 @@ void frmContactForm::cmdSave_Click() {
 
 void frmContactForm::cmdClone_Click() {
     const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Contacts", 6, App().User)) {
-        Ui().msgBox("You are not authorized to Clone the Contact in Another Language.");
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity(right::contacts::CloneInAnotherLanguage, App().User)) {
+        Ui().msgBox(RightRefusal(right::contacts::CloneInAnotherLanguage));
         return;
     }
     if (!mayChangeContacts()) return;
@@ -954,8 +955,8 @@ void frmContactForm::cmdClone_Click() {
 
 void frmContactForm::cmdDelete_Click() {
     const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Contacts", 14, App().User)) {
-        Ui().msgBox("You are not authorized to Delete Contacts.");
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity(right::contacts::DeleteContacts, App().User)) {
+        Ui().msgBox(RightRefusal(right::contacts::DeleteContacts));
         return;
     }
     if (Ui().msgBox("Press <Yes> to confirm that you\rwish to delete this Contact?\rPress <No> to cancel the request.",
@@ -1063,7 +1064,7 @@ bool frmContactForm::SaveTheContactData() {
 }
 
 void frmContactForm::cmdSaveContact_Click() {
-    if (!passes(7)) {
+    if (!passes(right::contacts::MaintainExtraContactInformation)) {
         Ui().msgBox("You are not authorized to work with Extra Contact Information.");
         return;
     }
@@ -1072,7 +1073,7 @@ void frmContactForm::cmdSaveContact_Click() {
 }
 
 void frmContactForm::cmdClearType_Click() {
-    if (!passes(7)) {
+    if (!passes(right::contacts::MaintainExtraContactInformation)) {
         Ui().msgBox("You are not authorized to work with Extra Contact Information.");
         return;
     }
@@ -1081,7 +1082,7 @@ void frmContactForm::cmdClearType_Click() {
 }
 
 void frmContactForm::cmdDeleteType_Click() {
-    if (!passes(7)) {
+    if (!passes(right::contacts::MaintainExtraContactInformation)) {
         Ui().msgBox("You are not authorized to work with Extra Contact Information.");
         return;
     }
@@ -1166,7 +1167,7 @@ void frmContactForm::imgDocLink_DblClick() {
 // ---- Linked commands ----------------------------------------------------------------------
 
 void frmContactForm::cmdLinks_Click() {
-    if (!passes(8)) {
+    if (!passes(right::contacts::MaintainLinkedDocuments)) {
         Ui().msgBox("You are not authorized to work with Linked Documents.");
         return;
     }
@@ -1175,7 +1176,7 @@ void frmContactForm::cmdLinks_Click() {
 }
 
 void frmContactForm::grdDocument_DblClick() {
-    if (!passes(12)) {
+    if (!passes(right::contacts::ViewDocumentLinks)) {
         Ui().msgBox("You are not authorized to view Linked Documents.");
         return;
     }
@@ -1185,8 +1186,8 @@ void frmContactForm::grdDocument_DblClick() {
 
 void frmContactForm::imgLogbook_DblClick() {
     const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Logbook", 1, App().User)) {
-        Ui().msgBox("You are not authorized to Add Logbook Entries.");
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity(right::logbook::AddMaintainLogbookEntry, App().User)) {
+        Ui().msgBox(RightRefusal(right::logbook::AddMaintainLogbookEntry));
         return;
     }
     if (isGuestViewer()) {
@@ -1290,7 +1291,7 @@ void frmContactForm::imgPrint_DblClick(int index) {
         return;
     }
     if (m_printBusy) return;
-    if (index == 0 && !passes(10)) {
+    if (index == 0 && !passes(right::contacts::PrintContactDetails)) {
         Ui().msgBox("You are not authorized to print Contact Details.");
         return;
     }
@@ -1311,7 +1312,7 @@ void frmContactForm::imgPrintGL_DblClick() {
 }
 
 void frmContactForm::imgReminder_DblClick() {
-    if (!passes(11)) {
+    if (!passes(right::contacts::SendContactMessages)) {
         Ui().msgBox("You are not authorized to send Contact Messages.");
         return;
     }
@@ -1331,7 +1332,7 @@ void frmContactForm::imgReminder_DblClick() {
 }
 
 void frmContactForm::cmdTickler_Click() {
-    if (!passes(9)) {
+    if (!passes(right::contacts::WorkWithStatusMessages)) {
         Ui().msgBox("You are not authorized to work with Status Messages.");
         return;
     }
@@ -1341,7 +1342,7 @@ void frmContactForm::cmdTickler_Click() {
 }
 
 void frmContactForm::cmdTypeMnt_Click() {
-    if (!passes(7)) {
+    if (!passes(right::contacts::MaintainExtraContactInformation)) {
         Ui().msgBox("You are not authorized to work with Extra Contact Information.");
         return;
     }
@@ -1352,14 +1353,11 @@ void frmContactForm::cmdTypeMnt_Click() {
 }
 
 void frmContactForm::cmdOther_Click() {
-    App().Handover.OtherDataType = "Area";
-    OpenModal(win::frmOtherData, this);
-    if (App().Handover.OtherDataType == "Changed") {
+    if (EditOtherDataList(this, QStringLiteral("Area"))) {
         cboArea->clear();
         GetOtherData("Area", cboArea, false, false, false);
         cboArea->setCurrentIndex(-1);
     }
-    App().Handover.OtherDataType.clear();
 }
 
 void frmContactForm::cmdSpellCheck_Click(int index) {

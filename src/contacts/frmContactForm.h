@@ -8,6 +8,7 @@
 #include "requests/ContactPrints.h"
 #include "requests/RoutePrints.h"
 #include "requests/frmContactForm.h"
+#include "security/DeclaredRights.h"
 
 #include <QDialog>
 #include <array>
@@ -171,7 +172,7 @@ private:
     ContactRecord readFields() const;
     void showFields(const ContactRecord& c);
     bool mayChangeContacts() const;     // administrator, or contact security off
-    bool passes(qint16 right) const;    // administrator, restricted, or holds the right
+    bool passes(Right right) const;    // administrator, restricted, or holds the right
     bool wouldAskToSave() const;
     bool askSaveBeforeLeaving();        // false: stay
     bool mayChangeItems() const;

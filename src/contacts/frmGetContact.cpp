@@ -13,6 +13,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QComboBox>
@@ -130,8 +131,8 @@ void frmGetContact::optAccess_Click(int index) {
 void frmGetContact::cmdGetData_Click() {
     lblContactID->setText("0");
     const UserState& user = App().User;
-    if (!user.IsAuthorized && user.CurrentConcierge != "Guest Viewer" && !CheckSecurity("Contacts", 13, App().User)) {
-        Ui().msgBox("You are not authorized to Search for Contacts.");
+    if (!user.IsAuthorized && user.CurrentConcierge != "Guest Viewer" && !CheckSecurity(right::contacts::SearchForContacts, App().User)) {
+        Ui().msgBox(RightRefusal(right::contacts::SearchForContacts));
         return;
     }
     const std::optional<QString> keyword = m_searchBar->chosen();

@@ -65,9 +65,9 @@ QString shortDate(const QString& stored) {
     return stored;  // a blank stays a blank, Null reads as empty
 }
 
-bool holdsRight(int position) {
+bool holdsRight(Right right) {
     const UserState& u = App().User;
-    return u.IsAuthorized || u.IsRestricted || CheckSecurity("Events", qint16(position), App().User);
+    return u.IsAuthorized || u.IsRestricted || CheckSecurity(right, App().User);
 }
 
 } // namespace
@@ -416,7 +416,7 @@ bool frmEvent::maySave() const {
     const UserState& u = App().User;
     if (!App().DatabaseReady) return false;
     if (u.IsAuthorized) return true;
-    return !u.IsRestricted && !App().Options.SecureEventsFlag && holdsRight(1);
+    return !u.IsRestricted && !App().Options.SecureEventsFlag && holdsRight(right::events::AddMaintainEventInformation);
 }
 
 void frmEvent::SetDisplayOptions() {
@@ -429,11 +429,11 @@ void frmEvent::SetDisplayOptions() {
         w->setEnabled(edit);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdSave[0], cmdSave[1], cmdDelete, cmdClear}) w->setVisible(save);
     picFrame[2]->setVisible(mode != "Add" && save);
-    const bool links = (mode == "Add" || mayEdit()) && (u.IsAuthorized || (!u.IsRestricted && !App().Options.SecureEventsFlag && holdsRight(5)));
+    const bool links = (mode == "Add" || mayEdit()) && (u.IsAuthorized || (!u.IsRestricted && !App().Options.SecureEventsFlag && holdsRight(right::events::MaintainDocumentLinks)));
     cmdDocLink->setVisible(links && Launcher::has(win::frmContactDoc));
     imgPrint->setVisible(ReportOffered(rpt::obj::PrintEventEntry));
     imgReminder->setVisible(Launcher::has(win::frmEvtMessager));
-    if (!u.IsAuthorized && !u.IsRestricted && !holdsRight(4)) txtNotes->setReadOnly(true);
+    if (!u.IsAuthorized && !u.IsRestricted && !holdsRight(right::events::MaintainEventNotes)) txtNotes->setReadOnly(true);
     // The spell check writes into the notes: only where they may be changed.
     cmdSpellCheck->setEnabled(txtNotes->isEnabled() && !txtNotes->isReadOnly());
     const bool hideNotes = u.IsRestricted && GetOption(opt::HideEN);
@@ -721,7 +721,7 @@ void frmEvent::cmdDocLink_Click() {
 }
 
 void frmEvent::grdDocument_DblClick() {
-    if (!holdsRight(8)) {
+    if (!holdsRight(right::events::ViewDocumentLinks)) {
         Ui().msgBox("You are not authorized to View Event Linked Documents.");
         return;
     }
@@ -730,7 +730,7 @@ void frmEvent::grdDocument_DblClick() {
 }
 
 void frmEvent::imgPrint_DblClick() {
-    if (!holdsRight(6)) {
+    if (!holdsRight(right::events::PrintEventDetails)) {
         Ui().msgBox("You are not authorized to Print Event Details.");
         return;
     }
@@ -749,7 +749,7 @@ void frmEvent::imgPrint_DblClick() {
 
 void frmEvent::imgReminder_DblClick() {
     const UserState& u = App().User;
-    if (!holdsRight(7)) {
+    if (!holdsRight(right::events::SendEventMessages)) {
         Ui().msgBox("You are not authorized to Send Event Messages.");
         return;
     }

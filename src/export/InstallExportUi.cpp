@@ -7,6 +7,7 @@
 #include "platform/UiService.h"
 #include "requests/CommandIds.h"
 #include "requests/frmExport.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 namespace brv {
@@ -21,8 +22,8 @@ void InstallExport() {
     Commands::add(
         cmd::Export,
         [](QWidget* origin) {
-            if (!HoldsRight(App().User, QStringLiteral("Globals"), 9)) {
-                Ui().msgBox(QStringLiteral("You are not authorized to work with Logbook Export."));
+            if (!HoldsRight(App().User, right::globals::UseLogbookExport)) {
+                Ui().msgBox(RightRefusal(right::globals::UseLogbookExport));
                 return;
             }
             OpenModal(win::frmExport, origin);

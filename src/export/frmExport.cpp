@@ -10,6 +10,7 @@
 #include "export/frmExportParts.h"
 #include "platform/Clock.h"
 #include "platform/UiService.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QCheckBox>
@@ -166,8 +167,8 @@ void onCheckChanged(QTreeWidget* list, QObject* context, const std::function<voi
 // ---- Opening --------------------------------------------------------------------------------
 
 bool frmExport::MayOpen() {
-    if (!HoldsRight(App().User, QStringLiteral("Globals"), 9)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to work with Logbook Export."));
+    if (!HoldsRight(App().User, right::globals::UseLogbookExport)) {
+        Ui().msgBox(RightRefusal(right::globals::UseLogbookExport));
         return false;
     }
     if (!TableExists(QStringLiteral("LogbookExportDefs"))) {

@@ -25,9 +25,6 @@ using namespace export_window;
 namespace {
 
 const QString kNewDefinition = QStringLiteral("New Definition");
-const QString kSection = QStringLiteral("CsvExports");
-
-QString fileKey(qint32 id) { return QStringLiteral("ExportID_") + QString::number(id); }
 
 std::vector<ExportChoice> rowsOf(const QTreeWidget* list) {
     std::vector<ExportChoice> rows;
@@ -50,15 +47,15 @@ void tickOnly(QTreeWidget* list, const std::vector<ExportChoice>& rows) {
 // ---- The remembered output file ---------------------------------------------------------------
 
 QString frmExport::GetDefFilename(qint32 id) const {
-    const QString path = INIRead(kSection, fileKey(id), SettingsFilePath(), QString());
+    const QString path = ReadSettingsFile(ini::ExportFile, id, SettingsFilePath());
     return path.isEmpty() ? App().WorkFolder + QStringLiteral("BvLogExport.csv") : path;
 }
 
 void frmExport::SetDefFilename(qint32 id, const QString& path) const {
-    INIWrite(kSection, fileKey(id), path, SettingsFilePath());
+    WriteSettingsFile(ini::ExportFile, id, path, SettingsFilePath());
 }
 
-void frmExport::RemoveDefFilename(qint32 id) const { INIWrite(kSection, fileKey(id), std::nullopt, SettingsFilePath()); }
+void frmExport::RemoveDefFilename(qint32 id) const { WriteSettingsFile(ini::ExportFile, id, std::nullopt, SettingsFilePath()); }
 
 // ---- The box of definitions -------------------------------------------------------------------
 

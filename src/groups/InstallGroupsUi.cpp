@@ -13,6 +13,7 @@
 #include "requests/GroupPrints.h"
 #include "requests/MainWindowPlacesUi.h"
 #include "requests/frmGroups.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 #include "groups/GroupLogs.h"
 #include "groups/GroupRecords.h"
@@ -32,8 +33,8 @@ void InstallGroups() {
     AddLaunchPadEntry({.command = cmd::Groups,
                        .caption = QStringLiteral("Work with Groups and Conventions"),
                        .icon = DeskSignIcon(QColor(121, 85, 72), QStringLiteral("G")),
-                       .mayUse = AdministratorOrRight(QStringLiteral("Others"), 1),
-                       .refusal = QStringLiteral("You are not authorized to Work with Groups and Conventions."),
+                       .mayUse = AdministratorOrRight(right::others::WorkWithGroups),
+                       .refusal = RightRefusal(right::others::WorkWithGroups),
                        .window = win::frmGroups,
                        .run = [](QWidget* origin) {
                            OpenModal(win::frmGroups, origin);

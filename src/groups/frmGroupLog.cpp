@@ -26,6 +26,7 @@
 #include "requests/GroupPrints.h"
 #include "requests/frmGetContact.h"
 #include "security/CardScreeningUi.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QComboBox>
@@ -433,8 +434,8 @@ void frmGroupLog::reject() {
 
 void frmGroupLog::imgItinerary_Click() {
     const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity(QStringLiteral("Others"), 10, u)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to print Group Information."));
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity(right::others::PrintGroupDetails, u)) {
+        Ui().msgBox(RightRefusal(right::others::PrintGroupDetails));
         return;
     }
     if (lstTypes->count() == 0) {

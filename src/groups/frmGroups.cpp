@@ -17,6 +17,7 @@
 #include "printing/PrintWindowUi.h"
 #include "requests/GroupPrints.h"
 #include "requests/frmGroupsD.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QCheckBox>
@@ -102,7 +103,7 @@ frmGroups::frmGroups(QWidget* parent) : QDialog(parent) {
     // administrators (restricted users see no command buttons anyway).
     const UserState& u = App().User;
     const bool maintain = u.IsAuthorized || (!u.IsRestricted && !App().Options.SecureGroupsFlag &&
-                                             CheckSecurity(QStringLiteral("Others"), 8, u));
+                                             CheckSecurity(right::others::MaintainGroupInformation, u));
     if (App().Options.SecureGroupsFlag && !u.IsAuthorized && !u.IsRestricted) cmdAdd->hide();
     m_mayPurge = maintain;
     cmdGroupOldDelete->setVisible(maintain);
@@ -214,8 +215,8 @@ void frmGroups::grdGroup_DblClick() {
 
 void frmGroups::cmdAdd_Click() {
     const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity(QStringLiteral("Others"), 7, u)) {
-        Ui().msgBox("You are not authorized to Add Groups.");
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity(right::others::AddGroup, u)) {
+        Ui().msgBox(RightRefusal(right::others::AddGroup));
         return;
     }
     openDetail(0);

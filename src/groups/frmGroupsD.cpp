@@ -34,6 +34,7 @@
 #include "requests/frmReservation.h"
 #include "security/CardScreeningUi.h"
 #include "security/Logon.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QComboBox>
@@ -96,7 +97,7 @@ frmGroupsD::frmGroupsD(const GroupDetailRequest& request, QWidget* parent) : QDi
         for (QPushButton* b : commands) b->setEnabled(false);
         m_readOnly = true;
     }
-    if (u.IsRestricted || (!u.IsAuthorized && !CheckSecurity(QStringLiteral("Others"), 8, u))) {
+    if (u.IsRestricted || (!u.IsAuthorized && !CheckSecurity(right::others::MaintainGroupInformation, u))) {
         for (QPushButton* b : commands) b->hide();
         m_readOnly = true;
     }
@@ -486,13 +487,9 @@ void frmGroupsD::cmdOther_Click(int index) {
     static const char* types[] = {"Venue", "GroupMgr", "SalesMgr"};
     QComboBox* boxes[] = {cboVenue, cboGroupManager, cboSalesManager};
     const QString type = QString::fromLatin1(types[index]);
-    App().Handover.OtherDataType = type;
-    if (!OpenModal(win::frmOtherData, this)) return;
-    if (App().Handover.OtherDataType != QLatin1String("Changed")) return;
-    App().Handover.OtherDataType = type;
+    if (!EditOtherDataList(this, type)) return;
     GetOtherData(type, boxes[index], false, false, false);
     boxes[index]->setCurrentIndex(-1);
-    App().Handover.OtherDataType.clear();
 }
 
 // ---- Meetings -------------------------------------------------------------------------------
@@ -644,8 +641,8 @@ void frmGroupsD::GetCDocuments() {
 
 void frmGroupsD::cmdDocLink_Click() {
     const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity(QStringLiteral("Others"), 9, u)) {
-        Ui().msgBox("You are not authorized to work with Linked Documents.");
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity(right::others::MaintainLinkedDocuments, u)) {
+        Ui().msgBox(RightRefusal(right::others::MaintainLinkedDocuments));
         return;
     }
     if (lblGroupID->text() == QLatin1String("0")) {
@@ -672,8 +669,8 @@ void frmGroupsD::cmdLogbook_Click() {
 
 void frmGroupsD::grdDocument_DblClick() {
     const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity(QStringLiteral("Others"), 22, u)) {
-        Ui().msgBox("You are not authorized to View Group Linked Documents.");
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity(right::others::ViewDocumentLinks, u)) {
+        Ui().msgBox(RightRefusal(right::others::ViewDocumentLinks));
         return;
     }
     if (grdDocument->row() > 0 && grdDocument->rows() > 1) OpenStoredLink(grdDocument->textMatrix(grdDocument->row(), 1));
@@ -689,7 +686,7 @@ void frmGroupsD::imgReminder_DblClick() {
 
 bool frmGroupsD::mayPrint(const QString& refusal) const {
     const UserState& u = App().User;
-    if (u.IsAuthorized || u.IsRestricted || CheckSecurity(QStringLiteral("Others"), 10, u)) return true;
+    if (u.IsAuthorized || u.IsRestricted || CheckSecurity(right::others::PrintGroupDetails, u)) return true;
     Ui().msgBox(refusal);
     return false;
 }
@@ -706,7 +703,7 @@ void frmGroupsD::imgCSV_DblClick() {
 }
 
 void frmGroupsD::imgPrint_DblClick(int index) {
-    if (!mayPrint("You are not authorized to print Group Information.")) return;
+    if (!mayPrint(RightRefusal(right::others::PrintGroupDetails))) return;
     if (txtGroupName->text().trimmed().isEmpty() || m_printBusy) return;
     const bool plain = index == 1;
     const Report<GroupDetailsPrint>& report = plain ? rpt::obj::PrintGroupDetails : rpt::lh::PrintGroupDetails;
@@ -728,7 +725,7 @@ void frmGroupsD::imgPrint_DblClick(int index) {
 }
 
 void frmGroupsD::imgItinerary_DblClick() {
-    if (!mayPrint("You are not authorized to print Group Information.") || m_printBusy) return;
+    if (!mayPrint(RightRefusal(right::others::PrintGroupDetails)) || m_printBusy) return;
     if (!HasGroupItineraryReader() || !ReportOffered(rpt::lh::PrintGroupItineraries)) return;
     if (groupId() == 0) {
         Ui().msgBox("The Group must be saved before itineraries can be printed.");

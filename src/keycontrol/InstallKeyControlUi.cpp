@@ -7,6 +7,7 @@
 #include "requests/MainWindowPlacesUi.h"
 #include "requests/frmKeyAssign.h"
 #include "requests/frmKeyControl.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 namespace brv {
@@ -18,8 +19,8 @@ void InstallKeyControl() {
     AddLaunchPadEntry({.command = cmd::KeyControl,
                        .caption = QStringLiteral("Work with Key Control Application"),
                        .icon = DeskSignIcon(QColor(93, 64, 55), QStringLiteral("K")),
-                       .mayUse = AdministratorOrRight(QStringLiteral("AddOns"), 1),
-                       .refusal = QStringLiteral("You are not authorized to Work with Key Control."),
+                       .mayUse = AdministratorOrRight(right::addons::WorkWithKeyControl),
+                       .refusal = RightRefusal(right::addons::WorkWithKeyControl),
                        .options = {opt::KeyControlEnabled},
                        .window = win::frmKeyControl,
                        .run = [](QWidget* origin) { OpenModal(win::frmKeyControl, origin); }});

@@ -214,7 +214,7 @@ void frmKeyControl::SetActivityGridLayout(int index) {
 
 bool frmKeyControl::mayEnter(int n) const {
     const qint16 right = tabRight(n);
-    return right == 0 || App().User.IsAuthorized || CheckSecurity(QStringLiteral("AddOns"), right, App().User);
+    return right == 0 || App().User.IsAuthorized || CheckSecurity(RightAt(RightsArea::AddOns, right), App().User);
 }
 
 void frmKeyControl::showFrame(int n) {

@@ -322,10 +322,7 @@ void frmKeyControl::cmdDelete_Click(int index) {
 }
 
 void frmKeyControl::cmdOther_Click() {
-    App().Handover.OtherDataType = kGroupList;
-    OpenModal(win::frmOtherData, this);
-    if (App().Handover.OtherDataType == QLatin1String("Changed")) fillKeyGroups();
-    App().Handover.OtherDataType.clear();
+    if (EditOtherDataList(this, kGroupList)) fillKeyGroups();
 }
 
 void frmKeyControl::cmdShowKeys_Click() {

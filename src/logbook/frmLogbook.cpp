@@ -42,6 +42,7 @@
 #include "requests/frmSetMessager.h"
 #include "security/CardScreening.h"
 #include "security/CardScreeningUi.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 #include "security/SecurityLog.h"
 #include "security/frmCCQuery.h"
@@ -147,10 +148,12 @@ frmLogbook::frmLogbook(QWidget* parent, const LogbookOpenRequest& request) : QDi
     s_open = this;
     setObjectName("frmLogbook");
     // An opener that names itself only by the opener flag it sets around the Show.
-    static const QStringList kOpeners = {"OpenedFromMessageList", "OpenedFromTimedServices", "OpenedFromMessenger",
-                                         "OpenedFromReportWriter", "OpenedFromProfile"};
-    if (m_request.opener.isEmpty() && kOpeners.contains(App().Handover.OpenerFlags))
-        m_request.opener = App().Handover.OpenerFlags;
+    if (m_request.opener == Opener::None) {
+        const Opener flagged = OpenerOfFlag(App().Handover.OpenerFlags);
+        if (flagged == Opener::MessageList || flagged == Opener::TimedServices || flagged == Opener::Messenger ||
+            flagged == Opener::ReportWriter || flagged == Opener::Profile)
+            m_request.opener = flagged;
+    }
     buildWindow();
     Form_Load();
 }
@@ -369,10 +372,10 @@ void frmLogbook::Form_Load() {
         selectOpeningMode();
 
         // The arrows follow the opener's list: next hidden on its last row, previous on its first.
-        const QString opener = m_request.opener;
+        const Opener opener = m_request.opener;
         const int list = App().Handover.CurrentListIndex;
-        if (opener == QLatin1String("OpenedFromMessageList") || opener == QLatin1String("OpenedFromTimedServices") ||
-            opener == QLatin1String("OpenedFromMessenger") || (opener.isEmpty() && list == 0) ||
+        if (opener == Opener::MessageList || opener == Opener::TimedServices || opener == Opener::Messenger ||
+            (opener == Opener::None && list == 0) ||
             m_request.stepIndex < 0) {
             imgNext[0]->hide();
             imgNext[1]->hide();
@@ -424,7 +427,7 @@ void frmLogbook::Form_Load() {
         const UserState& user = App().User;
         if (user.CurrentConcierge == kGuestViewer || user.IsReadOnly)
             hideForReadOnly(false);
-        else if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 1, App().User))
+        else if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::AddMaintainLogbookEntry, App().User))
             hideForReadOnly(true);
         DataChanged = false;
     } catch (const std::exception& e) {
@@ -451,15 +454,14 @@ void frmLogbook::hideForReadOnly(bool keepDocLink) {
 
 void frmLogbook::selectOpeningMode() {
     const LogbookOpenRequest& r = m_request;
-    const QString opener = r.opener;
+    const Opener opener = r.opener;
     const QString requested = r.archive ? QStringLiteral("Archive") : kCurrent;
-    if (opener == QLatin1String("OpenedFromMessageList") || opener == QLatin1String("OpenedFromTimedServices") ||
-        opener == QLatin1String("OpenedFromMessenger")) {
+    if (opener == Opener::MessageList || opener == Opener::TimedServices || opener == Opener::Messenger) {
         setLogId(r.logId);
-        WhichLog = opener == QLatin1String("OpenedFromTimedServices") ? kCurrent : requested;
+        WhichLog = opener == Opener::TimedServices ? kCurrent : requested;
         loadEntry();
         if (WhichLog == kCurrent) dataEntryIconRule();
-    } else if (opener == QLatin1String("OpenedFromReportWriter")) {
+    } else if (opener == Opener::ReportWriter) {
         setLogId(r.logId);
         WhichLog = requested;
         loadEntry();
@@ -476,7 +478,7 @@ void frmLogbook::selectOpeningMode() {
         selectCategoryByName(r.contactCategory);
         lstTypes->setEnabled(true);
         lstTypes10->setEnabled(true);
-    } else if (opener == QLatin1String("OpenedFromProfile") && r.logId > 0) {
+    } else if (opener == Opener::Profile && r.logId > 0) {
         setLogId(r.logId);
         WhichLog = requested;
         loadEntry();
@@ -900,8 +902,8 @@ bool frmLogbook::mayStore(bool quiet) {
     const UserState& user = App().User;
     if (user.CurrentConcierge.isEmpty() || user.CurrentConcierge == kGuestViewer || user.IsReadOnly) return false;
     if (!App().DatabaseReady || WhichLog != kCurrent) return false;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 1, App().User)) {
-        if (!quiet) Ui().msgBox(QStringLiteral("You are not authorized to Add Logbook Entries."));
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::AddMaintainLogbookEntry, App().User)) {
+        if (!quiet) Ui().msgBox(RightRefusal(right::logbook::AddMaintainLogbookEntry));
         return false;
     }
     return true;
@@ -993,8 +995,7 @@ bool frmLogbook::SaveLogEntry() {
         LogbookEntry entry = entryFromControls();
         entry.NoteText = history;
         const int list = App().Handover.CurrentListIndex;
-        const bool listQualifies = m_request.opener != QLatin1String("OpenedFromReportWriter") &&
-                                   m_request.opener != QLatin1String("OpenedFromProfile");
+        const bool listQualifies = m_request.opener != Opener::ReportWriter && m_request.opener != Opener::Profile;
         if (!isNew) {
             if (history.contains(QStringLiteral("~~~ Entry was added by Web Interface"))) {
                 const qint32 author = GetConciergeID(lblWhoEntered->text());
@@ -1351,7 +1352,7 @@ void frmLogbook::DoDEPanel(bool hideBackPanel, bool takeFocus) {
     const QString category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
     // A contact stays chosen until the panel copies its data.
     lblEntryType->setText(DoubleAmpersands(category));
-    if (shown(picFrame[0]) || m_request.opener == QLatin1String("OpenedFromReportWriter")) {
+    if (shown(picFrame[0]) || m_request.opener == Opener::ReportWriter) {
         lblFirstName->setText(txtFirstName->text());
         lblLastName->setText(txtLastName->text());
         lblRoomNumber->setText(txtRoomNumber->text());
@@ -1830,7 +1831,7 @@ void frmLogbook::imgResCheck_Click() {
                     QStringLiteral("the ability to use Reservations.  Thank you."));
         return;
     }
-    if (user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), 10, App().User)) {
+    if (user.IsAuthorized || CheckSecurity(right::logbook::WorkWithReservations, App().User)) {
         ReservationRequest request;
         request.from = ReservationRequest::From::Logbook;
         request.date = txtSelect[0]->text();
@@ -1852,8 +1853,8 @@ void frmLogbook::imgResCheck_Click() {
 
 void frmLogbook::cmdDESelect_Click() {
     const UserState& user = App().User;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 9, App().User)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to Deselect the Profile Information."));
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::DeselectGuestProfile, App().User)) {
+        Ui().msgBox(RightRefusal(right::logbook::DeselectGuestProfile));
         return;
     }
     lblProfileID->setText(QStringLiteral("0"));

@@ -5,6 +5,7 @@
 #pragma once
 #include "logbook/DataEntryPanelUi.h"
 #include "requests/frmLogbook.h"
+#include "security/DeclaredRights.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -340,7 +341,7 @@ private:
     void emptyMaskedCardRow(const QString& card);
     void buildProfilePane();
     void emptyProfilePane();
-    bool mayUsePane(int position, const QString& refusal) const;
+    bool mayUsePane(Right right, const QString& refusal) const;
     void startPaneDrag(const QString& text);
     void closeWindow();
     bool mayBookTable();

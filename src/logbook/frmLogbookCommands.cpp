@@ -132,8 +132,7 @@ void frmLogbook::cmdDelete_Click() {
                                                  QLatin1Char(' ') + txtLastName->text() +
                                                  QStringLiteral(" for the Reference Date: ") + txtSelect[0]->text() +
                                                  QStringLiteral(" for the Logbook Category: ") + category));
-            if (m_request.opener != QLatin1String("OpenedFromReportWriter") &&
-                m_request.opener != QLatin1String("OpenedFromProfile"))
+            if (m_request.opener != Opener::ReportWriter && m_request.opener != Opener::Profile)
                 RemoveEntryListRow(App().Handover.CurrentListIndex, id);
         }
         DataChanged = false;
@@ -151,7 +150,7 @@ int frmLogbook::AuthorizedToClone(const QString& enciphered, qint32 cardRecord, 
     try {
         if (checkRight) {
             const UserState& user = App().User;
-            const bool may = !user.IsRestricted && (user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), 18, App().User));
+            const bool may = !user.IsRestricted && (user.IsAuthorized || CheckSecurity(right::logbook::DecryptCreditCardNumber, App().User));
             if (!may)
                 return Ui().msgBox(QStringLiteral("You are not authorized to Clone Credit Card Numbers.") + kCRLF +
                                        QStringLiteral("Do you wish to continue to Clone this entry without ") + kCRLF +

@@ -38,22 +38,22 @@ namespace {
 const QString kGuestViewerLogbookLinks = QStringLiteral("Guest Viewer");
 
 // Administrators and restricted users pass; anyone else needs the position.
-bool mayUse(int position) {
+bool mayUse(Right right) {
     const UserState& user = App().User;
-    return user.IsAuthorized || user.IsRestricted || CheckSecurity(QStringLiteral("Logbook"), qint16(position), App().User);
+    return user.IsAuthorized || user.IsRestricted || CheckSecurity(right, App().User);
 }
-// Cards: never a restricted user; an administrator; anyone else by the position.
-bool mayViewCards(int position) {
+// Cards: never a restricted user; an administrator; anyone else by the decrypt right.
+bool mayViewCards() {
     const UserState& user = App().User;
     if (user.IsRestricted) return false;
-    return user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), qint16(position), App().User);
+    return user.IsAuthorized || CheckSecurity(right::logbook::DecryptCreditCardNumber, App().User);
 }
 
 } // namespace
 
 // The "cc" buttons show while the entry carries a stored card and the user may see cards.
 void frmLogbook::showCardButtons() {
-    const bool offered = lblShowEncCC->text().size() > 16 && mayViewCards(18) && Launcher::has(win::frmShowEncCC);
+    const bool offered = lblShowEncCC->text().size() > 16 && mayViewCards() && Launcher::has(win::frmShowEncCC);
     for (QPushButton* b : cmdShowEncCC) b->setVisible(offered);
 }
 
@@ -109,22 +109,20 @@ void frmLogbook::cmdRolodex_Click(int index) {
 }
 
 void frmLogbook::cmdOther_Click() {
-    if (!mayUse(17)) {
+    if (!mayUse(right::logbook::MaintainGuestNotifications)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Maintain Guest Notifications."));
         return;
     }
-    App().Handover.OtherDataType = QStringLiteral("Notified");
-    frmOtherData editor(this);
+    const auto request = std::make_shared<OtherDataRequest>(OtherDataRequest{QStringLiteral("Notified")});
+    frmOtherData editor(request, this);
     Ui().showModal(&editor);
-    if (App().Handover.OtherDataType == QLatin1String("Changed")) {
-        App().Handover.OtherDataType = QStringLiteral("Notified");
+    if (request->changed) {
         const QString kept = cboNotified->currentText();
         cboNotified->clear();
         GetOtherData(QStringLiteral("Notified"), cboNotified, false, false, false);
         cboNotified->setCurrentIndex(cboNotified->findText(kept, Qt::MatchExactly));
         cboNotified->setEditText(kept);
     }
-    App().Handover.OtherDataType.clear();
 }
 
 void frmLogbook::imgReminder_DblClick() {
@@ -134,7 +132,7 @@ void frmLogbook::imgReminder_DblClick() {
                     QStringLiteral(" the ability to use messaging.  Thank you."));
         return;
     }
-    if (!mayUse(12)) {
+    if (!mayUse(right::logbook::SendLogbookMessages)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Send Logbook Messages."));
         return;
     }
@@ -149,7 +147,7 @@ void frmLogbook::imgReminder_DblClick() {
 }
 
 void frmLogbook::cmdUnsentMsg_Click() {
-    if (!mayUse(5)) {
+    if (!mayUse(right::logbook::ShowLogbookMessages)) {
         Ui().msgBox(QStringLiteral("You are not authorized to View Logbook Messages."));
         return;
     }
@@ -162,7 +160,7 @@ void frmLogbook::cmdUnsentMsg_Click() {
 }
 
 void frmLogbook::cmdShowEncCC_Click() {
-    if (!mayViewCards(18)) {
+    if (!mayViewCards()) {
         Ui().msgBox(QStringLiteral("You are not authorized to Decrypt Credit Card ") + QStringLiteral("Numbers."));
         return;
     }

@@ -37,6 +37,7 @@
 #include "requests/RoutePrints.h"
 #include "requests/frmDEForm.h"
 #include "requests/frmLogbook.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 #include "security/modCommonCards.h"
 #include "staff/StaffRecords.h"
@@ -182,7 +183,7 @@ void frmLogbook::imgPrint_DblClick(int index) {
             static const int rights[4] = {13, 16, 15, 14};
             const bool may = index == 1 && user.CurrentConcierge == kGuestViewerLogbookOutput
                                  ? GetOption(opt::GuestPrintAbility)
-                                 : CheckSecurity(QStringLiteral("Logbook"), rights[index], App().User);
+                                 : CheckSecurity(RightAt(RightsArea::Logbook, rights[index]), App().User);
             if (!may) {
                 static const char* what[4] = {nullptr, "the Guest Confirmation.", "the Guest Service Request.",
                                               "the Vendor Service Request."};
@@ -234,8 +235,8 @@ void frmLogbook::imgPrint_DblClick(int index) {
 void frmLogbook::imgDEForm_DblClick() {
     try {
         const UserState& user = App().User;
-        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 16, App().User)) {
-            Ui().msgBox(QStringLiteral("You are not authorized to Print/Email ") + QStringLiteral("the Custom Form."));
+        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::PrintEmailGuestConfirmation, App().User)) {
+            Ui().msgBox(RightRefusal(right::logbook::PrintEmailGuestConfirmation));
             return;
         }
         DEFormLogTypeID = numberLogbookOutput(lblLogTypeID);
@@ -271,7 +272,7 @@ void frmLogbook::imgCorrespondence_DblClick() {
             return;
         }
         const UserState& user = App().User;
-        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 13, App().User)) {
+        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::PrintLogbookDetails, App().User)) {
             Ui().msgBox(QStringLiteral("You are not authorized to print Logbook (Correspondence) Details."));
             return;
         }
@@ -492,8 +493,8 @@ void frmLogbook::requestRouteSheet(const RoutePlace& end) {
 
 void frmLogbook::cmdExport_Click() {
     const UserState& user = App().User;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Logbook"), 11, App().User)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to Export Logbook Information."));
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::ExportLogbookInformation, App().User)) {
+        Ui().msgBox(RightRefusal(right::logbook::ExportLogbookInformation));
         return;
     }
     const QDate arrival = ReadDateText(txtSelect[1]->text());

@@ -24,6 +24,7 @@
 #include "requests/frmProfileEdit.h"
 #include "requests/frmShowEncCCP.h"
 #include "security/CardViews.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QComboBox>
@@ -178,9 +179,9 @@ void frmLogbook::buildProfilePane() {
     lblDecrypt->setVisible(Launcher::has(win::frmShowEncCCP));
 }
 
-bool frmLogbook::mayUsePane(int position, const QString& refusal) const {
+bool frmLogbook::mayUsePane(Right right, const QString& refusal) const {
     const UserState& user = App().User;
-    if (user.IsAuthorized || user.IsRestricted || CheckSecurity(QStringLiteral("Logbook"), qint16(position), App().User)) return true;
+    if (user.IsAuthorized || user.IsRestricted || CheckSecurity(right, App().User)) return true;
     Ui().msgBox(refusal);
     return false;
 }
@@ -197,7 +198,7 @@ void frmLogbook::emptyProfilePane() {
 }
 
 void frmLogbook::picShowProfile_Click() {
-    if (!mayUsePane(6, QStringLiteral("You are not authorized to Link to the Profile Information."))) return;
+    if (!mayUsePane(right::logbook::LinkToProfiledGuests, QStringLiteral("You are not authorized to Link to the Profile Information."))) return;
     try {
         emptyProfilePane();
         const ProfilePaneReadSet& reads = ProfilePaneReads();
@@ -237,7 +238,7 @@ void frmLogbook::picShowProfile_Click() {
         if (numberLogbookProfile(lblPicProfileID) > 0) ShowPaneProfile(numberLogbookProfile(lblPicProfileID));
         picHideCC->setVisible(GetOption(opt::NoCreditCards));
         cmdSelect->setEnabled(true);
-        cmdEdit->setEnabled(m_request.opener != QLatin1String("OpenedFromProfile") && !m_request.profile);
+        cmdEdit->setEnabled(m_request.opener != Opener::Profile && !m_request.profile);
         picFrame[0]->hide();
         picFrame[1]->show();
         if (picContactFrame->isHidden()) picFrame[1]->raise();
@@ -300,7 +301,7 @@ void frmLogbook::grdSelect_DblClick(int row) {
 }
 
 void frmLogbook::cmdSelect_Click() {
-    if (!mayUsePane(8, QStringLiteral("You are not authorized to Select the Profile Information."))) return;
+    if (!mayUsePane(right::logbook::SelectGuestProfile, QStringLiteral("You are not authorized to Select the Profile Information."))) return;
     FlexGrid& grid = *grdSelect;
     const int row = grid.row();
     if (grid.rows() < 2 || row < 1 || !grid.highLight()) return;
@@ -326,14 +327,14 @@ void frmLogbook::cmdSelect_Click() {
 }
 
 void frmLogbook::cmdEdit_Click() {
-    if (!mayUsePane(7, QStringLiteral("You are not authorized to Edit the Profile Information."))) return;
+    if (!mayUsePane(right::logbook::EditGuestProfile, QStringLiteral("You are not authorized to Edit the Profile Information."))) return;
     if (!Launcher::has(win::frmProfileEdit)) return;
     HandoverState& handover = App().Handover;
     const int list = handover.CurrentListIndex;
     // Once the profile was edited, the window steps through the main window's list, also
     // when the report writer opened it.
-    if (m_request.opener == QLatin1String("OpenedFromReportWriter")) {
-        m_request.opener.clear();
+    if (m_request.opener == Opener::ReportWriter) {
+        m_request.opener = Opener::None;
         m_request.stepIds.clear();
         m_request.stepIndex = -1;
         if (FlexGrid* grid = MainWindowLists::listGrid(list); grid && list >= 0 && list <= 3) {
@@ -384,8 +385,8 @@ void frmLogbook::startPaneDrag(const QString& text) {
 
 void frmLogbook::lblDecrypt_Click() {
     const UserState& user = App().User;
-    if (user.IsRestricted || (!user.IsAuthorized && !CheckSecurity(QStringLiteral("Logbook"), 19, App().User))) {
-        Ui().msgBox(QStringLiteral("You are not authorized to Decrypt Profile ") + QStringLiteral("Credit Card Numbers."));
+    if (user.IsRestricted || (!user.IsAuthorized && !CheckSecurity(right::logbook::DecryptProfileCreditCardNumbers, App().User))) {
+        Ui().msgBox(RightRefusal(right::logbook::DecryptProfileCreditCardNumbers));
         return;
     }
     // The cards are keyed by the profile the pane shows, which may not be the entry's.

@@ -12,6 +12,7 @@
 #include "requests/CommandIds.h"
 #include "requests/MainWindowPlacesUi.h"
 #include "requests/frmLostAndFound.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 namespace brv {
@@ -32,8 +33,8 @@ void InstallLostFound() {
     AddLaunchPadEntry({.command = cmd::LostAndFound,
                        .caption = QStringLiteral("Work with Lost and Found Items"),
                        .icon = DeskSignIcon(QColor(251, 140, 0), QStringLiteral("LF")),
-                       .mayUse = AdministratorOrRight(QStringLiteral("AddOns"), 2),
-                       .refusal = QStringLiteral("You are not authorized to Work with Lost and Found."),
+                       .mayUse = AdministratorOrRight(right::addons::WorkWithLostAndFound),
+                       .refusal = RightRefusal(right::addons::WorkWithLostAndFound),
                        .options = {opt::LostAndFoundEnabled},
                        .window = win::frmLostAndFound,
                        .run = [](QWidget* origin) {

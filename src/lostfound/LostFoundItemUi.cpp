@@ -52,13 +52,10 @@ QComboBox* listCombo(QWidget* parent, const QString& name, const QString& listTy
 }
 
 void editList(QWidget* owner, QComboBox* box, const QString& listType) {
-    App().Handover.OtherDataType = listType;
-    OpenModal(win::frmOtherData, owner);
-    if (App().Handover.OtherDataType == QLatin1String("Changed")) {
+    if (EditOtherDataList(owner, listType)) {
         GetOtherData(listType, box, false, false, false);
         box->setCurrentIndex(-1);
     }
-    App().Handover.OtherDataType.clear();
 }
 
 void choose(QComboBox* box, const QString& value) {

@@ -29,6 +29,7 @@
 #include "requests/frmLostFound.h"
 #include "requests/frmLostLost.h"
 #include "security/LogonRecords.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QCheckBox>
@@ -51,8 +52,8 @@
 namespace brv {
 
 namespace {
-bool allowed(int position) {
-    return App().User.IsAuthorized || CheckSecurity(QStringLiteral("AddOns"), qint16(position), App().User);
+bool allowed(Right right) {
+    return App().User.IsAuthorized || CheckSecurity(right, App().User);
 }
 
 QString shown(const QString& stored) {
@@ -378,8 +379,8 @@ void frmLostAndFound::logOn() {
     imgSafe[1]->setVisible(true);
     setCaption();
     GetWorkPath();
-    if (!allowed(2)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to Work with Lost and Found."));
+    if (!allowed(right::addons::WorkWithLostAndFound)) {
+        Ui().msgBox(RightRefusal(right::addons::WorkWithLostAndFound));
         App().User = UserState{};
         endStation();
     }
@@ -417,7 +418,7 @@ void frmLostAndFound::tsTab_Click(int index) {
         imgPrint->setVisible(ReportOffered(rpt::obj::PrintLostFoundList));
     } else {
         imgPrint->setVisible(false);
-        if (!allowed(12)) {
+        if (!allowed(right::addons::Administration)) {
             Ui().msgBox(QStringLiteral("You are not authorized to access this tab."));
             tsTab->setCurrentIndex(0);
             imgPrint->setVisible(ReportOffered(rpt::obj::PrintLostFoundList));
@@ -595,7 +596,7 @@ void frmLostAndFound::refillLookupBoxes() {
 }
 
 void frmLostAndFound::cmdAdd_Click() {
-    if (!allowed(10)) {
+    if (!allowed(right::addons::AddLostAndFoundItems)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Add Lost and Found Items."));
         return;
     }

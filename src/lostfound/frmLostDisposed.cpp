@@ -149,7 +149,7 @@ frmLostDisposed::frmLostDisposed(const frmLostDisposedRequest& request, QWidget*
     });
     m_storedNotesLength = int(txtNotes->toPlainText().size());
     // The notes are changed only by those who maintain the items.
-    const bool maintains = App().User.IsAuthorized || CheckSecurity(QStringLiteral("AddOns"), 10, App().User);
+    const bool maintains = App().User.IsAuthorized || CheckSecurity(right::addons::AddLostAndFoundItems, App().User);
     if (!maintains) {
         cmdDecrypt->setVisible(false);
         cmdSave->setVisible(false);
@@ -158,7 +158,7 @@ frmLostDisposed::frmLostDisposed(const frmLostDisposedRequest& request, QWidget*
 }
 
 void frmLostDisposed::cmdSave_Click() {
-    if (!App().User.IsAuthorized && !CheckSecurity(QStringLiteral("AddOns"), 10, App().User)) return;
+    if (!App().User.IsAuthorized && !CheckSecurity(right::addons::AddLostAndFoundItems, App().User)) return;
     try {
         SaveReturnNotes(m_itemId, txtNotes->toPlainText());
         Ui().msgBox(QStringLiteral("The return notes have been saved."), vb::vbInformation,
@@ -175,7 +175,7 @@ void frmLostDisposed::cmdSave_Click() {
 
 void frmLostDisposed::cmdDecrypt_Click() {
     if (App().User.IsRestricted ||
-        !(App().User.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), 18, App().User))) {
+        !(App().User.IsAuthorized || CheckSecurity(right::logbook::DecryptCreditCardNumber, App().User))) {
         Ui().msgBox(QStringLiteral("You are not authorized to Decrypt Credit Card Numbers."));
         return;
     }

@@ -42,8 +42,8 @@
 namespace brv {
 
 namespace {
-bool allowedLostFound(int position) {
-    return App().User.IsAuthorized || CheckSecurity(QStringLiteral("AddOns"), qint16(position), App().User);
+bool allowedLostFound(Right right) {
+    return App().User.IsAuthorized || CheckSecurity(right, App().User);
 }
 } // namespace
 
@@ -80,7 +80,7 @@ frmLostFound::frmLostFound(const frmLostFoundRequest& request, QWidget* parent) 
     m_defaultDisposition = GetOption(opt::MatchDefault);
     if (request.itemId > 0) load(request.itemId);
     else cmdClear_Click();
-    if (!allowedLostFound(10))
+    if (!allowedLostFound(right::addons::AddLostAndFoundItems))
         for (QWidget* w : std::initializer_list<QWidget*>{cmdSave, cmdClear, cmdImportPhoto, cmdReturn, cmdMatch})
             w->setVisible(false);
 }
@@ -275,7 +275,7 @@ void frmLostFound::cmdClear_Click() {
 }
 
 void frmLostFound::cmdSave_Click() {
-    if (!allowedLostFound(10)) return;
+    if (!allowedLostFound(right::addons::AddLostAndFoundItems)) return;
     auto refuse = [](const QString& text, QWidget* focus) {
         Ui().msgBox(text);
         focus->setFocus();
@@ -351,7 +351,7 @@ void frmLostFound::returnToOwner(qint32 lostId) {
 }
 
 void frmLostFound::cmdMatch_Click() {
-    if (!allowedLostFound(11)) {
+    if (!allowedLostFound(right::addons::MatchLostAndFoundItems)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Match Found Items."));
         return;
     }
@@ -361,7 +361,7 @@ void frmLostFound::cmdMatch_Click() {
 }
 
 void frmLostFound::cmdReturn_Click() {
-    if (!allowedLostFound(10)) return;
+    if (!allowedLostFound(right::addons::AddLostAndFoundItems)) return;
     // An item not yet stored has no row to return.
     if (itemId() <= 0) {
         Ui().msgBox(QStringLiteral("Please save the item before returning it to its owner."));
@@ -371,7 +371,7 @@ void frmLostFound::cmdReturn_Click() {
 }
 
 void frmLostFound::cmdImportPhoto_Click() {
-    if (!allowedLostFound(10)) return;
+    if (!allowedLostFound(right::addons::AddLostAndFoundItems)) return;
     auto request = std::make_shared<PhotoPickRequest>();
     request->owner = QStringLiteral("FOUND");
     if (!m_tagById) request->nameStem = txtFound[2]->text().trimmed();

@@ -36,8 +36,8 @@
 namespace brv {
 
 namespace {
-bool allowedLostLost(int position) {
-    return App().User.IsAuthorized || CheckSecurity(QStringLiteral("AddOns"), qint16(position), App().User);
+bool allowedLostLost(Right right) {
+    return App().User.IsAuthorized || CheckSecurity(right, App().User);
 }
 const char* const kOwnerCaptions[] = {"First Name:", "Last Name:",  "Address:",    "City:",        "State:",
                                       "Postal Code:", "Home Phone:", "Work Phone:", "Other Phone:", "Email Address:"};
@@ -163,7 +163,7 @@ frmLostLost::frmLostLost(const frmLostLostRequest& request, QWidget* parent) : Q
     } else {
         cmdClear_Click();
     }
-    if (!allowedLostLost(10))
+    if (!allowedLostLost(right::addons::AddLostAndFoundItems))
         for (QWidget* w : std::initializer_list<QWidget*>{cmdSave[0], cmdSave[1], cmdDelete, cmdClear, cmdMatch})
             w->setVisible(false);
 }
@@ -184,7 +184,7 @@ void frmLostLost::cmdClear_Click() {
 }
 
 void frmLostLost::cmdSave_Click(int index) {
-    if (!allowedLostLost(10)) return;
+    if (!allowedLostLost(right::addons::AddLostAndFoundItems)) return;
     auto refuse = [](const QString& text, QWidget* focus) {
         Ui().msgBox(text);
         focus->setFocus();
@@ -240,7 +240,7 @@ void frmLostLost::cmdSave_Click(int index) {
 }
 
 void frmLostLost::cmdDelete_Click() {
-    if (!allowedLostLost(10)) return;
+    if (!allowedLostLost(right::addons::AddLostAndFoundItems)) return;
     if (itemId() <= 0) {
         Ui().msgBox(QStringLiteral("This Item has not been saved, it may not be selected for deletion.\r"
                                    "No action will occur.  Thank you."));
@@ -282,7 +282,7 @@ void frmLostLost::grdSearch_DblClick() {
 }
 
 void frmLostLost::cmdMatch_Click() {
-    if (!allowedLostLost(11)) {
+    if (!allowedLostLost(right::addons::MatchLostAndFoundItems)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Match Lost Items."));
         return;
     }
@@ -294,7 +294,7 @@ void frmLostLost::cmdMatch_Click() {
 
 void frmLostLost::imgProfile_DblClick() {
     auto request = std::make_shared<ProfilePickRequest>();
-    request->opener = QStringLiteral("OpenedFromLostItem");
+    request->opener = Opener::LostItem;
     OpenModal(win::frmGetProfile, this, request);
     if (!request->picked) return;
     const PickedProfile& p = *request->picked;

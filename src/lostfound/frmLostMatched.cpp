@@ -233,7 +233,7 @@ void frmLostMatched::cmdMatch_Click() {
 
 void frmLostMatched::imgProfile_DblClick() {
     auto request = std::make_shared<ProfilePickRequest>();
-    request->opener = QStringLiteral("OpenedFromMatchedItem");
+    request->opener = Opener::MatchedItem;
     OpenModal(win::frmGetProfile, this, request);
     if (!request->picked) return;
     const PickedProfile& p = *request->picked;

@@ -7,6 +7,7 @@
 #include "mainwindow/EventsPageUi.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/UiService.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QFrame>
@@ -106,8 +107,8 @@ void AdminEventTypesPage::Empty() {
 }
 
 bool AdminEventTypesPage::mayChange() {
-    if (HoldsRight(App().User, QStringLiteral("Administration"), 2)) return true;
-    Ui().msgBox(QStringLiteral("You are not authorized to use this Administration feature."));
+    if (HoldsRight(App().User, right::administration::MaintainEventTypes)) return true;
+    Ui().msgBox(RightRefusal(right::administration::MaintainEventTypes));
     return false;
 }
 

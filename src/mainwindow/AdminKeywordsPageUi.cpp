@@ -9,6 +9,7 @@
 #include "mainwindow/MainWindowRules.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/UiService.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QEvent>
@@ -119,8 +120,8 @@ void AdminKeywordsPage::Empty() {
 }
 
 bool AdminKeywordsPage::mayChange() {
-    if (HoldsRight(App().User, QStringLiteral("Administration"), 1)) return true;
-    Ui().msgBox(QStringLiteral("You are not authorized to use this Administration feature."));
+    if (HoldsRight(App().User, right::administration::MaintainContactKeywords)) return true;
+    Ui().msgBox(RightRefusal(right::administration::MaintainContactKeywords));
     return false;
 }
 

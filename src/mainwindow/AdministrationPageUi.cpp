@@ -28,6 +28,7 @@
 #include "requests/frmLogbook.h"
 #include "requests/frmPrintOpt.h"
 #include "requests/frmStaffPlus.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QCheckBox>
@@ -352,7 +353,7 @@ void AdministrationPage::ApplyOffered() {
 int AdministrationPage::firstPageFor(const UserState& user) const {
     for (int i = 0; i < 8; ++i) {
         if (!pageOffered(i)) continue;
-        if (HoldsRight(user, QStringLiteral("Administration"), m_places[size_t(i)].right)) return i;
+        if (HoldsRight(user, RightAt(RightsArea::Administration, m_places[size_t(i)].right))) return i;
     }
     return -1;
 }
@@ -383,16 +384,16 @@ void AdministrationPage::markBold(QPushButton* chosen) {
     for (QPushButton* b : {cmdStaff, cmdConfigOpt, cmdPrintOpt, cmdInterOpt}) mark(b);
 }
 
-bool AdministrationPage::mayOpen(int position, const QString& refusal, bool skippable) {
+bool AdministrationPage::mayOpen(Right right, bool skippable) {
     if (skippable && form.SkipAdminRightCheck) return true;
-    if (HoldsRight(App().User, QStringLiteral("Administration"), position)) return true;
-    Ui().msgBox(refusal);
+    if (HoldsRight(App().User, right)) return true;
+    Ui().msgBox(RightRefusal(right));
     return false;
 }
 
 void AdministrationPage::cmdStaff_Click() {
     if (!Launcher::has(win::frmStaffPlus)) return;
-    if (!mayOpen(5, QStringLiteral("You are not authorized to Maintain Staff Information."), true)) return;
+    if (!mayOpen(right::administration::MaintainConciergeStaff, true)) return;
     markBold(cmdStaff);
     OpenModal(win::frmStaffPlus, &form);
     App().LastActivityTime = Clock::now();
@@ -400,7 +401,7 @@ void AdministrationPage::cmdStaff_Click() {
 
 void AdministrationPage::cmdConfigOpt_Click() {
     if (!Launcher::has(win::frmConfigOpt)) return;
-    if (!mayOpen(10, QStringLiteral("You are not authorized to use this Administration feature."), false)) return;
+    if (!mayOpen(right::administration::ManageConfigurationOptions, false)) return;
     markBold(cmdConfigOpt);
     OpenModal(win::frmConfigOpt, &form);
     // The window may have switched the message center on or off.
@@ -410,7 +411,7 @@ void AdministrationPage::cmdConfigOpt_Click() {
 
 void AdministrationPage::cmdPrintOpt_Click() {
     if (!Launcher::has(win::frmPrintOpt)) return;
-    if (!mayOpen(11, QStringLiteral("You are not authorized to use this Administration feature."), false)) return;
+    if (!mayOpen(right::administration::ManagePalmAndPrintOptions, false)) return;
     // The print options stay open beside the main window; a failure to open them is passed over.
     try {
         markBold(cmdPrintOpt);
@@ -421,7 +422,7 @@ void AdministrationPage::cmdPrintOpt_Click() {
 
 void AdministrationPage::cmdInterOpt_Click() {
     if (!Launcher::has(win::frmInterfaceOpt)) return;
-    if (!mayOpen(12, QStringLiteral("You are not authorized to use this Administration feature."), false)) return;
+    if (!mayOpen(right::administration::ManageInterfaceOptions, false)) return;
     markBold(cmdInterOpt);
     OpenModal(win::frmInterfaceOpt, &form);
 }
@@ -461,8 +462,9 @@ int AdministrationPage::shownPage() const { return tabControlAdmin->currentIndex
 void AdministrationPage::cmdSelect_Click(int index) {
     if (!pageOffered(index)) return;
     const PagePlace& place = m_places[size_t(index)];
-    if (!form.SkipAdminRightCheck && !HoldsRight(App().User, "Administration", place.right)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to use this Administration feature."));
+    const Right placeRight = RightAt(RightsArea::Administration, place.right);
+    if (!form.SkipAdminRightCheck && !HoldsRight(App().User, placeRight)) {
+        Ui().msgBox(RightRefusal(placeRight));
         return;
     }
     App().LastActivityTime = Clock::now();

@@ -6,6 +6,7 @@
 // once its area placed it.
 #pragma once
 #include "mainwindow/MainTabPageUi.h"
+#include "security/DeclaredRights.h"
 
 #include <array>
 #include <functional>
@@ -149,7 +150,7 @@ private:
     // Marks one button bold and every other page and window button normal.
     void markBold(QPushButton* chosen);
     // The right check of a window button; false after the refusal.
-    bool mayOpen(int position, const QString& refusal, bool skippable);
+    bool mayOpen(Right right, bool skippable);
     // A place of the column: the right its page needs, what choosing it and a log-off do.
     struct PagePlace {
         bool offered = false;

@@ -28,6 +28,7 @@
 #include "requests/ContactPrints.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/frmLogbook.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QAction>
@@ -191,9 +192,9 @@ void ContactsPage::ApplyOffered() {
     if (plain && !letterhead) optPaper3->setChecked(true);
 }
 
-bool ContactsPage::mayUse(qint16 right, const QString& refusal) const {
+bool ContactsPage::mayUse(Right right, const QString& refusal) const {
     const UserState& user = App().User;
-    if (user.IsAuthorized || user.IsRestricted || CheckSecurity("Contacts", right, App().User)) return true;
+    if (user.IsAuthorized || user.IsRestricted || CheckSecurity(right, App().User)) return true;
     Ui().msgBox(refusal);
     return false;
 }
@@ -221,8 +222,8 @@ void ContactsPage::search() {
     const UserState& user = App().User;
     form.lblContactID->setText("0");
     if (!user.IsAuthorized && !user.IsRestricted && user.CurrentConcierge != "Guest Viewer" &&
-        !CheckSecurity("Contacts", 13, App().User)) {
-        Ui().msgBox("You are not authorized to Search for Contacts.");
+        !CheckSecurity(right::contacts::SearchForContacts, App().User)) {
+        Ui().msgBox(RightRefusal(right::contacts::SearchForContacts));
         return;
     }
     const bool noPlace = cboCityNames->currentIndex() == -1;
@@ -317,7 +318,6 @@ void ContactsPage::selectByChanged(int index) {
 void ContactsPage::RefillPlaces() {
     cboCityNames->clear();
     if (chkArea->isChecked()) {
-        App().Handover.OtherDataType = QStringLiteral("Area");
         try {
             for (const OtherItem& item : OtherDataItems("Area", false, false)) cboCityNames->addItem(item.text, item.id);
         } catch (const std::exception&) {
@@ -361,7 +361,7 @@ void ContactsPage::imgClearC_DblClick() {
 }
 
 void ContactsPage::cmdContactCSV_Click() {
-    if (!mayUse(3, "You are not authorized to Extract Contacts to CSV File.")) return;
+    if (!mayUse(right::contacts::ExtractToCsvFile, "You are not authorized to Extract Contacts to CSV File.")) return;
     if (grdSearch0->rows() < 2) {
         Ui().msgBox("Please select some contacts first.  Then create the extract file.");
         return;
@@ -372,7 +372,7 @@ void ContactsPage::cmdContactCSV_Click() {
 }
 
 void ContactsPage::cmdImportC_Click() {
-    if (!mayUse(2, "You are not authorized to Import Contacts.")) return;
+    if (!mayUse(right::contacts::ImportContacts, "You are not authorized to Import Contacts.")) return;
     if (Ui().msgBox("Do you wish to process the Contacts Import?", vb::vbYesNo) != vb::vbYes) return;
     {
         clsMousePtr hourglass;
@@ -382,7 +382,7 @@ void ContactsPage::cmdImportC_Click() {
 }
 
 void ContactsPage::cmdPrintGLc_Click() {
-    if (!mayUse(4, "You are not authorized to Print the Contact Guest List.")) return;
+    if (!mayUse(right::contacts::PrintGuestList, "You are not authorized to Print the Contact Guest List.")) return;
     if (cboSelect0->currentIndex() < 0) {
         Ui().msgBox("Please select the category you wish to print.  Thank you.");
     } else if (!m_printing) {

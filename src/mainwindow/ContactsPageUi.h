@@ -7,6 +7,7 @@
 #include "contacts/ContactSearch.h"
 #include "contacts/GuestList.h"
 #include "mainwindow/MainTabPageUi.h"
+#include "security/DeclaredRights.h"
 
 #include <array>
 #include <map>
@@ -95,7 +96,7 @@ public:
 
 private:
     void fillList(std::unique_ptr<ContactPages> pages);
-    bool mayUse(qint16 right, const QString& refusal) const;
+    bool mayUse(Right right, const QString& refusal) const;
     bool m_printing = false;
     bool m_creatingEntry = false;
     bool m_openingWebSite = false;

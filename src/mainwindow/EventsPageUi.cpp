@@ -19,6 +19,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QComboBox>
@@ -170,8 +171,8 @@ void EventsPage::sortChanged() {
 
 void EventsPage::pbImportEvents_Click() {
     const UserState& user = App().User;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity("Events", 2, App().User))
-        Ui().msgBox("You are not authorized to Import Events.");
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::events::ImportEvents, App().User))
+        Ui().msgBox(RightRefusal(right::events::ImportEvents));
 }
 
 namespace {
@@ -201,8 +202,8 @@ void EventsPage::cmdPrintGL_Click(int index) {
     if (index < 0 || index > 2) return;
     if (!m_printingGL) {
         const UserState& user = App().User;
-        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity("Events", 3, App().User)) {
-            Ui().msgBox("You are not authorized to print Guest Lists.");
+        if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::events::PrintGuestLists, App().User)) {
+            Ui().msgBox(RightRefusal(right::events::PrintGuestLists));
             return;
         }
         m_printingGL = true;

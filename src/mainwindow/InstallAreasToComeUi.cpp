@@ -8,6 +8,7 @@
 #include "platform/Vb.h"
 #include "requests/CommandIds.h"
 #include "requests/MainWindowPlacesUi.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 namespace brv {
@@ -19,8 +20,8 @@ void InstallAreasToCome() {
     AddLaunchPadEntry({.command = cmd::IncidentReports,
                        .caption = QStringLiteral("Work with Incident Reporting System"),
                        .icon = DeskSignIcon(QColor(198, 40, 40), QStringLiteral("IR")),
-                       .mayUse = AdministratorOrRight(QStringLiteral("AddOns"), 4),
-                       .refusal = QStringLiteral("You are not authorized to Work with Incident Reporting."),
+                       .mayUse = AdministratorOrRight(right::addons::WorkWithIncidentReporting),
+                       .refusal = RightRefusal(right::addons::WorkWithIncidentReporting),
                        .available = [] { return false; }});
     // The web-site import asks no right; a program that could not be started has imported
     // nothing, so its failure is the last word.

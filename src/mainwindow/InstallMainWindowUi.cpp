@@ -4,6 +4,7 @@
 #include "mainwindow/AdminMapPageUi.h"
 #include "requests/CommandIds.h"
 #include "requests/MainWindowPlacesUi.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 namespace brv {
@@ -15,8 +16,8 @@ void InstallMainWindow() {
     AddLaunchPadEntry({.command = cmd::PointToPointMap,
                        .caption = QStringLiteral("Create Your Own Point-to-Point Map"),
                        .icon = DeskSignIcon(QColor(46, 125, 50), QStringLiteral("Map")),
-                       .mayUse = AdministratorOrRight(QStringLiteral("Others"), 6),
-                       .refusal = QStringLiteral("You are not authorized to Create Your Own MapPoint Map."),
+                       .mayUse = AdministratorOrRight(right::others::CreateYourOwnMap),
+                       .refusal = RightRefusal(right::others::CreateYourOwnMap),
                        .available = [] { return FindAdminPage(adminpage::Map).has_value(); },
                        .run = [](QWidget*) { ShowAdminPage(adminpage::Map); }});
 }

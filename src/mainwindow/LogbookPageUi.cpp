@@ -29,6 +29,7 @@
 #include "requests/frmItinerary.h"
 #include "requests/frmItineraryGI.h"
 #include "requests/frmLogbook.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 #include "staff/StaffListsUi.h"
 
@@ -303,12 +304,10 @@ void LogbookPage::RefillProfileTypes(bool keepChoice) {
     cboSearchProfileTypes->setProperty("Tag", QStringLiteral("Loading"));
     const QString kept = keepChoice && cboSearchProfileTypes->currentIndex() > 0 ? cboSearchProfileTypes->currentText()
                                                                                    : QString();
-    App().Handover.OtherDataType = QStringLiteral("ProType");
     GetOtherData(QStringLiteral("ProType"), cboSearchProfileTypes, false, false, false);
     const int found = kept.isEmpty() ? -1 : cboSearchProfileTypes->findText(kept, Qt::MatchExactly | Qt::MatchCaseSensitive);
     cboSearchProfileTypes->setCurrentIndex(found >= 0 ? found : (cboSearchProfileTypes->count() > 0 ? 0 : -1));
     cboSearchProfileTypes->setProperty("Tag", QString());
-    App().Handover.OtherDataType.clear();
 }
 
 void LogbookPage::ShowWhich() { cmdWhich->setText(App().Handover.LogbookArchive ? "Archive" : "Current"); }
@@ -502,8 +501,8 @@ void LogbookPage::cmdGetToday_Click() {
         Ui().msgBox(kGuestRefusal);
         return;
     }
-    if (!HoldsRight(App().User, "Logbook", 2)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to Show the Due and Overdue Entries."));
+    if (!HoldsRight(App().User, right::logbook::ShowDueAndOverdue)) {
+        Ui().msgBox(RightRefusal(right::logbook::ShowDueAndOverdue));
         return;
     }
     form.LogListKind = QStringLiteral("DueAndOver");
@@ -605,8 +604,8 @@ void LogbookPage::cmdEorU_Click() {
 }
 
 void LogbookPage::cmdItinerary_Click() {
-    if (!HoldsRight(App().User, "Logbook", 4)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to print Guest Itineraries."));
+    if (!HoldsRight(App().User, right::logbook::PrintGuestItineraries)) {
+        Ui().msgBox(RightRefusal(right::logbook::PrintGuestItineraries));
         return;
     }
     const bool byGuestID = lblSelect2->text() == QLatin1String("Enter Guest ID:");
@@ -631,8 +630,8 @@ void LogbookPage::imgPrintConfirmations_DblClick() {
         Ui().msgBox(kGuestRefusal);
         return;
     }
-    if (!HoldsRight(App().User, "Logbook", 3)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to print Guest Confirmations."));
+    if (!HoldsRight(App().User, right::logbook::PrintConfirmationsForSelected)) {
+        Ui().msgBox(RightRefusal(right::logbook::PrintConfirmationsForSelected));
         return;
     }
     FlexGrid* grid = form.grdSearch[2];

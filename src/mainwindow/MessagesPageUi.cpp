@@ -163,7 +163,7 @@ void MessagesPage::Prepare() {
 
 void MessagesPage::pbSendMsg_Click() {
     App().LastActivityTime = Clock::now();
-    if (!HoldsRight(App().User, QStringLiteral("Messages"), 1)) {
+    if (!HoldsRight(App().User, right::messages::WorkWithAllMessageFeatures)) {
         Ui().msgBox(QStringLiteral("You are not authorized to send Messages."));
         return;
     }
@@ -224,7 +224,7 @@ void MessagesPage::pbSendMsg_Click() {
 
 void MessagesPage::pbMessageCenter_Click() {
     App().LastActivityTime = Clock::now();
-    if (!HoldsRight(App().User, QStringLiteral("Messages"), 1)) {
+    if (!HoldsRight(App().User, right::messages::WorkWithAllMessageFeatures)) {
         Ui().msgBox(QStringLiteral("You are not authorized to use any Messaging Tab Features."));
         return;
     }

@@ -34,9 +34,9 @@ namespace {
 
 constexpr int kIdColumn = 8;
 
-bool passes(qint16 right) {
+bool passes(Right right) {
     const UserState& u = App().User;
-    return u.IsAuthorized || u.IsRestricted || CheckSecurity(QStringLiteral("Profiles"), right, App().User);
+    return u.IsAuthorized || u.IsRestricted || CheckSecurity(right, App().User);
 }
 
 } // namespace
@@ -105,7 +105,7 @@ void ProfilesPage::optExtract_Click(int index) {
 }
 
 void ProfilesPage::cmdExtract_Click() {
-    if (!passes(3)) {
+    if (!passes(right::profiles::ExtractProfileLists)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Extract Profiles Lists."));
         return;
     }
@@ -151,7 +151,7 @@ void ProfilesPage::cmdExtract_Click() {
 }
 
 void ProfilesPage::pbImport_Click() {
-    if (!passes(2)) {
+    if (!passes(right::profiles::ImportProfiles)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Import Profile Information."));
         return;
     }

@@ -22,6 +22,7 @@
 #include "requests/MainWindowListsUi.h"
 #include "requests/ProfilePrints.h"
 #include "requests/frmProfileEdit.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QCheckBox>
@@ -222,7 +223,6 @@ void ProfilesPage::Prepare() {
     if (cboProfileFilter->count() == 0) {
         GetOtherData(QStringLiteral("ProType"), cboProfileFilter, false, false, false);
         cboProfileFilter->setCurrentIndex(cboProfileFilter->count() > 0 ? 0 : -1);
-        App().Handover.OtherDataType.clear();
     }
     cboProfileType->clear();
     for (const char* pseudo : {"*Business Email", "*Group Name", "*Job/Title", "*Last Contacted"})
@@ -342,7 +342,6 @@ void ProfilesPage::optPISelect_Click(int index) {
             lblProfileType->hide();
             cboProfileType->hide();
             cboProfileType->setCurrentIndex(-1);
-            App().Handover.OtherDataType = QStringLiteral("Contacted");
             GetOtherData(QStringLiteral("Contacted"), cboSelectPI, false, false, false);
             chkNoResults->show();
             chkByDate->show();
@@ -359,7 +358,6 @@ void ProfilesPage::optPISelect_Click(int index) {
             lblSelectPI0->setText("Select Profile Type:");
             lblProfileFilter->hide();
             cboProfileFilter->hide();
-            App().Handover.OtherDataType = QStringLiteral("ProType");
             GetOtherData(QStringLiteral("ProType"), cboSelectPI, false, false, false);
             showCombo();
             break;
@@ -617,8 +615,8 @@ void ProfilesPage::grdProfiler_DblClick(int row) {
 
 void ProfilesPage::pbAddProfile_Click() {
     const UserState& user = App().User;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Profiles"), 1, App().User)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to Add Profiles Information."));
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::profiles::AddMaintainProfileInformation, App().User)) {
+        Ui().msgBox(RightRefusal(right::profiles::AddMaintainProfileInformation));
         return;
     }
     App().Handover.CurrentProfileID = 0;

@@ -47,6 +47,7 @@
 #include "requests/frmPrintObj.h"
 #include "security/LogonRecords.h"
 #include "security/MessageCenterPage.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 #include "security/modCryption.h"
 
@@ -431,7 +432,7 @@ void frmSearch::Form_Load() {
         const bool newSettingsFile = CreateSettingsFile(SettingsFile);
 
         step = 4;
-        INIWrite("Settings", "BV_Version", BvVersionText(BREVANE_VERSION_MAJOR, BREVANE_VERSION_PATCH), SettingsFile);
+        WriteSettingsFile(ini::BvVersion, BvVersionText(BREVANE_VERSION_MAJOR, BREVANE_VERSION_PATCH), SettingsFile);
 
         step = 5;
         const WindowPlacement stored = ReadWindowPlacement(SettingsFile);
@@ -440,7 +441,7 @@ void frmSearch::Form_Load() {
         const QString marker = app.CommonDataFolder + QStringLiteral("DisableSkin.cjstyles");
         if (FileExists(marker)) {
             skin = QStringLiteral("NONE");
-            INIWrite("Settings", "Skin", skin, SettingsFile);
+            WriteSettingsFile(ini::Skin, skin, SettingsFile);
             QFile::remove(marker);
         }
 
@@ -866,7 +867,7 @@ void frmSearch::applyUserControls() {
 
 void frmSearch::startOnToday() {
     const UserState& user = App().User;
-    if (!HoldsRight(user, "Tabs", 3)) return;
+    if (!HoldsRight(user, right::tabs::Logbook)) return;
     if (!tabControlMain->selectItem(2)) return;
     LogbookPage* logbook = tabPageLogbook;
     App().Handover.CurrentListIndex = 2;
@@ -891,7 +892,7 @@ void frmSearch::SetSkinStyle(const QString& skin) {
         const int chosen = SkinCommandOf(skin);
         for (const SkinCommand& s : SkinCommands())
             if (QAction* a = m_actions.value(s.id)) a->setChecked(s.id == chosen);
-        INIWrite("Settings", "Skin", skin, SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile);
+        WriteSettingsFile(ini::Skin, skin, SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile);
         if (height() != keptHeight) resize(width(), keptHeight);
     } catch (const std::exception& e) {
         ShowFormError("SetSkinStyle", kFormSearch, asProcError(e));
@@ -904,7 +905,7 @@ void frmSearch::SetToolbarSize(int size) {
         tbStandard->setIconSize(QSize(pixels, pixels));
         m_actions.value(cmd::ToolbarSmall)->setChecked(size == 1);
         m_actions.value(cmd::ToolbarLarge)->setChecked(size != 1);
-        INIWrite("Settings", "ToolbarSize", QString::number(size), SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile);
+        WriteSettingsFile(ini::ToolbarSize, QString::number(size), SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile);
     } catch (const std::exception& e) {
         ShowFormError("SetToolbarSize", kFormSearch, asProcError(e));
     }
@@ -915,7 +916,7 @@ void frmSearch::SetTabSize(int size) {
         tabControlMain->setImageSize(size == 1 ? 16 : 32);
         m_actions.value(cmd::TabSmall)->setChecked(size == 1);
         m_actions.value(cmd::TabLarge)->setChecked(size != 1);
-        INIWrite("Settings", "TabSize", QString::number(size), SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile);
+        WriteSettingsFile(ini::TabSize, QString::number(size), SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile);
     } catch (const std::exception& e) {
         ShowFormError("SetTabSize", kFormSearch, asProcError(e));
     }
@@ -1044,7 +1045,7 @@ void frmSearch::tmrResizeSlow_Timer() {
 
 bool frmSearch::tabControlMain_BeforeItemClick(int index) {
     try {
-        if (MayOpenTab(index, App().User, [](int position) { return CheckSecurity("Tabs", qint16(position), App().User); }))
+        if (MayOpenTab(index, App().User, [](int position) { return CheckSecurity(RightAt(RightsArea::Tabs, position), App().User); }))
             return true;
         Ui().msgBox(QStringLiteral("You are not authorized to access this tab."));
         return false;
@@ -1240,8 +1241,8 @@ void frmSearch::updatePrintCommands() {
 
 void frmSearch::PrintMain() {
     AppState& app = App();
-    if (!HoldsRight(app.User, "Globals", 1)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to Print Search Lists."));
+    if (!HoldsRight(app.User, right::globals::PrintSearchLists)) {
+        Ui().msgBox(RightRefusal(right::globals::PrintSearchLists));
         return;
     }
     if (!PrintMainBusy) {
@@ -1320,8 +1321,8 @@ void frmSearch::PrintMain() {
 }
 
 void frmSearch::ShowWebPages() {
-    if (!HoldsRight(App().User, "Globals", 2)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to view the Brevane Web Pages."));
+    if (!HoldsRight(App().User, right::globals::ViewBrevaneWebPages)) {
+        Ui().msgBox(RightRefusal(right::globals::ViewBrevaneWebPages));
         return;
     }
     stampActivitySearch();

@@ -27,6 +27,7 @@
 #include "requests/frmContactForm.h"
 #include "requests/frmEvent.h"
 #include "requests/frmLogbook.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QCheckBox>
@@ -388,7 +389,7 @@ void frmSearch::txtOverlay_DblClick() {
 void frmSearch::cmdAdd_Click(int index) {
     const UserState& user = App().User;
     stampActivitySearchLists();
-    auto say = [](const char* text) { Ui().msgBox(QString::fromLatin1(text)); };
+    auto say = [](const QString& text) { Ui().msgBox(text); };
     if (index == 0 || index == 1) {
         const bool contacts = index == 0;
         const QString window = contacts ? win::frmContactForm.text() : win::frmEvent.text();
@@ -396,8 +397,8 @@ void frmSearch::cmdAdd_Click(int index) {
         const char* restricted = contacts ? "As a Restricted User you are not authorized\rto maintain contact information."
                                           : "As a Restricted User you are not authorized\rto maintain event information.";
         if (user.IsRestricted) return say(restricted);
-        if (!user.IsAuthorized && !CheckSecurity(contacts ? "Contacts" : "Events", 1, App().User))
-            return say(contacts ? "You are not authorized to Add Contacts." : "You are not authorized to Add Events.");
+        const Right maintain = contacts ? right::contacts::AddMaintainContacts : right::events::AddMaintainEventInformation;
+        if (!user.IsAuthorized && !CheckSecurity(maintain, App().User)) return say(RightRefusal(maintain));
         if (isGuestViewerSearchLists())
             return say(contacts ? "As a Guest Viewer you are not\rauthorized to maintain contact\rinformation."
                                 : "As a Guest Viewer you are not\rauthorized to maintain event\rinformation.");
@@ -412,8 +413,8 @@ void frmSearch::cmdAdd_Click(int index) {
         return;
     }
     if (index != 2 || !Launcher::has(win::frmLogbook)) return;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity("Logbook", 1, App().User))
-        return say("You are not authorized to Add Logbook Entries.");
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::AddMaintainLogbookEntry, App().User))
+        return say(RightRefusal(right::logbook::AddMaintainLogbookEntry));
     if (isGuestViewerSearchLists()) return say("As a Guest Viewer you are not\rauthorized to add\rinformation to the logbook.");
     ClearCurrentList();
     tabPageLogbook->cmdWhich->setText(QStringLiteral("Current"));

@@ -24,6 +24,7 @@
 #include "requests/frmSetMessager.h"
 #include "requests/frmTickler.h"
 #include "security/MessageCenterPage.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 #include "staff/StaffHooks.h"
 
@@ -41,8 +42,8 @@ void stampActivity() { App().LastActivityTime = Clock::now(); }
 void showMessageCenter(QWidget* origin) {
     const QDateTime start = Clock::now();
     stampActivity();
-    if (!HoldsRight(App().User, "Globals", 3)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to view the Whiteboard/Message Center."));
+    if (!HoldsRight(App().User, right::globals::ViewWhiteboardMessageCenter)) {
+        Ui().msgBox(RightRefusal(right::globals::ViewWhiteboardMessageCenter));
         return;
     }
     if (GetOption(opt::Whiteboard))
@@ -83,8 +84,8 @@ void InstallMessaging() {
     AddLaunchPadEntry({.command = cmd::PersonalMessageCenter,
                        .caption = QStringLiteral("Work with Your Personal Message Center"),
                        .icon = DeskSignIcon(QColor(239, 108, 0), QStringLiteral("MC")),
-                       .mayUse = AdministratorOrRight(QStringLiteral("Others"), 4),
-                       .refusal = QStringLiteral("You are not authorized to Work with Your Personal Message Center."),
+                       .mayUse = AdministratorOrRight(right::others::EditYourPersonalMessageCenter),
+                       .refusal = RightRefusal(right::others::EditYourPersonalMessageCenter),
                        .window = win::frmEditMsgCtr,
                        .run = openPersonalMessageCenter});
     // The staff window sits below this area: its group and message steps come from here.

@@ -154,7 +154,7 @@ void MessageCycle::bringForward() {
 
 void MessageCycle::RetrieveMessages() {
     const UserState& user = App().User;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Messages"), 1, App().User)) {
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::messages::WorkWithAllMessageFeatures, App().User)) {
         Ui().msgBox(QStringLiteral("You are not authorized to use any Messaging Tab Features."));
         return;
     }

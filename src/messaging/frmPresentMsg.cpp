@@ -568,7 +568,7 @@ void frmPresentMsg::imgLogbook_DblClick() {
         }
     QString& flags = App().Handover.OpenerFlags;
     const QString kept = flags;
-    flags = QStringLiteral("OpenedFromMessenger");
+    flags = OpenerFlag(Opener::Messenger);
     LogbookOpenRequest request;
     request.logId = lblLogID->text().toInt();
     request.archive = false;  // a message names a current entry

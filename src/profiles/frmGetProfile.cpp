@@ -12,6 +12,7 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "profiles/ProfileSearch.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QComboBox>
@@ -30,9 +31,11 @@ bool g_open = false;
 
 void stampActivity() { App().LastActivityTime = Clock::now(); }
 
-// The openers' members of OpenerFlags.
-const QStringList kOpeners = {QStringLiteral("OpenedFromTimedServices"), QStringLiteral("OpenedFromLostItem"),
-                              QStringLiteral("OpenedFromMatchedItem"), QStringLiteral("OpenedFromRental")};
+// The openers that take the picked guest back.
+bool isPickerOpener(Opener opener) {
+    return opener == Opener::TimedServices || opener == Opener::LostItem || opener == Opener::MatchedItem ||
+           opener == Opener::Rental;
+}
 
 // Columns 3 and 5 are headed by what they hold: the fax and the cell phone.
 const std::pair<const char*, int> kColumns[] = {{"First Name", 1980},     {"Last Name", 1980}, {"Home Phone", 1725},
@@ -103,10 +106,10 @@ void frmGetProfile::InitSearchGrid() {
     }
 }
 
-QString frmGetProfile::opener() const {
-    if (m_request && kOpeners.contains(m_request->opener)) return m_request->opener;
-    const QString& flag = App().Handover.OpenerFlags;
-    return kOpeners.contains(flag) ? flag : QString();
+Opener frmGetProfile::opener() const {
+    if (m_request && isPickerOpener(m_request->opener)) return m_request->opener;
+    const Opener flagged = OpenerOfFlag(App().Handover.OpenerFlags);
+    return isPickerOpener(flagged) ? flagged : Opener::None;
 }
 
 void frmGetProfile::optAccess_Click(int index) {
@@ -118,7 +121,6 @@ void frmGetProfile::optAccess_Click(int index) {
     if (index < 2) {
         m_searchBar->showText();
     } else {
-        App().Handover.OtherDataType = QStringLiteral("ProType");
         GetOtherData(QStringLiteral("ProType"), cboSelect0, false, false, false);
         m_searchBar->showChoices();
     }
@@ -127,8 +129,8 @@ void frmGetProfile::optAccess_Click(int index) {
 void frmGetProfile::cmdGetData_Click() {
     const UserState& user = App().User;
     if (user.CurrentConcierge.isEmpty() || user.IsRestricted || user.CurrentConcierge == QLatin1String("Guest Viewer") ||
-        (!user.IsAuthorized && !CheckSecurity(QStringLiteral("Tabs"), 6, App().User))) {
-        Ui().msgBox(QStringLiteral("You are not authorized to search for Profiles."));
+        (!user.IsAuthorized && !CheckSecurity(right::tabs::Profiles, App().User))) {
+        Ui().msgBox(RightRefusal(right::tabs::Profiles));
         reject();
         return;
     }
@@ -181,7 +183,7 @@ void frmGetProfile::grdSearch_Click() {
 }
 
 void frmGetProfile::grdSearch_DblClick() {
-    if (opener().isEmpty()) return;
+    if (opener() == Opener::None) return;
     FlexGrid& grid = *grdSearch;
     const int r = grid.mouseRow();
     if (r >= 1 && r < grid.rows()) {
@@ -201,7 +203,7 @@ void frmGetProfile::cmdClose_Click() {
 
 void frmGetProfile::done(int result) {
     // However the picker closes, the opener's flag goes with it: a later F7 only looks up.
-    if (kOpeners.contains(App().Handover.OpenerFlags)) App().Handover.OpenerFlags.clear();
+    if (isPickerOpener(OpenerOfFlag(App().Handover.OpenerFlags))) App().Handover.OpenerFlags.clear();
     QDialog::done(result);
 }
 

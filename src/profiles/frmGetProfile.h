@@ -48,7 +48,7 @@ public:
     void grdSearch_DblClick();
     void cmdClose_Click();
     // The opener the picker copies into; "" for a look-up.
-    QString opener() const;
+    Opener opener() const;
 
 protected:
     void done(int result) override;

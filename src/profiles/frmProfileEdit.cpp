@@ -112,7 +112,7 @@ frmProfileEdit::frmProfileEdit(const ProfileEditRequest& request, QWidget* paren
                    QLocale().toString(Clock::today(), QLocale::LongFormat));
     // The notes or picture page as the user left it; another number is read as the notes.
     bool numeric = false;
-    const int page = INIRead("Settings", "ProfileTabIndex", SettingsFilePath(), "0").trimmed().toInt(&numeric);
+    const int page = ReadSettingsFile(ini::ProfileTabIndex, SettingsFilePath()).trimmed().toInt(&numeric);
     tabBottomLeft->setCurrentIndex(numeric && page == 1 ? 1 : 0);
     cmdUpdatePic->setVisible(tabBottomLeft->currentIndex() == 1);
     ProfileColorTag = kProfileBlack;
@@ -354,7 +354,6 @@ void frmProfileEdit::fillLists() {
     GetOtherData("Result", cboContactResult, false, false, false);
     GetOtherData("ProType", cboProType, false, false, false);
     GetOtherData("Salutation", cboSalutation, false, false, false);
-    App().Handover.OtherDataType.clear();
     cboGroupName->clear();
     // The groups come from the groups area; until it is there the combo stays empty.
     if (HasProfileGroupReads())
@@ -378,27 +377,27 @@ void frmProfileEdit::fillIndicatorTypes() {
     cboProfileType[1]->setCurrentIndex(-1);
 }
 
-bool frmProfileEdit::passes(qint16 right) const {
+bool frmProfileEdit::passes(Right right) const {
     const UserState& u = App().User;
-    return u.IsAuthorized || u.IsRestricted || CheckSecurity("Profiles", right, App().User);
+    return u.IsAuthorized || u.IsRestricted || CheckSecurity(right, App().User);
 }
 
-bool frmProfileEdit::mayMaintain() const { return passes(1); }
+bool frmProfileEdit::mayMaintain() const { return passes(right::profiles::AddMaintainProfileInformation); }
 
 bool frmProfileEdit::maySave() const { return App().DatabaseReady && mayMaintain(); }
 
 void frmProfileEdit::applyRights() {
-    if (!passes(4)) txtNotes->setReadOnly(true);
-    if (!passes(1))
+    if (!passes(right::profiles::MaintainProfileNotes)) txtNotes->setReadOnly(true);
+    if (!passes(right::profiles::AddMaintainProfileInformation))
         for (QPushButton* b : {cmdClear, cmdDelete, cmdSave}) b->hide();
-    if (!passes(6))
+    if (!passes(right::profiles::MaintainIndicators))
         for (QPushButton* b : {cmdAddXP, cmdChangeXP, cmdDeleteXP}) b->hide();
-    if (!passes(7))
+    if (!passes(right::profiles::MaintainCorrespondence))
         for (QPushButton* b : {cmdAddCH, cmdChangeCH, cmdDeleteCH, cmdDeleteBD, cmdRecur, cmdCorrespondence}) b->hide();
-    if (!passes(10))
+    if (!passes(right::profiles::MaintainDecryptCreditCards))
         for (QPushButton* b : {cmdAddCC, cmdChangeCC, cmdDeleteCC}) b->hide();
     // "Maintain Contact Flags" governs all eight do-not-use boxes.
-    if (!passes(11))
+    if (!passes(right::profiles::MaintainContactFlags))
         for (QCheckBox* c : {chkSnailMail, chkEmail, chkEmailB, chkHomePhone, chkCellPhone, chkBusinessPhone, chkFaxPhone,
                              chkOtherPhone})
             c->setEnabled(false);
@@ -738,7 +737,7 @@ bool frmProfileEdit::closeRoutine() {
         }
     }
     DataChanged = false;
-    INIWrite("Settings", "ProfileTabIndex", QString::number(tabBottomLeft->currentIndex()), SettingsFilePath());
+    WriteSettingsFile(ini::ProfileTabIndex, QString::number(tabBottomLeft->currentIndex()), SettingsFilePath());
     stampProfileEdit();
     return true;
 }
@@ -852,20 +851,19 @@ void frmProfileEdit::tsTab2_Click(int tab) {
 void frmProfileEdit::cmdOther_Click(int index) {
     if (index < 0 || index > 4) return;
     const OtherList& other = kOtherLists[index];
-    if (other.right > 0 && !passes(other.right)) {
+    if (other.right > 0 && !passes(RightAt(RightsArea::Profiles, other.right))) {
         Ui().msgBox(other.refusal);
         return;
     }
     const QString list = QString::fromLatin1(other.list);
     QComboBox* boxes[] = {cboContactType, cboContactResult, cboProType, cboSalutation, cboCCType};
     QComboBox* box = boxes[index];
-    App().Handover.OtherDataType = list;
+    const auto request = std::make_shared<OtherDataRequest>(OtherDataRequest{list});
     {
-        frmOtherData editor(this);
+        frmOtherData editor(request, this);
         Ui().showModal(&editor);
     }
-    if (App().Handover.OtherDataType != "Changed") return;
-    App().Handover.OtherDataType = list;
+    if (!request->changed) return;
     if (index == 2) {
         const QString kept = box->currentIndex() > 0 ? box->currentText() : QString();
         GetOtherData(list, box, false, false, false);
@@ -876,7 +874,6 @@ void frmProfileEdit::cmdOther_Click(int index) {
         GetOtherData(list, box, false, false, false);
         box->setCurrentIndex(-1);
     }
-    App().Handover.OtherDataType.clear();
 }
 
 } // namespace brv

@@ -8,6 +8,7 @@
 #include "profiles/ProfileStore.h"
 #include "requests/ProfilePrints.h"
 #include "requests/frmProfileEdit.h"
+#include "security/DeclaredRights.h"
 
 #include <QDialog>
 #include <array>
@@ -232,7 +233,7 @@ private:
     void hideWhenNotReady();
     bool mayMaintain() const;        // the Save button's rule: right 1 unless administrator or restricted
     bool maySave() const;            // that rule with the database ready
-    bool passes(qint16 right) const; // administrator, restricted, or holds the right
+    bool passes(Right right) const; // administrator, restricted, or holds the right
     bool savePanelValue(bool change);
     bool closeRoutine();             // false: the window stays open
 };

@@ -18,6 +18,7 @@
 #include "profiles/ProfileTrips.h"
 #include "requests/frmChangePWCC.h"
 #include "security/CardViews.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 #include "security/SecurityLogViews.h"
 #include "security/modLuhn.h"
@@ -159,9 +160,9 @@ void frmProfileEdit::cmdAddCC_Click() {
 
 void frmProfileEdit::grdCreditCards_DblClick() {
     const UserState& u = App().User;
-    const bool holdsRight = CheckSecurity("Profiles", 10, App().User);
+    const bool holdsRight = CheckSecurity(right::profiles::MaintainDecryptCreditCards, App().User);
     if (!u.IsAuthorized && !u.IsRestricted && !holdsRight) {
-        Ui().msgBox("You are not authorized to maintain Credit Cards.");
+        Ui().msgBox(RightRefusal(right::profiles::MaintainDecryptCreditCards));
         return;
     }
     if (grdCreditCards->rows() < 2) return;

@@ -146,7 +146,7 @@ void frmProfileEdit::cmdUpdatePic_Click() {
 }
 
 void frmProfileEdit::cmdCreateEmail_Click() {
-    if (!passes(5)) {
+    if (!passes(right::profiles::SendIndicatorEmail)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Send Indicator Email."));
         return;
     }

@@ -90,7 +90,7 @@ void frmProfileEdit::resetContactHistory() {
 }
 
 void frmProfileEdit::grdContactHistory_Click() {
-    if (!passes(7)) {
+    if (!passes(right::profiles::MaintainCorrespondence)) {
         Ui().msgBox("You are not authorized to Maintain Contact History.");
         return;
     }
@@ -134,7 +134,7 @@ QString resultOf(const QComboBox* box) { return box->currentIndex() >= 0 ? box->
 
 void frmProfileEdit::cmdAddCH_Click() {
     stampProfileEditHistory();
-    if (profileId() <= 0 || !passes(7)) return;
+    if (profileId() <= 0 || !passes(right::profiles::MaintainCorrespondence)) return;
     QDate date;
     if (!validEntry(txtSelect0, cboContactType, date)) return;
     InsertProfileCH(profileId(), date, cboContactType->currentText(), resultOf(cboContactResult));
@@ -143,7 +143,7 @@ void frmProfileEdit::cmdAddCH_Click() {
 
 void frmProfileEdit::cmdChangeCH_Click() {
     stampProfileEditHistory();
-    if (!passes(7)) return;
+    if (!passes(right::profiles::MaintainCorrespondence)) return;
     const qint32 id = idOf(lblProfileCHID);
     if (id == 0) {
         Ui().msgBox("Please select the Contact History entry before pressing the Change button.  Thank you.");
@@ -158,7 +158,7 @@ void frmProfileEdit::cmdChangeCH_Click() {
 
 void frmProfileEdit::cmdDeleteCH_Click() {
     stampProfileEditHistory();
-    if (!passes(7)) return;
+    if (!passes(right::profiles::MaintainCorrespondence)) return;
     const qint32 id = idOf(lblProfileCHID);
     if (id == 0) {
         Ui().msgBox("Please select the Contact History entry before pressing the Delete button.  Thank you.");
@@ -170,7 +170,7 @@ void frmProfileEdit::cmdDeleteCH_Click() {
 
 void frmProfileEdit::cmdDeleteBD_Click() {
     stampProfileEditHistory();
-    if (profileId() <= 0 || !passes(7)) return;
+    if (profileId() <= 0 || !passes(right::profiles::MaintainCorrespondence)) return;
     const QDate before = ReadDateText(txtSelect0->text().trimmed());
     if (!before.isValid()) {
         Ui().msgBox("Please enter the Date to be used for this mass delete.  Thank you.");
@@ -187,7 +187,7 @@ void frmProfileEdit::cmdDeleteBD_Click() {
 
 void frmProfileEdit::cmdRecur_Click() {
     stampProfileEditHistory();
-    if (profileId() <= 0 || !passes(7)) return;
+    if (profileId() <= 0 || !passes(right::profiles::MaintainCorrespondence)) return;
     if (cboContactType->currentIndex() < 0) {
         Ui().msgBox("Please select the Contact Type to be used for the recurring entries.");
         cboContactType->setFocus();
@@ -202,7 +202,7 @@ void frmProfileEdit::cmdRecur_Click() {
 
 void frmProfileEdit::cmdCorrespondence_Click() {
     stampProfileEditHistory();
-    if (profileId() <= 0 || !passes(7)) return;
+    if (profileId() <= 0 || !passes(right::profiles::MaintainCorrespondence)) return;
     {
         frmProfileCor letters(letterValues(), this);
         Ui().showModal(&letters);

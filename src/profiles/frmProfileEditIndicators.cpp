@@ -9,6 +9,7 @@
 #include "profiles/ProfileIndicators.h"
 #include "profiles/frmProfileEdit.h"
 #include "profiles/frmProfileEditPages.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 #include "security/modCommonCards.h"
 
@@ -97,8 +98,8 @@ void frmProfileEdit::cmdDeleteXP_Click() {
 
 void frmProfileEdit::grdProfiler_DblClick() {
     const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity("Profiles", 6, App().User)) {
-        Ui().msgBox("You are not authorized to Maintain Indicators.");
+    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity(right::profiles::MaintainIndicators, App().User)) {
+        Ui().msgBox(RightRefusal(right::profiles::MaintainIndicators));
         return;
     }
     if (grdProfiler->rows() < 2) return;

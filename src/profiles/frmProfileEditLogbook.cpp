@@ -37,7 +37,6 @@ namespace brv {
 
 namespace {
 
-const QString kOpenedFromProfile = QStringLiteral("OpenedFromProfile");
 const QString kShowTrips = QStringLiteral("Show Trip History");
 
 // A stored "yyyy/mm/dd" in the user's short date; the text as stored when it is no such date.
@@ -124,7 +123,7 @@ void frmProfileEdit::cboGroupName_Click() {
 }
 
 void frmProfileEdit::cmdGroupLog_Click() {
-    if (!passes(8)) {
+    if (!passes(right::profiles::CreateMaintainGroupLogs)) {
         Ui().msgBox("You are not authorized to Create Group Logbook Entries.");
         return;
     }
@@ -202,7 +201,7 @@ void frmProfileEdit::cmdWhich_Click() {
 void frmProfileEdit::cmdRefresh_Click() { fillLogbook(); }
 
 void frmProfileEdit::grdLogbook_DblClick() {
-    if (!passes(9)) {
+    if (!passes(right::profiles::MaintainLogbookEntries)) {
         Ui().msgBox("You are not authorized to maintain Logbook Entries.");
         return;
     }
@@ -222,12 +221,12 @@ void frmProfileEdit::grdLogbook_DblClick() {
     LogbookOpenRequest request;
     request.logId = lblLogBookID->text().toInt();
     request.archive = cmdWhich->text() != QLatin1String("Current");
-    request.opener = kOpenedFromProfile;
+    request.opener = Opener::Profile;
     for (int r = 1; r < grdLogbook->rows(); ++r) request.stepIds.append(grdLogbook->textMatrix(r, 4).toInt());
     request.stepIndex = row - 1;
     QString& flags = App().Handover.OpenerFlags;
     const QString kept = flags;
-    flags = kOpenedFromProfile;
+    flags = OpenerFlag(Opener::Profile);
     OpenModal(win::frmLogbook, this, request);
     flags = kept;
     cmdRefresh->setDefault(true);
@@ -250,11 +249,11 @@ void frmProfileEdit::imgLogbook_DblClick() {
     for (int r = 1; r < grdProfiler->rows(); ++r)
         guest.indicators.append({grdProfiler->textMatrix(r, 0), grdProfiler->textMatrix(r, 1)});
     LogbookOpenRequest request;
-    request.opener = kOpenedFromProfile;
+    request.opener = Opener::Profile;
     request.profile = guest;
     QString& flags = App().Handover.OpenerFlags;
     const QString kept = flags;
-    flags = kOpenedFromProfile;
+    flags = OpenerFlag(Opener::Profile);
     OpenModal(win::frmLogbook, this, request);
     flags = kept;
 }
@@ -267,7 +266,7 @@ void frmProfileEdit::cmdTrips_Click() {
     grdProfiler->setVisible(!show);
     if (show) fillTrips();
     // The indicator buttons come back only for users who may maintain indicators.
-    const bool indicatorButtons = !show && passes(6);
+    const bool indicatorButtons = !show && passes(right::profiles::MaintainIndicators);
     for (QPushButton* b : {cmdAddXP, cmdChangeXP, cmdDeleteXP}) b->setVisible(indicatorButtons);
     cmdTrips->setText(show ? "Show Profile Indicators" : kShowTrips);
 }

@@ -8,6 +8,7 @@
 #include "quickviewer/frmQuickViewer.h"
 #include "requests/CommandIds.h"
 #include "requests/frmQuickViewer.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 namespace brv {
@@ -23,8 +24,8 @@ void InstallQuickViewer() {
                 Commands::run(cmd::Logon, origin);
                 if (App().User.CurrentConcierge.trimmed().isEmpty()) return;
             }
-            if (!HoldsRight(App().User, "Globals", 4)) {
-                Ui().msgBox(QStringLiteral("You are not authorized to use the Quick Viewer."));
+            if (!HoldsRight(App().User, right::globals::UseQuickViewer)) {
+                Ui().msgBox(RightRefusal(right::globals::UseQuickViewer));
                 return;
             }
             OpenModal(win::frmQuickViewer, origin);

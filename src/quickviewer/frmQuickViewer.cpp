@@ -14,6 +14,7 @@
 #include "quickviewer/QuickViewerDocuments.h"
 #include "quickviewer/frmQuickViewerPanels.h"
 #include "requests/QuickViewerPrints.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QCloseEvent>
@@ -151,8 +152,8 @@ void frmQuickViewer::lblFramed_Click(int index) {
         Ui().msgBox(QStringLiteral("As a Restricted User or Guest Viewer you are not\rauthorized to use these features."));
         return;
     }
-    if (index >= 6 && !user.IsAuthorized && !CheckSecurity(QStringLiteral("Globals"), 8, user)) {
-        Ui().msgBox(QStringLiteral("You are not authorized to work with Logbook Activity Graphs."));
+    if (index >= 6 && !user.IsAuthorized && !CheckSecurity(right::globals::WorkWithLogbookActivityGraphs, user)) {
+        Ui().msgBox(RightRefusal(right::globals::WorkWithLogbookActivityGraphs));
         return;
     }
     if (PanelSwitchBusy || index < 0 || (index > 5 && !kGraphFrames.count(index))) return;
@@ -162,7 +163,7 @@ void frmQuickViewer::lblFramed_Click(int index) {
         ~Guard() { flag = false; }
     } guard{PanelSwitchBusy};
     auto refused = [&user](int position, const char* message) {
-        if (user.IsAuthorized || CheckSecurity(QStringLiteral("Globals"), qint16(position), user)) return false;
+        if (user.IsAuthorized || CheckSecurity(RightAt(RightsArea::Globals, position), user)) return false;
         Ui().msgBox(QString::fromLatin1(message));
         return true;
     };

@@ -5,6 +5,7 @@
 #include "requests/CommandIds.h"
 #include "requests/MainWindowPlacesUi.h"
 #include "requests/frmRental1.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 namespace brv {
@@ -15,8 +16,8 @@ void InstallRental() {
     AddLaunchPadEntry({.command = cmd::Rentals,
                        .caption = QStringLiteral("Work with the Rental and Inventory Items"),
                        .icon = DeskSignIcon(QColor(0, 137, 123), QStringLiteral("R")),
-                       .mayUse = AdministratorOrRight(QStringLiteral("Others"), 2),
-                       .refusal = QStringLiteral("You are not authorized to Work with Rental and Inventory Items."),
+                       .mayUse = AdministratorOrRight(right::others::WorkWithRentalItems),
+                       .refusal = RightRefusal(right::others::WorkWithRentalItems),
                        .window = win::frmRental1,
                        .run = [](QWidget* origin) { OpenModal(win::frmRental1, origin); }});
 }

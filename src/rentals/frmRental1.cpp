@@ -162,13 +162,12 @@ void frmRental1::Form_Load() {
     txtConfirmation[0]->setPlainText(DefaultRentalConfirmation().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     // The list date's change fills the items out.
     txtSelect[0]->setText(ShortDateText(Clock::today()));
-    App().Handover.OtherDataType = QStringLiteral("Category");
     for (int k : {4, 5, 6}) fillCategories(k);
     for (int k : {4, 5, 6}) ClearItemFields(k);
     // Without the right to maintain rentals (or, for a restricted user, without the option)
     // the window only shows, prints and closes.
     if (user.IsRestricted && !GetOption(opt::Rental)) hideCommands();
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Others"), 23, user)) hideCommands();
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::others::MaintainRentalInformation, user)) hideCommands();
 }
 
 void frmRental1::hideCommands() {
@@ -176,9 +175,9 @@ void frmRental1::hideCommands() {
     cmdClose[1]->show();
 }
 
-bool frmRental1::allowed(int position) const {
+bool frmRental1::allowed(Right right) const {
     const UserState& user = App().User;
-    return user.IsAuthorized || user.IsRestricted || CheckSecurity(QStringLiteral("Others"), qint16(position), user);
+    return user.IsAuthorized || user.IsRestricted || CheckSecurity(right, user);
 }
 
 void frmRental1::selectTab(int tab) {
@@ -191,7 +190,7 @@ void frmRental1::selectTab(int tab) {
 void frmRental1::tsTab_Click(int tab) {
     if (m_tabBusy || tab == m_currentTab || tab < 1 || tab > 6) return;
     m_tabBusy = true;
-    if ((tab == 5 && !allowed(14)) || (tab == 6 && !allowed(15))) {
+    if ((tab == 5 && !allowed(right::others::SearchRentalsByDate)) || (tab == 6 && !allowed(right::others::SetDefaultValues))) {
         Ui().msgBox(tab == 5 ? QStringLiteral("You are not authorized to Search Rentals by Date.")
                              : QStringLiteral("You are not authorized to Set Default Values."),
                     vb::vbOKOnly);
@@ -223,7 +222,6 @@ void frmRental1::enterFrame(int index) {
         ClearGuestFields(index);
         GetRentalItems1(index);
     }
-    App().Handover.OtherDataType = QStringLiteral("Category");
     if (index >= 4 && index <= 7) fillCategories(index);
 }
 

@@ -5,6 +5,7 @@
 // frame are arrays indexed by the frame index; lblIndex names the frame on show.
 #pragma once
 #include "rentals/RentalLoans.h"
+#include "security/DeclaredRights.h"
 
 #include <QDialog>
 #include <QString>
@@ -98,7 +99,7 @@ private:
     void sortItems(int k, int col);
     void composeReturnTime(int i);
     void checkOutEnabled(int k);
-    bool allowed(int position) const;
+    bool allowed(Right right) const;
     bool saveItem(int k, bool repeat);
     void dailyCharge();
     void quantityCharge();

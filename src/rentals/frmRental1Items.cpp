@@ -442,7 +442,7 @@ void frmRental1::sortItems(int k, int col) {
 void frmRental1::grdItems_Click(int k, int row, int col) {
     const size_t i = size_t(k);
     FlexGrid* grid = grdItems[i];
-    if (!allowed(12)) {
+    if (!allowed(right::others::CheckOutItems)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Check Out Rental Items."));
         return;
     }
@@ -560,7 +560,7 @@ void frmRental1::dailyCharge() {
 void frmRental1::cmdCheckOut_Click(int i) {
     const size_t k = size_t(i);
     App().LastActivityTime = Clock::now();
-    if (!allowed(12)) {
+    if (!allowed(right::others::CheckOutItems)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Check Out Rental Items."));
         return;
     }
@@ -621,7 +621,7 @@ void frmRental1::cmdUseLast_Click(int i) {
 
 void frmRental1::imgProfile_DblClick(int i) {
     auto request = std::make_shared<ProfilePickRequest>();
-    request->opener = QStringLiteral("OpenedFromRental");
+    request->opener = Opener::Rental;
     request->workIndex = i;
     OpenModal(win::frmGetProfile, this, request);
     if (!request->picked) return;

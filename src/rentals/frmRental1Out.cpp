@@ -187,7 +187,7 @@ void frmRental1::chkShowAll_Click() {
 
 void frmRental1::grdSchedule_DblClick(int row, int col) {
     const UserState& user = App().User;
-    if (!allowed(11)) {
+    if (!allowed(right::others::CheckInItems)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Check In Rental Items."));
         return;
     }
@@ -270,7 +270,7 @@ void frmRental1::cmdChangeDate_Click() {
 
 void frmRental1::cmdCheckIn_Click() {
     App().LastActivityTime = Clock::now();
-    if (!allowed(11)) {
+    if (!allowed(right::others::CheckInItems)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Check In Rental Items."));
         return;
     }

@@ -285,7 +285,7 @@ void frmRental1::requestReceipt(int index) {
 
 void frmRental1::imgPrint_DblClick(int index) {
     if (index < 0 || index > 6) return;
-    if (!allowed(13)) {
+    if (!allowed(right::others::PrintRentalReports)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Print Rental Reports."));
         return;
     }

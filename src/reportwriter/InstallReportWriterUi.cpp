@@ -9,6 +9,7 @@
 #include "requests/MainWindowPlacesUi.h"
 #include "requests/frmRWDefaults.h"
 #include "requests/frmVenCom.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 namespace brv {
@@ -25,8 +26,8 @@ void InstallReportWriter() {
     AddLaunchPadEntry({.command = cmd::ReportWriter,
                        .caption = QStringLiteral("Work with the Logbook Report Writer"),
                        .icon = DeskSignIcon(QColor(84, 110, 122), QStringLiteral("RW")),
-                       .mayUse = AdministratorOrRight(QStringLiteral("Others"), 5),
-                       .refusal = QStringLiteral("You are not authorized to Work with the Logbook Report Writer."),
+                       .mayUse = AdministratorOrRight(right::others::WorkWithReportWriter),
+                       .refusal = RightRefusal(right::others::WorkWithReportWriter),
                        .shownAtLogon =
                            [](const UserState& user) {
                                return !user.CurrentConcierge.isEmpty() && (user.IsAuthorized || GetOption(opt::ShowReport));

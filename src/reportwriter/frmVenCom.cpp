@@ -14,6 +14,7 @@
 #include "reportwriter/ReportDefinitions.h"
 #include "reportwriter/ReportWriterBoxesUi.h"
 #include "requests/frmRWDefaults.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 #include "staff/StaffListsUi.h"
 
@@ -67,8 +68,8 @@ QComboBox* pickListVenCom(QWidget* parent, const QString& name, int characters) 
 } // namespace
 
 bool frmVenCom::MayOpen() {
-    if (AdministratorOrRight(QStringLiteral("Others"), 5)(App().User)) return true;
-    Ui().msgBox(QStringLiteral("You are not authorized to Work with the Logbook Report Writer."));
+    if (AdministratorOrRight(right::others::WorkWithReportWriter)(App().User)) return true;
+    Ui().msgBox(RightRefusal(right::others::WorkWithReportWriter));
     return false;
 }
 

@@ -173,7 +173,7 @@ void frmVenCom::showLogbook() {
     LogbookOpenRequest request;
     request.logId = logId;
     request.archive = m_resultArchive;
-    request.opener = QStringLiteral("OpenedFromReportWriter");
+    request.opener = Opener::ReportWriter;
     OpenModal(win::frmLogbook, this, request);
 }
 

@@ -2,6 +2,7 @@
 // copied in hands it, and what the picker gives back. F7 opens the picker without a request
 // (a null one): it then only looks up.
 #pragma once
+#include "requests/Opener.h"
 #include "requests/Window.h"
 
 #include <QMetaType>
@@ -24,9 +25,8 @@ struct PickedProfile {
 };
 
 struct ProfilePickRequest {
-    // The opener's member of OpenerFlags: "OpenedFromTimedServices", "OpenedFromLostItem",
-    // "OpenedFromMatchedItem" or "OpenedFromRental".
-    QString opener;
+    // The opener: the timed-service, lost-item, matched-item or rental window.
+    Opener opener = Opener::None;
     int workIndex = 0;                   // the rental window's guest row
     std::optional<PickedProfile> picked; // set by a double-click on a profile row
 };

@@ -4,6 +4,7 @@
 // main window's lists name themselves, and may ask for a new entry for a contact or for a
 // guest profile.
 #pragma once
+#include "requests/Opener.h"
 #include "requests/Window.h"
 
 #include <QList>
@@ -29,10 +30,9 @@ struct LogbookOpenRequest {
     QString profileType;    // the profile mark of the list row (its first column)
     QList<qint32> stepIds;  // the entries of the list it came from, in list order
     int stepIndex = -1;     // this entry's place among them; -1 when it is not listed
-    // The window that opens the entry, as its member of OpenerFlags names it
-    // ("OpenedFromMessageList", "OpenedFromTimedServices", "OpenedFromMessenger",
-    // "OpenedFromReportWriter", "OpenedFromProfile"); "" for the main window's lists.
-    QString opener;
+    // The window that opens the entry (the message list, the timed-service window, the
+    // messenger, the report writer, the profile window); None for the main window's lists.
+    Opener opener = Opener::None;
     qint32 contactId = 0;   // a new entry for this contact (with its logbook category)
     QString contactCategory;
     std::optional<LogbookProfileEntry> profile; // a new entry for this guest profile

@@ -10,6 +10,7 @@
 #include "reservations/SignUpSheetPrintUi.h"
 #include "reservations/frmReservation.h"
 #include "reservations/frmWaitList.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 namespace brv {
@@ -23,8 +24,8 @@ void InstallReservation() {
     AddLaunchPadEntry({.command = cmd::Reservations,
                        .caption = QStringLiteral("Work with Reservations"),
                        .icon = DeskSignIcon(QColor(57, 73, 171), QStringLiteral("Rv")),
-                       .mayUse = AdministratorOrRight(QStringLiteral("Others"), 3),
-                       .refusal = QStringLiteral("You are not authorized to Work with Reservations."),
+                       .mayUse = AdministratorOrRight(right::others::WorkWithReservations),
+                       .refusal = RightRefusal(right::others::WorkWithReservations),
                        .window = win::frmReservation,
                        .run = [](QWidget* origin) { OpenModal(win::frmReservation, origin, {}); }});
     // The sign-up sheet with the names booked for its activity date.

@@ -162,7 +162,7 @@ void frmReservation::tsTab_Click(int n) {
     bool allowed = false;
     if (!user.CurrentConcierge.trimmed().isEmpty())
         allowed = user.IsAuthorized || user.IsRestricted || user.CurrentConcierge == kGuestViewer ||
-                  CheckSecurity(QStringLiteral("Others"), qint16(n + 15), user);
+                  CheckSecurity(RightAt(RightsArea::Others, n + 15), user);
     if (!allowed) {
         Ui().msgBox(QStringLiteral("You are not authorized to access this tab."), vb::vbOKOnly);
         selectTab(m_currentTab);

@@ -14,6 +14,7 @@
 #include "platform/Vb.h"
 #include "reservations/SignUpSheets.h"
 #include "reservations/frmReservationPanes.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 
 #include <QCheckBox>
@@ -560,8 +561,8 @@ void frmReservation::cmdDelete_Click(int index) {
 
 void frmReservation::cmdDeleteRes_Click() {
     const UserState& user = App().User;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(QStringLiteral("Others"), 21, user)) {
-        Ui().msgBox("You are not authorized to Delete Reservation Information.");
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::others::DeleteReservationItems, user)) {
+        Ui().msgBox(RightRefusal(right::others::DeleteReservationItems));
         return;
     }
     const QDate cutOff = ReadDateText(txtSelect[7]->text());

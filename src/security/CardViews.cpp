@@ -7,6 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/Vb.h"
 #include "security/ColumnText.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 #include "security/SecurityLog.h"
 
@@ -15,9 +16,9 @@ namespace brv {
 namespace {
 
 
-QString refusalUnless(qint16 right, const QString& message, const UserState& user) {
+QString refusalUnless(Right right, const QString& message, const UserState& user) {
     if (user.CurrentConcierge.isEmpty() || user.IsRestricted) return message;
-    if (user.IsAuthorized || CheckSecurity(QStringLiteral("Logbook"), right, user)) return QString();
+    if (user.IsAuthorized || CheckSecurity(right, user)) return QString();
     return message;
 }
 
@@ -34,11 +35,11 @@ void writeViewLine(bool viewed, const QString& what, qint32 id, const UserState&
 } // namespace
 
 QString CardViewRefusal(const UserState& user) {
-    return refusalUnless(18, QStringLiteral("You are not authorized to Decrypt Credit Card Numbers."), user);
+    return refusalUnless(right::logbook::DecryptCreditCardNumber, QStringLiteral("You are not authorized to Decrypt Credit Card Numbers."), user);
 }
 
 QString ProfileCardViewRefusal(const UserState& user) {
-    return refusalUnless(19, QStringLiteral("You are not authorized to Decrypt Profile Credit Card Numbers."), user);
+    return refusalUnless(right::logbook::DecryptProfileCreditCardNumbers, RightRefusal(right::logbook::DecryptProfileCreditCardNumbers), user);
 }
 
 bool InsertLogbookCCV(bool viewed, qint32 recordID, const QString& source, const QString& reason, const UserState& user) {

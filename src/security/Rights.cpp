@@ -8,17 +8,27 @@
 
 namespace brv {
 
-QString RightsColumn(const QString& area) {
-    static const char* const columns[] = {"Tabs",     "Globals",        "Contacts",    "Events", "Logbook", "Messages",
-                                          "Others",   "Profiles",       "Administration", "Maintenance", "AddOns"};
-    for (const char* column : columns)
-        if (area.compare(QLatin1String(column), Qt::CaseInsensitive) == 0) return QString::fromLatin1(column);
+QString RightsColumn(RightsArea area) {
+    switch (area) {
+    case RightsArea::Tabs: return QStringLiteral("Tabs");
+    case RightsArea::Globals: return QStringLiteral("Globals");
+    case RightsArea::Contacts: return QStringLiteral("Contacts");
+    case RightsArea::Events: return QStringLiteral("Events");
+    case RightsArea::Logbook: return QStringLiteral("Logbook");
+    case RightsArea::Messages: return QStringLiteral("Messages");
+    case RightsArea::Others: return QStringLiteral("Others");
+    case RightsArea::Profiles: return QStringLiteral("Profiles");
+    case RightsArea::Administration: return QStringLiteral("Administration");
+    case RightsArea::Maintenance: return QStringLiteral("Maintenance");
+    case RightsArea::AddOns: return QStringLiteral("AddOns");
+    }
     return QString();
 }
 
-bool CheckSecurity(const QString& area, qint16 position, const UserState& user) {
+bool CheckSecurity(Right right, const UserState& user) {
     try {
-        const QString column = RightsColumn(area);
+        const QString column = RightsColumn(right.area);
+        const int position = right.position;
         if (column.isEmpty() || position < 1 || user.CurrentConciergeID <= 0 || user.CurrentConcierge.isEmpty())
             return false;
         const auto row = RequireMainConnection().selectOne(
@@ -35,13 +45,13 @@ bool CheckSecurity(const QString& area, qint16 position, const UserState& user) 
     }
 }
 
-bool HoldsRight(const UserState& user, const QString& area, int position) {
+bool HoldsRight(const UserState& user, Right right) {
     if (user.IsAuthorized || user.IsRestricted) return true;
-    return CheckSecurity(area, qint16(position), user);
+    return CheckSecurity(right, user);
 }
 
-std::function<bool(const UserState&)> AdministratorOrRight(const QString& area, qint16 position) {
-    return [area, position](const UserState& user) { return user.IsAuthorized || CheckSecurity(area, position, user); };
+std::function<bool(const UserState&)> AdministratorOrRight(Right right) {
+    return [right](const UserState& user) { return user.IsAuthorized || CheckSecurity(right, user); };
 }
 
 QStringList QueryMasterUsers() {

@@ -1,6 +1,8 @@
 // The rights of a user: one string of "0"/"1" per area in the user's rights row,
 // character n granting right n of the area.
 #pragma once
+#include "security/DeclaredRights.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -10,21 +12,21 @@ namespace brv {
 
 struct UserState;
 
-// The rights column of an area name ("Tabs", "Globals", "Contacts", "Events", "Logbook",
-// "Messages", "Others", "Profiles", "Administration", "Maintenance", "AddOns"); empty for
-// any other name.
-QString RightsColumn(const QString& area);
-// Whether the user holds right `position` (from 1) of the area, read afresh at every call.
-// Fails closed: nobody logged on, the guest viewer, no rights row, an unknown area, a
-// position outside the string, a character that is not a non-zero digit or any database
-// error answers false, without a message. Callers let administrators through themselves.
-bool CheckSecurity(const QString& area, qint16 position, const UserState& user);
+// The rights column of an area ("Tabs", "Globals", "Contacts", "Events", "Logbook",
+// "Messages", "Others", "Profiles", "Administration", "Maintenance", "AddOns"); empty for a
+// value outside the enumeration.
+QString RightsColumn(RightsArea area);
+// Whether the user holds the right, read afresh at every call. Fails closed: nobody logged
+// on, the guest viewer, no rights row, a position outside the string, a character that is not
+// a non-zero digit or any database error answers false, without a message. Callers let
+// administrators through themselves.
+bool CheckSecurity(Right right, const UserState& user);
 // The button-level rule of the main window's commands: administrators and restricted users
-// pass; others need the position of the area (CheckSecurity).
-bool HoldsRight(const UserState& user, const QString& area, int position);
+// pass; others need the right (CheckSecurity).
+bool HoldsRight(const UserState& user, Right right);
 // The rule of the launch pad's entries, as a check an entry carries: administrators pass;
-// others need the position of the area (CheckSecurity).
-std::function<bool(const UserState&)> AdministratorOrRight(const QString& area, qint16 position);
+// others need the right (CheckSecurity).
+std::function<bool(const UserState&)> AdministratorOrRight(Right right);
 
 // The logon names (upper-cased) of the administrators who may use the query console: the
 // key/value setting "QueryMasterUsers", names separated by commas or semicolons, which the

@@ -2,8 +2,8 @@
 
 namespace brv {
 
-const std::vector<RightsArea>& RightsAreas() {
-    static const std::vector<RightsArea> areas = {
+const std::vector<RightsAreaPage>& RightsAreas() {
+    static const std::vector<RightsAreaPage> areas = {
         {"Tabs", 8, "lblTabs", "chkTabs", 0, "", {}},
         {"Globals", 20, "lblTab(0)", "chkTab0", 1, "General", {}},
         {"Contacts", 15, "lblTab(1)", "chkTab1", 2, "Contacts", {}},
@@ -71,7 +71,7 @@ const std::vector<RightDefinition>& RightsVocabulary() {
             {"Events", 3, "chkTab2(2)", "Print Guest Lists", true, false, "printing event guest lists"},
             {"Events", 4, "chkTab2(3)", "Maintain Event Notes", true, false,
              "the event window's notes (locked without the right) and its document-link button"},
-            {"Events", 5, "chkTab2(4)", "Maintain Document Links", true, false, ""},
+            {"Events", 5, "chkTab2(4)", "Maintain Document Links", true, false, "the event window's document-link button"},
             {"Events", 6, "chkTab2(5)", "Print Event Details", true, false, "printing an event"},
             {"Events", 7, "chkTab2(6)", "Send Event Messages", true, false, "sending a message about an event"},
             {"Events", 8, "chkTab2(7)", "View Document Links", true, false, "opening an event's linked document"},
@@ -166,7 +166,7 @@ const std::vector<RightDefinition>& RightsVocabulary() {
              "creating group logbook entries from a profile"},
             {"Profiles", 9, "chkTab6(8)", "Maintain Logbook Entries", true, false, "opening an entry from the profile window"},
             {"Profiles", 10, "chkTab6(9)", "Maintain/Decrypt Credit Cards", false, false, "a profile's stored cards"},
-            {"Profiles", 11, "chkTab6(10)", "Maintain Contact Flags", true, false, ""},
+            {"Profiles", 11, "chkTab6(10)", "Maintain Contact Flags", true, false, "the profile window's do-not-use boxes"},
             {"Profiles", 12, "chkTab6(11)", "Maintain Contact Types", true, false, "maintaining the contact-type list"},
             {"Profiles", 13, "chkTab6(12)", "Maintain Contact Results", true, false, "maintaining the contact-result list"},
             {"Profiles", 14, "chkTab6(13)", "Maintain Profile Types", false, false, "maintaining the profile-type list"},
@@ -217,7 +217,7 @@ std::vector<RightDefinition> RightsOfArea(const QString& area) {
     return found;
 }
 
-const RightsArea* FindRightsArea(const QString& area) {
+const RightsAreaPage* FindRightsArea(const QString& area) {
     for (const auto& a : RightsAreas())
         if (a.area.compare(area, Qt::CaseInsensitive) == 0) return &a;
     return nullptr;

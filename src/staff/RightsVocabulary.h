@@ -9,7 +9,7 @@
 
 namespace brv {
 
-struct RightsArea {
+struct RightsAreaPage {
     QString area;           // the column of the rights table, the name the rights check takes
     int width = 0;          // characters the window writes
     QString workingString;  // the hidden label holding the area's string on the staff window
@@ -30,11 +30,11 @@ struct RightDefinition {
 };
 
 // The eleven areas in the column order of the rights table.
-const std::vector<RightsArea>& RightsAreas();
+const std::vector<RightsAreaPage>& RightsAreas();
 // Every position that has a box, area by area in the column order, by position.
 const std::vector<RightDefinition>& RightsVocabulary();
 // The positions of one area.
 std::vector<RightDefinition> RightsOfArea(const QString& area);
-const RightsArea* FindRightsArea(const QString& area);
+const RightsAreaPage* FindRightsArea(const QString& area);
 
 } // namespace brv

@@ -137,10 +137,7 @@ void frmLanguage::cboLanguage_Click() {
 }
 
 void frmLanguage::cmdOther_Click() {
-    App().Handover.OtherDataType = "Language";
-    OpenModal(win::frmOtherData, this);
-    if (App().Handover.OtherDataType == "Changed") fillLanguages();
-    App().Handover.OtherDataType.clear();
+    if (EditOtherDataList(this, QStringLiteral("Language"))) fillLanguages();
 }
 
 void frmLanguage::cmdPrint_Click(int index) {

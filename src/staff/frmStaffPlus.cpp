@@ -85,14 +85,14 @@ QListWidget* listBox(QWidget* parent, const QString& name) {
 }
 
 // The rights arrays by number: -1 the tab boxes, 0 to 9 chkTab0 .. chkTab9.
-const RightsArea* areaOfArray(int array) {
+const RightsAreaPage* areaOfArray(int array) {
     const QString name = array < 0 ? QStringLiteral("chkTabs") : QStringLiteral("chkTab%1").arg(array);
     for (const auto& area : RightsAreas())
         if (area.boxArray == name) return &area;
     return nullptr;
 }
 
-int boxCount(const RightsArea& area) {
+int boxCount(const RightsAreaPage& area) {
     int count = 0;
     for (const auto& right : RightsOfArea(area.area)) count = std::max(count, right.position);
     return count;
@@ -401,7 +401,7 @@ void frmStaffPlus::buildRightsPage(QWidget* page) {
     // The tab boxes stand on the page itself.
     auto* tabsGroup = new QGroupBox("The Tabs", page);
     auto* tabsGrid = new QGridLayout(tabsGroup);
-    const auto addBoxes = [this](const RightsArea& area, QWidget* parent, QGridLayout* grid, int columns,
+    const auto addBoxes = [this](const RightsAreaPage& area, QWidget* parent, QGridLayout* grid, int columns,
                                  std::vector<QCheckBox*>& boxes) {
         const auto rights = RightsOfArea(area.area);
         boxes.assign(size_t(boxCount(area)), nullptr);
@@ -427,11 +427,11 @@ void frmStaffPlus::buildRightsPage(QWidget* page) {
         connect(chkTabs[i], &QCheckBox::toggled, this, [this, i](bool on) { foldBox(-1, int(i), on); });
 
     // One inner page per tab of the inner strip, in tab order.
-    std::vector<const RightsArea*> byTab(10, nullptr);
+    std::vector<const RightsAreaPage*> byTab(10, nullptr);
     for (const auto& area : RightsAreas())
         if (area.tab >= 1 && area.tab <= 10) byTab[size_t(area.tab - 1)] = &area;
     for (int k = 0; k < 10; ++k) {
-        const RightsArea* area = byTab[size_t(k)];
+        const RightsAreaPage* area = byTab[size_t(k)];
         auto* subject = new QWidget(stkSubjects);
         subject->setObjectName(QStringLiteral("picSubject(%1)").arg(k));
         stkSubjects->addWidget(subject);
@@ -922,7 +922,7 @@ void frmStaffPlus::loadRights(qint32 member, bool cloning) {
     }
     if (!cloning) lblVodezodizEverID->setText(QString::number(found->VodezodizEverID));
     for (int array = -1; array < 10; ++array) {
-        const RightsArea* area = areaOfArray(array);
+        const RightsAreaPage* area = areaOfArray(array);
         const QString* stored = area ? found->rights.area(area->area) : nullptr;
         if (!stored) continue;
         auto& boxes = boxArray(array);
@@ -1074,13 +1074,10 @@ void frmStaffPlus::lstSLSkill_DblClick() {
 }
 
 void frmStaffPlus::cmdOther_Click() {
-    App().Handover.OtherDataType = "Language";
-    OpenModal(win::frmOtherData, this);
-    if (App().Handover.OtherDataType == "Changed") {
+    if (EditOtherDataList(this, QStringLiteral("Language"))) {
         lstLSkill->clear();
         GetOtherData("Language", lstLSkill, false, false, false);
     }
-    App().Handover.OtherDataType.clear();
 }
 
 void frmStaffPlus::showSaveError(const QString& procedure, qint32 error) {
@@ -1102,7 +1099,7 @@ void frmStaffPlus::cmdSave_Click(int index) {
     case 1: {
         RightsStrings rights;
         for (int array = -1; array < 10; ++array) {
-            const RightsArea* area = areaOfArray(array);
+            const RightsAreaPage* area = areaOfArray(array);
             if (!area) continue;
             if (QString* text = rights.area(area->area)) *text = workingString(array)->text();
         }

@@ -10,6 +10,7 @@
 #include "requests/frmTSCalendar.h"
 #include "requests/frmTSPSchedule.h"
 #include "requests/frmTimedService.h"
+#include "security/RightTexts.h"
 #include "security/Rights.h"
 #include "timedservices/TimedServiceSheetsUi.h"
 #include "timedservices/frmTSCalendar.h"
@@ -28,8 +29,8 @@ void InstallTimedServices() {
     AddLaunchPadEntry({.command = cmd::TimedServices,
                        .caption = QStringLiteral("Work with Timed Services"),
                        .icon = DeskSignIcon(QColor(0, 131, 143), QStringLiteral("TS")),
-                       .mayUse = AdministratorOrRight(QStringLiteral("AddOns"), 3),
-                       .refusal = QStringLiteral("You are not authorized to Work with Timed Services."),
+                       .mayUse = AdministratorOrRight(right::addons::WorkWithTimedServices),
+                       .refusal = RightRefusal(right::addons::WorkWithTimedServices),
                        .options = {opt::XKDRProperty, opt::TimedServicesEnabled},
                        .window = win::frmTimedService,
                        .run = [](QWidget* origin) {

@@ -198,7 +198,7 @@ QLineEdit* frmTimedService::dateBox(int index) const {
 
 bool frmTimedService::mayEnter(int tab) const {
     const qint16 right = tabRight(tab);
-    return right == 0 || App().User.IsAuthorized || CheckSecurity(QStringLiteral("AddOns"), right, App().User);
+    return right == 0 || App().User.IsAuthorized || CheckSecurity(RightAt(RightsArea::AddOns, right), App().User);
 }
 
 void frmTimedService::showTab(int tab) {

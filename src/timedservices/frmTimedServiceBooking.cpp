@@ -618,7 +618,7 @@ void TSBookingPage::cmdUseLG_Click() {
 
 void TSBookingPage::imgProfile_DblClick() {
     auto request = std::make_shared<ProfilePickRequest>();
-    request->opener = QStringLiteral("OpenedFromTimedServices");
+    request->opener = Opener::TimedServices;
     OpenModal(win::frmGetProfile, &w, request);
     if (!request->picked) return;
     txtFirstName->setText(request->picked->firstName);
@@ -629,7 +629,7 @@ void TSBookingPage::imgProfile_DblClick() {
 void TSBookingPage::imgLogbook_DblClick() {
     LogbookOpenRequest request;
     request.logId = lblLogLinkID->text().toInt();
-    request.opener = QStringLiteral("OpenedFromTimedServices");
+    request.opener = Opener::TimedServices;
     OpenModal(win::frmLogbook, &w, request);
 }
 

@@ -220,13 +220,9 @@ void TSServicesPage::cmdClear_Click() {
 void TSServicesPage::cmdOther_Click(int index) {
     const QString list = index == 0 ? QStringLiteral("TService") : QStringLiteral("TSVenue");
     QComboBox* box = index == 0 ? cboCategoryS : cboVenueS;
-    App().Handover.OtherDataType = list;
-    OpenModal(win::frmOtherData, &w);
-    if (App().Handover.OtherDataType != QLatin1String("Changed")) return;
-    App().Handover.OtherDataType = list;
+    if (!EditOtherDataList(&w, list)) return;
     GetOtherData(list, box, false, false, false);
     box->setCurrentIndex(-1);
-    App().Handover.OtherDataType.clear();
 }
 
 } // namespace brv

@@ -305,3 +305,31 @@ TEST_F(SettingsFile, FontListFallsBackWithoutAPrinter) {
         EXPECT_NE(combo.itemText(0), "left over");
     }
 }
+
+// The typed keys name the sections and keys that users' files already hold, and read as their
+// declared fallback when missing.
+TEST_F(SettingsFile, TypedKeysKeepTheStoredSectionsAndNames) {
+    const QString file = home.path() + "/BvSettings.ini";
+    const struct { const SettingsFileKey& key; const char* line; const char* missing; } cases[] = {
+        {ini::BvVersion, "[Settings]\nBV_Version=v\n", ""},   {ini::Skin, "[Settings]\nSkin=v\n", ""},
+        {ini::ToolbarSize, "[Settings]\nToolbarSize=v\n", "1"}, {ini::TabSize, "[Settings]\nTabSize=v\n", "2"},
+        {ini::ProfileTabIndex, "[Settings]\nProfileTabIndex=v\n", "0"}, {ini::ScreenTop, "[Screen]\nTop=v\n", ""},
+        {ini::ScreenLeft, "[Screen]\nLeft=v\n", ""},          {ini::ScreenHeight, "[Screen]\nHeight=v\n", ""},
+        {ini::ScreenWidth, "[Screen]\nWidth=v\n", ""},        {ini::WindowState, "[Screen]\nWindowState=v\n", "0"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(file);
+        EXPECT_EQ(ReadSettingsFile(c.key, file), c.missing) << c.key.key;
+        ASSERT_TRUE(WriteSettingsFile(c.key, QStringLiteral("v"), file));
+        EXPECT_EQ(contents(file), c.line) << c.key.key;
+        EXPECT_EQ(ReadSettingsFile(c.key, file), "v");
+    }
+    QFile::remove(file);
+    ASSERT_TRUE(WriteSettingsFile(ini::ExportFile, 7, QStringLiteral("/tmp/a.csv"), file));
+    EXPECT_EQ(contents(file), "[CsvExports]\nExportID_7=/tmp/a.csv\n");
+    EXPECT_EQ(ReadSettingsFile(ini::ExportFile, 7, file), "/tmp/a.csv");
+    EXPECT_EQ(ReadSettingsFile(ini::ExportFile, 8, file), "");
+    ASSERT_TRUE(WriteSettingsFile(ini::ExportFile, 7, std::nullopt, file));
+    EXPECT_EQ(INIRead("CsvExports", "ExportID_7", file, "gone"), "gone");
+    EXPECT_TRUE(ui->messages.empty());
+}

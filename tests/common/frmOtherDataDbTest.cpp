@@ -50,8 +50,7 @@ TEST_F(frmOtherDataTest, LoadShowsTheListWithItsCaptions) {
     add("Category", "Tours");
     add("Category", "Bikes");
     add("Disposal", "Donated");
-    App().Handover.OtherDataType = "Category";
-    frmOtherData w;
+    frmOtherData w(std::make_shared<OtherDataRequest>(OtherDataRequest{"Category"}));
     EXPECT_EQ(w.objectName(), "frmOtherData");
     EXPECT_EQ(w.windowTitle(), "Maintain Rental Categories");
     EXPECT_EQ(w.lblTitle->text(), "Rental Categories");
@@ -74,8 +73,7 @@ TEST_F(frmOtherDataTest, LoadShowsTheListWithItsCaptions) {
                  {"Where", "Maintain Scheduling Locations", "Scheduling Locations"},
                  {"Typed", "", ""}};
     for (const auto& c : cases) {
-        App().Handover.OtherDataType = c.code;
-        frmOtherData other;
+        frmOtherData other(std::make_shared<OtherDataRequest>(OtherDataRequest{c.code}));
         EXPECT_EQ(other.windowTitle(), c.caption);
         EXPECT_EQ(other.lblTitle->text(), c.title);
     }
@@ -84,8 +82,7 @@ TEST_F(frmOtherDataTest, LoadShowsTheListWithItsCaptions) {
 TEST_F(frmOtherDataTest, AddRefusesBlanksAndDuplicatesOfTheSameList) {
     add("Category", "Spa");
     add("Diary", "Tours");
-    App().Handover.OtherDataType = "Category";
-    frmOtherData w;
+    frmOtherData w(std::make_shared<OtherDataRequest>(OtherDataRequest{"Category"}));
     w.txtOtherValue->setText("   ");
     w.cmdAdd_Click();
     w.txtOtherValue->setText("SPA");
@@ -111,8 +108,7 @@ TEST_F(frmOtherDataTest, ChangeRenamesTheEntryAndItsUses) {
     add("Category", "Bikes");
     add("Category", "Spa");
     execute("INSERT INTO Stuff (Category) VALUES ('Spa'), ('Spa'), ('Bikes')");
-    App().Handover.OtherDataType = "Category";
-    frmOtherData w;
+    frmOtherData w(std::make_shared<OtherDataRequest>(OtherDataRequest{"Category"}));
     pick(w, "Spa");
     EXPECT_TRUE(w.cmdChange->isEnabled());
     EXPECT_TRUE(w.cmdChange->isDefault());
@@ -148,8 +144,7 @@ TEST_F(frmOtherDataTest, DeleteCountsThePickedEntryAndAsksFirst) {
     add("Category", "Spa");
     add("Category", "Tours");
     execute("INSERT INTO Stuff (Category) VALUES ('Spa'), ('Spa'), ('Bikes')");
-    App().Handover.OtherDataType = "Category";
-    frmOtherData w;
+    frmOtherData w(std::make_shared<OtherDataRequest>(OtherDataRequest{"Category"}));
 
     w.cmdDelete_Click();
     EXPECT_EQ(ui->last().text, "Pleae select the value to be deleted.  Thank you");
@@ -185,8 +180,7 @@ TEST_F(frmOtherDataTest, DeleteCountsThePickedEntryAndAsksFirst) {
 
 TEST_F(frmOtherDataTest, ListsWithoutUsesCanAlwaysBeDeleted) {
     add("LFStorage", "Cellar");
-    App().Handover.OtherDataType = "LFStorage";
-    frmOtherData w;
+    frmOtherData w(std::make_shared<OtherDataRequest>(OtherDataRequest{"LFStorage"}));
     pick(w, "Cellar");
     ui->answers.push_back(vb::vbYes);
     w.cmdDelete_Click();
@@ -196,8 +190,7 @@ TEST_F(frmOtherDataTest, ListsWithoutUsesCanAlwaysBeDeleted) {
 TEST_F(frmOtherDataTest, ProfileTypesWithAbbreviations) {
     add("ProType", "VIP", "V");
     add("ProType", "Corporate", QVariant());
-    App().Handover.OtherDataType = "ProType";
-    frmOtherData w;
+    frmOtherData w(std::make_shared<OtherDataRequest>(OtherDataRequest{"ProType"}));
     EXPECT_TRUE(w.abbreviationsShown());
     EXPECT_FALSE(w.txtOtherValue1->isHidden());
     EXPECT_FALSE(w.lblOtherValue1->isHidden());
@@ -250,8 +243,7 @@ TEST_F(frmOtherDataTest, AnAbbreviationChangeKeepsTheTypesName) {
     addColumnIfMissing(*conn, "Profile", Text("ProfileType", 50));
     // Raw: this program links no area, so no area's seed builder.
     execute("INSERT INTO Profile (ProfileType) VALUES ('Bed & Breakfast'), ('Bed and Breakfast'), ('Room and Board')");
-    App().Handover.OtherDataType = "ProType";
-    frmOtherData w;
+    frmOtherData w(std::make_shared<OtherDataRequest>(OtherDataRequest{"ProType"}));
     // Add keeps "&" in a name; the cleaned form of a name is another way of typing it.
     for (const char* name : {"Bed & Breakfast", "Room and Board", "VIP"}) {
         w.txtOtherValue->setText(name);
@@ -298,7 +290,6 @@ TEST_F(frmOtherDataTest, OpenerGetsChangedOnlyAfterAChange) {
         return int(QDialog::Accepted);
     });
     EXPECT_FALSE(EditLookupList("Diary", &box));
-    EXPECT_EQ(App().Handover.OtherDataType, "Diary");
     EXPECT_EQ(box.count(), 1);
 
     // Closed with the window's close box after an add: no "Changed" either.
@@ -317,11 +308,10 @@ TEST_F(frmOtherDataTest, OpenerGetsChangedOnlyAfterAChange) {
         w->txtOtherValue->setText("Night");
         w->cmdAdd_Click();
         w->cmdClose_Click();
-        EXPECT_EQ(App().Handover.OtherDataType, "Changed");
+        EXPECT_TRUE(w->request()->changed);
         return int(QDialog::Accepted);
     });
     EXPECT_TRUE(EditLookupList("Diary", &box));
-    EXPECT_EQ(App().Handover.OtherDataType, "");
     ASSERT_EQ(box.count(), 3);
     EXPECT_EQ(box.itemText(0), "Evening");
     EXPECT_EQ(box.itemText(2), "Night");
@@ -329,8 +319,7 @@ TEST_F(frmOtherDataTest, OpenerGetsChangedOnlyAfterAChange) {
 }
 
 TEST_F(frmOtherDataTest, LogoOpensTheAboutBoxAndFunctionKeysWork) {
-    App().Handover.OtherDataType = "Area";
-    frmOtherData w;
+    frmOtherData w(std::make_shared<OtherDataRequest>(OtherDataRequest{"Area"}));
     w.Form_Load();
     ui->modalHandlers.push_back([](QDialog* d) { return d->objectName() == "frmAbout" ? 1 : 0; });
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

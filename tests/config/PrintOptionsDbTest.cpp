@@ -238,16 +238,19 @@ TEST_F(PrintOptionsTest, TheNotificationListKeepsItsTextAndIsRefilledAfterAChang
     auto* list = control<QComboBox>(w, "cboNotified");
     EXPECT_EQ(list->count(), 1);
     EXPECT_EQ(list->currentText(), "By Pigeon");
-    Launcher::add(win::frmOtherData, [this](const WindowRequest&) -> QWidget* { return new QDialog; });
-    ui->modalHandlers.push_back([this](QDialog*) {
-        EXPECT_EQ(App().Handover.OtherDataType, "Notified");
+    std::shared_ptr<OtherDataRequest> asked;
+    Launcher::add(win::frmOtherData, [&asked](const WindowRequest& r) -> QWidget* {
+        asked = RequestOf(win::frmOtherData, r);
+        return new QDialog;
+    });
+    ui->modalHandlers.push_back([this, &asked](QDialog*) {
+        EXPECT_EQ(asked->list, "Notified");
         AppSeed(conn).other("Notified", "By Mail");
-        App().Handover.OtherDataType = "Changed";
+        asked->changed = true;
         return 0;
     });
     w.cmdOther_Click();
     EXPECT_EQ(list->count(), 2);
-    EXPECT_EQ(App().Handover.OtherDataType, "");
     w.cmdSaveOptions2_Click();
     EXPECT_EQ(GetOption(opt::BulkPrintNotify), "By Pigeon");
 }

@@ -337,9 +337,10 @@ TEST_F(GroupWindowsTest, TheListEditorRefillsItsBoxOnlyWhenItChangedTheList) {
     bool change = false;
     QString editedList;
     Launcher::add(win::frmOtherData, [&](const WindowRequest& r) -> QWidget* {
-        editedList = App().Handover.OtherDataType;
+        const auto request = RequestOf(win::frmOtherData, r);
+        editedList = request->list;
         AppSeed(conn).other("GroupMgr", change ? "Pat" : "Lee");
-        if (change) App().Handover.OtherDataType = "Changed";
+        if (change) request->changed = true;
         return new QDialog(r.owner);
     });
     ui->modalHandlers.push_back([](QDialog*) { return 1; });
@@ -353,7 +354,6 @@ TEST_F(GroupWindowsTest, TheListEditorRefillsItsBoxOnlyWhenItChangedTheList) {
     d.cmdOther_Click(1);
     ASSERT_EQ(box->count(), 3);
     EXPECT_EQ(box->currentIndex(), -1);
-    EXPECT_TRUE(App().Handover.OtherDataType.isEmpty());
 }
 
 TEST_F(GroupWindowsTest, TheActionsOpenTheirWindowsWithTheGroup) {

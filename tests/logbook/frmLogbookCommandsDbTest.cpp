@@ -101,7 +101,7 @@ protected:
     void giveCard(qint32 id) {
         execute("UPDATE LogBook SET EncCC = ? WHERE LogID = ?", {EncryptCC(kVisaLogbookCommands, id).value(), id});
     }
-    std::unique_ptr<frmLogbook> openListed(const QList<qint32>& ids, int at, const QString& opener = "") {
+    std::unique_ptr<frmLogbook> openListed(const QList<qint32>& ids, int at, Opener opener = Opener::None) {
         LogbookOpenRequest r;
         r.logId = ids.at(at);
         r.stepIds = ids;
@@ -238,7 +238,7 @@ TEST_F(LogbookCommandsTest, DeleteRemovesTheEntryItsRowAndWritesTheAuditLine) {
         << securityLog().toStdString();
 
     // The profile window's entry leaves the main list alone.
-    auto p = openListed({b}, 0, "OpenedFromProfile");
+    auto p = openListed({b}, 0, Opener::Profile);
     ui->answers.push_back(vb::vbYes);
     p->cmdDelete_Click();
     EXPECT_EQ(entries(), 1);

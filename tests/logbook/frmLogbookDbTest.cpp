@@ -249,7 +249,7 @@ TEST_F(LogbookWindowTest, OpenersChooseTheEntryAndItsDefaults) {
     p.salutation = "Dr.";
     p.unit = " 12B ";
     p.indicators = {{"Arrival Date", "2026/12/20 late"}, {"Departure Date", "soon"}, {"GuestID", "G-7"}};
-    profile.opener = "OpenedFromProfile";
+    profile.opener = Opener::Profile;
     profile.profile = p;
     w = open(profile);
     EXPECT_EQ(w->txtSelect[0]->text(), dateBox(2026, 12, 20));
@@ -265,7 +265,7 @@ TEST_F(LogbookWindowTest, OpenersChooseTheEntryAndItsDefaults) {
     // The timed-service window's entry always comes from the current logbook.
     const qint32 id = stored();
     LogbookOpenRequest timed;
-    timed.opener = "OpenedFromTimedServices";
+    timed.opener = Opener::TimedServices;
     timed.logId = id;
     timed.archive = true;
     w = open(timed);
@@ -273,7 +273,7 @@ TEST_F(LogbookWindowTest, OpenersChooseTheEntryAndItsDefaults) {
     EXPECT_EQ(w->txtLastName->text(), "Lind");
     w.reset();
     // The same when the opener names itself only by its flag.
-    timed.opener.clear();
+    timed.opener = Opener::None;
     App().Handover.OpenerFlags = "OpenedFromTimedServices";
     EXPECT_EQ(open(timed)->WhichLog, "Current");
     App().Handover.OpenerFlags.clear();
@@ -1058,7 +1058,7 @@ TEST_F(LogbookWindowTest, ArrowsFollowTheOpenersListAndTheBackupMarkIsAddedOnce)
         EXPECT_EQ(shownLogbook(w->imgNext[0]), index < 2);
         EXPECT_EQ(shownLogbook(w->imgNext[1]), index > 0);
     }
-    r.opener = "OpenedFromMessenger";
+    r.opener = Opener::Messenger;
     EXPECT_FALSE(shownLogbook(open(r)->imgNext[1]));
 
     // A category no longer in the user's list leaves none chosen.

@@ -87,7 +87,7 @@ protected:
         e.ProfileID = profileId;
         return InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     }
-    std::unique_ptr<frmLogbook> open(qint32 logId, const QString& opener = "", QList<qint32> steps = {}) {
+    std::unique_ptr<frmLogbook> open(qint32 logId, Opener opener = Opener::None, QList<qint32> steps = {}) {
         LogbookOpenRequest r;
         r.logId = logId;
         r.opener = opener;
@@ -317,7 +317,7 @@ TEST_F(LogbookProfileTest, EditOpensTheShownProfileAndStepsThroughTheMainListAft
     list.setRow(2);
     App().Handover.CurrentListIndex = 3; // the main window shows its logbook messages
     MainWindowLists::registerGrid("grdSearch(3)", &list);
-    auto w = open(first, "OpenedFromReportWriter", {first, 777});
+    auto w = open(first, Opener::ReportWriter, {first, 777});
     w->txtFirstName->setText("Jo");
     w->picShowProfile_Click();
     ui->modalHandlers.push_back([](QDialog*) { return 0; });

@@ -221,7 +221,7 @@ TEST_F(LaunchPad, AnEntryShowsAtItsPlaceByItsWindowOptionsAndLogonRule) {
     AddLaunchPadEntry({.command = cmd::IncidentReports,
                        .caption = "Work with Incidents",
                        .icon = QIcon(QPixmap(8, 8)),
-                       .mayUse = AdministratorOrRight("AddOns", 4),
+                       .mayUse = AdministratorOrRight(right::addons::WorkWithIncidentReporting),
                        .refusal = "No incidents for you.",
                        .options = {opt::KeyControlEnabled},
                        .shownAtLogon = [](const UserState& user) { return user.IsAuthorized; },

@@ -5,6 +5,7 @@
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
+#include "common/frmOtherData.h"
 #include "common/modCommon.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -541,16 +542,17 @@ TEST_F(ProfileEditTest, LookupListButtonsCheckTheirRightsAndKeepTheProfileType) 
                                         "You are not authorized to Maintain Contact Results.",
                                         "You are not authorized to Maintain Profile Types."}));
     App().User.IsAuthorized = true;
-    ui->modalHandlers.push_back([this](QDialog*) {
+    ui->modalHandlers.push_back([this](QDialog* d) {
         test::AppSeed(conn).other("ProType", "Aardvark");
-        App().Handover.OtherDataType = "Changed";
+        auto* editor = qobject_cast<frmOtherData*>(d);
+        EXPECT_EQ(editor->listType(), "ProType");
+        editor->request()->changed = true;
         return 1;
     });
     f->cmdOther_Click(2);
     EXPECT_EQ(f->cboProType->itemText(0), "No Filter");
     EXPECT_EQ(f->cboProType->itemText(1), "Aardvark");
     EXPECT_EQ(f->cboProType->currentText(), "VIP");
-    EXPECT_EQ(App().Handover.OtherDataType, "");
 }
 
 TEST_F(ProfileEditTest, WithCardProtectionEveryBoxIsScreenedBeforeTheSave) {

@@ -131,7 +131,7 @@ TEST_F(ProfilePickerTest, ClicksSortAndShowCompanyAndTitle) {
 
 TEST_F(ProfilePickerTest, DoubleClickHandsTheGuestToItsOpener) {
     auto request = std::make_shared<ProfilePickRequest>();
-    request->opener = "OpenedFromRental";
+    request->opener = Opener::Rental;
     request->workIndex = 5;
     App().Handover.OpenerFlags = "OpenedFromRental";
     auto d = open(request);
@@ -155,7 +155,7 @@ TEST_F(ProfilePickerTest, DoubleClickHandsTheGuestToItsOpener) {
 
     // A double-click on the heading closes without a guest.
     auto heading = std::make_shared<ProfilePickRequest>();
-    heading->opener = "OpenedFromLostItem";
+    heading->opener = Opener::LostItem;
     d = open(heading);
     search(*d, "Miller");
     doubleClick(*d->grdSearch, 0, 1);
@@ -165,7 +165,7 @@ TEST_F(ProfilePickerTest, DoubleClickHandsTheGuestToItsOpener) {
 
 TEST_F(ProfilePickerTest, F7LooksUpOnlyAndOpensOnce) {
     App().Handover.OpenerFlags = "OpenedFromTimedServices";
-    auto first = open(std::make_shared<ProfilePickRequest>(ProfilePickRequest{"OpenedFromTimedServices", 0, {}}));
+    auto first = open(std::make_shared<ProfilePickRequest>(ProfilePickRequest{Opener::TimedServices, 0, {}}));
     first->cmdClose_Click();
     EXPECT_EQ(App().Handover.OpenerFlags, "");
     first.reset();

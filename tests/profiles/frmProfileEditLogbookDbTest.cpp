@@ -191,7 +191,7 @@ TEST_F(ProfileEditLogbookTest, EntriesOpenInTheLogbookWindowAndTheArchiveSwitch)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].logId, second);
     EXPECT_FALSE(opened[0].archive);
-    EXPECT_EQ(opened[0].opener, "OpenedFromProfile");
+    EXPECT_EQ(opened[0].opener, Opener::Profile);
     EXPECT_EQ(opened[0].stepIds.size(), 2);
     EXPECT_EQ(opened[0].stepIndex, 1);
     EXPECT_EQ(flagsSeen[0], "OpenedFromProfile");

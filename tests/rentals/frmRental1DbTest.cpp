@@ -498,7 +498,7 @@ TEST_F(RentalWindowTest, ThePickerStandInFillsTheRowItWasOpenedFor) {
     Launcher::add(win::frmGetProfile, [&](const WindowRequest& r) -> QWidget* {
         auto request = RequestOf(win::frmGetProfile, r);
         indexes.push_back(request->workIndex);
-        EXPECT_EQ(request->opener, "OpenedFromRental");
+        EXPECT_EQ(request->opener, Opener::Rental);
         PickedProfile p;
         p.firstName = "Dr. Zoe";
         p.lastName = "Miller";

@@ -326,7 +326,7 @@ TEST_F(ReportWriterWindowTest, ShowLogbookOpensTheEntryFromTheLogbookItWasListed
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].logId, grid()->textMatrix(1, kVenComLogId).toInt());
     EXPECT_FALSE(opened[0].archive);
-    EXPECT_EQ(opened[0].opener, "OpenedFromReportWriter");
+    EXPECT_EQ(opened[0].opener, Opener::ReportWriter);
     clickCell(grid()->rows() - 1, kVenComLastName);  // the TOTAL row is no entry
     EXPECT_EQ(opened.size(), 1u);
 

@@ -36,39 +36,45 @@ protected:
 
 TEST_F(RightsTest, OneCharacterOfTheUsersOwnRowPerRight) {
     DoLogon("kim", "Kim2pass");
-    const struct { const char* area; qint16 position; bool granted; } cases[] = {
-        {"Contacts", 13, true},  {"Contacts", 14, false}, {"Contacts", 15, false}, {"Contacts", 16, false},
-        {"Globals", 19, true},   {"Globals", 20, false},  {"AddOns", 2, true},      {"AddOns", 1, false},
-        {"Messages", 1, true},   {"Tabs", 7, false},      {"tabs", 6, true},        {"Future1", 2, false},
-        {"Bogus", 1, false},     {"Contacts", 0, false},  {"Contacts", -1, false},
-        {"Contacts; DROP TABLE Concierge", 1, false},
+    const auto outside = static_cast<RightsArea>(99);  // no column: refused, never read
+    const struct { Right right; bool granted; } cases[] = {
+        {RightAt(RightsArea::Contacts, 13), true},  {RightAt(RightsArea::Contacts, 14), false},
+        {RightAt(RightsArea::Contacts, 15), false}, {RightAt(RightsArea::Contacts, 16), false},
+        {RightAt(RightsArea::Globals, 19), true},   {RightAt(RightsArea::Globals, 20), false},
+        {right::addons::WorkWithLostAndFound, true}, {right::addons::WorkWithKeyControl, false},
+        {right::messages::WorkWithAllMessageFeatures, true}, {right::tabs::Administration, false},
+        {right::tabs::Profiles, true},              {RightAt(outside, 2), false},
+        {RightAt(RightsArea::Contacts, 0), false},  {RightAt(RightsArea::Contacts, -1), false},
     };
-    for (const auto& c : cases) EXPECT_EQ(CheckSecurity(c.area, c.position, App().User), c.granted) << c.area << " " << c.position;
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckSecurity(c.right, App().User), c.granted)
+            << RightsColumn(c.right.area).toStdString() << " " << c.right.position;
 
     // A right granted meanwhile counts at the next check.
     execute("UPDATE VodezodizEver SET Contacts = '111111111111110' WHERE ConciergeID = ?", {kim});
-    EXPECT_TRUE(CheckSecurity("Contacts", 14, App().User));
+    EXPECT_TRUE(CheckSecurity(right::contacts::DeleteContacts, App().User));
     // A character that is not a digit, and a Null string, are no.
     execute("UPDATE VodezodizEver SET Contacts = '1111111111111x1', Events = NULL WHERE ConciergeID = ?", {kim});
-    EXPECT_FALSE(CheckSecurity("Contacts", 14, App().User));
-    EXPECT_FALSE(CheckSecurity("Events", 1, App().User));
+    EXPECT_FALSE(CheckSecurity(right::contacts::DeleteContacts, App().User));
+    EXPECT_FALSE(CheckSecurity(right::events::AddMaintainEventInformation, App().User));
     EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(RightsTest, NobodyTheGuestAndAMemberWithoutARowHaveNone) {
     const qint32 noRow = addStaff({"NED", "Ned Row", "NR", "Ned2pass"});
-    for (const char* area : {"Tabs", "Contacts", "Globals", "AddOns", "Messages"}) {
+    for (const RightsArea area : {RightsArea::Tabs, RightsArea::Contacts, RightsArea::Globals, RightsArea::AddOns,
+                                  RightsArea::Messages}) {
         App().User = {};
-        EXPECT_FALSE(CheckSecurity(area, 1, App().User)) << "nobody";
+        EXPECT_FALSE(CheckSecurity(RightAt(area, 1), App().User)) << "nobody";
         DoLogon("guest", "");
-        EXPECT_FALSE(CheckSecurity(area, 1, App().User)) << "guest";
+        EXPECT_FALSE(CheckSecurity(RightAt(area, 1), App().User)) << "guest";
         DoLogon("ned", "Ned2pass");
         ASSERT_EQ(App().User.CurrentConciergeID, noRow);
-        EXPECT_FALSE(CheckSecurity(area, 1, App().User)) << "no row";
+        EXPECT_FALSE(CheckSecurity(RightAt(area, 1), App().User)) << "no row";
     }
     // A failing database answers no as well.
     DoLogon("kim", "Kim2pass");
     App().MainConnection->close();
-    EXPECT_FALSE(CheckSecurity("Contacts", 1, App().User));
+    EXPECT_FALSE(CheckSecurity(right::contacts::AddMaintainContacts, App().User));
     EXPECT_TRUE(ui->messages.empty());
 }

@@ -1,6 +1,9 @@
 // The rights vocabulary against the default rows: each default string holds only "0" and
 // "1" at its area's width, agrees with every box's new-staff mark, and leaves positions
 // without a box at "0"; boxes are numbered without gaps within the area's width.
+// The declared rights (security/DeclaredRights.h) are the boxes the checks read.
+#include "security/RightTexts.h"
+#include "security/Rights.h"
 #include "staff/RightsVocabulary.h"
 #include "staff/StaffRights.h"
 
@@ -69,4 +72,35 @@ TEST(RightsVocabulary, TheDefaultRowsAgreeWithTheNewStaffMarks) {
             EXPECT_EQ(restored.area(a.area)->at(r.position - 1), search ? QChar('0') : mark) << area << " " << r.position;
         }
     }
+}
+
+// Every right a check names is a box of the staff window's rights page, with the caption the
+// page shows it under; and every box whose right something checks is declared.
+TEST(RightsVocabulary, TheDeclaredRightsAreTheBoxesTheChecksRead) {
+    const auto boxOf = [](Right right) -> const RightDefinition* {
+        for (const auto& r : RightsVocabulary())
+            if (r.area == RightsColumn(right.area) && r.position == right.position) return &r;
+        return nullptr;
+    };
+    QSet<QString> declared;
+    for (const auto& d : DeclaredRights()) {
+        const QString name = RightsColumn(d.right.area) + " " + QString::number(d.right.position);
+        EXPECT_FALSE(declared.contains(name)) << "declared twice: " << name.toStdString();
+        declared.insert(name);
+        const RightDefinition* box = boxOf(d.right);
+        ASSERT_NE(box, nullptr) << "no box for " << name.toStdString();
+        EXPECT_EQ(QString::fromUtf8(d.caption), box->caption) << name.toStdString();
+        EXPECT_FALSE(box->checkedBy.isEmpty()) << "the vocabulary does not say what checks " << name.toStdString();
+        EXPECT_EQ(RightCaption(d.right), box->caption) << name.toStdString();
+    }
+    for (const auto& r : RightsVocabulary()) {
+        if (r.checkedBy.isEmpty()) continue;
+        EXPECT_TRUE(declared.contains(r.area + " " + QString::number(r.position)))
+            << "checked but not declared: " << r.area.toStdString() << " " << r.position;
+    }
+    // The constants a window names are the declared ones.
+    EXPECT_EQ(RightCaption(right::globals::UseQuickViewer), QStringLiteral("Use the Quick Viewer"));
+    EXPECT_EQ(RightRefusal(right::addons::WorkWithKeyControl), QStringLiteral("You are not authorized to Work with Key Control."));
+    EXPECT_EQ(RightCaption(RightAt(RightsArea::Others, 15 + 1)), QStringLiteral("Maintain Reservations"));
+    EXPECT_TRUE(RightCaption(RightAt(RightsArea::AddOns, 5)).isEmpty()) << "a box nothing checks is not declared";
 }

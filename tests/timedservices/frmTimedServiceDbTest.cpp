@@ -378,7 +378,7 @@ TEST_F(TimedServiceWindowTest, TheCalendarsSlotRunsThePagesOwnHandlers) {
 TEST_F(TimedServiceWindowTest, TheProfileAndLogbookIconsOpenTheirWindows) {
     const qint32 entry = LogbookSeed(conn).entry({{"LastName", "Linked"}});
     booking(kim, "09:00 AM", {{"LogbookID", entry}});
-    QString opener;
+    Opener opener = Opener::None;
     qint32 openedLog = 0;
     Launcher::add(win::frmGetProfile, [&](const WindowRequest& r) -> QWidget* {
         auto request = RequestOf(win::frmGetProfile, r);
@@ -393,7 +393,7 @@ TEST_F(TimedServiceWindowTest, TheProfileAndLogbookIconsOpenTheirWindows) {
     day();
     clickRow("01:00 PM");
     w->bookingPage().imgProfile_DblClick();
-    EXPECT_EQ(opener, "OpenedFromTimedServices");
+    EXPECT_EQ(opener, Opener::TimedServices);
     EXPECT_EQ(c<QLineEdit>("txtLastName")->text(), "Lee");
     EXPECT_EQ(label("lblProfileID"), "40001");
     clickRow("09:10 AM");

@@ -203,10 +203,11 @@ TEST_F(TimedServicePagesTest, ServicesDeleteRefusesWithBookingsOrWithNoneOpen) {
 TEST_F(TimedServicePagesTest, ListButtonsRefillOnlyWhenTheListChanged) {
     bool change = false;
     Launcher::add(win::frmOtherData, [&](const WindowRequest& r) -> QWidget* {
-        EXPECT_EQ(App().Handover.OtherDataType, "TSVenue");
+        const auto request = RequestOf(win::frmOtherData, r);
+        EXPECT_EQ(request->list, "TSVenue");
         if (change) {
             AppSeed(conn).other("TSVenue", "Pool");
-            App().Handover.OtherDataType = "Changed";
+            request->changed = true;
         }
         return new QDialog(r.owner);
     });
@@ -222,7 +223,6 @@ TEST_F(TimedServicePagesTest, ListButtonsRefillOnlyWhenTheListChanged) {
     change = true;
     page.cmdOther_Click(1);
     EXPECT_EQ(combo("cboVenueS")->count(), 4);
-    EXPECT_EQ(App().Handover.OtherDataType, "");
 }
 
 TEST_F(TimedServicePagesTest, WhatThePagesAddIsOfferedOnTheOtherPagesKeepingTheirChoices) {
