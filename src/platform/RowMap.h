@@ -43,7 +43,29 @@ constexpr bool sameName(const char* a, const char* b) {
 }
 // Not constexpr: reaching it while a mapping compiles makes the compile fail here.
 void column_is_not_declared_in_the_table();
+
+template <typename Table>
+consteval bool declares(const char* name) {
+    if constexpr (requires { Table::declares(name); }) {
+        return Table::declares(name);
+    } else {
+        bool declared = false;
+        for (const ColumnDecl& c : Table::columns) declared = declared || sameName(c.name, name);
+        return declared;
+    }
+}
 } // namespace detail
+
+// The columns of several tables, for a record read from a join of them: a name is declared
+// when one of the tables declares it.
+template <typename... Tables>
+struct Join {
+    static consteval bool declares(const char* name) {
+        bool declared = false;
+        ((declared = declared || detail::declares<Tables>(name)), ...);
+        return declared;
+    }
+};
 
 // A column of the table, by its declared name; a name the table does not declare does not compile.
 template <typename Table>
@@ -51,9 +73,7 @@ class Col {
 public:
     template <std::size_t N>
     consteval Col(const char (&name)[N]) : m_name(name) {
-        bool declared = false;
-        for (const ColumnDecl& c : Table::columns) declared = declared || detail::sameName(c.name, name);
-        if (!declared) detail::column_is_not_declared_in_the_table();
+        if (!detail::declares<Table>(name)) detail::column_is_not_declared_in_the_table();
     }
     QString name() const { return QString::fromLatin1(m_name); }
 

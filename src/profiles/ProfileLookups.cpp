@@ -7,11 +7,26 @@
 #include "app/TextStore.h"
 #include "app/UserState.h"
 #include "profiles/ProfileCards.h"
+#include "profiles/ProfileRows.h"
 
 namespace brv {
 
 namespace {
 
+// What a guest selection row shows of its profile.
+struct GuestSelectionFields {
+    qint32 ProfileID = 0;
+    QString Salutation, FirstName, LastName, City, State, DocumentLink;
+};
+
+const db::RowMap<GuestSelectionFields, ProfileTable>& guestSelectionRow() {
+    using G = GuestSelectionFields;
+    static const db::RowMap<GuestSelectionFields, ProfileTable> map{
+        {"ProfileID", &G::ProfileID}, {"Salutation", &G::Salutation}, {"FirstName", &G::FirstName},
+        {"LastName", &G::LastName},   {"City", &G::City},             {"State", &G::State},
+        {"DocumentLink", &G::DocumentLink}};
+    return map;
+}
 
 // One value of an indicator type of a profile; "" when it has none.
 QString indicatorValue(db::Connection& c, qint32 profileId, const QString& type) {
@@ -46,21 +61,20 @@ GuestSelections GetGuestSelections(const QString& text, bool byGuestId, qint32 l
             if (r.isNull("PublicPrivate") || r.boolean("PublicPrivate")) continue;
             GuestSelectionRow row;
             auto& cell = row.cells;
-            const qint32 id = r.int32("ProfileID");
-            const QString salutation = r.text("Salutation");
-            const QString first = r.text("FirstName");
-            const QString last = r.text("LastName");
-            const bool hasSalutation = !salutation.trimmed().isEmpty();
-            cell[0] = hasSalutation ? salutation + ' ' + first + ' ' + last : first + ' ' + last;
-            cell[1] = r.text("City") + ", " + r.text("State");
+            const GuestSelectionFields g = guestSelectionRow().read(r);
+            const qint32 id = g.ProfileID;
+            const bool hasSalutation = !g.Salutation.trimmed().isEmpty();
+            const QString firstLast = g.FirstName + ' ' + g.LastName;
+            cell[0] = hasSalutation ? g.Salutation + ' ' + firstLast : firstLast;
+            cell[1] = g.City + ", " + g.State;
             cell[3] = QString::number(id);
-            cell[4] = hasSalutation ? salutation + ' ' + first : first;
-            cell[5] = last;
+            cell[4] = hasSalutation ? g.Salutation + ' ' + g.FirstName : g.FirstName;
+            cell[5] = g.LastName;
             cell[6] = r.isNull("GroupID") ? QString() : QString::number(r.int32("GroupID"));
             cell[7] = indicatorValue(c, id, QStringLiteral("GuestID"));
             cell[8] = indicatorValue(c, id, QStringLiteral("Arrival Date"));
             cell[9] = indicatorValue(c, id, QStringLiteral("Departure Date"));
-            cell[10] = r.text("DocumentLink");
+            cell[10] = g.DocumentLink;
             if (linkedProfileId > 0 && id == linkedProfileId) out.linkedRow = int(out.rows.size());
             out.rows.push_back(std::move(row));
         }
@@ -76,19 +90,20 @@ std::optional<ProfileDisplay> GetProfileDisplayInformation(qint32 profileId) {
     try {
         const auto r = RequireMainConnection().selectOne("SELECT * FROM Profile WHERE ProfileID = ?", {profileId});
         if (!r) return std::nullopt;
+        const ProfileRecord p = ProfileRow().read(*r);
+        const ProfileAddress a = PrimaryCopyRow().read(*r);
         ProfileDisplay d;
-        d.profileId = r->int32("ProfileID");
-        const QString salutation = r->text("Salutation");
-        const QString names = r->text("FirstName") + ' ' + r->text("LastName");
-        d.name = salutation.trimmed().isEmpty() ? names : salutation + ' ' + names;
-        d.address = r->text("Address1S") + '\n' + r->text("CityS") + ", " + r->text("StateS") + "  " + r->text("PostalCodeS");
-        d.emailAddress = r->text("EmailAddress");
-        d.emailAddressB = r->text("EmailAddressB");
-        d.telephone = r->text("HomePhone");
-        d.cellPhone = r->text("CellPhone");
-        d.businessPhone = r->text("BusinessPhone");
-        d.facsimile = r->text("FaxPhone");
-        d.unit = r->text("DocumentLink");
+        d.profileId = p.ProfileID;
+        const QString names = p.FirstName + ' ' + p.LastName;
+        d.name = p.Salutation.trimmed().isEmpty() ? names : p.Salutation + ' ' + names;
+        d.address = a.Address + '\n' + a.City + ", " + a.State + "  " + a.PostalCode;
+        d.emailAddress = p.EmailAddress;
+        d.emailAddressB = p.EmailAddressB;
+        d.telephone = p.HomePhone;
+        d.cellPhone = p.CellPhone;
+        d.businessPhone = p.BusinessPhone;
+        d.facsimile = p.FaxPhone;
+        d.unit = p.Unit;
         d.notes = GetECT(d.profileId, QStringLiteral("P"));
         return d;
     } catch (const std::exception& e) {

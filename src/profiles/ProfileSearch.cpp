@@ -8,7 +8,11 @@
 #include "app/UserState.h"
 #include "platform/KeysetPages.h"
 #include "platform/UiService.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
+#include "profiles/ProfileIndicators.h"
+#include "profiles/ProfileRows.h"
+#include "profiles/ProfileTables.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -135,6 +139,36 @@ const QString kListColumns = QStringLiteral(
     "HomePhone, FaxPhone, EmailAddress, EmailAddressB, Title, GroupID, DNUHomePhone, DNUFaxPhone, DNUEMail, "
     "ProfileColor, ColorCode, Profile.PublicPrivate");
 
+// What a row of the profile list shows of its profile, and of the indicator value or contact
+// it was found by (the columns the list's shape selects; the others stay empty).
+struct ProfileListFields {
+    QString LastName, Address1S, CityS, StateS, DocumentLink, PostalCodeS;
+    QString HomePhone, FaxPhone, EmailAddress, EmailAddressB, Title;
+    QString PreferenceType, PreferenceSelection, ContactDate, ContactType;
+};
+
+const db::RowMap<ProfileListFields, db::Join<ProfileTable, ProfilePITable, ProfileCHTable>>& listFieldsRow() {
+    using F = ProfileListFields;
+    const db::As& shapes = db::IfPresent;
+    static const db::RowMap<ProfileListFields, db::Join<ProfileTable, ProfilePITable, ProfileCHTable>> map{
+        {"LastName", &F::LastName},
+        {"Address1S", &F::Address1S},
+        {"CityS", &F::CityS},
+        {"StateS", &F::StateS},
+        {"DocumentLink", &F::DocumentLink},
+        {"PostalCodeS", &F::PostalCodeS},
+        {"HomePhone", &F::HomePhone},
+        {"FaxPhone", &F::FaxPhone},
+        {"EmailAddress", &F::EmailAddress},
+        {"EmailAddressB", &F::EmailAddressB},
+        {"Title", &F::Title},
+        {"PreferenceType", &F::PreferenceType, shapes},
+        {"PreferenceSelection", &F::PreferenceSelection, shapes},
+        {"ContactDate", &F::ContactDate, shapes},
+        {"ContactType", &F::ContactType, shapes}};
+    return map;
+}
+
 } // namespace
 
 // ---- The profile list ------------------------------------------------------------------
@@ -260,37 +294,38 @@ public:
         ProfileListRow row;
         auto& cell = row.cells;
         const qint32 id = r.int32("ProfileID");
-        cell[0] = r.text("LastName");
+        const ProfileListFields f = listFieldsRow().read(r);
+        cell[0] = f.LastName;
         cell[1] = withSalutation(r);
-        cell[2] = r.text("Address1S");
-        cell[3] = m_residential ? r.text("DocumentLink") : r.text("StateS");
-        cell[4] = r.text("CityS");
+        cell[2] = f.Address1S;
+        cell[3] = m_residential ? f.DocumentLink : f.StateS;
+        cell[4] = f.CityS;
         if (kind == Indicator) {
-            cell[5] = r.text("PreferenceType");
-            cell[6] = r.text("PreferenceSelection");
+            cell[5] = f.PreferenceType;
+            cell[6] = f.PreferenceSelection;
         } else if (kind == ContactType) {
-            const QDate d = vb::parseDateText(r.text("ContactDate"));
-            cell[5] = d.isValid() ? QLocale().toString(d, QLocale::ShortFormat) : r.text("ContactDate");
-            cell[6] = r.text("ContactType");
+            const QDate d = vb::parseDateText(f.ContactDate);
+            cell[5] = d.isValid() ? QLocale().toString(d, QLocale::ShortFormat) : f.ContactDate;
+            cell[6] = f.ContactType;
         } else {
-            cell[5] = r.text("HomePhone");
+            cell[5] = f.HomePhone;
             const QString& name = m_search.column.name;
             if (m_search.column.indicator) cell[6] = GetProfileIndicators(id, name, m_user);
-            else if (name == QLatin1String("Email Address")) cell[6] = r.text("EmailAddress");
-            else if (name == QLatin1String("Business Email")) cell[6] = r.text("EmailAddressB");
+            else if (name == QLatin1String("Email Address")) cell[6] = f.EmailAddress;
+            else if (name == QLatin1String("Business Email")) cell[6] = f.EmailAddressB;
             else if (name == QLatin1String("Group Name"))
                 cell[6] = ProfileGroups().groupName && !r.isNull("GroupID") ? ProfileGroups().groupName(r.int32("GroupID")) : QString();
-            else if (name == QLatin1String("Job/Title")) cell[6] = r.text("Title");
+            else if (name == QLatin1String("Job/Title")) cell[6] = f.Title;
             else if (name == QLatin1String("Last Contacted")) cell[6] = GetLastContact(id);
         }
         cell[8] = QString::number(id);
         cell[9] = r.flag("DNUHomePhone") ? QStringLiteral("Do NOT Call") : QString();
         cell[10] = r.flag("DNUFaxPhone") ? QStringLiteral("Do NOT Fax") : QString();
         cell[11] = r.flag("DNUEMail") ? QStringLiteral("Do NOT EMail") : QString();
-        cell[12] = r.text("FaxPhone");
-        cell[13] = r.text("HomePhone");
-        cell[14] = r.text("EmailAddress");
-        cell[15] = r.text("PostalCodeS");
+        cell[12] = f.FaxPhone;
+        cell[13] = f.HomePhone;
+        cell[14] = f.EmailAddress;
+        cell[15] = f.PostalCodeS;
         row.foreColor = m_colour.foreColor(r);
         row.backColor = backColorOf(gridRow);
         return row;
@@ -408,8 +443,8 @@ QString GetProfileIndicators(qint32 profileId, const QString& type, const UserSt
                  "ORDER BY PreferenceSelection, ProfilePIID",
                  {profileId, type})) {
             if (r.flag("PublicPrivate") && !admin) continue;
-            const QString value = r.text("PreferenceSelection");
-            out = out.trimmed().isEmpty() ? value : out + ", " + value;
+            if (!out.trimmed().isEmpty()) out += QStringLiteral(", ");
+            out += r.text("PreferenceSelection");
         }
         return out;
     } catch (const std::exception&) {
@@ -498,18 +533,15 @@ PickedProfile PickedProfileOf(const ProfilePickerRow& row) {
     p.cellPhone = row.cells[5];
     try {
         db::Connection& c = RequireMainConnection();
-        if (const auto r = c.selectOne("SELECT Address1S, CityS, StateS, PostalCodeS, EmailAddress FROM Profile WHERE ProfileID = ?",
-                                       {p.profileId})) {
-            p.address = r->text("Address1S");
-            p.city = r->text("CityS");
-            p.state = r->text("StateS");
-            p.postalCode = r->text("PostalCodeS");
-            p.emailAddress = r->text("EmailAddress");
+        if (const auto r = c.selectOne("SELECT * FROM Profile WHERE ProfileID = ?", {p.profileId})) {
+            const ProfileAddress a = PrimaryCopyRow().read(*r);
+            p.address = a.Address;
+            p.city = a.City;
+            p.state = a.State;
+            p.postalCode = a.PostalCode;
+            p.emailAddress = ProfileRow().read(*r).EmailAddress;
         }
-        if (const auto r = c.selectOne("SELECT PreferenceSelection FROM ProfilePI WHERE ProfileID = ? AND PreferenceType = ? "
-                                       "ORDER BY ProfilePIID",
-                                       {p.profileId, QStringLiteral("Room Number")}))
-            p.roomNumber = r->text("PreferenceSelection");
+        p.roomNumber = GetProfileIndicator(p.profileId, QStringLiteral("Room Number"));
     } catch (const std::exception&) {
         // The values read so far are given; the rest stay empty, as a missing value would.
     }

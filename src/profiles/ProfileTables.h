@@ -71,6 +71,38 @@ struct ProfileTable {
         db::Bool("DNUOtherPhone")};
 };
 
+// Indicator values; PublicPrivate and SequenceNo are copies of the type's, kept in step.
+struct ProfilePITable {
+    static constexpr const char* name = "ProfilePI";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("ProfilePIID"),       db::Int("ProfileID"),          db::Bool("PublicPrivate"),
+        db::Int("SequenceNo", "0"),        db::Text("PreferenceType", 50), db::Text("PreferenceSelection", 250)};
+};
+
+// The indicator types.
+struct ProfileTSTable {
+    static constexpr const char* name = "ProfileTS";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("TypeID"),           db::Text("PreferenceType", 50), db::Text("EntryHint", 255),
+        db::Text("EmailAddress", 255),    db::Bool("PublicPrivate"),      db::Int("SequenceNo", "0")};
+};
+
+// The contact history of a profile.
+struct ProfileCHTable {
+    static constexpr const char* name = "ProfileCH";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("ContactHistoryID"), db::Int("ProfileID"),          db::Code("ContactDate", 10),
+        db::Text("ContactType", 100),     db::Text("ContactResult", 100)};
+};
+
+// The trips of a profile.
+struct ProfileTHTable {
+    static constexpr const char* name = "ProfileTH";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("ProfileTHID"),      db::Int("ProfileID"),          db::Text("Confirmation", 50),
+        db::Text("ArrivalDate", 25),      db::Text("DepartureDate", 25)};
+};
+
 db::TableSet ProfileTables();
 
 } // namespace brv

@@ -2,7 +2,9 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "reservations/ReservationTables.h"
 #include "platform/ProcessWide.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 
 #include <map>
@@ -13,19 +15,22 @@ namespace {
 
 ProcessWide<std::function<void()>> g_bookingCheckSeam;
 
-BookingRow bookingFrom(const db::Row& r) {
-    BookingRow b;
-    b.id = r.int32("ReservationID");
-    b.resTypeId = r.int32("ResTypeID");
-    b.date = vb::parseDateText(r.text("ReservationDate"));
-    b.reservationFor = r.text("ReservationFor");
-    b.listItem = r.text("ListItem");
-    b.price = r.dbl("Price");
-    b.availableHere = r.text("AvailableHere");
-    b.availableFrom = r.text("AvailableFrom");
-    b.availableThrough = r.text("AvailableThrough");
-    return b;
+const db::RowMap<BookingRow, ReservationTable>& bookingRow() {
+    using B = BookingRow;
+    static const db::RowMap<BookingRow, ReservationTable> map{
+        {"ReservationID", &B::id, db::ReadOnly},
+        {"ResTypeID", &B::resTypeId},
+        {"ReservationDate", &B::date},
+        {"ReservationFor", &B::reservationFor},
+        {"ListItem", &B::listItem},
+        {"Price", &B::price},
+        {"AvailableHere", &B::availableHere},
+        {"AvailableFrom", &B::availableFrom},
+        {"AvailableThrough", &B::availableThrough}};
+    return map;
 }
+
+BookingRow bookingFrom(const db::Row& r) { return bookingRow().read(r); }
 
 std::vector<BookingRow> bookings(db::Connection& c, const QString& where, const db::Params& params) {
     std::vector<BookingRow> rows;

@@ -2,7 +2,9 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
+#include "reservations/ReservationTables.h"
 
 #include <cmath>
 
@@ -11,26 +13,31 @@ namespace brv {
 namespace {
 const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
+// The list type's plain columns; its kind and its five options are read and written beside.
+const db::RowMap<ResTypeValue, ResTypeTable>& typeRow() {
+    using T = ResTypeValue;
+    static const db::RowMap<ResTypeValue, ResTypeTable> map{
+        {"ResTypeID", &T::id, db::ReadOnly},
+        {"MinuteInterval", &T::minuteInterval},
+        {"Price", &T::price},
+        {"Category", &T::category},
+        {"DayOfWeek", &T::dayOfWeek},
+        {"AvailableFrom", &T::availableFrom},
+        {"AvailableThrough", &T::availableThrough},
+        {"ColumnHeader", &T::columnHeader}};
+    return map;
+}
+
 ResTypeValue typeFrom(const db::Row& r) {
-    ResTypeValue t;
-    t.id = r.int32("ResTypeID");
+    ResTypeValue t = typeRow().read(r);
     t.kind = r.int32("TypeOfList") == 0 ? ListKind::Timed : ListKind::Items;
-    t.minuteInterval = r.int32("MinuteInterval");
-    t.price = r.dbl("Price");
-    t.category = r.text("Category");
-    t.dayOfWeek = r.text("DayOfWeek");
-    t.availableFrom = r.text("AvailableFrom");
-    t.availableThrough = r.text("AvailableThrough");
-    t.columnHeader = r.text("ColumnHeader");
     for (int i = 0; i < 5; ++i) t.options[size_t(i)] = r.boolean(QStringLiteral("Option%1").arg(i + 1));
     return t;
 }
 
 db::ColumnValues typeColumns(const ResTypeValue& t) {
-    db::ColumnValues v = {{"TypeOfList", int(t.kind)},          {"MinuteInterval", t.minuteInterval},
-                          {"Price", t.price},                   {"Category", t.category},
-                          {"DayOfWeek", t.dayOfWeek},           {"AvailableFrom", t.availableFrom},
-                          {"AvailableThrough", t.availableThrough}, {"ColumnHeader", t.columnHeader}};
+    db::ColumnValues v = typeRow().values(t);
+    v.insert(v.begin(), {QStringLiteral("TypeOfList"), int(t.kind)});
     for (int i = 0; i < 5; ++i) v.push_back({QStringLiteral("Option%1").arg(i + 1), t.options[size_t(i)] ? 1 : 0});
     return v;
 }

@@ -3,22 +3,28 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
+#include "reservations/ReservationTables.h"
 
 namespace brv {
 
 namespace {
 
-FoundBooking foundFrom(const db::Row& r, bool withCategory) {
-    FoundBooking b;
-    b.date = vb::parseDateText(r.text("ReservationDate"));
-    b.reservationFor = r.text("ReservationFor");
-    if (withCategory) b.category = r.text("Category");
-    b.listItem = r.text("ListItem");
-    b.availableHere = r.text("AvailableHere");
-    b.price = r.dbl("Price");
-    return b;
+// The by-name search reads the list's name (Category) with each booking.
+const db::RowMap<FoundBooking, db::Join<ReservationTable, ResTypeTable>>& foundRow() {
+    using F = FoundBooking;
+    static const db::RowMap<FoundBooking, db::Join<ReservationTable, ResTypeTable>> map{
+        {"ReservationDate", &F::date},
+        {"ReservationFor", &F::reservationFor},
+        {"Category", &F::category, db::IfPresent},
+        {"ListItem", &F::listItem},
+        {"AvailableHere", &F::availableHere},
+        {"Price", &F::price}};
+    return map;
 }
+
+FoundBooking foundFrom(const db::Row& r) { return foundRow().read(r); }
 } // namespace
 
 std::optional<FoundBookings> GetTheReservations(qint32 resTypeId, const QDate& from, const QDate& through) {
@@ -29,7 +35,7 @@ std::optional<FoundBookings> GetTheReservations(qint32 resTypeId, const QDate& f
                                 "WHERE ReservationDate >= ? AND ReservationDate <= ? AND ResTypeID = ? "
                                 "ORDER BY ReservationID"),
                  {vb::dateText(from), vb::dateText(through), resTypeId})) {
-            found.rows.push_back(foundFrom(r, false));
+            found.rows.push_back(foundFrom(r));
             found.total += found.rows.back().price;
         }
         return found;
@@ -54,7 +60,7 @@ std::optional<std::vector<FoundBooking>> GetTheReservationsByName(const QString&
                                                         "ResType t ON t.ResTypeID = r.ResTypeID") +
                                              where.clause() + QStringLiteral(" ORDER BY r.ReservationDate, r.ReservationID"),
                                          where.params()))
-            rows.push_back(foundFrom(r, true));
+            rows.push_back(foundFrom(r));
         return rows;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetTheReservationsByName"), kModDatabase, asProcError(e));

@@ -5,6 +5,37 @@
 
 namespace brv {
 
+// Dates ("yyyy/mm/dd") and slot times ("hh:mm AM") are digits and fixed letters: they compare
+// as case-sensitive text, in date and text order.
+namespace restables {
+constexpr db::ColumnDecl stamp(const char* n, int size) { return db::Code(n, size, "''"); }
+constexpr db::ColumnDecl text(const char* n, int size) { return db::Text(n, size, "''"); }
+} // namespace restables
+
+// A list type: a timed list or an item list.
+struct ResTypeTable {
+    static constexpr const char* name = "ResType";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("ResTypeID"),         db::Int("TypeOfList", "0"),         db::Int("MinuteInterval", "4"),
+        db::Dbl("Price", "0"),             restables::text("Category", 50),    restables::text("DayOfWeek", 21),
+        restables::stamp("AvailableFrom", 8), restables::stamp("AvailableThrough", 8),
+        restables::text("ColumnHeader", 50), db::Bool("Option1"),              db::Bool("Option2"),
+        db::Bool("Option3"),               db::Bool("Option4"),                db::Bool("Option5")};
+};
+
+// One row per booked slot of a timed list (the item in ListItem, the slot in AvailableHere) or
+// per booked day of an item list (the item in AvailableHere, ListItem empty). The unique key
+// is what keeps two desks from booking the same place.
+struct ReservationTable {
+    static constexpr const char* name = "Reservation";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("ReservationID"),           db::Int("ResTypeID", "0"),
+        restables::stamp("ReservationDate", 10), restables::text("ReservationFor", 255),
+        restables::text("ListItem", 50),         db::Dbl("Price", "0"),
+        restables::text("AvailableHere", 50),    restables::text("AvailableFrom", 50),
+        restables::stamp("AvailableThrough", 10)};
+};
+
 db::TableSet ReservationTables();
 
 } // namespace brv
