@@ -5,6 +5,7 @@
 #include "app/Options.h"
 #include "app/TextStore.h"
 #include "contacts/ContactsConnection.h"
+#include "events/EventRows.h"
 #include "events/EventSearch.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"
@@ -87,20 +88,21 @@ std::optional<std::vector<GuestEventRow>> GetGuestEvents(GuestEventList list, QD
         }
         std::vector<GuestEventRow> rows;
         for (const db::Row& r : c.select("SELECT * FROM Event" + where + orderClause(), params)) {
+            const EventValue event = EventRow().read(r);
             GuestEventRow row;
-            row[0] = r.text("Location");
-            row[1] = r.text("EventName");
+            row[0] = event.Location;
+            row[1] = event.EventName;
             if (list == GuestEventList::Future) {
                 row[2] = shortDate(r, "StartingDate");
                 row[3] = shortDate(r, "ThroughDate");
             } else {
-                row[2] = r.text("Telephone");
-                row[3] = r.text("Dark");
+                row[2] = event.Telephone;
+                row[3] = event.Dark;
                 row[4] = EventListPrice(price(r, "LowPrice"));
                 row[5] = EventListPrice(price(r, "HighPrice"));
-                row[6] = GetECT(r.int32("EventID"), QStringLiteral("E"));
+                row[6] = GetECT(event.EventID, QStringLiteral("E"));
                 // The handouts print the event's time from the last column.
-                row[9] = r.text("EventTime");
+                row[9] = event.EventTime;
                 if (list == GuestEventList::LimitedDates) {
                     row[7] = shortDate(r, "StartingDate");
                     row[8] = shortDate(r, "ThroughDate");

@@ -5,6 +5,7 @@
 #include "app/TextStore.h"
 #include "contacts/ContactDocs.h"
 #include "contacts/ContactsConnection.h"
+#include "events/EventRows.h"
 #include "events/EventTables.h"
 #include "platform/Clock.h"
 #include "platform/RowMap.h"
@@ -15,13 +16,9 @@
 
 namespace brv {
 
-namespace {
-
-const QString kNotes = QStringLiteral("E");
-
 // An event's columns: texts written trimmed (the dates as given), the entry and update stamps
 // set by the store.
-const db::RowMap<EventValue, EventTable>& eventRow() {
+const db::RowMap<EventValue, EventTable>& EventRow() {
     using E = EventValue;
     const db::As& trimmed = db::Trimmed;
     static const db::RowMap<EventValue, EventTable> map{
@@ -45,6 +42,10 @@ const db::RowMap<EventValue, EventTable>& eventRow() {
     return map;
 }
 
+namespace {
+
+const QString kNotes = QStringLiteral("E");
+
 const db::RowMap<EventException, EventExceptionTable>& exceptionRow() {
     using X = EventException;
     static const db::RowMap<EventException, EventExceptionTable> map{
@@ -55,13 +56,13 @@ const db::RowMap<EventException, EventExceptionTable>& exceptionRow() {
 
 // The columns every save writes, stamped with the user and the day.
 db::ColumnValues savedColumns(const EventValue& e, const UserState& user, const QString& today) {
-    db::ColumnValues values = eventRow().values(e);
+    db::ColumnValues values = EventRow().values(e);
     db::setValue<EventTable>(values, "LUInitials", user.CurrentInitials);
     db::setValue<EventTable>(values, "UpdateDate", today);
     return values;
 }
 
-EventValue eventFrom(const db::Row& r) { return eventRow().read(r); }
+EventValue eventFrom(const db::Row& r) { return EventRow().read(r); }
 
 void replaceNotes(db::Connection& c, qint32 eventId, const QString& notes) {
     c.execute("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?", {eventId, kNotes});

@@ -4,10 +4,12 @@
 #include "app/TextRules.h"
 #include "app/MainConnection.h"
 #include "groups/GroupStore.h"
+#include "groups/GroupTables.h"
 #include "app/UserState.h"
 #include "logbook/CategoryLookups.h"
 #include "logbook/LogbookNotes.h"
 #include "platform/Clock.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 #include "profiles/ProfileIndicators.h"
 
@@ -29,14 +31,21 @@ QString joined(const db::Row& r) {
     return text;
 }
 
+// The template's own columns; its text is read from and written to its six pieces beside.
+const db::RowMap<GroupLogValue, GroupLogTable>& logRow() {
+    using L = GroupLogValue;
+    static const db::RowMap<GroupLogValue, GroupLogTable> map{
+        {"GroupLogID", &L::id, db::ReadOnly},
+        {"GroupID", &L::groupId, db::ReadOnly},
+        {"LogName", &L::name, db::NotNull},
+        {"EntryType", &L::entryType, db::NotNull},
+        {"ReferDate", &L::referDate},
+        {"ReferTime", &L::referTime, db::NotNull}};
+    return map;
+}
+
 GroupLogValue logFrom(const db::Row& r) {
-    GroupLogValue v;
-    v.id = r.int32("GroupLogID");
-    v.groupId = r.int32("GroupID");
-    v.name = r.text("LogName");
-    v.entryType = r.text("EntryType");
-    v.referDate = vb::parseDateText(r.text("ReferDate"));
-    v.referTime = r.isNull("ReferTime") ? QString() : r.text("ReferTime");
+    GroupLogValue v = logRow().read(r);
     v.text = joined(r);
     return v;
 }
@@ -44,10 +53,7 @@ GroupLogValue logFrom(const db::Row& r) {
 db::ColumnValues logColumns(const GroupLogValue& v) {
     if (v.text.size() > kGroupLogTextLimit)
         throw ProcError(5, QStringLiteral("The Data Entry Panel may hold at most 1500 characters."));
-    db::ColumnValues values = {{"LogName", stored(v.name)},
-                               {"EntryType", stored(v.entryType)},
-                               {"ReferDate", vb::dateText(v.referDate)},
-                               {"ReferTime", stored(v.referTime)}};
+    db::ColumnValues values = logRow().values(v);
     const auto pieces = GroupLogPieces(v.text);
     for (int i = 0; i < 6; ++i) values.push_back({QStringLiteral("LogData%1").arg(i + 1), stored(pieces[size_t(i)])});
     return values;

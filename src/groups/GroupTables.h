@@ -27,6 +27,17 @@ struct GroupScheduleTable {
         db::Text("Venue", 250, "''")};
 };
 
+// A template entry names its logbook category by name, as the entries do; its text is the
+// data-entry lines of the category in six pieces of 250 characters.
+struct GroupLogTable {
+    static constexpr const char* name = "GroupLog";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("GroupLogID"),         db::Text("ReferTime", 5),            db::Text("EntryType", 50, "''"),
+        db::Int("GroupID", "0"),            db::Text("LogName", 100, "''"),      db::Code("ReferDate", 10, "''"),
+        db::Text("LogData1", 250, "''"),    db::Text("LogData2", 250, "''"),     db::Text("LogData3", 250, "''"),
+        db::Text("LogData4", 250, "''"),    db::Text("LogData5", 250, "''"),     db::Text("LogData6", 250, "''")};
+};
+
 db::TableSet GroupTables();
 
 } // namespace brv

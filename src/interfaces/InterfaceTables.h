@@ -5,6 +5,29 @@
 
 namespace brv {
 
+// One row per interface, request type and language: the logbook category a request is filed
+// under, by name, and on timed-service links also by ID, with the fields of the request (IFDEn)
+// and the data-entry caption each one fills (DEElementn). The change stamp: the options
+// window's save of a translation is refused over another desk's change of it.
+struct IFTranslateTable {
+    static constexpr const char* name = "IFTranslate";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("IFTranslateID"), db::Text("LogType", 50), db::Int("LogTypeID"),
+        db::Since(db::Text("TypeOfInterface", 50), 81056), db::Since(db::Text("LanguageCode", 10), 81056),
+        db::Since(db::Text("TypeOfRequest", 100), 81056), db::Since(db::Int("CategoryID"), 81056),
+        db::Since(db::Text("IFDE1", 50), 81056), db::Since(db::Text("IFDE2", 50), 81056), db::Since(db::Text("IFDE3", 50), 81056),
+        db::Since(db::Text("IFDE4", 50), 81056), db::Since(db::Text("IFDE5", 50), 81056), db::Since(db::Text("IFDE6", 50), 81056),
+        db::Since(db::Text("IFDE7", 50), 81056), db::Since(db::Text("IFDE8", 50), 81056), db::Since(db::Text("IFDE9", 50), 81056),
+        db::Since(db::Text("IFDE10", 50), 81056), db::Since(db::Text("IFDE11", 50), 81056), db::Since(db::Text("IFDE12", 50), 81056),
+        db::Since(db::Text("IFDE13", 50), 81056), db::Since(db::Text("IFDE14", 50), 81056), db::Since(db::Text("IFDE15", 50), 81056),
+        db::Since(db::Text("DEElement1", 50), 81056), db::Since(db::Text("DEElement2", 50), 81056), db::Since(db::Text("DEElement3", 50), 81056),
+        db::Since(db::Text("DEElement4", 50), 81056), db::Since(db::Text("DEElement5", 50), 81056), db::Since(db::Text("DEElement6", 50), 81056),
+        db::Since(db::Text("DEElement7", 50), 81056), db::Since(db::Text("DEElement8", 50), 81056), db::Since(db::Text("DEElement9", 50), 81056),
+        db::Since(db::Text("DEElement10", 50), 81056), db::Since(db::Text("DEElement11", 50), 81056), db::Since(db::Text("DEElement12", 50), 81056),
+        db::Since(db::Text("DEElement13", 50), 81056), db::Since(db::Text("DEElement14", 50), 81056), db::Since(db::Text("DEElement15", 50), 81056),
+        db::Int("RowVersion", "0")};
+};
+
 // One row per interface the site uses, with the staff member its entries are entered under.
 struct IFParameterTable {
     static constexpr const char* name = "IFParameter";

@@ -6,7 +6,9 @@
 #include "app/SettingKeys.h"
 #include "app/Settings.h"
 #include "app/UserState.h"
+#include "contacts/ContactTables.h"
 #include "contacts/ContactsConnection.h"
+#include "platform/RowMap.h"
 #include "platform/UiService.h"
 #include "staff/StaffMaintenance.h"
 
@@ -33,23 +35,31 @@ std::shared_ptr<OTService> GetOpenTableService(const UserState& user) {
     return service;
 }
 
+namespace {
+
+// A partner restaurant is a directory contact with the partner's restaurant ID; a column
+// without a value reads as an empty text.
+const db::RowMap<OTRestaurant, ContactTable>& restaurantRow() {
+    using R = OTRestaurant;
+    static const db::RowMap<OTRestaurant, ContactTable> map{
+        {"ContactID", &R::ContactID},           {"ContactName", &R::Contact},
+        {"OTRestaurantID", &R::OTRestaurantID}, {"OTCuisine", &R::OTCuisine},
+        {"OTNeighborhood", &R::OTNeighborhood}, {"OTPrice", &R::OTPrice},
+        {"OTHost", &R::OTHost}};
+    return map;
+}
+
+} // namespace
+
 std::vector<OTRestaurant> GetOpenTables() {
     std::vector<OTRestaurant> restaurants;
     try {
         const QString fallbackHost = GetSetting(setting::PartnerConciergeHost);
-        const auto rows = ContactsConnection().select(
-            "SELECT ContactID, ContactName, OTRestaurantID, OTCuisine, OTNeighborhood, OTPrice, OTHost FROM Contact "
-            "WHERE OTRestaurantID > 0 ORDER BY ContactName, ContactID");
+        const auto rows = ContactsConnection().select("SELECT " + restaurantRow().selectList() +
+                                                      " FROM Contact WHERE OTRestaurantID > 0 ORDER BY ContactName, ContactID");
         for (const auto& row : rows) {
-            // A column without a value reads as an empty text.
-            OTRestaurant r;
-            r.ContactID = row.int32("ContactID");
-            r.OTRestaurantID = row.int32("OTRestaurantID");
-            r.Contact = row.text("ContactName");
-            r.OTCuisine = row.text("OTCuisine");
-            r.OTNeighborhood = row.text("OTNeighborhood");
-            r.OTPrice = row.text("OTPrice");
-            r.OTHost = row.text("OTHost").trimmed().isEmpty() ? fallbackHost : row.text("OTHost");
+            OTRestaurant r = restaurantRow().read(row);
+            if (r.OTHost.trimmed().isEmpty()) r.OTHost = fallbackHost;
             restaurants.push_back(r);
         }
     } catch (const std::exception& e) {

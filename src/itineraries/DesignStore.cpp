@@ -3,10 +3,14 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/UserState.h"
+#include "itineraries/ItineraryTables.h"
 #include "itineraries/Redesign.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"
+#include "platform/RowMap.h"
 #include "platform/UiService.h"
+
+#include <algorithm>
 
 namespace brv {
 
@@ -22,6 +26,36 @@ qint32 codeNumber(const QString& text) {
 
 QString doubled(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
+// A field of a design as stored; a slot without a number reads as -1.
+struct DesignFieldRow {
+    qint32 DesignID = 0, LogTypeID = 0, SequenceNo = -1;
+    QString LabelText, Contact2DE;
+    bool EncryptThis = false, DoNotPrint = false, XKDRLocked = false;
+};
+
+const db::RowMap<DesignFieldRow, DEDesignTable>& designFieldRow() {
+    using F = DesignFieldRow;
+    static const db::RowMap<DesignFieldRow, DEDesignTable> map{
+        {"DesignID", &F::DesignID, db::ReadOnly},
+        {"LogTypeID", &F::LogTypeID},
+        {"SequenceNo", &F::SequenceNo, db::NullGives(-1)},
+        {"LabelText", &F::LabelText},
+        {"EncryptThis", &F::EncryptThis},
+        {"DoNotPrint", &F::DoNotPrint},
+        {"XKDRLocked", &F::XKDRLocked},
+        {"Contact2DE", &F::Contact2DE}};
+    return map;
+}
+
+// A category's fields in slot order.
+std::vector<DesignFieldRow> designFields(db::Connection& c, qint32 logTypeId) {
+    std::vector<DesignFieldRow> fields;
+    for (const db::Row& r :
+         c.select(QStringLiteral("SELECT * FROM DEDesign WHERE LogTypeID = ? ORDER BY SequenceNo, DesignID"), {logTypeId}))
+        fields.push_back(designFieldRow().read(r));
+    return fields;
+}
+
 } // namespace
 
 namespace {
@@ -32,17 +66,15 @@ constexpr int kDesignLock = 0x44454447;
 
 DataEntryDesign readDesign(db::Connection& c, qint32 logTypeId) {
     DataEntryDesign design;
-    for (const db::Row& r :
-         c.select(QStringLiteral("SELECT * FROM DEDesign WHERE LogTypeID = ? ORDER BY SequenceNo, DesignID"), {logTypeId})) {
-        const qint32 slot = r.isNull(QStringLiteral("SequenceNo")) ? -1 : r.int32(QStringLiteral("SequenceNo"));
-        if (slot < 0 || slot >= kDesignSlots) continue;
-        DesignSlot& s = design[size_t(slot)];
-        s.label = s.loadedLabel = r.text(QStringLiteral("LabelText"));
-        s.numbersOnly = r.flag(QStringLiteral("EncryptThis"));
-        s.doNotPrint = r.flag(QStringLiteral("DoNotPrint"));
-        s.locked = r.flag(QStringLiteral("XKDRLocked"));
-        s.code = r.text(QStringLiteral("Contact2DE")).trimmed();
-        s.designId = r.int32(QStringLiteral("DesignID"));
+    for (const DesignFieldRow& f : designFields(c, logTypeId)) {
+        if (f.SequenceNo < 0 || f.SequenceNo >= kDesignSlots) continue;
+        DesignSlot& s = design[size_t(f.SequenceNo)];
+        s.label = s.loadedLabel = f.LabelText;
+        s.numbersOnly = f.EncryptThis;
+        s.doNotPrint = f.DoNotPrint;
+        s.locked = f.XKDRLocked;
+        s.code = f.Contact2DE.trimmed();
+        s.designId = f.DesignID;
     }
     return design;
 }
@@ -114,9 +146,15 @@ db::SaveResult UpdateDEDefinitionOn(db::Connection& c, qint32 logTypeId, const Q
         for (int i = 0; i < kDesignSlots; ++i) {
             const DesignSlot& s = design[size_t(i)];
             if (s.label.isEmpty()) continue;
-            c.execute(QStringLiteral("INSERT INTO DEDesign (LogTypeID, SequenceNo, LabelText, EncryptThis, DoNotPrint, "
-                                     "XKDRLocked, Contact2DE) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                      {logTypeId, i, s.label, s.numbersOnly, s.doNotPrint, s.locked, QString::number(codeNumber(s.code))});
+            DesignFieldRow f;
+            f.LogTypeID = logTypeId;
+            f.SequenceNo = i;
+            f.LabelText = s.label;
+            f.EncryptThis = s.numbersOnly;
+            f.DoNotPrint = s.doNotPrint;
+            f.XKDRLocked = s.locked;
+            f.Contact2DE = QString::number(codeNumber(s.code));
+            c.insert(QStringLiteral("DEDesign"), QStringLiteral("DesignID"), designFieldRow().values(f));
         }
         return true;
     });
@@ -164,14 +202,13 @@ std::vector<DEDesignRow> GetDEDesign(qint32 logTypeId) {
 
 std::vector<DEDesignRow> GetDEDesign(db::Connection& c, qint32 logTypeId) {
     std::vector<DEDesignRow> rows;
-    for (const db::Row& r :
-         c.select(QStringLiteral("SELECT * FROM DEDesign WHERE LogTypeID = ? ORDER BY SequenceNo, DesignID"), {logTypeId})) {
+    for (const DesignFieldRow& f : designFields(c, logTypeId)) {
         DEDesignRow d;
-        d.sequence = r.isNull(QStringLiteral("SequenceNo")) ? -1 : r.int32(QStringLiteral("SequenceNo"));
-        d.labelText = r.text(QStringLiteral("LabelText"));
-        d.contactCode = r.text(QStringLiteral("Contact2DE")).trimmed();
-        d.numbersOnly = r.flag(QStringLiteral("EncryptThis"));
-        d.doNotPrint = r.flag(QStringLiteral("DoNotPrint"));
+        d.sequence = f.SequenceNo;
+        d.labelText = f.LabelText;
+        d.contactCode = f.Contact2DE.trimmed();
+        d.numbersOnly = f.EncryptThis;
+        d.doNotPrint = f.DoNotPrint;
         rows.push_back(d);
     }
     return rows;
@@ -244,18 +281,18 @@ QStringList GetUniqueDEs() {
 std::vector<BackPanelItem> GetLogbookBackPanelItems(qint32 logTypeId) {
     std::vector<BackPanelItem> items;
     try {
-        for (const db::Row& r : RequireMainConnection().select(
-                 QStringLiteral("SELECT * FROM DEDesign WHERE LogTypeID = ? ORDER BY SequenceNo, DesignID"), {logTypeId})) {
+        for (const DesignFieldRow& f : designFields(RequireMainConnection(), logTypeId)) {
             BackPanelItem item;
             item.LogTypeID = logTypeId;
-            item.DesignID = r.int32(QStringLiteral("DesignID"));
-            item.Contact2DE = codeNumber(r.text(QStringLiteral("Contact2DE")));
-            item.EncryptThis = r.flag(QStringLiteral("EncryptThis"));
-            QString label = r.text(QStringLiteral("LabelText")).trimmed();
+            item.DesignID = f.DesignID;
+            item.Contact2DE = codeNumber(f.Contact2DE);
+            item.EncryptThis = f.EncryptThis;
+            QString label = f.LabelText.trimmed();
             if (label.endsWith(QLatin1Char(':'))) label.chop(1);
             item.LabelText = label;
-            item.XKDRLocked = r.flag(QStringLiteral("XKDRLocked"));
-            item.SequenceNo = r.isNull(QStringLiteral("SequenceNo")) ? 0 : r.int32(QStringLiteral("SequenceNo"));
+            item.XKDRLocked = f.XKDRLocked;
+            // A field without a slot number lists as the first.
+            item.SequenceNo = std::max(f.SequenceNo, 0);
             items.push_back(item);
         }
     } catch (const std::exception& e) {

@@ -30,22 +30,9 @@ void keepFirstFormRows(Connection& c, Completion& done) {
 } // namespace
 
 TableSet ItineraryTables() {
-    // The fields of a category's data-entry design, one row per field. XKDRLocked marks a
-    // field locked from outside the desk (Null counts as not locked). A caption holds 50
-    // characters and the colon the editor appends.
-    TableDef design{"DEDesign",
-                    {Identity("DesignID"), Int("LogTypeID", "0"), Int("SequenceNo", "0"), Text("LabelText", 51),
-                     Text("Contact2DE", 2), Bool("EncryptThis"), Bool("DoNotPrint"), Bool("XKDRLocked")},
-                    {Index({"LogTypeID"})}};
-    // A category's custom printed form (one per category) and the fields it prints: page
-    // size, margins and logo place in inches, the six fixed fields as "0"/"1" characters,
-    // the closing (0 to 3); the fields by their design captions in printing order.
-    TableDef form{"DEFormS",
-                  {Identity("DEFormSID"), Int("LogTypeID", "0"), Text("FontName", 50), Text("FontSize", 10),
-                   Text("StaticArray", 6), Dbl("PageHeight"), Dbl("PageWidth"), Dbl("TopMargin"), Dbl("BottomMargin"),
-                   Dbl("LeftMargin"), Dbl("RightMargin"), Int("Valediction", "2"), Bool("PrintLogID"), Bool("LogoYesNo"),
-                   Dbl("LogoLeft"), Dbl("LogoTop"), Dbl("LogoAspect")},
-                  {Unique({"LogTypeID"})}};
+    TableDef design = tableOf<DEDesignTable>({Index({"LogTypeID"})});
+    // The fields a form prints, by their design captions in printing order.
+    TableDef form = tableOf<DEFormSTable>({Unique({"LogTypeID"})});
     form.retiredIndexes = {"ix_deforms_logtypeid"};
     TableDef formFields{"DEFormD", {Int("DEFormSID", "0"), Int("SequenceNo", "0"), Text("LabelText", 51)},
                         {Index({"DEFormSID"})}};

@@ -3,6 +3,8 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
+#include "platform/RowMap.h"
+#include "quickviewer/QuickViewerTables.h"
 
 namespace brv {
 
@@ -15,6 +17,16 @@ void box(const QString& procedure, const std::exception& e) { ShowModuleError(pr
 QString label(int i) { return QStringLiteral("Label%1").arg(i); }
 QString dataColumn(int i) { return QStringLiteral("Label%1Data").arg(i); }
 
+// A card file's name and key; the whole note where the row holds it (its second part, the
+// long one, is added by the one read that selects it).
+const db::RowMap<CardFile, QVCategoryTable>& cardFileRow() {
+    static const db::RowMap<CardFile, QVCategoryTable> map{
+        {"QVCategoryID", &CardFile::categoryId, db::Lenient | db::ReadOnly},
+        {"Category", &CardFile::category},
+        {"Notes", &CardFile::notes, db::IfPresent}};
+    return map;
+}
+
 } // namespace
 
 std::vector<CardFile> GetQVCategories() {
@@ -22,10 +34,7 @@ std::vector<CardFile> GetQVCategories() {
     try {
         for (const auto& r : RequireMainConnection().select(
                  QStringLiteral("SELECT QVCategoryID, Category FROM QVCategory ORDER BY Category, QVCategoryID"))) {
-            CardFile f;
-            f.categoryId = r.value("QVCategoryID").toInt();
-            f.category = r.text("Category");
-            files.push_back(std::move(f));
+            files.push_back(cardFileRow().read(r));
         }
     } catch (const std::exception& e) {
         box(QStringLiteral("GetQVCategories"), e);
@@ -39,10 +48,9 @@ CardFile GetQVCategory(qint32 categoryId) {
         const auto r = RequireMainConnection().selectOne(QStringLiteral("SELECT * FROM QVCategory WHERE QVCategoryID = ?"),
                                                          {categoryId});
         if (!r) return f;
-        f.categoryId = r->value("QVCategoryID").toInt();
-        f.category = r->text("Category");
+        f = cardFileRow().read(*r);
         for (int i = 0; i < 5; ++i) f.labels[i] = r->text(label(i + 1));
-        f.notes = r->text("Notes") + r->text("Notes2");
+        f.notes += r->text("Notes2");
     } catch (const std::exception& e) {
         box(QStringLiteral("GetQVCategory"), e);
         f.categoryId = 0;

@@ -4,7 +4,9 @@
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
 #include "app/UserState.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
+#include "quickviewer/QuickViewerTables.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,15 +28,18 @@ bool isBuiltInAccount(const QString& name) {
            upper == QLatin1String("CONCIERGE WHARFEN");
 }
 
-DocumentRow documentFrom(const db::Row& r) {
-    DocumentRow d;
-    d.documentId = r.value("DocumentID").toInt();
-    d.description = r.text("Description");
-    d.effective = r.text("Effective");
-    d.expirationDate = r.text("ExpirationDate");
-    d.fileName = r.text("FileName");
-    return d;
+const db::RowMap<DocumentRow, DocumentsTable>& documentRow() {
+    using D = DocumentRow;
+    static const db::RowMap<DocumentRow, DocumentsTable> map{
+        {"DocumentID", &D::documentId, db::Lenient | db::ReadOnly},
+        {"Description", &D::description},
+        {"Effective", &D::effective},
+        {"ExpirationDate", &D::expirationDate},
+        {"FileName", &D::fileName}};
+    return map;
 }
+
+DocumentRow documentFrom(const db::Row& r) { return documentRow().read(r); }
 
 std::vector<DocumentRow> documents(const QString& order, const QString& procedure) {
     std::vector<DocumentRow> rows;
@@ -106,9 +111,8 @@ std::vector<ReaderRow> GetDocumentsRead(qint32 documentId) {
     try {
         for (const auto& r : RequireMainConnection().select(
                  QStringLiteral("SELECT Concierge, Initials FROM Concierge WHERE Status = 'A' ORDER BY Concierge"))) {
-            const QString name = r.text("Concierge");
-            if (isBuiltInAccount(name)) continue;
-            rows.push_back({name, r.text("Initials"), GetDateRead(documentId, r.text("Initials"))});
+            if (isBuiltInAccount(r.text("Concierge"))) continue;
+            rows.push_back({r.text("Concierge"), r.text("Initials"), GetDateRead(documentId, r.text("Initials"))});
         }
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetDocumentsRead"), kModDatabaseQV, asProcError(e));

@@ -18,18 +18,11 @@ TableSet QuickViewerTables() {
                       {Identity("NoteID"), text("Concierge", 50), text("DiaryGroup", 50), Bool("ColorCode"),
                        stamp("NoteDate", 10), text("NoteText", 750)},
                       {Index({"NoteDate"})}};
-    TableDef documents{"Documents",
-                       {Identity("DocumentID"), text("Description", 255), stamp("Effective", 10),
-                        stamp("ExpirationDate", 10), text("FileName", 255)},
-                       {Index({"ExpirationDate"})}};
+    TableDef documents = tableOf<DocumentsTable>({Index({"ExpirationDate"})});
     TableDef docsRead{"DocsRead",
                       {Identity("DocsReadID"), Int("DocumentID", "0"), text("Initials", 10), stamp("DateRead", 10)},
                       {Index({"DocumentID", "Initials"})}};
-    TableDef qvCategory{"QVCategory",
-                        {Identity("QVCategoryID"), text("Category", 100), text("Label1", 50), text("Label2", 50),
-                         text("Label3", 50), text("Label4", 50), text("Label5", 50), text("Notes", 250),
-                         Memo("Notes2")},
-                        {Index({"Category"})}};
+    TableDef qvCategory = tableOf<QVCategoryTable>({Index({"Category"})});
     TableDef qvData{"QVData",
                     {Identity("QVDataID"), Int("QVCategoryID", "0"), text("Label1Data", 250), text("Label2Data", 250),
                      text("Label3Data", 250), text("Label4Data", 250), text("Label5Data", 250)},

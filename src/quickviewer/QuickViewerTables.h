@@ -27,6 +27,23 @@ struct TaskStatusTable {
         db::Code("CompletionDateTime", 16, "''"), db::Text("TaskNotes", 255, "''")};
 };
 
+// The document links.
+struct DocumentsTable {
+    static constexpr const char* name = "Documents";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("DocumentID"),      db::Text("Description", 255, "''"), db::Code("Effective", 10, "''"),
+        db::Code("ExpirationDate", 10, "''"), db::Text("FileName", 255, "''")};
+};
+
+// The card files: a name, five labels and a note in two parts.
+struct QVCategoryTable {
+    static constexpr const char* name = "QVCategory";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("QVCategoryID"), db::Text("Category", 100, "''"), db::Text("Label1", 50, "''"),
+        db::Text("Label2", 50, "''"), db::Text("Label3", 50, "''"),     db::Text("Label4", 50, "''"),
+        db::Text("Label5", 50, "''"), db::Text("Notes", 250, "''"),     db::Memo("Notes2")};
+};
+
 db::TableSet QuickViewerTables();
 
 } // namespace brv

@@ -6,8 +6,10 @@
 #include "app/UserState.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 #include "security/SecurityLog.h"
+#include "security/SecurityTables.h"
 
 namespace brv {
 
@@ -38,19 +40,27 @@ const CardViewLog kLostFoundLog{"GetCCVFComplete",
                                 "ON C.LogbookID = P.ItemID",
                                 "F", "Lost and Found"};
 
-CardViewEntry cardViewEntry(const db::Row& row, bool withNames) {
-    CardViewEntry entry;
-    if (withNames) {
-        entry.LastName = row.text("LastName");
-        entry.FirstName = row.text("FirstName");
-    }
-    entry.Viewed = !row.isNull("Viewed") && row.boolean("Viewed");
-    entry.LogDateTime = row.text("LogDateTime");
-    entry.Concierge = row.text("Concierge");
-    entry.Workstation = row.text("Workstation");
-    entry.Reason = row.text("Reason");
-    return entry;
+// The names of the record a card belongs to (a profile, a logbook entry or a found item),
+// which the card-view logs read beside each view.
+struct ViewedRecordColumns {
+    static constexpr db::ColumnDecl columns[] = {db::Text("LastName", 50), db::Text("FirstName", 50)};
+};
+
+// A card view; the card's own history lists its views without the record's names.
+const db::RowMap<CardViewEntry, db::Join<LogbookCCVTable, ViewedRecordColumns>>& cardViewRow() {
+    using E = CardViewEntry;
+    static const db::RowMap<CardViewEntry, db::Join<LogbookCCVTable, ViewedRecordColumns>> map{
+        {"LastName", &E::LastName, db::IfPresent},
+        {"FirstName", &E::FirstName, db::IfPresent},
+        {"Viewed", &E::Viewed},
+        {"LogDateTime", &E::LogDateTime},
+        {"Concierge", &E::Concierge},
+        {"Workstation", &E::Workstation},
+        {"Reason", &E::Reason}};
+    return map;
 }
+
+CardViewEntry cardViewEntry(const db::Row& row) { return cardViewRow().read(row); }
 
 std::vector<CardViewEntry> readCardViews(const CardViewLog& log, LogScope scope, const UserState& user) {
     std::vector<CardViewEntry> entries;
@@ -62,7 +72,7 @@ std::vector<CardViewEntry> readCardViews(const CardViewLog& log, LogScope scope,
         for (const auto& row : c.select(QString::fromLatin1(log.sql) + where.clause() +
                                             QStringLiteral(" ORDER BY P.LastName, P.FirstName, C.LogDateTime DESC"),
                                         where.params()))
-            entries.push_back(cardViewEntry(row, true));
+            entries.push_back(cardViewEntry(row));
     } catch (const std::exception& e) {
         ShowModuleError(QString::fromLatin1(log.procedure), kModDatabase, asProcError(e));
         return {};
@@ -159,7 +169,7 @@ std::vector<CardViewEntry> GetCCVHistory(qint32 profileID, qint32 profileCCID) {
                  "SELECT Viewed, LogDateTime, Concierge, Workstation, Reason FROM ProfileCCV "
                  "WHERE ProfileID = ? AND ProfileCCID = ? ORDER BY LogDateTime DESC",
                  {profileID, profileCCID}))
-            entries.push_back(cardViewEntry(row, false));
+            entries.push_back(cardViewEntry(row));
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetCCVHistory"), kModDatabase, asProcError(e));
         return {};

@@ -30,16 +30,8 @@ TableSet SecurityTables() {
     TableDef failed{"FailedLogOns", {Identity("FailLogID"), Text("Workstation", 50), Text("LogDateTime", 16),
                                      Since(Text("MsgSource", 1), 81051), Text("LogonName", 50),
                                      Text("Password", 100), Text("EncPW", 200)}};
-    // One row per attempt to see the card of a logbook entry ("L") or a found item ("F"),
-    // and per stored card of a guest profile at each attempt on the profile's cards.
-    TableDef logbookCcv{"LogbookCCV",
-                        {Identity("LogbookCCVID"), Int("LogbookID"), Bool("Viewed"), Text("MsgSource", 1),
-                         Text("Workstation", 50), Text("Concierge", 50), Text("LogDateTime", 16), Text("Reason", 250)},
-                        {Index({"LogDateTime"})}};
-    TableDef profileCcv{"ProfileCCV",
-                        {Identity("ProfileCCVID"), Int("ProfileID"), Int("ProfileCCID"), Bool("Viewed"),
-                         Text("Workstation", 50), Text("Concierge", 50), Text("LogDateTime", 16), Text("Reason", 250)},
-                        {Index({"ProfileID", "ProfileCCID"}), Index({"LogDateTime"})}};
+    TableDef logbookCcv = tableOf<LogbookCCVTable>({Index({"LogDateTime"})});
+    TableDef profileCcv = tableOf<ProfileCCVTable>({Index({"ProfileID", "ProfileCCID"}), Index({"LogDateTime"})});
     // One row per card number a user chose to keep in a window's free text.
     TableDef suspicious{"Suspicious",
                         {Identity("SuspiciousID"), Text("Workstation", 25), Text("Concierge", 50),

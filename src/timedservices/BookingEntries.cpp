@@ -2,7 +2,9 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "interfaces/InterfaceTables.h"
 #include "logbook/DataEntryLines.h"
+#include "platform/RowMap.h"
 
 namespace brv {
 
@@ -11,14 +13,22 @@ namespace {
 
 QString pairColumn(const char* prefix, int n) { return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n); }
 
+// A link's own columns; its fields' captions and data-entry elements are numbered columns,
+// read beside.
+const db::RowMap<TSLogLink, IFTranslateTable>& linkRow() {
+    using L = TSLogLink;
+    static const db::RowMap<TSLogLink, IFTranslateTable> map{
+        {"IFTranslateID", &L::id},
+        {"CategoryID", &L::categoryId, db::NullGives(0)},
+        {"TypeOfRequest", &L::categoryName},
+        {"LogTypeID", &L::logTypeId, db::NullGives(0)},
+        {"LogType", &L::logType},
+        {"LanguageCode", &L::languageCode}};
+    return map;
+}
+
 TSLogLink linkOf(const db::Row& r) {
-    TSLogLink l;
-    l.id = r.int32("IFTranslateID");
-    l.categoryId = r.isNull("CategoryID") ? 0 : r.int32("CategoryID");
-    l.categoryName = r.text("TypeOfRequest");
-    l.logTypeId = r.isNull("LogTypeID") ? 0 : r.int32("LogTypeID");
-    l.logType = r.text("LogType");
-    l.languageCode = r.text("LanguageCode");
+    TSLogLink l = linkRow().read(r);
     for (int n = 1; n <= 15; ++n) {
         l.captions[size_t(n - 1)] = r.text(pairColumn("IFDE", n));
         l.elements[size_t(n - 1)] = r.text(pairColumn("DEElement", n));

@@ -6,6 +6,7 @@
 #include "app/modDatabaseOther.h"
 #include "platform/Vb.h"
 #include "timedservices/ProvidersServices.h"
+#include "timedservices/TimedServiceRows.h"
 #include "timedservices/WeekSchedule.h"
 
 #include <cmath>
@@ -103,15 +104,16 @@ std::optional<std::vector<GridBooking>> dayBookings(const QString& where, const 
         for (const db::Row& r : RequireMainConnection().select(
                  QStringLiteral("SELECT * FROM TimedService WHERE ") + where + QStringLiteral(" ORDER BY ReferTime, TimedServiceID"),
                  params)) {
+            const TimedBooking booked = TimedBookingRow().read(r);
             GridBooking b;
-            b.id = r.int32("TimedServiceID");
-            b.providerId = r.int32("ProviderID");
-            b.referTime = r.text("ReferTime");
-            b.duration = r.isNull("Duration") ? 0 : r.int32("Duration");
+            b.id = booked.id;
+            b.providerId = booked.providerId;
+            b.referTime = booked.referTime;
+            b.duration = booked.duration;
             b.providerName = GetProviderName(b.providerId);
-            b.lines = {r.text("FirstName") + QLatin1Char(' ') + r.text("LastName"),
-                       GetTheOtherValue(r.int32("CategoryID")) + QStringLiteral(": ") + GetServiceName(r.int32("ServicesID")),
-                       b.providerName + QStringLiteral(": ") + GetTheOtherValue(r.int32("LocationID")),
+            b.lines = {booked.firstName + QLatin1Char(' ') + booked.lastName,
+                       GetTheOtherValue(booked.categoryId) + QStringLiteral(": ") + GetServiceName(booked.serviceId),
+                       b.providerName + QStringLiteral(": ") + GetTheOtherValue(booked.locationId),
                        QStringLiteral("Price:  ") +
                            (r.isNull("Price") ? QString() : vb::formatNumber(r.dbl("Price"), QStringLiteral("#.00"))) +
                            QStringLiteral(",   Gratuity = ") +

@@ -3,6 +3,7 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
+#include "timedservices/TimedServiceRows.h"
 
 #include <algorithm>
 
@@ -82,12 +83,7 @@ std::optional<Provider> GetProviderData(qint32 providerId) {
         const auto r = RequireMainConnection().selectOne(QStringLiteral("SELECT * FROM Providers WHERE ProvidersID = ?"),
                                                          {providerId});
         if (!r) return std::nullopt;
-        Provider p;
-        p.id = r->int32("ProvidersID");
-        p.name = r->text("ProviderName");
-        p.gender = r->isNull("Gender") ? 0 : r->int16("Gender");
-        p.commission = r->isNull("Commission") ? 0 : r->dbl("Commission");
-        p.allServices = !r->isNull("AllServices") && r->boolean("AllServices");
+        Provider p = ProviderRow().read(*r);
         p.week = ProviderWeekSchedule::fromRow(*r);
         return p;
     } catch (const std::exception& e) {
@@ -231,16 +227,7 @@ DeleteOutcome DeleteService(qint32 serviceId) {
 }
 
 namespace {
-Service serviceOf(const db::Row& r) {
-    Service s;
-    s.id = r.int32("ServicesID");
-    s.name = r.text("ServiceName");
-    s.categoryId = r.isNull("CategoryID") ? 0 : r.int32("CategoryID");
-    s.locationId = r.isNull("LocationID") ? 0 : r.int32("LocationID");
-    s.price = r.isNull("Price") ? 0 : r.dbl("Price");
-    s.duration = r.isNull("Duration") ? 0 : r.int32("Duration");
-    return s;
-}
+Service serviceOf(const db::Row& r) { return ServiceRow().read(r); }
 } // namespace
 
 std::optional<Service> GetServiceData(qint32 serviceId) {

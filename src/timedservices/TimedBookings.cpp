@@ -11,6 +11,7 @@
 #include "platform/ProcessWide.h"
 #include "platform/Vb.h"
 #include "timedservices/BookingEntries.h"
+#include "timedservices/TimedServiceRows.h"
 #include "timedservices/WeekSchedule.h"
 
 #include <cmath>
@@ -56,40 +57,22 @@ void deleteNote(db::Connection& c, qint32 bookingId) {
     c.execute(QStringLiteral("DELETE FROM EvConText WHERE EvConKey = ? AND EvConType = ?"), {bookingId, kNoteType});
 }
 
-TimedBooking bookingOf(const db::Row& r) {
-    auto num = [&](const char* col) { return r.isNull(col) ? 0 : r.int32(col); };
-    auto dbl = [&](const char* col) { return r.isNull(col) ? 0.0 : r.dbl(col); };
-    auto flag = [&](const char* col) { return !r.isNull(col) && r.boolean(col); };
-    TimedBooking b;
-    b.id = num("TimedServiceID");
-    b.categoryId = num("CategoryID"), b.serviceId = num("ServicesID"), b.providerId = num("ProviderID");
-    b.locationId = num("LocationID"), b.duration = num("Duration"), b.logbookId = num("LogbookID");
-    b.profileId = num("ProfileID");
-    b.price = dbl("Price"), b.gratuity = dbl("Gratuity");
-    b.lastName = r.text("LastName"), b.firstName = r.text("FirstName");
-    b.date = vb::parseDateText(r.text("ReferDate"));
-    b.referTime = r.text("ReferTime");
-    b.confirmation = r.text("Confirmation"), b.posNumber = r.text("POSNumber");
-    b.confirmed = flag("Status0"), b.paid = flag("Status1"), b.checkedIn = flag("Status2");
-    return b;
-}
+TimedBooking bookingOf(const db::Row& r) { return TimedBookingRow().read(r); }
 
 // The ten values of a booking's entry, from the stored booking (service, provider, location,
 // time, price, duration) and its current names, gratuity and instructions. Read on the
 // booking's connection, inside its transaction, as is the design the entry is composed on.
 BookingFieldValues fieldValues(db::Connection& c, const TimedBooking& b) {
-    const auto provider = c.selectOne(QStringLiteral("SELECT ProviderName, Gender, Commission FROM Providers WHERE "
-                                                     "ProvidersID = ?"),
-                                      {b.providerId});
+    const auto providerRow =
+        c.selectOne("SELECT " + ProviderRow().selectList() + " FROM Providers WHERE ProvidersID = ?", {b.providerId});
     const QString service =
         c.scalar(QStringLiteral("SELECT ServiceName FROM Services WHERE ServicesID = ?"), {b.serviceId}).toString();
     QString name, gender, commission;
-    if (provider) {
-        name = provider->text("ProviderName");
-        gender = provider->isNull("Gender") || provider->int32("Gender") == 0 ? QStringLiteral("Male")
-                                                                              : QStringLiteral("Female");
-        commission = vb::formatNumber(provider->isNull("Commission") ? 0 : provider->dbl("Commission") / 100,
-                                      QStringLiteral("#.00"));
+    if (providerRow) {
+        const Provider provider = ProviderRow().read(*providerRow);
+        name = provider.name;
+        gender = provider.gender == 0 ? QStringLiteral("Male") : QStringLiteral("Female");
+        commission = vb::formatNumber(provider.commission / 100, QStringLiteral("#.00"));
     }
     const QVariant location = c.scalar(QStringLiteral("SELECT OtherValue FROM Other WHERE OtherID = ?"), {b.locationId});
     return {service,
@@ -228,15 +211,12 @@ BookingResult InsertTimedService(db::Connection& c, const TimedBooking& booking,
                 return {outcome, 0};
             }
             if (*g_checkSeam) (*g_checkSeam)();
-            b.id = qint32(c.insert("TimedService", "TimedServiceID",
-                                   {{"CategoryID", b.categoryId}, {"ServicesID", b.serviceId}, {"ProviderID", b.providerId},
-                                    {"LocationID", b.locationId}, {"LogbookID", 0}, {"ProfileID", b.profileId},
-                                    {"Duration", b.duration}, {"Gratuity", b.gratuity}, {"Price", b.price},
-                                    {"LastName", b.lastName}, {"FirstName", b.firstName},
-                                    {"ReferDate", vb::dateText(b.date)}, {"ReferTime", b.referTime},
-                                    {"Confirmation", b.confirmation}, {"POSNumber", b.posNumber},
-                                    {"Status0", b.confirmed}, {"Status1", b.paid}, {"Status2", b.checkedIn},
-                                    {"Status3", false}, {"Status4", false}}));
+            // A new booking has no entry yet: the entry made below links it.
+            db::ColumnValues values = TimedBookingRow().values(b);
+            db::setValue<TimedServiceTable>(values, "LogbookID", 0);
+            db::setValue<TimedServiceTable>(values, "Status3", false);
+            db::setValue<TimedServiceTable>(values, "Status4", false);
+            b.id = qint32(c.insert("TimedService", "TimedServiceID", values));
             writeNote(c, b.id, b.instructions);
             createEntry(c, b, languageId, user);
         } catch (...) {

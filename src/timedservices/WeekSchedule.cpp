@@ -2,7 +2,9 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
+#include "timedservices/TimedServiceTables.h"
 
 namespace brv {
 
@@ -186,19 +188,35 @@ std::optional<ScheduleLists> GetProviderSchedules(qint32 providerId) {
     }
 }
 
+namespace {
+
+// A schedule's span as stored: a master schedule's "Master" and name, or an exception's dates.
+struct ScheduleSpan {
+    QString StartDate, EndDate;
+};
+
+const db::RowMap<ScheduleSpan, ProviderScheduleTable>& scheduleSpanRow() {
+    static const db::RowMap<ScheduleSpan, ProviderScheduleTable> map{{"StartDate", &ScheduleSpan::StartDate},
+                                                                     {"EndDate", &ScheduleSpan::EndDate}};
+    return map;
+}
+
+} // namespace
+
 std::optional<ScheduleEdit> GetProviderScheduleEdit(qint32 scheduleId) {
     try {
         const auto r = RequireMainConnection().selectOne(QStringLiteral("SELECT * FROM ProviderSchedule WHERE PScheduleID = ?"),
                                                          {scheduleId});
         if (!r) return std::nullopt;
+        const ScheduleSpan span = scheduleSpanRow().read(*r);
         ScheduleEdit edit;
         edit.week = ProviderWeekSchedule::fromRow(*r);
-        edit.master = r->text("StartDate") == kMasterStart;
+        edit.master = span.StartDate == kMasterStart;
         if (edit.master) {
-            edit.name = r->text("EndDate");
+            edit.name = span.EndDate;
         } else {
-            edit.start = vb::parseDateText(r->text("StartDate"));
-            if (r->text("EndDate") != kOpenEnd) edit.through = vb::parseDateText(r->text("EndDate"));
+            edit.start = vb::parseDateText(span.StartDate);
+            if (span.EndDate != kOpenEnd) edit.through = vb::parseDateText(span.EndDate);
         }
         return edit;
     } catch (const std::exception&) {
