@@ -3,7 +3,9 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextStore.h"
+#include "itineraries/ItineraryTables.h"
 #include "platform/Db.h"
+#include "platform/RowMap.h"
 
 namespace brv {
 
@@ -11,36 +13,34 @@ namespace {
 
 const QString kTextType = QStringLiteral("A");
 
-db::ColumnValues formColumns(const DEFormSettings& s) {
-    return {{"FontName", s.fontName},       {"FontSize", s.fontSize},        {"StaticArray", s.staticArray},
-            {"PageHeight", s.pageHeight},   {"PageWidth", s.pageWidth},      {"TopMargin", s.topMargin},
-            {"BottomMargin", s.bottomMargin}, {"LeftMargin", s.leftMargin},  {"RightMargin", s.rightMargin},
-            {"Valediction", s.valediction}, {"PrintLogID", s.printLogId},    {"LogoYesNo", s.logoYesNo},
-            {"LogoLeft", s.logoLeft},       {"LogoTop", s.logoTop},          {"LogoAspect", s.logoAspect}};
+// A form's settings; a Null measure reads as 0, a Null closing as none (2), a Null yes/no as no.
+// The additional-information text is a note of its own.
+const db::RowMap<DEFormSettings, DEFormSTable>& formRowMap() {
+    using F = DEFormSettings;
+    const db::As& lenient = db::Lenient;
+    static const db::RowMap<DEFormSettings, DEFormSTable> map{
+        {"DEFormSID", &F::formId, db::ReadOnly},
+        {"FontName", &F::fontName},
+        {"FontSize", &F::fontSize},
+        {"StaticArray", &F::staticArray},
+        {"PageHeight", &F::pageHeight, lenient},
+        {"PageWidth", &F::pageWidth, lenient},
+        {"TopMargin", &F::topMargin, lenient},
+        {"BottomMargin", &F::bottomMargin, lenient},
+        {"LeftMargin", &F::leftMargin, lenient},
+        {"RightMargin", &F::rightMargin, lenient},
+        {"Valediction", &F::valediction, db::NullGives(2)},
+        {"PrintLogID", &F::printLogId},
+        {"LogoYesNo", &F::logoYesNo},
+        {"LogoLeft", &F::logoLeft, lenient},
+        {"LogoTop", &F::logoTop, lenient},
+        {"LogoAspect", &F::logoAspect, lenient}};
+    return map;
 }
 
-double number(const db::Row& row, const QString& column) { return row.isNull(column) ? 0.0 : row.value(column).toDouble(); }
+db::ColumnValues formColumns(const DEFormSettings& s) { return formRowMap().values(s); }
 
-DEFormSettings settingsOf(const db::Row& row) {
-    DEFormSettings s;
-    s.formId = row.int32(QStringLiteral("DEFormSID"));
-    s.fontName = row.text(QStringLiteral("FontName"));
-    s.fontSize = row.text(QStringLiteral("FontSize"));
-    s.pageHeight = number(row, QStringLiteral("PageHeight"));
-    s.pageWidth = number(row, QStringLiteral("PageWidth"));
-    s.topMargin = number(row, QStringLiteral("TopMargin"));
-    s.bottomMargin = number(row, QStringLiteral("BottomMargin"));
-    s.leftMargin = number(row, QStringLiteral("LeftMargin"));
-    s.rightMargin = number(row, QStringLiteral("RightMargin"));
-    s.valediction = row.isNull(QStringLiteral("Valediction")) ? qint16(2) : qint16(row.int32(QStringLiteral("Valediction")));
-    s.staticArray = row.text(QStringLiteral("StaticArray"));
-    s.printLogId = !row.isNull(QStringLiteral("PrintLogID")) && row.boolean(QStringLiteral("PrintLogID"));
-    s.logoYesNo = !row.isNull(QStringLiteral("LogoYesNo")) && row.boolean(QStringLiteral("LogoYesNo"));
-    s.logoLeft = number(row, QStringLiteral("LogoLeft"));
-    s.logoTop = number(row, QStringLiteral("LogoTop"));
-    s.logoAspect = number(row, QStringLiteral("LogoAspect"));
-    return s;
-}
+DEFormSettings settingsOf(const db::Row& row) { return formRowMap().read(row); }
 
 std::optional<db::Row> formRow(db::Connection& c, qint32 logTypeId) {
     return c.selectOne(QStringLiteral("SELECT * FROM DEFormS WHERE LogTypeID = ? ORDER BY DEFormSID"), {logTypeId});

@@ -25,6 +25,11 @@ qint32 int32From(const QVariant& v, const As& as) {
     return strictOr(v, as, int32Of);
 }
 
+double doubleFrom(const QVariant& v, const As& as) {
+    if (as.read == As::Read::Lenient) return v.toDouble();
+    return strictOr(v, as, dblOf);
+}
+
 } // namespace
 
 QString readText(const Row& row, const QString& column, const As& as) {
@@ -36,9 +41,7 @@ qint32 readInt32(const Row& row, const QString& column, const As& as) { return i
 qint16 readInt16(const Row& row, const QString& column, const As& as) {
     return strictOr(row.value(column), as, int16Of);
 }
-double readDouble(const Row& row, const QString& column, const As& as) {
-    return strictOr(row.value(column), as, dblOf);
-}
+double readDouble(const Row& row, const QString& column, const As& as) { return doubleFrom(row.value(column), as); }
 
 QString readText(const RowValues& row, int column, const As& as) {
     if (as.read == As::Read::Strict && row.isNull(column)) throw nullError();
@@ -47,7 +50,7 @@ QString readText(const RowValues& row, int column, const As& as) {
 bool readBool(const RowValues& row, int column, const As& as) { return boolOf(row.value(column), as); }
 qint32 readInt32(const RowValues& row, int column, const As& as) { return int32From(row.value(column), as); }
 qint16 readInt16(const RowValues& row, int column, const As& as) { return strictOr(row.value(column), as, int16Of); }
-double readDouble(const RowValues& row, int column, const As& as) { return strictOr(row.value(column), as, dblOf); }
+double readDouble(const RowValues& row, int column, const As& as) { return doubleFrom(row.value(column), as); }
 
 QDate readDate(const Row& row, const QString& column, const As& as) {
     return vb::parseDateText(readText(row, column, as));

@@ -15,7 +15,7 @@
 // How a member reads its column follows its type, the desk's reads: text (Null gives ""),
 // yes/no (Row::flag: Null counts as no), whole numbers and doubles strictly (Null raises
 // "Invalid use of Null", out of range "Overflow"). A field declares where the store reads
-// otherwise: Lenient (value().toInt(): Null and non-numbers give 0), Strict for a yes/no or a
+// otherwise: Lenient (value().toInt() or toDouble(): Null and non-numbers give 0), Strict for a yes/no or a
 // text that must not be Null (Row::boolean; a Null text raises as a Null number does),
 // NullGives(x) for a number whose Null reads as x.
 // A date member reads and writes its "yyyy/mm/dd" text. Writes put text as it is (Trimmed:

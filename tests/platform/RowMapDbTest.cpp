@@ -121,24 +121,27 @@ TEST_F(RowMapDbTest, ARecordWrittenThroughItsMappingReadsBackByNameAndByPlace) {
 TEST_F(RowMapDbTest, ANullReadsAsItsFieldDeclares) {
     const qint64 id = insertNulls();
     // Text gives "", a yes/no no, NullGives its value, Lenient 0; by name and by place alike.
-    const Row r = row(id, "GadgetID, Label, Active, Rank, Shelf");
+    const Row r = row(id, "GadgetID, Label, Active, Rank, Shelf, Weight");
     const RowMap<Gadget, GadgetTable> lenient{{"Label", &Gadget::label},
                                                {"Active", &Gadget::active},
                                                {"Rank", &Gadget::rank, NullGives(3)},
-                                               {"Shelf", &Gadget::shelf, Lenient}};
-    Gadget g{0, "x", true, 0, 5};
+                                               {"Shelf", &Gadget::shelf, Lenient},
+                                               {"Weight", &Gadget::weight, Lenient}};
+    Gadget g{0, "x", true, 0, 5, 7.5};
     lenient.readInto(r, g);
     EXPECT_EQ(g.label, "");
     EXPECT_FALSE(g.active);
     EXPECT_EQ(g.rank, 3);
     EXPECT_EQ(g.shelf, 0);
-    Gadget byPlace{0, "x", true, 0, 5};
+    EXPECT_EQ(g.weight, 0);
+    Gadget byPlace{0, "x", true, 0, 5, 7.5};
     c->forEachValues("SELECT " + lenient.selectList() + " FROM Gadget", {},
                      [&](const RowValues& v) { lenient.readInto(v, byPlace); });
     EXPECT_EQ(byPlace.label, "");
     EXPECT_FALSE(byPlace.active);
     EXPECT_EQ(byPlace.rank, 3);
     EXPECT_EQ(byPlace.shelf, 0);
+    EXPECT_EQ(byPlace.weight, 0);
 
     // Strict reads refuse a Null, each kind as Row's own reads do.
     const auto nullRefused = [&](const RowMap<Gadget, GadgetTable>& map, const QString& column) {
