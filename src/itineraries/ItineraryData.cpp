@@ -7,7 +7,9 @@
 #include "app/Options.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"
+#include "logbook/LogbookTables.h"
 #include "platform/Db.h"
+#include "platform/RowMap.h"
 #include "platform/Schema.h"
 #include "platform/Vb.h"
 
@@ -17,6 +19,17 @@
 namespace brv {
 
 namespace {
+
+// An itinerary row's columns of its entry (current or archived alike); the guest's name is
+// the two names joined, the colour the entry's status.
+const db::RowMap<ItineraryRow, LogBookTable>& itineraryRow() {
+    using R = ItineraryRow;
+    static const db::RowMap<ItineraryRow, LogBookTable> map{
+        {"ReferDate", &R::referDate}, {"ReferTime", &R::referTime}, {"EntryType", &R::category},
+        {"ArrivalDate", &R::arrivalDate}, {"LogID", &R::logId},     {"NoteField", &R::note},
+        {"ProfileID", &R::profileId}, {"RoomNumber", &R::room},     {"ContactID", &R::contactId}};
+    return map;
+}
 
 
 // The itinerary rows are read with the columns they show and carry, never the whole entry.
@@ -94,17 +107,8 @@ public:
             return;
         }
         if (!*found) return;
-        ItineraryRow row;
-        row.referDate = r.text(QStringLiteral("ReferDate"));
-        row.referTime = r.text(QStringLiteral("ReferTime"));
-        row.category = category;
-        row.arrivalDate = r.text(QStringLiteral("ArrivalDate"));
+        ItineraryRow row = itineraryRow().read(r);
         row.guestName = r.text(QStringLiteral("FirstName")) + QLatin1Char(' ') + r.text(QStringLiteral("LastName"));
-        row.logId = r.int32(QStringLiteral("LogID"));
-        row.note = r.text(QStringLiteral("NoteField"));
-        row.profileId = r.int32(QStringLiteral("ProfileID"));
-        row.room = r.text(QStringLiteral("RoomNumber"));
-        row.contactId = r.int32(QStringLiteral("ContactID"));
         if (m_colored) {
             auto on = [&](const char* column) { return !r.isNull(QLatin1String(column)) && r.boolean(QLatin1String(column)); };
             row.color = on("Pending") ? m_pending : on("Complete") ? m_complete : m_incomplete;

@@ -1,6 +1,7 @@
 #include "logbook/LogbookSearch.h"
 
 #include "logbook/DataEntryLines.h"
+#include "logbook/LogbookTables.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
@@ -12,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Keyset.h"
 #include "platform/PackedCells.h"
+#include "platform/RowMap.h"
 #include "platform/Schema.h"
 #include "platform/Vb.h"
 
@@ -767,6 +769,24 @@ qint32 GetLogbookCountUpTo(bool archive, qint32 limit, const UserState& user) {
     return countVisible(archive, std::max(limit, 0), user);
 }
 
+namespace {
+
+// What a listed entry shows of its row (current or archived alike); its status flags must
+// hold a value.
+const db::RowMap<ListedEntry, LogBookTable>& listedEntryRow() {
+    using E = ListedEntry;
+    const db::As& strict = db::Strict;
+    static const db::RowMap<ListedEntry, LogBookTable> map{
+        {"LogID", &E::logId},         {"EntryType", &E::category},     {"ReferDate", &E::referDate},
+        {"ReferTime", &E::referTime}, {"ArrivalDate", &E::arrivalDate}, {"NoteField", &E::note},
+        {"EnteredBy", &E::enteredBy}, {"Notified", &E::notified},       {"GuestID", &E::guestId},
+        {"Cancelled", &E::cancelled, strict}, {"Complete", &E::complete, strict},
+        {"OnHold", &E::onHold, strict},       {"Pending", &E::pending, strict}};
+    return map;
+}
+
+} // namespace
+
 std::optional<QHash<qint32, ListedEntry>> GetListedEntries(const std::vector<qint32>& logIds, bool archive) {
     // A few hundred IDs a statement keep a long list to a few exchanges.
     constexpr size_t kChunk = 200;
@@ -782,25 +802,10 @@ std::optional<QHash<qint32, ListedEntry>> GetListedEntries(const std::vector<qin
                 params.push_back(logIds[i]);
                 marks << QStringLiteral("?");
             }
-            const QString sql = QStringLiteral("SELECT LogID, EntryType, ReferDate, ReferTime, ArrivalDate, NoteField, "
-                                               "EnteredBy, Notified, GuestID, Cancelled, Complete, OnHold, Pending "
-                                               "FROM %1 WHERE LogID IN (%2)")
-                                    .arg(table, marks.join(QStringLiteral(", ")));
+            const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE LogID IN (%3)")
+                                    .arg(listedEntryRow().selectList(), table, marks.join(QStringLiteral(", ")));
             for (const db::Row& r : c.select(sql, params)) {
-                ListedEntry e;
-                e.logId = r.int32(QStringLiteral("LogID"));
-                e.category = r.text(QStringLiteral("EntryType"));
-                e.referDate = r.text(QStringLiteral("ReferDate"));
-                e.referTime = r.text(QStringLiteral("ReferTime"));
-                e.arrivalDate = r.text(QStringLiteral("ArrivalDate"));
-                e.note = r.text(QStringLiteral("NoteField"));
-                e.enteredBy = r.text(QStringLiteral("EnteredBy"));
-                e.notified = r.text(QStringLiteral("Notified"));
-                e.guestId = r.text(QStringLiteral("GuestID"));
-                e.cancelled = r.boolean(QStringLiteral("Cancelled"));
-                e.complete = r.boolean(QStringLiteral("Complete"));
-                e.onHold = r.boolean(QStringLiteral("OnHold"));
-                e.pending = r.boolean(QStringLiteral("Pending"));
+                const ListedEntry e = listedEntryRow().read(r);
                 entries.insert(e.logId, e);
             }
         }

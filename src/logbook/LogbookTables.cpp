@@ -6,27 +6,6 @@ using namespace db;
 
 namespace {
 
-// The entry columns the current and the archive table share, in the archive pass's order.
-// IDs default to 0, flags to 0 and texts to the empty text, as every reader expects.
-std::vector<ColumnDef> entryColumns() {
-    auto id = [](const char* n) { return Int(n, "0"); };
-    auto text = [](const char* n, int size) { return Text(n, size, "''"); };
-    // Dates and times are digits and separators: case-sensitive text compares and sorts them
-    // faster than the case-insensitive kind, with the same order.
-    auto stamp = [](const char* n, int size) { return Code(n, size, "''"); };
-    // The restaurant partner's confirmation is kept as the partner sends it, however long.
-    const ColumnDef partnerConfirmation{QStringLiteral("OpenTableID"), ColType::Memo, 0, QStringLiteral("''")};
-    return {id("ProfileID"), id("ContactID"), id("GroupID"), text("GuestID", 50), partnerConfirmation,
-            text("LastName", 50), text("FirstName", 50), text("RoomNumber", 25), text("EntryType", 50),
-            text("Notified", 50), stamp("ReferDate", 10), stamp("ReferTime", 5), stamp("ArrivalDate", 10),
-            stamp("DepartureDate", 10), stamp("UpdatedDate", 10), text("EnteredBy", 50), text("Initials", 50),
-            stamp("EntryDate", 10), stamp("EntryTime", 5), Bool("Complete"), Bool("Cancelled"), Bool("Restricted"),
-            Bool("OnHold"), Bool("Pending"), text("NoteField", 255), Code("EncCC", 255, "''"), text("WebResID", 50),
-            text("WebDNP", 50),
-            // The change stamp: the entry window's save is refused over another desk's change.
-            id("RowVersion")};
-}
-
 // Percent of a page that new entries fill: a category is one of many, so a page holds few
 // of its entries, and a tenth of the page takes their rewritten versions.
 constexpr int kEntryFillfactor = 90;
@@ -40,9 +19,7 @@ TableDef textTable(const char* name) {
 } // namespace
 
 TableSet LogbookTables() {
-    TableDef logbook{"LogBook", {Identity("LogID")}};
-    for (auto& c : entryColumns()) logbook.columns.push_back(c);
-    logbook.columns.push_back(Memo("MsgNotes"));
+    TableDef logbook = tableOf<LogBookTable>();
     // The list's usual order (by reference date, time, names and ID) is an index's order, so
     // that a range of reference dates and a category with its status (the category and Open
     // or Closed) are read in that order without a sort, their first rows before the rest.
@@ -63,8 +40,7 @@ TableSet LogbookTables() {
     // them does, which is most of that save's time on PostgreSQL.
     logbook.fillfactor = kEntryFillfactor;
 
-    TableDef archive{"LogbookArch", {Int("LogID")}};
-    for (auto& c : entryColumns()) archive.columns.push_back(c);
+    TableDef archive = tableOf<LogbookArchTable>();
     archive.indexes = {Unique({"LogID"}), Index({"ReferDate"}), Prefix("LastName"), Index({"EntryType"}),
                        Index({"EntryDate"}), Index({"ProfileID"}), Contains("LastName"),
                        // the activity counts: a range per category or per staff member, a category's

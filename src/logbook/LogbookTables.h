@@ -3,7 +3,45 @@
 #pragma once
 #include "platform/Schema.h"
 
+#include <array>
+
 namespace brv {
+
+namespace logbooktables {
+constexpr db::ColumnDecl id(const char* n) { return db::Int(n, "0"); }
+constexpr db::ColumnDecl text(const char* n, int size) { return db::Text(n, size, "''"); }
+// Dates and times are digits and separators: case-sensitive text compares and sorts them
+// faster than the case-insensitive kind, with the same order.
+constexpr db::ColumnDecl stamp(const char* n, int size) { return db::Code(n, size, "''"); }
+
+// The entry columns the current and the archive table share, in the archive pass's order.
+// IDs default to 0, flags to 0 and texts to the empty text, as every reader expects.
+inline constexpr db::ColumnDecl kEntryColumns[] = {
+    id("ProfileID"), id("ContactID"), id("GroupID"), text("GuestID", 50),
+    // The restaurant partner's confirmation is kept as the partner sends it, however long.
+    {"OpenTableID", db::ColType::Memo, 0, "''"},
+    text("LastName", 50), text("FirstName", 50), text("RoomNumber", 25), text("EntryType", 50),
+    text("Notified", 50), stamp("ReferDate", 10), stamp("ReferTime", 5), stamp("ArrivalDate", 10),
+    stamp("DepartureDate", 10), stamp("UpdatedDate", 10), text("EnteredBy", 50), text("Initials", 50),
+    stamp("EntryDate", 10), stamp("EntryTime", 5), db::Bool("Complete"), db::Bool("Cancelled"), db::Bool("Restricted"),
+    db::Bool("OnHold"), db::Bool("Pending"), text("NoteField", 255), db::Code("EncCC", 255, "''"), text("WebResID", 50),
+    text("WebDNP", 50),
+    // The change stamp: the entry window's save is refused over another desk's change.
+    id("RowVersion")};
+} // namespace logbooktables
+
+// The current entries: the key, the entry columns and the staff message's notes.
+struct LogBookTable {
+    static constexpr const char* name = "LogBook";
+    static constexpr auto columns =
+        db::joinColumns({db::Identity("LogID")}, logbooktables::kEntryColumns, {db::Memo("MsgNotes")});
+};
+
+// The archived entries keep their key as a plain number.
+struct LogbookArchTable {
+    static constexpr const char* name = "LogbookArch";
+    static constexpr auto columns = db::joinColumns({db::Int("LogID")}, logbooktables::kEntryColumns);
+};
 
 db::TableSet LogbookTables();
 

@@ -6,7 +6,9 @@
 #include "app/TextRules.h"
 #include "app/UserState.h"
 #include "messaging/MessageGroups.h"
+#include "messaging/MessagingTables.h"
 #include "platform/Clock.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 
 #include <QLocale>
@@ -94,16 +96,27 @@ db::Where dueWhere(db::Engine engine, const DueQuery& q) {
     return w;
 }
 
+// A message's row; its text is kept in pieces of its own.
+const db::RowMap<StoredMessage, MsgTimerTable>& messageRow() {
+    using M = StoredMessage;
+    static const db::RowMap<StoredMessage, MsgTimerTable> map{
+        {"TimerID", &M::timerId, db::ReadOnly},   {"MsgDateTime", &M::dueTime},  {"TypeOfMessage", &M::type},
+        {"SentFrom", &M::sentFrom},               {"ConciergeName", &M::addressee}, {"CreateDateTime", &M::created},
+        {"LogbookID", &M::logbookId},             {"SendKey", &M::sendKey}};
+    return map;
+}
+
 qint64 insertRow(db::Connection& c, const QString& due, const QString& type, const QString& from, const QString& to,
                  const QString& created, qint32 logbookId, const QString& sendKey) {
-    return c.insert(QStringLiteral("MsgTimer"), QStringLiteral("TimerID"),
-                    {{QStringLiteral("MsgDateTime"), due},
-                     {QStringLiteral("TypeOfMessage"), type},
-                     {QStringLiteral("SentFrom"), from},
-                     {QStringLiteral("ConciergeName"), to},
-                     {QStringLiteral("CreateDateTime"), created},
-                     {QStringLiteral("LogbookID"), logbookId},
-                     {QStringLiteral("SendKey"), sendKey}});
+    StoredMessage m;
+    m.dueTime = due;
+    m.type = type;
+    m.sentFrom = from;
+    m.addressee = to;
+    m.created = created;
+    m.logbookId = logbookId;
+    m.sendKey = sendKey;
+    return c.insert(QStringLiteral("MsgTimer"), QStringLiteral("TimerID"), messageRow().values(m));
 }
 
 // A plain message due at once from the sender: a reply or a forward, sent only while the
@@ -250,15 +263,7 @@ std::optional<StoredMessage> ClaimMessage(const DueQuery& query, qint32 timerId)
     if (changed != 1) return std::nullopt;
     const auto row = c.selectOne(QStringLiteral("SELECT * FROM MsgTimer WHERE TimerID = ?"), {timerId});
     if (!row) return std::nullopt;
-    StoredMessage m;
-    m.timerId = timerId;
-    m.dueTime = row->text(QStringLiteral("MsgDateTime"));
-    m.type = row->text(QStringLiteral("TypeOfMessage"));
-    m.sentFrom = row->text(QStringLiteral("SentFrom"));
-    m.addressee = row->text(QStringLiteral("ConciergeName"));
-    m.created = row->text(QStringLiteral("CreateDateTime"));
-    m.sendKey = row->text(QStringLiteral("SendKey"));
-    m.logbookId = row->int32(QStringLiteral("LogbookID"));
+    StoredMessage m = messageRow().read(*row);
     m.text = ReadMsgText(c, timerId);
     return m;
 }

@@ -5,6 +5,22 @@
 
 namespace brv {
 
+// One row per message per addressee. LogbookID links a message to a logbook entry (a
+// positive ID); 0 is a plain message, -1 one that has been read. Times are text
+// "yyyy/mm/dd hh:mm", which sorts as time. TypeOfMessage "U" marks an urgent message.
+// SendKey is shared by the copies of one sending. A workstation presenting a message holds
+// it by ClaimedBy (its name) and ClaimedAt ("yyyy/mm/dd hh:mm:ss" by the database's clock
+// in UTC, renewed while the message is on screen), so that a user logged on at two desks
+// sees each message once.
+struct MsgTimerTable {
+    static constexpr const char* name = "MsgTimer";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("TimerID"),                db::Text("MsgDateTime", 16, "''"),   db::Text("TypeOfMessage", 1, "''"),
+        db::Text("SentFrom", 64, "''"),         db::Text("ConciergeName", 64, "''"), db::Text("CreateDateTime", 16, "''"),
+        db::Int("LogbookID", "0"),              db::Code("SendKey", 40, "''"),       db::Text("ClaimedBy", 64, "''"),
+        db::Code("ClaimedAt", 19, "''")};
+};
+
 db::TableSet MessagingTables();
 
 } // namespace brv

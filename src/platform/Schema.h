@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <iterator>
 #include <vector>
@@ -95,6 +97,15 @@ constexpr ColumnDecl Text(const char* n, int size, const char* def = "") { retur
 constexpr ColumnDecl Memo(const char* n) { return {n, ColType::Memo, 0, ""}; }
 constexpr ColumnDecl Code(const char* n, int size, const char* def = "") { return {n, ColType::Code, size, def}; }
 constexpr ColumnDecl Since(ColumnDecl c, int level) { c.sinceLevel = level; return c; }
+
+// Column lists joined into one, in order: for tables that share a run of columns.
+template <std::size_t... N>
+consteval auto joinColumns(const ColumnDecl (&... lists)[N]) {
+    std::array<ColumnDecl, (N + ...)> out{};
+    std::size_t at = 0;
+    ((std::copy(std::begin(lists), std::end(lists), out.begin() + at), at += N), ...);
+    return out;
+}
 
 // The TableDef of a table declared as a type with its name and column list:
 //   struct ContactTable { static constexpr const char* name = "Contact";
