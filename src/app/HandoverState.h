@@ -17,7 +17,6 @@ struct HandoverState {
     QString PickedListValue;
     QString TransferText;
     QString OpenerFlags;
-    bool PasswordAlreadyVerified = false, ForcedPasswordChange = false;
     bool SkipNextLogon = false;           // the logon was cancelled: the main window does not reopen it once
     int CurrentListIndex = 0;
     bool LogbookArchive = false;          // the main window's switch reads "Archive": logbook lists and entries come from the archive

@@ -1,5 +1,6 @@
 #include "contacts/frmContactForm.h"
 #include "contacts/frmContactFormPages.h"
+#include "contacts/ContactFormShared.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
@@ -68,34 +69,34 @@ using contact_form::named;
 namespace {
 
 const QString kForm = QStringLiteral("frmContactForm");
-const QString kSaveQuestion = QStringLiteral("Do you wish to save your changes?");
-const QString kGuestViewer = QStringLiteral("Guest Viewer");
 
 const std::pair<const char*, int> kLanguages[] = {{"English", 0},       {"French", 1},     {"German", 2},
                                                   {"Italian", 3},       {"User Defined!", 4},
                                                   {"Portuguese", 5},    {"Spanish", 6}};
 
+} // namespace
+
+namespace contact_form {
+
 void stamp() { App().LastActivityTime = Clock::now(); }
 
 QString plain(const QTextEdit* box) { return box->toPlainText(); }
 
-// Sets the opener member for the time another window is open.
-struct OpenerMember {
-    OpenerMember() { App().Handover.OpenerFlags = OpenerFlag(Opener::Contacts); }
-    ~OpenerMember() {
-        if (OpenerOfFlag(App().Handover.OpenerFlags) == Opener::Contacts) App().Handover.OpenerFlags.clear();
-    }
-};
+OpenerMember::OpenerMember() { App().Handover.OpenerFlags = OpenerFlag(Opener::Contacts); }
+OpenerMember::~OpenerMember() {
+    if (OpenerOfFlag(App().Handover.OpenerFlags) == Opener::Contacts) App().Handover.OpenerFlags.clear();
+}
 
 bool isGuestViewer() { return App().User.CurrentConcierge == kGuestViewer; }
 
-// An e-mail address holds an "@" with a "." at or after it.
 bool looksLikeEmail(const QString& text) {
     const qsizetype at = text.indexOf('@');
     return at >= 0 && text.indexOf('.', at) >= 0;
 }
 
-} // namespace
+} // namespace contact_form
+
+using namespace contact_form;
 
 frmContactForm::frmContactForm(const ContactFormRequest& request, QWidget* parent)
     : QDialog(parent), m_navigator(request.navigator) {
@@ -974,405 +975,6 @@ void frmContactForm::cmdDelete_Click() {
     RecordChanged = false;
     stamp();
     cmdExit_Click();
-}
-
-// ---- Data items ----------------------------------------------------------------------------
-
-void frmContactForm::txtContactNumber_Change() {
-    DataItemChanged = true;
-    if (mayChangeContacts()) cmdSaveContact->setDefault(true);
-}
-
-void frmContactForm::ResetDataPanel() {
-    cboContactType->setCurrentIndex(-1);
-    txtContactNumber->clear();
-    lblContactTypeID->setText("0");
-    lblTypeOfType->clear();
-    chkPubPriv->setChecked(false);
-    DataItemChanged = false;
-    cboContactType->setFocus();
-}
-
-void frmContactForm::cboContactType_Click() {
-    if (cboContactType->currentIndex() < 0) return;
-    const qint32 typeId = cboContactType->currentData().toInt();
-    lblContactTypeID->setText(QString::number(typeId));
-    const auto item = GetCurrentContactValue(contactId(), typeId);
-    // A private item stays out of the panel for a user the list does not show it to.
-    const bool hidden = item && item->isPrivate && !App().User.IsAuthorized;
-    txtContactNumber->setText(item && !hidden ? item->value : QString());
-    lblTypeOfType->setText(item ? item->kind : GetTypeOfType(typeId).trimmed());
-    if (item && !hidden) chkPubPriv->setChecked(item->isPrivate);
-    DataItemMode = item ? QStringLiteral("Change") : QStringLiteral("Add");
-    DataItemChanged = false;
-    txtContactNumber->setFocus();
-}
-
-bool frmContactForm::SaveTheContactData() {
-    try {
-        if (cboContactType->currentIndex() < 0) {
-            Ui().msgBox("Please select the Contact Type.  Thank you.");
-            cboContactType->setFocus();
-            return false;
-        }
-        const qint32 typeId = cboContactType->currentData().toInt();
-        const QString kind = GetTypeOfType(typeId).trimmed();
-        lblTypeOfType->setText(kind);
-        if (txtContactNumber->text().trimmed().isEmpty()) {
-            Ui().msgBox("Please enter the number or address.  Thank you.");
-            txtContactNumber->setFocus();
-            return false;
-        }
-        if (kind == "T") {
-            QString t = txtContactNumber->text();
-            txtContactNumber->setText(FormatPhoneNumber(t));
-        }
-        if (kind == "E" && !looksLikeEmail(txtContactNumber->text())) {
-            Ui().msgBox("Please enter a valid Email address.  Thank you.");
-            txtContactNumber->setFocus();
-            return false;
-        }
-        if (kind == "I" && !txtContactNumber->text().contains('.')) {
-            Ui().msgBox("Please enter a valid Web (URL) address.  Thank you.");
-            txtContactNumber->setFocus();
-            return false;
-        }
-        const auto stored = GetCurrentContactValue(contactId(), typeId);
-        if (stored && stored->isPrivate && !App().User.IsAuthorized) {
-            Ui().msgBox("This Contact Information is private and can be changed only by an Authorized User.");
-            return false;
-        }
-        QString value = txtContactNumber->text();
-        value = CleanText(value, false);
-        if (App().Options.CardProtectionOn) {
-            QString screened = value;
-            if (CheckForCCNumber(screened, false)) {
-                Ui().msgBox("A card number cannot be stored as Contact Information.");
-                txtContactNumber->setFocus();
-                return false;
-            }
-        }
-        const bool ok = stored ? UpdateContactData(contactId(), typeId, value, chkPubPriv->isChecked())
-                               : InsertContactData(contactId(), typeId, value, chkPubPriv->isChecked());
-        if (!ok) return false;
-        fillItems();
-        ResetDataPanel();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-void frmContactForm::cmdSaveContact_Click() {
-    if (!passes(right::contacts::MaintainExtraContactInformation)) {
-        Ui().msgBox("You are not authorized to work with Extra Contact Information.");
-        return;
-    }
-    if (!mayChangeItems()) return;
-    SaveTheContactData();
-}
-
-void frmContactForm::cmdClearType_Click() {
-    if (!passes(right::contacts::MaintainExtraContactInformation)) {
-        Ui().msgBox("You are not authorized to work with Extra Contact Information.");
-        return;
-    }
-    if (DataItemChanged && Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !SaveTheContactData()) return;
-    ResetDataPanel();
-}
-
-void frmContactForm::cmdDeleteType_Click() {
-    if (!passes(right::contacts::MaintainExtraContactInformation)) {
-        Ui().msgBox("You are not authorized to work with Extra Contact Information.");
-        return;
-    }
-    if (!mayChangeItems()) return;
-    const qint32 typeId = lblContactTypeID->text().trimmed().toInt();
-    if (typeId <= 0) {
-        Ui().msgBox("No Contact Information has been selected for deletion.\rNo action will occur.  Thank you.");
-        return;
-    }
-    const auto stored = GetCurrentContactValue(contactId(), typeId);
-    if (stored && stored->isPrivate && !App().User.IsAuthorized) {
-        Ui().msgBox("This Contact Information is private and can be changed only by an Authorized User.");
-        return;
-    }
-    if (Ui().msgBox("Press <Yes> to confirm that you\rwish to delete this Contact Information?\rPress <No> to cancel the "
-                    "request.",
-                    vb::vbYesNo) != vb::vbYes)
-        return;
-    DeleteContactData(contactId(), typeId);
-    fillItems();
-    ResetDataPanel();
-}
-
-void frmContactForm::grdContactInfo_DblClick() {
-    if (cmdSave->isHidden()) return;
-    LoadingFlag = true;
-    cboContactType->setCurrentIndex(-1);
-    const int r = grdContactInfo->row();
-    const int i = cboContactType->findText(grdContactInfo->textMatrix(r, 0), Qt::MatchExactly);
-    if (i >= 0) {
-        cboContactType->setCurrentIndex(i);
-        cboContactType_Click();
-    }
-    if (r <= 0) {
-        lblContactTypeID->setText("0");
-        lblTypeOfType->clear();
-    } else {
-        txtContactNumber->setText(grdContactInfo->textMatrix(r, 1));
-        lblContactTypeID->setText(grdContactInfo->textMatrix(r, 3));
-        lblTypeOfType->setText(grdContactInfo->textMatrix(r, 4));
-        chkPubPriv->setChecked(grdContactInfo->textMatrix(r, 5) == "True");
-    }
-    DataItemChanged = false;
-    cboContactType->setFocus();
-    LoadingFlag = false;
-    RecordChanged = false;
-}
-
-QSize frmContactForm::overlaySize(int textWidthTwips) {
-    const int width = textWidthTwips + 300;
-    if (width <= 6600) return {width, 285};
-    const auto lines = static_cast<int>(std::nearbyint(double(width) / 6600.0));  // halves to even
-    return {6600, 285 + 210 * lines};
-}
-
-void frmContactForm::grdContactInfo_Click() {
-    txtOverlay->hide();
-    if (grdContactInfo->rows() < 2) return;
-    const int r = grdContactInfo->mouseRow() >= 0 ? grdContactInfo->mouseRow() : grdContactInfo->row();
-    const int c = grdContactInfo->mouseCol() >= 0 ? grdContactInfo->mouseCol() : grdContactInfo->col();
-    if (r < 1 || !grdContactInfo->isValidCell(r, c)) return;
-    const QString text = grdContactInfo->textMatrix(r, c);
-    const int textTwips = fontMetrics().horizontalAdvance(text) * FlexGrid::TwipsPerPixel;
-    if (textTwips <= grdContactInfo->colWidth(c) - 72) return;
-    const QSize size = overlaySize(textTwips);
-    int left = 0;
-    for (int i = 0; i < c; ++i) left += grdContactInfo->colWidth(i);
-    int top = 0;
-    for (int i = 0; i < r; ++i) top += grdContactInfo->rowHeight(i);
-    txtOverlay->setGeometry(left / FlexGrid::TwipsPerPixel, std::max(0, top - 30) / FlexGrid::TwipsPerPixel,
-                            size.width() / FlexGrid::TwipsPerPixel, size.height() / FlexGrid::TwipsPerPixel);
-    txtOverlay->setText(text);
-    txtOverlay->setCursorPosition(0);
-    txtOverlay->raise();
-    txtOverlay->show();
-}
-
-void frmContactForm::imgDocLink_DblClick() {
-    if (!txtContactNumber->text().trimmed().isEmpty()) OpenStoredLink(txtContactNumber->text().trimmed());
-}
-
-// ---- Linked commands ----------------------------------------------------------------------
-
-void frmContactForm::cmdLinks_Click() {
-    if (!passes(right::contacts::MaintainLinkedDocuments)) {
-        Ui().msgBox("You are not authorized to work with Linked Documents.");
-        return;
-    }
-    OpenModal(win::frmContactDoc, this, {QStringLiteral("C"), contactId(), txtName->text()});
-    fillDocuments();
-}
-
-void frmContactForm::grdDocument_DblClick() {
-    if (!passes(right::contacts::ViewDocumentLinks)) {
-        Ui().msgBox("You are not authorized to view Linked Documents.");
-        return;
-    }
-    const int r = grdDocument->row();
-    if (r >= 1 && r < grdDocument->rows()) OpenStoredLink(grdDocument->textMatrix(r, 1));
-}
-
-void frmContactForm::imgLogbook_DblClick() {
-    const UserState& u = App().User;
-    if (!u.IsAuthorized && !u.IsRestricted && !CheckSecurity(right::logbook::AddMaintainLogbookEntry, App().User)) {
-        Ui().msgBox(RightRefusal(right::logbook::AddMaintainLogbookEntry));
-        return;
-    }
-    if (isGuestViewer()) {
-        Ui().msgBox("As a Guest Viewer you are not\rauthorized to add\rinformation to the logbook.");
-        return;
-    }
-    App().Handover.CurrentContactID = contactId();
-    App().Handover.LogbookArchive = false;
-    LogbookOpenRequest request;
-    request.contactId = contactId();
-    request.contactCategory = cboLogType->currentIndex() >= 0 ? cboLogType->currentText() : QString();
-    OpenerMember member;
-    OpenModal(win::frmLogbook, this, request);
-}
-
-std::optional<QString> frmContactForm::webMapAddress() const {
-    const MapPlace from{GetOption(opt::MapAddress), GetOption(opt::MapCity), GetOption(opt::MapState),
-                        GetOption(opt::MapPostalCode), GetMapName()};
-    const MapPlace to{txtAddress->text(), txtCity->text(), txtState->text(), txtPostalCode->text(),
-                      txtName->text().trimmed()};
-    return WebMapLink(GetSetting(setting::MapURL), from, to, GetSetting(setting::PropertyID));
-}
-
-RouteSheetPrint frmContactForm::routeSheet() {
-    RouteSheetPrint sheet;
-    sheet.source = RouteSheetSource::Contact;
-    sheet.start = {GetOption(opt::MapName), GetOption(opt::MapAddress), GetOption(opt::MapCity), GetOption(opt::MapState),
-                   GetOption(opt::MapPostalCode)};
-    sheet.end = {txtName->text(), txtAddress->text(), txtCity->text(), txtState->text(), txtPostalCode->text()};
-    sheet.contactBoxes = {txtProximity->text(), plain(txtDirections)};
-    sheet.returnBoxes = [window = QPointer<frmContactForm>(this)](const RouteBoxes& boxes) {
-        if (window) window->takeRouteBoxes(boxes);
-    };
-    return sheet;
-}
-
-void frmContactForm::takeRouteBoxes(const RouteBoxes& boxes) {
-    bool changed = false;
-    if (boxes.proximity != txtProximity->text()) {
-        txtProximity->setText(boxes.proximity);
-        changed = true;
-    }
-    if (boxes.directions != plain(txtDirections)) {
-        txtDirections->setPlainText(boxes.directions);
-        changed = true;
-    }
-    // The route's summary and directions count as the user's edits.
-    if (changed) markChanged();
-}
-
-void frmContactForm::imgMap_DblClick() {
-    if (GetOption(opt::MapName).isEmpty()) {
-        Ui().msgBox("Please enter your mapping information by selecting\rthe Administration tab and clicking the'Create "
-                    "Your Own Map' button.");
-        return;
-    }
-    if (RouteSheetChosen()) {
-        if (m_mapBusy || !ReportOffered(rpt::obj::PrintMapPointMap)) return;
-        if (!RouteServiceReadyOrSay()) return;
-        m_mapBusy = true;
-        OpenerMember member;
-        RequestPrint(rpt::obj::PrintMapPointMap, routeSheet(), this, "Point to Point");
-        m_mapBusy = false;
-        return;
-    }
-    if (const auto link = webMapAddress())
-        OpenStoredLink(*link);
-    else
-        Ui().msgBox("The map page is not set up.  Please ask your administrator to enter its web address.");
-}
-
-ContactSheetPrint frmContactForm::sheetValues() {
-    const ContactRecord c = currentValues();
-    ContactSheetPrint sheet;
-    sheet.name = c.ContactName;
-    sheet.nickName = c.NickName;
-    sheet.address = c.Address;
-    sheet.crossStreets = c.CrossStreets;
-    sheet.city = c.City;
-    sheet.state = c.State;
-    sheet.country = c.Country;
-    sheet.postalCode = c.PostalCode;
-    sheet.keywords = c.KeywordSet;
-    sheet.rating = c.Rating;
-    sheet.guestInfo = c.GuestInfo;
-    sheet.guestList = c.GuestList;
-    sheet.directions = c.Directions;
-    sheet.notes = c.Notes;
-    sheet.proximity = c.Proximity;
-    for (const ContactItemRow& item : itemRows()) sheet.contactData.emplace_back(item.typeName, item.value);
-    sheet.returnBoxes = [window = QPointer<frmContactForm>(this)](const RouteBoxes& boxes) {
-        if (window) window->takeRouteBoxes(boxes);
-    };
-    return sheet;
-}
-
-void frmContactForm::imgPrint_DblClick(int index) {
-    if (GetOption(opt::MapName).isEmpty() && App().Options.MapPointInstalled) {
-        Ui().msgBox("Please enter your mapping information by selecting\rthe Administration tab and clicking the'Create "
-                    "Your Own Map' button.");
-        return;
-    }
-    if (m_printBusy) return;
-    if (index == 0 && !passes(right::contacts::PrintContactDetails)) {
-        Ui().msgBox("You are not authorized to print Contact Details.");
-        return;
-    }
-    const bool offered = index == 0 ? ReportOffered(rpt::obj::PrintContactEntry) : ReportOffered(rpt::lh::PrintContactD);
-    if (!offered) return;
-    m_printBusy = true;
-    if (index == 0) RequestPrint(rpt::obj::PrintContactEntry, sheetValues(), this, "Contact Entry");
-    else RequestPrint(rpt::lh::PrintContactD, sheetValues(), this, "Contact Directions");
-    m_printBusy = false;
-}
-
-void frmContactForm::imgPrintGL_DblClick() {
-    if (m_glBusy || !ReportOffered(rpt::lh::PrintContactExtras)) return;
-    m_glBusy = true;
-    RequestPrint(rpt::lh::PrintContactExtras, sheetValues(), this, "Contact Guest List");
-    App().Print.ReportName.clear();
-    m_glBusy = false;
-}
-
-void frmContactForm::imgReminder_DblClick() {
-    if (!passes(right::contacts::SendContactMessages)) {
-        Ui().msgBox("You are not authorized to send Contact Messages.");
-        return;
-    }
-    if (isGuestViewer() || (App().User.IsRestricted && GetOption(opt::NoMessaging))) {
-        Ui().msgBox("As a Guest or Restricted User you do not have the ability to use messaging.  Thank you.");
-        return;
-    }
-    OpenerMember member;
-    // The reminder is prefilled from the contact as the window shows it.
-    const ContactRecord c = currentValues();
-    RecordReminderRequest request;
-    request.kind = RecordReminderRequest::Kind::Contact;
-    request.values = {c.ContactName, c.NickName, c.Address, c.CrossStreets, c.City, c.State, c.PostalCode};
-    request.notes = c.Notes;
-    for (const ContactItemRow& item : itemRows()) request.contactData.append({item.typeName, item.value});
-    OpenModal(win::frmEvtMessager, this, request);
-}
-
-void frmContactForm::cmdTickler_Click() {
-    if (!passes(right::contacts::WorkWithStatusMessages)) {
-        Ui().msgBox("You are not authorized to work with Status Messages.");
-        return;
-    }
-    // The owner key of the status messages and the owner's name.
-    stamp();
-    OpenModal(win::frmTickler, this, {"C" + lblContactID->text().trimmed(), currentValues().ContactName});
-}
-
-void frmContactForm::cmdTypeMnt_Click() {
-    if (!passes(right::contacts::MaintainExtraContactInformation)) {
-        Ui().msgBox("You are not authorized to work with Extra Contact Information.");
-        return;
-    }
-    if (DataItemChanged && Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !SaveTheContactData()) return;
-    OpenModal(win::frmContactType, this);
-    fillTypes();
-    txtContactNumber->clear();
-}
-
-void frmContactForm::cmdOther_Click() {
-    if (EditOtherDataList(this, QStringLiteral("Area"))) {
-        cboArea->clear();
-        GetOtherData("Area", cboArea, false, false, false);
-        cboArea->setCurrentIndex(-1);
-    }
-}
-
-void frmContactForm::cmdSpellCheck_Click(int index) {
-    QTextEdit* boxes[] = {txtGuestList, txtGuestInfo, txtNotes};
-    if (index < 0 || index > 2) return;
-    SpellCheckRTF(boxes[index], windowTitle());
-}
-
-void frmContactForm::lstKeywords_Click() {
-    if (LoadingFlag) return;
-    QStringList picked;
-    for (int i = 0; i < lstKeywords->count(); ++i)
-        if (lstKeywords->item(i)->isSelected()) picked << lstKeywords->item(i)->text();
-    txtKeywordSet->setText(picked.join(", "));
-    markChanged();
 }
 
 } // namespace brv

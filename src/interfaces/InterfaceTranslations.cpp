@@ -2,7 +2,9 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "interfaces/InterfaceTables.h"
 #include "platform/Db.h"
+#include "platform/RowMap.h"
 
 namespace brv {
 
@@ -11,12 +13,23 @@ namespace {
 
 QString pairColumn(const char* prefix, int n) { return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n); }
 
+// A translation's own columns; the language is kept as its digits, the fields and captions in
+// numbered columns, all read and written beside.
+const db::RowMap<InterfaceTranslation, IFTranslateTable>& translationRow() {
+    using T = InterfaceTranslation;
+    static const db::RowMap<InterfaceTranslation, IFTranslateTable> map{
+        {"IFTranslateID", &T::IFTranslateID, db::ReadOnly},
+        {"RowVersion", &T::RowVersion, db::ReadOnly | db::NullGives(0)},
+        {"TypeOfInterface", &T::TypeOfInterface},
+        {"TypeOfRequest", &T::TypeOfRequest},
+        {"LogType", &T::LogType}};
+    return map;
+}
+
 // The 34 columns a translation writes, as typed (the language as its digits).
 db::ColumnValues columnsOf(const InterfaceTranslation& t) {
-    db::ColumnValues values{{QStringLiteral("TypeOfInterface"), t.TypeOfInterface},
-                            {QStringLiteral("TypeOfRequest"), t.TypeOfRequest},
-                            {QStringLiteral("LogType"), t.LogType},
-                            {QStringLiteral("LanguageCode"), QString::number(t.LanguageCode)}};
+    db::ColumnValues values = translationRow().values(t);
+    values.push_back({QStringLiteral("LanguageCode"), QString::number(t.LanguageCode)});
     for (int n = 1; n <= 15; ++n) values.push_back({pairColumn("IFDE", n), t.IFDE[size_t(n - 1)]});
     for (int n = 1; n <= 15; ++n) values.push_back({pairColumn("DEElement", n), t.DEElement[size_t(n - 1)]});
     return values;
@@ -60,12 +73,7 @@ std::optional<InterfaceTranslation> GetIFCategory(qint32 id) {
         const auto row = RequireMainConnection().selectOne(
             QStringLiteral("SELECT * FROM IFTranslate WHERE IFTranslateID = ?"), {id});
         if (!row) return std::nullopt;
-        InterfaceTranslation t;
-        t.IFTranslateID = row->int32(QStringLiteral("IFTranslateID"));
-        t.RowVersion = row->isNull(db::kChangeStamp) ? 0 : row->int32(db::kChangeStamp);
-        t.TypeOfInterface = row->text(QStringLiteral("TypeOfInterface"));
-        t.TypeOfRequest = row->text(QStringLiteral("TypeOfRequest"));
-        t.LogType = row->text(QStringLiteral("LogType"));
+        InterfaceTranslation t = translationRow().read(*row);
         t.LanguageCode = row->text(QStringLiteral("LanguageCode")).trimmed().toInt();
         for (int n = 1; n <= 15; ++n) {
             t.IFDE[size_t(n - 1)] = row->text(pairColumn("IFDE", n));

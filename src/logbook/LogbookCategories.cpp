@@ -4,6 +4,8 @@
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
 #include "app/TextStore.h"
+#include "logbook/LogbookTables.h"
+#include "platform/RowMap.h"
 #include "platform/UiService.h"
 
 namespace brv {
@@ -184,18 +186,26 @@ CategoryTexts GetCurrentCategoryTexts(qint32 logTypeId) {
     return {GetECT(logTypeId, kGuestText), GetECT(logTypeId, kVendorText)};
 }
 
+namespace {
+
+// A category's switches; a Null flag reads as no, a Null limit as none. The lock is set
+// outside the desk, never written.
+const db::RowMap<CategorySettings, LogTypeTable>& settingsRow() {
+    using S = CategorySettings;
+    static const db::RowMap<CategorySettings, LogTypeTable> map{
+        {"IsReserved", &S::IsReserved},     {"Restricted", &S::Restricted}, {"DNPItinerary", &S::DNPItinerary},
+        {"XKDRLocked", &S::XKDRLocked, db::ReadOnly}, {"DayLogs", &S::DayLogs, db::NullGives(0)}};
+    return map;
+}
+
+} // namespace
+
 std::optional<CategorySettings> GetLogTypeSettings(qint32 logTypeId) {
     try {
         const auto row = RequireMainConnection().selectOne(
-            "SELECT IsReserved, Restricted, DNPItinerary, XKDRLocked, DayLogs FROM LogType WHERE LogTypeID = ?", {logTypeId});
+            "SELECT " + settingsRow().selectList() + " FROM LogType WHERE LogTypeID = ?", {logTypeId});
         if (!row) return std::nullopt;
-        CategorySettings s;
-        s.IsReserved = row->flag("IsReserved");
-        s.Restricted = row->flag("Restricted");
-        s.DNPItinerary = row->flag("DNPItinerary");
-        s.XKDRLocked = row->flag("XKDRLocked");
-        s.DayLogs = row->isNull("DayLogs") ? 0 : row->int32("DayLogs");
-        return s;
+        return settingsRow().read(*row);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -240,12 +250,9 @@ bool UpdateConfirmationText(qint32 logTypeId, const CategorySettings& settings, 
             InsertEvConText(logTypeId, kGuestText, texts.guest);
             deleteText(logTypeId, kVendorText);
             InsertEvConText(logTypeId, kVendorText, texts.vendor);
-            c.execute(db::Update("LogType")
-                          .set("Restricted", settings.Restricted)
-                          .set("IsReserved", settings.IsReserved)
-                          .set("DNPItinerary", settings.DNPItinerary)
-                          .set("DayLogs", settings.DayLogs)
-                          .where(db::Where(c.engine()).equals("LogTypeID", logTypeId)));
+            db::Update update("LogType");
+            for (const auto& [column, value] : settingsRow().values(settings)) update.set(column, value);
+            c.execute(update.where(db::Where(c.engine()).equals("LogTypeID", logTypeId)));
             stage = QStringLiteral("Current LogBook Update - ");
             c.execute("UPDATE LogBook SET Restricted = ? WHERE EntryType = ?", {settings.Restricted, category});
             stage = QStringLiteral("Archive LogBook Update - ");

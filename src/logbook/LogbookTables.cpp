@@ -57,10 +57,7 @@ TableSet LogbookTables() {
                      {Index({"LogbookID"})}};
 
     // One row per category; entries name their category by LogType.
-    TableDef categories{"LogType",
-                        {Identity("LogTypeID"), Text("LogType", 50), Int("DayLogs", "0"), Bool("Restricted"),
-                         Bool("IsReserved"), Bool("XKDRLocked"), Bool("DNPItinerary")},
-                        {Unique({"LogType"})}};
+    TableDef categories = tableOf<LogTypeTable>({Unique({"LogType"})});
 
     return {"logbook", {logbook, archive, textTable("LogText"), textTable("LogTextArch"), history, categories}, {}};
 }

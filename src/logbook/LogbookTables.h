@@ -43,6 +43,15 @@ struct LogbookArchTable {
     static constexpr auto columns = db::joinColumns({db::Int("LogID")}, logbooktables::kEntryColumns);
 };
 
+// The categories: a name, the most entries one reference date may hold (0: no limit), and
+// who may use them and where they print.
+struct LogTypeTable {
+    static constexpr const char* name = "LogType";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("LogTypeID"), db::Text("LogType", 50),  db::Int("DayLogs", "0"),    db::Bool("Restricted"),
+        db::Bool("IsReserved"),    db::Bool("XKDRLocked"),   db::Bool("DNPItinerary")};
+};
+
 db::TableSet LogbookTables();
 
 } // namespace brv

@@ -1,6 +1,7 @@
 // The password change dialog ("frmChangePW", the security area) and what the logon hands it:
-// the logon name and password as typed at the logon, and the tag ("FORCE" for the first-run
-// account).
+// the logon name and password as typed at the logon, the tag ("FORCE" for the first-run
+// account), whether the logon has just verified that password, and whether the change is the
+// one an expired password forces.
 #pragma once
 #include "requests/Window.h"
 
@@ -13,6 +14,8 @@ struct ChangePasswordRequest {
     QString logonName;
     QString password;
     QString tag;
+    bool alreadyVerified = false;
+    bool forced = false;
 };
 
 } // namespace brv

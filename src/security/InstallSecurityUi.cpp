@@ -38,7 +38,7 @@ void InstallSecurity() {
     auto failedAttempts = std::make_shared<qint16>(0);
     RegisterWindow(win::frmLogon, [failedAttempts](QWidget* owner) { return new frmLogon(owner, failedAttempts); });
     RegisterWindow(win::frmChangePW, [](QWidget* owner, const ChangePasswordRequest& r) {
-        return new frmChangePW(owner, r.logonName, r.password, r.tag);
+        return new frmChangePW(owner, r.logonName, r.password, r.tag, r.alreadyVerified, r.forced);
     });
     RegisterWindow(win::frmChangePWCC, [](QWidget* owner) { return new frmChangePWCC(owner); });
     // The card windows give the clear values back in their request. Whoever opens them, they

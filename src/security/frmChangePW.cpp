@@ -2,7 +2,6 @@
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
-#include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/modWhereDB.h"
 #include "platform/UiService.h"
@@ -33,8 +32,10 @@ const QString kUnableToChange = QStringLiteral("Sorry, we are unable to change  
 
 } // namespace
 
-frmChangePW::frmChangePW(QWidget* parent, const QString& logonName, const QString& password, const QString& tag)
-    : QDialog(parent), Tag(tag), m_logonName(logonName), m_password(password) {
+frmChangePW::frmChangePW(QWidget* parent, const QString& logonName, const QString& password, const QString& tag,
+                         bool alreadyVerified, bool forced)
+    : QDialog(parent), Tag(tag), AlreadyVerified(alreadyVerified), Forced(forced), m_logonName(logonName),
+      m_password(password) {
     setObjectName(kForm);
     setWindowTitle(QStringLiteral("Change Your Password"));
 
@@ -83,8 +84,8 @@ void frmChangePW::Form_Activate() {
     if (Tag == "FORCE")
         lblCaption[5]->setText(QStringLiteral("You must change your password the first time you use the Brevane. "
                                               "Please change your password below."));
-    if (App().Handover.PasswordAlreadyVerified) cmdCancel->hide();
-    picFrame->setVisible(App().Handover.PasswordAlreadyVerified || Tag == "FORCE");
+    if (AlreadyVerified) cmdCancel->hide();
+    picFrame->setVisible(AlreadyVerified || Tag == "FORCE");
 }
 
 void frmChangePW::showEvent(QShowEvent* event) {
@@ -158,11 +159,11 @@ bool frmChangePW::VerifyPassword() {
         }
         if (txtVerify->text() != newPassword)
             return refuse(kPasswordsDiffer, false);
-        if (!app.Handover.PasswordAlreadyVerified) {
+        if (!AlreadyVerified) {
             // The first-run account's change follows the logon that has just recorded it: the
             // same name and password are checked again without a second logon line.
             const bool justLoggedOn = Tag == "FORCE" && logonName == m_logonName && oldPassword == m_password;
-            const qint32 r = DoLogon(logonName, oldPassword, this, !justLoggedOn);
+            const qint32 r = DoLogon(logonName, oldPassword, this, !justLoggedOn, Forced);
             if (r == logon::Inactive) {
                 Ui().msgBox(QStringLiteral("Sorry, Your User Profile has been flagged as INACTIVE.\n\n"
                                            "Please check with your supervisor."));

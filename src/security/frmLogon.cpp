@@ -37,7 +37,7 @@ void message(const QString& text, int style = vb::vbOKOnly, const QString& title
 
 } // namespace
 
-qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner, bool auditLine) {
+qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner, bool auditLine, bool forcedChange) {
     AppState& app = App();
     if (logonName.toUpper() == "GUEST") {
         if (GetOption(opt::GuestDisabled)) return logon::Inactive;
@@ -53,16 +53,14 @@ qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner
                 SetCurrentUser(App().User, *row);
                 // A reset (or locked) password is the logon name: it must be changed at once.
                 if (row->UserProfile.trimmed().toUpper() == password.trimmed().toUpper()) {
-                    app.Handover.PasswordAlreadyVerified = true;
-                    OpenModal(win::frmChangePW, owner, {logonName, password, {}});
-                    app.Handover.PasswordAlreadyVerified = false;
+                    OpenModal(win::frmChangePW, owner, {logonName, password, {}, true});
                 }
                 const auto days = app.Options.PasswordExpiryFlag ? DaysSince(row->LastPWChange) : std::nullopt;
                 const qint64 maxDays = app.Options.PasswordMaxDays;
                 // A member marked to choose a new password goes through the change an expired
                 // password forces.
                 if (row->MustChangePW || (days && *days > maxDays)) {
-                    if (!app.Handover.ForcedPasswordChange) {
+                    if (!forcedChange) {
                         ClearCurrentUser(App().User);
                         result = logon::Expired;
                     }
@@ -166,8 +164,9 @@ void frmLogon::endProgram() {
     Ui().endProgram(0);
 }
 
-bool frmLogon::changePassword(const QString& tag) {
-    const auto result = OpenModal(win::frmChangePW, this, {txtLogonName->text(), txtPassword->text(), tag});
+bool frmLogon::changePassword(const QString& tag, bool alreadyVerified, bool forced) {
+    const auto result =
+        OpenModal(win::frmChangePW, this, {txtLogonName->text(), txtPassword->text(), tag, alreadyVerified, forced});
     return result && *result == QDialog::Accepted;
 }
 
@@ -196,17 +195,12 @@ void frmLogon::cmdOK_Click() {
         case logon::ExpiresSoon:
             if (Ui().msgBox(QStringLiteral("Your password will expire soon.\nWould you like to change it now?"), vb::vbYesNo) ==
                 vb::vbYes) {
-                app.Handover.PasswordAlreadyVerified = true;
-                changePassword({});
-                app.Handover.PasswordAlreadyVerified = false;
+                changePassword({}, true);
             }
             break;
         case logon::Expired: {
             message(QStringLiteral("Your password has expired.\nPlease change it now."));
-            app.Handover.PasswordAlreadyVerified = false;
-            app.Handover.ForcedPasswordChange = true;
-            const bool changed = changePassword({});
-            app.Handover.ForcedPasswordChange = false;
+            const bool changed = changePassword({}, false, true);
             // Only a changed password lets the user in.
             if (!changed || app.User.CurrentConcierge.isEmpty()) {
                 ClearCurrentUser(App().User);
@@ -294,19 +288,13 @@ void frmLogon::cmdChangePassword_Click() {
         }
         switch (DoLogon(txtLogonName->text(), txtPassword->text(), this)) {
         case logon::Ok:
-            app.Handover.PasswordAlreadyVerified = false;
             changePassword({});
             break;
         case logon::ExpiresSoon:
-            app.Handover.PasswordAlreadyVerified = true;
-            changePassword({});
-            app.Handover.PasswordAlreadyVerified = false;
+            changePassword({}, true);
             break;
         case logon::Expired: {
-            app.Handover.PasswordAlreadyVerified = false;
-            app.Handover.ForcedPasswordChange = true;
-            const bool changed = changePassword({});
-            app.Handover.ForcedPasswordChange = false;
+            const bool changed = changePassword({}, false, true);
             if (!changed) ClearCurrentUser(App().User);
             break;
         }

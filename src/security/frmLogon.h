@@ -19,11 +19,12 @@ namespace brv {
 // logon:: (Logon.h). "GUEST" (as typed, any case) is the guest viewer unless the option
 // "GuestDisabled" is on. An active account whose password is its logon name goes through the
 // password change first (over `owner`). A password older than the expiry days, or an account
-// marked to choose a new password, gives Expired (nobody logged on) unless a forced change is
-// under way; one within seven days of it gives ExpiresSoon. Every account found writes an
+// marked to choose a new password, gives Expired (nobody logged on) unless it is the check of
+// the forced change itself (`forcedChange`); one within seven days of it gives ExpiresSoon. Every account found writes an
 // audit line, unless `auditLine` is false (a check of a logon that has just been recorded);
 // no account found, or an error, records a failed logon with the texts as typed.
-qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner = nullptr, bool auditLine = true);
+qint32 DoLogon(const QString& logonName, const QString& password, QWidget* owner = nullptr, bool auditLine = true,
+              bool forcedChange = false);
 
 class frmLogon : public QDialog {
     Q_OBJECT
@@ -51,7 +52,7 @@ public:
 
 private:
     // Shows frmChangePW; true when it changed the password.
-    bool changePassword(const QString& tag);
+    bool changePassword(const QString& tag, bool alreadyVerified = false, bool forced = false);
     // The end of a good logon: the record, the first-run check and the personal page.
     void completeLogon();
     // Closes the database and ends the program (ProgramEnded).

@@ -130,9 +130,8 @@ TEST_F(LogonTest, PasswordExpiresAfterItsDays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.changed.toString().toStdString() + (c.flag ? " flag on" : " flag off"));
         App().Options.PasswordExpiryFlag = c.flag;
-        App().Handover.ForcedPasswordChange = c.forced;
         execute("UPDATE Concierge SET LastPWChange = ? WHERE ConciergeID = ?", {c.changed, ann});
-        EXPECT_EQ(DoLogon("ann", "Tulip7"), c.result);
+        EXPECT_EQ(DoLogon("ann", "Tulip7", nullptr, true, c.forced), c.result);
         EXPECT_EQ(!App().User.CurrentConcierge.isEmpty(), c.loggedOn);
     }
 }
@@ -143,7 +142,7 @@ TEST_F(LogonTest, PasswordEqualToTheLogonNameIsChangedFirst) {
     App().Options.PasswordMaxDays = 180;
     ui->modalHandlers.push_back([&](QDialog* d) {
         auto* dlg = qobject_cast<frmChangePW*>(d);
-        EXPECT_TRUE(App().Handover.PasswordAlreadyVerified);
+        EXPECT_TRUE(dlg->AlreadyVerified);
         EXPECT_EQ(dlg->txtLogonName->text(), " cy");
         EXPECT_EQ(dlg->txtPassword->text(), "Cy ");
         EXPECT_FALSE(dlg->cmdCancel->isVisibleTo(dlg));
@@ -154,7 +153,6 @@ TEST_F(LogonTest, PasswordEqualToTheLogonNameIsChangedFirst) {
     });
     // The expiry test still reads the date found before the change: a second, forced change follows.
     EXPECT_EQ(DoLogon(" cy", "Cy "), logon::Expired);
-    EXPECT_FALSE(App().Handover.PasswordAlreadyVerified);
     EXPECT_TRUE(VerifyPassword("daisy9", stored(cy, "Password")));
     EXPECT_TRUE(VerifyPassword("CY", stored(cy, "PriorPwd1")));
     EXPECT_EQ(stored(cy, "LastPWChange"), "2026/12/13");

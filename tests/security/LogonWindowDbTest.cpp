@@ -101,7 +101,7 @@ TEST_F(LogonWindowTest, CancellingTheFirstRunChangeEndsTheProgram) {
 TEST_F(LogonWindowTest, ChangePasswordCompletesTheLogon) {
     const qint32 ann = addStaff({"ANN", "Ann <Baker> & Co", "AB", "Tulip7", "A", daysAgo(3)});
     changeTo("Lilac8x", [](frmChangePW* dlg) {
-        EXPECT_FALSE(App().Handover.PasswordAlreadyVerified);
+        EXPECT_FALSE(dlg->AlreadyVerified);
         EXPECT_TRUE(dlg->cmdCancel->isVisibleTo(dlg));
         EXPECT_EQ(dlg->txtPassword->text(), "Tulip7");
     });
@@ -140,7 +140,7 @@ TEST_F(LogonWindowTest, AnExpiredPasswordMustBeChangedBeforeTheDeskOpens) {
     // A change refused for the history and then cancelled leaves nobody logged on.
     ui->modalHandlers.push_back([&](QDialog* d) {
         auto* dlg = qobject_cast<frmChangePW*>(d);
-        EXPECT_TRUE(App().Handover.ForcedPasswordChange);
+        EXPECT_TRUE(dlg->Forced);
         dlg->txtNewPassword->setText("Used1xx");
         dlg->txtVerify->setText("Used1xx");
         dlg->cmdOK_Click();
@@ -153,7 +153,6 @@ TEST_F(LogonWindowTest, AnExpiredPasswordMustBeChangedBeforeTheDeskOpens) {
     dlg.txtPassword->setText("Tulip7");
     EXPECT_THROW(dlg.cmdOK_Click(), ProgramEnded);
     EXPECT_EQ(App().User.CurrentConcierge, "");
-    EXPECT_FALSE(App().Handover.ForcedPasswordChange);
 
     App().MainConnection = testDb->connect();
     ui->messages.clear();

@@ -45,11 +45,12 @@ protected:
                 "PriorPwd4 = NULL, LastPWChange = ? WHERE ConciergeID = ?",
                 {HashPassword("Old4pass"), daysAgo(50), dan});
     }
+    bool alreadyVerified = true; // the logon has just checked the old password
     // One press of OK in the change dialog; the message shown, "" when the password changed.
     QString change(const QString& newPassword, const QString& verify, QString* verifyAfter = nullptr,
                    const QString& old = "Old4pass") {
         ui->messages.clear();
-        frmChangePW dlg(nullptr, "dan", old);
+        frmChangePW dlg(nullptr, "dan", old, {}, alreadyVerified);
         dlg.txtNewPassword->setText(newPassword);
         dlg.txtVerify->setText(verify);
         dlg.cmdOK_Click();
@@ -62,7 +63,6 @@ protected:
 } // namespace
 
 TEST_F(PasswordTest, LogonPasswordRules) {
-    App().Handover.PasswordAlreadyVerified = true;
     const struct { bool strong; const char* password; const char* verify; QString message; bool verifyEmptied; } cases[] = {
         {true, "Abcdef1", "Abcdef1", "", false},
         {true, "12-34!5", "12-34!5", "", false},
@@ -97,7 +97,7 @@ TEST_F(PasswordTest, LogonPasswordRules) {
 }
 
 TEST_F(PasswordTest, OldPasswordIsCheckedByLoggingOnAgain) {
-    App().Handover.PasswordAlreadyVerified = false;
+    alreadyVerified = false;
     EXPECT_EQ(change("Fresh5x", "Fresh5x", nullptr, "Wrong1x"), kUnable);
     EXPECT_TRUE(VerifyPassword("Old4pass", stored(dan, "Password")));
     EXPECT_EQ(change("Fresh5x", "Fresh5x"), "");
@@ -115,7 +115,6 @@ TEST_F(PasswordTest, OldPasswordIsCheckedByLoggingOnAgain) {
 
 TEST_F(PasswordTest, AnUnmatchedChangeSaysSoAndKeepsTheDialogOpen) {
     // The old password was taken as verified, but the box no longer holds it.
-    App().Handover.PasswordAlreadyVerified = true;
     EXPECT_EQ(change("Fresh5x", "Fresh5x", nullptr, "Edited9"), kUnable);
     EXPECT_TRUE(VerifyPassword("Old4pass", stored(dan, "Password")));
     EXPECT_EQ(stored(dan, "LastPWChange"), daysAgo(50));
@@ -123,7 +122,6 @@ TEST_F(PasswordTest, AnUnmatchedChangeSaysSoAndKeepsTheDialogOpen) {
 }
 
 TEST_F(PasswordTest, TheFourBeforeTheCurrentOneMayNotComeBack) {
-    App().Handover.PasswordAlreadyVerified = true;
     App().Options.StrongPasswordsFlag = true;
     QString current = "Old4pass";
     for (const char* next : {"First11", "Second2", "Third33", "Fourth4", "Fifth55"}) {
