@@ -4,6 +4,7 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "config/ConfigTabStripUi.h"
+#include "config/ConfigSecurityLogsUi.h"
 #include "config/frmConfigOpt.h"
 #include "platform/FlexGrid.h"
 #include "platform/IniFile.h"
@@ -167,48 +168,48 @@ TEST_F(SecurityLogTabsTest, WithoutCardProtectionTheCardTabsAreGone) {
 TEST_F(SecurityLogTabsTest, TheLogonTabFirstListsTheUnsuccessfulAttempts) {
     frmConfigOpt w;
     w.selectTab(8);
-    const FlexGrid& g = *w.grdBadLogons;
+    const FlexGrid& g = *w.securityLogs->grdBadLogons;
     EXPECT_EQ(column(g, 0), (QStringList{"DESK-2", "DESK-1", "DESK-1"}));
     EXPECT_EQ(column(g, 2), (QStringList{"=cmd", "bob", "amy"}));
     EXPECT_EQ(column(g, 3), (QStringList{"XXXX", "XXX", "XX"}));
     EXPECT_FALSE(g.textMatrix(1, 6).isEmpty());
     EXPECT_EQ(g.colWidth(6), 0);
-    w.optShowCC_Click(6);
+    w.securityLogs->optShowCC_Click(6);
     EXPECT_EQ(column(g, 1),
               (QStringList{"2026/12/13 09:00", "2026/12/12 08:00", "2026/08/15 09:30", "2026/08/15 09:29"}));
-    w.optShowCC_Click(7);
+    w.securityLogs->optShowCC_Click(7);
     EXPECT_EQ(column(g, 0), QStringList{"DESK-3"});
-    EXPECT_EQ(w.FailedLogonScope, LogScope::Good);
+    EXPECT_EQ(w.securityLogs->FailedLogonScope, LogScope::Good);
     EXPECT_TRUE(events().isEmpty()) << "the failed logons are listed without a line";
 }
 
 TEST_F(SecurityLogTabsTest, CardViewTabsAreReadWhenChosenAndLeaveTheirLines) {
     frmConfigOpt w;
-    EXPECT_EQ(w.grdCCView->rows(), 1) << "a card tab is read only when it is chosen";
+    EXPECT_EQ(w.securityLogs->grdCCView->rows(), 1) << "a card tab is read only when it is chosen";
     App().LastActivityTime = QDateTime();
     w.selectTab(9);
     EXPECT_EQ(App().LastActivityTime, Clock::now());
-    EXPECT_EQ(column(*w.grdCCView, 0), (QStringList{"adams, Bo", "Smith, Ann", "Smith, Ann"}));
-    EXPECT_EQ(column(*w.grdCCView, 1), (QStringList{"2026/11/01 10:00", "2026/12/01 10:00", "2026/01/01 10:00"}));
-    EXPECT_EQ(refusedRows(*w.grdCCView), QStringList{kRefusedSecurityLogTabs});
+    EXPECT_EQ(column(*w.securityLogs->grdCCView, 0), (QStringList{"adams, Bo", "Smith, Ann", "Smith, Ann"}));
+    EXPECT_EQ(column(*w.securityLogs->grdCCView, 1), (QStringList{"2026/11/01 10:00", "2026/12/01 10:00", "2026/01/01 10:00"}));
+    EXPECT_EQ(refusedRows(*w.securityLogs->grdCCView), QStringList{kRefusedSecurityLogTabs});
     // Choosing the tab on show reads nothing and stamps nothing.
     App().LastActivityTime = QDateTime();
     w.tbsTab_Click();
     EXPECT_TRUE(App().LastActivityTime.isNull());
-    w.optShowCC_Click(2);
-    EXPECT_EQ(column(*w.grdCCView, 4), QStringList{kRefusedSecurityLogTabs});
-    EXPECT_EQ(refusedRows(*w.grdCCView), QStringList{kRefusedSecurityLogTabs}) << "with the scope Bad every row is coloured";
-    w.optShowCC_Click(1);
-    EXPECT_TRUE(refusedRows(*w.grdCCView).isEmpty());
+    w.securityLogs->optShowCC_Click(2);
+    EXPECT_EQ(column(*w.securityLogs->grdCCView, 4), QStringList{kRefusedSecurityLogTabs});
+    EXPECT_EQ(refusedRows(*w.securityLogs->grdCCView), QStringList{kRefusedSecurityLogTabs}) << "with the scope Bad every row is coloured";
+    w.securityLogs->optShowCC_Click(1);
+    EXPECT_TRUE(refusedRows(*w.securityLogs->grdCCView).isEmpty());
 
     w.selectTab(10);
-    EXPECT_EQ(column(*w.grdCCLView, 4), (QStringList{kRefusedSecurityLogTabs, "Limo booking", "Long ago"}));
-    EXPECT_EQ(column(*w.grdCCLView, 0).value(0), "Gray, Tom");
-    w.optSelect[1]->setChecked(true);
-    w.optSelect_Click();
-    EXPECT_EQ(column(*w.grdCCLView, 4), (QStringList{"Owner called", "Long ago"}));
-    w.optShowCC_Click(5);
-    EXPECT_EQ(w.grdCCLView->rows(), 1);
+    EXPECT_EQ(column(*w.securityLogs->grdCCLView, 4), (QStringList{kRefusedSecurityLogTabs, "Limo booking", "Long ago"}));
+    EXPECT_EQ(column(*w.securityLogs->grdCCLView, 0).value(0), "Gray, Tom");
+    w.securityLogs->optSelect[1]->setChecked(true);
+    w.securityLogs->optSelect_Click();
+    EXPECT_EQ(column(*w.securityLogs->grdCCLView, 4), (QStringList{"Owner called", "Long ago"}));
+    w.securityLogs->optShowCC_Click(5);
+    EXPECT_EQ(w.securityLogs->grdCCLView->rows(), 1);
     EXPECT_EQ(events(), (QStringList{viewLine("Profile", "All"), viewLine("Profile", "Bad"),
                                      viewLine("Profile", "Good"), viewLine("Logbook", "All"),
                                      viewLine("Lost and Found", "All"), viewLine("Lost and Found", "Bad")}))
@@ -218,34 +219,34 @@ TEST_F(SecurityLogTabsTest, CardViewTabsAreReadWhenChosenAndLeaveTheirLines) {
 TEST_F(SecurityLogTabsTest, SortsActOnTheListOnly) {
     frmConfigOpt w;
     w.selectTab(9);
-    w.optSort_Click(2); // Concierge, ignoring case
-    EXPECT_EQ(column(*w.grdCCView, 2), (QStringList{"amy", "Old", "Zed"}));
-    EXPECT_EQ(refusedRows(*w.grdCCView), QStringList{kRefusedSecurityLogTabs});
-    EXPECT_EQ(w.grdCCView->cellForeColor(1, 0), vb::colorFromNumber(255)) << "the colour goes with its row";
-    w.optSort_Click(1); // newest first
-    EXPECT_EQ(column(*w.grdCCView, 1), (QStringList{"2026/12/01 10:00", "2026/11/01 10:00", "2026/01/01 10:00"}));
-    w.optSort_Click(3);
-    EXPECT_EQ(column(*w.grdCCView, 3), (QStringList{"WS-A", "WS-B", "WS-C"}));
+    w.securityLogs->optSort_Click(2); // Concierge, ignoring case
+    EXPECT_EQ(column(*w.securityLogs->grdCCView, 2), (QStringList{"amy", "Old", "Zed"}));
+    EXPECT_EQ(refusedRows(*w.securityLogs->grdCCView), QStringList{kRefusedSecurityLogTabs});
+    EXPECT_EQ(w.securityLogs->grdCCView->cellForeColor(1, 0), vb::colorFromNumber(255)) << "the colour goes with its row";
+    w.securityLogs->optSort_Click(1); // newest first
+    EXPECT_EQ(column(*w.securityLogs->grdCCView, 1), (QStringList{"2026/12/01 10:00", "2026/11/01 10:00", "2026/01/01 10:00"}));
+    w.securityLogs->optSort_Click(3);
+    EXPECT_EQ(column(*w.securityLogs->grdCCView, 3), (QStringList{"WS-A", "WS-B", "WS-C"}));
 
     w.selectTab(11);
-    EXPECT_EQ(column(*w.grdSA, 0), (QStringList{"Bloggs", "Gala", "Old"}));
-    w.optSort_Click(11); // Name
-    EXPECT_EQ(column(*w.grdSA, 0), (QStringList{"Bloggs", "Gala", "Old"}));
-    w.optSort_Click(9); // Concierge
-    EXPECT_EQ(column(*w.grdSA, 2), (QStringList{"amy", "Old", "Zed"}));
+    EXPECT_EQ(column(*w.securityLogs->grdSA, 0), (QStringList{"Bloggs", "Gala", "Old"}));
+    w.securityLogs->optSort_Click(11); // Name
+    EXPECT_EQ(column(*w.securityLogs->grdSA, 0), (QStringList{"Bloggs", "Gala", "Old"}));
+    w.securityLogs->optSort_Click(9); // Concierge
+    EXPECT_EQ(column(*w.securityLogs->grdSA, 2), (QStringList{"amy", "Old", "Zed"}));
     const GridColorSet& colors = App().Options.GridColors;
-    EXPECT_EQ(w.grdSA->cellBackColor(1, 7), vb::colorFromNumber(colors.GridSearchAltColor2));
-    EXPECT_EQ(w.grdSA->cellBackColor(2, 0), vb::colorFromNumber(colors.GridSearchAltColor1));
+    EXPECT_EQ(w.securityLogs->grdSA->cellBackColor(1, 7), vb::colorFromNumber(colors.GridSearchAltColor2));
+    EXPECT_EQ(w.securityLogs->grdSA->cellBackColor(2, 0), vb::colorFromNumber(colors.GridSearchAltColor1));
     // A refill brings back the statement's order.
-    w.optShowCC_Click(0);
-    EXPECT_EQ(column(*w.grdCCView, 0), (QStringList{"adams, Bo", "Smith, Ann", "Smith, Ann"}));
+    w.securityLogs->optShowCC_Click(0);
+    EXPECT_EQ(column(*w.securityLogs->grdCCView, 0), (QStringList{"adams, Bo", "Smith, Ann", "Smith, Ann"}));
 }
 
 TEST_F(SecurityLogTabsTest, PurgesTakeWhatIsOlderThanTheAge) {
     frmConfigOpt w;
     // No keeps everything.
     ui->answers.push_back(vb::vbNo);
-    w.cmdDeleteFL_Click();
+    w.securityLogs->cmdDeleteFL_Click();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM FailedLogOns").toInt(), 4);
     EXPECT_EQ(ui->last().text,
               "Press <Yes> to DELETE the Failed Logon Entries.\nPress <No> if you DO NOT wish to delete.");
@@ -253,41 +254,41 @@ TEST_F(SecurityLogTabsTest, PurgesTakeWhatIsOlderThanTheAge) {
 
     // Now less 120 days is 2026/08/15 09:30: the row of 09:29 goes, that of 09:30 stays.
     ui->answers.push_back(vb::vbYes);
-    w.cmdDeleteFL_Click();
-    EXPECT_EQ(column(*w.grdBadLogons, 1), (QStringList{"2026/12/13 09:00", "2026/12/12 08:00", "2026/08/15 09:30"}));
-    EXPECT_EQ(w.FailedLogonScope, LogScope::Bad) << "the refill lists every row, the scope stays";
-    w.optShowCC_Click(8);
-    EXPECT_EQ(w.grdBadLogons->rows(), 4);
+    w.securityLogs->cmdDeleteFL_Click();
+    EXPECT_EQ(column(*w.securityLogs->grdBadLogons, 1), (QStringList{"2026/12/13 09:00", "2026/12/12 08:00", "2026/08/15 09:30"}));
+    EXPECT_EQ(w.securityLogs->FailedLogonScope, LogScope::Bad) << "the refill lists every row, the scope stays";
+    w.securityLogs->optShowCC_Click(8);
+    EXPECT_EQ(w.securityLogs->grdBadLogons->rows(), 4);
 
     w.selectTab(9);
-    w.txtDaysCC->setText("300");
+    w.securityLogs->txtDaysCC->setText("300");
     ui->answers.push_back(vb::vbYes);
-    w.cmdDeleteCCV_Click();
-    EXPECT_EQ(column(*w.grdCCView, 4), (QStringList{kRefusedSecurityLogTabs, "Guest asked"}));
+    w.securityLogs->cmdDeleteCCV_Click();
+    EXPECT_EQ(column(*w.securityLogs->grdCCView, 4), (QStringList{kRefusedSecurityLogTabs, "Guest asked"}));
 
     w.selectTab(10);
     ui->answers.push_back(vb::vbYes);
-    w.cmdDeleteCCViewL_Click();
+    w.securityLogs->cmdDeleteCCViewL_Click();
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookCCV WHERE Reason = 'Long ago'").toInt(), 0)
         << "logbook and found items alike";
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogbookCCV").toInt(), 3);
 
     w.selectTab(11);
-    w.txtDaysSA->setText("abc");
+    w.securityLogs->txtDaysSA->setText("abc");
     ui->answers.push_back(vb::vbYes);
     ui->messages.clear();
-    w.cmdDeleteSA_Click();
+    w.securityLogs->cmdDeleteSA_Click();
     ASSERT_EQ(ui->messages.size(), 2u);
     EXPECT_TRUE(ui->messages[1].text.contains("Occurred at:  DeleteSuspicious of Module modDatabase"));
-    EXPECT_EQ(w.grdSA->rows(), 4) << "nothing deleted, the list read again";
-    w.txtDaysSA->setText("99999");
+    EXPECT_EQ(w.securityLogs->grdSA->rows(), 4) << "nothing deleted, the list read again";
+    w.securityLogs->txtDaysSA->setText("99999");
     ui->answers.push_back(vb::vbYes);
-    w.cmdDeleteSA_Click();
+    w.securityLogs->cmdDeleteSA_Click();
     EXPECT_TRUE(ui->last().text.startsWith("Error: 6\n")) << "an age beyond a 16-bit number fails";
-    w.txtDaysSA->setText("120");
+    w.securityLogs->txtDaysSA->setText("120");
     ui->answers.push_back(vb::vbYes);
-    w.cmdDeleteSA_Click();
-    EXPECT_EQ(column(*w.grdSA, 0), (QStringList{"Bloggs", "Gala"}));
+    w.securityLogs->cmdDeleteSA_Click();
+    EXPECT_EQ(column(*w.securityLogs->grdSA, 0), (QStringList{"Bloggs", "Gala"}));
 
     const QStringList lines = events();
     auto purged = [](const QString& log, const QString& age) {
@@ -303,26 +304,26 @@ TEST_F(SecurityLogTabsTest, Exports) {
     frmConfigOpt w;
     w.selectTab(8);
     // The failed logons with a formula-like logon name, and after their passwords were shown.
-    w.txtActualCCN[1]->setText("Cards7x");
-    w.cmdShowCCN_Click();
-    ASSERT_TRUE(w.passwordsShown());
-    w.cmdExport_Click(0);
+    w.securityLogs->txtActualCCN[1]->setText("Cards7x");
+    w.securityLogs->cmdShowCCN_Click();
+    ASSERT_TRUE(w.securityLogs->passwordsShown());
+    w.securityLogs->cmdExport_Click(0);
     EXPECT_EQ(fileLines("FailedLogons.csv"),
               (QStringList{"Workstation,Date and Time,Logon Name,Password", "DESK-2,2026/12/13 09:00,'=cmd,XXXX",
                            "DESK-1,2026/12/12 08:00,bob,XXX", "DESK-1,2026/08/15 09:30,amy,XX"}));
-    EXPECT_EQ(column(*w.grdBadLogons, 3), (QStringList{"p,w1", "abc", "hi"})) << "the list still shows them";
+    EXPECT_EQ(column(*w.securityLogs->grdBadLogons, 3), (QStringList{"p,w1", "abc", "hi"})) << "the list still shows them";
     EXPECT_EQ(ui->opened, std::vector<QString>{work + "FailedLogons.csv"});
 
     w.selectTab(9);
-    w.cmdExport_Click(1);
+    w.securityLogs->cmdExport_Click(1);
     const QStringList lines = fileLines("ProfileCreditCardViews.csv");
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], "Profile Name,Date and Time,Concierge,Workstation,Reason");
     EXPECT_EQ(lines[2], "Smith Ann,2026/12/01 10:00,Zed,WS-B,Guest asked");
-    EXPECT_EQ(w.grdCCView->textMatrix(2, 0), "Smith Ann") << "commas go from the list too";
+    EXPECT_EQ(w.securityLogs->grdCCView->textMatrix(2, 0), "Smith Ann") << "commas go from the list too";
 
     w.selectTab(11);
-    w.cmdExport_Click(3);
+    w.securityLogs->cmdExport_Click(3);
     EXPECT_EQ(fileLines("SuspiciousActivity.csv").value(2),
               "Gala,2026/12/10 10:00,Zed,WS-B,Events,Notes,'=HYPERLINK(x),");
 
@@ -330,7 +331,7 @@ TEST_F(SecurityLogTabsTest, Exports) {
     execute("DELETE FROM LogbookCCV");
     w.selectTab(10);
     ui->messages.clear();
-    w.cmdExport_Click(2);
+    w.securityLogs->cmdExport_Click(2);
     EXPECT_EQ(ui->texts(), QStringList{"There are no Credit Card Views to export."});
     EXPECT_FALSE(QFile::exists(work + "CreditCardViews.csv"));
 }
@@ -338,59 +339,59 @@ TEST_F(SecurityLogTabsTest, Exports) {
 TEST_F(SecurityLogTabsTest, DecryptPasswords) {
     frmConfigOpt w;
     w.selectTab(8);
-    w.optShowCC_Click(6); // the row of source "S" has no password
+    w.securityLogs->optShowCC_Click(6); // the row of source "S" has no password
     ui->modalHandlers.push_back([](QDialog* d) {
         EXPECT_NE(qobject_cast<frmChangePWCC*>(d), nullptr);
         return int(QDialog::Rejected);
     });
-    w.txtActualCCN[1]->setText("ann");
-    w.cmdShowCCN_Click();
+    w.securityLogs->txtActualCCN[1]->setText("ann");
+    w.securityLogs->cmdShowCCN_Click();
     EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmChangePWCC"});
-    EXPECT_EQ(w.txtActualCCN[1]->text(), "");
-    w.cmdShowCCN_Click();
-    w.txtActualCCN[1]->setText("Logon7x");
-    w.cmdShowCCN_Click();
+    EXPECT_EQ(w.securityLogs->txtActualCCN[1]->text(), "");
+    w.securityLogs->cmdShowCCN_Click();
+    w.securityLogs->txtActualCCN[1]->setText("Logon7x");
+    w.securityLogs->cmdShowCCN_Click();
     EXPECT_EQ(ui->texts(),
               (QStringList{"Please re-enter your new Password Thank you.", kEnterCardPassword, kCardPasswordMismatch}));
-    EXPECT_EQ(column(*w.grdBadLogons, 3), (QStringList{"XXXX", "XXX", "XX", ""}));
+    EXPECT_EQ(column(*w.securityLogs->grdBadLogons, 3), (QStringList{"XXXX", "XXX", "XX", ""}));
     EXPECT_TRUE(events().isEmpty());
 
-    w.txtActualCCN[1]->setText("Cards7x");
-    w.cmdShowCCN_Click();
-    EXPECT_EQ(column(*w.grdBadLogons, 3), (QStringList{"p,w1", "abc", "hi", ""}));
+    w.securityLogs->txtActualCCN[1]->setText("Cards7x");
+    w.securityLogs->cmdShowCCN_Click();
+    EXPECT_EQ(column(*w.securityLogs->grdBadLogons, 3), (QStringList{"p,w1", "abc", "hi", ""}));
     EXPECT_EQ(
         events(),
         QStringList{"User: Ann Lee Decrypted the passwords typed at failed logons with the scope of (All)" + when()});
     // The next fill masks them again.
-    w.optShowCC_Click(8);
-    EXPECT_EQ(column(*w.grdBadLogons, 3), (QStringList{"XXXX", "XXX", "XX"}));
-    EXPECT_FALSE(w.passwordsShown());
+    w.securityLogs->optShowCC_Click(8);
+    EXPECT_EQ(column(*w.securityLogs->grdBadLogons, 3), (QStringList{"XXXX", "XXX", "XX"}));
+    EXPECT_FALSE(w.securityLogs->passwordsShown());
 }
 
 TEST_F(SecurityLogTabsTest, TheDetailOfAKeptText) {
     frmConfigOpt w;
     w.selectTab(11);
-    w.grdSA->setRow(2);
-    w.grdSA_DblClick();
-    EXPECT_TRUE(w.rtfShow->isVisibleTo(&w));
-    EXPECT_EQ(w.rtfShow->toPlainText(), "=HYPERLINK(x)");
+    w.securityLogs->grdSA->setRow(2);
+    w.securityLogs->grdSA_DblClick();
+    EXPECT_TRUE(w.securityLogs->rtfShow->isVisibleTo(&w));
+    EXPECT_EQ(w.securityLogs->rtfShow->toPlainText(), "=HYPERLINK(x)");
     // Moving the mouse over the list hides it again.
-    auto* view = w.grdSA->findChild<QAbstractItemView*>();
+    auto* view = w.securityLogs->grdSA->findChild<QAbstractItemView*>();
     ASSERT_NE(view, nullptr);
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view->viewport(), &move);
-    EXPECT_FALSE(w.rtfShow->isVisibleTo(&w));
+    EXPECT_FALSE(w.securityLogs->rtfShow->isVisibleTo(&w));
 }
 
 TEST_F(SecurityLogTabsTest, TheMaskedInstallationKeepsTheCardLogsForAYear) {
     App().MaskedMode = true;
     frmConfigOpt w;
-    for (QLineEdit* box : {w.txtDays, w.txtDaysCC, w.txtDaysCCL}) {
+    for (QLineEdit* box : {w.securityLogs->txtDays, w.securityLogs->txtDaysCC, w.securityLogs->txtDaysCCL}) {
         EXPECT_EQ(box->text(), "360");
         EXPECT_TRUE(box->isReadOnly());
     }
-    EXPECT_EQ(w.txtDaysSA->text(), "120");
-    EXPECT_FALSE(w.txtDaysSA->isReadOnly());
+    EXPECT_EQ(w.securityLogs->txtDaysSA->text(), "120");
+    EXPECT_FALSE(w.securityLogs->txtDaysSA->isReadOnly());
 }
 
 TEST_F(SecurityLogTabsTest, OnlyAnAdministratorDecryptsThePasswords) {
@@ -398,13 +399,13 @@ TEST_F(SecurityLogTabsTest, OnlyAnAdministratorDecryptsThePasswords) {
     App().User.IsAuthorized = false;
     frmConfigOpt w;
     w.selectTab(8);
-    EXPECT_TRUE(w.cmdShowCCN->isHidden());
-    EXPECT_TRUE(w.txtActualCCN[1]->isHidden());
-    w.txtActualCCN[1]->setText("Cards7x");
-    w.cmdShowCCN_Click();
+    EXPECT_TRUE(w.securityLogs->cmdShowCCN->isHidden());
+    EXPECT_TRUE(w.securityLogs->txtActualCCN[1]->isHidden());
+    w.securityLogs->txtActualCCN[1]->setText("Cards7x");
+    w.securityLogs->cmdShowCCN_Click();
     EXPECT_EQ(ui->texts(), QStringList{"You are not authorized to Decrypt Passwords."});
-    EXPECT_FALSE(w.passwordsShown());
-    EXPECT_EQ(column(*w.grdBadLogons, 3), (QStringList{"XXXX", "XXX", "XX"}));
+    EXPECT_FALSE(w.securityLogs->passwordsShown());
+    EXPECT_EQ(column(*w.securityLogs->grdBadLogons, 3), (QStringList{"XXXX", "XXX", "XX"}));
     EXPECT_TRUE(events().isEmpty());
 }
 
