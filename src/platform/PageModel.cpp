@@ -370,24 +370,6 @@ QStringList Page::headingLines(int part) const {
 
 // ---- The model ----------------------------------------------------------------------------
 
-struct PageModel::OpenTable {
-    int rows = 0, cols = 0;
-    std::vector<std::optional<double>> widths;
-    std::vector<TableCell> cells;
-    double rowHeight = 0;
-    bool exactRowHeight = false;
-    void resize(int newRows, int newCols) {
-        std::vector<TableCell> resized(size_t(newRows) * size_t(newCols));
-        for (int r = 0; r < std::min(rows, newRows); ++r)
-            for (int c = 0; c < std::min(cols, newCols); ++c)
-                resized[size_t(r) * size_t(newCols) + size_t(c)] = std::move(cells[size_t(r) * size_t(cols) + size_t(c)]);
-        cells = std::move(resized);
-        widths.resize(size_t(newCols));
-        rows = newRows;
-        cols = newCols;
-    }
-};
-
 struct PageModel::Line {
     struct Seg {
         QString text;
