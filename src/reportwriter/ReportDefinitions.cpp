@@ -4,33 +4,40 @@
 #include "app/MainConnection.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"
+#include "platform/RowMap.h"
+#include "reportwriter/ReportWriterTables.h"
 
 namespace brv {
 
 namespace {
 
 
+// A definition's columns; texts as stored (a Null reads ""), a Null switch reads off and a
+// Null code 0. The key and the change stamp are read, never written.
+const db::RowMap<RWDefinition, RWDefaultsTable>& definitionRow() {
+    using D = RWDefinition;
+    const db::As zero = db::NullGives(0);
+    static const db::RowMap<RWDefinition, RWDefaultsTable> map{
+        {"DefaultID", &D::defaultId, db::ReadOnly},
+        {"Definition", &D::definition},
+        {"Category", &D::category},
+        {"FirstDEE", &D::firstDEE},
+        {"SecondDEE", &D::secondDEE},
+        {"ThirdDEE", &D::thirdDEE},
+        {"Concierge", &D::concierge},
+        {"DNICancel", &D::dniCancel},
+        {"ExportAll", &D::exportAll},
+        {"CurrentArch", &D::currentArch, zero},
+        {"Status", &D::status, zero},
+        {"Date1", &D::date1, zero},
+        {"Date2", &D::date2, zero},
+        {"Date3", &D::date3, zero},
+        {"RowVersion", &D::rowVersion, zero | db::ReadOnly}};
+    return map;
+}
+
 // The columns a save writes, with the definition's values; switches as 0 and 1.
-db::ColumnValues columnsOf(const RWDefinition& d) {
-    return {{QStringLiteral("Definition"), d.definition},  {QStringLiteral("Category"), d.category},
-            {QStringLiteral("FirstDEE"), d.firstDEE},      {QStringLiteral("SecondDEE"), d.secondDEE},
-            {QStringLiteral("ThirdDEE"), d.thirdDEE},      {QStringLiteral("Concierge"), d.concierge},
-            {QStringLiteral("DNICancel"), d.dniCancel ? 1 : 0}, {QStringLiteral("ExportAll"), d.exportAll ? 1 : 0},
-            {QStringLiteral("CurrentArch"), d.currentArch}, {QStringLiteral("Status"), d.status},
-            {QStringLiteral("Date1"), d.date1},            {QStringLiteral("Date2"), d.date2},
-            {QStringLiteral("Date3"), d.date3}};
-}
-
-// A whole-number code; a Null reads 0.
-int code(const db::Row& r, const char* column) {
-    const QString name = QLatin1String(column);
-    return r.isNull(name) ? 0 : r.int32(name);
-}
-
-bool switchOn(const db::Row& r, const char* column) {
-    const QString name = QLatin1String(column);
-    return !r.isNull(name) && r.boolean(name);
-}
+db::ColumnValues columnsOf(const RWDefinition& d) { return definitionRow().values(d); }
 
 QDate lastDayOf(int year, int month) {
     const QDate first(year, month, 1);
@@ -85,29 +92,13 @@ RWDefinitionLoad GetRWDefault(qint32 defaultId, RWLoadMode mode) {
     RWDefinitionLoad load;
     try {
         const std::optional<db::Row> r = RequireMainConnection().selectOne(
-            QStringLiteral("SELECT DefaultID, Definition, Category, FirstDEE, SecondDEE, ThirdDEE, Concierge, DNICancel, "
-                           "ExportAll, CurrentArch, Status, Date1, Date2, Date3, RowVersion FROM RWDefaults WHERE DefaultID = ?"),
-            {defaultId});
+            "SELECT " + definitionRow().selectList() + " FROM RWDefaults WHERE DefaultID = ?", {defaultId});
         if (!r) {
             load.outcome = RWOutcome::Gone;
             return load;
         }
         RWDefinition& d = load.definition;
-        d.defaultId = r->int32(QStringLiteral("DefaultID"));
-        d.definition = r->text(QStringLiteral("Definition"));
-        d.category = r->text(QStringLiteral("Category"));
-        d.firstDEE = r->text(QStringLiteral("FirstDEE"));
-        d.secondDEE = r->text(QStringLiteral("SecondDEE"));
-        d.thirdDEE = r->text(QStringLiteral("ThirdDEE"));
-        d.concierge = r->text(QStringLiteral("Concierge"));
-        d.dniCancel = switchOn(*r, "DNICancel");
-        d.exportAll = switchOn(*r, "ExportAll");
-        d.currentArch = code(*r, "CurrentArch");
-        d.status = code(*r, "Status");
-        d.date1 = code(*r, "Date1");
-        d.date2 = code(*r, "Date2");
-        d.date3 = code(*r, "Date3");
-        d.rowVersion = code(*r, "RowVersion");
+        d = definitionRow().read(*r);
         if (mode == RWLoadMode::Build) {
             const QDate today = Clock::today();
             load.from = RWFromDate(d.date2, today);
