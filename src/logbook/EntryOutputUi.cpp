@@ -1,8 +1,8 @@
-// The logbook entry window's output: the print commands (details, the three requests, the
-// category's custom form and its correspondence letter), which hand the entry as it shows it
-// to a print window, and the entry sent by e-mail through the desk's mail dialog (or, with
-// no mail account, as a text file and a mailto: link).
-#include "logbook/frmLogbook.h"
+// The logbook entry window's output (EntryOutputUi.h).
+#include "logbook/EntryOutputUi.h"
+#include "logbook/DataEntryPanelUi.h"
+#include "logbook/EntryWindowHostUi.h"
+#include "logbook/EntryWindowTextsUi.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
@@ -15,6 +15,7 @@
 #include "app/TextStore.h"
 #include "app/UserState.h"
 #include "app/modDatabaseCommon.h"
+#include "common/DeskPictures.h"
 #include "common/RouteChoice.h"
 #include "common/WebMapLink.h"
 #include "common/frmAbout.h"
@@ -47,28 +48,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace brv {
 
+using namespace entry_window;
+
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-const QString kGuestViewerLogbookOutput = QStringLiteral("Guest Viewer");
 
-bool shownLogbookOutput(const QWidget* w) { return w && !w->isHidden(); }
-qint32 numberLogbookOutput(const QLabel* l) { return qint32(vb::val(l->text().trimmed())); }
-bool blankLogbookOutput(const QString& s) { return TrimBlanks(s).isEmpty(); }
 
 // The fixed words of guest documents in the language in force.
-QString formTextLogbookOutput(qint16 n) { return GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), n, false); }
+QString entryFormText(qint16 n) { return GetECTLine(App().Options.CurrentLanguageID, QStringLiteral("I"), n, false); }
 
 QString dayAndShortDate(const QDate& d) {
     return d.isValid() ? vb::format(d, QStringLiteral("dddd")) + QStringLiteral(", ") + ShortDateText(d) : QString();
 }
-QString longDateLogbookOutput(const QDate& d) { return d.isValid() ? QLocale::system().toString(d, QLocale::LongFormat) : QString(); }
 
 // The guest confirmation prints on letterhead or plain paper as the confirmation style says.
 const Report<EntryPrint>& confirmationReport() {
@@ -87,38 +83,11 @@ QString spouseOf(qint32 profileId) {
     return first ? first->value : QString();
 }
 
+} // namespace
+
 // The entry as the window shows it, saved or not, for its prints.
-EntryPrint entryPrint(const frmLogbook& w) {
-    EntryPrint e;
-    e.logId = w.logId();
-    e.profileId = numberLogbookOutput(w.lblProfileID);
-    e.contactId = numberLogbookOutput(w.lblContactID);
-    e.logTypeId = numberLogbookOutput(w.lblLogTypeID);
-    e.lastName = w.txtLastName->text();
-    e.firstName = w.txtFirstName->text();
-    e.roomNumber = w.txtRoomNumber->text();
-    e.arrival = w.txtSelect[1]->text();
-    e.reference = w.txtSelect[0]->text();
-    e.departure = w.txtSelect[2]->text();
-    e.referTime = w.txtReferTime->text();
-    e.arrivalDate = ReadDateText(e.arrival);
-    e.referenceDate = ReadDateText(e.reference);
-    e.departureDate = ReadDateText(e.departure);
-    e.category = w.cboTypes->currentIndex() >= 0 ? w.cboTypes->itemText(w.cboTypes->currentIndex()) : QString();
-    e.complete = w.chkComplete->checkState() == Qt::Checked;
-    e.cancelled = w.chkCancelled->checkState() == Qt::Checked;
-    e.onHold = w.chkOnHold->checkState() == Qt::Checked;
-    e.pending = w.chkPending->checkState() == Qt::Checked;
-    e.notification = w.cboNotified->currentText();
-    e.note = w.txtLogEntry->note();
-    e.enteredBy = w.lblWhoEntered->text();
-    e.largeFont = w.chkFontPlus->isChecked();
-    e.lineCount = numberLogbookOutput(w.lblLineCount);
-    for (int i = 0; i < frmLogbook::kRows; ++i) {
-        const size_t k = size_t(i);
-        e.fields[k] = {SingleAmpersands(w.lblLabel[k]->text()), shownLogbookOutput(w.lblLabel[k]), !w.lblDNP[k]->text().isEmpty(),
-                       w.txtTextBox[k]->note()};
-    }
+EntryPrint EntryOutput::printedEntry() const {
+    EntryPrint e = m_host.editedEntry().shown;
     e.spouse = spouseOf(e.profileId);
     if (e.contactId != 0) e.pictureFile = GetGraphicFile(e.contactId);
     e.signerTitle = GetJobTitle(e.enteredBy);
@@ -129,51 +98,70 @@ EntryPrint entryPrint(const frmLogbook& w) {
 // box shows, with the data-entry rows laid out for that category and their values read from
 // the entry's stored text (its history, or the note while it has none), so that values typed
 // and not saved do not print. The window's own rows stay as they are.
-EntryPrint correspondenceEntry(const frmLogbook& w, qint32 categoryId) {
-    EntryPrint e = entryPrint(w);
-    e.category = w.cboTypes->currentText();
+EntryPrint EntryOutput::correspondenceEntry() const {
+    const EditedEntry edited = m_host.editedEntry();
+    EntryPrint e = printedEntry();
+    e.category = edited.typedCategory;
     e.fields = {};
-    std::vector<DERow> rows(size_t(frmLogbook::kRows), DERow{QString(), QString(), false});
-    const std::vector<DEDesignRow> design = DesignReads().GetDEDesign(categoryId);
+    std::vector<DERow> rows(size_t(EntryPrint::kFields), DERow{QString(), QString(), false});
+    const std::vector<DEDesignRow> design = DesignReads().GetDEDesign(edited.categoryId);
     for (const DEDesignRow& d : design) {
-        if (d.sequence < 0 || d.sequence >= frmLogbook::kRows) continue;
+        if (d.sequence < 0 || d.sequence >= EntryPrint::kFields) continue;
         const size_t k = size_t(d.sequence);
         rows[k] = {d.labelText, QString(), true};
         e.fields[k] = {d.labelText, true, d.doNotPrint, QString()};
     }
     e.lineCount = int(design.size());
-    const QString stored = w.txtLogEntry->note().isEmpty() ? w.txtDescription->note() : w.txtLogEntry->note();
+    const QString stored = edited.shown.note.isEmpty() ? edited.description : edited.shown.note;
     const DERead read = ReadDEFromText(stored, rows);
     for (size_t k = 0; k < rows.size(); ++k)
         if (rows[k].inUse) e.fields[k].value = read.values[k];
     return e;
 }
 
-} // namespace
+EntryOutput::EntryOutput(EntryWindowHost& host, const Controls& controls) : m_host(host), m_c(controls) {
+    connectHandlers();
+    offerOutputCommands();
+}
 
-void frmLogbook::offerOutputCommands() {
-    imgPrint[0]->setToolTip(QStringLiteral("DoubleClick to Print Details"));
-    imgPrint[1]->setToolTip(QStringLiteral("DoubleClick to Print or Email Guest Confirmation Form"));
-    imgPrint[2]->setToolTip(QStringLiteral("DoubleClick to Print or Email Service Request Form (Plain Paper)"));
-    imgPrint[3]->setToolTip(QStringLiteral("DoubleClick to Print or Email Vendor Service Request Form"));
+void EntryOutput::connectHandlers() {
+    // The pictures act on a click, and on a double-click once.
+    for (int i = 0; i < 4; ++i) OnPictureClick(m_c.imgPrint[size_t(i)], [this, i] { imgPrint_DblClick(i); });
+    for (int i = 0; i < 3; ++i) OnPictureClick(m_c.imgEmail[size_t(i)], [this, i] { imgEmail_DblClick(i); });
+    OnPictureClick(m_c.imgMap, [this] { imgMap_DblClick(); });
+    OnPictureClick(m_c.imgLogo, [this] { imgLogo_DblClick(); });
+    OnPictureClick(m_c.imgDEForm, [this] { imgDEForm_DblClick(); });
+    OnPictureClick(m_c.imgCorrespondence, [this] { imgCorrespondence_DblClick(); });
+    QObject::connect(m_c.cmdExport, &QPushButton::clicked, m_c.cmdExport, [this] { cmdExport_Click(); });
+    QObject::connect(m_c.cmdSpellCheck, &QPushButton::clicked, m_c.cmdSpellCheck, [this] { cmdSpellCheck_Click(); });
+    m_c.imgMap->setToolTip(QStringLiteral("DoubleClick to Create Printable Map with Directions"));
+    m_c.cmdExport->setToolTip(QStringLiteral("Create Descriptive String to Use in PMS Messaging"));
+    m_c.cmdSpellCheck->setToolTip(QStringLiteral("Check Spelling"));
+}
+
+void EntryOutput::offerOutputCommands() {
+    m_c.imgPrint[0]->setToolTip(QStringLiteral("DoubleClick to Print Details"));
+    m_c.imgPrint[1]->setToolTip(QStringLiteral("DoubleClick to Print or Email Guest Confirmation Form"));
+    m_c.imgPrint[2]->setToolTip(QStringLiteral("DoubleClick to Print or Email Service Request Form (Plain Paper)"));
+    m_c.imgPrint[3]->setToolTip(QStringLiteral("DoubleClick to Print or Email Vendor Service Request Form"));
     const bool offered[4] = {ReportOffered(rpt::obj::PrintLogbookEntry), ReportOffered(confirmationReport()),
                              ReportOffered(rpt::obj::PrintGuestServiceRequest),
                              ReportOffered(rpt::obj::PrintVendorServiceRequest)};
     for (int i = 0; i < 4; ++i) {
-        imgPrint[size_t(i)]->setEnabled(offered[i]);
-        imgPrint[size_t(i)]->setVisible(offered[i]);
+        m_c.imgPrint[size_t(i)]->setEnabled(offered[i]);
+        m_c.imgPrint[size_t(i)]->setVisible(offered[i]);
     }
-    imgDEForm->setToolTip(QStringLiteral("DoubleClick to Print Custom Form"));
-    imgCorrespondence->setToolTip(QStringLiteral("DoubleClick to Print Logbook Correspondence Form"));
-    imgCorrespondence->setVisible(correspondenceOffered());
+    m_c.imgDEForm->setToolTip(QStringLiteral("DoubleClick to Print Custom Form"));
+    m_c.imgCorrespondence->setToolTip(QStringLiteral("DoubleClick to Print Logbook Correspondence Form"));
+    m_c.imgCorrespondence->setVisible(correspondenceOffered());
 }
 
-bool frmLogbook::correspondenceOffered() const { return ReportOffered(rpt::lh::PrintLogbookCorrespondence); }
+bool EntryOutput::correspondenceOffered() const { return ReportOffered(rpt::lh::PrintLogbookCorrespondence); }
 
-void frmLogbook::imgPrint_DblClick(int index) {
+void EntryOutput::imgPrint_DblClick(int index) {
     if (PrintBusy || index < 0 || index > 3) return;
     try {
-        if (index != 3 && GetOption(opt::PrintLogID) && m_logId == 0) {
+        if (index != 3 && GetOption(opt::PrintLogID) && m_host.logId() == 0) {
             Ui().msgBox(QStringLiteral("You must <Save> this Logbook Entry before") + QStringLiteral("\r") +
                         QStringLiteral("the Logbook ID can be printed."));
             return;
@@ -181,7 +169,7 @@ void frmLogbook::imgPrint_DblClick(int index) {
         const UserState& user = App().User;
         if (!user.IsAuthorized && !user.IsRestricted) {
             static const int rights[4] = {13, 16, 15, 14};
-            const bool may = index == 1 && user.CurrentConcierge == kGuestViewerLogbookOutput
+            const bool may = index == 1 && user.CurrentConcierge == kGuestViewer
                                  ? GetOption(opt::GuestPrintAbility)
                                  : CheckSecurity(RightAt(RightsArea::Logbook, rights[index]), App().User);
             if (!may) {
@@ -198,76 +186,78 @@ void frmLogbook::imgPrint_DblClick(int index) {
         // The prints read the entry they are handed, never this window.
         print.PrintSourceForm = nullptr;
         // The entry's guest: a guest document mailed as a PDF is addressed to them.
-        const qint32 guest = numberLogbookOutput(lblProfileID);
+        const qint32 guest = m_host.editedEntry().shown.profileId;
         if (index == 0) {
-            RequestPrint(rpt::obj::PrintLogbookEntry, entryPrint(*this), this, QStringLiteral("Logbook Details"), guest);
-        } else if (chkEmail->isChecked()) {
+            RequestPrint(rpt::obj::PrintLogbookEntry, printedEntry(), m_host.entryWindow(), QStringLiteral("Logbook Details"), guest);
+        } else if (m_c.chkEmail->isChecked()) {
             static const int kinds[4] = {0, 1, 0, 2};
             PrintBusy = false;
             imgEmail_DblClick(kinds[index]);
         } else {
-            if (chkNoPreview->isChecked()) print.PrintDirectFlag = true;
+            if (m_c.chkNoPreview->isChecked()) print.PrintDirectFlag = true;
             if (index == 1) {
                 const Report<EntryPrint>& report = confirmationReport();
-                const bool logo = report == rpt::lh::PrintGuestConfirmation && chkUseLHLogo->isChecked();
+                const bool logo = report == rpt::lh::PrintGuestConfirmation && m_c.chkUseLHLogo->isChecked();
                 if (logo) App().Options.UseLHLogoFlag = true;
-                RequestPrint(report, entryPrint(*this), this, QStringLiteral("Guest Confirmation"), guest);
+                RequestPrint(report, printedEntry(), m_host.entryWindow(), QStringLiteral("Guest Confirmation"), guest);
                 if (logo) {
                     App().Options.UseLHLogoFlag = false;
-                    chkUseLHLogo->setChecked(false);
+                    m_c.chkUseLHLogo->setChecked(false);
                 }
             } else if (index == 2) {
-                RequestPrint(rpt::obj::PrintGuestServiceRequest, entryPrint(*this), this,
+                RequestPrint(rpt::obj::PrintGuestServiceRequest, printedEntry(), m_host.entryWindow(),
                              QStringLiteral("Guest Service Request"), guest);
             } else {
-                RequestPrint(rpt::obj::PrintVendorServiceRequest, entryPrint(*this), this,
+                RequestPrint(rpt::obj::PrintVendorServiceRequest, printedEntry(), m_host.entryWindow(),
                              QStringLiteral("Guest Vendor Request"), guest);
             }
             print.PrintDirectFlag = false;
         }
     } catch (const std::exception&) {
-        // A print that fails has shownLogbookOutput its own box; the window goes on.
+        // A print that fails has shown its own box; the window goes on.
     }
     App().Print.PrintDirectFlag = false;
     PrintBusy = false;
 }
 
-void frmLogbook::imgDEForm_DblClick() {
+void EntryOutput::imgDEForm_DblClick() {
     try {
         const UserState& user = App().User;
         if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::PrintEmailGuestConfirmation, App().User)) {
             Ui().msgBox(RightRefusal(right::logbook::PrintEmailGuestConfirmation));
             return;
         }
-        DEFormLogTypeID = numberLogbookOutput(lblLogTypeID);
-        if (chkEmail->isChecked()) {
+        const EditedEntry edited = m_host.editedEntry();
+        const EntryPrint& shown = edited.shown;
+        DEFormLogTypeID = shown.logTypeId;
+        if (m_c.chkEmail->isChecked()) {
             imgEmail_DblClick(3);
             return;
         }
         PrintRequest& print = App().Print;
-        print.GuestProfileID = numberLogbookOutput(lblProfileID);
-        if (chkNoPreview->isChecked()) print.PrintDirectFlag = true;
+        print.GuestProfileID = shown.profileId;
+        if (m_c.chkNoPreview->isChecked()) print.PrintDirectFlag = true;
         CustomFormEntry entry;
         entry.logTypeId = DEFormLogTypeID;
-        entry.lastName = txtLastName->text();
-        entry.firstName = txtFirstName->text();
-        entry.logId = QString::number(m_logId);
-        entry.room = txtRoomNumber->text();
-        entry.arrival = blankLogbookOutput(txtSelect[1]->text()) ? QDate() : ReadDateText(txtSelect[1]->text());
-        entry.refer = ReadDateText(txtSelect[0]->text());
-        entry.category = cboTypes->currentText();
-        entry.note = txtLogEntry->note().isEmpty() ? txtDescription->note() : txtLogEntry->note();
-        entry.author = lblWhoEntered->text();
-        OpenModal(win::frmDEForm, this, entry);
+        entry.lastName = shown.lastName;
+        entry.firstName = shown.firstName;
+        entry.logId = QString::number(m_host.logId());
+        entry.room = shown.roomNumber;
+        entry.arrival = blank(shown.arrival) ? QDate() : shown.arrivalDate;
+        entry.refer = shown.referenceDate;
+        entry.category = edited.typedCategory;
+        entry.note = shown.note.isEmpty() ? edited.description : shown.note;
+        entry.author = shown.enteredBy;
+        OpenModal(win::frmDEForm, m_host.entryWindow(), entry);
     } catch (const std::exception&) {
-        // A print that fails has shownLogbookOutput its own box; the window goes on.
+        // A print that fails has shown its own box; the window goes on.
     }
     App().Print.PrintDirectFlag = false;
 }
 
-void frmLogbook::imgCorrespondence_DblClick() {
+void EntryOutput::imgCorrespondence_DblClick() {
     try {
-        if (GetLogCorrespondenceID(cboTypes->currentText()) == 0) {
+        if (GetLogCorrespondenceID(m_host.editedEntry().typedCategory) == 0) {
             Ui().msgBox(QStringLiteral("There is no Correspondence definition for this Logbook Entry Type."));
             return;
         }
@@ -279,23 +269,27 @@ void frmLogbook::imgCorrespondence_DblClick() {
         // The letter prints the values stored with the entry; it reads the entry it is
         // handed, never this window.
         App().Print.PrintSourceForm = nullptr;
-        RequestPrint(rpt::lh::PrintLogbookCorrespondence, correspondenceEntry(*this, categoryId()), this,
-                     QStringLiteral("Logbook Correspondence"), numberLogbookOutput(lblProfileID));
+        const EntryPrint letter = correspondenceEntry();
+        RequestPrint(rpt::lh::PrintLogbookCorrespondence, letter, m_host.entryWindow(), QStringLiteral("Logbook Correspondence"),
+                     letter.profileId);
     } catch (const std::exception&) {
     }
 }
 
 // ---- E-mail -----------------------------------------------------------------------------------
 
-QString frmLogbook::EntryMailBody(int kind) {
-    const QString first = txtFirstName->text(), last = txtLastName->text(), room = txtRoomNumber->text();
-    const QString category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
-    const QDate refer = ReadDateText(txtSelect[0]->text());
-    const QDate arrival = blankLogbookOutput(txtSelect[1]->text()) ? QDate() : ReadDateText(txtSelect[1]->text());
+QString EntryOutput::EntryMailBody(int kind) {
+    const EditedEntry edited = m_host.editedEntry();
+    EntryPrint e = edited.shown;
+    const qint32 logId = e.logId;
+    const QString first = e.firstName, last = e.lastName, room = e.roomNumber;
+    const QString category = e.category;
+    const QDate refer = e.referenceDate;
+    const QDate arrival = blank(e.arrival) ? QDate() : e.arrivalDate;
     const bool printId = GetOption(opt::PrintLogID);
     const bool printRoom = GetOption(opt::PrintRoom);
     auto timeText = [&] {
-        const QString typed = txtReferTime->text();
+        const QString typed = e.referTime;
         if (GetOption(opt::TimeSegments)) return typed;
         QTime t = QTime::fromString(TrimBlanks(typed), QStringLiteral("H:mm"));
         if (!t.isValid()) t = QTime::fromString(TrimBlanks(typed), QStringLiteral("h:mm AP"));
@@ -303,98 +297,99 @@ QString frmLogbook::EntryMailBody(int kind) {
     };
     // Card numbers in the rows the requests list are masked, in the message and in the row.
     auto screen = [&](int i) {
-        NoteBox* box = txtTextBox[size_t(i)];
-        QString value = box->note();
+        QString& value = e.fields[size_t(i)].value;
         if (App().Options.CardProtectionOn && value.size() >= 14 && CheckForCCNumber(value, false))
-            box->setNote(ReplaceAllCardNumbers(CreditCardISM(box->note(), false), false));
+            value = m_host.setRowValue(i, ReplaceAllCardNumbers(CreditCardISM(value, false), false));
     };
     auto listed = [&](int i) {
-        return lblDNP[size_t(i)]->text().isEmpty() || lblLabel[size_t(i)]->text().contains(QStringLiteral("Credit Card"));
+        const EntryFieldPrint& f = e.fields[size_t(i)];
+        return !f.doNotPrint || f.caption.contains(QStringLiteral("Credit Card"));
     };
-    auto label = [&](int i) { return SingleAmpersands(lblLabel[size_t(i)]->text()); };
-    auto value = [&](int i) { return txtTextBox[size_t(i)]->note(); };
+    auto rowShown = [&](int i) { return e.fields[size_t(i)].shown; };
+    auto label = [&](int i) { return e.fields[size_t(i)].caption; };
+    auto value = [&](int i) { return e.fields[size_t(i)].value; };
     QString body;
     if (kind == 0) {
-        body += formTextLogbookOutput(28) + QLatin1Char(' ') + first + QLatin1Char(' ') + last + CRLF + CRLF;
-        if (printId) body += formTextLogbookOutput(14) + QLatin1Char(' ') + QString::number(m_logId) + CRLF;
-        if (printRoom) body += formTextLogbookOutput(3) + QLatin1Char(' ') + room + CRLF;
-        if (arrival.isValid()) body += formTextLogbookOutput(5) + QLatin1Char(' ') + dayAndShortDate(arrival) + CRLF;
-        body += formTextLogbookOutput(15) + QLatin1Char(' ') + dayAndShortDate(refer);
-        if (!blankLogbookOutput(txtReferTime->text())) body += QLatin1Char(' ') + formTextLogbookOutput(30) + QLatin1Char(' ') + timeText();
-        body += CRLF + formTextLogbookOutput(16) + QLatin1Char(' ') + category + CRLF + CRLF;
-        for (int i = 0; i < kRows; ++i) {
-            if (!shownLogbookOutput(lblLabel[size_t(i)]) || !listed(i)) continue;
+        body += entryFormText(28) + QLatin1Char(' ') + first + QLatin1Char(' ') + last + kCRLF + kCRLF;
+        if (printId) body += entryFormText(14) + QLatin1Char(' ') + QString::number(logId) + kCRLF;
+        if (printRoom) body += entryFormText(3) + QLatin1Char(' ') + room + kCRLF;
+        if (arrival.isValid()) body += entryFormText(5) + QLatin1Char(' ') + dayAndShortDate(arrival) + kCRLF;
+        body += entryFormText(15) + QLatin1Char(' ') + dayAndShortDate(refer);
+        if (!blank(e.referTime)) body += QLatin1Char(' ') + entryFormText(30) + QLatin1Char(' ') + timeText();
+        body += kCRLF + entryFormText(16) + QLatin1Char(' ') + category + kCRLF + kCRLF;
+        for (int i = 0; i < EntryPrint::kFields; ++i) {
+            if (!rowShown(i) || !listed(i)) continue;
             screen(i);
-            if (!blankLogbookOutput(value(i))) body += label(i) + QStringLiteral("   ") + value(i) + CRLF;
+            if (!blank(value(i))) body += label(i) + QStringLiteral("   ") + value(i) + kCRLF;
         }
-        body += CRLF + CRLF;
-        const QString text = GetECT(numberLogbookOutput(lblLogTypeID), QStringLiteral("W"));
-        if (!blankLogbookOutput(text)) body += formTextLogbookOutput(8) + CRLF + text + CRLF + CRLF + CRLF;
-        body += formTextLogbookOutput(9) + QStringLiteral("  ") + QString(27, QLatin1Char('_')) + CRLF + CRLF;
-        body += formTextLogbookOutput(10) + QStringLiteral("  ") + QString(12, QLatin1Char('_')) + CRLF + CRLF;
+        body += kCRLF + kCRLF;
+        const QString text = GetECT(e.logTypeId, QStringLiteral("W"));
+        if (!blank(text)) body += entryFormText(8) + kCRLF + text + kCRLF + kCRLF + kCRLF;
+        body += entryFormText(9) + QStringLiteral("  ") + QString(27, QLatin1Char('_')) + kCRLF + kCRLF;
+        body += entryFormText(10) + QStringLiteral("  ") + QString(12, QLatin1Char('_')) + kCRLF + kCRLF;
     } else if (kind == 1) {
-        body += formTextLogbookOutput(2) + QLatin1Char(' ') + first + QLatin1Char(' ') + last + CRLF;
-        if (arrival.isValid()) body += formTextLogbookOutput(5) + QLatin1Char(' ') + dayAndShortDate(arrival);
-        body += CRLF + CRLF + formTextLogbookOutput(6) + QLatin1Char(' ') + category + CRLF;
-        body += formTextLogbookOutput(7) + QLatin1Char(' ') + dayAndShortDate(refer);
-        if (!blankLogbookOutput(txtReferTime->text())) body += QLatin1Char(' ') + formTextLogbookOutput(30) + QLatin1Char(' ') + timeText();
-        body += QLatin1Char(' ') + formTextLogbookOutput(4) + CRLF;
+        body += entryFormText(2) + QLatin1Char(' ') + first + QLatin1Char(' ') + last + kCRLF;
+        if (arrival.isValid()) body += entryFormText(5) + QLatin1Char(' ') + dayAndShortDate(arrival);
+        body += kCRLF + kCRLF + entryFormText(6) + QLatin1Char(' ') + category + kCRLF;
+        body += entryFormText(7) + QLatin1Char(' ') + dayAndShortDate(refer);
+        if (!blank(e.referTime)) body += QLatin1Char(' ') + entryFormText(30) + QLatin1Char(' ') + timeText();
+        body += QLatin1Char(' ') + entryFormText(4) + kCRLF;
         // The guest's copy: with card protection on, card numbers go out masked (the row keeps them).
-        for (int i = 0; i < kRows; ++i)
-            if (shownLogbookOutput(lblLabel[size_t(i)]) && lblDNP[size_t(i)]->text().isEmpty() && !blankLogbookOutput(value(i)))
+        for (int i = 0; i < EntryPrint::kFields; ++i)
+            if (rowShown(i) && !e.fields[size_t(i)].doNotPrint && !blank(value(i)))
                 body += label(i) + QStringLiteral("   ") +
-                        (App().Options.CardProtectionOn ? ReplaceAllCardNumbers(value(i), false) : value(i)) + CRLF;
-        body += CRLF;
-        const QString text = GetECT(numberLogbookOutput(lblLogTypeID), QStringLiteral("W"));
-        if (!blankLogbookOutput(text)) body += formTextLogbookOutput(8) + CRLF + text + CRLF + CRLF;
-        QString title = GetJobTitle(lblWhoEntered->text());
-        if (blankLogbookOutput(title)) title = formTextLogbookOutput(18);
-        body += ValedictionLine() + CRLF + lblWhoEntered->text() + CRLF +
+                        (App().Options.CardProtectionOn ? ReplaceAllCardNumbers(value(i), false) : value(i)) + kCRLF;
+        body += kCRLF;
+        const QString text = GetECT(e.logTypeId, QStringLiteral("W"));
+        if (!blank(text)) body += entryFormText(8) + kCRLF + text + kCRLF + kCRLF;
+        QString title = GetJobTitle(e.enteredBy);
+        if (blank(title)) title = entryFormText(18);
+        body += ValedictionLine() + kCRLF + e.enteredBy + kCRLF +
                 title;
     } else if (kind == 2) {
-        body += QStringLiteral("Vendor Service Request for ") + first + QLatin1Char(' ') + last + CRLF + CRLF;
-        if (printId) body += formTextLogbookOutput(14) + QLatin1Char(' ') + QString::number(m_logId) + CRLF;
-        if (printRoom && !blankLogbookOutput(room)) body += formTextLogbookOutput(3) + QLatin1Char(' ') + room + CRLF;
-        if (arrival.isValid()) body += formTextLogbookOutput(5) + QLatin1Char(' ') + longDateLogbookOutput(arrival) + CRLF;
-        body += formTextLogbookOutput(15) + QLatin1Char(' ') + longDateLogbookOutput(refer) + CRLF;
-        body += formTextLogbookOutput(16) + QLatin1Char(' ') + category + CRLF + CRLF;
-        for (int i = 0; i < kRows; ++i) {
+        body += QStringLiteral("Vendor Service Request for ") + first + QLatin1Char(' ') + last + kCRLF + kCRLF;
+        if (printId) body += entryFormText(14) + QLatin1Char(' ') + QString::number(logId) + kCRLF;
+        if (printRoom && !blank(room)) body += entryFormText(3) + QLatin1Char(' ') + room + kCRLF;
+        if (arrival.isValid()) body += entryFormText(5) + QLatin1Char(' ') + longDate(arrival) + kCRLF;
+        body += entryFormText(15) + QLatin1Char(' ') + longDate(refer) + kCRLF;
+        body += entryFormText(16) + QLatin1Char(' ') + category + kCRLF + kCRLF;
+        for (int i = 0; i < EntryPrint::kFields; ++i) {
             if (!listed(i)) continue;
-            if (shownLogbookOutput(lblLabel[size_t(i)])) screen(i);
-            if (!blankLogbookOutput(value(i))) body += label(i) + QStringLiteral("   ") + value(i) + CRLF;
+            if (rowShown(i)) screen(i);
+            if (!blank(value(i))) body += label(i) + QStringLiteral("   ") + value(i) + kCRLF;
         }
-        body += CRLF + CRLF;
-        const QString text = GetECT(GetLogTypeID(SingleAmpersands(lblEntryType->text())), QStringLiteral("V"));
-        if (!blankLogbookOutput(text)) body += formTextLogbookOutput(8) + QLatin1Char(' ') + CRLF + text + CRLF + CRLF + CRLF;
-        body += formTextLogbookOutput(9) + QLatin1Char(' ') + QString(27, QLatin1Char('_')) + CRLF + CRLF;
-        body += formTextLogbookOutput(10) + QLatin1Char(' ') + QString(12, QLatin1Char('_')) + CRLF + CRLF;
+        body += kCRLF + kCRLF;
+        const QString text = GetECT(GetLogTypeID(SingleAmpersands(edited.panelCategory)), QStringLiteral("V"));
+        if (!blank(text)) body += entryFormText(8) + QLatin1Char(' ') + kCRLF + text + kCRLF + kCRLF + kCRLF;
+        body += entryFormText(9) + QLatin1Char(' ') + QString(27, QLatin1Char('_')) + kCRLF + kCRLF;
+        body += entryFormText(10) + QLatin1Char(' ') + QString(12, QLatin1Char('_')) + kCRLF + kCRLF;
     } else if (kind == 3) {
         // Laid out like the category's custom form: its fixed fields, the fields it lists read
         // from the entry's text, its additional text and its closing; its words are fixed.
         const DEFormSettings form = DesignReads().GetFormSettings(DEFormLogTypeID);
-        lstDeElements->clear();
-        for (const QString& item : DesignReads().GetDEFormElements(form.formId)) lstDeElements->addItem(item);
-        if (form.chosen(1)) body += last + QStringLiteral(", ") + first + CRLF;
-        else if (form.chosen(2)) body += first + QLatin1Char(' ') + last + CRLF;
-        if (form.printLogId) body += QStringLiteral("Logbook ID: ") + QString::number(m_logId) + CRLF;
-        if (form.chosen(3)) body += QStringLiteral("Room Number: ") + room + CRLF;
-        if (form.chosen(4)) body += QStringLiteral("Arriving: ") + dayAndShortDate(arrival) + CRLF;
-        if (form.chosen(5)) body += QStringLiteral("Date: ") + dayAndShortDate(refer) + CRLF;
-        if (form.chosen(6)) body += QStringLiteral("Your Request: ") + category + CRLF;
-        const QString source = txtLogEntry->note().isEmpty() ? txtDescription->note() : txtLogEntry->note();
-        for (int i = 0; i < lstDeElements->count(); ++i) {
-            const QString item = lstDeElements->item(i)->text();
+        m_c.lstDeElements->clear();
+        for (const QString& item : DesignReads().GetDEFormElements(form.formId)) m_c.lstDeElements->addItem(item);
+        if (form.chosen(1)) body += last + QStringLiteral(", ") + first + kCRLF;
+        else if (form.chosen(2)) body += first + QLatin1Char(' ') + last + kCRLF;
+        if (form.printLogId) body += QStringLiteral("Logbook ID: ") + QString::number(logId) + kCRLF;
+        if (form.chosen(3)) body += QStringLiteral("Room Number: ") + room + kCRLF;
+        if (form.chosen(4)) body += QStringLiteral("Arriving: ") + dayAndShortDate(arrival) + kCRLF;
+        if (form.chosen(5)) body += QStringLiteral("Date: ") + dayAndShortDate(refer) + kCRLF;
+        if (form.chosen(6)) body += QStringLiteral("Your Request: ") + category + kCRLF;
+        const QString source = e.note.isEmpty() ? edited.description : e.note;
+        for (int i = 0; i < m_c.lstDeElements->count(); ++i) {
+            const QString item = m_c.lstDeElements->item(i)->text();
             QString found = GetDataElement(source, item).value;
-            // A card numberLogbookOutput kept in the entry's text goes out masked, as in the requests.
+            // A card number kept in the entry's text goes out masked, as in the requests.
             if (App().Options.CardProtectionOn && found.size() >= 14 && CheckForCCNumber(found, false))
                 found = ReplaceAllCardNumbers(CreditCardISM(found, false), false);
-            if (!blankLogbookOutput(found)) body += item + QLatin1Char(' ') + found + CRLF;
+            if (!blank(found)) body += item + QLatin1Char(' ') + found + kCRLF;
         }
-        body += CRLF;
-        if (!blankLogbookOutput(form.disclaimer)) body += form.disclaimer + CRLF + CRLF;
-        const QString author = lblWhoEntered->text();
+        body += kCRLF;
+        if (!blank(form.disclaimer)) body += form.disclaimer + kCRLF + kCRLF;
+        const QString author = e.enteredBy;
         QString title = GetJobTitle(author);
-        if (blankLogbookOutput(title)) title = formTextLogbookOutput(18);
+        if (blank(title)) title = entryFormText(18);
         const QString signedBy = author + QStringLiteral(", ") + title;
         switch (form.valediction) {
         case 0: body += QStringLiteral("Sincerely, ") + signedBy; break;
@@ -406,27 +401,28 @@ QString frmLogbook::EntryMailBody(int kind) {
     return body;
 }
 
-void frmLogbook::imgEmail_DblClick(int index) {
+void EntryOutput::imgEmail_DblClick(int index) {
     if (EmailBusy || index < 0 || index > 3) return;
-    if (GetOption(opt::PrintLogID) && m_logId == 0) {
+    if (GetOption(opt::PrintLogID) && m_host.logId() == 0) {
         Ui().msgBox(QStringLiteral("You must <Save> this Logbook Entry before") + QStringLiteral("\r") +
                     QStringLiteral("the Logbook ID can be emailed."));
         return;
     }
     EmailBusy = true;
     try {
+        const EntryPrint shown = m_host.editedEntry().shown;
         QString to;
         if (index == 2) {
-            if (lblContactID->text() != QLatin1String("0")) to = GetEmailContact(numberLogbookOutput(lblContactID));
-        } else if (index != 3 && lblProfileID->text() != QLatin1String("0")) {
-            to = GuestEmailAddress(numberLogbookOutput(lblProfileID));
+            if (shown.contactId != 0) to = GetEmailContact(shown.contactId);
+        } else if (index != 3 && shown.profileId != 0) {
+            to = GuestEmailAddress(shown.profileId);
         }
         const QString body = EntryMailBody(index);
         const QString subject = (index == 2 ? QStringLiteral("A Request from ") : QStringLiteral("Your Request - ")) +
                                 GetOption(opt::ConfirmationText1);
         // The user reviews and sends the message in the mail dialog (a cancel there is silent);
         // without a mail account the text goes to a file of the user's own and a mail link.
-        MailOrTextFile(MailMessage{TrimBlanks(to), subject, body, {}}, this, SettingsFilePath());
+        MailOrTextFile(MailMessage{TrimBlanks(to), subject, body, {}}, m_host.entryWindow(), SettingsFilePath());
     } catch (const std::exception&) {
     }
     EmailBusy = false;
@@ -434,7 +430,7 @@ void frmLogbook::imgEmail_DblClick(int index) {
 
 // ---- Map, summary, spelling and About -------------------------------------------------------
 
-void frmLogbook::imgMap_DblClick() {
+void EntryOutput::imgMap_DblClick() {
     try {
         const QString mapping = QStringLiteral("Please enter your mapping information by selecting") + QStringLiteral("\r") +
                                 QStringLiteral("the Administration tab and clicking the") +
@@ -443,7 +439,7 @@ void frmLogbook::imgMap_DblClick() {
             Ui().msgBox(mapping);
             return;
         }
-        std::optional<ContactRecord> contact = GetTheContact(numberLogbookOutput(lblContactID));
+        std::optional<ContactRecord> contact = GetTheContact(m_host.editedEntry().shown.contactId);
         if (!contact) contact.emplace();
         if (RouteSheetChosen()) {
             // The contact as its record holds it: the sheet trims what it searches.
@@ -475,7 +471,7 @@ void frmLogbook::imgMap_DblClick() {
 
 // The sheet reads nothing of this window afterwards, and nothing of it goes back to a contact
 // window: only the contact window's own sheet fills a contact's boxes.
-void frmLogbook::requestRouteSheet(const RoutePlace& end) {
+void EntryOutput::requestRouteSheet(const RoutePlace& end) {
     if (m_mapBusy || !ReportOffered(rpt::obj::PrintMapPointMap)) return;
     if (!RouteServiceReadyOrSay()) return;
     RouteSheetPrint sheet;
@@ -488,39 +484,40 @@ void frmLogbook::requestRouteSheet(const RoutePlace& end) {
         explicit Busy(bool& f) : flag(f) { flag = true; }
         ~Busy() { flag = false; }
     } busy(m_mapBusy);
-    RequestPrint(rpt::obj::PrintMapPointMap, sheet, this, QStringLiteral("Point to Point"));
+    RequestPrint(rpt::obj::PrintMapPointMap, sheet, m_host.entryWindow(), QStringLiteral("Point to Point"));
 }
 
-void frmLogbook::cmdExport_Click() {
+void EntryOutput::cmdExport_Click() {
     const UserState& user = App().User;
     if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::ExportLogbookInformation, App().User)) {
         Ui().msgBox(RightRefusal(right::logbook::ExportLogbookInformation));
         return;
     }
-    const QDate arrival = ReadDateText(txtSelect[1]->text());
-    QString text = SingleAmpersands(lblEntryType->text()).toUpper() + QStringLiteral(" - ") +
+    const EditedEntry edited = m_host.editedEntry();
+    const QDate arrival = edited.shown.arrivalDate;
+    QString text = SingleAmpersands(edited.panelCategory).toUpper() + QStringLiteral(" - ") +
                    (arrival.isValid() ? ShortDateText(arrival) : QString()) + QStringLiteral(" - ");
-    for (int i = 0; i < kRows; ++i) {
-        const size_t k = size_t(i);
-        if (!shownLogbookOutput(txtTextBox[k]) || blankLogbookOutput(txtTextBox[k]->note()) || !lblDNP[k]->text().isEmpty()) continue;
-        text += SingleAmpersands(lblLabel[k]->text()) + QLatin1Char(' ') + txtTextBox[k]->note() + QStringLiteral(" / ");
+    // The rows shown (a row's box shows with its caption), filled and printed.
+    for (const EntryFieldPrint& f : edited.shown.fields) {
+        if (!f.shown || blank(f.value) || f.doNotPrint) continue;
+        text += f.caption + QLatin1Char(' ') + f.value + QStringLiteral(" / ");
     }
     text.chop(3);
     App().Handover.TransferText = text;
-    frmShowRecord record(this);
+    frmShowRecord record(m_host.entryWindow());
     Ui().showModal(&record);
     App().Handover.TransferText.clear();
-    cmdExitDE->setFocus();
+    m_c.focusAfterExport->setFocus();
 }
 
-void frmLogbook::cmdSpellCheck_Click() {
+void EntryOutput::cmdSpellCheck_Click() {
     if (SpellBusy) return;
     SpellBusy = true;
-    if (!blankLogbookOutput(txtDescription->note())) SpellCheckRTF(txtDescription, windowTitle());
+    if (!blank(m_c.txtDescription->note())) SpellCheckRTF(m_c.txtDescription, m_host.entryWindow()->windowTitle());
     else Ui().msgBox(QStringLiteral("There is nothing in the Descriptive Text to spell check!"));
     SpellBusy = false;
 }
 
-void frmLogbook::imgLogo_DblClick() { ShowAboutBox(this); }
+void EntryOutput::imgLogo_DblClick() { ShowAboutBox(m_host.entryWindow()); }
 
 } // namespace brv

@@ -1,3 +1,4 @@
+#include "logbook/EntryWindowTextsUi.h"
 #include "logbook/frmLogbook.h"
 #include "logbook/frmLogbookPanes.h"
 
@@ -20,6 +21,7 @@
 #include "logbook/CategoryListsUi.h"
 #include "logbook/CategoryLookups.h"
 #include "logbook/DataEntryLines.h"
+#include "logbook/EntryOutputUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LimousineDispatch.h"
 #include "logbook/LogbookEntries.h"
@@ -63,7 +65,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -73,25 +74,18 @@
 
 namespace brv {
 
+using namespace entry_window;
+
 using namespace logbook_ui;
 
 namespace {
 
-const QString kGuestViewer = QStringLiteral("Guest Viewer");
-const QString kCurrent = QStringLiteral("Current");
-const QString kSaveQuestion = QStringLiteral("Do you wish to save your changes?");
-const QString kEnteredFormat = QStringLiteral("dddd,  mmmm dd, yyyy   hh:mm am/pm");
 constexpr int kListLogbook = 2;
 constexpr int kListMessages = 3;
 
 frmLogbook* s_open = nullptr;
 
-bool shown(const QWidget* w) { return w && !w->isHidden(); }
 QString boolWord(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
-qint32 number(const QLabel* l) { return qint32(vb::val(l->text().trimmed())); }
-QString longDate(const QDate& d) { return QLocale::system().toString(d, QLocale::LongFormat); }
-// A caption that sorts after "0": an ID is present.
-bool holdsId(const QLabel* l) { return l->text() > QStringLiteral("0"); }
 
 QDate dateOf(const QLineEdit* box) { return ReadDateText(box->text()); }
 
@@ -279,13 +273,7 @@ void frmLogbook::connectHandlers() {
     connect(cmdSaveAText, &QPushButton::clicked, this, &frmLogbook::cmdSaveAText_Click);
     // The pictures act on a click, and on a double-click once.
     for (int i = 0; i < 2; ++i) OnPictureClick(imgNext[size_t(i)], [this, i] { imgNext_DblClick(i); });
-    for (int i = 0; i < 4; ++i) OnPictureClick(imgPrint[size_t(i)], [this, i] { imgPrint_DblClick(i); });
-    for (int i = 0; i < 3; ++i) OnPictureClick(imgEmail[size_t(i)], [this, i] { imgEmail_DblClick(i); });
-    OnPictureClick(imgMap, [this] { imgMap_DblClick(); });
-    OnPictureClick(imgLogo, [this] { imgLogo_DblClick(); });
     OnPictureClick(imgReminder, [this] { imgReminder_DblClick(); });
-    OnPictureClick(imgDEForm, [this] { imgDEForm_DblClick(); });
-    OnPictureClick(imgCorrespondence, [this] { imgCorrespondence_DblClick(); });
     OnPictureClick(imgODS, [this] { imgODS_DblClick(); });
     OnPictureClick(imgOpenTable, [this] { imgOpenTable_DblClick(); });
     OnPictureClick(imgOTEntry, [this] { imgOTEntry_DblClick(); });
@@ -294,12 +282,9 @@ void frmLogbook::connectHandlers() {
     connect(cmdOther, &QPushButton::clicked, this, &frmLogbook::cmdOther_Click);
     connect(cmdUnsentMsg, &QPushButton::clicked, this, &frmLogbook::cmdUnsentMsg_Click);
     for (QPushButton* b : cmdShowEncCC) connect(b, &QPushButton::clicked, this, &frmLogbook::cmdShowEncCC_Click);
-    connect(cmdExport, &QPushButton::clicked, this, &frmLogbook::cmdExport_Click);
-    connect(cmdSpellCheck, &QPushButton::clicked, this, &frmLogbook::cmdSpellCheck_Click);
-    imgMap->setToolTip(QStringLiteral("DoubleClick to Create Printable Map with Directions"));
-    cmdExport->setToolTip(QStringLiteral("Create Descriptive String to Use in PMS Messaging"));
-    cmdSpellCheck->setToolTip(QStringLiteral("Check Spelling"));
-    offerOutputCommands();
+    m_output = std::make_unique<EntryOutput>(
+        *this, EntryOutput::Controls{imgPrint, imgEmail, imgDEForm, imgCorrespondence, imgMap, imgLogo, cmdExport, cmdSpellCheck,
+                                     chkEmail, chkNoPreview, chkUseLHLogo, lstDeElements, txtDescription, cmdExitDE});
     connect(imgResCheck, &QToolButton::clicked, this, &frmLogbook::imgResCheck_Click);
     connect(cmdDESelect, &QPushButton::clicked, this, &frmLogbook::cmdDESelect_Click);
     connect(imgContact, &QToolButton::clicked, this, [this] {
@@ -395,7 +380,7 @@ void frmLogbook::Form_Load() {
         txtGuestID->setVisible(guestId);
         lblCaption30->setVisible(guestId);
 
-        if (WhichLog != kCurrent) {
+        if (WhichLog != kCurrentLog) {
             for (QWidget* w : {static_cast<QWidget*>(imgReminder), static_cast<QWidget*>(imgResCheck),
                                static_cast<QWidget*>(imgCorrespondence), static_cast<QWidget*>(cmdClear),
                                static_cast<QWidget*>(cmdEdit), static_cast<QWidget*>(cmdDelete),
@@ -409,7 +394,7 @@ void frmLogbook::Form_Load() {
         } else {
             imgReminder->show();
             imgResCheck->setVisible(App().Handover.CurrentListIndex != 4 && Launcher::has(win::frmReservation));
-            imgCorrespondence->setVisible(correspondenceOffered());
+            imgCorrespondence->setVisible(m_output->correspondenceOffered());
             for (QWidget* w : {static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(cmdDelete),
                                static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1]),
                                static_cast<QWidget*>(cmdSave[2]), static_cast<QWidget*>(cmdSpellCheck)})
@@ -455,17 +440,17 @@ void frmLogbook::hideForReadOnly(bool keepDocLink) {
 void frmLogbook::selectOpeningMode() {
     const LogbookOpenRequest& r = m_request;
     const Opener opener = r.opener;
-    const QString requested = r.archive ? QStringLiteral("Archive") : kCurrent;
+    const QString requested = r.archive ? QStringLiteral("Archive") : kCurrentLog;
     if (opener == Opener::MessageList || opener == Opener::TimedServices || opener == Opener::Messenger) {
         setLogId(r.logId);
-        WhichLog = opener == Opener::TimedServices ? kCurrent : requested;
+        WhichLog = opener == Opener::TimedServices ? kCurrentLog : requested;
         loadEntry();
-        if (WhichLog == kCurrent) dataEntryIconRule();
+        if (WhichLog == kCurrentLog) dataEntryIconRule();
     } else if (opener == Opener::ReportWriter) {
         setLogId(r.logId);
         WhichLog = requested;
         loadEntry();
-        if (WhichLog == kCurrent && cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0) {
+        if (WhichLog == kCurrentLog && cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0) {
             imgShowForm->show();
             InProgressFlag = true;
             DoDEPanel(false);
@@ -484,12 +469,12 @@ void frmLogbook::selectOpeningMode() {
         loadEntry();
         lstTypes->setEnabled(false);
         lstTypes10->setEnabled(false);
-        if (WhichLog == kCurrent) dataEntryIconRule();
+        if (WhichLog == kCurrentLog) dataEntryIconRule();
     } else if (r.profile) {
         const LogbookProfileEntry& p = *r.profile;
         cmdEdit->setEnabled(false);
         setNewEntryDefaults();
-        WhichLog = kCurrent;
+        WhichLog = kCurrentLog;
         for (const auto& [name, value] : p.indicators) {
             if (name == QLatin1String("Arrival Date") || name == QLatin1String("Departure Date")) {
                 const QString word = value.section(QLatin1Char(' '), 0, 0);
@@ -518,16 +503,16 @@ void frmLogbook::selectOpeningMode() {
         const int list = App().Handover.CurrentListIndex;
         if (list == 4) {
             setLogId(0);
-            WhichLog = kCurrent;
+            WhichLog = kCurrentLog;
             imgResCheck->hide();
             setNewEntryDefaults();
         } else if (r.logId <= 0) {
             setNewEntryDefaults();
-            WhichLog = kCurrent;
+            WhichLog = kCurrentLog;
         } else {
             // An entry of a list (the profile window's list included) is loaded.
             setLogId(r.logId);
-            WhichLog = list == kListLogbook || list == 5 ? requested : kCurrent;
+            WhichLog = list == kListLogbook || list == 5 ? requested : kCurrentLog;
             loadEntry();
             lstTypes->setEnabled(false);
             lstTypes10->setEnabled(false);
@@ -562,7 +547,7 @@ void frmLogbook::fillFromEntry(const LogbookEntry& e) {
     txtLastName->setText(e.LastName);
     lblShowEncCC->setText(e.EncCC);
     showCardButtons();
-    if (WhichLog == kCurrent) txtMsgNotes->setNote(e.MsgNotes);
+    if (WhichLog == kCurrentLog) txtMsgNotes->setNote(e.MsgNotes);
     lblProfileID->setText(QString::number(e.ProfileID));
     lblContactID->setText(QString::number(e.ContactID));
     lblOpenTableID->setText(e.OpenTableID);
@@ -901,7 +886,7 @@ void frmLogbook::cmdOK_Click() { picTNotes->hide(); }
 bool frmLogbook::mayStore(bool quiet) {
     const UserState& user = App().User;
     if (user.CurrentConcierge.isEmpty() || user.CurrentConcierge == kGuestViewer || user.IsReadOnly) return false;
-    if (!App().DatabaseReady || WhichLog != kCurrent) return false;
+    if (!App().DatabaseReady || WhichLog != kCurrentLog) return false;
     if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::AddMaintainLogbookEntry, App().User)) {
         if (!quiet) Ui().msgBox(RightRefusal(right::logbook::AddMaintainLogbookEntry));
         return false;
@@ -1086,6 +1071,52 @@ LogbookEntry frmLogbook::entryFromControls() const {
     e.WebResID = lblWebResID->text();
     e.WebDNP = lblWebDNP->text();
     return e;
+}
+
+EditedEntry frmLogbook::editedEntry() const {
+    static_assert(kRows == EntryPrint::kFields);
+    EditedEntry edited;
+    EntryPrint& e = edited.shown;
+    e.logId = m_logId;
+    e.profileId = number(lblProfileID);
+    e.contactId = number(lblContactID);
+    e.logTypeId = number(lblLogTypeID);
+    e.lastName = txtLastName->text();
+    e.firstName = txtFirstName->text();
+    e.roomNumber = txtRoomNumber->text();
+    e.arrival = txtSelect[1]->text();
+    e.reference = txtSelect[0]->text();
+    e.departure = txtSelect[2]->text();
+    e.referTime = txtReferTime->text();
+    e.arrivalDate = ReadDateText(e.arrival);
+    e.referenceDate = ReadDateText(e.reference);
+    e.departureDate = ReadDateText(e.departure);
+    e.category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
+    e.complete = chkComplete->checkState() == Qt::Checked;
+    e.cancelled = chkCancelled->checkState() == Qt::Checked;
+    e.onHold = chkOnHold->checkState() == Qt::Checked;
+    e.pending = chkPending->checkState() == Qt::Checked;
+    e.notification = cboNotified->currentText();
+    e.note = txtLogEntry->note();
+    e.enteredBy = lblWhoEntered->text();
+    e.largeFont = chkFontPlus->isChecked();
+    e.lineCount = number(lblLineCount);
+    for (int i = 0; i < kRows; ++i) {
+        const size_t k = size_t(i);
+        e.fields[k] = {SingleAmpersands(lblLabel[k]->text()), shown(lblLabel[k]), !lblDNP[k]->text().isEmpty(),
+                       txtTextBox[k]->note()};
+    }
+    edited.typedCategory = cboTypes->currentText();
+    edited.categoryId = categoryId();
+    edited.panelCategory = lblEntryType->text();
+    edited.description = txtDescription->note();
+    return edited;
+}
+
+QString frmLogbook::setRowValue(int row, const QString& value) {
+    NoteBox* box = txtTextBox[size_t(row)];
+    box->setNote(value);
+    return box->note();
 }
 
 void frmLogbook::updateListRow(bool isNew) {
@@ -1346,7 +1377,7 @@ void frmLogbook::DoDEPanel(bool hideBackPanel, bool takeFocus) {
     m_loading = true;
     layOutDERows(categoryId());
     imgDEForm->setVisible(DesignReads().HasDEFormS(number(lblLogTypeID)) && Launcher::has(win::frmDEForm));
-    cmdSave[2]->setVisible(WhichLog == kCurrent);
+    cmdSave[2]->setVisible(WhichLog == kCurrentLog);
     m_loading = false;
     if (InProgressFlag) LoadDEFromText();
     const QString category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
@@ -1788,10 +1819,9 @@ void frmLogbook::txtReferTime_LostFocus() {
         txtReferTime->setText(*time);
         return;
     }
-    const QString NL = QStringLiteral("\r\n");
-    Ui().msgBox(QStringLiteral("The time you entered '") + typed + QStringLiteral("' is not valid.") + NL +
-                    QStringLiteral("You must enter the time in Standard or Military Time format.") + NL + NL +
-                    QStringLiteral("Examples:") + NL + QStringLiteral("Standard:  1:10am, 3:00pm,  11:30pm") + NL +
+    Ui().msgBox(QStringLiteral("The time you entered '") + typed + QStringLiteral("' is not valid.") + kCRLF +
+                    QStringLiteral("You must enter the time in Standard or Military Time format.") + kCRLF + kCRLF +
+                    QStringLiteral("Examples:") + kCRLF + QStringLiteral("Standard:  1:10am, 3:00pm,  11:30pm") + kCRLF +
                     QStringLiteral("Military:  1:10,   14:00pm, 23:30"),
                 vb::vbInformation, QStringLiteral("Invalid Refer Time"));
     txtReferTime->clear();
@@ -1800,7 +1830,7 @@ void frmLogbook::txtReferTime_LostFocus() {
 void frmLogbook::txtDescription_Change() {
     if (InProgressFlag || m_loading) return;
     DataChanged = true;
-    if (WhichLog != kCurrent) {
+    if (WhichLog != kCurrentLog) {
         cmdSaveAText->setDefault(true);
     } else {
         cmdSave[0]->setEnabled(true);
@@ -1812,7 +1842,7 @@ void frmLogbook::txtDescription_Change() {
 void frmLogbook::txtLogEntry_Change() {
     if (m_loading) return;
     DataChanged = true;
-    if (WhichLog == kCurrent) {
+    if (WhichLog == kCurrentLog) {
         cmdSave[0]->setEnabled(true);
         cmdSave[1]->setEnabled(true);
         cmdSave[0]->setDefault(true);

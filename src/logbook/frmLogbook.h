@@ -4,6 +4,7 @@
 // LogbookOpenRequest; one at a time.
 #pragma once
 #include "logbook/DataEntryPanelUi.h"
+#include "logbook/EntryWindowHostUi.h"
 #include "requests/frmLogbook.h"
 #include "security/DeclaredRights.h"
 
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -25,11 +27,11 @@ namespace brv {
 
 enum class OdsSendKind;
 
+class EntryOutput;
 class FlexGrid;
 struct LogbookEntry;
-struct RoutePlace;
 
-class frmLogbook : public QDialog {
+class frmLogbook : public QDialog, public EntryWindowHost {
     Q_OBJECT
     // Typed work not yet saved: the main window holds such a window for its user at an idle
     // log-off instead of closing it.
@@ -65,7 +67,16 @@ public:
     QLabel *lblWhoEntered, *lblWhenEntered, *lblLastUpdate, *lblProfiled, *lblArchived;
 
     // The entry's ID, 0 while it is new.
-    qint32 logId() const { return m_logId; }
+    qint32 logId() const override { return m_logId; }
+
+    // The window's parts: each handles its controls and reaches the entry through
+    // EntryWindowHost (EntryOutputUi.h: the prints, e-mails, map, summary, spelling, About).
+    EntryOutput& output() { return *m_output; }
+
+    // ---- EntryWindowHost -------------------------------------------------------------
+    QWidget* entryWindow() override { return this; }
+    EditedEntry editedEntry() const override;
+    QString setRowValue(int row, const QString& value) override;
 
     // Identity and state labels (hidden); "lblLogBookID" mirrors the entry's ID.
     QLabel *lblLogBookID, *lblLogTypeID, *lblProfileID, *lblGroupID, *lblContactID, *lblOpenTableID,
@@ -126,8 +137,6 @@ public:
     bool LastSaveStored = false; // the last Save stored the entry, or wrote the panel's rows
     bool InProgressFlag = false; // the panel re-edits the rows of the entry's text
     bool StepBusy = false;       // a step to another entry of the list runs
-    bool PrintBusy = false, EmailBusy = false, SpellBusy = false;
-    qint32 DEFormLogTypeID = 0; // the category whose custom form prints or is mailed
     std::array<QString, kRows> LastDEValues;
     QString LastEntryType;
     // The re-edit state of the last read of the rows from the entry's text.
@@ -223,23 +232,6 @@ public:
     // Whether a clone takes the card along (6), goes without it (7) or is cancelled (2). With
     // the card, lblShowEncCC holds the plain number, which the next save enciphers.
     int AuthorizedToClone(const QString& enciphered, qint32 cardRecord, bool checkRight);
-    // Print commands: 0 details, 1 guest confirmation, 2 guest service request, 3 vendor
-    // service request; with chkEmail the panel's three send the entry by e-mail instead.
-    void imgPrint_DblClick(int index);
-    // The entry by e-mail: 0 guest service request, 1 guest confirmation, 2 vendor request,
-    // 3 the message laid out like the custom form of DEFormLogTypeID.
-    void imgEmail_DblClick(int index);
-    QString EntryMailBody(int kind);
-    // The entry on its category's custom form (frmDEForm, which takes the category as its
-    // request value), or by e-mail with chkEmail; the correspondence letter of the category.
-    void imgDEForm_DblClick();
-    void imgCorrespondence_DblClick();
-    // The route map to the entry's contact, the summary for the property system's messages,
-    // the note's spelling and the About box.
-    void imgMap_DblClick();
-    void cmdExport_Click();
-    void cmdSpellCheck_Click();
-    void imgLogo_DblClick();
     // Links to other records.
     void cmdDocLink_Click();
     void grdDocument_DblClick();
@@ -290,13 +282,10 @@ private:
     void screenPanelCards(const QString& record);
     // Sets the entry's ID and the label that mirrors it.
     void setLogId(qint32 id);
-    // The route sheet from the hotel to the entry's contact (its map image with the route
-    // service chosen); a second ask while the sheet is open is passed over.
-    void requestRouteSheet(const RoutePlace& end);
-    bool m_mapBusy = false;
     qint32 m_logId = 0;
     LogbookOpenRequest m_request;
     QWidget* m_overlay = nullptr; // holds the panel, the summary and the contact pane
+    std::unique_ptr<EntryOutput> m_output;
     bool m_closing = false;
     bool m_loading = false;
     bool m_rowsTyped = false;       // the panel's rows changed since it was laid out or saved
@@ -334,8 +323,6 @@ private:
     qint32 categoryId() const;
     void updateListRow(bool isNew);
     void resetBooking(bool clearBookingId);
-    void offerOutputCommands();
-    bool correspondenceOffered() const;
     void fillDocumentGrid();
     void showCardButtons();
     void emptyMaskedCardRow(const QString& card);

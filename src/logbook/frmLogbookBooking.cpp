@@ -39,7 +39,7 @@ std::optional<QString> rowValue(const frmLogbook& w, const TextOption& option) {
     return w.txtTextBox[size_t(row)]->note();
 }
 
-void setRowValue(frmLogbook& w, const TextOption& option, const QString& value) {
+void setBookingRowValue(frmLogbook& w, const TextOption& option, const QString& value) {
     const int row = bookingRow(w, option);
     if (row >= 0) w.txtTextBox[size_t(row)]->setNote(value);
 }
@@ -122,11 +122,11 @@ void frmLogbook::imgOpenTable_DblClick() {
     ShowContactPane();
     cmdSendAll_Click();
     App().Handover.CurrentContactID = 0;
-    setRowValue(*this, opt::OTConfirmation, booked.number);
-    setRowValue(*this, opt::OTTime, booked.time);
-    setRowValue(*this, opt::OTName, booked.restaurantName);
-    setRowValue(*this, opt::OTNumber, QString::number(booked.partySize));
-    setRowValue(*this, opt::OTNotes, booked.notes);
+    setBookingRowValue(*this, opt::OTConfirmation, booked.number);
+    setBookingRowValue(*this, opt::OTTime, booked.time);
+    setBookingRowValue(*this, opt::OTName, booked.restaurantName);
+    setBookingRowValue(*this, opt::OTNumber, QString::number(booked.partySize));
+    setBookingRowValue(*this, opt::OTNotes, booked.notes);
     txtSelect[0]->setText(booked.date);
     lblOpenTableID->setText(booked.number);
     lblOTRestaurantID->setText(QString::number(booked.restaurantId));

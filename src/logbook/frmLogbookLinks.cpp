@@ -1,6 +1,7 @@
 // The logbook entry window's reach to other records: the entry's document links, a contact
 // for a data-entry row, the guest-notification list, reminders, the entry's messages and
 // history, and the view of the entry's stored card.
+#include "logbook/EntryWindowTextsUi.h"
 #include "logbook/frmLogbook.h"
 
 #include "app/AppState.h"
@@ -33,9 +34,10 @@
 
 namespace brv {
 
+using namespace entry_window;
+
 namespace {
 
-const QString kGuestViewerLogbookLinks = QStringLiteral("Guest Viewer");
 
 // Administrators and restricted users pass; anyone else needs the position.
 bool mayUse(Right right) {
@@ -127,7 +129,7 @@ void frmLogbook::cmdOther_Click() {
 
 void frmLogbook::imgReminder_DblClick() {
     const UserState& user = App().User;
-    if (user.CurrentConcierge == kGuestViewerLogbookLinks || (GetOption(opt::NoMessaging) && user.IsRestricted)) {
+    if (user.CurrentConcierge == kGuestViewer || (GetOption(opt::NoMessaging) && user.IsRestricted)) {
         Ui().msgBox(QStringLiteral("As a Guest or Restricted User you do not have") +
                     QStringLiteral(" the ability to use messaging.  Thank you."));
         return;

@@ -3,6 +3,7 @@
 // to a profile, the profile editor, dragging an indicator or a card onto the entry, and the
 // view of the profile's cards in clear. The profiles themselves are read through the reads
 // the profiles area hands the window (requests/ProfilePaneReads.h).
+#include "logbook/EntryWindowTextsUi.h"
 #include "logbook/frmLogbook.h"
 #include "logbook/frmLogbookPanes.h"
 
@@ -41,12 +42,13 @@
 
 namespace brv {
 
+using namespace entry_window;
+
 namespace {
 
 const QString kForm = QStringLiteral("frmLogbook");
 const QString kCardReason = QStringLiteral("In Logbook Entriy - Create or Update");
 
-qint32 numberLogbookProfile(const QLabel* l) { return qint32(vb::val(l->text().trimmed())); }
 
 // A date of an indicator as the date boxes show it; a text that is no date goes in as it stands.
 QString shortDateOf(const QString& indicator) {
@@ -212,7 +214,7 @@ void frmLogbook::picShowProfile_Click() {
         const bool byGuestId = !txtGuestID->text().isEmpty();
         const GuestSelections found = reads.guestSelections
                                           ? reads.guestSelections(byGuestId ? txtGuestID->text() : txtLastName->text(),
-                                                                  byGuestId, numberLogbookProfile(lblProfileID))
+                                                                  byGuestId, number(lblProfileID))
                                           : GuestSelections{};
         FlexGrid& grid = *grdSelect;
         grid.setRows(1);
@@ -234,8 +236,8 @@ void frmLogbook::picShowProfile_Click() {
             grid.setHighLight(false);
         }
         // The entry's own profile is shown even when the search does not list it.
-        lblPicProfileID->setText(QString::number(numberLogbookProfile(lblProfileID)));
-        if (numberLogbookProfile(lblPicProfileID) > 0) ShowPaneProfile(numberLogbookProfile(lblPicProfileID));
+        lblPicProfileID->setText(QString::number(number(lblProfileID)));
+        if (number(lblPicProfileID) > 0) ShowPaneProfile(number(lblPicProfileID));
         picHideCC->setVisible(GetOption(opt::NoCreditCards));
         cmdSelect->setEnabled(true);
         cmdEdit->setEnabled(m_request.opener != Opener::Profile && !m_request.profile);
@@ -297,7 +299,7 @@ void frmLogbook::grdSelect_DblClick(int row) {
     grid.setColSel(grid.cols() - 1);
     lblPicProfileID->setText(grid.textMatrix(row, 3));
     lblGroupID->setText(grid.textMatrix(row, 6));
-    ShowPaneProfile(numberLogbookProfile(lblPicProfileID));
+    ShowPaneProfile(number(lblPicProfileID));
 }
 
 void frmLogbook::cmdSelect_Click() {
@@ -310,7 +312,7 @@ void frmLogbook::cmdSelect_Click() {
     txtGuestID->setText(grid.textMatrix(row, 7));
     lblProfileID->setText(grid.textMatrix(row, 3));
     // The list row of the entry is rewritten with the mark a search would show for it.
-    lblProfileType->setText(ProfileListMarker(numberLogbookProfile(lblProfileID)));
+    lblProfileType->setText(ProfileListMarker(number(lblProfileID)));
     lblGroupID->setText(grid.textMatrix(row, 6));
     if (!lblUnit->isHidden()) txtRoomNumber->setText(grid.textMatrix(row, 10));
     const QString arrival = grid.textMatrix(row, 8), departure = grid.textMatrix(row, 9);
@@ -318,7 +320,7 @@ void frmLogbook::cmdSelect_Click() {
     if (txtSelect[1]->text().trimmed().isEmpty()) txtSelect[1]->setText(shortDateOf(arrival));
     if (txtSelect[2]->text().trimmed().isEmpty()) txtSelect[2]->setText(shortDateOf(departure));
     if (lblGroupID->text() > QLatin1String("0")) {
-        const int at = cboGroup->findData(numberLogbookProfile(lblGroupID));
+        const int at = cboGroup->findData(number(lblGroupID));
         if (at >= 0) cboGroup->setCurrentIndex(at);
     }
     lblProfiled->show();
@@ -345,7 +347,7 @@ void frmLogbook::cmdEdit_Click() {
         }
     }
     handover.CurrentListIndex = 2;
-    handover.CurrentProfileID = numberLogbookProfile(lblPicProfileID);
+    handover.CurrentProfileID = number(lblPicProfileID);
     ProfileEditRequest request;
     request.profileId = handover.CurrentProfileID;
     request.fromLogbook = true;
@@ -390,7 +392,7 @@ void frmLogbook::lblDecrypt_Click() {
         return;
     }
     // The cards are keyed by the profile the pane shows, which may not be the entry's.
-    const qint32 profileId = numberLogbookProfile(lblPicProfileID);
+    const qint32 profileId = number(lblPicProfileID);
     if (profileId <= 0) return;
     App().Handover.CurrentProfileID = profileId;
     auto request = std::make_shared<ProfileCardViewRequest>();
