@@ -29,9 +29,37 @@ public:
     // The entry's ID, 0 while it is new.
     virtual qint32 logId() const = 0;
     virtual EditedEntry editedEntry() const = 0;
-    // Replaces a data-entry row's value (a card number masked in the row); returns the value
-    // as the row now reads.
+
+    // The data-entry rows: whether a row is in use (its caption shows), its caption as the
+    // panel shows it (ampersands doubled) and its value.
+    virtual bool rowInUse(int row) const = 0;
+    virtual QString rowCaption(int row) const = 0;
+    virtual QString rowValue(int row) const = 0;
+    // Replaces a row's value (a card number masked, a booking written); returns the value as
+    // the row now reads.
     virtual QString setRowValue(int row, const QString& value) = 0;
+    virtual void setRowReadOnly(int row, bool readOnly) = 0;
+    virtual void focusRow(int row) = 0;
+    // Whether the data-entry panel shows (its rows are visible in the window).
+    virtual bool panelShown() const = 0;
+    // Lays the panel out again from the entry's text, emptying the row of this caption.
+    virtual void relayPanelWithout(const QString& caption) = 0;
+    // The panel stays open over the next saves (while a partner's confirmation is awaited).
+    virtual void keepPanelOpen(bool keep) = 0;
+
+    // The entry's reference date as typed.
+    virtual void setReferenceDate(const QString& text) = 0;
+    // Ticks Complete as a user's click would, with its rules.
+    virtual void markComplete() = 0;
+    // Shows a contact in the contact pane and sends its data to the rows.
+    virtual void takeContact(qint32 contactId) = 0;
+
+    // The entry has changed and awaits a save.
+    virtual void markChanged() = 0;
+    // The panel's save (its rows into the entry's text) and the entry's save, as their
+    // buttons do; true when the save stored the entry or wrote the panel's rows.
+    enum class SaveStep { Panel, Entry };
+    virtual bool save(SaveStep step) = 0;
 
 protected:
     ~EntryWindowHost() = default;

@@ -21,6 +21,7 @@
 #include "logbook/CategoryListsUi.h"
 #include "logbook/CategoryLookups.h"
 #include "logbook/DataEntryLines.h"
+#include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryOutputUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LimousineDispatch.h"
@@ -274,9 +275,6 @@ void frmLogbook::connectHandlers() {
     // The pictures act on a click, and on a double-click once.
     for (int i = 0; i < 2; ++i) OnPictureClick(imgNext[size_t(i)], [this, i] { imgNext_DblClick(i); });
     OnPictureClick(imgReminder, [this] { imgReminder_DblClick(); });
-    OnPictureClick(imgODS, [this] { imgODS_DblClick(); });
-    OnPictureClick(imgOpenTable, [this] { imgOpenTable_DblClick(); });
-    OnPictureClick(imgOTEntry, [this] { imgOTEntry_DblClick(); });
     connect(cmdDocLink, &QPushButton::clicked, this, &frmLogbook::cmdDocLink_Click);
     connect(grdDocument, &FlexGrid::doubleClicked, this, &frmLogbook::grdDocument_DblClick);
     connect(cmdOther, &QPushButton::clicked, this, &frmLogbook::cmdOther_Click);
@@ -285,7 +283,9 @@ void frmLogbook::connectHandlers() {
     m_output = std::make_unique<EntryOutput>(
         *this, EntryOutput::Controls{imgPrint, imgEmail, imgDEForm, imgCorrespondence, imgMap, imgLogo, cmdExport, cmdSpellCheck,
                                      chkEmail, chkNoPreview, chkUseLHLogo, lstDeElements, txtDescription, cmdExitDE});
-    connect(imgResCheck, &QToolButton::clicked, this, &frmLogbook::imgResCheck_Click);
+    m_booking = std::make_unique<EntryBookingLinks>(
+        *this, EntryBookingLinks::Controls{lblOpenTableID, lblOTRestaurantID, imgOpenTable, imgOTEntry, imgODS, imgResCheck,
+                                           picFrame[2], cmdExitDE});
     connect(cmdDESelect, &QPushButton::clicked, this, &frmLogbook::cmdDESelect_Click);
     connect(imgContact, &QToolButton::clicked, this, [this] {
         Form_KeyDown(Qt::Key_R, 2);
@@ -974,7 +974,7 @@ bool frmLogbook::SaveLogEntry() {
 
         if (lblCancelValue->text() == QLatin1String("False") && EntryCancelled) {
             const QString booking = lblOpenTableID->text().trimmed();
-            if (!booking.isEmpty() && booking != QLatin1String("0")) OfferOTCancel();
+            if (!booking.isEmpty() && booking != QLatin1String("0")) m_booking->OfferOTCancel();
         }
 
         LogbookEntry entry = entryFromControls();
@@ -1119,6 +1119,35 @@ QString frmLogbook::setRowValue(int row, const QString& value) {
     return box->note();
 }
 
+bool frmLogbook::rowInUse(int row) const { return !lblLabel[size_t(row)]->isHidden(); }
+QString frmLogbook::rowCaption(int row) const { return lblLabel[size_t(row)]->text(); }
+QString frmLogbook::rowValue(int row) const { return txtTextBox[size_t(row)]->note(); }
+void frmLogbook::setRowReadOnly(int row, bool readOnly) { txtTextBox[size_t(row)]->setReadOnly(readOnly); }
+void frmLogbook::focusRow(int row) { txtTextBox[size_t(row)]->setFocus(); }
+bool frmLogbook::panelShown() const { return txtTextBox[0]->isVisibleTo(this); }
+
+void frmLogbook::relayPanelWithout(const QString& caption) {
+    DEClearRowPending = true;
+    DEClearRowCaption = caption;
+    imgShowForm_Click();
+    DEClearRowPending = false;
+}
+
+void frmLogbook::setReferenceDate(const QString& text) { txtSelect[0]->setText(text); }
+void frmLogbook::markComplete() { setBox(chkComplete, true); }
+
+void frmLogbook::takeContact(qint32 contactId) {
+    App().Handover.CurrentContactID = contactId;
+    ShowContactPane();
+    cmdSendAll_Click();
+    App().Handover.CurrentContactID = 0;
+}
+
+bool frmLogbook::save(SaveStep step) {
+    cmdSave_Click(step == SaveStep::Panel ? 2 : 0);
+    return LastSaveStored;
+}
+
 void frmLogbook::updateListRow(bool isNew) {
     EntryListRow row;
     row.logId = m_logId;
@@ -1154,18 +1183,6 @@ void frmLogbook::updateListRow(bool isNew) {
     if (ok) row.color = value;
     if (isNew) AppendEntryListRow(row);
     else RewriteEntryListRow(App().Handover.CurrentListIndex, row);
-}
-
-void frmLogbook::OfferOTCancel() {
-    const QDate refer = ReadDateText(txtSelect[0]->text());
-    if (refer.isValid() && refer < Clock::today()) return;
-    if (lblOpenTableID->text().isEmpty() || !Launcher::has(win::frmOTCancel)) return;
-    // The partner's cancellation window answers 1 when the booking was cancelled.
-    const auto result = OpenModal(win::frmOTCancel, this, lblOpenTableID->text());
-    if (result && *result == 1) {
-        lblOpenTableID->clear();
-        imgOTEntry->hide();
-    }
 }
 
 bool frmLogbook::acknowledgeFirst(const QString& what, const QString& action) {
@@ -1505,12 +1522,6 @@ void frmLogbook::txtTextBox_Drop(int index, QWidget* source) {
     txtTextBox[size_t(index)]->setNote(text);
 }
 
-bool frmLogbook::IsOTLockedLabel(const QString& caption) const {
-    for (const TextOption& option : {opt::OTName, opt::OTNumber, opt::OTTime, opt::OTConfirmation})
-        if (caption == GetOption(option)) return true;
-    return false;
-}
-
 void frmLogbook::LoadDEFromText() {
     m_loading = true;
     for (NoteBox* b : txtTextBox) b->setNote(QString());
@@ -1534,7 +1545,7 @@ void frmLogbook::LoadDEFromText() {
     if (!read.damaged) {
         const bool booking = holdsId(lblOpenTableID);
         for (int i = 0; i < kRows; ++i)
-            if (booking && rows[size_t(i)].inUse) txtTextBox[size_t(i)]->setReadOnly(IsOTLockedLabel(lblLabel[size_t(i)]->text()));
+            if (booking && rows[size_t(i)].inUse) txtTextBox[size_t(i)]->setReadOnly(EntryBookingLinks::IsOTLockedLabel(lblLabel[size_t(i)]->text()));
         if (booking) {
             imgOpenTable->setToolTip(QStringLiteral("This Open Table Reservation has selected elements that are LOCKED."));
             imgOpenTable->show();
@@ -1758,7 +1769,7 @@ void frmLogbook::chkCancelled_Click() {
             dispatch.handles(number(lblLogTypeID))) {
             InProgressFlag = true;
             DoDEPanel(true);
-            if (!TransmitToODS(chkCancelled->isChecked() ? OdsSendKind::Cancellation : OdsSendKind::Reinstatement)) {
+            if (!m_booking->TransmitToODS(chkCancelled->isChecked() ? OdsSendKind::Cancellation : OdsSendKind::Reinstatement)) {
                 IgnoreCancelClick = true;
                 {
                     const QSignalBlocker quiet(chkCancelled);
@@ -1852,33 +1863,6 @@ void frmLogbook::txtLogEntry_Change() {
 void frmLogbook::txtMsgNotes_Change() {
     markChange();
     lblCounterCN->setText(QString::number(250 - txtMsgNotes->toPlainText().size()));
-}
-
-void frmLogbook::imgResCheck_Click() {
-    const UserState& user = App().User;
-    if (guestViewer() || user.IsRestricted) {
-        Ui().msgBox(QStringLiteral("As a Guest or Restricted User you do not have ") +
-                    QStringLiteral("the ability to use Reservations.  Thank you."));
-        return;
-    }
-    if (user.IsAuthorized || CheckSecurity(right::logbook::WorkWithReservations, App().User)) {
-        ReservationRequest request;
-        request.from = ReservationRequest::From::Logbook;
-        request.date = txtSelect[0]->text();
-        request.category = cboTypes->currentText();
-        request.lastName = txtLastName->text();
-        request.firstName = txtFirstName->text();
-        // The first "Number in Party:" box of the data-entry panel, while the panel shows.
-        if (txtTextBox[0]->isVisibleTo(this))
-            for (int i = 0; i < kRows; ++i)
-                if (lblLabel[size_t(i)]->text() == QLatin1String("Number in Party:")) {
-                    request.party = txtTextBox[size_t(i)]->note();
-                    break;
-                }
-        OpenModal(win::frmReservation, this, request);
-        return;
-    }
-    Ui().msgBox(QStringLiteral("You are not authorized to Work with Reservations."));
 }
 
 void frmLogbook::cmdDESelect_Click() {

@@ -25,8 +25,7 @@ class QWidget;
 
 namespace brv {
 
-enum class OdsSendKind;
-
+class EntryBookingLinks;
 class EntryOutput;
 class FlexGrid;
 struct LogbookEntry;
@@ -72,11 +71,26 @@ public:
     // The window's parts: each handles its controls and reaches the entry through
     // EntryWindowHost (EntryOutputUi.h: the prints, e-mails, map, summary, spelling, About).
     EntryOutput& output() { return *m_output; }
+    // EntryBookingLinksUi.h: the restaurant booking, the limousine dispatch, the reservation check.
+    EntryBookingLinks& booking() { return *m_booking; }
 
     // ---- EntryWindowHost -------------------------------------------------------------
     QWidget* entryWindow() override { return this; }
     EditedEntry editedEntry() const override;
+    bool rowInUse(int row) const override;
+    QString rowCaption(int row) const override;
+    QString rowValue(int row) const override;
     QString setRowValue(int row, const QString& value) override;
+    void setRowReadOnly(int row, bool readOnly) override;
+    void focusRow(int row) override;
+    bool panelShown() const override;
+    void relayPanelWithout(const QString& caption) override;
+    void keepPanelOpen(bool keep) override { KeepDEPanelOpen = keep; }
+    void setReferenceDate(const QString& text) override;
+    void markComplete() override;
+    void takeContact(qint32 contactId) override;
+    void markChanged() override { DataChanged = true; }
+    bool save(SaveStep step) override;
 
     // Identity and state labels (hidden); "lblLogBookID" mirrors the entry's ID.
     QLabel *lblLogBookID, *lblLogTypeID, *lblProfileID, *lblGroupID, *lblContactID, *lblOpenTableID,
@@ -179,7 +193,6 @@ public:
     bool txtTextBox_KeyPress(int index, QChar typed);
     void txtTextBox_Drop(int index, QWidget* source);
     void LoadDEFromText();
-    bool IsOTLockedLabel(const QString& caption) const;
     void cmdSendAll_Click();
 
     void cboTypes_Click();
@@ -201,7 +214,6 @@ public:
     void txtDescription_Change();
     void txtLogEntry_Change();
     void txtMsgNotes_Change();
-    void imgResCheck_Click();
     void cmdDESelect_Click();
     void picDropDown_Click(int index);
     void txtSelect_Change(int index);
@@ -212,16 +224,6 @@ public:
     void txtSelect_KeyDown(int index, int keyCode);
     // A label's caption or a text box's text dropped on a date box replaces its text.
     void txtSelect_Drop(int index, QWidget* source);
-    void OfferOTCancel();
-    // The limousine dispatch: the booking of the dispatch icon, and the exchange of the entry
-    // with the dispatch program (a booking, or the Cancel box ticked or cleared); true when the
-    // dispatch's confirmation was written into the entry.
-    void imgODS_DblClick();
-    bool TransmitToODS(OdsSendKind kind);
-    // The restaurant booking of the entry at the partner, and its release after the booking
-    // was changed with the partner by other means.
-    void imgOpenTable_DblClick();
-    void imgOTEntry_DblClick();
 
     // Stepping through the opener's list: 0 the next entry, 1 the previous one.
     void imgNext_DblClick(int index);
@@ -286,6 +288,7 @@ private:
     LogbookOpenRequest m_request;
     QWidget* m_overlay = nullptr; // holds the panel, the summary and the contact pane
     std::unique_ptr<EntryOutput> m_output;
+    std::unique_ptr<EntryBookingLinks> m_booking;
     bool m_closing = false;
     bool m_loading = false;
     bool m_rowsTyped = false;       // the panel's rows changed since it was laid out or saved
@@ -322,7 +325,6 @@ private:
     bool guestViewer() const;
     qint32 categoryId() const;
     void updateListRow(bool isNew);
-    void resetBooking(bool clearBookingId);
     void fillDocumentGrid();
     void showCardButtons();
     void emptyMaskedCardRow(const QString& card);
@@ -331,7 +333,6 @@ private:
     bool mayUsePane(Right right, const QString& refusal) const;
     void startPaneDrag(const QString& text);
     void closeWindow();
-    bool mayBookTable();
 };
 
 } // namespace brv

@@ -1,5 +1,6 @@
 // The logbook entry window's commands on a whole entry: stepping through the opener's list,
 // deleting, cloning and notes on archived entries.
+#include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryWindowTextsUi.h"
 #include "logbook/frmLogbook.h"
 
@@ -189,22 +190,6 @@ int frmLogbook::AuthorizedToClone(const QString& enciphered, qint32 cardRecord, 
     }
 }
 
-// Empties the partner's confirmation row and unlocks every row; with clearBookingId the entry
-// also lets go of its booking and the contact's restaurant is read again.
-void frmLogbook::resetBooking(bool clearBookingId) {
-    const QString confirmation = GetOption(opt::OTConfirmation);
-    for (int i = 0; i < kRows; ++i) {
-        const size_t k = size_t(i);
-        if (!confirmation.isEmpty() && lblLabel[k]->text() == confirmation) txtTextBox[k]->setNote(QString());
-        txtTextBox[k]->setReadOnly(false);
-    }
-    if (!clearBookingId) return;
-    lblOpenTableID->setText(QStringLiteral("0"));
-    lblOTRestaurantID->setText(QString::number(GetOpenTableID(number(lblContactID))));
-    imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
-    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(win::frmOpenTable));
-}
-
 // The first row that shows the card masked is emptied: a clone without the card keeps no
 // trace of it.
 void frmLogbook::emptyMaskedCardRow(const QString& card) {
@@ -273,7 +258,7 @@ void frmLogbook::cmdCloneEntry_Click() {
         // as the new entry's note (none for a category without panel rows).
         imgShowForm_Click();
         InProgressFlag = false;
-        if (holdsId(lblOpenTableID)) resetBooking(true);
+        if (holdsId(lblOpenTableID)) m_booking->resetBooking(true);
         if (!plainCard.isEmpty()) emptyMaskedCardRow(plainCard);
         cmdSave_Click(2);
         imgNext[0]->hide();
@@ -308,12 +293,9 @@ void frmLogbook::cmdClone_Click() {
     cmdShowEncCC[1]->hide();
     for (int i = 0; i < kRows; ++i)
         if (!LastDEValues[size_t(i)].isEmpty()) txtTextBox[size_t(i)]->setNote(LastDEValues[size_t(i)]);
-    resetBooking(false);
+    // The clone lets go of the booking; the contact's restaurant is read again.
+    m_booking->resetBooking(true);
     if (!plainCard.isEmpty()) emptyMaskedCardRow(plainCard);
-    lblOpenTableID->setText(QStringLiteral("0"));
-    lblOTRestaurantID->setText(QString::number(GetOpenTableID(number(lblContactID))));
-    imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
-    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(win::frmOpenTable));
 }
 
 // ---- Notes on archived entries ----------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "app/modWhereDB.h"
 #include "common/frmCalendar.h"
 #include "contacts/ContactSeed.h"
+#include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LimousineDispatch.h"
 #include "logbook/LogbookEntries.h"
@@ -555,11 +556,11 @@ TEST_F(LogbookWindowTest, TheReservationCheckHandsTheEntrysDateCategoryNamesAndP
     w->txtFirstName->setText("Ada");
     choose(*w, "Dining");
     w->txtTextBox[1]->setNote("4");
-    w->imgResCheck_Click();  // the panel not shownLogbook: no party
+    w->booking().imgResCheck_Click();  // the panel not shownLogbook: no party
     w->imgShowForm_Click();
     w->txtTextBox[1]->setNote("4");
     w->txtTextBox[2]->setNote("9");
-    w->imgResCheck_Click();  // the first "Number in Party:" box of the shownLogbook panel
+    w->booking().imgResCheck_Click();  // the first "Number in Party:" box of the shownLogbook panel
     ASSERT_EQ(handed.size(), 2u);
     EXPECT_EQ(handed[0].from, ReservationRequest::From::Logbook);
     EXPECT_EQ(handed[0].date, w->txtSelect[0]->text());
