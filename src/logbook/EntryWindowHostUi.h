@@ -6,6 +6,7 @@
 #include "requests/LogbookPrints.h"
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -20,6 +21,16 @@ struct EditedEntry {
     qint32 categoryId = 0;  // the category chosen in the box; 0 none
     QString panelCategory;  // the caption of the data-entry panel: the category it is laid out for
     QString description;    // the descriptive text
+    QString guestId;        // the guest ID as typed
+};
+
+// The guest a profile links the entry to: its names, IDs and stay. The room is taken when
+// the desk keeps units; the dates fill only the date boxes still empty.
+struct GuestLink {
+    QString firstName, lastName, guestId;
+    QString profileId, groupId;
+    std::optional<QString> room;
+    QString arrival, departure; // as the date boxes show them
 };
 
 class EntryWindowHost {
@@ -53,6 +64,14 @@ public:
     virtual void markComplete() = 0;
     // Shows a contact in the contact pane and sends its data to the rows.
     virtual void takeContact(qint32 contactId) = 0;
+
+    // The window was opened from a guest's profile (its profile is not edited from here).
+    virtual bool openedForProfile() const = 0;
+    // Links the entry to a guest's profile, as typing the guest would.
+    virtual void linkGuest(const GuestLink& guest) = 0;
+    // Once a profile was edited from the window, it steps through this list of the main
+    // window, also when the report writer opened it.
+    virtual void stepThroughMainList(int list) = 0;
 
     // The entry has changed and awaits a save.
     virtual void markChanged() = 0;

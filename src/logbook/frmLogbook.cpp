@@ -23,6 +23,7 @@
 #include "logbook/DataEntryLines.h"
 #include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryOutputUi.h"
+#include "logbook/EntryProfileLinksUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LimousineDispatch.h"
 #include "logbook/LogbookEntries.h"
@@ -276,6 +277,11 @@ void frmLogbook::connectHandlers() {
     m_output = std::make_unique<EntryOutput>(
         *this, EntryOutput::Controls{imgPrint, imgEmail, imgDEForm, imgCorrespondence, imgMap, imgLogo, cmdExport, cmdSpellCheck,
                                      chkEmail, chkNoPreview, chkUseLHLogo, lstDeElements, txtDescription, cmdExitDE});
+    m_profile = std::make_unique<EntryProfileLinks>(
+        *this, EntryProfileLinks::Controls{grdSelect, grdProfiler, grdCreditCards, lblUnit, lblPicProfileID, lblGroupID, lblName,
+                                           lblAddress, lblEmailAddress, lblEMailAddressB, lblTelephone, lblCellPhone, lblBPhone,
+                                           lblFacsimile, lblDecrypt, txtNotes, txtDragDrop, cmdSelect, cmdEdit, cmdShowProfile,
+                                           picShowProfile, picHideCC, picFrame[0], picFrame[1], picContactFrame});
     m_booking = std::make_unique<EntryBookingLinks>(
         *this, EntryBookingLinks::Controls{lblOpenTableID, lblOTRestaurantID, imgOpenTable, imgOTEntry, imgODS, imgResCheck,
                                            picFrame[2], cmdExitDE});

@@ -27,6 +27,7 @@ namespace brv {
 
 class EntryBookingLinks;
 class EntryOutput;
+class EntryProfileLinks;
 class FlexGrid;
 struct LogbookEntry;
 
@@ -73,6 +74,8 @@ public:
     EntryOutput& output() { return *m_output; }
     // EntryBookingLinksUi.h: the restaurant booking, the limousine dispatch, the reservation check.
     EntryBookingLinks& booking() { return *m_booking; }
+    // EntryProfileLinksUi.h: the profile pane (finding, showing, linking and editing the guest's profile).
+    EntryProfileLinks& profile() { return *m_profile; }
 
     // ---- EntryWindowHost -------------------------------------------------------------
     QWidget* entryWindow() override { return this; }
@@ -89,6 +92,9 @@ public:
     void setReferenceDate(const QString& text) override;
     void markComplete() override;
     void takeContact(qint32 contactId) override;
+    bool openedForProfile() const override;
+    void linkGuest(const GuestLink& guest) override;
+    void stepThroughMainList(int list) override;
     void markChanged() override { DataChanged = true; }
     bool save(SaveStep step) override;
 
@@ -250,21 +256,6 @@ public:
     void cmdSaveAText_Click();
     bool AddArchiveNote();
 
-    // The profile pane: finding the guest's profile, showing it, linking the entry to it,
-    // editing it, dragging its indicators and cards onto the entry, showing its cards.
-    void picShowProfile_Click();
-    void cmdShowProfile_Click() { picShowProfile_Click(); }
-    void grdSelect_DblClick(int row);
-    void cmdSelect_Click();
-    void cmdEdit_Click();
-    void grdProfiler_MouseDown(int row);
-    void grdCreditCards_MouseDown(int row);
-    void lblDecrypt_Click();
-    // Shows a profile's details, cards and indicators in the pane.
-    void ShowPaneProfile(qint32 profileId);
-    // Starts the drag of txtDragDrop's text (tests replace it).
-    std::function<void(QLineEdit* carrier)> paneDragStarter;
-
     // Shows the contact of CurrentContactID in the contact pane.
     void ShowContactPane();
     // The window has closed (Close, or the frame's close that was not cancelled).
@@ -289,6 +280,7 @@ private:
     QWidget* m_overlay = nullptr; // holds the panel, the summary and the contact pane
     std::unique_ptr<EntryOutput> m_output;
     std::unique_ptr<EntryBookingLinks> m_booking;
+    std::unique_ptr<EntryProfileLinks> m_profile;
     bool m_closing = false;
     bool m_loading = false;
     bool m_rowsTyped = false;       // the panel's rows changed since it was laid out or saved
@@ -329,9 +321,6 @@ private:
     void showCardButtons();
     void emptyMaskedCardRow(const QString& card);
     void buildProfilePane();
-    void emptyProfilePane();
-    bool mayUsePane(Right right, const QString& refusal) const;
-    void startPaneDrag(const QString& text);
     void closeWindow();
 };
 

@@ -31,6 +31,7 @@
 #include "logbook/LimousineDispatch.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookListRowUi.h"
+#include "logbook/LogbookSearch.h"
 #include "logbook/frmLogbookPanes.h"
 #include "messaging/Ticklers.h"
 #include "platform/Clock.h"
@@ -39,6 +40,7 @@
 #include "platform/ProcessWide.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/frmDEForm.h"
 #include "requests/frmGetContact.h"
 #include "requests/frmLogbookMsgs.h"
@@ -312,6 +314,7 @@ EditedEntry frmLogbook::editedEntry() const {
     edited.categoryId = categoryId();
     edited.panelCategory = lblEntryType->text();
     edited.description = txtDescription->note();
+    edited.guestId = txtGuestID->text();
     return edited;
 }
 
@@ -343,6 +346,42 @@ void frmLogbook::takeContact(qint32 contactId) {
     ShowContactPane();
     cmdSendAll_Click();
     App().Handover.CurrentContactID = 0;
+}
+
+bool frmLogbook::openedForProfile() const { return m_request.opener == Opener::Profile || m_request.profile; }
+
+void frmLogbook::linkGuest(const GuestLink& guest) {
+    txtFirstName->setText(guest.firstName);
+    txtLastName->setText(guest.lastName);
+    txtGuestID->setText(guest.guestId);
+    lblProfileID->setText(guest.profileId);
+    // The list row of the entry is rewritten with the mark a search would show for it.
+    lblProfileType->setText(ProfileListMarker(number(lblProfileID)));
+    lblGroupID->setText(guest.groupId);
+    if (guest.room) txtRoomNumber->setText(*guest.room);
+    if (txtSelect[0]->text().trimmed().isEmpty()) txtSelect[0]->setText(guest.arrival);
+    if (txtSelect[1]->text().trimmed().isEmpty()) txtSelect[1]->setText(guest.arrival);
+    if (txtSelect[2]->text().trimmed().isEmpty()) txtSelect[2]->setText(guest.departure);
+    if (lblGroupID->text() > QLatin1String("0")) {
+        const int at = cboGroup->findData(number(lblGroupID));
+        if (at >= 0) cboGroup->setCurrentIndex(at);
+    }
+    lblProfiled->show();
+    // Written by the program, the guest boxes change the entry as typing would.
+    markChange();
+}
+
+void frmLogbook::stepThroughMainList(int list) {
+    if (m_request.opener != Opener::ReportWriter) return;
+    m_request.opener = Opener::None;
+    m_request.stepIds.clear();
+    m_request.stepIndex = -1;
+    if (FlexGrid* grid = MainWindowLists::listGrid(list); grid && list >= 0 && list <= 3) {
+        const int idColumn = list == 2 ? 10 : 9;
+        grid->fetchAllRows(); // every entry of the list, not only those read so far
+        for (int r = grid->fixedRows(); r < grid->rows(); ++r) m_request.stepIds.append(grid->textMatrix(r, idColumn).toInt());
+        if (grid->row() >= grid->fixedRows() && grid->row() < grid->rows()) m_request.stepIndex = grid->row() - grid->fixedRows();
+    }
 }
 
 bool frmLogbook::save(SaveStep step) {
