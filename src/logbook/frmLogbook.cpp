@@ -24,6 +24,7 @@
 #include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryOutputUi.h"
 #include "logbook/EntryProfileLinksUi.h"
+#include "logbook/EntryStatusMessagesUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LimousineDispatch.h"
 #include "logbook/LogbookEntries.h"
@@ -257,8 +258,7 @@ void frmLogbook::connectHandlers() {
     connect(cmdClear, &QPushButton::clicked, this, &frmLogbook::cmdClear_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmLogbook::cmdClose_Click);
     connect(cmdClosePane, &QPushButton::clicked, this, &frmLogbook::cmdClosePane_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &frmLogbook::cmdOK_Click);
-    connect(imgTNotes, &QToolButton::clicked, this, &frmLogbook::cmdOK_Click);
+    m_messages = std::make_unique<EntryStatusMessages>(EntryStatusMessages::Controls{picTNotes, lblTNotes, imgTNotes, cmdOK});
     connect(cmdExitDE, &QPushButton::clicked, this, &frmLogbook::cmdExitDE_Click);
     connect(cmdSendAll, &QPushButton::clicked, this, &frmLogbook::cmdSendAll_Click);
     connect(imgShowForm, &QToolButton::clicked, this, &frmLogbook::imgShowForm_Click);
@@ -876,8 +876,6 @@ void frmLogbook::cmdClosePane_Click() {
     App().Handover.CurrentContactID = 0;
     DEDataChanged = false;
 }
-
-void frmLogbook::cmdOK_Click() { picTNotes->hide(); }
 
 bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();

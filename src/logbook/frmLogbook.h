@@ -28,6 +28,7 @@ namespace brv {
 class EntryBookingLinks;
 class EntryOutput;
 class EntryProfileLinks;
+class EntryStatusMessages;
 class FlexGrid;
 struct LogbookEntry;
 
@@ -76,6 +77,8 @@ public:
     EntryBookingLinks& booking() { return *m_booking; }
     // EntryProfileLinksUi.h: the profile pane (finding, showing, linking and editing the guest's profile).
     EntryProfileLinks& profile() { return *m_profile; }
+    // EntryStatusMessagesUi.h: the dated status message of the category or contact, to acknowledge.
+    EntryStatusMessages& messages() { return *m_messages; }
 
     // ---- EntryWindowHost -------------------------------------------------------------
     QWidget* entryWindow() override { return this; }
@@ -181,7 +184,6 @@ public:
     void cmdExit_Click();
     void cmdClose_Click();
     void cmdClosePane_Click();
-    void cmdOK_Click();
 
     bool SaveLogEntry();
     void cmdSave_Click(int index);
@@ -281,6 +283,7 @@ private:
     std::unique_ptr<EntryOutput> m_output;
     std::unique_ptr<EntryBookingLinks> m_booking;
     std::unique_ptr<EntryProfileLinks> m_profile;
+    std::unique_ptr<EntryStatusMessages> m_messages;
     bool m_closing = false;
     bool m_loading = false;
     bool m_rowsTyped = false;       // the panel's rows changed since it was laid out or saved
@@ -311,8 +314,6 @@ private:
     void setBox(QCheckBox* box, bool checked);
     void runStatusHandler(QCheckBox* box);
     void userClicked(QCheckBox* box);
-    void showStatusMessage(const QString& text);
-    bool acknowledgeFirst(const QString& what, const QString& action);
     bool mayStore(bool quiet);
     bool guestViewer() const;
     qint32 categoryId() const;

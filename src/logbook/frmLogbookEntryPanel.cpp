@@ -4,6 +4,7 @@
 // of the category choice that lays it out.
 #include "logbook/frmLogbook.h"
 #include "logbook/frmLogbookPanes.h"
+#include "logbook/EntryStatusMessagesUi.h"
 #include "logbook/EntryWindowTextsUi.h"
 
 #include "app/AppState.h"
@@ -233,7 +234,7 @@ void frmLogbook::DoDEPanel(bool hideBackPanel, bool takeFocus) {
 }
 
 void frmLogbook::imgShowForm_Click() {
-    if (!acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("work with this"))) return;
+    if (!m_messages->acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("work with this"))) return;
     imgODS->setVisible(GetLimousineDispatch().handles && GetLimousineDispatch().handles(number(lblLogTypeID)));
     const QString typed = cboTypes->currentText();
     if (cboTypes->currentIndex() < 0 || typed != cboTypes->itemText(cboTypes->currentIndex())) {
@@ -253,7 +254,7 @@ void frmLogbook::imgShowForm_Click() {
 }
 
 void frmLogbook::txtDescription_GotFocus() {
-    if (!acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("work with this"))) return;
+    if (!m_messages->acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("work with this"))) return;
     const bool category = cboTypes->currentIndex() >= 0;
     const bool emptyNote = txtDescription->note().trimmed().isEmpty();
     const bool isNew = m_logId == 0;
@@ -375,7 +376,7 @@ void frmLogbook::cmdSendAll_Click() {
     qint32& contact = App().Handover.CurrentContactID;
     if (contact == 0 && lblContactID->text() != QLatin1String("0")) contact = number(lblContactID);
     const QDate refer = dateOf(txtSelect[0]);
-    if (refer.isValid()) showStatusMessage(GetTicklerC(contact, refer));
+    if (refer.isValid()) m_messages->showStatusMessage(GetTicklerC(contact, refer));
     const std::array<QLabel*, 8> sources = {lblContactName,      lblContactAddress,    lblContactCrossStreets, lblContactCData,
                                             lblContactGuestInfo, lblContactDirections, lblCuisine,             lblPriceRange};
     for (int i = 0; i < kRows; ++i) {
@@ -392,17 +393,6 @@ void frmLogbook::cmdSendAll_Click() {
     imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability."));
     imgOpenTable->setVisible(offer);
     contact = 0;
-}
-
-void frmLogbook::showStatusMessage(const QString& text) {
-    if (!text.trimmed().isEmpty()) {
-        lblTNotes->setText(text);
-        picTNotes->raise();
-        picTNotes->show();
-    } else {
-        lblTNotes->clear();
-        picTNotes->hide();
-    }
 }
 
 // ---- Category choice ------------------------------------------------------------------------
@@ -432,7 +422,7 @@ void frmLogbook::cboTypes_Click() {
         lblcboType->setText(cboTypes->itemText(cboTypes->currentIndex()));
         imgShowForm->setVisible(DesignReads().CheckForAnyDE(categoryId()) > 0);
         const QDate refer = dateOf(txtSelect[0]);
-        if (refer.isValid()) showStatusMessage(GetTicklerL(categoryId(), refer));
+        if (refer.isValid()) m_messages->showStatusMessage(GetTicklerL(categoryId(), refer));
     }
     cmdSave[0]->setEnabled(true);
     cmdSave[1]->setEnabled(true);

@@ -2,6 +2,7 @@
 // status boxes, fields and date boxes.
 #include "logbook/frmLogbook.h"
 #include "logbook/frmLogbookPanes.h"
+#include "logbook/EntryStatusMessagesUi.h"
 #include "logbook/EntryWindowTextsUi.h"
 
 #include "app/AppState.h"
@@ -453,10 +454,10 @@ void frmLogbook::txtSelect_Change(int index) {
         CheckTypeMaxEntries();
         const QDate refer = dateOf(txtSelect[0]);
         if (refer.isValid()) {
-            showStatusMessage(GetTicklerL(categoryId(), refer));
+            m_messages->showStatusMessage(GetTicklerL(categoryId(), refer));
             if (lblContactID->text() > QStringLiteral("0")) {
                 App().Handover.CurrentContactID = number(lblContactID);
-                showStatusMessage(GetTicklerC(App().Handover.CurrentContactID, refer));
+                m_messages->showStatusMessage(GetTicklerC(App().Handover.CurrentContactID, refer));
             }
         }
     }

@@ -4,6 +4,7 @@
 // window emptied for the next entry after a save that repeats; and the window's side of
 // EntryWindowHost, through which its parts reach the entry.
 #include "logbook/frmLogbook.h"
+#include "logbook/EntryStatusMessagesUi.h"
 #include "logbook/EntryWindowTextsUi.h"
 
 #include "app/AppState.h"
@@ -426,15 +427,6 @@ void frmLogbook::updateListRow(bool isNew) {
     else RewriteEntryListRow(App().Handover.CurrentListIndex, row);
 }
 
-bool frmLogbook::acknowledgeFirst(const QString& what, const QString& action) {
-    if (!shown(picTNotes)) return true;
-    Ui().msgBox(QStringLiteral("Please acknowledge that you have read the ") + what + QStringLiteral(" Status Message by pressing the ") +
-                QStringLiteral("<OK> button before attempting to ") + action + QStringLiteral(" ") +
-                QStringLiteral("logbook entry.  Thank you."));
-    cmdOK->setFocus();
-    return false;
-}
-
 void frmLogbook::cmdSave_Click(int index) {
     SaveClickDone = false;
     LastSaveStored = false;
@@ -445,7 +437,7 @@ void frmLogbook::cmdSave_Click(int index) {
     if (!SaveBusy) {
         SaveBusy = true;
         if (index == 0 || index == 1) {
-            if (!acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("Save this"))) {
+            if (!m_messages->acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("Save this"))) {
                 SaveBusy = false;
                 return;
             }
@@ -462,7 +454,7 @@ void frmLogbook::cmdSave_Click(int index) {
                 }
             }
         } else if (index == 2) {
-            if (!acknowledgeFirst(QStringLiteral("Contact"), QStringLiteral("Save this"))) {
+            if (!m_messages->acknowledgeFirst(QStringLiteral("Contact"), QStringLiteral("Save this"))) {
                 SaveBusy = false;
                 return;
             }

@@ -11,6 +11,7 @@
 #include "common/frmCalendar.h"
 #include "contacts/ContactSeed.h"
 #include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryStatusMessagesUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LimousineDispatch.h"
 #include "logbook/LogbookEntries.h"
@@ -1149,7 +1150,7 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
     EXPECT_EQ(ui->texts(), QStringList{"Please acknowledge that you have read the Logbook Type Status Message by pressing "
                                        "the <OK> button before attempting to Save this logbook entry.  Thank you."});
     EXPECT_EQ(entries(), 0);
-    w->cmdOK_Click();
+    w->messages().cmdOK_Click();
     w->cmdSave_Click(0);
     ASSERT_TRUE(w->SaveClickDone);
     const qint32 id = w->logId();
