@@ -64,6 +64,8 @@ public:
     virtual void markComplete() = 0;
     // Shows a contact in the contact pane and sends its data to the rows.
     virtual void takeContact(qint32 contactId) = 0;
+    // A contact chosen for a row becomes the entry's contact; its data goes to the rows.
+    virtual void chooseContact(qint32 contactId) = 0;
 
     // The window was opened from a guest's profile (its profile is not edited from here).
     virtual bool openedForProfile() const = 0;

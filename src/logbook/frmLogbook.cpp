@@ -24,6 +24,7 @@
 #include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryOutputUi.h"
 #include "logbook/EntryProfileLinksUi.h"
+#include "logbook/EntryRecordLinksUi.h"
 #include "logbook/EntryStatusMessagesUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LimousineDispatch.h"
@@ -246,7 +247,6 @@ void frmLogbook::buildWindow() {
 void frmLogbook::connectHandlers() {
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
-        connect(cmdRolodex[k], &QPushButton::clicked, this, [this, i] { cmdRolodex_Click(i); });
         txtTextBox[k]->installEventFilter(this);
         connect(txtTextBox[k], &QPlainTextEdit::textChanged, this, [this, i] { txtTextBox_Change(i); });
     }
@@ -268,12 +268,9 @@ void frmLogbook::connectHandlers() {
     connect(cmdSaveAText, &QPushButton::clicked, this, &frmLogbook::cmdSaveAText_Click);
     // The pictures act on a click, and on a double-click once.
     for (int i = 0; i < 2; ++i) OnPictureClick(imgNext[size_t(i)], [this, i] { imgNext_DblClick(i); });
-    OnPictureClick(imgReminder, [this] { imgReminder_DblClick(); });
-    connect(cmdDocLink, &QPushButton::clicked, this, &frmLogbook::cmdDocLink_Click);
-    connect(grdDocument, &FlexGrid::doubleClicked, this, &frmLogbook::grdDocument_DblClick);
-    connect(cmdOther, &QPushButton::clicked, this, &frmLogbook::cmdOther_Click);
-    connect(cmdUnsentMsg, &QPushButton::clicked, this, &frmLogbook::cmdUnsentMsg_Click);
-    for (QPushButton* b : cmdShowEncCC) connect(b, &QPushButton::clicked, this, &frmLogbook::cmdShowEncCC_Click);
+    m_links = std::make_unique<EntryRecordLinks>(
+        *this, EntryRecordLinks::Controls{grdDocument, cmdDocLink, cmdRolodex, cmdOther, cmdUnsentMsg, cboNotified, imgReminder,
+                                          cmdShowEncCC, lblShowEncCC, imgMap});
     m_output = std::make_unique<EntryOutput>(
         *this, EntryOutput::Controls{imgPrint, imgEmail, imgDEForm, imgCorrespondence, imgMap, imgLogo, cmdExport, cmdSpellCheck,
                                      chkEmail, chkNoPreview, chkUseLHLogo, lstDeElements, txtDescription, cmdExitDE});
@@ -535,7 +532,7 @@ void frmLogbook::setNewEntryDefaults() {
 void frmLogbook::loadEntry() {
     const auto entry = GetTheLogEntry(m_logId, WhichLog);
     if (entry) fillFromEntry(*entry);
-    fillDocumentGrid();
+    m_links->fillDocumentGrid();
     SetStatusFlags();
 }
 
@@ -545,7 +542,7 @@ void frmLogbook::fillFromEntry(const LogbookEntry& e) {
     txtFirstName->setText(e.FirstName);
     txtLastName->setText(e.LastName);
     lblShowEncCC->setText(e.EncCC);
-    showCardButtons();
+    m_links->showCardButtons();
     if (WhichLog == kCurrentLog) txtMsgNotes->setNote(e.MsgNotes);
     lblProfileID->setText(QString::number(e.ProfileID));
     lblContactID->setText(QString::number(e.ContactID));

@@ -28,6 +28,7 @@ namespace brv {
 class EntryBookingLinks;
 class EntryOutput;
 class EntryProfileLinks;
+class EntryRecordLinks;
 class EntryStatusMessages;
 class FlexGrid;
 struct LogbookEntry;
@@ -79,6 +80,8 @@ public:
     EntryProfileLinks& profile() { return *m_profile; }
     // EntryStatusMessagesUi.h: the dated status message of the category or contact, to acknowledge.
     EntryStatusMessages& messages() { return *m_messages; }
+    // EntryRecordLinksUi.h: document links, a row's contact, notifications, reminders, messages, the card view.
+    EntryRecordLinks& links() { return *m_links; }
 
     // ---- EntryWindowHost -------------------------------------------------------------
     QWidget* entryWindow() override { return this; }
@@ -95,6 +98,7 @@ public:
     void setReferenceDate(const QString& text) override;
     void markComplete() override;
     void takeContact(qint32 contactId) override;
+    void chooseContact(qint32 contactId) override;
     bool openedForProfile() const override;
     void linkGuest(const GuestLink& guest) override;
     void stepThroughMainList(int list) override;
@@ -242,14 +246,6 @@ public:
     // Whether a clone takes the card along (6), goes without it (7) or is cancelled (2). With
     // the card, lblShowEncCC holds the plain number, which the next save enciphers.
     int AuthorizedToClone(const QString& enciphered, qint32 cardRecord, bool checkRight);
-    // Links to other records.
-    void cmdDocLink_Click();
-    void grdDocument_DblClick();
-    void cmdRolodex_Click(int index);
-    void cmdOther_Click();
-    void imgReminder_DblClick();
-    void cmdUnsentMsg_Click();
-    void cmdShowEncCC_Click();
     // The guest's names may be put into proper case on leaving their box; a label's caption or
     // a text box's text dropped on the guest ID or room replaces it.
     void txtName_LostFocus(QLineEdit* box);
@@ -284,6 +280,7 @@ private:
     std::unique_ptr<EntryBookingLinks> m_booking;
     std::unique_ptr<EntryProfileLinks> m_profile;
     std::unique_ptr<EntryStatusMessages> m_messages;
+    std::unique_ptr<EntryRecordLinks> m_links;
     bool m_closing = false;
     bool m_loading = false;
     bool m_rowsTyped = false;       // the panel's rows changed since it was laid out or saved
@@ -318,8 +315,6 @@ private:
     bool guestViewer() const;
     qint32 categoryId() const;
     void updateListRow(bool isNew);
-    void fillDocumentGrid();
-    void showCardButtons();
     void emptyMaskedCardRow(const QString& card);
     void buildProfilePane();
     void closeWindow();

@@ -385,6 +385,14 @@ void frmLogbook::stepThroughMainList(int list) {
     }
 }
 
+void frmLogbook::chooseContact(qint32 contactId) {
+    lblContactID->setText(QString::number(contactId));
+    ShowContactPane();
+    picContactFrame->hide();
+    cmdSendAll_Click();
+    App().Handover.CurrentContactID = 0;
+}
+
 bool frmLogbook::save(SaveStep step) {
     cmdSave_Click(step == SaveStep::Panel ? 2 : 0);
     return LastSaveStored;

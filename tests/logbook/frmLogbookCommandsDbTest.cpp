@@ -15,6 +15,7 @@
 #include "contacts/ContactSeed.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/EntryOutputUi.h"
+#include "logbook/EntryRecordLinksUi.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
@@ -984,7 +985,7 @@ TEST_F(LogbookCommandsTest, SummarySpellingAndAbout) {
 
 TEST_F(LogbookCommandsTest, DocumentLinksNeedASavedEntryAndOpenOnlySafely) {
     auto fresh = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
-    fresh->cmdDocLink_Click();
+    fresh->links().cmdDocLink_Click();
     EXPECT_EQ(ui->messages.back().text, "Logbook entry must be <Save>d before maintaining its document links.  Thank you.");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ContactDocs").toInt(), 0);
 
@@ -1000,7 +1001,7 @@ TEST_F(LogbookCommandsTest, DocumentLinksNeedASavedEntryAndOpenOnlySafely) {
         return new QDialog(r.owner);
     });
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    w->cmdDocLink_Click();
+    w->links().cmdDocLink_Click();
     const auto docs = asked.value<ContactDocRequest>();
     EXPECT_EQ((DocOwner{docs.ownerKind, docs.ownerId}), (DocOwner{"L", id}));
     EXPECT_EQ(docs.ownerName, "John Smith");
@@ -1008,7 +1009,7 @@ TEST_F(LogbookCommandsTest, DocumentLinksNeedASavedEntryAndOpenOnlySafely) {
 
     for (int r = 1; r <= 2; ++r) {
         w->grdDocument->setRow(r);
-        w->grdDocument_DblClick();
+        w->links().grdDocument_DblClick();
     }
     ASSERT_EQ(ui->opened.size(), 1u);
     EXPECT_EQ(ui->opened[0], "https://example.org/menu");
@@ -1034,12 +1035,12 @@ TEST_F(LogbookCommandsTest, RowContactButtonFillsTheRowsFromThePickedContact) {
     w->txtTextBox[0]->setNote("Chez");
     picks = 0; // closed without a pick: nothing changes
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    w->cmdRolodex_Click(0);
+    w->links().cmdRolodex_Click(0);
     EXPECT_EQ(searched, "Chez");
     EXPECT_EQ(w->txtTextBox[0]->note(), "Chez");
     picks = contact;
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    w->cmdRolodex_Click(0);
+    w->links().cmdRolodex_Click(0);
     EXPECT_EQ(w->txtTextBox[0]->note(), "Chez Nous");
     EXPECT_EQ(w->lblContactID->text(), QString::number(contact));
     EXPECT_FALSE(shown(w->picContactFrame));
@@ -1063,21 +1064,21 @@ TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"guest viewer reminder", true, false, true, "Guest Viewer", [](frmLogbook& f) { f.imgReminder_DblClick(); },
+        {"guest viewer reminder", true, false, true, "Guest Viewer", [](frmLogbook& f) { f.links().imgReminder_DblClick(); },
          "As a Guest or Restricted User you do not have the ability to use messaging.  Thank you."},
-        {"unsaved reminder", false, false, true, "", [](frmLogbook& f) { f.imgReminder_DblClick(); },
+        {"unsaved reminder", false, false, true, "", [](frmLogbook& f) { f.links().imgReminder_DblClick(); },
          "Logbook entry must be <Save>d before sending a reminder.  Thank you."},
-        {"reminder without right", true, false, false, "", [](frmLogbook& f) { f.imgReminder_DblClick(); },
+        {"reminder without right", true, false, false, "", [](frmLogbook& f) { f.links().imgReminder_DblClick(); },
          "You are not authorized to Send Logbook Messages."},
-        {"history without right", true, false, false, "", [](frmLogbook& f) { f.cmdUnsentMsg_Click(); },
+        {"history without right", true, false, false, "", [](frmLogbook& f) { f.links().cmdUnsentMsg_Click(); },
          "You are not authorized to View Logbook Messages."},
-        {"unsaved history", false, true, false, "", [](frmLogbook& f) { f.cmdUnsentMsg_Click(); },
+        {"unsaved history", false, true, false, "", [](frmLogbook& f) { f.links().cmdUnsentMsg_Click(); },
          "This logbook entry has not been saved.  There are no messages.  Thank you."},
-        {"card of a restricted administrator", true, true, true, "", [](frmLogbook& f) { f.cmdShowEncCC_Click(); },
+        {"card of a restricted administrator", true, true, true, "", [](frmLogbook& f) { f.links().cmdShowEncCC_Click(); },
          "You are not authorized to Decrypt Credit Card Numbers."},
-        {"card of an unsaved clone", false, false, true, "", [](frmLogbook& f) { f.cmdShowEncCC_Click(); },
+        {"card of an unsaved clone", false, false, true, "", [](frmLogbook& f) { f.links().cmdShowEncCC_Click(); },
          "Entry must be <Saved> before the credit card may be decrypted."},
-        {"notification list without right", true, false, false, "", [](frmLogbook& f) { f.cmdOther_Click(); },
+        {"notification list without right", true, false, false, "", [](frmLogbook& f) { f.links().cmdOther_Click(); },
          "You are not authorized to Maintain Guest Notifications."},
     };
     for (const Case& c : cases) {
@@ -1100,7 +1101,7 @@ TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
         return new QDialog(r.owner);
     });
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    w->cmdUnsentMsg_Click();
+    w->links().cmdUnsentMsg_Click();
     EXPECT_EQ(shownFor, std::vector<int>{id});
 
     // The reminder window, once there, is handed the entry and its reference date.
@@ -1112,7 +1113,7 @@ TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
         return new QDialog(r.owner);
     });
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    w->imgReminder_DblClick();
+    w->links().imgReminder_DblClick();
     EXPECT_EQ(asked.logId, id);
     EXPECT_EQ(asked.referenceDate, w->txtSelect[0]->text());
 }
