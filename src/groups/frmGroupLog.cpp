@@ -1,4 +1,5 @@
 #include "groups/frmGroupLog.h"
+#include "groups/GroupTextsUi.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
@@ -45,10 +46,6 @@
 #include <QVBoxLayout>
 
 namespace brv {
-
-namespace {
-const QString kThanks = QStringLiteral("  Thank you.");
-} // namespace
 
 frmGroupLog::frmGroupLog(const GroupLogRequest& request, QWidget* parent) : QDialog(parent), m_request(request) {
     setObjectName("frmGroupLog");
@@ -343,19 +340,19 @@ bool frmGroupLog::cmdSave_Click(int index) {
         return false;
     };
     if (txtLogName->text().trimmed().isEmpty())
-        return refuse("Please enter a Name for this Logbook Entry." + kThanks, txtLogName);
-    if (cboTypes->currentIndex() < 0) return refuse("Please select a Type for this Logbook Entry." + kThanks, cboTypes);
+        return refuse("Please enter a Name for this Logbook Entry." + group_texts::kThanks, txtLogName);
+    if (cboTypes->currentIndex() < 0) return refuse("Please select a Type for this Logbook Entry." + group_texts::kThanks, cboTypes);
     const QDate refer = ReadDateText(txtSelect0->text().trimmed());
     if (txtSelect0->text().trimmed().isEmpty() || !refer.isValid())
-        return refuse("Please enter a valid Reference Date for this Logbook Entry." + kThanks, txtSelect0);
+        return refuse("Please enter a valid Reference Date for this Logbook Entry." + group_texts::kThanks, txtSelect0);
     if (App().Options.CardProtectionOn && !CheckFormCCFields(this, QStringLiteral("Group Logbook"), txtLogName->text()))
         return false;
     // Only the rows of the panel on show count: a category without fields has nothing to save.
     const QString composed = picFrame2->isHidden() ? QString() : ComposeDEBlock(DataEntryPanelValues(panelRows()));
-    if (composed.trimmed().isEmpty()) return refuse("Please enter some information in the Data Entry Panel." + kThanks, nullptr);
+    if (composed.trimmed().isEmpty()) return refuse("Please enter some information in the Data Entry Panel." + group_texts::kThanks, nullptr);
     // A longer text would be cut in store and reload damaged.
     if (composed.size() > kGroupLogTextLimit)
-        return refuse("The Data Entry Panel may hold at most 1500 characters." + kThanks, nullptr);
+        return refuse("The Data Entry Panel may hold at most 1500 characters." + group_texts::kThanks, nullptr);
     txtLogEntry->setNote(composed);
     GroupLogValue log;
     log.id = qint32(vb::val(lblGroupLogID->text()));
@@ -439,7 +436,7 @@ void frmGroupLog::imgItinerary_Click() {
         return;
     }
     if (lstTypes->count() == 0) {
-        Ui().msgBox("Please create some Group Logbook Entries." + kThanks);
+        Ui().msgBox("Please create some Group Logbook Entries." + group_texts::kThanks);
         return;
     }
     if (!ReportOffered(rpt::lh::PrintGroupItinerary)) return;

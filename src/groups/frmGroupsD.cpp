@@ -1,4 +1,5 @@
 #include "groups/frmGroupsD.h"
+#include "groups/GroupTextsUi.h"
 
 #include "app/AppState.h"
 #include "app/HandoverState.h"
@@ -59,7 +60,6 @@ QToolButton* image(QWidget* parent, const QString& name, const QString& text, Pi
     ShowPicture(b, picture, tip);
     return b;
 }
-const QString kThanksGroupsD = QStringLiteral("  Thank you.");
 } // namespace
 
 frmGroupsD::frmGroupsD(const GroupDetailRequest& request, QWidget* parent) : QDialog(parent), m_request(request) {
@@ -392,22 +392,22 @@ bool frmGroupsD::SaveGroup() {
         focus->setFocus();
         return false;
     };
-    if (txtGroupName->text().trimmed().isEmpty()) return refuse("Please enter the Group Name." + kThanksGroupsD, txtGroupName);
+    if (txtGroupName->text().trimmed().isEmpty()) return refuse("Please enter the Group Name." + group_texts::kThanks, txtGroupName);
     if (txtAttendees->text().trimmed().isEmpty())
-        return refuse("Please enter the number of Attendees for this Group Entry." + kThanksGroupsD, txtAttendees);
+        return refuse("Please enter the number of Attendees for this Group Entry." + group_texts::kThanks, txtAttendees);
     // A text without a numeric value counts as below the minimum.
     bool numeric = false;
     const double attendees = QLocale::system().toDouble(txtAttendees->text().trimmed(), &numeric);
     const double value = numeric ? attendees : txtAttendees->text().trimmed().toDouble(&numeric);
     if (!numeric || value < 2 || value != std::floor(value))
-        return refuse("At a minimum 2 Attendees are required for a Group Entry." + kThanksGroupsD, txtAttendees);
+        return refuse("At a minimum 2 Attendees are required for a Group Entry." + group_texts::kThanks, txtAttendees);
     const QDate arrival = ReadDateText(txtSelect[1]->text());
-    if (!arrival.isValid()) return refuse("Please enter a valid Arrival Date for this Group Entry." + kThanksGroupsD, txtSelect[1]);
+    if (!arrival.isValid()) return refuse("Please enter a valid Arrival Date for this Group Entry." + group_texts::kThanks, txtSelect[1]);
     const QDate departure = ReadDateText(txtSelect[2]->text());
     if (!departure.isValid())
-        return refuse("Please enter a valid Departure Date for this Group Entry." + kThanksGroupsD, txtSelect[2]);
+        return refuse("Please enter a valid Departure Date for this Group Entry." + group_texts::kThanks, txtSelect[2]);
     if (arrival.daysTo(departure) < 0)
-        return refuse("The Departure Date must be Equal to or Later than the Arrival Date." + kThanksGroupsD, txtSelect[2]);
+        return refuse("The Departure Date must be Equal to or Later than the Arrival Date." + group_texts::kThanks, txtSelect[2]);
     for (QLineEdit* e : {txtGroupName, txtGroupContact, txtMeetingPlanner}) {
         QString t = e->text();
         e->setText(CleanText(t, false));
@@ -471,7 +471,7 @@ void frmGroupsD::cmdClear_Click() {
 void frmGroupsD::cmdDelete_Click() {
     App().LastActivityTime = Clock::now();
     if (lblGroupID->text() == QLatin1String("0")) {
-        Ui().msgBox("Please select the Group record to delete." + kThanksGroupsD);
+        Ui().msgBox("Please select the Group record to delete." + group_texts::kThanks);
         return;
     }
     if (Ui().msgBox("Press <Yes> to DELETE this Group record.\rPress <No> if you DO NOT wish to delete.", vb::vbYesNo) != vb::vbYes)
@@ -528,19 +528,19 @@ bool frmGroupsD::SaveScheduleEntry() {
         return false;
     };
     const QDate date = ReadDateText(txtSelect[3]->text());
-    if (!date.isValid()) return refuse("Please enter a valid Date for this Group Event." + kThanksGroupsD, txtSelect[3]);
+    if (!date.isValid()) return refuse("Please enter a valid Date for this Group Event." + group_texts::kThanks, txtSelect[3]);
     // Against the stay as the boxes show it; a box without a date gives no bound.
     const QDate arrival = ReadDateText(txtSelect[1]->text()), departure = ReadDateText(txtSelect[2]->text());
     if (arrival.isValid() && arrival.daysTo(date) < 0)
-        return refuse("The Event Date must be Equal to or Later than the Arrival Date." + kThanksGroupsD, txtSelect[3]);
+        return refuse("The Event Date must be Equal to or Later than the Arrival Date." + group_texts::kThanks, txtSelect[3]);
     if (departure.isValid() && departure.daysTo(date) > 0)
-        return refuse("The Event Date must be Equal to or Earlier than the Departure Date." + kThanksGroupsD, txtSelect[3]);
+        return refuse("The Event Date must be Equal to or Earlier than the Departure Date." + group_texts::kThanks, txtSelect[3]);
     for (int i = 0; i < 6; ++i)
         if (cboTime[size_t(i)]->currentIndex() < 0)
-            return refuse(i < 3 ? "Please enter a valid Time for the Event or Meeting to Start." + kThanksGroupsD
-                                : "Please enter a valid Time for the Event or Meeting to End." + kThanksGroupsD,
+            return refuse(i < 3 ? "Please enter a valid Time for the Event or Meeting to Start." + group_texts::kThanks
+                                : "Please enter a valid Time for the Event or Meeting to End." + group_texts::kThanks,
                           cboTime[size_t(i)]);
-    if (cboVenue->currentIndex() < 0) return refuse("Please select the Place of this Group Event." + kThanksGroupsD, cboVenue);
+    if (cboVenue->currentIndex() < 0) return refuse("Please select the Place of this Group Event." + group_texts::kThanks, cboVenue);
     QString what = txtWhat->text();
     txtWhat->setText(CleanText(what, false));
     cboTime_Click(0);
@@ -575,7 +575,7 @@ void frmGroupsD::ClearScheduleEntry() {
 
 void frmGroupsD::cmdSaveMS_Click() {
     if (lblGroupID->text() == QLatin1String("0")) {
-        Ui().msgBox("Please <Save> this Group before working with Meeting Schedules." + kThanksGroupsD);
+        Ui().msgBox("Please <Save> this Group before working with Meeting Schedules." + group_texts::kThanks);
         return;
     }
     if (SaveScheduleEntry()) ClearScheduleEntry();
@@ -583,7 +583,7 @@ void frmGroupsD::cmdSaveMS_Click() {
 
 void frmGroupsD::cmdDeleteMS_Click() {
     if (lblGroupScheduleID->text() == QLatin1String("0")) {
-        Ui().msgBox("Please select the Group Schedule record to delete." + kThanksGroupsD);
+        Ui().msgBox("Please select the Group Schedule record to delete." + group_texts::kThanks);
         return;
     }
     if (Ui().msgBox("Press <Yes> to DELETE this Group Schedule record.\rPress <No> if you DO NOT wish to delete.", vb::vbYesNo) !=
@@ -646,7 +646,7 @@ void frmGroupsD::cmdDocLink_Click() {
         return;
     }
     if (lblGroupID->text() == QLatin1String("0")) {
-        Ui().msgBox("Please <Save> this Group before working with Linked Documents." + kThanksGroupsD);
+        Ui().msgBox("Please <Save> this Group before working with Linked Documents." + group_texts::kThanks);
         return;
     }
     OpenModal(win::frmContactDoc, this, {QStringLiteral("G"), groupId(), txtGroupName->text()});
@@ -747,11 +747,11 @@ void frmGroupsD::imgItinerary_DblClick() {
 void frmGroupsD::imgResCheck_Click() {
     const UserState& u = App().User;
     if (u.CurrentConcierge == kGuestViewer || u.IsRestricted) {
-        Ui().msgBox("As a Guest or Restricted User you do not have the ability to use Reservations." + kThanksGroupsD);
+        Ui().msgBox("As a Guest or Restricted User you do not have the ability to use Reservations." + group_texts::kThanks);
         return;
     }
     if (txtSelect[3]->text().trimmed().isEmpty() || !ReadDateText(txtSelect[3]->text()).isValid()) {
-        Ui().msgBox("Please select the Event or Meeting first." + kThanksGroupsD);
+        Ui().msgBox("Please select the Event or Meeting first." + group_texts::kThanks);
         return;
     }
     ReservationRequest r;

@@ -7,6 +7,7 @@
 #include "app/TextRules.h"
 #include "app/TextStore.h"
 #include "logbook/CategoryLookups.h"
+#include "logbook/EntryWindowTextsUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "platform/PageModel.h"
 #include "printing/EntryDocuments.h"
@@ -24,7 +25,8 @@ namespace {
 
 const QString kLongDate = QStringLiteral("Long Date");
 
-bool blank(const QString& s) { return TrimBlanks(s).isEmpty(); }
+// The entry window's reading of a blank text.
+using entry_window::blank;
 
 // A value as the letter prints it: with card protection on, its card numbers masked.
 QString printed(const QString& value) {

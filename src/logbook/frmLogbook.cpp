@@ -1,3 +1,4 @@
+#include "logbook/EntryWindowTextsUi.h"
 #include "logbook/frmLogbook.h"
 #include "logbook/frmLogbookPanes.h"
 
@@ -20,6 +21,11 @@
 #include "logbook/CategoryListsUi.h"
 #include "logbook/CategoryLookups.h"
 #include "logbook/DataEntryLines.h"
+#include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryOutputUi.h"
+#include "logbook/EntryProfileLinksUi.h"
+#include "logbook/EntryRecordLinksUi.h"
+#include "logbook/EntryStatusMessagesUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LimousineDispatch.h"
 #include "logbook/LogbookEntries.h"
@@ -63,7 +69,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -73,27 +78,13 @@
 
 namespace brv {
 
+using namespace entry_window;
+
 using namespace logbook_ui;
 
 namespace {
 
-const QString kGuestViewer = QStringLiteral("Guest Viewer");
-const QString kCurrent = QStringLiteral("Current");
-const QString kSaveQuestion = QStringLiteral("Do you wish to save your changes?");
-const QString kEnteredFormat = QStringLiteral("dddd,  mmmm dd, yyyy   hh:mm am/pm");
-constexpr int kListLogbook = 2;
-constexpr int kListMessages = 3;
-
 frmLogbook* s_open = nullptr;
-
-bool shown(const QWidget* w) { return w && !w->isHidden(); }
-QString boolWord(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
-qint32 number(const QLabel* l) { return qint32(vb::val(l->text().trimmed())); }
-QString longDate(const QDate& d) { return QLocale::system().toString(d, QLocale::LongFormat); }
-// A caption that sorts after "0": an ID is present.
-bool holdsId(const QLabel* l) { return l->text() > QStringLiteral("0"); }
-
-QDate dateOf(const QLineEdit* box) { return ReadDateText(box->text()); }
 
 } // namespace
 
@@ -256,7 +247,6 @@ void frmLogbook::buildWindow() {
 void frmLogbook::connectHandlers() {
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
-        connect(cmdRolodex[k], &QPushButton::clicked, this, [this, i] { cmdRolodex_Click(i); });
         txtTextBox[k]->installEventFilter(this);
         connect(txtTextBox[k], &QPlainTextEdit::textChanged, this, [this, i] { txtTextBox_Change(i); });
     }
@@ -268,8 +258,7 @@ void frmLogbook::connectHandlers() {
     connect(cmdClear, &QPushButton::clicked, this, &frmLogbook::cmdClear_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmLogbook::cmdClose_Click);
     connect(cmdClosePane, &QPushButton::clicked, this, &frmLogbook::cmdClosePane_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &frmLogbook::cmdOK_Click);
-    connect(imgTNotes, &QToolButton::clicked, this, &frmLogbook::cmdOK_Click);
+    m_messages = std::make_unique<EntryStatusMessages>(EntryStatusMessages::Controls{picTNotes, lblTNotes, imgTNotes, cmdOK});
     connect(cmdExitDE, &QPushButton::clicked, this, &frmLogbook::cmdExitDE_Click);
     connect(cmdSendAll, &QPushButton::clicked, this, &frmLogbook::cmdSendAll_Click);
     connect(imgShowForm, &QToolButton::clicked, this, &frmLogbook::imgShowForm_Click);
@@ -279,28 +268,20 @@ void frmLogbook::connectHandlers() {
     connect(cmdSaveAText, &QPushButton::clicked, this, &frmLogbook::cmdSaveAText_Click);
     // The pictures act on a click, and on a double-click once.
     for (int i = 0; i < 2; ++i) OnPictureClick(imgNext[size_t(i)], [this, i] { imgNext_DblClick(i); });
-    for (int i = 0; i < 4; ++i) OnPictureClick(imgPrint[size_t(i)], [this, i] { imgPrint_DblClick(i); });
-    for (int i = 0; i < 3; ++i) OnPictureClick(imgEmail[size_t(i)], [this, i] { imgEmail_DblClick(i); });
-    OnPictureClick(imgMap, [this] { imgMap_DblClick(); });
-    OnPictureClick(imgLogo, [this] { imgLogo_DblClick(); });
-    OnPictureClick(imgReminder, [this] { imgReminder_DblClick(); });
-    OnPictureClick(imgDEForm, [this] { imgDEForm_DblClick(); });
-    OnPictureClick(imgCorrespondence, [this] { imgCorrespondence_DblClick(); });
-    OnPictureClick(imgODS, [this] { imgODS_DblClick(); });
-    OnPictureClick(imgOpenTable, [this] { imgOpenTable_DblClick(); });
-    OnPictureClick(imgOTEntry, [this] { imgOTEntry_DblClick(); });
-    connect(cmdDocLink, &QPushButton::clicked, this, &frmLogbook::cmdDocLink_Click);
-    connect(grdDocument, &FlexGrid::doubleClicked, this, &frmLogbook::grdDocument_DblClick);
-    connect(cmdOther, &QPushButton::clicked, this, &frmLogbook::cmdOther_Click);
-    connect(cmdUnsentMsg, &QPushButton::clicked, this, &frmLogbook::cmdUnsentMsg_Click);
-    for (QPushButton* b : cmdShowEncCC) connect(b, &QPushButton::clicked, this, &frmLogbook::cmdShowEncCC_Click);
-    connect(cmdExport, &QPushButton::clicked, this, &frmLogbook::cmdExport_Click);
-    connect(cmdSpellCheck, &QPushButton::clicked, this, &frmLogbook::cmdSpellCheck_Click);
-    imgMap->setToolTip(QStringLiteral("DoubleClick to Create Printable Map with Directions"));
-    cmdExport->setToolTip(QStringLiteral("Create Descriptive String to Use in PMS Messaging"));
-    cmdSpellCheck->setToolTip(QStringLiteral("Check Spelling"));
-    offerOutputCommands();
-    connect(imgResCheck, &QToolButton::clicked, this, &frmLogbook::imgResCheck_Click);
+    m_links = std::make_unique<EntryRecordLinks>(
+        *this, EntryRecordLinks::Controls{grdDocument, cmdDocLink, cmdRolodex, cmdOther, cmdUnsentMsg, cboNotified, imgReminder,
+                                          cmdShowEncCC, lblShowEncCC, imgMap});
+    m_output = std::make_unique<EntryOutput>(
+        *this, EntryOutput::Controls{imgPrint, imgEmail, imgDEForm, imgCorrespondence, imgMap, imgLogo, cmdExport, cmdSpellCheck,
+                                     chkEmail, chkNoPreview, chkUseLHLogo, lstDeElements, txtDescription, cmdExitDE});
+    m_profile = std::make_unique<EntryProfileLinks>(
+        *this, EntryProfileLinks::Controls{grdSelect, grdProfiler, grdCreditCards, lblUnit, lblPicProfileID, lblGroupID, lblName,
+                                           lblAddress, lblEmailAddress, lblEMailAddressB, lblTelephone, lblCellPhone, lblBPhone,
+                                           lblFacsimile, lblDecrypt, txtNotes, txtDragDrop, cmdSelect, cmdEdit, cmdShowProfile,
+                                           picShowProfile, picHideCC, picFrame[0], picFrame[1], picContactFrame});
+    m_booking = std::make_unique<EntryBookingLinks>(
+        *this, EntryBookingLinks::Controls{lblOpenTableID, lblOTRestaurantID, imgOpenTable, imgOTEntry, imgODS, imgResCheck,
+                                           picFrame[2], cmdExitDE});
     connect(cmdDESelect, &QPushButton::clicked, this, &frmLogbook::cmdDESelect_Click);
     connect(imgContact, &QToolButton::clicked, this, [this] {
         Form_KeyDown(Qt::Key_R, 2);
@@ -395,7 +376,7 @@ void frmLogbook::Form_Load() {
         txtGuestID->setVisible(guestId);
         lblCaption30->setVisible(guestId);
 
-        if (WhichLog != kCurrent) {
+        if (WhichLog != kCurrentLog) {
             for (QWidget* w : {static_cast<QWidget*>(imgReminder), static_cast<QWidget*>(imgResCheck),
                                static_cast<QWidget*>(imgCorrespondence), static_cast<QWidget*>(cmdClear),
                                static_cast<QWidget*>(cmdEdit), static_cast<QWidget*>(cmdDelete),
@@ -409,7 +390,7 @@ void frmLogbook::Form_Load() {
         } else {
             imgReminder->show();
             imgResCheck->setVisible(App().Handover.CurrentListIndex != 4 && Launcher::has(win::frmReservation));
-            imgCorrespondence->setVisible(correspondenceOffered());
+            imgCorrespondence->setVisible(m_output->correspondenceOffered());
             for (QWidget* w : {static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(cmdDelete),
                                static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1]),
                                static_cast<QWidget*>(cmdSave[2]), static_cast<QWidget*>(cmdSpellCheck)})
@@ -455,17 +436,17 @@ void frmLogbook::hideForReadOnly(bool keepDocLink) {
 void frmLogbook::selectOpeningMode() {
     const LogbookOpenRequest& r = m_request;
     const Opener opener = r.opener;
-    const QString requested = r.archive ? QStringLiteral("Archive") : kCurrent;
+    const QString requested = r.archive ? QStringLiteral("Archive") : kCurrentLog;
     if (opener == Opener::MessageList || opener == Opener::TimedServices || opener == Opener::Messenger) {
         setLogId(r.logId);
-        WhichLog = opener == Opener::TimedServices ? kCurrent : requested;
+        WhichLog = opener == Opener::TimedServices ? kCurrentLog : requested;
         loadEntry();
-        if (WhichLog == kCurrent) dataEntryIconRule();
+        if (WhichLog == kCurrentLog) dataEntryIconRule();
     } else if (opener == Opener::ReportWriter) {
         setLogId(r.logId);
         WhichLog = requested;
         loadEntry();
-        if (WhichLog == kCurrent && cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0) {
+        if (WhichLog == kCurrentLog && cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0) {
             imgShowForm->show();
             InProgressFlag = true;
             DoDEPanel(false);
@@ -484,12 +465,12 @@ void frmLogbook::selectOpeningMode() {
         loadEntry();
         lstTypes->setEnabled(false);
         lstTypes10->setEnabled(false);
-        if (WhichLog == kCurrent) dataEntryIconRule();
+        if (WhichLog == kCurrentLog) dataEntryIconRule();
     } else if (r.profile) {
         const LogbookProfileEntry& p = *r.profile;
         cmdEdit->setEnabled(false);
         setNewEntryDefaults();
-        WhichLog = kCurrent;
+        WhichLog = kCurrentLog;
         for (const auto& [name, value] : p.indicators) {
             if (name == QLatin1String("Arrival Date") || name == QLatin1String("Departure Date")) {
                 const QString word = value.section(QLatin1Char(' '), 0, 0);
@@ -518,16 +499,16 @@ void frmLogbook::selectOpeningMode() {
         const int list = App().Handover.CurrentListIndex;
         if (list == 4) {
             setLogId(0);
-            WhichLog = kCurrent;
+            WhichLog = kCurrentLog;
             imgResCheck->hide();
             setNewEntryDefaults();
         } else if (r.logId <= 0) {
             setNewEntryDefaults();
-            WhichLog = kCurrent;
+            WhichLog = kCurrentLog;
         } else {
             // An entry of a list (the profile window's list included) is loaded.
             setLogId(r.logId);
-            WhichLog = list == kListLogbook || list == 5 ? requested : kCurrent;
+            WhichLog = list == kListLogbook || list == 5 ? requested : kCurrentLog;
             loadEntry();
             lstTypes->setEnabled(false);
             lstTypes10->setEnabled(false);
@@ -551,7 +532,7 @@ void frmLogbook::setNewEntryDefaults() {
 void frmLogbook::loadEntry() {
     const auto entry = GetTheLogEntry(m_logId, WhichLog);
     if (entry) fillFromEntry(*entry);
-    fillDocumentGrid();
+    m_links->fillDocumentGrid();
     SetStatusFlags();
 }
 
@@ -561,8 +542,8 @@ void frmLogbook::fillFromEntry(const LogbookEntry& e) {
     txtFirstName->setText(e.FirstName);
     txtLastName->setText(e.LastName);
     lblShowEncCC->setText(e.EncCC);
-    showCardButtons();
-    if (WhichLog == kCurrent) txtMsgNotes->setNote(e.MsgNotes);
+    m_links->showCardButtons();
+    if (WhichLog == kCurrentLog) txtMsgNotes->setNote(e.MsgNotes);
     lblProfileID->setText(QString::number(e.ProfileID));
     lblContactID->setText(QString::number(e.ContactID));
     lblOpenTableID->setText(e.OpenTableID);
@@ -892,1029 +873,6 @@ void frmLogbook::cmdClosePane_Click() {
     App().Handover.CurrentContactID = 0;
     DEDataChanged = false;
 }
-
-void frmLogbook::cmdOK_Click() { picTNotes->hide(); }
-
-// ---- Saving -------------------------------------------------------------------------------
-
-// Whether this user may store this entry now; the save's own guard, whatever buttons show.
-bool frmLogbook::mayStore(bool quiet) {
-    const UserState& user = App().User;
-    if (user.CurrentConcierge.isEmpty() || user.CurrentConcierge == kGuestViewer || user.IsReadOnly) return false;
-    if (!App().DatabaseReady || WhichLog != kCurrent) return false;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::AddMaintainLogbookEntry, App().User)) {
-        if (!quiet) Ui().msgBox(RightRefusal(right::logbook::AddMaintainLogbookEntry));
-        return false;
-    }
-    return true;
-}
-
-bool frmLogbook::SaveLogEntry() {
-    if (!mayStore(false)) return false;
-    try {
-        // The screening asks about each number found and goes on whatever the answers; only a
-        // screening that could not run stops the save.
-        if (App().Options.CardProtectionOn &&
-            !CheckFormCCFields(this, QStringLiteral("Logbook Front Page"),
-                               txtFirstName->text() + QLatin1Char(' ') + txtLastName->text(),
-                               {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")}))
-            return false;
-        auto refuse = [](const QString& message, QWidget* focus) {
-            Ui().msgBox(message);
-            focus->setFocus();
-            return false;
-        };
-        const QString CR = QStringLiteral("\r");
-        if (txtDescription->note().contains(QStringLiteral(" ~~~ ")))
-            return refuse(QStringLiteral("The character string '~~~' is not allowed") + CR +
-                              QStringLiteral("in the text of your Logbook entry.  These") + CR +
-                              QStringLiteral("characters are reserved for message separators."),
-                          txtDescription);
-        if (GetOption(opt::UseGuestIDMand) && txtGuestID->text().trimmed().isEmpty())
-            return refuse(QStringLiteral("Please enter a Guest ID for this Logbook Entry.  Thank you."), txtGuestID);
-        if (cboTypes->currentIndex() < 0)
-            return refuse(QStringLiteral("Please select a Type for this Logbook Entry.  Thank you."), cboTypes);
-
-        const bool isNew = m_logId == 0;
-        const QDate today = Clock::today();
-        // The date window of a new entry: a day and month typed without a year that lie more
-        // than 90 days back move on by the box's shift; then no more than 180 days back and
-        // 730 days ahead.
-        auto dateWindow = [&](QLineEdit* box, const QString& word, int shiftYears) {
-            const QString t = box->text().trimmed();
-            if (t.isEmpty()) return true;
-            QDate d = ReadDateText(t);
-            if (t.size() < 6 && d.daysTo(today) > 90) {
-                d = d.addYears(shiftYears);
-                box->setText(ShortDateText(d));
-            }
-            const qint64 back = d.daysTo(today);
-            if (back > 180)
-                return refuse(QStringLiteral("The ") + word + QStringLiteral(" Date is greater than 180 days in") +
-                                  QStringLiteral(" the past.  This is not acceptable for a new entry."),
-                              box);
-            if (back < -730)
-                return refuse(QStringLiteral("The ") + word + QStringLiteral(" Date is greater than 730 days in") +
-                                  QStringLiteral(" the future.  This is not acceptable for a new entry."),
-                              box);
-            return true;
-        };
-        auto validDate = [&](QLineEdit* box, const QString& word) {
-            const QString t = box->text().trimmed();
-            if (t.isEmpty() || ReadDateText(t).isValid()) return true;
-            return refuse(QStringLiteral("Please enter a valid ") + word + QStringLiteral(" Date for this") +
-                              QStringLiteral(" Logbook Entry.  Thank you."),
-                          box);
-        };
-        if (!validDate(txtSelect[1], QStringLiteral("Arrival"))) return false;
-        if (isNew && !dateWindow(txtSelect[1], QStringLiteral("Arrival"), 1)) return false;
-        if (!validDate(txtSelect[2], QStringLiteral("Departure"))) return false;
-        if (isNew && !dateWindow(txtSelect[2], QStringLiteral("Departure"), 2)) return false;
-        if (txtSelect[0]->text().trimmed().isEmpty() || !ReadDateText(txtSelect[0]->text()).isValid())
-            return refuse(QStringLiteral("Please enter a valid Reference Date for this") +
-                              QStringLiteral(" Logbook Entry.  Thank you."),
-                          txtSelect[0]);
-        if (isNew && !dateWindow(txtSelect[0], QStringLiteral("Reference"), 1)) return false;
-
-        // The typed note joins the history with the author's stamp; the history and the note box
-        // change only once the entry is stored.
-        const UserState& user = App().User;
-        const QString stamp = QStringLiteral(" (") + user.CurrentInitials + QLatin1Char(' ') + vb::stampText(Clock::now()) +
-                              QLatin1Char(')');
-        const QString typed = txtDescription->note();
-        QString history = txtLogEntry->note();
-        if (!typed.trimmed().isEmpty())
-            history = history.trimmed().isEmpty() ? typed + stamp : history + QStringLiteral(" ~~~ ") + typed + stamp;
-        if (history.trimmed().isEmpty()) history = stamp;
-
-        if (lblCancelValue->text() == QLatin1String("False") && EntryCancelled) {
-            const QString booking = lblOpenTableID->text().trimmed();
-            if (!booking.isEmpty() && booking != QLatin1String("0")) OfferOTCancel();
-        }
-
-        LogbookEntry entry = entryFromControls();
-        entry.NoteText = history;
-        const int list = App().Handover.CurrentListIndex;
-        const bool listQualifies = m_request.opener != Opener::ReportWriter && m_request.opener != Opener::Profile;
-        if (!isNew) {
-            if (history.contains(QStringLiteral("~~~ Entry was added by Web Interface"))) {
-                const qint32 author = GetConciergeID(lblWhoEntered->text());
-                if (author != user.CurrentConciergeID && author != 0 && author == GetConciergeWebIF() &&
-                    CountLogHistory(entry.LogID) == 0) {
-                    if (UpdateWebLogBookName(entry.LogID, App().User)) {
-                        // The take-over moved the stamp on; another desk's change still shows.
-                        entry.RowVersion = ++m_rowVersion;
-                        lblWhoEntered->setText(user.CurrentConcierge);
-                        if (listQualifies && (list == kListLogbook || list == kListMessages))
-                            SetEntryListRowInitials(list, entry.LogID, user.CurrentInitials);
-                    }
-                }
-            }
-            const db::SaveResult saved = UpdateLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold, App().User);
-            if (saved.changedElsewhere()) offerReload();
-            if (!saved) return false;
-            lblCancelValue->setText(boolWord(EntryCancelled));
-        } else {
-            const auto id = InsertLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold, App().User);
-            if (!id || *id <= 0) return false;
-            setLogId(*id);
-        }
-        m_rowVersion = entry.RowVersion;
-        if (lblCompleteValue->text() == QLatin1String("False") || lblCompleteValue->text() == QLatin1String("True"))
-            lblCompleteValue->setText(boolWord(EntryComplete));
-        lblShowEncCC->setText(entry.EncCC);
-        {
-            const QSignalBlocker quiet(txtLogEntry);
-            txtLogEntry->setNote(history);
-        }
-        {
-            const QSignalBlocker quiet(txtDescription);
-            txtDescription->setNote(QString());
-        }
-        if (isNew) txtFirstName->setFocus();
-        if (isNew ? list == kListLogbook : listQualifies) updateListRow(isNew);
-        DataChanged = false;
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-void frmLogbook::offerReload() {
-    const QString CR = QStringLiteral("\r");
-    if (Ui().msgBox(QStringLiteral("This entry was changed at another workstation since you opened it.  Your changes "
-                                   "have not been saved; they are still on the screen.") +
-                        CR + CR + QStringLiteral("Reload the entry now?  (Your changes will be lost.)"),
-                    vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2) != vb::vbYes)
-        return;
-    m_loading = true;
-    loadEntry();
-    m_loading = false;
-    DataChanged = false;
-}
-
-LogbookEntry frmLogbook::entryFromControls() const {
-    LogbookEntry e;
-    e.LogID = m_logId;
-    e.RowVersion = m_rowVersion;
-    e.GuestID = txtGuestID->text();
-    e.FirstName = txtFirstName->text();
-    e.LastName = txtLastName->text();
-    e.ProfileID = number(lblProfileID);
-    e.GroupID = number(lblGroupID);
-    e.ContactID = number(lblContactID);
-    e.EntryType = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
-    e.Notified = cboNotified->currentText();
-    auto stored = [](const QLineEdit* box) {
-        const QDate d = ReadDateText(box->text());
-        return d.isValid() ? vb::dateText(d) : QString();
-    };
-    e.ReferDate = stored(txtSelect[0]);
-    e.ArrivalDate = stored(txtSelect[1]);
-    e.DepartureDate = stored(txtSelect[2]);
-    e.ReferTime = txtReferTime->text();
-    e.RoomNumber = txtRoomNumber->text();
-    e.EnteredBy = lblWhoEntered->text();
-    e.Cancelled = lblCancelValue->text() == QLatin1String("True");
-    e.MsgNotes = txtMsgNotes->note();
-    e.OpenTableID = lblOpenTableID->text();
-    // A stored card is enciphered (longer than 16 characters); plain digits are a card found
-    // since, which the store enciphers under the entry's LogID.
-    const QString card = lblShowEncCC->text();
-    if (card.size() > 16) e.EncCC = card;
-    else if (!card.trimmed().isEmpty()) e.NewCardNumber = card;
-    e.WebResID = lblWebResID->text();
-    e.WebDNP = lblWebDNP->text();
-    return e;
-}
-
-void frmLogbook::updateListRow(bool isNew) {
-    EntryListRow row;
-    row.logId = m_logId;
-    row.lastName = txtLastName->text();
-    row.firstName = txtFirstName->text();
-    row.roomNumber = txtRoomNumber->text();
-    row.category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
-    row.guestIdOrNotified = GetOption(opt::UseGuestID) ? txtGuestID->text() : cboNotified->currentText();
-    const QDate refer = ReadDateText(txtSelect[0]->text());
-    row.referDate = vb::dateText(refer);
-    row.referDateTyped = txtSelect[0]->text();
-    row.referTime = txtReferTime->text();
-    const QDate arrival = ReadDateText(txtSelect[1]->text());
-    row.arrivalShort = arrival.isValid() ? ShortDateText(arrival) : QString();
-    row.history = txtLogEntry->note();
-    row.initials = App().User.CurrentInitials;
-    row.concierge = App().User.CurrentConcierge;
-    row.profiled = number(lblProfileID) > 0;
-    row.profileType = lblProfileType->text();
-    row.cancelled = EntryCancelled;
-    row.complete = EntryComplete;
-    row.onHold = EntryOnHold;
-    row.pending = EntryPending;
-    const TextOption& option = EntryCancelled  ? opt::ColorCancel
-                               : EntryComplete ? opt::ColorComplete
-                               : EntryOnHold   ? opt::ColorOnHold
-                               : EntryPending  ? opt::ColorPending
-                                               : opt::ColorIncomplete;
-    // A colour option that holds no number leaves the row's colour as it is.
-    const QString colour = GetOption(option).left(10).trimmed();
-    bool ok = false;
-    const qint64 value = colour.toLongLong(&ok);
-    if (ok) row.color = value;
-    if (isNew) AppendEntryListRow(row);
-    else RewriteEntryListRow(App().Handover.CurrentListIndex, row);
-}
-
-void frmLogbook::OfferOTCancel() {
-    const QDate refer = ReadDateText(txtSelect[0]->text());
-    if (refer.isValid() && refer < Clock::today()) return;
-    if (lblOpenTableID->text().isEmpty() || !Launcher::has(win::frmOTCancel)) return;
-    // The partner's cancellation window answers 1 when the booking was cancelled.
-    const auto result = OpenModal(win::frmOTCancel, this, lblOpenTableID->text());
-    if (result && *result == 1) {
-        lblOpenTableID->clear();
-        imgOTEntry->hide();
-    }
-}
-
-bool frmLogbook::acknowledgeFirst(const QString& what, const QString& action) {
-    if (!shown(picTNotes)) return true;
-    Ui().msgBox(QStringLiteral("Please acknowledge that you have read the ") + what + QStringLiteral(" Status Message by pressing the ") +
-                QStringLiteral("<OK> button before attempting to ") + action + QStringLiteral(" ") +
-                QStringLiteral("logbook entry.  Thank you."));
-    cmdOK->setFocus();
-    return false;
-}
-
-void frmLogbook::cmdSave_Click(int index) {
-    SaveClickDone = false;
-    LastSaveStored = false;
-    if (guestViewer()) {
-        DataChanged = false;
-        return;
-    }
-    if (!SaveBusy) {
-        SaveBusy = true;
-        if (index == 0 || index == 1) {
-            if (!acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("Save this"))) {
-                SaveBusy = false;
-                return;
-            }
-            if (SaveLogEntry()) {
-                LastSaveStored = true;
-                DataChanged = false;
-                if (index == 0) {
-                    lstTypes->setEnabled(false);
-                    lstTypes10->setEnabled(false);
-                    cmdExit->setDefault(true);
-                    cmdExit->setFocus();
-                } else {
-                    clearForNextEntry();
-                }
-            }
-        } else if (index == 2) {
-            if (!acknowledgeFirst(QStringLiteral("Contact"), QStringLiteral("Save this"))) {
-                SaveBusy = false;
-                return;
-            }
-            const QString record = txtFirstName->text() + QLatin1Char(' ') + txtLastName->text();
-            if (App().Options.CardProtectionOn) {
-                // A screening that could not run stops the panel's save: nothing is composed.
-                if (!CheckFormCCFields(this, QStringLiteral("Logbook"), record,
-                                       {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")})) {
-                    SaveBusy = false;
-                    return;
-                }
-                screenPanelCards(record);
-            }
-            std::vector<DERow> rows;
-            for (int i = 0; i < kRows; ++i) {
-                const size_t k = size_t(i);
-                const bool inUse = shown(lblLabel[k]);
-                const QString value = txtTextBox[k]->note();
-                rows.push_back({SingleAmpersands(lblLabel[k]->text()), value, inUse});
-                LastDEValues[k] = inUse && !value.isEmpty() ? value : QString();
-            }
-            const QString block = ComposeDEBlock(rows);
-            LastSaveStored = true;
-            m_rowsTyped = false;
-            LastEntryType = lblEntryType->text();
-            if (InProgressFlag) {
-                // Only the lines read are replaced: text in front of them, typed after them and
-                // the stamps and later notes stay. With no line read, or after a damaged read,
-                // the new lines go in front of the text.
-                QString text = block + DESourceText;
-                if (!DEReadDamaged && DEBlockStart >= 0)
-                    text = DESourceText.left(DEBlockStart) + block + DESourceText.mid(DEBlockEnd);
-                if (DESourceIsNote) {
-                    txtDescription->setNote(text);
-                } else {
-                    txtLogEntry->setNote(text);
-                    txtDescription->setNote(QString());
-                }
-            } else if (m_panelBesideNote) {
-                // A note typed while the panel stood beside it follows the lines, as text
-                // typed after them does.
-                txtDescription->setNote(block + txtDescription->note());
-            } else {
-                txtDescription->setNote(block);
-            }
-            if (!KeepDEPanelOpen) {
-                InProgressFlag = false;
-                cmdClone->hide();
-                picContactFrame->hide();
-                App().Handover.CurrentContactID = 0;
-                cmdClosePane_Click();
-                cmdExitDE_Click();
-            }
-        }
-        SaveBusy = false;
-    }
-    App().LastActivityTime = Clock::now();
-    SaveClickDone = true;
-}
-
-// After a save that repeats: the window empties for the next entry of the same kind.
-void frmLogbook::clearForNextEntry() {
-    m_loading = true;
-    lstTypes->setEnabled(true);
-    lstTypes10->setEnabled(true);
-    cboTypes->setCurrentIndex(-1);
-    cboTypes->setEditText(QString());
-    txtReferTime->clear();
-    lblLogTypeID->setText(QStringLiteral("0"));
-    imgOTEntry->hide();
-    if (holdsId(lblOpenTableID)) {
-        const QString confirmation = GetOption(opt::OTConfirmation);
-        for (int i = 0; i < kRows; ++i) {
-            if (lblLabel[size_t(i)]->text() == confirmation) txtTextBox[size_t(i)]->setNote(QString());
-            txtTextBox[size_t(i)]->setReadOnly(false);
-        }
-        lblOpenTableID->setText(QStringLiteral("0"));
-    }
-    const qint32 restaurant = GetOpenTableID(number(lblContactID));
-    lblOTRestaurantID->setText(QString::number(restaurant));
-    imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
-    imgOpenTable->setVisible(holdsId(lblOTRestaurantID) && Launcher::has(win::frmOpenTable));
-    App().Handover.CurrentContactID = 0;
-    lblKey->setText(QString::number(m_logId));
-    cmdShowEncCC[0]->hide();
-    cmdShowEncCC[1]->hide();
-    // The next entry starts without a card; the last one's stays with it.
-    lblShowEncCC->clear();
-    txtDescription->setNote(QString());
-    txtLogEntry->setNote(QString());
-    txtMsgNotes->setNote(QString());
-    for (QCheckBox* b : {chkComplete, chkOnHold, chkPending, chkCancelled}) setBox(b, false);
-    EntryCancelled = EntryComplete = EntryOnHold = EntryPending = false;
-    cboNotified->setCurrentIndex(-1);
-    cboNotified->setEditText(QString());
-    lblCancelValue->setText(QStringLiteral("False"));
-    imgShowForm->hide();
-    setLogId(0);
-    lblWhoEntered->setText(App().User.CurrentConcierge);
-    lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
-    cmdCloneEntry->hide();
-    cmdExit->setDefault(true);
-    cmdExit->setFocus();
-    picFrame[2]->hide();
-    picFrame[3]->hide();
-    DataChanged = false;
-    m_loading = false;
-}
-
-// The card numbers in the data-entry panel's rows: the first, in the card row if there is
-// one, is kept for the store and shown masked; each other is removed or reported as asked.
-void frmLogbook::screenPanelCards(const QString& record) {
-    int cardRow = -1;
-    for (int i = 0; i < kRows && cardRow < 0; ++i)
-        if (lblLabel[size_t(i)]->text().trimmed().toLower().contains(QStringLiteral("credit card")) &&
-            txtTextBox[size_t(i)]->note().trimmed().size() >= 14)
-            cardRow = i;
-    for (int i = 0; i < kRows; ++i) {
-        const size_t k = size_t(i);
-        if (!shown(lblLabel[k])) continue;
-        const QString caption = lblLabel[k]->text().trimmed().toLower();
-        const QString value = txtTextBox[k]->note();
-        if (caption.contains(QStringLiteral("phone")) || caption.contains(QStringLiteral("tracking")) ||
-            value.size() < 14 || !CheckForCCNumber(QString(value), false))
-            continue;
-        if (cardRow < 0 || cardRow == i) {
-            const QString found = App().Handover.FoundCardNumber;
-            // The number kept for the store is the first; the row shows every
-            // number it holds masked.
-            txtTextBox[k]->setNote(ReplaceAllCardNumbers(CreditCardISM(value, false), false));
-            if (!GetOption(opt::NoCreditCards)) {
-                lblShowEncCC->setText(found);
-                cmdShowEncCC[0]->setVisible(false);
-                cmdShowEncCC[1]->setVisible(false);
-            }
-            cardRow = i;
-        } else {
-            const bool remove = AskCCQuery(caption, QStringLiteral("Logbook"), value, this) == vb::vbYes;
-            // Yes takes every card number out of the row, not only the first.
-            if (remove) txtTextBox[k]->setNote(ReplaceAllCardNumbers(value, true));
-            else InsertSuspcious(record, QStringLiteral("Logbook"), caption, value, App().User);
-            WriteSecurityLog(CardScreeningLogLine(remove, QStringLiteral("Logbook"), record, App().User));
-        }
-    }
-}
-
-void frmLogbook::cmdSaveAndExit_Click() {
-    cmdSave_Click(2);
-    if (!SaveClickDone) return;
-    cmdSave_Click(0);
-    if (SaveClickDone) cmdExit_Click();
-}
-
-// ---- Data-entry panel -------------------------------------------------------------------
-
-void frmLogbook::layOutDERows(qint32 logTypeId) {
-    const bool loading = m_loading;
-    m_loading = true;
-    LayOutDataEntryRows(panelRows(), logTypeId, palette().color(QPalette::ButtonText));
-    m_loading = loading;
-    m_rowsTyped = false;
-}
-
-DataEntryPanelRows frmLogbook::panelRows() const {
-    return {lblLabel, txtTextBox, cmdRolodex, lblDNP, lblC2DE, lblEncY, lblEncD, lblLineCount};
-}
-
-void frmLogbook::DoDEPanel(bool hideBackPanel, bool takeFocus) {
-    m_panelBesideNote = false;
-    m_loading = true;
-    layOutDERows(categoryId());
-    imgDEForm->setVisible(DesignReads().HasDEFormS(number(lblLogTypeID)) && Launcher::has(win::frmDEForm));
-    cmdSave[2]->setVisible(WhichLog == kCurrent);
-    m_loading = false;
-    if (InProgressFlag) LoadDEFromText();
-    const QString category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
-    // A contact stays chosen until the panel copies its data.
-    lblEntryType->setText(DoubleAmpersands(category));
-    if (shown(picFrame[0]) || m_request.opener == Opener::ReportWriter) {
-        lblFirstName->setText(txtFirstName->text());
-        lblLastName->setText(txtLastName->text());
-        lblRoomNumber->setText(txtRoomNumber->text());
-        auto dayAndDate = [](const QLineEdit* box) {
-            const QDate d = ReadDateText(box->text());
-            return d.isValid() ? vb::format(d, QStringLiteral("dddd")) + QStringLiteral(", ") + ShortDateText(d) : QString();
-        };
-        lblArrivalDate->setText(dayAndDate(txtSelect[1]));
-        lblDepartureDate->setText(dayAndDate(txtSelect[2]));
-        lblReferenceDate->setText(dayAndDate(txtSelect[0]));
-        lblReferenceTime->setText(txtReferTime->text());
-        lblTypeofEntry->setText(category);
-        auto yesNo = [](const QCheckBox* b) { return b->isChecked() ? QStringLiteral("Yes") : QStringLiteral("No"); };
-        lblComplete->setText(yesNo(chkComplete));
-        lblCancelled->setText(yesNo(chkCancelled));
-        lblPending->setText(yesNo(chkPending));
-        lblOnHoldState->setText(yesNo(chkOnHold));
-        if (!hideBackPanel) picFrame[3]->show();
-        if (!shown(picContactFrame)) picFrame[3]->raise();
-    }
-    if (!hideBackPanel) picFrame[2]->show();
-    // Only a row on screen takes the focus.
-    if (!hideBackPanel && takeFocus && isVisible())
-        for (int i = 0; i < kRows; ++i)
-            if (txtTextBox[size_t(i)]->isVisible()) {
-                txtTextBox[size_t(i)]->setFocus();
-                break;
-            }
-    if (m_logId == 0 && App().Handover.CurrentContactID > 0) {
-        ShowContactPane();
-        cmdSendAll_Click();
-        App().Handover.CurrentContactID = 0;
-    }
-    const QString who = App().User.CurrentConcierge;
-    cmdSave[2]->setEnabled(!who.isEmpty() && who != kGuestViewer);
-    if (!App().DatabaseReady) cmdSave[2]->hide();
-    cmdExitDE->setDefault(true);
-}
-
-void frmLogbook::imgShowForm_Click() {
-    if (!acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("work with this"))) return;
-    imgODS->setVisible(GetLimousineDispatch().handles && GetLimousineDispatch().handles(number(lblLogTypeID)));
-    const QString typed = cboTypes->currentText();
-    if (cboTypes->currentIndex() < 0 || typed != cboTypes->itemText(cboTypes->currentIndex())) {
-        const int match = cboTypes->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (match >= 0) {
-            cboTypes->setCurrentIndex(match);
-            cboTypes_Click();
-        }
-    }
-    if (cboTypes->currentIndex() < 0) return;
-    InProgressFlag = true;
-    DoDEPanel(false);
-    if (number(lblOTRestaurantID) > 0 && Launcher::has(win::frmOpenTable)) imgOpenTable->show();
-    const qint32 rows = DesignReads().CheckForAnyDE(categoryId());
-    if (m_logId != 0 || rows == 0) return;
-    if (DoubleAmpersands(cboTypes->currentText()) == LastEntryType) cmdClone->show();
-}
-
-void frmLogbook::txtDescription_GotFocus() {
-    if (!acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("work with this"))) return;
-    const bool category = cboTypes->currentIndex() >= 0;
-    const bool emptyNote = txtDescription->note().trimmed().isEmpty();
-    const bool isNew = m_logId == 0;
-    if (category && emptyNote && (isNew || (m_logId > 0 && txtLogEntry->note().size() == 1))) {
-        if (DesignReads().CheckForAnyDE(categoryId()) == 0) return;
-        // A panel already open keeps the rows the user is filling.
-        if (shown(picFrame[2])) return;
-        // The panel opens beside the note; what is typed still goes into the note.
-        DoDEPanel(false, false);
-        m_panelBesideNote = true;
-        imgShowForm->show();
-        DataChanged = true;
-        return;
-    }
-    txtDescription->selectAll();
-}
-
-void frmLogbook::cmdExitDE_Click() {
-    QString captions;
-    for (int i = 0; i < kRows; ++i)
-        if (shown(lblLabel[size_t(i)]) && !txtTextBox[size_t(i)]->note().isEmpty()) captions += lblLabel[size_t(i)]->text();
-    // Rows filled and not yet in the entry are saved first, so that their values are not lost;
-    // a note typed beside a new panel stays behind them.
-    const bool typedBeside = m_panelBesideNote && m_rowsTyped;
-    if (txtLogEntry->note().trimmed().isEmpty() && (txtDescription->note().trimmed().isEmpty() || typedBeside) &&
-        !captions.trimmed().isEmpty() && !SaveBusy)
-        cmdSave_Click(2);
-    if (InProgressFlag) InProgressFlag = false;
-    else DataChanged = true;
-    cmdClone->hide();
-    cmdClosePane_Click();
-    for (QWidget* w : {picTNotes, picFrame[2], picFrame[3], picContactFrame}) w->hide();
-    App().Handover.CurrentContactID = 0;
-    App().LastActivityTime = Clock::now();
-}
-
-void frmLogbook::txtTextBox_Change(int index) {
-    if (m_loading) return;
-    DEDataChanged = true;
-    m_rowsTyped = true;
-    if (cmdSave[2]->isEnabled()) cmdSave[2]->setDefault(true);
-    if (shown(cmdRolodex[size_t(index)])) cmdRolodex[size_t(index)]->setDefault(true);
-}
-
-bool frmLogbook::txtTextBox_KeyPress(int index, QChar typed) { return DataEntryKeyAllowed(panelRows(), index, typed); }
-
-void frmLogbook::txtTextBox_Drop(int index, QWidget* source) {
-    QString text;
-    if (auto* label = qobject_cast<QLabel*>(source)) {
-        text = SingleAmpersands(label->text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    } else if (auto* line = qobject_cast<QLineEdit*>(source)) {
-        text = line->text();
-    } else if (auto* note = qobject_cast<NoteBox*>(source)) {
-        text = note->note().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    } else {
-        return;
-    }
-    txtTextBox[size_t(index)]->setNote(text);
-}
-
-bool frmLogbook::IsOTLockedLabel(const QString& caption) const {
-    for (const TextOption& option : {opt::OTName, opt::OTNumber, opt::OTTime, opt::OTConfirmation})
-        if (caption == GetOption(option)) return true;
-    return false;
-}
-
-void frmLogbook::LoadDEFromText() {
-    m_loading = true;
-    for (NoteBox* b : txtTextBox) b->setNote(QString());
-    if (!txtLogEntry->note().isEmpty()) {
-        DESourceText = txtLogEntry->note();
-        DESourceIsNote = false;
-    } else {
-        DESourceText = txtDescription->note();
-        DESourceIsNote = true;
-    }
-    std::vector<DERow> rows;
-    for (int i = 0; i < kRows; ++i)
-        rows.push_back({SingleAmpersands(lblLabel[size_t(i)]->text()), QString(), shown(lblLabel[size_t(i)])});
-    std::optional<QString> clear;
-    if (DEClearRowPending) clear = DEClearRowCaption;
-    const DERead read = ReadDEFromText(DESourceText, rows, clear);
-    for (int i = 0; i < kRows; ++i)
-        if (rows[size_t(i)].inUse) txtTextBox[size_t(i)]->setNote(read.values[size_t(i)]);
-    if (read.clearedRow) DEClearRowPending = false;
-    DEReadDamaged = read.damaged;
-    if (!read.damaged) {
-        const bool booking = holdsId(lblOpenTableID);
-        for (int i = 0; i < kRows; ++i)
-            if (booking && rows[size_t(i)].inUse) txtTextBox[size_t(i)]->setReadOnly(IsOTLockedLabel(lblLabel[size_t(i)]->text()));
-        if (booking) {
-            imgOpenTable->setToolTip(QStringLiteral("This Open Table Reservation has selected elements that are LOCKED."));
-            imgOpenTable->show();
-            imgContact->hide();
-        } else {
-            imgOpenTable->hide();
-            imgContact->setVisible(Launcher::has(win::frmGetContact));
-        }
-        DEBlockLength = read.blockLength;
-        DETailLength = read.tailLength;
-        DEBlockStart = read.blockStart;
-        DEBlockEnd = read.blockEnd;
-        DEDataChanged = false;
-    }
-    m_loading = false;
-}
-
-void frmLogbook::ShowContactPane() {
-    const auto contact = GetTheContactD(App().Handover.CurrentContactID);
-    if (!contact) return;
-    lblContactID->setText(contact->lblContactID);
-    if (contact->lblOTRestaurantID) lblOTRestaurantID->setText(*contact->lblOTRestaurantID);
-    lblContactName->setText(DoubleAmpersands(contact->lblContactName));
-    lblContactAddress->setText(DoubleAmpersands(contact->lblContactAddress));
-    lblContactCrossStreets->setText(DoubleAmpersands(contact->lblContactCrossStreets));
-    lblContactCData->setText(contact->lblContactCData);
-    lblContactGuestInfo->setText(contact->lblContactGuestInfo);
-    lblContactDirections->setText(contact->lblContactDirections);
-    lblCuisine->setText(contact->lblCuisine);
-    lblPriceRange->setText(contact->lblPriceRange);
-    picContactFrame->show();
-}
-
-void frmLogbook::cmdSendAll_Click() {
-    qint32& contact = App().Handover.CurrentContactID;
-    if (contact == 0 && lblContactID->text() != QLatin1String("0")) contact = number(lblContactID);
-    const QDate refer = dateOf(txtSelect[0]);
-    if (refer.isValid()) showStatusMessage(GetTicklerC(contact, refer));
-    const std::array<QLabel*, 8> sources = {lblContactName,      lblContactAddress,    lblContactCrossStreets, lblContactCData,
-                                            lblContactGuestInfo, lblContactDirections, lblCuisine,             lblPriceRange};
-    for (int i = 0; i < kRows; ++i) {
-        const QString code = lblC2DE[size_t(i)]->text();
-        if (!(code > QStringLiteral("0"))) continue;
-        bool ok = false;
-        const int n = code.toInt(&ok);
-        if (!ok || n < 1 || n > 8) continue;
-        txtTextBox[size_t(i)]->setNote(SingleAmpersands(sources[size_t(n - 1)]->text()).trimmed());
-    }
-    picContactFrame->hide();
-    const bool offer = m_logId == 0 && lblOTRestaurantID->text() != QLatin1String("0") &&
-                       Launcher::has(win::frmOpenTable);
-    imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability."));
-    imgOpenTable->setVisible(offer);
-    contact = 0;
-}
-
-void frmLogbook::showStatusMessage(const QString& text) {
-    if (!text.trimmed().isEmpty()) {
-        lblTNotes->setText(text);
-        picTNotes->raise();
-        picTNotes->show();
-    } else {
-        lblTNotes->clear();
-        picTNotes->hide();
-    }
-}
-
-// ---- Category choice ------------------------------------------------------------------------
-
-void frmLogbook::cboTypes_Click() {
-    DataChanged = true;
-    const int index = cboTypes->currentIndex();
-    if (m_logId != 0) {
-        const QString chosen = index >= 0 ? cboTypes->itemText(index) : QString();
-        if (index >= 0 && !lblcboType->text().trimmed().isEmpty() && chosen != lblcboType->text()) {
-            CheckTypeMaxEntries();
-            const int answer = Ui().msgBox(QStringLiteral("Do you REALLY wish to change the Type of this Reservation from ") +
-                                               lblcboType->text() + QStringLiteral(" to ") + chosen + QStringLiteral("?"),
-                                           vb::vbYesNo);
-            if (answer == vb::vbNo) {
-                const int old = cboTypes->findText(lblcboType->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-                if (old >= 0) cboTypes->setCurrentIndex(old);
-            }
-        }
-    } else {
-        CheckTypeMaxEntries();
-    }
-    if (cboTypes->currentIndex() < 0) {
-        lblLogTypeID->setText(QStringLiteral("0"));
-    } else {
-        lblLogTypeID->setText(QString::number(cboTypes->currentData().toInt()));
-        lblcboType->setText(cboTypes->itemText(cboTypes->currentIndex()));
-        imgShowForm->setVisible(DesignReads().CheckForAnyDE(categoryId()) > 0);
-        const QDate refer = dateOf(txtSelect[0]);
-        if (refer.isValid()) showStatusMessage(GetTicklerL(categoryId(), refer));
-    }
-    cmdSave[0]->setEnabled(true);
-    cmdSave[1]->setEnabled(true);
-    cmdSave[0]->setDefault(true);
-}
-
-void frmLogbook::lstTypes_DblClick() {
-    const int index = lstTypes->currentRow();
-    if (index < 0 || index >= cboTypes->count()) return;
-    if (m_logId != 0 && !App().User.IsAuthorized) return;
-    cboTypes->setCurrentIndex(index);
-    cboTypes_Click();
-    imgShowForm->setVisible(DesignReads().CheckForAnyDE(categoryId()) > 0);
-}
-
-void frmLogbook::lstTypes10_DblClick() {
-    if (m_logId != 0 || !lstTypes10->currentItem()) return;
-    const int index = cboTypes->findText(lstTypes10->currentItem()->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) return;
-    cboTypes->setCurrentIndex(index);
-    cboTypes_Click();
-    imgShowForm->setVisible(DesignReads().CheckForAnyDE(categoryId()) > 0);
-}
-
-void frmLogbook::CheckTypeMaxEntries() {
-    if (cboTypes->currentIndex() < 0) return;
-    const QDate refer = dateOf(txtSelect[0]);
-    if (!refer.isValid()) return;
-    const QString name = cboTypes->itemText(cboTypes->currentIndex());
-    const qint32 maximum = GetMaxDayLogs(name);
-    if (maximum <= 0) return;
-    // The notice shows once for a category and date, and not when the count fails.
-    const QString key = name + QLatin1Char('|') + vb::dateText(refer);
-    if (m_limitShown && key == m_limitKey) return;
-    const auto count = CountDayEntries(name, refer);
-    if (!count || *count < maximum) return;
-    m_limitShown = true;
-    m_limitKey = key;
-    Ui().msgBox(QStringLiteral("There are a maximum of ") + QString::number(maximum) + QStringLiteral(" entries for ") + name +
-                QStringLiteral(" on this date.  We have already logged ") + QString::number(*count) +
-                QStringLiteral(" entries."));
-}
-
-int frmLogbook::CheckInList(const QString& text) const {
-    for (int i = 0; i < lstTypes->count(); ++i)
-        if (lstTypes->item(i)->text() == text) return i;
-    return -1;
-}
-
-// ---- Status boxes and front-page fields ----------------------------------------------------
-
-void frmLogbook::markChange() {
-    if (m_loading) return;
-    DataChanged = true;
-    cmdSave[0]->setEnabled(true);
-    cmdSave[1]->setEnabled(true);
-    cmdSave[0]->setDefault(true);
-}
-
-void frmLogbook::setBox(QCheckBox* box, bool checked) {
-    if (box->isChecked() == checked) return;
-    {
-        const QSignalBlocker quiet(box);
-        box->setChecked(checked);
-    }
-    runStatusHandler(box);
-}
-
-void frmLogbook::runStatusHandler(QCheckBox* box) {
-    if (box == chkComplete) chkComplete_Click();
-    else if (box == chkCancelled) chkCancelled_Click();
-    else if (box == chkOnHold) chkOnHold_Click();
-    else if (box == chkPending) chkPending_Click();
-}
-
-void frmLogbook::userClicked(QCheckBox* box) {
-    m_userClick = true;
-    runStatusHandler(box);
-    m_userClick = false;
-}
-
-void frmLogbook::chkComplete_Click() {
-    if (chkComplete->isChecked()) {
-        setBox(chkPending, false);
-        EntryComplete = true;
-        EntryOnHold = false;
-        EntryPending = false;
-    } else {
-        EntryComplete = false;
-    }
-    markChange();
-}
-
-void frmLogbook::chkOnHold_Click() {
-    if (chkOnHold->isChecked()) {
-        setBox(chkComplete, false);
-        setBox(chkCancelled, false);
-        EntryOnHold = true;
-        EntryComplete = EntryCancelled = EntryPending = false;
-    } else {
-        EntryOnHold = false;
-    }
-    markChange();
-}
-
-void frmLogbook::chkPending_Click() {
-    if (chkPending->isChecked()) {
-        setBox(chkComplete, false);
-        setBox(chkCancelled, false);
-        EntryPending = true;
-        EntryComplete = EntryCancelled = EntryOnHold = false;
-    } else {
-        EntryPending = false;
-    }
-    markChange();
-}
-
-void frmLogbook::chkCancelled_Click() {
-    if (IgnoreCancelClick) return;
-    try {
-        bool transmitted = false;
-        // The limousine dispatch is told of a user's change only; a box set by a load, a
-        // clear or a clone keeps its rules without it.
-        const LimousineDispatch& dispatch = GetLimousineDispatch();
-        if (m_userClick && !m_loading && dispatch.handles && dispatch.transmit &&
-            dispatch.handles(number(lblLogTypeID))) {
-            InProgressFlag = true;
-            DoDEPanel(true);
-            if (!TransmitToODS(chkCancelled->isChecked() ? OdsSendKind::Cancellation : OdsSendKind::Reinstatement)) {
-                IgnoreCancelClick = true;
-                {
-                    const QSignalBlocker quiet(chkCancelled);
-                    chkCancelled->setChecked(!chkCancelled->isChecked());
-                }
-                IgnoreCancelClick = false;
-                return;
-            }
-            transmitted = true;
-        }
-        if (chkCancelled->isChecked()) {
-            setBox(chkComplete, true);
-            setBox(chkPending, false);
-            EntryCancelled = true;
-            EntryComplete = true;
-            EntryOnHold = false;
-            EntryPending = false;
-        } else {
-            EntryCancelled = false;
-        }
-        markChange();
-        if (transmitted) cmdSave_Click(0);
-    } catch (const std::exception& e) {
-        ShowInlineFormError(QStringLiteral("chkCancelled_Click"), QStringLiteral("frmLogbook"), asProcError(e));
-    }
-}
-
-void frmLogbook::cboGroup_Click() {
-    lblGroupID->setText(cboGroup->currentIndex() >= 0 ? QString::number(cboGroup->currentData().toInt()) : QStringLiteral("0"));
-}
-
-void frmLogbook::cboLanguage_Click() {
-    if (cboLanguage->currentIndex() >= 0) App().Options.CurrentLanguageID = cboLanguage->currentData().toInt();
-}
-
-void frmLogbook::cboNotified_Click() { markChange(); }
-
-bool frmLogbook::cboNotified_KeyPress(QChar typed) {
-    int key = typed.unicode();
-    if (cboNotified->currentText().size() <= 50 || key == 8) {
-        if (!GetOption(opt::SecureNotifys)) return true;
-        // Only the list's own items may be chosen.
-        if (key < 32 || key > 127) return true;
-        ComboTypeAhead(cboNotified, key);
-        markChange();
-        return false;
-    }
-    Ui().msgBox(QStringLiteral("You have exceeded the maximum text lengh for this field.") + QStringLiteral("\r\n\r\n") +
-                    QStringLiteral("Please revise the text."),
-                vb::vbExclamation, QStringLiteral("50 Character Length Exceeded"));
-    return false;
-}
-
-void frmLogbook::txtReferTime_LostFocus() {
-    const QString typed = txtReferTime->text();
-    if (typed.trimmed().isEmpty()) return;
-    if (const auto time = ReadReferTime(typed)) {
-        txtReferTime->setText(*time);
-        return;
-    }
-    const QString NL = QStringLiteral("\r\n");
-    Ui().msgBox(QStringLiteral("The time you entered '") + typed + QStringLiteral("' is not valid.") + NL +
-                    QStringLiteral("You must enter the time in Standard or Military Time format.") + NL + NL +
-                    QStringLiteral("Examples:") + NL + QStringLiteral("Standard:  1:10am, 3:00pm,  11:30pm") + NL +
-                    QStringLiteral("Military:  1:10,   14:00pm, 23:30"),
-                vb::vbInformation, QStringLiteral("Invalid Refer Time"));
-    txtReferTime->clear();
-}
-
-void frmLogbook::txtDescription_Change() {
-    if (InProgressFlag || m_loading) return;
-    DataChanged = true;
-    if (WhichLog != kCurrent) {
-        cmdSaveAText->setDefault(true);
-    } else {
-        cmdSave[0]->setEnabled(true);
-        cmdSave[1]->setEnabled(true);
-        cmdSave[0]->setDefault(true);
-    }
-}
-
-void frmLogbook::txtLogEntry_Change() {
-    if (m_loading) return;
-    DataChanged = true;
-    if (WhichLog == kCurrent) {
-        cmdSave[0]->setEnabled(true);
-        cmdSave[1]->setEnabled(true);
-        cmdSave[0]->setDefault(true);
-    }
-}
-
-void frmLogbook::txtMsgNotes_Change() {
-    markChange();
-    lblCounterCN->setText(QString::number(250 - txtMsgNotes->toPlainText().size()));
-}
-
-void frmLogbook::imgResCheck_Click() {
-    const UserState& user = App().User;
-    if (guestViewer() || user.IsRestricted) {
-        Ui().msgBox(QStringLiteral("As a Guest or Restricted User you do not have ") +
-                    QStringLiteral("the ability to use Reservations.  Thank you."));
-        return;
-    }
-    if (user.IsAuthorized || CheckSecurity(right::logbook::WorkWithReservations, App().User)) {
-        ReservationRequest request;
-        request.from = ReservationRequest::From::Logbook;
-        request.date = txtSelect[0]->text();
-        request.category = cboTypes->currentText();
-        request.lastName = txtLastName->text();
-        request.firstName = txtFirstName->text();
-        // The first "Number in Party:" box of the data-entry panel, while the panel shows.
-        if (txtTextBox[0]->isVisibleTo(this))
-            for (int i = 0; i < kRows; ++i)
-                if (lblLabel[size_t(i)]->text() == QLatin1String("Number in Party:")) {
-                    request.party = txtTextBox[size_t(i)]->note();
-                    break;
-                }
-        OpenModal(win::frmReservation, this, request);
-        return;
-    }
-    Ui().msgBox(QStringLiteral("You are not authorized to Work with Reservations."));
-}
-
-void frmLogbook::cmdDESelect_Click() {
-    const UserState& user = App().User;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::DeselectGuestProfile, App().User)) {
-        Ui().msgBox(RightRefusal(right::logbook::DeselectGuestProfile));
-        return;
-    }
-    lblProfileID->setText(QStringLiteral("0"));
-    lblPicProfileID->setText(QStringLiteral("0"));
-    lblProfiled->hide();
-    if (cboGroup->currentIndex() >= 0)
-        Ui().msgBox(QStringLiteral("This option does NOT change the selected Group. ") +
-                    QStringLiteral(" If this person should not be a member of this ") +
-                    QStringLiteral("Group please DESelect the Group.  Thank you."));
-}
-
-void frmLogbook::picDropDown_Click(int index) {
-    QLineEdit* box = txtSelect[size_t(index)];
-    App().Handover.CalendarTargetBox = box;
-    const QDate d = dateOf(box);
-    App().Handover.CalendarDate = d.isValid() ? d : Clock::today();
-    frmCalendar calendar(this);
-    Ui().showModal(&calendar);
-    box->setFocus();
-    App().Handover.CalendarTargetBox = nullptr;
-}
-
-// ---- Date boxes -------------------------------------------------------------------------
-
-void frmLogbook::txtSelect_Change(int index) {
-    if (m_loading) return;
-    DataChanged = true;
-    cmdSave[0]->setEnabled(true);
-    cmdSave[1]->setEnabled(true);
-    if (index == 0 && cboTypes->currentIndex() >= 0) {
-        CheckTypeMaxEntries();
-        const QDate refer = dateOf(txtSelect[0]);
-        if (refer.isValid()) {
-            showStatusMessage(GetTicklerL(categoryId(), refer));
-            if (lblContactID->text() > QStringLiteral("0")) {
-                App().Handover.CurrentContactID = number(lblContactID);
-                showStatusMessage(GetTicklerC(App().Handover.CurrentContactID, refer));
-            }
-        }
-    }
-    // A typed arrival is taken over when the box is left.
-    if (index == 1 && !txtSelect[1]->isModified()) syncReferenceDate();
-    cmdSave[0]->setDefault(true);
-}
-
-void frmLogbook::syncReferenceDate() {
-    if (GetOption(opt::DoNotSyncRefDate) || m_logId != 0) return;
-    const QDate arrival = dateOf(txtSelect[1]);
-    const QDate refer = dateOf(txtSelect[0]);
-    if (arrival.isValid() && refer.isValid() && arrival.daysTo(refer) < 0 && refer == Clock::today())
-        txtSelect[0]->setText(txtSelect[1]->text());
-}
-
-void frmLogbook::txtSelect_Drop(int index, QWidget* source) {
-    if (auto* label = qobject_cast<QLabel*>(source)) txtSelect[size_t(index)]->setText(label->text());
-    else if (auto* line = qobject_cast<QLineEdit*>(source)) txtSelect[size_t(index)]->setText(line->text());
-    else if (auto* note = qobject_cast<NoteBox*>(source)) txtSelect[size_t(index)]->setText(note->note());
-}
-
-void frmLogbook::txtSelect_KeyDown(int index, int keyCode) { StepDateBox(txtSelect[size_t(index)], keyCode); }
 
 bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();

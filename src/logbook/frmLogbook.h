@@ -4,6 +4,7 @@
 // LogbookOpenRequest; one at a time.
 #pragma once
 #include "logbook/DataEntryPanelUi.h"
+#include "logbook/EntryWindowHostUi.h"
 #include "requests/frmLogbook.h"
 #include "security/DeclaredRights.h"
 
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -23,13 +25,15 @@ class QWidget;
 
 namespace brv {
 
-enum class OdsSendKind;
-
+class EntryBookingLinks;
+class EntryOutput;
+class EntryProfileLinks;
+class EntryRecordLinks;
+class EntryStatusMessages;
 class FlexGrid;
 struct LogbookEntry;
-struct RoutePlace;
 
-class frmLogbook : public QDialog {
+class frmLogbook : public QDialog, public EntryWindowHost {
     Q_OBJECT
     // Typed work not yet saved: the main window holds such a window for its user at an idle
     // log-off instead of closing it.
@@ -65,7 +69,41 @@ public:
     QLabel *lblWhoEntered, *lblWhenEntered, *lblLastUpdate, *lblProfiled, *lblArchived;
 
     // The entry's ID, 0 while it is new.
-    qint32 logId() const { return m_logId; }
+    qint32 logId() const override { return m_logId; }
+
+    // The window's parts: each handles its controls and reaches the entry through
+    // EntryWindowHost (EntryOutputUi.h: the prints, e-mails, map, summary, spelling, About).
+    EntryOutput& output() { return *m_output; }
+    // EntryBookingLinksUi.h: the restaurant booking, the limousine dispatch, the reservation check.
+    EntryBookingLinks& booking() { return *m_booking; }
+    // EntryProfileLinksUi.h: the profile pane (finding, showing, linking and editing the guest's profile).
+    EntryProfileLinks& profile() { return *m_profile; }
+    // EntryStatusMessagesUi.h: the dated status message of the category or contact, to acknowledge.
+    EntryStatusMessages& messages() { return *m_messages; }
+    // EntryRecordLinksUi.h: document links, a row's contact, notifications, reminders, messages, the card view.
+    EntryRecordLinks& links() { return *m_links; }
+
+    // ---- EntryWindowHost -------------------------------------------------------------
+    QWidget* entryWindow() override { return this; }
+    EditedEntry editedEntry() const override;
+    bool rowInUse(int row) const override;
+    QString rowCaption(int row) const override;
+    QString rowValue(int row) const override;
+    QString setRowValue(int row, const QString& value) override;
+    void setRowReadOnly(int row, bool readOnly) override;
+    void focusRow(int row) override;
+    bool panelShown() const override;
+    void relayPanelWithout(const QString& caption) override;
+    void keepPanelOpen(bool keep) override { KeepDEPanelOpen = keep; }
+    void setReferenceDate(const QString& text) override;
+    void markComplete() override;
+    void takeContact(qint32 contactId) override;
+    void chooseContact(qint32 contactId) override;
+    bool openedForProfile() const override;
+    void linkGuest(const GuestLink& guest) override;
+    void stepThroughMainList(int list) override;
+    void markChanged() override { DataChanged = true; }
+    bool save(SaveStep step) override;
 
     // Identity and state labels (hidden); "lblLogBookID" mirrors the entry's ID.
     QLabel *lblLogBookID, *lblLogTypeID, *lblProfileID, *lblGroupID, *lblContactID, *lblOpenTableID,
@@ -126,8 +164,6 @@ public:
     bool LastSaveStored = false; // the last Save stored the entry, or wrote the panel's rows
     bool InProgressFlag = false; // the panel re-edits the rows of the entry's text
     bool StepBusy = false;       // a step to another entry of the list runs
-    bool PrintBusy = false, EmailBusy = false, SpellBusy = false;
-    qint32 DEFormLogTypeID = 0; // the category whose custom form prints or is mailed
     std::array<QString, kRows> LastDEValues;
     QString LastEntryType;
     // The re-edit state of the last read of the rows from the entry's text.
@@ -152,7 +188,6 @@ public:
     void cmdExit_Click();
     void cmdClose_Click();
     void cmdClosePane_Click();
-    void cmdOK_Click();
 
     bool SaveLogEntry();
     void cmdSave_Click(int index);
@@ -170,7 +205,6 @@ public:
     bool txtTextBox_KeyPress(int index, QChar typed);
     void txtTextBox_Drop(int index, QWidget* source);
     void LoadDEFromText();
-    bool IsOTLockedLabel(const QString& caption) const;
     void cmdSendAll_Click();
 
     void cboTypes_Click();
@@ -192,7 +226,6 @@ public:
     void txtDescription_Change();
     void txtLogEntry_Change();
     void txtMsgNotes_Change();
-    void imgResCheck_Click();
     void cmdDESelect_Click();
     void picDropDown_Click(int index);
     void txtSelect_Change(int index);
@@ -203,16 +236,6 @@ public:
     void txtSelect_KeyDown(int index, int keyCode);
     // A label's caption or a text box's text dropped on a date box replaces its text.
     void txtSelect_Drop(int index, QWidget* source);
-    void OfferOTCancel();
-    // The limousine dispatch: the booking of the dispatch icon, and the exchange of the entry
-    // with the dispatch program (a booking, or the Cancel box ticked or cleared); true when the
-    // dispatch's confirmation was written into the entry.
-    void imgODS_DblClick();
-    bool TransmitToODS(OdsSendKind kind);
-    // The restaurant booking of the entry at the partner, and its release after the booking
-    // was changed with the partner by other means.
-    void imgOpenTable_DblClick();
-    void imgOTEntry_DblClick();
 
     // Stepping through the opener's list: 0 the next entry, 1 the previous one.
     void imgNext_DblClick(int index);
@@ -223,31 +246,6 @@ public:
     // Whether a clone takes the card along (6), goes without it (7) or is cancelled (2). With
     // the card, lblShowEncCC holds the plain number, which the next save enciphers.
     int AuthorizedToClone(const QString& enciphered, qint32 cardRecord, bool checkRight);
-    // Print commands: 0 details, 1 guest confirmation, 2 guest service request, 3 vendor
-    // service request; with chkEmail the panel's three send the entry by e-mail instead.
-    void imgPrint_DblClick(int index);
-    // The entry by e-mail: 0 guest service request, 1 guest confirmation, 2 vendor request,
-    // 3 the message laid out like the custom form of DEFormLogTypeID.
-    void imgEmail_DblClick(int index);
-    QString EntryMailBody(int kind);
-    // The entry on its category's custom form (frmDEForm, which takes the category as its
-    // request value), or by e-mail with chkEmail; the correspondence letter of the category.
-    void imgDEForm_DblClick();
-    void imgCorrespondence_DblClick();
-    // The route map to the entry's contact, the summary for the property system's messages,
-    // the note's spelling and the About box.
-    void imgMap_DblClick();
-    void cmdExport_Click();
-    void cmdSpellCheck_Click();
-    void imgLogo_DblClick();
-    // Links to other records.
-    void cmdDocLink_Click();
-    void grdDocument_DblClick();
-    void cmdRolodex_Click(int index);
-    void cmdOther_Click();
-    void imgReminder_DblClick();
-    void cmdUnsentMsg_Click();
-    void cmdShowEncCC_Click();
     // The guest's names may be put into proper case on leaving their box; a label's caption or
     // a text box's text dropped on the guest ID or room replaces it.
     void txtName_LostFocus(QLineEdit* box);
@@ -255,21 +253,6 @@ public:
     // Notes on an entry shown from the archive.
     void cmdSaveAText_Click();
     bool AddArchiveNote();
-
-    // The profile pane: finding the guest's profile, showing it, linking the entry to it,
-    // editing it, dragging its indicators and cards onto the entry, showing its cards.
-    void picShowProfile_Click();
-    void cmdShowProfile_Click() { picShowProfile_Click(); }
-    void grdSelect_DblClick(int row);
-    void cmdSelect_Click();
-    void cmdEdit_Click();
-    void grdProfiler_MouseDown(int row);
-    void grdCreditCards_MouseDown(int row);
-    void lblDecrypt_Click();
-    // Shows a profile's details, cards and indicators in the pane.
-    void ShowPaneProfile(qint32 profileId);
-    // Starts the drag of txtDragDrop's text (tests replace it).
-    std::function<void(QLineEdit* carrier)> paneDragStarter;
 
     // Shows the contact of CurrentContactID in the contact pane.
     void ShowContactPane();
@@ -290,13 +273,14 @@ private:
     void screenPanelCards(const QString& record);
     // Sets the entry's ID and the label that mirrors it.
     void setLogId(qint32 id);
-    // The route sheet from the hotel to the entry's contact (its map image with the route
-    // service chosen); a second ask while the sheet is open is passed over.
-    void requestRouteSheet(const RoutePlace& end);
-    bool m_mapBusy = false;
     qint32 m_logId = 0;
     LogbookOpenRequest m_request;
     QWidget* m_overlay = nullptr; // holds the panel, the summary and the contact pane
+    std::unique_ptr<EntryOutput> m_output;
+    std::unique_ptr<EntryBookingLinks> m_booking;
+    std::unique_ptr<EntryProfileLinks> m_profile;
+    std::unique_ptr<EntryStatusMessages> m_messages;
+    std::unique_ptr<EntryRecordLinks> m_links;
     bool m_closing = false;
     bool m_loading = false;
     bool m_rowsTyped = false;       // the panel's rows changed since it was laid out or saved
@@ -327,24 +311,13 @@ private:
     void setBox(QCheckBox* box, bool checked);
     void runStatusHandler(QCheckBox* box);
     void userClicked(QCheckBox* box);
-    void showStatusMessage(const QString& text);
-    bool acknowledgeFirst(const QString& what, const QString& action);
     bool mayStore(bool quiet);
     bool guestViewer() const;
     qint32 categoryId() const;
     void updateListRow(bool isNew);
-    void resetBooking(bool clearBookingId);
-    void offerOutputCommands();
-    bool correspondenceOffered() const;
-    void fillDocumentGrid();
-    void showCardButtons();
     void emptyMaskedCardRow(const QString& card);
     void buildProfilePane();
-    void emptyProfilePane();
-    bool mayUsePane(Right right, const QString& refusal) const;
-    void startPaneDrag(const QString& text);
     void closeWindow();
-    bool mayBookTable();
 };
 
 } // namespace brv

@@ -1,5 +1,7 @@
 // The logbook entry window's commands on a whole entry: stepping through the opener's list,
 // deleting, cloning and notes on archived entries.
+#include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryWindowTextsUi.h"
 #include "logbook/frmLogbook.h"
 
 #include "app/AppState.h"
@@ -36,16 +38,11 @@
 
 namespace brv {
 
+using namespace entry_window;
+
 namespace {
 
-const QString kCurrentLogbookCommands = QStringLiteral("Current");
-const QString kSaveQuestionLogbookCommands = QStringLiteral("Do you wish to save your changes?");
-const QString kEnteredFormatLogbookCommands = QStringLiteral("dddd,  mmmm dd, yyyy   hh:mm am/pm");
-const QString kCRLF = QStringLiteral("\r\n");
 
-bool shownLogbookCommands(const QWidget* w) { return w && !w->isHidden(); }
-qint32 numberLogbookCommands(const QLabel* l) { return qint32(vb::val(l->text().trimmed())); }
-bool holdsIdLogbookCommands(const QLabel* l) { return l->text() > QStringLiteral("0"); }
 
 // The card as the card guard masks it in a row: every digit but the last four an "x".
 QString maskedCard(const QString& card) {
@@ -66,9 +63,9 @@ void frmLogbook::imgNext_DblClick(int index) {
         DEDataChanged = false;
     }
     // Unsaved edits are offered for saving as Close offers them; a failed save keeps the entry.
-    if (shownLogbookCommands(cmdSave[0]) && (DataChanged || DEDataChanged) &&
-        Ui().msgBox(kSaveQuestionLogbookCommands, vb::vbYesNo) == vb::vbYes) {
-        if (DEDataChanged && shownLogbookCommands(picFrame[2])) {
+    if (shown(cmdSave[0]) && (DataChanged || DEDataChanged) &&
+        Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes) {
+        if (DEDataChanged && shown(picFrame[2])) {
             cmdSave_Click(2);
             if (!SaveClickDone) return;
         }
@@ -193,22 +190,6 @@ int frmLogbook::AuthorizedToClone(const QString& enciphered, qint32 cardRecord, 
     }
 }
 
-// Empties the partner's confirmation row and unlocks every row; with clearBookingId the entry
-// also lets go of its booking and the contact's restaurant is read again.
-void frmLogbook::resetBooking(bool clearBookingId) {
-    const QString confirmation = GetOption(opt::OTConfirmation);
-    for (int i = 0; i < kRows; ++i) {
-        const size_t k = size_t(i);
-        if (!confirmation.isEmpty() && lblLabel[k]->text() == confirmation) txtTextBox[k]->setNote(QString());
-        txtTextBox[k]->setReadOnly(false);
-    }
-    if (!clearBookingId) return;
-    lblOpenTableID->setText(QStringLiteral("0"));
-    lblOTRestaurantID->setText(QString::number(GetOpenTableID(numberLogbookCommands(lblContactID))));
-    imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
-    imgOpenTable->setVisible(holdsIdLogbookCommands(lblOTRestaurantID) && Launcher::has(win::frmOpenTable));
-}
-
 // The first row that shows the card masked is emptied: a clone without the card keeps no
 // trace of it.
 void frmLogbook::emptyMaskedCardRow(const QString& card) {
@@ -247,10 +228,10 @@ void frmLogbook::cmdCloneEntry_Click() {
         if (list < 5) CutEntryListToHeading(list);
 
         m_loading = true;
-        WhichLog = kCurrentLogbookCommands;
+        WhichLog = kCurrentLog;
         setLogId(0);
         lblWhoEntered->setText(App().User.CurrentConcierge);
-        lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormatLogbookCommands));
+        lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
         txtDescription->setNote(txtLogEntry->note());
         txtMsgNotes->setNote(QString());
         txtLogEntry->setNote(QString());
@@ -277,7 +258,7 @@ void frmLogbook::cmdCloneEntry_Click() {
         // as the new entry's note (none for a category without panel rows).
         imgShowForm_Click();
         InProgressFlag = false;
-        if (holdsIdLogbookCommands(lblOpenTableID)) resetBooking(true);
+        if (holdsId(lblOpenTableID)) m_booking->resetBooking(true);
         if (!plainCard.isEmpty()) emptyMaskedCardRow(plainCard);
         cmdSave_Click(2);
         imgNext[0]->hide();
@@ -296,7 +277,7 @@ void frmLogbook::cmdClone_Click() {
     const qint32 key = qint32(vb::val(lblKey->text().trimmed()));
     QString card = lblShowEncCC->text().size() > 16 ? lblShowEncCC->text() : QString();
     if (card.isEmpty() && key > 0)
-        if (const auto last = GetTheLogEntry(key, kCurrentLogbookCommands)) card = last->EncCC.size() > 16 ? last->EncCC : QString();
+        if (const auto last = GetTheLogEntry(key, kCurrentLog)) card = last->EncCC.size() > 16 ? last->EncCC : QString();
     bool withCard = false;
     if (!card.isEmpty()) {
         const int answer = AuthorizedToClone(card, key, false);
@@ -312,12 +293,9 @@ void frmLogbook::cmdClone_Click() {
     cmdShowEncCC[1]->hide();
     for (int i = 0; i < kRows; ++i)
         if (!LastDEValues[size_t(i)].isEmpty()) txtTextBox[size_t(i)]->setNote(LastDEValues[size_t(i)]);
-    resetBooking(false);
+    // The clone lets go of the booking; the contact's restaurant is read again.
+    m_booking->resetBooking(true);
     if (!plainCard.isEmpty()) emptyMaskedCardRow(plainCard);
-    lblOpenTableID->setText(QStringLiteral("0"));
-    lblOTRestaurantID->setText(QString::number(GetOpenTableID(numberLogbookCommands(lblContactID))));
-    imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
-    imgOpenTable->setVisible(holdsIdLogbookCommands(lblOTRestaurantID) && Launcher::has(win::frmOpenTable));
 }
 
 // ---- Notes on archived entries ----------------------------------------------------------------

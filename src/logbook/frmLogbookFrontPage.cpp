@@ -1,22 +1,85 @@
-// The logbook entry window's front page (frmLogbookPanes.h).
+// The logbook entry window's front page (frmLogbookPanes.h), and the window's handlers of its
+// status boxes, fields and date boxes.
 #include "logbook/frmLogbook.h"
 #include "logbook/frmLogbookPanes.h"
+#include "logbook/EntryStatusMessagesUi.h"
+#include "logbook/EntryWindowTextsUi.h"
 
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/Options.h"
+#include "app/Settings.h"
+#include "app/TextRules.h"
+#include "app/UserState.h"
 #include "common/ColumnLimits.h"
+#include "common/DeskPictures.h"
+#include "common/OtherDataBoxes.h"
+#include "common/frmCalendar.h"
+#include "common/frmShowRecord.h"
+#include "common/modCommon.h"
+#include "common/modCommonKeys.h"
+#include "contacts/ContactStore.h"
+#include "logbook/CategoryListsUi.h"
+#include "logbook/CategoryLookups.h"
+#include "logbook/DataEntryLines.h"
+#include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryOutputUi.h"
+#include "logbook/EntryWindowReads.h"
+#include "logbook/LimousineDispatch.h"
+#include "logbook/LogbookEntries.h"
+#include "logbook/LogbookListRowUi.h"
+#include "messaging/Ticklers.h"
+#include "platform/Clock.h"
+#include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
+#include "platform/ProcessWide.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "requests/frmDEForm.h"
+#include "requests/frmGetContact.h"
+#include "requests/frmLogbookMsgs.h"
+#include "requests/frmOTCancel.h"
+#include "requests/frmOdsCodes.h"
+#include "requests/frmOpenTable.h"
+#include "requests/frmProfileEdit.h"
+#include "requests/frmReservation.h"
 #include "requests/frmSetMessager.h"
+#include "security/CardScreening.h"
+#include "security/CardScreeningUi.h"
+#include "security/RightTexts.h"
+#include "security/Rights.h"
+#include "security/SecurityLog.h"
+#include "security/frmCCQuery.h"
+#include "security/modCommonCards.h"
+#include "security/modCryption.h"
+#include "staff/StaffRecords.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QKeySequence>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace brv {
+
+using namespace entry_window;
 
 using namespace logbook_ui;
 
@@ -178,5 +241,245 @@ void LogbookFrontPage::addCommands(frmLogbook& w) {
         x->setEnabled(false);
     w.imgReminder->setEnabled(Launcher::has(win::frmSetMessager));
 }
+
+// ---- Status boxes and front-page fields ----------------------------------------------------
+
+void frmLogbook::markChange() {
+    if (m_loading) return;
+    DataChanged = true;
+    cmdSave[0]->setEnabled(true);
+    cmdSave[1]->setEnabled(true);
+    cmdSave[0]->setDefault(true);
+}
+
+void frmLogbook::setBox(QCheckBox* box, bool checked) {
+    if (box->isChecked() == checked) return;
+    {
+        const QSignalBlocker quiet(box);
+        box->setChecked(checked);
+    }
+    runStatusHandler(box);
+}
+
+void frmLogbook::runStatusHandler(QCheckBox* box) {
+    if (box == chkComplete) chkComplete_Click();
+    else if (box == chkCancelled) chkCancelled_Click();
+    else if (box == chkOnHold) chkOnHold_Click();
+    else if (box == chkPending) chkPending_Click();
+}
+
+void frmLogbook::userClicked(QCheckBox* box) {
+    m_userClick = true;
+    runStatusHandler(box);
+    m_userClick = false;
+}
+
+void frmLogbook::chkComplete_Click() {
+    if (chkComplete->isChecked()) {
+        setBox(chkPending, false);
+        EntryComplete = true;
+        EntryOnHold = false;
+        EntryPending = false;
+    } else {
+        EntryComplete = false;
+    }
+    markChange();
+}
+
+void frmLogbook::chkOnHold_Click() {
+    if (chkOnHold->isChecked()) {
+        setBox(chkComplete, false);
+        setBox(chkCancelled, false);
+        EntryOnHold = true;
+        EntryComplete = EntryCancelled = EntryPending = false;
+    } else {
+        EntryOnHold = false;
+    }
+    markChange();
+}
+
+void frmLogbook::chkPending_Click() {
+    if (chkPending->isChecked()) {
+        setBox(chkComplete, false);
+        setBox(chkCancelled, false);
+        EntryPending = true;
+        EntryComplete = EntryCancelled = EntryOnHold = false;
+    } else {
+        EntryPending = false;
+    }
+    markChange();
+}
+
+void frmLogbook::chkCancelled_Click() {
+    if (IgnoreCancelClick) return;
+    try {
+        bool transmitted = false;
+        // The limousine dispatch is told of a user's change only; a box set by a load, a
+        // clear or a clone keeps its rules without it.
+        const LimousineDispatch& dispatch = GetLimousineDispatch();
+        if (m_userClick && !m_loading && dispatch.handles && dispatch.transmit &&
+            dispatch.handles(number(lblLogTypeID))) {
+            InProgressFlag = true;
+            DoDEPanel(true);
+            if (!m_booking->TransmitToODS(chkCancelled->isChecked() ? OdsSendKind::Cancellation : OdsSendKind::Reinstatement)) {
+                IgnoreCancelClick = true;
+                {
+                    const QSignalBlocker quiet(chkCancelled);
+                    chkCancelled->setChecked(!chkCancelled->isChecked());
+                }
+                IgnoreCancelClick = false;
+                return;
+            }
+            transmitted = true;
+        }
+        if (chkCancelled->isChecked()) {
+            setBox(chkComplete, true);
+            setBox(chkPending, false);
+            EntryCancelled = true;
+            EntryComplete = true;
+            EntryOnHold = false;
+            EntryPending = false;
+        } else {
+            EntryCancelled = false;
+        }
+        markChange();
+        if (transmitted) cmdSave_Click(0);
+    } catch (const std::exception& e) {
+        ShowInlineFormError(QStringLiteral("chkCancelled_Click"), QStringLiteral("frmLogbook"), asProcError(e));
+    }
+}
+
+void frmLogbook::cboGroup_Click() {
+    lblGroupID->setText(cboGroup->currentIndex() >= 0 ? QString::number(cboGroup->currentData().toInt()) : QStringLiteral("0"));
+}
+
+void frmLogbook::cboLanguage_Click() {
+    if (cboLanguage->currentIndex() >= 0) App().Options.CurrentLanguageID = cboLanguage->currentData().toInt();
+}
+
+void frmLogbook::cboNotified_Click() { markChange(); }
+
+bool frmLogbook::cboNotified_KeyPress(QChar typed) {
+    int key = typed.unicode();
+    if (cboNotified->currentText().size() <= 50 || key == 8) {
+        if (!GetOption(opt::SecureNotifys)) return true;
+        // Only the list's own items may be chosen.
+        if (key < 32 || key > 127) return true;
+        ComboTypeAhead(cboNotified, key);
+        markChange();
+        return false;
+    }
+    Ui().msgBox(QStringLiteral("You have exceeded the maximum text lengh for this field.") + QStringLiteral("\r\n\r\n") +
+                    QStringLiteral("Please revise the text."),
+                vb::vbExclamation, QStringLiteral("50 Character Length Exceeded"));
+    return false;
+}
+
+void frmLogbook::txtReferTime_LostFocus() {
+    const QString typed = txtReferTime->text();
+    if (typed.trimmed().isEmpty()) return;
+    if (const auto time = ReadReferTime(typed)) {
+        txtReferTime->setText(*time);
+        return;
+    }
+    Ui().msgBox(QStringLiteral("The time you entered '") + typed + QStringLiteral("' is not valid.") + kCRLF +
+                    QStringLiteral("You must enter the time in Standard or Military Time format.") + kCRLF + kCRLF +
+                    QStringLiteral("Examples:") + kCRLF + QStringLiteral("Standard:  1:10am, 3:00pm,  11:30pm") + kCRLF +
+                    QStringLiteral("Military:  1:10,   14:00pm, 23:30"),
+                vb::vbInformation, QStringLiteral("Invalid Refer Time"));
+    txtReferTime->clear();
+}
+
+void frmLogbook::txtDescription_Change() {
+    if (InProgressFlag || m_loading) return;
+    DataChanged = true;
+    if (WhichLog != kCurrentLog) {
+        cmdSaveAText->setDefault(true);
+    } else {
+        cmdSave[0]->setEnabled(true);
+        cmdSave[1]->setEnabled(true);
+        cmdSave[0]->setDefault(true);
+    }
+}
+
+void frmLogbook::txtLogEntry_Change() {
+    if (m_loading) return;
+    DataChanged = true;
+    if (WhichLog == kCurrentLog) {
+        cmdSave[0]->setEnabled(true);
+        cmdSave[1]->setEnabled(true);
+        cmdSave[0]->setDefault(true);
+    }
+}
+
+void frmLogbook::txtMsgNotes_Change() {
+    markChange();
+    lblCounterCN->setText(QString::number(250 - txtMsgNotes->toPlainText().size()));
+}
+
+void frmLogbook::cmdDESelect_Click() {
+    const UserState& user = App().User;
+    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::DeselectGuestProfile, App().User)) {
+        Ui().msgBox(RightRefusal(right::logbook::DeselectGuestProfile));
+        return;
+    }
+    lblProfileID->setText(QStringLiteral("0"));
+    lblPicProfileID->setText(QStringLiteral("0"));
+    lblProfiled->hide();
+    if (cboGroup->currentIndex() >= 0)
+        Ui().msgBox(QStringLiteral("This option does NOT change the selected Group. ") +
+                    QStringLiteral(" If this person should not be a member of this ") +
+                    QStringLiteral("Group please DESelect the Group.  Thank you."));
+}
+
+void frmLogbook::picDropDown_Click(int index) {
+    QLineEdit* box = txtSelect[size_t(index)];
+    App().Handover.CalendarTargetBox = box;
+    const QDate d = dateOf(box);
+    App().Handover.CalendarDate = d.isValid() ? d : Clock::today();
+    frmCalendar calendar(this);
+    Ui().showModal(&calendar);
+    box->setFocus();
+    App().Handover.CalendarTargetBox = nullptr;
+}
+
+// ---- Date boxes -------------------------------------------------------------------------
+
+void frmLogbook::txtSelect_Change(int index) {
+    if (m_loading) return;
+    DataChanged = true;
+    cmdSave[0]->setEnabled(true);
+    cmdSave[1]->setEnabled(true);
+    if (index == 0 && cboTypes->currentIndex() >= 0) {
+        CheckTypeMaxEntries();
+        const QDate refer = dateOf(txtSelect[0]);
+        if (refer.isValid()) {
+            m_messages->showStatusMessage(GetTicklerL(categoryId(), refer));
+            if (lblContactID->text() > QStringLiteral("0")) {
+                App().Handover.CurrentContactID = number(lblContactID);
+                m_messages->showStatusMessage(GetTicklerC(App().Handover.CurrentContactID, refer));
+            }
+        }
+    }
+    // A typed arrival is taken over when the box is left.
+    if (index == 1 && !txtSelect[1]->isModified()) syncReferenceDate();
+    cmdSave[0]->setDefault(true);
+}
+
+void frmLogbook::syncReferenceDate() {
+    if (GetOption(opt::DoNotSyncRefDate) || m_logId != 0) return;
+    const QDate arrival = dateOf(txtSelect[1]);
+    const QDate refer = dateOf(txtSelect[0]);
+    if (arrival.isValid() && refer.isValid() && arrival.daysTo(refer) < 0 && refer == Clock::today())
+        txtSelect[0]->setText(txtSelect[1]->text());
+}
+
+void frmLogbook::txtSelect_Drop(int index, QWidget* source) {
+    if (auto* label = qobject_cast<QLabel*>(source)) txtSelect[size_t(index)]->setText(label->text());
+    else if (auto* line = qobject_cast<QLineEdit*>(source)) txtSelect[size_t(index)]->setText(line->text());
+    else if (auto* note = qobject_cast<NoteBox*>(source)) txtSelect[size_t(index)]->setText(note->note());
+}
+
+void frmLogbook::txtSelect_KeyDown(int index, int keyCode) { StepDateBox(txtSelect[size_t(index)], keyCode); }
 
 } // namespace brv

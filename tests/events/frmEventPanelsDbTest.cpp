@@ -15,6 +15,7 @@
 #include "requests/frmEvtMessager.h"
 #include "requests/frmPrintObj.h"
 #include "security/SecuritySeed.h"
+#include "support/TestCards.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -29,7 +30,7 @@
 namespace brv {
 namespace {
 
-const QString kVisa = "4111111111111111";
+using brv::test::kVisa;
 
 class EventWindowPanels : public test::EventWindow {
 protected:

@@ -4,6 +4,7 @@
 #include "app/HandoverState.h"
 #include "common/frmCalendar.h"
 #include "interfaces/frmOpenTable.h"
+#include "logbook/EntryBookingLinksUi.h"
 #include "logbook/frmLogbook.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -142,7 +143,7 @@ TEST_F(EntryBookingTest, TheBookingIsRefusedInOrderUntilEntryUserAndHotelAreRead
         ui->messages.clear();
         opened.clear();
         if (c.message.isEmpty()) ui->modalHandlers.push_back([](QDialog*) { return 0; });
-        w->imgOpenTable_DblClick();
+        w->booking().imgOpenTable_DblClick();
         EXPECT_EQ(ui->texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
         EXPECT_EQ(opened.size(), c.message.isEmpty() ? 1u : 0u);
         // Nothing booked: nothing is saved.
@@ -159,7 +160,7 @@ TEST_F(EntryBookingTest, TheBookingWindowGetsTheRowsWithTheTimeInThePartnersForm
     auto w = entry();
     row(*w, Phone)->setNote("555 0100");
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    w->imgOpenTable_DblClick();
+    w->booking().imgOpenTable_DblClick();
     ASSERT_TRUE(opened);
     EXPECT_EQ(row(*w, Time)->note(), "07:30 PM"); // kept, though nothing was booked
     EXPECT_EQ(opened->firstName + " " + opened->lastName, "Ada Lind");
@@ -184,7 +185,7 @@ TEST_F(EntryBookingTest, ABookingIsWrittenIntoTheEntryAndSavedAndAReleaseDropsIt
         booking->cmdSave_Click();
         return booking->result();
     });
-    w->imgOpenTable_DblClick();
+    w->booking().imgOpenTable_DblClick();
     EXPECT_EQ(ui->texts(), QStringList{"Reservation confirmed, confirmation #R-77."});
 
     const qint32 id = w->logId();
@@ -205,11 +206,11 @@ TEST_F(EntryBookingTest, ABookingIsWrittenIntoTheEntryAndSavedAndAReleaseDropsIt
     // the partner is not asked.
     const auto sent = site.requests().size();
     ui->answers.push_back(vb::vbNo);
-    w->imgOTEntry_DblClick();
+    w->booking().imgOTEntry_DblClick();
     EXPECT_EQ(column(id, "OpenTableID"), "R-77");
     EXPECT_FALSE(w->imgOTEntry->isHidden());
     ui->answers.push_back(vb::vbYes);
-    w->imgOTEntry_DblClick();
+    w->booking().imgOTEntry_DblClick();
     EXPECT_EQ(w->lblOpenTableID->text(), "0");
     EXPECT_EQ(w->lblOTRestaurantID->text(), "0");
     EXPECT_TRUE(w->imgOTEntry->isHidden());
@@ -235,7 +236,7 @@ TEST_F(EntryBookingTest, ALongConfirmationIsSavedWithTheEntry) {
         booking->cmdSave_Click();
         return booking->result();
     });
-    w->imgOpenTable_DblClick();
+    w->booking().imgOpenTable_DblClick();
     EXPECT_EQ(ui->texts(), QStringList{"Reservation confirmed, confirmation #" + QString(number) + "."});
     const qint32 id = w->logId();
     ASSERT_GT(id, 0) << "the entry is saved";
@@ -267,7 +268,7 @@ TEST_F(EntryBookingTest, ABookedConfirmationThatCannotBeSavedIsToldNeverLost) {
             return booking->result();
         });
         ui->answers.push_back(reload);
-        w->imgOpenTable_DblClick();
+        w->booking().imgOpenTable_DblClick();
         ASSERT_EQ(ui->messages.size(), 3u) << ui->texts().join("|").toStdString();
         EXPECT_TRUE(ui->messages[1].text.startsWith("This entry was changed at another workstation"));
         EXPECT_EQ(ui->messages[2].title, "Reservation Not Saved");

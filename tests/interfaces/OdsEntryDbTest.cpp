@@ -10,6 +10,7 @@
 #include "interfaces/OdsExchange.h"
 #include "interfaces/frmOdsCodes.h"
 #include "logbook/DataEntryPanelUi.h"
+#include "logbook/EntryBookingLinksUi.h"
 #include "logbook/EntryWindowFixture.h"
 #include "logbook/frmLogbook.h"
 
@@ -86,7 +87,7 @@ TEST_F(OdsEntryTest, ABookingStoresTheConfirmationAndCompletesTheEntry) {
     dispatch->mode("ok");
     auto w = entry();
     w->show();
-    w->imgODS_DblClick();
+    w->booking().imgODS_DblClick();
     const qint32 id = w->lblLogBookID->text().toInt();
     ASSERT_GT(id, 0);
     EXPECT_TRUE(dispatch->request().contains("logid:" + QByteArray::number(id) + "\r\n"));
@@ -129,7 +130,7 @@ TEST_F(OdsEntryTest, AnEntryOpenedModallyStaysOpenAroundTheDispatchProgram) {
     auto w = entry();
     // The booking runs inside the window's modal run; the run ends only when the window does.
     QTimer::singleShot(0, w.get(), [&] {
-        w->imgODS_DblClick();
+        w->booking().imgODS_DblClick();
         QTimer::singleShot(0, w.get(), [&] { w->done(5); });
     });
     EXPECT_EQ(w->exec(), 5);
@@ -140,14 +141,14 @@ TEST_F(OdsEntryTest, NothingIsSentWhenTheSaveFailsOrTheDispatchRefuses) {
     dispatch->mode("ok");
     auto w = entry();
     setOption(opt::UseGuestIDMand, true);  // the entry has no guest ID: it cannot be saved
-    w->imgODS_DblClick();
+    w->booking().imgODS_DblClick();
     EXPECT_TRUE(ui->programs.empty());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM LogBook").toInt(), 0);
 
     // An answer for another entry: the Cancel box goes back and nothing is stored cancelled.
     setOption(opt::UseGuestIDMand, false);
     dispatch->mode("ok");
-    w->imgODS_DblClick();
+    w->booking().imgODS_DblClick();
     const qint32 id = w->lblLogBookID->text().toInt();
     dispatch->mode("other");
     w->chkCancelled->click();
@@ -161,7 +162,7 @@ TEST_F(OdsEntryTest, AProgramThatHangsIsLeftAtTheLimitAndTheEntryStaysAsItWas) {
     dispatch->mode("ok");
     auto w = entry();
     w->show();
-    w->imgODS_DblClick();
+    w->booking().imgODS_DblClick();
     const qint32 id = w->lblLogBookID->text().toInt();
     ASSERT_GT(id, 0);
     const QString booked = column(id, "NoteField");
@@ -183,7 +184,7 @@ TEST_F(OdsEntryTest, AProgramThatHangsIsLeftAtTheLimitAndTheEntryStaysAsItWas) {
     auto fresh = entry();
     fresh->show();
     dispatch->mode("hang");
-    waitFor([&] { fresh->imgODS_DblClick(); });
+    waitFor([&] { fresh->booking().imgODS_DblClick(); });
     const qint32 freshId = fresh->lblLogBookID->text().toInt();
     ASSERT_GT(freshId, 0) << "saved before the exchange, as always";
     EXPECT_EQ(column(freshId, "Complete").toInt(), 0);

@@ -18,6 +18,7 @@
 #include "requests/ItineraryPrints.h"
 #include "support/AppSeed.h"
 #include "support/PrintFixture.h"
+#include "support/TestCards.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,8 +33,8 @@ using namespace brv;
 namespace {
 
 const QString CRLF = "\r\n";
-const QString kVisa = "4111111111111111";
-const QString kMaskedVisa = "xxxxxxxxxxxx1111";
+using brv::test::kVisa;
+using brv::test::kMaskedVisa;
 
 QString longDate(int y, int m, int d) { return QLocale::system().toString(QDate(y, m, d), QLocale::LongFormat); }
 

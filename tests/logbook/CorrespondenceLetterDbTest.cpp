@@ -24,7 +24,7 @@ using namespace brv;
 namespace {
 
 const QString CRLF = "\r\n";
-const QString kVisa = "4111 1111 1111 1111";
+const QString kSpacedVisa = "4111 1111 1111 1111";
 
 QString longDate(const QDate& d) { return QLocale::system().toString(d, QLocale::LongFormat); }
 
@@ -139,8 +139,8 @@ TEST_F(CorrespondenceLetterTest, EveryCodeTakesItsValueAndOtherTextStaysAsItIs) 
          true},
         {"card numbers in the values are masked",
          [](EntryPrint& e) {
-             e.fields[4].value = kVisa;
-             e.lastName = "Lee " + kVisa;
+             e.fields[4].value = kSpacedVisa;
+             e.lastName = "Lee " + kSpacedVisa;
          },
          {"Dear Ann Lee xxxxxxxxxxxx1111 and Bo Lee,", dates + " at 07:30 pm.", "[Room Number: 12] [Room Number: 12]",
           "Dec 1 to Dec 9, Yes, BA 12, xxxxxxxxxxxx1111.", others},

@@ -13,6 +13,7 @@
 #include "requests/LogbookPrints.h"
 #include "support/AppSeed.h"
 #include "support/PrintFixture.h"
+#include "support/TestCards.h"
 
 #include <QDir>
 #include <QImage>
@@ -26,8 +27,8 @@ using namespace brv;
 
 namespace {
 
-const QString kVisaGuestArrivals = "4111111111111111";
-const QString kMaskedVisa = "xxxxxxxxxxxx1111";
+using brv::test::kVisa;
+using brv::test::kMaskedVisa;
 const QString CRLFGuestArrivals = "\r\n";
 
 QString longDateGuestArrivals(const QDate& d) { return QLocale::system().toString(d, QLocale::LongFormat); }
@@ -219,7 +220,7 @@ TEST_F(GuestArrivalsTest, ThePageTableHoldsTheEntryAndTheValuesReadFromTheWholeN
          {{9, "Time|20:00"}, {10, "|"}}, 10},
         {"no line end behind a value: damaged, the run goes on",
          values("Restaurant Chez Nous" + CRLFGuestArrivals + "Time 20:00"), none, {{10, "Time|** Damaged Data"}}, 11},
-        {"a do-not-print field is left out", values("Card " + kVisaGuestArrivals + CRLFGuestArrivals), none, {{9, "|"}}, 9},
+        {"a do-not-print field is left out", values("Card " + kVisa + CRLFGuestArrivals), none, {{9, "|"}}, 9},
         {"a value in the rest of the note",
          values(QString(250, '.') + CRLFGuestArrivals + "Restaurant Chez Nous" + CRLFGuestArrivals + "Time 20:00" + CRLFGuestArrivals), none, {}, 11},
     };
@@ -356,11 +357,11 @@ TEST_F(GuestArrivalsTest, CardNumbersAreMaskedOnlyUnderProtection) {
         SCOPED_TRACE(protection ? "protection on" : "protection off");
         App().Options.CardProtectionOn = protection;
         Guest g;
-        g.first = kVisaGuestArrivals;
+        g.first = kVisa;
         g.note = "Restaurant paid with " + grouped + CRLFGuestArrivals + "Time 20:00" + CRLFGuestArrivals;
         print(rows({add(g)}), [&](PrintWindowBase& w) {
             const QStringList t = tables(w.doc()).at(0);
-            EXPECT_EQ(t.value(2), "Confirmation for:|" + (protection ? kMaskedVisa : kVisaGuestArrivals) + " Smith");
+            EXPECT_EQ(t.value(2), "Confirmation for:|" + (protection ? kMaskedVisa : kVisa) + " Smith");
             EXPECT_EQ(t.value(8), "Restaurant|paid with " + (protection ? kMaskedVisa : grouped));
         });
     }
@@ -471,8 +472,8 @@ TEST_F(GuestArrivalLettersTest, TheLettersTableFollowsTheStyleAndTheValuesOfTheW
          values(QString(250, '.') + CRLFGuestArrivals + "Restaurant Chez Nous" + CRLFGuestArrivals + "Time 20:00" + CRLFGuestArrivals), none, {}, 10},
         {"card numbers masked under protection",
          [](Guest& g) {
-             g.first = kVisaGuestArrivals;
-             g.note = "Restaurant paid with " + kVisaGuestArrivals + CRLFGuestArrivals;
+             g.first = kVisa;
+             g.note = "Restaurant paid with " + kVisa + CRLFGuestArrivals;
          },
          [] { App().Options.CardProtectionOn = true; },
          {{1, "Confirmation for:|" + kMaskedVisa + " Smith"}, {9, "Restaurant|paid with " + kMaskedVisa}}, 9},

@@ -14,6 +14,8 @@
 #include "contacts/ContactDocs.h"
 #include "contacts/ContactSeed.h"
 #include "logbook/DataEntryLines.h"
+#include "logbook/EntryOutputUi.h"
+#include "logbook/EntryRecordLinksUi.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
@@ -38,6 +40,7 @@
 #include "support/AppSeed.h"
 #include "support/Controls.h"
 #include "support/PrintCapture.h"
+#include "support/TestCards.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,8 +59,8 @@ using namespace brv;
 
 namespace {
 
-const QString kVisaLogbookCommands = "4111111111111111";
-const QString kMaskedVisaLogbookCommands = "xxxxxxxxxxxx1111";
+using brv::test::kVisa;
+using brv::test::kMaskedVisa;
 bool shown(const QWidget* w) { return !w->isHidden(); }
 
 } // namespace
@@ -99,7 +102,7 @@ protected:
         return InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     }
     void giveCard(qint32 id) {
-        execute("UPDATE LogBook SET EncCC = ? WHERE LogID = ?", {EncryptCC(kVisaLogbookCommands, id).value(), id});
+        execute("UPDATE LogBook SET EncCC = ? WHERE LogID = ?", {EncryptCC(kVisa, id).value(), id});
     }
     std::unique_ptr<frmLogbook> openListed(const QList<qint32>& ids, int at, Opener opener = Opener::None) {
         LogbookOpenRequest r;
@@ -303,7 +306,7 @@ TEST_F(LogbookCommandsTest, CloneThisEntryStartsANewEntryWithTheDataEntryLinesOn
 }
 
 TEST_F(LogbookCommandsTest, CardGoesWithTheCloneOnlyWithTheRightAndPassword) {
-    const QString note = DataEntryLine("Company", "Blue Cars") + DataEntryLine("Credit Card Number", kMaskedVisaLogbookCommands) +
+    const QString note = DataEntryLine("Company", "Blue Cars") + DataEntryLine("Credit Card Number", kMaskedVisa) +
                          " (AN 2026/12/01 10:00)";
     const qint32 id = stored("Smith", "Transport", note);
     giveCard(id);
@@ -342,8 +345,8 @@ TEST_F(LogbookCommandsTest, CardGoesWithTheCloneOnlyWithTheRightAndPassword) {
             continue;
         }
         EXPECT_EQ(w->lblLogBookID->text(), "0");
-        EXPECT_EQ(w->lblShowEncCC->text(), result == "card" ? kVisaLogbookCommands : QString());
-        EXPECT_EQ(w->txtDescription->note().contains(kMaskedVisaLogbookCommands), result == "card");
+        EXPECT_EQ(w->lblShowEncCC->text(), result == "card" ? kVisa : QString());
+        EXPECT_EQ(w->txtDescription->note().contains(kMaskedVisa), result == "card");
         if (!c.right) {
             EXPECT_EQ(ui->messages.front().title, "Unable to Clone Credit Card");
         }
@@ -355,7 +358,7 @@ TEST_F(LogbookCommandsTest, CardGoesWithTheCloneOnlyWithTheRightAndPassword) {
         const QString stored = scalar("SELECT EncCC FROM LogBook WHERE LogID = ?", {clone}).toString();
         EXPECT_EQ(stored.isEmpty(), result != "card");
         if (result == "card") {
-            EXPECT_EQ(DecryptCC(stored, clone).value_or(""), kVisaLogbookCommands);
+            EXPECT_EQ(DecryptCC(stored, clone).value_or(""), kVisa);
         }
     }
 }
@@ -368,9 +371,9 @@ TEST_F(LogbookCommandsTest, CloneLastEntryPutsEachKeptValueInItsOwnRow) {
     w->imgShowForm_Click();
     w->txtTextBox[0]->setNote("Blue Cars");
     w->txtTextBox[1]->setNote("18:00");
-    w->txtTextBox[2]->setNote(kMaskedVisaLogbookCommands);
+    w->txtTextBox[2]->setNote(kMaskedVisa);
     w->cmdSave_Click(2);
-    w->lblShowEncCC->setText(kVisaLogbookCommands);
+    w->lblShowEncCC->setText(kVisa);
     w->cmdSave_Click(1);
     const qint32 first = w->lblKey->text().toInt();
     ASSERT_GT(first, 0);
@@ -391,8 +394,8 @@ TEST_F(LogbookCommandsTest, CloneLastEntryPutsEachKeptValueInItsOwnRow) {
 
     typePassword("card7");
     w->cmdClone_Click();
-    EXPECT_EQ(w->txtTextBox[2]->note(), kMaskedVisaLogbookCommands);
-    EXPECT_EQ(w->lblShowEncCC->text(), kVisaLogbookCommands);
+    EXPECT_EQ(w->txtTextBox[2]->note(), kMaskedVisa);
+    EXPECT_EQ(w->lblShowEncCC->text(), kVisa);
 }
 
 // ---- Notes on archived entries ------------------------------------------------------------
@@ -554,7 +557,7 @@ TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
         printed.clear();
         ui->messages.clear();
         if (c.report) ui->modalHandlers.push_back([](QDialog*) { return 0; });
-        w->imgPrint_DblClick(c.index);
+        w->output().imgPrint_DblClick(c.index);
         if (QString(c.message).isEmpty()) {
             ASSERT_EQ(printed.size(), 1u);
             EXPECT_EQ(printed[0].window, c.report->window.text());
@@ -574,7 +577,7 @@ TEST_F(LogbookCommandsTest, PrintIconsSetTheRequestByRightSavedStateAndBoxes) {
         EXPECT_FALSE(App().Print.PrintDirectFlag);
         EXPECT_FALSE(App().Options.UseLHLogoFlag);
         EXPECT_FALSE(w->chkUseLHLogo->isChecked());
-        EXPECT_FALSE(w->PrintBusy);
+        EXPECT_FALSE(w->output().PrintBusy);
     }
 }
 
@@ -690,7 +693,7 @@ TEST_F(LogbookCommandsTest, PdfAndEmailOfTheEntrysGuestDocumentsIsAddressedToThe
             if (print) print->cmdPDF_Click(1);
             return 0;
         });
-        w->imgPrint_DblClick(c.index);
+        w->output().imgPrint_DblClick(c.index);
         EXPECT_TRUE(ui->modalHandlers.empty());
         ASSERT_EQ(mails.size(), 1u);
         EXPECT_EQ(mails[0].to, c.to);
@@ -705,7 +708,7 @@ TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
     const QString crlf = "\r\n";
     setOption(opt::Valediction, QString("Kind regards"));
     const qint32 id = stored("Smith", "Transport", DataEntryLine("Company", "Blue Cars") +
-                                                      DataEntryLine("Credit Card Number", kVisaLogbookCommands) + " (AN 2026/12/01 10:00)");
+                                                      DataEntryLine("Credit Card Number", kVisa) + " (AN 2026/12/01 10:00)");
     execute("UPDATE LogBook SET ReferTime = '19:30', RoomNumber = '12' WHERE LogID = ?", {id});
     auto w = openListed({id}, 0);
     w->imgShowForm_Click();
@@ -725,32 +728,32 @@ TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
     for (const auto& [n, text] : texts)
         test::AppSeed(conn).text(App().Options.CurrentLanguageID, "I", n, text);
 
-    EXPECT_EQ(w->EntryMailBody(0), "Guest Service Request for John Smith" + crlf + crlf + "Reference Date: " + day +
+    EXPECT_EQ(w->output().EntryMailBody(0), "Guest Service Request for John Smith" + crlf + crlf + "Reference Date: " + day +
                                        " at 07:30 pm" + crlf + "Type of Request: Transport" + crlf + crlf +
-                                       "Company   Blue Cars" + crlf + "Credit Card Number   " + kMaskedVisaLogbookCommands + crlf + crlf +
+                                       "Company   Blue Cars" + crlf + "Credit Card Number   " + kMaskedVisa + crlf + crlf +
                                        crlf + signature);
-    EXPECT_EQ(w->txtTextBox[2]->note(), kMaskedVisaLogbookCommands) << "the masked card stays in its row";
-    EXPECT_EQ(w->EntryMailBody(1), "Confirmation for: John Smith" + crlf + crlf + crlf + "Your Request: Transport" + crlf +
+    EXPECT_EQ(w->txtTextBox[2]->note(), kMaskedVisa) << "the masked card stays in its row";
+    EXPECT_EQ(w->output().EntryMailBody(1), "Confirmation for: John Smith" + crlf + crlf + crlf + "Your Request: Transport" + crlf +
                                        "For This Date: " + day + " at 07:30 pm is Confirmed as:" + crlf +
                                        "Company   Blue Cars" + crlf + crlf + "Kind regards, " + crlf + "Anna" + crlf +
                                        "Concierge Services");
     // The confirmation lists a card row that prints masked under protection, as typed without it.
     w->lblDNP[2]->setText("");
-    w->txtTextBox[2]->setNote(kVisaLogbookCommands);
-    EXPECT_TRUE(w->EntryMailBody(1).contains("Credit Card Number   " + kMaskedVisaLogbookCommands + crlf));
-    EXPECT_EQ(w->txtTextBox[2]->note(), kVisaLogbookCommands);
+    w->txtTextBox[2]->setNote(kVisa);
+    EXPECT_TRUE(w->output().EntryMailBody(1).contains("Credit Card Number   " + kMaskedVisa + crlf));
+    EXPECT_EQ(w->txtTextBox[2]->note(), kVisa);
     App().Options.CardProtectionOn = false;
-    EXPECT_TRUE(w->EntryMailBody(1).contains("Credit Card Number   " + kVisaLogbookCommands + crlf));
+    EXPECT_TRUE(w->output().EntryMailBody(1).contains("Credit Card Number   " + kVisa + crlf));
     App().Options.CardProtectionOn = true;
     w->lblDNP[2]->setText("DnP");
     setOption(opt::PrintRoom, true);
     setOption(opt::TimeSegments, true);
-    EXPECT_TRUE(w->EntryMailBody(0).contains("Room Number: 12" + crlf));
-    EXPECT_TRUE(w->EntryMailBody(0).contains(" at 19:30" + crlf));
-    EXPECT_EQ(w->EntryMailBody(2), "Vendor Service Request for John Smith" + crlf + crlf + "Room Number: 12" + crlf +
+    EXPECT_TRUE(w->output().EntryMailBody(0).contains("Room Number: 12" + crlf));
+    EXPECT_TRUE(w->output().EntryMailBody(0).contains(" at 19:30" + crlf));
+    EXPECT_EQ(w->output().EntryMailBody(2), "Vendor Service Request for John Smith" + crlf + crlf + "Room Number: 12" + crlf +
                                        "Reference Date: " + QLocale::system().toString(refer, QLocale::LongFormat) + crlf +
                                        "Type of Request: Transport" + crlf + crlf + "Company   Blue Cars" + crlf +
-                                       "Credit Card Number   " + kMaskedVisaLogbookCommands + crlf + crlf + crlf + "Signature: " +
+                                       "Credit Card Number   " + kMaskedVisa + crlf + crlf + crlf + "Signature: " +
                                        QString(27, '_') + crlf + crlf + "Date: " + QString(12, '_') + crlf + crlf);
 }
 
@@ -761,11 +764,11 @@ TEST_F(LogbookCommandsTest, MailGoesToTheMailDialogOrFallsBackToAFileAndAnEncode
     auto w = openListed({stored("Smith")}, 0);
 
     // No mail account: the text file of the user's own and the link.
-    w->imgEmail_DblClick(0);
+    w->output().imgEmail_DblClick(0);
     const QString path = App().WorkFolder + "TempMail.txt";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()), w->EntryMailBody(0) + "\r\n");
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), w->output().EntryMailBody(0) + "\r\n");
     EXPECT_EQ(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     ASSERT_EQ(ui->opened.size(), 2u);
     EXPECT_EQ(ui->opened[0], path);
@@ -784,34 +787,34 @@ TEST_F(LogbookCommandsTest, MailGoesToTheMailDialogOrFallsBackToAFileAndAnEncode
         return false;
     });
     ui->opened.clear();
-    w->imgEmail_DblClick(2);
+    w->output().imgEmail_DblClick(2);
     ASSERT_EQ(composed.size(), 1u);
     EXPECT_EQ(composed[0].subject, "A Request from Hotel Rose & Crown");
-    EXPECT_EQ(composed[0].body, w->EntryMailBody(2));
+    EXPECT_EQ(composed[0].body, w->output().EntryMailBody(2));
     EXPECT_TRUE(ui->opened.empty());
     EXPECT_TRUE(ui->messages.empty());
-    EXPECT_FALSE(w->EmailBusy);
+    EXPECT_FALSE(w->output().EmailBusy);
 
     // The panel's mail icon sends on a click, and on a double-click once.
     test::MouseDoubleClick(w->imgEmail[1]);
     ASSERT_EQ(composed.size(), 2u);
-    EXPECT_EQ(composed[1].body, w->EntryMailBody(1));
+    EXPECT_EQ(composed[1].body, w->output().EntryMailBody(1));
     test::MouseClick(w->imgEmail[1]);
     ASSERT_EQ(composed.size(), 3u);
-    EXPECT_EQ(composed[2].body, w->EntryMailBody(1));
+    EXPECT_EQ(composed[2].body, w->output().EntryMailBody(1));
     composed.pop_back();
 
     // With the panel's Email box the print icons send instead.
     RegisterReport(rpt::obj::PrintGuestServiceRequest, [](PrintWindowBase&, const EntryPrint&) {});
     w->chkEmail->setChecked(true);
-    w->imgPrint_DblClick(2);
+    w->output().imgPrint_DblClick(2);
     EXPECT_EQ(composed.size(), 3u);
     EXPECT_EQ(composed[2].subject, "Your Request - Hotel Rose & Crown");
 
     // With PrintLogID an unsaved entry is not mailed.
     setOption(opt::PrintLogID, true);
     auto fresh = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
-    fresh->imgEmail_DblClick(1);
+    fresh->output().imgEmail_DblClick(1);
     EXPECT_EQ(ui->messages.back().text, "You must <Save> this Logbook Entry before\rthe Logbook ID can be emailed.");
     EXPECT_EQ(composed.size(), 3u);
 }
@@ -827,7 +830,7 @@ TEST_F(LogbookCommandsTest, MapLinkRunsFromTheHotelToTheContact) {
     EXPECT_TRUE(shown(w->imgMap));
     const QString mapping = "Please enter your mapping information by selecting\rthe Administration tab and clicking "
                             "the'Create Your Own Map' button.";
-    w->imgMap_DblClick();
+    w->output().imgMap_DblClick();
     EXPECT_EQ(ui->messages.back().text, mapping);
 
     setOption(opt::MapName, QString("Grand Hotel"));
@@ -840,7 +843,7 @@ TEST_F(LogbookCommandsTest, MapLinkRunsFromTheHotelToTheContact) {
     for (const char* url : {"", "/usr/bin/xterm", "file:///tmp/map.html"}) {
         setSetting(setting::MapURL, url);
         ui->messages.clear();
-        w->imgMap_DblClick();
+        w->output().imgMap_DblClick();
         EXPECT_TRUE(ui->opened.empty()) << url;
         EXPECT_EQ(ui->texts(), QStringList{"The map page is not set up.  Please ask your administrator to enter its web "
                                            "address."})
@@ -848,13 +851,13 @@ TEST_F(LogbookCommandsTest, MapLinkRunsFromTheHotelToTheContact) {
     }
 
     setSetting(setting::MapURL, "https://maps.example.org/route");
-    w->imgMap_DblClick();
+    w->output().imgMap_DblClick();
     ASSERT_EQ(ui->opened.size(), 1u);
     EXPECT_EQ(ui->opened[0], "https://maps.example.org/route?from=12+Main+St,Springfield,IL,%20%20(Grand+Hotel)"
                              "&to=5+Oak+Ave,Springfield,IL,%20%20(Bistro+%26+Bar)&ID=0");
 
     execute("UPDATE Contact SET Address = '', City = '', State = '' WHERE ContactID = ?", {contact});
-    w->imgMap_DblClick();
+    w->output().imgMap_DblClick();
     EXPECT_EQ(ui->messages.back().text, "We do NOT have an Ending address.");
     EXPECT_EQ(ui->messages.back().title, "No Ending Address");
     EXPECT_EQ(ui->opened.size(), 1u);
@@ -885,7 +888,7 @@ TEST_F(LogbookCommandsTest, MapImageWithTheRouteServicePrintsTheRouteSheet) {
             return 0;
         });
         ui->messages.clear();
-        w->imgMap_DblClick();
+        w->output().imgMap_DblClick();
         if (!shown) ui->modalHandlers.pop_back();
         return shown;
     };
@@ -949,7 +952,7 @@ TEST_F(LogbookCommandsTest, SummarySpellingAndAbout) {
         summary = App().Handover.TransferText;
         return 0;
     });
-    w->cmdExport_Click();
+    w->output().cmdExport_Click();
     EXPECT_EQ(summary, "DINNER - " + ShortDateText(QDate(2027, 3, 1)) +
                            " - Restaurant: Chez Nous / Party Size: 4 / Fish & Chips: yes");
     EXPECT_EQ(App().Handover.TransferText, "");
@@ -960,21 +963,21 @@ TEST_F(LogbookCommandsTest, SummarySpellingAndAbout) {
         summary = App().Handover.TransferText;
         return 0;
     });
-    w->cmdExport_Click();
+    w->output().cmdExport_Click();
     EXPECT_EQ(summary, "DINNER - ");
 
     App().User.IsAuthorized = false;
     test::SecuritySeed(conn).rights(App().User.CurrentConciergeID, {{"Logbook", "1111111111011"}});
-    w->cmdExport_Click();
+    w->output().cmdExport_Click();
     EXPECT_EQ(ui->messages.back().text, "You are not authorized to Export Logbook Information.");
 
     w->txtDescription->setNote("  ");
-    w->cmdSpellCheck_Click();
+    w->output().cmdSpellCheck_Click();
     EXPECT_EQ(ui->messages.back().text, "There is nothing in the Descriptive Text to spell check!");
-    EXPECT_FALSE(w->SpellBusy);
+    EXPECT_FALSE(w->output().SpellBusy);
 
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    w->imgLogo_DblClick();
+    w->output().imgLogo_DblClick();
     EXPECT_EQ(ui->modalsShown.back(), "frmAbout");
 }
 
@@ -982,7 +985,7 @@ TEST_F(LogbookCommandsTest, SummarySpellingAndAbout) {
 
 TEST_F(LogbookCommandsTest, DocumentLinksNeedASavedEntryAndOpenOnlySafely) {
     auto fresh = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
-    fresh->cmdDocLink_Click();
+    fresh->links().cmdDocLink_Click();
     EXPECT_EQ(ui->messages.back().text, "Logbook entry must be <Save>d before maintaining its document links.  Thank you.");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM ContactDocs").toInt(), 0);
 
@@ -998,7 +1001,7 @@ TEST_F(LogbookCommandsTest, DocumentLinksNeedASavedEntryAndOpenOnlySafely) {
         return new QDialog(r.owner);
     });
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    w->cmdDocLink_Click();
+    w->links().cmdDocLink_Click();
     const auto docs = asked.value<ContactDocRequest>();
     EXPECT_EQ((DocOwner{docs.ownerKind, docs.ownerId}), (DocOwner{"L", id}));
     EXPECT_EQ(docs.ownerName, "John Smith");
@@ -1006,7 +1009,7 @@ TEST_F(LogbookCommandsTest, DocumentLinksNeedASavedEntryAndOpenOnlySafely) {
 
     for (int r = 1; r <= 2; ++r) {
         w->grdDocument->setRow(r);
-        w->grdDocument_DblClick();
+        w->links().grdDocument_DblClick();
     }
     ASSERT_EQ(ui->opened.size(), 1u);
     EXPECT_EQ(ui->opened[0], "https://example.org/menu");
@@ -1032,12 +1035,12 @@ TEST_F(LogbookCommandsTest, RowContactButtonFillsTheRowsFromThePickedContact) {
     w->txtTextBox[0]->setNote("Chez");
     picks = 0; // closed without a pick: nothing changes
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    w->cmdRolodex_Click(0);
+    w->links().cmdRolodex_Click(0);
     EXPECT_EQ(searched, "Chez");
     EXPECT_EQ(w->txtTextBox[0]->note(), "Chez");
     picks = contact;
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    w->cmdRolodex_Click(0);
+    w->links().cmdRolodex_Click(0);
     EXPECT_EQ(w->txtTextBox[0]->note(), "Chez Nous");
     EXPECT_EQ(w->lblContactID->text(), QString::number(contact));
     EXPECT_FALSE(shown(w->picContactFrame));
@@ -1061,21 +1064,21 @@ TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"guest viewer reminder", true, false, true, "Guest Viewer", [](frmLogbook& f) { f.imgReminder_DblClick(); },
+        {"guest viewer reminder", true, false, true, "Guest Viewer", [](frmLogbook& f) { f.links().imgReminder_DblClick(); },
          "As a Guest or Restricted User you do not have the ability to use messaging.  Thank you."},
-        {"unsaved reminder", false, false, true, "", [](frmLogbook& f) { f.imgReminder_DblClick(); },
+        {"unsaved reminder", false, false, true, "", [](frmLogbook& f) { f.links().imgReminder_DblClick(); },
          "Logbook entry must be <Save>d before sending a reminder.  Thank you."},
-        {"reminder without right", true, false, false, "", [](frmLogbook& f) { f.imgReminder_DblClick(); },
+        {"reminder without right", true, false, false, "", [](frmLogbook& f) { f.links().imgReminder_DblClick(); },
          "You are not authorized to Send Logbook Messages."},
-        {"history without right", true, false, false, "", [](frmLogbook& f) { f.cmdUnsentMsg_Click(); },
+        {"history without right", true, false, false, "", [](frmLogbook& f) { f.links().cmdUnsentMsg_Click(); },
          "You are not authorized to View Logbook Messages."},
-        {"unsaved history", false, true, false, "", [](frmLogbook& f) { f.cmdUnsentMsg_Click(); },
+        {"unsaved history", false, true, false, "", [](frmLogbook& f) { f.links().cmdUnsentMsg_Click(); },
          "This logbook entry has not been saved.  There are no messages.  Thank you."},
-        {"card of a restricted administrator", true, true, true, "", [](frmLogbook& f) { f.cmdShowEncCC_Click(); },
+        {"card of a restricted administrator", true, true, true, "", [](frmLogbook& f) { f.links().cmdShowEncCC_Click(); },
          "You are not authorized to Decrypt Credit Card Numbers."},
-        {"card of an unsaved clone", false, false, true, "", [](frmLogbook& f) { f.cmdShowEncCC_Click(); },
+        {"card of an unsaved clone", false, false, true, "", [](frmLogbook& f) { f.links().cmdShowEncCC_Click(); },
          "Entry must be <Saved> before the credit card may be decrypted."},
-        {"notification list without right", true, false, false, "", [](frmLogbook& f) { f.cmdOther_Click(); },
+        {"notification list without right", true, false, false, "", [](frmLogbook& f) { f.links().cmdOther_Click(); },
          "You are not authorized to Maintain Guest Notifications."},
     };
     for (const Case& c : cases) {
@@ -1098,7 +1101,7 @@ TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
         return new QDialog(r.owner);
     });
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    w->cmdUnsentMsg_Click();
+    w->links().cmdUnsentMsg_Click();
     EXPECT_EQ(shownFor, std::vector<int>{id});
 
     // The reminder window, once there, is handed the entry and its reference date.
@@ -1110,7 +1113,7 @@ TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
         return new QDialog(r.owner);
     });
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    w->imgReminder_DblClick();
+    w->links().imgReminder_DblClick();
     EXPECT_EQ(asked.logId, id);
     EXPECT_EQ(asked.referenceDate, w->txtSelect[0]->text());
 }

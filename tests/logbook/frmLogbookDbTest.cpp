@@ -10,6 +10,8 @@
 #include "app/modWhereDB.h"
 #include "common/frmCalendar.h"
 #include "contacts/ContactSeed.h"
+#include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryStatusMessagesUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LimousineDispatch.h"
 #include "logbook/LogbookEntries.h"
@@ -30,6 +32,7 @@
 #include "security/SecuritySeed.h"
 #include "support/AppSeed.h"
 #include "support/DeskFixture.h"
+#include "support/TestCards.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -48,8 +51,8 @@ using namespace brv;
 
 namespace {
 
-const QString kVisaLogbook = "4111111111111111";
-const QString kMaster = "5555555555554444";
+using brv::test::kVisa;
+using brv::test::kMasterCard;
 bool shownLogbook(const QWidget* w) { return !w->isHidden(); }
 QString dateBox(int year, int month, int day) { return ShortDateText(QDate(year, month, day)); }
 // Types the text key by key into the control that has the focus (or the box given), as a
@@ -467,7 +470,7 @@ TEST_F(LogbookWindowTest, SaveAndRepeatStartsAFurtherEntryWithoutTheCard) {
     w->txtRoomNumber->setText("412");
     w->txtSelect[1]->setText(dateBox(2026, 12, 14));
     w->chkPending->click();
-    w->lblShowEncCC->setText(kVisaLogbook);
+    w->lblShowEncCC->setText(kVisa);
     w->cmdSave_Click(1);
     ASSERT_TRUE(w->SaveClickDone);
     const qint32 first = w->lblKey->text().toInt();
@@ -554,11 +557,11 @@ TEST_F(LogbookWindowTest, TheReservationCheckHandsTheEntrysDateCategoryNamesAndP
     w->txtFirstName->setText("Ada");
     choose(*w, "Dining");
     w->txtTextBox[1]->setNote("4");
-    w->imgResCheck_Click();  // the panel not shownLogbook: no party
+    w->booking().imgResCheck_Click();  // the panel not shownLogbook: no party
     w->imgShowForm_Click();
     w->txtTextBox[1]->setNote("4");
     w->txtTextBox[2]->setNote("9");
-    w->imgResCheck_Click();  // the first "Number in Party:" box of the shownLogbook panel
+    w->booking().imgResCheck_Click();  // the first "Number in Party:" box of the shownLogbook panel
     ASSERT_EQ(handed.size(), 2u);
     EXPECT_EQ(handed[0].from, ReservationRequest::From::Logbook);
     EXPECT_EQ(handed[0].date, w->txtSelect[0]->text());
@@ -650,9 +653,9 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
         choose(*w, "Transport");
         w->imgShowForm_Click();
         w->txtTextBox[0]->setNote("Blue Cars");
-        w->txtTextBox[1]->setNote("pay with " + kVisaLogbook + " or " + kMaster);
-        w->txtTextBox[2]->setNote(kVisaLogbook);
-        w->txtTextBox[3]->setNote(kVisaLogbook);
+        w->txtTextBox[1]->setNote("pay with " + kVisa + " or " + kMasterCard);
+        w->txtTextBox[2]->setNote(kVisa);
+        w->txtTextBox[3]->setNote(kVisa);
         ui->modalHandlers.push_back([answer](QDialog* d) {
             EXPECT_EQ(d->objectName(), "frmCCQuery");
             return answer;
@@ -660,11 +663,11 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
         const auto suspicious = scalar("SELECT COUNT(*) FROM Suspicious").toInt();
         w->cmdSave_Click(2);
         EXPECT_TRUE(ui->modalHandlers.empty()) << "the Notes row is questioned";
-        EXPECT_EQ(w->lblShowEncCC->text(), kVisaLogbook) << "the card row's number is kept for the store";
+        EXPECT_EQ(w->lblShowEncCC->text(), kVisa) << "the card row's number is kept for the store";
         // Yes takes out every number of the row.
         const QString notes =
-            answer == vb::vbYes ? "pay with DELETED CC# or DELETED CC#" : "pay with " + kVisaLogbook + " or " + kMaster;
-        EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nNotes " + notes + "\r\nPhone " + kVisaLogbook +
+            answer == vb::vbYes ? "pay with DELETED CC# or DELETED CC#" : "pay with " + kVisa + " or " + kMasterCard;
+        EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nNotes " + notes + "\r\nPhone " + kVisa +
                                                  "\r\nCredit Card Number xxxxxxxxxxxx1111\r\n");
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM Suspicious").toInt(), suspicious + (answer == vb::vbNo ? 1 : 0));
         EXPECT_FALSE(shownLogbook(w->picFrame[2]));
@@ -683,10 +686,10 @@ TEST_F(LogbookWindowTest, ACardRowOfSeveralNumbersIsStoredWithEveryOneMasked) {
     choose(*w, "Transport");
     w->imgShowForm_Click();
     w->txtTextBox[0]->setNote("Blue Cars");
-    w->txtTextBox[5]->setNote(kVisaLogbook + " or 5555-5555-5555-4444, else " + kVisaLogbook);
+    w->txtTextBox[5]->setNote(kVisa + " or 5555-5555-5555-4444, else " + kVisa);
     w->cmdSave_Click(2);
     EXPECT_TRUE(ui->modalHandlers.empty());
-    EXPECT_EQ(w->lblShowEncCC->text(), kVisaLogbook);
+    EXPECT_EQ(w->lblShowEncCC->text(), kVisa);
     EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nCredit Card Number xxxxxxxxxxxx1111 or "
                                          "xxxxxxxxxxxx4444, else xxxxxxxxxxxx1111\r\n");
     w->cmdSave_Click(0);
@@ -694,7 +697,7 @@ TEST_F(LogbookWindowTest, ACardRowOfSeveralNumbersIsStoredWithEveryOneMasked) {
     ASSERT_GT(id, 0);
     const QString stored = column(id, "NoteField");
     EXPECT_TRUE(stored.contains("xxxxxxxxxxxx4444")) << stored.toStdString();
-    for (const QString& digits : {kVisaLogbook, kMaster, QString("5555-5555-5555")}) EXPECT_FALSE(stored.contains(digits));
+    for (const QString& digits : {kVisa, kMasterCard, QString("5555-5555-5555")}) EXPECT_FALSE(stored.contains(digits));
     EXPECT_FALSE(column(id, "EncCC").isEmpty());
 }
 
@@ -706,7 +709,7 @@ TEST_F(LogbookWindowTest, APanelSaveWhoseScreeningCannotRunComposesAndStoresNoth
     w->imgShowForm_Click();
     w->txtTextBox[0]->setNote("Blue Cars");
     // A card number outside the rows is questioned by the window's screening, which breaks.
-    w->txtRoomNumber->setText(kVisaLogbook);
+    w->txtRoomNumber->setText(kVisa);
     ui->modalHandlers.push_back([](QDialog*) -> int { throw std::runtime_error("the question broke"); });
     w->cmdSaveAndExit_Click();
     EXPECT_FALSE(w->SaveClickDone);
@@ -1147,7 +1150,7 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
     EXPECT_EQ(ui->texts(), QStringList{"Please acknowledge that you have read the Logbook Type Status Message by pressing "
                                        "the <OK> button before attempting to Save this logbook entry.  Thank you."});
     EXPECT_EQ(entries(), 0);
-    w->cmdOK_Click();
+    w->messages().cmdOK_Click();
     w->cmdSave_Click(0);
     ASSERT_TRUE(w->SaveClickDone);
     const qint32 id = w->logId();

@@ -11,6 +11,7 @@
 #include "common/frmCalendar.h"
 #include "common/modCommon.h"
 #include "logbook/DataEntryLines.h"
+#include "logbook/EntryOutputUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/LogbookSeed.h"
@@ -27,6 +28,7 @@
 #include "security/SecuritySeed.h"
 #include "support/AppSeed.h"
 #include "support/Controls.h"
+#include "support/TestCards.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,8 +44,8 @@ using namespace brv;
 
 namespace {
 
-const QString kVisaLogbookForms = "4111111111111111";
-const QString kMaskedVisaLogbookForms = "xxxxxxxxxxxx1111";
+using brv::test::kVisa;
+using brv::test::kMaskedVisa;
 const QString CRLFLogbookForms = "\r\n";
 bool shownLogbookForms(const QWidget* w) { return !w->isHidden(); }
 
@@ -88,7 +90,7 @@ protected:
         return InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     }
     QString transportNote() const {
-        return DataEntryLine("Company", "Blue Cars") + DataEntryLine("Credit Card Number", kVisaLogbookForms) + " (AN 2026/12/01 10:00)";
+        return DataEntryLine("Company", "Blue Cars") + DataEntryLine("Credit Card Number", kVisa) + " (AN 2026/12/01 10:00)";
     }
     std::unique_ptr<frmLogbook> open(qint32 id) {
         LogbookOpenRequest r;
@@ -191,7 +193,7 @@ TEST_F(LogbookFormsTest, CustomFormMessageBodies) {
         QString disclaimer;
         QString body;
     };
-    const QString lines = "Credit Card Number " + kMaskedVisaLogbookForms + CRLFLogbookForms + "Company Blue Cars" + CRLFLogbookForms + CRLFLogbookForms;
+    const QString lines = "Credit Card Number " + kMaskedVisa + CRLFLogbookForms + "Company Blue Cars" + CRLFLogbookForms + CRLFLogbookForms;
     const std::vector<Case> cases = {
         {"no form: a single line end", false, "", false, 2, "", "", CRLFLogbookForms},
         {"both name forms: last name first only", true, "110000", false, 2, "", "", "Smith, John" + CRLFLogbookForms + lines},
@@ -211,8 +213,8 @@ TEST_F(LogbookFormsTest, CustomFormMessageBodies) {
         execute("UPDATE Concierge SET JobTitle = ? WHERE Initials = 'AN'", {c.jobTitle});
         if (c.withForm) form(c.choices, c.printLogId, c.valediction, fields, c.disclaimer);
         auto w = open(id);
-        w->DEFormLogTypeID = transport;
-        EXPECT_EQ(w->EntryMailBody(3), c.body);
+        w->output().DEFormLogTypeID = transport;
+        EXPECT_EQ(w->output().EntryMailBody(3), c.body);
         EXPECT_EQ(w->lstDeElements->count(), c.withForm ? 3 : 0);
         EXPECT_TRUE(w->lstDeElements->isHidden());
     }
@@ -222,9 +224,9 @@ TEST_F(LogbookFormsTest, CustomFormMessageBodies) {
     execute("DELETE FROM DEFormS");
     form("000000", false, 2, {"Company"});
     frmLogbook fresh(nullptr, LogbookOpenRequest{});
-    fresh.DEFormLogTypeID = transport;
+    fresh.output().DEFormLogTypeID = transport;
     fresh.txtDescription->setNote(DataEntryLine("Company", "Red Cabs"));
-    EXPECT_EQ(fresh.EntryMailBody(3), "Company Red Cabs" + CRLFLogbookForms + CRLFLogbookForms);
+    EXPECT_EQ(fresh.output().EntryMailBody(3), "Company Red Cabs" + CRLFLogbookForms + CRLFLogbookForms);
 }
 
 // ---- The custom-form icon ---------------------------------------------------------------------
@@ -247,7 +249,7 @@ TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
 
     // Without right 16 nothing prints.
     rights("111111111111111");
-    w->imgDEForm_DblClick();
+    w->output().imgDEForm_DblClick();
     EXPECT_EQ(ui->messages.back().text, "You are not authorized to Print/Email the Custom Form.");
     EXPECT_TRUE(opened.empty());
 
@@ -270,7 +272,7 @@ TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
     EXPECT_EQ(entry.category, "Transport");
     EXPECT_EQ(entry.note, w->txtLogEntry->note());
     EXPECT_TRUE(entry.note.contains("Company Blue Cars")) << entry.note.toStdString();
-    EXPECT_EQ(w->DEFormLogTypeID, transport);
+    EXPECT_EQ(w->output().DEFormLogTypeID, transport);
     EXPECT_FALSE(App().Print.PrintDirectFlag);
     EXPECT_TRUE(w->chkNoPreview->isChecked());
 
@@ -282,7 +284,7 @@ TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
         return true;
     });
     w->chkEmail->setChecked(true);
-    w->imgDEForm_DblClick();
+    w->output().imgDEForm_DblClick();
     EXPECT_EQ(opened.size(), 1u);
     ASSERT_EQ(composed.size(), 1u);
     EXPECT_EQ(composed[0].to, "");
@@ -295,10 +297,10 @@ TEST_F(LogbookFormsTest, CustomFormIconPrintsOnTheFormOrMailsByRightAndBoxes) {
     frmLogbook fresh(nullptr, LogbookOpenRequest{});
     fresh.lblLogTypeID->setText(QString::number(transport));
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    fresh.imgDEForm_DblClick();
+    fresh.output().imgDEForm_DblClick();
     EXPECT_EQ(opened.size(), 2u);
     fresh.chkEmail->setChecked(true);
-    fresh.imgDEForm_DblClick();
+    fresh.output().imgDEForm_DblClick();
     EXPECT_EQ(ui->messages.back().text, "You must <Save> this Logbook Entry before\rthe Logbook ID can be emailed.");
     EXPECT_EQ(composed.size(), 1u);
 }
@@ -320,10 +322,10 @@ TEST_F(LogbookFormsTest, CorrespondenceIconPrintsTheStoredValuesByTemplateAndRig
 
     // No template: said before any right is tested.
     rights("1111111111110111");
-    w->imgCorrespondence_DblClick();
+    w->output().imgCorrespondence_DblClick();
     EXPECT_EQ(ui->messages.back().text, "There is no Correspondence definition for this Logbook Entry Type.");
     test::AppSeed(conn).other("B", "Transport");
-    w->imgCorrespondence_DblClick();
+    w->output().imgCorrespondence_DblClick();
     EXPECT_EQ(ui->messages.back().text, "You are not authorized to print Logbook (Correspondence) Details.");
     EXPECT_TRUE(opened.empty());
 
@@ -352,7 +354,7 @@ TEST_F(LogbookFormsTest, CorrespondenceIconPrintsTheStoredValuesByTemplateAndRig
     for (const EntryFieldPrint& f : letter.fields)
         if (f.shown) captions << f.caption, values << f.value;
     EXPECT_EQ(captions, (QStringList{"Company", "Pick-up Time", "Credit Card Number"}));
-    EXPECT_EQ(values, (QStringList{"Blue Cars", "", kVisaLogbookForms}));
+    EXPECT_EQ(values, (QStringList{"Blue Cars", "", kVisa}));
     EXPECT_EQ(w->txtTextBox[0]->note(), "Red Cabs");
     EXPECT_TRUE(w->DEDataChanged);
     EXPECT_EQ(ui->messages.size(), before);
@@ -361,7 +363,7 @@ TEST_F(LogbookFormsTest, CorrespondenceIconPrintsTheStoredValuesByTemplateAndRig
     // window's panel is left alone.
     auto other = open(id);
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    other->imgCorrespondence_DblClick();
+    other->output().imgCorrespondence_DblClick();
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1].source, nullptr);
     const EntryPrint second = RequestedValue(rpt::lh::PrintLogbookCorrespondence);

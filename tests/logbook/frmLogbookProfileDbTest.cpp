@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
+#include "logbook/EntryProfileLinksUi.h"
 #include "logbook/LogbookEntries.h"
 #include "logbook/frmLogbook.h"
 #include "platform/FlexGrid.h"
@@ -109,7 +110,7 @@ protected:
 
 TEST_F(LogbookProfileTest, PaneFindsTheGuestAndShowsTheLinkedProfile) {
     auto w = open(stored("son", smith));
-    w->picShowProfile_Click();
+    w->profile().picShowProfile_Click();
     EXPECT_TRUE(shownLogbookProfile(w->picFrame[1]));
     // A fragment anywhere in the name; private profiles never, even for an administrator.
     EXPECT_EQ(listed(*w), (QStringList{"Johnson", "Sonders"}));
@@ -128,17 +129,17 @@ TEST_F(LogbookProfileTest, PaneFindsTheGuestAndShowsTheLinkedProfile) {
 
     // By guest ID, exactly; the linked row becomes current.
     w->txtGuestID->setText("G-1");
-    w->picShowProfile_Click();
+    w->profile().picShowProfile_Click();
     EXPECT_EQ(listed(*w), QStringList{"Smith"});
     EXPECT_TRUE(w->grdSelect->highLight());
     EXPECT_EQ(w->grdSelect->row(), 1);
-    w->grdSelect_DblClick(1);
+    w->profile().grdSelect_DblClick(1);
     EXPECT_EQ(w->lblPicProfileID->text(), QString::number(smith));
 
     // Another listed profile shownLogbookProfile by a double-click.
     w->txtGuestID->clear();
-    w->picShowProfile_Click();
-    w->grdSelect_DblClick(2);
+    w->profile().picShowProfile_Click();
+    w->profile().grdSelect_DblClick(2);
     EXPECT_EQ(w->lblPicProfileID->text(), QString::number(sonders));
     EXPECT_EQ(w->lblName->text(), "Bea Sonders");
     EXPECT_EQ(w->grdCreditCards->rows(), 1);
@@ -151,14 +152,14 @@ TEST_F(LogbookProfileTest, SelectLinksTheEntryAndFillsOnlyEmptyDates) {
     w->txtSelect[1]->clear();
     w->txtSelect[0]->setText(ShortDateText(QDate(2026, 12, 24)));
     w->DataChanged = false;
-    w->cmdSelect_Click(); // nothing listed yet
+    w->profile().cmdSelect_Click(); // nothing listed yet
     EXPECT_EQ(w->lblProfileID->text(), "0");
-    w->picShowProfile_Click();
+    w->profile().picShowProfile_Click();
     ASSERT_EQ(listed(*w), QStringList{"Smith"});
-    w->cmdSelect_Click(); // no current row
+    w->profile().cmdSelect_Click(); // no current row
     EXPECT_EQ(w->lblProfileID->text(), "0");
-    w->grdSelect_DblClick(1);
-    w->cmdSelect_Click();
+    w->profile().grdSelect_DblClick(1);
+    w->profile().cmdSelect_Click();
     EXPECT_EQ(w->lblProfileID->text(), QString::number(smith));
     EXPECT_EQ(w->txtFirstName->text(), "Mr. John");
     EXPECT_EQ(w->txtGuestID->text(), "G-1");
@@ -196,9 +197,9 @@ TEST_F(LogbookProfileTest, SelectOnAListedEntryWritesTheMarkASearchWouldShow) {
         r.profileType = c.rowMark;
         frmLogbook w(nullptr, r);
         w.txtGuestID->setText("G-1");
-        w.picShowProfile_Click();
-        w.grdSelect_DblClick(1);
-        w.cmdSelect_Click();
+        w.profile().picShowProfile_Click();
+        w.profile().grdSelect_DblClick(1);
+        w.profile().cmdSelect_Click();
         ASSERT_EQ(w.lblProfileID->text(), QString::number(smith));
         if (c.deselect) w.cmdDESelect_Click();
         ASSERT_TRUE(w.SaveLogEntry());
@@ -245,7 +246,7 @@ TEST_F(LogbookProfileTest, TheWindowFitsA1366By768ScreenInEveryState) {
         EXPECT_LE(w->minimumSizeHint().height() + frame.height(), screen.height()) << state;
     };
     fits("open");
-    w->picShowProfile_Click();
+    w->profile().picShowProfile_Click();
     ASSERT_TRUE(shownLogbookProfile(w->picFrame[1]));
     fits("profile pane");
     w->imgShowForm_Click();
@@ -267,19 +268,19 @@ TEST_F(LogbookProfileTest, TheWindowFitsA1366By768ScreenInEveryState) {
 TEST_F(LogbookProfileTest, RightsOfPaneEditAndSelect) {
     const struct {
         QString rights;
-        void (frmLogbook::*command)();
+        void (EntryProfileLinks::*command)();
         QString refusal;
     } cases[] = {
-        {"11111000", &frmLogbook::picShowProfile_Click, "You are not authorized to Link to the Profile Information."},
-        {"11111100", &frmLogbook::cmdEdit_Click, "You are not authorized to Edit the Profile Information."},
-        {"11111110", &frmLogbook::cmdSelect_Click, "You are not authorized to Select the Profile Information."},
+        {"11111000", &EntryProfileLinks::picShowProfile_Click, "You are not authorized to Link to the Profile Information."},
+        {"11111100", &EntryProfileLinks::cmdEdit_Click, "You are not authorized to Edit the Profile Information."},
+        {"11111110", &EntryProfileLinks::cmdSelect_Click, "You are not authorized to Select the Profile Information."},
     };
     const qint32 id = stored("Smith", smith);
     for (const auto& c : cases) {
         auto w = open(id);
         asUser(c.rights);
         ui->messages.clear();
-        (w.get()->*c.command)();
+        (w->profile().*c.command)();
         ASSERT_EQ(ui->messages.size(), 1u) << c.refusal.toStdString();
         EXPECT_EQ(ui->messages[0].text, c.refusal);
         EXPECT_TRUE(edits.empty());
@@ -290,7 +291,7 @@ TEST_F(LogbookProfileTest, RightsOfPaneEditAndSelect) {
     asUser("00000000");
     App().User.IsRestricted = true;
     ui->messages.clear();
-    w->picShowProfile_Click();
+    w->profile().picShowProfile_Click();
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_TRUE(shownLogbookProfile(w->picFrame[1]));
 }
@@ -299,13 +300,13 @@ TEST_F(LogbookProfileTest, NoNameOpensANewProfileUnderProfileSecurity) {
     auto w = open(stored(""));
     w->txtLastName->clear();
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    w->picShowProfile_Click();
+    w->profile().picShowProfile_Click();
     ASSERT_EQ(edits.size(), 1u);
     EXPECT_EQ(edits[0].profileId, 0);
     EXPECT_FALSE(shownLogbookProfile(w->picFrame[1]));
     App().Options.SecureProfilesFlag = true;
     asUser("11111111");
-    w->picShowProfile_Click();
+    w->profile().picShowProfile_Click();
     EXPECT_EQ(edits.size(), 1u);
 }
 
@@ -319,9 +320,9 @@ TEST_F(LogbookProfileTest, EditOpensTheShownProfileAndStepsThroughTheMainListAft
     MainWindowLists::registerGrid("grdSearch(3)", &list);
     auto w = open(first, Opener::ReportWriter, {first, 777});
     w->txtFirstName->setText("Jo");
-    w->picShowProfile_Click();
+    w->profile().picShowProfile_Click();
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    w->cmdEdit_Click();
+    w->profile().cmdEdit_Click();
     ASSERT_EQ(edits.size(), 1u);
     EXPECT_EQ(edits[0].profileId, smith);
     EXPECT_TRUE(edits[0].fromLogbook);
@@ -337,15 +338,15 @@ TEST_F(LogbookProfileTest, EditOpensTheShownProfileAndStepsThroughTheMainListAft
 
 TEST_F(LogbookProfileTest, DraggedCardAndIndicatorLandInGuestBoxes) {
     auto w = open(stored("Smith", smith));
-    w->paneDragStarter = [&w](QLineEdit* carrier) { w->txtGuestBox_Drop(w->txtRoomNumber, carrier); };
-    w->picShowProfile_Click();
-    w->grdCreditCards_MouseDown(1);
+    w->profile().paneDragStarter = [&w](QLineEdit* carrier) { w->txtGuestBox_Drop(w->txtRoomNumber, carrier); };
+    w->profile().picShowProfile_Click();
+    w->profile().grdCreditCards_MouseDown(1);
     // The room box keeps what its column holds of the card's line.
     EXPECT_EQ(w->txtRoomNumber->text(), QStringLiteral("Visa  xxxxxxxxxxxx1111  Exp. xx/xx").left(25));
-    w->paneDragStarter = [&w](QLineEdit* carrier) { w->txtGuestBox_Drop(w->txtGuestID, carrier); };
-    w->grdProfiler_MouseDown(3);
+    w->profile().paneDragStarter = [&w](QLineEdit* carrier) { w->txtGuestBox_Drop(w->txtGuestID, carrier); };
+    w->profile().grdProfiler_MouseDown(3);
     EXPECT_EQ(w->txtGuestID->text(), "Tea");
-    w->grdProfiler_MouseDown(0); // the heading drags nothing
+    w->profile().grdProfiler_MouseDown(0); // the heading drags nothing
     EXPECT_EQ(w->txtGuestID->text(), "Tea");
 }
 
@@ -360,10 +361,10 @@ TEST_F(LogbookProfileTest, DecryptHandsTheShownProfilesCardsAndKeepsTheClearValu
         return new QDialog(r.owner);
     });
     auto w = open(stored("Smith"));
-    w->picShowProfile_Click();
-    w->grdSelect_DblClick(1);
+    w->profile().picShowProfile_Click();
+    w->profile().grdSelect_DblClick(1);
     ui->modalHandlers.push_back([](QDialog*) { return 0; });
-    w->lblDecrypt_Click();
+    w->profile().lblDecrypt_Click();
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->profileID, smith); // the shownLogbookProfile profile, not the entry's (none)
     EXPECT_EQ(seen->reason, "In Logbook Entriy - Create or Update");
@@ -374,7 +375,7 @@ TEST_F(LogbookProfileTest, DecryptHandsTheShownProfilesCardsAndKeepsTheClearValu
 
     seen.reset();
     App().User.IsRestricted = true; // a restricted administrator sees no cards
-    w->lblDecrypt_Click();
+    w->profile().lblDecrypt_Click();
     EXPECT_FALSE(seen);
     EXPECT_EQ(ui->messages.back().text, "You are not authorized to Decrypt Profile Credit Card Numbers.");
 }
@@ -384,7 +385,7 @@ TEST_F(LogbookProfileTest, NoCreditCardsCoversTheCardGrid) {
     setOption(opt::NoCreditCards, true);
     auto w = open(stored("son", smith));
     w->show();
-    w->picShowProfile_Click();
+    w->profile().picShowProfile_Click();
     ASSERT_TRUE(shownLogbookProfile(w->picHideCC));
     QCoreApplication::processEvents();
     EXPECT_EQ(w->picHideCC->geometry(), w->grdCreditCards->geometry());

@@ -6,6 +6,7 @@
 #include "app/modDatabaseCommon.h"
 #include "contacts/ContactSeed.h"
 #include "contacts/frmContactForm.h"
+#include "logbook/EntryOutputUi.h"
 #include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
 #include "mainwindow/AdminMapPageUi.h"
@@ -292,7 +293,7 @@ TEST_F(AdminMapPageTest, TheRouteServicePrintsThePointsRouteAndLeavesAnOpenConta
     LogbookOpenRequest request;
     request.logId = entry;
     frmLogbook entryWindow(nullptr, request);
-    EXPECT_TRUE(generate([&] { entryWindow.imgMap_DblClick(); }, [](PrintWindowBase& p) {
+    EXPECT_TRUE(generate([&] { entryWindow.output().imgMap_DblClick(); }, [](PrintWindowBase& p) {
         EXPECT_EQ(test::LabelRows(p.doc()).value(1), "Grand Hotel|Lobster Pot");
     }));
     EXPECT_EQ(searched.size(), 2u);

@@ -14,6 +14,7 @@
 #include "requests/RoutePrints.h"
 #include "support/AppSeed.h"
 #include "support/PrintFixture.h"
+#include "support/TestCards.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -27,8 +28,8 @@ using namespace brv;
 
 namespace {
 
-const QString kVisa = "4111111111111111";
-const QString kMaskedVisa = "xxxxxxxxxxxx1111";
+using brv::test::kVisa;
+using brv::test::kMaskedVisa;
 const QString kLine = QString(39, '_');
 
 

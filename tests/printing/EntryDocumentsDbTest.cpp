@@ -13,6 +13,7 @@
 #include "requests/LogbookPrints.h"
 #include "support/AppSeed.h"
 #include "support/PrintFixture.h"
+#include "support/TestCards.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,8 +29,8 @@ using namespace brv;
 
 namespace {
 
-const QString kVisaEntryDocuments = "4111111111111111";
-const QString kMaskedVisaEntryDocuments = "xxxxxxxxxxxx1111";
+using brv::test::kVisa;
+using brv::test::kMaskedVisa;
 const QString kTimeWord = "at  (for Time following Date)";
 
 QString longDate(const QDate& d) { return QLocale::system().toString(d, QLocale::LongFormat); }
@@ -165,14 +166,14 @@ TEST_F(EntryDocumentsTest, TheDetailSheetPrintsTheFrontPageAsTypedAndTheWholeNot
          QString("Waiting: for: guest"), false, {{4, "|"}, {9, "Is Entry Waiting for guest?:|Yes"}},
          "Line one\nLine two\n"},
         {"unsaved, empty note", [](EntryPrint& e) { e.logId = 0; e.note.clear(); }, {}, false, {{12, "Logbook ID:|0"}}, ""},
-        {"a card in the note, protection off", [](EntryPrint& e) { e.note = "Paid with " + kVisaEntryDocuments; }, {}, false, {},
-         "Paid with " + kVisaEntryDocuments},
+        {"a card in the note, protection off", [](EntryPrint& e) { e.note = "Paid with " + kVisa; }, {}, false, {},
+         "Paid with " + kVisa},
         {"a card in the note and the room, protection on",
          [](EntryPrint& e) {
-             e.note = "Paid with " + kVisaEntryDocuments;
-             e.roomNumber = kVisaEntryDocuments;
+             e.note = "Paid with " + kVisa;
+             e.roomNumber = kVisa;
          },
-         {}, true, {{3, "Room Number:|" + kMaskedVisaEntryDocuments}}, "Paid with " + kMaskedVisaEntryDocuments},
+         {}, true, {{3, "Room Number:|" + kMaskedVisa}}, "Paid with " + kMaskedVisa},
     };
     const QStringList base = {"Last Name:|Smith",
                               "First Name:|John",
@@ -196,7 +197,7 @@ TEST_F(EntryDocumentsTest, TheDetailSheetPrintsTheFrontPageAsTypedAndTheWholeNot
         e.complete = e.pending = true;
         e.notification = "Left a message";
         e.note = "Line one\r\nLine two\r\n   ";
-        e.fields[0].value = kVisaEntryDocuments; // the data-entry rows reach the sheet only inside the note
+        e.fields[0].value = kVisa; // the data-entry rows reach the sheet only inside the note
         c.change(e);
         print(rpt::obj::PrintLogbookEntry, e, [&](PrintWindowBase& w) {
             const PageModel& m = w.doc();
@@ -265,15 +266,15 @@ TEST_F(EntryDocumentsTest, TheConfirmationsRowsFollowTheOptionsAndScreenCards) {
              e.fields[5] = {"Blanks", true, false, "  "};
          },
          {{10, "Blanks|  "}}, 12},
-        {"a card left out", {.noCards = true}, [](EntryPrint& e) { e.fields[0].value = "Card " + kVisaEntryDocuments + " exp 12/28"; },
+        {"a card left out", {.noCards = true}, [](EntryPrint& e) { e.fields[0].value = "Card " + kVisa + " exp 12/28"; },
          {{8, "Party Size|4"}, {9, "|"}}, 10},
         {"a card masked", {.protection = true},
-         [](EntryPrint& e) { e.fields[0].value = "Card " + kVisaEntryDocuments + " exp 12/28"; },
-         {{8, "Restaurant|Card " + kMaskedVisaEntryDocuments + " exp 12/28"}}, 11},
-        {"a card as typed", {}, [](EntryPrint& e) { e.fields[0].value = "Card " + kVisaEntryDocuments + " exp 12/28"; },
-         {{8, "Restaurant|Card " + kVisaEntryDocuments + " exp 12/28"}}, 11},
+         [](EntryPrint& e) { e.fields[0].value = "Card " + kVisa + " exp 12/28"; },
+         {{8, "Restaurant|Card " + kMaskedVisa + " exp 12/28"}}, 11},
+        {"a card as typed", {}, [](EntryPrint& e) { e.fields[0].value = "Card " + kVisa + " exp 12/28"; },
+         {{8, "Restaurant|Card " + kVisa + " exp 12/28"}}, 11},
         {"a do-not-print card row never prints", {},
-         [](EntryPrint& e) { e.fields[2] = {"Credit Card Number", true, true, kVisaEntryDocuments}; }, {}, 11},
+         [](EntryPrint& e) { e.fields[2] = {"Credit Card Number", true, true, kVisa}; }, {}, 11},
         {"no data-entry row printed",
          {},
          [](EntryPrint& e) {
@@ -506,7 +507,7 @@ TEST_F(EntryDocumentsTest, TheServiceRequestMasksCardsButATrackingNumberWithoutP
                               "|",
                               "Restaurant|Chez Nous",
                               "Party Size|4"};
-    const QString tracking = "1Z " + kVisaEntryDocuments;
+    const QString tracking = "1Z " + kVisa;
     struct Case {
         const char* name;
         Switches options;
@@ -516,10 +517,10 @@ TEST_F(EntryDocumentsTest, TheServiceRequestMasksCardsButATrackingNumberWithoutP
     };
     const auto none = [](EntryPrint&) {};
     const auto cards = [tracking](EntryPrint& e) {
-        e.fields[2] = {"Credit Card Number", true, true, "Visa " + kVisaEntryDocuments};
+        e.fields[2] = {"Credit Card Number", true, true, "Visa " + kVisa};
         e.fields[3] = {"Tracking Number", true, false, tracking};
-        e.fields[4] = {"credit card number", true, true, kVisaEntryDocuments};
-        e.fields[5] = {"Other Card", true, false, kVisaEntryDocuments};
+        e.fields[4] = {"credit card number", true, true, kVisa};
+        e.fields[5] = {"Other Card", true, false, kVisa};
     };
     const Case cases[] = {
         {"as the window shows it", {}, none, {}, 10},
@@ -531,12 +532,12 @@ TEST_F(EntryDocumentsTest, TheServiceRequestMasksCardsButATrackingNumberWithoutP
         {"room blank, arrival present", {}, [](EntryPrint& e) { e.roomNumber.clear(); }, {{3, "|"}}, 10},
         {"no reference time", {}, [](EntryPrint& e) { e.referTime.clear(); }, {{5, "Reference Date:|" + refDate}}, 10},
         {"cards masked, a tracking number not", {}, cards,
-         {{11, "Credit Card Number|Visa " + kMaskedVisaEntryDocuments}, {12, "Tracking Number|" + tracking},
-          {13, "Other Card|" + kMaskedVisaEntryDocuments}}, 13},
+         {{11, "Credit Card Number|Visa " + kMaskedVisa}, {12, "Tracking Number|" + tracking},
+          {13, "Other Card|" + kMaskedVisa}}, 13},
         {"cards left out", {.noCards = true}, cards, {}, 10},
         {"with protection the tracking number too", {.protection = true}, cards,
-         {{11, "Credit Card Number|Visa " + kMaskedVisaEntryDocuments}, {12, "Tracking Number|1Z " + kMaskedVisaEntryDocuments},
-          {13, "Other Card|" + kMaskedVisaEntryDocuments}}, 13},
+         {{11, "Credit Card Number|Visa " + kMaskedVisa}, {12, "Tracking Number|1Z " + kMaskedVisa},
+          {13, "Other Card|" + kMaskedVisa}}, 13},
         {"no data-entry row printed", {}, [](EntryPrint& e) { e.fields = {}; }, {}, 8},
     };
     for (const Case& c : cases) {
@@ -644,7 +645,7 @@ TEST_F(EntryDocumentsTest, TheVendorRequestListsEveryShownRowInTheLongDateFormat
         {"a card left out", {.noCards = true}, [&](EntryPrint& e) { e.fields[1].value = grouped; },
          {{10, "Notes|quiet table"}, {11, "|"}}, 11},
         {"grouped digits masked", {.protection = true}, [&](EntryPrint& e) { e.fields[1].value = grouped; },
-         {{10, "Party Size|" + kMaskedVisaEntryDocuments}}, 11},
+         {{10, "Party Size|" + kMaskedVisa}}, 11},
         {"grouped digits as typed", {}, [&](EntryPrint& e) { e.fields[1].value = grouped; },
          {{10, "Party Size|" + grouped}}, 11},
         {"a category without rows", {}, [](EntryPrint& e) { e.fields = {}; e.lineCount = 0; }, {}, 8},
@@ -783,7 +784,7 @@ TEST_F(GuestConfirmationLetterTest, ItsRowsFollowTheStyleAndTheOptions) {
     };
     const auto none = [](EntryPrint&) {};
     const auto ph2 = [](EntryPrint& e) { e.roomNumber = "PH2"; };
-    const auto card = [](EntryPrint& e) { e.fields[0].value = "Card " + kVisaEntryDocuments; };
+    const auto card = [](EntryPrint& e) { e.fields[0].value = "Card " + kVisa; };
     const Case cases[] = {
         {"envelope", 0, {}, none, {}, 13},
         {"letterhead", 2, {}, none, {}, 9},
@@ -807,13 +808,13 @@ TEST_F(GuestConfirmationLetterTest, ItsRowsFollowTheStyleAndTheOptions) {
          {{10, "Blanks|  "}}, 10},
         {"no field printed", 0, {}, [](EntryPrint& e) { e.fields = {}; }, {}, 11},
         {"a card left out", 2, {.noCards = true}, card, {{8, "Party Size|4"}}, 8},
-        {"a card as typed", 2, {}, card, {{8, "Restaurant|Card " + kVisaEntryDocuments}}, 9},
+        {"a card as typed", 2, {}, card, {{8, "Restaurant|Card " + kVisa}}, 9},
         {"cards masked, the guest block too", 0, {.protection = true},
          [](EntryPrint& e) {
-             e.fields[0].value = "Card " + kVisaEntryDocuments;
-             e.firstName = kVisaEntryDocuments;
+             e.fields[0].value = "Card " + kVisa;
+             e.firstName = kVisa;
          },
-         {{1, "Confirmation for:|" + kMaskedVisaEntryDocuments + " Smith"}, {12, "Restaurant|Card " + kMaskedVisaEntryDocuments}}, 13},
+         {{1, "Confirmation for:|" + kMaskedVisa + " Smith"}, {12, "Restaurant|Card " + kMaskedVisa}}, 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

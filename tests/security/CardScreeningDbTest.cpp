@@ -8,6 +8,7 @@
 #include "security/CardScreeningUi.h"
 #include "security/frmCCQuery.h"
 #include "security/modCommonCards.h"
+#include "support/TestCards.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,8 +29,8 @@ using namespace brv::test;
 
 namespace {
 
-const QString kVisa = "4111111111111111";
-const QString kMaster = "5555555555554444";
+using brv::test::kVisa;
+using brv::test::kMasterCard;
 
 // A window with free text, as a save would hand it over.
 struct TestWindow {
@@ -96,7 +97,7 @@ TEST_F(CardScreeningTest, WhichBoxesAreScreened) {
     w.add("txtShort", "411111111111");                     // too short to hold a card
     w.add("txtNoCard", "Room 1234567890123 booked twice"); // digits, but no card
     w.add("txtLimited", " 4111 1111 1111 1111 ", 30);      // a limited box, longer than 16
-    w.add("txtHidden", "Card " + kMaster)->hide();         // hidden boxes too
+    w.add("txtHidden", "Card " + kMasterCard)->hide();         // hidden boxes too
     auto* combo = new QComboBox(&w.window);                // not a text box
     combo->setEditable(true);
     combo->setEditText(kVisa);
@@ -187,7 +188,7 @@ TEST_F(CardScreeningTest, ANumberTypedIntoANameBoxIsKeptNowhereInClear) {
 TEST_F(CardScreeningTest, TwoBoxesGiveTwoQuestionsLinesAndRows) {
     TestWindow w;
     w.add("txtFirst", kVisa);
-    w.add("txtSecond", "MC " + kMaster);
+    w.add("txtSecond", "MC " + kMasterCard);
     w.add("txtThird", "Amex 378282246310005");
     answer(vb::vbNo);
     answer(vb::vbYes);
@@ -224,7 +225,7 @@ TEST_F(CardScreeningTest, AFailedRowIsReportedAndTheScreeningGoesOn) {
     execute("DROP TABLE Suspicious");
     TestWindow w;
     w.add("txtFirst", kVisa);
-    w.add("txtSecond", kMaster);
+    w.add("txtSecond", kMasterCard);
     answer(vb::vbNo);
     answer(vb::vbNo);
     EXPECT_TRUE(CheckFormCCFields(&w.window, "Events", "Gala", {"none"}));
@@ -237,7 +238,7 @@ TEST_F(CardScreeningTest, AFailedRowIsReportedAndTheScreeningGoesOn) {
 TEST_F(CardScreeningTest, AnUnexpectedErrorStopsTheSave) {
     TestWindow w;
     auto* box = w.add("txtFirst", kVisa);
-    w.add("txtSecond", kMaster);
+    w.add("txtSecond", kMasterCard);
     ui->modalHandlers.push_back([](QDialog*) -> int { throw std::runtime_error("the window broke"); });
     EXPECT_FALSE(CheckFormCCFields(&w.window, "Events", "Gala", {"none"}));
     ASSERT_EQ(ui->messages.size(), 1u);

@@ -12,6 +12,7 @@
 #include "security/frmShowEncCC.h"
 #include "security/frmShowEncCCP.h"
 #include "support/Controls.h"
+#include "support/TestCards.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,7 +22,7 @@ using namespace brv::test;
 
 namespace {
 
-const QString kVisaCardView = "4111111111111111";
+using brv::test::kVisa;
 const QString kReasonPrompt = "Please enter the Reason why you wish to see the actual Credit Card Number.  Thank you.";
 
 class CardViewTest : public SecurityFixture {
@@ -45,7 +46,7 @@ protected:
         auto request = std::make_shared<CardViewRequest>();
         request->source = source;
         request->recordID = id;
-        request->encipheredCard = EncryptCC(kVisaCardView, id).value();
+        request->encipheredCard = EncryptCC(kVisa, id).value();
         return request;
     }
     // One press of "Decrypt CC Number" with the reason and password typed.
@@ -109,9 +110,9 @@ TEST_F(CardViewTest, WrongThenRightPassword) {
     EXPECT_EQ(App().LastActivityTime, Clock::now());
 
     decrypt(w, "Guest's request", "cards7x");
-    EXPECT_EQ(control<QLineEdit>(w, "txtActualCCN(2)")->text(), kVisaCardView);
+    EXPECT_EQ(control<QLineEdit>(w, "txtActualCCN(2)")->text(), kVisa);
     EXPECT_FALSE(control<QPushButton>(w, "cmdShowCCN")->isEnabled()) << "another look takes another opening";
-    EXPECT_EQ(request->clearCard, kVisaCardView);
+    EXPECT_EQ(request->clearCard, kVisa);
     EXPECT_EQ(request->encipheredCard, "");
     EXPECT_EQ(logbookRows(),
               (std::vector<ViewRow>{{42, 0, "L", "~~ Invalid Password"}, {42, 1, "L", "Guest's request"}}));
@@ -122,7 +123,7 @@ TEST_F(CardViewTest, WrongThenRightPassword) {
 TEST_F(CardViewTest, LostAndFoundItemsAreRecordedWithTheirSource) {
     frmShowEncCC w(nullptr, card("F", 9));
     decrypt(w, "Owner called", "Cards7x");
-    EXPECT_EQ(control<QLineEdit>(w, "txtActualCCN(2)")->text(), kVisaCardView);
+    EXPECT_EQ(control<QLineEdit>(w, "txtActualCCN(2)")->text(), kVisa);
     EXPECT_EQ(logbookRows(), (std::vector<ViewRow>{{9, 1, "F", "Owner called"}}));
 }
 
@@ -146,7 +147,7 @@ TEST_F(CardViewTest, WhoMayOpenTheCardWindows) {
         return int(QDialog::Accepted);
     });
     EXPECT_TRUE(OpenModal(win::frmShowEncCC, nullptr, request));
-    EXPECT_EQ(request->clearCard, kVisaCardView);
+    EXPECT_EQ(request->clearCard, kVisa);
 
     const QString noCards = "You are not authorized to Decrypt Credit Card Numbers.";
     const QString noProfileCards = "You are not authorized to Decrypt Profile Credit Card Numbers.";
@@ -200,7 +201,7 @@ TEST_F(CardViewTest, EveryCardOfAProfileIsRecordedAndShown) {
     auto request = std::make_shared<ProfileCardViewRequest>();
     request->profileID = profileID;
     request->reason = "In Logbook Entriy - Create or Update";
-    const QString numbers[] = {kVisaCardView, "5555555555554444", "378282246310005"};
+    const QString numbers[] = {kVisa, "5555555555554444", "378282246310005"};
     for (int i = 0; i < 3; ++i)
         request->cards.push_back({71 + i,
                                   EncryptCC(numbers[i], profileID).value(),
@@ -240,8 +241,8 @@ TEST_F(CardViewTest, ProfileCardsAreNotShownWithoutTheirRows) {
     execute("DROP TABLE ProfileCCV");
     auto request = std::make_shared<ProfileCardViewRequest>();
     request->profileID = 300;
-    request->cards.push_back({71, EncryptCC(kVisaCardView, 300).value(), EncryptCC("12/27", 300).value(), {}, {}});
-    request->cards.push_back({72, EncryptCC(kVisaCardView, 300).value(), EncryptCC("12/28", 300).value(), {}, {}});
+    request->cards.push_back({71, EncryptCC(kVisa, 300).value(), EncryptCC("12/27", 300).value(), {}, {}});
+    request->cards.push_back({72, EncryptCC(kVisa, 300).value(), EncryptCC("12/28", 300).value(), {}, {}});
     frmShowEncCCP w(nullptr, request);
     control<QLineEdit>(w, "txtActualCCN(1)")->setText("Cards7x");
     w.cmdShowCCN_Click();

@@ -1,0 +1,309 @@
+// The logbook entry window's bookings with partners (EntryBookingLinksUi.h).
+#include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryWindowHostUi.h"
+#include "logbook/EntryWindowTextsUi.h"
+#include "logbook/LimousineDispatch.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/OptionKeys.h"
+#include "app/Options.h"
+#include "app/UserState.h"
+#include "common/DeskPictures.h"
+#include "common/frmCalendar.h"
+#include "common/modCommon.h"
+#include "contacts/ContactStore.h"
+#include "platform/Clock.h"
+#include "platform/Launcher.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "requests/frmOTCancel.h"
+#include "requests/frmOpenTable.h"
+#include "requests/frmReservation.h"
+#include "security/Rights.h"
+#include "staff/StaffMaintenance.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <QWidget>
+#include <cmath>
+
+namespace brv {
+
+using namespace entry_window;
+
+EntryBookingLinks::EntryBookingLinks(EntryWindowHost& host, const Controls& controls) : m_host(host), m_c(controls) {
+    // The pictures act on a click, and on a double-click once.
+    OnPictureClick(m_c.imgODS, [this] { imgODS_DblClick(); });
+    OnPictureClick(m_c.imgOpenTable, [this] { imgOpenTable_DblClick(); });
+    OnPictureClick(m_c.imgOTEntry, [this] { imgOTEntry_DblClick(); });
+    QObject::connect(m_c.imgResCheck, &QToolButton::clicked, m_c.imgResCheck, [this] { imgResCheck_Click(); });
+}
+
+// ---- The restaurant booking ----------------------------------------------------------------
+
+int EntryBookingLinks::bookingRow(const TextOption& option) const {
+    const QString caption = GetOption(option);
+    if (caption.isEmpty()) return -1;
+    for (int i = 0; i < EntryPrint::kFields; ++i)
+        if (m_host.rowInUse(i) && m_host.rowCaption(i) == caption) return i;
+    return -1;
+}
+
+std::optional<QString> EntryBookingLinks::bookingRowValue(const TextOption& option) const {
+    const int row = bookingRow(option);
+    if (row < 0) return std::nullopt;
+    return m_host.rowValue(row);
+}
+
+void EntryBookingLinks::setBookingRowValue(const TextOption& option, const QString& value) {
+    const int row = bookingRow(option);
+    if (row >= 0) m_host.setRowValue(row, value);
+}
+
+// Says why the entry cannot be booked now, puts the focus on the row at fault, and answers
+// false; rewrites a typed time into the partner's form on the way.
+bool EntryBookingLinks::mayBookTable() {
+    auto refuse = [](const QString& text) {
+        Ui().msgBox(text);
+        return false;
+    };
+    auto refuseRow = [this](int row, const QString& text) {
+        Ui().msgBox(text);
+        m_host.focusRow(row);
+        return false;
+    };
+    if (m_host.editedEntry().shown.cancelled) return refuse(QStringLiteral("This Reservation has been cancelled.  Cannot go to Open Table."));
+    // A second booking would replace the number of the first, the only record of a booking
+    // still held at the partner.
+    if (m_c.lblOpenTableID->text() > QStringLiteral("0"))
+        return refuse(QStringLiteral("This entry already holds the Open Table reservation #") + m_c.lblOpenTableID->text() +
+                      QStringLiteral(".  Please cancel that reservation or release this entry from it before making ") +
+                      QStringLiteral("another.  Thank you."));
+    if (GetOpenTableConciergeID(App().User) == 0)
+        return refuse(QStringLiteral("Your Open Table ID has not been recorded.  Please use the Administration/Concierge "
+                                     "Staff feature to add your Open Table ID and try again."));
+    if (GetOption(opt::OTHotelID) == 0)
+        return refuse(QStringLiteral("Your Property is not configured as a Open Table member.  Please use the "
+                                     "Administration/Interface Options panel to add your Hotel Open Table ID and try again."));
+    if (GetOption(opt::OTAreaID) == 0)
+        return refuse(QStringLiteral("Your Property is not configured as a Open Table member.  Please use the "
+                                     "Administration/Interface Options panel to add your Metropolitan Area Number and try "
+                                     "again."));
+    const int name = bookingRow(opt::OTName);
+    if (name < 0)
+        return refuse(QStringLiteral("There is no data entry element defined for the Restaurant Name.  Please use the "
+                                     "Configuration Options panel to define how we will interface with Open Table."));
+    if (m_host.rowValue(name).trimmed().isEmpty())
+        return refuseRow(name, QStringLiteral("Please enter the name of the Restaurant."));
+    if (const int party = bookingRow(opt::OTNumber); party >= 0) {
+        const QString value = m_host.rowValue(party).trimmed();
+        if (value.isEmpty()) return refuseRow(party, QStringLiteral("Please enter the number of persons in the party."));
+        bool numeric = false;
+        const double n = value.toDouble(&numeric);
+        if (!numeric) return refuseRow(party, QStringLiteral("The number of persons in the party must be Numbers ONLY."));
+        const double persons = std::nearbyint(n);
+        if (persons < 1 || persons > 20)
+            return refuseRow(party, QStringLiteral("The number of persons in the party must be in the range of from 1 through 20."));
+    }
+    if (const int time = bookingRow(opt::OTTime); time >= 0) {
+        const QString value = m_host.rowValue(time);
+        if (value.trimmed().isEmpty()) return refuseRow(time, QStringLiteral("Please enter the requested reservation time."));
+        const QString formatted = FormatTimeText(value);
+        if (formatted == QLatin1String("Oops"))
+            return refuseRow(time, QStringLiteral("Please enter a valid time for the reservation.  The preferred format is "
+                                                  "HH:MM am/pm.  Thank you."));
+        m_host.setRowValue(time, formatted);
+    }
+    return true;
+}
+
+void EntryBookingLinks::imgOpenTable_DblClick() {
+    if (!mayBookTable()) return;
+    auto request = std::make_shared<OpenTableRequest>();
+    const EntryPrint shown = m_host.editedEntry().shown;
+    request->firstName = shown.firstName;
+    request->lastName = shown.lastName;
+    request->referenceDate = shown.reference;
+    request->restaurant = bookingRowValue(opt::OTName);
+    request->partySize = bookingRowValue(opt::OTNumber);
+    request->time = bookingRowValue(opt::OTTime);
+    request->phone = bookingRowValue(opt::OTPhone);
+    request->notes = bookingRowValue(opt::OTNotes);
+    if (!OpenModal(win::frmOpenTable, m_host.entryWindow(), request) || !request->booking) return;
+
+    // The restaurant's contact data first, then the booking over the rows it filled.
+    const OpenTableBooking& booked = *request->booking;
+    m_host.takeContact(booked.contactId);
+    setBookingRowValue(opt::OTConfirmation, booked.number);
+    setBookingRowValue(opt::OTTime, booked.time);
+    setBookingRowValue(opt::OTName, booked.restaurantName);
+    setBookingRowValue(opt::OTNumber, QString::number(booked.partySize));
+    setBookingRowValue(opt::OTNotes, booked.notes);
+    m_host.setReferenceDate(booked.date);
+    m_c.lblOpenTableID->setText(booked.number);
+    m_c.lblOTRestaurantID->setText(QString::number(booked.restaurantId));
+    m_host.markChanged();
+    // The booking is made: a save refused here (a status message to acknowledge, a field to
+    // mend) leaves it in the window for the concierge's next save.
+    m_host.save(EntryWindowHost::SaveStep::Panel);
+    const bool stored = m_host.save(EntryWindowHost::SaveStep::Entry);
+    const bool held = m_c.lblOpenTableID->text() == booked.number;
+    if (held) m_c.imgOTEntry->show();
+    // The partner holds the booking whatever became of the save: one that the entry has not
+    // stored (or no longer shows, after a reload) is told with its number, never lost.
+    if (!stored || !held)
+        Ui().msgBox(QStringLiteral("The table is booked at Open Table, confirmation #") + booked.number +
+                        QStringLiteral(", but this entry has not been saved with it.") +
+                        (held ? QStringLiteral("  The booking stays on the screen: please save the entry.")
+                              : QStringLiteral("  The entry on the screen no longer shows it: please write the "
+                                               "confirmation number into the entry by hand.")) +
+                        QStringLiteral("\r\n\r\nPlease note the confirmation number before you go on."),
+                    vb::vbExclamation, QStringLiteral("Reservation Not Saved"));
+}
+
+void EntryBookingLinks::imgOTEntry_DblClick() {
+    const int answer = Ui().msgBox(
+        QStringLiteral("If you have contacted Open Table to change this reservation you may respond to this message with a "
+                       "<Yes> to remove the Open table restrictions from this entry.  This entry will no longer be "
+                       "considered to be an Open Table reservation.  Press <No> to leave the entry as it is.  Thank you."),
+        vb::vbYesNo);
+    if (answer != vb::vbYes) return;
+    m_c.lblOTRestaurantID->setText(QStringLiteral("0"));
+    m_c.lblOpenTableID->setText(QStringLiteral("0"));
+    m_c.imgOTEntry->hide();
+    m_c.imgOpenTable->hide();
+    m_host.relayPanelWithout(GetOption(opt::OTConfirmation));
+    m_host.markChanged();
+    m_host.save(EntryWindowHost::SaveStep::Panel);
+    m_host.save(EntryWindowHost::SaveStep::Entry);
+}
+
+void EntryBookingLinks::OfferOTCancel() {
+    const QDate refer = m_host.editedEntry().shown.referenceDate;
+    if (refer.isValid() && refer < Clock::today()) return;
+    if (m_c.lblOpenTableID->text().isEmpty() || !Launcher::has(win::frmOTCancel)) return;
+    // The partner's cancellation window answers 1 when the booking was cancelled.
+    const auto result = OpenModal(win::frmOTCancel, m_host.entryWindow(), m_c.lblOpenTableID->text());
+    if (result && *result == 1) {
+        m_c.lblOpenTableID->clear();
+        m_c.imgOTEntry->hide();
+    }
+}
+
+void EntryBookingLinks::resetBooking(bool clearBookingId) {
+    const QString confirmation = GetOption(opt::OTConfirmation);
+    for (int i = 0; i < EntryPrint::kFields; ++i) {
+        if (!confirmation.isEmpty() && m_host.rowCaption(i) == confirmation) m_host.setRowValue(i, QString());
+        m_host.setRowReadOnly(i, false);
+    }
+    if (!clearBookingId) return;
+    m_c.lblOpenTableID->setText(QStringLiteral("0"));
+    m_c.lblOTRestaurantID->setText(QString::number(GetOpenTableID(m_host.editedEntry().shown.contactId)));
+    m_c.imgOpenTable->setToolTip(QStringLiteral("DoubleClick to Get Open Table Availability"));
+    m_c.imgOpenTable->setVisible(holdsId(m_c.lblOTRestaurantID) && Launcher::has(win::frmOpenTable));
+}
+
+bool EntryBookingLinks::IsOTLockedLabel(const QString& caption) {
+    for (const TextOption& option : {opt::OTName, opt::OTNumber, opt::OTTime, opt::OTConfirmation})
+        if (caption == GetOption(option)) return true;
+    return false;
+}
+
+// ---- The limousine dispatch ----------------------------------------------------------------
+
+bool EntryBookingLinks::TransmitToODS(OdsSendKind kind) {
+    const LimousineDispatch& dispatch = GetLimousineDispatch();
+    if (!dispatch.transmit) return false;
+    const EntryPrint shown = m_host.editedEntry().shown;
+    OdsEntry entry;
+    entry.firstName = shown.firstName;
+    entry.lastName = shown.lastName;
+    entry.room = shown.roomNumber;
+    entry.refDateText = shown.reference;
+    entry.refDate = ReadDateText(entry.refDateText.trimmed());
+    entry.logId = QString::number(m_host.logId());
+    entry.userName = App().User.CurrentConcierge;
+    entry.conciergeId = App().User.CurrentConciergeID;
+    for (int k = 0; k < EntryPrint::kFields; ++k) {
+        entry.labels[size_t(k)] = m_host.rowCaption(k);
+        entry.values[size_t(k)] = m_host.rowValue(k);
+    }
+    // Out of the dispatch program's way while it runs: minimized, not hidden, since hiding a
+    // window that was opened modally would end its modal run.
+    QWidget* window = m_host.entryWindow();
+    const OdsTransmission sent = dispatch.transmit(entry, kind, [window](bool shown) {
+        if (!shown) {
+            window->showMinimized();
+            return;
+        }
+        window->showNormal();
+        window->raise();
+        window->activateWindow();
+    });
+    if (!sent.checked) {
+        if (kind == OdsSendKind::Booking) m_c.panel->setFocus();
+        return false;
+    }
+    if (!sent.done) {
+        m_c.focusAfterDispatch->setFocus();
+        return false;
+    }
+    // The same number again (a cancellation) leaves the row, and the panel, unchanged.
+    if (m_host.rowValue(sent.confirmationRow) != sent.confirmation) m_host.setRowValue(sent.confirmationRow, sent.confirmation);
+    if (kind == OdsSendKind::Cancellation) {
+        // The Cancel box's own handler marks the entry and saves it.
+        return true;
+    }
+    m_host.save(EntryWindowHost::SaveStep::Panel);
+    m_host.markComplete();
+    m_host.save(EntryWindowHost::SaveStep::Entry);
+    return true;
+}
+
+void EntryBookingLinks::imgODS_DblClick() {
+    try {
+        // The panel stays open for the confirmation; a save that does not go through sends nothing.
+        m_host.keepPanelOpen(true);
+        const bool panelSaved = m_host.save(EntryWindowHost::SaveStep::Panel);
+        m_host.keepPanelOpen(false);
+        if (!panelSaved) return;
+        if (!m_host.save(EntryWindowHost::SaveStep::Entry)) return;
+        TransmitToODS(OdsSendKind::Booking);
+    } catch (const std::exception& e) {
+        m_host.keepPanelOpen(false);
+        ShowInlineFormError(QStringLiteral("imgODS_DblClick"), QStringLiteral("frmLogbook"), asProcError(e));
+    }
+}
+
+// ---- The reservation check -----------------------------------------------------------------
+
+void EntryBookingLinks::imgResCheck_Click() {
+    const UserState& user = App().User;
+    if (user.CurrentConcierge == kGuestViewer || user.IsRestricted) {
+        Ui().msgBox(QStringLiteral("As a Guest or Restricted User you do not have ") +
+                    QStringLiteral("the ability to use Reservations.  Thank you."));
+        return;
+    }
+    if (user.IsAuthorized || CheckSecurity(right::logbook::WorkWithReservations, App().User)) {
+        const EditedEntry edited = m_host.editedEntry();
+        ReservationRequest request;
+        request.from = ReservationRequest::From::Logbook;
+        request.date = edited.shown.reference;
+        request.category = edited.typedCategory;
+        request.lastName = edited.shown.lastName;
+        request.firstName = edited.shown.firstName;
+        // The first "Number in Party:" box of the data-entry panel, while the panel shows.
+        if (m_host.panelShown())
+            for (int i = 0; i < EntryPrint::kFields; ++i)
+                if (m_host.rowCaption(i) == QLatin1String("Number in Party:")) {
+                    request.party = m_host.rowValue(i);
+                    break;
+                }
+        OpenModal(win::frmReservation, m_host.entryWindow(), request);
+        return;
+    }
+    Ui().msgBox(QStringLiteral("You are not authorized to Work with Reservations."));
+}
+
+} // namespace brv

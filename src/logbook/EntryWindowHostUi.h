@@ -1,0 +1,89 @@
+// What the logbook entry window's parts (its output, booking links, profile pane and others)
+// reach of the window: the entry being edited as the window shows it, its IDs, the window as
+// the parent of what a part opens, the "changed" mark and the save. frmLogbook implements it;
+// a part holds it and the controls it handles, never the whole window.
+#pragma once
+#include "requests/LogbookPrints.h"
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace brv {
+
+// The entry as the window shows it, saved or not.
+struct EditedEntry {
+    // The front page and the data-entry rows (the IDs, the texts as typed, the marks, the
+    // note); the reads of other records (spouse, picture, job title) are left empty.
+    EntryPrint shown;
+    QString typedCategory;  // the category box's text
+    qint32 categoryId = 0;  // the category chosen in the box; 0 none
+    QString panelCategory;  // the caption of the data-entry panel: the category it is laid out for
+    QString description;    // the descriptive text
+    QString guestId;        // the guest ID as typed
+};
+
+// The guest a profile links the entry to: its names, IDs and stay. The room is taken when
+// the desk keeps units; the dates fill only the date boxes still empty.
+struct GuestLink {
+    QString firstName, lastName, guestId;
+    QString profileId, groupId;
+    std::optional<QString> room;
+    QString arrival, departure; // as the date boxes show them
+};
+
+class EntryWindowHost {
+public:
+    // The window: the parent of the boxes, windows and prints a part opens.
+    virtual QWidget* entryWindow() = 0;
+    // The entry's ID, 0 while it is new.
+    virtual qint32 logId() const = 0;
+    virtual EditedEntry editedEntry() const = 0;
+
+    // The data-entry rows: whether a row is in use (its caption shows), its caption as the
+    // panel shows it (ampersands doubled) and its value.
+    virtual bool rowInUse(int row) const = 0;
+    virtual QString rowCaption(int row) const = 0;
+    virtual QString rowValue(int row) const = 0;
+    // Replaces a row's value (a card number masked, a booking written); returns the value as
+    // the row now reads.
+    virtual QString setRowValue(int row, const QString& value) = 0;
+    virtual void setRowReadOnly(int row, bool readOnly) = 0;
+    virtual void focusRow(int row) = 0;
+    // Whether the data-entry panel shows (its rows are visible in the window).
+    virtual bool panelShown() const = 0;
+    // Lays the panel out again from the entry's text, emptying the row of this caption.
+    virtual void relayPanelWithout(const QString& caption) = 0;
+    // The panel stays open over the next saves (while a partner's confirmation is awaited).
+    virtual void keepPanelOpen(bool keep) = 0;
+
+    // The entry's reference date as typed.
+    virtual void setReferenceDate(const QString& text) = 0;
+    // Ticks Complete as a user's click would, with its rules.
+    virtual void markComplete() = 0;
+    // Shows a contact in the contact pane and sends its data to the rows.
+    virtual void takeContact(qint32 contactId) = 0;
+    // A contact chosen for a row becomes the entry's contact; its data goes to the rows.
+    virtual void chooseContact(qint32 contactId) = 0;
+
+    // The window was opened from a guest's profile (its profile is not edited from here).
+    virtual bool openedForProfile() const = 0;
+    // Links the entry to a guest's profile, as typing the guest would.
+    virtual void linkGuest(const GuestLink& guest) = 0;
+    // Once a profile was edited from the window, it steps through this list of the main
+    // window, also when the report writer opened it.
+    virtual void stepThroughMainList(int list) = 0;
+
+    // The entry has changed and awaits a save.
+    virtual void markChanged() = 0;
+    // The panel's save (its rows into the entry's text) and the entry's save, as their
+    // buttons do; true when the save stored the entry or wrote the panel's rows.
+    enum class SaveStep { Panel, Entry };
+    virtual bool save(SaveStep step) = 0;
+
+protected:
+    ~EntryWindowHost() = default;
+};
+
+} // namespace brv
