@@ -31,6 +31,7 @@
 #include "platform/ProcessWide.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainList.h"
 #include "requests/frmDEForm.h"
 #include "requests/frmGetContact.h"
 #include "requests/frmLogbookMsgs.h"
@@ -81,8 +82,6 @@ const QString kGuestViewer = QStringLiteral("Guest Viewer");
 const QString kCurrent = QStringLiteral("Current");
 const QString kSaveQuestion = QStringLiteral("Do you wish to save your changes?");
 const QString kEnteredFormat = QStringLiteral("dddd,  mmmm dd, yyyy   hh:mm am/pm");
-constexpr int kListLogbook = 2;
-constexpr int kListMessages = 3;
 
 frmLogbook* s_open = nullptr;
 
@@ -373,9 +372,9 @@ void frmLogbook::Form_Load() {
 
         // The arrows follow the opener's list: next hidden on its last row, previous on its first.
         const Opener opener = m_request.opener;
-        const int list = App().Handover.CurrentListIndex;
+        const MainList list = CurrentMainList();
         if (opener == Opener::MessageList || opener == Opener::TimedServices || opener == Opener::Messenger ||
-            (opener == Opener::None && list == 0) ||
+            (opener == Opener::None && list == MainList::Contacts) ||
             m_request.stepIndex < 0) {
             imgNext[0]->hide();
             imgNext[1]->hide();
@@ -408,7 +407,7 @@ void frmLogbook::Form_Load() {
             lblArchived->show();
         } else {
             imgReminder->show();
-            imgResCheck->setVisible(App().Handover.CurrentListIndex != 4 && Launcher::has(win::frmReservation));
+            imgResCheck->setVisible(!IsCurrentMainList(MainList::Others) && Launcher::has(win::frmReservation));
             imgCorrespondence->setVisible(correspondenceOffered());
             for (QWidget* w : {static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(cmdDelete),
                                static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1]),
@@ -515,8 +514,8 @@ void frmLogbook::selectOpeningMode() {
         lstTypes->setEnabled(true);
         lstTypes10->setEnabled(true);
     } else {
-        const int list = App().Handover.CurrentListIndex;
-        if (list == 4) {
+        const MainList list = CurrentMainList();
+        if (list == MainList::Others) {
             setLogId(0);
             WhichLog = kCurrent;
             imgResCheck->hide();
@@ -527,7 +526,7 @@ void frmLogbook::selectOpeningMode() {
         } else {
             // An entry of a list (the profile window's list included) is loaded.
             setLogId(r.logId);
-            WhichLog = list == kListLogbook || list == 5 ? requested : kCurrent;
+            WhichLog = list == MainList::Logbook || list == MainList::Profiles ? requested : kCurrent;
             loadEntry();
             lstTypes->setEnabled(false);
             lstTypes10->setEnabled(false);
@@ -994,7 +993,7 @@ bool frmLogbook::SaveLogEntry() {
 
         LogbookEntry entry = entryFromControls();
         entry.NoteText = history;
-        const int list = App().Handover.CurrentListIndex;
+        const MainList list = CurrentMainList();
         const bool listQualifies = m_request.opener != Opener::ReportWriter && m_request.opener != Opener::Profile;
         if (!isNew) {
             if (history.contains(QStringLiteral("~~~ Entry was added by Web Interface"))) {
@@ -1005,7 +1004,7 @@ bool frmLogbook::SaveLogEntry() {
                         // The take-over moved the stamp on; another desk's change still shows.
                         entry.RowVersion = ++m_rowVersion;
                         lblWhoEntered->setText(user.CurrentConcierge);
-                        if (listQualifies && (list == kListLogbook || list == kListMessages))
+                        if (listQualifies && (list == MainList::Logbook || list == MainList::Messages))
                             SetEntryListRowInitials(list, entry.LogID, user.CurrentInitials);
                     }
                 }
@@ -1032,7 +1031,7 @@ bool frmLogbook::SaveLogEntry() {
             txtDescription->setNote(QString());
         }
         if (isNew) txtFirstName->setFocus();
-        if (isNew ? list == kListLogbook : listQualifies) updateListRow(isNew);
+        if (isNew ? list == MainList::Logbook : listQualifies) updateListRow(isNew);
         DataChanged = false;
         return true;
     } catch (const std::exception&) {
@@ -1122,7 +1121,7 @@ void frmLogbook::updateListRow(bool isNew) {
     const qint64 value = colour.toLongLong(&ok);
     if (ok) row.color = value;
     if (isNew) AppendEntryListRow(row);
-    else RewriteEntryListRow(App().Handover.CurrentListIndex, row);
+    else RewriteEntryListRow(CurrentMainList(), row);
 }
 
 void frmLogbook::OfferOTCancel() {

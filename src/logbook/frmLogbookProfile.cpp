@@ -330,21 +330,22 @@ void frmLogbook::cmdEdit_Click() {
     if (!mayUsePane(right::logbook::EditGuestProfile, QStringLiteral("You are not authorized to Edit the Profile Information."))) return;
     if (!Launcher::has(win::frmProfileEdit)) return;
     HandoverState& handover = App().Handover;
-    const int list = handover.CurrentListIndex;
+    const MainList list = CurrentMainList();
     // Once the profile was edited, the window steps through the main window's list, also
     // when the report writer opened it.
     if (m_request.opener == Opener::ReportWriter) {
         m_request.opener = Opener::None;
         m_request.stepIds.clear();
         m_request.stepIndex = -1;
-        if (FlexGrid* grid = MainWindowLists::listGrid(list); grid && list >= 0 && list <= 3) {
-            const int idColumn = list == 2 ? 10 : 9;
+        const std::optional<MainGrid> listed = SearchGridOf(list);
+        if (FlexGrid* grid = listed ? MainWindowLists::listGrid(*listed) : nullptr) {
+            const int idColumn = list == MainList::Logbook ? 10 : 9;
             grid->fetchAllRows(); // every entry of the list, not only those read so far
             for (int r = grid->fixedRows(); r < grid->rows(); ++r) m_request.stepIds.append(grid->textMatrix(r, idColumn).toInt());
             if (grid->row() >= grid->fixedRows() && grid->row() < grid->rows()) m_request.stepIndex = grid->row() - grid->fixedRows();
         }
     }
-    handover.CurrentListIndex = 2;
+    SetCurrentMainList(MainList::Logbook);
     handover.CurrentProfileID = numberLogbookProfile(lblPicProfileID);
     ProfileEditRequest request;
     request.profileId = handover.CurrentProfileID;
@@ -352,7 +353,7 @@ void frmLogbook::cmdEdit_Click() {
     request.lastName = txtLastName->text();
     request.firstName = txtFirstName->text();
     OpenModal(win::frmProfileEdit, this, request);
-    handover.CurrentListIndex = list;
+    SetCurrentMainList(list);
     App().LastActivityTime = Clock::now();
 }
 

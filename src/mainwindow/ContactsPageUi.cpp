@@ -15,7 +15,7 @@
 #include "contacts/ContactDocs.h"
 #include "contacts/ContactStore.h"
 #include "contacts/Keywords.h"
-#include "mainwindow/ListPagesUi.h"
+#include "common/ListPages.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/frmSearch.h"
@@ -26,7 +26,9 @@
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/ContactPrints.h"
+#include "requests/MainListPrints.h"
 #include "requests/MainWindowListsUi.h"
+#include "requests/frmContactForm.h"
 #include "requests/frmLogbook.h"
 #include "security/RightTexts.h"
 #include "security/Rights.h"
@@ -64,7 +66,7 @@ const std::vector<ContactSort>& ContactSorts() {
     return sorts;
 }
 
-ContactsPage::ContactsPage(frmSearch& owner) : MainTabPage(owner, "tabPageContacts", "Contacts") {
+ContactsPage::ContactsPage(frmSearch& owner) : MainTabPage(owner, "tabPageContacts", "Contacts"), form(owner) {
     fraSelectBy = frame("fraOneOfMany(6)", "Select by");
     optAccess = selectByOptions(fraSelectBy,
                                 {{10, "Primary Name"}, {11, "Contact Data"}, {12, "Address"}, {13, "Keyword"},
@@ -350,7 +352,7 @@ void ContactsPage::chkStartWith_Click() { MainWindowLists::ClearCurrentList(); }
 void ContactsPage::cboCityNames_Click() { MainWindowLists::ClearCurrentList(); }
 
 void ContactsPage::txtSelect0_Change() {
-    if (App().Handover.CurrentListIndex == 3) return;
+    if (IsCurrentMainList(MainList::Messages)) return;
     MainWindowLists::ClearCurrentList();
     form.setDefaultButton(pbSearch0);
 }
@@ -433,6 +435,32 @@ void ContactsPage::mnuDialerWebSite_Click() {
     m_openingWebSite = false;
 }
 
+void ContactsPage::listDoubleClicked(MainGrid, int row) {
+    form.lblContactID->setText(grdSearch0->textMatrix(row, 8));
+    OpenModal(win::frmContactForm, host.window(), {grdSearch0->textMatrix(row, 8).trimmed().toInt(), MainListContactNavigator()});
+}
+
+std::pair<QMenu*, QAction*> ContactsPage::listMenu(MainGrid, int row) {
+    if (!Launcher::has(win::frmContactForm) || !Launcher::has(win::frmLogbook)) return {nullptr, nullptr};
+    mnuDialerWebSite->setVisible(rowHasWebSite(row));
+    return {mnuDialer, mnuDialerCreateLogbook};
+}
+
+bool ContactsPage::listPrintOffered() const { return ReportOffered(rpt::obj::PrintContactList); }
+
+void ContactsPage::printList() {
+    if (grdSearch0->rows() <= 1) return;
+    // The print describes the search that filled the list.
+    App().Print.SearchCriteriaText = SearchDescription;
+    if (!ReportOffered(rpt::obj::PrintContactList)) return;
+    // A print holds the whole list, not only the rows read so far; closed contacts print as
+    // empty rows (column 8 holds the contact's ID).
+    FlexGrid& grid = *grdSearch0;
+    grid.fetchAllRows();
+    RequestPrint(rpt::obj::PrintContactList,
+                 ListPrintOf(grid, SearchDescription, [&](int r) { return listedClosed(grid.textMatrix(r, 8).toInt()); }),
+                 host.window(), QStringLiteral("Contact List"));
+}
 } // namespace brv
 
 // Qt's meta-object code of this file's classes, compiled with it.

@@ -6,7 +6,7 @@
 #pragma once
 #include "contacts/ContactSearch.h"
 #include "contacts/GuestList.h"
-#include "mainwindow/MainTabPageUi.h"
+#include "common/MainTabPage.h"
 #include "security/DeclaredRights.h"
 
 #include <array>
@@ -19,6 +19,8 @@ class QMenu;
 
 namespace brv {
 
+class frmSearch;
+
 // The sort orders of the contact list: the list's text and the code the search orders by.
 struct ContactSort {
     QString text;
@@ -30,6 +32,8 @@ class ContactsPage : public MainTabPage {
     Q_OBJECT
 public:
     explicit ContactsPage(frmSearch& form);
+
+    frmSearch& form;  // the window the page is made for (until the page is its area's)
 
     QGroupBox* fraSelectBy;                // fraOneOfMany(6)
     std::map<int, QRadioButton*> optAccess; // 10 to 15
@@ -58,6 +62,12 @@ public:
     QAction* mnuDialerWebSite;
 
     void Prepare() override;
+    std::vector<std::pair<MainGrid, FlexGrid*>> listGrids() const override { return {{MainGrid::Contacts, grdSearch0}}; }
+    bool headerSorts(MainGrid, int) const override { return true; }
+    void listDoubleClicked(MainGrid grid, int row) override;
+    std::pair<QMenu*, QAction*> listMenu(MainGrid grid, int row) override;
+    bool listPrintOffered() const override;
+    void printList() override;
     void ApplyUser() override;
     // The guest list prints on the papers whose window has its routine, and not at all
     // without one.

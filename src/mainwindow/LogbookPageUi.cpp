@@ -8,11 +8,13 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
+#include "common/ListPages.h"
 #include "common/OtherDataBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
 #include "logbook/CategoryListsUi.h"
+#include "logbook/LogbookEntries.h"
 #include "logbook/LogbookListUi.h"
 #include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/GridLayouts.h"
@@ -73,7 +75,7 @@ const std::vector<LogbookSort>& LogbookSorts() {
     return sorts;
 }
 
-LogbookPage::LogbookPage(frmSearch& owner) : MainTabPage(owner, "tabPageLogbook", "Logbook") {
+LogbookPage::LogbookPage(frmSearch& owner) : MainTabPage(owner, "tabPageLogbook", "Logbook"), form(owner) {
     buildSelectBy();
     QHBoxLayout* framesRow = buildTimeFrames();
     buildFiltersAndList();
@@ -714,6 +716,58 @@ void LogbookPage::ApplyUser() {
     pbNewLogEntry->setVisible(!App().User.IsReadOnly && Launcher::has(win::frmLogbook));
 }
 
+bool LogbookPage::headerSorts(MainGrid, int col) const { return col <= 7 || (col == 8 && chkElement->isChecked()); }
+
+CellTextBox LogbookPage::cellTextBox(MainGrid, int row, int col) const {
+    CellTextBox box;
+    box.tag = grdSearch2->textMatrix(row, 10);
+    box.wholeNote = col == 8;
+    // The note column shows the entry's whole note, unless it shows a data-entry element.
+    if (box.wholeNote && !(chkElement->isChecked() && cboCategory->currentIndex() >= 0))
+        box.more = [id = box.tag.toInt(), which = cmdWhich->text()] { return GetTheLogText(id, which); };
+    return box;
+}
+
+void LogbookPage::listDoubleClicked(MainGrid, int row) { form.OpenLogbookEntry(2, row); }
+
+bool LogbookPage::cellTextDoubleClicked(MainGrid, const QString& tag) {
+    App().Handover.CurrentContactID = 0;
+    const qint32 id = tag.toInt();
+    FlexGrid* g = grdSearch2;
+    int row = 0;
+    for (int r = g->fixedRows(); r < g->rows() && row == 0; ++r)
+        if (g->textMatrix(r, 10).toInt() == id) row = r;
+    if (row > 0) form.OpenLogbookEntry(2, row);
+    return true;
+}
+
+std::pair<QMenu*, QAction*> LogbookPage::listMenu(MainGrid, int) {
+    if (!ConfirmationsOffered()) return {nullptr, nullptr};
+    return {mnuContext, mnuContextPrintConfirmation};
+}
+
+bool LogbookPage::listPrintOffered() const { return ReportOffered(rpt::obj::PrintLogbookList); }
+
+void LogbookPage::printList() {
+    FlexGrid& grid = *grdSearch2;
+    if (grid.rows() <= 1) return;
+    // The print describes the search that filled the list.
+    App().Print.SearchCriteriaText = form.SelectionDescription;
+    if (!ReportOffered(rpt::obj::PrintLogbookList)) return;
+    // A print holds the whole list, not only the rows read so far: its rows with the entries'
+    // numbers (column 10), which logbook it reads and whether it shows a data-entry element in
+    // place of the note.
+    grid.fetchAllRows();
+    LogbookListPrint list;
+    list.criteria = form.SelectionDescription;
+    list.whichLog = cmdWhich->text();
+    list.elementMode = chkElement->isChecked() && cboCategory->currentIndex() >= 0;
+    std::vector<QStringList> rows;
+    GridTexts(grid, list.headings, rows);
+    list.rows.reserve(rows.size());
+    for (QStringList& cells : rows) list.rows.push_back({cells.value(10).toInt(), std::move(cells)});
+    RequestPrint(rpt::obj::PrintLogbookList, list, host.window(), QStringLiteral("Logbook List"));
+}
 } // namespace brv
 
 // Qt's meta-object code of this file's classes, compiled with it.

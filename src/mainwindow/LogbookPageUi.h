@@ -3,7 +3,7 @@
 // switch, the ready-made lists and the search and add buttons. Its preparation refills the
 // filters for the user each time the tab is chosen.
 #pragma once
-#include "mainwindow/MainTabPageUi.h"
+#include "common/MainTabPage.h"
 
 #include "mainwindow/LogbookSelection.h"
 
@@ -16,6 +16,8 @@ class QAction;
 
 namespace brv {
 
+class frmSearch;
+
 // The sort orders of the logbook list: the list's text and the code the search orders by.
 struct LogbookSort {
     QString text;
@@ -27,6 +29,8 @@ class LogbookPage : public MainTabPage {
     Q_OBJECT
 public:
     explicit LogbookPage(frmSearch& form);
+
+    frmSearch& form;  // the window the page is made for (until the page is its area's)
 
     QGroupBox* fraSelectBy;                 // fraOneOfMany(1)
     std::map<int, QRadioButton*> optAccess; // 0 to 9 and 19
@@ -65,6 +69,14 @@ public:
     QAction* mnuContextPrintConfirmation;
 
     void Prepare() override;
+    std::vector<std::pair<MainGrid, FlexGrid*>> listGrids() const override { return {{MainGrid::Logbook, grdSearch2}}; }
+    bool headerSorts(MainGrid grid, int col) const override;
+    CellTextBox cellTextBox(MainGrid grid, int row, int col) const override;
+    void listDoubleClicked(MainGrid grid, int row) override;
+    bool cellTextDoubleClicked(MainGrid grid, const QString& tag) override;
+    std::pair<QMenu*, QAction*> listMenu(MainGrid grid, int row) override;
+    bool listPrintOffered() const override;
+    void printList() override;
     void ApplyUser() override;
     void ApplyOffered() override;
 

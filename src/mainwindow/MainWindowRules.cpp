@@ -59,11 +59,11 @@ bool OfferMessageCenterPost(const UserState& user) {
            QFileInfo(App().DatabaseFolder + QStringLiteral("WebPages/Messages.htm")).isFile();
 }
 
-bool MayOpenTab(int index, const UserState& user, const std::function<bool(int position)>& holdsTabsRight) {
+bool MayOpenTab(MainList list, const UserState& user, const std::function<bool(int position)>& holdsTabsRight) {
     const bool guest = user.CurrentConcierge == kGuestViewer;
-    if ((index >= 3 && guest) || (index >= 4 && user.IsRestricted)) return false;
+    if ((list >= MainList::Messages && guest) || (list >= MainList::Others && user.IsRestricted)) return false;
     if (user.CurrentConcierge.isEmpty() || user.IsAuthorized || user.IsRestricted || guest) return true;
-    return holdsTabsRight && holdsTabsRight(index + 1);
+    return holdsTabsRight && holdsTabsRight(MainListRightPosition(list));
 }
 
 qint64 PersonalPageLength(const QString& initials) {

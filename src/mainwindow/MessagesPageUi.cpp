@@ -2,7 +2,9 @@
 
 #include "app/AppState.h"
 #include "app/Options.h"
+#include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/ListPages.h"
 #include "common/modCommon.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/MainWindowRules.h"
@@ -15,6 +17,10 @@
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/LogbookPrints.h"
+#include "requests/MessagePrints.h"
+#include "requests/MessagingPrints.h"
 #include "security/MessageCenterPage.h"
 #include "security/Rights.h"
 #include "staff/StaffListsUi.h"
@@ -37,7 +43,7 @@ namespace {
 bool isGuest() { return App().User.CurrentConcierge == QLatin1String("Guest Viewer"); }
 } // namespace
 
-MessagesPage::MessagesPage(frmSearch& owner) : MainTabPage(owner, "tabPageMessages", "Messages") {
+MessagesPage::MessagesPage(frmSearch& owner) : MainTabPage(owner, "tabPageMessages", "Messages"), form(owner) {
     lblLogbookMessages = label("lblLogbookMessages", "Logbook Messages:");
     grdSearch3 = grid("grdSearch(3)");
     lblStaffMessages = label("lblStaffMessages", "Staff Messages:");
@@ -241,6 +247,41 @@ void MessagesPage::pbMessageCenter_Click() {
     Ui().openWithDesktop(path);
 }
 
+CellTextBox MessagesPage::cellTextBox(MainGrid grid, int, int col) const {
+    CellTextBox box;
+    // A staff message's text shows in the one-line message box; its other cells beside the cell.
+    if (grid == MainGrid::StaffMessages) {
+        box.messageText = col == 3;
+        box.besideCell = true;
+    }
+    return box;
+}
+
+void MessagesPage::listDoubleClicked(MainGrid grid, int row) {
+    if (grid == MainGrid::LogbookMessages) form.OpenLogbookEntry(3, row);
+    else host.showMessageText(grdSearch4->textMatrix(row, 3));
+}
+
+bool MessagesPage::listPrintOffered() const {
+    return ReportOffered(rpt::obj::PrintLogbookMessages) || ReportOffered(rpt::obj::PrintMessageList);
+}
+
+void MessagesPage::printList() {
+    if (grdSearch3->rows() <= 1) return;
+    App().Print.SearchCriteriaText = form.SelectionDescription;
+    // Both message lists go with each print, whole; the plain messages print after the
+    // logbook messages' window has closed.
+    auto print = [this](const Report<MessageListPrint>& report, const char* caption) {
+        if (!ReportOffered(report)) return;
+        grdSearch3->fetchAllRows();
+        MessageListPrint lists;
+        GridTexts(*grdSearch3, lists.logbookHeadings, lists.logbookRows);
+        GridTexts(*grdSearch4, lists.messageHeadings, lists.messageRows);
+        RequestPrint(report, lists, host.window(), QString::fromLatin1(caption));
+    };
+    print(rpt::obj::PrintLogbookMessages, "Logbook Messages");
+    if (grdSearch4->rows() > 1) print(rpt::obj::PrintMessageList, "Message List");
+}
 } // namespace brv
 
 // Qt's meta-object code of this file's classes, compiled with it.

@@ -1,7 +1,7 @@
 // The Messages tab: the logbook messages and the staff messages presented to the user, and
 // the composer of staff messages with its buttons of the message center.
 #pragma once
-#include "mainwindow/MainTabPageUi.h"
+#include "common/MainTabPage.h"
 
 class QListWidget;
 class QTextEdit;
@@ -9,10 +9,14 @@ class QTimeEdit;
 
 namespace brv {
 
+class frmSearch;
+
 class MessagesPage : public MainTabPage {
     Q_OBJECT
 public:
     explicit MessagesPage(frmSearch& form);
+
+    frmSearch& form;  // the window the page is made for (until the page is its area's)
 
     QLabel* lblLogbookMessages;
     FlexGrid* grdSearch3;      // messages about logbook entries
@@ -38,6 +42,13 @@ public:
 
     // Fills the addressees, sets the time to now and offers sending to who may send.
     void Prepare() override;
+    std::vector<std::pair<MainGrid, FlexGrid*>> listGrids() const override {
+        return {{MainGrid::LogbookMessages, grdSearch3}, {MainGrid::StaffMessages, grdSearch4}};
+    }
+    CellTextBox cellTextBox(MainGrid grid, int row, int col) const override;
+    void listDoubleClicked(MainGrid grid, int row) override;
+    bool listPrintOffered() const override;
+    void printList() override;
     void ApplyUser() override;
     // Empties the composer's choices and text (a log-off).
     void EmptyLists();

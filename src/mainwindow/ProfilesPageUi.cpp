@@ -10,7 +10,7 @@
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
-#include "mainwindow/ListPagesUi.h"
+#include "common/ListPages.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/Clock.h"
@@ -19,6 +19,7 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/MainListPrints.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/ProfilePrints.h"
 #include "requests/frmProfileEdit.h"
@@ -72,7 +73,7 @@ public:
                 g->setRows(1);
             else
                 g->removeItem(r);
-            MainWindowLists::countListedRows(5);
+            MainWindowLists::countListedRows(MainList::Profiles);
             return;
         }
     }
@@ -84,7 +85,7 @@ private:
 
 } // namespace
 
-ProfilesPage::ProfilesPage(frmSearch& owner) : MainTabPage(owner, "tabPageProfiles", "Profiles") {
+ProfilesPage::ProfilesPage(frmSearch& owner) : MainTabPage(owner, "tabPageProfiles", "Profiles"), form(owner) {
     fraSelectBy = frame("fraOneOfMany(12)", "Select By");
     const char* const captions[] = {"Last Name", "First Name",   "State", "Indicator",       "Group",
                                     "Contact Type", "Profile Type", "None", "Private Entries"};
@@ -624,6 +625,14 @@ void ProfilesPage::pbAddProfile_Click() {
     stampActivityProfilesPage();
 }
 
+bool ProfilesPage::listPrintOffered() const { return ReportOffered(rpt::obj::PrintProfileList); }
+
+void ProfilesPage::printList() {
+    if (!ReportOffered(rpt::obj::PrintProfileList)) return;
+    // A print holds the whole list, not only the rows read so far.
+    grdProfiler->fetchAllRows();
+    RequestPrint(rpt::obj::PrintProfileList, ListPrintOf(*grdProfiler, QString()), host.window(), QStringLiteral("Profile List"));
+}
 } // namespace brv
 
 // Qt's meta-object code of this file's classes, compiled with it.

@@ -5,7 +5,7 @@
 // The list's commands (ProfilesPageListUi.cpp): the row's pop-up menu with its photograph,
 // the extract (phone or fax list print, the CSV file) and the hotel-system importers.
 #pragma once
-#include "mainwindow/MainTabPageUi.h"
+#include "common/MainTabPage.h"
 #include "profiles/ProfileSearch.h"
 #include "requests/frmProfileEdit.h"
 
@@ -18,10 +18,14 @@ class QMenu;
 
 namespace brv {
 
+class frmSearch;
+
 class ProfilesPage : public MainTabPage {
     Q_OBJECT
 public:
     explicit ProfilesPage(frmSearch& form);
+
+    frmSearch& form;  // the window the page is made for (until the page is its area's)
 
     QGroupBox* fraSelectBy;                      // fraOneOfMany(12)
     std::array<QRadioButton*, 9> optPISelect{};
@@ -52,6 +56,8 @@ public:
     int ExtractFormat = 0;                       // the chosen optExtract
 
     void Prepare() override;
+    bool listPrintOffered() const override;
+    void printList() override;
     void ApplyOffered() override;
     // "Private Entries" is offered to administrators only; a user who is not one starts on
     // "None" when it was chosen.

@@ -5,7 +5,6 @@
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
-#include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/DeskPictures.h"
@@ -16,7 +15,6 @@
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/DailyPass.h"
-#include "mainwindow/EventsPageUi.h"
 #include "mainwindow/GridLayoutsUi.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
@@ -33,16 +31,10 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
-#include "printing/PrintWindowUi.h"
-#include "requests/ContactPrints.h"
-#include "requests/EventPrints.h"
-#include "requests/LogbookPrints.h"
+#include "requests/MainList.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/MainWindowPlacesUi.h"
-#include "requests/MessagingPrints.h"
-#include "requests/ProfilePrints.h"
 #include "requests/frmContactForm.h"
-#include "requests/frmEvent.h"
 #include "requests/frmLogon.h"
 #include "requests/frmPrintObj.h"
 #include "security/LogonRecords.h"
@@ -139,23 +131,12 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
 
     tabControlMain = new MainTabControl(this);
     tabControlMain->setObjectName("tabControlMain");
-    tabPageContacts = new ContactsPage(*this);
-    tabPageEvents = new EventsPage(*this);
-    tabPageLogbook = new LogbookPage(*this);
-    tabPageMessages = new MessagesPage(*this);
-    tabPageOthers = new OthersPage(*this);
-    tabPageProfiles = new ProfilesPage(*this);
-    tabPageAdministration = new AdministrationPage(*this);
-    const std::array<MainTabPage*, 7> pages = {tabPageContacts, tabPageEvents,   tabPageLogbook,       tabPageMessages,
-                                               tabPageOthers,   tabPageProfiles, tabPageAdministration};
-    for (int i = 0; i < 7; ++i) tabControlMain->addItem(pages[size_t(i)], pages[size_t(i)]->designCaption(), MainIcon(i + 1));
+    placeTabs();
     tabControlMain->setBeforeItemClick([this](int index) { return tabControlMain_BeforeItemClick(index); });
     connect(tabControlMain, &MainTabControl::selectedChanged, this, &frmSearch::tabControlMain_SelectedChanged);
 
-    grdSearch = {tabPageContacts->grdSearch0, tabPageEvents->grdSearch1, tabPageLogbook->grdSearch2,
-                 tabPageMessages->grdSearch3, tabPageMessages->grdSearch4};
     grdProfiler = tabPageProfiles->grdProfiler;
-    grdEvents = tabPageEvents->grdEvents;
+    grdEvents = MainWindowLists::grid(QStringLiteral("grdEvents"));
     grdNews = tabPageAdministration->grdNews;
     grdMessages = tabPageAdministration->grdMessages;
     grdWBViewer = tabPageAdministration->grdWBViewer;
@@ -192,25 +173,16 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
     tmrResizeSlow->setSingleShot(true);
     connect(tmrResizeSlow, &QTimer::timeout, this, &frmSearch::tmrResizeSlow_Timer);
 
-    // The list grids' handlers, each told which grid raised the event.
-    for (int i = 0; i < int(grdSearch.size()); ++i) {
-        FlexGrid* grid = grdSearch[size_t(i)];
-        connect(grid, &FlexGrid::clicked, this, [this, i] { grdSearch_Click(i); });
-        connect(grid, &FlexGrid::doubleClicked, this, [this, i] { grdSearch_DblClick(i); });
-        connect(grid, &FlexGrid::mouseMoved, this, [this, i] { grdSearch_MouseMove(i); });
-        connect(grid, &FlexGrid::mouseUp, this, [this, i](Qt::MouseButton b) { grdSearch_MouseUp(i, b); });
-    }
+    for (const PlacedTab& placed : m_placed) connectListGrids(placed.page);
     connect(tabPageContacts->pbNewContact, &QPushButton::clicked, this, [this] { cmdAdd_Click(0); });
-    connect(tabPageEvents->pbNewEvent, &QPushButton::clicked, this, [this] { cmdAdd_Click(1); });
-    connect(tabPageEvents->pbThrough0, &QPushButton::clicked, this, [this] { pbThrough_Click(0); });
 
     MainWindowLists::setStatusPane([this](const QString& text) { showStatus(text); });
     MainWindowLists::setCurrentLogbookSwitch([this] { tabPageLogbook->backToCurrent(); });
     // An area's page of the Administration tab, shown from elsewhere (the map's launch-pad
     // entry): the tab through its right check, then the page through its own.
     SetAdminPageOpener([this](int place) {
-        if (!tabControlMain->selectItem(6)) return;
-        App().Handover.CurrentListIndex = 6;
+        if (!selectTab(MainList::Administration)) return;
+        SetCurrentMainList(MainList::Administration);
         tabPageAdministration->cmdSelect_Click(place);
     });
     setDefaultButton(cmdTemp);
@@ -235,13 +207,76 @@ bool frmSearch::event(QEvent* event) {
 
 frmSearch::~frmSearch() {
     // The commands and lists are this window's only while it is the newest main window.
-    if (MainWindowLists::grid("grdSearch(0)") != grdSearch[0]) return;
+    if (MainWindowLists::grid(QStringLiteral("grdProfiler")) != grdProfiler) return;
     for (const OwnCommand& c : ownCommands()) Commands::remove(c.id);
     MainWindowLists::reset();
     SetAdminPageOpener({});
 }
 
 // ---- Construction ------------------------------------------------------------------------------
+
+void frmSearch::placeTabs() {
+    // The window's own tabs and those the areas registered, in the desk's order.
+    tabPageContacts = new ContactsPage(*this);
+    tabPageLogbook = new LogbookPage(*this);
+    tabPageMessages = new MessagesPage(*this);
+    tabPageOthers = new OthersPage(*this);
+    tabPageProfiles = new ProfilesPage(*this);
+    tabPageAdministration = new AdministrationPage(*this);
+    auto own = [](MainList list, MainTab* page) {
+        return PlacedTab{list, page, page->designCaption(), MainIcon(MainListNumber(list) + 1)};
+    };
+    m_placed = {own(MainList::Contacts, tabPageContacts), own(MainList::Logbook, tabPageLogbook),
+                own(MainList::Messages, tabPageMessages), own(MainList::Others, tabPageOthers),
+                own(MainList::Profiles, tabPageProfiles), own(MainList::Administration, tabPageAdministration)};
+    for (const MainTabEntry& entry : MainTabs())
+        if (entry.make && placeOf(entry.list) < 0) m_placed.push_back({entry.list, entry.make(*this), entry.caption, entry.image});
+    std::stable_sort(m_placed.begin(), m_placed.end(), [](const PlacedTab& a, const PlacedTab& b) { return a.list < b.list; });
+    for (const PlacedTab& placed : m_placed) {
+        tabControlMain->addItem(placed.page, placed.caption, placed.image);
+        for (const auto& [which, grid] : placed.page->listGrids()) grdSearch[size_t(MainGridNumber(which))] = grid;
+    }
+}
+
+void frmSearch::connectListGrids(MainTab* page) {
+    // The list grids' handlers, each told which grid raised the event.
+    for (const auto& [which, grid] : page->listGrids()) {
+        const int i = MainGridNumber(which);
+        connect(grid, &FlexGrid::clicked, this, [this, i] { grdSearch_Click(i); });
+        connect(grid, &FlexGrid::doubleClicked, this, [this, i] { grdSearch_DblClick(i); });
+        connect(grid, &FlexGrid::mouseMoved, this, [this, i] { grdSearch_MouseMove(i); });
+        connect(grid, &FlexGrid::mouseUp, this, [this, i](Qt::MouseButton b) { grdSearch_MouseUp(i, b); });
+    }
+}
+
+MainTab* frmSearch::pageOf(int tabIndex) const {
+    return tabIndex >= 0 && tabIndex < int(m_placed.size()) ? m_placed[size_t(tabIndex)].page : nullptr;
+}
+
+std::optional<MainList> frmSearch::listAt(int tabIndex) const {
+    if (tabIndex < 0 || tabIndex >= int(m_placed.size())) return std::nullopt;
+    return m_placed[size_t(tabIndex)].list;
+}
+
+int frmSearch::placeOf(MainList list) const {
+    for (size_t i = 0; i < m_placed.size(); ++i)
+        if (m_placed[i].list == list) return int(i);
+    return -1;
+}
+
+MainTab* frmSearch::tab(MainList list) const { return pageOf(placeOf(list)); }
+
+bool frmSearch::selectTab(MainList list) {
+    const int place = placeOf(list);
+    return place >= 0 && tabControlMain->selectItem(place);
+}
+
+MainTab* frmSearch::pageOfGrid(int index) const {
+    for (const PlacedTab& placed : m_placed)
+        for (const auto& [which, grid] : placed.page->listGrids())
+            if (MainGridNumber(which) == index) return placed.page;
+    return nullptr;
+}
 
 void frmSearch::buildHiddenControls() {
     auto hidden = [this](QWidget* w, const char* name) {
@@ -383,15 +418,9 @@ void frmSearch::ApplyOffered() {
             for (QAction* a : menuAction->menu()->actions()) any = any || (a->isVisible() && !a->isSeparator());
         menuAction->setVisible(any);
     }
-    for (MainTabPage* page : {static_cast<MainTabPage*>(tabPageContacts), static_cast<MainTabPage*>(tabPageEvents),
-                              static_cast<MainTabPage*>(tabPageLogbook), static_cast<MainTabPage*>(tabPageMessages),
-                              static_cast<MainTabPage*>(tabPageOthers), static_cast<MainTabPage*>(tabPageProfiles),
-                              static_cast<MainTabPage*>(tabPageAdministration)})
-        page->ApplyOffered();
+    for (const PlacedTab& placed : m_placed) placed.page->ApplyOffered();
     // The add buttons stand hidden until their windows are registered.
     tabPageContacts->pbNewContact->setVisible(Launcher::has(win::frmContactForm));
-    tabPageEvents->pbNewEvent->setVisible(Launcher::has(win::frmEvent));
-    tabPageEvents->offerGuestLists();
     tabPageLogbook->ApplyUser();
 }
 
@@ -401,11 +430,6 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-MainTabPage* frmSearch::pageOf(int tabIndex) const {
-    return tabIndex >= 0 && tabIndex < tabControlMain->count() ? static_cast<MainTabPage*>(tabControlMain->page(tabIndex))
-                                                                : nullptr;
 }
 
 void frmSearch::setDefaultButton(QAbstractButton* button) {
@@ -475,13 +499,13 @@ void frmSearch::Form_Load() {
 
         step = 9;
         // The tab bar spaces its captions itself: they stand without padding blanks.
-        for (int i = 0; i < tabControlMain->count(); ++i) {
-            tabControlMain->setImage(i, MainIcon(i + 1));
-            tabControlMain->setCaption(i, pageOf(i)->designCaption());
+        for (int i = 0; i < int(m_placed.size()); ++i) {
+            tabControlMain->setImage(i, m_placed[size_t(i)].image);
+            tabControlMain->setCaption(i, m_placed[size_t(i)].caption);
         }
 
         step = 10;
-        app.Handover.CurrentListIndex = 0;
+        SetCurrentMainList(MainList::Contacts);
 
         step = 11;
         statusBar()->show();
@@ -496,12 +520,9 @@ void frmSearch::Form_Load() {
         step = 14;
         // The select rows are laid out by their layouts; with no option needing a prompt yet,
         // the events and logbook prompts start empty.
-        tabPageEvents->lblSelect1->clear();
         tabPageLogbook->lblSelect2->clear();
         const QDate today = Clock::today();
-        for (QDateEdit* picker : {tabPageLogbook->datepickLogFrom, tabPageLogbook->datepickLogTo,
-                                  tabPageEvents->datepickEventsFrom, tabPageEvents->datepickEventsTo})
-            picker->setDate(today);
+        for (QDateEdit* picker : {tabPageLogbook->datepickLogFrom, tabPageLogbook->datepickLogTo}) picker->setDate(today);
 
         step = 15;
         SkipNextGridClick = false;
@@ -543,15 +564,15 @@ void frmSearch::Form_Load() {
         // The form-level start values are the members' own; the category filter is filled
         // for nobody now and again at the logon.
         GetAllCategories(3, tabPageLogbook->cboCategory, tabPageLogbook->cboCategory->currentText());
-        tabPageEvents->loadTypes();
         app.Handover.CalendarDate = Clock::today();
 
         step = 22;
         IgnoreListEvents = true;
         tabPageLogbook->cboLogSort->setCurrentIndex(4);
-        for (QComboBox* sort : {tabPageEvents->cboEventSort, tabPageContacts->cboContactSort,
-                                tabPageProfiles->cboProfileSort})
+        for (QComboBox* sort : {tabPageContacts->cboContactSort, tabPageProfiles->cboProfileSort})
             sort->setCurrentIndex(sort->count() > 0 ? 0 : -1);
+        // The areas' tabs put their own start values, the sort orders preset the same way.
+        for (const PlacedTab& placed : m_placed) placed.page->Loaded();
         IgnoreListEvents = false;
 
         step = 23;
@@ -741,11 +762,12 @@ void frmSearch::emptyEveryList() {
     tabPageMessages->EmptyLists();
     // What the last user typed to search the lists (a guest's name) goes with them; the boxes'
     // own handlers have nothing to do for an empty window.
-    for (QLineEdit* box : {tabPageContacts->txtSelect0, tabPageEvents->txtEventSearch, tabPageLogbook->txtLogSearch,
-                           tabPageProfiles->txtSelectPI, tabPageProfiles->txtSelectPIC}) {
+    for (QLineEdit* box : {tabPageContacts->txtSelect0, tabPageLogbook->txtLogSearch, tabPageProfiles->txtSelectPI,
+                           tabPageProfiles->txtSelectPIC}) {
         const QSignalBlocker quiet(box);
         box->clear();
     }
+    for (const PlacedTab& placed : m_placed) placed.page->Emptied();
     txtOverlay->clear();
     txtOverlay->hide();
     txtLogBookMsg->clear();
@@ -856,21 +878,15 @@ std::vector<frmSearch::HeldWindow> frmSearch::heldWindows() const {
 void frmSearch::applyUserControls() {
     const UserState& user = App().User;
     setCommandAvailable(cmd::QueryMaster, MayUseQueryMaster(user));
-    tabPageContacts->ApplyUser();
-    tabPageEvents->ApplyUser();
-    tabPageLogbook->ApplyUser();
-    tabPageMessages->ApplyUser();
-    tabPageOthers->ApplyUser();
-    tabPageProfiles->ApplyUser();
-    tabPageAdministration->ApplyUser();
+    for (const PlacedTab& placed : m_placed) placed.page->ApplyUser();
 }
 
 void frmSearch::startOnToday() {
     const UserState& user = App().User;
     if (!HoldsRight(user, right::tabs::Logbook)) return;
-    if (!tabControlMain->selectItem(2)) return;
+    if (!selectTab(MainList::Logbook)) return;
     LogbookPage* logbook = tabPageLogbook;
-    App().Handover.CurrentListIndex = 2;
+    SetCurrentMainList(MainList::Logbook);
     logbook->optAccess[6]->setChecked(true);
     optAccess_Click(6);
     const int status = GetOption(opt::StartWithTodayAll) ? 2 : 0;
@@ -924,16 +940,16 @@ void frmSearch::SetTabSize(int size) {
 
 void frmSearch::ResizeGrids() {
     try {
-        const int tab = tabControlMain->currentIndex();
+        const std::optional<MainList> tab = listAt(tabControlMain->currentIndex());
         auto fit = [](FlexGrid* grid) {
             // A grid that is not on screen has no width of its own yet: it is fitted when shown.
             if (grid && grid->isVisible()) FitGridColumns(*grid);
         };
-        if (tab >= 0 && tab <= 3) {
-            fit(MainWindowLists::listGrid(App().Handover.CurrentListIndex));
-            fit(grdSearch[3]);
-            fit(grdSearch[4]);
-        } else if (tab == 5) {
+        if (tab && SearchGridOf(*tab)) {
+            fit(MainWindowLists::currentListGrid());
+            fit(grdSearch[size_t(MainGridNumber(MainGrid::LogbookMessages))]);
+            fit(grdSearch[size_t(MainGridNumber(MainGrid::StaffMessages))]);
+        } else if (tab == MainList::Profiles) {
             fit(grdProfiler);
         }
     } catch (const std::exception&) {
@@ -1045,7 +1061,10 @@ void frmSearch::tmrResizeSlow_Timer() {
 
 bool frmSearch::tabControlMain_BeforeItemClick(int index) {
     try {
-        if (MayOpenTab(index, App().User, [](int position) { return CheckSecurity(RightAt(RightsArea::Tabs, position), App().User); }))
+        const std::optional<MainList> list = listAt(index);
+        if (!list) return true;
+        if (MayOpenTab(*list, App().User,
+                       [](int position) { return CheckSecurity(RightAt(RightsArea::Tabs, position), App().User); }))
             return true;
         Ui().msgBox(QStringLiteral("You are not authorized to access this tab."));
         return false;
@@ -1067,16 +1086,17 @@ void frmSearch::tabControlMain_SelectedChanged(int index) {
     stampActivitySearch();
     if (TabChangeBusy) return;
     TabChangeBusy = true;
-    if (MainTabPage* page = pageOf(index)) {
+    if (MainTab* page = pageOf(index)) {
         try {
             page->Prepare();
         } catch (const std::exception& e) {
             ShowFormError("tabControlMain_SelectedChanged", kFormSearch, asProcError(e));
         }
     }
-    app.Handover.CurrentListIndex = index;
+    const MainList list = listAt(index).value_or(MainList::Contacts);
+    SetCurrentMainList(list);
     updatePrintCommands();
-    SetSearchStatus(QString::number(index), false, [this](const QString& text) { showStatus(text); }, App().User);
+    SetSearchStatus(QString::number(MainListNumber(list)), false, [this](const QString& text) { showStatus(text); }, App().User);
     tmrResize->start();
     TabChangeBusy = false;
 }
@@ -1150,164 +1170,33 @@ void frmSearch::CommandBarMain_Execute(int id) {
     }
 }
 
-namespace {
-
-// The reports of the main window's lists, by list index (3: the logbook messages, then the
-// staff messages); tabs 4 and 6 have none.
-std::vector<const ReportId*> listReports(int list) {
-    switch (list) {
-    case 0:
-        return {&rpt::obj::PrintContactList};
-    case 1:
-        return {&rpt::obj::PrintEventList};
-    case 2:
-        return {&rpt::obj::PrintLogbookList};
-    case 3:
-        return {&rpt::obj::PrintLogbookMessages, &rpt::obj::PrintMessageList};
-    case 5:
-        return {&rpt::obj::PrintProfileList};
-    default:
-        return {};
-    }
-}
-
-bool listReportOffered(int list) {
-    for (const ReportId* report : listReports(list))
-        if (ReportOffered(*report)) return true;
-    return false;
-}
-
-// A list as it prints: the grid's header row and every data row, whole; a row is closed when
-// the closed test says so.
-MainListPrint listPrintOf(const FlexGrid& grid, const QString& criteria, const std::function<bool(int row)>& closed = {}) {
-    MainListPrint list;
-    list.criteria = criteria;
-    for (int c = 0; c < grid.cols(); ++c) list.headings << grid.textMatrix(0, c);
-    list.rows.reserve(size_t(std::max(0, grid.rows() - 1)));
-    for (int r = 1; r < grid.rows(); ++r) {
-        MainListRow row;
-        for (int c = 0; c < grid.cols(); ++c) row.cells << grid.textMatrix(r, c);
-        row.closed = closed && closed(r);
-        list.rows.push_back(std::move(row));
-    }
-    return list;
-}
-
-// A grid's header row and data rows, every column as shown.
-void gridTexts(const FlexGrid& grid, QStringList& headings, std::vector<QStringList>& rows) {
-    for (int c = 0; c < grid.cols(); ++c) headings << grid.textMatrix(0, c);
-    rows.reserve(size_t(std::max(0, grid.rows() - 1)));
-    for (int r = 1; r < grid.rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid.cols(); ++c) cells << grid.textMatrix(r, c);
-        rows.push_back(std::move(cells));
-    }
-}
-
-// The logbook list as it prints: its rows with the entries' numbers (column 10), which
-// logbook it reads and whether it shows a data-entry element in place of the note.
-LogbookListPrint logbookListPrintOf(const FlexGrid& grid, const QString& criteria, const QString& whichLog,
-                                    bool elementMode) {
-    LogbookListPrint list;
-    list.criteria = criteria;
-    list.whichLog = whichLog;
-    list.elementMode = elementMode;
-    std::vector<QStringList> rows;
-    gridTexts(grid, list.headings, rows);
-    list.rows.reserve(rows.size());
-    for (QStringList& cells : rows) list.rows.push_back({cells.value(10).toInt(), std::move(cells)});
-    return list;
-}
-
-MessageListPrint messageListPrintOf(const FlexGrid& logbookMessages, const FlexGrid& messages) {
-    MessageListPrint lists;
-    gridTexts(logbookMessages, lists.logbookHeadings, lists.logbookRows);
-    gridTexts(messages, lists.messageHeadings, lists.messageRows);
-    return lists;
-}
-
-} // namespace
-
 void frmSearch::updatePrintCommands() {
     // The Print command stands while the list of the tab can be printed; on the tabs without
     // a list it stands (and says so) while any list can.
-    const int list = App().Handover.CurrentListIndex;
-    bool offered = listReportOffered(list);
-    if (list == 4 || list == 6)
-        for (int other : {0, 1, 2, 3, 5}) offered = offered || listReportOffered(other);
+    const MainList list = CurrentMainList();
+    const MainTab* shown = tab(list);
+    bool offered = shown && shown->listPrintOffered();
+    if (list == MainList::Others || list == MainList::Administration)
+        for (const PlacedTab& placed : m_placed) offered = offered || placed.page->listPrintOffered();
     setCommandAvailable(cmd::PrintBar, offered);
     setCommandAvailable(cmd::PrintMenu, offered);
 }
 
 void frmSearch::PrintMain() {
-    AppState& app = App();
-    if (!HoldsRight(app.User, right::globals::PrintSearchLists)) {
+    if (!HoldsRight(App().User, right::globals::PrintSearchLists)) {
         Ui().msgBox(RightRefusal(right::globals::PrintSearchLists));
         return;
     }
     if (!PrintMainBusy) {
         PrintMainBusy = true;
         try {
-            // A print holds the whole list, not only the rows read so far.
-            auto wholeList = [this]() -> FlexGrid& {
-                const int shown = App().Handover.CurrentListIndex;
-                FlexGrid& grid = shown == 5 ? *grdProfiler : *grdSearch[size_t(shown)];
-                grid.fetchAllRows();
-                return grid;
-            };
-            // A report without its routine prints nothing: it is passed over.
-            auto print = [&](const char* caption, const auto& report, auto makeValue) {
-                if (!ReportOffered(report)) return;
-                RequestPrint(report, makeValue(wholeList()), this, QString::fromLatin1(caption));
-            };
-            // The contact, event and profile lists hand the list over as shown.
-            auto printList = [&](const char* caption, const Report<MainListPrint>& report, const QString& criteria,
-                                 const std::function<bool(const FlexGrid&, int)>& closed = {}) {
-                if (!ReportOffered(report)) return;
-                FlexGrid& grid = wholeList();
-                std::function<bool(int)> closedRow;
-                if (closed) closedRow = [&](int r) { return closed(grid, r); };
-                RequestPrint(report, listPrintOf(grid, criteria, closedRow), this,
-                             QString::fromLatin1(caption));
-            };
-            const int list = app.Handover.CurrentListIndex;
-            if (list == 5) {
-                printList("Profile List", rpt::obj::PrintProfileList, QString());
-            } else if (list == 4 || list == 6) {
+            // Each list prints itself, as shown and whole; a report without its routine prints
+            // nothing.
+            const MainList list = CurrentMainList();
+            if (list == MainList::Others || list == MainList::Administration)
                 Ui().msgBox(QStringLiteral("Print feature is not available for this panel."));
-            } else if (list >= 0 && list <= 3 && grdSearch[size_t(list)]->rows() > 1) {
-                // Each list's print describes the search that filled it.
-                const QString described = list == 0   ? tabPageContacts->SearchDescription
-                                          : list == 1 ? tabPageEvents->SearchDescription
-                                                      : SelectionDescription;
-                app.Print.SearchCriteriaText = described;
-                switch (list) {
-                case 0:
-                    // Closed contacts print as empty rows; column 8 holds the contact's ID.
-                    printList("Contact List", rpt::obj::PrintContactList, described, [this](const FlexGrid& grid, int r) {
-                        return tabPageContacts->listedClosed(grid.textMatrix(r, 8).toInt());
-                    });
-                    break;
-                case 1:
-                    printList("Event List", rpt::obj::PrintEventList, described);
-                    break;
-                case 2:
-                    print("Logbook List", rpt::obj::PrintLogbookList, [this](const FlexGrid& grid) {
-                        return logbookListPrintOf(grid, SelectionDescription, tabPageLogbook->cmdWhich->text(),
-                                                  tabPageLogbook->chkElement->isChecked() &&
-                                                      tabPageLogbook->cboCategory->currentIndex() >= 0);
-                    });
-                    break;
-                default: {
-                    // Both message lists go with each print; the plain messages print after
-                    // the logbook messages' window has closed.
-                    auto messages = [this](const FlexGrid&) { return messageListPrintOf(*grdSearch[3], *grdSearch[4]); };
-                    print("Logbook Messages", rpt::obj::PrintLogbookMessages, messages);
-                    if (grdSearch[4]->rows() > 1) print("Message List", rpt::obj::PrintMessageList, messages);
-                    break;
-                }
-                }
-            }
+            else if (MainTab* shown = tab(list))
+                shown->printList();
         } catch (const std::exception& e) {
             const ProcError err = asProcError(e);
             LogErrorBox("PrintMain", kFormSearch, err);

@@ -5,7 +5,7 @@
 #include "contacts/ContactSeed.h"
 #include "events/EventSeed.h"
 #include "mainwindow/ContactsPageUi.h"
-#include "mainwindow/EventsPageUi.h"
+#include "events/EventsPageUi.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
@@ -68,11 +68,11 @@ TEST_F(ListPrintSubtitles, EachListPrintsTheWordsOfItsOwnSearch) {
     ASSERT_EQ(contacts.grdSearch0->rows(), 3);
 
     ASSERT_TRUE(window->tabControlMain->selectItem(1));
-    EventsPage& events = *window->tabPageEvents;
-    window->optAccess_Click(21);
+    EventsPage& events = *tabPage<EventsPage>(MainList::Events);
+    tabPage<EventsPage>(MainList::Events)->optAccess_Click(21);
     events.txtEventSearch->setText("Jazz");
     events.cboEventType->setCurrentIndex(events.cboEventType->findText("Concert"));
-    window->pbSearch_Click(1);
+    tabPage<EventsPage>(MainList::Events)->pbSearch_Click();
     ASSERT_EQ(events.grdSearch1->rows(), 2);
 
     // The logbook's search of today's open entries describes the logbook's list alone.

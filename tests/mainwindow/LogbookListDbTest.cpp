@@ -8,6 +8,7 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
+#include "events/EventsPageUi.h"
 #include "logbook/InstallLogbookUi.h"
 #include "logbook/LogbookListRowUi.h"
 #include "logbook/LogbookSearch.h"
@@ -570,7 +571,7 @@ TEST_F(LogbookListTest, ALongListIsReadAsTheUserScrolls) {
     EXPECT_EQ(QString::number(next), grid().textMatrix(held + 1, 10));
     EXPECT_EQ(grid().row(), held + 1);
     const int left = scalar("SELECT COUNT(*) FROM LogBook WHERE EntryType = 'Tours'").toInt() - 1;
-    RemoveEntryListRow(2, next);
+    RemoveEntryListRow(MainList::Logbook, next);
     EXPECT_EQ(App().User.SearchStatusTexts[2], QString(" %1 Entries were selected.").arg(QLocale(QLocale::English).toString(left)));
     click(grid(), 0, 2); // room
     EXPECT_EQ(grid().rows() - 1, left);
@@ -1189,7 +1190,8 @@ TEST_F(LogbookListTest, ContactAndEventAddButtonsCheckTheUserFirst) {
             ui->messages.clear();
             const QString refusal = list == 0 ? c.contact : c.event;
             if (refusal.isEmpty()) ui->modalHandlers.push_back(accept);
-            window->cmdAdd_Click(list);
+            if (list == 0) window->cmdAdd_Click(0);
+            else tabPage<EventsPage>(MainList::Events)->pbNewEvent_Click();
             EXPECT_EQ(ui->messages.empty() ? QString() : ui->messages[0].text, refusal) << n << "/" << list;
             EXPECT_EQ(opened(), refusal.isEmpty() ? QStringList{list == 0 ? "frmContactForm" : "frmEvent"} : QStringList{})
                 << n << "/" << list;

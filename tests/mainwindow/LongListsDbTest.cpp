@@ -10,7 +10,7 @@
 #include "events/EventSeed.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/ContactsPageUi.h"
-#include "mainwindow/EventsPageUi.h"
+#include "events/EventsPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/ProfilesPageUi.h"
@@ -158,9 +158,9 @@ TEST_F(LongLists, Events) {
             "CASE i % 4 WHEN 0 THEN 'Concert' WHEN 1 THEN 'concert' WHEN 2 THEN NULL ELSE 'Concert' END, "
             "'Hall ' || (i % 3) FROM n");
     ASSERT_TRUE(window->tabControlMain->selectItem(1));
-    EventsPage& page = *window->tabPageEvents;
+    EventsPage& page = *tabPage<EventsPage>(MainList::Events);
     FlexGrid& grid = *page.grdSearch1;
-    window->optAccess_Click(22); // by location: past the count guard
+    tabPage<EventsPage>(MainList::Events)->optAccess_Click(22); // by location: past the count guard
     page.txtEventSearch->setText("Hall");
     struct Case {
         int sortIndex; // 0 name, 1 date, 4 low price
@@ -171,27 +171,27 @@ TEST_F(LongLists, Events) {
         window->IgnoreListEvents = true;
         page.cboEventSort->setCurrentIndex(c.sortIndex);
         window->IgnoreListEvents = false;
-        window->EventSortCode = page.cboEventSort->currentData().toInt();
+        tabPage<EventsPage>(MainList::Events)->SortCode = page.cboEventSort->currentData().toInt();
         page.cboEventType->setCurrentIndex(c.concerts ? page.cboEventType->findText("Concert") : -1);
         EventCriteria k;
         k.kind = 22;
         k.text = "Hall";
-        k.order = window->EventSortCode;
+        k.order = tabPage<EventsPage>(MainList::Events)->SortCode;
         if (c.concerts) k.type = "Concert";
         const std::optional<EventList> whole = GetTheEventsSQL(k);
         ASSERT_TRUE(whole);
         QStringList ids;
         for (const EventListRow& row : whole->rows) ids << QString::number(row.eventId);
-        window->pbSearch_Click(1);
+        tabPage<EventsPage>(MainList::Events)->pbSearch_Click();
         expectPagesOf(grid, 11, ids, App().User.SearchStatusTexts[1]);
         EXPECT_EQ(ids.size(), c.concerts ? 5000 : 10000);
     }
     // A print and a re-sort by price of a list just searched hold every row.
-    window->pbSearch_Click(1);
+    tabPage<EventsPage>(MainList::Events)->pbSearch_Click();
     const int listed = grid.listedRows();
     ASSERT_TRUE(grid.hasMoreRows());
     EXPECT_EQ(rowsPrinted(grid, rpt::obj::PrintEventList), listed);
-    window->pbSearch_Click(1);
+    tabPage<EventsPage>(MainList::Events)->pbSearch_Click();
     page.cboEventSort->setCurrentIndex(5); // high price
     EXPECT_EQ(grid.rows() - 1, listed);
 }

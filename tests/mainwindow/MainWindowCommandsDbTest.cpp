@@ -8,7 +8,7 @@
 #include "app/UserState.h"
 #include "common/modCommon.h"
 #include "mainwindow/ContactsPageUi.h"
-#include "mainwindow/EventsPageUi.h"
+#include "events/EventsPageUi.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
@@ -133,8 +133,8 @@ TEST_F(MainWindowCommands, PrintMainPrintsTheListOfTheTabWhenItHoldsRows) {
     // Each list's own search describes its print.
     w.SelectionDescription = "Refer Date from 12/13/2026";
     w.tabPageContacts->SearchDescription = "Where Primary Name contains Inn, Sorted by Rank and Name";
-    w.tabPageEvents->SearchDescription = "Where All Events Have Been Selected";
-    const QString described[] = {w.tabPageContacts->SearchDescription, w.tabPageEvents->SearchDescription,
+    tabPage<EventsPage>(MainList::Events)->SearchDescription = "Where All Events Have Been Selected";
+    const QString described[] = {w.tabPageContacts->SearchDescription, tabPage<EventsPage>(MainList::Events)->SearchDescription,
                                  w.SelectionDescription, w.SelectionDescription};
     for (const Case& c : cases) {
         openings.clear();

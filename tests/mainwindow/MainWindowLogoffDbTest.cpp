@@ -11,7 +11,7 @@
 #include "logbook/frmLogbook.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/ContactsPageUi.h"
-#include "mainwindow/EventsPageUi.h"
+#include "events/EventsPageUi.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
@@ -76,7 +76,7 @@ protected:
     }
     // The boxes of the lists' searches.
     std::vector<QLineEdit*> searchBoxes() {
-        return {window->tabPageContacts->txtSelect0, window->tabPageEvents->txtEventSearch, window->tabPageLogbook->txtLogSearch,
+        return {window->tabPageContacts->txtSelect0, tabPage<EventsPage>(MainList::Events)->txtEventSearch, window->tabPageLogbook->txtLogSearch,
                 window->tabPageProfiles->txtSelectPI, window->tabPageProfiles->txtSelectPIC};
     }
     // What of it is left; empty when nothing is.

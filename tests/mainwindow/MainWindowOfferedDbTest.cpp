@@ -3,7 +3,7 @@
 // routine is registered, and the administrator's warning about the installation's secrets.
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/ContactsPageUi.h"
-#include "mainwindow/EventsPageUi.h"
+#include "events/EventsPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"

@@ -5,7 +5,7 @@
 #include "app/UserState.h"
 #include "logbook/LogbookSeed.h"
 #include "mainwindow/ContactsPageUi.h"
-#include "mainwindow/EventsPageUi.h"
+#include "events/EventsPageUi.h"
 #include "mainwindow/GridLayoutsUi.h"
 #include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
@@ -112,7 +112,7 @@ TEST_F(MainWindowTabs, ChoosingATabWithNobodyLoggedOnAsksForTheLogonFirst) {
     EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmLogon"});
     // The logon failed: the tab is not prepared.
     EXPECT_EQ(App().Handover.CurrentListIndex, 0);
-    EXPECT_NE(w.defaultButton(), static_cast<QAbstractButton*>(w.tabPageEvents->pbSearch1));
+    EXPECT_NE(w.defaultButton(), static_cast<QAbstractButton*>(tabPage<EventsPage>(MainList::Events)->pbSearch1));
 
     queueLogon(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
     EXPECT_TRUE(w.tabControlMain->selectItem(2));
@@ -136,7 +136,7 @@ TEST_F(MainWindowTabs, TheTabsPrepareTheirSearchAndStatus) {
     logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
     App().User.SearchStatusTexts[1] = "12 Entries were selected";
     ASSERT_TRUE(w.tabControlMain->selectItem(1));
-    EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(w.tabPageEvents->pbSearch1));
+    EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(tabPage<EventsPage>(MainList::Events)->pbSearch1));
     EXPECT_EQ(w.statusPanes[0]->text(), "12 Entries were selected");
     EXPECT_TRUE(w.tmrResize->isActive());
     ASSERT_TRUE(w.tabControlMain->selectItem(0));
