@@ -48,17 +48,6 @@ StartupSettings ApplyStartupSettings() {
     return s;
 }
 
-bool MayPostToMessageCenter(const UserState& user) {
-    if (user.CurrentConcierge.isEmpty() || !GetOption(opt::Whiteboard)) return false;
-    if (user.IsAuthorized) return true;
-    return !user.IsRestricted && !GetOption(opt::MsgCtrControl);
-}
-
-bool OfferMessageCenterPost(const UserState& user) {
-    return MayPostToMessageCenter(user) &&
-           QFileInfo(App().DatabaseFolder + QStringLiteral("WebPages/Messages.htm")).isFile();
-}
-
 bool MayOpenTab(MainList list, const UserState& user, const std::function<bool(int position)>& holdsTabsRight) {
     const bool guest = user.CurrentConcierge == kGuestViewer;
     if ((list >= MainList::Messages && guest) || (list >= MainList::Others && user.IsRestricted)) return false;

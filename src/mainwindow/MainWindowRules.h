@@ -40,14 +40,6 @@ StartupSettings ApplyStartupSettings();
 // the tab's position of the "Tabs" rights (MainListRightPosition; holdsTabsRight is asked with it).
 bool MayOpenTab(MainList list, const UserState& user, const std::function<bool(int position)>& holdsTabsRight);
 
-// Whether the user may also post a staff message on the shared message-center page: only in
-// message-center mode (option "Whiteboard"); then an administrator may, and another user
-// unless restricted or while the option "MsgCtrControl" keeps the page to administrators.
-// Nobody logged on may not. The composer offers it while the page "WebPages/Messages.htm"
-// exists too.
-bool MayPostToMessageCenter(const UserState& user);
-bool OfferMessageCenterPost(const UserState& user);
-
 // ---- Files of the shared folder ---------------------------------------------------------------
 
 // The size above which an administrator is told that the personal message page is getting full.

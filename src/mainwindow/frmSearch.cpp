@@ -11,18 +11,13 @@
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
-#include "logbook/CategoryListsUi.h"
 #include "mainwindow/AdministrationPageUi.h"
-#include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/DailyPass.h"
 #include "mainwindow/GridLayoutsUi.h"
-#include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MessagesPageUi.h"
 #include "mainwindow/OthersPageUi.h"
-#include "mainwindow/ProfilesPageUi.h"
 #include "mainwindow/SkinsUi.h"
 #include "messaging/MessageCycleUi.h"
 #include "platform/Clock.h"
@@ -34,7 +29,6 @@
 #include "requests/MainList.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/MainWindowPlacesUi.h"
-#include "requests/frmContactForm.h"
 #include "requests/frmLogon.h"
 #include "requests/frmPrintObj.h"
 #include "security/LogonRecords.h"
@@ -78,47 +72,6 @@ constexpr int kTwipsSearch = 15;
 
 void stampActivitySearch() { App().LastActivityTime = Clock::now(); }
 
-QString menuTitle(MenuPlace place) {
-    switch (place) {
-    case MenuPlace::File:
-        return QStringLiteral("&File");
-    case MenuPlace::Tools:
-        return QStringLiteral("&Tools");
-    case MenuPlace::Help:
-        return QStringLiteral("&Help");
-    default:
-        return QString();
-    }
-}
-
-// A failure inside a command's procedure that shows no box of its own.
-void commandError(const std::exception& e) { ShowFormError("CommandBarMain_Execute", kFormSearch, asProcError(e)); }
-
-// The commands of the menus and tool bar that are the main window's own, with the window each
-// needs; the others are registered by the areas that own them.
-struct OwnCommand {
-    int id;
-    QString window;
-};
-const std::vector<OwnCommand>& ownCommands() {
-    static const std::vector<OwnCommand> commands = {
-        {cmd::Language, {}},      {cmd::Logon, win::frmLogon},        {cmd::Logoff, {}},
-        {cmd::WebPages, {}},      {cmd::Tutorials, {}},               {cmd::HomePage, {}},
-        {cmd::SkinLuna, {}},      {cmd::SkinRoyale, {}},              {cmd::SkinVista, {}},
-        {cmd::SkinOffice2007, {}}, {cmd::SkinNone, {}},               {cmd::TabSmall, {}},
-        {cmd::TabLarge, {}},      {cmd::ToolbarSmall, {}},            {cmd::ToolbarLarge, {}},
-        {cmd::PrintBar, win::frmPrintObj}, {cmd::PrintMenu, win::frmPrintObj}, {cmd::About, {}},
-        {cmd::Exit, {}},
-    };
-    return commands;
-}
-
-bool isOwnCommand(int id) {
-    for (const OwnCommand& c : ownCommands())
-        if (c.id == id) return true;
-    return false;
-}
-
 } // namespace
 
 frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
@@ -135,7 +88,7 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
     tabControlMain->setBeforeItemClick([this](int index) { return tabControlMain_BeforeItemClick(index); });
     connect(tabControlMain, &MainTabControl::selectedChanged, this, &frmSearch::tabControlMain_SelectedChanged);
 
-    grdProfiler = tabPageProfiles->grdProfiler;
+    grdProfiler = MainWindowLists::grid(QStringLiteral("grdProfiler"));
     grdEvents = MainWindowLists::grid(QStringLiteral("grdEvents"));
     grdNews = tabPageAdministration->grdNews;
     grdMessages = tabPageAdministration->grdMessages;
@@ -174,10 +127,8 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
     connect(tmrResizeSlow, &QTimer::timeout, this, &frmSearch::tmrResizeSlow_Timer);
 
     for (const PlacedTab& placed : m_placed) connectListGrids(placed.page);
-    connect(tabPageContacts->pbNewContact, &QPushButton::clicked, this, [this] { cmdAdd_Click(0); });
 
     MainWindowLists::setStatusPane([this](const QString& text) { showStatus(text); });
-    MainWindowLists::setCurrentLogbookSwitch([this] { tabPageLogbook->backToCurrent(); });
     // An area's page of the Administration tab, shown from elsewhere (the map's launch-pad
     // entry): the tab through its right check, then the page through its own.
     SetAdminPageOpener([this](int place) {
@@ -207,8 +158,8 @@ bool frmSearch::event(QEvent* event) {
 
 frmSearch::~frmSearch() {
     // The commands and lists are this window's only while it is the newest main window.
-    if (MainWindowLists::grid(QStringLiteral("grdProfiler")) != grdProfiler) return;
-    for (const OwnCommand& c : ownCommands()) Commands::remove(c.id);
+    if (MainWindowLists::grid(QStringLiteral("grdNews")) != grdNews) return;
+    forgetOwnCommands();
     MainWindowLists::reset();
     SetAdminPageOpener({});
 }
@@ -217,18 +168,13 @@ frmSearch::~frmSearch() {
 
 void frmSearch::placeTabs() {
     // The window's own tabs and those the areas registered, in the desk's order.
-    tabPageContacts = new ContactsPage(*this);
-    tabPageLogbook = new LogbookPage(*this);
-    tabPageMessages = new MessagesPage(*this);
     tabPageOthers = new OthersPage(*this);
-    tabPageProfiles = new ProfilesPage(*this);
     tabPageAdministration = new AdministrationPage(*this);
     auto own = [](MainList list, MainTab* page) {
         return PlacedTab{list, page, page->designCaption(), MainIcon(MainListNumber(list) + 1)};
     };
-    m_placed = {own(MainList::Contacts, tabPageContacts), own(MainList::Logbook, tabPageLogbook),
-                own(MainList::Messages, tabPageMessages), own(MainList::Others, tabPageOthers),
-                own(MainList::Profiles, tabPageProfiles), own(MainList::Administration, tabPageAdministration)};
+    m_placed = {own(MainList::Others, tabPageOthers),
+                own(MainList::Administration, tabPageAdministration)};
     for (const MainTabEntry& entry : MainTabs())
         if (entry.make && placeOf(entry.list) < 0) m_placed.push_back({entry.list, entry.make(*this), entry.caption, entry.image});
     std::stable_sort(m_placed.begin(), m_placed.end(), [](const PlacedTab& a, const PlacedTab& b) { return a.list < b.list; });
@@ -313,60 +259,6 @@ void frmSearch::buildHiddenControls() {
     lblEventID->setText(QStringLiteral("Event ID"));
 }
 
-void frmSearch::buildCommandBar() {
-    // One action per command row; sub-menu rows become the menus they open.
-    for (const MainCommandRow& row : MainCommandTable()) {
-        if (row.opens != MenuPlace::None) {
-            auto* menu = new QMenu(row.caption, this);
-            menu->setObjectName(QStringLiteral("mnu%1").arg(row.id));
-            menu->setToolTip(row.tooltip);
-            m_menus.insert(row.id, menu);
-            continue;
-        }
-        if (row.id == cmd::Language) continue;
-        auto* action = new QAction(row.caption, this);
-        action->setObjectName(QStringLiteral("cmd%1").arg(row.id));
-        action->setToolTip(row.tooltip.isEmpty() ? row.caption : row.tooltip);
-        action->setStatusTip(row.tooltip);
-        action->setCheckable(row.checkable);
-        action->setIcon(CommandIcon(row.id));
-        action->setIconVisibleInMenu(false);
-        const int id = row.id;
-        connect(action, &QAction::triggered, this, [this, id] { CommandBarMain_Execute(id); });
-        m_actions.insert(row.id, action);
-    }
-
-    auto fill = [this](QMenu* menu, MenuPlace place) {
-        for (const MainCommandRow& row : MenuRows(place)) {
-            if (row.beginsGroup) menu->addSeparator();
-            if (row.opens != MenuPlace::None) menu->addMenu(m_menus.value(row.id));
-            else menu->addAction(m_actions.value(row.id));
-        }
-    };
-    for (MenuPlace place : {MenuPlace::File, MenuPlace::Tools, MenuPlace::Help}) {
-        QMenu* menu = menuBar()->addMenu(menuTitle(place));
-        fill(menu, place);
-    }
-    fill(m_menus.value(cmd::VisualStyles), MenuPlace::VisualStyles);
-    fill(m_menus.value(cmd::Theme), MenuPlace::Theme);
-    fill(m_menus.value(cmd::ToolbarSize), MenuPlace::ToolbarSize);
-    fill(m_menus.value(cmd::TabControlSize), MenuPlace::TabControlSize);
-
-    tbStandard = addToolBar(QStringLiteral("Standard"));
-    tbStandard->setObjectName("Standard");
-    tbStandard->setMovable(false);
-    tbStandard->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    cboLanguage = new QComboBox(tbStandard);
-    cboLanguage->setObjectName("cboLanguage");
-    cboLanguage->setToolTip(QStringLiteral("Language"));
-    for (const LanguageEntry& entry : LanguageEntries()) cboLanguage->addItem(entry.name, entry.id);
-    connect(cboLanguage, &QComboBox::activated, this, [this] { CommandBarMain_Execute(cmd::Language); });
-    for (const MainCommandRow& row : ToolbarRows()) {
-        if (row.id == cmd::Language) m_actions.insert(row.id, tbStandard->addWidget(cboLanguage));
-        else tbStandard->addAction(m_actions.value(row.id));
-    }
-}
-
 void frmSearch::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("MainStatusBar");
@@ -382,46 +274,6 @@ void frmSearch::buildStatusBar() {
     statusPanes[2]->setMinimumWidth(40);
     statusPanes[3]->setMinimumWidth(40);
     for (size_t i = 1; i < statusPanes.size(); ++i) bar->addPermanentWidget(statusPanes[i]);
-}
-
-void frmSearch::registerCommands() {
-    for (const MainCommandRow& row : MainCommandTable())
-        if (row.opens == MenuPlace::None) Commands::place(row.id, row.caption, row.tooltip);
-    for (const OwnCommand& c : ownCommands()) {
-        const int id = c.id;
-        Commands::add(id, [this, id](QWidget*) { CommandBarMain_Execute(id); }, c.window);
-    }
-}
-
-// ---- Commands shown ------------------------------------------------------------------------------
-
-QAction* frmSearch::commandAction(int id) const { return m_actions.value(id); }
-
-bool frmSearch::commandShown(int id) const {
-    const QAction* action = m_actions.value(id);
-    return action && action->isVisible();
-}
-
-void frmSearch::setCommandAvailable(int id, bool available) {
-    m_available.insert(id, available);
-    if (QAction* action = m_actions.value(id)) action->setVisible(available && Commands::offered(id));
-}
-
-void frmSearch::ApplyOffered() {
-    updatePrintCommands();
-    for (auto it = m_actions.begin(); it != m_actions.end(); ++it)
-        it.value()->setVisible(m_available.value(it.key(), true) && Commands::offered(it.key()));
-    // A sub-menu whose commands are all hidden is hidden with them.
-    for (QAction* menuAction : menuBar()->actions()) {
-        bool any = false;
-        if (menuAction->menu())
-            for (QAction* a : menuAction->menu()->actions()) any = any || (a->isVisible() && !a->isSeparator());
-        menuAction->setVisible(any);
-    }
-    for (const PlacedTab& placed : m_placed) placed.page->ApplyOffered();
-    // The add buttons stand hidden until their windows are registered.
-    tabPageContacts->pbNewContact->setVisible(Launcher::has(win::frmContactForm));
-    tabPageLogbook->ApplyUser();
 }
 
 bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
@@ -517,13 +369,6 @@ void frmSearch::Form_Load() {
         step = 13;
         setCommandAvailable(cmd::Logoff, false);
 
-        step = 14;
-        // The select rows are laid out by their layouts; with no option needing a prompt yet,
-        // the events and logbook prompts start empty.
-        tabPageLogbook->lblSelect2->clear();
-        const QDate today = Clock::today();
-        for (QDateEdit* picker : {tabPageLogbook->datepickLogFrom, tabPageLogbook->datepickLogTo}) picker->setDate(today);
-
         step = 15;
         SkipNextGridClick = false;
 
@@ -554,24 +399,17 @@ void frmSearch::Form_Load() {
         step = 18;
         ApplyWhiteboardOption();
 
-        step = 19;
-        tabPageProfiles->pbImport->setVisible(GetOption(opt::ImportP) || GetOption(opt::XKDRProperty));
-
         step = 20;
         SetGridHeaders();
 
         step = 21;
-        // The form-level start values are the members' own; the category filter is filled
-        // for nobody now and again at the logon.
-        GetAllCategories(3, tabPageLogbook->cboCategory, tabPageLogbook->cboCategory->currentText());
+        // The form-level start values are the members' own.
         app.Handover.CalendarDate = Clock::today();
 
         step = 22;
         IgnoreListEvents = true;
-        tabPageLogbook->cboLogSort->setCurrentIndex(4);
-        for (QComboBox* sort : {tabPageContacts->cboContactSort, tabPageProfiles->cboProfileSort})
-            sort->setCurrentIndex(sort->count() > 0 ? 0 : -1);
-        // The areas' tabs put their own start values, the sort orders preset the same way.
+        // The tabs put their own start values (prompts, dates, filters), the sort orders
+        // preset as no user's choice.
         for (const PlacedTab& placed : m_placed) placed.page->Loaded();
         IgnoreListEvents = false;
 
@@ -588,7 +426,7 @@ void frmSearch::ApplyWhiteboardOption() {
     setCommandAvailable(cmd::MessageCenter, whiteboard);
     setCommandAvailable(cmd::Whiteboard, !whiteboard);
     tabPageAdministration->ApplyWhiteboardOption();
-    tabPageMessages->ApplyUser();
+    if (MainTab* messages = tab(MainList::Messages)) messages->ApplyUser();
 }
 
 void frmSearch::fatalLoadError(int step, const std::exception& error) {
@@ -675,7 +513,7 @@ void frmSearch::Form_Activate() {
         ShowFormError("Form_Activate", kFormSearch, asProcError(e));
     }
     setDefaultButton(cmdTemp);
-    if (tabPageContacts->txtSelect0->isVisible()) tabPageContacts->txtSelect0->setFocus();
+    for (const PlacedTab& placed : m_placed) placed.page->WindowActivated();
     if (!app.User.CurrentConcierge.isEmpty()) return;
     if (app.Handover.SkipNextLogon) {
         app.Handover.SkipNextLogon = false;
@@ -706,16 +544,14 @@ void frmSearch::Logon(bool logOn) {
             // Only a dialog that ended in a logon logs anybody on.
             if (!result || *result != QDialog::Accepted) app.User = UserState{};
             if (app.User.CurrentConcierge.isEmpty()) {
-                grdSearch[3]->setRows(1);
-                grdSearch[4]->setRows(1);
+                emptyMessageLists();
                 setWindowTitle(kCaption);
                 applyUserControls();
             } else {
                 setWindowTitle(kCaption + " - " + app.User.CurrentConcierge + " - " +
                                QLocale().toString(Clock::today(), QLocale::LongFormat));
                 GetWorkPath();
-                tabPageLogbook->RefillProfileTypes(false);
-                GetAllCategories(3, tabPageLogbook->cboCategory, QStringLiteral(" "));
+                for (const PlacedTab& placed : m_placed) placed.page->LoggedOn();
                 applyUserControls();
                 if (app.User.IsAuthorized && app.Options.MapPointInstalled) offerMap();
                 if (app.User.IsAuthorized && PersonalPageLength(app.User.CurrentInitials) > kPersonalPageLimit)
@@ -725,13 +561,12 @@ void frmSearch::Logon(bool logOn) {
                     const QStringList warnings = PassPhraseWarnings();
                     if (!warnings.isEmpty()) Ui().msgBox(warnings.join(QStringLiteral("\r\n\r\n")), vb::vbExclamation);
                 }
-                if (GetOption(opt::StartWithToday)) startOnToday();
+                for (const PlacedTab& placed : m_placed) placed.page->LogonFinished();
                 restoreHeldWindows();
             }
         } else {
             UpdateLogOffDate();
-            grdSearch[3]->setRows(1);
-            grdSearch[4]->setRows(1);
+            emptyMessageLists();
             setWindowTitle(kCaption);
             if (!wasLoggedOn) showLoggedOffView();
             applyUserControls();
@@ -759,14 +594,8 @@ void frmSearch::emptyEveryList() {
         grid->setHighLight(false);
     }
     tabPageAdministration->EmptyLists();
-    tabPageMessages->EmptyLists();
     // What the last user typed to search the lists (a guest's name) goes with them; the boxes'
     // own handlers have nothing to do for an empty window.
-    for (QLineEdit* box : {tabPageContacts->txtSelect0, tabPageLogbook->txtLogSearch, tabPageProfiles->txtSelectPI,
-                           tabPageProfiles->txtSelectPIC}) {
-        const QSignalBlocker quiet(box);
-        box->clear();
-    }
     for (const PlacedTab& placed : m_placed) placed.page->Emptied();
     txtOverlay->clear();
     txtOverlay->hide();
@@ -774,6 +603,11 @@ void frmSearch::emptyEveryList() {
     txtLogBookMsg->hide();
     for (QLabel* id : {lblContactID, lblLogBookID, lblProfileID, lblKeywordID}) id->setText(QStringLiteral("0"));
     showStatus(QString());
+}
+
+void frmSearch::emptyMessageLists() {
+    for (MainGrid messages : {MainGrid::LogbookMessages, MainGrid::StaffMessages})
+        if (FlexGrid* grid = grdSearch[size_t(MainGridNumber(messages))]) grid->setRows(1);
 }
 
 void frmSearch::offerMap() {
@@ -791,111 +625,10 @@ void frmSearch::showLoggedOffView() {
     tabPageAdministration->AdminPageShown = false;
 }
 
-QList<QWidget*> frmSearch::otherOpenWindows() const {
-    QList<QWidget*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == this || !w->isVisible() || isHeld(w)) continue;
-        const Qt::WindowType type = w->windowType();
-        if (type != Qt::Window && type != Qt::Dialog && type != Qt::Sheet && type != Qt::Tool) continue;
-        windows << w;
-    }
-    return windows;
-}
-
-bool frmSearch::isHeld(const QWidget* window) const {
-    for (const HeldWindow& h : m_held)
-        if (h.window.data() == window) return true;
-    return false;
-}
-
-bool frmSearch::closeOtherWindows() {
-    for (QWidget* w : otherOpenWindows()) {
-        if (!w->isVisible()) continue; // closed with another one
-        // Each window's own close: an entry with unsaved changes asks now, while its user is
-        // still logged on; Cancel keeps the window, and the user.
-        if (!w->close()) return false;
-    }
-    return true;
-}
-
-void frmSearch::holdOtherWindows() {
-    const UserState& user = App().User;
-    for (QWidget* w : otherOpenWindows()) {
-        if (w->property("hasUnsavedChanges").toBool()) {
-            // Nobody can answer its question now: it is put out of sight and out of reach, for
-            // its owner's next logon. A dialog's own hiding would end its event loop (and the
-            // window with it), so the window is hidden as a plain widget.
-            w->setEnabled(false);
-            w->QWidget::setVisible(false);
-            m_held.push_back({QPointer<QWidget>(w), user.CurrentConciergeID, user.CurrentConcierge});
-        } else if (auto* dialog = qobject_cast<QDialog*>(w)) {
-            dialog->done(QDialog::Rejected);
-        } else {
-            w->hide();
-            if (w->testAttribute(Qt::WA_DeleteOnClose)) w->deleteLater();
-        }
-    }
-}
-
-void frmSearch::restoreHeldWindows() {
-    const UserState& user = App().User;
-    for (auto it = m_held.begin(); it != m_held.end();) {
-        if (!it->window) {
-            it = m_held.erase(it);
-            continue;
-        }
-        if (it->ownerId != user.CurrentConciergeID || it->ownerName != user.CurrentConcierge) {
-            ++it;
-            continue;
-        }
-        QWidget* w = it->window;
-        it = m_held.erase(it);
-        w->setEnabled(true);
-        w->show();
-        w->raise();
-        w->activateWindow();
-    }
-}
-
-void frmSearch::discardHeldWindows() {
-    std::vector<HeldWindow> held;
-    held.swap(m_held);
-    for (const HeldWindow& h : held) {
-        if (!h.window) continue;
-        Ui().msgBox(QStringLiteral("An unsaved entry of %1 is discarded.").arg(h.ownerName), vb::vbExclamation);
-        if (auto* dialog = qobject_cast<QDialog*>(h.window.data())) dialog->done(QDialog::Rejected);
-        else h.window->deleteLater();
-    }
-}
-
-std::vector<frmSearch::HeldWindow> frmSearch::heldWindows() const {
-    std::vector<HeldWindow> held;
-    for (const HeldWindow& h : m_held)
-        if (h.window) held.push_back(h);
-    return held;
-}
-
 void frmSearch::applyUserControls() {
     const UserState& user = App().User;
     setCommandAvailable(cmd::QueryMaster, MayUseQueryMaster(user));
     for (const PlacedTab& placed : m_placed) placed.page->ApplyUser();
-}
-
-void frmSearch::startOnToday() {
-    const UserState& user = App().User;
-    if (!HoldsRight(user, right::tabs::Logbook)) return;
-    if (!selectTab(MainList::Logbook)) return;
-    LogbookPage* logbook = tabPageLogbook;
-    SetCurrentMainList(MainList::Logbook);
-    logbook->optAccess[6]->setChecked(true);
-    optAccess_Click(6);
-    const int status = GetOption(opt::StartWithTodayAll) ? 2 : 0;
-    logbook->optStatus[size_t(status)]->setChecked(true);
-    logbook->optStatus_Click(status);
-    logbook->cboCategory->setCurrentIndex(-1);
-    logbook->datepickLogFrom->setDate(Clock::today());
-    logbook->datepickLogTo->setDate(Clock::today());
-    SearchList(2);
 }
 
 // ---- Frame ------------------------------------------------------------------------------------------
@@ -1089,6 +822,8 @@ void frmSearch::tabControlMain_SelectedChanged(int index) {
     if (MainTab* page = pageOf(index)) {
         try {
             page->Prepare();
+            for (const PlacedTab& placed : m_placed)
+                if (placed.page != page) placed.page->OtherTabPrepared(listAt(index).value_or(MainList::Contacts));
         } catch (const std::exception& e) {
             ShowFormError("tabControlMain_SelectedChanged", kFormSearch, asProcError(e));
         }
@@ -1099,130 +834,6 @@ void frmSearch::tabControlMain_SelectedChanged(int index) {
     SetSearchStatus(QString::number(MainListNumber(list)), false, [this](const QString& text) { showStatus(text); }, App().User);
     tmrResize->start();
     TabChangeBusy = false;
-}
-
-// ---- Commands -------------------------------------------------------------------------------------
-
-void frmSearch::CommandBarMain_Execute(int id) {
-    AppState& app = App();
-    try {
-        // Another area's command runs as that area registered it.
-        if (!isOwnCommand(id)) {
-            Commands::run(id, this);
-            return;
-        }
-        switch (id) {
-        case cmd::Language:
-            app.Options.CurrentLanguageID = cboLanguage->currentData().toInt();
-            GetFontSettings();
-            break;
-        case cmd::Logon:
-            Logon(true);
-            break;
-        case cmd::Logoff:
-            // The other windows close first, each asking what it asks while its user is here.
-            if (!closeOtherWindows()) break;
-            SetSearchStatus(QStringLiteral("0"), true, [this](const QString& text) { showStatus(text); }, App().User);
-            Logon(false);
-            break;
-        case cmd::WebPages:
-            ShowWebPages();
-            break;
-        case cmd::Tutorials:
-            if (!KeyValueSettings.tutorialURL.isEmpty()) OpenDocument(KeyValueSettings.tutorialURL);
-            break;
-        case cmd::HomePage:
-            if (!KeyValueSettings.homePageURL.isEmpty()) OpenDocument(KeyValueSettings.homePageURL);
-            break;
-        case cmd::SkinLuna:
-        case cmd::SkinRoyale:
-        case cmd::SkinVista:
-        case cmd::SkinOffice2007:
-        case cmd::SkinNone:
-            for (const SkinCommand& s : SkinCommands())
-                if (s.id == id) SetSkinStyle(s.skin);
-            break;
-        case cmd::TabSmall:
-        case cmd::TabLarge:
-            SetTabSize(id == cmd::TabSmall ? 1 : 0);
-            break;
-        case cmd::ToolbarSmall:
-        case cmd::ToolbarLarge:
-            SetToolbarSize(id == cmd::ToolbarSmall ? 1 : 0);
-            break;
-        case cmd::PrintBar:
-        case cmd::PrintMenu:
-            PrintMain();
-            break;
-        case cmd::About:
-            ShowAboutBox(this);
-            stampActivitySearch();
-            setCommandAvailable(cmd::QueryMaster, false);
-            break;
-        case cmd::Exit:
-            Exit();
-            break;
-        default:
-            break;
-        }
-    } catch (const std::exception& e) {
-        commandError(e);
-    }
-}
-
-void frmSearch::updatePrintCommands() {
-    // The Print command stands while the list of the tab can be printed; on the tabs without
-    // a list it stands (and says so) while any list can.
-    const MainList list = CurrentMainList();
-    const MainTab* shown = tab(list);
-    bool offered = shown && shown->listPrintOffered();
-    if (list == MainList::Others || list == MainList::Administration)
-        for (const PlacedTab& placed : m_placed) offered = offered || placed.page->listPrintOffered();
-    setCommandAvailable(cmd::PrintBar, offered);
-    setCommandAvailable(cmd::PrintMenu, offered);
-}
-
-void frmSearch::PrintMain() {
-    if (!HoldsRight(App().User, right::globals::PrintSearchLists)) {
-        Ui().msgBox(RightRefusal(right::globals::PrintSearchLists));
-        return;
-    }
-    if (!PrintMainBusy) {
-        PrintMainBusy = true;
-        try {
-            // Each list prints itself, as shown and whole; a report without its routine prints
-            // nothing.
-            const MainList list = CurrentMainList();
-            if (list == MainList::Others || list == MainList::Administration)
-                Ui().msgBox(QStringLiteral("Print feature is not available for this panel."));
-            else if (MainTab* shown = tab(list))
-                shown->printList();
-        } catch (const std::exception& e) {
-            const ProcError err = asProcError(e);
-            LogErrorBox("PrintMain", kFormSearch, err);
-            Ui().msgBox(QStringLiteral("Error: %1\nOccurred at:  PrintMain of Form frmSearch\nDescription:%2")
-                            .arg(QString::number(err.number()), err.description()),
-                        vb::vbExclamation);
-        }
-        PrintMainBusy = false;
-    }
-    stampActivitySearch();
-}
-
-void frmSearch::ShowWebPages() {
-    if (!HoldsRight(App().User, right::globals::ViewBrevaneWebPages)) {
-        Ui().msgBox(RightRefusal(right::globals::ViewBrevaneWebPages));
-        return;
-    }
-    stampActivitySearch();
-    OpenDocument(App().DatabaseFolder + QStringLiteral("WebPages/Index.htm"));
-}
-
-void frmSearch::Exit() {
-    // The log-off time is recorded first, also when the user then stays.
-    UpdateLogOffDate();
-    if (Ui().msgBox(QStringLiteral("Do you wish to exit the Brevane?"), vb::vbYesNo) != vb::vbYes) return;
-    close();
 }
 
 } // namespace brv

@@ -7,7 +7,6 @@
 // areas reach its grids and ID labels through requests/MainWindowListsUi.h and their tabs'
 // pages reach it through MainWindowHost, never through this header.
 #pragma once
-#include "logbook/LogbookSearch.h"
 #include "mainwindow/MainWindowRules.h"
 #include "requests/MainTabsUi.h"
 
@@ -34,13 +33,9 @@ class QToolBar;
 namespace brv {
 
 class AdministrationPage;
-class ContactsPage;
 class FlexGrid;
-class LogbookPage;
 class MainTabControl;
-class MessagesPage;
 class OthersPage;
-class ProfilesPage;
 
 class frmSearch : public QMainWindow, public MainWindowHost {
     Q_OBJECT
@@ -53,11 +48,7 @@ public:
     QComboBox* cboLanguage;                 // the tool bar's language list (command 1024)
     std::array<QLabel*, 4> statusPanes{};   // pane 1 (search status), pane 300, Caps Lock, Num Lock
     MainTabControl* tabControlMain;
-    ContactsPage* tabPageContacts;
-    LogbookPage* tabPageLogbook;
-    MessagesPage* tabPageMessages;
     OthersPage* tabPageOthers;
-    ProfilesPage* tabPageProfiles;
     AdministrationPage* tabPageAdministration;
 
     // The grids of the pages, by the names other windows know them by; null while the tab
@@ -93,23 +84,8 @@ public:
     bool SkipNextGridClick = false;
     bool LogonOnRestore = false;       // an idle log-off while minimized: the logon waits for the restore
     bool SkinApplied = false;          // a skin's look has been put on the program
-    QString LogListKind = QStringLiteral("Search");
-    QString LogDateFrameText = QStringLiteral("All Dates");
-    int LogDateFrame = 2;
-    int ContactSelectBy = 10;
-    int LogSelectBy = 7;
-    int ProfileSelectBy = 7;
-    QString ContactSortText = QStringLiteral("Rank and Name");
-    int ContactSortCode = 10;
-    QString LogSortText = QStringLiteral("Reference Date, Name");
-    int LogSortCode = 2;
-    QString ProfileSortText = QStringLiteral("Last Name");
-    int ProfileSortCode = 0;
-    int LogStatusIndex = 2;
     QString MessageSortKey = QStringLiteral("Date");
-    QString SelectionDescription;      // the words of the logbook's last search, its list report's subtitle
-    QString DataElementCaption;        // a data-entry caption whose value the logbook list shows as category
-    int OverlayGrid = -1;              // the list grid whose cell txtOverlay shows (MainGrid's number; 5 the profiles)
+    int OverlayGrid = -1;              // the list grid whose cell txtOverlay shows (MainGrid's number; -1 a page's own text)
     bool WebMapAvailable = false;      // the web map's settings are read: the map can be offered
     bool WasMaximized = false;
     bool PrintMainBusy = false;
@@ -146,29 +122,14 @@ public:
     bool tabControlMain_BeforeItemClick(int index);
     void tabControlMain_SelectedChanged(int index);
 
-    // ---- Lists: search, selection, grids, add buttons -----------------------------------
-    // Runs the search of list 0 (contacts) or 2 (logbook).
-    void SearchList(int listIndex);
-    void pbSearch_Click(int index);
-    // The logbook tab's selection: "Oops" (refused, after the warning), " " (everything) or
-    // the criteria, which LastLogbookCriteria then holds; SelectionDescription describes it.
-    QString BuildSelectionString();
-    LogbookCriteria LastLogbookCriteria;
-    void optAccess_Click(int index);
-    // The clicks on a placed tab's list grid (grdSearch(n)), each told which grid raised it.
+    // ---- Lists: the placed tabs' list grids and the box of a cell's whole text ---------------
+    // The clicks on a placed tab's list grid (grdSearch(n)), each told which grid raised it;
+    // what is the list's own, its page decides.
     void grdSearch_Click(int index);
     void grdSearch_DblClick(int index);
     void grdSearch_MouseMove(int index);
     void grdSearch_MouseUp(int index, Qt::MouseButton button);
-    void cmdAdd_Click(int index);
-    void cboSelect_Click(int index);
-    void cboSelect_GotFocus(int index);
-    void pbThrough_Click(int index);
     void txtOverlay_DblClick();
-    // The logbook search with the window's logbook switch and opened entry; fills grdSearch(2).
-    void RunLogbookSearch(int sortCode, int dateFrame, const LogbookCriteria& criteria);
-    // Opens the entry of a logbook or logbook-message row (0: a new entry) in frmLogbook.
-    void OpenLogbookEntry(int gridIndex, int row);
     // The pointer's place in the window, in twips (tests set their own).
     std::function<QPoint()> pointerPosition;
     // The pop-up menus of the lists; tests replace the showing.
@@ -224,6 +185,7 @@ public:
     void logOn() override { Logon(true); }
     void showCellText(FlexGrid& grid, int row, int col, const CellTextBox& how) override;
     void hideCellText() override;
+    void showTextBox(const QString& text, const QRect& place, MainTab& owner) override;
     void showPopupMenu(QMenu* menu, QAction* defaultItem) override;
     MainTab* tab(MainList list) const override;
     bool selectTab(MainList list) override;
@@ -251,11 +213,13 @@ private:
     void buildStatusBar();
     void buildHiddenControls();
     void registerCommands();
+    // Takes the main window's own commands out of the registry.
+    void forgetOwnCommands();
     void applyPlacement();
     void applyUserControls();
-    void startOnToday();
     void idleLogOff();
     void emptyEveryList();
+    void emptyMessageLists();
     void showLoggedOffView();
     // The map page's button and the launch pad's map entry, once a map provider is there.
     void offerMap();
@@ -277,6 +241,7 @@ private:
     void connectListGrids(MainTab* page);
     MainTab* pageOfGrid(int index) const;
     std::vector<PlacedTab> m_placed;
+    QPointer<MainTab> m_textBoxOwner;  // the page whose own text txtOverlay shows
     std::vector<HeldWindow> m_held;
     QHash<int, QAction*> m_actions;
     QHash<int, bool> m_available;

@@ -1,46 +1,26 @@
-// The main window's searchable lists: the search of a list, the logbook tab's selection, the
-// "Select by" options, what a click, double-click, pointer move or right click does on the
-// placed tabs' list grids (what is the list's own, its page decides), the box that shows a
-// cell's whole text, and the add buttons.
+// The main window's side of the placed tabs' lists: what a click, double-click, pointer move or
+// right click does on their list grids (what is the list's own, the list's page decides) and
+// the box that shows a cell's whole text over a list.
 #include "mainwindow/frmSearch.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
-#include "app/HandoverState.h"
-#include "app/OptionState.h"
 #include "app/UserState.h"
-#include "common/clsMousePtr.h"
 #include "common/modCommon.h"
-#include "logbook/LogbookEntries.h"
-#include "logbook/LogbookListUi.h"
-#include "logbook/LogbookSearch.h"
-#include "mainwindow/ContactsPageUi.h"
-#include "mainwindow/LogbookPageUi.h"
-#include "mainwindow/LogbookSelection.h"
-#include "mainwindow/ProfilesPageUi.h"
+#include "mainwindow/CellTextRules.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
-#include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "requests/MainList.h"
 #include "requests/MainTabsUi.h"
 #include "requests/MainWindowListsUi.h"
-#include "requests/frmContactForm.h"
-#include "requests/frmLogbook.h"
-#include "security/RightTexts.h"
-#include "security/Rights.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCursor>
-#include <QDateEdit>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollBar>
 
 namespace brv {
@@ -48,152 +28,13 @@ namespace brv {
 namespace {
 
 constexpr int kTwipsSearchLists = FlexGrid::TwipsPerPixel;
-constexpr int kProfilesOverlay = 5; // the overlay over the profile list (the Profiles tab's own)
 void stampActivitySearchLists() { App().LastActivityTime = Clock::now(); }
 bool isGuestViewerSearchLists() { return App().User.CurrentConcierge == QLatin1String("Guest Viewer"); }
 QRect toPixels(const QPoint& twips, const QSize& size) {
     return QRect(twips.x() / kTwipsSearchLists, twips.y() / kTwipsSearchLists, size.width() / kTwipsSearchLists, size.height() / kTwipsSearchLists);
 }
 
-// The profile mark the logbook list appends to a profiled guest's name: "(V)" of "Adams (V)".
-// The cancelled mark "(CXL)" is not a profile's.
-QString profileMarkOf(const QString& firstCell) {
-    const QString name = firstCell.trimmed();
-    const qsizetype open = name.lastIndexOf('(');
-    if (!name.endsWith(')') || open < 0) return QString();
-    const QString mark = name.mid(open);
-    return mark == QLatin1String("(CXL)") ? QString() : mark;
-}
-
 } // namespace
-
-// ---- Search ----------------------------------------------------------------------------------------
-
-void frmSearch::pbSearch_Click(int index) {
-    // The message page's search belongs to its page, the events' to theirs.
-    if (index == 0 || index == 2) SearchList(index);
-    else if (index == 3) tabPageProfiles->SearchProfiles();
-}
-
-void frmSearch::SearchList(int listIndex) {
-    AppState& app = App();
-    if (app.User.CurrentConcierge.trimmed().isEmpty()) {
-        Logon(true);
-        return;
-    }
-    clsMousePtr hourglass;
-    stampActivitySearchLists();
-    if (FlexGrid* current = MainWindowLists::currentListGrid()) current->setHighLight(false);
-    if (listIndex == 0) {
-        tabPageContacts->search();
-        return;
-    }
-    if (listIndex != 2) return;
-
-    LogbookPage* page = tabPageLogbook;
-    lblLogBookID->setText(QStringLiteral("0"));
-    LogListKind = QStringLiteral("Search");
-    LogbookCriteria criteria;
-    if (LogSelectBy == 8) {
-        const std::optional<qint32> id = LogbookIdOf(page->txtLogSearch->text());
-        if (!id) {
-            Ui().msgBox(QStringLiteral("Please enter the Logbook ID number."));
-            return;
-        }
-        criteria.selectBy = LogbookCriteria::SelectBy::LogID;
-        criteria.logId = *id;
-    } else {
-        if (LogStatusIndex == 2 && LogSelectBy == 7 && page->cboSearchProfileTypes->currentIndex() <= 0 &&
-            page->cboCategory->currentIndex() == -1 && LogDateFrame == 2) {
-            // Whether the count passes the limits is read without counting a large logbook
-            // through; the refusal, which shows the count, counts it all.
-            const bool archive = page->cmdWhich->text() != QLatin1String("Current");
-            qint32 n = GetLogbookCountUpTo(archive, 1001, App().User);
-            if (n > 1000) n = GetLogbookCount(archive, App().User);
-            const QString count = QString::number(n);
-            if (n > 1000) {
-                Ui().msgBox("There are " + count +
-                            " entries in the Logbook\r meeting the selection requirements.\r Please refine your selection criteria");
-                return;
-            }
-            if (n > 500 && Ui().msgBox("There are " + count +
-                                           " entries in the Logbook\r meeting the selection requirements.\r Shall we list them all?",
-                                       vb::vbYesNo) != vb::vbYes)
-                return;
-        }
-        const QString selection = BuildSelectionString();
-        DataElementCaption.clear();
-        if (selection.trimmed() == QLatin1String("Oops")) return;
-        criteria = LastLogbookCriteria;
-    }
-    RunLogbookSearch(LogSortCode, LogDateFrame, criteria);
-}
-
-void frmSearch::RunLogbookSearch(int sortCode, int dateFrame, const LogbookCriteria& criteria) {
-    LogbookPage* page = tabPageLogbook;
-    LogbookSearch search;
-    search.criteria = criteria;
-    search.sortOrder = sortCode;
-    search.dateMode = dateFrame;
-    search.archive = page->cmdWhich->text() != QLatin1String("Current");
-    App().Handover.LogbookArchive = search.archive;
-    if (page->chkElement->isChecked() && page->cboCategory->currentIndex() >= 0) search.element = page->cboCategory->currentText();
-    search.dataElementCaption = DataElementCaption;
-    search.shownLogId = lblLogBookID->text().toInt();
-    FlexGrid& grid = *grdSearch[2];
-    // The list is read a page at a time as the user scrolls, unless its rows depend on the
-    // entries' whole notes.
-    if (search.element.isEmpty() && search.dataElementCaption.isEmpty()) {
-        if (std::unique_ptr<LogbookPages> pages = OpenLogbookPages(search, App().User))
-            ShowLogbookPages(grid, std::move(pages), search.shownLogId, [this](const QString& text) { showStatus(text); });
-        return;
-    }
-    // A long list shows its first screen while the rest is read.
-    bool firstShown = false;
-    const LogbookFirstRows first{grid.rowsOnScreen(), [&](const std::vector<LogbookListRow>& rows) {
-                                     ShowFirstLogbookRows(grid, rows);
-                                     firstShown = true;
-                                 }};
-    const std::optional<LogbookList> list = GetTheLogEntries(search, App().User, first);
-    if (!list) {
-        // Part of a list that could not be read whole is no answer.
-        if (firstShown) grid.setRows(grid.fixedRows());
-        return;
-    }
-    FillLogbookGrid(grid, *list, [this](const QString& text) { showStatus(text); });
-}
-
-QString frmSearch::BuildSelectionString() {
-    LogbookPage* page = tabPageLogbook;
-    const LogbookSelection selection = brv::BuildSelectionString(page->TabValues());
-    SelectionDescription = selection.description;
-    if (selection.shownText) page->txtLogSearch->setText(*selection.shownText);
-    if (selection.outcome == LogbookSelection::Outcome::Refused) {
-        Ui().msgBox(selection.warning, vb::vbExclamation);
-        switch (selection.focus) {
-        case SelectionFocus::DateTo: page->datepickLogTo->setFocus(); break;
-        case SelectionFocus::SelectCombo: page->cboSelect2->setFocus(); break;
-        case SelectionFocus::SearchText: page->txtLogSearch->setFocus(); break;
-        case SelectionFocus::None: break;
-        }
-    } else {
-        LastLogbookCriteria = selection.criteria;
-    }
-    return selection.outcomeText();
-}
-
-void frmSearch::optAccess_Click(int index) {
-    try {
-        ClearCurrentList();
-        // Each list's options show and hide its own controls: an option chosen on another
-        // tab leaves the logbook's itinerary button with the logbook's own choice.
-        const MainList list = CurrentMainList();
-        if (list == MainList::Logbook) tabPageLogbook->optAccess_Click(index);
-        else if (list == MainList::Contacts) tabPageContacts->selectByChanged(index);
-    } catch (const std::exception& e) {
-        ShowFormError(QStringLiteral("optAccess_Click"), objectName(), asProcError(e));
-    }
-}
 
 // ---- Grids -----------------------------------------------------------------------------------------
 
@@ -254,6 +95,7 @@ void frmSearch::showCellText(FlexGrid& gridShown, int r, int c, const CellTextBo
     txtLogBookMsg->hide();
     QString shown = text;
     OverlayGrid = -1;
+    m_textBoxOwner = nullptr;
     for (int i = 0; i < int(grdSearch.size()); ++i)
         if (grdSearch[size_t(i)] == grid) OverlayGrid = i;
     txtOverlay->setProperty("Tag", how.tag);
@@ -275,6 +117,16 @@ void frmSearch::showCellText(FlexGrid& gridShown, int r, int c, const CellTextBo
     txtOverlay->show();
     txtOverlay->setVerticalScrollBarPolicy(TextFitInView(shown, box.width(), font()) ? Qt::ScrollBarAlwaysOff
                                                                                         : Qt::ScrollBarAlwaysOn);
+}
+
+void frmSearch::showTextBox(const QString& text, const QRect& place, MainTab& owner) {
+    OverlayGrid = -1;
+    m_textBoxOwner = &owner;
+    txtOverlay->setPlainText(text);
+    txtOverlay->setGeometry(place);
+    txtOverlay->raise();
+    txtOverlay->moveCursor(QTextCursor::Start);
+    txtOverlay->show();
 }
 
 void frmSearch::hideCellText() {
@@ -315,25 +167,6 @@ void frmSearch::grdSearch_DblClick(int index) {
     stampActivitySearchLists();
 }
 
-void frmSearch::OpenLogbookEntry(int gridIndex, int row) {
-    App().Handover.CurrentContactID = 0;
-    LogbookOpenRequest request;
-    request.archive = tabPageLogbook->cmdWhich->text() != QLatin1String("Current");
-    FlexGrid* grid = grdSearch[size_t(gridIndex)];
-    if (row >= grid->fixedRows() && row < grid->rows()) {
-        const int idColumn = gridIndex == 2 ? 10 : 9;
-        request.logId = grid->textMatrix(row, idColumn).toInt();
-        if (gridIndex == 2) request.profileType = profileMarkOf(grid->textMatrix(row, 0));
-        // The window steps through the whole list, not only the rows read so far.
-        grid->fetchAllRows();
-        request.stepIds.reserve(grid->rows() - grid->fixedRows());
-        for (int r = grid->fixedRows(); r < grid->rows(); ++r) request.stepIds.append(grid->textMatrix(r, idColumn).toInt());
-        request.stepIndex = row - grid->fixedRows();
-    }
-    lblLogBookID->setText(QString::number(request.logId));
-    OpenModal(win::frmLogbook, this, request);
-}
-
 void frmSearch::grdSearch_MouseUp(int index, Qt::MouseButton button) {
     if (isGuestViewerSearchLists() || button != Qt::RightButton) return;
     // The clicked grid, which on the Messages tab is not always the current list's.
@@ -359,64 +192,14 @@ void frmSearch::txtOverlay_DblClick() {
     // The overlay acts on the grid it was shown over, while that grid's list is on show.
     const MainList list = CurrentMainList();
     const int grid = OverlayGrid;
-    if (list == MainList::Profiles && grid == kProfilesOverlay) {
-        tabPageProfiles->grdProfiler_DblClick(grdProfiler->row());
+    if (grid < 0) {
+        if (m_textBoxOwner && m_textBoxOwner == tab(list)) m_textBoxOwner->textBoxDoubleClicked();
         return;
     }
     const std::optional<MainGrid> which = MainGridOfNumber(grid);
     MainTab* page = pageOfGrid(grid);
     if (!which || !page || page != tab(list)) return;
     if (!page->cellTextDoubleClicked(*which, txtOverlay->property("Tag").toString())) grdSearch_DblClick(grid);
-}
-
-// ---- Add buttons and select combos -------------------------------------------------------------------
-
-void frmSearch::cmdAdd_Click(int index) {
-    const UserState& user = App().User;
-    stampActivitySearchLists();
-    auto say = [](const QString& text) { Ui().msgBox(text); };
-    if (index == 0) {
-        if (!Launcher::has(win::frmContactForm)) return;
-        if (user.IsRestricted) return say("As a Restricted User you are not authorized\rto maintain contact information.");
-        const Right maintain = right::contacts::AddMaintainContacts;
-        if (!user.IsAuthorized && !CheckSecurity(maintain, App().User)) return say(RightRefusal(maintain));
-        if (isGuestViewerSearchLists()) return say("As a Guest Viewer you are not\rauthorized to maintain contact\rinformation.");
-        if (!user.IsAuthorized && App().Options.SecureContactsFlag)
-            return say("Authorization control has been selected and\ryou are not authorized to maintain contact\rinformation.");
-        ClearCurrentList();
-        // "Add a Contact" always starts a new contact, whatever row the list held.
-        OpenModal(win::frmContactForm, this, {0, MainListContactNavigator()});
-        stampActivitySearchLists();
-        return;
-    }
-    if (index != 2 || !Launcher::has(win::frmLogbook)) return;
-    if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::AddMaintainLogbookEntry, App().User))
-        return say(RightRefusal(right::logbook::AddMaintainLogbookEntry));
-    if (isGuestViewerSearchLists()) return say("As a Guest Viewer you are not\rauthorized to add\rinformation to the logbook.");
-    ClearCurrentList();
-    tabPageLogbook->cmdWhich->setText(QStringLiteral("Current"));
-    App().Handover.LogbookArchive = false;
-    tabPageLogbook->cboCategory->setCurrentIndex(-1);
-    lblLogBookID->setText(QStringLiteral("0"));
-    OpenLogbookEntry(2, 0);
-    stampActivitySearchLists();
-}
-
-void frmSearch::cboSelect_Click(int index) {
-    ClearCurrentList();
-    if (auto* button = findChild<QPushButton*>(QStringLiteral("pbSearch(%1)").arg(index))) setDefaultButton(button);
-}
-
-void frmSearch::cboSelect_GotFocus(int index) {
-    if (auto* box = findChild<QComboBox*>(QStringLiteral("cboSelect(%1)").arg(index)))
-        if (box->lineEdit()) box->lineEdit()->selectAll();
-}
-
-void frmSearch::pbThrough_Click(int index) {
-    if (index == 1) {
-        tabPageLogbook->datepickLogTo->setDate(tabPageLogbook->datepickLogFrom->date());
-        tabPageLogbook->pbSearch2->setFocus();
-    }
 }
 
 } // namespace brv

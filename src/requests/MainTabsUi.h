@@ -8,6 +8,7 @@
 #include "requests/MainList.h"
 
 #include <QIcon>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -50,6 +51,8 @@ public:
     // The box with a cell's whole text over a list, and its hiding.
     virtual void showCellText(FlexGrid& grid, int row, int col, const CellTextBox& how) = 0;
     virtual void hideCellText() = 0;
+    // The same box with a text of the page's own at a place of the window (pixels).
+    virtual void showTextBox(const QString& text, const QRect& place, MainTab& owner) = 0;
     // Shows a list's pop-up menu at the pointer; the next click on the list is passed over.
     virtual void showPopupMenu(QMenu* menu, QAction* defaultItem) = 0;
     // The page of another placed tab; null while that tab is not placed.
@@ -70,6 +73,10 @@ public:
     QString designCaption() const { return m_caption; }
     // Runs each time the page's tab becomes the selected one.
     virtual void Prepare() {}
+    // Another tab was prepared (its Prepare ran).
+    virtual void OtherTabPrepared(MainList /*other*/) {}
+    // The main window was activated.
+    virtual void WindowActivated() {}
     // Sets the controls that depend on who is logged on, for the user now in App().User
     // (nobody included); called after every logon and log-off.
     virtual void ApplyUser() {}
@@ -80,6 +87,10 @@ public:
     virtual void Loaded() {}
     // A log-off: what the last user typed or chose goes (the window empties the grids).
     virtual void Emptied() {}
+    // A user has logged on: the page fills what is the user's (before the controls are dressed).
+    virtual void LoggedOn() {}
+    // The logon's questions are done: a page may bring its tab forward.
+    virtual void LogonFinished() {}
     // What the page's filters are filled from has changed (the event types): it refills them.
     virtual void FiltersChanged() {}
 
@@ -94,9 +105,13 @@ public:
     // A double-click on the cell text box shown over a list, with the box's tag; false: it
     // counts as a double-click on the list's current row.
     virtual bool cellTextDoubleClicked(MainGrid, const QString& /*tag*/) { return false; }
+    // A double-click on the text box the page showed (MainWindowHost::showTextBox).
+    virtual void textBoxDoubleClicked() {}
     // A right click on a list's row: the pop-up menu and its default item; none: no menu.
     virtual std::pair<QMenu*, QAction*> listMenu(MainGrid, int /*row*/) { return {nullptr, nullptr}; }
 
+    // The words of the list's last search (a print's subtitle).
+    virtual QString searchDescription() const { return {}; }
     // The list's print: whether its report is offered, and the print of the list as shown.
     virtual bool listPrintOffered() const { return false; }
     virtual void printList() {}

@@ -4,9 +4,9 @@
 #include "app/UserState.h"
 #include "contacts/ContactSeed.h"
 #include "events/EventSeed.h"
-#include "mainwindow/ContactsPageUi.h"
+#include "contacts/ContactsPageUi.h"
 #include "events/EventsPageUi.h"
-#include "mainwindow/LogbookPageUi.h"
+#include "logbook/LogbookPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/FlexGrid.h"
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(ListPrintSubtitles, EachListPrintsTheWordsOfItsOwnSearch) {
     ASSERT_TRUE(window->tabControlMain->selectItem(0));
-    ContactsPage& contacts = *window->tabPageContacts;
+    ContactsPage& contacts = *tabPage<ContactsPage>(MainList::Contacts);
     contacts.selectByChanged(10);
     contacts.txtSelect0->setText("Smith");
     contacts.cboCityNames->setCurrentIndex(contacts.cboCityNames->findText("Boston"));
@@ -77,8 +77,8 @@ TEST_F(ListPrintSubtitles, EachListPrintsTheWordsOfItsOwnSearch) {
 
     // The logbook's search of today's open entries describes the logbook's list alone.
     ASSERT_TRUE(window->tabControlMain->selectItem(2));
-    window->tabPageLogbook->cmdGetToday_Click();
-    ASSERT_TRUE(window->SelectionDescription.startsWith("Where Status is Open"));
+    tabPage<LogbookPage>(MainList::Logbook)->cmdGetToday_Click();
+    ASSERT_TRUE(tabPage<LogbookPage>(MainList::Logbook)->SelectionDescription.startsWith("Where Status is Open"));
 
     ASSERT_TRUE(window->tabControlMain->selectItem(0));
     ExpectLinesMatch(printList("Contact List"),

@@ -3,7 +3,8 @@
 // a long cell, a header sort, and a double-click that opens the profile in the profile
 // editor with a navigator over the list. "Add a Profile" opens the editor on a new profile.
 // The list's commands (ProfilesPageListUi.cpp): the row's pop-up menu with its photograph,
-// the extract (phone or fax list print, the CSV file) and the hotel-system importers.
+// the extract (phone or fax list print, the CSV file) and the hotel-system importers. The
+// profiles area registers it (InstallProfileList).
 #pragma once
 #include "common/MainTabPage.h"
 #include "profiles/ProfileSearch.h"
@@ -18,14 +19,11 @@ class QMenu;
 
 namespace brv {
 
-class frmSearch;
 
 class ProfilesPage : public MainTabPage {
     Q_OBJECT
 public:
-    explicit ProfilesPage(frmSearch& form);
-
-    frmSearch& form;  // the window the page is made for (until the page is its area's)
+    explicit ProfilesPage(MainWindowHost& host);
 
     QGroupBox* fraSelectBy;                      // fraOneOfMany(12)
     std::array<QRadioButton*, 9> optPISelect{};
@@ -55,7 +53,15 @@ public:
     QAction* mnuProfilePhotograph;               // "Show Photograph"
     int ExtractFormat = 0;                       // the chosen optExtract
 
+    // The list's choices, kept for its next search.
+    int SelectBy = 7;
+    int SortCode = 0;
+    QString SortText = QStringLiteral("Last Name");
+
     void Prepare() override;
+    void Loaded() override;
+    void Emptied() override;
+    void textBoxDoubleClicked() override;
     bool listPrintOffered() const override;
     void printList() override;
     void ApplyOffered() override;

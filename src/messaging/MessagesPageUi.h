@@ -1,5 +1,6 @@
 // The Messages tab: the logbook messages and the staff messages presented to the user, and
-// the composer of staff messages with its buttons of the message center.
+// the composer of staff messages with its buttons of the message center. The messaging area
+// registers it (InstallMessaging).
 #pragma once
 #include "common/MainTabPage.h"
 
@@ -9,14 +10,11 @@ class QTimeEdit;
 
 namespace brv {
 
-class frmSearch;
 
 class MessagesPage : public MainTabPage {
     Q_OBJECT
 public:
-    explicit MessagesPage(frmSearch& form);
-
-    frmSearch& form;  // the window the page is made for (until the page is its area's)
+    explicit MessagesPage(MainWindowHost& host);
 
     QLabel* lblLogbookMessages;
     FlexGrid* grdSearch3;      // messages about logbook entries
@@ -50,6 +48,7 @@ public:
     bool listPrintOffered() const override;
     void printList() override;
     void ApplyUser() override;
+    void Emptied() override { EmptyLists(); }
     // Empties the composer's choices and text (a log-off).
     void EmptyLists();
 
@@ -60,6 +59,8 @@ public:
     void FillConcierges();
 
 private:
+    // Opens the entry of a logbook message's row in the entry window.
+    void openEntry(int row);
     void moveLine(QListWidget* from, QListWidget* to, int row);
 };
 

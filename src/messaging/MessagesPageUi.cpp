@@ -1,26 +1,29 @@
-#include "mainwindow/MessagesPageUi.h"
+#include "messaging/MessagesPageUi.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "app/Options.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "common/ListPages.h"
+#include "common/MainIcons.h"
 #include "common/modCommon.h"
-#include "mainwindow/MainIconsUi.h"
-#include "mainwindow/MainWindowRules.h"
-#include "mainwindow/frmSearch.h"
 #include "messaging/MessageCenterPages.h"
+#include "messaging/MessageCenterPost.h"
 #include "messaging/MessageCycleUi.h"
 #include "messaging/MessageQueue.h"
 #include "messaging/MessageScreeningUi.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/LogbookPrints.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/MessagePrints.h"
 #include "requests/MessagingPrints.h"
+#include "requests/frmLogbook.h"
 #include "security/MessageCenterPage.h"
 #include "security/Rights.h"
 #include "staff/StaffListsUi.h"
@@ -40,10 +43,10 @@
 namespace brv {
 
 namespace {
-bool isGuest() { return App().User.CurrentConcierge == QLatin1String("Guest Viewer"); }
+bool isGuestMessagesPage() { return App().User.CurrentConcierge == QLatin1String("Guest Viewer"); }
 } // namespace
 
-MessagesPage::MessagesPage(frmSearch& owner) : MainTabPage(owner, "tabPageMessages", "Messages"), form(owner) {
+MessagesPage::MessagesPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageMessages", "Messages") {
     lblLogbookMessages = label("lblLogbookMessages", "Logbook Messages:");
     grdSearch3 = grid("grdSearch(3)");
     lblStaffMessages = label("lblStaffMessages", "Staff Messages:");
@@ -107,11 +110,11 @@ MessagesPage::MessagesPage(frmSearch& owner) : MainTabPage(owner, "tabPageMessag
     controls->addWidget(Frame2_2, 2);
     controls->addLayout(buttons);
 
-    connect(pbMailAlert, &QPushButton::clicked, this, [this] { MessageCycle::of(&form).RetrieveMessages(); });
+    connect(pbMailAlert, &QPushButton::clicked, this, [this] { MessageCycle::of(host.window()).RetrieveMessages(); });
     connect(pbSendMsg, &QPushButton::clicked, this, &MessagesPage::pbSendMsg_Click);
     connect(pbMessageCenter, &QPushButton::clicked, this, &MessagesPage::pbMessageCenter_Click);
     connect(cmdNow, &QPushButton::clicked, this, &MessagesPage::cmdNow_Click);
-    connect(cmdSpellCheck, &QPushButton::clicked, this, [this] { SpellCheckRTF(txtMessageText, form.windowTitle()); });
+    connect(cmdSpellCheck, &QPushButton::clicked, this, [this] { SpellCheckRTF(txtMessageText, host.window()->windowTitle()); });
     connect(txtMessageText, &QTextEdit::textChanged, this, [this] { pbSendMsg->setDefault(true); });
     connect(lstConcierges, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { moveLine(lstConcierges, lstSelected, lstConcierges->row(item)); });
@@ -146,7 +149,7 @@ void MessagesPage::cmdNow_Click() {
 
 void MessagesPage::ApplyUser() {
     const UserState& u = App().User;
-    const bool refused = isGuest() || (u.IsRestricted && GetOption(opt::NoMessaging));
+    const bool refused = isGuestMessagesPage() || (u.IsRestricted && GetOption(opt::NoMessaging));
     pbSendMsg->setVisible(!refused);
     const bool post = OfferMessageCenterPost(u);
     chkWebMessage->setVisible(post);
@@ -186,7 +189,7 @@ void MessagesPage::pbSendMsg_Click() {
     }
     QStringList addressees;
     for (int i = 0; i < lstSelected->count(); ++i) addressees << lstSelected->item(i)->text();
-    const QString screened = ScreenMessageText(text, QStringLiteral("Messages"), addressees, &form);
+    const QString screened = ScreenMessageText(text, QStringLiteral("Messages"), addressees, host.window());
     if (screened != text) {
         text = screened;
         txtMessageText->setPlainText(text);
@@ -234,7 +237,7 @@ void MessagesPage::pbMessageCenter_Click() {
         Ui().msgBox(QStringLiteral("You are not authorized to use any Messaging Tab Features."));
         return;
     }
-    if (isGuest()) return;
+    if (isGuestMessagesPage()) return;
     const QString path = PersonalMessagePagePath(App().User.CurrentInitials);
     try {
         if (path.isEmpty()) throw std::runtime_error("initials");
@@ -258,8 +261,27 @@ CellTextBox MessagesPage::cellTextBox(MainGrid grid, int, int col) const {
 }
 
 void MessagesPage::listDoubleClicked(MainGrid grid, int row) {
-    if (grid == MainGrid::LogbookMessages) form.OpenLogbookEntry(3, row);
+    if (grid == MainGrid::LogbookMessages) openEntry(row);
     else host.showMessageText(grdSearch4->textMatrix(row, 3));
+}
+
+void MessagesPage::openEntry(int row) {
+    // The entry of a logbook message, in the logbook the main window's switch reads; the entry
+    // window steps through the whole list, not only the rows read so far.
+    App().Handover.CurrentContactID = 0;
+    LogbookOpenRequest request;
+    request.archive = App().Handover.LogbookArchive;
+    FlexGrid* grid = grdSearch3;
+    constexpr int idColumn = 9;
+    if (row >= grid->fixedRows() && row < grid->rows()) {
+        request.logId = grid->textMatrix(row, idColumn).toInt();
+        grid->fetchAllRows();
+        request.stepIds.reserve(grid->rows() - grid->fixedRows());
+        for (int r = grid->fixedRows(); r < grid->rows(); ++r) request.stepIds.append(grid->textMatrix(r, idColumn).toInt());
+        request.stepIndex = row - grid->fixedRows();
+    }
+    MainWindowLists::setIdLabel(QStringLiteral("lblLogBookID"), QString::number(request.logId));
+    OpenModal(win::frmLogbook, host.window(), request);
 }
 
 bool MessagesPage::listPrintOffered() const {
@@ -268,7 +290,9 @@ bool MessagesPage::listPrintOffered() const {
 
 void MessagesPage::printList() {
     if (grdSearch3->rows() <= 1) return;
-    App().Print.SearchCriteriaText = form.SelectionDescription;
+    // The print describes the logbook's last search.
+    const MainTab* logbook = host.tab(MainList::Logbook);
+    App().Print.SearchCriteriaText = logbook ? logbook->searchDescription() : QString();
     // Both message lists go with each print, whole; the plain messages print after the
     // logbook messages' window has closed.
     auto print = [this](const Report<MessageListPrint>& report, const char* caption) {

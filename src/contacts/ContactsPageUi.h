@@ -1,8 +1,8 @@
 // The Contacts tab: the contact list with its "Select by" options, the select row, the city
 // or area filter, the sort order, the search and add buttons, the CSV extract, the contacts
 // import, the printed guest list of a keyword and the two items of the list's "Dialer" menu.
-// The page offers the contact branches of the main window's search and "Select by" handling
-// (search(), selectByChanged()).
+// The contacts area registers it (InstallContacts); the page keeps the list's choices, its
+// search, its add button, its double-click into the contact editor, its menu and its print.
 #pragma once
 #include "contacts/ContactSearch.h"
 #include "contacts/GuestList.h"
@@ -19,7 +19,6 @@ class QMenu;
 
 namespace brv {
 
-class frmSearch;
 
 // The sort orders of the contact list: the list's text and the code the search orders by.
 struct ContactSort {
@@ -31,9 +30,7 @@ const std::vector<ContactSort>& ContactSorts();
 class ContactsPage : public MainTabPage {
     Q_OBJECT
 public:
-    explicit ContactsPage(frmSearch& form);
-
-    frmSearch& form;  // the window the page is made for (until the page is its area's)
+    explicit ContactsPage(MainWindowHost& host);
 
     QGroupBox* fraSelectBy;                // fraOneOfMany(6)
     std::map<int, QRadioButton*> optAccess; // 10 to 15
@@ -61,7 +58,16 @@ public:
     QAction* mnuDialerCreateLogbook;
     QAction* mnuDialerWebSite;
 
+    // The list's choices, kept for its next search.
+    int SelectBy = 10;
+    int SortCode = 10;
+    QString SortText = QStringLiteral("Rank and Name");
+
     void Prepare() override;
+    void OtherTabPrepared(MainList other) override;
+    void Loaded() override;
+    void Emptied() override;
+    void WindowActivated() override;
     std::vector<std::pair<MainGrid, FlexGrid*>> listGrids() const override { return {{MainGrid::Contacts, grdSearch0}}; }
     bool headerSorts(MainGrid, int) const override { return true; }
     void listDoubleClicked(MainGrid grid, int row) override;
@@ -73,11 +79,16 @@ public:
     // without one.
     void ApplyOffered() override;
 
-    // The contact branch of the main window's search: the search right, the count guard of
-    // an unfiltered list, the search of the tab's criteria and the list it fills.
+    // The search button: a logon first while nobody is logged on, then the search.
+    void pbSearch_Click();
+    // The search: the search right, the count guard of an unfiltered list, the search of the
+    // tab's criteria and the list it fills.
     void search();
-    // The contact branch of the "Select by" options (10 to 15).
+    // A "Select by" option (10 to 15): the list empties and the option shows its entry.
+    void optAccess_Click(int index);
     void selectByChanged(int index);
+    // "Add a Contact": the editor on a new contact, for who may maintain contacts.
+    void pbNewContact_Click();
     // The criteria of the tab's controls, and those of its guest list.
     ContactCriteria criteria() const;
     GuestListCriteria guestListCriteria() const;
