@@ -22,13 +22,13 @@ QIcon MainIcon(int id) {
         {1, {QColor(46, 125, 50), "C"}},       {2, {QColor(173, 20, 87), "E"}},
         {3, {QColor(21, 101, 192), "L"}},      {4, {QColor(239, 108, 0), "M"}},
         {5, {QColor(96, 125, 139), "O"}},      {6, {QColor(106, 27, 154), "P"}},
-        {7, {QColor(69, 90, 100), "A"}},       {icon::Search, {QColor(2, 119, 189), "?"}},
-        {icon::NewLogEntry, {QColor(21, 101, 192), "+"}}, {icon::Today, {QColor(198, 40, 40), "!"}},
-        {icon::NewContact, {QColor(46, 125, 50), "+"}},   {icon::NewEvent, {QColor(173, 20, 87), "+"}},
-        {icon::ImportEvents, {QColor(173, 20, 87), "\u2193"}}, {icon::SendMessage, {QColor(239, 108, 0), "\u2192"}},
-        {icon::MessageCenter, {QColor(239, 108, 0), "MC"}}, {icon::MailAlert, {QColor(251, 192, 45), "@"}},
-        {icon::AddProfile, {QColor(106, 27, 154), "+"}},  {icon::Import, {QColor(106, 27, 154), "\u2193"}},
-        {icon::Through, {QColor(96, 125, 139), "\u2192"}},
+        {7, {QColor(69, 90, 100), "A"}},       {mainicon::Search, {QColor(2, 119, 189), "?"}},
+        {mainicon::NewLogEntry, {QColor(21, 101, 192), "+"}}, {mainicon::Today, {QColor(198, 40, 40), "!"}},
+        {mainicon::NewContact, {QColor(46, 125, 50), "+"}},   {mainicon::NewEvent, {QColor(173, 20, 87), "+"}},
+        {mainicon::ImportEvents, {QColor(173, 20, 87), "\u2193"}}, {mainicon::SendMessage, {QColor(239, 108, 0), "\u2192"}},
+        {mainicon::MessageCenter, {QColor(239, 108, 0), "MC"}}, {mainicon::MailAlert, {QColor(251, 192, 45), "@"}},
+        {mainicon::AddProfile, {QColor(106, 27, 154), "+"}},  {mainicon::Import, {QColor(106, 27, 154), "\u2193"}},
+        {mainicon::Through, {QColor(96, 125, 139), "\u2192"}},
     };
     const MainIconTile tile = tiles.value(id, MainIconTile{QColor(120, 120, 120), QString::number(id)});
     return DeskSignIcon(tile.color, tile.sign);

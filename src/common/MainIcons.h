@@ -6,7 +6,7 @@
 
 namespace brv {
 
-namespace icon {
+namespace mainicon {
 // Tab images are 1 to 7 (the tab's MainList number + 1).
 constexpr int MessageButton = 3;
 constexpr int Search = 8;
@@ -21,7 +21,7 @@ constexpr int MailAlert = 16;
 constexpr int AddProfile = 17;
 constexpr int Import = 18;
 constexpr int Through = 19;
-} // namespace icon
+} // namespace mainicon
 
 // The icon of an image-manager id.
 QIcon MainIcon(int id);

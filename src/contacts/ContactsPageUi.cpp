@@ -95,8 +95,8 @@ ContactsPage::ContactsPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageC
     lblSort = label("lblContactSort", "Sort By:");
     cboContactSort = comboBox("cboContactSort");
     for (const ContactSort& sort : ContactSorts()) cboContactSort->addItem(sort.text, sort.code);
-    pbSearch0 = button("pbSearch(0)", "Search", icon::Search);
-    pbNewContact = button("pbNewContact", "&Add a Contact", icon::NewContact);
+    pbSearch0 = button("pbSearch(0)", "Search", mainicon::Search);
+    pbNewContact = button("pbNewContact", "&Add a Contact", mainicon::NewContact);
     cmdImportC = button("cmdImportC", "Import Contacts");
     cmdImportC->hide();
     cmdContactCSV = button("cmdContactCSV", "Extract List to CSV File");

@@ -65,7 +65,7 @@ EventsPage::EventsPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageEvent
     lblSelect1 = label("lblSelect(1)", "Enter Event Name:");
     txtEventSearch = lineEdit("txtEventSearch");
     datepickEventsFrom = datePicker("datepickEventsFrom");
-    pbThrough0 = button("pbThrough(0)", "Through", icon::Through);
+    pbThrough0 = button("pbThrough(0)", "Through", mainicon::Through);
     datepickEventsTo = datePicker("datepickEventsTo");
     imgClearEvent = button("imgClearEvent", QString());
     ShowPicture(imgClearEvent, Picture::Clear, "Clear the Event Type");
@@ -76,9 +76,9 @@ EventsPage::EventsPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageEvent
     cboEventType = comboBox("cboEventType");
     lblSort = label("lblEventSort", "Sort By:");
     cboEventSort = comboBox("cboEventSort");
-    pbSearch1 = button("pbSearch(1)", "Search", icon::Search);
-    pbNewEvent = button("pbNewEvent", "Add an &Event", icon::NewEvent);
-    pbImportEvents = button("pbImportEvents", "Import Events", icon::ImportEvents);
+    pbSearch1 = button("pbSearch(1)", "Search", mainicon::Search);
+    pbNewEvent = button("pbNewEvent", "Add an &Event", mainicon::NewEvent);
+    pbImportEvents = button("pbImportEvents", "Import Events", mainicon::ImportEvents);
     grdSearch1 = grid("grdSearch(1)");
     grdEvents = grid("grdEvents");
     grdEvents->hide();

@@ -154,7 +154,7 @@ void LogbookPage::buildSelectBy() {
 
     lblSelect2 = label("lblSelect(2)", "Search:");
     datepickLogFrom = datePicker("datepickLogFrom");
-    pbThrough1 = button("pbThrough(1)", "Through", icon::Through);
+    pbThrough1 = button("pbThrough(1)", "Through", mainicon::Through);
     datepickLogTo = datePicker("datepickLogTo");
     cboSelect2 = comboBox("cboSelect(2)");
     cboSelect2->setEditable(true);
@@ -226,9 +226,9 @@ void LogbookPage::buildFiltersAndList() {
     lblToday->setToolTip("Show Today's Logbook Entries");
     lblUpToday = label("lblUpToday", "<a href=\"updated\">Updated Today</a>");
     lblUpToday->setToolTip("Show All Logbook Entries Updated Today");
-    cmdGetToday = button("cmdGetToday", "&Due and Overdue", icon::Today);
-    pbSearch2 = button("pbSearch(2)", "Search", icon::Search);
-    pbNewLogEntry = button("pbNewLogEntry", "&Add Logbook Entry", icon::NewLogEntry);
+    cmdGetToday = button("cmdGetToday", "&Due and Overdue", mainicon::Today);
+    pbSearch2 = button("pbSearch(2)", "Search", mainicon::Search);
+    pbNewLogEntry = button("pbNewLogEntry", "&Add Logbook Entry", mainicon::NewLogEntry);
     grdSearch2 = grid("grdSearch(2)");
     cmdAorD = button("cmdAorD", "<");
     cmdAorD->setToolTip("Toggle between Arrival and Departure Date");

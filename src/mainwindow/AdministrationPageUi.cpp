@@ -262,7 +262,7 @@ void AdministrationPage::buildMessagesPage() {
     connect(cboMsgNames, &QComboBox::activated, this, [this] { clearMessages(); });
     datepickSearchMessages = datePicker("datepickSearchMessages");
     datepickSearchMessages->setDate(Clock::today());
-    pbSearch4 = button("pbSearch(4)", "Search Messages", icon::Search);
+    pbSearch4 = button("pbSearch(4)", "Search Messages", mainicon::Search);
     lblMessageSort = button("lblMessageSort", "Sorted by Message Date and Time");
     lblMessageSort->setFlat(true);
     txtMsgMgrText = new QTextEdit(this);

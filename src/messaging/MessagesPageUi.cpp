@@ -54,12 +54,12 @@ MessagesPage::MessagesPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageM
 
     tabPageControls = new QWidget(this);
     tabPageControls->setObjectName("tabPageControls");
-    pbSendMsg = button("pbSendMsg", "&Send Message", icon::SendMessage);
-    pbMessageCenter = button("pbMessageCenter", "Message &Center", icon::MessageCenter);
+    pbSendMsg = button("pbSendMsg", "&Send Message", mainicon::SendMessage);
+    pbMessageCenter = button("pbMessageCenter", "Message &Center", mainicon::MessageCenter);
     pbMessageCenter->setToolTip("DoubleClick to Launch Your Personal Message Center");
-    pbMailAlert = button("pbMailAlert", "Retrieve Messages", icon::MailAlert);
+    pbMailAlert = button("pbMailAlert", "Retrieve Messages", mainicon::MailAlert);
     pbMailAlert->setToolTip("Click to Retrieve Your Messages Now");
-    pbMsgButton0 = button("pbMsgButton(0)", "Messages", icon::MessageButton);
+    pbMsgButton0 = button("pbMsgButton(0)", "Messages", mainicon::MessageButton);
     // It has no command of its own.
     pbMsgButton0->hide();
     cmdSpellCheck = button("cmdSpellCheck", "Spell Check");

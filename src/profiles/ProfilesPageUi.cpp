@@ -124,11 +124,11 @@ ProfilesPage::ProfilesPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageP
         {"Last Name", 0}, {"First Name", 1}, {"State and City", 2}, {"Email Address", 3}, {"Color Code", 4}};
     for (const auto& [text, code] : sorts) cboProfileSort->addItem(QString::fromLatin1(text), code);
 
-    pbSearch3 = button("pbSearch(3)", "Search", icon::Search);
+    pbSearch3 = button("pbSearch(3)", "Search", mainicon::Search);
     pbSearch3->setToolTip("Search Profiles");
-    pbAddProfile = button("pbAddProfile", "&Add a Profile", icon::AddProfile);
+    pbAddProfile = button("pbAddProfile", "&Add a Profile", mainicon::AddProfile);
     pbAddProfile->setToolTip("Add a new Profile");
-    pbImport = button("pbImport", "Import Profiles", icon::Import);
+    pbImport = button("pbImport", "Import Profiles", mainicon::Import);
     pbImport->setToolTip("Import Profiles");
     pbImport->hide();
     grdProfiler = grid("grdProfiler");

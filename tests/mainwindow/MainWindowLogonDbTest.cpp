@@ -190,7 +190,7 @@ TEST_F(MainWindowLogon, ACancelledLogonWaitsForTheNextActivation) {
 
 TEST_F(MainWindowLogon, ANewLogonRestoresTheControlsTheLastUserLacked) {
     writeFile(App().DatabaseFolder + "VI_Export.mdb", 10);
-    frmSearch& w = load();
+    load();
     logOn(addStaff("ROB", "Rob Reader", "RB", Kind::ReadOnly));
     EXPECT_FALSE(tabPage<LogbookPage>(MainList::Logbook)->pbNewLogEntry->isHidden() == false);
     logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));

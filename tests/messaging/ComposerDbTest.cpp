@@ -32,7 +32,7 @@ protected:
         AppSeed(conn).other("MsgGroup", "Front");
         execute("UPDATE Concierge SET MessageGroup = 'Front' WHERE Concierge = 'Bob Kent'");
         sam = addStaff("SAM", "Sam User", "SU", Kind::User, {{"Messages", "1"}});
-        frmSearch& w = load();
+        load();
         logOn(sam);
         page = tabPage<MessagesPage>(MainList::Messages);
         page->Prepare();

@@ -53,7 +53,7 @@ TEST_F(MainTimerMessages, ATickPresentsAfterTheIdleCheckAndNotAfterALogOff) {
 }
 
 TEST_F(MainTimerMessages, TheRetrieveButtonAsksForTheMessagesRight) {
-    frmSearch& w = load();
+    load();
     logOn(addStaff("SAM", "Sam User", "SU", Kind::User));
     tabPage<MessagesPage>(MainList::Messages)->pbMailAlert->click();
     EXPECT_EQ(ui->last().text, "You are not authorized to use any Messaging Tab Features.");
