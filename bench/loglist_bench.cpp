@@ -16,12 +16,13 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "logbook/LogbookSearch.h"
-#include "mainwindow/LogbookPageUi.h"
+#include "logbook/LogbookPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/Clock.h"
 #include "platform/Db.h"
 #include "platform/FlexGrid.h"
+#include "requests/MainList.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -90,7 +91,7 @@ struct Desk {
         App().Handover.CurrentListIndex = 2;
         QApplication::processEvents();
     }
-    LogbookPage& page() { return *window->tabPageLogbook; }
+    LogbookPage& page() { return *dynamic_cast<LogbookPage*>(window->tab(MainList::Logbook)); }
     FlexGrid& grid() { return *window->grdSearch[2]; }
 
     // The tab set to a kind of search: a select-by option, a category, a status.
@@ -112,7 +113,7 @@ struct Desk {
         PaintClock clock(grid());
         viewport->installEventFilter(&clock);
         clock.timer.start();
-        window->pbSearch_Click(2);
+        page().SearchList();
         viewport->repaint();
         const double done = clock.timer.nsecsElapsed() / 1e9;
         viewport->removeEventFilter(&clock);

@@ -18,7 +18,7 @@ struct HandoverState {
     QString TransferText;
     QString OpenerFlags;
     bool SkipNextLogon = false;           // the logon was cancelled: the main window does not reopen it once
-    int CurrentListIndex = 0;
+    int CurrentListIndex = 0;             // the main window's list on show: read and set through requests/MainList.h
     bool LogbookArchive = false;          // the main window's switch reads "Archive": logbook lists and entries come from the archive
     qint32 CurrentContactID = 0, CurrentProfileID = 0;
     QString FoundCardNumber;              // the card-number scan's hit, for the routines and windows that follow it

@@ -351,7 +351,7 @@ void frmConfigOpt::addMappingOptions(ConfigOptionsSave& save) {
 }
 
 void frmConfigOpt::refreshContactList() {
-    FlexGrid* contacts = MainWindowLists::listGrid(0);
+    FlexGrid* contacts = MainWindowLists::listGrid(MainGrid::Contacts);
     if (!contacts) return;
     contacts->setRows(1);
     contacts->setTextMatrix(0, 3, GetOption(opt::CrossStreets) ? QStringLiteral("Cross Streets") : QStringLiteral("City"));

@@ -1,5 +1,7 @@
 #include "contacts/InstallContactsUi.h"
 
+#include "common/MainIcons.h"
+#include "contacts/ContactsPageUi.h"
 #include "contacts/GuestListPrintUi.h"
 #include "contacts/frmContactDoc.h"
 #include "contacts/frmContactForm.h"
@@ -7,6 +9,7 @@
 #include "contacts/frmGetContact.h"
 #include "platform/Commands.h"
 #include "requests/CommandIds.h"
+#include "requests/MainTabsUi.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmContactForm.h"
 #include "requests/frmContactType.h"
@@ -24,6 +27,8 @@ void InstallContacts() {
                    [](QWidget* owner, const ContactFormRequest& r) { return new frmContactForm(r, owner); });
     RegisterWindow(win::frmContactType, [](QWidget* owner) { return new frmContactType(owner); });
     InstallGuestListPrints();
+    AddMainTab({MainList::Contacts, QStringLiteral("Contacts"), MainIcon(MainListNumber(MainList::Contacts) + 1),
+                [](MainWindowHost& host) { return new ContactsPage(host); }});
     // F6: the contact picker without a search, from every window.
     Commands::add(
         cmd::PickContact, [](QWidget* origin) { OpenModal(win::frmGetContact, origin, QString()); }, win::frmGetContact);

@@ -17,6 +17,7 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainList.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/ProfilePaneReads.h"
 #include "requests/frmProfileEdit.h"
@@ -249,11 +250,11 @@ void EntryProfileLinks::cmdEdit_Click() {
     if (!mayUsePane(right::logbook::EditGuestProfile, QStringLiteral("You are not authorized to Edit the Profile Information."))) return;
     if (!Launcher::has(win::frmProfileEdit)) return;
     HandoverState& handover = App().Handover;
-    const int list = handover.CurrentListIndex;
+    const MainList list = CurrentMainList();
     // Once the profile was edited, the window steps through the main window's list, also
     // when the report writer opened it.
     m_host.stepThroughMainList(list);
-    handover.CurrentListIndex = 2;
+    SetCurrentMainList(MainList::Logbook);
     handover.CurrentProfileID = number(m_c.lblPicProfileID);
     ProfileEditRequest request;
     request.profileId = handover.CurrentProfileID;
@@ -262,7 +263,7 @@ void EntryProfileLinks::cmdEdit_Click() {
     request.lastName = shown.lastName;
     request.firstName = shown.firstName;
     OpenModal(win::frmProfileEdit, m_host.entryWindow(), request);
-    handover.CurrentListIndex = list;
+    SetCurrentMainList(list);
     App().LastActivityTime = Clock::now();
 }
 

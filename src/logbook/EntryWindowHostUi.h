@@ -4,6 +4,7 @@
 // a part holds it and the controls it handles, never the whole window.
 #pragma once
 #include "requests/LogbookPrints.h"
+#include "requests/MainList.h"
 
 #include <QString>
 #include <optional>
@@ -73,7 +74,7 @@ public:
     virtual void linkGuest(const GuestLink& guest) = 0;
     // Once a profile was edited from the window, it steps through this list of the main
     // window, also when the report writer opened it.
-    virtual void stepThroughMainList(int list) = 0;
+    virtual void stepThroughMainList(MainList list) = 0;
 
     // The entry has changed and awaits a save.
     virtual void markChanged() = 0;

@@ -25,11 +25,6 @@ inline const QString kEnteredFormat = QStringLiteral("dddd,  mmmm dd, yyyy   hh:
 // The line end of the texts the window writes (mail bodies, archive notes).
 inline const QString kCRLF = QStringLiteral("\r\n");
 
-// The main window's lists by their number: the logbook list and the messages list, whose
-// rows follow a saved entry.
-constexpr int kListLogbook = 2;
-constexpr int kListMessages = 3;
-
 // A control that exists and is not hidden.
 inline bool shown(const QWidget* w) { return w && !w->isHidden(); }
 // The number a hidden ID label holds; 0 when it holds none.

@@ -2,14 +2,17 @@
 
 #include "app/AppState.h"
 #include "app/UserState.h"
+#include "common/MainIcons.h"
 #include "logbook/CategoryLists.h"
 #include "logbook/CorrespondenceLetterUi.h"
 #include "logbook/GuestArrivalsUi.h"
 #include "logbook/LogbookListReportUi.h"
+#include "logbook/LogbookPageUi.h"
 #include "logbook/frmLogbook.h"
 #include "logbook/frmLogbookMsgs.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/LogbookPrints.h"
+#include "requests/MainTabsUi.h"
 #include "requests/frmLogbook.h"
 #include "requests/frmLogbookMsgs.h"
 #include "staff/StaffHooks.h"
@@ -19,6 +22,9 @@
 namespace brv {
 
 void InstallLogbook() {
+    // The main window's Logbook tab: the logbook list, its selection and its ready-made lists.
+    AddMainTab({MainList::Logbook, QStringLiteral("Logbook"), MainIcon(MainListNumber(MainList::Logbook) + 1),
+                [](MainWindowHost& host) { return new LogbookPage(host); }});
     // The entry window. One at a time: a second opening while one is open gets nothing, and
     // its opener says so.
     RegisterWindow(win::frmLogbook, [](QWidget* owner, const LogbookOpenRequest& request) -> QWidget* {

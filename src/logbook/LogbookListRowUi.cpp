@@ -8,16 +8,19 @@ namespace brv {
 
 namespace {
 
-constexpr int kLogbookList = 2;
-constexpr int kMessageList = 3;
-
 // The column that holds an entry's LogID in a list.
-int logIdColumn(int listIndex) { return listIndex == kLogbookList ? 10 : 9; }
+int logIdColumn(MainList list) { return list == MainList::Logbook ? 10 : 9; }
 
-int rowOfEntry(FlexGrid* grid, int listIndex, qint32 logId) {
+// The searchable grid of a list; null for a list without one, or not placed.
+FlexGrid* entryListGrid(MainList list) {
+    const std::optional<MainGrid> grid = SearchGridOf(list);
+    return grid ? MainWindowLists::listGrid(*grid) : nullptr;
+}
+
+int rowOfEntry(FlexGrid* grid, MainList list, qint32 logId) {
     if (!grid || logId <= 0) return -1;
     const QString id = QString::number(logId);
-    const int column = logIdColumn(listIndex);
+    const int column = logIdColumn(list);
     if (column >= grid->cols()) return -1;
     for (int r = grid->fixedRows(); r < grid->rows(); ++r)
         if (grid->textMatrix(r, column).trimmed() == id) return r;
@@ -39,11 +42,11 @@ QString cancelMark(const EntryListRow& row) { return row.cancelled ? QStringLite
 
 } // namespace
 
-bool RewriteEntryListRow(int listIndex, const EntryListRow& row) {
-    FlexGrid* grid = MainWindowLists::listGrid(listIndex);
-    const int r = rowOfEntry(grid, listIndex, row.logId);
+bool RewriteEntryListRow(MainList list, const EntryListRow& row) {
+    FlexGrid* grid = entryListGrid(list);
+    const int r = rowOfEntry(grid, list, row.logId);
     if (r < 0) return false;
-    if (listIndex == kLogbookList) {
+    if (list == MainList::Logbook) {
         QString name = row.lastName + cancelMark(row);
         if (row.profiled && !row.profileType.isEmpty()) name += QLatin1Char(' ') + row.profileType;
         set(grid, r, 0, name);
@@ -58,7 +61,7 @@ bool RewriteEntryListRow(int listIndex, const EntryListRow& row) {
         set(grid, r, 12, row.concierge);
         set(grid, r, 15, row.referDate);
         set(grid, r, 16, row.referTime);
-    } else if (listIndex == kMessageList) {
+    } else if (list == MainList::Messages) {
         set(grid, r, 3, (row.firstName + QLatin1Char(' ') + row.lastName).trimmed() + cancelMark(row));
         set(grid, r, 4, row.roomNumber);
         set(grid, r, 5, row.category);
@@ -70,7 +73,7 @@ bool RewriteEntryListRow(int listIndex, const EntryListRow& row) {
 }
 
 bool AppendEntryListRow(const EntryListRow& row) {
-    FlexGrid* grid = MainWindowLists::listGrid(kLogbookList);
+    FlexGrid* grid = MainWindowLists::listGrid(MainGrid::Logbook);
     if (!grid) return false;
     // The new entry follows the whole list.
     grid->fetchAllRows();
@@ -94,31 +97,31 @@ bool AppendEntryListRow(const EntryListRow& row) {
     set(grid, r, 16, row.referTime);
     colorRow(grid, r, row);
     grid->setRow(r);
-    MainWindowLists::countListedRows(kLogbookList);
+    MainWindowLists::countListedRows(MainList::Logbook);
     return true;
 }
 
-void SetEntryListRowInitials(int listIndex, qint32 logId, const QString& initials) {
-    FlexGrid* grid = MainWindowLists::listGrid(listIndex);
-    const int r = rowOfEntry(grid, listIndex, logId);
+void SetEntryListRowInitials(MainList list, qint32 logId, const QString& initials) {
+    FlexGrid* grid = entryListGrid(list);
+    const int r = rowOfEntry(grid, list, logId);
     if (r >= 0) set(grid, r, 7, initials);
 }
 
-int RemoveEntryListRow(int listIndex, qint32 logId) {
-    FlexGrid* grid = MainWindowLists::listGrid(listIndex);
-    const int r = rowOfEntry(grid, listIndex, logId);
+int RemoveEntryListRow(MainList list, qint32 logId) {
+    FlexGrid* grid = entryListGrid(list);
+    const int r = rowOfEntry(grid, list, logId);
     if (r < 0) return -1;
     if (grid->rows() - grid->fixedRows() == 1 && !grid->hasMoreRows()) grid->setRows(grid->fixedRows());
     else grid->removeItem(r);
     const int left = grid->rows() - grid->fixedRows();
-    if (listIndex == kLogbookList) MainWindowLists::countListedRows(kLogbookList);
+    if (list == MainList::Logbook) MainWindowLists::countListedRows(MainList::Logbook);
     else MainWindowLists::showStatus(QLatin1Char(' ') + QString::number(left) + QStringLiteral(" Entries were selected."));
-    if (listIndex == kLogbookList) grid->setHighLight(false);
+    if (list == MainList::Logbook) grid->setHighLight(false);
     return left;
 }
 
-void CutEntryListToHeading(int listIndex) {
-    FlexGrid* grid = MainWindowLists::listGrid(listIndex);
+void CutEntryListToHeading(MainList list) {
+    FlexGrid* grid = entryListGrid(list);
     if (grid && grid->rows() > grid->fixedRows()) grid->setRows(grid->fixedRows());
 }
 

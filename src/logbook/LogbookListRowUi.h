@@ -3,6 +3,8 @@
 // the grid itself. The row rewritten is the one holding the entry's LogID, whichever row is
 // current; a new entry is appended to the logbook list.
 #pragma once
+#include "requests/MainList.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -25,22 +27,21 @@ struct EntryListRow {
     std::optional<qint64> color;   // the status colour for the row's text; none keeps it
 };
 
-// Rewrites the entry's row in the main window's list of that index (the logbook list 2 or
-// the message list 3; other lists get only the colour). False when the list is not there or
+// Rewrites the entry's row in the main window's list (the logbook list or the Messages tab's
+// logbook messages; other lists get only the colour). False when the list is not there or
 // holds no row of the entry.
-bool RewriteEntryListRow(int listIndex, const EntryListRow& row);
+bool RewriteEntryListRow(MainList list, const EntryListRow& row);
 // Appends a row for a new entry to the logbook list and makes it current; false when the
 // list is not there.
 bool AppendEntryListRow(const EntryListRow& row);
 // Replaces the "Who" initials of the entry's row (the take-over of a web entry).
-void SetEntryListRowInitials(int listIndex, qint32 logId, const QString& initials);
-// Takes the entry's row (found by its LogID, never by the current row) out of the list of
-// that index and tells the main window's status pane how many rows are left; the logbook list
+void SetEntryListRowInitials(MainList list, qint32 logId, const QString& initials);
+// Takes the entry's row (found by its LogID, never by the current row) out of the list and tells the main window's status pane how many rows are left; the logbook list
 // stops highlighting its selection. The number of data rows left; -1 when the list is not
 // there or holds no row of the entry (nothing changes then).
-int RemoveEntryListRow(int listIndex, qint32 logId);
-// Cuts the list of that index back to its heading row (an entry turned into a new one no
+int RemoveEntryListRow(MainList list, qint32 logId);
+// Cuts the list back to its heading row (an entry turned into a new one no
 // longer belongs to the list's search).
-void CutEntryListToHeading(int listIndex);
+void CutEntryListToHeading(MainList list);
 
 } // namespace brv

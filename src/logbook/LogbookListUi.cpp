@@ -1,13 +1,13 @@
 #include "logbook/LogbookListUi.h"
 
 #include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "common/modCommon.h"
 #include "logbook/LogbookSearch.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
+#include "requests/MainList.h"
 
 #include <QPalette>
 #include <QPointer>
@@ -108,7 +108,7 @@ bool ShowLogbookPages(FlexGrid& grid, std::unique_ptr<LogbookPages> pages, qint3
                                             : grid.rows() - grid.fixedRows();
     App().User.SearchStatusTexts[2] = LogbookPages::statusText(count);
     if (grid.rows() > grid.fixedRows()) selectListRow(grid, std::max(rowOfEntryLogbookList(grid, shownLogId), grid.fixedRows()));
-    SetSearchStatus(QString::number(App().Handover.CurrentListIndex), false, showStatus, App().User);
+    SetSearchStatus(QString::number(MainListNumber(CurrentMainList())), false, showStatus, App().User);
     return true;
 }
 
@@ -120,7 +120,7 @@ void FillLogbookGrid(FlexGrid& grid, const LogbookList& list, const std::functio
     grid.setRedraw(true);
     App().User.SearchStatusTexts[2] = list.statusText;
     if (count > 0) selectListRow(grid, list.currentRow);
-    SetSearchStatus(QString::number(App().Handover.CurrentListIndex), false, showStatus, App().User);
+    SetSearchStatus(QString::number(MainListNumber(CurrentMainList())), false, showStatus, App().User);
 }
 
 std::optional<GuestArrivalsPrint> GuestArrivalsOfList(FlexGrid& grid, bool currentRowOnly, bool archive) {

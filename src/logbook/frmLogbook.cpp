@@ -37,6 +37,7 @@
 #include "platform/ProcessWide.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainList.h"
 #include "requests/frmDEForm.h"
 #include "requests/frmGetContact.h"
 #include "requests/frmLogbookMsgs.h"
@@ -354,9 +355,9 @@ void frmLogbook::Form_Load() {
 
         // The arrows follow the opener's list: next hidden on its last row, previous on its first.
         const Opener opener = m_request.opener;
-        const int list = App().Handover.CurrentListIndex;
+        const MainList list = CurrentMainList();
         if (opener == Opener::MessageList || opener == Opener::TimedServices || opener == Opener::Messenger ||
-            (opener == Opener::None && list == 0) ||
+            (opener == Opener::None && list == MainList::Contacts) ||
             m_request.stepIndex < 0) {
             imgNext[0]->hide();
             imgNext[1]->hide();
@@ -389,7 +390,7 @@ void frmLogbook::Form_Load() {
             lblArchived->show();
         } else {
             imgReminder->show();
-            imgResCheck->setVisible(App().Handover.CurrentListIndex != 4 && Launcher::has(win::frmReservation));
+            imgResCheck->setVisible(!IsCurrentMainList(MainList::Others) && Launcher::has(win::frmReservation));
             imgCorrespondence->setVisible(m_output->correspondenceOffered());
             for (QWidget* w : {static_cast<QWidget*>(cmdClear), static_cast<QWidget*>(cmdDelete),
                                static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1]),
@@ -496,8 +497,8 @@ void frmLogbook::selectOpeningMode() {
         lstTypes->setEnabled(true);
         lstTypes10->setEnabled(true);
     } else {
-        const int list = App().Handover.CurrentListIndex;
-        if (list == 4) {
+        const MainList list = CurrentMainList();
+        if (list == MainList::Others) {
             setLogId(0);
             WhichLog = kCurrentLog;
             imgResCheck->hide();
@@ -508,7 +509,7 @@ void frmLogbook::selectOpeningMode() {
         } else {
             // An entry of a list (the profile window's list included) is loaded.
             setLogId(r.logId);
-            WhichLog = list == kListLogbook || list == 5 ? requested : kCurrentLog;
+            WhichLog = list == MainList::Logbook || list == MainList::Profiles ? requested : kCurrentLog;
             loadEntry();
             lstTypes->setEnabled(false);
             lstTypes10->setEnabled(false);

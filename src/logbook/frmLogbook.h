@@ -101,7 +101,7 @@ public:
     void chooseContact(qint32 contactId) override;
     bool openedForProfile() const override;
     void linkGuest(const GuestLink& guest) override;
-    void stepThroughMainList(int list) override;
+    void stepThroughMainList(MainList list) override;
     void markChanged() override { DataChanged = true; }
     bool save(SaveStep step) override;
 

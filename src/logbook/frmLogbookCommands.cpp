@@ -130,7 +130,7 @@ void frmLogbook::cmdDelete_Click() {
                                                  QStringLiteral(" for the Reference Date: ") + txtSelect[0]->text() +
                                                  QStringLiteral(" for the Logbook Category: ") + category));
             if (m_request.opener != Opener::ReportWriter && m_request.opener != Opener::Profile)
-                RemoveEntryListRow(App().Handover.CurrentListIndex, id);
+                RemoveEntryListRow(CurrentMainList(), id);
         }
         DataChanged = false;
         DEDataChanged = false;
@@ -223,9 +223,9 @@ void frmLogbook::cmdCloneEntry_Click() {
         cmdShowEncCC[1]->hide();
 
         // The new entry is stored in the current logbook: the main window's next search reads it.
-        const int list = App().Handover.CurrentListIndex;
+        const MainList list = CurrentMainList();
         MainWindowLists::showCurrentLogbook();
-        if (list < 5) CutEntryListToHeading(list);
+        CutEntryListToHeading(list);
 
         m_loading = true;
         WhichLog = kCurrentLog;

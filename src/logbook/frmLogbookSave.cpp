@@ -41,6 +41,7 @@
 #include "platform/ProcessWide.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainList.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/frmDEForm.h"
 #include "requests/frmGetContact.h"
@@ -184,7 +185,7 @@ bool frmLogbook::SaveLogEntry() {
 
         LogbookEntry entry = entryFromControls();
         entry.NoteText = history;
-        const int list = App().Handover.CurrentListIndex;
+        const MainList list = CurrentMainList();
         const bool listQualifies = m_request.opener != Opener::ReportWriter && m_request.opener != Opener::Profile;
         if (!isNew) {
             if (history.contains(QStringLiteral("~~~ Entry was added by Web Interface"))) {
@@ -195,7 +196,7 @@ bool frmLogbook::SaveLogEntry() {
                         // The take-over moved the stamp on; another desk's change still shows.
                         entry.RowVersion = ++m_rowVersion;
                         lblWhoEntered->setText(user.CurrentConcierge);
-                        if (listQualifies && (list == kListLogbook || list == kListMessages))
+                        if (listQualifies && (list == MainList::Logbook || list == MainList::Messages))
                             SetEntryListRowInitials(list, entry.LogID, user.CurrentInitials);
                     }
                 }
@@ -222,7 +223,7 @@ bool frmLogbook::SaveLogEntry() {
             txtDescription->setNote(QString());
         }
         if (isNew) txtFirstName->setFocus();
-        if (isNew ? list == kListLogbook : listQualifies) updateListRow(isNew);
+        if (isNew ? list == MainList::Logbook : listQualifies) updateListRow(isNew);
         DataChanged = false;
         return true;
     } catch (const std::exception&) {
@@ -372,13 +373,14 @@ void frmLogbook::linkGuest(const GuestLink& guest) {
     markChange();
 }
 
-void frmLogbook::stepThroughMainList(int list) {
+void frmLogbook::stepThroughMainList(MainList list) {
     if (m_request.opener != Opener::ReportWriter) return;
     m_request.opener = Opener::None;
     m_request.stepIds.clear();
     m_request.stepIndex = -1;
-    if (FlexGrid* grid = MainWindowLists::listGrid(list); grid && list >= 0 && list <= 3) {
-        const int idColumn = list == 2 ? 10 : 9;
+    const std::optional<MainGrid> listed = SearchGridOf(list);
+    if (FlexGrid* grid = listed ? MainWindowLists::listGrid(*listed) : nullptr) {
+        const int idColumn = list == MainList::Logbook ? 10 : 9;
         grid->fetchAllRows(); // every entry of the list, not only those read so far
         for (int r = grid->fixedRows(); r < grid->rows(); ++r) m_request.stepIds.append(grid->textMatrix(r, idColumn).toInt());
         if (grid->row() >= grid->fixedRows() && grid->row() < grid->rows()) m_request.stepIndex = grid->row() - grid->fixedRows();
@@ -432,7 +434,7 @@ void frmLogbook::updateListRow(bool isNew) {
     const qint64 value = colour.toLongLong(&ok);
     if (ok) row.color = value;
     if (isNew) AppendEntryListRow(row);
-    else RewriteEntryListRow(App().Handover.CurrentListIndex, row);
+    else RewriteEntryListRow(CurrentMainList(), row);
 }
 
 void frmLogbook::cmdSave_Click(int index) {

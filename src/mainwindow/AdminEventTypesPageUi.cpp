@@ -4,7 +4,6 @@
 #include "app/UserState.h"
 #include "common/ColumnLimits.h"
 #include "events/EventTypes.h"
-#include "mainwindow/EventsPageUi.h"
 #include "mainwindow/frmSearch.h"
 #include "platform/UiService.h"
 #include "security/RightTexts.h"
@@ -130,7 +129,7 @@ void AdminEventTypesPage::afterChange() {
     txtReplaceType->clear();
     GetMntEventTypes();
     // The Events tab's type filter offers the types as they now are.
-    form.tabPageEvents->loadTypes();
+    if (MainTab* events = form.tab(MainList::Events)) events->FiltersChanged();
 }
 
 void AdminEventTypesPage::cmdAddType_Click() {
@@ -168,7 +167,7 @@ void AdminEventTypesPage::cmdDeleteType_Click() {
     if (DeleteTypeByCategory(txtType->text()) != 0) return;
     txtType->clear();
     GetMntEventTypes();
-    form.tabPageEvents->loadTypes();
+    if (MainTab* events = form.tab(MainList::Events)) events->FiltersChanged();
 }
 
 } // namespace brv

@@ -10,7 +10,7 @@
 #include "mainwindow/AdminIndicatorsPageUi.h"
 #include "mainwindow/AdminEventTypesPageUi.h"
 #include "mainwindow/AdminKeywordsPageUi.h"
-#include "mainwindow/ListPagesUi.h"
+#include "common/ListPages.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/MainWindowRules.h"
 #include "mainwindow/frmSearch.h"
@@ -83,7 +83,7 @@ bool confirmed(const QString& text) { return Ui().msgBox(text, vb::vbYesNo) == v
 } // namespace
 
 AdministrationPage::AdministrationPage(frmSearch& owner)
-    : MainTabPage(owner, "tabPageAdministration", "Administration") {
+    : MainTabPage(owner, "tabPageAdministration", "Administration"), form(owner) {
     QVBoxLayout* buttons = buildChooser();
     buildWhiteboardPage();
     buildUsagePage();
@@ -262,7 +262,7 @@ void AdministrationPage::buildMessagesPage() {
     connect(cboMsgNames, &QComboBox::activated, this, [this] { clearMessages(); });
     datepickSearchMessages = datePicker("datepickSearchMessages");
     datepickSearchMessages->setDate(Clock::today());
-    pbSearch4 = button("pbSearch(4)", "Search Messages", icon::Search);
+    pbSearch4 = button("pbSearch(4)", "Search Messages", mainicon::Search);
     lblMessageSort = button("lblMessageSort", "Sorted by Message Date and Time");
     lblMessageSort->setFlat(true);
     txtMsgMgrText = new QTextEdit(this);

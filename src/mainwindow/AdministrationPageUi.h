@@ -5,7 +5,7 @@
 // after them, the pages other areas register (requests/MainWindowPlacesUi.h), each offered
 // once its area placed it.
 #pragma once
-#include "mainwindow/MainTabPageUi.h"
+#include "common/MainTabPage.h"
 #include "security/DeclaredRights.h"
 
 #include <array>
@@ -17,6 +17,8 @@ class QTextEdit;
 class QVBoxLayout;
 
 namespace brv {
+
+class frmSearch;
 namespace db {
 template <typename Item>
 class ListPages;
@@ -34,6 +36,8 @@ class AdministrationPage : public MainTabPage {
     Q_OBJECT
 public:
     explicit AdministrationPage(frmSearch& form);
+
+    frmSearch& form;  // the window the page is made for (until the page is its area's)
 
     std::array<QPushButton*, 8> cmdSelect{};
     // The buttons of the administration windows, each offered once its window is registered.

@@ -1,31 +1,12 @@
-// The main window's image manager: its icons by id, drawn by the program (a coloured tile
-// with a sign, on the tile of the desk's pictures, common/DeskPictures.h), so that every
-// desktop shows the same pictures.
+// The main window's own icons: its commands' and the program's, drawn as the image
+// manager's (common/MainIcons.h).
 #pragma once
+#include "common/MainIcons.h"
+
 #include <QIcon>
-#include <QString>
 
 namespace brv {
 
-namespace icon {
-// Tab images are 1 to 7 (tab index + 1).
-constexpr int MessageButton = 3;
-constexpr int Search = 8;
-constexpr int NewLogEntry = 9;
-constexpr int Today = 10;
-constexpr int NewContact = 11;
-constexpr int NewEvent = 12;
-constexpr int ImportEvents = 13;
-constexpr int SendMessage = 14;
-constexpr int MessageCenter = 15;
-constexpr int MailAlert = 16;
-constexpr int AddProfile = 17;
-constexpr int Import = 18;
-constexpr int Through = 19;
-} // namespace icon
-
-// The icon of an image-manager id.
-QIcon MainIcon(int id);
 // The icon of a command of the menus and tool bar.
 QIcon CommandIcon(int commandId);
 // The program's own icon.

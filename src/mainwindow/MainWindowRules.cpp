@@ -48,22 +48,11 @@ StartupSettings ApplyStartupSettings() {
     return s;
 }
 
-bool MayPostToMessageCenter(const UserState& user) {
-    if (user.CurrentConcierge.isEmpty() || !GetOption(opt::Whiteboard)) return false;
-    if (user.IsAuthorized) return true;
-    return !user.IsRestricted && !GetOption(opt::MsgCtrControl);
-}
-
-bool OfferMessageCenterPost(const UserState& user) {
-    return MayPostToMessageCenter(user) &&
-           QFileInfo(App().DatabaseFolder + QStringLiteral("WebPages/Messages.htm")).isFile();
-}
-
-bool MayOpenTab(int index, const UserState& user, const std::function<bool(int position)>& holdsTabsRight) {
+bool MayOpenTab(MainList list, const UserState& user, const std::function<bool(int position)>& holdsTabsRight) {
     const bool guest = user.CurrentConcierge == kGuestViewer;
-    if ((index >= 3 && guest) || (index >= 4 && user.IsRestricted)) return false;
+    if ((list >= MainList::Messages && guest) || (list >= MainList::Others && user.IsRestricted)) return false;
     if (user.CurrentConcierge.isEmpty() || user.IsAuthorized || user.IsRestricted || guest) return true;
-    return holdsTabsRight && holdsTabsRight(index + 1);
+    return holdsTabsRight && holdsTabsRight(MainListRightPosition(list));
 }
 
 qint64 PersonalPageLength(const QString& initials) {

@@ -2,6 +2,7 @@
 // who may open which tab, the personal page's size limit, where the window opens, and how
 // list columns are fitted to a width.
 #pragma once
+#include "requests/MainList.h"
 
 #include <QList>
 #include <QRect>
@@ -33,20 +34,11 @@ StartupSettings ApplyStartupSettings();
 
 // ---- Rights ---------------------------------------------------------------------------------
 
-// Whether the user may change to main tab `index` (0 Contacts, 1 Events, 2 Logbook,
-// 3 Messages, 4 Others, 5 Profiles, 6 Administration). The guest viewer is refused Messages
-// and the tabs after it, a restricted user the tabs after Messages; nobody logged on, an
+// Whether the user may change to the tab of a list. The guest viewer is refused Messages and
+// the tabs after it, a restricted user the tabs after Messages; nobody logged on, an
 // administrator, a restricted user and the guest viewer pass otherwise; any other user needs
-// character index + 1 of the "Tabs" rights (holdsTabsRight is asked with that position).
-bool MayOpenTab(int index, const UserState& user, const std::function<bool(int position)>& holdsTabsRight);
-
-// Whether the user may also post a staff message on the shared message-center page: only in
-// message-center mode (option "Whiteboard"); then an administrator may, and another user
-// unless restricted or while the option "MsgCtrControl" keeps the page to administrators.
-// Nobody logged on may not. The composer offers it while the page "WebPages/Messages.htm"
-// exists too.
-bool MayPostToMessageCenter(const UserState& user);
-bool OfferMessageCenterPost(const UserState& user);
+// the tab's position of the "Tabs" rights (MainListRightPosition; holdsTabsRight is asked with it).
+bool MayOpenTab(MainList list, const UserState& user, const std::function<bool(int position)>& holdsTabsRight);
 
 // ---- Files of the shared folder ---------------------------------------------------------------
 

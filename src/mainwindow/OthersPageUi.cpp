@@ -28,7 +28,7 @@ const std::array<int, 11>& LaunchPadOrder() {
     return order;
 }
 
-OthersPage::OthersPage(frmSearch& owner) : MainTabPage(owner, "tabPageOthers", "Others") {
+OthersPage::OthersPage(frmSearch& owner) : MainTabPage(owner, "tabPageOthers", "Others"), form(owner) {
     auto* intro = label("lblOthersIntro", "This is where we present the options that defy easy categorization.");
     auto* hint = label("lblOthersHint", "Double-Click on the associated Icon to launch the selected program");
     QFont bold = intro->font();

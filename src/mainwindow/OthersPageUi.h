@@ -3,13 +3,15 @@
 // (requests/MainWindowPlacesUi.h: caption, icon, right check, options), and its icon or caption
 // runs the entry's command. A place without an entry, or whose entry is not offered, is hidden.
 #pragma once
-#include "mainwindow/MainTabPageUi.h"
+#include "common/MainTabPage.h"
 
 #include <array>
 
 class QGridLayout;
 
 namespace brv {
+
+class frmSearch;
 
 // The pad's order: the command of each place, imgOthers(i) and lblOthers(i).
 const std::array<int, 11>& LaunchPadOrder();
@@ -20,6 +22,8 @@ class OthersPage : public MainTabPage {
     Q_OBJECT
 public:
     explicit OthersPage(frmSearch& form);
+
+    frmSearch& form;  // the window the page is made for (until the page is its area's)
 
     std::array<QLabel*, 11> imgOthers{};
     std::array<QLabel*, 11> lblOthers{};

@@ -5,26 +5,19 @@
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
-#include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
 #include "common/DeskPictures.h"
 #include "common/frmAbout.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
-#include "logbook/CategoryListsUi.h"
 #include "mainwindow/AdministrationPageUi.h"
-#include "mainwindow/ContactsPageUi.h"
 #include "mainwindow/DailyPass.h"
-#include "mainwindow/EventsPageUi.h"
 #include "mainwindow/GridLayoutsUi.h"
-#include "mainwindow/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MessagesPageUi.h"
 #include "mainwindow/OthersPageUi.h"
-#include "mainwindow/ProfilesPageUi.h"
 #include "mainwindow/SkinsUi.h"
 #include "messaging/MessageCycleUi.h"
 #include "platform/Clock.h"
@@ -33,16 +26,9 @@
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
-#include "printing/PrintWindowUi.h"
-#include "requests/ContactPrints.h"
-#include "requests/EventPrints.h"
-#include "requests/LogbookPrints.h"
+#include "requests/MainList.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/MainWindowPlacesUi.h"
-#include "requests/MessagingPrints.h"
-#include "requests/ProfilePrints.h"
-#include "requests/frmContactForm.h"
-#include "requests/frmEvent.h"
 #include "requests/frmLogon.h"
 #include "requests/frmPrintObj.h"
 #include "security/LogonRecords.h"
@@ -86,47 +72,6 @@ constexpr int kTwipsSearch = 15;
 
 void stampActivitySearch() { App().LastActivityTime = Clock::now(); }
 
-QString menuTitle(MenuPlace place) {
-    switch (place) {
-    case MenuPlace::File:
-        return QStringLiteral("&File");
-    case MenuPlace::Tools:
-        return QStringLiteral("&Tools");
-    case MenuPlace::Help:
-        return QStringLiteral("&Help");
-    default:
-        return QString();
-    }
-}
-
-// A failure inside a command's procedure that shows no box of its own.
-void commandError(const std::exception& e) { ShowFormError("CommandBarMain_Execute", kFormSearch, asProcError(e)); }
-
-// The commands of the menus and tool bar that are the main window's own, with the window each
-// needs; the others are registered by the areas that own them.
-struct OwnCommand {
-    int id;
-    QString window;
-};
-const std::vector<OwnCommand>& ownCommands() {
-    static const std::vector<OwnCommand> commands = {
-        {cmd::Language, {}},      {cmd::Logon, win::frmLogon},        {cmd::Logoff, {}},
-        {cmd::WebPages, {}},      {cmd::Tutorials, {}},               {cmd::HomePage, {}},
-        {cmd::SkinLuna, {}},      {cmd::SkinRoyale, {}},              {cmd::SkinVista, {}},
-        {cmd::SkinOffice2007, {}}, {cmd::SkinNone, {}},               {cmd::TabSmall, {}},
-        {cmd::TabLarge, {}},      {cmd::ToolbarSmall, {}},            {cmd::ToolbarLarge, {}},
-        {cmd::PrintBar, win::frmPrintObj}, {cmd::PrintMenu, win::frmPrintObj}, {cmd::About, {}},
-        {cmd::Exit, {}},
-    };
-    return commands;
-}
-
-bool isOwnCommand(int id) {
-    for (const OwnCommand& c : ownCommands())
-        if (c.id == id) return true;
-    return false;
-}
-
 } // namespace
 
 frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
@@ -139,23 +84,12 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
 
     tabControlMain = new MainTabControl(this);
     tabControlMain->setObjectName("tabControlMain");
-    tabPageContacts = new ContactsPage(*this);
-    tabPageEvents = new EventsPage(*this);
-    tabPageLogbook = new LogbookPage(*this);
-    tabPageMessages = new MessagesPage(*this);
-    tabPageOthers = new OthersPage(*this);
-    tabPageProfiles = new ProfilesPage(*this);
-    tabPageAdministration = new AdministrationPage(*this);
-    const std::array<MainTabPage*, 7> pages = {tabPageContacts, tabPageEvents,   tabPageLogbook,       tabPageMessages,
-                                               tabPageOthers,   tabPageProfiles, tabPageAdministration};
-    for (int i = 0; i < 7; ++i) tabControlMain->addItem(pages[size_t(i)], pages[size_t(i)]->designCaption(), MainIcon(i + 1));
+    placeTabs();
     tabControlMain->setBeforeItemClick([this](int index) { return tabControlMain_BeforeItemClick(index); });
     connect(tabControlMain, &MainTabControl::selectedChanged, this, &frmSearch::tabControlMain_SelectedChanged);
 
-    grdSearch = {tabPageContacts->grdSearch0, tabPageEvents->grdSearch1, tabPageLogbook->grdSearch2,
-                 tabPageMessages->grdSearch3, tabPageMessages->grdSearch4};
-    grdProfiler = tabPageProfiles->grdProfiler;
-    grdEvents = tabPageEvents->grdEvents;
+    grdProfiler = MainWindowLists::grid(QStringLiteral("grdProfiler"));
+    grdEvents = MainWindowLists::grid(QStringLiteral("grdEvents"));
     grdNews = tabPageAdministration->grdNews;
     grdMessages = tabPageAdministration->grdMessages;
     grdWBViewer = tabPageAdministration->grdWBViewer;
@@ -192,25 +126,14 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
     tmrResizeSlow->setSingleShot(true);
     connect(tmrResizeSlow, &QTimer::timeout, this, &frmSearch::tmrResizeSlow_Timer);
 
-    // The list grids' handlers, each told which grid raised the event.
-    for (int i = 0; i < int(grdSearch.size()); ++i) {
-        FlexGrid* grid = grdSearch[size_t(i)];
-        connect(grid, &FlexGrid::clicked, this, [this, i] { grdSearch_Click(i); });
-        connect(grid, &FlexGrid::doubleClicked, this, [this, i] { grdSearch_DblClick(i); });
-        connect(grid, &FlexGrid::mouseMoved, this, [this, i] { grdSearch_MouseMove(i); });
-        connect(grid, &FlexGrid::mouseUp, this, [this, i](Qt::MouseButton b) { grdSearch_MouseUp(i, b); });
-    }
-    connect(tabPageContacts->pbNewContact, &QPushButton::clicked, this, [this] { cmdAdd_Click(0); });
-    connect(tabPageEvents->pbNewEvent, &QPushButton::clicked, this, [this] { cmdAdd_Click(1); });
-    connect(tabPageEvents->pbThrough0, &QPushButton::clicked, this, [this] { pbThrough_Click(0); });
+    for (const PlacedTab& placed : m_placed) connectListGrids(placed.page);
 
     MainWindowLists::setStatusPane([this](const QString& text) { showStatus(text); });
-    MainWindowLists::setCurrentLogbookSwitch([this] { tabPageLogbook->backToCurrent(); });
     // An area's page of the Administration tab, shown from elsewhere (the map's launch-pad
     // entry): the tab through its right check, then the page through its own.
     SetAdminPageOpener([this](int place) {
-        if (!tabControlMain->selectItem(6)) return;
-        App().Handover.CurrentListIndex = 6;
+        if (!selectTab(MainList::Administration)) return;
+        SetCurrentMainList(MainList::Administration);
         tabPageAdministration->cmdSelect_Click(place);
     });
     setDefaultButton(cmdTemp);
@@ -235,13 +158,71 @@ bool frmSearch::event(QEvent* event) {
 
 frmSearch::~frmSearch() {
     // The commands and lists are this window's only while it is the newest main window.
-    if (MainWindowLists::grid("grdSearch(0)") != grdSearch[0]) return;
-    for (const OwnCommand& c : ownCommands()) Commands::remove(c.id);
+    if (MainWindowLists::grid(QStringLiteral("grdNews")) != grdNews) return;
+    forgetOwnCommands();
     MainWindowLists::reset();
     SetAdminPageOpener({});
 }
 
 // ---- Construction ------------------------------------------------------------------------------
+
+void frmSearch::placeTabs() {
+    // The window's own tabs and those the areas registered, in the desk's order.
+    tabPageOthers = new OthersPage(*this);
+    tabPageAdministration = new AdministrationPage(*this);
+    auto own = [](MainList list, MainTab* page) {
+        return PlacedTab{list, page, page->designCaption(), MainIcon(MainListNumber(list) + 1)};
+    };
+    m_placed = {own(MainList::Others, tabPageOthers),
+                own(MainList::Administration, tabPageAdministration)};
+    for (const MainTabEntry& entry : MainTabs())
+        if (entry.make && placeOf(entry.list) < 0) m_placed.push_back({entry.list, entry.make(*this), entry.caption, entry.image});
+    std::stable_sort(m_placed.begin(), m_placed.end(), [](const PlacedTab& a, const PlacedTab& b) { return a.list < b.list; });
+    for (const PlacedTab& placed : m_placed) {
+        tabControlMain->addItem(placed.page, placed.caption, placed.image);
+        for (const auto& [which, grid] : placed.page->listGrids()) grdSearch[size_t(MainGridNumber(which))] = grid;
+    }
+}
+
+void frmSearch::connectListGrids(MainTab* page) {
+    // The list grids' handlers, each told which grid raised the event.
+    for (const auto& [which, grid] : page->listGrids()) {
+        const int i = MainGridNumber(which);
+        connect(grid, &FlexGrid::clicked, this, [this, i] { grdSearch_Click(i); });
+        connect(grid, &FlexGrid::doubleClicked, this, [this, i] { grdSearch_DblClick(i); });
+        connect(grid, &FlexGrid::mouseMoved, this, [this, i] { grdSearch_MouseMove(i); });
+        connect(grid, &FlexGrid::mouseUp, this, [this, i](Qt::MouseButton b) { grdSearch_MouseUp(i, b); });
+    }
+}
+
+MainTab* frmSearch::pageOf(int tabIndex) const {
+    return tabIndex >= 0 && tabIndex < int(m_placed.size()) ? m_placed[size_t(tabIndex)].page : nullptr;
+}
+
+std::optional<MainList> frmSearch::listAt(int tabIndex) const {
+    if (tabIndex < 0 || tabIndex >= int(m_placed.size())) return std::nullopt;
+    return m_placed[size_t(tabIndex)].list;
+}
+
+int frmSearch::placeOf(MainList list) const {
+    for (size_t i = 0; i < m_placed.size(); ++i)
+        if (m_placed[i].list == list) return int(i);
+    return -1;
+}
+
+MainTab* frmSearch::tab(MainList list) const { return pageOf(placeOf(list)); }
+
+bool frmSearch::selectTab(MainList list) {
+    const int place = placeOf(list);
+    return place >= 0 && tabControlMain->selectItem(place);
+}
+
+MainTab* frmSearch::pageOfGrid(int index) const {
+    for (const PlacedTab& placed : m_placed)
+        for (const auto& [which, grid] : placed.page->listGrids())
+            if (MainGridNumber(which) == index) return placed.page;
+    return nullptr;
+}
 
 void frmSearch::buildHiddenControls() {
     auto hidden = [this](QWidget* w, const char* name) {
@@ -278,60 +259,6 @@ void frmSearch::buildHiddenControls() {
     lblEventID->setText(QStringLiteral("Event ID"));
 }
 
-void frmSearch::buildCommandBar() {
-    // One action per command row; sub-menu rows become the menus they open.
-    for (const MainCommandRow& row : MainCommandTable()) {
-        if (row.opens != MenuPlace::None) {
-            auto* menu = new QMenu(row.caption, this);
-            menu->setObjectName(QStringLiteral("mnu%1").arg(row.id));
-            menu->setToolTip(row.tooltip);
-            m_menus.insert(row.id, menu);
-            continue;
-        }
-        if (row.id == cmd::Language) continue;
-        auto* action = new QAction(row.caption, this);
-        action->setObjectName(QStringLiteral("cmd%1").arg(row.id));
-        action->setToolTip(row.tooltip.isEmpty() ? row.caption : row.tooltip);
-        action->setStatusTip(row.tooltip);
-        action->setCheckable(row.checkable);
-        action->setIcon(CommandIcon(row.id));
-        action->setIconVisibleInMenu(false);
-        const int id = row.id;
-        connect(action, &QAction::triggered, this, [this, id] { CommandBarMain_Execute(id); });
-        m_actions.insert(row.id, action);
-    }
-
-    auto fill = [this](QMenu* menu, MenuPlace place) {
-        for (const MainCommandRow& row : MenuRows(place)) {
-            if (row.beginsGroup) menu->addSeparator();
-            if (row.opens != MenuPlace::None) menu->addMenu(m_menus.value(row.id));
-            else menu->addAction(m_actions.value(row.id));
-        }
-    };
-    for (MenuPlace place : {MenuPlace::File, MenuPlace::Tools, MenuPlace::Help}) {
-        QMenu* menu = menuBar()->addMenu(menuTitle(place));
-        fill(menu, place);
-    }
-    fill(m_menus.value(cmd::VisualStyles), MenuPlace::VisualStyles);
-    fill(m_menus.value(cmd::Theme), MenuPlace::Theme);
-    fill(m_menus.value(cmd::ToolbarSize), MenuPlace::ToolbarSize);
-    fill(m_menus.value(cmd::TabControlSize), MenuPlace::TabControlSize);
-
-    tbStandard = addToolBar(QStringLiteral("Standard"));
-    tbStandard->setObjectName("Standard");
-    tbStandard->setMovable(false);
-    tbStandard->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    cboLanguage = new QComboBox(tbStandard);
-    cboLanguage->setObjectName("cboLanguage");
-    cboLanguage->setToolTip(QStringLiteral("Language"));
-    for (const LanguageEntry& entry : LanguageEntries()) cboLanguage->addItem(entry.name, entry.id);
-    connect(cboLanguage, &QComboBox::activated, this, [this] { CommandBarMain_Execute(cmd::Language); });
-    for (const MainCommandRow& row : ToolbarRows()) {
-        if (row.id == cmd::Language) m_actions.insert(row.id, tbStandard->addWidget(cboLanguage));
-        else tbStandard->addAction(m_actions.value(row.id));
-    }
-}
-
 void frmSearch::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("MainStatusBar");
@@ -349,63 +276,12 @@ void frmSearch::buildStatusBar() {
     for (size_t i = 1; i < statusPanes.size(); ++i) bar->addPermanentWidget(statusPanes[i]);
 }
 
-void frmSearch::registerCommands() {
-    for (const MainCommandRow& row : MainCommandTable())
-        if (row.opens == MenuPlace::None) Commands::place(row.id, row.caption, row.tooltip);
-    for (const OwnCommand& c : ownCommands()) {
-        const int id = c.id;
-        Commands::add(id, [this, id](QWidget*) { CommandBarMain_Execute(id); }, c.window);
-    }
-}
-
-// ---- Commands shown ------------------------------------------------------------------------------
-
-QAction* frmSearch::commandAction(int id) const { return m_actions.value(id); }
-
-bool frmSearch::commandShown(int id) const {
-    const QAction* action = m_actions.value(id);
-    return action && action->isVisible();
-}
-
-void frmSearch::setCommandAvailable(int id, bool available) {
-    m_available.insert(id, available);
-    if (QAction* action = m_actions.value(id)) action->setVisible(available && Commands::offered(id));
-}
-
-void frmSearch::ApplyOffered() {
-    updatePrintCommands();
-    for (auto it = m_actions.begin(); it != m_actions.end(); ++it)
-        it.value()->setVisible(m_available.value(it.key(), true) && Commands::offered(it.key()));
-    // A sub-menu whose commands are all hidden is hidden with them.
-    for (QAction* menuAction : menuBar()->actions()) {
-        bool any = false;
-        if (menuAction->menu())
-            for (QAction* a : menuAction->menu()->actions()) any = any || (a->isVisible() && !a->isSeparator());
-        menuAction->setVisible(any);
-    }
-    for (MainTabPage* page : {static_cast<MainTabPage*>(tabPageContacts), static_cast<MainTabPage*>(tabPageEvents),
-                              static_cast<MainTabPage*>(tabPageLogbook), static_cast<MainTabPage*>(tabPageMessages),
-                              static_cast<MainTabPage*>(tabPageOthers), static_cast<MainTabPage*>(tabPageProfiles),
-                              static_cast<MainTabPage*>(tabPageAdministration)})
-        page->ApplyOffered();
-    // The add buttons stand hidden until their windows are registered.
-    tabPageContacts->pbNewContact->setVisible(Launcher::has(win::frmContactForm));
-    tabPageEvents->pbNewEvent->setVisible(Launcher::has(win::frmEvent));
-    tabPageEvents->offerGuestLists();
-    tabPageLogbook->ApplyUser();
-}
-
 bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtOverlay->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         txtOverlay_DblClick();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-MainTabPage* frmSearch::pageOf(int tabIndex) const {
-    return tabIndex >= 0 && tabIndex < tabControlMain->count() ? static_cast<MainTabPage*>(tabControlMain->page(tabIndex))
-                                                                : nullptr;
 }
 
 void frmSearch::setDefaultButton(QAbstractButton* button) {
@@ -475,13 +351,13 @@ void frmSearch::Form_Load() {
 
         step = 9;
         // The tab bar spaces its captions itself: they stand without padding blanks.
-        for (int i = 0; i < tabControlMain->count(); ++i) {
-            tabControlMain->setImage(i, MainIcon(i + 1));
-            tabControlMain->setCaption(i, pageOf(i)->designCaption());
+        for (int i = 0; i < int(m_placed.size()); ++i) {
+            tabControlMain->setImage(i, m_placed[size_t(i)].image);
+            tabControlMain->setCaption(i, m_placed[size_t(i)].caption);
         }
 
         step = 10;
-        app.Handover.CurrentListIndex = 0;
+        SetCurrentMainList(MainList::Contacts);
 
         step = 11;
         statusBar()->show();
@@ -492,16 +368,6 @@ void frmSearch::Form_Load() {
 
         step = 13;
         setCommandAvailable(cmd::Logoff, false);
-
-        step = 14;
-        // The select rows are laid out by their layouts; with no option needing a prompt yet,
-        // the events and logbook prompts start empty.
-        tabPageEvents->lblSelect1->clear();
-        tabPageLogbook->lblSelect2->clear();
-        const QDate today = Clock::today();
-        for (QDateEdit* picker : {tabPageLogbook->datepickLogFrom, tabPageLogbook->datepickLogTo,
-                                  tabPageEvents->datepickEventsFrom, tabPageEvents->datepickEventsTo})
-            picker->setDate(today);
 
         step = 15;
         SkipNextGridClick = false;
@@ -533,25 +399,18 @@ void frmSearch::Form_Load() {
         step = 18;
         ApplyWhiteboardOption();
 
-        step = 19;
-        tabPageProfiles->pbImport->setVisible(GetOption(opt::ImportP) || GetOption(opt::XKDRProperty));
-
         step = 20;
         SetGridHeaders();
 
         step = 21;
-        // The form-level start values are the members' own; the category filter is filled
-        // for nobody now and again at the logon.
-        GetAllCategories(3, tabPageLogbook->cboCategory, tabPageLogbook->cboCategory->currentText());
-        tabPageEvents->loadTypes();
+        // The form-level start values are the members' own.
         app.Handover.CalendarDate = Clock::today();
 
         step = 22;
         IgnoreListEvents = true;
-        tabPageLogbook->cboLogSort->setCurrentIndex(4);
-        for (QComboBox* sort : {tabPageEvents->cboEventSort, tabPageContacts->cboContactSort,
-                                tabPageProfiles->cboProfileSort})
-            sort->setCurrentIndex(sort->count() > 0 ? 0 : -1);
+        // The tabs put their own start values (prompts, dates, filters), the sort orders
+        // preset as no user's choice.
+        for (const PlacedTab& placed : m_placed) placed.page->Loaded();
         IgnoreListEvents = false;
 
         step = 23;
@@ -567,7 +426,7 @@ void frmSearch::ApplyWhiteboardOption() {
     setCommandAvailable(cmd::MessageCenter, whiteboard);
     setCommandAvailable(cmd::Whiteboard, !whiteboard);
     tabPageAdministration->ApplyWhiteboardOption();
-    tabPageMessages->ApplyUser();
+    if (MainTab* messages = tab(MainList::Messages)) messages->ApplyUser();
 }
 
 void frmSearch::fatalLoadError(int step, const std::exception& error) {
@@ -654,7 +513,7 @@ void frmSearch::Form_Activate() {
         ShowFormError("Form_Activate", kFormSearch, asProcError(e));
     }
     setDefaultButton(cmdTemp);
-    if (tabPageContacts->txtSelect0->isVisible()) tabPageContacts->txtSelect0->setFocus();
+    for (const PlacedTab& placed : m_placed) placed.page->WindowActivated();
     if (!app.User.CurrentConcierge.isEmpty()) return;
     if (app.Handover.SkipNextLogon) {
         app.Handover.SkipNextLogon = false;
@@ -685,16 +544,14 @@ void frmSearch::Logon(bool logOn) {
             // Only a dialog that ended in a logon logs anybody on.
             if (!result || *result != QDialog::Accepted) app.User = UserState{};
             if (app.User.CurrentConcierge.isEmpty()) {
-                grdSearch[3]->setRows(1);
-                grdSearch[4]->setRows(1);
+                emptyMessageLists();
                 setWindowTitle(kCaption);
                 applyUserControls();
             } else {
                 setWindowTitle(kCaption + " - " + app.User.CurrentConcierge + " - " +
                                QLocale().toString(Clock::today(), QLocale::LongFormat));
                 GetWorkPath();
-                tabPageLogbook->RefillProfileTypes(false);
-                GetAllCategories(3, tabPageLogbook->cboCategory, QStringLiteral(" "));
+                for (const PlacedTab& placed : m_placed) placed.page->LoggedOn();
                 applyUserControls();
                 if (app.User.IsAuthorized && app.Options.MapPointInstalled) offerMap();
                 if (app.User.IsAuthorized && PersonalPageLength(app.User.CurrentInitials) > kPersonalPageLimit)
@@ -704,13 +561,12 @@ void frmSearch::Logon(bool logOn) {
                     const QStringList warnings = PassPhraseWarnings();
                     if (!warnings.isEmpty()) Ui().msgBox(warnings.join(QStringLiteral("\r\n\r\n")), vb::vbExclamation);
                 }
-                if (GetOption(opt::StartWithToday)) startOnToday();
+                for (const PlacedTab& placed : m_placed) placed.page->LogonFinished();
                 restoreHeldWindows();
             }
         } else {
             UpdateLogOffDate();
-            grdSearch[3]->setRows(1);
-            grdSearch[4]->setRows(1);
+            emptyMessageLists();
             setWindowTitle(kCaption);
             if (!wasLoggedOn) showLoggedOffView();
             applyUserControls();
@@ -738,20 +594,20 @@ void frmSearch::emptyEveryList() {
         grid->setHighLight(false);
     }
     tabPageAdministration->EmptyLists();
-    tabPageMessages->EmptyLists();
     // What the last user typed to search the lists (a guest's name) goes with them; the boxes'
     // own handlers have nothing to do for an empty window.
-    for (QLineEdit* box : {tabPageContacts->txtSelect0, tabPageEvents->txtEventSearch, tabPageLogbook->txtLogSearch,
-                           tabPageProfiles->txtSelectPI, tabPageProfiles->txtSelectPIC}) {
-        const QSignalBlocker quiet(box);
-        box->clear();
-    }
+    for (const PlacedTab& placed : m_placed) placed.page->Emptied();
     txtOverlay->clear();
     txtOverlay->hide();
     txtLogBookMsg->clear();
     txtLogBookMsg->hide();
     for (QLabel* id : {lblContactID, lblLogBookID, lblProfileID, lblKeywordID}) id->setText(QStringLiteral("0"));
     showStatus(QString());
+}
+
+void frmSearch::emptyMessageLists() {
+    for (MainGrid messages : {MainGrid::LogbookMessages, MainGrid::StaffMessages})
+        if (FlexGrid* grid = grdSearch[size_t(MainGridNumber(messages))]) grid->setRows(1);
 }
 
 void frmSearch::offerMap() {
@@ -769,117 +625,10 @@ void frmSearch::showLoggedOffView() {
     tabPageAdministration->AdminPageShown = false;
 }
 
-QList<QWidget*> frmSearch::otherOpenWindows() const {
-    QList<QWidget*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == this || !w->isVisible() || isHeld(w)) continue;
-        const Qt::WindowType type = w->windowType();
-        if (type != Qt::Window && type != Qt::Dialog && type != Qt::Sheet && type != Qt::Tool) continue;
-        windows << w;
-    }
-    return windows;
-}
-
-bool frmSearch::isHeld(const QWidget* window) const {
-    for (const HeldWindow& h : m_held)
-        if (h.window.data() == window) return true;
-    return false;
-}
-
-bool frmSearch::closeOtherWindows() {
-    for (QWidget* w : otherOpenWindows()) {
-        if (!w->isVisible()) continue; // closed with another one
-        // Each window's own close: an entry with unsaved changes asks now, while its user is
-        // still logged on; Cancel keeps the window, and the user.
-        if (!w->close()) return false;
-    }
-    return true;
-}
-
-void frmSearch::holdOtherWindows() {
-    const UserState& user = App().User;
-    for (QWidget* w : otherOpenWindows()) {
-        if (w->property("hasUnsavedChanges").toBool()) {
-            // Nobody can answer its question now: it is put out of sight and out of reach, for
-            // its owner's next logon. A dialog's own hiding would end its event loop (and the
-            // window with it), so the window is hidden as a plain widget.
-            w->setEnabled(false);
-            w->QWidget::setVisible(false);
-            m_held.push_back({QPointer<QWidget>(w), user.CurrentConciergeID, user.CurrentConcierge});
-        } else if (auto* dialog = qobject_cast<QDialog*>(w)) {
-            dialog->done(QDialog::Rejected);
-        } else {
-            w->hide();
-            if (w->testAttribute(Qt::WA_DeleteOnClose)) w->deleteLater();
-        }
-    }
-}
-
-void frmSearch::restoreHeldWindows() {
-    const UserState& user = App().User;
-    for (auto it = m_held.begin(); it != m_held.end();) {
-        if (!it->window) {
-            it = m_held.erase(it);
-            continue;
-        }
-        if (it->ownerId != user.CurrentConciergeID || it->ownerName != user.CurrentConcierge) {
-            ++it;
-            continue;
-        }
-        QWidget* w = it->window;
-        it = m_held.erase(it);
-        w->setEnabled(true);
-        w->show();
-        w->raise();
-        w->activateWindow();
-    }
-}
-
-void frmSearch::discardHeldWindows() {
-    std::vector<HeldWindow> held;
-    held.swap(m_held);
-    for (const HeldWindow& h : held) {
-        if (!h.window) continue;
-        Ui().msgBox(QStringLiteral("An unsaved entry of %1 is discarded.").arg(h.ownerName), vb::vbExclamation);
-        if (auto* dialog = qobject_cast<QDialog*>(h.window.data())) dialog->done(QDialog::Rejected);
-        else h.window->deleteLater();
-    }
-}
-
-std::vector<frmSearch::HeldWindow> frmSearch::heldWindows() const {
-    std::vector<HeldWindow> held;
-    for (const HeldWindow& h : m_held)
-        if (h.window) held.push_back(h);
-    return held;
-}
-
 void frmSearch::applyUserControls() {
     const UserState& user = App().User;
     setCommandAvailable(cmd::QueryMaster, MayUseQueryMaster(user));
-    tabPageContacts->ApplyUser();
-    tabPageEvents->ApplyUser();
-    tabPageLogbook->ApplyUser();
-    tabPageMessages->ApplyUser();
-    tabPageOthers->ApplyUser();
-    tabPageProfiles->ApplyUser();
-    tabPageAdministration->ApplyUser();
-}
-
-void frmSearch::startOnToday() {
-    const UserState& user = App().User;
-    if (!HoldsRight(user, right::tabs::Logbook)) return;
-    if (!tabControlMain->selectItem(2)) return;
-    LogbookPage* logbook = tabPageLogbook;
-    App().Handover.CurrentListIndex = 2;
-    logbook->optAccess[6]->setChecked(true);
-    optAccess_Click(6);
-    const int status = GetOption(opt::StartWithTodayAll) ? 2 : 0;
-    logbook->optStatus[size_t(status)]->setChecked(true);
-    logbook->optStatus_Click(status);
-    logbook->cboCategory->setCurrentIndex(-1);
-    logbook->datepickLogFrom->setDate(Clock::today());
-    logbook->datepickLogTo->setDate(Clock::today());
-    SearchList(2);
+    for (const PlacedTab& placed : m_placed) placed.page->ApplyUser();
 }
 
 // ---- Frame ------------------------------------------------------------------------------------------
@@ -924,16 +673,16 @@ void frmSearch::SetTabSize(int size) {
 
 void frmSearch::ResizeGrids() {
     try {
-        const int tab = tabControlMain->currentIndex();
+        const std::optional<MainList> tab = listAt(tabControlMain->currentIndex());
         auto fit = [](FlexGrid* grid) {
             // A grid that is not on screen has no width of its own yet: it is fitted when shown.
             if (grid && grid->isVisible()) FitGridColumns(*grid);
         };
-        if (tab >= 0 && tab <= 3) {
-            fit(MainWindowLists::listGrid(App().Handover.CurrentListIndex));
-            fit(grdSearch[3]);
-            fit(grdSearch[4]);
-        } else if (tab == 5) {
+        if (tab && SearchGridOf(*tab)) {
+            fit(MainWindowLists::currentListGrid());
+            fit(grdSearch[size_t(MainGridNumber(MainGrid::LogbookMessages))]);
+            fit(grdSearch[size_t(MainGridNumber(MainGrid::StaffMessages))]);
+        } else if (tab == MainList::Profiles) {
             fit(grdProfiler);
         }
     } catch (const std::exception&) {
@@ -1045,7 +794,10 @@ void frmSearch::tmrResizeSlow_Timer() {
 
 bool frmSearch::tabControlMain_BeforeItemClick(int index) {
     try {
-        if (MayOpenTab(index, App().User, [](int position) { return CheckSecurity(RightAt(RightsArea::Tabs, position), App().User); }))
+        const std::optional<MainList> list = listAt(index);
+        if (!list) return true;
+        if (MayOpenTab(*list, App().User,
+                       [](int position) { return CheckSecurity(RightAt(RightsArea::Tabs, position), App().User); }))
             return true;
         Ui().msgBox(QStringLiteral("You are not authorized to access this tab."));
         return false;
@@ -1067,273 +819,21 @@ void frmSearch::tabControlMain_SelectedChanged(int index) {
     stampActivitySearch();
     if (TabChangeBusy) return;
     TabChangeBusy = true;
-    if (MainTabPage* page = pageOf(index)) {
+    if (MainTab* page = pageOf(index)) {
         try {
             page->Prepare();
+            for (const PlacedTab& placed : m_placed)
+                if (placed.page != page) placed.page->OtherTabPrepared(listAt(index).value_or(MainList::Contacts));
         } catch (const std::exception& e) {
             ShowFormError("tabControlMain_SelectedChanged", kFormSearch, asProcError(e));
         }
     }
-    app.Handover.CurrentListIndex = index;
+    const MainList list = listAt(index).value_or(MainList::Contacts);
+    SetCurrentMainList(list);
     updatePrintCommands();
-    SetSearchStatus(QString::number(index), false, [this](const QString& text) { showStatus(text); }, App().User);
+    SetSearchStatus(QString::number(MainListNumber(list)), false, [this](const QString& text) { showStatus(text); }, App().User);
     tmrResize->start();
     TabChangeBusy = false;
-}
-
-// ---- Commands -------------------------------------------------------------------------------------
-
-void frmSearch::CommandBarMain_Execute(int id) {
-    AppState& app = App();
-    try {
-        // Another area's command runs as that area registered it.
-        if (!isOwnCommand(id)) {
-            Commands::run(id, this);
-            return;
-        }
-        switch (id) {
-        case cmd::Language:
-            app.Options.CurrentLanguageID = cboLanguage->currentData().toInt();
-            GetFontSettings();
-            break;
-        case cmd::Logon:
-            Logon(true);
-            break;
-        case cmd::Logoff:
-            // The other windows close first, each asking what it asks while its user is here.
-            if (!closeOtherWindows()) break;
-            SetSearchStatus(QStringLiteral("0"), true, [this](const QString& text) { showStatus(text); }, App().User);
-            Logon(false);
-            break;
-        case cmd::WebPages:
-            ShowWebPages();
-            break;
-        case cmd::Tutorials:
-            if (!KeyValueSettings.tutorialURL.isEmpty()) OpenDocument(KeyValueSettings.tutorialURL);
-            break;
-        case cmd::HomePage:
-            if (!KeyValueSettings.homePageURL.isEmpty()) OpenDocument(KeyValueSettings.homePageURL);
-            break;
-        case cmd::SkinLuna:
-        case cmd::SkinRoyale:
-        case cmd::SkinVista:
-        case cmd::SkinOffice2007:
-        case cmd::SkinNone:
-            for (const SkinCommand& s : SkinCommands())
-                if (s.id == id) SetSkinStyle(s.skin);
-            break;
-        case cmd::TabSmall:
-        case cmd::TabLarge:
-            SetTabSize(id == cmd::TabSmall ? 1 : 0);
-            break;
-        case cmd::ToolbarSmall:
-        case cmd::ToolbarLarge:
-            SetToolbarSize(id == cmd::ToolbarSmall ? 1 : 0);
-            break;
-        case cmd::PrintBar:
-        case cmd::PrintMenu:
-            PrintMain();
-            break;
-        case cmd::About:
-            ShowAboutBox(this);
-            stampActivitySearch();
-            setCommandAvailable(cmd::QueryMaster, false);
-            break;
-        case cmd::Exit:
-            Exit();
-            break;
-        default:
-            break;
-        }
-    } catch (const std::exception& e) {
-        commandError(e);
-    }
-}
-
-namespace {
-
-// The reports of the main window's lists, by list index (3: the logbook messages, then the
-// staff messages); tabs 4 and 6 have none.
-std::vector<const ReportId*> listReports(int list) {
-    switch (list) {
-    case 0:
-        return {&rpt::obj::PrintContactList};
-    case 1:
-        return {&rpt::obj::PrintEventList};
-    case 2:
-        return {&rpt::obj::PrintLogbookList};
-    case 3:
-        return {&rpt::obj::PrintLogbookMessages, &rpt::obj::PrintMessageList};
-    case 5:
-        return {&rpt::obj::PrintProfileList};
-    default:
-        return {};
-    }
-}
-
-bool listReportOffered(int list) {
-    for (const ReportId* report : listReports(list))
-        if (ReportOffered(*report)) return true;
-    return false;
-}
-
-// A list as it prints: the grid's header row and every data row, whole; a row is closed when
-// the closed test says so.
-MainListPrint listPrintOf(const FlexGrid& grid, const QString& criteria, const std::function<bool(int row)>& closed = {}) {
-    MainListPrint list;
-    list.criteria = criteria;
-    for (int c = 0; c < grid.cols(); ++c) list.headings << grid.textMatrix(0, c);
-    list.rows.reserve(size_t(std::max(0, grid.rows() - 1)));
-    for (int r = 1; r < grid.rows(); ++r) {
-        MainListRow row;
-        for (int c = 0; c < grid.cols(); ++c) row.cells << grid.textMatrix(r, c);
-        row.closed = closed && closed(r);
-        list.rows.push_back(std::move(row));
-    }
-    return list;
-}
-
-// A grid's header row and data rows, every column as shown.
-void gridTexts(const FlexGrid& grid, QStringList& headings, std::vector<QStringList>& rows) {
-    for (int c = 0; c < grid.cols(); ++c) headings << grid.textMatrix(0, c);
-    rows.reserve(size_t(std::max(0, grid.rows() - 1)));
-    for (int r = 1; r < grid.rows(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid.cols(); ++c) cells << grid.textMatrix(r, c);
-        rows.push_back(std::move(cells));
-    }
-}
-
-// The logbook list as it prints: its rows with the entries' numbers (column 10), which
-// logbook it reads and whether it shows a data-entry element in place of the note.
-LogbookListPrint logbookListPrintOf(const FlexGrid& grid, const QString& criteria, const QString& whichLog,
-                                    bool elementMode) {
-    LogbookListPrint list;
-    list.criteria = criteria;
-    list.whichLog = whichLog;
-    list.elementMode = elementMode;
-    std::vector<QStringList> rows;
-    gridTexts(grid, list.headings, rows);
-    list.rows.reserve(rows.size());
-    for (QStringList& cells : rows) list.rows.push_back({cells.value(10).toInt(), std::move(cells)});
-    return list;
-}
-
-MessageListPrint messageListPrintOf(const FlexGrid& logbookMessages, const FlexGrid& messages) {
-    MessageListPrint lists;
-    gridTexts(logbookMessages, lists.logbookHeadings, lists.logbookRows);
-    gridTexts(messages, lists.messageHeadings, lists.messageRows);
-    return lists;
-}
-
-} // namespace
-
-void frmSearch::updatePrintCommands() {
-    // The Print command stands while the list of the tab can be printed; on the tabs without
-    // a list it stands (and says so) while any list can.
-    const int list = App().Handover.CurrentListIndex;
-    bool offered = listReportOffered(list);
-    if (list == 4 || list == 6)
-        for (int other : {0, 1, 2, 3, 5}) offered = offered || listReportOffered(other);
-    setCommandAvailable(cmd::PrintBar, offered);
-    setCommandAvailable(cmd::PrintMenu, offered);
-}
-
-void frmSearch::PrintMain() {
-    AppState& app = App();
-    if (!HoldsRight(app.User, right::globals::PrintSearchLists)) {
-        Ui().msgBox(RightRefusal(right::globals::PrintSearchLists));
-        return;
-    }
-    if (!PrintMainBusy) {
-        PrintMainBusy = true;
-        try {
-            // A print holds the whole list, not only the rows read so far.
-            auto wholeList = [this]() -> FlexGrid& {
-                const int shown = App().Handover.CurrentListIndex;
-                FlexGrid& grid = shown == 5 ? *grdProfiler : *grdSearch[size_t(shown)];
-                grid.fetchAllRows();
-                return grid;
-            };
-            // A report without its routine prints nothing: it is passed over.
-            auto print = [&](const char* caption, const auto& report, auto makeValue) {
-                if (!ReportOffered(report)) return;
-                RequestPrint(report, makeValue(wholeList()), this, QString::fromLatin1(caption));
-            };
-            // The contact, event and profile lists hand the list over as shown.
-            auto printList = [&](const char* caption, const Report<MainListPrint>& report, const QString& criteria,
-                                 const std::function<bool(const FlexGrid&, int)>& closed = {}) {
-                if (!ReportOffered(report)) return;
-                FlexGrid& grid = wholeList();
-                std::function<bool(int)> closedRow;
-                if (closed) closedRow = [&](int r) { return closed(grid, r); };
-                RequestPrint(report, listPrintOf(grid, criteria, closedRow), this,
-                             QString::fromLatin1(caption));
-            };
-            const int list = app.Handover.CurrentListIndex;
-            if (list == 5) {
-                printList("Profile List", rpt::obj::PrintProfileList, QString());
-            } else if (list == 4 || list == 6) {
-                Ui().msgBox(QStringLiteral("Print feature is not available for this panel."));
-            } else if (list >= 0 && list <= 3 && grdSearch[size_t(list)]->rows() > 1) {
-                // Each list's print describes the search that filled it.
-                const QString described = list == 0   ? tabPageContacts->SearchDescription
-                                          : list == 1 ? tabPageEvents->SearchDescription
-                                                      : SelectionDescription;
-                app.Print.SearchCriteriaText = described;
-                switch (list) {
-                case 0:
-                    // Closed contacts print as empty rows; column 8 holds the contact's ID.
-                    printList("Contact List", rpt::obj::PrintContactList, described, [this](const FlexGrid& grid, int r) {
-                        return tabPageContacts->listedClosed(grid.textMatrix(r, 8).toInt());
-                    });
-                    break;
-                case 1:
-                    printList("Event List", rpt::obj::PrintEventList, described);
-                    break;
-                case 2:
-                    print("Logbook List", rpt::obj::PrintLogbookList, [this](const FlexGrid& grid) {
-                        return logbookListPrintOf(grid, SelectionDescription, tabPageLogbook->cmdWhich->text(),
-                                                  tabPageLogbook->chkElement->isChecked() &&
-                                                      tabPageLogbook->cboCategory->currentIndex() >= 0);
-                    });
-                    break;
-                default: {
-                    // Both message lists go with each print; the plain messages print after
-                    // the logbook messages' window has closed.
-                    auto messages = [this](const FlexGrid&) { return messageListPrintOf(*grdSearch[3], *grdSearch[4]); };
-                    print("Logbook Messages", rpt::obj::PrintLogbookMessages, messages);
-                    if (grdSearch[4]->rows() > 1) print("Message List", rpt::obj::PrintMessageList, messages);
-                    break;
-                }
-                }
-            }
-        } catch (const std::exception& e) {
-            const ProcError err = asProcError(e);
-            LogErrorBox("PrintMain", kFormSearch, err);
-            Ui().msgBox(QStringLiteral("Error: %1\nOccurred at:  PrintMain of Form frmSearch\nDescription:%2")
-                            .arg(QString::number(err.number()), err.description()),
-                        vb::vbExclamation);
-        }
-        PrintMainBusy = false;
-    }
-    stampActivitySearch();
-}
-
-void frmSearch::ShowWebPages() {
-    if (!HoldsRight(App().User, right::globals::ViewBrevaneWebPages)) {
-        Ui().msgBox(RightRefusal(right::globals::ViewBrevaneWebPages));
-        return;
-    }
-    stampActivitySearch();
-    OpenDocument(App().DatabaseFolder + QStringLiteral("WebPages/Index.htm"));
-}
-
-void frmSearch::Exit() {
-    // The log-off time is recorded first, also when the user then stays.
-    UpdateLogOffDate();
-    if (Ui().msgBox(QStringLiteral("Do you wish to exit the Brevane?"), vb::vbYesNo) != vb::vbYes) return;
-    close();
 }
 
 } // namespace brv

@@ -1,20 +1,23 @@
 // The main window of the desk, the one window that stays open from start to close: its load
 // opens the database and prepares the frame (skin, bar and tab sizes, placement, menus, tool
 // bar, status bar, the grids' layouts); its activation asks for a logon while nobody is
-// logged on; its seven tabs are offered by right; its timer logs idle users off; its menus,
+// logged on; its tabs, its own and those the areas register (requests/MainTabsUi.h), are
+// placed in the desk's order and offered by right; its timer logs idle users off; its menus,
 // tool bar and launch pad run the commands the areas register (its own among them). Other
-// areas reach its grids and ID labels through requests/MainWindowListsUi.h, never through this
-// header.
+// areas reach its grids and ID labels through requests/MainWindowListsUi.h and their tabs'
+// pages reach it through MainWindowHost, never through this header.
 #pragma once
-#include "logbook/LogbookSearch.h"
 #include "mainwindow/MainWindowRules.h"
+#include "requests/MainTabsUi.h"
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -30,17 +33,11 @@ class QToolBar;
 namespace brv {
 
 class AdministrationPage;
-class ContactsPage;
-class EventsPage;
 class FlexGrid;
-class LogbookPage;
 class MainTabControl;
-class MainTabPage;
-class MessagesPage;
 class OthersPage;
-class ProfilesPage;
 
-class frmSearch : public QMainWindow {
+class frmSearch : public QMainWindow, public MainWindowHost {
     Q_OBJECT
 public:
     explicit frmSearch(QWidget* parent = nullptr);
@@ -51,16 +48,12 @@ public:
     QComboBox* cboLanguage;                 // the tool bar's language list (command 1024)
     std::array<QLabel*, 4> statusPanes{};   // pane 1 (search status), pane 300, Caps Lock, Num Lock
     MainTabControl* tabControlMain;
-    ContactsPage* tabPageContacts;
-    EventsPage* tabPageEvents;
-    LogbookPage* tabPageLogbook;
-    MessagesPage* tabPageMessages;
     OthersPage* tabPageOthers;
-    ProfilesPage* tabPageProfiles;
     AdministrationPage* tabPageAdministration;
 
-    // The grids of the pages, by the names other windows know them by.
-    std::array<FlexGrid*, 5> grdSearch{};
+    // The grids of the pages, by the names other windows know them by; null while the tab
+    // is not placed.
+    std::array<FlexGrid*, kMainGridCount> grdSearch{};
     FlexGrid* grdProfiler;
     FlexGrid* grdEvents;
     FlexGrid* grdNews;
@@ -91,26 +84,8 @@ public:
     bool SkipNextGridClick = false;
     bool LogonOnRestore = false;       // an idle log-off while minimized: the logon waits for the restore
     bool SkinApplied = false;          // a skin's look has been put on the program
-    QString LogListKind = QStringLiteral("Search");
-    QString LogDateFrameText = QStringLiteral("All Dates");
-    int LogDateFrame = 2;
-    int ContactSelectBy = 10;
-    int EventSelectBy = 24;
-    int LogSelectBy = 7;
-    int ProfileSelectBy = 7;
-    QString ContactSortText = QStringLiteral("Rank and Name");
-    int ContactSortCode = 10;
-    QString EventSortText = QStringLiteral("Event Name");
-    int EventSortCode = 20;
-    QString LogSortText = QStringLiteral("Reference Date, Name");
-    int LogSortCode = 2;
-    QString ProfileSortText = QStringLiteral("Last Name");
-    int ProfileSortCode = 0;
-    int LogStatusIndex = 2;
     QString MessageSortKey = QStringLiteral("Date");
-    QString SelectionDescription;      // the words of the logbook's last search, its list report's subtitle
-    QString DataElementCaption;        // a data-entry caption whose value the logbook list shows as category
-    int OverlayGrid = -1;              // the list grid whose cell txtOverlay shows
+    int OverlayGrid = -1;              // the list grid whose cell txtOverlay shows (MainGrid's number; -1 a page's own text)
     bool WebMapAvailable = false;      // the web map's settings are read: the map can be offered
     bool WasMaximized = false;
     bool PrintMainBusy = false;
@@ -147,28 +122,14 @@ public:
     bool tabControlMain_BeforeItemClick(int index);
     void tabControlMain_SelectedChanged(int index);
 
-    // ---- Lists: search, selection, grids, add buttons -----------------------------------
-    // Runs the search of list 0 (contacts), 1 (events) or 2 (logbook).
-    void SearchList(int listIndex);
-    void pbSearch_Click(int index);
-    // The logbook tab's selection: "Oops" (refused, after the warning), " " (everything) or
-    // the criteria, which LastLogbookCriteria then holds; SelectionDescription describes it.
-    QString BuildSelectionString();
-    LogbookCriteria LastLogbookCriteria;
-    void optAccess_Click(int index);
+    // ---- Lists: the placed tabs' list grids and the box of a cell's whole text ---------------
+    // The clicks on a placed tab's list grid (grdSearch(n)), each told which grid raised it;
+    // what is the list's own, its page decides.
     void grdSearch_Click(int index);
     void grdSearch_DblClick(int index);
     void grdSearch_MouseMove(int index);
     void grdSearch_MouseUp(int index, Qt::MouseButton button);
-    void cmdAdd_Click(int index);
-    void cboSelect_Click(int index);
-    void cboSelect_GotFocus(int index);
-    void pbThrough_Click(int index);
     void txtOverlay_DblClick();
-    // The logbook search with the window's logbook switch and opened entry; fills grdSearch(2).
-    void RunLogbookSearch(int sortCode, int dateFrame, const LogbookCriteria& criteria);
-    // Opens the entry of a logbook or logbook-message row (0: a new entry) in frmLogbook.
-    void OpenLogbookEntry(int gridIndex, int row);
     // The pointer's place in the window, in twips (tests set their own).
     std::function<QPoint()> pointerPosition;
     // The pop-up menus of the lists; tests replace the showing.
@@ -208,11 +169,27 @@ public:
     void holdOtherWindows();
 
     // The default button: Enter in a one-line box or combo of the window presses it.
-    void setDefaultButton(QAbstractButton* button);
     QAbstractButton* defaultButton() const { return m_defaultButton; }
+    // The page at a place of the tab control; the list a place shows; the place of a list
+    // (-1 while its tab is not placed).
+    MainTab* pageOf(int tabIndex) const;
+    std::optional<MainList> listAt(int tabIndex) const;
+    int placeOf(MainList list) const;
+
+    // ---- What the tabs' pages reach (MainWindowHost) ----------------------------------------
+    QWidget* window() override { return this; }
     // Writes a text into the first pane of the status bar.
-    void showStatus(const QString& text);
-    MainTabPage* pageOf(int tabIndex) const;
+    void showStatus(const QString& text) override;
+    void setDefaultButton(QAbstractButton* button) override;
+    bool presettingLists() const override { return IgnoreListEvents; }
+    void logOn() override { Logon(true); }
+    void showCellText(FlexGrid& grid, int row, int col, const CellTextBox& how) override;
+    void hideCellText() override;
+    void showTextBox(const QString& text, const QRect& place, MainTab& owner) override;
+    void showPopupMenu(QMenu* menu, QAction* defaultItem) override;
+    MainTab* tab(MainList list) const override;
+    bool selectTab(MainList list) override;
+    void showMessageText(const QString& text) override;
 
 Q_SIGNALS:
     // The window has been unloaded: the program ends.
@@ -236,11 +213,13 @@ private:
     void buildStatusBar();
     void buildHiddenControls();
     void registerCommands();
+    // Takes the main window's own commands out of the registry.
+    void forgetOwnCommands();
     void applyPlacement();
     void applyUserControls();
-    void startOnToday();
     void idleLogOff();
     void emptyEveryList();
+    void emptyMessageLists();
     void showLoggedOffView();
     // The map page's button and the launch pad's map entry, once a map provider is there.
     void offerMap();
@@ -251,6 +230,18 @@ private:
     void fatalLoadError(int step, const std::exception& error);
     void queueActivate();
 
+    // The tabs placed, in the order of the tab control.
+    struct PlacedTab {
+        MainList list;
+        MainTab* page;
+        QString caption;
+        QIcon image;
+    };
+    void placeTabs();
+    void connectListGrids(MainTab* page);
+    MainTab* pageOfGrid(int index) const;
+    std::vector<PlacedTab> m_placed;
+    QPointer<MainTab> m_textBoxOwner;  // the page whose own text txtOverlay shows
     std::vector<HeldWindow> m_held;
     QHash<int, QAction*> m_actions;
     QHash<int, bool> m_available;

@@ -4,9 +4,11 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
+#include "common/MainIcons.h"
 #include "common/modCommon.h"
 #include "messaging/MessageGroups.h"
 #include "messaging/MessageLists.h"
+#include "messaging/MessagesPageUi.h"
 #include "messaging/Whiteboard.h"
 #include "messaging/frmEditMsgCtr.h"
 #include "messaging/frmEvtMessager.h"
@@ -17,6 +19,7 @@
 #include "platform/Commands.h"
 #include "platform/UiService.h"
 #include "requests/CommandIds.h"
+#include "requests/MainTabsUi.h"
 #include "requests/MainWindowPlacesUi.h"
 #include "requests/frmEditMsgCtr.h"
 #include "requests/frmEvtMessager.h"
@@ -71,6 +74,9 @@ void openPersonalMessageCenter(QWidget* origin) {
 } // namespace
 
 void InstallMessaging() {
+    // The main window's Messages tab: the messages presented to the user and the composer.
+    AddMainTab({MainList::Messages, QStringLiteral("Messages"), MainIcon(MainListNumber(MainList::Messages) + 1),
+                [](MainWindowHost& host) { return new MessagesPage(host); }});
     RegisterWindow(win::frmNewsNote, [](QWidget* owner) { return new frmNewsNote(owner); });
     RegisterWindow(win::frmEditMsgCtr, [](QWidget* owner, const QString& page) { return new frmEditMsgCtr(page, owner); });
     RegisterWindow(win::frmSetMessager,

@@ -194,7 +194,7 @@ int MessageCycle::present(bool urgentOnly) {
         stamp();
         for (const qint32 id : DueMessageIds(query)) {
             if (App().User.CurrentConcierge != user) break;  // the user changed meanwhile
-            if (FlexGrid* staff = MainWindowLists::listGrid(4); staff && listed(*staff, 5, id)) continue;
+            if (FlexGrid* staff = MainWindowLists::listGrid(MainGrid::StaffMessages); staff && listed(*staff, 5, id)) continue;
             stamp();
             const auto message = ClaimMessage(query, id);
             if (!message) continue;  // settled meanwhile, or another workstation has it
@@ -210,7 +210,7 @@ int MessageCycle::present(bool urgentOnly) {
 }
 
 bool MessageCycle::presentPlain(const StoredMessage& message, bool red) {
-    FlexGrid* grid = MainWindowLists::listGrid(4);
+    FlexGrid* grid = MainWindowLists::listGrid(MainGrid::StaffMessages);
     if (grid) appendRow(*grid, StaffMessageRow(message));
     frmPresentMsg messenger(m_main);
     messenger.FillPlain(message, red);
@@ -218,7 +218,7 @@ bool MessageCycle::presentPlain(const StoredMessage& message, bool red) {
 }
 
 bool MessageCycle::GetLogbookMessage(const StoredMessage& message) {
-    FlexGrid* grid = MainWindowLists::listGrid(3);
+    FlexGrid* grid = MainWindowLists::listGrid(MainGrid::LogbookMessages);
     std::optional<LinkedEntry> entry;
     try {
         entry = ReadLinkedEntry(message);

@@ -1,9 +1,12 @@
 #include "profiles/InstallProfileListUi.h"
 
+#include "common/MainIcons.h"
 #include "platform/Commands.h"
 #include "profiles/ProfileLookups.h"
+#include "profiles/ProfilesPageUi.h"
 #include "profiles/frmGetProfile.h"
 #include "requests/CommandIds.h"
+#include "requests/MainTabsUi.h"
 #include "requests/frmGetProfile.h"
 
 namespace brv {
@@ -19,6 +22,9 @@ void InstallProfileList() {
     Commands::add(
         cmd::PickProfile, [](QWidget* origin) { OpenModal(win::frmGetProfile, origin, nullptr); }, win::frmGetProfile);
     InstallProfilePaneReads();
+    // The main window's Profiles tab: the profile list and its commands.
+    AddMainTab({MainList::Profiles, QStringLiteral("Profiles"), MainIcon(MainListNumber(MainList::Profiles) + 1),
+                [](MainWindowHost& host) { return new ProfilesPage(host); }});
 }
 
 } // namespace brv

@@ -32,14 +32,11 @@ Registry& registry() {
 
 } // namespace
 
-FlexGrid* MainWindowLists::listGrid(int index) {
-    if (index < 0 || index > 4) return nullptr;
-    return grid(QStringLiteral("grdSearch(%1)").arg(index));
-}
+FlexGrid* MainWindowLists::listGrid(MainGrid which) { return grid(MainGridName(which)); }
 
 FlexGrid* MainWindowLists::currentListGrid() {
-    const int index = App().Handover.CurrentListIndex;
-    return index >= 0 && index <= 3 ? listGrid(index) : nullptr;
+    const std::optional<MainGrid> shown = SearchGridOf(CurrentMainList());
+    return shown ? listGrid(*shown) : nullptr;
 }
 
 FlexGrid* MainWindowLists::grid(const QString& name) { return registry().grids.value(name); }
@@ -70,17 +67,18 @@ void MainWindowLists::showStatus(const QString& text) {
     if (registry().status) registry().status(text);
 }
 
-void MainWindowLists::countListedRows(int tab) {
+void MainWindowLists::countListedRows(MainList list) {
     // The remembered texts' places: contacts, events, logbook, profiles.
-    static const int tabs[] = {0, 1, 2, 5};
-    const auto at = std::find(std::begin(tabs), std::end(tabs), tab);
-    if (at == std::end(tabs)) return;
-    FlexGrid* g = tab == 5 ? grid(QStringLiteral("grdProfiler")) : listGrid(tab);
+    static const MainList counted[] = {MainList::Contacts, MainList::Events, MainList::Logbook, MainList::Profiles};
+    const auto at = std::find(std::begin(counted), std::end(counted), list);
+    if (at == std::end(counted)) return;
+    const std::optional<MainGrid> searchGrid = SearchGridOf(list);
+    FlexGrid* g = searchGrid ? listGrid(*searchGrid) : grid(QStringLiteral("grdProfiler"));
     if (!g) return;
     const int rows = std::max(0, g->listedRows());
-    QString& text = App().User.SearchStatusTexts[size_t(at - std::begin(tabs))];
+    QString& text = App().User.SearchStatusTexts[size_t(at - std::begin(counted))];
     text = QLatin1Char(' ') + vb::formatNumber(double(rows), QStringLiteral("###,##0")) + QStringLiteral(" Entries were selected.");
-    if (App().Handover.CurrentListIndex == tab) showStatus(text);
+    if (IsCurrentMainList(list)) showStatus(text);
 }
 
 void MainWindowLists::showCurrentLogbook() {
@@ -133,19 +131,19 @@ namespace {
 
 class GridNavigator : public ListRowNavigator {
 public:
-    GridNavigator(int listIndex, MainListCursor cursor) : m_list(listIndex), m_cursor(std::move(cursor)) {}
+    GridNavigator(MainList list, MainListCursor cursor) : m_list(list), m_cursor(std::move(cursor)) {}
     bool hasNext() const override { return m_cursor.hasNext(); }
     bool hasPrevious() const override { return m_cursor.hasPrevious(); }
     qint32 next() override { return m_cursor.step(+1); }
     qint32 previous() override { return m_cursor.step(-1); }
     void rewriteRow(qint32 id, const QMap<int, QString>& cells) override {
-        FlexGrid* g = MainWindowLists::listGrid(m_list);
+        FlexGrid* g = MainWindowLists::grid(m_cursor.gridName);
         if (!holds(g, id)) return;
         for (auto it = cells.begin(); it != cells.end(); ++it)
             if (it.key() < g->cols()) g->setTextMatrix(g->row(), it.key(), it.value());
     }
     void removeRow(qint32 id) override {
-        FlexGrid* g = MainWindowLists::listGrid(m_list);
+        FlexGrid* g = MainWindowLists::grid(m_cursor.gridName);
         if (!holds(g, id)) return;
         if (g->rows() == 2 && !g->hasMoreRows())
             g->setRows(1);
@@ -155,7 +153,7 @@ public:
     }
 
 private:
-    int m_list;
+    MainList m_list;
     MainListCursor m_cursor;
     bool holds(FlexGrid* g, qint32 id) const {
         const int c = m_cursor.idColumn;
@@ -166,16 +164,16 @@ private:
 
 } // namespace
 
-std::shared_ptr<ListRowNavigator> MainListNavigator(int listIndex, const MainListCursor& cursor) {
-    return std::make_shared<GridNavigator>(listIndex, cursor);
+std::shared_ptr<ListRowNavigator> MainListNavigator(MainList list, const MainListCursor& cursor) {
+    return std::make_shared<GridNavigator>(list, cursor);
 }
 
 std::shared_ptr<ListRowNavigator> MainListContactNavigator() {
-    return MainListNavigator(0, {QStringLiteral("grdSearch(0)"), 8, 6, QStringLiteral("lblContactID")});
+    return MainListNavigator(MainList::Contacts, {MainGridName(MainGrid::Contacts), 8, 6, QStringLiteral("lblContactID")});
 }
 
 std::shared_ptr<ListRowNavigator> MainListEventNavigator() {
-    return MainListNavigator(1, {QStringLiteral("grdSearch(1)"), 11, 10, QStringLiteral("lblEventID")});
+    return MainListNavigator(MainList::Events, {MainGridName(MainGrid::Events), 11, 10, QStringLiteral("lblEventID")});
 }
 
 } // namespace brv

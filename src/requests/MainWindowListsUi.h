@@ -5,6 +5,7 @@
 // an empty text and every writer does nothing.
 #pragma once
 #include "requests/ListRowNavigator.h"
+#include "requests/MainList.h"
 
 #include <QMap>
 #include <QString>
@@ -21,11 +22,10 @@ class FlexGrid;
 
 class MainWindowLists {
 public:
-    // The list grids by list index: 0 contacts, 1 events, 2 logbook, 3 the logbook messages
-    // and 4 the staff messages of the Messages tab ("grdSearch(0)" .. "grdSearch(4)").
-    static FlexGrid* listGrid(int index);
-    // The grid of the current list (App().Handover.CurrentListIndex) while it names one of
-    // the searchable lists 0 to 3; null on the Others, Profiles and Administration tabs.
+    // The list grids ("grdSearch(0)" .. "grdSearch(4)"); null while its tab is not placed.
+    static FlexGrid* listGrid(MainGrid grid);
+    // The searchable grid of the current list (CurrentMainList(), SearchGridOf); null on the
+    // Others, Profiles and Administration tabs.
     static FlexGrid* currentListGrid();
     // Any grid of the main window by name: "grdSearch(n)", "grdProfiler", "grdEvents",
     // "grdNews", "grdMessages", "grdWBViewer".
@@ -47,9 +47,9 @@ public:
     static void showStatus(const QString& text);
     // Counts the rows a list shows below its heading into the list's remembered status text
     // (" 0 Entries were selected.", " 12 Entries were selected.") after a row came or went,
-    // and shows it while that list is on show. The lists by their tab: 0 contacts, 1 events,
-    // 2 logbook ("grdSearch(n)") and 5 profiles ("grdProfiler"); any other does nothing.
-    static void countListedRows(int tab);
+    // and shows it while that list is on show. The contacts, events, logbook ("grdSearch(n)")
+    // and profiles ("grdProfiler") lists; any other does nothing.
+    static void countListedRows(MainList list);
     // Puts the logbook tab's switch on "Current": the next logbook search reads the current
     // logbook, where a new entry is stored. Without a main window only the hand-over value
     // (App().Handover.LogbookArchive) changes.
@@ -83,9 +83,9 @@ struct MainListCursor {
 
 // A navigator over one of the main window's list grids through its cursor: a row is rewritten
 // or removed only while the current row's ID column holds that record.
-std::shared_ptr<ListRowNavigator> MainListNavigator(int listIndex, const MainListCursor& cursor);
-// The navigators the main window hands the contact editor (its contact list, list 0) and the
-// event editor (its event list, list 1).
+std::shared_ptr<ListRowNavigator> MainListNavigator(MainList list, const MainListCursor& cursor);
+// The navigators the main window hands the contact editor (its contact list) and the event
+// editor (its event list).
 std::shared_ptr<ListRowNavigator> MainListContactNavigator();
 std::shared_ptr<ListRowNavigator> MainListEventNavigator();
 

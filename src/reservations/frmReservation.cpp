@@ -11,6 +11,7 @@
 #include "platform/FlexGrid.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "requests/MainList.h"
 #include "requests/frmLogbook.h"
 #include "reservations/frmReservationPanes.h"
 #include "security/Logon.h"
@@ -122,7 +123,7 @@ void frmReservation::Form_Load(const ReservationRequest& request) {
     App().Handover.CalendarDate = Clock::today();
     selectTab(1);
     // With the main window's logbook list current only the booking tab is offered.
-    if (App().Handover.CurrentListIndex == 2) tsTab->hide();
+    if (IsCurrentMainList(MainList::Logbook)) tsTab->hide();
     using From = ReservationRequest::From;
     if (request.from == From::LaunchPad) {
         txtSelect[0]->setText(ShortDateText(Clock::today()));

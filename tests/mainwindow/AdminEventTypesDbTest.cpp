@@ -3,7 +3,7 @@
 #include "events/EventSeed.h"
 #include "mainwindow/AdminEventTypesPageUi.h"
 #include "mainwindow/AdministrationPageUi.h"
-#include "mainwindow/EventsPageUi.h"
+#include "events/EventsPageUi.h"
 #include "mainwindow/MainWindowFixture.h"
 
 #include <QComboBox>
@@ -44,7 +44,7 @@ TEST_F(AdminEventTypes, AddReplaceAndDelete) {
     page().txtType->setText("Sports");
     page().cmdAddType_Click();
     EXPECT_EQ(listed(), QStringList({"Concert", "Sports", "Theatre"}));
-    EXPECT_EQ(window->tabPageEvents->cboEventType->count(), 3);
+    EXPECT_EQ(tabPage<EventsPage>(MainList::Events)->cboEventType->count(), 3);
 
     // Delete a type in use: the panel shows the count and nothing goes.
     page().lvwEventTypes_ItemClick(2);

@@ -7,7 +7,7 @@
 #include "contacts/ContactSeed.h"
 #include "contacts/ContactStore.h"
 #include "contacts/Keywords.h"
-#include "mainwindow/ContactsPageUi.h"
+#include "contacts/ContactsPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/FlexGrid.h"
@@ -37,7 +37,7 @@ protected:
         App().WorkFolder = home.path() + "/Work/";
         QDir().mkpath(App().WorkFolder);
         load();
-        page = window->tabPageContacts;
+        page = tabPage<ContactsPage>(MainList::Contacts);
         standIn("frmPrintObj");
         standIn("frmPrintLH");
         standIn("frmLogbook");
@@ -83,13 +83,13 @@ TEST_F(ContactsTab, SearchSortAndTheCountGuard) {
     // A new sort order searches again and relabels column 5 for "Last Updated".
     page->cboContactSort->setCurrentIndex(6);
     page->cboContactSort_Click();
-    EXPECT_EQ(window->ContactSortCode, 17);
+    EXPECT_EQ(tabPage<ContactsPage>(MainList::Contacts)->SortCode, 17);
     EXPECT_EQ(page->grdSearch0->textMatrix(0, 5), "Last Updated");
     EXPECT_EQ(listed().size(), 2);
     page->cboContactSort->setCurrentIndex(1);
     MainWindowLists::ClearCurrentList();
     page->cboContactSort_Click();  // an empty list is not searched
-    EXPECT_EQ(window->ContactSortCode, 11);
+    EXPECT_EQ(tabPage<ContactsPage>(MainList::Contacts)->SortCode, 11);
     EXPECT_EQ(page->grdSearch0->rows(), 1);
 
     // More than 1000 unfiltered contacts are listed on request, more than 2000 never.
@@ -120,7 +120,7 @@ TEST_F(ContactsTab, SelectByShowsTheEntryEachOptionNeeds) {
     EXPECT_EQ(page->cboSelect0->count(), 2);
     EXPECT_EQ(page->cboSelect0->itemText(0), "Dining");
     EXPECT_TRUE(page->cmdPrintGLc->isEnabled());
-    EXPECT_EQ(window->ContactSelectBy, 13);
+    EXPECT_EQ(tabPage<ContactsPage>(MainList::Contacts)->SelectBy, 13);
     page->search();
     EXPECT_EQ(ui->last().text, "Please enter the information you wish to use to filter your selections.");
     page->txtSelect0->setText("left over");
@@ -309,7 +309,7 @@ TEST_F(ContactsTab, TheMainWindowRunsTheTabsOptionsSearchAndRowMenu) {
     EXPECT_TRUE(stored.navigator->hasPrevious());
     EXPECT_FALSE(stored.navigator->hasNext());
     ui->modalHandlers.push_back(accept);
-    window->cmdAdd_Click(0);
+    tabPage<ContactsPage>(MainList::Contacts)->pbNewContact_Click();
     ASSERT_EQ(openings.size(), 2u);
     EXPECT_EQ(openings[1].value.value<ContactFormRequest>().contactId, 0);
     window->close();

@@ -3,7 +3,7 @@
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "events/EventSeed.h"
-#include "mainwindow/EventsPageUi.h"
+#include "events/EventsPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/FlexGrid.h"
@@ -37,7 +37,7 @@ protected:
         seed.event("Brass Band", "2027/01/15", {{"LowPrice", 9.5}});
         seed.event("Art Walk", " ", {{"ThroughDate", "2027/12/31"}, {"LowPrice", 0}});
         load();
-        page = window->tabPageEvents;
+        page = tabPage<EventsPage>(MainList::Events);
         logOn(addStaff("ADMIN2", "Ann Porter", "AP", Kind::Admin, {{"Tabs", QString(8, '1')}}));
         ASSERT_TRUE(window->tabControlMain->selectItem(1));
     }
@@ -59,7 +59,7 @@ TEST_F(EventsTab, SearchAndSort) {
     page->imgClearEvent->click();
     EXPECT_EQ(page->cboEventType->currentIndex(), -1);
 
-    window->pbSearch_Click(1);
+    tabPage<EventsPage>(MainList::Events)->pbSearch_Click();
     EXPECT_EQ(listed(), QStringList({"Art Walk", "Brass Band", "Opera Gala"}));
     EXPECT_EQ(App().User.SearchStatusTexts[1], "3 Entries were selected");
     EXPECT_EQ(window->lblEventID->text(), "0");
@@ -67,7 +67,7 @@ TEST_F(EventsTab, SearchAndSort) {
     // The prices sort as numbers, the event date by its hidden sort column; no search runs.
     execute("DELETE FROM Event");
     page->cboEventSort->setCurrentIndex(4);
-    EXPECT_EQ(window->EventSortCode, 24);
+    EXPECT_EQ(tabPage<EventsPage>(MainList::Events)->SortCode, 24);
     EXPECT_EQ(listed(), QStringList({"Art Walk", "Brass Band", "Opera Gala"}));
     page->cboEventSort->setCurrentIndex(1);
     EXPECT_EQ(listed(), QStringList({"Art Walk", "Brass Band", "Opera Gala"}));
@@ -79,24 +79,24 @@ TEST_F(EventsTab, SearchAndSort) {
 }
 
 TEST_F(EventsTab, SelectByTypeAndChecks) {
-    window->optAccess_Click(21);
-    EXPECT_EQ(window->EventSelectBy, 21);
+    tabPage<EventsPage>(MainList::Events)->optAccess_Click(21);
+    EXPECT_EQ(tabPage<EventsPage>(MainList::Events)->SelectBy, 21);
     EXPECT_TRUE(page->txtEventSearch->isVisibleTo(page));
     EXPECT_FALSE(page->datepickEventsFrom->isVisibleTo(page));
-    window->pbSearch_Click(1);
+    tabPage<EventsPage>(MainList::Events)->pbSearch_Click();
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->last().text, "Please select the keyword you wish to use to filter your selections.");
     page->txtEventSearch->setText("a");
     page->cboEventType->setCurrentIndex(1);  // Theatre
-    window->pbSearch_Click(1);
+    tabPage<EventsPage>(MainList::Events)->pbSearch_Click();
     EXPECT_EQ(listed(), QStringList({"Opera Gala"}));
 
-    window->optAccess_Click(20);
+    tabPage<EventsPage>(MainList::Events)->optAccess_Click(20);
     EXPECT_TRUE(page->datepickEventsFrom->isVisibleTo(page));
     page->cboEventType->setCurrentIndex(-1);
     page->datepickEventsFrom->setDate(QDate(2027, 1, 15));
     page->datepickEventsTo->setDate(QDate(2027, 1, 15));
-    window->pbSearch_Click(1);
+    tabPage<EventsPage>(MainList::Events)->pbSearch_Click();
     EXPECT_EQ(listed(), QStringList({"Art Walk", "Brass Band"}));
 }
 
@@ -109,17 +109,17 @@ TEST_F(EventsTab, CountGuard) {
                     .arg(n));
     };
     bulk(997);  // 1000 in all: no question
-    window->pbSearch_Click(1);
+    tabPage<EventsPage>(MainList::Events)->pbSearch_Click();
     EXPECT_EQ(page->grdSearch1->listedRows(), 1000);
     EXPECT_TRUE(ui->messages.empty());
     bulk(1);
     ui->answers.push_back(vb::vbNo);
-    window->pbSearch_Click(1);
+    tabPage<EventsPage>(MainList::Events)->pbSearch_Click();
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->last().text, "There are 1001 entries in the Event\r List meeting the selection requirements.\r Shall we "
                                "list them all?");
     bulk(1000);
-    window->pbSearch_Click(1);
+    tabPage<EventsPage>(MainList::Events)->pbSearch_Click();
     ASSERT_EQ(ui->messages.size(), 2u);
     EXPECT_EQ(ui->last().text,
               "There are 2001 entries in the Event List\r meeting the selection requirements.\r Please refine your "
@@ -186,7 +186,7 @@ TEST_F(EventsTab, GuestListsWithAStandInPrintWindow) {
     openings.clear();
 
     // Nothing runs in the chosen window: the message, no print window.
-    window->optAccess_Click(20);
+    tabPage<EventsPage>(MainList::Events)->optAccess_Click(20);
     page->datepickEventsFrom->setDate(QDate(2030, 1, 1));
     page->datepickEventsTo->setDate(QDate(2030, 1, 2));
     page->cmdPrintGL_Click(1);
@@ -217,13 +217,13 @@ TEST_F(EventsTab, SelectByOptionsShowTheirEntries) {
         {24, "", false, false, nullptr},
     };
     for (const Case& c : cases) {
-        window->pbSearch_Click(1);
+        tabPage<EventsPage>(MainList::Events)->pbSearch_Click();
         ASSERT_GT(page->grdSearch1->rows(), 1);
         page->txtEventSearch->setText("typed");
         page->pbNewEvent->setFocus();
         window->setDefaultButton(page->pbNewEvent);
         page->optAccess[c.option]->click();
-        EXPECT_EQ(window->EventSelectBy, c.option);
+        EXPECT_EQ(tabPage<EventsPage>(MainList::Events)->SelectBy, c.option);
         EXPECT_EQ(page->lblSelect1->text(), c.prompt) << c.option;
         EXPECT_EQ(page->grdSearch1->rows(), 1) << c.option;
         EXPECT_EQ(window->statusPanes[0]->text(), " 0 Entries were selected.") << c.option;
@@ -234,7 +234,7 @@ TEST_F(EventsTab, SelectByOptionsShowTheirEntries) {
         EXPECT_EQ(window->focusWidget(), c.focus ? c.focus : page->pbNewEvent) << c.option;
         EXPECT_EQ(window->defaultButton(), static_cast<QAbstractButton*>(page->pbSearch1)) << c.option;
         // Chosen from the search of an earlier option, the list starts over.
-        window->optAccess_Click(24);
+        tabPage<EventsPage>(MainList::Events)->optAccess_Click(24);
     }
 }
 

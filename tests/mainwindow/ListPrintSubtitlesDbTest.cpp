@@ -4,9 +4,9 @@
 #include "app/UserState.h"
 #include "contacts/ContactSeed.h"
 #include "events/EventSeed.h"
-#include "mainwindow/ContactsPageUi.h"
-#include "mainwindow/EventsPageUi.h"
-#include "mainwindow/LogbookPageUi.h"
+#include "contacts/ContactsPageUi.h"
+#include "events/EventsPageUi.h"
+#include "logbook/LogbookPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/FlexGrid.h"
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(ListPrintSubtitles, EachListPrintsTheWordsOfItsOwnSearch) {
     ASSERT_TRUE(window->tabControlMain->selectItem(0));
-    ContactsPage& contacts = *window->tabPageContacts;
+    ContactsPage& contacts = *tabPage<ContactsPage>(MainList::Contacts);
     contacts.selectByChanged(10);
     contacts.txtSelect0->setText("Smith");
     contacts.cboCityNames->setCurrentIndex(contacts.cboCityNames->findText("Boston"));
@@ -68,17 +68,17 @@ TEST_F(ListPrintSubtitles, EachListPrintsTheWordsOfItsOwnSearch) {
     ASSERT_EQ(contacts.grdSearch0->rows(), 3);
 
     ASSERT_TRUE(window->tabControlMain->selectItem(1));
-    EventsPage& events = *window->tabPageEvents;
-    window->optAccess_Click(21);
+    EventsPage& events = *tabPage<EventsPage>(MainList::Events);
+    tabPage<EventsPage>(MainList::Events)->optAccess_Click(21);
     events.txtEventSearch->setText("Jazz");
     events.cboEventType->setCurrentIndex(events.cboEventType->findText("Concert"));
-    window->pbSearch_Click(1);
+    tabPage<EventsPage>(MainList::Events)->pbSearch_Click();
     ASSERT_EQ(events.grdSearch1->rows(), 2);
 
     // The logbook's search of today's open entries describes the logbook's list alone.
     ASSERT_TRUE(window->tabControlMain->selectItem(2));
-    window->tabPageLogbook->cmdGetToday_Click();
-    ASSERT_TRUE(window->SelectionDescription.startsWith("Where Status is Open"));
+    tabPage<LogbookPage>(MainList::Logbook)->cmdGetToday_Click();
+    ASSERT_TRUE(tabPage<LogbookPage>(MainList::Logbook)->SelectionDescription.startsWith("Where Status is Open"));
 
     ASSERT_TRUE(window->tabControlMain->selectItem(0));
     ExpectLinesMatch(printList("Contact List"),

@@ -8,15 +8,18 @@
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
+#include "contacts/ContactsPageUi.h"
+#include "events/EventsPageUi.h"
 #include "logbook/InstallLogbookUi.h"
 #include "logbook/LogbookListRowUi.h"
 #include "logbook/LogbookSearch.h"
 #include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
-#include "mainwindow/LogbookPageUi.h"
-#include "mainwindow/LogbookSelection.h"
+#include "logbook/LogbookPageUi.h"
+#include "logbook/LogbookSelection.h"
+#include "mainwindow/CellTextRules.h"
 #include "mainwindow/MainTabControlUi.h"
-#include "mainwindow/MessagesPageUi.h"
+#include "messaging/MessagesPageUi.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "printing/PrintWindowUi.h"
@@ -112,7 +115,7 @@ protected:
     }
     qint32 adminId = 0;
 
-    LogbookPage& page() { return *window->tabPageLogbook; }
+    LogbookPage& page() { return *tabPage<LogbookPage>(MainList::Logbook); }
     FlexGrid& grid(int i = 2) { return *window->grdSearch[size_t(i)]; }
 
     void onLogbookTab(std::optional<qint32> user = std::nullopt) {
@@ -141,7 +144,7 @@ protected:
     void searchAll() {
         page().optAccess[7]->click();
         page().optStatus[2]->click();
-        window->SearchList(2);
+        tabPage<LogbookPage>(MainList::Logbook)->SearchList();
     }
 };
 
@@ -237,7 +240,7 @@ TEST_F(LogbookListTest, RefusedSelectionWarnsAndFocusesTheControlToCorrect) {
         page().optAccess[c.option]->click();
         c.set();
         page().pbSearch2->setFocus();
-        EXPECT_EQ(window->BuildSelectionString(), "Oops");
+        EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->BuildSelectionString(), "Oops");
         ASSERT_EQ(ui->messages.size(), 1u) << c.option;
         EXPECT_EQ(ui->messages[0].text, c.warning);
         EXPECT_EQ(ui->messages[0].style, vb::vbExclamation);
@@ -302,7 +305,7 @@ TEST_F(LogbookListTest, SelectByOptionsShowTheirControls) {
         p.optSelectDate[1]->click();
         p.cmdWhich->setFocus();
         p.optAccess[c.option]->click();
-        EXPECT_EQ(window->LogSelectBy, c.option);
+        EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogSelectBy, c.option);
         EXPECT_EQ(p.lblSelect2->text(), c.prompt) << c.option;
         EXPECT_EQ(grid().rows(), 1) << c.option;
         EXPECT_EQ(window->statusPanes[0]->text(), " 0 Entries were selected.");
@@ -317,8 +320,8 @@ TEST_F(LogbookListTest, SelectByOptionsShowTheirControls) {
         EXPECT_EQ(window->focusWidget(), c.focus ? c.focus : p.cmdWhich) << c.option;
         EXPECT_EQ(p.fraDateFrame->isEnabled(), c.framesEnabled) << c.option;
         // A date option chooses "All Dates"; the others keep the time frame.
-        EXPECT_EQ(window->LogDateFrame, c.framesEnabled ? 1 : 2) << c.option;
-        EXPECT_EQ(window->LogDateFrameText, c.framesEnabled ? "Last 7 Days" : "All Dates") << c.option;
+        EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogDateFrame, c.framesEnabled ? 1 : 2) << c.option;
+        EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogDateFrameText, c.framesEnabled ? "Last 7 Days" : "All Dates") << c.option;
         EXPECT_EQ(window->defaultButton(), p.pbSearch2);
     }
     // The concierge list preselects the user logged on.
@@ -356,9 +359,10 @@ TEST_F(LogbookListTest, TheItineraryButtonStaysWithTheLastNameSearchAcrossTabs) 
     // Another tab, a "Select by" chosen there, and back: the logbook's own choice still stands.
     for (int tab : {1, 0}) {
         ASSERT_TRUE(window->tabControlMain->selectItem(tab));
-        window->optAccess_Click(tab == 1 ? 21 : 10);
+        if (tab == 1) tabPage<EventsPage>(MainList::Events)->optAccess_Click(21);
+        else tabPage<ContactsPage>(MainList::Contacts)->optAccess_Click(10);
         ASSERT_TRUE(window->tabControlMain->selectItem(2));
-        EXPECT_EQ(window->LogSelectBy, 2);
+        EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogSelectBy, 2);
         EXPECT_TRUE(p.cmdItinerary->isVisibleTo(&p)) << tab;
     }
 }
@@ -379,9 +383,9 @@ TEST_F(LogbookListTest, GroupAndElementWaitForTheirLists) {
     EXPECT_EQ(page().lblSelect2->text(), "Select Group Name:");
     ASSERT_EQ(page().cboSelect2->count(), 2);
     page().cboSelect2->setCurrentIndex(0);
-    window->SearchList(2);
+    tabPage<LogbookPage>(MainList::Logbook)->SearchList();
     EXPECT_EQ(listed(), QStringList{"Brian"});
-    EXPECT_EQ(window->SelectionDescription, "Where Group Name is Choir And Date Range is All Dates, Sorted by Reference Date, Name");
+    EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->SelectionDescription, "Where Group Name is Choir And Date Range is All Dates, Sorted by Reference Date, Name");
 }
 
 // ---- The search --------------------------------------------------------------------------------------
@@ -390,7 +394,7 @@ TEST_F(LogbookListTest, SearchAsksForALogonFirst) {
     App().User = {};
     ui->modalsShown.clear();
     queueCancelledLogon();
-    window->SearchList(2);
+    tabPage<LogbookPage>(MainList::Logbook)->SearchList();
     ASSERT_EQ(ui->modalsShown.size(), 1u);
     EXPECT_EQ(ui->modalsShown[0], "frmLogon");
     EXPECT_EQ(grid().rows(), 1);
@@ -411,7 +415,7 @@ TEST_F(LogbookListTest, LogbookIdShortcut) {
     for (const Case& c : cases) {
         ui->messages.clear();
         page().txtLogSearch->setText(c.typed);
-        window->SearchList(2);
+        tabPage<LogbookPage>(MainList::Logbook)->SearchList();
         if (c.rows.isEmpty()) {
             ASSERT_EQ(ui->messages.size(), 1u) << c.typed.toStdString();
             EXPECT_EQ(ui->messages[0].text, "Please enter the Logbook ID number.");
@@ -425,7 +429,7 @@ TEST_F(LogbookListTest, LogbookIdShortcut) {
     // The ID ignores the other filters.
     page().optStatus[0]->click();
     page().txtLogSearch->setText(QString::number(ids[1]));
-    window->SearchList(2);
+    tabPage<LogbookPage>(MainList::Logbook)->SearchList();
     EXPECT_EQ(listed(), QStringList{"Brian"});
 }
 
@@ -456,7 +460,7 @@ TEST_F(LogbookListTest, CountLimitsOfAnUnfilteredList) {
         ui->messages.clear();
         const int before = grid().listedRows();
         if (c.answer) ui->answers.push_back(*c.answer);
-        window->SearchList(2);
+        tabPage<LogbookPage>(MainList::Logbook)->SearchList();
         const bool asked = c.answer.has_value();
         ASSERT_EQ(ui->messages.size(), asked || c.refused ? 1u : 0u) << c.total;
         if (c.refused || asked) {
@@ -468,7 +472,7 @@ TEST_F(LogbookListTest, CountLimitsOfAnUnfilteredList) {
     // Any filter lists at once.
     page().optStatus[0]->click();
     ui->messages.clear();
-    window->SearchList(2);
+    tabPage<LogbookPage>(MainList::Logbook)->SearchList();
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_GT(grid().listedRows(), 400);
 }
@@ -542,7 +546,7 @@ TEST_F(LogbookListTest, ALongListIsReadAsTheUserScrolls) {
             expected << QStringList(row.cells.begin(), row.cells.end()).join('|');
         ASSERT_GE(expected.size(), 10000);
 
-        window->RunLogbookSearch(c.sortCode, 2, criteria);
+        tabPage<LogbookPage>(MainList::Logbook)->RunLogbookSearch(c.sortCode, 2, criteria);
         const QStringList first = heldRows();
         EXPECT_LT(first.size(), 1000); // a page, not the list
         EXPECT_EQ(first, expected.mid(0, first.size()));
@@ -560,7 +564,7 @@ TEST_F(LogbookListTest, ALongListIsReadAsTheUserScrolls) {
     // past the rows read so far.
     LogbookCriteria tours;
     tours.category = "Tours";
-    window->RunLogbookSearch(2, 2, tours);
+    tabPage<LogbookPage>(MainList::Logbook)->RunLogbookSearch(2, 2, tours);
     const int held = grid().rows() - 1;
     ASSERT_TRUE(grid().hasMoreRows());
     grid().setRow(held);
@@ -570,7 +574,7 @@ TEST_F(LogbookListTest, ALongListIsReadAsTheUserScrolls) {
     EXPECT_EQ(QString::number(next), grid().textMatrix(held + 1, 10));
     EXPECT_EQ(grid().row(), held + 1);
     const int left = scalar("SELECT COUNT(*) FROM LogBook WHERE EntryType = 'Tours'").toInt() - 1;
-    RemoveEntryListRow(2, next);
+    RemoveEntryListRow(MainList::Logbook, next);
     EXPECT_EQ(App().User.SearchStatusTexts[2], QString(" %1 Entries were selected.").arg(QLocale(QLocale::English).toString(left)));
     click(grid(), 0, 2); // room
     EXPECT_EQ(grid().rows() - 1, left);
@@ -579,7 +583,7 @@ TEST_F(LogbookListTest, ALongListIsReadAsTheUserScrolls) {
         ASSERT_LE(grid().textMatrix(r - 1, 2).compare(grid().textMatrix(r, 2), Qt::CaseInsensitive), 0) << r;
 
     // The entry window opened from the list steps through the whole list.
-    window->RunLogbookSearch(2, 2, tours);
+    tabPage<LogbookPage>(MainList::Logbook)->RunLogbookSearch(2, 2, tours);
     ASSERT_TRUE(grid().hasMoreRows());
     const int listed = grid().listedRows();
     doubleClick(grid(), 1, 3);
@@ -673,7 +677,7 @@ TEST_F(LogbookListTest, AddButtonOpensANewEntryForThoseAllowed) {
         page().cmdWhich->setText("Archive");
         requests.clear();
         ui->messages.clear();
-        window->cmdAdd_Click(2);
+        tabPage<LogbookPage>(MainList::Logbook)->pbNewLogEntry_Click();
         if (c.refusal.isEmpty()) {
             ASSERT_EQ(requests.size(), 1u) << n;
             EXPECT_EQ(requests[0].logId, 0);
@@ -693,7 +697,7 @@ TEST_F(LogbookListTest, AddButtonOpensANewEntryForThoseAllowed) {
     logOn(0);
     ui->messages.clear();
     App().User.IsRestricted = true; // passes the right; the guest message still stops it
-    window->cmdAdd_Click(2);
+    tabPage<LogbookPage>(MainList::Logbook)->pbNewLogEntry_Click();
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->messages[0].text, "As a Guest Viewer you are not\rauthorized to add\rinformation to the logbook.");
 }
@@ -793,8 +797,8 @@ TEST_F(LogbookListTest, SortChangeRepeatsTheListShown) {
     onLogbookTab();
     LogbookPage& p = page();
     p.cboLogSort->setCurrentIndex(0); // only the header: the order waits for the next search
-    EXPECT_EQ(window->LogSortCode, 0);
-    EXPECT_EQ(window->LogSortText, "Last Name, First Name");
+    EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogSortCode, 0);
+    EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogSortText, "Last Name, First Name");
     EXPECT_EQ(grid().rows(), 1);
     searchAll();
     EXPECT_EQ(listed(), (QStringList{"Anna", "Fay", "Brian", "Dan", "Eve"}));
@@ -804,7 +808,7 @@ TEST_F(LogbookListTest, SortChangeRepeatsTheListShown) {
     p.cmdGetToday->click();
     EXPECT_EQ(listed(), (QStringList{"Anna", "Fay"})); // by room
     p.cboLogSort->setCurrentIndex(4);                  // the due list again, by reference date
-    EXPECT_EQ(window->LogListKind, "DueAndOver");
+    EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogListKind, "DueAndOver");
     EXPECT_EQ(listed(), (QStringList{"Fay", "Anna"}));
 }
 
@@ -824,30 +828,30 @@ TEST_F(LogbookListTest, ReadyMadeLists) {
     EXPECT_EQ(p.cboCategory->currentIndex(), -1);
     EXPECT_EQ(p.cmdWhich->text(), "Current");
     EXPECT_FALSE(App().Handover.LogbookArchive);
-    EXPECT_EQ(window->LogListKind, "Search");
+    EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogListKind, "Search");
     setOption(opt::StartWithTodayAll, true);
     p.lblToday_Click();
     EXPECT_EQ(listed(), (QStringList{"Eve", "Anna"}));
 
-    window->SelectionDescription = "kept";
+    tabPage<LogbookPage>(MainList::Logbook)->SelectionDescription = "kept";
     window->lblLogBookID->setText("77");
     p.optStatus[0]->click();
     p.cboLogSort->setCurrentIndex(0);
     p.lblUpToday_Click(); // updated today, in reference-date order, whatever the filters
     EXPECT_EQ(listed(), (QStringList{"Brian", "Anna"}));
     EXPECT_TRUE(p.optStatus[2]->isChecked());
-    EXPECT_EQ(window->SelectionDescription, "kept");
+    EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->SelectionDescription, "kept");
     EXPECT_EQ(window->lblLogBookID->text(), "77");
-    EXPECT_EQ(window->LogListKind, "Search");
+    EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogListKind, "Search");
 
     p.cmdGetToday_Click(); // open, uncancelled, due today or earlier
     EXPECT_EQ(listed(), QStringList{"Anna"});
-    EXPECT_EQ(window->LogListKind, "DueAndOver");
+    EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogListKind, "DueAndOver");
     EXPECT_TRUE(p.optStatus[2]->isChecked());
-    EXPECT_EQ(window->LogStatusIndex, 2);
+    EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogStatusIndex, 2);
     EXPECT_TRUE(p.optAccess[7]->isChecked());
     EXPECT_EQ(window->lblLogBookID->text(), "0");
-    EXPECT_EQ(window->SelectionDescription,
+    EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->SelectionDescription,
               "Where Status is Open and Reference Date is less than or equal to " + shortDate(2026, 12, 13));
     EXPECT_TRUE(ui->messages.empty());
 }
@@ -870,10 +874,10 @@ TEST_F(LogbookListTest, DueAndOverdueRefusals) {
                                        {{"Logbook", c.right}})
                             : 0);
         ui->messages.clear();
-        window->LogListKind = "Search";
+        tabPage<LogbookPage>(MainList::Logbook)->LogListKind = "Search";
         page().cmdGetToday_Click();
         EXPECT_EQ(ui->messages.empty() ? QString() : ui->messages[0].text, c.refusal) << n;
-        EXPECT_EQ(window->LogListKind, c.refusal.isEmpty() ? "DueAndOver" : "Search") << n;
+        EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogListKind, c.refusal.isEmpty() ? "DueAndOver" : "Search") << n;
     }
 }
 
@@ -896,7 +900,7 @@ TEST_F(LogbookListTest, ArchiveSwitchAndProfileTypeFilter) {
     p.cmdCorP->click();
     ASSERT_EQ(p.lblCaption4->text(), "Profile Type (Opt):");
     p.cboSearchProfileTypes->setCurrentIndex(p.cboSearchProfileTypes->findText("VIP"));
-    window->SearchList(2);
+    tabPage<LogbookPage>(MainList::Logbook)->SearchList();
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join(" | ").toStdString();
     EXPECT_EQ(listed(), QStringList{"Ann"});
     EXPECT_EQ(grid().textMatrix(1, 0), "Archer (P)");
@@ -968,7 +972,7 @@ TEST_F(LogbookListTest, TheStatusLineCountsTheRowsTheListShowsAfterASaveOrADelet
         entry->cmdExit_Click();
         return 0;
     });
-    window->cmdAdd_Click(2);
+    tabPage<LogbookPage>(MainList::Logbook)->pbNewLogEntry_Click();
     ASSERT_EQ(listed(), QStringList{"Ada"}) << "the new entry's row";
     EXPECT_EQ(window->statusPanes[0]->text(), " 1 Entries were selected.");
     // The list's remembered text counts it too: it comes back with the tab.
@@ -1034,7 +1038,7 @@ TEST_F(LogbookListTest, FilterModesAndSmallControls) {
              [&] { p.cmdWhich->click(); p.cmdWhich->click(); }}) {
         searchAll();
         p.optStatus[2]->click();
-        window->SearchList(2);
+        tabPage<LogbookPage>(MainList::Logbook)->SearchList();
         ASSERT_GT(grid().rows(), 1);
         change();
         EXPECT_EQ(grid().rows(), 1);
@@ -1089,8 +1093,8 @@ TEST_F(LogbookListTest, TypingInTheSelectAndCategoryBoxesCompletesFromTheirLists
     }
     // The completed name is what the search takes.
     type(edit, "t");
-    window->SearchList(2);
-    EXPECT_EQ(window->LastLogbookCriteria.concierge, "Bert Stone");
+    tabPage<LogbookPage>(MainList::Logbook)->SearchList();
+    EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LastLogbookCriteria.concierge, "Bert Stone");
 
     // The category box (no text of its own) chooses the first category that begins with the
     // typed text.
@@ -1112,8 +1116,8 @@ TEST_F(LogbookListTest, LogonStartsOnTodaysEntries) {
     logOn(adminId);
     EXPECT_EQ(window->tabControlMain->currentIndex(), 2);
     EXPECT_EQ(listed(), QStringList{"Anna"});
-    EXPECT_EQ(window->LogListKind, "Search");
-    EXPECT_EQ(window->SelectionDescription,
+    EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogListKind, "Search");
+    EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->SelectionDescription,
               "Where Reference Date is " + shortDate(2026, 12, 13) + " And Status is Open, Sorted by Reference Date, Name");
 }
 
@@ -1189,7 +1193,8 @@ TEST_F(LogbookListTest, ContactAndEventAddButtonsCheckTheUserFirst) {
             ui->messages.clear();
             const QString refusal = list == 0 ? c.contact : c.event;
             if (refusal.isEmpty()) ui->modalHandlers.push_back(accept);
-            window->cmdAdd_Click(list);
+            if (list == 0) tabPage<ContactsPage>(MainList::Contacts)->pbNewContact_Click();
+            else tabPage<EventsPage>(MainList::Events)->pbNewEvent_Click();
             EXPECT_EQ(ui->messages.empty() ? QString() : ui->messages[0].text, refusal) << n << "/" << list;
             EXPECT_EQ(opened(), refusal.isEmpty() ? QStringList{list == 0 ? "frmContactForm" : "frmEvent"} : QStringList{})
                 << n << "/" << list;

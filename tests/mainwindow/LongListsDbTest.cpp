@@ -9,11 +9,11 @@
 #include "events/EventSearch.h"
 #include "events/EventSeed.h"
 #include "mainwindow/AdministrationPageUi.h"
-#include "mainwindow/ContactsPageUi.h"
-#include "mainwindow/EventsPageUi.h"
+#include "contacts/ContactsPageUi.h"
+#include "events/EventsPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
-#include "mainwindow/ProfilesPageUi.h"
+#include "profiles/ProfilesPageUi.h"
 #include "messaging/MessageLists.h"
 #include "platform/FlexGrid.h"
 #include "printing/PrintWindowUi.h"
@@ -120,12 +120,12 @@ TEST_F(LongLists, Contacts) {
             "CASE WHEN i % 9 = 0 THEN NULL ELSE '2026/12/0' || (i % 9) END, 'Boston', '0', 1, "
             "CASE WHEN i % 50 = 0 THEN 1 ELSE 0 END FROM n");
     ASSERT_TRUE(window->tabControlMain->selectItem(0));
-    ContactsPage& page = *window->tabPageContacts;
+    ContactsPage& page = *tabPage<ContactsPage>(MainList::Contacts);
     FlexGrid& grid = *page.grdSearch0;
     page.selectByChanged(15); // the partner restaurants: every contact, past the count guard
     for (const int sort : {10, 14, 17}) {
         SCOPED_TRACE(sort);
-        window->ContactSortCode = sort;
+        tabPage<ContactsPage>(MainList::Contacts)->SortCode = sort;
         const std::optional<ContactList> whole = GetTheContactsSQL(page.criteria(), App().User);
         ASSERT_TRUE(whole);
         QStringList ids;
@@ -158,9 +158,9 @@ TEST_F(LongLists, Events) {
             "CASE i % 4 WHEN 0 THEN 'Concert' WHEN 1 THEN 'concert' WHEN 2 THEN NULL ELSE 'Concert' END, "
             "'Hall ' || (i % 3) FROM n");
     ASSERT_TRUE(window->tabControlMain->selectItem(1));
-    EventsPage& page = *window->tabPageEvents;
+    EventsPage& page = *tabPage<EventsPage>(MainList::Events);
     FlexGrid& grid = *page.grdSearch1;
-    window->optAccess_Click(22); // by location: past the count guard
+    tabPage<EventsPage>(MainList::Events)->optAccess_Click(22); // by location: past the count guard
     page.txtEventSearch->setText("Hall");
     struct Case {
         int sortIndex; // 0 name, 1 date, 4 low price
@@ -171,27 +171,27 @@ TEST_F(LongLists, Events) {
         window->IgnoreListEvents = true;
         page.cboEventSort->setCurrentIndex(c.sortIndex);
         window->IgnoreListEvents = false;
-        window->EventSortCode = page.cboEventSort->currentData().toInt();
+        tabPage<EventsPage>(MainList::Events)->SortCode = page.cboEventSort->currentData().toInt();
         page.cboEventType->setCurrentIndex(c.concerts ? page.cboEventType->findText("Concert") : -1);
         EventCriteria k;
         k.kind = 22;
         k.text = "Hall";
-        k.order = window->EventSortCode;
+        k.order = tabPage<EventsPage>(MainList::Events)->SortCode;
         if (c.concerts) k.type = "Concert";
         const std::optional<EventList> whole = GetTheEventsSQL(k);
         ASSERT_TRUE(whole);
         QStringList ids;
         for (const EventListRow& row : whole->rows) ids << QString::number(row.eventId);
-        window->pbSearch_Click(1);
+        tabPage<EventsPage>(MainList::Events)->pbSearch_Click();
         expectPagesOf(grid, 11, ids, App().User.SearchStatusTexts[1]);
         EXPECT_EQ(ids.size(), c.concerts ? 5000 : 10000);
     }
     // A print and a re-sort by price of a list just searched hold every row.
-    window->pbSearch_Click(1);
+    tabPage<EventsPage>(MainList::Events)->pbSearch_Click();
     const int listed = grid.listedRows();
     ASSERT_TRUE(grid.hasMoreRows());
     EXPECT_EQ(rowsPrinted(grid, rpt::obj::PrintEventList), listed);
-    window->pbSearch_Click(1);
+    tabPage<EventsPage>(MainList::Events)->pbSearch_Click();
     page.cboEventSort->setCurrentIndex(5); // high price
     EXPECT_EQ(grid.rows() - 1, listed);
 }
@@ -213,7 +213,7 @@ TEST_F(LongLists, Profiles) {
     logOn(addStaff("PROF", "Profile User", "PU", Kind::User,
                    {{"Tabs", QString(8, '1')}, {"Profiles", "111"}, {"Globals", "1"}}));
     ASSERT_TRUE(window->tabControlMain->selectItem(5));
-    ProfilesPage& page = *window->tabPageProfiles;
+    ProfilesPage& page = *tabPage<ProfilesPage>(MainList::Profiles);
     FlexGrid& grid = *page.grdProfiler;
     auto choose = [&](int index) {
         page.optPISelect[size_t(index)]->setChecked(true);
@@ -231,7 +231,7 @@ TEST_F(LongLists, Profiles) {
         choose(c.kind);
         if (c.kind == profilekind::LastName) page.txtSelectPI->setText("uest");
         if (c.kind == profilekind::Indicator) page.cboSelectPI->setCurrentIndex(page.cboSelectPI->findText("Drink"));
-        window->ProfileSortCode = c.sort;
+        tabPage<ProfilesPage>(MainList::Profiles)->SortCode = c.sort;
         ProfileListSearch search;
         search.criterion = BuildProfileSelectionString(page.TabValues()).criterion;
         search.sortOrder = c.sort;
@@ -247,7 +247,7 @@ TEST_F(LongLists, Profiles) {
     // hold every row.
     choose(profilekind::LastName);
     page.txtSelectPI->setText("uest");
-    window->ProfileSortCode = 0;
+    tabPage<ProfilesPage>(MainList::Profiles)->SortCode = 0;
     page.SearchProfiles();
     const int listed = grid.listedRows();
     scrollToEnd(grid);

@@ -7,9 +7,9 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "common/modCommon.h"
-#include "mainwindow/ContactsPageUi.h"
-#include "mainwindow/EventsPageUi.h"
-#include "mainwindow/LogbookPageUi.h"
+#include "contacts/ContactsPageUi.h"
+#include "events/EventsPageUi.h"
+#include "logbook/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
@@ -131,11 +131,11 @@ TEST_F(MainWindowCommands, PrintMainPrintsTheListOfTheTabWhenItHoldsRows) {
     };
     frmSearch& w = loggedOn(Kind::Admin);
     // Each list's own search describes its print.
-    w.SelectionDescription = "Refer Date from 12/13/2026";
-    w.tabPageContacts->SearchDescription = "Where Primary Name contains Inn, Sorted by Rank and Name";
-    w.tabPageEvents->SearchDescription = "Where All Events Have Been Selected";
-    const QString described[] = {w.tabPageContacts->SearchDescription, w.tabPageEvents->SearchDescription,
-                                 w.SelectionDescription, w.SelectionDescription};
+    tabPage<LogbookPage>(MainList::Logbook)->SelectionDescription = "Refer Date from 12/13/2026";
+    tabPage<ContactsPage>(MainList::Contacts)->SearchDescription = "Where Primary Name contains Inn, Sorted by Rank and Name";
+    tabPage<EventsPage>(MainList::Events)->SearchDescription = "Where All Events Have Been Selected";
+    const QString described[] = {tabPage<ContactsPage>(MainList::Contacts)->SearchDescription, tabPage<EventsPage>(MainList::Events)->SearchDescription,
+                                 tabPage<LogbookPage>(MainList::Logbook)->SelectionDescription, tabPage<LogbookPage>(MainList::Logbook)->SelectionDescription};
     for (const Case& c : cases) {
         openings.clear();
         ui->messages.clear();
@@ -170,7 +170,7 @@ TEST_F(MainWindowCommands, PrintMainPrintsTheListOfTheTabWhenItHoldsRows) {
             if (c.list == 2) {
                 const LogbookListPrint list = o.print.Value.value<LogbookListPrint>();
                 EXPECT_EQ(list.criteria, "Refer Date from 12/13/2026");
-                EXPECT_EQ(list.whichLog, w.tabPageLogbook->cmdWhich->text());
+                EXPECT_EQ(list.whichLog, tabPage<LogbookPage>(MainList::Logbook)->cmdWhich->text());
                 EXPECT_FALSE(list.elementMode);
                 EXPECT_EQ(list.headings.size(), w.grdSearch[2]->cols());
                 ASSERT_EQ(int(list.rows.size()), c.rowsOfList - 1);

@@ -14,6 +14,7 @@
 #include "platform/Launcher.h"
 #include "platform/Registry.h"
 #include "platform/SystemInfo.h"
+#include "requests/MainList.h"
 #include "requests/MainWindowPlacesUi.h"
 #include "security/Logon.h"
 #include "security/SecuritySeed.h"
@@ -108,6 +109,11 @@ protected:
         auto calls = std::make_shared<PageCalls>();
         AddAdminPage({place, caption, right, [calls](QWidget* page) { return new StandInPage(calls, page); }});
         return calls;
+    }
+    // The page of a placed tab, as its area made it; null while the tab is not placed.
+    template <typename Page>
+    Page* tabPage(MainList list) const {
+        return dynamic_cast<Page*>(window->tab(list));
     }
     QStringList opened() const {
         QStringList names;

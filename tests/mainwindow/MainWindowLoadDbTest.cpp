@@ -6,8 +6,8 @@
 #include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "common/modCommon.h"
-#include "mainwindow/ContactsPageUi.h"
-#include "mainwindow/LogbookPageUi.h"
+#include "contacts/ContactsPageUi.h"
+#include "logbook/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
@@ -179,9 +179,9 @@ TEST_F(MainWindowLoad, TheLoadLeavesTheWindowLoggedOffWithItsFrame) {
     EXPECT_FALSE(w.commandShown(cmd::Logoff));
     EXPECT_EQ(App().Handover.CurrentListIndex, 0);
     EXPECT_EQ(App().Handover.CalendarDate, Clock::today());
-    EXPECT_EQ(w.tabPageLogbook->cboLogSort->currentIndex(), 4);
-    EXPECT_EQ(w.tabPageLogbook->cboLogSort->currentData().toInt(), 2);
-    EXPECT_EQ(w.LogSortText, "Reference Date, Name") << "the preset choice is no user's choice";
+    EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->cboLogSort->currentIndex(), 4);
+    EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->cboLogSort->currentData().toInt(), 2);
+    EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogSortText, "Reference Date, Name") << "the preset choice is no user's choice";
 
     QStringList languages;
     QList<int> ids;
@@ -207,7 +207,7 @@ TEST_F(MainWindowLoad, TheLoadLeavesTheWindowLoggedOffWithItsFrame) {
     EXPECT_EQ(w.grdSearch[0]->textMatrix(0, 3), "Cross Streets");
     EXPECT_EQ(w.grdSearch[2]->cols(), 18);
     EXPECT_EQ(w.grdNews->rows(), 30);
-    EXPECT_TRUE(w.tabPageContacts->cmdImportC->isHidden());
+    EXPECT_TRUE(tabPage<ContactsPage>(MainList::Contacts)->cmdImportC->isHidden());
     EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(w.cmdTemp));
 }
 

@@ -10,14 +10,14 @@
 #include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
 #include "mainwindow/AdministrationPageUi.h"
-#include "mainwindow/ContactsPageUi.h"
-#include "mainwindow/EventsPageUi.h"
-#include "mainwindow/LogbookPageUi.h"
+#include "contacts/ContactsPageUi.h"
+#include "events/EventsPageUi.h"
+#include "logbook/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
-#include "mainwindow/MessagesPageUi.h"
-#include "mainwindow/ProfilesPageUi.h"
+#include "messaging/MessagesPageUi.h"
+#include "profiles/ProfilesPageUi.h"
 #include "requests/frmLogbook.h"
 
 #include <QApplication>
@@ -64,7 +64,7 @@ protected:
             g->setRows(g->fixedRows() + 3);
             g->setTextMatrix(g->fixedRows(), 0, "Private to Sam");
         }
-        MessagesPage& m = *window->tabPageMessages;
+        MessagesPage& m = *tabPage<MessagesPage>(MainList::Messages);
         m.lstSelected->addItem("Bob Kent");
         m.txtMessageText->setPlainText("Sam's words");
         AdministrationPage& a = *window->tabPageAdministration;
@@ -76,8 +76,8 @@ protected:
     }
     // The boxes of the lists' searches.
     std::vector<QLineEdit*> searchBoxes() {
-        return {window->tabPageContacts->txtSelect0, window->tabPageEvents->txtEventSearch, window->tabPageLogbook->txtLogSearch,
-                window->tabPageProfiles->txtSelectPI, window->tabPageProfiles->txtSelectPIC};
+        return {tabPage<ContactsPage>(MainList::Contacts)->txtSelect0, tabPage<EventsPage>(MainList::Events)->txtEventSearch, tabPage<LogbookPage>(MainList::Logbook)->txtLogSearch,
+                tabPage<ProfilesPage>(MainList::Profiles)->txtSelectPI, tabPage<ProfilesPage>(MainList::Profiles)->txtSelectPIC};
     }
     // What of it is left; empty when nothing is.
     QStringList leftBehind() {
@@ -88,7 +88,7 @@ protected:
                 for (int c = 0; c < g->cols(); ++c)
                     if (g->textMatrix(r, c) == "Private to Sam") left << g->objectName() + " text";
         }
-        MessagesPage& m = *window->tabPageMessages;
+        MessagesPage& m = *tabPage<MessagesPage>(MainList::Messages);
         if (m.lstSelected->count() > 0) left << "lstSelected";
         if (!m.txtMessageText->toPlainText().isEmpty()) left << "txtMessageText";
         AdministrationPage& a = *window->tabPageAdministration;
@@ -235,7 +235,7 @@ TEST_F(MainWindowLogoff, TheEntryWindowIsSavedOnlyByTheUserWhoTypedIt) {
         w->cmdSave[0]->click();
         return 0;
     });
-    window->cmdAdd_Click(2);
+    tabPage<LogbookPage>(MainList::Logbook)->pbNewLogEntry_Click();
     ASSERT_TRUE(ran);
     ASSERT_EQ(entries(), 1);
     EXPECT_EQ(scalar("SELECT Initials FROM LogBook").toString(), "SU");

@@ -5,8 +5,8 @@
 #include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "mainwindow/AdministrationPageUi.h"
-#include "mainwindow/ContactsPageUi.h"
-#include "mainwindow/LogbookPageUi.h"
+#include "contacts/ContactsPageUi.h"
+#include "logbook/LogbookPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
@@ -69,9 +69,9 @@ TEST_F(MainWindowLogon, EachKindOfUserFindsTheWindowDressedForIt) {
         EXPECT_FALSE(w.commandShown(cmd::Logon)) << c.logon;
         EXPECT_TRUE(w.commandShown(cmd::Logoff)) << c.logon;
         EXPECT_EQ(w.commandShown(cmd::QueryMaster), c.queryMaster) << c.logon;
-        EXPECT_EQ(w.tabPageLogbook->pbNewLogEntry->isHidden() == false, c.addEntry) << c.logon;
-        EXPECT_TRUE(w.tabPageContacts->pbNewContact->isHidden() == false) << c.logon;
-        EXPECT_EQ(w.tabPageContacts->cmdImportC->isHidden() == false, c.importContacts) << c.logon;
+        EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->pbNewLogEntry->isHidden() == false, c.addEntry) << c.logon;
+        EXPECT_TRUE(tabPage<ContactsPage>(MainList::Contacts)->pbNewContact->isHidden() == false) << c.logon;
+        EXPECT_EQ(tabPage<ContactsPage>(MainList::Contacts)->cmdImportC->isHidden() == false, c.importContacts) << c.logon;
         EXPECT_EQ(w.tabPageOthers->imgOthers[5]->isHidden() == false, c.reportWriter) << c.logon;
         EXPECT_EQ(w.tabPageOthers->lblOthers[5]->isHidden() == false, c.reportWriter) << c.logon;
 
@@ -85,8 +85,8 @@ TEST_F(MainWindowLogon, EachKindOfUserFindsTheWindowDressedForIt) {
         EXPECT_TRUE(w.commandShown(cmd::Logon));
         EXPECT_FALSE(w.commandShown(cmd::Logoff));
         EXPECT_FALSE(w.commandShown(cmd::QueryMaster));
-        EXPECT_FALSE(w.tabPageContacts->cmdImportC->isHidden() == false);
-        EXPECT_TRUE(w.tabPageLogbook->pbNewLogEntry->isHidden() == false);
+        EXPECT_FALSE(tabPage<ContactsPage>(MainList::Contacts)->cmdImportC->isHidden() == false);
+        EXPECT_TRUE(tabPage<LogbookPage>(MainList::Logbook)->pbNewLogEntry->isHidden() == false);
     }
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join(" | ").toStdString();
 }
@@ -190,14 +190,14 @@ TEST_F(MainWindowLogon, ACancelledLogonWaitsForTheNextActivation) {
 
 TEST_F(MainWindowLogon, ANewLogonRestoresTheControlsTheLastUserLacked) {
     writeFile(App().DatabaseFolder + "VI_Export.mdb", 10);
-    frmSearch& w = load();
+    load();
     logOn(addStaff("ROB", "Rob Reader", "RB", Kind::ReadOnly));
-    EXPECT_FALSE(w.tabPageLogbook->pbNewLogEntry->isHidden() == false);
+    EXPECT_FALSE(tabPage<LogbookPage>(MainList::Logbook)->pbNewLogEntry->isHidden() == false);
     logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
-    EXPECT_TRUE(w.tabPageLogbook->pbNewLogEntry->isHidden() == false);
-    EXPECT_TRUE(w.tabPageContacts->cmdImportC->isHidden() == false);
+    EXPECT_TRUE(tabPage<LogbookPage>(MainList::Logbook)->pbNewLogEntry->isHidden() == false);
+    EXPECT_TRUE(tabPage<ContactsPage>(MainList::Contacts)->cmdImportC->isHidden() == false);
     logOn(addStaff("SAM", "Sam User", "SU", Kind::User));
-    EXPECT_FALSE(w.tabPageContacts->cmdImportC->isHidden() == false);
+    EXPECT_FALSE(tabPage<ContactsPage>(MainList::Contacts)->cmdImportC->isHidden() == false);
 }
 
 TEST_F(MainWindowLogon, TheStartOnTodaysEntriesNeedsTheLogbookTab) {
@@ -219,8 +219,8 @@ TEST_F(MainWindowLogon, TheStartOnTodaysEntriesNeedsTheLogbookTab) {
     for (const Case& c : cases) {
         setOption(opt::StartWithTodayAll, c.all);
         frmSearch& w = load();
-        w.tabPageLogbook->cboCategory->addItem("Dining");
-        w.tabPageLogbook->cboCategory->setCurrentIndex(0);
+        tabPage<LogbookPage>(MainList::Logbook)->cboCategory->addItem("Dining");
+        tabPage<LogbookPage>(MainList::Logbook)->cboCategory->setCurrentIndex(0);
         ++n;
         const qint32 id = addStaff(QStringLiteral("U%1").arg(n), QStringLiteral("User %1").arg(n),
                                    QStringLiteral("U%1").arg(n), c.kind, {{"Tabs", c.tabs}});
@@ -228,12 +228,12 @@ TEST_F(MainWindowLogon, TheStartOnTodaysEntriesNeedsTheLogbookTab) {
         EXPECT_EQ(w.tabControlMain->currentIndex(), c.opens ? 2 : 0) << n;
         EXPECT_TRUE(w.commandShown(cmd::Logoff)) << n;
         if (!c.opens) continue;
-        EXPECT_TRUE(w.tabPageLogbook->optAccess[6]->isChecked()) << n;
-        EXPECT_EQ(w.LogSelectBy, 6);
-        EXPECT_TRUE(w.tabPageLogbook->optStatus[size_t(c.status)]->isChecked()) << n;
-        EXPECT_EQ(w.LogStatusIndex, c.status);
-        EXPECT_EQ(w.tabPageLogbook->cboCategory->currentIndex(), -1);
-        EXPECT_EQ(w.tabPageLogbook->datepickLogFrom->date(), Clock::today());
+        EXPECT_TRUE(tabPage<LogbookPage>(MainList::Logbook)->optAccess[6]->isChecked()) << n;
+        EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogSelectBy, 6);
+        EXPECT_TRUE(tabPage<LogbookPage>(MainList::Logbook)->optStatus[size_t(c.status)]->isChecked()) << n;
+        EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogStatusIndex, c.status);
+        EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->cboCategory->currentIndex(), -1);
+        EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->datepickLogFrom->date(), Clock::today());
         EXPECT_EQ(App().Handover.CurrentListIndex, 2);
     }
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join(" | ").toStdString();

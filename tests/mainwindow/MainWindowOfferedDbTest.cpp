@@ -2,14 +2,14 @@
 // search of an area not built, a button without a command), prints only where their report
 // routine is registered, and the administrator's warning about the installation's secrets.
 #include "mainwindow/AdministrationPageUi.h"
-#include "mainwindow/ContactsPageUi.h"
-#include "mainwindow/EventsPageUi.h"
+#include "contacts/ContactsPageUi.h"
+#include "events/EventsPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
-#include "mainwindow/MessagesPageUi.h"
+#include "messaging/MessagesPageUi.h"
 #include "mainwindow/OthersPageUi.h"
-#include "mainwindow/ProfilesPageUi.h"
+#include "profiles/ProfilesPageUi.h"
 #include "platform/Launcher.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/ContactPrints.h"
@@ -45,8 +45,8 @@ TEST_F(MainWindowOffered, NothingThatWouldDoNothingIsOffered) {
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
     EXPECT_TRUE(w.tabPageOthers->imgOthers[3]->isHidden()) << "no incident window, even for an administrator";
     EXPECT_TRUE(w.tabPageOthers->lblOthers[3]->isHidden());
-    EXPECT_TRUE(w.tabPageMessages->pbMsgButton0->isHidden());
-    EXPECT_TRUE(w.tabPageProfiles->optExtract[3]->isHidden()) << "\"Not Used\"";
+    EXPECT_TRUE(tabPage<MessagesPage>(MainList::Messages)->pbMsgButton0->isHidden());
+    EXPECT_TRUE(tabPage<ProfilesPage>(MainList::Profiles)->optExtract[3]->isHidden()) << "\"Not Used\"";
     // Every page button on show chooses its page.
     for (int i = 0; i < 8; ++i) {
         if (w.tabPageAdministration->cmdSelect[size_t(i)]->isHidden()) continue;
@@ -74,7 +74,7 @@ TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {
 
     // The guest list of the contacts prints on the papers whose window has the routine: the
     // contacts area registers it for both, and without the letterhead printer plain paper is left.
-    ContactsPage& contacts = *w.tabPageContacts;
+    ContactsPage& contacts = *tabPage<ContactsPage>(MainList::Contacts);
     EXPECT_FALSE(contacts.cmdPrintGLc->isHidden());
     EXPECT_FALSE(contacts.optPaper3->isHidden());
     EXPECT_FALSE(contacts.optPaper2->isHidden());
@@ -84,7 +84,7 @@ TEST_F(MainWindowOffered, APrintIsOfferedOnlyWhereItsRoutineIsRegistered) {
     EXPECT_TRUE(contacts.optPaper2->isHidden());
     EXPECT_TRUE(contacts.optPaper3->isChecked()) << "the one paper there is";
     // The profile list's two prints are offered with the printing area's routines.
-    ProfilesPage& profiles = *w.tabPageProfiles;
+    ProfilesPage& profiles = *tabPage<ProfilesPage>(MainList::Profiles);
     EXPECT_FALSE(profiles.optExtract[0]->isHidden());
     EXPECT_FALSE(profiles.optExtract[1]->isHidden());
     EXPECT_EQ(profiles.ExtractFormat, 0);

@@ -4,14 +4,16 @@
 #include "app/HandoverState.h"
 #include "app/UserState.h"
 #include "logbook/LogbookSeed.h"
-#include "mainwindow/ContactsPageUi.h"
-#include "mainwindow/EventsPageUi.h"
+#include "contacts/ContactsPageUi.h"
+#include "events/EventsPageUi.h"
 #include "mainwindow/GridLayoutsUi.h"
-#include "mainwindow/LogbookPageUi.h"
+#include "logbook/LogbookPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "mainwindow/OthersPageUi.h"
 #include "platform/FlexGrid.h"
+#include "requests/MainList.h"
+#include "requests/MainTabsUi.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/frmEditMsgCtr.h"
 #include "support/AppSeed.h"
@@ -112,12 +114,12 @@ TEST_F(MainWindowTabs, ChoosingATabWithNobodyLoggedOnAsksForTheLogonFirst) {
     EXPECT_EQ(ui->modalsShown, std::vector<QString>{"frmLogon"});
     // The logon failed: the tab is not prepared.
     EXPECT_EQ(App().Handover.CurrentListIndex, 0);
-    EXPECT_NE(w.defaultButton(), static_cast<QAbstractButton*>(w.tabPageEvents->pbSearch1));
+    EXPECT_NE(w.defaultButton(), static_cast<QAbstractButton*>(tabPage<EventsPage>(MainList::Events)->pbSearch1));
 
     queueLogon(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
     EXPECT_TRUE(w.tabControlMain->selectItem(2));
     EXPECT_EQ(App().Handover.CurrentListIndex, 2);
-    EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(w.tabPageLogbook->pbSearch2));
+    EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(tabPage<LogbookPage>(MainList::Logbook)->pbSearch2));
 }
 
 TEST_F(MainWindowTabs, ALogonThatOpensTheLogbookLeavesTheClickedTabUnprepared) {
@@ -128,7 +130,7 @@ TEST_F(MainWindowTabs, ALogonThatOpensTheLogbookLeavesTheClickedTabUnprepared) {
     // The logon chose the Logbook tab and prepared it; the list index names the list on screen.
     EXPECT_EQ(w.tabControlMain->currentIndex(), 2);
     EXPECT_EQ(App().Handover.CurrentListIndex, 2);
-    EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(w.tabPageLogbook->pbSearch2));
+    EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(tabPage<LogbookPage>(MainList::Logbook)->pbSearch2));
 }
 
 TEST_F(MainWindowTabs, TheTabsPrepareTheirSearchAndStatus) {
@@ -136,11 +138,11 @@ TEST_F(MainWindowTabs, TheTabsPrepareTheirSearchAndStatus) {
     logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
     App().User.SearchStatusTexts[1] = "12 Entries were selected";
     ASSERT_TRUE(w.tabControlMain->selectItem(1));
-    EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(w.tabPageEvents->pbSearch1));
+    EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(tabPage<EventsPage>(MainList::Events)->pbSearch1));
     EXPECT_EQ(w.statusPanes[0]->text(), "12 Entries were selected");
     EXPECT_TRUE(w.tmrResize->isActive());
     ASSERT_TRUE(w.tabControlMain->selectItem(0));
-    EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(w.tabPageContacts->pbSearch0));
+    EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(tabPage<ContactsPage>(MainList::Contacts)->pbSearch0));
     EXPECT_EQ(w.statusPanes[0]->text(), " 0 Entries were selected.");
     ASSERT_TRUE(w.tabControlMain->selectItem(4));
     EXPECT_EQ(App().Handover.CurrentListIndex, 4);
@@ -155,7 +157,7 @@ TEST_F(MainWindowTabs, TheLogbookTabRefillsItsFiltersKeepingTheChoices) {
     LogbookSeed(conn).category("Limo");
     frmSearch& w = load();
     logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
-    LogbookPage& page = *w.tabPageLogbook;
+    LogbookPage& page = *tabPage<LogbookPage>(MainList::Logbook);
 
     ASSERT_TRUE(w.tabControlMain->selectItem(2));
     QStringList types;
@@ -163,7 +165,7 @@ TEST_F(MainWindowTabs, TheLogbookTabRefillsItsFiltersKeepingTheChoices) {
     EXPECT_EQ(types, (QStringList{"No Filter", "Family", "VIP"}));
     EXPECT_EQ(page.grdSearch2->textMatrix(0, 4), "Notify");
     EXPECT_TRUE(page.optAccess[19]->isHidden());
-    EXPECT_TRUE(w.tabPageContacts->cmdImportC->isHidden());
+    EXPECT_TRUE(tabPage<ContactsPage>(MainList::Contacts)->cmdImportC->isHidden());
     EXPECT_EQ(w.defaultButton(), static_cast<QAbstractButton*>(page.pbSearch2));
 
     page.cboSearchProfileTypes->setCurrentIndex(2);
@@ -176,7 +178,7 @@ TEST_F(MainWindowTabs, TheLogbookTabRefillsItsFiltersKeepingTheChoices) {
     EXPECT_EQ(page.cboCategory->currentText(), "Limo");
     EXPECT_EQ(page.grdSearch2->textMatrix(0, 4), "Guest ID");
     EXPECT_FALSE(page.optAccess[19]->isHidden());
-    EXPECT_FALSE(w.tabPageContacts->cmdImportC->isHidden());
+    EXPECT_FALSE(tabPage<ContactsPage>(MainList::Contacts)->cmdImportC->isHidden());
     EXPECT_EQ(page.cboSearchProfileTypes->property("Tag").toString(), "");
 
     // A profile type that is gone falls back to "No Filter".
@@ -244,8 +246,8 @@ TEST_F(MainWindowTabs, EnterInAOneLineBoxPressesTheDefaultButton) {
     w.show();
     QApplication::processEvents();
     int searches = 0;
-    QObject::connect(w.tabPageContacts->pbSearch0, &QPushButton::clicked, [&] { ++searches; });
-    QLineEdit* box = w.tabPageContacts->txtSelect0;
+    QObject::connect(tabPage<ContactsPage>(MainList::Contacts)->pbSearch0, &QPushButton::clicked, [&] { ++searches; });
+    QLineEdit* box = tabPage<ContactsPage>(MainList::Contacts)->txtSelect0;
     box->setFocus();
     QApplication::processEvents();
     auto enter = [&] {
@@ -254,13 +256,13 @@ TEST_F(MainWindowTabs, EnterInAOneLineBoxPressesTheDefaultButton) {
     };
     enter();
     EXPECT_EQ(searches, 0) << "the hidden default button does nothing";
-    w.setDefaultButton(w.tabPageContacts->pbSearch0);
+    w.setDefaultButton(tabPage<ContactsPage>(MainList::Contacts)->pbSearch0);
     queueCancelledLogon(); // a search with nobody logged on asks for the logon first
     enter();
     EXPECT_EQ(searches, 1);
-    EXPECT_TRUE(w.tabPageContacts->pbSearch0->isDefault());
+    EXPECT_TRUE(tabPage<ContactsPage>(MainList::Contacts)->pbSearch0->isDefault());
     w.setDefaultButton(w.cmdTemp);
-    EXPECT_FALSE(w.tabPageContacts->pbSearch0->isDefault());
+    EXPECT_FALSE(tabPage<ContactsPage>(MainList::Contacts)->pbSearch0->isDefault());
     w.close();
 }
 
@@ -286,4 +288,50 @@ TEST_F(MainWindowTabs, GridsAreFittedToTheTabWithTheirIdColumnsHidden) {
     w.ResizeGrids();
     EXPECT_EQ(w.grdSearch[0]->colWidth(0), before);
     w.close();
+}
+
+// ---- Tabs placed by their areas ----------------------------------------------------------------------
+
+TEST_F(MainWindowTabs, TheAreasTabsStandInTheDesksOrder) {
+    frmSearch& w = load();
+    QStringList captions, pages;
+    for (int i = 0; i < w.tabControlMain->count(); ++i) {
+        captions << w.tabControlMain->caption(i);
+        pages << w.pageOf(i)->objectName();
+        EXPECT_EQ(w.listAt(i), MainListOfNumber(i)) << i;
+        EXPECT_EQ(w.placeOf(MainList(i)), i);
+    }
+    EXPECT_EQ(captions, (QStringList{"Contacts", "Events", "Logbook", "Messages", "Others", "Profiles", "Administration"}));
+    EXPECT_EQ(pages, (QStringList{"tabPageContacts", "tabPageEvents", "tabPageLogbook", "tabPageMessages", "tabPageOthers",
+                                  "tabPageProfiles", "tabPageAdministration"}));
+    // Each searchable list's grid is its page's, by the name other windows know it by.
+    for (MainGrid grid : {MainGrid::Contacts, MainGrid::Events, MainGrid::Logbook, MainGrid::LogbookMessages,
+                          MainGrid::StaffMessages}) {
+        ASSERT_NE(MainWindowLists::listGrid(grid), nullptr) << MainGridName(grid).toStdString();
+        EXPECT_EQ(MainWindowLists::listGrid(grid)->objectName(), MainGridName(grid));
+        EXPECT_EQ(w.grdSearch[size_t(MainGridNumber(grid))], MainWindowLists::listGrid(grid));
+    }
+}
+
+TEST_F(MainWindowTabs, TheWindowPlacesThePageAnAreaRegisters) {
+    // Another page registered for the events' list takes the Events tab's place, caption and
+    // image; the events' list grid goes with the area's page.
+    AddMainTab({MainList::Events, QStringLiteral("Happenings"), QIcon(),
+                [](MainWindowHost& host) { return new MainTab(host, QStringLiteral("tabPageHappenings"), QStringLiteral("?")); }});
+    frmSearch& w = load();
+    ASSERT_EQ(w.tabControlMain->count(), 7);
+    EXPECT_EQ(w.tabControlMain->caption(1), "Happenings");
+    EXPECT_EQ(w.pageOf(1)->objectName(), "tabPageHappenings");
+    EXPECT_EQ(w.tab(MainList::Events), w.pageOf(1));
+    EXPECT_EQ(MainWindowLists::listGrid(MainGrid::Events), nullptr);
+    EXPECT_EQ(w.grdSearch[size_t(MainGridNumber(MainGrid::Events))], nullptr);
+
+    // Its tab is chosen and printed as any other: a list without a print prints nothing.
+    logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
+    ASSERT_TRUE(w.tabControlMain->selectItem(1));
+    EXPECT_EQ(CurrentMainList(), MainList::Events);
+    ui->messages.clear();
+    w.PrintMain();
+    EXPECT_TRUE(ui->messages.empty());
+    EXPECT_TRUE(opened().isEmpty());
 }

@@ -6,7 +6,7 @@
 #include "app/OptionState.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
-#include "mainwindow/ProfilesPageUi.h"
+#include "profiles/ProfilesPageUi.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
 #include "profiles/ProfileSeed.h"
@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
         load();
-        page = window->tabPageProfiles;
+        page = tabPage<ProfilesPage>(MainList::Profiles);
         standIn("frmProfileEdit");
     }
     void logOnAs(Kind kind, const QString& profileRights = "0") {
@@ -150,8 +150,8 @@ TEST_F(ProfilesTab, SearchByNameSortAndReselect) {
 
     page->cboProfileSort->setCurrentIndex(1);
     page->cboProfileSort_Click();
-    EXPECT_EQ(window->ProfileSortCode, 1);
-    EXPECT_EQ(window->ProfileSortText, "First Name");
+    EXPECT_EQ(tabPage<ProfilesPage>(MainList::Profiles)->SortCode, 1);
+    EXPECT_EQ(tabPage<ProfilesPage>(MainList::Profiles)->SortText, "First Name");
     EXPECT_EQ(listed(), (QStringList{"Brown", "Bryce", "O'Brien"}));
     EXPECT_EQ(page->grdProfiler->cellBackColor(2, 0), vb::colorFromNumber(App().Options.GridColors.GridSearchAltColor1));
 
@@ -286,15 +286,15 @@ TEST_F(ProfilesTab, PrivateEntriesAreOfferedToAdministratorsOnly) {
     // An administrator's choice does not pass to the next user, nor survive a log-off.
     logOnAs(Kind::Admin);
     choose(8);
-    EXPECT_EQ(window->ProfileSelectBy, 8);
+    EXPECT_EQ(tabPage<ProfilesPage>(MainList::Profiles)->SelectBy, 8);
     logOnAs(Kind::User);
     EXPECT_TRUE(page->optPISelect[8]->isHidden());
     EXPECT_FALSE(page->optPISelect[8]->isChecked());
     EXPECT_TRUE(page->optPISelect[7]->isChecked());
-    EXPECT_EQ(window->ProfileSelectBy, 7);
+    EXPECT_EQ(tabPage<ProfilesPage>(MainList::Profiles)->SelectBy, 7);
     logOnAs(Kind::Admin);
     choose(8);
     window->Logon(false);
     EXPECT_TRUE(page->optPISelect[8]->isHidden());
-    EXPECT_EQ(window->ProfileSelectBy, 7);
+    EXPECT_EQ(tabPage<ProfilesPage>(MainList::Profiles)->SelectBy, 7);
 }

@@ -6,7 +6,7 @@
 #include "contacts/ContactDocs.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
-#include "mainwindow/ProfilesPageUi.h"
+#include "profiles/ProfilesPageUi.h"
 #include "platform/FlexGrid.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
@@ -36,7 +36,7 @@ protected:
         for (const Report<PhoneListPrint>* report : {&rpt::obj::PrintPhoneList, &rpt::obj::PrintFaxList})
             RegisterReport(*report, [](PrintWindowBase&, const PhoneListPrint&) {});
         load();
-        page = window->tabPageProfiles;
+        page = tabPage<ProfilesPage>(MainList::Profiles);
         standIn("frmProfileEdit");
         standIn("frmPrintObj");
         window->popupMenu = [this](QMenu*, QAction* item) { menus.push_back(item->text()); };

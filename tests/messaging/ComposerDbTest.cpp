@@ -3,7 +3,7 @@
 #include "app/OptionState.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainWindowFixture.h"
-#include "mainwindow/MessagesPageUi.h"
+#include "messaging/MessagesPageUi.h"
 #include "messaging/MessageCenterPages.h"
 #include "security/MessageCenterPage.h"
 #include "security/SecurityLog.h"
@@ -32,9 +32,9 @@ protected:
         AppSeed(conn).other("MsgGroup", "Front");
         execute("UPDATE Concierge SET MessageGroup = 'Front' WHERE Concierge = 'Bob Kent'");
         sam = addStaff("SAM", "Sam User", "SU", Kind::User, {{"Messages", "1"}});
-        frmSearch& w = load();
+        load();
         logOn(sam);
-        page = w.tabPageMessages;
+        page = tabPage<MessagesPage>(MainList::Messages);
         page->Prepare();
         page->datepickMessages->setDate(QDate(2026, 12, 20));
         page->timepickMessages->setTime(QTime(14, 5));

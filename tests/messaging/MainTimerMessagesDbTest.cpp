@@ -3,7 +3,7 @@
 // logs the user off presents nothing, and the button asks for its right.
 #include "app/OptionState.h"
 #include "mainwindow/MainWindowFixture.h"
-#include "mainwindow/MessagesPageUi.h"
+#include "messaging/MessagesPageUi.h"
 #include "messaging/MessageCycleUi.h"
 #include "messaging/frmPresentMsg.h"
 #include "platform/FlexGrid.h"
@@ -53,11 +53,11 @@ TEST_F(MainTimerMessages, ATickPresentsAfterTheIdleCheckAndNotAfterALogOff) {
 }
 
 TEST_F(MainTimerMessages, TheRetrieveButtonAsksForTheMessagesRight) {
-    frmSearch& w = load();
+    load();
     logOn(addStaff("SAM", "Sam User", "SU", Kind::User));
-    w.tabPageMessages->pbMailAlert->click();
+    tabPage<MessagesPage>(MainList::Messages)->pbMailAlert->click();
     EXPECT_EQ(ui->last().text, "You are not authorized to use any Messaging Tab Features.");
     logOn(addStaff("KIM", "Kim Lee", "KL", Kind::User, {{"Messages", "1"}}));
-    w.tabPageMessages->pbMailAlert->click();
+    tabPage<MessagesPage>(MainList::Messages)->pbMailAlert->click();
     EXPECT_EQ(ui->last().text, "You have no messages at this time.");
 }

@@ -1,4 +1,4 @@
-#include "mainwindow/LogbookPageUi.h"
+#include "logbook/LogbookPageUi.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
@@ -8,16 +8,15 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
+#include "common/ListPages.h"
+#include "common/MainIcons.h"
 #include "common/OtherDataBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
 #include "logbook/CategoryListsUi.h"
+#include "logbook/LogbookEntries.h"
 #include "logbook/LogbookListUi.h"
-#include "mainwindow/ContactsPageUi.h"
-#include "mainwindow/GridLayouts.h"
-#include "mainwindow/MainIconsUi.h"
-#include "mainwindow/frmSearch.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -25,6 +24,7 @@
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/LogbookPrints.h"
+#include "requests/MainWindowListsUi.h"
 #include "requests/MainWindowSources.h"
 #include "requests/frmItinerary.h"
 #include "requests/frmItineraryGI.h"
@@ -46,6 +46,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -53,7 +54,8 @@ namespace brv {
 
 namespace {
 
-const QString kForm = QStringLiteral("frmSearch");
+const QString kFormLogbookPage = QStringLiteral("frmSearch");
+constexpr int kNotifyColumn = 4; // the list header's "Notify" or "Guest ID"
 void stampActivityLogbookPage() { App().LastActivityTime = Clock::now(); }
 bool isGuestViewer() { return App().User.CurrentConcierge == QLatin1String("Guest Viewer"); }
 const QString kGuestRefusal = QStringLiteral("As a Guest Viewer you are not\rauthorized to use this\rfeature.");
@@ -73,10 +75,12 @@ const std::vector<LogbookSort>& LogbookSorts() {
     return sorts;
 }
 
-LogbookPage::LogbookPage(frmSearch& owner) : MainTabPage(owner, "tabPageLogbook", "Logbook") {
+LogbookPage::LogbookPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageLogbook", "Logbook") {
     buildSelectBy();
     QHBoxLayout* framesRow = buildTimeFrames();
     buildFiltersAndList();
+    // A new entry is stored in the current logbook: the entry window puts the switch back.
+    MainWindowLists::setCurrentLogbookSwitch([this] { backToCurrent(); });
 
     // The select row: the dates with "Through" between them, or the combo, or the search box.
     auto* selectRow = new QHBoxLayout;
@@ -150,7 +154,7 @@ void LogbookPage::buildSelectBy() {
 
     lblSelect2 = label("lblSelect(2)", "Search:");
     datepickLogFrom = datePicker("datepickLogFrom");
-    pbThrough1 = button("pbThrough(1)", "Through", icon::Through);
+    pbThrough1 = button("pbThrough(1)", "Through", mainicon::Through);
     datepickLogTo = datePicker("datepickLogTo");
     cboSelect2 = comboBox("cboSelect(2)");
     cboSelect2->setEditable(true);
@@ -222,9 +226,9 @@ void LogbookPage::buildFiltersAndList() {
     lblToday->setToolTip("Show Today's Logbook Entries");
     lblUpToday = label("lblUpToday", "<a href=\"updated\">Updated Today</a>");
     lblUpToday->setToolTip("Show All Logbook Entries Updated Today");
-    cmdGetToday = button("cmdGetToday", "&Due and Overdue", icon::Today);
-    pbSearch2 = button("pbSearch(2)", "Search", icon::Search);
-    pbNewLogEntry = button("pbNewLogEntry", "&Add Logbook Entry", icon::NewLogEntry);
+    cmdGetToday = button("cmdGetToday", "&Due and Overdue", mainicon::Today);
+    pbSearch2 = button("pbSearch(2)", "Search", mainicon::Search);
+    pbNewLogEntry = button("pbNewLogEntry", "&Add Logbook Entry", mainicon::NewLogEntry);
     grdSearch2 = grid("grdSearch(2)");
     cmdAorD = button("cmdAorD", "<");
     cmdAorD->setToolTip("Toggle between Arrival and Departure Date");
@@ -251,7 +255,7 @@ void LogbookPage::buildFiltersAndList() {
 void LogbookPage::connectHandlers() {
     for (const auto& [index, o] : optAccess) {
         const int i = index;
-        connect(o, &QRadioButton::clicked, this, [this, i] { form.optAccess_Click(i); });
+        connect(o, &QRadioButton::clicked, this, [this, i] { optAccess_Click(i); });
     }
     for (int i = 0; i < 3; ++i) {
         connect(optSelectDate[size_t(i)], &QRadioButton::clicked, this, [this, i] { optSelectDate_Click(i); });
@@ -274,10 +278,10 @@ void LogbookPage::connectHandlers() {
     connect(txtLogSearch, &QLineEdit::textChanged, this, [this] { txtLogSearch_Change(); });
     connect(datepickLogFrom, &QDateEdit::dateChanged, this, [this] { datepickLogFrom_Change(); });
     connect(datepickLogTo, &QDateEdit::dateChanged, this, [this] { datepickLogTo_Change(); });
-    connect(pbSearch2, &QPushButton::clicked, this, [this] { form.pbSearch_Click(2); });
-    connect(pbThrough1, &QPushButton::clicked, this, [this] { form.pbThrough_Click(1); });
-    connect(pbNewLogEntry, &QPushButton::clicked, this, [this] { form.cmdAdd_Click(2); });
-    connect(cboSelect2, &QComboBox::activated, this, [this] { form.cboSelect_Click(2); });
+    connect(pbSearch2, &QPushButton::clicked, this, [this] { SearchList(); });
+    connect(pbThrough1, &QPushButton::clicked, this, [this] { pbThrough_Click(); });
+    connect(pbNewLogEntry, &QPushButton::clicked, this, [this] { pbNewLogEntry_Click(); });
+    connect(cboSelect2, &QComboBox::activated, this, [this] { cboSelect2_Click(); });
     InstallKeyPressFilter(cboSelect2, [this](int& key) { cboSelect2_KeyPress(key); });
     InstallKeyPressFilter(cboCategory, [this](int& key) { cboCategory_KeyPress(key); });
     // Entering the box selects its text, so that typing starts the name afresh.
@@ -294,7 +298,7 @@ bool LogbookPage::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::FocusIn && watched == txtLogSearch) {
         QTimer::singleShot(0, txtLogSearch, &QLineEdit::selectAll);
     } else if (event->type() == QEvent::FocusIn && watched == cboSelect2) {
-        QTimer::singleShot(0, this, [this] { form.cboSelect_GotFocus(2); });
+        QTimer::singleShot(0, this, [this] { cboSelect2_GotFocus(); });
     }
     return MainTabPage::eventFilter(watched, event);
 }
@@ -315,13 +319,12 @@ void LogbookPage::ShowWhich() { cmdWhich->setText(App().Handover.LogbookArchive 
 void LogbookPage::Prepare() {
     const bool guestID = GetOption(opt::UseGuestID);
     optAccess[19]->setVisible(guestID);
-    grdSearch2->setTextMatrix(0, gridcol::LogbookHeaderNotify, guestID ? "Guest ID" : "Notify");
+    grdSearch2->setTextMatrix(0, kNotifyColumn, guestID ? "Guest ID" : "Notify");
 
     RefillProfileTypes(true);
-    if (App().User.IsAuthorized) form.tabPageContacts->cmdImportC->setVisible(FileExists(App().DatabaseFolder + "VI_Export.mdb"));
     GetAllCategories(3, cboCategory, cboCategory->currentText());
     if (cboCategory->isVisible()) cboCategory->setFocus();
-    form.setDefaultButton(pbSearch2);
+    host.setDefaultButton(pbSearch2);
 }
 
 void LogbookPage::ApplyOffered() {
@@ -332,6 +335,24 @@ void LogbookPage::ApplyOffered() {
     imgPrintConfirmations->setVisible(confirmations);
     mnuContextPrintConfirmation->setVisible(confirmations);
     if (!Launcher::has(win::frmItinerary) || !Launcher::has(win::frmItineraryGI)) cmdItinerary->hide();
+    // What the user may do with what is registered now.
+    ApplyUser();
+}
+
+void LogbookPage::Loaded() {
+    // With no option needing a prompt yet, the prompt starts empty; the category filter is
+    // filled for nobody now and again at the logon.
+    lblSelect2->clear();
+    datepickLogFrom->setDate(Clock::today());
+    datepickLogTo->setDate(Clock::today());
+    GetAllCategories(3, cboCategory, cboCategory->currentText());
+    cboLogSort->setCurrentIndex(4);
+}
+
+void LogbookPage::Emptied() {
+    // What the last user typed goes; the box's own handler has nothing to do for an empty list.
+    const QSignalBlocker quiet(txtLogSearch);
+    txtLogSearch->clear();
 }
 
 namespace {
@@ -346,7 +367,7 @@ bool LogbookPage::ConfirmationsOffered() const { return ReportOffered(confirmati
 
 LogbookTabValues LogbookPage::TabValues() const {
     LogbookTabValues v;
-    v.selectBy = form.LogSelectBy;
+    v.selectBy = LogSelectBy;
     v.arrivalCaption = optAccess.at(0)->text();
     v.entryCaption = optAccess.at(5)->text();
     v.from = datepickLogFrom->date();
@@ -360,10 +381,10 @@ LogbookTabValues LogbookPage::TabValues() const {
     v.element = chkElement->isChecked();
     v.profileTypeIndex = cboSearchProfileTypes->currentIndex();
     v.profileType = cboSearchProfileTypes->currentText();
-    v.statusIndex = form.LogStatusIndex;
+    v.statusIndex = LogStatusIndex;
     v.noCancels = chkNoCancels->isChecked();
-    v.dateFrameText = form.LogDateFrameText;
-    v.sortText = form.LogSortText;
+    v.dateFrameText = LogDateFrameText;
+    v.sortText = LogSortText;
     return v;
 }
 
@@ -378,16 +399,16 @@ void LogbookPage::backToCurrent() {
     App().Handover.LogbookArchive = false;
 }
 
-void LogbookPage::optAccess_Click(int index) {
+void LogbookPage::selectByChanged(int index) {
     App().User.SearchStatusTexts[2] = QStringLiteral(" 0 Entries were selected.");
-    SetSearchStatus(QStringLiteral("2"), false, [this](const QString& text) { form.showStatus(text); }, App().User);
+    SetSearchStatus(QString::number(MainListNumber(MainList::Logbook)), false, [this](const QString& text) { host.showStatus(text); }, App().User);
     fraDateFrame->setEnabled(true);
-    form.LogSelectBy = index;
+    LogSelectBy = index;
     for (QWidget* w : std::initializer_list<QWidget*>{Label2, txtLogSearch, datepickLogFrom, datepickLogTo, pbThrough1,
                                                       cboSelect2, cmdItinerary})
         w->hide();
     txtLogSearch->clear();
-    form.setDefaultButton(pbSearch2);
+    host.setDefaultButton(pbSearch2);
     const bool itineraries = Launcher::has(win::frmItinerary) && Launcher::has(win::frmItineraryGI);
     auto showText = [this](bool withItinerary) {
         Label2->show();
@@ -461,15 +482,15 @@ void LogbookPage::optAccess_Click(int index) {
 }
 
 void LogbookPage::cboLogSort_Click() {
-    if (form.IgnoreListEvents) return;
+    if (presetting()) return;
     if (cboLogSort->currentIndex() < 0) cboLogSort->setCurrentIndex(0); // runs this handler again
     if (cboLogSort->currentIndex() < 0) return;
-    form.LogSortCode = cboLogSort->currentData().toInt();
-    form.LogSortText = cboLogSort->currentText();
+    LogSortCode = cboLogSort->currentData().toInt();
+    LogSortText = cboLogSort->currentText();
     if (grdSearch2->rows() < 2) return;
-    form.ClearCurrentList();
-    if (form.LogListKind == QLatin1String("DueAndOver")) cmdGetToday_Click();
-    else form.SearchList(2);
+    MainWindowLists::ClearCurrentList();
+    if (LogListKind == QLatin1String("DueAndOver")) cmdGetToday_Click();
+    else SearchList();
 }
 
 void LogbookPage::lblToday_Click() {
@@ -480,7 +501,7 @@ void LogbookPage::lblToday_Click() {
     datepickLogFrom->setDate(Clock::today());
     datepickLogTo->setDate(Clock::today());
     backToCurrent();
-    form.SearchList(2);
+    SearchList();
 }
 
 void LogbookPage::lblUpToday_Click() {
@@ -493,7 +514,7 @@ void LogbookPage::lblUpToday_Click() {
     backToCurrent();
     LogbookCriteria criteria;
     criteria.selectBy = LogbookCriteria::SelectBy::UpdatedToday;
-    form.RunLogbookSearch(2, 2, criteria);
+    RunLogbookSearch(2, 2, criteria);
 }
 
 void LogbookPage::cmdGetToday_Click() {
@@ -505,29 +526,29 @@ void LogbookPage::cmdGetToday_Click() {
         Ui().msgBox(RightRefusal(right::logbook::ShowDueAndOverdue));
         return;
     }
-    form.LogListKind = QStringLiteral("DueAndOver");
+    LogListKind = QStringLiteral("DueAndOver");
     stampActivityLogbookPage();
     clsMousePtr hourglass;
     backToCurrent();
     if (chkElement->isChecked()) chkElement->click(); // unticked through its handler
     cboCategory->setCurrentIndex(-1);
-    form.lblLogBookID->setText(QStringLiteral("0"));
+    MainWindowLists::setIdLabel(QStringLiteral("lblLogBookID"), QStringLiteral("0"));
     choose(optStatus[0]);
     choose(optSelectDate[2]);
     choose(optAccess[7]);
     App().Handover.CalendarDate = Clock::today();
     LogbookCriteria criteria;
     criteria.selectBy = LogbookCriteria::SelectBy::DueAndOverdue;
-    form.SelectionDescription = "Where Status is Open and Reference Date is less than or equal to " +
+    SelectionDescription = "Where Status is Open and Reference Date is less than or equal to " +
                                 QLocale::system().toString(Clock::today(), QLocale::ShortFormat);
-    form.RunLogbookSearch(form.LogSortCode, form.LogDateFrame, criteria);
-    form.IgnoreListEvents = true;
+    RunLogbookSearch(LogSortCode, LogDateFrame, criteria);
+    m_presetting = true;
     choose(optStatus[2]);
-    form.IgnoreListEvents = false;
+    m_presetting = false;
 }
 
 void LogbookPage::cmdWhich_Click() {
-    form.ClearCurrentList();
+    MainWindowLists::ClearCurrentList();
     const bool toArchive = cmdWhich->text() == QLatin1String("Current");
     cmdWhich->setText(toArchive ? QStringLiteral("Archive") : QStringLiteral("Current"));
     QPalette palette = cmdWhich->palette();
@@ -561,12 +582,12 @@ void LogbookPage::cmdCorP_Click() {
             cboSearchProfileTypes->hide();
         }
     } catch (const std::exception& e) {
-        ShowFormError(QStringLiteral("cmdCorP_Click"), kForm, asProcError(e));
+        ShowFormError(QStringLiteral("cmdCorP_Click"), kFormLogbookPage, asProcError(e));
     }
 }
 
 void LogbookPage::chkElement_Click() {
-    form.ClearCurrentList();
+    MainWindowLists::ClearCurrentList();
     const bool profile = lblCaption4->property("Tag").toString() == QLatin1String("Profile");
     if (chkElement->isChecked()) {
         cboSearchProfileTypes->hide();
@@ -609,19 +630,19 @@ void LogbookPage::cmdItinerary_Click() {
         return;
     }
     const bool byGuestID = lblSelect2->text() == QLatin1String("Enter Guest ID:");
-    OpenModal(byGuestID ? win::frmItineraryGI : win::frmItinerary, &form, txtLogSearch->text());
+    OpenModal(byGuestID ? win::frmItineraryGI : win::frmItinerary, host.window(), txtLogSearch->text());
     stampActivityLogbookPage();
 }
 
 void LogbookPage::showConfirmations(bool direct) {
     // Without preview only the current row; the list's entries as the logbook it reads holds them.
     const std::optional<GuestArrivalsPrint> value =
-        GuestArrivalsOfList(*form.grdSearch[2], direct, App().Handover.LogbookArchive);
+        GuestArrivalsOfList(*grdSearch2, direct, App().Handover.LogbookArchive);
     if (!value) return;
     // A list of guests: mailed to no one of them.
     const QString caption = QStringLiteral("Guest Arrivals");
-    if (direct) RequestPrintModeless(confirmationsReport(), *value, &form, caption);
-    else RequestPrint(confirmationsReport(), *value, &form, caption);
+    if (direct) RequestPrintModeless(confirmationsReport(), *value, host.window(), caption);
+    else RequestPrint(confirmationsReport(), *value, host.window(), caption);
 }
 
 void LogbookPage::imgPrintConfirmations_DblClick() {
@@ -634,7 +655,7 @@ void LogbookPage::imgPrintConfirmations_DblClick() {
         Ui().msgBox(RightRefusal(right::logbook::PrintConfirmationsForSelected));
         return;
     }
-    FlexGrid* grid = form.grdSearch[2];
+    FlexGrid* grid = grdSearch2;
     if (grid->rows() < 2) {
         Ui().msgBox(QStringLiteral("Please <Search> for the Logbook Entries\rbefore attempting to print this list.  Thank you."));
     } else if (!m_confirmationsBusy) {
@@ -666,54 +687,108 @@ void LogbookPage::imgClear_DblClick() {
     if (cboSearchProfileTypes->count() > 0) cboSearchProfileTypes->setCurrentIndex(0);
 }
 
-void LogbookPage::cboCategory_Click() { form.ClearCurrentList(); }
+void LogbookPage::cboCategory_Click() { MainWindowLists::ClearCurrentList(); }
 
 void LogbookPage::cboCategory_KeyPress(int& key) {
     ComboTypeAhead(cboCategory, key);
-    form.ClearCurrentList();
+    MainWindowLists::ClearCurrentList();
 }
 
 void LogbookPage::cboSelect2_KeyPress(int& key) {
     ComboTypeAhead(cboSelect2, key);
-    form.ClearCurrentList();
+    MainWindowLists::ClearCurrentList();
 }
 
-void LogbookPage::chkNoCancels_Click() { form.ClearCurrentList(); }
+void LogbookPage::chkNoCancels_Click() { MainWindowLists::ClearCurrentList(); }
 
 void LogbookPage::cboSearchProfileTypes_Click() {
-    if (cboSearchProfileTypes->property("Tag").toString().isEmpty()) form.ClearCurrentList();
-    form.setDefaultButton(pbSearch2);
+    if (cboSearchProfileTypes->property("Tag").toString().isEmpty()) MainWindowLists::ClearCurrentList();
+    host.setDefaultButton(pbSearch2);
 }
 
 void LogbookPage::optSelectDate_Click(int index) {
-    form.LogDateFrame = index;
-    form.LogDateFrameText = optSelectDate[size_t(index)]->text();
-    form.ClearCurrentList();
+    LogDateFrame = index;
+    LogDateFrameText = optSelectDate[size_t(index)]->text();
+    MainWindowLists::ClearCurrentList();
 }
 
 void LogbookPage::optStatus_Click(int index) {
-    form.LogStatusIndex = index;
-    if (!form.IgnoreListEvents) form.ClearCurrentList();
+    LogStatusIndex = index;
+    if (!presetting()) MainWindowLists::ClearCurrentList();
 }
 
-void LogbookPage::txtLogSearch_Change() { form.setDefaultButton(pbSearch2); }
+void LogbookPage::txtLogSearch_Change() { host.setDefaultButton(pbSearch2); }
 
 void LogbookPage::txtLogSearch_KeyPress(int key) {
-    if (key == 13) form.SearchList(2);
+    if (key == 13) SearchList();
 }
 
 void LogbookPage::datepickLogFrom_Change() {
     datepickLogTo->setDate(datepickLogFrom->date());
-    form.setDefaultButton(pbSearch2);
+    host.setDefaultButton(pbSearch2);
 }
 
-void LogbookPage::datepickLogTo_Change() { form.setDefaultButton(pbSearch2); }
+void LogbookPage::datepickLogTo_Change() { host.setDefaultButton(pbSearch2); }
 
 void LogbookPage::ApplyUser() {
     // Nobody but a read-only user (the guest viewer too) is offered the logbook's add button.
     pbNewLogEntry->setVisible(!App().User.IsReadOnly && Launcher::has(win::frmLogbook));
 }
 
+bool LogbookPage::headerSorts(MainGrid, int col) const { return col <= 7 || (col == 8 && chkElement->isChecked()); }
+
+CellTextBox LogbookPage::cellTextBox(MainGrid, int row, int col) const {
+    CellTextBox box;
+    box.tag = grdSearch2->textMatrix(row, 10);
+    box.wholeNote = col == 8;
+    // The note column shows the entry's whole note, unless it shows a data-entry element.
+    if (box.wholeNote && !(chkElement->isChecked() && cboCategory->currentIndex() >= 0))
+        box.more = [id = box.tag.toInt(), which = cmdWhich->text()] { return GetTheLogText(id, which); };
+    return box;
+}
+
+void LogbookPage::listDoubleClicked(MainGrid, int row) { openEntry(row); }
+
+bool LogbookPage::cellTextDoubleClicked(MainGrid, const QString& tag) {
+    App().Handover.CurrentContactID = 0;
+    const qint32 id = tag.toInt();
+    FlexGrid* g = grdSearch2;
+    int row = 0;
+    for (int r = g->fixedRows(); r < g->rows() && row == 0; ++r)
+        if (g->textMatrix(r, 10).toInt() == id) row = r;
+    if (row > 0) openEntry(row);
+    return true;
+}
+
+std::pair<QMenu*, QAction*> LogbookPage::listMenu(MainGrid, int) {
+    if (!ConfirmationsOffered()) return {nullptr, nullptr};
+    return {mnuContext, mnuContextPrintConfirmation};
+}
+
+QString LogbookPage::searchDescription() const { return SelectionDescription; }
+
+bool LogbookPage::listPrintOffered() const { return ReportOffered(rpt::obj::PrintLogbookList); }
+
+void LogbookPage::printList() {
+    FlexGrid& grid = *grdSearch2;
+    if (grid.rows() <= 1) return;
+    // The print describes the search that filled the list.
+    App().Print.SearchCriteriaText = SelectionDescription;
+    if (!ReportOffered(rpt::obj::PrintLogbookList)) return;
+    // A print holds the whole list, not only the rows read so far: its rows with the entries'
+    // numbers (column 10), which logbook it reads and whether it shows a data-entry element in
+    // place of the note.
+    grid.fetchAllRows();
+    LogbookListPrint list;
+    list.criteria = SelectionDescription;
+    list.whichLog = cmdWhich->text();
+    list.elementMode = chkElement->isChecked() && cboCategory->currentIndex() >= 0;
+    std::vector<QStringList> rows;
+    GridTexts(grid, list.headings, rows);
+    list.rows.reserve(rows.size());
+    for (QStringList& cells : rows) list.rows.push_back({cells.value(10).toInt(), std::move(cells)});
+    RequestPrint(rpt::obj::PrintLogbookList, list, host.window(), QStringLiteral("Logbook List"));
+}
 } // namespace brv
 
 // Qt's meta-object code of this file's classes, compiled with it.

@@ -8,14 +8,13 @@
 #include "common/SafeOpen.h"
 #include "common/modCommon.h"
 #include "common/modCommonCsv.h"
-#include "mainwindow/ProfilesPageUi.h"
-#include "mainwindow/frmSearch.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "profiles/ProfileDocs.h"
+#include "profiles/ProfilesPageUi.h"
 #include "requests/ProfilePrints.h"
 #include "security/Logon.h"
 #include "security/Rights.h"
@@ -34,7 +33,7 @@ namespace {
 
 constexpr int kIdColumn = 8;
 
-bool passes(Right right) {
+bool passesProfilesPageList(Right right) {
     const UserState& u = App().User;
     return u.IsAuthorized || u.IsRestricted || CheckSecurity(right, App().User);
 }
@@ -81,12 +80,7 @@ void ProfilesPage::grdProfiler_MouseUp(Qt::MouseButton button) {
     // The menu is offered for a guest with a photograph: a "Photograph" link, or the
     // editor's own "Guest Picture".
     if (ProfilePhotograph(grid.textMatrix(r, kIdColumn).trimmed().toInt()).trimmed().isEmpty()) return;
-    if (form.popupMenu) {
-        form.popupMenu(mnuProfile, mnuProfilePhotograph);
-    } else {
-        mnuProfile->setDefaultAction(mnuProfilePhotograph);
-        mnuProfile->exec(QCursor::pos());
-    }
+    host.showPopupMenu(mnuProfile, mnuProfilePhotograph);
 }
 
 void ProfilesPage::mnuProfilePhotograph_Click() {
@@ -105,7 +99,7 @@ void ProfilesPage::optExtract_Click(int index) {
 }
 
 void ProfilesPage::cmdExtract_Click() {
-    if (!passes(right::profiles::ExtractProfileLists)) {
+    if (!passesProfilesPageList(right::profiles::ExtractProfileLists)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Extract Profiles Lists."));
         return;
     }
@@ -128,9 +122,9 @@ void ProfilesPage::cmdExtract_Click() {
                     list.rows.push_back(row);
                 }
                 if (ExtractFormat == 0)
-                    RequestPrint(rpt::obj::PrintPhoneList, list, &form, QStringLiteral("Profile Telephone List"));
+                    RequestPrint(rpt::obj::PrintPhoneList, list, host.window(), QStringLiteral("Profile Telephone List"));
                 else
-                    RequestPrint(rpt::obj::PrintFaxList, list, &form, QStringLiteral("Profile Facsimile List"));
+                    RequestPrint(rpt::obj::PrintFaxList, list, host.window(), QStringLiteral("Profile Facsimile List"));
                 break;
             }
             case 2: {
@@ -151,7 +145,7 @@ void ProfilesPage::cmdExtract_Click() {
 }
 
 void ProfilesPage::pbImport_Click() {
-    if (!passes(right::profiles::ImportProfiles)) {
+    if (!passesProfilesPageList(right::profiles::ImportProfiles)) {
         Ui().msgBox(QStringLiteral("You are not authorized to Import Profile Information."));
         return;
     }

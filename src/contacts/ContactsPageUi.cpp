@@ -1,4 +1,4 @@
-#include "mainwindow/ContactsPageUi.h"
+#include "contacts/ContactsPageUi.h"
 
 #include "app/AppState.h"
 #include "app/HandoverState.h"
@@ -6,7 +6,9 @@
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "app/modDatabaseOther.h"
+#include "app/ErrorBoxes.h"
 #include "common/DeskPictures.h"
+#include "common/MainIcons.h"
 #include "common/SafeOpen.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
@@ -15,10 +17,7 @@
 #include "contacts/ContactDocs.h"
 #include "contacts/ContactStore.h"
 #include "contacts/Keywords.h"
-#include "mainwindow/ListPagesUi.h"
-#include "mainwindow/LogbookPageUi.h"
-#include "mainwindow/MainIconsUi.h"
-#include "mainwindow/frmSearch.h"
+#include "common/ListPages.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
@@ -26,7 +25,10 @@
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
 #include "requests/ContactPrints.h"
+#include "requests/MainListPrints.h"
 #include "requests/MainWindowListsUi.h"
+#include "requests/frmContactForm.h"
+#include "requests/frmContactForm.h"
 #include "requests/frmLogbook.h"
 #include "security/RightTexts.h"
 #include "security/Rights.h"
@@ -43,17 +45,18 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace brv {
 
 namespace {
 
-void stampActivity() { App().LastActivityTime = Clock::now(); }
+void stampActivityContactsPage() { App().LastActivityTime = Clock::now(); }
 
-const QString kCsvFile = QStringLiteral("BVContacts.csv");
+const QString kCsvFileContactsPage = QStringLiteral("BVContacts.csv");
 
-FlexGridRow gridRowOf(ContactListRow&& row) { return ColouredGridRow(std::move(row)); }
+FlexGridRow gridRowOfContactsPage(ContactListRow&& row) { return ColouredGridRow(std::move(row)); }
 
 } // namespace
 
@@ -64,7 +67,7 @@ const std::vector<ContactSort>& ContactSorts() {
     return sorts;
 }
 
-ContactsPage::ContactsPage(frmSearch& owner) : MainTabPage(owner, "tabPageContacts", "Contacts") {
+ContactsPage::ContactsPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageContacts", "Contacts") {
     fraSelectBy = frame("fraOneOfMany(6)", "Select by");
     optAccess = selectByOptions(fraSelectBy,
                                 {{10, "Primary Name"}, {11, "Contact Data"}, {12, "Address"}, {13, "Keyword"},
@@ -92,8 +95,8 @@ ContactsPage::ContactsPage(frmSearch& owner) : MainTabPage(owner, "tabPageContac
     lblSort = label("lblContactSort", "Sort By:");
     cboContactSort = comboBox("cboContactSort");
     for (const ContactSort& sort : ContactSorts()) cboContactSort->addItem(sort.text, sort.code);
-    pbSearch0 = button("pbSearch(0)", "Search", icon::Search);
-    pbNewContact = button("pbNewContact", "&Add a Contact", icon::NewContact);
+    pbSearch0 = button("pbSearch(0)", "Search", mainicon::Search);
+    pbNewContact = button("pbNewContact", "&Add a Contact", mainicon::NewContact);
     cmdImportC = button("cmdImportC", "Import Contacts");
     cmdImportC->hide();
     cmdContactCSV = button("cmdContactCSV", "Extract List to CSV File");
@@ -157,8 +160,9 @@ ContactsPage::ContactsPage(frmSearch& owner) : MainTabPage(owner, "tabPageContac
     layout->addLayout(top);
     layout->addWidget(grdSearch0, 1);
 
-    for (const auto& [index, o] : optAccess) connect(o, &QRadioButton::clicked, this, [this, i = index] { form.optAccess_Click(i); });
-    connect(pbSearch0, &QPushButton::clicked, this, [this] { form.pbSearch_Click(0); });
+    for (const auto& [index, o] : optAccess) connect(o, &QRadioButton::clicked, this, [this, i = index] { optAccess_Click(i); });
+    connect(pbSearch0, &QPushButton::clicked, this, [this] { pbSearch_Click(); });
+    connect(pbNewContact, &QPushButton::clicked, this, [this] { pbNewContact_Click(); });
     connect(cboContactSort, &QComboBox::activated, this, [this] { cboContactSort_Click(); });
     connect(chkArea, &QCheckBox::clicked, this, [this] { chkArea_Click(); });
     connect(chkStartWith, &QCheckBox::clicked, this, [this] { chkStartWith_Click(); });
@@ -172,7 +176,63 @@ ContactsPage::ContactsPage(frmSearch& owner) : MainTabPage(owner, "tabPageContac
     InstallKeyPressFilter(cboCityNames, [this](int& key) { ComboTypeAhead(cboCityNames, key); });
 }
 
-void ContactsPage::Prepare() { form.setDefaultButton(pbSearch0); }
+void ContactsPage::Prepare() { host.setDefaultButton(pbSearch0); }
+
+void ContactsPage::OtherTabPrepared(MainList other) {
+    // The logbook's preparation looks for the hotel system's export again.
+    if (other == MainList::Logbook && App().User.IsAuthorized)
+        cmdImportC->setVisible(FileExists(App().DatabaseFolder + "VI_Export.mdb"));
+}
+
+void ContactsPage::Loaded() { cboContactSort->setCurrentIndex(cboContactSort->count() > 0 ? 0 : -1); }
+
+void ContactsPage::Emptied() {
+    // What the last user typed goes; the box's own handler has nothing to do for an empty list.
+    const QSignalBlocker quiet(txtSelect0);
+    txtSelect0->clear();
+}
+
+void ContactsPage::WindowActivated() {
+    if (txtSelect0->isVisible()) txtSelect0->setFocus();
+}
+
+void ContactsPage::optAccess_Click(int index) {
+    try {
+        MainWindowLists::ClearCurrentList();
+        selectByChanged(index);
+    } catch (const std::exception& e) {
+        ShowFormError(QStringLiteral("optAccess_Click"), QStringLiteral("frmSearch"), asProcError(e));
+    }
+}
+
+void ContactsPage::pbSearch_Click() {
+    if (App().User.CurrentConcierge.trimmed().isEmpty()) {
+        host.logOn();
+        return;
+    }
+    clsMousePtr hourglass;
+    stampActivityContactsPage();
+    if (FlexGrid* current = MainWindowLists::currentListGrid()) current->setHighLight(false);
+    search();
+}
+
+void ContactsPage::pbNewContact_Click() {
+    const UserState& user = App().User;
+    stampActivityContactsPage();
+    if (!Launcher::has(win::frmContactForm)) return;
+    auto say = [](const QString& text) { Ui().msgBox(text); };
+    if (user.IsRestricted) return say("As a Restricted User you are not authorized\rto maintain contact information.");
+    const Right maintain = right::contacts::AddMaintainContacts;
+    if (!user.IsAuthorized && !CheckSecurity(maintain, App().User)) return say(RightRefusal(maintain));
+    if (user.CurrentConcierge == QLatin1String("Guest Viewer"))
+        return say("As a Guest Viewer you are not\rauthorized to maintain contact\rinformation.");
+    if (!user.IsAuthorized && App().Options.SecureContactsFlag)
+        return say("Authorization control has been selected and\ryou are not authorized to maintain contact\rinformation.");
+    MainWindowLists::ClearCurrentList();
+    // "Add a Contact" always starts a new contact, whatever row the list held.
+    OpenModal(win::frmContactForm, host.window(), {0, MainListContactNavigator()});
+    stampActivityContactsPage();
+}
 
 void ContactsPage::ApplyUser() {
     const UserState& user = App().User;
@@ -183,6 +243,8 @@ void ContactsPage::ApplyUser() {
 }
 
 void ContactsPage::ApplyOffered() {
+    // The add button stands hidden until the editor is registered.
+    pbNewContact->setVisible(Launcher::has(win::frmContactForm));
     const bool plain = ReportOffered(rpt::obj::PrintContactGL);
     const bool letterhead = ReportOffered(rpt::lh::PrintContactGL);
     optPaper3->setVisible(plain);
@@ -201,13 +263,13 @@ bool ContactsPage::mayUse(Right right, const QString& refusal) const {
 
 ContactCriteria ContactsPage::criteria() const {
     ContactCriteria k;
-    k.type = form.ContactSelectBy;
+    k.type = SelectBy;
     k.text = txtSelect0->text();
     k.startsWith = chkStartWith->isChecked();
     if (cboSelect0->currentIndex() >= 0) k.keyword = cboSelect0->currentText();
     if (cboCityNames->currentIndex() >= 0) k.place = cboCityNames->currentText();
     k.area = chkArea->isChecked();
-    k.sort = form.ContactSortCode;
+    k.sort = SortCode;
     k.language = App().Options.CurrentLanguageID;
     return k;
 }
@@ -220,14 +282,14 @@ GuestListCriteria ContactsPage::guestListCriteria() const {
 void ContactsPage::search() {
     clsMousePtr hourglass;
     const UserState& user = App().User;
-    form.lblContactID->setText("0");
+    MainWindowLists::setIdLabel(QStringLiteral("lblContactID"), QStringLiteral("0"));
     if (!user.IsAuthorized && !user.IsRestricted && user.CurrentConcierge != "Guest Viewer" &&
         !CheckSecurity(right::contacts::SearchForContacts, App().User)) {
         Ui().msgBox(RightRefusal(right::contacts::SearchForContacts));
         return;
     }
     const bool noPlace = cboCityNames->currentIndex() == -1;
-    if (noPlace && form.ContactSelectBy == 14) {
+    if (noPlace && SelectBy == 14) {
         const qint32 n = GetContactCount(App().Options.CurrentLanguageID);
         if (n > 2000) {
             Ui().msgBox(QStringLiteral("There are %1 entries in the Contact List\r meeting the selection requirements.\r "
@@ -246,25 +308,25 @@ void ContactsPage::search() {
     const ContactCriteria k = criteria();
     std::unique_ptr<ContactPages> pages = OpenContactPages(k, App().User);
     if (!pages) {
-        if (form.ContactSelectBy >= 10 && form.ContactSelectBy <= 12) txtSelect0->setFocus();
+        if (SelectBy >= 10 && SelectBy <= 12) txtSelect0->setFocus();
         return;
     }
-    SearchDescription = ContactCriteriaText(k, form.ContactSortText);
+    SearchDescription = ContactCriteriaText(k, SortText);
     fillList(std::move(pages));
 }
 
 void ContactsPage::fillList(std::unique_ptr<ContactPages> pages) {
     FlexGrid& grid = *grdSearch0;
-    grid.setTextMatrix(0, 5, ContactColumn5Header(form.ContactSortCode));
+    grid.setTextMatrix(0, 5, ContactColumn5Header(SortCode));
     m_closedListed.clear();
     const std::optional<qint64> listed = ShowListPages<ContactListRow>(grid, std::move(pages), [this](ContactListRow&& row) {
         if (row.closed) m_closedListed.insert(row.contactId);
-        return gridRowOf(std::move(row));
+        return gridRowOfContactsPage(std::move(row));
     });
     if (!listed) {
         // Part of a list that could not be read is no answer.
         grid.setRows(grid.fixedRows());
-        if (form.ContactSelectBy >= 10 && form.ContactSelectBy <= 12) txtSelect0->setFocus();
+        if (SelectBy >= 10 && SelectBy <= 12) txtSelect0->setFocus();
         return;
     }
     const qint64 count = *listed;
@@ -276,15 +338,15 @@ void ContactsPage::fillList(std::unique_ptr<ContactPages> pages) {
         grid.setRowSel(1);
         grid.setColSel(grid.cols() - 1);
     }
-    SetSearchStatus("0", false, [this](const QString& text) { form.showStatus(text); }, App().User);
+    SetSearchStatus(QString::number(MainListNumber(MainList::Contacts)), false, [this](const QString& text) { host.showStatus(text); }, App().User);
 }
 
 void ContactsPage::selectByChanged(int index) {
     if (index < 10 || index > 15) return;
     MainWindowLists::ClearCurrentList();
     App().User.SearchStatusTexts[0] = QStringLiteral(" 0 Entries were selected.");
-    SetSearchStatus("0", false, [this](const QString& text) { form.showStatus(text); }, App().User);
-    form.ContactSelectBy = index;
+    SetSearchStatus(QString::number(MainListNumber(MainList::Contacts)), false, [this](const QString& text) { host.showStatus(text); }, App().User);
+    SelectBy = index;
     if (optAccess.count(index)) optAccess[index]->setChecked(true);
     for (QWidget* w : std::initializer_list<QWidget*>{optPaper2, optPaper3, cmdPrintGLc}) w->setEnabled(false);
     cboSelect0->hide();
@@ -331,13 +393,13 @@ void ContactsPage::RefillPlaces() {
 }
 
 void ContactsPage::cboContactSort_Click() {
-    if (form.IgnoreListEvents) return;
+    if (host.presettingLists()) return;
     if (cboContactSort->currentIndex() < 0) cboContactSort->setCurrentIndex(0);
-    form.ContactSortCode = cboContactSort->currentData().toInt();
-    form.ContactSortText = cboContactSort->currentText();
+    SortCode = cboContactSort->currentData().toInt();
+    SortText = cboContactSort->currentText();
     if (grdSearch0->rows() < 2) return;
     MainWindowLists::ClearCurrentList();
-    form.SearchList(0);
+    pbSearch_Click();
 }
 
 void ContactsPage::chkArea_Click() {
@@ -350,9 +412,9 @@ void ContactsPage::chkStartWith_Click() { MainWindowLists::ClearCurrentList(); }
 void ContactsPage::cboCityNames_Click() { MainWindowLists::ClearCurrentList(); }
 
 void ContactsPage::txtSelect0_Change() {
-    if (App().Handover.CurrentListIndex == 3) return;
+    if (IsCurrentMainList(MainList::Messages)) return;
     MainWindowLists::ClearCurrentList();
-    form.setDefaultButton(pbSearch0);
+    host.setDefaultButton(pbSearch0);
 }
 
 void ContactsPage::imgClearC_DblClick() {
@@ -366,8 +428,8 @@ void ContactsPage::cmdContactCSV_Click() {
         Ui().msgBox("Please select some contacts first.  Then create the extract file.");
         return;
     }
-    if (!CreateCSVFile(*grdSearch0, 13, kCsvFile)) return;
-    const QString path = App().WorkFolder + kCsvFile;
+    if (!CreateCSVFile(*grdSearch0, 13, kCsvFileContactsPage)) return;
+    const QString path = App().WorkFolder + kCsvFileContactsPage;
     if (OpenWithShell(path) > 0) Ui().msgBox("The file: " + path + " has been created.");
 }
 
@@ -398,12 +460,12 @@ void ContactsPage::cmdPrintGLc_Click() {
             lblCountGL->setText(QString::number(count));
             const GuestListCriteria k = guestListCriteria();
             const ContactGuestListPrint list{k.keyword, k.place, k.area, k.language, count};
-            RequestPrint(optPaper3->isChecked() ? rpt::obj::PrintContactGL : rpt::lh::PrintContactGL, list, &form,
+            RequestPrint(optPaper3->isChecked() ? rpt::obj::PrintContactGL : rpt::lh::PrintContactGL, list, host.window(),
                          QStringLiteral("Guest Contact List"));
         }
         m_printing = false;
     }
-    stampActivity();
+    stampActivityContactsPage();
 }
 
 void ContactsPage::mnuDialerCreateLogbook_Click(int row) {
@@ -411,9 +473,8 @@ void ContactsPage::mnuDialerCreateLogbook_Click(int row) {
     m_creatingEntry = true;
     App().Handover.CurrentContactID = grdSearch0->textMatrix(row, 8).toInt();
     // A new entry of the current logbook for that contact.
-    App().Handover.LogbookArchive = false;
-    form.tabPageLogbook->ShowWhich();
-    OpenModal(win::frmLogbook, &form, LogbookOpenRequest{});
+    MainWindowLists::showCurrentLogbook();
+    OpenModal(win::frmLogbook, host.window(), LogbookOpenRequest{});
     m_creatingEntry = false;
 }
 
@@ -433,6 +494,32 @@ void ContactsPage::mnuDialerWebSite_Click() {
     m_openingWebSite = false;
 }
 
+void ContactsPage::listDoubleClicked(MainGrid, int row) {
+    MainWindowLists::setIdLabel(QStringLiteral("lblContactID"), grdSearch0->textMatrix(row, 8));
+    OpenModal(win::frmContactForm, host.window(), {grdSearch0->textMatrix(row, 8).trimmed().toInt(), MainListContactNavigator()});
+}
+
+std::pair<QMenu*, QAction*> ContactsPage::listMenu(MainGrid, int row) {
+    if (!Launcher::has(win::frmContactForm) || !Launcher::has(win::frmLogbook)) return {nullptr, nullptr};
+    mnuDialerWebSite->setVisible(rowHasWebSite(row));
+    return {mnuDialer, mnuDialerCreateLogbook};
+}
+
+bool ContactsPage::listPrintOffered() const { return ReportOffered(rpt::obj::PrintContactList); }
+
+void ContactsPage::printList() {
+    if (grdSearch0->rows() <= 1) return;
+    // The print describes the search that filled the list.
+    App().Print.SearchCriteriaText = SearchDescription;
+    if (!ReportOffered(rpt::obj::PrintContactList)) return;
+    // A print holds the whole list, not only the rows read so far; closed contacts print as
+    // empty rows (column 8 holds the contact's ID).
+    FlexGrid& grid = *grdSearch0;
+    grid.fetchAllRows();
+    RequestPrint(rpt::obj::PrintContactList,
+                 ListPrintOf(grid, SearchDescription, [&](int r) { return listedClosed(grid.textMatrix(r, 8).toInt()); }),
+                 host.window(), QStringLiteral("Contact List"));
+}
 } // namespace brv
 
 // Qt's meta-object code of this file's classes, compiled with it.

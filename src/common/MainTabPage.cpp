@@ -1,6 +1,6 @@
-#include "mainwindow/MainTabPageUi.h"
+#include "common/MainTabPage.h"
 
-#include "mainwindow/MainIconsUi.h"
+#include "common/MainIcons.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "requests/MainWindowListsUi.h"
@@ -17,10 +17,8 @@
 
 namespace brv {
 
-MainTabPage::MainTabPage(frmSearch& owner, const QString& objectName, const QString& caption)
-    : QWidget(nullptr), form(owner), m_caption(caption) {
-    setObjectName(objectName);
-}
+MainTabPage::MainTabPage(MainWindowHost& owner, const QString& objectName, const QString& caption)
+    : MainTab(owner, objectName, caption) {}
 
 QPushButton* MainTabPage::button(const QString& name, const QString& caption, int iconId) {
     auto* b = new QPushButton(caption, this);
@@ -100,4 +98,4 @@ QGroupBox* MainTabPage::frame(const QString& name, const QString& caption) {
 } // namespace brv
 
 // Qt's meta-object code of this file's classes, compiled with it.
-#include "moc_MainTabPageUi.cpp"
+#include "moc_MainTabPage.cpp"

@@ -3,9 +3,10 @@
 // a long cell, a header sort, and a double-click that opens the profile in the profile
 // editor with a navigator over the list. "Add a Profile" opens the editor on a new profile.
 // The list's commands (ProfilesPageListUi.cpp): the row's pop-up menu with its photograph,
-// the extract (phone or fax list print, the CSV file) and the hotel-system importers.
+// the extract (phone or fax list print, the CSV file) and the hotel-system importers. The
+// profiles area registers it (InstallProfileList).
 #pragma once
-#include "mainwindow/MainTabPageUi.h"
+#include "common/MainTabPage.h"
 #include "profiles/ProfileSearch.h"
 #include "requests/frmProfileEdit.h"
 
@@ -18,10 +19,11 @@ class QMenu;
 
 namespace brv {
 
+
 class ProfilesPage : public MainTabPage {
     Q_OBJECT
 public:
-    explicit ProfilesPage(frmSearch& form);
+    explicit ProfilesPage(MainWindowHost& host);
 
     QGroupBox* fraSelectBy;                      // fraOneOfMany(12)
     std::array<QRadioButton*, 9> optPISelect{};
@@ -51,7 +53,17 @@ public:
     QAction* mnuProfilePhotograph;               // "Show Photograph"
     int ExtractFormat = 0;                       // the chosen optExtract
 
+    // The list's choices, kept for its next search.
+    int SelectBy = 7;
+    int SortCode = 0;
+    QString SortText = QStringLiteral("Last Name");
+
     void Prepare() override;
+    void Loaded() override;
+    void Emptied() override;
+    void textBoxDoubleClicked() override;
+    bool listPrintOffered() const override;
+    void printList() override;
     void ApplyOffered() override;
     // "Private Entries" is offered to administrators only; a user who is not one starts on
     // "None" when it was chosen.

@@ -1,7 +1,9 @@
-// What every page of the main window's tab control has: the window it belongs to, its own
-// preparation each time its tab is chosen, and its controls that depend on who is logged on.
-// Each page is its own class with its controls, handlers and grids.
+// A page of the main window's tab control as the areas and the main window build theirs: a
+// MainTab (requests/MainTabsUi.h) with the makers of its controls, named as the window names
+// them. Each page is its own class with its controls, handlers and grids.
 #pragma once
+#include "requests/MainTabsUi.h"
+
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
@@ -22,26 +24,13 @@ class QRadioButton;
 namespace brv {
 
 class FlexGrid;
-class frmSearch;
 
-class MainTabPage : public QWidget {
+class MainTabPage : public MainTab {
     Q_OBJECT
 public:
-    MainTabPage(frmSearch& form, const QString& objectName, const QString& caption);
-
-    // The tab's caption as designed ("Contacts" ...).
-    QString designCaption() const { return m_caption; }
-    // Runs each time the page's tab becomes the selected one.
-    virtual void Prepare() {}
-    // Sets the controls that depend on who is logged on, for the user now in App().User
-    // (nobody included); called after every logon and log-off.
-    virtual void ApplyUser() {}
-    // Shows or hides the controls whose windows are registered (or not) with the launcher.
-    virtual void ApplyOffered() {}
+    MainTabPage(MainWindowHost& host, const QString& objectName, const QString& caption);
 
 protected:
-    frmSearch& form;
-
     // Controls named as the window names them.
     QPushButton* button(const QString& name, const QString& caption, int iconId = 0);
     QLabel* label(const QString& name, const QString& caption);
@@ -57,9 +46,6 @@ protected:
     std::map<int, QRadioButton*> selectByOptions(QGroupBox* frame,
                                                  std::initializer_list<std::pair<int, const char*>> options,
                                                  int perRow);
-
-private:
-    QString m_caption;
 };
 
 } // namespace brv

@@ -1,27 +1,34 @@
-#include "mainwindow/EventsPageUi.h"
+#include "events/EventsPageUi.h"
 
 #include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/OptionState.h"
+#include "app/PrintRequest.h"
 #include "app/UserState.h"
 #include "common/DeskPictures.h"
+#include "common/ListPages.h"
+#include "common/MainIcons.h"
+#include "common/clsMousePtr.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
-#include "app/PrintRequest.h"
+#include "common/modFlexGridSort.h"
 #include "events/EventGuestLists.h"
 #include "events/EventSearch.h"
-#include "platform/Clock.h"
-#include "printing/PrintWindowUi.h"
-#include "requests/EventPrints.h"
 #include "events/EventTypes.h"
-#include "common/modFlexGridSort.h"
-#include "mainwindow/ListPagesUi.h"
-#include "mainwindow/MainIconsUi.h"
-#include "mainwindow/frmSearch.h"
+#include "platform/Clock.h"
 #include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/EventPrints.h"
+#include "requests/MainListPrints.h"
+#include "requests/MainWindowListsUi.h"
+#include "requests/frmEvent.h"
 #include "security/RightTexts.h"
 #include "security/Rights.h"
 
+#include <QSignalBlocker>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -49,7 +56,7 @@ FlexGridRow gridRowOfEventsPage(EventListRow&& row) {
 
 } // namespace
 
-EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "Events") {
+EventsPage::EventsPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageEvents", "Events") {
     fraSelectBy = frame("fraOneOfMany(4)", "Select by");
     optAccess = selectByOptions(
         fraSelectBy, {{20, "Event Date"}, {21, "Event Name"}, {22, "Location"}, {23, "Updated Date"}, {24, "None"}}, 5);
@@ -58,7 +65,7 @@ EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "
     lblSelect1 = label("lblSelect(1)", "Enter Event Name:");
     txtEventSearch = lineEdit("txtEventSearch");
     datepickEventsFrom = datePicker("datepickEventsFrom");
-    pbThrough0 = button("pbThrough(0)", "Through", icon::Through);
+    pbThrough0 = button("pbThrough(0)", "Through", mainicon::Through);
     datepickEventsTo = datePicker("datepickEventsTo");
     imgClearEvent = button("imgClearEvent", QString());
     ShowPicture(imgClearEvent, Picture::Clear, "Clear the Event Type");
@@ -69,9 +76,9 @@ EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "
     cboEventType = comboBox("cboEventType");
     lblSort = label("lblEventSort", "Sort By:");
     cboEventSort = comboBox("cboEventSort");
-    pbSearch1 = button("pbSearch(1)", "Search", icon::Search);
-    pbNewEvent = button("pbNewEvent", "Add an &Event", icon::NewEvent);
-    pbImportEvents = button("pbImportEvents", "Import Events", icon::ImportEvents);
+    pbSearch1 = button("pbSearch(1)", "Search", mainicon::Search);
+    pbNewEvent = button("pbNewEvent", "Add an &Event", mainicon::NewEvent);
+    pbImportEvents = button("pbImportEvents", "Import Events", mainicon::ImportEvents);
     grdSearch1 = grid("grdSearch(1)");
     grdEvents = grid("grdEvents");
     grdEvents->hide();
@@ -106,8 +113,10 @@ EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "
              {"High Price", 25}})
         cboEventSort->addItem(text, code);
     for (const auto& [index, o] : optAccess)
-        connect(o, &QRadioButton::clicked, this, [this, i = index] { form.optAccess_Click(i); });
-    connect(pbSearch1, &QPushButton::clicked, this, [this] { form.pbSearch_Click(1); });
+        connect(o, &QRadioButton::clicked, this, [this, i = index] { optAccess_Click(i); });
+    connect(pbSearch1, &QPushButton::clicked, this, [this] { pbSearch_Click(); });
+    connect(pbNewEvent, &QPushButton::clicked, this, [this] { pbNewEvent_Click(); });
+    connect(pbThrough0, &QPushButton::clicked, this, [this] { pbThrough_Click(); });
     connect(cboEventSort, &QComboBox::currentIndexChanged, this, [this] { sortChanged(); });
     connect(imgClearEvent, &QPushButton::clicked, this, [this] { cboEventType->setCurrentIndex(-1); });
     InstallKeyPressFilter(cboEventType, [this](int& key) { ComboTypeAhead(cboEventType, key); });
@@ -154,17 +163,98 @@ EventsPage::EventsPage(frmSearch& owner) : MainTabPage(owner, "tabPageEvents", "
     layout->addWidget(grdEvents);
 }
 
-void EventsPage::Prepare() { form.setDefaultButton(pbSearch1); }
+void EventsPage::Prepare() { host.setDefaultButton(pbSearch1); }
+
+void EventsPage::ApplyOffered() {
+    // The add button stands hidden until the editor is registered.
+    pbNewEvent->setVisible(Launcher::has(win::frmEvent));
+    offerGuestLists();
+}
+
+void EventsPage::Loaded() {
+    // With no option needing a prompt yet, the prompt starts empty.
+    lblSelect1->clear();
+    datepickEventsFrom->setDate(Clock::today());
+    datepickEventsTo->setDate(Clock::today());
+    loadTypes();
+    cboEventSort->setCurrentIndex(cboEventSort->count() > 0 ? 0 : -1);
+}
+
+void EventsPage::Emptied() {
+    // What the last user typed goes; the box's own handler has nothing to do for an empty list.
+    const QSignalBlocker quiet(txtEventSearch);
+    txtEventSearch->clear();
+}
+
+void EventsPage::listDoubleClicked(MainGrid, int row) {
+    MainWindowLists::setIdLabel(QStringLiteral("lblEventID"), grdSearch1->textMatrix(row, 11));
+    OpenModal(win::frmEvent, host.window(), {grdSearch1->textMatrix(row, 11).trimmed().toInt(), MainListEventNavigator()});
+}
+
+bool EventsPage::listPrintOffered() const { return ReportOffered(rpt::obj::PrintEventList); }
+
+void EventsPage::printList() {
+    if (grdSearch1->rows() <= 1) return;
+    // The print describes the search that filled the list.
+    App().Print.SearchCriteriaText = SearchDescription;
+    if (!ReportOffered(rpt::obj::PrintEventList)) return;
+    // A print holds the whole list, not only the rows read so far.
+    grdSearch1->fetchAllRows();
+    RequestPrint(rpt::obj::PrintEventList, ListPrintOf(*grdSearch1, SearchDescription), host.window(),
+                 QStringLiteral("Event List"));
+}
+
+void EventsPage::optAccess_Click(int index) {
+    try {
+        MainWindowLists::ClearCurrentList();
+        selectByChanged(index);
+    } catch (const std::exception& e) {
+        ShowFormError(QStringLiteral("optAccess_Click"), QStringLiteral("frmSearch"), asProcError(e));
+    }
+}
+
+void EventsPage::pbSearch_Click() {
+    if (App().User.CurrentConcierge.trimmed().isEmpty()) {
+        host.logOn();
+        return;
+    }
+    clsMousePtr hourglass;
+    App().LastActivityTime = Clock::now();
+    if (FlexGrid* current = MainWindowLists::currentListGrid()) current->setHighLight(false);
+    search();
+}
+
+void EventsPage::pbNewEvent_Click() {
+    const UserState& user = App().User;
+    App().LastActivityTime = Clock::now();
+    if (!Launcher::has(win::frmEvent)) return;
+    auto say = [](const QString& text) { Ui().msgBox(text); };
+    if (user.IsRestricted) return say("As a Restricted User you are not authorized\rto maintain event information.");
+    const Right maintain = right::events::AddMaintainEventInformation;
+    if (!user.IsAuthorized && !CheckSecurity(maintain, App().User)) return say(RightRefusal(maintain));
+    if (user.CurrentConcierge == QLatin1String("Guest Viewer"))
+        return say("As a Guest Viewer you are not\rauthorized to maintain event\rinformation.");
+    if (!user.IsAuthorized && App().Options.SecureEventsFlag)
+        return say("Event maintenance security has been selected\rand you are not authorized to maintain event\rinformation.");
+    MainWindowLists::ClearCurrentList();
+    OpenModal(win::frmEvent, host.window(), {0, MainListEventNavigator()});
+    App().LastActivityTime = Clock::now();
+}
+
+void EventsPage::pbThrough_Click() {
+    datepickEventsTo->setDate(datepickEventsFrom->date());
+    pbSearch1->setFocus();
+}
 
 void EventsPage::sortChanged() {
-    if (form.IgnoreListEvents) return;
+    if (host.presettingLists()) return;
     if (cboEventSort->currentIndex() < 0) cboEventSort->setCurrentIndex(0);
-    form.EventSortCode = cboEventSort->currentData().toInt();
-    form.EventSortText = cboEventSort->currentText();
+    SortCode = cboEventSort->currentData().toInt();
+    SortText = cboEventSort->currentText();
     // The rows on screen follow at once: the event date by its hidden sort column, the prices
     // as numbers.
     static const std::map<int, int> columns = {{20, 0}, {21, 12}, {22, 7}, {23, 9}, {24, 5}, {25, 6}};
-    const int column = columns.at(form.EventSortCode);
+    const int column = columns.at(SortCode);
     if (column == 5 || column == 6) SortFlexGrid(*grdSearch1, {column}, {false}, {true});
     else grdSearch1->sortByColumn(column);
 }
@@ -232,7 +322,7 @@ void EventsPage::cmdPrintGL_Click(int index) {
                         "must have the 'Print on Guest Events List' box checked.\r"
                         "Thank you.");
         } else if (ReportOffered(report)) {
-            RequestPrint(report, value, &form, QString::fromLatin1(handout.caption));
+            RequestPrint(report, value, host.window(), QString::fromLatin1(handout.caption));
             grdEvents->setRows(1);
         }
         m_printingGL = false;
@@ -250,15 +340,16 @@ void EventsPage::loadTypes() {
 void EventsPage::selectByChanged(int index) {
     if (index < 20 || index > 24) return;
     App().User.SearchStatusTexts[1] = QStringLiteral(" 0 Entries were selected.");
-    SetSearchStatus("1", false, [this](const QString& text) { form.showStatus(text); }, App().User);
-    form.EventSelectBy = index;
+    SetSearchStatus(QString::number(MainListNumber(MainList::Events)), false,
+                    [this](const QString& text) { host.showStatus(text); }, App().User);
+    SelectBy = index;
     if (optAccess.count(index)) optAccess[index]->setChecked(true);
     const bool dates = index == 20 || index == 23;
     const bool text = index == 21 || index == 22;
     for (QWidget* w : std::initializer_list<QWidget*>{datepickEventsFrom, pbThrough0, datepickEventsTo}) w->setVisible(dates);
     txtEventSearch->setVisible(text);
     txtEventSearch->clear();
-    form.setDefaultButton(pbSearch1);
+    host.setDefaultButton(pbSearch1);
     static const std::map<int, const char*> prompts = {{20, "Select Event Dates:"},
                                                        {21, "Enter Event Name:"},
                                                        {22, "Enter Event Location:"},
@@ -272,16 +363,16 @@ void EventsPage::selectByChanged(int index) {
 void EventsPage::datepickEventsFrom_Change() {
     // The window never ends before it starts; a start moved earlier leaves the end alone.
     if (datepickEventsTo->date() < datepickEventsFrom->date()) datepickEventsTo->setDate(datepickEventsFrom->date());
-    form.setDefaultButton(pbSearch1);
+    host.setDefaultButton(pbSearch1);
 }
 
-void EventsPage::datepickEventsTo_Change() { form.setDefaultButton(pbSearch1); }
+void EventsPage::datepickEventsTo_Change() { host.setDefaultButton(pbSearch1); }
 
 void EventsPage::search() {
-    form.lblEventID->setText("0");
+    MainWindowLists::setIdLabel(QStringLiteral("lblEventID"), QStringLiteral("0"));
     EventCriteria k;
-    k.kind = form.EventSelectBy;
-    k.order = form.EventSortCode;
+    k.kind = SelectBy;
+    k.order = SortCode;
     if (cboEventType->currentIndex() >= 0) k.type = cboEventType->currentText();
     if (k.kind == 24) {
         const qint32 n = GetEventCount();
@@ -332,7 +423,8 @@ void EventsPage::search() {
         grid.setRowSel(row);
         grid.setColSel(3);
     }
-    SetSearchStatus("1", false, [this](const QString& text) { form.showStatus(text); }, App().User);
+    SetSearchStatus(QString::number(MainListNumber(MainList::Events)), false,
+                    [this](const QString& text) { host.showStatus(text); }, App().User);
 }
 
 } // namespace brv

@@ -5,6 +5,9 @@
 #include "platform/FlexGrid.h"
 #include "platform/KeysetPages.h"
 #include "platform/Vb.h"
+#include "requests/MainListPrints.h"
+
+#include <QStringList>
 
 #include <QtGlobal>
 #include <algorithm>
@@ -84,5 +87,11 @@ std::optional<qint64> ShowListPages(FlexGrid& grid, std::unique_ptr<db::ListPage
 // The grid row whose column holds the ID, reading on through the list until it comes; 0 when
 // it is not listed.
 int ListRowOf(FlexGrid& grid, int column, qint32 id);
+
+// A list as it prints: the grid's header row and every data row, whole; a row is closed when
+// the closed test says so.
+MainListPrint ListPrintOf(const FlexGrid& grid, const QString& criteria, const std::function<bool(int row)>& closed = {});
+// A grid's header row and data rows, every column as shown.
+void GridTexts(const FlexGrid& grid, QStringList& headings, std::vector<QStringList>& rows);
 
 } // namespace brv

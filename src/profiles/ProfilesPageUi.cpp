@@ -1,4 +1,4 @@
-#include "mainwindow/ProfilesPageUi.h"
+#include "profiles/ProfilesPageUi.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
@@ -6,19 +6,19 @@
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/UserState.h"
+#include "common/MainIcons.h"
 #include "common/OtherDataBoxes.h"
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
-#include "mainwindow/ListPagesUi.h"
-#include "mainwindow/MainIconsUi.h"
-#include "mainwindow/frmSearch.h"
+#include "common/ListPages.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "printing/PrintWindowUi.h"
+#include "requests/MainListPrints.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/ProfilePrints.h"
 #include "requests/frmProfileEdit.h"
@@ -38,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -45,9 +46,8 @@ namespace brv {
 
 namespace {
 
-constexpr int kTwips = FlexGrid::TwipsPerPixel;
+constexpr int kTwipsProfilesPage = FlexGrid::TwipsPerPixel;
 constexpr int kIdColumnProfilesPage = 8;
-constexpr int kOverlayGrid = 5; // the overlay names the profile list by its list index
 const QString kFormProfilesPage = QStringLiteral("frmSearch");
 
 void stampActivityProfilesPage() { App().LastActivityTime = Clock::now(); }
@@ -72,7 +72,7 @@ public:
                 g->setRows(1);
             else
                 g->removeItem(r);
-            MainWindowLists::countListedRows(5);
+            MainWindowLists::countListedRows(MainList::Profiles);
             return;
         }
     }
@@ -84,7 +84,7 @@ private:
 
 } // namespace
 
-ProfilesPage::ProfilesPage(frmSearch& owner) : MainTabPage(owner, "tabPageProfiles", "Profiles") {
+ProfilesPage::ProfilesPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageProfiles", "Profiles") {
     fraSelectBy = frame("fraOneOfMany(12)", "Select By");
     const char* const captions[] = {"Last Name", "First Name",   "State", "Indicator",       "Group",
                                     "Contact Type", "Profile Type", "None", "Private Entries"};
@@ -124,11 +124,11 @@ ProfilesPage::ProfilesPage(frmSearch& owner) : MainTabPage(owner, "tabPageProfil
         {"Last Name", 0}, {"First Name", 1}, {"State and City", 2}, {"Email Address", 3}, {"Color Code", 4}};
     for (const auto& [text, code] : sorts) cboProfileSort->addItem(QString::fromLatin1(text), code);
 
-    pbSearch3 = button("pbSearch(3)", "Search", icon::Search);
+    pbSearch3 = button("pbSearch(3)", "Search", mainicon::Search);
     pbSearch3->setToolTip("Search Profiles");
-    pbAddProfile = button("pbAddProfile", "&Add a Profile", icon::AddProfile);
+    pbAddProfile = button("pbAddProfile", "&Add a Profile", mainicon::AddProfile);
     pbAddProfile->setToolTip("Add a new Profile");
-    pbImport = button("pbImport", "Import Profiles", icon::Import);
+    pbImport = button("pbImport", "Import Profiles", mainicon::Import);
     pbImport->setToolTip("Import Profiles");
     pbImport->hide();
     grdProfiler = grid("grdProfiler");
@@ -229,15 +229,15 @@ void ProfilesPage::Prepare() {
         cboProfileType->addItem(QString::fromLatin1(pseudo));
     cboProfileType->addItems(IndicatorTypeNames(App().User));
     cboProfileType->setCurrentIndex(-1);
-    form.setDefaultButton(pbSearch3);
-    SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); }, App().User);
+    host.setDefaultButton(pbSearch3);
+    SetSearchStatus(QString::number(MainListNumber(MainList::Profiles)), false, [this](const QString& text) { host.showStatus(text); }, App().User);
 }
 
 void ProfilesPage::ApplyUser() {
     using namespace profilekind;
     const bool administrator = App().User.IsAuthorized;
     optPISelect[Private]->setVisible(administrator);
-    if (!administrator && (optPISelect[Private]->isChecked() || form.ProfileSelectBy == Private)) {
+    if (!administrator && (optPISelect[Private]->isChecked() || SelectBy == Private)) {
         optPISelect[None]->setChecked(true);
         optPISelect_Click(None);
     }
@@ -266,18 +266,18 @@ std::shared_ptr<ProfileNavigator> ProfilesPage::navigator() { return std::make_s
 void ProfilesPage::emptyList(bool defaultButton) {
     grdProfiler->setRows(1);
     grdProfiler->setHighLight(false);
-    form.showStatus(QStringLiteral(" 0 Entries were selected."));
-    if (defaultButton) form.setDefaultButton(pbSearch3);
+    host.showStatus(QStringLiteral(" 0 Entries were selected."));
+    if (defaultButton) host.setDefaultButton(pbSearch3);
 }
 
 void ProfilesPage::optPISelect_Click(int index) {
     using namespace profilekind;
     try {
-        form.ProfileSelectBy = index;
+        SelectBy = index;
         grdProfiler->setRows(1);
         grdProfiler->setHighLight(false);
         App().User.SearchStatusTexts[3] = QStringLiteral(" 0 Entries were selected.");
-        SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); }, App().User);
+        SetSearchStatus(QString::number(MainListNumber(MainList::Profiles)), false, [this](const QString& text) { host.showStatus(text); }, App().User);
 
         lblSelectPI1->hide();
         txtSelectPI->clear();
@@ -372,7 +372,7 @@ void ProfilesPage::optPISelect_Click(int index) {
 
 ProfileTabValues ProfilesPage::TabValues() const {
     ProfileTabValues v;
-    v.selectBy = form.ProfileSelectBy;
+    v.selectBy = SelectBy;
     v.residential = GetOption(opt::IsResidential);
     v.text = txtSelectPI->text();
     v.city = txtSelectPIC->text();
@@ -384,7 +384,7 @@ ProfileTabValues ProfilesPage::TabValues() const {
     v.dateFrom = datepickProfiles[0]->date();
     v.dateTo = datepickProfiles[1]->date();
     v.noResults = chkNoResults->isChecked();
-    v.sortText = form.ProfileSortText;
+    v.sortText = SortText;
     return v;
 }
 
@@ -395,10 +395,10 @@ void ProfilesPage::SearchProfiles() {
     clsMousePtr hourglass;
     try {
         grdProfiler->setHighLight(false);
-        form.lblContactID->setText(QStringLiteral("0"));
+        MainWindowLists::setIdLabel(QStringLiteral("lblContactID"), QStringLiteral("0"));
         std::optional<QString> filter;
         if (cboProfileFilter->currentIndex() > 0) filter = cboProfileFilter->itemText(cboProfileFilter->currentIndex());
-        if (form.ProfileSelectBy == None) {
+        if (SelectBy == None) {
             const qint32 n = GetProfileCount(filter);
             const QString count = QString::number(n);
             if (n > 1000) {
@@ -424,18 +424,18 @@ void ProfilesPage::SearchProfiles() {
 
         ProfileListSearch search;
         search.criterion = selection.criterion;
-        search.sortOrder = form.ProfileSortCode;
+        search.sortOrder = SortCode;
         search.filterType = filter;
-        search.shownProfileId = form.lblProfileID->text().trimmed().toInt();
+        search.shownProfileId = MainWindowLists::idLabel(QStringLiteral("lblProfileID")).trimmed().toInt();
         if (cboProfileType->currentIndex() < 0) {
-            search.column = {form.ProfileSelectBy == ContactType ? QStringLiteral("Contact Type") : QStringLiteral("Email Address"),
+            search.column = {SelectBy == ContactType ? QStringLiteral("Contact Type") : QStringLiteral("Email Address"),
                              false};
         } else {
             const QString chosen = cboProfileType->itemText(cboProfileType->currentIndex());
             search.column = chosen.startsWith(QLatin1Char('*')) ? ProfileListColumn{chosen.mid(1), false}
                                                                 : ProfileListColumn{chosen, true};
         }
-        cboProfileSort->setItemText(3, form.ProfileSelectBy == Indicator ? QStringLiteral("Selection") : search.column.name);
+        cboProfileSort->setItemText(3, SelectBy == Indicator ? QStringLiteral("Selection") : search.column.name);
         // The list is read a page at a time as the user scrolls, unless its order is that of
         // the texts its rows show.
         if (ProfileListReadsInPages(search)) showPages(search);
@@ -460,7 +460,7 @@ void ProfilesPage::fillList(const ProfileList& list) {
         selectRow(list.currentRow);
     }
     grid.setRedraw(true);
-    if (list.complete) SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); }, App().User);
+    if (list.complete) SetSearchStatus(QString::number(MainListNumber(MainList::Profiles)), false, [this](const QString& text) { host.showStatus(text); }, App().User);
 }
 
 void ProfilesPage::showPages(const ProfileListSearch& search) {
@@ -478,7 +478,7 @@ void ProfilesPage::showPages(const ProfileListSearch& search) {
     grid.setRedraw(false);
     selectRow(ListRowOf(grid, kIdColumnProfilesPage, search.shownProfileId));
     grid.setRedraw(true);
-    SetSearchStatus(QStringLiteral("5"), false, [this](const QString& text) { form.showStatus(text); }, App().User);
+    SetSearchStatus(QString::number(MainListNumber(MainList::Profiles)), false, [this](const QString& text) { host.showStatus(text); }, App().User);
 }
 
 void ProfilesPage::selectRow(int row) {
@@ -494,16 +494,16 @@ void ProfilesPage::selectRow(int row) {
 // ---- Sort, filter and emptying handlers ----------------------------------------------------
 
 void ProfilesPage::cboProfileSort_Click() {
-    if (form.IgnoreListEvents) return;
+    if (host.presettingLists()) return;
     FlexGrid& grid = *grdProfiler;
     try {
         if (cboProfileSort->currentIndex() < 0) cboProfileSort->setCurrentIndex(0);
-        form.ProfileSortCode = cboProfileSort->currentData().toInt();
-        form.ProfileSortText = cboProfileSort->currentText();
+        SortCode = cboProfileSort->currentData().toInt();
+        SortText = cboProfileSort->currentText();
         grid.setRedraw(false);
         grid.setHighLight(false);
         if (grid.rows() > 1) {
-            switch (form.ProfileSortCode) {
+            switch (SortCode) {
             case 0: grid.sortByColumn(0); break;
             case 1: grid.sortByColumn(1); break;
             case 2:
@@ -531,7 +531,7 @@ void ProfilesPage::cboProfileType_Click() { emptyList(false); }
 void ProfilesPage::chkNoResults_Click() { emptyList(false); }
 void ProfilesPage::cboSelectPI_KeyPress() { emptyList(false); }
 void ProfilesPage::txtSelectPI_Change() { emptyList(true); }
-void ProfilesPage::datepickProfiles_Change() { form.setDefaultButton(pbSearch3); }
+void ProfilesPage::datepickProfiles_Change() { host.setDefaultButton(pbSearch3); }
 
 void ProfilesPage::cboSelectPI_Click() {
     emptyList(true);
@@ -553,14 +553,14 @@ void ProfilesPage::grdProfiler_Click() {
     const int r = grid.mouseRow(), c = grid.mouseCol();
     if (c < 0 || r < 0) return;
     const QString text = grid.textMatrix(r, c);
-    const int textWidth = QFontMetrics(form.font()).horizontalAdvance(text) * kTwips;
+    const int textWidth = QFontMetrics(host.window()->font()).horizontalAdvance(text) * kTwipsProfilesPage;
     if (r >= 1 && textWidth > grid.colWidth(c) - 72) {
         grid.setRow(r);
         grid.setCol(c);
         grid.setRowSel(r);
         grid.setColSel(c);
         int width = 6000, height = 2400;
-        const QRect gridRect(grid.mapTo(&form, QPoint(0, 0)) * kTwips, grid.size() * kTwips);
+        const QRect gridRect(grid.mapTo(host.window(), QPoint(0, 0)) * kTwipsProfilesPage, grid.size() * kTwipsProfilesPage);
         const QRect cell = grid.cellRect(r, c);
         int left = 5505;
         if (c != 6) {
@@ -578,13 +578,7 @@ void ProfilesPage::grdProfiler_Click() {
         } else if (gridRect.width() - 6660 < left) {
             left = gridRect.width() - 6660 + 6000 - width;
         }
-        QPlainTextEdit* overlay = form.txtOverlay;
-        form.OverlayGrid = kOverlayGrid;
-        overlay->setPlainText(text);
-        overlay->setGeometry(left / kTwips, top / kTwips, width / kTwips, height / kTwips);
-        overlay->raise();
-        overlay->moveCursor(QTextCursor::Start);
-        overlay->show();
+        host.showTextBox(text, QRect(left / kTwipsProfilesPage, top / kTwipsProfilesPage, width / kTwipsProfilesPage, height / kTwipsProfilesPage), *this);
     } else if (r == 0) {
         grid.sortByColumn(c);
         RedrawRowColors(grid);
@@ -592,7 +586,7 @@ void ProfilesPage::grdProfiler_Click() {
 }
 
 void ProfilesPage::grdProfiler_MouseMove() {
-    if (form.txtOverlay->isVisible()) form.txtOverlay->hide();
+    host.hideCellText();
 }
 
 void ProfilesPage::grdProfiler_DblClick(int row) {
@@ -604,12 +598,12 @@ void ProfilesPage::grdProfiler_DblClick(int row) {
     grid.setColSel(grid.cols() - 1);
     grid.setHighLight(true);
     const QString id = grid.textMatrix(row, kIdColumnProfilesPage);
-    form.lblProfileID->setText(id);
+    MainWindowLists::setIdLabel(QStringLiteral("lblProfileID"), id);
     App().Handover.CurrentProfileID = id.trimmed().toInt();
     ProfileEditRequest request;
     request.profileId = App().Handover.CurrentProfileID;
     request.navigator = navigator();
-    OpenModal(win::frmProfileEdit, &form, request);
+    OpenModal(win::frmProfileEdit, host.window(), request);
     stampActivityProfilesPage();
 }
 
@@ -620,10 +614,33 @@ void ProfilesPage::pbAddProfile_Click() {
         return;
     }
     App().Handover.CurrentProfileID = 0;
-    OpenModal(win::frmProfileEdit, &form, ProfileEditRequest{});
+    OpenModal(win::frmProfileEdit, host.window(), ProfileEditRequest{});
     stampActivityProfilesPage();
 }
 
+void ProfilesPage::Loaded() {
+    pbImport->setVisible(GetOption(opt::ImportP) || GetOption(opt::XKDRProperty));
+    cboProfileSort->setCurrentIndex(cboProfileSort->count() > 0 ? 0 : -1);
+}
+
+void ProfilesPage::textBoxDoubleClicked() { grdProfiler_DblClick(grdProfiler->row()); }
+
+void ProfilesPage::Emptied() {
+    // What the last user typed goes; the boxes' own handlers have nothing to do for an empty list.
+    for (QLineEdit* box : {txtSelectPI, txtSelectPIC}) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+    }
+}
+
+bool ProfilesPage::listPrintOffered() const { return ReportOffered(rpt::obj::PrintProfileList); }
+
+void ProfilesPage::printList() {
+    if (!ReportOffered(rpt::obj::PrintProfileList)) return;
+    // A print holds the whole list, not only the rows read so far.
+    grdProfiler->fetchAllRows();
+    RequestPrint(rpt::obj::PrintProfileList, ListPrintOf(*grdProfiler, QString()), host.window(), QStringLiteral("Profile List"));
+}
 } // namespace brv
 
 // Qt's meta-object code of this file's classes, compiled with it.

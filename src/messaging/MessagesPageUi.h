@@ -1,7 +1,8 @@
 // The Messages tab: the logbook messages and the staff messages presented to the user, and
-// the composer of staff messages with its buttons of the message center.
+// the composer of staff messages with its buttons of the message center. The messaging area
+// registers it (InstallMessaging).
 #pragma once
-#include "mainwindow/MainTabPageUi.h"
+#include "common/MainTabPage.h"
 
 class QListWidget;
 class QTextEdit;
@@ -9,10 +10,11 @@ class QTimeEdit;
 
 namespace brv {
 
+
 class MessagesPage : public MainTabPage {
     Q_OBJECT
 public:
-    explicit MessagesPage(frmSearch& form);
+    explicit MessagesPage(MainWindowHost& host);
 
     QLabel* lblLogbookMessages;
     FlexGrid* grdSearch3;      // messages about logbook entries
@@ -38,7 +40,15 @@ public:
 
     // Fills the addressees, sets the time to now and offers sending to who may send.
     void Prepare() override;
+    std::vector<std::pair<MainGrid, FlexGrid*>> listGrids() const override {
+        return {{MainGrid::LogbookMessages, grdSearch3}, {MainGrid::StaffMessages, grdSearch4}};
+    }
+    CellTextBox cellTextBox(MainGrid grid, int row, int col) const override;
+    void listDoubleClicked(MainGrid grid, int row) override;
+    bool listPrintOffered() const override;
+    void printList() override;
     void ApplyUser() override;
+    void Emptied() override { EmptyLists(); }
     // Empties the composer's choices and text (a log-off).
     void EmptyLists();
 
@@ -49,6 +59,8 @@ public:
     void FillConcierges();
 
 private:
+    // Opens the entry of a logbook message's row in the entry window.
+    void openEntry(int row);
     void moveLine(QListWidget* from, QListWidget* to, int row);
 };
 

@@ -1,8 +1,7 @@
 // The logbook tab's selection as values: what the tab's controls hold, turned into the
 // logbook search's criteria and the sentence that describes them (the list report's
 // subtitle), or refused with the warning and the control to correct. Also the one-entry
-// shortcut of the "Logbook ID" option and the place of the box that shows a list cell's
-// whole text.
+// shortcut of the "Logbook ID" option.
 #pragma once
 #include "logbook/LogbookSearch.h"
 
@@ -59,23 +58,5 @@ std::optional<qint32> LogbookIdOf(const QString& typed);
 // A typed text in the form the search box shows it: trimmed, every apostrophe doubled (a
 // doubled one stays a pair), "|" as "!", "&" as "and"; " " for a blank text.
 QString CleanSearchText(const QString& typed);
-
-// Where the box showing a list cell's whole text stands and how large it is, in twips.
-struct OverlayInput {
-    int textWidth = 0;        // the cell's text drawn in the window's font
-    int columnWidth = 0;
-    bool wholeNote = false;   // the logbook's Description: always shown, 6000 by 2400
-    bool alwaysShown = false; // the staff messages' text column: always shown
-};
-struct OverlaySize {
-    bool shown = false;
-    int width = 0;
-    int height = 0;
-};
-OverlaySize OverlaySizeOf(const OverlayInput& input);
-
-// Moves a box of that size at the pointer left (and, with a bottom, up) so that it ends at
-// the right edge (the grid's width) and at the bottom; never past the left or top edge.
-QPoint OverlayPlace(const QPoint& pointer, const QSize& size, int rightEdge, std::optional<int> bottomEdge);
 
 } // namespace brv

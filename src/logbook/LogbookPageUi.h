@@ -3,9 +3,10 @@
 // switch, the ready-made lists and the search and add buttons. Its preparation refills the
 // filters for the user each time the tab is chosen.
 #pragma once
-#include "mainwindow/MainTabPageUi.h"
+#include "common/MainTabPage.h"
 
-#include "mainwindow/LogbookSelection.h"
+#include "logbook/LogbookSearch.h"
+#include "logbook/LogbookSelection.h"
 
 #include <array>
 #include <map>
@@ -15,6 +16,7 @@ class QMenu;
 class QAction;
 
 namespace brv {
+
 
 // The sort orders of the logbook list: the list's text and the code the search orders by.
 struct LogbookSort {
@@ -26,7 +28,7 @@ const std::vector<LogbookSort>& LogbookSorts();
 class LogbookPage : public MainTabPage {
     Q_OBJECT
 public:
-    explicit LogbookPage(frmSearch& form);
+    explicit LogbookPage(MainWindowHost& host);
 
     QGroupBox* fraSelectBy;                 // fraOneOfMany(1)
     std::map<int, QRadioButton*> optAccess; // 0 to 9 and 19
@@ -64,14 +66,54 @@ public:
     QMenu* mnuContext;                      // the logbook rows' pop-up menu
     QAction* mnuContextPrintConfirmation;
 
+    // The list's choices and last search, kept for its next search and its print.
+    QString LogListKind = QStringLiteral("Search");  // "Search" or "DueAndOver", the ready-made list
+    QString LogDateFrameText = QStringLiteral("All Dates");
+    int LogDateFrame = 2;
+    int LogSelectBy = 7;
+    QString LogSortText = QStringLiteral("Reference Date, Name");
+    int LogSortCode = 2;
+    int LogStatusIndex = 2;
+    QString SelectionDescription;   // the words of the last search, the list report's subtitle
+    QString DataElementCaption;     // a data-entry caption whose value the list shows as category
+    LogbookCriteria LastLogbookCriteria;
+
+    // The search button: a logon first while nobody is logged on, the count guard of an
+    // unfiltered list, the tab's selection, then the search.
+    void SearchList();
+    // The tab's selection: "Oops" (refused, after the warning), " " (everything) or the
+    // criteria, which LastLogbookCriteria then holds; SelectionDescription describes it.
+    QString BuildSelectionString();
+    // The logbook search with the switch's logbook and the opened entry; fills the list.
+    void RunLogbookSearch(int sortCode, int dateFrame, const LogbookCriteria& criteria);
+    // "New Logbook Entry": the entry window on a new entry of the current logbook.
+    void pbNewLogEntry_Click();
+    void pbThrough_Click();
+    void cboSelect2_Click();
+    void cboSelect2_GotFocus();
+
     void Prepare() override;
+    void Loaded() override;
+    void Emptied() override;
+    void LoggedOn() override;
+    void LogonFinished() override;
+    std::vector<std::pair<MainGrid, FlexGrid*>> listGrids() const override { return {{MainGrid::Logbook, grdSearch2}}; }
+    bool headerSorts(MainGrid grid, int col) const override;
+    CellTextBox cellTextBox(MainGrid grid, int row, int col) const override;
+    void listDoubleClicked(MainGrid grid, int row) override;
+    bool cellTextDoubleClicked(MainGrid grid, const QString& tag) override;
+    std::pair<QMenu*, QAction*> listMenu(MainGrid grid, int row) override;
+    QString searchDescription() const override;
+    bool listPrintOffered() const override;
+    void printList() override;
     void ApplyUser() override;
     void ApplyOffered() override;
 
     // The tab's values for the selection builder.
     LogbookTabValues TabValues() const;
-    // The logbook branch of the "Select by" options.
+    // A "Select by" option: the list empties and the option shows the controls it reads.
     void optAccess_Click(int index);
+    void selectByChanged(int index);
 
     // ---- Handlers of the tab's controls ----
     void cboLogSort_Click();
@@ -116,6 +158,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Opens the entry of a list row (0: a new entry) in the entry window.
+    void openEntry(int row);
+    // The window presets the choices, or the page does (the due list's status).
+    bool presetting() const { return m_presetting || host.presettingLists(); }
+    bool m_presetting = false;
     // The steps of the builder, each one group of controls, in the order the page tabs
     // through them; the time frames' step returns their row for the page's layout.
     void buildSelectBy();

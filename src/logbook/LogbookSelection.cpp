@@ -1,4 +1,4 @@
-#include "mainwindow/LogbookSelection.h"
+#include "logbook/LogbookSelection.h"
 
 #include "app/TextRules.h"
 #include "platform/Vb.h"
@@ -165,29 +165,6 @@ LogbookSelection BuildSelectionString(const LogbookTabValues& v) {
     if (!restricts) d = QStringLiteral("Where All Entries Have Been Selected ");
     d += dateOption ? ", Sorted by " + v.sortText : " And Date Range is " + v.dateFrameText + ", Sorted by " + v.sortText;
     return s;
-}
-
-OverlaySize OverlaySizeOf(const OverlayInput& in) {
-    if (in.wholeNote) return {true, 6000, 2400};
-    OverlaySize size;
-    const int w = in.textWidth + 300;
-    if (w <= 6000) {
-        size.width = w;
-        size.height = 285;
-    } else {
-        size.width = 6000;
-        // Lines of 6000 twips, a half going to the even count.
-        size.height = int(vb::roundHalfEven(double(w) / 6000.0)) * 210 + 285;
-    }
-    size.shown = in.alwaysShown || in.textWidth + 100 > in.columnWidth;
-    return size;
-}
-
-QPoint OverlayPlace(const QPoint& pointer, const QSize& size, int rightEdge, std::optional<int> bottomEdge) {
-    QPoint p = pointer;
-    if (p.x() + size.width() > rightEdge) p.setX(std::max(0, rightEdge - size.width()));
-    if (bottomEdge && p.y() + size.height() > *bottomEdge) p.setY(std::max(0, *bottomEdge - size.height()));
-    return p;
 }
 
 } // namespace brv

@@ -1,12 +1,12 @@
 // The Contacts tab: the contact list with its "Select by" options, the select row, the city
 // or area filter, the sort order, the search and add buttons, the CSV extract, the contacts
 // import, the printed guest list of a keyword and the two items of the list's "Dialer" menu.
-// The page offers the contact branches of the main window's search and "Select by" handling
-// (search(), selectByChanged()).
+// The contacts area registers it (InstallContacts); the page keeps the list's choices, its
+// search, its add button, its double-click into the contact editor, its menu and its print.
 #pragma once
 #include "contacts/ContactSearch.h"
 #include "contacts/GuestList.h"
-#include "mainwindow/MainTabPageUi.h"
+#include "common/MainTabPage.h"
 #include "security/DeclaredRights.h"
 
 #include <array>
@@ -19,6 +19,7 @@ class QMenu;
 
 namespace brv {
 
+
 // The sort orders of the contact list: the list's text and the code the search orders by.
 struct ContactSort {
     QString text;
@@ -29,7 +30,7 @@ const std::vector<ContactSort>& ContactSorts();
 class ContactsPage : public MainTabPage {
     Q_OBJECT
 public:
-    explicit ContactsPage(frmSearch& form);
+    explicit ContactsPage(MainWindowHost& host);
 
     QGroupBox* fraSelectBy;                // fraOneOfMany(6)
     std::map<int, QRadioButton*> optAccess; // 10 to 15
@@ -57,17 +58,37 @@ public:
     QAction* mnuDialerCreateLogbook;
     QAction* mnuDialerWebSite;
 
+    // The list's choices, kept for its next search.
+    int SelectBy = 10;
+    int SortCode = 10;
+    QString SortText = QStringLiteral("Rank and Name");
+
     void Prepare() override;
+    void OtherTabPrepared(MainList other) override;
+    void Loaded() override;
+    void Emptied() override;
+    void WindowActivated() override;
+    std::vector<std::pair<MainGrid, FlexGrid*>> listGrids() const override { return {{MainGrid::Contacts, grdSearch0}}; }
+    bool headerSorts(MainGrid, int) const override { return true; }
+    void listDoubleClicked(MainGrid grid, int row) override;
+    std::pair<QMenu*, QAction*> listMenu(MainGrid grid, int row) override;
+    bool listPrintOffered() const override;
+    void printList() override;
     void ApplyUser() override;
     // The guest list prints on the papers whose window has its routine, and not at all
     // without one.
     void ApplyOffered() override;
 
-    // The contact branch of the main window's search: the search right, the count guard of
-    // an unfiltered list, the search of the tab's criteria and the list it fills.
+    // The search button: a logon first while nobody is logged on, then the search.
+    void pbSearch_Click();
+    // The search: the search right, the count guard of an unfiltered list, the search of the
+    // tab's criteria and the list it fills.
     void search();
-    // The contact branch of the "Select by" options (10 to 15).
+    // A "Select by" option (10 to 15): the list empties and the option shows its entry.
+    void optAccess_Click(int index);
     void selectByChanged(int index);
+    // "Add a Contact": the editor on a new contact, for who may maintain contacts.
+    void pbNewContact_Click();
     // The criteria of the tab's controls, and those of its guest list.
     ContactCriteria criteria() const;
     GuestListCriteria guestListCriteria() const;

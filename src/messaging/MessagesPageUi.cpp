@@ -1,20 +1,29 @@
-#include "mainwindow/MessagesPageUi.h"
+#include "messaging/MessagesPageUi.h"
 
 #include "app/AppState.h"
+#include "app/HandoverState.h"
 #include "app/Options.h"
+#include "app/PrintRequest.h"
 #include "app/UserState.h"
+#include "common/ListPages.h"
+#include "common/MainIcons.h"
 #include "common/modCommon.h"
-#include "mainwindow/MainIconsUi.h"
-#include "mainwindow/MainWindowRules.h"
-#include "mainwindow/frmSearch.h"
 #include "messaging/MessageCenterPages.h"
+#include "messaging/MessageCenterPost.h"
 #include "messaging/MessageCycleUi.h"
 #include "messaging/MessageQueue.h"
 #include "messaging/MessageScreeningUi.h"
 #include "platform/Clock.h"
 #include "platform/FlexGrid.h"
+#include "platform/Launcher.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
+#include "printing/PrintWindowUi.h"
+#include "requests/LogbookPrints.h"
+#include "requests/MainWindowListsUi.h"
+#include "requests/MessagePrints.h"
+#include "requests/MessagingPrints.h"
+#include "requests/frmLogbook.h"
 #include "security/MessageCenterPage.h"
 #include "security/Rights.h"
 #include "staff/StaffListsUi.h"
@@ -34,10 +43,10 @@
 namespace brv {
 
 namespace {
-bool isGuest() { return App().User.CurrentConcierge == QLatin1String("Guest Viewer"); }
+bool isGuestMessagesPage() { return App().User.CurrentConcierge == QLatin1String("Guest Viewer"); }
 } // namespace
 
-MessagesPage::MessagesPage(frmSearch& owner) : MainTabPage(owner, "tabPageMessages", "Messages") {
+MessagesPage::MessagesPage(MainWindowHost& owner) : MainTabPage(owner, "tabPageMessages", "Messages") {
     lblLogbookMessages = label("lblLogbookMessages", "Logbook Messages:");
     grdSearch3 = grid("grdSearch(3)");
     lblStaffMessages = label("lblStaffMessages", "Staff Messages:");
@@ -45,12 +54,12 @@ MessagesPage::MessagesPage(frmSearch& owner) : MainTabPage(owner, "tabPageMessag
 
     tabPageControls = new QWidget(this);
     tabPageControls->setObjectName("tabPageControls");
-    pbSendMsg = button("pbSendMsg", "&Send Message", icon::SendMessage);
-    pbMessageCenter = button("pbMessageCenter", "Message &Center", icon::MessageCenter);
+    pbSendMsg = button("pbSendMsg", "&Send Message", mainicon::SendMessage);
+    pbMessageCenter = button("pbMessageCenter", "Message &Center", mainicon::MessageCenter);
     pbMessageCenter->setToolTip("DoubleClick to Launch Your Personal Message Center");
-    pbMailAlert = button("pbMailAlert", "Retrieve Messages", icon::MailAlert);
+    pbMailAlert = button("pbMailAlert", "Retrieve Messages", mainicon::MailAlert);
     pbMailAlert->setToolTip("Click to Retrieve Your Messages Now");
-    pbMsgButton0 = button("pbMsgButton(0)", "Messages", icon::MessageButton);
+    pbMsgButton0 = button("pbMsgButton(0)", "Messages", mainicon::MessageButton);
     // It has no command of its own.
     pbMsgButton0->hide();
     cmdSpellCheck = button("cmdSpellCheck", "Spell Check");
@@ -101,11 +110,11 @@ MessagesPage::MessagesPage(frmSearch& owner) : MainTabPage(owner, "tabPageMessag
     controls->addWidget(Frame2_2, 2);
     controls->addLayout(buttons);
 
-    connect(pbMailAlert, &QPushButton::clicked, this, [this] { MessageCycle::of(&form).RetrieveMessages(); });
+    connect(pbMailAlert, &QPushButton::clicked, this, [this] { MessageCycle::of(host.window()).RetrieveMessages(); });
     connect(pbSendMsg, &QPushButton::clicked, this, &MessagesPage::pbSendMsg_Click);
     connect(pbMessageCenter, &QPushButton::clicked, this, &MessagesPage::pbMessageCenter_Click);
     connect(cmdNow, &QPushButton::clicked, this, &MessagesPage::cmdNow_Click);
-    connect(cmdSpellCheck, &QPushButton::clicked, this, [this] { SpellCheckRTF(txtMessageText, form.windowTitle()); });
+    connect(cmdSpellCheck, &QPushButton::clicked, this, [this] { SpellCheckRTF(txtMessageText, host.window()->windowTitle()); });
     connect(txtMessageText, &QTextEdit::textChanged, this, [this] { pbSendMsg->setDefault(true); });
     connect(lstConcierges, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { moveLine(lstConcierges, lstSelected, lstConcierges->row(item)); });
@@ -140,7 +149,7 @@ void MessagesPage::cmdNow_Click() {
 
 void MessagesPage::ApplyUser() {
     const UserState& u = App().User;
-    const bool refused = isGuest() || (u.IsRestricted && GetOption(opt::NoMessaging));
+    const bool refused = isGuestMessagesPage() || (u.IsRestricted && GetOption(opt::NoMessaging));
     pbSendMsg->setVisible(!refused);
     const bool post = OfferMessageCenterPost(u);
     chkWebMessage->setVisible(post);
@@ -180,7 +189,7 @@ void MessagesPage::pbSendMsg_Click() {
     }
     QStringList addressees;
     for (int i = 0; i < lstSelected->count(); ++i) addressees << lstSelected->item(i)->text();
-    const QString screened = ScreenMessageText(text, QStringLiteral("Messages"), addressees, &form);
+    const QString screened = ScreenMessageText(text, QStringLiteral("Messages"), addressees, host.window());
     if (screened != text) {
         text = screened;
         txtMessageText->setPlainText(text);
@@ -228,7 +237,7 @@ void MessagesPage::pbMessageCenter_Click() {
         Ui().msgBox(QStringLiteral("You are not authorized to use any Messaging Tab Features."));
         return;
     }
-    if (isGuest()) return;
+    if (isGuestMessagesPage()) return;
     const QString path = PersonalMessagePagePath(App().User.CurrentInitials);
     try {
         if (path.isEmpty()) throw std::runtime_error("initials");
@@ -241,6 +250,62 @@ void MessagesPage::pbMessageCenter_Click() {
     Ui().openWithDesktop(path);
 }
 
+CellTextBox MessagesPage::cellTextBox(MainGrid grid, int, int col) const {
+    CellTextBox box;
+    // A staff message's text shows in the one-line message box; its other cells beside the cell.
+    if (grid == MainGrid::StaffMessages) {
+        box.messageText = col == 3;
+        box.besideCell = true;
+    }
+    return box;
+}
+
+void MessagesPage::listDoubleClicked(MainGrid grid, int row) {
+    if (grid == MainGrid::LogbookMessages) openEntry(row);
+    else host.showMessageText(grdSearch4->textMatrix(row, 3));
+}
+
+void MessagesPage::openEntry(int row) {
+    // The entry of a logbook message, in the logbook the main window's switch reads; the entry
+    // window steps through the whole list, not only the rows read so far.
+    App().Handover.CurrentContactID = 0;
+    LogbookOpenRequest request;
+    request.archive = App().Handover.LogbookArchive;
+    FlexGrid* grid = grdSearch3;
+    constexpr int idColumn = 9;
+    if (row >= grid->fixedRows() && row < grid->rows()) {
+        request.logId = grid->textMatrix(row, idColumn).toInt();
+        grid->fetchAllRows();
+        request.stepIds.reserve(grid->rows() - grid->fixedRows());
+        for (int r = grid->fixedRows(); r < grid->rows(); ++r) request.stepIds.append(grid->textMatrix(r, idColumn).toInt());
+        request.stepIndex = row - grid->fixedRows();
+    }
+    MainWindowLists::setIdLabel(QStringLiteral("lblLogBookID"), QString::number(request.logId));
+    OpenModal(win::frmLogbook, host.window(), request);
+}
+
+bool MessagesPage::listPrintOffered() const {
+    return ReportOffered(rpt::obj::PrintLogbookMessages) || ReportOffered(rpt::obj::PrintMessageList);
+}
+
+void MessagesPage::printList() {
+    if (grdSearch3->rows() <= 1) return;
+    // The print describes the logbook's last search.
+    const MainTab* logbook = host.tab(MainList::Logbook);
+    App().Print.SearchCriteriaText = logbook ? logbook->searchDescription() : QString();
+    // Both message lists go with each print, whole; the plain messages print after the
+    // logbook messages' window has closed.
+    auto print = [this](const Report<MessageListPrint>& report, const char* caption) {
+        if (!ReportOffered(report)) return;
+        grdSearch3->fetchAllRows();
+        MessageListPrint lists;
+        GridTexts(*grdSearch3, lists.logbookHeadings, lists.logbookRows);
+        GridTexts(*grdSearch4, lists.messageHeadings, lists.messageRows);
+        RequestPrint(report, lists, host.window(), QString::fromLatin1(caption));
+    };
+    print(rpt::obj::PrintLogbookMessages, "Logbook Messages");
+    if (grdSearch4->rows() > 1) print(rpt::obj::PrintMessageList, "Message List");
+}
 } // namespace brv
 
 // Qt's meta-object code of this file's classes, compiled with it.

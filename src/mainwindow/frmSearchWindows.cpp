@@ -1,0 +1,99 @@
+// The main window's care of the program's other windows at a log-off: closing them with their
+// own questions, or, at an idle log-off, holding a window with unsaved changes for its owner.
+#include "mainwindow/frmSearch.h"
+
+#include "app/AppState.h"
+#include "app/UserState.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+
+#include <QApplication>
+#include <QDialog>
+
+namespace brv {
+
+QList<QWidget*> frmSearch::otherOpenWindows() const {
+    QList<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || isHeld(w)) continue;
+        const Qt::WindowType type = w->windowType();
+        if (type != Qt::Window && type != Qt::Dialog && type != Qt::Sheet && type != Qt::Tool) continue;
+        windows << w;
+    }
+    return windows;
+}
+
+bool frmSearch::isHeld(const QWidget* window) const {
+    for (const HeldWindow& h : m_held)
+        if (h.window.data() == window) return true;
+    return false;
+}
+
+bool frmSearch::closeOtherWindows() {
+    for (QWidget* w : otherOpenWindows()) {
+        if (!w->isVisible()) continue; // closed with another one
+        // Each window's own close: an entry with unsaved changes asks now, while its user is
+        // still logged on; Cancel keeps the window, and the user.
+        if (!w->close()) return false;
+    }
+    return true;
+}
+
+void frmSearch::holdOtherWindows() {
+    const UserState& user = App().User;
+    for (QWidget* w : otherOpenWindows()) {
+        if (w->property("hasUnsavedChanges").toBool()) {
+            // Nobody can answer its question now: it is put out of sight and out of reach, for
+            // its owner's next logon. A dialog's own hiding would end its event loop (and the
+            // window with it), so the window is hidden as a plain widget.
+            w->setEnabled(false);
+            w->QWidget::setVisible(false);
+            m_held.push_back({QPointer<QWidget>(w), user.CurrentConciergeID, user.CurrentConcierge});
+        } else if (auto* dialog = qobject_cast<QDialog*>(w)) {
+            dialog->done(QDialog::Rejected);
+        } else {
+            w->hide();
+            if (w->testAttribute(Qt::WA_DeleteOnClose)) w->deleteLater();
+        }
+    }
+}
+
+void frmSearch::restoreHeldWindows() {
+    const UserState& user = App().User;
+    for (auto it = m_held.begin(); it != m_held.end();) {
+        if (!it->window) {
+            it = m_held.erase(it);
+            continue;
+        }
+        if (it->ownerId != user.CurrentConciergeID || it->ownerName != user.CurrentConcierge) {
+            ++it;
+            continue;
+        }
+        QWidget* w = it->window;
+        it = m_held.erase(it);
+        w->setEnabled(true);
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void frmSearch::discardHeldWindows() {
+    std::vector<HeldWindow> held;
+    held.swap(m_held);
+    for (const HeldWindow& h : held) {
+        if (!h.window) continue;
+        Ui().msgBox(QStringLiteral("An unsaved entry of %1 is discarded.").arg(h.ownerName), vb::vbExclamation);
+        if (auto* dialog = qobject_cast<QDialog*>(h.window.data())) dialog->done(QDialog::Rejected);
+        else h.window->deleteLater();
+    }
+}
+
+std::vector<frmSearch::HeldWindow> frmSearch::heldWindows() const {
+    std::vector<HeldWindow> held;
+    for (const HeldWindow& h : m_held)
+        if (h.window) held.push_back(h);
+    return held;
+}
+
+} // namespace brv
