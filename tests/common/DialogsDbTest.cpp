@@ -97,7 +97,7 @@ TEST_F(SmallDialogTest, ShowRecordShowsTheTextAndCopiesItAsEdited) {
         window.cmdClose->click();
         EXPECT_EQ(ui->clipboard, "before") << "Close copies nothing";
     }
-    frmShowRecord window;
+    frmShowRecord window(nullptr, text);
     ui->modalHandlers.push_back([](QDialog* d) {
         auto* w = qobject_cast<frmShowRecord*>(d);
         w->txtRecord->appendPlainText("Note added");
