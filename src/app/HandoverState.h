@@ -14,8 +14,6 @@ namespace brv {
 struct HandoverState {
     QDate CalendarDate;
     QPointer<QObject> CalendarTargetBox;  // the date box that receives the calendar's pick
-    QString PickedListValue;
-    QString TransferText;
     QString OpenerFlags;
     bool SkipNextLogon = false;           // the logon was cancelled: the main window does not reopen it once
     int CurrentListIndex = 0;             // the main window's list on show: read and set through requests/MainList.h

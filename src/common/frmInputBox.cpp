@@ -1,7 +1,5 @@
 #include "common/frmInputBox.h"
 
-#include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "app/TextRules.h"
 
 #include <QHBoxLayout>
@@ -43,14 +41,14 @@ frmInputBox::frmInputBox(QWidget* parent) : QDialog(parent) {
 }
 
 void frmInputBox::cmdOK_Click() {
-    App().Handover.PickedListValue = TrimBlanks(txtText->text());
+    m_answer = TrimBlanks(txtText->text());
     accept();
 }
 
 void frmInputBox::cmdCancel_Click() { reject(); }
 
 void frmInputBox::reject() {
-    App().Handover.PickedListValue.clear();
+    m_answer.clear();
     QDialog::reject();
 }
 

@@ -1,6 +1,6 @@
 // Asks for one line of text. The opener sets the prompt (lblMessage), the caption and, for
-// a password, txtText's echo mode; afterwards App().Handover.PickedListValue holds the trimmed text,
-// or an empty text when the user cancelled.
+// a password, txtText's echo mode; afterwards answer() holds the trimmed text, or an empty text
+// when the user cancelled.
 #pragma once
 #include <QDialog>
 
@@ -26,9 +26,13 @@ public:
     void txtText_KeyPress(int& keyAscii);
     // Cancel, Esc and the close box answer an empty text.
     void reject() override;
+    const QString& answer() const { return m_answer; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString m_answer;
 };
 
 } // namespace brv

@@ -1,8 +1,6 @@
 #include "common/frmShowList.h"
 
-#include "app/AppState.h"
 #include "app/ErrorBoxes.h"
-#include "app/HandoverState.h"
 #include "app/modDatabase.h"
 #include "platform/UiService.h"
 
@@ -14,7 +12,7 @@
 
 namespace brv {
 
-frmShowList::frmShowList(QWidget* parent) : QDialog(parent) {
+frmShowList::frmShowList(QWidget* parent, PickList list) : QDialog(parent), m_list(list) {
     setObjectName("frmShowList");
     setWindowTitle("Logbook Entry Types");
     auto* layout = new QVBoxLayout(this);
@@ -51,14 +49,12 @@ frmShowList::frmShowList(QWidget* parent) : QDialog(parent) {
 }
 
 void frmShowList::Form_Load() {
-    AppState& app = App();
     try {
-        if (app.Handover.PickedListValue == QLatin1String("LogTypes")) {
+        if (m_list == PickList::LogbookCategories) {
             const QStringList names = GetLogbookTypesArray();
             if (!names.isEmpty()) {
                 lstMain->addItems(names);
             } else {
-                app.Handover.PickedListValue = QStringLiteral("CANCEL");
                 Ui().msgBox("Unable to locate any custom Logbook Types.", vb::vbInformation, "No Types Found");
                 m_unloaded = true;
                 reject();
@@ -68,7 +64,7 @@ void frmShowList::Form_Load() {
         ShowFormError(QStringLiteral("Form_Load"), QStringLiteral("frmShowList"), asProcError(e));
     }
     // Closing without a pick answers "CANCEL".
-    app.Handover.PickedListValue = QStringLiteral("CANCEL");
+    m_picked = QStringLiteral("CANCEL");
 }
 
 int frmShowList::exec() {
@@ -82,7 +78,7 @@ void frmShowList::lstMain_DblClick() { cmdSelect_Click(); }
 
 void frmShowList::cmdSelect_Click() {
     if (QListWidgetItem* item = lstMain->currentItem()) {
-        App().Handover.PickedListValue = item->text();
+        m_picked = item->text();
         accept();
     }
 }

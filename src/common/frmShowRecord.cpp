@@ -1,7 +1,5 @@
 #include "common/frmShowRecord.h"
 
-#include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "platform/UiService.h"
 
 #include <QHBoxLayout>
@@ -11,7 +9,7 @@
 
 namespace brv {
 
-frmShowRecord::frmShowRecord(QWidget* parent) : QDialog(parent) {
+frmShowRecord::frmShowRecord(QWidget* parent, const QString& text) : QDialog(parent), m_text(text) {
     setObjectName("frmShowRecord");
     setWindowTitle("  Data Transfer Display");
     auto* layout = new QVBoxLayout(this);
@@ -34,7 +32,7 @@ frmShowRecord::frmShowRecord(QWidget* parent) : QDialog(parent) {
     Form_Load();
 }
 
-void frmShowRecord::Form_Load() { txtRecord->setPlainText(App().Handover.TransferText); }
+void frmShowRecord::Form_Load() { txtRecord->setPlainText(m_text); }
 
 void frmShowRecord::cmdCopy_Click() {
     Ui().setClipboardText(QString());

@@ -1,4 +1,4 @@
-// Shows a prepared text (App().Handover.TransferText) so that the user can copy it, as it stands or
+// Shows a prepared text (the opener's) so that the user can copy it, as it stands or
 // as edited, to the clipboard.
 #pragma once
 #include <QDialog>
@@ -11,7 +11,7 @@ namespace brv {
 class frmShowRecord : public QDialog {
     Q_OBJECT
 public:
-    explicit frmShowRecord(QWidget* parent = nullptr);
+    explicit frmShowRecord(QWidget* parent = nullptr, const QString& text = {});
 
     QPlainTextEdit* txtRecord;
     QPushButton* cmdCopy;
@@ -20,6 +20,11 @@ public:
     void Form_Load();
     void cmdCopy_Click();
     void cmdClose_Click();
+    // The text the opener gave, as given.
+    const QString& shownText() const { return m_text; }
+
+private:
+    QString m_text;
 };
 
 } // namespace brv

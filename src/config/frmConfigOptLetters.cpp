@@ -162,11 +162,9 @@ void ConfigLettersPage::lstLogbookElements_DblClick() { appendToken(lstLogbookEl
 
 void ConfigLettersPage::cmdFindTypes_Click() {
     try {
-        AppState& app = App();
-        app.Handover.PickedListValue = QStringLiteral("LogTypes");
-        frmShowList list(this);
+        frmShowList list(this, PickList::LogbookCategories);
         if (!list.unloaded()) Ui().showModal(&list);
-        const QString picked = app.Handover.PickedListValue;
+        const QString picked = list.picked();
         if (picked == QLatin1String("CANCEL")) return;
         for (int row = 0; row < lstCorrespondence->count(); ++row) {
             if (lstCorrespondence->item(row)->text() != picked) continue;

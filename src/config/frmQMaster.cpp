@@ -294,10 +294,8 @@ void frmQMaster::cmdRunQuery_Click() {
 void frmQMaster::lstResults_DblClick() {
     const QListWidgetItem* item = lstResults->currentItem();
     if (!item) return;
-    App().Handover.TransferText = item->text();
-    frmShowRecord record(this);
+    frmShowRecord record(this, item->text());
     Ui().showModal(&record);
-    App().Handover.TransferText.clear();
 }
 
 void frmQMaster::cmdClearResults_Click() {

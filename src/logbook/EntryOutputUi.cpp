@@ -503,10 +503,8 @@ void EntryOutput::cmdExport_Click() {
         text += f.caption + QLatin1Char(' ') + f.value + QStringLiteral(" / ");
     }
     text.chop(3);
-    App().Handover.TransferText = text;
-    frmShowRecord record(m_host.entryWindow());
+    frmShowRecord record(m_host.entryWindow(), text);
     Ui().showModal(&record);
-    App().Handover.TransferText.clear();
     m_c.focusAfterExport->setFocus();
 }
 

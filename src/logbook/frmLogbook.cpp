@@ -773,8 +773,7 @@ void frmLogbook::Form_KeyDown(int keyCode, int shift) {
                     GetLogbookRecordText(QStringLiteral("Logbook"), QStringLiteral("LogID"), m_logId);
                 Ui().clearClipboard();
                 Ui().setClipboardText(dump);
-                App().Handover.TransferText = dump;
-                frmShowRecord record(this);
+                frmShowRecord record(this, dump);
                 Ui().showModal(&record);
             }
         }

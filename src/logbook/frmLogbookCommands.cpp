@@ -168,10 +168,8 @@ int frmLogbook::AuthorizedToClone(const QString& enciphered, qint32 cardRecord, 
             box.txtText->clear();
             box.txtText->setEchoMode(QLineEdit::Password);
             box.setWindowTitle(QStringLiteral("Enter Credit Card Password"));
-            App().Handover.PickedListValue.clear();
             Ui().showModal(&box);
-            const QString typed = App().Handover.PickedListValue;
-            App().Handover.PickedListValue.clear();
+            const QString typed = box.answer();
             if (typed.isEmpty()) return 2;
             const QString upper = typed.toUpper();
             if (upper == QLatin1String("SKIP") || upper == QLatin1String("'SKIP'")) return 7;

@@ -65,7 +65,6 @@ TEST_F(SmallDialogTest, InputBoxAnswersTheTrimmedTextOrEmptyWhenCancelled) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        App().Handover.PickedListValue = "stale";
         frmInputBox box;
         box.setWindowTitle("Enter Credit Card Password");
         box.lblMessage->setText("Password:");
@@ -78,7 +77,7 @@ TEST_F(SmallDialogTest, InputBoxAnswersTheTrimmedTextOrEmptyWhenCancelled) {
             return input->result();
         });
         EXPECT_EQ(Ui().showModal(&box), c.result);
-        EXPECT_EQ(App().Handover.PickedListValue, c.answer);
+        EXPECT_EQ(box.answer(), c.answer);
     }
     // Keys other than Enter only type.
     frmInputBox box;
@@ -89,16 +88,16 @@ TEST_F(SmallDialogTest, InputBoxAnswersTheTrimmedTextOrEmptyWhenCancelled) {
 }
 
 TEST_F(SmallDialogTest, ShowRecordShowsTheTextAndCopiesItAsEdited) {
-    App().Handover.TransferText = "LIMOUSINE\r\n2009/03/15\r\nPickup 10:00";
+    const QString text = "LIMOUSINE\r\n2009/03/15\r\nPickup 10:00";
     {
-        frmShowRecord window;
+        frmShowRecord window(nullptr, text);
         EXPECT_EQ(window.windowTitle(), "  Data Transfer Display");
         EXPECT_EQ(window.txtRecord->toPlainText(), "LIMOUSINE\n2009/03/15\nPickup 10:00");
         ui->clipboard = "before";
         window.cmdClose->click();
         EXPECT_EQ(ui->clipboard, "before") << "Close copies nothing";
     }
-    frmShowRecord window;
+    frmShowRecord window(nullptr, text);
     ui->modalHandlers.push_back([](QDialog* d) {
         auto* w = qobject_cast<frmShowRecord*>(d);
         w->txtRecord->appendPlainText("Note added");
@@ -165,9 +164,8 @@ protected:
 
 TEST_F(DialogDbTest, ShowListListsTheCategoriesAndAnswersThePick) {
     createLogTypes({"Limousine", "Dining", "Theatre"});
-    App().Handover.PickedListValue = "LogTypes";
-    frmShowList list;
-    EXPECT_EQ(App().Handover.PickedListValue, "CANCEL") << "closing without a pick answers CANCEL";
+    frmShowList list(nullptr, PickList::LogbookCategories);
+    EXPECT_EQ(list.picked(), "CANCEL") << "closing without a pick answers CANCEL";
     ASSERT_EQ(list.lstMain->count(), 3);
     EXPECT_EQ(list.lstMain->item(0)->text(), "Dining");
     EXPECT_EQ(list.lstMain->item(2)->text(), "Theatre");
@@ -181,37 +179,34 @@ TEST_F(DialogDbTest, ShowListListsTheCategoriesAndAnswersThePick) {
         return w->result();
     });
     EXPECT_EQ(Ui().showModal(&list), QDialog::Accepted);
-    EXPECT_EQ(App().Handover.PickedListValue, "Limousine");
+    EXPECT_EQ(list.picked(), "Limousine");
 
     // A double-click picks at once.
-    App().Handover.PickedListValue = "LogTypes";
-    frmShowList again;
+    frmShowList again(nullptr, PickList::LogbookCategories);
     again.lstMain->setCurrentRow(2);
     Q_EMIT again.lstMain->itemDoubleClicked(again.lstMain->item(2));
-    EXPECT_EQ(App().Handover.PickedListValue, "Theatre");
+    EXPECT_EQ(again.picked(), "Theatre");
     EXPECT_TRUE(ui->messages.empty());
 }
 
 TEST_F(DialogDbTest, ShowListAnswersCancelWhenClosedWithoutAPick) {
     createLogTypes({"Dining"});
     for (int way = 0; way < 2; ++way) {
-        App().Handover.PickedListValue = "LogTypes";
-        frmShowList list;
+        frmShowList list(nullptr, PickList::LogbookCategories);
         ASSERT_EQ(list.lstMain->count(), 1) << "one category is listed";
         list.lstMain->setCurrentRow(0);
         if (way == 0) list.cmdCancel->click();
         else list.close();
-        EXPECT_EQ(App().Handover.PickedListValue, "CANCEL") << way;
+        EXPECT_EQ(list.picked(), "CANCEL") << way;
     }
 }
 
 TEST_F(DialogDbTest, ShowListWithoutCategoriesSaysSoAndDoesNotShow) {
     createLogTypes({});
-    App().Handover.PickedListValue = "LogTypes";
-    frmShowList list;
+    frmShowList list(nullptr, PickList::LogbookCategories);
     EXPECT_TRUE(list.unloaded());
     EXPECT_EQ(list.exec(), QDialog::Rejected) << "showing it does nothing";
-    EXPECT_EQ(App().Handover.PickedListValue, "CANCEL");
+    EXPECT_EQ(list.picked(), "CANCEL");
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_EQ(ui->last().text, "Unable to locate any custom Logbook Types.");
     EXPECT_EQ(ui->last().title, "No Types Found");
@@ -220,13 +215,12 @@ TEST_F(DialogDbTest, ShowListWithoutCategoriesSaysSoAndDoesNotShow) {
 
 TEST_F(DialogDbTest, ShowListReportsAFailedReadAndThenFindsNoCategories) {
     App().MainConnection.reset(); // the read fails
-    App().Handover.PickedListValue = "LogTypes";
-    frmShowList list;
+    frmShowList list(nullptr, PickList::LogbookCategories);
     ASSERT_EQ(ui->messages.size(), 2u);
     EXPECT_TRUE(ui->messages[0].text.startsWith("Error "));
     EXPECT_TRUE(ui->messages[0].text.endsWith("\nProcedure: GetLogbookTypesArray of Module modDatabase"));
     EXPECT_EQ(ui->messages[1].text, "Unable to locate any custom Logbook Types.");
-    EXPECT_EQ(App().Handover.PickedListValue, "CANCEL");
+    EXPECT_EQ(list.picked(), "CANCEL");
 }
 
 TEST_F(DialogDbTest, PropShowShowsHeadingsPathConnectionLevelAndVersion) {
@@ -317,7 +311,6 @@ TEST_F(DialogDbTest, AboutShowsVersionAndLevelAndTheSwitchesState) {
 }
 
 TEST_F(DialogDbTest, WindowsCarryTheDesksCaptionsAndTexts) {
-    App().Handover.PickedListValue.clear(); // the category list loads nothing
     frmShowRecord record;
     frmPropShow prop;
     frmShowList list;

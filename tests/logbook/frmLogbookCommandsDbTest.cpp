@@ -3,6 +3,7 @@
 #include "EntryWindowFixture.h"
 #include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "common/frmShowRecord.h"
 #include "app/OptionState.h"
 #include "app/Options.h"
 #include "app/PrintRequest.h"
@@ -949,18 +950,17 @@ TEST_F(LogbookCommandsTest, SummarySpellingAndAbout) {
     QString summary;
     ui->modalHandlers.push_back([&summary](QDialog* d) {
         EXPECT_EQ(d->objectName(), "frmShowRecord");
-        summary = App().Handover.TransferText;
+        summary = qobject_cast<frmShowRecord*>(d)->shownText();
         return 0;
     });
     w->output().cmdExport_Click();
     EXPECT_EQ(summary, "DINNER - " + ShortDateText(QDate(2027, 3, 1)) +
                            " - Restaurant: Chez Nous / Party Size: 4 / Fish & Chips: yes");
-    EXPECT_EQ(App().Handover.TransferText, "");
 
     for (NoteBox* b : w->txtTextBox) b->setNote("");
     w->txtSelect[1]->clear();
-    ui->modalHandlers.push_back([&summary](QDialog*) {
-        summary = App().Handover.TransferText;
+    ui->modalHandlers.push_back([&summary](QDialog* d) {
+        summary = qobject_cast<frmShowRecord*>(d)->shownText();
         return 0;
     });
     w->output().cmdExport_Click();

@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/HandoverState.h"
+#include "common/frmShowRecord.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
 #include "app/modWhereDB.h"
@@ -1027,7 +1028,7 @@ TEST_F(LogbookWindowTest, RecordDumpNeedsTheCodeWord) {
     ui->inputs.push_back("dumpentrynow");
     ui->modalHandlers.push_back([&](QDialog* d) {
         EXPECT_EQ(d->objectName(), "frmShowRecord");
-        shownText = App().Handover.TransferText;
+        shownText = qobject_cast<frmShowRecord*>(d)->shownText();
         return 0;
     });
     w->Form_KeyDown(Qt::Key_T, 3);
