@@ -42,4 +42,11 @@ void LayBoxInCaption(QAbstractButton& owner, QLineEdit& box, const QString& capt
     owner.setMinimumSize(row->sizeHint());
 }
 
+QHBoxLayout* ControlRow(std::initializer_list<QWidget*> widgets, bool stretchAtEnd) {
+    auto* line = new QHBoxLayout;
+    for (QWidget* w : widgets) line->addWidget(w);
+    if (stretchAtEnd) line->addStretch();
+    return line;
+}
+
 } // namespace brv

@@ -116,13 +116,6 @@ QRadioButton* option(QWidget* parent, const QString& name, const char* caption, 
     return button;
 }
 
-QHBoxLayout* logRow(std::initializer_list<QWidget*> widgets, bool stretchAtEnd = true) {
-    auto* line = new QHBoxLayout;
-    for (QWidget* w : widgets) line->addWidget(w);
-    if (stretchAtEnd) line->addStretch();
-    return line;
-}
-
 } // namespace
 
 ConfigSecurityLogs::ConfigSecurityLogs(QWidget* owner) : QObject(owner), m_owner(owner) {
@@ -189,11 +182,11 @@ QWidget* ConfigSecurityLogs::buildFailedLogonsTab() {
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(grdBadLogons, 1);
-    layout->addLayout(logRow({optShowCC[6], optShowCC[7], optShowCC[8]}));
-    auto* actions = logRow({lblCaption[30], txtActualCCN[1], cmdShowCCN});
+    layout->addLayout(ControlRow({optShowCC[6], optShowCC[7], optShowCC[8]}));
+    auto* actions = ControlRow({lblCaption[30], txtActualCCN[1], cmdShowCCN});
     actions->addWidget(cmdExport[0]);
     layout->addLayout(actions);
-    layout->addLayout(logRow({cmdDeleteFL}));
+    layout->addLayout(ControlRow({cmdDeleteFL}));
 
     connect(cmdShowCCN, &QPushButton::clicked, this, [this] { cmdShowCCN_Click(); });
     connect(cmdDeleteFL, &QPushButton::clicked, this, [this] { cmdDeleteFL_Click(); });
@@ -232,20 +225,20 @@ ConfigSecurityLogs::CardLookupsPage ConfigSecurityLogs::buildCardLookupsPage(con
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(grid, 1);
     if (p.withSelect) {
-        auto* filters = logRow({new QLabel(QStringLiteral("Select:"), page), optSelect[0], optSelect[1]}, false);
+        auto* filters = ControlRow({new QLabel(QStringLiteral("Select:"), page), optSelect[0], optSelect[1]}, false);
         filters->addSpacing(24);
         for (int i = 0; i < 3; ++i) filters->addWidget(optShowCC[size_t(p.firstScope + i)]);
         filters->addStretch();
         layout->addLayout(filters);
         for (QRadioButton* button : optSelect) connect(button, &QRadioButton::clicked, this, [this] { optSelect_Click(); });
     } else {
-        layout->addLayout(logRow({optShowCC[size_t(p.firstScope)], optShowCC[size_t(p.firstScope + 1)],
+        layout->addLayout(ControlRow({optShowCC[size_t(p.firstScope)], optShowCC[size_t(p.firstScope + 1)],
                                optShowCC[size_t(p.firstScope + 2)]}));
     }
-    layout->addLayout(logRow({new QLabel(QStringLiteral("Sort by:"), page), optSort[size_t(p.firstSort)],
+    layout->addLayout(ControlRow({new QLabel(QStringLiteral("Sort by:"), page), optSort[size_t(p.firstSort)],
                            optSort[size_t(p.firstSort + 1)], optSort[size_t(p.firstSort + 2)],
                            optSort[size_t(p.firstSort + 3)]}));
-    auto* actions = logRow({remove});
+    auto* actions = ControlRow({remove});
     actions->addWidget(cmdExport[size_t(p.exportIndex)]);
     layout->addLayout(actions);
     return {page, grid, days, remove};
@@ -294,8 +287,8 @@ QWidget* ConfigSecurityLogs::buildSuspiciousTab() {
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(listArea, 1);
     layout->addLayout(
-        logRow({new QLabel(QStringLiteral("Sort by:"), page), optSort[11], optSort[10], optSort[9], optSort[8]}));
-    auto* actions = logRow({cmdDeleteSA});
+        ControlRow({new QLabel(QStringLiteral("Sort by:"), page), optSort[11], optSort[10], optSort[9], optSort[8]}));
+    auto* actions = ControlRow({cmdDeleteSA});
     actions->addWidget(cmdExport[3]);
     layout->addLayout(actions);
 

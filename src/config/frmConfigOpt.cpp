@@ -88,13 +88,6 @@ std::function<bool()> reportingStep(std::function<void()> store, const char* pro
     };
 }
 
-QHBoxLayout* row(std::initializer_list<QWidget*> widgets, bool stretchAtEnd = true) {
-    auto* line = new QHBoxLayout;
-    for (QWidget* w : widgets) line->addWidget(w);
-    if (stretchAtEnd) line->addStretch();
-    return line;
-}
-
 } // namespace
 
 frmConfigOpt::frmConfigOpt(QWidget* parent) : QDialog(parent) {
@@ -157,11 +150,11 @@ frmConfigOpt::frmConfigOpt(QWidget* parent) : QDialog(parent) {
     showCardTabs(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row({imgIcon, lblTitle}));
+    layout->addLayout(ControlRow({imgIcon, lblTitle}));
     layout->addWidget(lblKeyWarning);
     layout->addWidget(tbsTab);
     layout->addWidget(m_pages, 1);
-    auto* buttons = row({cmdSaveOptions, cmdExit}, false);
+    auto* buttons = ControlRow({cmdSaveOptions, cmdExit}, false);
     buttons->setAlignment(Qt::AlignRight);
     layout->addLayout(buttons);
 
