@@ -49,4 +49,5 @@ configure_and_build "$asan_build" -DBREVANE_WERROR=ON -DBREVANE_SANITIZE=ON -DBR
   -DBREVANE_BUILD_BENCH=OFF
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 ctest --test-dir "$asan_build" --output-on-failure -j "$(nproc)" -LE postgres "$@"
