@@ -274,6 +274,10 @@ def main():
                     faults.append(f"{where}: {folder} is no area of src/CMakeLists.txt")
                     continue
                 data_lib, ui_lib = f"brevane_{folder}_data", f"brevane_{folder}"
+                # An area's table declarations link nothing but the app: any area may read them
+                # (the columns of a table it reads) by naming brevane_<area>_tables.
+                if header in area_call(folder).get("TABLES", []) and f"brevane_{folder}_tables" in (data_deps | ui_deps if window else data_deps):
+                    continue
                 if is_window(header):
                     if not window:
                         faults.append(f"{where}: a data file includes a window header")

@@ -105,14 +105,8 @@ TableSet AppTables() {
     TableDef gs{"GlobalString", {Identity("GlobalStringID"), Text("StringName", 50), Memo("StringValue")},
                 {Unique({"StringName"})}};
     TableDef kv{"BvSettings", {Identity("BvSettingsID"), Text("Key", 30), Text("Value", 250)}, {Unique({"Key"})}};
-    // Long texts as numbered pieces of at most 255 characters per owner and text type.
-    TableDef text{"EvConText",
-                  {Identity("EvConTextID"), Int("EvConKey"), Text("EvConType", 50), Int("Sequence"), Text("NoteField", 255)},
-                  {Index({"EvConKey", "EvConType"})}};
-    // Lookup-list entries under their list-type code.
-    TableDef other{"Other",
-                   {Identity("OtherID"), Text("OtherType", 10), Text("OtherValue", 250), Text("OtherValue1", 50)},
-                   {Index({"OtherType", "OtherValue"})}};
+    TableDef text = tableOf<EvConTextTable>({Index({"EvConKey", "EvConType"})});
+    TableDef other = tableOf<OtherTable>({Index({"OtherType", "OtherValue"})});
     return {"app", {globalValues(), gs, kv, text, other}, seedAppRows};
 }
 

@@ -1,11 +1,13 @@
 #include "config/PrintOptions.h"
 
+#include "app/AppTables.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/Options.h"
 #include "app/Settings.h"
 #include "app/TextStore.h"
 #include "platform/ProcessWide.h"
+#include "platform/RowMap.h"
 
 namespace brv {
 
@@ -67,7 +69,7 @@ std::array<QString, kGuestTextCount> storedGuestTexts(db::Connection& c, qint32 
                                      {languageId, QStringLiteral("I")})) {
         const int n = r.isNull("Sequence") ? -1 : r.int32("Sequence");
         if (n < 0 || n >= kGuestTextCount || read[size_t(n)]) continue;
-        texts[size_t(n)] = r.text("NoteField");
+        texts[size_t(n)] = db::textOf<EvConTextTable>(r, "NoteField");
         read[size_t(n)] = true;
     }
     return texts;

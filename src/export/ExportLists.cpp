@@ -1,8 +1,13 @@
 #include "export/ExportLists.h"
 
 #include "app/ErrorBoxes.h"
+#include "app/AppTables.h"
 #include "app/MainConnection.h"
+#include "groups/GroupTables.h"
+#include "logbook/LogbookTables.h"
 #include "platform/Db.h"
+#include "platform/RowMap.h"
+#include "staff/StaffTables.h"
 
 namespace brv {
 
@@ -25,6 +30,34 @@ bool isSupportProfile(const QString& displayName) {
     return upper == QLatin1String("SUPPORT PROFILE") || upper == QLatin1String("ORVENNA SUPPORT");
 }
 
+const db::RowMap<ConciergeListItem, ConciergeTable>& conciergeRow() {
+    static const db::RowMap<ConciergeListItem, ConciergeTable> map{
+        {"ConciergeID", &ConciergeListItem::ConciergeID}, {"UserProfile", &ConciergeListItem::UserProfile},
+        {"Initials", &ConciergeListItem::Initials},       {"Concierge", &ConciergeListItem::Concierge},
+        {"MessageGroup", &ConciergeListItem::MessageGroup}, {"Status", &ConciergeListItem::Status},
+        {"Authorized", &ConciergeListItem::Authorized}};
+    return map;
+}
+
+const db::RowMap<GroupListItem, GroupTable>& groupRow() {
+    static const db::RowMap<GroupListItem, GroupTable> map{{"GroupID", &GroupListItem::GroupID},
+                                                           {"GroupName", &GroupListItem::GroupName}};
+    return map;
+}
+
+const db::RowMap<CategoryListItem, LogTypeTable>& categoryRow() {
+    static const db::RowMap<CategoryListItem, LogTypeTable> map{{"LogTypeID", &CategoryListItem::LogTypeID},
+                                                                {"LogType", &CategoryListItem::LogType}};
+    return map;
+}
+
+const db::RowMap<OtherListItem, OtherTable>& otherRow() {
+    static const db::RowMap<OtherListItem, OtherTable> map{{"OtherID", &OtherListItem::OtherID},
+                                                           {"OtherValue", &OtherListItem::OtherValue},
+                                                           {"OtherValue1", &OtherListItem::OtherValue1}};
+    return map;
+}
+
 } // namespace
 
 std::vector<ConciergeListItem> GetConcierges() {
@@ -34,15 +67,8 @@ std::vector<ConciergeListItem> GetConcierges() {
                  QStringLiteral("SELECT ConciergeID, UserProfile, Initials, Concierge, MessageGroup, Status, Authorized "
                                 "FROM Concierge ORDER BY Concierge, ConciergeID"))) {
             if (r.isNull(QStringLiteral("Concierge"))) continue;
-            ConciergeListItem item;
-            item.Concierge = r.text(QStringLiteral("Concierge"));
+            ConciergeListItem item = conciergeRow().read(r);
             if (isSupportProfile(item.Concierge)) continue;
-            item.ConciergeID = r.int32(QStringLiteral("ConciergeID"));
-            item.UserProfile = r.text(QStringLiteral("UserProfile"));
-            item.Initials = r.text(QStringLiteral("Initials"));
-            item.MessageGroup = r.text(QStringLiteral("MessageGroup"));
-            item.Status = r.text(QStringLiteral("Status"));
-            item.Authorized = !r.isNull(QStringLiteral("Authorized")) && r.boolean(QStringLiteral("Authorized"));
             items.push_back(std::move(item));
         }
         return items;
@@ -54,7 +80,7 @@ std::vector<GroupListItem> GetGroups() {
         std::vector<GroupListItem> items;
         for (const db::Row& r :
              RequireMainConnection().select(QStringLiteral("SELECT GroupID, GroupName FROM GroupName ORDER BY GroupName, GroupID")))
-            items.push_back({r.int32(QStringLiteral("GroupID")), r.text(QStringLiteral("GroupName"))});
+            items.push_back(groupRow().read(r));
         return items;
     });
 }
@@ -64,7 +90,7 @@ std::vector<CategoryListItem> GetLogbookCategories() {
         std::vector<CategoryListItem> items;
         for (const db::Row& r :
              RequireMainConnection().select(QStringLiteral("SELECT LogTypeID, LogType FROM LogType ORDER BY LogTypeID")))
-            items.push_back({r.int32(QStringLiteral("LogTypeID")), r.text(QStringLiteral("LogType"))});
+            items.push_back(categoryRow().read(r));
         return items;
     });
 }
@@ -75,9 +101,11 @@ std::vector<OtherListItem> GetProfileTypes(const QString& listType) {
         for (const db::Row& r : RequireMainConnection().select(
                  QStringLiteral("SELECT OtherID, OtherValue, OtherValue1 FROM Other WHERE OtherType = ? "
                                 "ORDER BY OtherValue, OtherID"),
-                 {listType}))
-            items.push_back({r.int32(QStringLiteral("OtherID")), listType, r.text(QStringLiteral("OtherValue")),
-                             r.text(QStringLiteral("OtherValue1"))});
+                 {listType})) {
+            OtherListItem item = otherRow().read(r);
+            item.OtherType = listType;
+            items.push_back(std::move(item));
+        }
         return items;
     });
 }

@@ -5,6 +5,7 @@
 #include "contacts/ContactsConnection.h"
 #include "platform/Clock.h"
 #include "platform/DesktopDb.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 
@@ -21,21 +22,37 @@ qint32 wholeNumberOTRestaurantList(const QString& text) {
     return vb::toInt32(text.trimmed().toDouble());
 }
 
+// The partner's restaurant list file: one row per restaurant of a metro area. The file is the
+// partner's; the desk reads it and never writes it.
+struct RestaurantFileTable {
+    static constexpr const char* name = "Restaurant";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Int("OTListID"),          db::Text("MetroArea", 255),  db::Text("Imported", 255), db::Text("Restaurant", 255),
+        db::Text("Phone", 255),       db::Text("Address", 255),    db::Text("City", 255),     db::Text("Cuisine", 255),
+        db::Text("State", 255),       db::Text("PostalCode", 255), db::Text("Neighborhood", 255),
+        db::Text("Price", 255),       db::Text("OTID", 255)};
+};
+
+// A restaurant without a name or partner ID cannot be linked: the list ends there (Strict).
+const db::RowMap<PartnerRestaurant, RestaurantFileTable>& restaurantRow() {
+    static const db::RowMap<PartnerRestaurant, RestaurantFileTable> map{
+        {"Restaurant", &PartnerRestaurant::name, db::Strict},
+        {"Phone", &PartnerRestaurant::phone},
+        {"Address", &PartnerRestaurant::address},
+        {"City", &PartnerRestaurant::city},
+        {"Cuisine", &PartnerRestaurant::cuisine},
+        {"State", &PartnerRestaurant::state},
+        {"PostalCode", &PartnerRestaurant::postalCode},
+        {"OTListID", &PartnerRestaurant::listId},
+        {"Neighborhood", &PartnerRestaurant::neighborhood},
+        {"Price", &PartnerRestaurant::price},
+        {"OTID", &PartnerRestaurant::partnerId, db::Strict}};
+    return map;
+}
+
 PartnerRestaurant restaurantOf(const db::Row& r) {
-    // A restaurant without a name or partner ID cannot be linked: the list ends there.
-    if (r.isNull(QStringLiteral("Restaurant")) || r.isNull(QStringLiteral("OTID"))) throw nullError();
-    PartnerRestaurant p;
-    p.name = r.text(QStringLiteral("Restaurant"));
-    p.phone = PartnerPhoneText(r.text(QStringLiteral("Phone")));
-    p.address = r.text(QStringLiteral("Address"));
-    p.city = r.text(QStringLiteral("City"));
-    p.cuisine = r.text(QStringLiteral("Cuisine"));
-    p.state = r.text(QStringLiteral("State"));
-    p.postalCode = r.text(QStringLiteral("PostalCode"));
-    p.listId = r.text(QStringLiteral("OTListID"));
-    p.neighborhood = r.text(QStringLiteral("Neighborhood"));
-    p.price = r.text(QStringLiteral("Price"));
-    p.partnerId = r.text(QStringLiteral("OTID"));
+    PartnerRestaurant p = restaurantRow().read(r);
+    p.phone = PartnerPhoneText(p.phone);
     return p;
 }
 
@@ -69,7 +86,7 @@ std::vector<PartnerRestaurant> GetOpenTableIL(const QString& path, const QString
         auto file = DesktopDb::open(path);
         file->forEachRow(QStringLiteral("SELECT * FROM Restaurant WHERE MetroArea = ?"), {metroArea},
                          [&](const db::Row& r) {
-                             if (r.text(QStringLiteral("Imported")) == QLatin1String("Yes")) return;
+                             if (db::textOf<RestaurantFileTable>(r, "Imported") == QLatin1String("Yes")) return;
                              list.push_back(restaurantOf(r));
                          });
         file->close();

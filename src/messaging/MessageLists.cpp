@@ -3,7 +3,9 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "messaging/MessageQueue.h"
+#include "messaging/MessagingTables.h"
 #include "platform/KeysetPages.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 
 #include <algorithm>
@@ -31,12 +33,17 @@ void addSender(db::Where& w, const QString& name) {
 const QString kSelect = QStringLiteral("SELECT TimerID, MsgDateTime, ConciergeName, SentFrom, LogbookID");
 const QString kFrom = QStringLiteral(" FROM MsgTimer");
 
+const db::RowMap<MessageListRow, MsgTimerTable>& listRow() {
+    static const db::RowMap<MessageListRow, MsgTimerTable> map{
+        {"TimerID", &MessageListRow::timerId},
+        {"MsgDateTime", &MessageListRow::dueTime},
+        {"ConciergeName", &MessageListRow::addressee},
+        {"SentFrom", &MessageListRow::sentFrom}};
+    return map;
+}
+
 MessageListRow messageRow(db::Connection& c, const db::Row& r) {
-    MessageListRow row;
-    row.timerId = r.int32(QStringLiteral("TimerID"));
-    row.dueTime = r.text(QStringLiteral("MsgDateTime"));
-    row.addressee = r.text(QStringLiteral("ConciergeName"));
-    row.sentFrom = r.text(QStringLiteral("SentFrom"));
+    MessageListRow row = listRow().read(r);
     const qint32 link = r.int32(QStringLiteral("LogbookID"));
     row.text = MessageDisplayText(link, link > 0 ? QString() : ReadMsgText(c, row.timerId));
     return row;

@@ -10,12 +10,7 @@ TableSet MessagingTables() {
     TableDef text{"MsgText",
                   {Identity("MsgTextID"), Int("TimerID"), Int("Sequence"), Text("MsgText", 255, "''")},
                   {Index({"TimerID", "Sequence"})}};
-    // The whiteboard: lines 1 to 30, made with the database and only ever rewritten. The colour
-    // is a colour number (red + 256 green + 65536 blue) as text; Null colour and bold leave the
-    // line in the grid's own look.
-    TableDef news{"NewsBook",
-                  {Int("NewsBookID"), Memo("NewsItem"), Text("DisplayColor", 10), Bool("FontBold", QString())},
-                  {Unique({"NewsBookID"})}};
+    TableDef news = tableOf<NewsBookTable>({Unique({"NewsBookID"})});
     // Dated status messages of a contact ("C") or a logbook category ("L"): from a day through
     // a day ("9999/12/31" open-ended), on the weekdays named ("SunMon..."), dates "yyyy/mm/dd".
     TableDef tickler{"TicklerNotes",

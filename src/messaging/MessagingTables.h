@@ -21,6 +21,15 @@ struct MsgTimerTable {
         db::Code("ClaimedAt", 19, "''")};
 };
 
+// The whiteboard: lines 1 to 30, made with the database and only ever rewritten. The colour
+// is a colour number (red + 256 green + 65536 blue) as text; Null colour and bold leave the
+// line in the grid's own look.
+struct NewsBookTable {
+    static constexpr const char* name = "NewsBook";
+    static constexpr db::ColumnDecl columns[] = {db::Int("NewsBookID"), db::Memo("NewsItem"), db::Text("DisplayColor", 10),
+                                                 db::Bool("FontBold", "")};
+};
+
 db::TableSet MessagingTables();
 
 } // namespace brv

@@ -4,6 +4,8 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "messaging/MessageQueue.h"
+#include "messaging/MessagingTables.h"
+#include "platform/RowMap.h"
 #include "platform/Clock.h"
 #include "platform/Vb.h"
 
@@ -11,12 +13,16 @@ namespace brv {
 
 namespace {
 
+const db::RowMap<WhiteboardLine, NewsBookTable>& lineRow() {
+    static const db::RowMap<WhiteboardLine, NewsBookTable> map{
+        {"NewsBookID", &WhiteboardLine::id}, {"NewsItem", &WhiteboardLine::text}, {"FontBold", &WhiteboardLine::bold}};
+    return map;
+}
+
 WhiteboardLine lineOf(const db::Row& r) {
-    WhiteboardLine line;
-    line.id = r.int32(QStringLiteral("NewsBookID"));
-    line.text = r.text(QStringLiteral("NewsItem"));
-    if (!r.isNull(QStringLiteral("DisplayColor"))) line.colour = r.text(QStringLiteral("DisplayColor"));
-    line.bold = !r.isNull(QStringLiteral("FontBold")) && r.boolean(QStringLiteral("FontBold"));
+    static const db::Col<NewsBookTable> colour("DisplayColor");
+    WhiteboardLine line = lineRow().read(r);
+    if (!r.isNull(colour.name())) line.colour = db::textOf(r, colour);
     return line;
 }
 } // namespace

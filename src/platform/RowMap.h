@@ -217,6 +217,14 @@ private:
     std::vector<Field> m_fields;
 };
 
+// One text column of a row, by the table's declared name (a name the table does not declare
+// does not compile), read as a mapped text member is: for the reads that gather one column over
+// several rows (a note kept in pieces, a list of names) rather than fill a record.
+template <typename Table>
+QString textOf(const Row& row, Col<Table> column, const As& as = {}) {
+    return readText(row, column.name(), as);
+}
+
 // Puts a value over a column of the list (or adds it): what a store writes otherwise than the
 // member holds (a trimmed text, the clock's date).
 template <typename Table>

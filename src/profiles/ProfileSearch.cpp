@@ -444,7 +444,7 @@ QString GetProfileIndicators(qint32 profileId, const QString& type, const UserSt
                  {profileId, type})) {
             if (r.flag("PublicPrivate") && !admin) continue;
             if (!out.trimmed().isEmpty()) out += QStringLiteral(", ");
-            out += r.text("PreferenceSelection");
+            out += db::textOf<ProfilePITable>(r, "PreferenceSelection");
         }
         return out;
     } catch (const std::exception&) {

@@ -3,8 +3,11 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/Options.h"
+#include "logbook/LogbookTables.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 #include "profiles/ProfileStore.h"
+#include "profiles/ProfileTables.h"
 
 #include <QHash>
 
@@ -12,6 +15,23 @@ namespace brv {
 
 namespace {
 
+// The entry's own columns; the current and the archive table share them.
+const db::RowMap<ProfileLogbookRow, LogbookArchTable>& entryRow() {
+    static const db::RowMap<ProfileLogbookRow, LogbookArchTable> map{
+        {"LogID", &ProfileLogbookRow::LogID},
+        {"ReferDate", &ProfileLogbookRow::ReferDate},
+        {"EntryType", &ProfileLogbookRow::EntryType}};
+    return map;
+}
+
+const db::RowMap<TripRow, ProfileTHTable>& tripRow() {
+    static const db::RowMap<TripRow, ProfileTHTable> map{
+        {"ProfileTHID", &TripRow::ProfileTHID},
+        {"Confirmation", &TripRow::Confirmation},
+        {"ArrivalDate", &TripRow::ArrivalDate},
+        {"DepartureDate", &TripRow::DepartureDate}};
+    return map;
+}
 
 } // namespace
 
@@ -43,10 +63,7 @@ std::vector<ProfileLogbookRow> GetProfileLB(qint32 profileId, bool archive) {
                                 "WHERE ProfileID = ? ORDER BY ReferDate DESC, LogID DESC")
                      .arg(table),
                  {profileId})) {
-            ProfileLogbookRow row;
-            row.LogID = r.int32("LogID");
-            row.ReferDate = r.text("ReferDate");
-            row.EntryType = r.text("EntryType");
+            ProfileLogbookRow row = entryRow().read(r);
             // A Null or missing group shows an empty name.
             const qint32 groupId = r.isNull("GroupID") ? 0 : r.int32("GroupID");
             if (groupId > 0 && groups.groupName) {
@@ -74,7 +91,7 @@ std::vector<TripRow> GetTripHistory(qint32 profileId) {
                  QStringLiteral("SELECT ProfileTHID, Confirmation, ArrivalDate, DepartureDate FROM ProfileTH "
                                 "WHERE ProfileID = ? ORDER BY ArrivalDate DESC, ProfileTHID DESC"),
                  {profileId}))
-            rows.push_back({r.int32("ProfileTHID"), r.text("Confirmation"), r.text("ArrivalDate"), r.text("DepartureDate")});
+            rows.push_back(tripRow().read(r));
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetTripHistory"), kModDatabase, asProcError(e));
         rows.clear();

@@ -14,8 +14,15 @@ constexpr int kNotePart = 250;
 
 void box(const QString& procedure, const std::exception& e) { ShowModuleError(procedure, kModDatabaseQV, asProcError(e)); }
 
-QString label(int i) { return QStringLiteral("Label%1").arg(i); }
-QString dataColumn(int i) { return QStringLiteral("Label%1Data").arg(i); }
+// A card file's five labels, and the five values of a card under them.
+const db::Col<QVCategoryTable> kLabels[5] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
+const db::Col<QVDataTable> kValues[5] = {"Label1Data", "Label2Data", "Label3Data", "Label4Data", "Label5Data"};
+
+const db::RowMap<Card, QVDataTable>& cardRow() {
+    static const db::RowMap<Card, QVDataTable> map{{"QVDataID", &Card::dataId, db::Lenient},
+                                                   {"QVCategoryID", &Card::categoryId, db::Lenient}};
+    return map;
+}
 
 // A card file's name and key; the whole note where the row holds it (its second part, the
 // long one, is added by the one read that selects it).
@@ -49,8 +56,8 @@ CardFile GetQVCategory(qint32 categoryId) {
                                                          {categoryId});
         if (!r) return f;
         f = cardFileRow().read(*r);
-        for (int i = 0; i < 5; ++i) f.labels[i] = r->text(label(i + 1));
-        f.notes += r->text("Notes2");
+        for (int i = 0; i < 5; ++i) f.labels[i] = db::textOf(*r, kLabels[i]);
+        f.notes += db::textOf<QVCategoryTable>(*r, "Notes2");
     } catch (const std::exception& e) {
         box(QStringLiteral("GetQVCategory"), e);
         f.categoryId = 0;
@@ -63,7 +70,7 @@ qint32 SaveQVCategory(const CardFile& file) {
     try {
         const QString note = TrimBlanks(CleanStoredText(file.notes));
         db::ColumnValues values{{"Category", NotNullText(file.category)}};
-        for (int i = 0; i < 5; ++i) values.push_back({label(i + 1), NotNullText(file.labels[i])});
+        for (int i = 0; i < 5; ++i) values.push_back({kLabels[i].name(), NotNullText(file.labels[i])});
         values.push_back({"Notes", note.left(kNotePart)});
         values.push_back({"Notes2", note.mid(kNotePart)});
         auto& c = RequireMainConnection();
@@ -81,10 +88,8 @@ std::vector<Card> GetQVDataByCategory(qint32 categoryId) {
     try {
         for (const auto& r : RequireMainConnection().select(
                  QStringLiteral("SELECT * FROM QVData WHERE QVCategoryID = ? ORDER BY Label1Data, QVDataID"), {categoryId})) {
-            Card card;
-            card.dataId = r.value("QVDataID").toInt();
-            card.categoryId = r.value("QVCategoryID").toInt();
-            for (int i = 0; i < 5; ++i) card.values[i] = r.text(dataColumn(i + 1));
+            Card card = cardRow().read(r);
+            for (int i = 0; i < 5; ++i) card.values[i] = db::textOf(r, kValues[i]);
             cards.push_back(std::move(card));
         }
     } catch (const std::exception& e) {
@@ -97,7 +102,7 @@ qint32 SaveQVData(const Card& card) {
     const bool adding = card.dataId == 0;
     try {
         db::ColumnValues values;
-        for (int i = 0; i < 5; ++i) values.push_back({dataColumn(i + 1), NotNullText(card.values[i])});
+        for (int i = 0; i < 5; ++i) values.push_back({kValues[i].name(), NotNullText(card.values[i])});
         auto& c = RequireMainConnection();
         if (adding) {
             values.insert(values.begin(), {"QVCategoryID", card.categoryId});

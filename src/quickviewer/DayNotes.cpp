@@ -4,6 +4,9 @@
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
 #include "app/UserState.h"
+#include "groups/GroupTables.h"
+#include "platform/RowMap.h"
+#include "quickviewer/QuickViewerTables.h"
 #include "platform/Vb.h"
 
 #include <QTime>
@@ -12,6 +15,26 @@ namespace brv {
 
 namespace {
 
+const db::RowMap<DayNote, DayNotesTable>& dayNoteRow() {
+    static const db::RowMap<DayNote, DayNotesTable> map{
+        {"NoteID", &DayNote::noteId, db::Lenient | db::ReadOnly}, {"Concierge", &DayNote::concierge, db::NotNull},
+        {"DiaryGroup", &DayNote::diaryGroup, db::NotNull},        {"ColorCode", &DayNote::colorCode},
+        {"NoteDate", &DayNote::noteDate},                         {"NoteText", &DayNote::noteText}};
+    return map;
+}
+
+// A meeting of the day's group diary, with its group.
+struct DiaryMeeting {
+    QString group, attendees, time, name, venue;
+};
+
+const db::RowMap<DiaryMeeting, db::Join<GroupScheduleTable, GroupTable>>& diaryRow() {
+    static const db::RowMap<DiaryMeeting, db::Join<GroupScheduleTable, GroupTable>> map{
+        {"GroupName", &DiaryMeeting::group},  {"Attendees", &DiaryMeeting::attendees},
+        {"MeetingTime", &DiaryMeeting::time}, {"MeetingName", &DiaryMeeting::name},
+        {"Venue", &DiaryMeeting::venue}};
+    return map;
+}
 
 long boxed(const QString& procedure, const std::exception& e) {
     const ProcError error = asProcError(e);
@@ -24,12 +47,8 @@ long boxed(const QString& procedure, const std::exception& e) {
 long InsertDatedNote(const QDate& date, const QString& diaryGroup, bool colorCode, const QString& text,
                      const UserState& user) {
     try {
-        RequireMainConnection().insert(QStringLiteral("DayNotes"), QStringLiteral("NoteID"),
-                                       {{"Concierge", NotNullText(user.CurrentConcierge)},
-                                        {"DiaryGroup", NotNullText(diaryGroup)},
-                                        {"ColorCode", colorCode},
-                                        {"NoteDate", vb::dateText(date)},
-                                        {"NoteText", CleanStoredText(text)}});
+        const DayNote note{0, user.CurrentConcierge, diaryGroup, colorCode, vb::dateText(date), CleanStoredText(text)};
+        RequireMainConnection().insert(QStringLiteral("DayNotes"), QStringLiteral("NoteID"), dayNoteRow().values(note));
         return 0;
     } catch (const std::exception& e) {
         return boxed(QStringLiteral("InsertDatedNote"), e);
@@ -79,8 +98,7 @@ std::vector<DayNote> GetNotes(const QDate& date, const std::optional<QString>& d
         for (const auto& r : c.select(QStringLiteral("SELECT * FROM DayNotes") + where.clause() +
                                           QStringLiteral(" ORDER BY NoteText, NoteID"),
                                       where.params()))
-            notes.push_back({r.value("NoteID").toInt(), r.text("Concierge"), r.text("DiaryGroup"),
-                             r.value("ColorCode").toInt() != 0, r.text("NoteDate"), r.text("NoteText")});
+            notes.push_back(dayNoteRow().read(r));
     } catch (const std::exception& e) {
         boxed(QStringLiteral("GetNotes"), e);
     }
@@ -97,19 +115,17 @@ std::vector<QString> GetGroupDiary(const QDate& date) {
                                 "FROM GroupSchedule s INNER JOIN GroupName g ON g.GroupID = s.GroupID "
                                 "WHERE s.MeetingDate = ? ORDER BY g.GroupName, s.MeetingTime, s.GroupScheduleID"),
                  {vb::dateText(date)})) {
-            const QString group = r.text("GroupName");
-            if (first || group != previous) {
+            const DiaryMeeting m = diaryRow().read(r);
+            if (first || m.group != previous) {
                 lines.push_back(QString());
-                lines.push_back(group.toUpper() + QStringLiteral("   (") + r.text("Attendees") +
-                                QStringLiteral(" Attendees)"));
+                lines.push_back(m.group.toUpper() + QStringLiteral("   (") + m.attendees + QStringLiteral(" Attendees)"));
                 lines.push_back(QString());
-                previous = group;
+                previous = m.group;
                 first = false;
             }
-            const QTime time = QTime::fromString(r.text("MeetingTime"), QStringLiteral("hh:mm"));
-            const QString shown = time.isValid() ? time.toString(QStringLiteral("hh:mm ap")) : r.text("MeetingTime");
-            lines.push_back(shown + QStringLiteral(" - ") + r.text("MeetingName") + QStringLiteral(" at ") +
-                            r.text("Venue"));
+            const QTime time = QTime::fromString(m.time, QStringLiteral("hh:mm"));
+            const QString shown = time.isValid() ? time.toString(QStringLiteral("hh:mm ap")) : m.time;
+            lines.push_back(shown + QStringLiteral(" - ") + m.name + QStringLiteral(" at ") + m.venue);
         }
     } catch (const std::exception& e) {
         boxed(QStringLiteral("GetGroupDiary"), e);

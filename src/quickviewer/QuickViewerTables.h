@@ -44,6 +44,24 @@ struct QVCategoryTable {
         db::Text("Label5", 50, "''"), db::Text("Notes", 250, "''"),     db::Memo("Notes2")};
 };
 
+// The cards of a card file: five values under the file's five labels.
+struct QVDataTable {
+    static constexpr const char* name = "QVData";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("QVDataID"),            db::Int("QVCategoryID", "0"),        db::Text("Label1Data", 250, "''"),
+        db::Text("Label2Data", 250, "''"),   db::Text("Label3Data", 250, "''"),   db::Text("Label4Data", 250, "''"),
+        db::Text("Label5Data", 250, "''")};
+};
+
+// The day notes of the diary. A note's text takes 250 characters as typed; cleaning turns "&"
+// into "and", so the stored text may be longer.
+struct DayNotesTable {
+    static constexpr const char* name = "DayNotes";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("NoteID"),            db::Text("Concierge", 50, "''"), db::Text("DiaryGroup", 50, "''"),
+        db::Bool("ColorCode"),             db::Code("NoteDate", 10, "''"),  db::Text("NoteText", 750, "''")};
+};
+
 db::TableSet QuickViewerTables();
 
 } // namespace brv

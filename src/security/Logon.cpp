@@ -4,8 +4,10 @@
 #include "app/MainConnection.h"
 #include "app/UserState.h"
 #include "platform/Clock.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 #include "security/modCryption.h"
+#include "staff/StaffTables.h"
 
 namespace brv {
 
@@ -15,26 +17,23 @@ const QString kSupportProfile = QStringLiteral("SUPPORT PROFILE");
 const QString kSupportAccount = QStringLiteral("ORVENNA SUPPORT");
 const QString kFirstRunAccount = QStringLiteral("CONCIERGE WHARFEN");
 
-LogonRow readRow(const db::Row& r) {
-    LogonRow row;
-    row.ConciergeID = r.int32("ConciergeID");
-    row.UserProfile = r.text("UserProfile");
-    row.Concierge = r.text("Concierge");
-    row.Initials = r.text("Initials");
-    row.Telephone = r.text("Telephone");
-    row.Status = r.text("Status");
-    row.LastPWChange = r.text("LastPWChange");
-    row.Authorized = !r.isNull("Authorized") && r.boolean("Authorized");
-    row.Restricted = !r.isNull("Restricted") && r.boolean("Restricted");
-    row.ReadOnly = !r.isNull("ReadOnly") && r.boolean("ReadOnly");
-    row.MustChangePW = !r.isNull("MustChangePW") && r.boolean("MustChangePW");
-    return row;
+const db::RowMap<LogonRow, ConciergeTable>& logonRow() {
+    static const db::RowMap<LogonRow, ConciergeTable> map{
+        {"ConciergeID", &LogonRow::ConciergeID},   {"UserProfile", &LogonRow::UserProfile},
+        {"Concierge", &LogonRow::Concierge},       {"Initials", &LogonRow::Initials},
+        {"Telephone", &LogonRow::Telephone},       {"Status", &LogonRow::Status},
+        {"LastPWChange", &LogonRow::LastPWChange}, {"Authorized", &LogonRow::Authorized},
+        {"Restricted", &LogonRow::Restricted},     {"ReadOnly", &LogonRow::ReadOnly},
+        {"MustChangePW", &LogonRow::MustChangePW}};
+    return map;
 }
+
+QString column(const db::Row& r, db::Col<ConciergeTable> name) { return db::textOf(r, name); }
 
 // The first-run account that has no password yet takes the first-run password: its hash is
 // stored unless another workstation stored one first; then the stored one decides.
 bool acceptFirstRun(db::Connection& c, const db::Row& r, const QString& password) {
-    if (!IsFirstRunAccount(r.text("Concierge")) || !r.text("Password").trimmed().isEmpty()) return false;
+    if (!IsFirstRunAccount(column(r, "Concierge")) || !column(r, "Password").trimmed().isEmpty()) return false;
     if (NormalPassword(password) != NormalPassword(FirstRunPassword())) return false;
     const QString hash = HashPassword(FirstRunPassword());
     if (hash.isEmpty()) return false;
@@ -60,13 +59,13 @@ std::optional<LogonRow> FindLogonRow(const QString& logonName, const QString& pa
     const auto rows = c.select("SELECT * FROM Concierge WHERE UserProfile = ? ORDER BY ConciergeID", {logonName.trimmed()});
     bool verified = false;
     for (const auto& r : rows) {
-        if (IsSupportAccount(r.text("Concierge"))) continue;
-        const QString stored = r.text("Password");
+        if (IsSupportAccount(column(r, "Concierge"))) continue;
+        const QString stored = column(r, "Password");
         if (IsPasswordHash(stored)) {
             verified = true;
-            if (VerifyPassword(password, stored)) return readRow(r);
+            if (VerifyPassword(password, stored)) return logonRow().read(r);
         } else if (acceptFirstRun(c, r, password)) {
-            return readRow(r);
+            return logonRow().read(r);
         }
     }
     // A name without an account (or without a password) costs one verify all the same, so
@@ -116,7 +115,7 @@ bool HasFirstRunPassword(qint32 conciergeID) {
         if (conciergeID <= 0) return false;
         const auto row = RequireMainConnection().selectOne("SELECT Concierge, Password FROM Concierge WHERE ConciergeID = ?",
                                                            {conciergeID});
-        return row && IsFirstRunAccount(row->text("Concierge")) && VerifyPassword(FirstRunPassword(), row->text("Password"));
+        return row && IsFirstRunAccount(column(*row, "Concierge")) && VerifyPassword(FirstRunPassword(), column(*row, "Password"));
     } catch (const std::exception&) {
         return false;
     }
