@@ -12,14 +12,11 @@ namespace brv {
 // Values by which windows hand things to each other: the opener flags, the small dialogs'
 // questions and answers, and the main window's current record.
 struct HandoverState {
-    QDate CalendarDate;
-    QPointer<QObject> CalendarTargetBox;  // the date box that receives the calendar's pick
-    QString OpenerFlags;
+    int FlaggedOpener = 0;                // the opener flag: read and set through requests/Opener.h
     bool SkipNextLogon = false;           // the logon was cancelled: the main window does not reopen it once
     int CurrentListIndex = 0;             // the main window's list on show: read and set through requests/MainList.h
     bool LogbookArchive = false;          // the main window's switch reads "Archive": logbook lists and entries come from the archive
     qint32 CurrentContactID = 0, CurrentProfileID = 0;
-    QString FoundCardNumber;              // the card-number scan's hit, for the routines and windows that follow it
 };
 
 } // namespace brv

@@ -1,7 +1,5 @@
 #include "common/frmCalendar.h"
 
-#include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "common/DeskPictures.h"
 #include "common/modCommon.h"
 #include "platform/Clock.h"
@@ -123,7 +121,8 @@ QDate ReadDateText(const QString& text) {
     return typed && hasDate ? typed->date() : QDate();
 }
 
-frmCalendar::frmCalendar(QWidget* parent) : QDialog(parent) {
+frmCalendar::frmCalendar(QWidget* parent, const QDate& opensOn, QLineEdit* target)
+    : QDialog(parent), m_opensOn(opensOn), m_target(target) {
     setObjectName("frmCalendar");
     setWindowTitle("Click to Select Date");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -191,7 +190,7 @@ void frmCalendar::showEvent(QShowEvent* event) {
 }
 
 void frmCalendar::Form_Activate() {
-    QDate preset = App().Handover.CalendarDate;
+    QDate preset = m_opensOn;
     if (!preset.isValid()) preset = Clock::today();
     m_month = preset.month();
     m_year = preset.year();
@@ -264,8 +263,8 @@ void frmCalendar::imgMove_DblClick(int index) {
 }
 
 void frmCalendar::answer(const QDate& date) {
-    if (QObject* box = App().Handover.CalendarTargetBox) box->setProperty("text", ShortDateText(date));
-    App().Handover.CalendarDate = date;
+    if (m_target) m_target->setText(ShortDateText(date));
+    m_picked = date;
     accept();
 }
 
@@ -289,12 +288,9 @@ bool frmCalendar::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OpenCalendarFor(QLineEdit* dateBox, const QDate& fallback, CalendarPlace place) {
-    AppState& app = App();
-    app.Handover.CalendarTargetBox = dateBox;
     const QDate inBox = ReadDateText(dateBox->text());
-    app.Handover.CalendarDate = inBox.isValid() ? inBox : fallback.isValid() ? fallback : Clock::today();
-
-    frmCalendar calendar(dateBox->window());
+    frmCalendar calendar(dateBox->window(), inBox.isValid() ? inBox : fallback.isValid() ? fallback : Clock::today(),
+                         dateBox);
     calendar.adjustSize();
     const int height = calendar.frameGeometry().height();
     const QPoint under = dateBox->mapToGlobal(QPoint(0, dateBox->height()));
@@ -311,7 +307,6 @@ void OpenCalendarFor(QLineEdit* dateBox, const QDate& fallback, CalendarPlace pl
     calendar.move(at);
     Ui().showModal(&calendar);
     dateBox->setFocus();
-    app.Handover.CalendarTargetBox = nullptr;
 }
 
 } // namespace brv

@@ -1,6 +1,6 @@
-// The drop-down date picker that the date boxes of many windows open: the user picks a
-// day of a month, or today, and the date goes into the box that opened it
-// (App().Handover.CalendarTargetBox) and into App().Handover.CalendarDate. Cancel leaves both alone.
+// The drop-down date picker that the date boxes of many windows open: it opens on the date its
+// opener gives, the user picks a day of a month, or today, and the date goes into the box that
+// opened it and is the calendar's picked(). Cancel leaves both alone.
 #pragma once
 #include <QDate>
 #include <QDialog>
@@ -38,7 +38,9 @@ void InstallDateStepKeys(QLineEdit* box);
 class frmCalendar : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCalendar(QWidget* parent = nullptr);
+    // Opens on the month of opensOn (today when it is no date); the day picked goes into the
+    // target box, when one is given.
+    explicit frmCalendar(QWidget* parent = nullptr, const QDate& opensOn = {}, QLineEdit* target = nullptr);
 
     QComboBox* cboMonth;
     QComboBox* cboYear;
@@ -50,7 +52,7 @@ public:
     QPushButton* cmdCancel;
 
     void Form_Load();
-    // Shows the month of App().Handover.CalendarDate; runs each time the window is shown.
+    // Shows the month of the date it opens on; runs each time the window is shown.
     void Form_Activate();
     void cboMonth_Click();
     void cboYear_Click();
@@ -62,6 +64,10 @@ public:
 
     int shownMonth() const { return m_month; }
     int shownYear() const { return m_year; }
+    const QDate& opensOn() const { return m_opensOn; }
+    QLineEdit* target() const { return m_target; }
+    // The date picked; no date after Cancel.
+    const QDate& picked() const { return m_picked; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -71,6 +77,9 @@ private:
     void LoadCombos();
     void answer(const QDate& date);
 
+    QDate m_opensOn;
+    QLineEdit* m_target = nullptr;
+    QDate m_picked;
     int m_month = 1;
     int m_year = 2000;
     int m_day = 1;
@@ -82,10 +91,9 @@ private:
 // whose calendar would otherwise cover the controls below it.
 enum class CalendarPlace { UnderBox, OverBox };
 
-// The opener's part for a date box: presets App().Handover.CalendarDate from the box (today when
-// it holds no date: the fallback when one is given), shows the calendar under the box (or over
-// it, as asked; the other side when the screen has no room), then gives the focus back to
-// the box and clears App().Handover.CalendarTargetBox.
+// The opener's part for a date box: opens the calendar on the box's date (today when it holds
+// no date: the fallback when one is given) under the box (or over it, as asked; the other side
+// when the screen has no room), with the box as its target, then gives the focus back to the box.
 void OpenCalendarFor(QLineEdit* dateBox, const QDate& fallback = {}, CalendarPlace place = CalendarPlace::UnderBox);
 
 } // namespace brv

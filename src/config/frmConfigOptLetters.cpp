@@ -205,8 +205,8 @@ void ConfigLettersPage::cmdSave_Click() {
     }
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     if (App().Options.CardProtectionOn && text.size() >= kShortestScreened) {
-        QString scanned = text;
-        if (CheckForCCNumber(scanned, false) && CreditCardInString(text)) {
+        QString scanned = text, found;
+        if (CheckForCCNumber(scanned, false, &found) && CreditCardInString(text, found)) {
             Ui().msgBox(QStringLiteral("A Credit Card Number may Not be saved in the Correspondence Content."));
             txtCorrespondence->setFocus();
             return;

@@ -75,7 +75,6 @@ ConfigMaintenancePanel::ConfigMaintenancePanel(frmConfigOpt& w, QWidget* parent)
 void ConfigMaintenancePanel::load() {
     MaintenanceInProgress = false;
     const QDate today = Clock::today();
-    App().Handover.CalendarDate = today;
     const QDate firstOfMonth(today.year(), today.month(), 1);
     for (int i : {0, 2, 3}) txtSelect[size_t(i)]->setText(ShortDateText(firstOfMonth));
     txtSelect[1]->setText(ShortDateText(QDate(today.year() - 1, 1, 1)));

@@ -465,7 +465,6 @@ void frmPrintOpt::connectSaveDefault() {
 void frmPrintOpt::Form_Load() {
     AppState& app = App();
     const QDate today = Clock::today();
-    app.Handover.CalendarDate = today;
     setWindowTitle(QStringLiteral("The Brevane Print Options - ") + app.User.CurrentConcierge + QStringLiteral(" - ") +
                    vb::format(today, QStringLiteral("dddd, mmmm d, yyyy")));
     tbsTab->setCurrentIndex(0);

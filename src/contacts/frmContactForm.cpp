@@ -82,9 +82,9 @@ void stamp() { App().LastActivityTime = Clock::now(); }
 
 QString plain(const QTextEdit* box) { return box->toPlainText(); }
 
-OpenerMember::OpenerMember() { App().Handover.OpenerFlags = OpenerFlag(Opener::Contacts); }
+OpenerMember::OpenerMember() { SetFlaggedOpener(Opener::Contacts); }
 OpenerMember::~OpenerMember() {
-    if (OpenerOfFlag(App().Handover.OpenerFlags) == Opener::Contacts) App().Handover.OpenerFlags.clear();
+    if (FlaggedOpener() == Opener::Contacts) SetFlaggedOpener(Opener::None);
 }
 
 bool isGuestViewer() { return App().User.CurrentConcierge == kGuestViewer; }

@@ -94,7 +94,6 @@ frmGroups::frmGroups(QWidget* parent) : QDialog(parent) {
 
     SetGridHeaders();
     const QDate today = Clock::today();
-    App().Handover.CalendarDate = today;
     txtSelect0->setText(ShortDateText(today));
     setWindowTitle("Groups and Conventions - " + App().User.CurrentConcierge + " - " +
                    QLocale::system().toString(today, QLocale::LongFormat));

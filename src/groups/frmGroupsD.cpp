@@ -110,7 +110,6 @@ frmGroupsD::frmGroupsD(const GroupDetailRequest& request, QWidget* parent) : QDi
     imgResCheck->setVisible(Launcher::has(win::frmReservation));
     cmdDocLink->setVisible(!cmdDocLink->isHidden() && Launcher::has(win::frmContactDoc));
 
-    App().Handover.CalendarDate = Clock::today();
     SetGridHeaders();
     setWindowTitle("Groups and Conventions - " + u.CurrentConcierge + " - " +
                    QLocale::system().toString(Clock::today(), QLocale::LongFormat));

@@ -241,8 +241,9 @@ GuestItineraryPrint ItineraryWindow::itineraryValue() const {
 
 void ItineraryWindow::screenClosingText() {
     if (!App().Options.CardProtectionOn) return;
-    QString text = txtValediction->toPlainText();
-    if (CheckForCCNumber(text, false)) txtValediction->setPlainText(CreditCardISM(txtValediction->toPlainText(), false));
+    QString text = txtValediction->toPlainText(), found;
+    if (CheckForCCNumber(text, false, &found))
+        txtValediction->setPlainText(CreditCardISM(txtValediction->toPlainText(), found, false));
 }
 
 void ItineraryWindow::printItinerary(const QString& caption, bool direct) {

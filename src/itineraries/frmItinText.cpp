@@ -153,8 +153,8 @@ void frmItinText::cmdSave_Click() {
     QPlainTextEdit* boxes[] = {txtHeader, txtFooter, txtConfFoot};
     if (App().Options.CardProtectionOn)
         for (QPlainTextEdit* b : boxes) {
-            QString text = b->toPlainText();
-            if (CheckForCCNumber(text, false)) b->setPlainText(CreditCardISM(b->toPlainText(), false));
+            QString text = b->toPlainText(), found;
+            if (CheckForCCNumber(text, false, &found)) b->setPlainText(CreditCardISM(b->toPlainText(), found, false));
         }
     // Stored as cleaned: trimmed, "|" as "!" and "&" as "and"; apostrophes as typed.
     QString cleaned[3];

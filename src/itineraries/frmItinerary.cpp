@@ -115,7 +115,6 @@ frmItinerary::frmItinerary(const QString& searchText, QWidget* parent)
     // Load: the name lists, no print until a guest is chosen, the remembered time box.
     formatNames(grdGuestSearch, 6);
     formatNames(grdANames, 5);
-    App().Handover.CalendarDate = Clock::today();
     fraFrame->hide();
     showItineraryCommands(false);
     offerPrints();

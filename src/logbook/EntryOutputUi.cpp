@@ -298,8 +298,9 @@ QString EntryOutput::EntryMailBody(int kind) {
     // Card numbers in the rows the requests list are masked, in the message and in the row.
     auto screen = [&](int i) {
         QString& value = e.fields[size_t(i)].value;
-        if (App().Options.CardProtectionOn && value.size() >= 14 && CheckForCCNumber(value, false))
-            value = m_host.setRowValue(i, ReplaceAllCardNumbers(CreditCardISM(value, false), false));
+        QString hit;
+        if (App().Options.CardProtectionOn && value.size() >= 14 && CheckForCCNumber(value, false, &hit))
+            value = m_host.setRowValue(i, ReplaceAllCardNumbers(CreditCardISM(value, hit, false), false));
     };
     auto listed = [&](int i) {
         const EntryFieldPrint& f = e.fields[size_t(i)];
@@ -381,8 +382,9 @@ QString EntryOutput::EntryMailBody(int kind) {
             const QString item = m_c.lstDeElements->item(i)->text();
             QString found = GetDataElement(source, item).value;
             // A card number kept in the entry's text goes out masked, as in the requests.
-            if (App().Options.CardProtectionOn && found.size() >= 14 && CheckForCCNumber(found, false))
-                found = ReplaceAllCardNumbers(CreditCardISM(found, false), false);
+            QString hit;
+            if (App().Options.CardProtectionOn && found.size() >= 14 && CheckForCCNumber(found, false, &hit))
+                found = ReplaceAllCardNumbers(CreditCardISM(found, hit, false), false);
             if (!blank(found)) body += item + QLatin1Char(' ') + found + kCRLF;
         }
         body += kCRLF;

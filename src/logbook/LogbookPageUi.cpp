@@ -536,7 +536,6 @@ void LogbookPage::cmdGetToday_Click() {
     choose(optStatus[0]);
     choose(optSelectDate[2]);
     choose(optAccess[7]);
-    App().Handover.CalendarDate = Clock::today();
     LogbookCriteria criteria;
     criteria.selectBy = LogbookCriteria::SelectBy::DueAndOverdue;
     SelectionDescription = "Where Status is Open and Reference Date is less than or equal to " +

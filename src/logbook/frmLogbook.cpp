@@ -141,7 +141,7 @@ frmLogbook::frmLogbook(QWidget* parent, const LogbookOpenRequest& request) : QDi
     setObjectName("frmLogbook");
     // An opener that names itself only by the opener flag it sets around the Show.
     if (m_request.opener == Opener::None) {
-        const Opener flagged = OpenerOfFlag(App().Handover.OpenerFlags);
+        const Opener flagged = FlaggedOpener();
         if (flagged == Opener::MessageList || flagged == Opener::TimedServices || flagged == Opener::Messenger ||
             flagged == Opener::ReportWriter || flagged == Opener::Profile)
             m_request.opener = flagged;

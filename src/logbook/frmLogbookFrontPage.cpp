@@ -434,13 +434,10 @@ void frmLogbook::cmdDESelect_Click() {
 
 void frmLogbook::picDropDown_Click(int index) {
     QLineEdit* box = txtSelect[size_t(index)];
-    App().Handover.CalendarTargetBox = box;
     const QDate d = dateOf(box);
-    App().Handover.CalendarDate = d.isValid() ? d : Clock::today();
-    frmCalendar calendar(this);
+    frmCalendar calendar(this, d.isValid() ? d : Clock::today(), box);
     Ui().showModal(&calendar);
     box->setFocus();
-    App().Handover.CalendarTargetBox = nullptr;
 }
 
 // ---- Date boxes -------------------------------------------------------------------------

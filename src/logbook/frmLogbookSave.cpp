@@ -587,14 +587,15 @@ void frmLogbook::screenPanelCards(const QString& record) {
         if (!shown(lblLabel[k])) continue;
         const QString caption = lblLabel[k]->text().trimmed().toLower();
         const QString value = txtTextBox[k]->note();
+        QString hit;
         if (caption.contains(QStringLiteral("phone")) || caption.contains(QStringLiteral("tracking")) ||
-            value.size() < 14 || !CheckForCCNumber(QString(value), false))
+            value.size() < 14 || !CheckForCCNumber(QString(value), false, &hit))
             continue;
         if (cardRow < 0 || cardRow == i) {
-            const QString found = App().Handover.FoundCardNumber;
+            const QString found = hit;
             // The number kept for the store is the first; the row shows every
             // number it holds masked.
-            txtTextBox[k]->setNote(ReplaceAllCardNumbers(CreditCardISM(value, false), false));
+            txtTextBox[k]->setNote(ReplaceAllCardNumbers(CreditCardISM(value, hit, false), false));
             if (!GetOption(opt::NoCreditCards)) {
                 lblShowEncCC->setText(found);
                 cmdShowEncCC[0]->setVisible(false);

@@ -402,10 +402,6 @@ void frmSearch::Form_Load() {
         step = 20;
         SetGridHeaders();
 
-        step = 21;
-        // The form-level start values are the members' own.
-        app.Handover.CalendarDate = Clock::today();
-
         step = 22;
         IgnoreListEvents = true;
         // The tabs put their own start values (prompts, dates, filters), the sort orders

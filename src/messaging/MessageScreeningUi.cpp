@@ -14,15 +14,15 @@ namespace brv {
 QString ScreenMessageText(const QString& text, const QString& windowKind, const QStringList& addressees,
                           QWidget* owner) {
     if (!App().Options.CardProtectionOn || text.size() < 15) return text;
-    QString scanned = text;
-    if (!CheckForCCNumber(scanned, false) || !CreditCardInString(text)) return text;
+    QString scanned = text, found;
+    if (!CheckForCCNumber(scanned, false, &found) || !CreditCardInString(text, found)) return text;
     // The addressee as the audit line names it, card numbers masked like every value the
     // screening logs.
     const QString first = MaskEveryCardNumber(addressees.value(0));
     QString sent = text;
     QString action;
     if (AskCCQuery(QStringLiteral("Message"), windowKind, text, owner) == vb::vbYes) {
-        sent = CreditCardISM(text, true);
+        sent = CreditCardISM(text, found, true);
         action = QStringLiteral(" Prevented a possible credit card number from being sent as a 'Message' to '") + first +
                  u'\'';
     } else {

@@ -106,7 +106,6 @@ frmEvtMessager::frmEvtMessager(const RecordReminderRequest& record, QWidget* par
         return;
     }
 
-    App().Handover.CalendarDate = Clock::today();
     txtSelect0->setText(ShortDateText(Clock::today()));
     lblTime->setText(ClockText(Clock::now().time()));
     SetTimeCombos();

@@ -485,9 +485,9 @@ void frmPresentMsg::sendAnswer(bool forward) {
         return;
     }
     if (App().Options.CardProtectionOn) {
-        QString scanned = note;
-        if (CheckForCCNumber(scanned, false)) {
-            note = CreditCardISM(note, false);
+        QString scanned = note, found;
+        if (CheckForCCNumber(scanned, false, &found)) {
+            note = CreditCardISM(note, found, false);
             txtMessageText->setPlainText(note);
         }
     }
@@ -566,9 +566,7 @@ void frmPresentMsg::imgLogbook_DblClick() {
             Ui().msgBox(QStringLiteral("You already have a Logbook Entry Open, we cannot display another at this time."));
             return;
         }
-    QString& flags = App().Handover.OpenerFlags;
-    const QString kept = flags;
-    flags = OpenerFlag(Opener::Messenger);
+    const FlaggedOpenerScope flagged(Opener::Messenger);
     LogbookOpenRequest request;
     request.logId = lblLogID->text().toInt();
     request.archive = false;  // a message names a current entry
@@ -577,7 +575,6 @@ void frmPresentMsg::imgLogbook_DblClick() {
     } catch (const std::exception&) {
         // The messenger stays up whatever the entry window does.
     }
-    flags = kept;
 }
 
 void frmPresentMsg::imgPrint_DblClick() {

@@ -77,7 +77,6 @@ frmSetMessager::frmSetMessager(const EntryReminderRequest& entry, QWidget* paren
 
     const QDate ref = ReadDateText(entry.referenceDate);
     datepickMain->setDate(ref.isValid() ? ref : Clock::today());
-    App().Handover.CalendarDate = datepickMain->date();
     timepickMain->setTime(Clock::now().time());
     lblTime->setText(ClockText(timepickMain->time()));
     GetAllConcierges(lstConcierges, true, true, false, true);

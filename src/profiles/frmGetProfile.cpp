@@ -108,7 +108,7 @@ void frmGetProfile::InitSearchGrid() {
 
 Opener frmGetProfile::opener() const {
     if (m_request && isPickerOpener(m_request->opener)) return m_request->opener;
-    const Opener flagged = OpenerOfFlag(App().Handover.OpenerFlags);
+    const Opener flagged = FlaggedOpener();
     return isPickerOpener(flagged) ? flagged : Opener::None;
 }
 
@@ -203,7 +203,7 @@ void frmGetProfile::cmdClose_Click() {
 
 void frmGetProfile::done(int result) {
     // However the picker closes, the opener's flag goes with it: a later F7 only looks up.
-    if (isPickerOpener(OpenerOfFlag(App().Handover.OpenerFlags))) App().Handover.OpenerFlags.clear();
+    if (isPickerOpener(FlaggedOpener())) SetFlaggedOpener(Opener::None);
     QDialog::done(result);
 }
 

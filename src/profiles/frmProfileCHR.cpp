@@ -209,14 +209,10 @@ void frmProfileCHR::picDropDown_Click(int index) {
     if (index == 1 && !ReadDateText(txtSelect[1]->text().trimmed()).isValid()) {
         const QDate start = ReadDateText(txtSelect[0]->text().trimmed());
         if (start.isValid()) {
-            AppState& app = App();
-            app.Handover.CalendarTargetBox = txtSelect[1];
-            app.Handover.CalendarDate = start;
-            frmCalendar calendar(this);
+            frmCalendar calendar(this, start, txtSelect[1]);
             calendar.move(txtSelect[1]->mapToGlobal(QPoint(0, txtSelect[1]->height())));
             Ui().showModal(&calendar);
             txtSelect[1]->setFocus();
-            app.Handover.CalendarTargetBox = nullptr;
             return;
         }
     }

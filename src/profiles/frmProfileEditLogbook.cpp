@@ -224,11 +224,10 @@ void frmProfileEdit::grdLogbook_DblClick() {
     request.opener = Opener::Profile;
     for (int r = 1; r < grdLogbook->rows(); ++r) request.stepIds.append(grdLogbook->textMatrix(r, 4).toInt());
     request.stepIndex = row - 1;
-    QString& flags = App().Handover.OpenerFlags;
-    const QString kept = flags;
-    flags = OpenerFlag(Opener::Profile);
-    OpenModal(win::frmLogbook, this, request);
-    flags = kept;
+    {
+        const FlaggedOpenerScope flagged(Opener::Profile);
+        OpenModal(win::frmLogbook, this, request);
+    }
     cmdRefresh->setDefault(true);
 }
 
@@ -251,11 +250,8 @@ void frmProfileEdit::imgLogbook_DblClick() {
     LogbookOpenRequest request;
     request.opener = Opener::Profile;
     request.profile = guest;
-    QString& flags = App().Handover.OpenerFlags;
-    const QString kept = flags;
-    flags = OpenerFlag(Opener::Profile);
+    const FlaggedOpenerScope flagged(Opener::Profile);
     OpenModal(win::frmLogbook, this, request);
-    flags = kept;
 }
 
 // ---- Trips ---------------------------------------------------------------------------------------

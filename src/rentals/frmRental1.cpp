@@ -150,7 +150,6 @@ void frmRental1::Form_Load() {
     const UserState& user = App().User;
     setWindowTitle(QStringLiteral("Rental and Inventory Items - ") + user.CurrentConcierge + QStringLiteral(" - ") +
                    QLocale::system().toString(Clock::today(), QLocale::LongFormat));
-    App().Handover.CalendarDate = Clock::today();
     SetGridHeaders();
     m_currentTab = 1;
     selectTab(1);

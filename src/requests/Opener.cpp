@@ -1,37 +1,16 @@
 #include "requests/Opener.h"
 
-#include <array>
-#include <utility>
+#include "app/AppState.h"
+#include "app/HandoverState.h"
 
 namespace brv {
 
-namespace {
+Opener FlaggedOpener() { return Opener(App().Handover.FlaggedOpener); }
 
-// The flag texts the windows have always handed each other.
-constexpr std::array<std::pair<Opener, const char*>, 9> kOpenerFlags = {{
-    {Opener::Contacts, "OpenedFromContacts"},
-    {Opener::MessageList, "OpenedFromMessageList"},
-    {Opener::TimedServices, "OpenedFromTimedServices"},
-    {Opener::Messenger, "OpenedFromMessenger"},
-    {Opener::ReportWriter, "OpenedFromReportWriter"},
-    {Opener::Profile, "OpenedFromProfile"},
-    {Opener::LostItem, "OpenedFromLostItem"},
-    {Opener::MatchedItem, "OpenedFromMatchedItem"},
-    {Opener::Rental, "OpenedFromRental"},
-}};
+void SetFlaggedOpener(Opener opener) { App().Handover.FlaggedOpener = int(opener); }
 
-} // namespace
+FlaggedOpenerScope::FlaggedOpenerScope(Opener opener) : m_kept(FlaggedOpener()) { SetFlaggedOpener(opener); }
 
-QString OpenerFlag(Opener opener) {
-    for (const auto& [o, text] : kOpenerFlags)
-        if (o == opener) return QString::fromLatin1(text);
-    return QString();
-}
-
-Opener OpenerOfFlag(const QString& flag) {
-    for (const auto& [o, text] : kOpenerFlags)
-        if (flag == QLatin1String(text)) return o;
-    return Opener::None;
-}
+FlaggedOpenerScope::~FlaggedOpenerScope() { SetFlaggedOpener(m_kept); }
 
 } // namespace brv

@@ -1,8 +1,7 @@
 // The window that opens the logbook entry window or the profile picker, which both behave
 // by their opener. A request names it (LogbookOpenRequest::opener, ProfilePickRequest::opener);
-// an opener that names itself only around the opening sets the hand-over flag
-// (App().Handover.OpenerFlags) to its text, OpenerFlag(), and the opened window reads it
-// back with OpenerOfFlag().
+// an opener that names itself only around the opening flags itself (FlaggedOpenerScope), and
+// the opened window, or a window opened from it, reads the flag back (FlaggedOpener()).
 #pragma once
 #include <QString>
 
@@ -21,9 +20,21 @@ enum class Opener {
     Rental,         // the rental window's guest row
 };
 
-// The opener's text in the hand-over flag; empty for None.
-QString OpenerFlag(Opener opener);
-// The opener a hand-over flag names; None for any other text.
-Opener OpenerOfFlag(const QString& flag);
+// The opener flag: the window that has named itself the opener of the windows it opens
+// (None when no window has). One for the whole desk, as a modal opening is.
+Opener FlaggedOpener();
+void SetFlaggedOpener(Opener opener);
+
+// Flags the opener for as long as the scope lives, then puts back the flag it found.
+class FlaggedOpenerScope {
+public:
+    explicit FlaggedOpenerScope(Opener opener);
+    ~FlaggedOpenerScope();
+    FlaggedOpenerScope(const FlaggedOpenerScope&) = delete;
+    FlaggedOpenerScope& operator=(const FlaggedOpenerScope&) = delete;
+
+private:
+    Opener m_kept;
+};
 
 } // namespace brv

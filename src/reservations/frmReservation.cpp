@@ -120,7 +120,6 @@ void frmReservation::Form_Load(const ReservationRequest& request) {
     m_currentTab = 1;
     m_setupInterval = 3;
     m_setupListKind = 0;
-    App().Handover.CalendarDate = Clock::today();
     selectTab(1);
     // With the main window's logbook list current only the booking tab is offered.
     if (IsCurrentMainList(MainList::Logbook)) tsTab->hide();

@@ -341,8 +341,9 @@ void frmReservation::cmdSaveSU_Click() {
         return;
     }
     // From 14 characters, as the desk's other card screens: the shortest card number.
-    if (App().Options.CardProtectionOn && text.size() >= 14 && CheckForCCNumber(QString(text), false) &&
-        CreditCardInString(text)) {
+    QString found;
+    if (App().Options.CardProtectionOn && text.size() >= 14 && CheckForCCNumber(QString(text), false, &found) &&
+        CreditCardInString(text, found)) {
         Ui().msgBox(QStringLiteral("A Credit Card Number may Not be saved in the SignUp Sheet Content."));
         txtCorrespondence->setFocus();
         return;

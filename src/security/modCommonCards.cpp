@@ -99,14 +99,15 @@ CardNumberHit FindCardNumber(const QString& text, bool anyLength, qsizetype from
     return testRun(run, anyLength);
 }
 
-bool CheckForCCNumber(QString& text, bool anyLength) {
-    QString& found = App().Handover.FoundCardNumber;
+bool CheckForCCNumber(QString& text, bool anyLength, QString* found) {
+    QString hit;
     try {
         text = TrimBlanks(text);
-        found = FindCardNumber(text, anyLength).digits;
-        return !found.isEmpty();
+        hit = FindCardNumber(text, anyLength).digits;
+        if (found) *found = hit;
+        return !hit.isEmpty();
     } catch (const std::exception& e) {
-        found.clear();
+        if (found) found->clear();
         ShowProcedureError(QStringLiteral("CheckForCCNumber"), kModCommon, asProcError(e));
         return false;
     }
@@ -117,9 +118,9 @@ bool CardNumberInText(const QString& text, const QString& cardNumber) {
     return key.size() >= kMinRun && lettersAndDigits(text).contains(key);
 }
 
-bool CreditCardInString(const QString& text) {
+bool CreditCardInString(const QString& text, const QString& found) {
     try {
-        return CardNumberInText(text, App().Handover.FoundCardNumber);
+        return CardNumberInText(text, found);
     } catch (const std::exception& e) {
         ShowProcedureError(QStringLiteral("CreditCardInString"), kModCommon, asProcError(e));
         return false;
@@ -132,9 +133,8 @@ QString ReplaceCardNumber(const QString& text, const QString& cardNumber, bool r
     return result;
 }
 
-QString CreditCardISM(const QString& text, bool removeFlag) {
+QString CreditCardISM(const QString& text, QString& found, bool removeFlag) {
     try {
-        QString& found = App().Handover.FoundCardNumber;
         QString result;
         if (replaceFirst(text, found, removeFlag, result) && !removeFlag) MaskCardNumber(found);
         return result;

@@ -6,9 +6,8 @@
 // digits: "4111 1111-1111.1111" is one number, "4111 1111 x 1111 1111" none. Texts of any
 // length are scanned whole.
 //
-// CheckForCCNumber leaves its hit in App().Handover.FoundCardNumber, which CreditCardInString
-// and CreditCardISM read, so a caller runs them right after the scan of the same text. The
-// routines without that hand-over (FindCardNumber, CardNumberInText, ReplaceCardNumber,
+// CheckForCCNumber gives its hit to the caller, which hands it to CreditCardInString and
+// CreditCardISM right after the scan of the same text. The routines without that hit (FindCardNumber, CardNumberInText, ReplaceCardNumber,
 // ReplaceAllCardNumbers) take and return plain values and show no box: an unexpected
 // failure reaches the caller, so a guard can stop instead of going on unscreened.
 #pragma once
@@ -32,17 +31,19 @@ struct CardNumberHit {
 CardNumberHit FindCardNumber(const QString& text, bool anyLength, qsizetype from = 0);
 
 // The scan of free text before it is stored: trims the caller's text (blanks), scans it and
-// sets FoundCardNumber to the hit's digits ("" without one). True on a hit. Every caller but
-// the window screening passes anyLength false. An unexpected error shows the procedure's box
-// and answers false.
-bool CheckForCCNumber(QString& text, bool anyLength);
-inline bool CheckForCCNumber(QString&& text, bool anyLength) { return CheckForCCNumber(text, anyLength); }
+// sets found (when given) to the hit's digits ("" without one). True on a hit. Every caller
+// but the window screening passes anyLength false. An unexpected error shows the procedure's
+// box and answers false.
+bool CheckForCCNumber(QString& text, bool anyLength, QString* found = nullptr);
+inline bool CheckForCCNumber(QString&& text, bool anyLength, QString* found = nullptr) {
+    return CheckForCCNumber(text, anyLength, found);
+}
 
 // True when the card number (at least 14 letters and digits) occurs in the text, separators
 // of both ignored; case counts.
 bool CardNumberInText(const QString& text, const QString& cardNumber);
-// CardNumberInText with FoundCardNumber: false whenever the last scan found nothing.
-bool CreditCardInString(const QString& text);
+// CardNumberInText with the scan's hit: false whenever the scan found nothing.
+bool CreditCardInString(const QString& text, const QString& found);
 
 // The text with the first occurrence of the card number (its letters and digits, separators
 // in the text skipped) replaced by "DELETED CC#" (removeFlag) or by MaskCardNumber of the
@@ -50,9 +51,9 @@ bool CreditCardInString(const QString& text);
 // does not occur or when "Tracking Number" stands at or after it (a parcel's tracking number
 // is no card). Only the first occurrence is replaced.
 QString ReplaceCardNumber(const QString& text, const QString& cardNumber, bool removeFlag);
-// ReplaceCardNumber with FoundCardNumber; after a masking replacement FoundCardNumber holds
-// the masked form. An unexpected error shows the procedure's box and gives the text unchanged.
-QString CreditCardISM(const QString& text, bool removeFlag);
+// ReplaceCardNumber with the scan's hit; after a masking replacement found holds the masked
+// form. An unexpected error shows the procedure's box and gives the text unchanged.
+QString CreditCardISM(const QString& text, QString& found, bool removeFlag);
 
 // Every card number of the text replaced as ReplaceCardNumber does, scanning and replacing
 // until nothing more is found (numbers before a "Tracking Number" stay), for the screening of

@@ -159,7 +159,6 @@ frmTSPSchedule::frmTSPSchedule(const ProviderScheduleRequest& request, QWidget* 
     // date).
     connect(txtSelect[2], &QLineEdit::editingFinished, this, &frmTSPSchedule::txtSelect2_Change);
 
-    App().Handover.CalendarDate = Clock::today();
     GetProviderSchedules();
     m_week->chooseFirstTimes();
 }

@@ -181,7 +181,6 @@ void frmTimedService::Form_Load() {
     setWindowTitle(QStringLiteral("Work with Timed Services - ") + App().User.CurrentConcierge + QStringLiteral(" - ") +
                    QLocale::system().toString(Clock::today(), QLocale::LongFormat));
     m_currentTab = 1;
-    App().Handover.CalendarDate = Clock::today();
     showTab(1);
     // Today's date runs the reference date's change: an empty page.
     dateBox(11)->setText(ShortDateText(Clock::today()));

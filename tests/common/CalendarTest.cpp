@@ -36,17 +36,22 @@ protected:
         ResetAppState();
     }
 
-    // Opens the calendar for the box and lets the handler act on the shown window.
-    void pick(std::function<void(frmCalendar*)> act) {
-        ui->modalHandlers.push_back([act](QDialog* d) {
+    // Opens the calendar for the box and lets the handler act on the shown window; the date
+    // the calendar answered with (none after Cancel).
+    QDate pick(std::function<void(frmCalendar*)> act) {
+        QDate picked;
+        ui->modalHandlers.push_back([act, &picked, this](QDialog* d) {
             auto* calendar = qobject_cast<frmCalendar*>(d);
             EXPECT_NE(calendar, nullptr);
             if (!calendar) return int(QDialog::Rejected);
+            EXPECT_EQ(calendar->target(), box);
             calendar->show(); // what showing it modally does first
             act(calendar);
+            picked = calendar->picked();
             return calendar->result();
         });
         OpenCalendarFor(box);
+        return picked;
     }
 
     // Column (Sunday = 1) and week (1 to 6) of a day label in its month's grid.
@@ -131,7 +136,6 @@ TEST_F(CalendarTest, PresetComesFromTheBoxOrTodayAndFarYearsFallBackToThisYear) 
         });
         EXPECT_EQ(box->text(), c.boxText) << "Cancel leaves the box alone";
     }
-    EXPECT_EQ(App().Handover.CalendarTargetBox.data(), nullptr) << "the opener clears the target afterwards";
 }
 
 TEST_F(CalendarTest, YearListRunsFromThreeYearsBackToTenAhead) {
@@ -146,9 +150,9 @@ TEST_F(CalendarTest, YearListRunsFromThreeYearsBackToTenAhead) {
     });
 }
 
-TEST_F(CalendarTest, DayClickAndTodayAnswerThroughTheBoxAndCalendarDate) {
+TEST_F(CalendarTest, DayClickAndTodayAnswerThroughTheBoxAndThePickedDate) {
     box->setText("2009/06/01");
-    pick([](frmCalendar* cal) {
+    QDate picked = pick([](frmCalendar* cal) {
         QLabel* day = cal->lblNumber[22];
         const QPoint inside(5, 5);
         QMouseEvent press(QEvent::MouseButtonPress, inside, day->mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
@@ -158,23 +162,22 @@ TEST_F(CalendarTest, DayClickAndTodayAnswerThroughTheBoxAndCalendarDate) {
         QApplication::sendEvent(day, &press);
         QApplication::sendEvent(day, &release);
     });
-    EXPECT_EQ(App().Handover.CalendarDate, QDate(2009, 6, 23));
+    EXPECT_EQ(picked, QDate(2009, 6, 23));
     EXPECT_EQ(box->text(), ShortDateText(QDate(2009, 6, 23)));
     EXPECT_EQ(ReadDateText(box->text()), QDate(2009, 6, 23)) << "the box reads back as the same date";
 
-    pick([](frmCalendar* cal) { cal->cmdToday->click(); });
-    EXPECT_EQ(App().Handover.CalendarDate, QDate(2009, 3, 15));
+    EXPECT_EQ(pick([](frmCalendar* cal) { cal->cmdToday->click(); }), QDate(2009, 3, 15));
     EXPECT_EQ(box->text(), ShortDateText(QDate(2009, 3, 15)));
 
     // A month chosen in the list before the pick.
     box->setText("2009/06/01");
-    pick([](frmCalendar* cal) {
+    picked = pick([](frmCalendar* cal) {
         cal->cboMonth->setCurrentIndex(1);
         cal->cboYear->setCurrentIndex(2); // 2008
         cal->lblNumber_Click(28);
         EXPECT_EQ(cal->result(), QDialog::Accepted);
     });
-    EXPECT_EQ(App().Handover.CalendarDate, QDate(2008, 2, 29));
+    EXPECT_EQ(picked, QDate(2008, 2, 29));
 }
 
 TEST_F(CalendarTest, ArrowsMoveAMonthAcrossYearsWithinTheYearList) {

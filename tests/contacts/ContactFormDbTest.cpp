@@ -2,6 +2,7 @@
 #include "ContactsFixture.h"
 #include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "requests/Opener.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
@@ -554,11 +555,11 @@ TEST_P(ContactFormTest, LinkedCommandsCheckTheirRightsAndOpenTheirWindows) {
 
     App().User.IsAuthorized = true;
     QVariant logbookRequest, ticklerKey, reminderRequest;
-    QString openerDuringLogbook;
-    auto standIn = [](QVariant* keep, QString* flags) {
-        return [keep, flags](const WindowRequest& r) -> QWidget* {
+    Opener openerDuringLogbook = Opener::None;
+    auto standIn = [](QVariant* keep, Opener* flagged) {
+        return [keep, flagged](const WindowRequest& r) -> QWidget* {
             if (keep) *keep = r.value;
-            if (flags) *flags = App().Handover.OpenerFlags;
+            if (flagged) *flagged = FlaggedOpener();
             return new QDialog(r.owner);
         };
     };
@@ -571,8 +572,8 @@ TEST_P(ContactFormTest, LinkedCommandsCheckTheirRightsAndOpenTheirWindows) {
     f->cmdTickler_Click();
     f->imgReminder_DblClick();
     EXPECT_EQ(logbookRequest.value<LogbookOpenRequest>().contactId, roma);
-    EXPECT_FALSE(openerDuringLogbook.isEmpty());
-    EXPECT_TRUE(App().Handover.OpenerFlags.isEmpty());
+    EXPECT_EQ(openerDuringLogbook, Opener::Contacts);
+    EXPECT_EQ(FlaggedOpener(), Opener::None);
     EXPECT_EQ(ticklerKey.value<TicklerRequest>().owner, QString("C%1").arg(roma));
     EXPECT_EQ(ticklerKey.value<TicklerRequest>().ownerName, "Cafe Roma");
     const auto reminder = reminderRequest.value<RecordReminderRequest>();
@@ -629,19 +630,19 @@ TEST_P(ContactFormTest, TheMapImageAsksForTheRouteSheetOnlyWhileItIsOffered) {
     EXPECT_TRUE(ui->opened.empty());
 
     std::vector<RouteSheetPrint> asked;
-    QString flags;
+    Opener flagged = Opener::None;
     Launcher::add(win::frmPrintObj, [](const WindowRequest& r) -> QWidget* { return new QDialog(r.owner); });
     ui->modalHandlers.push_back([&](QDialog*) {
         asked.push_back(RequestedValue(rpt::obj::PrintMapPointMap));
-        flags = App().Handover.OpenerFlags;
+        flagged = FlaggedOpener();
         asked.back().returnBoxes({"2.5 miles", "Turn left on Elm"});
         return 0;
     });
     f->imgMap_DblClick();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(App().Print.ReportCaption, "Point to Point");
-    EXPECT_FALSE(flags.isEmpty()) << "the contact window's opener flag while the sheet is made";
-    EXPECT_TRUE(App().Handover.OpenerFlags.isEmpty());
+    EXPECT_EQ(flagged, Opener::Contacts) << "the contact window's opener flag while the sheet is made";
+    EXPECT_EQ(FlaggedOpener(), Opener::None);
     const RouteSheetPrint& v = asked[0];
     EXPECT_EQ(v.source, RouteSheetSource::Contact);
     EXPECT_EQ(v.start.name, "Grand Hotel");

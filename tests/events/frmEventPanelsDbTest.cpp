@@ -203,14 +203,14 @@ TEST_P(EventWindowPanels, DateKeysAndCalendarStarts) {
         QLineEdit* target = nullptr;
         ui->modalHandlers.push_back([&](QDialog* dialog) {
             EXPECT_NE(qobject_cast<frmCalendar*>(dialog), nullptr);
-            opensOn = App().Handover.CalendarDate;
-            target = qobject_cast<QLineEdit*>(App().Handover.CalendarTargetBox.data());
+            auto* calendar = qobject_cast<frmCalendar*>(dialog);
+            opensOn = calendar ? calendar->opensOn() : QDate();
+            target = calendar ? calendar->target() : nullptr;
             return int(QDialog::Rejected);
         });
         w.picDropDown_Click(d.index);
         EXPECT_EQ(opensOn, d.opensOn) << d.index << qPrintable(d.start + "|" + d.through);
         EXPECT_EQ(target, d.index == 0 ? start : through);
-        EXPECT_TRUE(App().Handover.CalendarTargetBox.isNull());
     }
     // A locked box opens no calendar.
     App().User.IsAuthorized = false;

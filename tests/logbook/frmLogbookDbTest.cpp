@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
 #include "app/HandoverState.h"
+#include "requests/Opener.h"
 #include "common/frmShowRecord.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
@@ -278,9 +279,9 @@ TEST_F(LogbookWindowTest, OpenersChooseTheEntryAndItsDefaults) {
     w.reset();
     // The same when the opener names itself only by its flag.
     timed.opener = Opener::None;
-    App().Handover.OpenerFlags = "OpenedFromTimedServices";
+    SetFlaggedOpener(Opener::TimedServices);
     EXPECT_EQ(open(timed)->WhichLog, "Current");
-    App().Handover.OpenerFlags.clear();
+    SetFlaggedOpener(Opener::None);
 
     // The profile window's list without its flag loads the entry; the sign-up list starts a new one.
     App().Handover.CurrentListIndex = 5;

@@ -178,7 +178,6 @@ TEST_F(MainWindowLoad, TheLoadLeavesTheWindowLoggedOffWithItsFrame) {
     EXPECT_TRUE(w.commandShown(cmd::Logon));
     EXPECT_FALSE(w.commandShown(cmd::Logoff));
     EXPECT_EQ(App().Handover.CurrentListIndex, 0);
-    EXPECT_EQ(App().Handover.CalendarDate, Clock::today());
     EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->cboLogSort->currentIndex(), 4);
     EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->cboLogSort->currentData().toInt(), 2);
     EXPECT_EQ(tabPage<LogbookPage>(MainList::Logbook)->LogSortText, "Reference Date, Name") << "the preset choice is no user's choice";

@@ -4,6 +4,7 @@
 #include "MessagingFixture.h"
 #include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "requests/Opener.h"
 #include "app/OptionState.h"
 #include "app/PrintRequest.h"
 #include "app/UserState.h"
@@ -239,10 +240,10 @@ TEST_F(MessengerTest, TheEntryOpensThroughTheLauncherAndThePrintoutWhenRegistere
         EXPECT_TRUE(dlg.imgLogbook->isHidden());  // no entry window yet: not offered
     }
     LogbookOpenRequest asked;
-    QString flags;
+    Opener flagged = Opener::None;
     Launcher::add(win::frmLogbook, [&](const WindowRequest& r) -> QWidget* {
         asked = r.value.value<LogbookOpenRequest>();
-        flags = App().Handover.OpenerFlags;
+        flagged = FlaggedOpener();
         auto* d = new QDialog(r.owner);
         d->setObjectName("frmLogbook");
         return d;
@@ -255,8 +256,8 @@ TEST_F(MessengerTest, TheEntryOpensThroughTheLauncherAndThePrintoutWhenRegistere
     dlg.imgLogbook_DblClick();
     EXPECT_EQ(asked.logId, 42);
     EXPECT_FALSE(asked.archive);
-    EXPECT_EQ(flags, "OpenedFromMessenger");
-    EXPECT_EQ(App().Handover.OpenerFlags, "");
+    EXPECT_EQ(flagged, Opener::Messenger);
+    EXPECT_EQ(FlaggedOpener(), Opener::None);
 
     QDialog open;  // an entry window already up
     open.setObjectName("frmLogbook");

@@ -3,6 +3,7 @@
 #include "ProfileSearchFixture.h"
 #include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "requests/Opener.h"
 #include "app/UserState.h"
 #include "platform/Launcher.h"
 #include "profiles/frmGetProfile.h"
@@ -133,7 +134,7 @@ TEST_F(ProfilePickerTest, DoubleClickHandsTheGuestToItsOpener) {
     auto request = std::make_shared<ProfilePickRequest>();
     request->opener = Opener::Rental;
     request->workIndex = 5;
-    App().Handover.OpenerFlags = "OpenedFromRental";
+    SetFlaggedOpener(Opener::Rental);
     auto d = open(request);
     search(*d, "Miller");
     doubleClick(*d->grdSearch, 1, 1);
@@ -151,7 +152,7 @@ TEST_F(ProfilePickerTest, DoubleClickHandsTheGuestToItsOpener) {
     EXPECT_EQ(p.roomNumber, "1204");
     EXPECT_EQ(request->workIndex, 5);
     EXPECT_EQ(d->result(), QDialog::Accepted);
-    EXPECT_EQ(App().Handover.OpenerFlags, ""); // a later F7 is a look-up only
+    EXPECT_EQ(FlaggedOpener(), Opener::None); // a later F7 is a look-up only
 
     // A double-click on the heading closes without a guest.
     auto heading = std::make_shared<ProfilePickRequest>();
@@ -164,10 +165,10 @@ TEST_F(ProfilePickerTest, DoubleClickHandsTheGuestToItsOpener) {
 }
 
 TEST_F(ProfilePickerTest, F7LooksUpOnlyAndOpensOnce) {
-    App().Handover.OpenerFlags = "OpenedFromTimedServices";
+    SetFlaggedOpener(Opener::TimedServices);
     auto first = open(std::make_shared<ProfilePickRequest>(ProfilePickRequest{Opener::TimedServices, 0, {}}));
     first->cmdClose_Click();
-    EXPECT_EQ(App().Handover.OpenerFlags, "");
+    EXPECT_EQ(FlaggedOpener(), Opener::None);
     first.reset();
 
     std::optional<int> shown;

@@ -3,6 +3,7 @@
 #include "ProfileFixture.h"
 #include "app/AppState.h"
 #include "app/HandoverState.h"
+#include "requests/Opener.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
 #include "logbook/LogbookSeed.h"
@@ -28,7 +29,7 @@ class ProfileEditLogbookTest : public test::ProfileFixture {
 protected:
     qint32 owner = 0;
     std::vector<LogbookOpenRequest> opened;
-    std::vector<QString> flagsSeen;
+    std::vector<Opener> flagsSeen;
     void SetUp() override {
         ProfileFixture::SetUp();
         owner = addProfile("Ann", "Able");
@@ -40,7 +41,7 @@ protected:
         Launcher::add(win::frmLogbook, [this](const WindowRequest& r) {
             ui->modalHandlers.push_back([](QDialog*) { return 0; });
             opened.push_back(r.value.value<LogbookOpenRequest>());
-            flagsSeen.push_back(App().Handover.OpenerFlags);
+            flagsSeen.push_back(FlaggedOpener());
             return new QDialog;
         });
     }
@@ -194,8 +195,8 @@ TEST_F(ProfileEditLogbookTest, EntriesOpenInTheLogbookWindowAndTheArchiveSwitch)
     EXPECT_EQ(opened[0].opener, Opener::Profile);
     EXPECT_EQ(opened[0].stepIds.size(), 2);
     EXPECT_EQ(opened[0].stepIndex, 1);
-    EXPECT_EQ(flagsSeen[0], "OpenedFromProfile");
-    EXPECT_EQ(App().Handover.OpenerFlags, "");
+    EXPECT_EQ(flagsSeen[0], Opener::Profile);
+    EXPECT_EQ(FlaggedOpener(), Opener::None);
     EXPECT_EQ(f->lblLogBookID->text(), QString::number(second));
     EXPECT_TRUE(f->cmdRefresh->isDefault());
 

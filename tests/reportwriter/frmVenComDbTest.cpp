@@ -380,7 +380,7 @@ TEST_F(ReportWriterWindowTest, ArrowKeysAndTheCalendarSetTheDatesAndEmptyTheList
     ASSERT_EQ(grid()->rows(), 5);
     QDate opensOn;
     ui->modalHandlers.push_back([&](QDialog* d) {
-        opensOn = App().Handover.CalendarDate;
+        opensOn = static_cast<frmCalendar*>(d)->opensOn();
         static_cast<frmCalendar*>(d)->cmdToday_Click();
         return d->result();
     });

@@ -1,7 +1,5 @@
 // Card numbers in free text: the check digit and the brands, the scan with its runs and
 // windows, the hand-over of the hit, and the removal and masking of what was found.
-#include "app/AppState.h"
-#include "app/HandoverState.h"
 #include "security/modCommonCards.h"
 #include "security/modLuhn.h"
 #include "support/ScriptedUi.h"
@@ -15,7 +13,7 @@ namespace {
 class CardNumbersTest : public ::testing::Test {
 protected:
     test::ScopedUi ui;
-    QString& found = App().Handover.FoundCardNumber;
+    QString found;  // the scan's hit, as a caller keeps it
     // None of the routines has anything to tell the user about these texts.
     void TearDown() override { EXPECT_EQ(ui->texts(), QStringList()); }
 };
@@ -90,7 +88,7 @@ TEST_F(CardNumbersTest, ScanFindsNumbersInFreeText) {
     for (const auto& c : cases) {
         found = "stale";
         QString text = c.text;
-        EXPECT_EQ(CheckForCCNumber(text, c.anyLength), *c.hit != 0) << c.text;
+        EXPECT_EQ(CheckForCCNumber(text, c.anyLength, &found), *c.hit != 0) << c.text;
         EXPECT_EQ(found, c.hit) << c.text;
         EXPECT_EQ(FindCardNumber(c.text, c.anyLength).digits, c.hit) << c.text;
     }
@@ -98,7 +96,7 @@ TEST_F(CardNumbersTest, ScanFindsNumbersInFreeText) {
 
 TEST_F(CardNumbersTest, ScanHandsBackTheTrimmedTextAndWhereTheHitStands) {
     QString text = "  Card 4111-1111-1111-1111 exp  ";
-    EXPECT_TRUE(CheckForCCNumber(text, false));
+    EXPECT_TRUE(CheckForCCNumber(text, false, &found));
     EXPECT_EQ(text, "Card 4111-1111-1111-1111 exp");
     const CardNumberHit hit = FindCardNumber(text, false);
     EXPECT_EQ(hit.first, 5);
@@ -113,8 +111,8 @@ TEST_F(CardNumbersTest, ScanHandsBackTheTrimmedTextAndWhereTheHitStands) {
 TEST_F(CardNumbersTest, TextsLongerThanSixteenBitsAreScannedWhole) {
     const QString filler(40000, u'.');
     QString text = "Notes " + filler + " 4111 1111 1111 1111";
-    EXPECT_TRUE(CheckForCCNumber(text, false));
-    EXPECT_EQ(CreditCardISM(text, true), "Notes " + filler + " DELETED CC#");
+    EXPECT_TRUE(CheckForCCNumber(text, false, &found));
+    EXPECT_EQ(CreditCardISM(text, found, true), "Notes " + filler + " DELETED CC#");
     EXPECT_EQ(ReplaceAllCardNumbers("1 " + filler + " 4111111111111111", false), "1 " + filler + " xxxxxxxxxxxx1111");
     // A long run of digits is searched window by window to its end.
     const QString run = QString(30000, u'1') + "4111111111111111";
@@ -132,7 +130,7 @@ TEST_F(CardNumbersTest, PresenceOfTheFoundNumber) {
     };
     for (const auto& c : cases) {
         found = c.found;
-        EXPECT_EQ(CreditCardInString(c.text), c.present) << c.found << " in " << c.text;
+        EXPECT_EQ(CreditCardInString(c.text, found), c.present) << c.found << " in " << c.text;
     }
 }
 
@@ -150,29 +148,29 @@ TEST_F(CardNumbersTest, ReplacingTheFoundNumber) {
     for (const auto& c : cases) {
         found = "4111111111111111";
         const QString text = c.text;
-        EXPECT_EQ(CreditCardISM(text, c.remove), c.result) << c.text;
+        EXPECT_EQ(CreditCardISM(text, found, c.remove), c.result) << c.text;
         EXPECT_EQ(text, c.text);
         EXPECT_EQ(ReplaceCardNumber(text, "4111111111111111", c.remove), c.result) << c.text;
     }
     // Masking leaves the masked form for the caller; a text without the number leaves the hit.
     found = "4111111111111111";
-    CreditCardISM("4111111111111111", false);
+    CreditCardISM("4111111111111111", found, false);
     EXPECT_EQ(found, "xxxxxxxxxxxx1111");
     found = "4111111111111111";
-    CreditCardISM("nothing here", false);
+    CreditCardISM("nothing here", found, false);
     EXPECT_EQ(found, "4111111111111111");
     found.clear();
-    EXPECT_EQ(CreditCardISM("Card 4111111111111111", true), "Card 4111111111111111");
+    EXPECT_EQ(CreditCardISM("Card 4111111111111111", found, true), "Card 4111111111111111");
 }
 
 TEST_F(CardNumbersTest, ScanThenRemoveAsACallerDoes) {
     QString text = " Guest paid 5500 0000 0000 0004, exp 11/27 ";
-    ASSERT_TRUE(CheckForCCNumber(text, false));
-    ASSERT_TRUE(CreditCardInString(text));
-    EXPECT_EQ(CreditCardISM(text, true), "Guest paid DELETED CC#, exp 11/27");
+    ASSERT_TRUE(CheckForCCNumber(text, false, &found));
+    ASSERT_TRUE(CreditCardInString(text, found));
+    EXPECT_EQ(CreditCardISM(text, found, true), "Guest paid DELETED CC#, exp 11/27");
     text = "Guest paid cash";
-    EXPECT_FALSE(CheckForCCNumber(text, false));
-    EXPECT_FALSE(CreditCardInString("Guest paid 5500 0000 0000 0004"));
+    EXPECT_FALSE(CheckForCCNumber(text, false, &found));
+    EXPECT_FALSE(CreditCardInString("Guest paid 5500 0000 0000 0004", found));
 }
 
 TEST_F(CardNumbersTest, EveryNumberOfATextIsReplaced) {
