@@ -10,6 +10,12 @@ namespace brv {
 
 namespace {
 
+const db::RowMap<InterfaceListItem, IFParameterTable>& parameterItemRow() {
+    static const db::RowMap<InterfaceListItem, IFParameterTable> map{{"TypeOfInterface", &InterfaceListItem::text},
+                                                                     {"IFParameterID", &InterfaceListItem::id}};
+    return map;
+}
+
 
 QString pairColumn(const char* prefix, int n) { return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n); }
 
@@ -48,7 +54,7 @@ std::vector<InterfaceListItem> GetIFParameters() {
     try {
         for (const db::Row& r : RequireMainConnection().select(
                  QStringLiteral("SELECT IFParameterID, TypeOfInterface FROM IFParameter ORDER BY TypeOfInterface, IFParameterID")))
-            items.push_back({r.text(QStringLiteral("TypeOfInterface")), r.int32(QStringLiteral("IFParameterID"))});
+            items.push_back(parameterItemRow().read(r));
     } catch (const std::exception&) {
         // The interfaces read so far are offered.
     }

@@ -34,7 +34,7 @@ struct RestaurantFileTable {
 };
 
 // A restaurant without a name or partner ID cannot be linked: the list ends there (Strict).
-const db::RowMap<PartnerRestaurant, RestaurantFileTable>& restaurantRow() {
+const db::RowMap<PartnerRestaurant, RestaurantFileTable>& restaurantFileRow() {
     static const db::RowMap<PartnerRestaurant, RestaurantFileTable> map{
         {"Restaurant", &PartnerRestaurant::name, db::Strict},
         {"Phone", &PartnerRestaurant::phone},
@@ -51,7 +51,7 @@ const db::RowMap<PartnerRestaurant, RestaurantFileTable>& restaurantRow() {
 }
 
 PartnerRestaurant restaurantOf(const db::Row& r) {
-    PartnerRestaurant p = restaurantRow().read(r);
+    PartnerRestaurant p = restaurantFileRow().read(r);
     p.phone = PartnerPhoneText(p.phone);
     return p;
 }

@@ -4,7 +4,9 @@
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
 #include "platform/Clock.h"
+#include "keycontrol/KeyControlTables.h"
 #include "platform/Db.h"
+#include "platform/RowMap.h"
 
 #include <QTimeZone>
 
@@ -86,6 +88,26 @@ KeyLookup KeyCheckKeyNumber(const QString& number, const QString& status, qint32
     }
 }
 
+namespace {
+
+const db::RowMap<AssignedKeyRow, db::Join<KeyMasterTable, KeyAssignmentTable>>& assignedRow() {
+    static const db::RowMap<AssignedKeyRow, db::Join<KeyMasterTable, KeyAssignmentTable>> map{
+        {"KeyMasterID", &AssignedKeyRow::keyId},    {"KeyEmployeeID", &AssignedKeyRow::holderId},
+        {"KeyNumber", &AssignedKeyRow::number},     {"KeyGroupName", &AssignedKeyRow::group},
+        {"Description", &AssignedKeyRow::description}};
+    return map;
+}
+
+const db::RowMap<OverdueRow, db::Join<KeyHistoryTable, KeyMasterTable, KeyEmployeeTable>>& overdueRow() {
+    static const db::RowMap<OverdueRow, db::Join<KeyHistoryTable, KeyMasterTable, KeyEmployeeTable>> map{
+        {"DateTimeDue", &OverdueRow::due},             {"KeyGroupName", &OverdueRow::group},
+        {"KeyNumber", &OverdueRow::number},            {"Description", &OverdueRow::description},
+        {"EmployeeName", &OverdueRow::holderName},     {"JobTitle", &OverdueRow::jobTitle}};
+    return map;
+}
+
+} // namespace
+
 std::optional<std::vector<AssignedKeyRow>> KeyGetAssigned(const QString& status, qint32 holderId) {
     try {
         std::vector<AssignedKeyRow> rows;
@@ -95,8 +117,7 @@ std::optional<std::vector<AssignedKeyRow>> KeyGetAssigned(const QString& status,
                                 "KeyAssignment.KeyMasterID WHERE KeyMaster.KeyStatus = ? AND KeyAssignment.KeyEmployeeID = ? "
                                 "ORDER BY KeyNumber, KeyMaster.KeyMasterID"),
                  {status, holderId}))
-            rows.push_back({r.int32("KeyMasterID"), r.int32("KeyEmployeeID"), r.text("KeyNumber"), r.text("KeyGroupName"),
-                            r.text("Description")});
+            rows.push_back(assignedRow().read(r));
         return rows;
     } catch (const std::exception& e) {
         failed("KeyGetAssigned", e);
@@ -184,8 +205,7 @@ std::optional<std::vector<OverdueRow>> KeyGetDueOverDue() {
                                 "KeyHistory.DateTimeDueUTC > '' THEN KeyHistory.DateTimeDueUTC < ? ELSE "
                                 "KeyHistory.DateTimeDue < ? END ORDER BY KeyHistory.DateTimeDue, KeyHistory.KeyHistoryID"),
                  {KeyTimeText(Clock::now().toUTC()), KeyTimeText(Clock::now())}))
-            rows.push_back({r.text("DateTimeDue"), r.text("KeyGroupName"), r.text("KeyNumber"), r.text("Description"),
-                            r.text("EmployeeName"), r.text("JobTitle")});
+            rows.push_back(overdueRow().read(r));
         return rows;
     } catch (const std::exception& e) {
         failed("KeyGetDueOverDue", e);

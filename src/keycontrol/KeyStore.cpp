@@ -3,7 +3,9 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
+#include "keycontrol/KeyControlTables.h"
 #include "platform/Db.h"
+#include "platform/RowMap.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 
@@ -146,14 +148,32 @@ QString KeyCheckEmployeeHistory(qint32 holderId) { return latestIssue("KeyEmploy
 QString KeyGetKeyGroupName(qint32 keyId) { return keyColumn("KeyGroupName", keyId); }
 QString KeyGetKeyNumber(qint32 keyId) { return keyColumn("KeyNumber", keyId); }
 
+namespace {
+
+const db::RowMap<KeyRow, KeyMasterTable>& keyRow() {
+    static const db::RowMap<KeyRow, KeyMasterTable> map{
+        {"KeyMasterID", &KeyRow::id},          {"KeyGroupName", &KeyRow::group},
+        {"KeyNumber", &KeyRow::number},        {"Description", &KeyRow::description},
+        {"OutDuration", &KeyRow::duration, db::NullGives(0)}, {"OutHoursDays", &KeyRow::unit}};
+    return map;
+}
+
+const db::RowMap<HolderRow, KeyEmployeeTable>& holderRow() {
+    static const db::RowMap<HolderRow, KeyEmployeeTable> map{
+        {"KeyEmployeeID", &HolderRow::id}, {"EmployeeName", &HolderRow::name},
+        {"EmployeeNumber", &HolderRow::number}, {"JobTitle", &HolderRow::jobTitle}};
+    return map;
+}
+
+} // namespace
+
 std::optional<std::vector<KeyRow>> KeyGetAllKeys() {
     try {
         std::vector<KeyRow> rows;
         for (const db::Row& r : RequireMainConnection().select(
                  QStringLiteral("SELECT KeyMasterID, KeyGroupName, KeyNumber, Description, OutDuration, OutHoursDays "
                                 "FROM KeyMaster ORDER BY KeyGroupName, KeyNumber, KeyMasterID")))
-            rows.push_back({r.int32("KeyMasterID"), r.text("KeyGroupName"), r.text("KeyNumber"), r.text("Description"),
-                            r.isNull("OutDuration") ? 0 : r.int32("OutDuration"), r.text("OutHoursDays")});
+            rows.push_back(keyRow().read(r));
         return rows;
     } catch (const std::exception& e) {
         failedKeyStore("KeyGetAllKeys", e);
@@ -167,7 +187,7 @@ std::optional<std::vector<HolderRow>> KeyGetAllEmployees() {
         for (const db::Row& r : RequireMainConnection().select(
                  QStringLiteral("SELECT KeyEmployeeID, EmployeeName, EmployeeNumber, JobTitle FROM KeyEmployee "
                                 "ORDER BY EmployeeName, KeyEmployeeID")))
-            rows.push_back({r.int32("KeyEmployeeID"), r.text("EmployeeName"), r.text("EmployeeNumber"), r.text("JobTitle")});
+            rows.push_back(holderRow().read(r));
         return rows;
     } catch (const std::exception& e) {
         failedKeyStore("KeyGetAllEmployees", e);

@@ -8,7 +8,9 @@
 #include "app/TextRules.h"
 #include "app/TextStore.h"
 #include "app/UserState.h"
+#include "lostfound/LostFoundTables.h"
 #include "platform/Clock.h"
+#include "platform/RowMap.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
@@ -52,49 +54,48 @@ ItemListRow listRow(const db::Row& r, const char* dateColumn, const char* placeC
     if (withPhoto) row.photographName = textOf(r, "PhotographName");
     return row;
 }
-double numberOf(const db::Row& r, const char* column) {
-    const QString c = QString::fromLatin1(column);
-    return r.isNull(c) ? 0.0 : r.dbl(c);
+
+// The item as stored: a text without a value reads as "", an amount without one as 0.
+const db::RowMap<LostFoundItem, LostAndFoundTable>& itemRow() {
+    static const db::RowMap<LostFoundItem, LostAndFoundTable> map{
+        {"ItemID", &LostFoundItem::id},
+        {"ItemStatus", &LostFoundItem::status, db::NotNull},
+        {"ItemText", &LostFoundItem::itemText, db::NotNull},
+        {"RoomNumber", &LostFoundItem::roomNumber, db::NotNull},
+        {"Category", &LostFoundItem::category, db::NotNull},
+        {"Disposition", &LostFoundItem::disposition, db::NotNull},
+        {"FoundDate", &LostFoundItem::foundDate, db::NotNull},
+        {"DisposedDate", &LostFoundItem::disposedDate, db::NotNull},
+        {"FoundLocation", &LostFoundItem::foundLocation, db::NotNull},
+        {"StoredLocation", &LostFoundItem::storedLocation, db::NotNull},
+        {"TagNumber", &LostFoundItem::tagNumber, db::NotNull},
+        {"FinderName", &LostFoundItem::finderName, db::NotNull},
+        {"LastStatusBy", &LostFoundItem::lastStatusBy, db::NotNull},
+        {"LastStatusDateTime", &LostFoundItem::lastStatusDateTime, db::NotNull},
+        {"PhotographName", &LostFoundItem::photographName, db::NotNull},
+        {"EstValueFound", &LostFoundItem::estValueFound, db::NullGives(0)},
+        {"EstValueLost", &LostFoundItem::estValueLost, db::NullGives(0)},
+        {"LostDate", &LostFoundItem::lostDate, db::NotNull},
+        {"LostLocation", &LostFoundItem::lostLocation, db::NotNull},
+        {"FirstName", &LostFoundItem::firstName, db::NotNull},
+        {"LastName", &LostFoundItem::lastName, db::NotNull},
+        {"Address", &LostFoundItem::address, db::NotNull},
+        {"City", &LostFoundItem::city, db::NotNull},
+        {"State", &LostFoundItem::state, db::NotNull},
+        {"PostalCode", &LostFoundItem::postalCode, db::NotNull},
+        {"HomePhone", &LostFoundItem::homePhone, db::NotNull},
+        {"WorkPhone", &LostFoundItem::workPhone, db::NotNull},
+        {"OtherPhone", &LostFoundItem::otherPhone, db::NotNull},
+        {"EmailAddress", &LostFoundItem::emailAddress, db::NotNull},
+        {"ReturnDate", &LostFoundItem::returnDate, db::NotNull},
+        {"ReturnMethod", &LostFoundItem::returnMethod, db::NotNull},
+        {"PaymentMethod", &LostFoundItem::paymentMethod, db::NotNull},
+        {"ReturnCharge", &LostFoundItem::returnCharge, db::NullGives(0)},
+        {"EncCC", &LostFoundItem::encCC, db::NotNull}};
+    return map;
 }
 
-LostFoundItem itemFrom(const db::Row& r) {
-    LostFoundItem i;
-    i.id = r.int32("ItemID");
-    i.status = textOf(r, "ItemStatus");
-    i.itemText = textOf(r, "ItemText");
-    i.roomNumber = textOf(r, "RoomNumber");
-    i.category = textOf(r, "Category");
-    i.disposition = textOf(r, "Disposition");
-    i.foundDate = textOf(r, "FoundDate");
-    i.disposedDate = textOf(r, "DisposedDate");
-    i.foundLocation = textOf(r, "FoundLocation");
-    i.storedLocation = textOf(r, "StoredLocation");
-    i.tagNumber = textOf(r, "TagNumber");
-    i.finderName = textOf(r, "FinderName");
-    i.lastStatusBy = textOf(r, "LastStatusBy");
-    i.lastStatusDateTime = textOf(r, "LastStatusDateTime");
-    i.photographName = textOf(r, "PhotographName");
-    i.estValueFound = numberOf(r, "EstValueFound");
-    i.estValueLost = numberOf(r, "EstValueLost");
-    i.lostDate = textOf(r, "LostDate");
-    i.lostLocation = textOf(r, "LostLocation");
-    i.firstName = textOf(r, "FirstName");
-    i.lastName = textOf(r, "LastName");
-    i.address = textOf(r, "Address");
-    i.city = textOf(r, "City");
-    i.state = textOf(r, "State");
-    i.postalCode = textOf(r, "PostalCode");
-    i.homePhone = textOf(r, "HomePhone");
-    i.workPhone = textOf(r, "WorkPhone");
-    i.otherPhone = textOf(r, "OtherPhone");
-    i.emailAddress = textOf(r, "EmailAddress");
-    i.returnDate = textOf(r, "ReturnDate");
-    i.returnMethod = textOf(r, "ReturnMethod");
-    i.paymentMethod = textOf(r, "PaymentMethod");
-    i.returnCharge = numberOf(r, "ReturnCharge");
-    i.encCC = textOf(r, "EncCC");
-    return i;
-}
+LostFoundItem itemFrom(const db::Row& r) { return itemRow().read(r); }
 
 QString foundStatus(const LostFoundItem& item) {
     return item.disposedDate.trimmed().isEmpty() ? lf::Found : lf::Disposed;

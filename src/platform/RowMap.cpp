@@ -34,7 +34,8 @@ double doubleFrom(const QVariant& v, const As& as) {
 
 QString readText(const Row& row, const QString& column, const As& as) {
     if (as.read == As::Read::Strict && row.isNull(column)) throw nullError();
-    return row.text(column);
+    const QString text = row.text(column);
+    return as.notNull && text.isNull() ? QStringLiteral("") : text;
 }
 bool readBool(const Row& row, const QString& column, const As& as) { return boolOf(row.value(column), as); }
 qint32 readInt32(const Row& row, const QString& column, const As& as) { return int32From(row.value(column), as); }
@@ -45,7 +46,8 @@ double readDouble(const Row& row, const QString& column, const As& as) { return 
 
 QString readText(const RowValues& row, int column, const As& as) {
     if (as.read == As::Read::Strict && row.isNull(column)) throw nullError();
-    return row.text(column);
+    const QString text = row.text(column);
+    return as.notNull && text.isNull() ? QStringLiteral("") : text;
 }
 bool readBool(const RowValues& row, int column, const As& as) { return boolOf(row.value(column), as); }
 qint32 readInt32(const RowValues& row, int column, const As& as) { return int32From(row.value(column), as); }

@@ -19,8 +19,8 @@
 // text that must not be Null (Row::boolean; a Null text raises as a Null number does),
 // NullGives(x) for a number whose Null reads as x.
 // A date member reads and writes its "yyyy/mm/dd" text. Writes put text as it is (Trimmed:
-// without its outer blanks; NotNull: an empty text as "", never Null), yes/no as 1 or 0 and
-// numbers as they are.
+// without its outer blanks; NotNull: an empty text as "", never Null, and read so too), yes/no
+// as 1 or 0 and numbers as they are.
 #pragma once
 #include "platform/Db.h"
 #include "platform/Schema.h"
@@ -89,7 +89,7 @@ struct As {
     bool readOnly = false;           // read, never written (keys, stamps the store sets itself)
     bool ifPresent = false;          // a row without the column leaves the member as it is
     bool trimmed = false;            // a text is written without its leading and trailing blanks
-    bool notNull = false;            // a text without a value is written as "", never as Null
+    bool notNull = false;            // a text without a value is read and written as "", never as Null
 };
 inline As operator|(As a, const As& b) {
     if (b.read != As::Read::ByType) a.read = b.read;

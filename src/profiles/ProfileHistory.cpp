@@ -2,13 +2,22 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
+#include "profiles/ProfileTables.h"
 
 #include <algorithm>
 
 namespace brv {
 
 namespace {
+
+const db::RowMap<ContactHistoryRow, ProfileCHTable>& historyRow() {
+    static const db::RowMap<ContactHistoryRow, ProfileCHTable> map{
+        {"ContactHistoryID", &ContactHistoryRow::ContactHistoryID}, {"ContactDate", &ContactHistoryRow::ContactDate},
+        {"ContactType", &ContactHistoryRow::ContactType},           {"ContactResult", &ContactHistoryRow::ContactResult}};
+    return map;
+}
 
 
 qint32 errorNumber(const std::exception& e) {
@@ -44,8 +53,7 @@ std::vector<ContactHistoryRow> GetProfileCH(qint32 profileId) {
                  QStringLiteral("SELECT ContactHistoryID, ContactDate, ContactType, ContactResult FROM ProfileCH "
                                 "WHERE ProfileID = ? ORDER BY ContactDate DESC, ContactHistoryID DESC"),
                  {profileId}))
-            rows.push_back({r.int32("ContactHistoryID"), r.text("ContactDate"), r.text("ContactType"),
-                            r.text("ContactResult")});
+            rows.push_back(historyRow().read(r));
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetProfileCH"), kModDatabase, asProcError(e));
         rows.clear();

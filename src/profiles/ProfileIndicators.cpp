@@ -2,10 +2,19 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "platform/RowMap.h"
+#include "profiles/ProfileTables.h"
 
 namespace brv {
 
 namespace {
+
+const db::RowMap<IndicatorRow, ProfilePITable>& indicatorRow() {
+    static const db::RowMap<IndicatorRow, ProfilePITable> map{{"ProfilePIID", &IndicatorRow::ProfilePIID},
+                                                              {"PreferenceType", &IndicatorRow::PreferenceType},
+                                                              {"PreferenceSelection", &IndicatorRow::PreferenceSelection}};
+    return map;
+}
 
 const QString kGuestId = QStringLiteral("GuestID");
 
@@ -39,8 +48,7 @@ std::vector<IndicatorRow> GetProfilePI(qint32 profileId, bool isAuthorized) {
                                 "ORDER BY SequenceNo, PreferenceType, PreferenceSelection, ProfilePIID"),
                  {profileId})) {
             if (!visible(r, isAuthorized, true)) continue;
-            rows.push_back({r.int32(QStringLiteral("ProfilePIID")), r.text(QStringLiteral("PreferenceType")),
-                            r.text(QStringLiteral("PreferenceSelection"))});
+            rows.push_back(indicatorRow().read(r));
         }
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetProfilePI"), kModDatabase, asProcError(e));

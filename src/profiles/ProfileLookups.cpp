@@ -8,10 +8,18 @@
 #include "app/UserState.h"
 #include "profiles/ProfileCards.h"
 #include "profiles/ProfileRows.h"
+#include "profiles/ProfileTables.h"
 
 namespace brv {
 
 namespace {
+
+const db::RowMap<PaneIndicator, ProfilePITable>& paneIndicatorRow() {
+    static const db::RowMap<PaneIndicator, ProfilePITable> map{{"PreferenceType", &PaneIndicator::type},
+                                                               {"PreferenceSelection", &PaneIndicator::value},
+                                                               {"ProfilePIID", &PaneIndicator::id}};
+    return map;
+}
 
 // What a guest selection row shows of its profile.
 struct GuestSelectionFields {
@@ -121,7 +129,7 @@ std::vector<PaneIndicator> GetPaneIndicators(qint32 profileId, const UserState& 
                  "ORDER BY SequenceNo, PreferenceType, PreferenceSelection, ProfilePIID",
                  {profileId})) {
             if (!admin && !r.isNull("PublicPrivate") && r.boolean("PublicPrivate")) continue;
-            out.push_back({r.text("PreferenceType"), r.text("PreferenceSelection"), r.int32("ProfilePIID")});
+            out.push_back(paneIndicatorRow().read(r));
         }
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetProfilePI"), kModDatabase, asProcError(e));

@@ -4,8 +4,10 @@
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
 #include "app/UserState.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
+#include "rentals/RentalTables.h"
 
 namespace brv {
 
@@ -34,23 +36,25 @@ db::ColumnValues itemColumns(const RentalItemValues& item) {
             {"OnHand", wholeNumber(item.onHand)}};
 }
 
-RentalItemRow itemFrom(const db::Row& r) {
-    RentalItemRow i;
-    i.id = r.int32("StuffID");
-    i.kind = r.int32("StuffType");
-    i.category = NotNullText(r.text("Category"));
-    i.itemName = NotNullText(r.text("ItemName"));
-    i.itemNumber = NotNullText(r.text("ItemNumber"));
-    i.rentalDays = r.int32("RentalDays");
-    i.rentalCharge = r.dbl("RentalCharge");
-    i.par = r.int32("Par");
-    i.onHand = r.int32("OnHand");
-    i.renterName = NotNullText(r.text("RenterName"));
-    i.roomNumber = NotNullText(r.text("RoomNumber"));
-    i.returnDate = NotNullText(r.text("ReturnDate"));
-    i.returnTime = NotNullText(r.text("ReturnTime"));
-    return i;
+const db::RowMap<RentalItemRow, StuffTable>& itemRow() {
+    static const db::RowMap<RentalItemRow, StuffTable> map{
+        {"StuffID", &RentalItemRow::id},
+        {"StuffType", &RentalItemRow::kind},
+        {"Category", &RentalItemRow::category, db::NotNull},
+        {"ItemName", &RentalItemRow::itemName, db::NotNull},
+        {"ItemNumber", &RentalItemRow::itemNumber, db::NotNull},
+        {"RentalDays", &RentalItemRow::rentalDays},
+        {"RentalCharge", &RentalItemRow::rentalCharge},
+        {"Par", &RentalItemRow::par},
+        {"OnHand", &RentalItemRow::onHand},
+        {"RenterName", &RentalItemRow::renterName, db::NotNull},
+        {"RoomNumber", &RentalItemRow::roomNumber, db::NotNull},
+        {"ReturnDate", &RentalItemRow::returnDate, db::NotNull},
+        {"ReturnTime", &RentalItemRow::returnTime, db::NotNull}};
+    return map;
 }
+
+RentalItemRow itemFrom(const db::Row& r) { return itemRow().read(r); }
 } // namespace
 
 QString StoredItemText(const QString& typed) { return CleanStoredText(typed); }

@@ -11,12 +11,7 @@ TableSet RentalTables() {
     auto stamp = [](const char* n, int size) { return Code(n, size, "''"); };
     auto text = [](const char* n, int size) { return Text(n, size, "''"); };
 
-    TableDef stuff{"Stuff",
-                   {Identity("StuffID"), Int("StuffType", "0"), text("Category", 50), text("ItemName", 50),
-                    text("ItemNumber", 25), Int("RentalDays", "0"), Dbl("RentalCharge", "0"), Int("Par", "0"),
-                    Int("OnHand", "0"), text("RenterName", 50), text("RoomNumber", 25), stamp("ReturnDate", 10),
-                    stamp("ReturnTime", 8), stamp("ReturnTimeSort", 8)},
-                   {Index({"StuffType", "Category"}), Index({"ReturnDate"})}};
+    TableDef stuff = tableOf<StuffTable>({Index({"StuffType", "Category"}), Index({"ReturnDate"})});
     TableDef stuffArch{"StuffArch",
                        {Identity("StuffArchID"), Int("StuffID", "0"), Int("CategoryID", "0"), text("RenterName", 50),
                         text("RoomNumber", 25), stamp("CheckoutDate", 10), stamp("CheckoutTime", 8),

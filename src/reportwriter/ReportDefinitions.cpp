@@ -11,6 +11,12 @@ namespace brv {
 
 namespace {
 
+const db::RowMap<RWDefinitionItem, RWDefaultsTable>& definitionItemRow() {
+    static const db::RowMap<RWDefinitionItem, RWDefaultsTable> map{{"DefaultID", &RWDefinitionItem::defaultId},
+                                                                   {"Definition", &RWDefinitionItem::definition}};
+    return map;
+}
+
 
 // A definition's columns; texts as stored (a Null reads ""), a Null switch reads off and a
 // Null code 0. The key and the change stamp are read, never written.
@@ -80,7 +86,7 @@ std::optional<std::vector<RWDefinitionItem>> GetRWDefaults() {
         std::vector<RWDefinitionItem> items;
         for (const db::Row& r : RequireMainConnection().select(
                  QStringLiteral("SELECT DefaultID, Definition FROM RWDefaults ORDER BY Definition, DefaultID")))
-            items.push_back({r.int32(QStringLiteral("DefaultID")), r.text(QStringLiteral("Definition"))});
+            items.push_back(definitionItemRow().read(r));
         return items;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetRWDefaults"), kModDatabase, asProcError(e));

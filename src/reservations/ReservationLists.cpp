@@ -28,6 +28,12 @@ const db::RowMap<ResTypeValue, ResTypeTable>& typeRow() {
     return map;
 }
 
+const db::RowMap<ResTypeEntry, ResTypeTable>& typeEntryRow() {
+    static const db::RowMap<ResTypeEntry, ResTypeTable> map{{"Category", &ResTypeEntry::name},
+                                                            {"ResTypeID", &ResTypeEntry::id}};
+    return map;
+}
+
 ResTypeValue typeFrom(const db::Row& r) {
     ResTypeValue t = typeRow().read(r);
     t.kind = r.int32("TypeOfList") == 0 ? ListKind::Timed : ListKind::Items;
@@ -74,7 +80,7 @@ std::optional<std::vector<ResTypeEntry>> GetResTypes(const QString& when) {
         for (const db::Row& r : c.select(QStringLiteral("SELECT ResTypeID, Category FROM ResType") + where.clause() +
                                              QStringLiteral(" ORDER BY Category, ResTypeID"),
                                          where.params()))
-            entries.push_back({r.text("Category"), r.int32("ResTypeID")});
+            entries.push_back(typeEntryRow().read(r));
         return entries;
     } catch (const std::exception& e) {
         failed("GetResTypes", e);

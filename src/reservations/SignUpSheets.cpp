@@ -1,14 +1,22 @@
 #include "reservations/SignUpSheets.h"
 
+#include "app/AppTables.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextStore.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 #include "reservations/ReservationLists.h"
 
 namespace brv {
 
 namespace {
+
+const db::RowMap<SignUpSheetEntry, OtherTable>& sheetRow() {
+    static const db::RowMap<SignUpSheetEntry, OtherTable> map{{"OtherValue", &SignUpSheetEntry::name},
+                                                              {"OtherID", &SignUpSheetEntry::id}};
+    return map;
+}
 
 void writeText(db::Connection& c, qint32 sheetId, const QString& text) {
     const QStringList pieces = TextPieces(text);
@@ -24,7 +32,7 @@ std::optional<std::vector<SignUpSheetEntry>> GetSignUpSheets() {
         for (const db::Row& r : RequireMainConnection().select(
                  QStringLiteral("SELECT OtherID, OtherValue FROM Other WHERE OtherType = ? ORDER BY OtherValue, OtherID"),
                  {kSignUpType}))
-            sheets.push_back({r.text("OtherValue"), r.int32("OtherID")});
+            sheets.push_back(sheetRow().read(r));
         return sheets;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetOtherData"), kModDatabase, asProcError(e));

@@ -305,6 +305,12 @@ std::vector<OtherItem> GetLocationsByS(qint32 serviceId) {
 
 namespace {
 
+const db::RowMap<OtherItem, ProvidersTable>& providerItemRow() {
+    static const db::RowMap<OtherItem, ProvidersTable> map{{"ProviderName", &OtherItem::text},
+                                                           {"ProvidersID", &OtherItem::id}};
+    return map;
+}
+
 // The providers of a service by name: every all-services provider, then each linked one (a
 // provider that is both is listed twice, as each source lists it).
 std::vector<OtherItem> offering(db::Connection& c, const QString& serviceName) {
@@ -312,7 +318,7 @@ std::vector<OtherItem> offering(db::Connection& c, const QString& serviceName) {
     for (const db::Row& r : c.select(QStringLiteral("SELECT ProvidersID, ProviderName FROM Providers WHERE AllServices = ? "
                                                     "ORDER BY ProvidersID"),
                                      {true}))
-        out.push_back({r.text("ProviderName"), r.int32("ProvidersID")});
+        out.push_back(providerItemRow().read(r));
     for (const db::Row& r : c.select(QStringLiteral("SELECT EvConKey FROM EvConText WHERE NoteField = ? AND EvConType = ? "
                                                     "ORDER BY EvConTextID"),
                                      {serviceName, kLinkType}))
