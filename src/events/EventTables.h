@@ -23,6 +23,12 @@ struct EventExceptionTable {
                                                  db::Text("SEThrough", 50), db::Text("SEDescription", 50)};
 };
 
+// An event stores its type's name; a reserved type is offered but not maintained.
+struct EventTypeTable {
+    static constexpr const char* name = "EventType";
+    static constexpr db::ColumnDecl columns[] = {db::Identity("TypeID"), db::Text("EventType", 50), db::Bool("IsReserved")};
+};
+
 db::TableSet EventTables();
 
 } // namespace brv

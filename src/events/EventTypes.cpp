@@ -2,18 +2,25 @@
 
 #include "app/ErrorBoxes.h"
 #include "contacts/ContactsConnection.h"
+#include "events/EventTables.h"
+#include "platform/RowMap.h"
 
 namespace brv {
 
 namespace {
 
+const db::RowMap<EventTypeItem, EventTypeTable>& typeItemRow() {
+    static const db::RowMap<EventTypeItem, EventTypeTable> map{{"EventType", &EventTypeItem::name},
+                                                               {"TypeID", &EventTypeItem::typeId}};
+    return map;
+}
 
 std::vector<EventTypeItem> readTypes(bool maintainedOnly) {
     std::vector<EventTypeItem> items;
     for (const db::Row& r :
          EventsConnection().select("SELECT TypeID, EventType, IsReserved FROM EventType ORDER BY EventType, TypeID")) {
         if (maintainedOnly && (r.isNull("IsReserved") || r.boolean("IsReserved"))) continue;
-        items.push_back({r.text("EventType"), r.int32("TypeID")});
+        items.push_back(typeItemRow().read(r));
     }
     return items;
 }

@@ -2,7 +2,9 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "export/ExportTables.h"
 #include "platform/Db.h"
+#include "platform/RowMap.h"
 
 #include <QSet>
 #include <algorithm>
@@ -10,6 +12,12 @@
 namespace brv {
 
 namespace {
+
+const db::RowMap<ExportDefinitionItem, LogbookExportDefsTable>& definitionItemRow() {
+    static const db::RowMap<ExportDefinitionItem, LogbookExportDefsTable> map{{"ID", &ExportDefinitionItem::id},
+                                                                              {"DefName", &ExportDefinitionItem::name}};
+    return map;
+}
 
 const QChar kSectionEnd(0x00F1); // "ñ"
 const QString kForm = QStringLiteral("frmExport");
@@ -231,7 +239,7 @@ std::optional<std::vector<ExportDefinitionItem>> ExportDefinitionNames() {
         std::vector<ExportDefinitionItem> items;
         for (const db::Row& r : RequireMainConnection().select(
                  QStringLiteral("SELECT ID, DefName FROM LogbookExportDefs ORDER BY DefName, ID")))
-            items.push_back({r.int32(QStringLiteral("ID")), r.text(QStringLiteral("DefName"))});
+            items.push_back(definitionItemRow().read(r));
         return items;
     });
 }

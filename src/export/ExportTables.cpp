@@ -8,9 +8,7 @@ TableSet ExportTables() {
     // One row per definition; names need not be unique. A new row has its name only: the
     // definition text, as long as its choices make it, comes with the first save. The change
     // stamp refuses a save over another desk's save of the same definition.
-    TableDef definitions{"LogbookExportDefs",
-                         {Identity("ID"), Text("DefName", 100, "''"), Memo("Definition"), Int("RowVersion", "0")},
-                         {Index({"DefName"})}};
+    TableDef definitions = tableOf<LogbookExportDefsTable>({Index({"DefName"})});
     return {"export", {definitions}, {}};
 }
 

@@ -11,12 +11,7 @@ TableSet MessagingTables() {
                   {Identity("MsgTextID"), Int("TimerID"), Int("Sequence"), Text("MsgText", 255, "''")},
                   {Index({"TimerID", "Sequence"})}};
     TableDef news = tableOf<NewsBookTable>({Unique({"NewsBookID"})});
-    // Dated status messages of a contact ("C") or a logbook category ("L"): from a day through
-    // a day ("9999/12/31" open-ended), on the weekdays named ("SunMon..."), dates "yyyy/mm/dd".
-    TableDef tickler{"TicklerNotes",
-                     {Identity("TicklerID"), Int("FromID"), Text("FromType", 1), Text("StartingDate", 10),
-                      Text("ThroughDate", 10), Text("TDayOfWeek", 21), Text("TMessage", 250)},
-                     {Index({"FromType", "FromID"}), Index({"ThroughDate"})}};
+    TableDef tickler = tableOf<TicklerNotesTable>({Index({"FromType", "FromID"}), Index({"ThroughDate"})});
     auto seed = [](Connection& c, Completion&) {
         for (int line = 1; line <= 30; ++line)
             if (!c.scalar(QStringLiteral("SELECT NewsBookID FROM NewsBook WHERE NewsBookID = ?"), {line}).isValid())

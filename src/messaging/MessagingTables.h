@@ -30,6 +30,16 @@ struct NewsBookTable {
                                                  db::Bool("FontBold", "")};
 };
 
+// Dated status messages of a contact ("C") or a logbook category ("L"): from a day through a
+// day ("9999/12/31" open-ended), on the weekdays named ("SunMon..."), dates "yyyy/mm/dd".
+struct TicklerNotesTable {
+    static constexpr const char* name = "TicklerNotes";
+    static constexpr db::ColumnDecl columns[] = {
+        db::Identity("TicklerID"),        db::Int("FromID"),             db::Text("FromType", 1),
+        db::Text("StartingDate", 10),     db::Text("ThroughDate", 10),   db::Text("TDayOfWeek", 21),
+        db::Text("TMessage", 250)};
+};
+
 db::TableSet MessagingTables();
 
 } // namespace brv

@@ -4,11 +4,21 @@
 #include "app/MainConnection.h"
 #include "app/OptionWriters.h"
 #include "app/Options.h"
+#include "messaging/MessagingTables.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 
 namespace brv {
 
 namespace {
+
+const db::RowMap<TicklerRow, TicklerNotesTable>& ticklerRow() {
+    static const db::RowMap<TicklerRow, TicklerNotesTable> map{
+        {"TicklerID", &TicklerRow::id},         {"StartingDate", &TicklerRow::startingDate},
+        {"ThroughDate", &TicklerRow::throughDate}, {"TDayOfWeek", &TicklerRow::days},
+        {"TMessage", &TicklerRow::message}};
+    return map;
+}
 const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 // Sunday 0 .. Saturday 6.
@@ -113,9 +123,7 @@ std::vector<TicklerRow> GetTicklers(const TicklerOwner& owner) {
                  QStringLiteral("SELECT * FROM TicklerNotes WHERE FromType = ? AND FromID = ? "
                                 "ORDER BY StartingDate, TicklerID"),
                  {QString(owner.type), owner.id}))
-            rows.push_back({r.int32(QStringLiteral("TicklerID")), r.text(QStringLiteral("StartingDate")),
-                            r.text(QStringLiteral("ThroughDate")), r.text(QStringLiteral("TDayOfWeek")),
-                            r.text(QStringLiteral("TMessage"))});
+            rows.push_back(ticklerRow().read(r));
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetTicklers"), kModDatabase, asProcError(e));
     }

@@ -2,6 +2,8 @@
 
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
+#include "platform/RowMap.h"
+#include "profiles/ProfileTables.h"
 #include "security/CardViews.h"
 #include "security/Passwords.h"
 #include "security/modCommonCards.h"
@@ -28,6 +30,18 @@ StoredValue protect(const QString& typed, qint32 profileId, bool isNumber) {
 
 } // namespace
 
+namespace {
+
+const db::RowMap<ProfileCardRow, ProfileCCTable>& profileCardRow() {
+    static const db::RowMap<ProfileCardRow, ProfileCCTable> map{
+        {"ProfileCCID", &ProfileCardRow::ProfileCCID}, {"CreditCardType", &ProfileCardRow::CreditCardType},
+        {"CardNumber", &ProfileCardRow::CardNumber},   {"Expires", &ProfileCardRow::Expires},
+        {"EncCC", &ProfileCardRow::EncCC},             {"EncExp", &ProfileCardRow::EncExp}};
+    return map;
+}
+
+} // namespace
+
 std::vector<ProfileCardRow> GetProfileCC(qint32 profileId) {
     std::vector<ProfileCardRow> rows;
     try {
@@ -35,8 +49,7 @@ std::vector<ProfileCardRow> GetProfileCC(qint32 profileId) {
                  QStringLiteral("SELECT ProfileCCID, CreditCardType, CardNumber, Expires, EncCC, EncExp FROM ProfileCC "
                                 "WHERE ProfileID = ? ORDER BY CreditCardType, ProfileCCID"),
                  {profileId}))
-            rows.push_back({r.int32("ProfileCCID"), r.text("CreditCardType"), r.text("CardNumber"), r.text("Expires"),
-                            r.text("EncCC"), r.text("EncExp")});
+            rows.push_back(profileCardRow().read(r));
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetProfileCC"), kModDatabase, asProcError(e));
         rows.clear();

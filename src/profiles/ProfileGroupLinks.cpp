@@ -3,12 +3,20 @@
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "platform/ProcessWide.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 #include "profiles/ProfileStore.h"
+#include "profiles/ProfileTables.h"
 
 namespace brv {
 
 namespace {
+
+const db::RowMap<GroupLinkRow, ProfileGLTable>& groupLinkRow() {
+    static const db::RowMap<GroupLinkRow, ProfileGLTable> map{{"ProfileGLID", &GroupLinkRow::ProfileGLID},
+                                                              {"CreationDate", &GroupLinkRow::CreationDate}};
+    return map;
+}
 
 GroupLogCreator& creator() {
     static ProcessWide<GroupLogCreator> c;
@@ -28,7 +36,9 @@ std::vector<GroupLinkRow> GetProfileGL(qint32 profileId) {
             // The groups area names the group; a link to a group it no longer has is not listed.
             const QString name = groups.groupName ? groups.groupName(r.int32("GroupID")) : QString();
             if (name.isEmpty()) continue;
-            rows.push_back({r.int32("ProfileGLID"), r.text("CreationDate"), name});
+            GroupLinkRow row = groupLinkRow().read(r);
+            row.GroupName = name;
+            rows.push_back(std::move(row));
         }
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetProfileGL"), QStringLiteral("modDatabase"), asProcError(e));

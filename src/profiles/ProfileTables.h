@@ -103,6 +103,21 @@ struct ProfileTHTable {
         db::Text("ArrivalDate", 25),      db::Text("DepartureDate", 25)};
 };
 
+// A profile's payment cards: the shown number masked, the number and expiry kept encrypted.
+struct ProfileCCTable {
+    static constexpr const char* name = "ProfileCC";
+    static constexpr db::ColumnDecl columns[] = {db::Identity("ProfileCCID"), db::Int("ProfileID"),
+                                                 db::Text("CreditCardType", 50), db::Text("CardNumber", 50),
+                                                 db::Text("Expires", 10), db::Memo("EncCC"), db::Memo("EncExp")};
+};
+
+// A profile's links to groups.
+struct ProfileGLTable {
+    static constexpr const char* name = "ProfileGL";
+    static constexpr db::ColumnDecl columns[] = {db::Identity("ProfileGLID"), db::Int("ProfileID"), db::Int("GroupID"),
+                                                 db::Code("CreationDate", 10)};
+};
+
 db::TableSet ProfileTables();
 
 } // namespace brv

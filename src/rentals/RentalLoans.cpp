@@ -4,9 +4,11 @@
 #include "app/MainConnection.h"
 #include "app/TextRules.h"
 #include "platform/Clock.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 #include "platform/VbError.h"
 #include "rentals/RentalItems.h"
+#include "rentals/RentalTables.h"
 
 namespace brv {
 
@@ -178,10 +180,28 @@ LoanChange ChangeItemDate(const ShownLoan& loan, const QDate& dueDate, const QSt
     }
 }
 
+namespace {
+
+const db::RowMap<OutItemRow, StuffTable>& outItemRow() {
+    static const db::RowMap<OutItemRow, StuffTable> map{
+        {"StuffID", &OutItemRow::stuffId},
+        {"ReturnDate", &OutItemRow::returnDate, db::NotNull},
+        {"ReturnTime", &OutItemRow::returnTime, db::NotNull},
+        {"ItemName", &OutItemRow::itemName, db::NotNull},
+        {"ItemNumber", &OutItemRow::itemNumber, db::NotNull},
+        {"RenterName", &OutItemRow::renterName, db::NotNull},
+        {"RoomNumber", &OutItemRow::roomNumber, db::NotNull},
+        {"Category", &OutItemRow::category, db::NotNull},
+        {"RentalCharge", &OutItemRow::rentalCharge},
+        {"StuffType", &OutItemRow::kind}};
+    return map;
+}
+
+} // namespace
+
 std::optional<std::vector<OutItemRow>> GetItemsRented(bool showAll, const QDate& listDate) {
     try {
-        QString sql = QStringLiteral("SELECT StuffID, ReturnDate, ReturnTime, ItemName, ItemNumber, RenterName, RoomNumber, "
-                                     "Category, RentalCharge, StuffType FROM Stuff WHERE ReturnDate > '0'");
+        QString sql = QStringLiteral("SELECT ") + outItemRow().selectList() + QStringLiteral(" FROM Stuff WHERE ReturnDate > '0'");
         db::Params params;
         if (!showAll) {
             sql += QStringLiteral(" AND ReturnDate <= ?");
@@ -190,10 +210,7 @@ std::optional<std::vector<OutItemRow>> GetItemsRented(bool showAll, const QDate&
         sql += QStringLiteral(" ORDER BY ReturnDate, ReturnTimeSort, ItemName, StuffID");
         std::vector<OutItemRow> rows;
         for (const db::Row& r : RequireMainConnection().select(sql, params))
-            rows.push_back({r.int32("StuffID"), NotNullText(r.text("ReturnDate")), NotNullText(r.text("ReturnTime")),
-                            NotNullText(r.text("ItemName")), NotNullText(r.text("ItemNumber")),
-                            NotNullText(r.text("RenterName")), NotNullText(r.text("RoomNumber")),
-                            NotNullText(r.text("Category")), r.dbl("RentalCharge"), r.int32("StuffType")});
+            rows.push_back(outItemRow().read(r));
         return rows;
     } catch (const std::exception& e) {
         failedRentalLoans("GetItemsRented", e);

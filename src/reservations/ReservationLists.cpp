@@ -28,6 +28,14 @@ const db::RowMap<ResTypeValue, ResTypeTable>& typeRow() {
     return map;
 }
 
+const db::RowMap<ResItemRow, ResItemTable>& itemRow() {
+    static const db::RowMap<ResItemRow, ResItemTable> map{{"ResItemID", &ResItemRow::id},
+                                                          {"ResTypeID", &ResItemRow::resTypeId},
+                                                          {"Sequence", &ResItemRow::sequence},
+                                                          {"ItemName", &ResItemRow::name}};
+    return map;
+}
+
 const db::RowMap<ResTypeEntry, ResTypeTable>& typeEntryRow() {
     static const db::RowMap<ResTypeEntry, ResTypeTable> map{{"Category", &ResTypeEntry::name},
                                                             {"ResTypeID", &ResTypeEntry::id}};
@@ -53,7 +61,7 @@ std::vector<ResItemRow> readItems(db::Connection& c, qint32 resTypeId) {
     for (const db::Row& r : c.select(QStringLiteral("SELECT ResItemID, ResTypeID, Sequence, ItemName FROM ResItem "
                                                     "WHERE ResTypeID = ? ORDER BY Sequence, ResItemID"),
                                      {resTypeId}))
-        items.push_back({r.int32("ResItemID"), r.int32("ResTypeID"), r.int32("Sequence"), r.text("ItemName")});
+        items.push_back(itemRow().read(r));
     return items;
 }
 

@@ -83,6 +83,18 @@ std::optional<std::vector<TurnedAway>> GetResTrackUn(qint32 resTypeId, const QDa
     }
 }
 
+namespace {
+
+const db::RowMap<WaitingRequest, ResWaitListTable>& waitingRow() {
+    static const db::RowMap<WaitingRequest, ResWaitListTable> map{{"WaitListID", &WaitingRequest::id},
+                                                                  {"RequestedDate", &WaitingRequest::date},
+                                                                  {"RequestedBy", &WaitingRequest::requestedBy},
+                                                                  {"HowToContact", &WaitingRequest::howToContact}};
+    return map;
+}
+
+} // namespace
+
 std::optional<std::vector<WaitingRequest>> GetWaitList(qint32 resTypeId, const QDate& from, const QDate& through) {
     try {
         std::vector<WaitingRequest> rows;
@@ -91,8 +103,7 @@ std::optional<std::vector<WaitingRequest>> GetWaitList(qint32 resTypeId, const Q
                                 "RequestedDate >= ? AND RequestedDate <= ? AND ResTypeID = ? "
                                 "ORDER BY RequestedDate, WaitListID"),
                  {vb::dateText(from), vb::dateText(through), resTypeId}))
-            rows.push_back({r.int32("WaitListID"), vb::parseDateText(r.text("RequestedDate")), r.text("RequestedBy"),
-                            r.text("HowToContact")});
+            rows.push_back(waitingRow().read(r));
         return rows;
     } catch (const std::exception& e) {
         ShowModuleError(QStringLiteral("GetWaitList"), kModDatabase, asProcError(e));

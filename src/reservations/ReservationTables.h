@@ -36,6 +36,21 @@ struct ReservationTable {
         restables::stamp("AvailableThrough", 10)};
 };
 
+// The items of a list type, in their order.
+struct ResItemTable {
+    static constexpr const char* name = "ResItem";
+    static constexpr db::ColumnDecl columns[] = {db::Identity("ResItemID"), db::Int("ResTypeID", "0"),
+                                                 db::Int("Sequence", "0"), restables::text("ItemName", 50)};
+};
+
+// The requests waiting for a place on a list type's day.
+struct ResWaitListTable {
+    static constexpr const char* name = "ResWaitList";
+    static constexpr db::ColumnDecl columns[] = {db::Identity("WaitListID"), db::Int("ResTypeID", "0"),
+                                                 restables::stamp("RequestedDate", 10), restables::text("RequestedBy", 50),
+                                                 restables::text("HowToContact", 100)};
+};
+
 db::TableSet ReservationTables();
 
 } // namespace brv
