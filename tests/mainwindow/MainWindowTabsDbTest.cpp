@@ -148,6 +148,13 @@ TEST_F(MainWindowTabs, TheTabsPrepareTheirSearchAndStatus) {
     EXPECT_EQ(App().Handover.CurrentListIndex, 4);
     EXPECT_EQ(w.statusPanes[0]->text(), " ");
     EXPECT_EQ(MainWindowLists::currentListGrid(), nullptr) << "no list shows on the Others tab";
+    // The Others tab shares no number with the Messages tab's grids: clearing the list on
+    // show leaves the staff messages as they are.
+    FlexGrid* staff = MainWindowLists::listGrid(MainGrid::StaffMessages);
+    ASSERT_NE(staff, nullptr);
+    staff->setRows(staff->fixedRows() + 2);
+    MainWindowLists::ClearCurrentList();
+    EXPECT_EQ(staff->rows(), staff->fixedRows() + 2);
 }
 
 TEST_F(MainWindowTabs, TheLogbookTabRefillsItsFiltersKeepingTheChoices) {
