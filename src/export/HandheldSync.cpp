@@ -8,7 +8,9 @@
 #include "itineraries/DesignStore.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/LogbookNotes.h"
+#include "logbook/LogbookTables.h"
 #include "platform/DesktopDb.h"
+#include "platform/RowMap.h"
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 
@@ -138,7 +140,7 @@ void fillLogTables(DesktopDb& file, const QString& from, const QString& through)
                       textOf(r, "ArrivalDate"), textOf(r, "EnteredBy"), textOf(r, "EntryDate"), textOf(r, "EntryTime"),
                       HandheldStatus(r.boolean(QStringLiteral("Pending")), r.boolean(QStringLiteral("Cancelled")),
                                      r.boolean(QStringLiteral("Complete")))});
-        const QString note = r.text(QStringLiteral("NoteField")) + ReadLogText(c, logId, false);
+        const QString note = db::textOf<LogBookTable>(r, "NoteField") + ReadLogText(c, logId, false);
         // The rest of the note begins behind the line of the last field found.
         qsizetype rest = 0;
         int place = 0;

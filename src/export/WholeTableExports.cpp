@@ -1,12 +1,14 @@
 #include "export/WholeTableExports.h"
 
 #include "app/AppState.h"
+#include "app/AppTables.h"
 #include "app/CsvFile.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/Options.h"
 #include "contacts/ContactsConnection.h"
 #include "events/EventRecords.h"
+#include "platform/RowMap.h"
 #include "platform/Vb.h"
 
 #include <QHash>
@@ -29,7 +31,9 @@ QString dateField(const db::Row& row, const QString& column) {
 QHash<qint32, QString> textsOfType(db::Connection& c, const QString& type) {
     QHash<qint32, QString> texts;
     c.forEach(QStringLiteral("SELECT EvConKey, NoteField FROM EvConText WHERE EvConType = ? ORDER BY EvConKey, Sequence"),
-              {type}, [&](const db::Row& r) { texts[r.int32(QStringLiteral("EvConKey"))] += r.text(QStringLiteral("NoteField")); });
+              {type}, [&](const db::Row& r) {
+        texts[r.int32(QStringLiteral("EvConKey"))] += db::textOf<EvConTextTable>(r, "NoteField");
+    });
     return texts;
 }
 

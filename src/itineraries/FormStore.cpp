@@ -1,5 +1,6 @@
 #include "itineraries/FormStore.h"
 
+#include "app/AppTables.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/TextStore.h"
@@ -97,7 +98,7 @@ LoadedForm readForm(db::Connection& c, qint32 logTypeId) {
     for (const db::Row& r : c.select(QStringLiteral("SELECT NoteField FROM EvConText WHERE EvConKey = ? AND EvConType = ? "
                                                     "ORDER BY Sequence"),
                                      {loaded.form.settings.formId, kTextType}))
-        loaded.form.settings.disclaimer += r.text(QStringLiteral("NoteField"));
+        loaded.form.settings.disclaimer += db::textOf<EvConTextTable>(r, "NoteField");
     for (const QString& label : fieldsOf(c, loaded.form.settings.formId)) loaded.form.fields << label;
     loaded.result = 0;
     return loaded;

@@ -1,5 +1,6 @@
 #include "itineraries/ItineraryData.h"
 
+#include "app/AppTables.h"
 #include "app/ErrorBoxes.h"
 #include "app/MainConnection.h"
 #include "app/OptionKeys.h"
@@ -255,7 +256,7 @@ ItineraryTexts storedTexts(db::Connection& c, qint32 languageId) {
         for (const db::Row& r : c.select(QStringLiteral("SELECT NoteField FROM EvConText WHERE EvConKey = ? AND EvConType = ? "
                                                         "ORDER BY Sequence"),
                                          {0, ItineraryTextType(kTextLetters[i], languageId)}))
-            parts[i] += r.text(QStringLiteral("NoteField"));
+            parts[i] += db::textOf<EvConTextTable>(r, "NoteField");
     return {parts[0], parts[1], parts[2]};
 }
 
