@@ -2,6 +2,7 @@
 // page buttons and each window button by user kind and right (refusal, bold mark, the page
 // prepared or the window opened, modal or not), offered only once built or registered, and
 // the page the tab opens on for who logs on.
+#include "config/AdminMapPageUi.h"
 #include "contacts/AdminKeywordsPageUi.h"
 #include "contacts/ContactSeed.h"
 #include "events/AdminEventTypesPageUi.h"
@@ -358,6 +359,7 @@ TEST_F(AdministrationButtons, TheAreasRegisterTheirPagesAtTheirPlaces) {
         {adminpage::EventTypes, "Event Types", 2, [](QWidget* p) { return p->findChild<AdminEventTypesPage*>(); }},
         {adminpage::Categories, "Logbook Categories", 3, [](QWidget* p) { return p->findChild<AdminCategoriesPage*>(); }},
         {adminpage::Indicators, "Profile Indicators", 4, [](QWidget* p) { return p->findChild<AdminIndicatorsPage*>(); }},
+        {adminpage::Map, "Create Your Own Map", 9, [](QWidget* p) { return p->findChild<AdminMapPage*>(); }},
     };
     for (const Case& c : cases) {
         const auto page = FindAdminPage(c.place);
