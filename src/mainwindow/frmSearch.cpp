@@ -19,7 +19,6 @@
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/OthersPageUi.h"
 #include "mainwindow/SkinsUi.h"
-#include "messaging/MessageCycleUi.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/FlexGrid.h"
@@ -27,6 +26,7 @@
 #include "platform/UiService.h"
 #include "platform/Vb.h"
 #include "requests/MainList.h"
+#include "requests/MainTimerTasksUi.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/MainWindowPlacesUi.h"
 #include "requests/frmLogon.h"
@@ -761,8 +761,10 @@ void frmSearch::tmrTimer_Timer() {
             // A tick that fails tries again at the next minute.
         }
     }
-    // The staff messages, unless the tick logged the user off.
-    if (!loggedOff) MessageCycle::of(this).Tick();
+    // The areas' tasks (the staff messages), unless the tick logged the user off.
+    if (loggedOff) return;
+    for (const MainTimerTaskEntry& task : MainTimerTasks())
+        if (task.run) task.run(this);
 }
 
 void frmSearch::idleLogOff() {

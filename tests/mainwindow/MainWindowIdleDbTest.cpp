@@ -10,12 +10,15 @@
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/Vb.h"
+#include "requests/MainTimerTasksUi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
+#include <vector>
 
 using namespace brv;
 using namespace brv::test;
@@ -111,6 +114,22 @@ TEST_F(IdleLogoff, WarnsAtTheLimitAndLogsOffAfterIt) {
     EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
     EXPECT_TRUE(App().Handover.SkipNextLogon) << "the activation after the dialog does not open another";
     EXPECT_TRUE(w.commandShown(cmd::Logon));
+}
+
+TEST_F(IdleLogoff, TheAreasTasksRunAfterTheIdleCheckUnlessItLoggedTheUserOff) {
+    frmSearch& w = loggedOn();
+    // A stand-in in the messages' place, as an area's install registers it.
+    auto ticks = std::make_shared<std::vector<QString>>();
+    AddTimerTask({MainTimerTask::StaffMessages, [ticks](QWidget* main) {
+                      ticks->push_back(main->objectName() + " " + App().User.CurrentConcierge);
+                  }});
+    tickAt(w, 9);
+    EXPECT_EQ(*ticks, (std::vector<QString>{"frmSearch Sam User"}));
+    queueWarning(false);
+    ui->modalHandlers.push_back([](QDialog*) { return QDialog::Rejected; });  // nobody logs on
+    tickAt(w, 12);
+    EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+    EXPECT_EQ(ticks->size(), 1u) << "the tick that logged the user off runs no task";
 }
 
 TEST_F(IdleLogoff, ALateTickWarnsAndLogsOffAtOnce) {
