@@ -74,7 +74,8 @@ void stampActivitySearch() { App().LastActivityTime = Clock::now(); }
 
 } // namespace
 
-frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
+frmSearch::frmSearch(QWidget* parent)
+    : QMainWindow(parent), lists(*this), otherWindows(*this) {
     setObjectName(kFormSearch);
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
@@ -188,10 +189,10 @@ void frmSearch::connectListGrids(MainTab* page) {
     // The list grids' handlers, each told which grid raised the event.
     for (const auto& [which, grid] : page->listGrids()) {
         const int i = MainGridNumber(which);
-        connect(grid, &FlexGrid::clicked, this, [this, i] { grdSearch_Click(i); });
-        connect(grid, &FlexGrid::doubleClicked, this, [this, i] { grdSearch_DblClick(i); });
-        connect(grid, &FlexGrid::mouseMoved, this, [this, i] { grdSearch_MouseMove(i); });
-        connect(grid, &FlexGrid::mouseUp, this, [this, i](Qt::MouseButton b) { grdSearch_MouseUp(i, b); });
+        connect(grid, &FlexGrid::clicked, this, [this, i] { lists.grdSearch_Click(i); });
+        connect(grid, &FlexGrid::doubleClicked, this, [this, i] { lists.grdSearch_DblClick(i); });
+        connect(grid, &FlexGrid::mouseMoved, this, [this, i] { lists.grdSearch_MouseMove(i); });
+        connect(grid, &FlexGrid::mouseUp, this, [this, i](Qt::MouseButton b) { lists.grdSearch_MouseUp(i, b); });
     }
 }
 
@@ -215,6 +216,12 @@ MainTab* frmSearch::tab(MainList list) const { return pageOf(placeOf(list)); }
 bool frmSearch::selectTab(MainList list) {
     const int place = placeOf(list);
     return place >= 0 && tabControlMain->selectItem(place);
+}
+
+QRect frmSearch::listsArea() const { return QRect(centralWidget()->mapTo(this, QPoint(0, 0)), centralWidget()->size()); }
+
+FlexGrid* frmSearch::listGrid(int index) const {
+    return index >= 0 && index < int(grdSearch.size()) ? grdSearch[size_t(index)] : nullptr;
 }
 
 MainTab* frmSearch::pageOfGrid(int index) const {
@@ -245,6 +252,7 @@ void frmSearch::buildHiddenControls() {
     txtLogBookMsg = new QLineEdit(this);
     hidden(txtLogBookMsg, "txtLogBookMsg");
     txtLogBookMsg->setReadOnly(true);
+    lists.setControls({txtOverlay, txtLogBookMsg});
 
     const std::pair<QLabel**, const char*> labels[] = {{&lblContactID, "lblContactID"},
                                                        {&lblEventID, "lblEventID"},
@@ -278,7 +286,7 @@ void frmSearch::buildStatusBar() {
 
 bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtOverlay->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        txtOverlay_DblClick();
+        lists.txtOverlay_DblClick();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -370,7 +378,7 @@ void frmSearch::Form_Load() {
         setCommandAvailable(cmd::Logoff, false);
 
         step = 15;
-        SkipNextGridClick = false;
+        lists.SkipNextGridClick = false;
 
         step = 16;
         const int opened = OpenDatabase();
@@ -455,7 +463,7 @@ void frmSearch::Form_QueryUnload() {
     if (m_unloaded) return;
     m_unloaded = true;
     // An entry held for a user who did not come back is lost with the program: it says so.
-    discardHeldWindows();
+    otherWindows.discardHeldWindows();
     try {
         const QString file = SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile;
         const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
@@ -562,7 +570,7 @@ void frmSearch::Logon(bool logOn) {
                     if (!warnings.isEmpty()) Ui().msgBox(warnings.join(QStringLiteral("\r\n\r\n")), vb::vbExclamation);
                 }
                 for (const PlacedTab& placed : m_placed) placed.page->LogonFinished();
-                restoreHeldWindows();
+                otherWindows.restoreHeldWindows();
             }
         } else {
             UpdateLogOffDate();
@@ -770,7 +778,7 @@ void frmSearch::tmrTimer_Timer() {
 void frmSearch::idleLogOff() {
     App().Handover.SkipNextLogon = true;
     // The other windows go before the user does; an unsaved entry waits for its owner.
-    holdOtherWindows();
+    otherWindows.holdOtherWindows();
     if (isMinimized()) {
         // The session ends now; only the logon dialog waits until the window is restored.
         Logon(false);

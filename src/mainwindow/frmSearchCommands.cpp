@@ -200,7 +200,7 @@ void frmSearch::CommandBarMain_Execute(int id) {
             break;
         case cmd::Logoff:
             // The other windows close first, each asking what it asks while its user is here.
-            if (!closeOtherWindows()) break;
+            if (!otherWindows.closeOtherWindows()) break;
             SetSearchStatus(QStringLiteral("0"), true, [this](const QString& text) { showStatus(text); }, App().User);
             Logon(false);
             break;

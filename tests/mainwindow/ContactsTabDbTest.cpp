@@ -288,7 +288,7 @@ TEST_F(ContactsTab, TheMainWindowRunsTheTabsOptionsSearchAndRowMenu) {
     standIn("frmContactForm");
     InsertCDocument({"C", zoo}, "Web Site", "www.zoo.example");
     std::vector<QString> shown;
-    window->popupMenu = [&](QMenu* menu, QAction* item) {
+    window->lists.popupMenu = [&](QMenu* menu, QAction* item) {
         shown.push_back(menu->objectName() + "/" + item->objectName() + "/" +
                         (page->mnuDialerWebSite->isVisible() ? "site" : "no site"));
     };
