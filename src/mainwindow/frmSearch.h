@@ -9,6 +9,7 @@
 #pragma once
 #include "mainwindow/MainListClicksUi.h"
 #include "mainwindow/MainOtherWindowsUi.h"
+#include "mainwindow/MainSessionUi.h"
 #include "mainwindow/MainWindowRules.h"
 #include "requests/MainTabsUi.h"
 
@@ -39,7 +40,7 @@ class FlexGrid;
 class MainTabControl;
 class OthersPage;
 
-class frmSearch : public QMainWindow, public MainWindowHost, public MainListsHost {
+class frmSearch : public QMainWindow, public MainWindowHost, public MainListsHost, public MainSessionHost {
     Q_OBJECT
 public:
     explicit frmSearch(QWidget* parent = nullptr);
@@ -83,7 +84,6 @@ public:
     bool IgnoreListEvents = false;     // code is presetting the sort and status choices
     bool NewsBold = false;
     QString NewsColor = QStringLiteral("0");
-    bool LogonOnRestore = false;       // an idle log-off while minimized: the logon waits for the restore
     bool SkinApplied = false;          // a skin's look has been put on the program
     QString MessageSortKey = QStringLiteral("Date");
     bool WebMapAvailable = false;      // the web map's settings are read: the map can be offered
@@ -97,14 +97,12 @@ public:
     void Form_Load();
     void Form_QueryUnload();
     void Form_Activate();
-    // True: asks for a logon and dresses the window for the user; false: logs the user off.
-    void Logon(bool logOn);
 
     // ---- Frame ----------------------------------------------------------------------------
     void SetSkinStyle(const QString& skin);
     void SetToolbarSize(int size);
     void SetTabSize(int size);
-    void ResizeGrids();
+    void ResizeGrids() override;
     void Form_Resize();
     void Form_MouseMove();
     void SetGridHeaders();
@@ -114,7 +112,7 @@ public:
     void ApplyWhiteboardOption();
 
     // ---- Timers -----------------------------------------------------------------------------
-    void tmrTimer_Timer();
+    // tmrTimer's tick is the session's (MainSessionUi.h).
     void tmrResize_Timer();
     void tmrResizeSlow_Timer();
 
@@ -128,6 +126,8 @@ public:
     MainListClicks lists;
     // The care of the program's other windows at a log-off (MainOtherWindowsUi.h).
     MainOtherWindows otherWindows;
+    // The logon, the log-off and the minute timer's tick (MainSessionUi.h).
+    MainSession session;
 
     // ---- Commands -------------------------------------------------------------------------
     // Runs a command of the menus or tool bar: the main window's own here, another area's as
@@ -141,7 +141,7 @@ public:
     QAction* commandAction(int id) const;
     // A command is shown while its state allows it and its window is registered.
     bool commandShown(int id) const;
-    void setCommandAvailable(int id, bool available);
+    void setCommandAvailable(int id, bool available) override;
     // Shows or hides every command, launch-pad icon and button by whether its window is
     // registered now.
     void ApplyOffered();
@@ -162,7 +162,7 @@ public:
     void showStatus(const QString& text) override;
     void setDefaultButton(QAbstractButton* button) override;
     bool presettingLists() const override { return IgnoreListEvents; }
-    void logOn() override { Logon(true); }
+    void logOn() override { session.Logon(true); }
     // The boxes over the lists and the pop-up menus: the lists' part's.
     void showCellText(FlexGrid& grid, int row, int col, const CellTextBox& how) override {
         lists.showCellText(grid, row, col, how);
@@ -180,6 +180,17 @@ public:
     QRect listsArea() const override;
     FlexGrid* listGrid(int index) const override;
     MainTab* pageOfGrid(int index) const override;
+
+    // ---- What the session reaches (MainSessionHost) ------------------------------------------
+    void emptyEveryList() override;
+    void emptyMessageLists() override;
+    void showLoggedOffView() override;
+    void applyUserControls() override;
+    void pagesLoggedOn() override;
+    void pagesLogonFinished() override;
+    // The map page's button and the launch pad's map entry, once a map provider is there.
+    void offerMap() override;
+    MainOtherWindows& otherWindowsCare() override { return otherWindows; }
 
 Q_SIGNALS:
     // The window has been unloaded: the program ends.
@@ -206,13 +217,6 @@ private:
     // Takes the main window's own commands out of the registry.
     void forgetOwnCommands();
     void applyPlacement();
-    void applyUserControls();
-    void idleLogOff();
-    void emptyEveryList();
-    void emptyMessageLists();
-    void showLoggedOffView();
-    // The map page's button and the launch pad's map entry, once a map provider is there.
-    void offerMap();
     void fatalLoadError(int step, const std::exception& error);
     void queueActivate();
 
@@ -231,8 +235,6 @@ private:
     QHash<int, QMenu*> m_menus;
     QPointer<QAbstractButton> m_defaultButton;
     bool m_unloaded = false;
-    bool m_logonRunning = false;
-    bool m_idleStepRunning = false;
     bool m_activatePending = false;
     bool m_loaded = false;
 };

@@ -342,7 +342,7 @@ TEST_F(AdministrationButtons, AnAreasPageTakesItsPlaceWithItsCaptionRightAndCont
 
     // The log-off empties it with the main window's own pages.
     const int emptied = map->emptied;
-    window->Logon(false);
+    window->session.Logon(false);
     EXPECT_EQ(map->emptied, emptied + 1);
 }
 

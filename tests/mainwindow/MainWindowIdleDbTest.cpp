@@ -35,7 +35,7 @@ protected:
     // Ticks after the minutes since the last activity.
     void tickAt(frmSearch& w, int minutes) {
         Clock::set(App().LastActivityTime.addSecs(minutes * 60));
-        w.tmrTimer_Timer();
+        w.session.tmrTimer_Timer();
     }
     // Leaves the desk alone under a modal window in its own event loop and answers the modal
     // windows shown, in order; the window must have been closed by the idle log-off.
@@ -108,7 +108,7 @@ TEST_F(IdleLogoff, WarnsAtTheLimitAndLogsOffAfterIt) {
         return QDialog::Rejected;
     });
     Clock::set(last.addSecs(11 * 60));
-    w.tmrTimer_Timer();
+    w.session.tmrTimer_Timer();
     EXPECT_EQ(ui->modalsShown, (std::vector<QString>{"frmLogon", "frmWarning", "frmLogon"})) << "one warning only";
     EXPECT_EQ(captionDuringLogon, "The Brevane");
     EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
@@ -170,13 +170,13 @@ TEST_F(IdleLogoff, AMinimizedWindowEndsTheSessionAtOnceAndAsksWhenRestored) {
     w.setWindowState(Qt::WindowMinimized);
     const QDateTime last = App().LastActivityTime;
     Clock::set(last.addSecs(11 * 60));
-    w.tmrTimer_Timer();
+    w.session.tmrTimer_Timer();
     // The user is gone and the log-off recorded, but no dialog opens on a minimized window.
     EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
     EXPECT_EQ(App().User.CurrentConciergeID, 0);
     EXPECT_EQ(scalar("SELECT OffDateTime FROM LoggedOn WHERE Workstation = 'DESK-1'").toString(), "2026/12/13 09:41");
     EXPECT_EQ(w.windowTitle(), "The Brevane");
-    EXPECT_TRUE(w.LogonOnRestore);
+    EXPECT_TRUE(w.session.LogonOnRestore);
     EXPECT_EQ(ui->modalsShown.size(), 2u);
     QApplication::processEvents();
     EXPECT_EQ(ui->modalsShown.size(), 2u);
@@ -185,7 +185,7 @@ TEST_F(IdleLogoff, AMinimizedWindowEndsTheSessionAtOnceAndAsksWhenRestored) {
     w.setWindowState(Qt::WindowNoState);
     QApplication::processEvents();
     EXPECT_EQ(ui->modalsShown.back(), "frmLogon");
-    EXPECT_FALSE(w.LogonOnRestore);
+    EXPECT_FALSE(w.session.LogonOnRestore);
     EXPECT_EQ(App().User.CurrentConcierge, "Ada Admin");
 }
 

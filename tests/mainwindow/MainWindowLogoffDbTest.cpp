@@ -55,7 +55,7 @@ protected:
             return int(QDialog::Accepted);
         });
         Clock::set(App().LastActivityTime.addSecs(12 * 60));
-        window->tmrTimer_Timer();
+        window->session.tmrTimer_Timer();
     }
     // Rows in every list of the window, texts in its editors and the composer.
     void fillEverything() {
@@ -146,7 +146,7 @@ TEST_F(MainWindowLogoff, AnIdleLogoffLeavesNothingForWhoeverCancelsTheLogon) {
     window->setWindowState(Qt::WindowMinimized);
     idleTick();
     EXPECT_EQ(leftBehind(), QStringList{});
-    EXPECT_TRUE(window->LogonOnRestore);
+    EXPECT_TRUE(window->session.LogonOnRestore);
 }
 
 TEST_F(MainWindowLogoff, TheOtherWindowsCloseAtBothLogoffs) {
@@ -284,7 +284,7 @@ TEST_F(MainWindowLogoff, ALogonDialogThatDidNotEndInALogonLogsNobodyOn) {
         SetCurrentUser(App().User, rowOf(bob));
         return QDialog::Rejected;
     });
-    window->Logon(true);
+    window->session.Logon(true);
     EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
     EXPECT_EQ(App().User.CurrentConciergeID, 0);
     EXPECT_EQ(window->windowTitle(), "The Brevane");

@@ -294,7 +294,7 @@ TEST_F(ProfilesTab, PrivateEntriesAreOfferedToAdministratorsOnly) {
     EXPECT_EQ(tabPage<ProfilesPage>(MainList::Profiles)->SelectBy, 7);
     logOnAs(Kind::Admin);
     choose(8);
-    window->Logon(false);
+    window->session.Logon(false);
     EXPECT_TRUE(page->optPISelect[8]->isHidden());
     EXPECT_EQ(tabPage<ProfilesPage>(MainList::Profiles)->SelectBy, 7);
 }
