@@ -6,8 +6,8 @@ windows; the requests (what the areas hand each other) in its windows, and in it
 the area names brevane_requests in DATA_DEPS; a data header of
 another area only when the area's CMakeLists.txt names that area's data or window library; and
 a window header of another area only when it names that window library and the header is one
-of the windows many areas share (SHARED), or, for the main window, one of the pieces it hosts
-(HOSTED). A data file never includes a window header, of its own area or another's. An area
+of the windows many areas share (SHARED); the main window, the top area, is held to the same
+rule (the areas place their pieces in it by registration). A data file never includes a window header, of its own area or another's. An area
 names only areas listed before it in BREVANE_AREAS.
 The lower layers keep their order: platform sees only itself, app the platform, requests
 both, common all three; the windowed part of the requests (its files named *Ui.*) is seen only
@@ -43,14 +43,6 @@ SHARED = {
     "staff/StaffListsUi.h",
     "logbook/DataEntryPanelUi.h",
     "contacts/ContactPickerUi.h",
-}
-# What the main window hosts of other areas' windows: their lists, the category boxes, the
-# message cycle and card question of its composer.
-HOSTED = {
-    "logbook/CategoryListsUi.h",
-    "logbook/LogbookListUi.h",
-    "messaging/MessageCycleUi.h",
-    "messaging/MessageScreeningUi.h",
 }
 LAYERS = {
     "platform": {"platform"},
@@ -281,7 +273,7 @@ def main():
                 if is_window(header):
                     if not window:
                         faults.append(f"{where}: a data file includes a window header")
-                    elif target not in SHARED and not (area == "mainwindow" and target in HOSTED):
+                    elif target not in SHARED:
                         faults.append(f"{where}: a window of another area, not one of the shared windows")
                     elif ui_lib not in ui_deps:
                         faults.append(f"{where}, but src/{area}/CMakeLists.txt does not name {ui_lib} in UI_DEPS")

@@ -1,6 +1,7 @@
 #include "contacts/InstallContactsUi.h"
 
 #include "common/MainIcons.h"
+#include "contacts/AdminKeywordsPageUi.h"
 #include "contacts/ContactsPageUi.h"
 #include "contacts/GuestListPrintUi.h"
 #include "contacts/frmContactDoc.h"
@@ -10,6 +11,7 @@
 #include "platform/Commands.h"
 #include "requests/CommandIds.h"
 #include "requests/MainTabsUi.h"
+#include "requests/MainWindowPlacesUi.h"
 #include "requests/frmContactDoc.h"
 #include "requests/frmContactForm.h"
 #include "requests/frmContactType.h"
@@ -29,6 +31,8 @@ void InstallContacts() {
     InstallGuestListPrints();
     AddMainTab({MainList::Contacts, QStringLiteral("Contacts"), MainIcon(MainListNumber(MainList::Contacts) + 1),
                 [](MainWindowHost& host) { return new ContactsPage(host); }});
+    AddAdminPage({adminpage::Keywords, QStringLiteral("Contact List Keywords"), 1,
+                  [](QWidget* page) { return new AdminKeywordsPage(page); }});
     // F6: the contact picker without a search, from every window.
     Commands::add(
         cmd::PickContact, [](QWidget* origin) { OpenModal(win::frmGetContact, origin, QString()); }, win::frmGetContact);

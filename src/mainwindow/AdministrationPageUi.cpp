@@ -6,10 +6,6 @@
 #include "app/Options.h"
 #include "app/TextRules.h"
 #include "app/UserState.h"
-#include "mainwindow/AdminCategoriesPageUi.h"
-#include "mainwindow/AdminIndicatorsPageUi.h"
-#include "mainwindow/AdminEventTypesPageUi.h"
-#include "mainwindow/AdminKeywordsPageUi.h"
 #include "common/ListPages.h"
 #include "mainwindow/MainIconsUi.h"
 #include "mainwindow/MainWindowRules.h"
@@ -89,14 +85,8 @@ AdministrationPage::AdministrationPage(frmSearch& owner)
     buildUsagePage();
     buildMessagesPage();
 
-    static_cast<QVBoxLayout*>(adminPages[1]->layout())->addStretch();
-
-    // The main window's own pages: pages 0 to 3 need positions 1 to 4 of the "Administration"
-    // rights, pages 4 to 6 positions 6 to 8 (5 is the staff window's).
-    placePage(0, QStringLiteral("Contact List Keywords"), 1, [this] { keywordsPage->GetMntKeywords(); });
-    placePage(1, QStringLiteral("Event Types"), 2, [this] { eventTypesPage->GetMntEventTypes(); });
-    placePage(2, QStringLiteral("Logbook Categories"), 3, [this] { categoriesPage->Prepare(); });
-    placePage(3, QStringLiteral("Profile Indicators"), 4, [this] { indicatorsPage->GetAllPreferenceTypes(); });
+    // The main window's own pages need positions 6 to 8 of the "Administration" rights (5 is
+    // the staff window's; the areas' pages before them 1 to 4).
     placePage(4, QStringLiteral("Concierge Whiteboard"), 6, [this] { fillNews(); });
     placePage(5, QStringLiteral("Check Whiteboard Usage"), 7, [this] { fillViewLog(); });
     placePage(6, QStringLiteral("Manage Messages"), 8, [this] {
@@ -156,14 +146,6 @@ QVBoxLayout* AdministrationPage::buildChooser() {
                            cmdSelect[6], cmdSelect[7], cmdConfigOpt, cmdPrintOpt, cmdInterOpt})
         buttons->addWidget(b);
     buttons->addStretch();
-    keywordsPage = new AdminKeywordsPage(form, adminPages[0]);
-    eventTypesPage = new AdminEventTypesPage(form, adminPages[1]);
-    static_cast<QVBoxLayout*>(adminPages[1]->layout())->addWidget(eventTypesPage, 1);
-    categoriesPage = new AdminCategoriesPage(form, adminPages[2]);
-    indicatorsPage = new AdminIndicatorsPage(form, adminPages[3]);
-    static_cast<QVBoxLayout*>(adminPages[0]->layout())->addWidget(keywordsPage, 1);
-    static_cast<QVBoxLayout*>(adminPages[2]->layout())->addWidget(categoriesPage, 1);
-    static_cast<QVBoxLayout*>(adminPages[3]->layout())->addWidget(indicatorsPage, 1);
     return buttons;
 }
 
@@ -333,10 +315,12 @@ void AdministrationPage::placeRegisteredPages() {
         if (!page || !page->make) continue;
         AdminPageContent* content = page->make(adminPages[size_t(i)]);
         if (!content) continue;
+        content->setHost(form);
         static_cast<QVBoxLayout*>(adminPages[size_t(i)]->layout())->addWidget(content, 1);
         const QPointer<AdminPageContent> shown(content);
         placePage(i, page->caption, page->right, [shown] { if (shown) shown->chosen(); },
                   [shown] { if (shown) shown->emptied(); });
+        m_places[size_t(i)].content = shown;
     }
 }
 
@@ -347,7 +331,8 @@ void AdministrationPage::ApplyOffered() {
     cmdConfigOpt->setVisible(Launcher::has(win::frmConfigOpt));
     cmdPrintOpt->setVisible(Launcher::has(win::frmPrintOpt));
     cmdInterOpt->setVisible(Launcher::has(win::frmInterfaceOpt));
-    categoriesPage->ApplyOffered();
+    for (const PagePlace& place : m_places)
+        if (place.content) place.content->ApplyOffered();
 }
 
 int AdministrationPage::firstPageFor(const UserState& user) const {
@@ -428,10 +413,6 @@ void AdministrationPage::cmdInterOpt_Click() {
 }
 
 void AdministrationPage::EmptyLists() {
-    keywordsPage->Empty();
-    eventTypesPage->Empty();
-    categoriesPage->Empty();
-    indicatorsPage->Empty();
     for (FlexGrid* g : {grdWBViewer, grdMessages}) {
         g->setRows(g->fixedRows());
         g->setHighLight(false);

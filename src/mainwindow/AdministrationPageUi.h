@@ -1,9 +1,8 @@
 // The Administration tab: the page buttons beside the inner tab control of the maintenance
-// pages, in their column's order. The main window's own pages: the contact keywords, event
-// types, logbook categories and profile indicators pages (classes of their own), the
-// whiteboard editor, its usage page with the reminders, and the message manager; at the places
-// after them, the pages other areas register (requests/MainWindowPlacesUi.h), each offered
-// once its area placed it.
+// pages, in their column's order. The main window's own pages: the whiteboard editor, its
+// usage page with the reminders, and the message manager; at the other places, the pages the
+// areas register (requests/MainWindowPlacesUi.h: the contact keywords, event types, logbook
+// categories, profile indicators and the map), each offered once its area placed it.
 #pragma once
 #include "common/MainTabPage.h"
 #include "security/DeclaredRights.h"
@@ -11,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <QPointer>
 
 class QTabWidget;
 class QTextEdit;
@@ -24,10 +24,7 @@ template <typename Item>
 class ListPages;
 }
 
-class AdminCategoriesPage;
-class AdminIndicatorsPage;
-class AdminEventTypesPage;
-class AdminKeywordsPage;
+class AdminPageContent;
 struct MessageListRow;
 using MessagePages = db::ListPages<MessageListRow>;
 struct UserState;
@@ -47,12 +44,6 @@ public:
     QPushButton* cmdInterOpt;   // "Interface Options": frmInterfaceOpt
     QTabWidget* tabControlAdmin;
     std::array<QWidget*, 8> adminPages{};
-
-    // Pages 0, 2 and 3.
-    AdminKeywordsPage* keywordsPage;
-    AdminEventTypesPage* eventTypesPage;
-    AdminCategoriesPage* categoriesPage;
-    AdminIndicatorsPage* indicatorsPage;
 
     // The whiteboard editor.
     FlexGrid* grdNews;
@@ -161,6 +152,7 @@ private:
         qint16 right = 0;
         std::function<void()> chosen;
         std::function<void()> emptied;
+        QPointer<AdminPageContent> content;  // an area's page; null for the window's own
     };
     std::array<PagePlace, 8> m_places{};
     std::array<bool, 8> m_heldBack{};

@@ -19,7 +19,6 @@
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/OthersPageUi.h"
 #include "mainwindow/SkinsUi.h"
-#include "messaging/MessageCycleUi.h"
 #include "platform/Clock.h"
 #include "platform/Commands.h"
 #include "platform/FlexGrid.h"
@@ -29,13 +28,10 @@
 #include "requests/MainList.h"
 #include "requests/MainWindowListsUi.h"
 #include "requests/MainWindowPlacesUi.h"
-#include "requests/frmLogon.h"
 #include "requests/frmPrintObj.h"
-#include "security/LogonRecords.h"
 #include "security/MessageCenterPage.h"
 #include "security/RightTexts.h"
 #include "security/Rights.h"
-#include "security/modCryption.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,7 +70,8 @@ void stampActivitySearch() { App().LastActivityTime = Clock::now(); }
 
 } // namespace
 
-frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
+frmSearch::frmSearch(QWidget* parent)
+    : QMainWindow(parent), lists(*this), otherWindows(*this), session(*this) {
     setObjectName(kFormSearch);
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
@@ -114,7 +111,7 @@ frmSearch::frmSearch(QWidget* parent) : QMainWindow(parent) {
     // Queued: a tick runs outside the timer's own delivery, so a window a tick opens (the
     // messenger, the logon after an idle log-off) does not hold the timer back; the next ticks
     // come on inside that window's event loop and the idle log-off can still close it.
-    connect(tmrTimer, &QTimer::timeout, this, &frmSearch::tmrTimer_Timer, Qt::QueuedConnection);
+    connect(tmrTimer, &QTimer::timeout, this, [this] { session.tmrTimer_Timer(); }, Qt::QueuedConnection);
     tmrResize = new QTimer(this);
     tmrResize->setObjectName("tmrResize");
     tmrResize->setInterval(250);
@@ -188,10 +185,10 @@ void frmSearch::connectListGrids(MainTab* page) {
     // The list grids' handlers, each told which grid raised the event.
     for (const auto& [which, grid] : page->listGrids()) {
         const int i = MainGridNumber(which);
-        connect(grid, &FlexGrid::clicked, this, [this, i] { grdSearch_Click(i); });
-        connect(grid, &FlexGrid::doubleClicked, this, [this, i] { grdSearch_DblClick(i); });
-        connect(grid, &FlexGrid::mouseMoved, this, [this, i] { grdSearch_MouseMove(i); });
-        connect(grid, &FlexGrid::mouseUp, this, [this, i](Qt::MouseButton b) { grdSearch_MouseUp(i, b); });
+        connect(grid, &FlexGrid::clicked, this, [this, i] { lists.grdSearch_Click(i); });
+        connect(grid, &FlexGrid::doubleClicked, this, [this, i] { lists.grdSearch_DblClick(i); });
+        connect(grid, &FlexGrid::mouseMoved, this, [this, i] { lists.grdSearch_MouseMove(i); });
+        connect(grid, &FlexGrid::mouseUp, this, [this, i](Qt::MouseButton b) { lists.grdSearch_MouseUp(i, b); });
     }
 }
 
@@ -215,6 +212,12 @@ MainTab* frmSearch::tab(MainList list) const { return pageOf(placeOf(list)); }
 bool frmSearch::selectTab(MainList list) {
     const int place = placeOf(list);
     return place >= 0 && tabControlMain->selectItem(place);
+}
+
+QRect frmSearch::listsArea() const { return QRect(centralWidget()->mapTo(this, QPoint(0, 0)), centralWidget()->size()); }
+
+FlexGrid* frmSearch::listGrid(int index) const {
+    return index >= 0 && index < int(grdSearch.size()) ? grdSearch[size_t(index)] : nullptr;
 }
 
 MainTab* frmSearch::pageOfGrid(int index) const {
@@ -245,6 +248,7 @@ void frmSearch::buildHiddenControls() {
     txtLogBookMsg = new QLineEdit(this);
     hidden(txtLogBookMsg, "txtLogBookMsg");
     txtLogBookMsg->setReadOnly(true);
+    lists.setControls({txtOverlay, txtLogBookMsg});
 
     const std::pair<QLabel**, const char*> labels[] = {{&lblContactID, "lblContactID"},
                                                        {&lblEventID, "lblEventID"},
@@ -278,7 +282,7 @@ void frmSearch::buildStatusBar() {
 
 bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtOverlay->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        txtOverlay_DblClick();
+        lists.txtOverlay_DblClick();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -370,7 +374,7 @@ void frmSearch::Form_Load() {
         setCommandAvailable(cmd::Logoff, false);
 
         step = 15;
-        SkipNextGridClick = false;
+        lists.SkipNextGridClick = false;
 
         step = 16;
         const int opened = OpenDatabase();
@@ -451,7 +455,7 @@ void frmSearch::Form_QueryUnload() {
     if (m_unloaded) return;
     m_unloaded = true;
     // An entry held for a user who did not come back is lost with the program: it says so.
-    discardHeldWindows();
+    otherWindows.discardHeldWindows();
     try {
         const QString file = SettingsFile.isEmpty() ? SettingsFilePath() : SettingsFile;
         const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
@@ -501,7 +505,7 @@ void frmSearch::changeEvent(QEvent* event) {
 
 void frmSearch::Form_Activate() {
     AppState& app = App();
-    if (m_logonRunning || m_unloaded) return;
+    if (session.logonRunning() || m_unloaded) return;
     try {
         const int language = cboLanguage->findData(app.Options.CurrentLanguageID);
         if (language >= 0) cboLanguage->setCurrentIndex(language);
@@ -515,70 +519,7 @@ void frmSearch::Form_Activate() {
         app.Handover.SkipNextLogon = false;
         return;
     }
-    Logon(true);
-}
-
-void frmSearch::Logon(bool logOn) {
-    // One logon at a time: the dialog's own event loop may bring another request.
-    if (m_logonRunning) return;
-    m_logonRunning = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{m_logonRunning};
-    AppState& app = App();
-    try {
-        const bool wasLoggedOn = !app.User.CurrentConcierge.isEmpty();
-        // Common start: no right, flag, name or list of the last user holds from here on.
-        setCommandAvailable(cmd::QueryMaster, false);
-        emptyEveryList();
-        app.User = UserState{};
-        if (wasLoggedOn) showLoggedOffView();
-
-        if (logOn) {
-            const auto result = OpenModal(win::frmLogon, this);
-            // Only a dialog that ended in a logon logs anybody on.
-            if (!result || *result != QDialog::Accepted) app.User = UserState{};
-            if (app.User.CurrentConcierge.isEmpty()) {
-                emptyMessageLists();
-                setWindowTitle(kCaption);
-                applyUserControls();
-            } else {
-                setWindowTitle(kCaption + " - " + app.User.CurrentConcierge + " - " +
-                               QLocale().toString(Clock::today(), QLocale::LongFormat));
-                GetWorkPath();
-                for (const PlacedTab& placed : m_placed) placed.page->LoggedOn();
-                applyUserControls();
-                if (app.User.IsAuthorized && app.Options.MapPointInstalled) offerMap();
-                if (app.User.IsAuthorized && PersonalPageLength(app.User.CurrentInitials) > kPersonalPageLimit)
-                    Ui().msgBox(QStringLiteral("Your Personal Message DayBook is getting full.\r"
-                                               "Please edit it as soon as possible.  Thank you."));
-                if (app.User.IsAuthorized) {
-                    const QStringList warnings = PassPhraseWarnings();
-                    if (!warnings.isEmpty()) Ui().msgBox(warnings.join(QStringLiteral("\r\n\r\n")), vb::vbExclamation);
-                }
-                for (const PlacedTab& placed : m_placed) placed.page->LogonFinished();
-                restoreHeldWindows();
-            }
-        } else {
-            UpdateLogOffDate();
-            emptyMessageLists();
-            setWindowTitle(kCaption);
-            if (!wasLoggedOn) showLoggedOffView();
-            applyUserControls();
-        }
-
-        // Common end.
-        const bool nobody = app.User.CurrentConcierge.isEmpty();
-        setCommandAvailable(cmd::Logon, nobody);
-        setCommandAvailable(cmd::Logoff, !nobody);
-        stampActivitySearch();
-        Ui().doEvents();
-        ResizeGrids();
-    } catch (const std::exception& e) {
-        SkipAdminRightCheck = false;
-        ShowFormError("Logon", kFormSearch, asProcError(e));
-    }
+    session.Logon(true);
 }
 
 void frmSearch::emptyEveryList() {
@@ -615,10 +556,21 @@ void frmSearch::showLoggedOffView() {
     // The Contacts tab, and the Administration tab back on its first page, without a right
     // check; the next user's rights choose that tab's page again.
     SkipAdminRightCheck = true;
+    struct Checked {
+        bool& skip;
+        ~Checked() { skip = false; }  // whatever happens on the way
+    } checked{SkipAdminRightCheck};
     tabPageAdministration->cmdSelect_Click(0);
     tabControlMain->selectItem(0);
-    SkipAdminRightCheck = false;
     tabPageAdministration->AdminPageShown = false;
+}
+
+void frmSearch::pagesLoggedOn() {
+    for (const PlacedTab& placed : m_placed) placed.page->LoggedOn();
+}
+
+void frmSearch::pagesLogonFinished() {
+    for (const PlacedTab& placed : m_placed) placed.page->LogonFinished();
 }
 
 void frmSearch::applyUserControls() {
@@ -704,10 +656,10 @@ void frmSearch::Form_Resize() {
             else ResizeGrids();
             WasMaximized = false;
         }
-        if (LogonOnRestore && !isMinimized()) {
-            LogonOnRestore = false;
+        if (session.LogonOnRestore && !isMinimized()) {
+            session.LogonOnRestore = false;
             // The logon dialog opens once the restored window has been drawn.
-            QTimer::singleShot(0, this, [this] { Logon(true); });
+            QTimer::singleShot(0, this, [this] { session.Logon(true); });
         }
     } catch (const std::exception&) {
     }
@@ -740,42 +692,6 @@ void frmSearch::keyPressEvent(QKeyEvent* event) {
 
 // ---- Timers -----------------------------------------------------------------------------------------
 
-void frmSearch::tmrTimer_Timer() {
-    // An earlier tick's idle step may still stand in its warning or its logon dialog: that
-    // step decides alone, and this tick is passed over.
-    if (m_idleStepRunning) return;
-    bool loggedOff = false;
-    {
-        m_idleStepRunning = true;
-        struct Done {
-            bool& flag;
-            ~Done() { flag = false; }
-        } done{m_idleStepRunning};
-        try {
-            loggedOff = IdleLogoffCheck([this] { idleLogOff(); });
-        } catch (const std::exception&) {
-            // A tick that fails tries again at the next minute.
-        }
-    }
-    // The staff messages, unless the tick logged the user off.
-    if (!loggedOff) MessageCycle::of(this).Tick();
-}
-
-void frmSearch::idleLogOff() {
-    App().Handover.SkipNextLogon = true;
-    // The other windows go before the user does; an unsaved entry waits for its owner.
-    holdOtherWindows();
-    if (isMinimized()) {
-        // The session ends now; only the logon dialog waits until the window is restored.
-        Logon(false);
-        setWindowTitle(kCaption);
-        LogonOnRestore = true;
-        return;
-    }
-    setWindowTitle(kCaption);
-    Logon(true);
-}
-
 void frmSearch::tmrResize_Timer() {
     tmrResize->stop();
     ResizeGrids();
@@ -807,7 +723,7 @@ void frmSearch::tabControlMain_SelectedChanged(int index) {
     AppState& app = App();
     txtOverlay->hide();
     if (app.User.CurrentConcierge.trimmed().isEmpty() && !SkipAdminRightCheck) {
-        Logon(true);
+        session.Logon(true);
         if (app.User.CurrentConcierge.trimmed().isEmpty() && !SkipAdminRightCheck) return;
         // A logon that chose a tab of its own has prepared that tab already.
         if (tabControlMain->currentIndex() != index) return;

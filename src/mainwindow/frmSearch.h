@@ -7,6 +7,9 @@
 // areas reach its grids and ID labels through requests/MainWindowListsUi.h and their tabs'
 // pages reach it through MainWindowHost, never through this header.
 #pragma once
+#include "mainwindow/MainListClicksUi.h"
+#include "mainwindow/MainOtherWindowsUi.h"
+#include "mainwindow/MainSessionUi.h"
 #include "mainwindow/MainWindowRules.h"
 #include "requests/MainTabsUi.h"
 
@@ -37,7 +40,7 @@ class FlexGrid;
 class MainTabControl;
 class OthersPage;
 
-class frmSearch : public QMainWindow, public MainWindowHost {
+class frmSearch : public QMainWindow, public MainWindowHost, public MainListsHost, public MainSessionHost {
     Q_OBJECT
 public:
     explicit frmSearch(QWidget* parent = nullptr);
@@ -81,11 +84,8 @@ public:
     bool IgnoreListEvents = false;     // code is presetting the sort and status choices
     bool NewsBold = false;
     QString NewsColor = QStringLiteral("0");
-    bool SkipNextGridClick = false;
-    bool LogonOnRestore = false;       // an idle log-off while minimized: the logon waits for the restore
     bool SkinApplied = false;          // a skin's look has been put on the program
     QString MessageSortKey = QStringLiteral("Date");
-    int OverlayGrid = -1;              // the list grid whose cell txtOverlay shows (MainGrid's number; -1 a page's own text)
     bool WebMapAvailable = false;      // the web map's settings are read: the map can be offered
     bool WasMaximized = false;
     bool PrintMainBusy = false;
@@ -97,14 +97,12 @@ public:
     void Form_Load();
     void Form_QueryUnload();
     void Form_Activate();
-    // True: asks for a logon and dresses the window for the user; false: logs the user off.
-    void Logon(bool logOn);
 
     // ---- Frame ----------------------------------------------------------------------------
     void SetSkinStyle(const QString& skin);
     void SetToolbarSize(int size);
     void SetTabSize(int size);
-    void ResizeGrids();
+    void ResizeGrids() override;
     void Form_Resize();
     void Form_MouseMove();
     void SetGridHeaders();
@@ -114,7 +112,7 @@ public:
     void ApplyWhiteboardOption();
 
     // ---- Timers -----------------------------------------------------------------------------
-    void tmrTimer_Timer();
+    // tmrTimer's tick is the session's (MainSessionUi.h).
     void tmrResize_Timer();
     void tmrResizeSlow_Timer();
 
@@ -122,18 +120,14 @@ public:
     bool tabControlMain_BeforeItemClick(int index);
     void tabControlMain_SelectedChanged(int index);
 
-    // ---- Lists: the placed tabs' list grids and the box of a cell's whole text ---------------
-    // The clicks on a placed tab's list grid (grdSearch(n)), each told which grid raised it;
-    // what is the list's own, its page decides.
-    void grdSearch_Click(int index);
-    void grdSearch_DblClick(int index);
-    void grdSearch_MouseMove(int index);
-    void grdSearch_MouseUp(int index, Qt::MouseButton button);
-    void txtOverlay_DblClick();
-    // The pointer's place in the window, in twips (tests set their own).
-    std::function<QPoint()> pointerPosition;
-    // The pop-up menus of the lists; tests replace the showing.
-    std::function<void(QMenu* menu, QAction* defaultItem)> popupMenu;
+    // ---- The window's parts ----------------------------------------------------------------
+    // The placed tabs' list grids: their clicks, the box of a cell's whole text over them and
+    // the pop-up menus (MainListClicksUi.h).
+    MainListClicks lists;
+    // The care of the program's other windows at a log-off (MainOtherWindowsUi.h).
+    MainOtherWindows otherWindows;
+    // The logon, the log-off and the minute timer's tick (MainSessionUi.h).
+    MainSession session;
 
     // ---- Commands -------------------------------------------------------------------------
     // Runs a command of the menus or tool bar: the main window's own here, another area's as
@@ -147,26 +141,12 @@ public:
     QAction* commandAction(int id) const;
     // A command is shown while its state allows it and its window is registered.
     bool commandShown(int id) const;
-    void setCommandAvailable(int id, bool available);
+    void setCommandAvailable(int id, bool available) override;
     // Shows or hides every command, launch-pad icon and button by whether its window is
     // registered now.
     void ApplyOffered();
     // The Print command by whether the list of the current tab has its report routine.
     void updatePrintCommands();
-
-    // A window with unsaved changes put out of reach at an idle log-off, held for its owner.
-    struct HeldWindow {
-        QPointer<QWidget> window;
-        qint32 ownerId = 0;
-        QString ownerName;
-    };
-    std::vector<HeldWindow> heldWindows() const;
-    // The log-off's care of the program's other open windows. Closing asks each window's own
-    // question (false when one was cancelled: the log-off stops); holding, at an idle log-off,
-    // puts a window whose "hasUnsavedChanges" property is true out of reach for its owner and
-    // closes the others without a question.
-    bool closeOtherWindows();
-    void holdOtherWindows();
 
     // The default button: Enter in a one-line box or combo of the window presses it.
     QAbstractButton* defaultButton() const { return m_defaultButton; }
@@ -182,14 +162,35 @@ public:
     void showStatus(const QString& text) override;
     void setDefaultButton(QAbstractButton* button) override;
     bool presettingLists() const override { return IgnoreListEvents; }
-    void logOn() override { Logon(true); }
-    void showCellText(FlexGrid& grid, int row, int col, const CellTextBox& how) override;
-    void hideCellText() override;
-    void showTextBox(const QString& text, const QRect& place, MainTab& owner) override;
-    void showPopupMenu(QMenu* menu, QAction* defaultItem) override;
+    void logOn() override { session.Logon(true); }
+    // The boxes over the lists and the pop-up menus: the lists' part's.
+    void showCellText(FlexGrid& grid, int row, int col, const CellTextBox& how) override {
+        lists.showCellText(grid, row, col, how);
+    }
+    void hideCellText() override { lists.hideCellText(); }
+    void showTextBox(const QString& text, const QRect& place, MainTab& owner) override {
+        lists.showTextBox(text, place, owner);
+    }
+    void showPopupMenu(QMenu* menu, QAction* defaultItem) override { lists.showPopupMenu(menu, defaultItem); }
     MainTab* tab(MainList list) const override;
     bool selectTab(MainList list) override;
-    void showMessageText(const QString& text) override;
+    void showMessageText(const QString& text) override { lists.showMessageText(text); }
+
+    // ---- What the lists' part reaches (MainListsHost) -----------------------------------------
+    QRect listsArea() const override;
+    FlexGrid* listGrid(int index) const override;
+    MainTab* pageOfGrid(int index) const override;
+
+    // ---- What the session reaches (MainSessionHost) ------------------------------------------
+    void emptyEveryList() override;
+    void emptyMessageLists() override;
+    void showLoggedOffView() override;
+    void applyUserControls() override;
+    void pagesLoggedOn() override;
+    void pagesLogonFinished() override;
+    // The map page's button and the launch pad's map entry, once a map provider is there.
+    void offerMap() override;
+    MainOtherWindows& otherWindowsCare() override { return otherWindows; }
 
 Q_SIGNALS:
     // The window has been unloaded: the program ends.
@@ -216,17 +217,6 @@ private:
     // Takes the main window's own commands out of the registry.
     void forgetOwnCommands();
     void applyPlacement();
-    void applyUserControls();
-    void idleLogOff();
-    void emptyEveryList();
-    void emptyMessageLists();
-    void showLoggedOffView();
-    // The map page's button and the launch pad's map entry, once a map provider is there.
-    void offerMap();
-    QList<QWidget*> otherOpenWindows() const;
-    bool isHeld(const QWidget* window) const;
-    void restoreHeldWindows();
-    void discardHeldWindows();
     void fatalLoadError(int step, const std::exception& error);
     void queueActivate();
 
@@ -239,17 +229,12 @@ private:
     };
     void placeTabs();
     void connectListGrids(MainTab* page);
-    MainTab* pageOfGrid(int index) const;
     std::vector<PlacedTab> m_placed;
-    QPointer<MainTab> m_textBoxOwner;  // the page whose own text txtOverlay shows
-    std::vector<HeldWindow> m_held;
     QHash<int, QAction*> m_actions;
     QHash<int, bool> m_available;
     QHash<int, QMenu*> m_menus;
     QPointer<QAbstractButton> m_defaultButton;
     bool m_unloaded = false;
-    bool m_logonRunning = false;
-    bool m_idleStepRunning = false;
     bool m_activatePending = false;
     bool m_loaded = false;
 };

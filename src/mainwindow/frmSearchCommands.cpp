@@ -196,13 +196,13 @@ void frmSearch::CommandBarMain_Execute(int id) {
             GetFontSettings();
             break;
         case cmd::Logon:
-            Logon(true);
+            session.Logon(true);
             break;
         case cmd::Logoff:
             // The other windows close first, each asking what it asks while its user is here.
-            if (!closeOtherWindows()) break;
+            if (!otherWindows.closeOtherWindows()) break;
             SetSearchStatus(QStringLiteral("0"), true, [this](const QString& text) { showStatus(text); }, App().User);
-            Logon(false);
+            session.Logon(false);
             break;
         case cmd::WebPages:
             ShowWebPages();

@@ -6,6 +6,7 @@
 #include "common/DeskPictures.h"
 #include "common/MainIcons.h"
 #include "common/modCommon.h"
+#include "messaging/MessageCycleUi.h"
 #include "messaging/MessageGroups.h"
 #include "messaging/MessageLists.h"
 #include "messaging/MessagesPageUi.h"
@@ -20,6 +21,7 @@
 #include "platform/UiService.h"
 #include "requests/CommandIds.h"
 #include "requests/MainTabsUi.h"
+#include "requests/MainTimerTasksUi.h"
 #include "requests/MainWindowPlacesUi.h"
 #include "requests/frmEditMsgCtr.h"
 #include "requests/frmEvtMessager.h"
@@ -77,6 +79,8 @@ void InstallMessaging() {
     // The main window's Messages tab: the messages presented to the user and the composer.
     AddMainTab({MainList::Messages, QStringLiteral("Messages"), MainIcon(MainListNumber(MainList::Messages) + 1),
                 [](MainWindowHost& host) { return new MessagesPage(host); }});
+    // Each minute, after the main window's idle check: the staff messages' delivery.
+    AddTimerTask({MainTimerTask::StaffMessages, [](QWidget* mainWindow) { MessageCycle::of(mainWindow).Tick(); }});
     RegisterWindow(win::frmNewsNote, [](QWidget* owner) { return new frmNewsNote(owner); });
     RegisterWindow(win::frmEditMsgCtr, [](QWidget* owner, const QString& page) { return new frmEditMsgCtr(page, owner); });
     RegisterWindow(win::frmSetMessager,

@@ -3,10 +3,12 @@
 #include "logbook/EntryWindowReads.h"
 #include "printing/PrintOutput.h"
 #include "printing/PrintWindowUi.h"
+#include "profiles/AdminIndicatorsPageUi.h"
 #include "profiles/ProfileGroupLinks.h"
 #include "profiles/ProfileReportUi.h"
 #include "profiles/ProfileStore.h"
 #include "profiles/frmProfileEdit.h"
+#include "requests/MainWindowPlacesUi.h"
 #include "requests/frmProfileEdit.h"
 
 namespace brv {
@@ -19,6 +21,8 @@ void InstallProfiles() {
     RegisterWindow(win::frmProfileEdit,
                    [](QWidget* owner, const ProfileEditRequest& request) { return new frmProfileEdit(request, owner); });
     RegisterReport(rpt::obj::PrintProfileReport, PrintProfileReport);
+    AddAdminPage({adminpage::Indicators, QStringLiteral("Profile Indicators"), 4,
+                  [](QWidget* page) { return new AdminIndicatorsPage(page); }});
 }
 
 } // namespace brv

@@ -17,10 +17,17 @@ namespace brv {
 
 struct UserState;
 
+class MainWindowHost;
+
 // The places of the Administration tab's page buttons (cmdSelect(place)) in their column. The
-// main window's own pages take the places before the map's.
+// main window's own pages (the whiteboard, its usage and the message manager) take places 4
+// to 6.
 namespace adminpage {
-constexpr int Map = 7;       // "Create Your Own Map", the point-to-point map's page
+constexpr int Keywords = 0;    // "Contact List Keywords", the contacts' page
+constexpr int EventTypes = 1;  // "Event Types", the events' page
+constexpr int Categories = 2;  // "Logbook Categories", the logbook's page
+constexpr int Indicators = 3;  // "Profile Indicators", the profiles' page
+constexpr int Map = 7;         // "Create Your Own Map", the point-to-point map's page
 constexpr int Count = 8;
 } // namespace adminpage
 
@@ -33,6 +40,19 @@ public:
     virtual void chosen() {}
     // A log-off: empties its lists and editors.
     virtual void emptied() {}
+    // Shows or hides the controls whose windows are registered (or not).
+    virtual void ApplyOffered() {}
+
+    // The main window, given by it as it places the page (before any of the hooks above runs).
+    void setHost(MainWindowHost& host) { m_host = &host; }
+
+protected:
+    // What the page reaches of the main window: the default button, the owner of the windows
+    // it opens, the tabs' pages.
+    MainWindowHost& host() const { return *m_host; }
+
+private:
+    MainWindowHost* m_host = nullptr;
 };
 
 struct AdminPageEntry {

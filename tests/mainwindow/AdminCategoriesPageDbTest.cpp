@@ -3,10 +3,10 @@
 // texts, flags and daily limit saved, the guest and vendor toggle, the clone, the locked
 // designs of an XKDR property, and the three windows opened with their category.
 #include "app/TextStore.h"
+#include "contacts/AdminKeywordsPageUi.h"
 #include "contacts/ContactSeed.h"
+#include "logbook/AdminCategoriesPageUi.h"
 #include "logbook/LogbookSeed.h"
-#include "mainwindow/AdminCategoriesPageUi.h"
-#include "mainwindow/AdminKeywordsPageUi.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
@@ -44,7 +44,7 @@ protected:
         admin().cmdSelect_Click(2);
     }
     AdministrationPage& admin() { return *window->tabPageAdministration; }
-    AdminCategoriesPage& page() { return *admin().categoriesPage; }
+    AdminCategoriesPage& page() { return *admin().findChild<AdminCategoriesPage*>(); }
 
     qint32 category(const QString& name) { return qint32(conn->insert("LogType", "LogTypeID", {{"LogType", name}})); }
     void entry(const QString& type) { conn->insert("LogBook", "LogID", {{"EntryType", type}, {"Restricted", 0}}); }
@@ -272,7 +272,7 @@ TEST_F(AdminCategoriesPageTest, DeleteActsOnTheChosenCategoryOnceNoCurrentEntryU
     // Nothing chosen on this page, whatever the keyword page holds.
     ContactSeed(conn).keyword("Spa");
     admin().cmdSelect_Click(0);
-    admin().keywordsPage->lvwKeywords_ItemClick(0);
+    admin().findChild<AdminKeywordsPage*>()->lvwKeywords_ItemClick(0);
     admin().cmdSelect_Click(2);
     page().cmdDeleteCategory_Click();
     EXPECT_EQ(ui->texts(), QStringList{"Please select the Logbook Category you wish to Delete."});

@@ -1,9 +1,9 @@
 // The Administration tab's event types page: add, replace onto an existing and a new type,
 // the refusals, and the delete that the count refuses; the Events tab's filter follows.
+#include "events/AdminEventTypesPageUi.h"
 #include "events/EventSeed.h"
-#include "mainwindow/AdminEventTypesPageUi.h"
-#include "mainwindow/AdministrationPageUi.h"
 #include "events/EventsPageUi.h"
+#include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainWindowFixture.h"
 
 #include <QComboBox>
@@ -28,7 +28,7 @@ protected:
         logOn(addStaff("ADA", "Ada Admin", "AA", Kind::Admin));
         window->tabPageAdministration->cmdSelect_Click(1);
     }
-    AdminEventTypesPage& page() { return *window->tabPageAdministration->eventTypesPage; }
+    AdminEventTypesPage& page() { return *window->tabPageAdministration->findChild<AdminEventTypesPage*>(); }
     QStringList listed() {
         QStringList items;
         for (int r = 0; r < page().lvwEventTypes->count(); ++r) items << page().lvwEventTypes->item(r)->text();

@@ -3,14 +3,14 @@
 // one table per page, the keyword the name box names, the Vertilinc keywords, the keyword
 // commands' own right after a log-off, the indicator panel's hint, sequence and private flag,
 // the protected "GuestID" type, and the list texts.
+#include "contacts/AdminKeywordsPageUi.h"
 #include "contacts/ContactSeed.h"
-#include "mainwindow/AdminCategoriesPageUi.h"
-#include "mainwindow/AdminIndicatorsPageUi.h"
-#include "mainwindow/AdminKeywordsPageUi.h"
+#include "logbook/AdminCategoriesPageUi.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "profiles/AdminIndicatorsPageUi.h"
 #include "profiles/ProfileIndicators.h"
 #include "profiles/ProfileSeed.h"
 #include "support/AppSeed.h"
@@ -55,8 +55,8 @@ protected:
         logOn(ada);
     }
     AdministrationPage& admin() { return *window->tabPageAdministration; }
-    AdminKeywordsPage& keywords() { return *admin().keywordsPage; }
-    AdminIndicatorsPage& indicators() { return *admin().indicatorsPage; }
+    AdminKeywordsPage& keywords() { return *admin().findChild<AdminKeywordsPage*>(); }
+    AdminIndicatorsPage& indicators() { return *admin().findChild<AdminIndicatorsPage*>(); }
 
     void keyword(const QString& text, bool reserved = false) {
         ContactSeed(conn).keyword(text, reserved);
@@ -171,8 +171,8 @@ TEST_F(AdminPagesTest, TheKeywordWorkedOnIsTheOneTheNameBoxNames) {
     // A category chosen on its page does not reach this page.
     const qint32 dinner = qint32(conn->insert("LogType", "LogTypeID", {{"LogType", "Dinner"}}));
     admin().cmdSelect_Click(2);
-    admin().categoriesPage->lstCategories_Click(0);
-    ASSERT_EQ(admin().categoriesPage->LogTypeID, dinner);
+    admin().findChild<AdminCategoriesPage*>()->lstCategories_Click(0);
+    ASSERT_EQ(admin().findChild<AdminCategoriesPage*>()->LogTypeID, dinner);
     admin().cmdSelect_Click(0);
     keywords().cmdDeleteKeyword_Click();
     EXPECT_EQ(ui->texts().last(), "The Search Keyword does not exist\rin the list of available keywords.");
@@ -209,8 +209,8 @@ TEST_F(AdminPagesTest, TheLogoffLeavesTheKeywordPageWhoseCommandsCheckTheirRight
     ASSERT_TRUE(window->tabControlMain->selectItem(6));
     ASSERT_EQ(admin().shownPage(), 0);
     admin().cmdSelect_Click(2);
-    admin().categoriesPage->lstCategories_Click(0);
-    ASSERT_EQ(admin().categoriesPage->LogTypeID, dinner);
+    admin().findChild<AdminCategoriesPage*>()->lstCategories_Click(0);
+    ASSERT_EQ(admin().findChild<AdminCategoriesPage*>()->LogTypeID, dinner);
     admin().cmdSelect_Click(3);
     admin().cmdSelect_Click(0);
     keywords().txtKeyword->setText("Typed by Ada");
@@ -219,8 +219,8 @@ TEST_F(AdminPagesTest, TheLogoffLeavesTheKeywordPageWhoseCommandsCheckTheirRight
     // Nothing of Ada's is left on the pages.
     EXPECT_EQ(keywords().lvwKeywords->count(), 0);
     EXPECT_EQ(keywords().txtKeyword->text(), "");
-    EXPECT_EQ(admin().categoriesPage->lstCategories->count(), 0);
-    EXPECT_EQ(admin().categoriesPage->LogTypeID, 0);
+    EXPECT_EQ(admin().findChild<AdminCategoriesPage*>()->lstCategories->count(), 0);
+    EXPECT_EQ(admin().findChild<AdminCategoriesPage*>()->LogTypeID, 0);
     EXPECT_EQ(indicators().lvwPrefTypes->count(), 0) << "the private types she saw";
 
     const struct {

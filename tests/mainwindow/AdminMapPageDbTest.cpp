@@ -4,12 +4,12 @@
 // compared), the message for a map page that is not set up, the directions sheet of another
 // provider, the save of the hotel's address and the hidden sample shortcut.
 #include "app/modDatabaseCommon.h"
+#include "config/AdminMapPageUi.h"
 #include "contacts/ContactSeed.h"
 #include "contacts/frmContactForm.h"
 #include "logbook/EntryOutputUi.h"
 #include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
-#include "mainwindow/AdminMapPageUi.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"

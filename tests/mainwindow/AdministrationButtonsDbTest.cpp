@@ -2,15 +2,16 @@
 // page buttons and each window button by user kind and right (refusal, bold mark, the page
 // prepared or the window opened, modal or not), offered only once built or registered, and
 // the page the tab opens on for who logs on.
+#include "config/AdminMapPageUi.h"
+#include "contacts/AdminKeywordsPageUi.h"
 #include "contacts/ContactSeed.h"
+#include "events/AdminEventTypesPageUi.h"
 #include "events/EventSeed.h"
-#include "mainwindow/AdminCategoriesPageUi.h"
-#include "mainwindow/AdminEventTypesPageUi.h"
-#include "mainwindow/AdminIndicatorsPageUi.h"
-#include "mainwindow/AdminKeywordsPageUi.h"
+#include "logbook/AdminCategoriesPageUi.h"
 #include "mainwindow/AdministrationPageUi.h"
 #include "mainwindow/MainTabControlUi.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "profiles/AdminIndicatorsPageUi.h"
 #include "profiles/ProfileSeed.h"
 #include "requests/CommandIds.h"
 #include "requests/frmInterfaceOpt.h"
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <functional>
 
 using namespace brv;
 using namespace brv::test;
@@ -135,19 +137,19 @@ TEST_F(AdministrationButtons, EachMaintenancePageButtonByUserKindAndRight) {
     auto listed = [&](int page) {
         QStringList items;
         if (page == 0)
-            for (int r = 0; r < admin().keywordsPage->lvwKeywords->count(); ++r) items << admin().keywordsPage->lvwKeywords->item(r)->text();
+            for (int r = 0; r < admin().findChild<AdminKeywordsPage*>()->lvwKeywords->count(); ++r) items << admin().findChild<AdminKeywordsPage*>()->lvwKeywords->item(r)->text();
         if (page == 1)
-            for (int r = 0; r < admin().eventTypesPage->lvwEventTypes->count(); ++r)
-                items << admin().eventTypesPage->lvwEventTypes->item(r)->text();
+            for (int r = 0; r < admin().findChild<AdminEventTypesPage*>()->lvwEventTypes->count(); ++r)
+                items << admin().findChild<AdminEventTypesPage*>()->lvwEventTypes->item(r)->text();
         if (page == 2) {
-            for (int r = 0; r < admin().categoriesPage->lstCategories->count(); ++r)
-                items << admin().categoriesPage->lstCategories->item(r)->text();
-            for (int i = 0; i < admin().categoriesPage->cboTextDefinitions->count(); ++i)
-                items << "clone " + admin().categoriesPage->cboTextDefinitions->itemText(i);
+            for (int r = 0; r < admin().findChild<AdminCategoriesPage*>()->lstCategories->count(); ++r)
+                items << admin().findChild<AdminCategoriesPage*>()->lstCategories->item(r)->text();
+            for (int i = 0; i < admin().findChild<AdminCategoriesPage*>()->cboTextDefinitions->count(); ++i)
+                items << "clone " + admin().findChild<AdminCategoriesPage*>()->cboTextDefinitions->itemText(i);
         }
         if (page == 3)
-            for (int r = 0; r < admin().indicatorsPage->lvwPrefTypes->count(); ++r)
-                items << admin().indicatorsPage->lvwPrefTypes->item(r)->text();
+            for (int r = 0; r < admin().findChild<AdminIndicatorsPage*>()->lvwPrefTypes->count(); ++r)
+                items << admin().findChild<AdminIndicatorsPage*>()->lvwPrefTypes->item(r)->text();
         if (page == 7)
             for (const char* box : {"txtCity1", "txtState1", "txtCity2", "txtState2"})
                 if (const QString text = control<QLineEdit>(admin(), box)->text(); !text.isEmpty()) items << text;
@@ -307,11 +309,11 @@ TEST_F(AdministrationButtons, AnAreasPageTakesItsPlaceWithItsCaptionRightAndCont
     // The map's page, as its area registers it; a page for a place of the main window's own
     // pages is not taken.
     const auto map = standInAdminPage(adminpage::Map, "Create Your Own Map", 9);
-    const auto intruder = standInAdminPage(2, "Not the Categories", 1);
+    const auto intruder = standInAdminPage(4, "Not the Whiteboard", 1);
     load();
     EXPECT_FALSE(admin().cmdSelect[7]->isHidden());
     EXPECT_EQ(admin().cmdSelect[7]->text(), "Create Your Own Map");
-    EXPECT_EQ(admin().cmdSelect[2]->text(), "Logbook Categories");
+    EXPECT_EQ(admin().cmdSelect[4]->text(), "Concierge Whiteboard");
     auto* page = admin().findChild<QWidget*>("tabControlPageAdmin(8)");
     ASSERT_TRUE(page);
     // The stand-in has no meta-object of its own, so findChild<StandInPage*> would take any widget.
@@ -340,6 +342,31 @@ TEST_F(AdministrationButtons, AnAreasPageTakesItsPlaceWithItsCaptionRightAndCont
 
     // The log-off empties it with the main window's own pages.
     const int emptied = map->emptied;
-    window->Logon(false);
+    window->session.Logon(false);
     EXPECT_EQ(map->emptied, emptied + 1);
+}
+
+TEST_F(AdministrationButtons, TheAreasRegisterTheirPagesAtTheirPlaces) {
+    // Each area's install registers its page; the main window places it under its button.
+    load();
+    struct Case {
+        int place;
+        QString caption;
+        qint16 right;
+        std::function<bool(QWidget*)> isTheAreasPage;
+    } cases[] = {
+        {adminpage::Keywords, "Contact List Keywords", 1, [](QWidget* p) { return p->findChild<AdminKeywordsPage*>(); }},
+        {adminpage::EventTypes, "Event Types", 2, [](QWidget* p) { return p->findChild<AdminEventTypesPage*>(); }},
+        {adminpage::Categories, "Logbook Categories", 3, [](QWidget* p) { return p->findChild<AdminCategoriesPage*>(); }},
+        {adminpage::Indicators, "Profile Indicators", 4, [](QWidget* p) { return p->findChild<AdminIndicatorsPage*>(); }},
+        {adminpage::Map, "Create Your Own Map", 9, [](QWidget* p) { return p->findChild<AdminMapPage*>(); }},
+    };
+    for (const Case& c : cases) {
+        const auto page = FindAdminPage(c.place);
+        ASSERT_TRUE(page) << c.place;
+        EXPECT_EQ(page->caption, c.caption);
+        EXPECT_EQ(page->right, c.right) << c.place;
+        EXPECT_EQ(admin().cmdSelect[size_t(c.place)]->text(), c.caption);
+        EXPECT_TRUE(c.isTheAreasPage(admin().adminPages[size_t(c.place)])) << c.place;
+    }
 }

@@ -187,7 +187,7 @@ TEST_F(ContactsTab, TheImportRunsTheHotelSystemsImporterOnce) {
     EXPECT_EQ(ui->last().text, "You are not authorized to Import Contacts.");
     EXPECT_TRUE(ui->programs.empty());
 
-    window->Logon(false);
+    window->session.Logon(false);
     logOnAs(Kind::Admin);
     EXPECT_TRUE(page->cmdImportC->isVisibleTo(page));
     ui->answers.push_back(vb::vbNo);
@@ -237,7 +237,7 @@ TEST_F(ContactsTab, TheGuestListCountsFirstAndOpensThePaperChosen) {
         EXPECT_FALSE(o.print.PrintSourceForm) << o.window.toStdString();
     }
 
-    window->Logon(false);
+    window->session.Logon(false);
     logOnAs(Kind::User, "0000");
     page->cmdPrintGLc_Click();
     EXPECT_EQ(ui->last().text, "You are not authorized to Print the Contact Guest List.");
@@ -288,7 +288,7 @@ TEST_F(ContactsTab, TheMainWindowRunsTheTabsOptionsSearchAndRowMenu) {
     standIn("frmContactForm");
     InsertCDocument({"C", zoo}, "Web Site", "www.zoo.example");
     std::vector<QString> shown;
-    window->popupMenu = [&](QMenu* menu, QAction* item) {
+    window->lists.popupMenu = [&](QMenu* menu, QAction* item) {
         shown.push_back(menu->objectName() + "/" + item->objectName() + "/" +
                         (page->mnuDialerWebSite->isVisible() ? "site" : "no site"));
     };

@@ -497,9 +497,9 @@ TEST_F(LogbookListTest, HeaderClicksSortTheLogbookColumns) {
     click(grid(), 0, 8);
     EXPECT_EQ(listed(), (QStringList{"Anna", "Brian", "Fay", "Dan", "Eve"})); // "Note 1" .. "Note 5"
     // A click after a right click only clears the mark: no sort.
-    window->SkipNextGridClick = true;
+    window->lists.SkipNextGridClick = true;
     click(grid(), 0, 1);
-    EXPECT_FALSE(window->SkipNextGridClick);
+    EXPECT_FALSE(window->lists.SkipNextGridClick);
     EXPECT_EQ(listed(), (QStringList{"Anna", "Brian", "Fay", "Dan", "Eve"}));
     click(grid(), 0, 1);
     EXPECT_EQ(listed(), (QStringList{"Anna", "Brian", "Dan", "Eve", "Fay"}));
@@ -600,7 +600,7 @@ TEST_F(LogbookListTest, CellClicksShowTheWholeText) {
         conn->insert("LogText", "LogTextID", {{"LogID", ids[0]}, {"Sequence", 1}, {"NoteField", rest}});
     }
     searchAll();
-    window->pointerPosition = [] { return QPoint(300 * 15, 300 * 15); };
+    window->lists.pointerPosition = [] { return QPoint(300 * 15, 300 * 15); };
     const int anna = int(listed().indexOf("Anna")) + 1;
     click(grid(), anna, 8); // the note: always, 6000 by 2400, the whole note
     ASSERT_TRUE(window->txtOverlay->isVisible());
@@ -651,7 +651,7 @@ TEST_F(LogbookListTest, DoubleClickOpensTheEntryWithTheList) {
     EXPECT_EQ(requests.back().profileType, "");
     // An empty list opens nothing.
     window->ClearCurrentList();
-    window->grdSearch_DblClick(2);
+    window->lists.grdSearch_DblClick(2);
     EXPECT_EQ(requests.size(), 2u);
 }
 
@@ -706,7 +706,7 @@ TEST_F(LogbookListTest, RightClickOffersTheConfirmationOfTheRow) {
     onLogbookTab();
     searchAll();
     std::vector<QString> shown;
-    window->popupMenu = [&](QMenu* menu, QAction* item) { shown.push_back(menu->objectName() + "/" + item->objectName()); };
+    window->lists.popupMenu = [&](QMenu* menu, QAction* item) { shown.push_back(menu->objectName() + "/" + item->objectName()); };
     Launcher::remove("frmPrintLH"); // the letterhead confirmations are not offered: no menu
     click(grid(), 2, 3, Qt::RightButton);
     EXPECT_TRUE(shown.empty());
@@ -716,7 +716,7 @@ TEST_F(LogbookListTest, RightClickOffersTheConfirmationOfTheRow) {
     click(grid(), 3, 3, Qt::RightButton);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "mnuContext/mnuContextPrintConfirmation");
-    EXPECT_TRUE(window->SkipNextGridClick);
+    EXPECT_TRUE(window->lists.SkipNextGridClick);
     // The guest viewer gets no menu.
     logOn(0);
     window->grdSearch[2]->setRows(1);
@@ -988,7 +988,7 @@ TEST_F(LogbookListTest, TheStatusLineCountsTheRowsTheListShowsAfterASaveOrADelet
         return 0;
     });
     grid().setRow(1);
-    window->grdSearch_DblClick(2);
+    window->lists.grdSearch_DblClick(2);
     EXPECT_EQ(grid().rows(), 1);
     EXPECT_EQ(window->statusPanes[0]->text(), " 0 Entries were selected.");
     window->tabControlMain->selectItem(0);
@@ -1141,17 +1141,17 @@ TEST_F(LogbookListTest, MessagesGridsActOnTheGridClicked) {
     EXPECT_TRUE(window->txtLogBookMsg->isVisible());
     EXPECT_EQ(window->txtLogBookMsg->text(), "Call the florist");
 
-    window->popupMenu = [](QMenu*, QAction*) {};
+    window->lists.popupMenu = [](QMenu*, QAction*) {};
     click(messages, 2, 0, Qt::RightButton); // selects the row of the grid clicked
     EXPECT_EQ(messages.row(), 2);
     EXPECT_EQ(entries.row(), 2);
 
-    window->pointerPosition = [] { return QPoint(0, 0); };
+    window->lists.pointerPosition = [] { return QPoint(0, 0); };
     messages.setColWidth(1, 150);
     messages.setTextMatrix(1, 1, "A sender with a long name");
     click(messages, 1, 1); // the overlay over the staff messages remembers its grid
     ASSERT_TRUE(window->txtOverlay->isVisible());
-    window->txtOverlay_DblClick();
+    window->lists.txtOverlay_DblClick();
     EXPECT_TRUE(requests.empty());
     EXPECT_EQ(window->txtLogBookMsg->text(), "Call the florist");
 

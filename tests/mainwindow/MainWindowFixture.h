@@ -175,7 +175,7 @@ protected:
     // Logs on through the window's own logon; the openings recorded start afresh.
     void logOn(std::optional<qint32> id) {
         queueLogon(id);
-        window->Logon(true);
+        window->session.Logon(true);
         openings.clear();
     }
     // What is stored under a setting's key; "<none>" when it has no row.

@@ -10,12 +10,15 @@
 #include "mainwindow/MainCommands.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "platform/Vb.h"
+#include "requests/MainTimerTasksUi.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
+#include <vector>
 
 using namespace brv;
 using namespace brv::test;
@@ -32,7 +35,7 @@ protected:
     // Ticks after the minutes since the last activity.
     void tickAt(frmSearch& w, int minutes) {
         Clock::set(App().LastActivityTime.addSecs(minutes * 60));
-        w.tmrTimer_Timer();
+        w.session.tmrTimer_Timer();
     }
     // Leaves the desk alone under a modal window in its own event loop and answers the modal
     // windows shown, in order; the window must have been closed by the idle log-off.
@@ -105,12 +108,28 @@ TEST_F(IdleLogoff, WarnsAtTheLimitAndLogsOffAfterIt) {
         return QDialog::Rejected;
     });
     Clock::set(last.addSecs(11 * 60));
-    w.tmrTimer_Timer();
+    w.session.tmrTimer_Timer();
     EXPECT_EQ(ui->modalsShown, (std::vector<QString>{"frmLogon", "frmWarning", "frmLogon"})) << "one warning only";
     EXPECT_EQ(captionDuringLogon, "The Brevane");
     EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
     EXPECT_TRUE(App().Handover.SkipNextLogon) << "the activation after the dialog does not open another";
     EXPECT_TRUE(w.commandShown(cmd::Logon));
+}
+
+TEST_F(IdleLogoff, TheAreasTasksRunAfterTheIdleCheckUnlessItLoggedTheUserOff) {
+    frmSearch& w = loggedOn();
+    // A stand-in in the messages' place, as an area's install registers it.
+    auto ticks = std::make_shared<std::vector<QString>>();
+    AddTimerTask({MainTimerTask::StaffMessages, [ticks](QWidget* main) {
+                      ticks->push_back(main->objectName() + " " + App().User.CurrentConcierge);
+                  }});
+    tickAt(w, 9);
+    EXPECT_EQ(*ticks, (std::vector<QString>{"frmSearch Sam User"}));
+    queueWarning(false);
+    ui->modalHandlers.push_back([](QDialog*) { return QDialog::Rejected; });  // nobody logs on
+    tickAt(w, 12);
+    EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
+    EXPECT_EQ(ticks->size(), 1u) << "the tick that logged the user off runs no task";
 }
 
 TEST_F(IdleLogoff, ALateTickWarnsAndLogsOffAtOnce) {
@@ -151,13 +170,13 @@ TEST_F(IdleLogoff, AMinimizedWindowEndsTheSessionAtOnceAndAsksWhenRestored) {
     w.setWindowState(Qt::WindowMinimized);
     const QDateTime last = App().LastActivityTime;
     Clock::set(last.addSecs(11 * 60));
-    w.tmrTimer_Timer();
+    w.session.tmrTimer_Timer();
     // The user is gone and the log-off recorded, but no dialog opens on a minimized window.
     EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
     EXPECT_EQ(App().User.CurrentConciergeID, 0);
     EXPECT_EQ(scalar("SELECT OffDateTime FROM LoggedOn WHERE Workstation = 'DESK-1'").toString(), "2026/12/13 09:41");
     EXPECT_EQ(w.windowTitle(), "The Brevane");
-    EXPECT_TRUE(w.LogonOnRestore);
+    EXPECT_TRUE(w.session.LogonOnRestore);
     EXPECT_EQ(ui->modalsShown.size(), 2u);
     QApplication::processEvents();
     EXPECT_EQ(ui->modalsShown.size(), 2u);
@@ -166,7 +185,7 @@ TEST_F(IdleLogoff, AMinimizedWindowEndsTheSessionAtOnceAndAsksWhenRestored) {
     w.setWindowState(Qt::WindowNoState);
     QApplication::processEvents();
     EXPECT_EQ(ui->modalsShown.back(), "frmLogon");
-    EXPECT_FALSE(w.LogonOnRestore);
+    EXPECT_FALSE(w.session.LogonOnRestore);
     EXPECT_EQ(App().User.CurrentConcierge, "Ada Admin");
 }
 

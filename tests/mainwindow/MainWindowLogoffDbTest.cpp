@@ -55,7 +55,7 @@ protected:
             return int(QDialog::Accepted);
         });
         Clock::set(App().LastActivityTime.addSecs(12 * 60));
-        window->tmrTimer_Timer();
+        window->session.tmrTimer_Timer();
     }
     // Rows in every list of the window, texts in its editors and the composer.
     void fillEverything() {
@@ -146,7 +146,7 @@ TEST_F(MainWindowLogoff, AnIdleLogoffLeavesNothingForWhoeverCancelsTheLogon) {
     window->setWindowState(Qt::WindowMinimized);
     idleTick();
     EXPECT_EQ(leftBehind(), QStringList{});
-    EXPECT_TRUE(window->LogonOnRestore);
+    EXPECT_TRUE(window->session.LogonOnRestore);
 }
 
 TEST_F(MainWindowLogoff, TheOtherWindowsCloseAtBothLogoffs) {
@@ -155,14 +155,14 @@ TEST_F(MainWindowLogoff, TheOtherWindowsCloseAtBothLogoffs) {
     idleTick();
     EXPECT_FALSE(plain->isVisible());
     EXPECT_EQ(plain->result(), QDialog::Rejected);
-    EXPECT_TRUE(window->heldWindows().empty()) << "nothing unsaved to hold";
+    EXPECT_TRUE(window->otherWindows.heldWindows().empty()) << "nothing unsaved to hold";
 
     logOn(sam);
     QDialog* other = entryWindow(true);
     window->CommandBarMain_Execute(cmd::Logoff);
     EXPECT_FALSE(other->isVisible()) << "a window without a question of its own simply closes";
     EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
-    EXPECT_TRUE(window->heldWindows().empty());
+    EXPECT_TRUE(window->otherWindows.heldWindows().empty());
 }
 
 TEST_F(MainWindowLogoff, AnUnsavedEntryIsHeldForItsOwnerOnly) {
@@ -172,22 +172,22 @@ TEST_F(MainWindowLogoff, AnUnsavedEntryIsHeldForItsOwnerOnly) {
     EXPECT_EQ(App().User.CurrentConcierge, "Bob Kent");
     EXPECT_FALSE(entry->isVisible()) << "out of sight";
     EXPECT_FALSE(entry->isEnabled()) << "and out of reach";
-    ASSERT_EQ(window->heldWindows().size(), 1u);
-    EXPECT_EQ(window->heldWindows()[0].ownerId, sam);
-    EXPECT_EQ(window->heldWindows()[0].ownerName, "Sam User");
+    ASSERT_EQ(window->otherWindows.heldWindows().size(), 1u);
+    EXPECT_EQ(window->otherWindows.heldWindows()[0].ownerId, sam);
+    EXPECT_EQ(window->otherWindows.heldWindows()[0].ownerName, "Sam User");
 
     // Bob's log-off asks nothing about it and leaves it held; the guest viewer does not get it.
     window->CommandBarMain_Execute(cmd::Logoff);
     logOn(0);
     EXPECT_FALSE(entry->isVisible());
-    EXPECT_EQ(window->heldWindows().size(), 1u);
+    EXPECT_EQ(window->otherWindows.heldWindows().size(), 1u);
     EXPECT_TRUE(ui->messages.empty()) << ui->texts().join("|").toStdString();
 
     // Sam comes back and finds it as it was.
     logOn(sam);
     EXPECT_TRUE(entry->isVisible());
     EXPECT_TRUE(entry->isEnabled());
-    EXPECT_TRUE(window->heldWindows().empty());
+    EXPECT_TRUE(window->otherWindows.heldWindows().empty());
 }
 
 TEST_F(MainWindowLogoff, AnEntryHeldAtTheExitIsToldDiscarded) {
@@ -284,7 +284,7 @@ TEST_F(MainWindowLogoff, ALogonDialogThatDidNotEndInALogonLogsNobodyOn) {
         SetCurrentUser(App().User, rowOf(bob));
         return QDialog::Rejected;
     });
-    window->Logon(true);
+    window->session.Logon(true);
     EXPECT_TRUE(App().User.CurrentConcierge.isEmpty());
     EXPECT_EQ(App().User.CurrentConciergeID, 0);
     EXPECT_EQ(window->windowTitle(), "The Brevane");

@@ -111,7 +111,7 @@ TEST_F(MainWindowLogon, NoRightOfTheLastUserHoldsWhileTheNextLogsOn) {
         seen = App().User;
         return QDialog::Rejected;
     });
-    w.Logon(true);
+    w.session.Logon(true);
     EXPECT_TRUE(seen.CurrentConcierge.isEmpty());
     EXPECT_FALSE(seen.IsRestricted);
     EXPECT_FALSE(seen.IsReadOnly);

@@ -227,7 +227,7 @@ TEST_F(ProfilesTab, OverlayOfALongCellOpensItsProfile) {
     ASSERT_TRUE(window->txtOverlay->isVisible());
     EXPECT_EQ(window->txtOverlay->toPlainText(), QString(80, 'W'));
     ui->modalHandlers.push_back(accept);
-    window->txtOverlay_DblClick();
+    window->lists.txtOverlay_DblClick();
     ASSERT_EQ(opened(), QStringList{"frmProfileEdit"});
     EXPECT_EQ(openings[0].value.value<ProfileEditRequest>().profileId, id);
     page->grdProfiler_MouseMove();
@@ -294,7 +294,7 @@ TEST_F(ProfilesTab, PrivateEntriesAreOfferedToAdministratorsOnly) {
     EXPECT_EQ(tabPage<ProfilesPage>(MainList::Profiles)->SelectBy, 7);
     logOnAs(Kind::Admin);
     choose(8);
-    window->Logon(false);
+    window->session.Logon(false);
     EXPECT_TRUE(page->optPISelect[8]->isHidden());
     EXPECT_EQ(tabPage<ProfilesPage>(MainList::Profiles)->SelectBy, 7);
 }

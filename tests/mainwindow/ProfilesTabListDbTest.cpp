@@ -39,7 +39,7 @@ protected:
         page = tabPage<ProfilesPage>(MainList::Profiles);
         standIn("frmProfileEdit");
         standIn("frmPrintObj");
-        window->popupMenu = [this](QMenu*, QAction* item) { menus.push_back(item->text()); };
+        window->lists.popupMenu = [this](QMenu*, QAction* item) { menus.push_back(item->text()); };
     }
     void logOnAs(Kind kind, const QString& profileRights = "0") {
         const QString n = QString::number(++staffMade);

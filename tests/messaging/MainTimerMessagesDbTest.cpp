@@ -34,7 +34,7 @@ TEST_F(MainTimerMessages, ATickPresentsAfterTheIdleCheckAndNotAfterALogOff) {
         if (m) m->cmdRead_Click();
         return 1;
     });
-    w.tmrTimer_Timer();
+    w.session.tmrTimer_Timer();
     EXPECT_EQ(ui->modalsShown.back(), "frmPresentMsg");
     EXPECT_EQ(w.grdSearch[4]->textMatrix(1, 5), QString::number(id));
     EXPECT_EQ(MessageCycle::of(&w).MessageTickCount, 1);
@@ -46,7 +46,7 @@ TEST_F(MainTimerMessages, ATickPresentsAfterTheIdleCheckAndNotAfterALogOff) {
     Clock::set(App().LastActivityTime.addSecs(11 * 60));
     ui->modalHandlers.push_back([](QDialog* d) { return d->objectName() == "frmWarning" ? 1 : 0; });
     queueCancelledLogon();
-    w.tmrTimer_Timer();
+    w.session.tmrTimer_Timer();
     EXPECT_EQ(ui->modalsShown.back(), "frmLogon");
     EXPECT_EQ(MessageCycle::of(&w).MessageTickCount, 1);
     EXPECT_EQ(w.grdSearch[4]->rows(), 1);  // the log-off emptied the list

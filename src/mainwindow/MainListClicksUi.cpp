@@ -1,7 +1,4 @@
-// The main window's side of the placed tabs' lists: what a click, double-click, pointer move or
-// right click does on their list grids (what is the list's own, the list's page decides) and
-// the box that shows a cell's whole text over a list.
-#include "mainwindow/frmSearch.h"
+#include "mainwindow/MainListClicksUi.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"
@@ -38,15 +35,15 @@ QRect toPixels(const QPoint& twips, const QSize& size) {
 
 // ---- Grids -----------------------------------------------------------------------------------------
 
-void frmSearch::grdSearch_Click(int index) {
+void MainListClicks::grdSearch_Click(int index) {
     if (SkipNextGridClick) {
         SkipNextGridClick = false;
         return;
     }
     stampActivitySearchLists();
     const std::optional<MainGrid> which = MainGridOfNumber(index);
-    MainTab* page = pageOfGrid(index);
-    FlexGrid* grid = which ? grdSearch[size_t(index)] : nullptr;
+    MainTab* page = m_host.pageOfGrid(index);
+    FlexGrid* grid = which ? m_host.listGrid(index) : nullptr;
     if (!grid || !page || grid->rows() <= grid->fixedRows()) return;
     const int r = grid->mouseRow(), c = grid->mouseCol();
     if (c < 0) return;
@@ -71,76 +68,77 @@ void frmSearch::grdSearch_Click(int index) {
     stampActivitySearchLists();
 }
 
-void frmSearch::showCellText(FlexGrid& gridShown, int r, int c, const CellTextBox& how) {
+void MainListClicks::showCellText(FlexGrid& gridShown, int r, int c, const CellTextBox& how) {
     FlexGrid* grid = &gridShown;
     const QString text = grid->textMatrix(r, c);
     OverlayInput in;
-    in.textWidth = QFontMetrics(font()).horizontalAdvance(text) * kTwipsSearchLists;
+    in.textWidth = QFontMetrics(m_host.window()->font()).horizontalAdvance(text) * kTwipsSearchLists;
     in.columnWidth = grid->colWidth(c);
     in.wholeNote = how.wholeNote;
     in.alwaysShown = how.messageText;
     const OverlaySize size = OverlaySizeOf(in);
     if (!size.shown) return;
-    const QPoint pointer = pointerPosition ? pointerPosition() : mapFromGlobal(QCursor::pos()) * kTwipsSearchLists;
-    const QRect gridRect(grid->mapTo(this, QPoint(0, 0)) * kTwipsSearchLists, grid->size() * kTwipsSearchLists);
+    const QPoint pointer = pointerPosition ? pointerPosition() : m_host.window()->mapFromGlobal(QCursor::pos()) * kTwipsSearchLists;
+    const QRect gridRect(grid->mapTo(m_host.window(), QPoint(0, 0)) * kTwipsSearchLists, grid->size() * kTwipsSearchLists);
     if (how.messageText) {
-        txtOverlay->hide();
-        txtLogBookMsg->setText(text);
+        m_c.txtOverlay->hide();
+        m_c.txtLogBookMsg->setText(text);
         const QSize box(size.width, 1400);
-        txtLogBookMsg->setGeometry(toPixels(OverlayPlace(pointer, box, gridRect.right(), std::nullopt), box));
-        txtLogBookMsg->raise();
-        txtLogBookMsg->show();
+        m_c.txtLogBookMsg->setGeometry(toPixels(OverlayPlace(pointer, box, gridRect.right(), std::nullopt), box));
+        m_c.txtLogBookMsg->raise();
+        m_c.txtLogBookMsg->show();
         return;
     }
-    txtLogBookMsg->hide();
+    m_c.txtLogBookMsg->hide();
     QString shown = text;
     OverlayGrid = -1;
     m_textBoxOwner = nullptr;
-    for (int i = 0; i < int(grdSearch.size()); ++i)
-        if (grdSearch[size_t(i)] == grid) OverlayGrid = i;
-    txtOverlay->setProperty("Tag", how.tag);
+    for (int i = 0; i < kMainGridCount; ++i)
+        if (m_host.listGrid(i) == grid) OverlayGrid = i;
+    m_c.txtOverlay->setProperty("Tag", how.tag);
     QPoint place = pointer;
     const QSize box(size.width, size.height);
     if (how.wholeNote) {
         if (how.more) shown += how.more();
-        const int bottom = (centralWidget()->mapTo(this, QPoint(0, 0)).y() + centralWidget()->height()) * kTwipsSearchLists;
+        const QRect area = m_host.listsArea();
+        const int bottom = (area.y() + area.height()) * kTwipsSearchLists;
         place = OverlayPlace(pointer, box, gridRect.right(), bottom);
     } else if (how.besideCell) {
         // Beside the cell, a little above it.
         const QRect cell = grid->cellRect(r, c);
         place = QPoint(gridRect.left() + cell.left() + 120, gridRect.top() + cell.top() - 30);
     }
-    txtOverlay->setPlainText(shown);
-    txtOverlay->setGeometry(toPixels(place, box));
-    txtOverlay->raise();
-    txtOverlay->moveCursor(QTextCursor::Start);
-    txtOverlay->show();
-    txtOverlay->setVerticalScrollBarPolicy(TextFitInView(shown, box.width(), font()) ? Qt::ScrollBarAlwaysOff
+    m_c.txtOverlay->setPlainText(shown);
+    m_c.txtOverlay->setGeometry(toPixels(place, box));
+    m_c.txtOverlay->raise();
+    m_c.txtOverlay->moveCursor(QTextCursor::Start);
+    m_c.txtOverlay->show();
+    m_c.txtOverlay->setVerticalScrollBarPolicy(TextFitInView(shown, box.width(), m_host.window()->font()) ? Qt::ScrollBarAlwaysOff
                                                                                         : Qt::ScrollBarAlwaysOn);
 }
 
-void frmSearch::showTextBox(const QString& text, const QRect& place, MainTab& owner) {
+void MainListClicks::showTextBox(const QString& text, const QRect& place, MainTab& owner) {
     OverlayGrid = -1;
     m_textBoxOwner = &owner;
-    txtOverlay->setPlainText(text);
-    txtOverlay->setGeometry(place);
-    txtOverlay->raise();
-    txtOverlay->moveCursor(QTextCursor::Start);
-    txtOverlay->show();
+    m_c.txtOverlay->setPlainText(text);
+    m_c.txtOverlay->setGeometry(place);
+    m_c.txtOverlay->raise();
+    m_c.txtOverlay->moveCursor(QTextCursor::Start);
+    m_c.txtOverlay->show();
 }
 
-void frmSearch::hideCellText() {
-    if (txtOverlay->isVisible()) txtOverlay->hide();
-    if (txtLogBookMsg->isVisible()) txtLogBookMsg->hide();
+void MainListClicks::hideCellText() {
+    if (m_c.txtOverlay->isVisible()) m_c.txtOverlay->hide();
+    if (m_c.txtLogBookMsg->isVisible()) m_c.txtLogBookMsg->hide();
 }
 
-void frmSearch::showMessageText(const QString& text) {
-    txtLogBookMsg->setText(text);
-    txtLogBookMsg->raise();
-    txtLogBookMsg->show();
+void MainListClicks::showMessageText(const QString& text) {
+    m_c.txtLogBookMsg->setText(text);
+    m_c.txtLogBookMsg->raise();
+    m_c.txtLogBookMsg->show();
 }
 
-void frmSearch::showPopupMenu(QMenu* menu, QAction* defaultItem) {
+void MainListClicks::showPopupMenu(QMenu* menu, QAction* defaultItem) {
     if (popupMenu) {
         popupMenu(menu, defaultItem);
     } else {
@@ -149,12 +147,12 @@ void frmSearch::showPopupMenu(QMenu* menu, QAction* defaultItem) {
     }
 }
 
-void frmSearch::grdSearch_MouseMove(int) { hideCellText(); }
+void MainListClicks::grdSearch_MouseMove(int) { hideCellText(); }
 
-void frmSearch::grdSearch_DblClick(int index) {
+void MainListClicks::grdSearch_DblClick(int index) {
     const std::optional<MainGrid> which = MainGridOfNumber(index);
-    MainTab* page = pageOfGrid(index);
-    FlexGrid* grid = which ? grdSearch[size_t(index)] : nullptr;
+    MainTab* page = m_host.pageOfGrid(index);
+    FlexGrid* grid = which ? m_host.listGrid(index) : nullptr;
     if (!grid || !page || grid->rows() < 2) return;
     // The row read is the clicked grid's: the Messages tab holds two grids under one list.
     const int row = grid->row();
@@ -167,12 +165,12 @@ void frmSearch::grdSearch_DblClick(int index) {
     stampActivitySearchLists();
 }
 
-void frmSearch::grdSearch_MouseUp(int index, Qt::MouseButton button) {
+void MainListClicks::grdSearch_MouseUp(int index, Qt::MouseButton button) {
     if (isGuestViewerSearchLists() || button != Qt::RightButton) return;
     // The clicked grid, which on the Messages tab is not always the current list's.
     const std::optional<MainGrid> which = MainGridOfNumber(index);
-    MainTab* page = pageOfGrid(index);
-    FlexGrid* grid = which ? grdSearch[size_t(index)] : nullptr;
+    MainTab* page = m_host.pageOfGrid(index);
+    FlexGrid* grid = which ? m_host.listGrid(index) : nullptr;
     if (!grid || !page) return;
     const int r = grid->mouseRow();
     if (grid->rows() > grid->fixedRows() && r >= grid->fixedRows()) {
@@ -188,18 +186,18 @@ void frmSearch::grdSearch_MouseUp(int index, Qt::MouseButton button) {
     SkipNextGridClick = true;
 }
 
-void frmSearch::txtOverlay_DblClick() {
+void MainListClicks::txtOverlay_DblClick() {
     // The overlay acts on the grid it was shown over, while that grid's list is on show.
     const MainList list = CurrentMainList();
     const int grid = OverlayGrid;
     if (grid < 0) {
-        if (m_textBoxOwner && m_textBoxOwner == tab(list)) m_textBoxOwner->textBoxDoubleClicked();
+        if (m_textBoxOwner && m_textBoxOwner == m_host.tab(list)) m_textBoxOwner->textBoxDoubleClicked();
         return;
     }
     const std::optional<MainGrid> which = MainGridOfNumber(grid);
-    MainTab* page = pageOfGrid(grid);
-    if (!which || !page || page != tab(list)) return;
-    if (!page->cellTextDoubleClicked(*which, txtOverlay->property("Tag").toString())) grdSearch_DblClick(grid);
+    MainTab* page = m_host.pageOfGrid(grid);
+    if (!which || !page || page != m_host.tab(list)) return;
+    if (!page->cellTextDoubleClicked(*which, m_c.txtOverlay->property("Tag").toString())) grdSearch_DblClick(grid);
 }
 
 } // namespace brv

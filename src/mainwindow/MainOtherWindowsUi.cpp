@@ -1,6 +1,4 @@
-// The main window's care of the program's other windows at a log-off: closing them with their
-// own questions, or, at an idle log-off, holding a window with unsaved changes for its owner.
-#include "mainwindow/frmSearch.h"
+#include "mainwindow/MainOtherWindowsUi.h"
 
 #include "app/AppState.h"
 #include "app/UserState.h"
@@ -12,10 +10,10 @@
 
 namespace brv {
 
-QList<QWidget*> frmSearch::otherOpenWindows() const {
+QList<QWidget*> MainOtherWindows::otherOpenWindows() const {
     QList<QWidget*> windows;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == this || !w->isVisible() || isHeld(w)) continue;
+        if (w == &m_main || !w->isVisible() || isHeld(w)) continue;
         const Qt::WindowType type = w->windowType();
         if (type != Qt::Window && type != Qt::Dialog && type != Qt::Sheet && type != Qt::Tool) continue;
         windows << w;
@@ -23,13 +21,13 @@ QList<QWidget*> frmSearch::otherOpenWindows() const {
     return windows;
 }
 
-bool frmSearch::isHeld(const QWidget* window) const {
+bool MainOtherWindows::isHeld(const QWidget* window) const {
     for (const HeldWindow& h : m_held)
         if (h.window.data() == window) return true;
     return false;
 }
 
-bool frmSearch::closeOtherWindows() {
+bool MainOtherWindows::closeOtherWindows() {
     for (QWidget* w : otherOpenWindows()) {
         if (!w->isVisible()) continue; // closed with another one
         // Each window's own close: an entry with unsaved changes asks now, while its user is
@@ -39,7 +37,7 @@ bool frmSearch::closeOtherWindows() {
     return true;
 }
 
-void frmSearch::holdOtherWindows() {
+void MainOtherWindows::holdOtherWindows() {
     const UserState& user = App().User;
     for (QWidget* w : otherOpenWindows()) {
         if (w->property("hasUnsavedChanges").toBool()) {
@@ -58,7 +56,7 @@ void frmSearch::holdOtherWindows() {
     }
 }
 
-void frmSearch::restoreHeldWindows() {
+void MainOtherWindows::restoreHeldWindows() {
     const UserState& user = App().User;
     for (auto it = m_held.begin(); it != m_held.end();) {
         if (!it->window) {
@@ -78,7 +76,7 @@ void frmSearch::restoreHeldWindows() {
     }
 }
 
-void frmSearch::discardHeldWindows() {
+void MainOtherWindows::discardHeldWindows() {
     std::vector<HeldWindow> held;
     held.swap(m_held);
     for (const HeldWindow& h : held) {
@@ -89,7 +87,7 @@ void frmSearch::discardHeldWindows() {
     }
 }
 
-std::vector<frmSearch::HeldWindow> frmSearch::heldWindows() const {
+std::vector<MainOtherWindows::HeldWindow> MainOtherWindows::heldWindows() const {
     std::vector<HeldWindow> held;
     for (const HeldWindow& h : m_held)
         if (h.window) held.push_back(h);

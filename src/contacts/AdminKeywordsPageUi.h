@@ -6,7 +6,7 @@
 // still names it, else the keyword of that text. The log-off leaves this page shown for the
 // next user whatever his rights, so its commands check the page's right themselves.
 #pragma once
-#include <QWidget>
+#include "requests/MainWindowPlacesUi.h"
 
 class QFrame;
 class QLabel;
@@ -16,12 +16,14 @@ class QPushButton;
 
 namespace brv {
 
-class frmSearch;
-
-class AdminKeywordsPage : public QWidget {
+class AdminKeywordsPage : public AdminPageContent {
     Q_OBJECT
 public:
-    explicit AdminKeywordsPage(frmSearch& form, QWidget* parent = nullptr);
+    explicit AdminKeywordsPage(QWidget* parent = nullptr);
+
+    // Chosen: GetMntKeywords; a log-off: Empty.
+    void chosen() override { GetMntKeywords(); }
+    void emptied() override { Empty(); }
 
     QListWidget* lvwKeywords;      // every keyword by name; item data the KeywordID
     QLineEdit* txtKeyword;         // the keyword worked on
@@ -57,8 +59,6 @@ private:
     // Enables add and delete unless the keyword is one the Vertilinc interface uses.
     bool applyVertilinc(const QString& keyword);
     void afterChange();
-
-    frmSearch& form;
 };
 
 } // namespace brv

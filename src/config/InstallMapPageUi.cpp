@@ -1,7 +1,7 @@
-#include "mainwindow/InstallMainWindowUi.h"
+#include "config/InstallMapPageUi.h"
 
 #include "common/DeskPictures.h"
-#include "mainwindow/AdminMapPageUi.h"
+#include "config/AdminMapPageUi.h"
 #include "requests/CommandIds.h"
 #include "requests/MainWindowPlacesUi.h"
 #include "security/RightTexts.h"
@@ -9,7 +9,7 @@
 
 namespace brv {
 
-void InstallMainWindow() {
+void InstallMapPage() {
     AddAdminPage({adminpage::Map, QStringLiteral("Create Your Own Map"), 9,
                   [](QWidget* page) { return new AdminMapPage(page); }});
     // The launch pad's way to the same page, offered while the page is.

@@ -4,7 +4,7 @@
 // type no value uses. While the desk uses guest IDs the "GuestID" type, in any letter case,
 // can be neither renamed nor deleted. Private types are listed for administrators only.
 #pragma once
-#include <QWidget>
+#include "requests/MainWindowPlacesUi.h"
 
 class QCheckBox;
 class QFrame;
@@ -15,13 +15,16 @@ class QPushButton;
 
 namespace brv {
 
-class frmSearch;
 struct IndicatorTypePanel;
 
-class AdminIndicatorsPage : public QWidget {
+class AdminIndicatorsPage : public AdminPageContent {
     Q_OBJECT
 public:
-    explicit AdminIndicatorsPage(frmSearch& form, QWidget* parent = nullptr);
+    explicit AdminIndicatorsPage(QWidget* parent = nullptr);
+
+    // Chosen: GetAllPreferenceTypes; a log-off: Empty.
+    void chosen() override { GetAllPreferenceTypes(); }
+    void emptied() override { Empty(); }
 
     QListWidget* lvwPrefTypes;          // "0005 - Arrival Date"; item data the TypeID
     QLineEdit* txtPreferenceType;       // the type worked on
@@ -57,8 +60,6 @@ private:
     IndicatorTypePanel panel();
     // After every command: the boxes emptied, the list filled again, the name box focused.
     void afterCommand();
-
-    frmSearch& form;
 };
 
 } // namespace brv

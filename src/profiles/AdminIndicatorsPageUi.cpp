@@ -1,4 +1,4 @@
-#include "mainwindow/AdminIndicatorsPageUi.h"
+#include "profiles/AdminIndicatorsPageUi.h"
 
 #include "app/AppState.h"
 #include "app/Options.h"
@@ -7,7 +7,7 @@
 #include "common/clsMousePtr.h"
 #include "common/modCommon.h"
 #include "common/modCommonKeys.h"
-#include "mainwindow/frmSearch.h"
+#include "requests/MainTabsUi.h"
 #include "platform/UiService.h"
 #include "profiles/ProfileIndicators.h"
 
@@ -38,7 +38,7 @@ QString typeNameOf(const QString& listText) {
 }
 } // namespace
 
-AdminIndicatorsPage::AdminIndicatorsPage(frmSearch& owner, QWidget* parent) : QWidget(parent), form(owner) {
+AdminIndicatorsPage::AdminIndicatorsPage(QWidget* parent) : AdminPageContent(parent) {
     setObjectName("pageProfileIndicators");
     auto named = [this](auto* w, const char* name) {
         w->setObjectName(name);
@@ -161,7 +161,7 @@ void AdminIndicatorsPage::lvwPrefTypes_ItemClick(int row) {
 
 void AdminIndicatorsPage::txtPreferenceType_Change() {
     picPrefTypeMessage->hide();
-    form.setDefaultButton(cmdAddPreference);
+    host().setDefaultButton(cmdAddPreference);
 }
 
 void AdminIndicatorsPage::txtReplacePreference_Change() {
@@ -170,7 +170,7 @@ void AdminIndicatorsPage::txtReplacePreference_Change() {
         return;
     }
     cmdAddPreference->setText(kReplaceCaptionAdminIndicatorsPage);
-    form.setDefaultButton(cmdAddPreference);
+    host().setDefaultButton(cmdAddPreference);
 }
 
 IndicatorTypePanel AdminIndicatorsPage::panel() {

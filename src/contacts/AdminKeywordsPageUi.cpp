@@ -1,4 +1,4 @@
-#include "mainwindow/AdminKeywordsPageUi.h"
+#include "contacts/AdminKeywordsPageUi.h"
 
 #include "app/AppState.h"
 #include "app/UserState.h"
@@ -6,8 +6,7 @@
 #include "common/clsMousePtr.h"
 #include "common/modCommonKeys.h"
 #include "contacts/Keywords.h"
-#include "mainwindow/MainWindowRules.h"
-#include "mainwindow/frmSearch.h"
+#include "requests/MainTabsUi.h"
 #include "platform/UiService.h"
 #include "security/RightTexts.h"
 #include "security/Rights.h"
@@ -30,7 +29,7 @@ const QString kReplaceCaptionAdminKeywordsPage = QStringLiteral("Replace");
 const QString kMissing = QStringLiteral("The Search Keyword does not exist\rin the list of available keywords.");
 } // namespace
 
-AdminKeywordsPage::AdminKeywordsPage(frmSearch& owner, QWidget* parent) : QWidget(parent), form(owner) {
+AdminKeywordsPage::AdminKeywordsPage(QWidget* parent) : AdminPageContent(parent) {
     setObjectName("tabControlPageAdmin(7)");
     auto named = [this](auto* w, const char* name) {
         w->setObjectName(name);
@@ -152,7 +151,7 @@ void AdminKeywordsPage::lvwKeywords_ItemClick(int row) {
 
 void AdminKeywordsPage::txtKeyword_Change() {
     picKeywordMsg->hide();
-    form.setDefaultButton(cmdAddKeyword);
+    host().setDefaultButton(cmdAddKeyword);
 }
 
 void AdminKeywordsPage::txtReplaceKeyword_Change() {
@@ -161,7 +160,7 @@ void AdminKeywordsPage::txtReplaceKeyword_Change() {
         return;
     }
     cmdAddKeyword->setText(kReplaceCaptionAdminKeywordsPage);
-    form.setDefaultButton(cmdAddKeyword);
+    host().setDefaultButton(cmdAddKeyword);
 }
 
 void AdminKeywordsPage::afterChange() {

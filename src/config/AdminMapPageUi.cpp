@@ -1,4 +1,4 @@
-#include "mainwindow/AdminMapPageUi.h"
+#include "config/AdminMapPageUi.h"
 
 #include "app/AppState.h"
 #include "app/ErrorBoxes.h"

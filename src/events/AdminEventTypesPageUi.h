@@ -3,7 +3,7 @@
 // offered to events but not listed here. The log-off leaves this page shown for the next
 // user whatever his rights, so its commands check the page's right themselves.
 #pragma once
-#include <QWidget>
+#include "requests/MainWindowPlacesUi.h"
 
 class QFrame;
 class QLabel;
@@ -13,12 +13,14 @@ class QPushButton;
 
 namespace brv {
 
-class frmSearch;
-
-class AdminEventTypesPage : public QWidget {
+class AdminEventTypesPage : public AdminPageContent {
     Q_OBJECT
 public:
-    explicit AdminEventTypesPage(frmSearch& form, QWidget* parent = nullptr);
+    explicit AdminEventTypesPage(QWidget* parent = nullptr);
+
+    // Chosen: GetMntEventTypes; a log-off: Empty.
+    void chosen() override { GetMntEventTypes(); }
+    void emptied() override { Empty(); }
 
     QListWidget* lvwEventTypes;  // the maintained types by name; item data the TypeID
     QLineEdit* txtType;          // the type worked on
@@ -42,7 +44,6 @@ public:
 private:
     bool mayChange();
     void afterChange();
-    frmSearch& form;
 };
 
 } // namespace brv

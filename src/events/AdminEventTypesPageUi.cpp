@@ -1,10 +1,10 @@
-#include "mainwindow/AdminEventTypesPageUi.h"
+#include "events/AdminEventTypesPageUi.h"
 
 #include "app/AppState.h"
 #include "app/UserState.h"
 #include "common/ColumnLimits.h"
 #include "events/EventTypes.h"
-#include "mainwindow/frmSearch.h"
+#include "requests/MainTabsUi.h"
 #include "platform/UiService.h"
 #include "security/RightTexts.h"
 #include "security/Rights.h"
@@ -25,7 +25,7 @@ const QString kAddCaptionAdminEventTypesPage = QStringLiteral("Add Type");
 const QString kReplaceCaptionAdminEventTypesPage = QStringLiteral("Replace");
 } // namespace
 
-AdminEventTypesPage::AdminEventTypesPage(frmSearch& owner, QWidget* parent) : QWidget(parent), form(owner) {
+AdminEventTypesPage::AdminEventTypesPage(QWidget* parent) : AdminPageContent(parent) {
     setObjectName("tabControlPageAdmin(1)");
     auto named = [this](auto* w, const char* name) {
         w->setObjectName(name);
@@ -129,7 +129,7 @@ void AdminEventTypesPage::afterChange() {
     txtReplaceType->clear();
     GetMntEventTypes();
     // The Events tab's type filter offers the types as they now are.
-    if (MainTab* events = form.tab(MainList::Events)) events->FiltersChanged();
+    if (MainTab* events = host().tab(MainList::Events)) events->FiltersChanged();
 }
 
 void AdminEventTypesPage::cmdAddType_Click() {
@@ -167,7 +167,7 @@ void AdminEventTypesPage::cmdDeleteType_Click() {
     if (DeleteTypeByCategory(txtType->text()) != 0) return;
     txtType->clear();
     GetMntEventTypes();
-    if (MainTab* events = form.tab(MainList::Events)) events->FiltersChanged();
+    if (MainTab* events = host().tab(MainList::Events)) events->FiltersChanged();
 }
 
 } // namespace brv

@@ -4,8 +4,9 @@
 // setting "MapURL", or, with any map provider but Google, prints as the directions sheet.
 // An administrator can store the starting point as the hotel's address.
 //
-// The main window places the page at its map place (InstallMainWindow); the page reads the
-// options and settings itself each time it is used.
+// The configuration area registers the page at the map's place (InstallMapPage), beside the
+// mapping options that set it up; the page reads the options and settings itself each time
+// it is used.
 #pragma once
 #include "app/modDatabaseCommon.h"
 #include "requests/MainWindowPlacesUi.h"

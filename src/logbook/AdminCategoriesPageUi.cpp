@@ -1,4 +1,4 @@
-#include "mainwindow/AdminCategoriesPageUi.h"
+#include "logbook/AdminCategoriesPageUi.h"
 
 #include "app/AppState.h"
 #include "app/Options.h"
@@ -9,7 +9,7 @@
 #include "common/modCommonKeys.h"
 #include "logbook/CategoryListsUi.h"
 #include "logbook/LogbookCategories.h"
-#include "mainwindow/frmSearch.h"
+#include "requests/MainTabsUi.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
 #include "platform/UiService.h"
@@ -44,7 +44,7 @@ const QString kVendorCaption = QStringLiteral("Vendor Confirmation Text:");
 bool confirmedOk(const QString& text) { return Ui().msgBox(text, vb::vbOKCancel) == vb::vbOK; }
 } // namespace
 
-AdminCategoriesPage::AdminCategoriesPage(frmSearch& owner, QWidget* parent) : QWidget(parent), form(owner) {
+AdminCategoriesPage::AdminCategoriesPage(QWidget* parent) : AdminPageContent(parent) {
     setObjectName("pageLogbookCategories");
     auto named = [this](auto* w, const char* name) {
         w->setObjectName(name);
@@ -271,7 +271,7 @@ void AdminCategoriesPage::lstCategories_Click(int row) {
 
 void AdminCategoriesPage::txtCategory_Change() {
     picMessage->hide();
-    form.setDefaultButton(cmdAddCategory);
+    host().setDefaultButton(cmdAddCategory);
 }
 
 void AdminCategoriesPage::txtReplaceCategory_Change() {
@@ -281,7 +281,7 @@ void AdminCategoriesPage::txtReplaceCategory_Change() {
     for (QWidget* w : std::initializer_list<QWidget*>{cmdPanel, cmdDEForm, cmdConfirmationText, chkRestriction, cboTextDefinitions})
         w->setEnabled(false);
     cmdAddCategory->setText(txtReplaceCategory->text().trimmed().isEmpty() ? kAddCaption : kReplaceCaption);
-    form.setDefaultButton(cmdAddCategory);
+    host().setDefaultButton(cmdAddCategory);
 }
 
 void AdminCategoriesPage::txtConfirmationText_Change() {
@@ -293,7 +293,7 @@ void AdminCategoriesPage::txtConfirmationText_Change() {
         cmdPanel->setEnabled(true);
         cmdDEForm->setEnabled(true);
     }
-    form.setDefaultButton(cmdConfirmationText);
+    host().setDefaultButton(cmdConfirmationText);
 }
 
 void AdminCategoriesPage::txtConfirmationText_LostFocus() {
@@ -314,7 +314,7 @@ void AdminCategoriesPage::lblCaption28_Click() {
     App().LastActivityTime = Clock::now();
 }
 
-void AdminCategoriesPage::chkFlag_Click() { form.setDefaultButton(cmdConfirmationText); }
+void AdminCategoriesPage::chkFlag_Click() { host().setDefaultButton(cmdConfirmationText); }
 
 void AdminCategoriesPage::cboTextDefinitions_Click() { cmdCloneText->setEnabled(true); }
 
@@ -458,21 +458,21 @@ void AdminCategoriesPage::cmdPanel_Click() {
         ~Open() { flag = false; }
     } open(m_panelOpen);
     const CategoryDesignRequest request{ChosenCategory, LogTypeID, chkLocked->isChecked()};
-    OpenModal(win::frmDesignEdit, &form, request);
+    OpenModal(win::frmDesignEdit, host().window(), request);
     App().LastActivityTime = Clock::now();
 }
 
 void AdminCategoriesPage::cmdDEForm_Click() {
     if (LogTypeID <= 0 || !Launcher::has(win::frmDEFormD)) return;
     const CategoryDesignRequest request{ChosenCategory, LogTypeID, chkLocked->isChecked()};
-    OpenModal(win::frmDEFormD, &form, request);
+    OpenModal(win::frmDEFormD, host().window(), request);
     App().LastActivityTime = Clock::now();
 }
 
 void AdminCategoriesPage::cmdTickler_Click() {
     if (LogTypeID <= 0) return;
     // The status messages of this category: owner "L" and its ID, and its name.
-    OpenModal(win::frmTickler, &form, {QStringLiteral("L") + QString::number(LogTypeID), ChosenCategory});
+    OpenModal(win::frmTickler, host().window(), {QStringLiteral("L") + QString::number(LogTypeID), ChosenCategory});
 }
 
 } // namespace brv

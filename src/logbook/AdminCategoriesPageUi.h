@@ -7,7 +7,7 @@
 // on that category by its ID and name, whatever the boxes hold since; a refilled list (after
 // an add, rename, merge or delete) has none chosen.
 #pragma once
-#include <QWidget>
+#include "requests/MainWindowPlacesUi.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,12 +20,14 @@ class QTextEdit;
 
 namespace brv {
 
-class frmSearch;
-
-class AdminCategoriesPage : public QWidget {
+class AdminCategoriesPage : public AdminPageContent {
     Q_OBJECT
 public:
-    explicit AdminCategoriesPage(frmSearch& form, QWidget* parent = nullptr);
+    explicit AdminCategoriesPage(QWidget* parent = nullptr);
+
+    // Chosen: Prepare; a log-off: Empty.
+    void chosen() override { Prepare(); }
+    void emptied() override { Empty(); }
 
     QListWidget* lstCategories;        // every category by name; item data the LogTypeID
     QLineEdit* txtCategory;            // the category worked on
@@ -59,7 +61,7 @@ public:
     // The chooser's preparation: the list and the clone candidates filled again.
     void Prepare();
     // Shows the window buttons whose windows are registered.
-    void ApplyOffered();
+    void ApplyOffered() override;
     // A log-off: the lists, boxes and the choice emptied.
     void Empty();
 
@@ -91,8 +93,6 @@ private:
     void closingSteps();
     // The choice forgotten and the buttons that need one disabled.
     void forgetChoice();
-
-    frmSearch& form;
     bool m_panelOpen = false;
     QString m_shownText;  // the text box's text at its last change
 };

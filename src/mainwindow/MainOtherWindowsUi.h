@@ -1,0 +1,45 @@
+// The main window's care of the program's other windows at a log-off: closing them with their
+// own questions, or, at an idle log-off, holding a window with unsaved changes out of reach for
+// its owner, given back at the owner's next logon and discarded, with a word, at the close.
+#pragma once
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+namespace brv {
+
+class MainOtherWindows {
+public:
+    // The windows cared for are every top-level window but the main window.
+    explicit MainOtherWindows(QWidget& mainWindow) : m_main(mainWindow) {}
+
+    // A window with unsaved changes put out of reach at an idle log-off, held for its owner.
+    struct HeldWindow {
+        QPointer<QWidget> window;
+        qint32 ownerId = 0;
+        QString ownerName;
+    };
+    std::vector<HeldWindow> heldWindows() const;
+
+    // Closing asks each window's own question (false when one was cancelled: the log-off
+    // stops).
+    bool closeOtherWindows();
+    // At an idle log-off: a window whose "hasUnsavedChanges" property is true is held for the
+    // user logged on; the others close without a question.
+    void holdOtherWindows();
+    // The logon: the windows held for the user now logged on come back.
+    void restoreHeldWindows();
+    // The close-down: a window still held is lost with the program, and says so.
+    void discardHeldWindows();
+
+private:
+    QList<QWidget*> otherOpenWindows() const;
+    bool isHeld(const QWidget* window) const;
+
+    QWidget& m_main;
+    std::vector<HeldWindow> m_held;
+};
+
+} // namespace brv

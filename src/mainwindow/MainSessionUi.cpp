@@ -1,0 +1,138 @@
+#include "mainwindow/MainSessionUi.h"
+
+#include "app/AppState.h"
+#include "app/ErrorBoxes.h"
+#include "app/HandoverState.h"
+#include "app/OptionState.h"
+#include "app/UserState.h"
+#include "app/modWhereDB.h"
+#include "common/modCommonKeys.h"
+#include "mainwindow/MainOtherWindowsUi.h"
+#include "mainwindow/MainWindowRules.h"
+#include "platform/Clock.h"
+#include "platform/Launcher.h"
+#include "platform/UiService.h"
+#include "platform/Vb.h"
+#include "requests/CommandIds.h"
+#include "requests/MainTimerTasksUi.h"
+#include "requests/frmLogon.h"
+#include "security/LogonRecords.h"
+#include "security/modCryption.h"
+
+#include <QDialog>
+#include <QLocale>
+#include <QStringList>
+#include <QWidget>
+
+namespace brv {
+
+namespace {
+
+const QString kFormSession = QStringLiteral("frmSearch");
+const QString kSessionCaption = QStringLiteral("The Brevane");
+
+} // namespace
+
+void MainSession::Logon(bool logOn) {
+    // One logon at a time: the dialog's own event loop may bring another request.
+    if (m_logonRunning) return;
+    m_logonRunning = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_logonRunning};
+    AppState& app = App();
+    QWidget* window = m_host.window();
+    try {
+        const bool wasLoggedOn = !app.User.CurrentConcierge.isEmpty();
+        // Common start: no right, flag, name or list of the last user holds from here on.
+        m_host.setCommandAvailable(cmd::QueryMaster, false);
+        m_host.emptyEveryList();
+        app.User = UserState{};
+        if (wasLoggedOn) m_host.showLoggedOffView();
+
+        if (logOn) {
+            const auto result = OpenModal(win::frmLogon, window);
+            // Only a dialog that ended in a logon logs anybody on.
+            if (!result || *result != QDialog::Accepted) app.User = UserState{};
+            if (app.User.CurrentConcierge.isEmpty()) {
+                m_host.emptyMessageLists();
+                window->setWindowTitle(kSessionCaption);
+                m_host.applyUserControls();
+            } else {
+                window->setWindowTitle(kSessionCaption + " - " + app.User.CurrentConcierge + " - " +
+                                       QLocale().toString(Clock::today(), QLocale::LongFormat));
+                GetWorkPath();
+                m_host.pagesLoggedOn();
+                m_host.applyUserControls();
+                if (app.User.IsAuthorized && app.Options.MapPointInstalled) m_host.offerMap();
+                if (app.User.IsAuthorized && PersonalPageLength(app.User.CurrentInitials) > kPersonalPageLimit)
+                    Ui().msgBox(QStringLiteral("Your Personal Message DayBook is getting full.\r"
+                                               "Please edit it as soon as possible.  Thank you."));
+                if (app.User.IsAuthorized) {
+                    const QStringList warnings = PassPhraseWarnings();
+                    if (!warnings.isEmpty()) Ui().msgBox(warnings.join(QStringLiteral("\r\n\r\n")), vb::vbExclamation);
+                }
+                m_host.pagesLogonFinished();
+                m_host.otherWindowsCare().restoreHeldWindows();
+            }
+        } else {
+            UpdateLogOffDate();
+            m_host.emptyMessageLists();
+            window->setWindowTitle(kSessionCaption);
+            if (!wasLoggedOn) m_host.showLoggedOffView();
+            m_host.applyUserControls();
+        }
+
+        // Common end.
+        const bool nobody = app.User.CurrentConcierge.isEmpty();
+        m_host.setCommandAvailable(cmd::Logon, nobody);
+        m_host.setCommandAvailable(cmd::Logoff, !nobody);
+        app.LastActivityTime = Clock::now();
+        Ui().doEvents();
+        m_host.ResizeGrids();
+    } catch (const std::exception& e) {
+        ShowFormError("Logon", kFormSession, asProcError(e));
+    }
+}
+
+void MainSession::tmrTimer_Timer() {
+    // An earlier tick's idle step may still stand in its warning or its logon dialog: that
+    // step decides alone, and this tick is passed over.
+    if (m_idleStepRunning) return;
+    bool loggedOff = false;
+    {
+        m_idleStepRunning = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{m_idleStepRunning};
+        try {
+            loggedOff = IdleLogoffCheck([this] { idleLogOff(); });
+        } catch (const std::exception&) {
+            // A tick that fails tries again at the next minute.
+        }
+    }
+    // The areas' tasks (the staff messages), unless the tick logged the user off.
+    if (loggedOff) return;
+    for (const MainTimerTaskEntry& task : MainTimerTasks())
+        if (task.run) task.run(m_host.window());
+}
+
+void MainSession::idleLogOff() {
+    App().Handover.SkipNextLogon = true;
+    // The other windows go before the user does; an unsaved entry waits for its owner.
+    m_host.otherWindowsCare().holdOtherWindows();
+    QWidget* window = m_host.window();
+    if (window->isMinimized()) {
+        // The session ends now; only the logon dialog waits until the window is restored.
+        Logon(false);
+        window->setWindowTitle(kSessionCaption);
+        LogonOnRestore = true;
+        return;
+    }
+    window->setWindowTitle(kSessionCaption);
+    Logon(true);
+}
+
+} // namespace brv
