@@ -3,8 +3,8 @@
 
 namespace brv::test {
 
-qint32 ContactSeed::contact(const QString& name, const Fields& fields) {
-    return insert("Contact", "ContactID", {{"ContactName", name}}, fields);
+qint32 ContactSeed::contact(const QString& name, const FieldsOf<ContactTable>& fields) {
+    return insert<ContactTable>("ContactID", {{"ContactName", name}}, fields);
 }
 
 void ContactSeed::contactData(qint32 contactId, qint32 typeId, const QString& value, const Fields& fields) {

@@ -2,6 +2,7 @@
 // documents (of contacts, and of entries and profiles, which share the table). See
 // support/Seed.h.
 #pragma once
+#include "contacts/ContactTables.h"
 #include "support/Seed.h"
 
 namespace brv::test {
@@ -10,7 +11,7 @@ class ContactSeed : public Seed {
 public:
     using Seed::Seed;
     // A contact by name; returns its ContactID.
-    qint32 contact(const QString& name, const Fields& fields = {});
+    qint32 contact(const QString& name, const FieldsOf<ContactTable>& fields = {});
     // A telephone, e-mail or address row of a contact, by contact type.
     void contactData(qint32 contactId, qint32 typeId, const QString& value, const Fields& fields = {});
     // A contact type ("T" telephone, "E" e-mail, ...) at its place; returns its TypeID.

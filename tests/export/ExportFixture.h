@@ -60,7 +60,7 @@ protected:
                       {"Complete", 1}, {"NoteField", ""}});
     }
 
-    qint32 entry(const Fields& fields) { return LogbookSeed(conn).entry(fields); }
+    qint32 entry(const FieldsOf<LogBookTable>& fields) { return LogbookSeed(conn).entry(fields); }
 
     // A category of the fixture with the fields named chosen (by DesignID).
     ExportCategory category(qint32 logTypeId, std::initializer_list<qint32> chosen = {}) {

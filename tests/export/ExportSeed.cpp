@@ -3,8 +3,8 @@
 
 namespace brv::test {
 
-qint32 ExportSeed::definition(const QString& name, const QVariant& text, const Fields& fields) {
-    return insert("LogbookExportDefs", "ID", {{"DefName", name}, {"Definition", text}}, fields);
+qint32 ExportSeed::definition(const QString& name, const QVariant& text, const FieldsOf<LogbookExportDefsTable>& fields) {
+    return insert<LogbookExportDefsTable>("ID", {{"DefName", name}, {"Definition", text}}, fields);
 }
 
 } // namespace brv::test

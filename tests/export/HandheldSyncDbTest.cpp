@@ -139,8 +139,8 @@ TEST_F(HandheldSyncTest, LogbookFileHoldsTheRangeWithStatusFieldsByPlaceAndTheNo
     seed.designField(transfer, "Pickup:", {{"SequenceNo", 0}});
     seed.designField(transfer, "Flight:", {{"SequenceNo", 1}});
     const auto entry = [&](const QString& last, const QString& date, const QString& type, const QString& note,
-                           const Fields& more = {}) {
-        Fields f{{"LastName", last}, {"FirstName", "Al"}, {"EntryType", type}, {"ReferDate", date},
+                           const FieldsOf<LogBookTable>& more = {}) {
+        FieldsOf<LogBookTable> f{{"LastName", last}, {"FirstName", "Al"}, {"EntryType", type}, {"ReferDate", date},
                  {"ArrivalDate", "2026/11/29"}, {"EnteredBy", "Pat Lee"}, {"EntryDate", "2026/11/28"},
                  {"EntryTime", "09:15"}, {"NoteField", note}};
         f.insert(f.end(), more.begin(), more.end());

@@ -45,13 +45,13 @@ protected:
         LogbookSeed logbook(conn);
         const qint32 dinner = logbook.category("Dinner");
         int seq = 0;
-        for (const auto& [label, fields] : std::vector<std::pair<QString, Fields>>{
+        for (const auto& [label, fields] : std::vector<std::pair<QString, FieldsOf<DEDesignTable>>>{
                  {"Party Size", {{"EncryptThis", 1}}},
                  {"Restaurant", {{"Contact2DE", "1"}}},
                  {"Time", {}},
                  {"Notes & Wishes", {}}})
         {
-            Fields all = fields;
+            FieldsOf<DEDesignTable> all = fields;
             all.push_back({"SequenceNo", seq++});
             logbook.designField(dinner, label, all);
         }

@@ -6,7 +6,7 @@
 namespace brv::test {
 
 qint32 InterfaceSeed::interface(const QString& type, qint32 conciergeId) {
-    return insert("IFParameter", "IFParameterID", {{"TypeOfInterface", type}, {"ConciergeID", conciergeId}});
+    return insert<IFParameterTable>("IFParameterID", {{"TypeOfInterface", type}, {"ConciergeID", conciergeId}});
 }
 
 void InterfaceSeed::billCode(const OdsBillingCode& code, const Fields& fields) {

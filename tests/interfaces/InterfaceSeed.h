@@ -3,6 +3,7 @@
 // support/Seed.h.
 #pragma once
 #include "interfaces/OdsStore.h"
+#include "interfaces/InterfaceTables.h"
 #include "support/Seed.h"
 
 namespace brv::test {

@@ -115,8 +115,8 @@ protected:
         grid("grdIncoming")->setRow(r);
         page().grdIncoming_DblClick();
     }
-    qint32 contact(const QString& name, const Fields& fields = {}) {
-        Fields all{{"CommissionType", "0"}};
+    qint32 contact(const QString& name, const FieldsOf<ContactTable>& fields = {}) {
+        FieldsOf<ContactTable> all{{"CommissionType", "0"}};
         all.insert(all.end(), fields.begin(), fields.end());
         return ContactSeed(shared).contact(name, all);
     }

@@ -71,12 +71,12 @@ protected:
         SetDocumentPrinter([](const std::vector<Page>&, QString*) { return true; });
     }
     qint32 entry(const QString& last, const QString& first, const QString& category, const QString& date,
-                 const test::Fields& more = {}) {
-        test::Fields f{{"LastName", last}, {"FirstName", first}, {"EntryType", category}, {"ReferDate", date},
+                 const test::FieldsOf<LogBookTable>& more = {}) {
+        test::FieldsOf<LogBookTable> f{{"LastName", last}, {"FirstName", first}, {"EntryType", category}, {"ReferDate", date},
                        {"ArrivalDate", "2026/06/01"}};
         for (const auto& field : more) {
-            auto same = std::find_if(f.begin(), f.end(), [&](const auto& p) { return p.first == field.first; });
-            if (same != f.end()) same->second = field.second;
+            auto same = std::find_if(f.begin(), f.end(), [&](const auto& p) { return p.column.name() == field.column.name(); });
+            if (same != f.end()) same->value = field.value;
             else f.push_back(field);
         }
         return test::LogbookSeed(conn).entry(f);

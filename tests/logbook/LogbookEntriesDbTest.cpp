@@ -642,10 +642,10 @@ TEST_F(LogbookEntriesTest, TheFirstUserToSaveAWebEntryBecomesItsAuthor) {
 }
 
 TEST_F(LogbookEntriesTest, ValuesMissingInTheDatabaseLoadAsZeroOrEmpty) {
-    test::Fields nulls;
-    for (const char* column : {"ProfileID", "GroupID", "ContactID", "EntryType", "EntryDate", "NoteField", "Complete",
-                               "Restricted", "MsgNotes", "EncCC"})
-        nulls.push_back({column, QVariant()});
+    const test::FieldsOf<LogBookTable> nulls{
+        {"ProfileID", QVariant()}, {"GroupID", QVariant()},    {"ContactID", QVariant()},  {"EntryType", QVariant()},
+        {"EntryDate", QVariant()}, {"NoteField", QVariant()},  {"Complete", QVariant()},   {"Restricted", QVariant()},
+        {"MsgNotes", QVariant()},  {"EncCC", QVariant()}};
     const qint32 id = test::LogbookSeed(conn).entry(nulls);
     const auto e = GetTheLogEntry(id, "Current");
     ASSERT_TRUE(e);

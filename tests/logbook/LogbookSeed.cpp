@@ -3,14 +3,14 @@
 
 namespace brv::test {
 
-qint32 LogbookSeed::category(const QString& name, const Fields& fields) {
-    return insert("LogType", "LogTypeID", {{"LogType", name}}, fields);
+qint32 LogbookSeed::category(const QString& name, const FieldsOf<LogTypeTable>& fields) {
+    return insert<LogTypeTable>("LogTypeID", {{"LogType", name}}, fields);
 }
 
-qint32 LogbookSeed::entry(const Fields& fields) { return insert("LogBook", "LogID", {}, fields); }
+qint32 LogbookSeed::entry(const FieldsOf<LogBookTable>& fields) { return insert<LogBookTable>("LogID", {}, fields); }
 
-qint32 LogbookSeed::archived(qint32 logId, const Fields& fields) {
-    return insert("LogbookArch", "LogID", {{"LogID", logId}}, fields);
+qint32 LogbookSeed::archived(qint32 logId, const FieldsOf<LogbookArchTable>& fields) {
+    return insert<LogbookArchTable>("LogID", {{"LogID", logId}}, fields);
 }
 
 qint32 LogbookSeed::notePiece(qint32 logId, int sequence, const QString& text, bool archive) {
@@ -23,12 +23,12 @@ qint32 LogbookSeed::history(qint32 logId, const QString& initials, const QString
                   {{"LogbookID", logId}, {"Initials", initials}, {"LogDateTime", when}, {"Reason", reason}});
 }
 
-qint32 LogbookSeed::designField(qint32 logTypeId, const QString& label, const Fields& fields) {
-    return insert("DEDesign", "DesignID", {{"LogTypeID", logTypeId}, {"LabelText", label}}, fields);
+qint32 LogbookSeed::designField(qint32 logTypeId, const QString& label, const FieldsOf<DEDesignTable>& fields) {
+    return insert<DEDesignTable>("DesignID", {{"LogTypeID", logTypeId}, {"LabelText", label}}, fields);
 }
 
-qint32 LogbookSeed::form(qint32 logTypeId, const Fields& fields) {
-    return insert("DEFormS", "DEFormSID", {{"LogTypeID", logTypeId}}, fields);
+qint32 LogbookSeed::form(qint32 logTypeId, const FieldsOf<DEFormSTable>& fields) {
+    return insert<DEFormSTable>("DEFormSID", {{"LogTypeID", logTypeId}}, fields);
 }
 
 void LogbookSeed::formLine(qint32 formId, const Fields& fields) {

@@ -4,8 +4,8 @@
 namespace brv::test {
 
 qint32 LostFoundSeed::found(const QString& text, const QString& category, const QString& foundDate,
-                            const Fields& fields) {
-    return insert("LostAndFound", "ItemID",
+                            const FieldsOf<LostAndFoundTable>& fields) {
+    return insert<LostAndFoundTable>("ItemID",
                   {{"ItemStatus", "F"}, {"ItemText", text}, {"Category", category}, {"FoundDate", foundDate},
                    {"DisposedDate", ""}, {"FoundLocation", "Lobby"}, {"StoredLocation", "Safe"},
                    {"Disposition", "Donate"}, {"TagNumber", ""}, {"FinderName", "Finn"}, {"EstValueFound", 0},
@@ -14,15 +14,15 @@ qint32 LostFoundSeed::found(const QString& text, const QString& category, const 
 }
 
 qint32 LostFoundSeed::lost(const QString& text, const QString& category, const QString& lostDate,
-                           const Fields& fields) {
-    return insert("LostAndFound", "ItemID",
+                           const FieldsOf<LostAndFoundTable>& fields) {
+    return insert<LostAndFoundTable>("ItemID",
                   {{"ItemStatus", "L"}, {"ItemText", text}, {"Category", category}, {"LostDate", lostDate},
                    {"LostLocation", "Lobby"}, {"FirstName", "Olga"}, {"LastName", "Owner"}, {"EstValueLost", 0}},
                   fields);
 }
 
-qint32 LostFoundSeed::disposed(const QString& text, const QString& disposedDate, const Fields& fields) {
-    return insert("LostAndFound", "ItemID",
+qint32 LostFoundSeed::disposed(const QString& text, const QString& disposedDate, const FieldsOf<LostAndFoundTable>& fields) {
+    return insert<LostAndFoundTable>("ItemID",
                   {{"ItemStatus", "D"}, {"ItemText", text}, {"Category", "Bags"}, {"DisposedDate", disposedDate},
                    {"Disposition", "Donate"}, {"FinderName", "Finn"}, {"PhotographName", ""}},
                   fields);

@@ -1,5 +1,6 @@
 // Seed rows of lost and found: found items, lost reports and disposed entries. See support/Seed.h.
 #pragma once
+#include "lostfound/LostFoundTables.h"
 #include "support/Seed.h"
 
 namespace brv::test {
@@ -9,11 +10,11 @@ public:
     using Seed::Seed;
     // A found item ("F") of a category, found on the date ("yyyy/mm/dd"), with the fields
     // given over the defaults (place "Lobby", storage "Safe", finder "Finn"); its ItemID.
-    qint32 found(const QString& text, const QString& category, const QString& foundDate, const Fields& fields = {});
+    qint32 found(const QString& text, const QString& category, const QString& foundDate, const FieldsOf<LostAndFoundTable>& fields = {});
     // An open lost report ("L") of an owner; its ItemID.
-    qint32 lost(const QString& text, const QString& category, const QString& lostDate, const Fields& fields = {});
+    qint32 lost(const QString& text, const QString& category, const QString& lostDate, const FieldsOf<LostAndFoundTable>& fields = {});
     // A disposed entry ("D"), disposed on the date; its ItemID.
-    qint32 disposed(const QString& text, const QString& disposedDate, const Fields& fields = {});
+    qint32 disposed(const QString& text, const QString& disposedDate, const FieldsOf<LostAndFoundTable>& fields = {});
 };
 
 } // namespace brv::test

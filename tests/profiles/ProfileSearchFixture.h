@@ -27,9 +27,9 @@ protected:
         App().User.IsAuthorized = true;
     }
     // A profile with the columns given; the rest as the table's defaults.
-    qint32 profile(const QString& last, const QString& first, const std::map<QString, QVariant>& more = {}) {
-        db::ColumnValues values{{"LastName", last}, {"FirstName", first}};
-        for (const auto& [column, value] : more) values.emplace_back(column, value);
+    qint32 profile(const QString& last, const QString& first, const test::FieldsOf<ProfileTable>& more = {}) {
+        test::FieldsOf<ProfileTable> values{{"LastName", last}, {"FirstName", first}};
+        values.insert(values.end(), more.begin(), more.end());
         return ProfileSeed(conn).profile(last, values);
     }
     void indicator(qint32 id, const QString& type, const QString& value, bool isPrivate = false) {

@@ -22,16 +22,25 @@ protected:
     }
     void entry(const QString& table, qint32 logId, const QString& date, const QVariant& type, const QVariant& group,
                bool cancelled, bool pending, bool complete, bool onHold = false) {
-        const test::Fields fields{{"ProfileID", owner}, {"ReferDate", date}, {"EntryType", type}, {"GroupID", group},
-                                  {"Cancelled", int(cancelled)}, {"Pending", int(pending)}, {"Complete", int(complete)},
-                                  {"OnHold", int(onHold)}};
+        // The current and the archive table share these columns.
+        const auto fields = [&](auto table) {
+            return test::FieldsOf<decltype(table)>{{"ProfileID", owner},
+                                                   {"ReferDate", date},
+                                                   {"EntryType", type},
+                                                   {"GroupID", group},
+                                                   {"Cancelled", int(cancelled)},
+                                                   {"Pending", int(pending)},
+                                                   {"Complete", int(complete)},
+                                                   {"OnHold", int(onHold)}};
+        };
         test::LogbookSeed seed(conn);
         if (table == "LogBook") {
-            test::Fields withId{{"LogID", logId}};
-            withId.insert(withId.end(), fields.begin(), fields.end());
+            test::FieldsOf<LogBookTable> withId{{"LogID", logId}};
+            const auto rest = fields(LogBookTable{});
+            withId.insert(withId.end(), rest.begin(), rest.end());
             seed.entry(withId);
         } else {
-            seed.archived(logId, fields);
+            seed.archived(logId, fields(LogbookArchTable{}));
         }
     }
 };

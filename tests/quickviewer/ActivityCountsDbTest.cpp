@@ -59,10 +59,13 @@ protected:
         };
         qint32 id = 1000;
         for (const E& e : entries) {
-            const Fields f{{"EntryType", e.type}, {"ReferDate", e.refer}, {"EntryDate", e.entry},
-                           {"EntryTime", e.time}, {"EnteredBy", e.by}, {"GroupID", e.group}};
-            if (e.archive) s.archived(++id, f);
-            else s.entry(f);
+            // The current and the archive table share these columns.
+            const auto f = [&](auto table) {
+                return FieldsOf<decltype(table)>{{"EntryType", e.type}, {"ReferDate", e.refer}, {"EntryDate", e.entry},
+                                                 {"EntryTime", e.time}, {"EnteredBy", e.by},    {"GroupID", e.group}};
+            };
+            if (e.archive) s.archived(++id, f(LogbookArchTable{}));
+            else s.entry(f(LogBookTable{}));
         }
     }
 };

@@ -3,8 +3,8 @@
 
 namespace brv::test {
 
-qint32 RentalSeed::item(int kind, const QString& category, const QString& name, const Fields& fields) {
-    return insert("Stuff", "StuffID",
+qint32 RentalSeed::item(int kind, const QString& category, const QString& name, const FieldsOf<StuffTable>& fields) {
+    return insert<StuffTable>("StuffID",
                   {{"StuffType", kind}, {"Category", category}, {"ItemName", name}, {"ItemNumber", " "},
                    {"RentalDays", kind == 6 ? 0 : 2}, {"RentalCharge", 10}, {"Par", 0}, {"OnHand", 0}},
                   fields);

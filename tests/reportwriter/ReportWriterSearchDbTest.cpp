@@ -17,7 +17,7 @@ namespace {
 
 class ReportWriterSearchTest : public DeskFixture {
 protected:
-    qint32 entry(const QString& last, const QString& note, const Fields& more = {}) {
+    qint32 entry(const QString& last, const QString& note, const FieldsOf<LogBookTable>& more = {}) {
         return ReportWriterSeed(conn).diningEntry(last, note, more);
     }
 

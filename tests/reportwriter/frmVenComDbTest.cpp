@@ -73,7 +73,7 @@ protected:
         DeskFixture::TearDown();
     }
 
-    qint32 entry(const QString& last, const QString& note, const Fields& more = {}) {
+    qint32 entry(const QString& last, const QString& note, const FieldsOf<LogBookTable>& more = {}) {
         return ReportWriterSeed(conn).diningEntry(last, note, more);
     }
 

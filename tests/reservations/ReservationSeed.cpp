@@ -3,8 +3,8 @@
 
 namespace brv::test {
 
-qint32 ReservationSeed::list(const QString& category, const Fields& fields) {
-    return insert("ResType", "ResTypeID",
+qint32 ReservationSeed::list(const QString& category, const FieldsOf<ResTypeTable>& fields) {
+    return insert<ResTypeTable>("ResTypeID",
                   {{"Category", category}, {"TypeOfList", 0}, {"MinuteInterval", 3}, {"Price", 0},
                    {"DayOfWeek", "SunMonTueWedThuFriSat"}, {"AvailableFrom", "09:00 AM"},
                    {"AvailableThrough", "05:00 PM"}, {"ColumnHeader", "Time"}},
@@ -12,11 +12,11 @@ qint32 ReservationSeed::list(const QString& category, const Fields& fields) {
 }
 
 qint32 ReservationSeed::item(qint32 resTypeId, const QString& name, int sequence) {
-    return insert("ResItem", "ResItemID", {{"ResTypeID", resTypeId}, {"ItemName", name}, {"Sequence", sequence}});
+    return insert<ResItemTable>("ResItemID", {{"ResTypeID", resTypeId}, {"ItemName", name}, {"Sequence", sequence}});
 }
 
-qint32 ReservationSeed::booking(qint32 resTypeId, const QString& date, const QString& name, const Fields& fields) {
-    return insert("Reservation", "ReservationID",
+qint32 ReservationSeed::booking(qint32 resTypeId, const QString& date, const QString& name, const FieldsOf<ReservationTable>& fields) {
+    return insert<ReservationTable>("ReservationID",
                   {{"ResTypeID", resTypeId}, {"ReservationDate", date}, {"ReservationFor", name}, {"Price", 0}}, fields);
 }
 
@@ -30,7 +30,7 @@ qint32 ReservationSeed::trackUn(qint32 resTypeId, const QString& date, int count
 }
 
 qint32 ReservationSeed::waiting(qint32 resTypeId, const QString& date, const QString& name, const QString& contact) {
-    return insert("ResWaitList", "WaitListID",
+    return insert<ResWaitListTable>("WaitListID",
                   {{"ResTypeID", resTypeId}, {"RequestedDate", date}, {"RequestedBy", name}, {"HowToContact", contact}});
 }
 

@@ -88,8 +88,9 @@ protected:
     }
     QString lastMessage() { return ui->messages.empty() ? QString() : ui->messages.back().text; }
     int rows(const QString& where = "1 = 1") { return scalar("SELECT COUNT(*) FROM Reservation WHERE " + where).toInt(); }
-    void booked(qint32 list, const QString& name, const QString& item, const QString& slot, const Fields& more = {}) {
-        Fields f = {{"ListItem", item}, {"AvailableHere", slot}, {"AvailableFrom", slot}, {"AvailableThrough", slot}};
+    void booked(qint32 list, const QString& name, const QString& item, const QString& slot,
+                const FieldsOf<ReservationTable>& more = {}) {
+        FieldsOf<ReservationTable> f = {{"ListItem", item}, {"AvailableHere", slot}, {"AvailableFrom", slot}, {"AvailableThrough", slot}};
         for (const auto& m : more) f.push_back(m);
         ReservationSeed(conn).booking(list, kDayReservation, name, f);
     }

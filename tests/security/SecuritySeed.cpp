@@ -3,8 +3,8 @@
 
 namespace brv::test {
 
-qint32 SecuritySeed::member(const QVariant& name, const QString& initials, const Fields& fields) {
-    return insert("Concierge", "ConciergeID", {{"Concierge", name}, {"Initials", initials}}, fields);
+qint32 SecuritySeed::member(const QVariant& name, const QString& initials, const FieldsOf<ConciergeTable>& fields) {
+    return insert<ConciergeTable>("ConciergeID", {{"Concierge", name}, {"Initials", initials}}, fields);
 }
 
 qint32 SecuritySeed::rights(qint32 conciergeId, const Fields& rights) {
@@ -21,12 +21,12 @@ qint32 SecuritySeed::failedLogon(const QString& logonName, const Fields& fields)
     return insert("FailedLogOns", "FailLogID", {{"LogonName", logonName}}, fields);
 }
 
-qint32 SecuritySeed::entryCardView(qint32 logbookId, const Fields& fields) {
-    return insert("LogbookCCV", "LogbookCCVID", {{"LogbookID", logbookId}}, fields);
+qint32 SecuritySeed::entryCardView(qint32 logbookId, const FieldsOf<LogbookCCVTable>& fields) {
+    return insert<LogbookCCVTable>("LogbookCCVID", {{"LogbookID", logbookId}}, fields);
 }
 
-qint32 SecuritySeed::profileCardView(qint32 profileId, const Fields& fields) {
-    return insert("ProfileCCV", "ProfileCCVID", {{"ProfileID", profileId}}, fields);
+qint32 SecuritySeed::profileCardView(qint32 profileId, const FieldsOf<ProfileCCVTable>& fields) {
+    return insert<ProfileCCVTable>("ProfileCCVID", {{"ProfileID", profileId}}, fields);
 }
 
 } // namespace brv::test

@@ -48,8 +48,8 @@ protected:
         const qint32 massage = seed.service("Massage", spa, room1);
         // Bookings of 10, 30, 40 and 50 minutes in room 1, one of an hour in room 2.
         auto book = [&](const QString& time, int minutes, const QString& first, const QString& last, qint32 room,
-                        const test::Fields& more = {}) {
-            test::Fields fields = {{"CategoryID", spa}, {"Duration", minutes}, {"FirstName", first}, {"LastName", last}};
+                        const test::FieldsOf<TimedServiceTable>& more = {}) {
+            test::FieldsOf<TimedServiceTable> fields = {{"CategoryID", spa}, {"Duration", minutes}, {"FirstName", first}, {"LastName", last}};
             fields.insert(fields.end(), more.begin(), more.end());
             return seed.booking(massage, kim, room, "2026/12/16", time, fields);
         };

@@ -105,7 +105,8 @@ protected:
         return 1;
     }
     QString lastMessage() { return ui->messages.empty() ? QString() : ui->messages.back().text; }
-    qint32 book(qint32 service, qint32 provider, qint32 location, const QString& time, const Fields& fields = {}) {
+    qint32 book(qint32 service, qint32 provider, qint32 location, const QString& time,
+                const FieldsOf<TimedServiceTable>& fields = {}) {
         return TimedServiceSeed(conn).booking(service, provider, location, "2026/12/16", time, fields);
     }
 };

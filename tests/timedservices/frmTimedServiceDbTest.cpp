@@ -95,7 +95,7 @@ protected:
     void type(const QString& name, const QString& text) { c<QLineEdit>(name)->setText(text); }
     void save() { w->bookingPage().cmdBookSS_Click(0); }
     QString lastMessage() { return ui->messages.empty() ? QString() : ui->messages.back().text; }
-    qint32 booking(qint32 provider, const QString& time, const Fields& fields = {}) {
+    qint32 booking(qint32 provider, const QString& time, const FieldsOf<TimedServiceTable>& fields = {}) {
         return TimedServiceSeed(conn).booking(massage, provider, room1, "2026/12/16", time, fields);
     }
 };
