@@ -58,6 +58,11 @@ public:
     virtual void relayPanelWithout(const QString& caption) = 0;
     // The panel stays open over the next saves (while a partner's confirmation is awaited).
     virtual void keepPanelOpen(bool keep) = 0;
+    // Lays the panel out for the chosen category with its rows read from the entry's text,
+    // without showing it (the limousine dispatch sends them).
+    virtual void readPanelRows() = 0;
+    // Says, once for a category and date, that the category's daily limit of entries is reached.
+    virtual void checkDailyLimit() = 0;
 
     // The entry's reference date as typed.
     virtual void setReferenceDate(const QString& text) = 0;

@@ -22,6 +22,7 @@
 #include "logbook/CategoryLookups.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryOutputUi.h"
 #include "logbook/EntryProfileLinksUi.h"
 #include "logbook/EntryRecordLinksUi.h"
@@ -283,52 +284,35 @@ void frmLogbook::connectHandlers() {
     m_booking = std::make_unique<EntryBookingLinks>(
         *this, EntryBookingLinks::Controls{lblOpenTableID, lblOTRestaurantID, imgOpenTable, imgOTEntry, imgODS, imgResCheck,
                                            picFrame[2], cmdExitDE});
-    connect(cmdDESelect, &QPushButton::clicked, this, &frmLogbook::cmdDESelect_Click);
+    m_front = std::make_unique<EntryFrontPage>(
+        *this, m_state,
+        EntryFrontPage::Controls{txtLastName, txtFirstName, txtRoomNumber, txtGuestID, txtReferTime, txtSelect, picDropDown,
+                                 cboTypes, cboGroup, cboNotified, chkComplete, chkCancelled, chkOnHold, chkPending,
+                                 txtDescription, txtLogEntry, txtMsgNotes, lblCounterCN, {cmdSave[0], cmdSave[1]},
+                                 cmdSaveAText, cmdDESelect, lblProfiled, lblProfileID, lblPicProfileID, lblGroupID,
+                                 lblContactID, lblLogTypeID},
+        *m_booking, *m_messages);
     connect(imgContact, &QToolButton::clicked, this, [this] {
         Form_KeyDown(Qt::Key_R, 2);
     });
-    for (int i = 0; i < 3; ++i) {
-        connect(picDropDown[size_t(i)], &QToolButton::clicked, this, [this, i] { picDropDown_Click(i); });
-        connect(txtSelect[size_t(i)], &QLineEdit::textChanged, this, [this, i] { txtSelect_Change(i); });
-        txtSelect[size_t(i)]->installEventFilter(this);
-        txtSelect[size_t(i)]->setAcceptDrops(true);
-    }
-    RunOnLeaving(txtSelect[1], [this] {
-        if (!txtSelect[1]->isModified()) return;
-        txtSelect[1]->setModified(false);
-        syncReferenceDate();
-    });
+    for (QLineEdit* box : txtSelect) box->installEventFilter(this);
     connect(cboTypes, qOverload<int>(&QComboBox::activated), this, [this] { cboTypes_Click(); });
     cboTypes->lineEdit()->installEventFilter(this);
     connect(lstTypes, &QListWidget::itemDoubleClicked, this, [this] { lstTypes_DblClick(); });
     connect(lstTypes10, &QListWidget::itemDoubleClicked, this, [this] { lstTypes10_DblClick(); });
-    connect(cboGroup, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { cboGroup_Click(); });
     connect(cboLanguage, qOverload<int>(&QComboBox::activated), this, [this] { cboLanguage_Click(); });
-    connect(cboNotified, qOverload<int>(&QComboBox::activated), this, [this] { cboNotified_Click(); });
     cboNotified->lineEdit()->installEventFilter(this);
-    connect(cboNotified->lineEdit(), &QLineEdit::textEdited, this, [this] { markChange(); });
-    for (QCheckBox* b : {chkComplete, chkCancelled, chkOnHold, chkPending})
-        connect(b, &QCheckBox::clicked, this, [this, b] { userClicked(b); });
-    connect(txtReferTime, &QLineEdit::textChanged, this, [this] { DataChanged = true; });
-    txtReferTime->installEventFilter(this);
-    txtMsgNotes->installEventFilter(this);
-    connect(txtDescription, &QPlainTextEdit::textChanged, this, &frmLogbook::txtDescription_Change);
-    txtDescription->installEventFilter(this);
-    connect(txtLogEntry, &QPlainTextEdit::textChanged, this, &frmLogbook::txtLogEntry_Change);
-    connect(txtMsgNotes, &QPlainTextEdit::textChanged, this, &frmLogbook::txtMsgNotes_Change);
-    for (QLineEdit* box : {txtLastName, txtFirstName, txtRoomNumber, txtGuestID}) {
-        connect(box, &QLineEdit::textEdited, this, [this] { markChange(); });
+    for (QWidget* box : std::initializer_list<QWidget*>{txtReferTime, txtMsgNotes, txtDescription, txtLastName, txtFirstName,
+                                                        txtRoomNumber, txtGuestID})
         box->installEventFilter(this);
-    }
-    for (QLineEdit* box : {txtRoomNumber, txtGuestID}) box->setAcceptDrops(true);
 }
 
 // ---- Opening --------------------------------------------------------------------------------
 
 void frmLogbook::Form_Load() {
-    m_loading = true;
+    m_state.loading = true;
     try {
-        KeepDEPanelOpen = false;
+        m_state.KeepDEPanelOpen = false;
         // Read once: the key handler runs at every key press.
         m_limousineKeys = GetSetting(setting::OdsLimoInterface);
         if (GetOption(opt::IsResidential)) {
@@ -367,7 +351,7 @@ void frmLogbook::Form_Load() {
         }
 
         if (m_logId == 0) cmdCloneEntry->hide();
-        DataChanged = false;
+        m_state.DataChanged = false;
         SetDisplayOptions();
         cmdExit->setDefault(true);
         cmdEdit->setVisible((!App().Options.SecureProfilesFlag || App().User.IsAuthorized) &&
@@ -377,7 +361,7 @@ void frmLogbook::Form_Load() {
         txtGuestID->setVisible(guestId);
         lblCaption30->setVisible(guestId);
 
-        if (WhichLog != kCurrentLog) {
+        if (m_state.WhichLog != kCurrentLog) {
             for (QWidget* w : {static_cast<QWidget*>(imgReminder), static_cast<QWidget*>(imgResCheck),
                                static_cast<QWidget*>(imgCorrespondence), static_cast<QWidget*>(cmdClear),
                                static_cast<QWidget*>(cmdEdit), static_cast<QWidget*>(cmdDelete),
@@ -411,11 +395,11 @@ void frmLogbook::Form_Load() {
             hideForReadOnly(false);
         else if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::AddMaintainLogbookEntry, App().User))
             hideForReadOnly(true);
-        DataChanged = false;
+        m_state.DataChanged = false;
     } catch (const std::exception& e) {
         ShowFormError(QStringLiteral("Form_Load"), QStringLiteral("frmLogbook"), asProcError(e));
     }
-    m_loading = false;
+    m_state.loading = false;
 }
 
 void frmLogbook::hideForReadOnly(bool keepDocLink) {
@@ -440,38 +424,38 @@ void frmLogbook::selectOpeningMode() {
     const QString requested = r.archive ? QStringLiteral("Archive") : kCurrentLog;
     if (opener == Opener::MessageList || opener == Opener::TimedServices || opener == Opener::Messenger) {
         setLogId(r.logId);
-        WhichLog = opener == Opener::TimedServices ? kCurrentLog : requested;
+        m_state.WhichLog = opener == Opener::TimedServices ? kCurrentLog : requested;
         loadEntry();
-        if (WhichLog == kCurrentLog) dataEntryIconRule();
+        if (m_state.WhichLog == kCurrentLog) dataEntryIconRule();
     } else if (opener == Opener::ReportWriter) {
         setLogId(r.logId);
-        WhichLog = requested;
+        m_state.WhichLog = requested;
         loadEntry();
-        if (WhichLog == kCurrentLog && cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0) {
+        if (m_state.WhichLog == kCurrentLog && cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0) {
             imgShowForm->show();
-            InProgressFlag = true;
+            m_state.InProgressFlag = true;
             DoDEPanel(false);
         }
     } else if (r.contactId > 0) {
         // A new entry for a contact: the contact stays chosen until the panel copies its data.
         App().Handover.CurrentContactID = r.contactId;
         setNewEntryDefaults();
-        WhichLog = requested;
+        m_state.WhichLog = requested;
         selectCategoryByName(r.contactCategory);
         lstTypes->setEnabled(true);
         lstTypes10->setEnabled(true);
     } else if (opener == Opener::Profile && r.logId > 0) {
         setLogId(r.logId);
-        WhichLog = requested;
+        m_state.WhichLog = requested;
         loadEntry();
         lstTypes->setEnabled(false);
         lstTypes10->setEnabled(false);
-        if (WhichLog == kCurrentLog) dataEntryIconRule();
+        if (m_state.WhichLog == kCurrentLog) dataEntryIconRule();
     } else if (r.profile) {
         const LogbookProfileEntry& p = *r.profile;
         cmdEdit->setEnabled(false);
         setNewEntryDefaults();
-        WhichLog = kCurrentLog;
+        m_state.WhichLog = kCurrentLog;
         for (const auto& [name, value] : p.indicators) {
             if (name == QLatin1String("Arrival Date") || name == QLatin1String("Departure Date")) {
                 const QString word = value.section(QLatin1Char(' '), 0, 0);
@@ -500,16 +484,16 @@ void frmLogbook::selectOpeningMode() {
         const MainList list = CurrentMainList();
         if (list == MainList::Others) {
             setLogId(0);
-            WhichLog = kCurrentLog;
+            m_state.WhichLog = kCurrentLog;
             imgResCheck->hide();
             setNewEntryDefaults();
         } else if (r.logId <= 0) {
             setNewEntryDefaults();
-            WhichLog = kCurrentLog;
+            m_state.WhichLog = kCurrentLog;
         } else {
             // An entry of a list (the profile window's list included) is loaded.
             setLogId(r.logId);
-            WhichLog = list == MainList::Logbook || list == MainList::Profiles ? requested : kCurrentLog;
+            m_state.WhichLog = list == MainList::Logbook || list == MainList::Profiles ? requested : kCurrentLog;
             loadEntry();
             lstTypes->setEnabled(false);
             lstTypes10->setEnabled(false);
@@ -518,7 +502,7 @@ void frmLogbook::selectOpeningMode() {
     }
     // The profile mark of the list row the entry was opened from ("" for a row without one).
     lblProfileType->setText(r.profileType);
-    DataChanged = false;
+    m_state.DataChanged = false;
 }
 
 void frmLogbook::setNewEntryDefaults() {
@@ -526,12 +510,12 @@ void frmLogbook::setNewEntryDefaults() {
     lblWhoEntered->setText(App().User.CurrentConcierge);
     lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
     txtSelect[0]->setText(ShortDateText(Clock::today()));
-    EntryCancelled = EntryComplete = EntryOnHold = EntryPending = false;
+    m_state.EntryCancelled = m_state.EntryComplete = m_state.EntryOnHold = m_state.EntryPending = false;
     lblCancelValue->setText(QStringLiteral("False"));
 }
 
 void frmLogbook::loadEntry() {
-    const auto entry = GetTheLogEntry(m_logId, WhichLog);
+    const auto entry = GetTheLogEntry(m_logId, m_state.WhichLog);
     if (entry) fillFromEntry(*entry);
     m_links->fillDocumentGrid();
     SetStatusFlags();
@@ -544,7 +528,7 @@ void frmLogbook::fillFromEntry(const LogbookEntry& e) {
     txtLastName->setText(e.LastName);
     lblShowEncCC->setText(e.EncCC);
     m_links->showCardButtons();
-    if (WhichLog == kCurrentLog) txtMsgNotes->setNote(e.MsgNotes);
+    if (m_state.WhichLog == kCurrentLog) txtMsgNotes->setNote(e.MsgNotes);
     lblProfileID->setText(QString::number(e.ProfileID));
     lblContactID->setText(QString::number(e.ContactID));
     lblOpenTableID->setText(e.OpenTableID);
@@ -574,10 +558,10 @@ void frmLogbook::fillFromEntry(const LogbookEntry& e) {
     cboNotified->setEditText(e.Notified);
     txtDescription->setNote(QString());
     // The stored statuses keep the rules of their boxes; no hook or save runs from a load.
-    setBox(chkOnHold, e.OnHold);
-    setBox(chkPending, e.Pending);
-    setBox(chkCancelled, e.Cancelled);
-    setBox(chkComplete, e.Complete);
+    m_front->setBox(chkOnHold, e.OnHold);
+    m_front->setBox(chkPending, e.Pending);
+    m_front->setBox(chkCancelled, e.Cancelled);
+    m_front->setBox(chkComplete, e.Complete);
     lblCancelValue->setText(boolWord(e.Cancelled));
     lblCompleteValue->setText(boolWord(e.Complete));
     lblWebResID->setText(e.WebResID);
@@ -647,10 +631,10 @@ void frmLogbook::SetDisplayOptions() {
 }
 
 void frmLogbook::SetStatusFlags() {
-    EntryCancelled = chkCancelled->isChecked();
-    EntryComplete = chkComplete->isChecked();
-    EntryOnHold = chkOnHold->isChecked();
-    EntryPending = chkPending->isChecked();
+    m_state.EntryCancelled = chkCancelled->isChecked();
+    m_state.EntryComplete = chkComplete->isChecked();
+    m_state.EntryOnHold = chkOnHold->isChecked();
+    m_state.EntryPending = chkPending->isChecked();
 }
 
 void frmLogbook::InitLogbookGrids() {
@@ -684,7 +668,7 @@ void frmLogbook::setLogId(qint32 id) {
 }
 
 void frmLogbook::ClearLogbookEntry() {
-    m_loading = true;
+    m_state.loading = true;
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
         txtTextBox[k]->setNote(QString());
@@ -708,8 +692,8 @@ void frmLogbook::ClearLogbookEntry() {
     txtLogEntry->setNote(QString());
     txtMsgNotes->setNote(QString());
     txtSelect[0]->setText(ShortDateText(Clock::today()));
-    for (QCheckBox* b : {chkComplete, chkCancelled, chkOnHold, chkPending}) setBox(b, false);
-    EntryCancelled = EntryComplete = EntryOnHold = EntryPending = false;
+    for (QCheckBox* b : {chkComplete, chkCancelled, chkOnHold, chkPending}) m_front->setBox(b, false);
+    m_state.EntryCancelled = m_state.EntryComplete = m_state.EntryOnHold = m_state.EntryPending = false;
     lblCancelValue->setText(QStringLiteral("False"));
     imgShowForm->hide();
     lblProfiled->hide();
@@ -721,19 +705,19 @@ void frmLogbook::ClearLogbookEntry() {
     lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
     lstTypes->setEnabled(true);
     lstTypes10->setEnabled(true);
-    DataChanged = false;
-    DEDataChanged = false;
-    m_loading = false;
+    m_state.DataChanged = false;
+    m_state.DEDataChanged = false;
+    m_state.loading = false;
 }
 
 void frmLogbook::cmdClear_Click() {
     // Unsaved edits of the front page or of the panel are offered for saving first; Yes also
     // runs the panel's own save, as closing does.
-    if (DataChanged || DEDataChanged) {
+    if (m_state.DataChanged || m_state.DEDataChanged) {
         if (Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes) {
-            if (DEDataChanged && shown(picFrame[2])) {
+            if (m_state.DEDataChanged && shown(picFrame[2])) {
                 cmdSave_Click(2);
-                if (!SaveClickDone) return;
+                if (!m_state.SaveClickDone) return;
             }
             if (!SaveLogEntry()) return;
         }
@@ -800,22 +784,22 @@ void frmLogbook::Form_Activate() {
 void frmLogbook::cmdExit_Click() {
     try {
         // Unsaved edits of the front page or of the panel: Yes saves the panel's rows and the entry.
-        if (shown(cmdSave[0]) && !guestViewer() && (DataChanged || DEDataChanged)) {
+        if (shown(cmdSave[0]) && !guestViewer() && (m_state.DataChanged || m_state.DEDataChanged)) {
             if (Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes) {
-                if (DEDataChanged && shown(picFrame[2])) {
+                if (m_state.DEDataChanged && shown(picFrame[2])) {
                     cmdSave_Click(2);
-                    if (!SaveClickDone) return;
+                    if (!m_state.SaveClickDone) return;
                 }
                 if (!SaveLogEntry()) return;
             }
         }
         // A typed note on an archived entry is offered for adding.
-        if (shown(cmdSaveAText) && !guestViewer() && DataChanged && !TrimBlanks(txtDescription->note()).isEmpty() &&
+        if (shown(cmdSaveAText) && !guestViewer() && m_state.DataChanged && !TrimBlanks(txtDescription->note()).isEmpty() &&
             Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes && !AddArchiveNote())
             return;
         App().Handover.CurrentContactID = 0;
         App().LastActivityTime = Clock::now();
-        DataChanged = false;
+        m_state.DataChanged = false;
         closeWindow();
     } catch (const std::exception&) {
     }
@@ -849,11 +833,11 @@ void frmLogbook::closeEvent(QCloseEvent* event) {
 }
 
 bool frmLogbook::Form_QueryUnload() {
-    if (!InProgressFlag) {
+    if (!m_state.InProgressFlag) {
         cmdExit_Click();
         return m_closing;
     }
-    if (!DataChanged && !DEDataChanged) return true;
+    if (!m_state.DataChanged && !m_state.DEDataChanged) return true;
     const int answer = Ui().msgBox(kSaveQuestion, vb::vbYesNoCancel | vb::vbQuestion, QStringLiteral("Data has changed."));
     if (answer == vb::vbCancel) return false;
     if (answer == vb::vbYes) {
@@ -871,7 +855,7 @@ void frmLogbook::cmdClose_Click() {
 void frmLogbook::cmdClosePane_Click() {
     picContactFrame->hide();
     App().Handover.CurrentContactID = 0;
-    DEDataChanged = false;
+    m_state.DEDataChanged = false;
 }
 
 bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
@@ -902,13 +886,13 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
             }
         for (int i = 0; i < 3; ++i)
             if (watched == txtSelect[size_t(i)]) {
-                txtSelect_Drop(i, source);
+                m_front->txtSelect_Drop(i, source);
                 drop->acceptProposedAction();
                 return true;
             }
         for (QLineEdit* box : {txtGuestID, txtRoomNumber})
             if (watched == box) {
-                txtGuestBox_Drop(box, source);
+                m_front->txtGuestBox_Drop(box, source);
                 drop->acceptProposedAction();
                 return true;
             }
@@ -916,7 +900,7 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
                                            watched == txtRoomNumber)) {
         SelectAllText(static_cast<QWidget*>(watched));
     } else if (type == QEvent::FocusOut && (watched == txtFirstName || watched == txtLastName)) {
-        txtName_LostFocus(static_cast<QLineEdit*>(watched));
+        m_front->txtName_LostFocus(static_cast<QLineEdit*>(watched));
     } else if (watched == txtReferTime && type == QEvent::FocusIn) {
         SelectAllText(txtReferTime);
     } else if (watched == txtMsgNotes && type == QEvent::FocusIn) {
@@ -925,21 +909,21 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
                (watched == txtSelect[0] || watched == txtSelect[1] || watched == txtSelect[2])) {
         SelectAllText(static_cast<QWidget*>(watched));
     } else if (watched == txtReferTime && type == QEvent::FocusOut) {
-        txtReferTime_LostFocus();
+        m_front->txtReferTime_LostFocus();
     } else if (type == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         for (int i = 0; i < 3; ++i)
             if (watched == txtSelect[size_t(i)] &&
                 (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down || key->key() == Qt::Key_PageUp ||
                  key->key() == Qt::Key_PageDown)) {
-                txtSelect_KeyDown(i, key->key());
+                m_front->txtSelect_KeyDown(i, key->key());
                 return true;
             }
         for (int i = 0; i < kRows; ++i)
             if (watched == txtTextBox[size_t(i)] && !key->text().isEmpty() && key->text().at(0).isPrint() &&
                 !txtTextBox_KeyPress(i, key->text().at(0)))
                 return true;
-        if (watched == cboNotified->lineEdit() && !key->text().isEmpty() && !cboNotified_KeyPress(key->text().at(0)))
+        if (watched == cboNotified->lineEdit() && !key->text().isEmpty() && !m_front->cboNotified_KeyPress(key->text().at(0)))
             return true;
         if (watched == cboTypes->lineEdit() && !key->text().isEmpty() && key->text().at(0).unicode() >= 32 &&
             key->text().at(0).unicode() <= 127) {

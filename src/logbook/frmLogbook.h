@@ -5,6 +5,7 @@
 #pragma once
 #include "logbook/DataEntryPanelUi.h"
 #include "logbook/EntryWindowHostUi.h"
+#include "logbook/EntryWindowStateUi.h"
 #include "requests/frmLogbook.h"
 #include "security/DeclaredRights.h"
 
@@ -26,6 +27,7 @@ class QWidget;
 namespace brv {
 
 class EntryBookingLinks;
+class EntryFrontPage;
 class EntryOutput;
 class EntryProfileLinks;
 class EntryRecordLinks;
@@ -80,6 +82,8 @@ public:
     EntryProfileLinks& profile() { return *m_profile; }
     // EntryStatusMessagesUi.h: the dated status message of the category or contact, to acknowledge.
     EntryStatusMessages& messages() { return *m_messages; }
+    // EntryFrontPageUi.h: the front page's fields, dates and status boxes.
+    EntryFrontPage& frontPage() { return *m_front; }
     // EntryRecordLinksUi.h: document links, a row's contact, notifications, reminders, messages, the card view.
     EntryRecordLinks& links() { return *m_links; }
 
@@ -94,7 +98,9 @@ public:
     void focusRow(int row) override;
     bool panelShown() const override;
     void relayPanelWithout(const QString& caption) override;
-    void keepPanelOpen(bool keep) override { KeepDEPanelOpen = keep; }
+    void readPanelRows() override;
+    void checkDailyLimit() override { CheckTypeMaxEntries(); }
+    void keepPanelOpen(bool keep) override { m_state.KeepDEPanelOpen = keep; }
     void setReferenceDate(const QString& text) override;
     void markComplete() override;
     void takeContact(qint32 contactId) override;
@@ -102,7 +108,7 @@ public:
     bool openedForProfile() const override;
     void linkGuest(const GuestLink& guest) override;
     void stepThroughMainList(MainList list) override;
-    void markChanged() override { DataChanged = true; }
+    void markChanged() override { m_state.DataChanged = true; }
     bool save(SaveStep step) override;
 
     // Identity and state labels (hidden); "lblLogBookID" mirrors the entry's ID.
@@ -156,14 +162,10 @@ public:
     QPushButton* cmdOK;
 
     // ---- Working state ---------------------------------------------------------------
-    QString WhichLog = QStringLiteral("Current");
-    bool EntryCancelled = false, EntryComplete = false, EntryOnHold = false, EntryPending = false;
-    bool DataChanged = false, DEDataChanged = false;
-    bool hasUnsavedChanges() const { return DataChanged || DEDataChanged; }
-    bool KeepDEPanelOpen = false, SaveClickDone = false, SaveBusy = false, IgnoreCancelClick = false;
-    bool LastSaveStored = false; // the last Save stored the entry, or wrote the panel's rows
-    bool InProgressFlag = false; // the panel re-edits the rows of the entry's text
-    bool StepBusy = false;       // a step to another entry of the list runs
+    // The flags the window and its parts share (EntryWindowStateUi.h).
+    EntryWindowState& state() { return m_state; }
+    const EntryWindowState& state() const { return m_state; }
+    bool hasUnsavedChanges() const { return m_state.DataChanged || m_state.DEDataChanged; }
     std::array<QString, kRows> LastDEValues;
     QString LastEntryType;
     // The re-edit state of the last read of the rows from the entry's text.
@@ -213,29 +215,7 @@ public:
     void CheckTypeMaxEntries();
     int CheckInList(const QString& text) const;
 
-    void chkComplete_Click();
-    void chkCancelled_Click();
-    void chkOnHold_Click();
-    void chkPending_Click();
-    void cboGroup_Click();
     void cboLanguage_Click();
-    void cboNotified_Click();
-    // A key typed into the notification; false when it is not typed.
-    bool cboNotified_KeyPress(QChar typed);
-    void txtReferTime_LostFocus();
-    void txtDescription_Change();
-    void txtLogEntry_Change();
-    void txtMsgNotes_Change();
-    void cmdDESelect_Click();
-    void picDropDown_Click(int index);
-    void txtSelect_Change(int index);
-    // The reference date of a new entry follows the arrival date (see txtSelect_Change): at
-    // once when the arrival is set whole (calendar, day keys, a drop), on leaving the box when
-    // it is typed, so that a date half typed is never copied.
-    void syncReferenceDate();
-    void txtSelect_KeyDown(int index, int keyCode);
-    // A label's caption or a text box's text dropped on a date box replaces its text.
-    void txtSelect_Drop(int index, QWidget* source);
 
     // Stepping through the opener's list: 0 the next entry, 1 the previous one.
     void imgNext_DblClick(int index);
@@ -246,10 +226,6 @@ public:
     // Whether a clone takes the card along (6), goes without it (7) or is cancelled (2). With
     // the card, lblShowEncCC holds the plain number, which the next save enciphers.
     int AuthorizedToClone(const QString& enciphered, qint32 cardRecord, bool checkRight);
-    // The guest's names may be put into proper case on leaving their box; a label's caption or
-    // a text box's text dropped on the guest ID or room replaces it.
-    void txtName_LostFocus(QLineEdit* box);
-    void txtGuestBox_Drop(QLineEdit* box, QWidget* source);
     // Notes on an entry shown from the archive.
     void cmdSaveAText_Click();
     bool AddArchiveNote();
@@ -274,6 +250,7 @@ private:
     // Sets the entry's ID and the label that mirrors it.
     void setLogId(qint32 id);
     qint32 m_logId = 0;
+    EntryWindowState m_state;
     LogbookOpenRequest m_request;
     QWidget* m_overlay = nullptr; // holds the panel, the summary and the contact pane
     std::unique_ptr<EntryOutput> m_output;
@@ -281,11 +258,10 @@ private:
     std::unique_ptr<EntryProfileLinks> m_profile;
     std::unique_ptr<EntryStatusMessages> m_messages;
     std::unique_ptr<EntryRecordLinks> m_links;
+    std::unique_ptr<EntryFrontPage> m_front;
     bool m_closing = false;
-    bool m_loading = false;
     bool m_rowsTyped = false;       // the panel's rows changed since it was laid out or saved
     bool m_panelBesideNote = false; // the panel was opened by entering the note, which keeps what is typed
-    bool m_userClick = false;  // a status box is being changed by the user's click
     bool m_limitShown = false; // the daily-limit notice was shown for m_limitKey
     bool m_limousineKeys = false; // F10 opens the billing codes: the setting as read at the opening
     QString m_limitKey;
@@ -307,10 +283,6 @@ private:
     DataEntryPanelRows panelRows() const;
     void selectCategoryByName(const QString& name);
     void hideForReadOnly(bool keepDocLink);
-    void markChange();
-    void setBox(QCheckBox* box, bool checked);
-    void runStatusHandler(QCheckBox* box);
-    void userClicked(QCheckBox* box);
     bool mayStore(bool quiet);
     bool guestViewer() const;
     qint32 categoryId() const;

@@ -1,6 +1,7 @@
 // The logbook entry window's commands on a whole entry: stepping through the opener's list,
 // deleting, cloning and notes on archived entries.
 #include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryWindowTextsUi.h"
 #include "logbook/frmLogbook.h"
 
@@ -55,26 +56,26 @@ QString maskedCard(const QString& card) {
 // ---- Stepping -------------------------------------------------------------------------------
 
 void frmLogbook::imgNext_DblClick(int index) {
-    if (StepBusy) return;
+    if (m_state.StepBusy) return;
     const qsizetype count = m_request.stepIds.size();
     if (m_request.stepIndex < 0 || m_request.stepIndex >= count) return;
     if (guestViewer()) {
-        DataChanged = false;
-        DEDataChanged = false;
+        m_state.DataChanged = false;
+        m_state.DEDataChanged = false;
     }
     // Unsaved edits are offered for saving as Close offers them; a failed save keeps the entry.
-    if (shown(cmdSave[0]) && (DataChanged || DEDataChanged) &&
+    if (shown(cmdSave[0]) && (m_state.DataChanged || m_state.DEDataChanged) &&
         Ui().msgBox(kSaveQuestion, vb::vbYesNo) == vb::vbYes) {
-        if (DEDataChanged && shown(picFrame[2])) {
+        if (m_state.DEDataChanged && shown(picFrame[2])) {
             cmdSave_Click(2);
-            if (!SaveClickDone) return;
+            if (!m_state.SaveClickDone) return;
         }
         if (!SaveLogEntry()) return;
     }
     LastEntryType.clear();
-    DataChanged = false;
-    DEDataChanged = false;
-    StepBusy = true;
+    m_state.DataChanged = false;
+    m_state.DEDataChanged = false;
+    m_state.StepBusy = true;
     try {
         int& at = m_request.stepIndex;
         if (index == 0 && at + 1 < count) ++at;
@@ -82,27 +83,27 @@ void frmLogbook::imgNext_DblClick(int index) {
         imgNext[0]->setVisible(at + 1 < count);
         imgNext[1]->setVisible(at > 0);
         setLogId(m_request.stepIds.at(at));
-        m_loading = true;
+        m_state.loading = true;
         loadEntry();
-        m_loading = false;
+        m_state.loading = false;
         if (lblPicProfileID->text() != lblProfileID->text()) {
             picFrame[0]->show();
             picFrame[1]->hide();
         }
         SetStatusFlags();
         imgShowForm->setVisible(cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0);
-        DataChanged = false;
-        DEDataChanged = false;
+        m_state.DataChanged = false;
+        m_state.DEDataChanged = false;
         SetDisplayOptions();
         if (!App().DatabaseReady)
             for (QWidget* w : {static_cast<QWidget*>(cmdSave[0]), static_cast<QWidget*>(cmdSave[1]),
                                static_cast<QWidget*>(cmdDelete), static_cast<QWidget*>(cmdClear)})
                 w->hide();
     } catch (const std::exception& e) {
-        m_loading = false;
+        m_state.loading = false;
         ShowFormError(QStringLiteral("imgNext_DblClick"), QStringLiteral("frmLogbook"), asProcError(e));
     }
-    StepBusy = false;
+    m_state.StepBusy = false;
 }
 
 // ---- Deleting -------------------------------------------------------------------------------
@@ -132,8 +133,8 @@ void frmLogbook::cmdDelete_Click() {
             if (m_request.opener != Opener::ReportWriter && m_request.opener != Opener::Profile)
                 RemoveEntryListRow(CurrentMainList(), id);
         }
-        DataChanged = false;
-        DEDataChanged = false;
+        m_state.DataChanged = false;
+        m_state.DEDataChanged = false;
         App().LastActivityTime = Clock::now();
         cmdExit_Click();
     } catch (const std::exception& e) {
@@ -225,20 +226,20 @@ void frmLogbook::cmdCloneEntry_Click() {
         MainWindowLists::showCurrentLogbook();
         CutEntryListToHeading(list);
 
-        m_loading = true;
-        WhichLog = kCurrentLog;
+        m_state.loading = true;
+        m_state.WhichLog = kCurrentLog;
         setLogId(0);
         lblWhoEntered->setText(App().User.CurrentConcierge);
         lblWhenEntered->setText(vb::format(Clock::now(), kEnteredFormat));
         txtDescription->setNote(txtLogEntry->note());
         txtMsgNotes->setNote(QString());
         txtLogEntry->setNote(QString());
-        for (QCheckBox* b : {chkComplete, chkOnHold, chkPending, chkCancelled}) setBox(b, false);
+        for (QCheckBox* b : {chkComplete, chkOnHold, chkPending, chkCancelled}) m_front->setBox(b, false);
         cboNotified->setCurrentIndex(-1);
         cboNotified->setEditText(QString());
         lblCancelValue->setText(QStringLiteral("False"));
         lblCompleteValue->setText(QStringLiteral("False"));
-        EntryCancelled = EntryComplete = EntryOnHold = EntryPending = false;
+        m_state.EntryCancelled = m_state.EntryComplete = m_state.EntryOnHold = m_state.EntryPending = false;
         for (QWidget* w : {static_cast<QWidget*>(cmdSaveAText), static_cast<QWidget*>(cmdCloneEntry),
                            static_cast<QWidget*>(lblArchived), static_cast<QWidget*>(imgOTEntry),
                            static_cast<QWidget*>(cmdUnsentMsg), static_cast<QWidget*>(lblLastUpdate)})
@@ -248,23 +249,23 @@ void frmLogbook::cmdCloneEntry_Click() {
                            static_cast<QWidget*>(cmdSave[2])})
             w->show();
         for (QLineEdit* box : {txtSelect[0], txtSelect[1], txtSelect[2], txtRoomNumber}) box->clear();
-        m_loading = false;
+        m_state.loading = false;
         txtSelect[0]->setFocus();
-        DataChanged = true;
+        m_state.DataChanged = true;
 
         // The panel reads the old values from the note; its save then leaves only their lines
         // as the new entry's note (none for a category without panel rows).
         imgShowForm_Click();
-        InProgressFlag = false;
+        m_state.InProgressFlag = false;
         if (holdsId(lblOpenTableID)) m_booking->resetBooking(true);
         if (!plainCard.isEmpty()) emptyMaskedCardRow(plainCard);
         cmdSave_Click(2);
         imgNext[0]->hide();
         imgNext[1]->hide();
         m_request.stepIndex = -1;
-        DataChanged = true;
+        m_state.DataChanged = true;
     } catch (const std::exception& e) {
-        m_loading = false;
+        m_state.loading = false;
         ShowFormError(QStringLiteral("cmdCloneEntry_Click"), QStringLiteral("frmLogbook"), asProcError(e));
     }
 }
@@ -306,7 +307,7 @@ void frmLogbook::cmdSaveAText_Click() {
     }
     if (AddArchiveNote()) {
         txtDescription->setNote(QString());
-        DataChanged = false;
+        m_state.DataChanged = false;
     }
 }
 
@@ -342,34 +343,12 @@ bool frmLogbook::AddArchiveNote() {
             const QSignalBlocker quiet(txtLogEntry);
             txtLogEntry->setNote(history);
         }
-        DataChanged = false;
+        m_state.DataChanged = false;
         cmdExit->setDefault(true);
         return true;
     } catch (const std::exception&) {
         return false;
     }
-}
-
-// ---- Guest boxes ----------------------------------------------------------------------------
-
-void frmLogbook::txtName_LostFocus(QLineEdit* box) {
-    if (!box || !GetOption(opt::ProperCaseName)) return;
-    QString text = box->text();
-    const QString proper = ProperCasePersonName(text);
-    if (proper != box->text()) {
-        box->setText(proper);
-        markChange();
-    }
-}
-
-void frmLogbook::txtGuestBox_Drop(QLineEdit* box, QWidget* source) {
-    QString text;
-    if (auto* label = qobject_cast<QLabel*>(source)) text = label->text();
-    else if (auto* line = qobject_cast<QLineEdit*>(source)) text = line->text();
-    else if (auto* note = qobject_cast<NoteBox*>(source)) text = note->note();
-    else return;
-    box->setText(text);
-    markChange();
 }
 
 } // namespace brv

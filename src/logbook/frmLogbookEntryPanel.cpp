@@ -171,10 +171,10 @@ LogbookEntryPanel::LogbookEntryPanel(frmLogbook& w, QWidget* parent) : QWidget(p
 // ---- Data-entry panel -------------------------------------------------------------------
 
 void frmLogbook::layOutDERows(qint32 logTypeId) {
-    const bool loading = m_loading;
-    m_loading = true;
+    const bool loading = m_state.loading;
+    m_state.loading = true;
     LayOutDataEntryRows(panelRows(), logTypeId, palette().color(QPalette::ButtonText));
-    m_loading = loading;
+    m_state.loading = loading;
     m_rowsTyped = false;
 }
 
@@ -184,12 +184,12 @@ DataEntryPanelRows frmLogbook::panelRows() const {
 
 void frmLogbook::DoDEPanel(bool hideBackPanel, bool takeFocus) {
     m_panelBesideNote = false;
-    m_loading = true;
+    m_state.loading = true;
     layOutDERows(categoryId());
     imgDEForm->setVisible(DesignReads().HasDEFormS(number(lblLogTypeID)) && Launcher::has(win::frmDEForm));
-    cmdSave[2]->setVisible(WhichLog == kCurrentLog);
-    m_loading = false;
-    if (InProgressFlag) LoadDEFromText();
+    cmdSave[2]->setVisible(m_state.WhichLog == kCurrentLog);
+    m_state.loading = false;
+    if (m_state.InProgressFlag) LoadDEFromText();
     const QString category = cboTypes->currentIndex() >= 0 ? cboTypes->itemText(cboTypes->currentIndex()) : QString();
     // A contact stays chosen until the panel copies its data.
     lblEntryType->setText(DoubleAmpersands(category));
@@ -245,7 +245,7 @@ void frmLogbook::imgShowForm_Click() {
         }
     }
     if (cboTypes->currentIndex() < 0) return;
-    InProgressFlag = true;
+    m_state.InProgressFlag = true;
     DoDEPanel(false);
     if (number(lblOTRestaurantID) > 0 && Launcher::has(win::frmOpenTable)) imgOpenTable->show();
     const qint32 rows = DesignReads().CheckForAnyDE(categoryId());
@@ -266,7 +266,7 @@ void frmLogbook::txtDescription_GotFocus() {
         DoDEPanel(false, false);
         m_panelBesideNote = true;
         imgShowForm->show();
-        DataChanged = true;
+        m_state.DataChanged = true;
         return;
     }
     txtDescription->selectAll();
@@ -280,10 +280,10 @@ void frmLogbook::cmdExitDE_Click() {
     // a note typed beside a new panel stays behind them.
     const bool typedBeside = m_panelBesideNote && m_rowsTyped;
     if (txtLogEntry->note().trimmed().isEmpty() && (txtDescription->note().trimmed().isEmpty() || typedBeside) &&
-        !captions.trimmed().isEmpty() && !SaveBusy)
+        !captions.trimmed().isEmpty() && !m_state.SaveBusy)
         cmdSave_Click(2);
-    if (InProgressFlag) InProgressFlag = false;
-    else DataChanged = true;
+    if (m_state.InProgressFlag) m_state.InProgressFlag = false;
+    else m_state.DataChanged = true;
     cmdClone->hide();
     cmdClosePane_Click();
     for (QWidget* w : {picTNotes, picFrame[2], picFrame[3], picContactFrame}) w->hide();
@@ -292,8 +292,8 @@ void frmLogbook::cmdExitDE_Click() {
 }
 
 void frmLogbook::txtTextBox_Change(int index) {
-    if (m_loading) return;
-    DEDataChanged = true;
+    if (m_state.loading) return;
+    m_state.DEDataChanged = true;
     m_rowsTyped = true;
     if (cmdSave[2]->isEnabled()) cmdSave[2]->setDefault(true);
     if (shown(cmdRolodex[size_t(index)])) cmdRolodex[size_t(index)]->setDefault(true);
@@ -316,7 +316,7 @@ void frmLogbook::txtTextBox_Drop(int index, QWidget* source) {
 }
 
 void frmLogbook::LoadDEFromText() {
-    m_loading = true;
+    m_state.loading = true;
     for (NoteBox* b : txtTextBox) b->setNote(QString());
     if (!txtLogEntry->note().isEmpty()) {
         DESourceText = txtLogEntry->note();
@@ -351,9 +351,9 @@ void frmLogbook::LoadDEFromText() {
         DETailLength = read.tailLength;
         DEBlockStart = read.blockStart;
         DEBlockEnd = read.blockEnd;
-        DEDataChanged = false;
+        m_state.DEDataChanged = false;
     }
-    m_loading = false;
+    m_state.loading = false;
 }
 
 void frmLogbook::ShowContactPane() {
@@ -397,8 +397,12 @@ void frmLogbook::cmdSendAll_Click() {
 
 // ---- Category choice ------------------------------------------------------------------------
 
+void frmLogbook::cboLanguage_Click() {
+    if (cboLanguage->currentIndex() >= 0) App().Options.CurrentLanguageID = cboLanguage->currentData().toInt();
+}
+
 void frmLogbook::cboTypes_Click() {
-    DataChanged = true;
+    m_state.DataChanged = true;
     const int index = cboTypes->currentIndex();
     if (m_logId != 0) {
         const QString chosen = index >= 0 ? cboTypes->itemText(index) : QString();

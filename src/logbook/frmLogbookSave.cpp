@@ -27,6 +27,7 @@
 #include "logbook/CategoryLookups.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryOutputUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LimousineDispatch.h"
@@ -92,7 +93,7 @@ using namespace entry_window;
 bool frmLogbook::mayStore(bool quiet) {
     const UserState& user = App().User;
     if (user.CurrentConcierge.isEmpty() || user.CurrentConcierge == kGuestViewer || user.IsReadOnly) return false;
-    if (!App().DatabaseReady || WhichLog != kCurrentLog) return false;
+    if (!App().DatabaseReady || m_state.WhichLog != kCurrentLog) return false;
     if (!user.IsAuthorized && !user.IsRestricted && !CheckSecurity(right::logbook::AddMaintainLogbookEntry, App().User)) {
         if (!quiet) Ui().msgBox(RightRefusal(right::logbook::AddMaintainLogbookEntry));
         return false;
@@ -178,7 +179,7 @@ bool frmLogbook::SaveLogEntry() {
             history = history.trimmed().isEmpty() ? typed + stamp : history + QStringLiteral(" ~~~ ") + typed + stamp;
         if (history.trimmed().isEmpty()) history = stamp;
 
-        if (lblCancelValue->text() == QLatin1String("False") && EntryCancelled) {
+        if (lblCancelValue->text() == QLatin1String("False") && m_state.EntryCancelled) {
             const QString booking = lblOpenTableID->text().trimmed();
             if (!booking.isEmpty() && booking != QLatin1String("0")) m_booking->OfferOTCancel();
         }
@@ -201,18 +202,18 @@ bool frmLogbook::SaveLogEntry() {
                     }
                 }
             }
-            const db::SaveResult saved = UpdateLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold, App().User);
+            const db::SaveResult saved = UpdateLogBook(entry, m_state.EntryComplete, m_state.EntryCancelled, m_state.EntryPending, m_state.EntryOnHold, App().User);
             if (saved.changedElsewhere()) offerReload();
             if (!saved) return false;
-            lblCancelValue->setText(boolWord(EntryCancelled));
+            lblCancelValue->setText(boolWord(m_state.EntryCancelled));
         } else {
-            const auto id = InsertLogBook(entry, EntryComplete, EntryCancelled, EntryPending, EntryOnHold, App().User);
+            const auto id = InsertLogBook(entry, m_state.EntryComplete, m_state.EntryCancelled, m_state.EntryPending, m_state.EntryOnHold, App().User);
             if (!id || *id <= 0) return false;
             setLogId(*id);
         }
         m_rowVersion = entry.RowVersion;
         if (lblCompleteValue->text() == QLatin1String("False") || lblCompleteValue->text() == QLatin1String("True"))
-            lblCompleteValue->setText(boolWord(EntryComplete));
+            lblCompleteValue->setText(boolWord(m_state.EntryComplete));
         lblShowEncCC->setText(entry.EncCC);
         {
             const QSignalBlocker quiet(txtLogEntry);
@@ -224,7 +225,7 @@ bool frmLogbook::SaveLogEntry() {
         }
         if (isNew) txtFirstName->setFocus();
         if (isNew ? list == MainList::Logbook : listQualifies) updateListRow(isNew);
-        DataChanged = false;
+        m_state.DataChanged = false;
         return true;
     } catch (const std::exception&) {
         return false;
@@ -238,10 +239,10 @@ void frmLogbook::offerReload() {
                         CR + CR + QStringLiteral("Reload the entry now?  (Your changes will be lost.)"),
                     vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2) != vb::vbYes)
         return;
-    m_loading = true;
+    m_state.loading = true;
     loadEntry();
-    m_loading = false;
-    DataChanged = false;
+    m_state.loading = false;
+    m_state.DataChanged = false;
 }
 
 LogbookEntry frmLogbook::entryFromControls() const {
@@ -340,8 +341,13 @@ void frmLogbook::relayPanelWithout(const QString& caption) {
     DEClearRowPending = false;
 }
 
+void frmLogbook::readPanelRows() {
+    m_state.InProgressFlag = true;
+    DoDEPanel(true);
+}
+
 void frmLogbook::setReferenceDate(const QString& text) { txtSelect[0]->setText(text); }
-void frmLogbook::markComplete() { setBox(chkComplete, true); }
+void frmLogbook::markComplete() { m_front->setBox(chkComplete, true); }
 
 void frmLogbook::takeContact(qint32 contactId) {
     App().Handover.CurrentContactID = contactId;
@@ -370,7 +376,7 @@ void frmLogbook::linkGuest(const GuestLink& guest) {
     }
     lblProfiled->show();
     // Written by the program, the guest boxes change the entry as typing would.
-    markChange();
+    m_front->markChange();
 }
 
 void frmLogbook::stepThroughMainList(MainList list) {
@@ -397,7 +403,7 @@ void frmLogbook::chooseContact(qint32 contactId) {
 
 bool frmLogbook::save(SaveStep step) {
     cmdSave_Click(step == SaveStep::Panel ? 2 : 0);
-    return LastSaveStored;
+    return m_state.LastSaveStored;
 }
 
 void frmLogbook::updateListRow(bool isNew) {
@@ -419,14 +425,14 @@ void frmLogbook::updateListRow(bool isNew) {
     row.concierge = App().User.CurrentConcierge;
     row.profiled = number(lblProfileID) > 0;
     row.profileType = lblProfileType->text();
-    row.cancelled = EntryCancelled;
-    row.complete = EntryComplete;
-    row.onHold = EntryOnHold;
-    row.pending = EntryPending;
-    const TextOption& option = EntryCancelled  ? opt::ColorCancel
-                               : EntryComplete ? opt::ColorComplete
-                               : EntryOnHold   ? opt::ColorOnHold
-                               : EntryPending  ? opt::ColorPending
+    row.cancelled = m_state.EntryCancelled;
+    row.complete = m_state.EntryComplete;
+    row.onHold = m_state.EntryOnHold;
+    row.pending = m_state.EntryPending;
+    const TextOption& option = m_state.EntryCancelled  ? opt::ColorCancel
+                               : m_state.EntryComplete ? opt::ColorComplete
+                               : m_state.EntryOnHold   ? opt::ColorOnHold
+                               : m_state.EntryPending  ? opt::ColorPending
                                                : opt::ColorIncomplete;
     // A colour option that holds no number leaves the row's colour as it is.
     const QString colour = GetOption(option).left(10).trimmed();
@@ -438,22 +444,22 @@ void frmLogbook::updateListRow(bool isNew) {
 }
 
 void frmLogbook::cmdSave_Click(int index) {
-    SaveClickDone = false;
-    LastSaveStored = false;
+    m_state.SaveClickDone = false;
+    m_state.LastSaveStored = false;
     if (guestViewer()) {
-        DataChanged = false;
+        m_state.DataChanged = false;
         return;
     }
-    if (!SaveBusy) {
-        SaveBusy = true;
+    if (!m_state.SaveBusy) {
+        m_state.SaveBusy = true;
         if (index == 0 || index == 1) {
             if (!m_messages->acknowledgeFirst(QStringLiteral("Logbook Type"), QStringLiteral("Save this"))) {
-                SaveBusy = false;
+                m_state.SaveBusy = false;
                 return;
             }
             if (SaveLogEntry()) {
-                LastSaveStored = true;
-                DataChanged = false;
+                m_state.LastSaveStored = true;
+                m_state.DataChanged = false;
                 if (index == 0) {
                     lstTypes->setEnabled(false);
                     lstTypes10->setEnabled(false);
@@ -465,7 +471,7 @@ void frmLogbook::cmdSave_Click(int index) {
             }
         } else if (index == 2) {
             if (!m_messages->acknowledgeFirst(QStringLiteral("Contact"), QStringLiteral("Save this"))) {
-                SaveBusy = false;
+                m_state.SaveBusy = false;
                 return;
             }
             const QString record = txtFirstName->text() + QLatin1Char(' ') + txtLastName->text();
@@ -473,7 +479,7 @@ void frmLogbook::cmdSave_Click(int index) {
                 // A screening that could not run stops the panel's save: nothing is composed.
                 if (!CheckFormCCFields(this, QStringLiteral("Logbook"), record,
                                        {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")})) {
-                    SaveBusy = false;
+                    m_state.SaveBusy = false;
                     return;
                 }
                 screenPanelCards(record);
@@ -487,10 +493,10 @@ void frmLogbook::cmdSave_Click(int index) {
                 LastDEValues[k] = inUse && !value.isEmpty() ? value : QString();
             }
             const QString block = ComposeDEBlock(rows);
-            LastSaveStored = true;
+            m_state.LastSaveStored = true;
             m_rowsTyped = false;
             LastEntryType = lblEntryType->text();
-            if (InProgressFlag) {
+            if (m_state.InProgressFlag) {
                 // Only the lines read are replaced: text in front of them, typed after them and
                 // the stamps and later notes stay. With no line read, or after a damaged read,
                 // the new lines go in front of the text.
@@ -510,8 +516,8 @@ void frmLogbook::cmdSave_Click(int index) {
             } else {
                 txtDescription->setNote(block);
             }
-            if (!KeepDEPanelOpen) {
-                InProgressFlag = false;
+            if (!m_state.KeepDEPanelOpen) {
+                m_state.InProgressFlag = false;
                 cmdClone->hide();
                 picContactFrame->hide();
                 App().Handover.CurrentContactID = 0;
@@ -519,15 +525,15 @@ void frmLogbook::cmdSave_Click(int index) {
                 cmdExitDE_Click();
             }
         }
-        SaveBusy = false;
+        m_state.SaveBusy = false;
     }
     App().LastActivityTime = Clock::now();
-    SaveClickDone = true;
+    m_state.SaveClickDone = true;
 }
 
 // After a save that repeats: the window empties for the next entry of the same kind.
 void frmLogbook::clearForNextEntry() {
-    m_loading = true;
+    m_state.loading = true;
     lstTypes->setEnabled(true);
     lstTypes10->setEnabled(true);
     cboTypes->setCurrentIndex(-1);
@@ -556,8 +562,8 @@ void frmLogbook::clearForNextEntry() {
     txtDescription->setNote(QString());
     txtLogEntry->setNote(QString());
     txtMsgNotes->setNote(QString());
-    for (QCheckBox* b : {chkComplete, chkOnHold, chkPending, chkCancelled}) setBox(b, false);
-    EntryCancelled = EntryComplete = EntryOnHold = EntryPending = false;
+    for (QCheckBox* b : {chkComplete, chkOnHold, chkPending, chkCancelled}) m_front->setBox(b, false);
+    m_state.EntryCancelled = m_state.EntryComplete = m_state.EntryOnHold = m_state.EntryPending = false;
     cboNotified->setCurrentIndex(-1);
     cboNotified->setEditText(QString());
     lblCancelValue->setText(QStringLiteral("False"));
@@ -570,8 +576,8 @@ void frmLogbook::clearForNextEntry() {
     cmdExit->setFocus();
     picFrame[2]->hide();
     picFrame[3]->hide();
-    DataChanged = false;
-    m_loading = false;
+    m_state.DataChanged = false;
+    m_state.loading = false;
 }
 
 // The card numbers in the data-entry panel's rows: the first, in the card row if there is
@@ -613,9 +619,9 @@ void frmLogbook::screenPanelCards(const QString& record) {
 
 void frmLogbook::cmdSaveAndExit_Click() {
     cmdSave_Click(2);
-    if (!SaveClickDone) return;
+    if (!m_state.SaveClickDone) return;
     cmdSave_Click(0);
-    if (SaveClickDone) cmdExit_Click();
+    if (m_state.SaveClickDone) cmdExit_Click();
 }
 
 } // namespace brv

@@ -284,6 +284,6 @@ TEST_F(EntryBookingTest, ABookedConfirmationThatCannotBeSavedIsToldNeverLost) {
         } else {
             EXPECT_TRUE(ui->messages[2].text.contains("write the confirmation number into the entry by hand"));
         }
-        w->DataChanged = false; // nothing to ask when the window goes
+        w->state().DataChanged = false; // nothing to ask when the window goes
     }
 }

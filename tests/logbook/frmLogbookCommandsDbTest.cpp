@@ -15,6 +15,7 @@
 #include "contacts/ContactDocs.h"
 #include "contacts/ContactSeed.h"
 #include "logbook/DataEntryLines.h"
+#include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryOutputUi.h"
 #include "logbook/EntryRecordLinksUi.h"
 #include "logbook/LogbookEntries.h"
@@ -154,12 +155,12 @@ TEST_F(LogbookCommandsTest, StepsMoveThroughTheOpenersListAndStopAtItsEnds) {
     EXPECT_EQ(w->txtLastName->text(), "Able");
     EXPECT_FALSE(shown(w->imgNext[1]));
     EXPECT_TRUE(shown(w->imgNext[0]));
-    EXPECT_FALSE(w->DataChanged);
+    EXPECT_FALSE(w->state().DataChanged);
     // A step that arrives while one runs is ignored.
-    w->StepBusy = true;
+    w->state().StepBusy = true;
     w->imgNext_DblClick(0);
     EXPECT_EQ(w->txtLastName->text(), "Able");
-    w->StepBusy = false;
+    w->state().StepBusy = false;
 
     auto one = openListed({ids[0]}, 0);
     one->imgNext_DblClick(0);
@@ -172,7 +173,7 @@ TEST_F(LogbookCommandsTest, StepAsksAboutChangesAndAFailedSaveKeepsTheEntry) {
     auto w = openListed(ids, 0);
     w->LastEntryType = "Dining";
     w->txtRoomNumber->setText("101");
-    w->DataChanged = true;
+    w->state().DataChanged = true;
     ui->answers.push_back(vb::vbNo);
     w->imgNext_DblClick(0);
     EXPECT_EQ(w->txtLastName->text(), "Baker");
@@ -180,19 +181,19 @@ TEST_F(LogbookCommandsTest, StepAsksAboutChangesAndAFailedSaveKeepsTheEntry) {
     EXPECT_EQ(scalar("SELECT RoomNumber FROM LogBook WHERE LogID = ?", {ids[0]}).toString(), "");
 
     w->txtRoomNumber->setText("202");
-    w->DEDataChanged = true; // panel edits alone are asked about as well
+    w->state().DEDataChanged = true; // panel edits alone are asked about as well
     ui->answers.push_back(vb::vbYes);
     w->imgNext_DblClick(1);
     EXPECT_EQ(w->txtLastName->text(), "Able");
     EXPECT_EQ(scalar("SELECT RoomNumber FROM LogBook WHERE LogID = ?", {ids[1]}).toString(), "202");
 
     w->txtSelect[0]->setText("not a date");
-    w->DataChanged = true;
+    w->state().DataChanged = true;
     ui->answers.push_back(vb::vbYes);
     w->imgNext_DblClick(0);
     EXPECT_EQ(w->txtLastName->text(), "Able");
     EXPECT_EQ(w->lblLogBookID->text(), QString::number(ids[0]));
-    EXPECT_TRUE(w->DataChanged);
+    EXPECT_TRUE(w->state().DataChanged);
     EXPECT_EQ(ui->messages.back().text, "Please enter a valid Reference Date for this Logbook Entry.  Thank you.");
 }
 
@@ -292,7 +293,7 @@ TEST_F(LogbookCommandsTest, CloneThisEntryStartsANewEntryWithTheDataEntryLinesOn
     EXPECT_FALSE(w->txtDescription->note().contains("Please be early"));
     EXPECT_EQ(list.rows(), 1);
     EXPECT_FALSE(shown(w->imgNext[0]) || shown(w->imgNext[1]));
-    EXPECT_TRUE(w->DataChanged);
+    EXPECT_TRUE(w->state().DataChanged);
     EXPECT_TRUE(ui->messages.empty()); // no card, no question
 
     auto plain = openListed({stored("Jones", "Dining", "Just a note")}, 0);
@@ -436,7 +437,7 @@ TEST_F(LogbookCommandsTest, ArchiveNotesAreStoredAsTypedBehindTheirMarkers) {
     EXPECT_TRUE(ui->messages.back().text.startsWith("The character string '~~~' is not allowed"));
     // Close offers the typed note.
     f->txtDescription->setNote("Refunded");
-    f->DataChanged = true;
+    f->state().DataChanged = true;
     ui->answers.push_back(vb::vbYes);
     f->cmdExit_Click();
     EXPECT_TRUE(f->closed());
@@ -1121,20 +1122,20 @@ TEST_F(LogbookCommandsTest, RemindersHistoryAndCardsAreRefusedAsTheyShouldBe) {
 TEST_F(LogbookCommandsTest, GuestBoxesTakeProperCaseAndDroppedText) {
     auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
     w->txtLastName->setText("o'neil-smith");
-    w->txtName_LostFocus(w->txtLastName);
+    w->frontPage().txtName_LostFocus(w->txtLastName);
     EXPECT_EQ(w->txtLastName->text(), "o'neil-smith");
     setOption(opt::ProperCaseName, true);
-    w->txtName_LostFocus(w->txtLastName);
+    w->frontPage().txtName_LostFocus(w->txtLastName);
     EXPECT_EQ(w->txtLastName->text(), "O'Neil-Smith");
-    EXPECT_TRUE(w->DataChanged);
+    EXPECT_TRUE(w->state().DataChanged);
 
     // The room box takes no more than its column holds.
     QLabel card("VISA  xxxxxxxxxxxx1111  Exp. 12/29");
-    w->txtGuestBox_Drop(w->txtRoomNumber, &card);
+    w->frontPage().txtGuestBox_Drop(w->txtRoomNumber, &card);
     EXPECT_EQ(w->txtRoomNumber->text(), "VISA  xxxxxxxxxxxx1111  E");
-    w->txtGuestBox_Drop(w->txtGuestID, w->txtRoomNumber);
+    w->frontPage().txtGuestBox_Drop(w->txtGuestID, w->txtRoomNumber);
     EXPECT_EQ(w->txtGuestID->text(), w->txtRoomNumber->text());
     QPushButton other("x");
-    w->txtGuestBox_Drop(w->txtGuestID, &other);
+    w->frontPage().txtGuestBox_Drop(w->txtGuestID, &other);
     EXPECT_EQ(w->txtGuestID->text(), w->txtRoomNumber->text());
 }

@@ -12,6 +12,7 @@
 #include "common/frmCalendar.h"
 #include "contacts/ContactSeed.h"
 #include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryStatusMessagesUi.h"
 #include "logbook/EntryWindowReads.h"
 #include "logbook/LimousineDispatch.h"
@@ -179,24 +180,24 @@ TEST_F(LogbookWindowTest, NewEntryStartsTodayWithTheUserAsAuthor) {
     EXPECT_EQ(w->lblCancelValue->text(), "False");
     EXPECT_EQ(w->cboTypes->currentIndex(), -1);
     EXPECT_TRUE(shownLogbook(w->cmdSave[0]) && shownLogbook(w->cmdSave[1]) && shownLogbook(w->cmdClear));
-    EXPECT_FALSE(w->DataChanged);
+    EXPECT_FALSE(w->state().DataChanged);
     EXPECT_FALSE(shownLogbook(w->cmdCloneEntry));
 }
 
 TEST_F(LogbookWindowTest, StoredEntryLoadsWithItsCategoryAndStatuses) {
     const qint32 id = stored("Dining", "2026/12/14", true);
     auto w = openStored(id);
-    EXPECT_EQ(w->WhichLog, "Current");
+    EXPECT_EQ(w->state().WhichLog, "Current");
     EXPECT_EQ(w->txtLastName->text(), "Lind");
     EXPECT_EQ(w->cboTypes->currentText(), "Dining");
     EXPECT_EQ(w->lblLogTypeID->text(), QString::number(dining));
     EXPECT_EQ(w->txtSelect[0]->text(), dateBox(2026, 12, 14));
     // A stored cancellation keeps the rule of its box: Complete is ticked with it.
     EXPECT_TRUE(w->chkCancelled->isChecked());
-    EXPECT_TRUE(w->EntryCancelled);
+    EXPECT_TRUE(w->state().EntryCancelled);
     EXPECT_EQ(w->lblCancelValue->text(), "True");
     EXPECT_FALSE(w->lstTypes->isEnabled());
-    EXPECT_FALSE(w->DataChanged);
+    EXPECT_FALSE(w->state().DataChanged);
 }
 
 TEST_F(LogbookWindowTest, DisplaysByLogbookAndUser) {
@@ -227,7 +228,7 @@ TEST_F(LogbookWindowTest, DisplaysByLogbookAndUser) {
         EXPECT_EQ(shownLogbook(w->cmdClear), c.clear);
         EXPECT_EQ(shownLogbook(w->lblArchived), c.archived);
         EXPECT_EQ(shownLogbook(w->cmdDocLink), c.docLink);
-        EXPECT_EQ(w->WhichLog, c.archive ? "Archive" : "Current");
+        EXPECT_EQ(w->state().WhichLog, c.archive ? "Archive" : "Current");
         MainWindowLists::reset();
     }
 }
@@ -273,13 +274,13 @@ TEST_F(LogbookWindowTest, OpenersChooseTheEntryAndItsDefaults) {
     timed.logId = id;
     timed.archive = true;
     w = open(timed);
-    EXPECT_EQ(w->WhichLog, "Current");
+    EXPECT_EQ(w->state().WhichLog, "Current");
     EXPECT_EQ(w->txtLastName->text(), "Lind");
     w.reset();
     // The same when the opener names itself only by its flag.
     timed.opener = Opener::None;
     App().Handover.OpenerFlags = "OpenedFromTimedServices";
-    EXPECT_EQ(open(timed)->WhichLog, "Current");
+    EXPECT_EQ(open(timed)->state().WhichLog, "Current");
     App().Handover.OpenerFlags.clear();
 
     // The profile window's list without its flag loads the entry; the sign-up list starts a new one.
@@ -397,7 +398,7 @@ TEST_F(LogbookWindowTest, NotesJoinTheHistoryWithStamps) {
     ASSERT_GT(id, 0);
     EXPECT_EQ(w->txtLogEntry->note(), "Table for two (AO 2026/12/13 09:30)");
     EXPECT_EQ(w->txtDescription->note(), "");
-    EXPECT_FALSE(w->DataChanged);
+    EXPECT_FALSE(w->state().DataChanged);
     EXPECT_EQ(column(id, "EntryType"), "Dining");
     EXPECT_EQ(column(id, "ReferDate"), "2026/12/13");
 
@@ -453,7 +454,7 @@ TEST_F(LogbookWindowTest, ListRowIsAppendedOrRewrittenByItsLogID) {
     EXPECT_EQ(list.textMatrix(2, 7), "BB");
     EXPECT_EQ(list.textMatrix(2, 12), "Ann O'Neil");
     EXPECT_EQ(list.textMatrix(1, 0), "Lind");
-    EXPECT_FALSE(x->DataChanged);
+    EXPECT_FALSE(x->state().DataChanged);
     EXPECT_EQ(column(other, "LastName"), "Lindqvist");
     EXPECT_EQ(column(other, "Cancelled").toInt(), 1);
     EXPECT_EQ(column(other, "Complete").toInt(), 1);
@@ -473,7 +474,7 @@ TEST_F(LogbookWindowTest, SaveAndRepeatStartsAFurtherEntryWithoutTheCard) {
     w->chkPending->click();
     w->lblShowEncCC->setText(kVisa);
     w->cmdSave_Click(1);
-    ASSERT_TRUE(w->SaveClickDone);
+    ASSERT_TRUE(w->state().SaveClickDone);
     const qint32 first = w->lblKey->text().toInt();
     ASSERT_GT(first, 0);
     EXPECT_FALSE(column(first, "EncCC").isEmpty());
@@ -485,7 +486,7 @@ TEST_F(LogbookWindowTest, SaveAndRepeatStartsAFurtherEntryWithoutTheCard) {
     EXPECT_FALSE(w->chkPending->isChecked());
     EXPECT_EQ(w->txtLogEntry->note(), "");
     EXPECT_EQ(w->lblShowEncCC->text(), "");
-    EXPECT_FALSE(w->DataChanged);
+    EXPECT_FALSE(w->state().DataChanged);
 
     choose(*w, "Spa");
     w->txtDescription->setNote("Massage");
@@ -500,7 +501,7 @@ TEST_F(LogbookWindowTest, RefusedAndFailedSavesKeepEverything) {
     // Without right 1 the save itself refuses, whatever buttons show.
     grantLogbook("0100");
     auto w = newEntry("Kept note");
-    w->DataChanged = true;
+    w->state().DataChanged = true;
     EXPECT_FALSE(w->SaveLogEntry());
     EXPECT_EQ(ui->texts(), QStringList{"You are not authorized to Add Logbook Entries."});
     EXPECT_EQ(entries(), 0);
@@ -534,13 +535,13 @@ TEST_F(LogbookWindowTest, RefusedAndFailedSavesKeepEverything) {
     addListRow(id);
     auto x = openStored(id);
     x->txtDescription->setNote("Second thoughts");
-    x->DataChanged = true;
+    x->state().DataChanged = true;
     execute("DELETE FROM LogBook WHERE LogID = ?", {id});
     ui->messages.clear();
     EXPECT_FALSE(x->SaveLogEntry());
     EXPECT_EQ(x->txtDescription->note(), "Second thoughts");
     EXPECT_EQ(x->txtLogEntry->note(), "Window table (BB 2026/12/01 10:00)");
-    EXPECT_TRUE(x->DataChanged);
+    EXPECT_TRUE(x->state().DataChanged);
     EXPECT_EQ(list.textMatrix(1, 0), "Old");
 }
 
@@ -672,7 +673,7 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
                                                  "\r\nCredit Card Number xxxxxxxxxxxx1111\r\n");
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM Suspicious").toInt(), suspicious + (answer == vb::vbNo ? 1 : 0));
         EXPECT_FALSE(shownLogbook(w->picFrame[2]));
-        EXPECT_TRUE(w->DataChanged);
+        EXPECT_TRUE(w->state().DataChanged);
         EXPECT_EQ(w->LastEntryType, "Transport");
     }
 }
@@ -713,8 +714,8 @@ TEST_F(LogbookWindowTest, APanelSaveWhoseScreeningCannotRunComposesAndStoresNoth
     w->txtRoomNumber->setText(kVisa);
     ui->modalHandlers.push_back([](QDialog*) -> int { throw std::runtime_error("the question broke"); });
     w->cmdSaveAndExit_Click();
-    EXPECT_FALSE(w->SaveClickDone);
-    EXPECT_FALSE(w->SaveBusy) << "the next click runs again";
+    EXPECT_FALSE(w->state().SaveClickDone);
+    EXPECT_FALSE(w->state().SaveBusy) << "the next click runs again";
     EXPECT_TRUE(shownLogbook(w->picFrame[2])) << "the panel stays open with its rows";
     EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
     EXPECT_EQ(w->txtDescription->note(), "");
@@ -736,7 +737,7 @@ TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
     w->imgShowForm_Click();
     EXPECT_EQ(w->txtTextBox[1]->note(), "19:30");
     w->txtTextBox[1]->setNote("20:00");
-    EXPECT_TRUE(w->DEDataChanged);
+    EXPECT_TRUE(w->state().DEDataChanged);
     w->cmdSave_Click(2);
     EXPECT_EQ(w->txtLogEntry->note(),
               "Company Blue Cars\r\nPick-up Time 20:00\r\n (BB 2026/12/01 10:00) ~~~ Late (CC 2026/12/02 11:00)");
@@ -790,12 +791,12 @@ TEST_F(LogbookWindowTest, ContactCodesFillTheirRows) {
     for (int i = 0; i < 9; ++i) EXPECT_EQ(w->txtTextBox[size_t(i)]->note(), expected[i]) << i;
     EXPECT_FALSE(shownLogbook(w->picContactFrame));
     EXPECT_EQ(App().Handover.CurrentContactID, 0);
-    EXPECT_TRUE(w->DEDataChanged);
+    EXPECT_TRUE(w->state().DEDataChanged);
 
     // A label dropped on a row gives its caption with single ampersands; on a date box, as it is.
     w->txtTextBox_Drop(3, w->lblContactName);
     EXPECT_EQ(w->txtTextBox[3]->note(), "Bed & Breakfast");
-    w->txtSelect_Drop(2, w->lblContactCData);
+    w->frontPage().txtSelect_Drop(2, w->lblContactCData);
     EXPECT_EQ(w->txtSelect[2]->text(), "B&B");
 }
 
@@ -858,14 +859,14 @@ TEST_F(LogbookWindowTest, StatusBoxRulesAndTheLimousineHook) {
     choose(*s, "Dining");
     s->chkCancelled->click();
     EXPECT_TRUE(s->chkComplete->isChecked());
-    EXPECT_TRUE(s->EntryCancelled && s->EntryComplete);
+    EXPECT_TRUE(s->state().EntryCancelled && s->state().EntryComplete);
     s->chkOnHold->click();
     EXPECT_FALSE(s->chkCancelled->isChecked());
     EXPECT_FALSE(s->chkComplete->isChecked());
     s->chkPending->click();
     EXPECT_TRUE(s->chkOnHold->isChecked() && s->chkPending->isChecked());
-    EXPECT_TRUE(s->EntryPending);
-    EXPECT_FALSE(s->EntryOnHold);
+    EXPECT_TRUE(s->state().EntryPending);
+    EXPECT_FALSE(s->state().EntryOnHold);
     EXPECT_EQ(transmissions, 0) << "another category";
 
     // The user's click on the limousine category: a failed transmission puts the box back.
@@ -879,7 +880,7 @@ TEST_F(LogbookWindowTest, StatusBoxRulesAndTheLimousineHook) {
     l->chkCancelled->click();
     EXPECT_EQ(transmissions, 2);
     EXPECT_EQ(column(id, "Cancelled").toInt(), 0);
-    EXPECT_FALSE(l->DataChanged);
+    EXPECT_FALSE(l->state().DataChanged);
 }
 
 TEST_F(LogbookWindowTest, ReferenceTimesAreReadOrRefused) {
@@ -893,7 +894,7 @@ TEST_F(LogbookWindowTest, ReferenceTimesAreReadOrRefused) {
         SCOPED_TRACE(typed.toStdString());
         ui->messages.clear();
         w->txtReferTime->setText(typed);
-        w->txtReferTime_LostFocus();
+        w->frontPage().txtReferTime_LostFocus();
         EXPECT_EQ(w->txtReferTime->text(), expected);
         if (expected.isEmpty()) {
             ASSERT_EQ(ui->messages.size(), 1u);
@@ -903,15 +904,15 @@ TEST_F(LogbookWindowTest, ReferenceTimesAreReadOrRefused) {
     }
     ui->messages.clear();
     w->txtReferTime->clear();
-    w->txtReferTime_LostFocus();
+    w->frontPage().txtReferTime_LostFocus();
     EXPECT_TRUE(ui->messages.empty());
 
     // The notification takes a 51st character, not a 52nd; backspace always works.
     w->cboNotified->setEditText(QString(50, 'n'));
-    EXPECT_TRUE(w->cboNotified_KeyPress('x'));
+    EXPECT_TRUE(w->frontPage().cboNotified_KeyPress('x'));
     w->cboNotified->setEditText(QString(51, 'n'));
-    EXPECT_TRUE(w->cboNotified_KeyPress(QChar(8)));
-    EXPECT_FALSE(w->cboNotified_KeyPress('x'));
+    EXPECT_TRUE(w->frontPage().cboNotified_KeyPress(QChar(8)));
+    EXPECT_FALSE(w->frontPage().cboNotified_KeyPress('x'));
     EXPECT_EQ(ui->messages.back().title, "50 Character Length Exceeded");
 }
 
@@ -947,7 +948,7 @@ TEST_F(LogbookWindowTest, ArrivalMovesTheReferenceDateOfANewEntry) {
 
     // Up and Down step the date by a day.
     s->txtSelect[2]->setText(dateBox(2026, 12, 31));
-    s->txtSelect_KeyDown(2, Qt::Key_Up);
+    s->frontPage().txtSelect_KeyDown(2, Qt::Key_Up);
     EXPECT_EQ(s->txtSelect[2]->text(), dateBox(2027, 1, 1));
 }
 
@@ -956,7 +957,7 @@ TEST_F(LogbookWindowTest, ArrivalMovesTheReferenceDateOfANewEntry) {
 TEST_F(LogbookWindowTest, CloseAndClearAskBeforeChangesGo) {
     // No: closes without saving.
     auto w = newEntry();
-    w->DataChanged = true;
+    w->state().DataChanged = true;
     ui->answers.push_back(vb::vbNo);
     w->cmdExit_Click();
     EXPECT_TRUE(w->closed());
@@ -965,7 +966,7 @@ TEST_F(LogbookWindowTest, CloseAndClearAskBeforeChangesGo) {
     // Yes with a refused save: the window stays with the entry.
     auto r = open();
     r->txtDescription->setNote("no category");
-    r->DataChanged = true;
+    r->state().DataChanged = true;
     ui->answers.push_back(vb::vbYes);
     r->cmdExit_Click();
     EXPECT_FALSE(r->closed());
@@ -974,7 +975,7 @@ TEST_F(LogbookWindowTest, CloseAndClearAskBeforeChangesGo) {
     // Yes: saved, then closed.
     auto y = newEntry();
     ui->answers.push_back(vb::vbYes);
-    y->DataChanged = true;
+    y->state().DataChanged = true;
     y->cmdExit_Click();
     EXPECT_TRUE(y->closed());
     EXPECT_EQ(entries(), 1);
@@ -984,7 +985,7 @@ TEST_F(LogbookWindowTest, CloseAndClearAskBeforeChangesGo) {
     choose(*c, "Transport");
     c->imgShowForm_Click();
     c->txtTextBox[0]->setNote("Blue Cars");
-    c->DataChanged = false;
+    c->state().DataChanged = false;
     ui->messages.clear();
     ui->answers.push_back(vb::vbYes);
     c->cmdClear_Click();
@@ -997,7 +998,7 @@ TEST_F(LogbookWindowTest, CloseAndClearAskBeforeChangesGo) {
     // The guest viewer is never asked.
     App().User.CurrentConcierge = "Guest Viewer";
     auto g = open();
-    g->DataChanged = true;
+    g->state().DataChanged = true;
     ui->messages.clear();
     g->cmdExit_Click();
     EXPECT_TRUE(ui->messages.empty());
@@ -1007,7 +1008,7 @@ TEST_F(LogbookWindowTest, CloseAndClearAskBeforeChangesGo) {
 TEST_F(LogbookWindowTest, FrameCloseWhileThePanelReEditsAsksWithCancel) {
     auto w = openStored(stored("Transport"));
     w->imgShowForm_Click();
-    ASSERT_TRUE(w->InProgressFlag);
+    ASSERT_TRUE(w->state().InProgressFlag);
     w->txtTextBox[0]->setNote("Green Cars");
     ui->answers.push_back(vb::vbCancel);
     EXPECT_FALSE(w->Form_QueryUnload());
@@ -1147,13 +1148,13 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
     EXPECT_EQ(w->lblTNotes->text(), "Drivers on strike");
     ui->messages.clear();
     w->cmdSave_Click(0);
-    EXPECT_FALSE(w->SaveClickDone);
+    EXPECT_FALSE(w->state().SaveClickDone);
     EXPECT_EQ(ui->texts(), QStringList{"Please acknowledge that you have read the Logbook Type Status Message by pressing "
                                        "the <OK> button before attempting to Save this logbook entry.  Thank you."});
     EXPECT_EQ(entries(), 0);
     w->messages().cmdOK_Click();
     w->cmdSave_Click(0);
-    ASSERT_TRUE(w->SaveClickDone);
+    ASSERT_TRUE(w->state().SaveClickDone);
     const qint32 id = w->logId();
     EXPECT_EQ(column(id, "ContactID").toInt(), blueCars);
     EXPECT_TRUE(column(id, "NoteField").startsWith("Company Blue Cars\r\nAddress 1 Quay\nPort Town\r\n (AO "));
@@ -1250,7 +1251,7 @@ TEST_F(LogbookWindowTest, ASaveOverAnotherDesksChangeKeepsTheTypedTextUntilTheUs
     EXPECT_EQ(ui->messages[0].buttons(), vb::vbYesNo);
     EXPECT_EQ(w->txtFirstName->text(), "Typed");
     EXPECT_EQ(w->txtDescription->note(), "Typed note");
-    EXPECT_TRUE(w->DataChanged);
+    EXPECT_TRUE(w->state().DataChanged);
     EXPECT_EQ(column(id, "FirstName"), "Ada");
     EXPECT_EQ(column(id, "RoomNumber"), "512");
 
@@ -1259,7 +1260,7 @@ TEST_F(LogbookWindowTest, ASaveOverAnotherDesksChangeKeepsTheTypedTextUntilTheUs
     w->cmdSave_Click(0);
     EXPECT_EQ(w->txtRoomNumber->text(), "512");
     EXPECT_EQ(w->txtFirstName->text(), "Ada");
-    EXPECT_FALSE(w->DataChanged);
+    EXPECT_FALSE(w->state().DataChanged);
     ui->messages.clear();
     for (const char* name : {"Typed", "Twice"}) {
         w->txtFirstName->setText(name);

@@ -356,7 +356,7 @@ TEST_F(LogbookFormsTest, CorrespondenceIconPrintsTheStoredValuesByTemplateAndRig
     EXPECT_EQ(captions, (QStringList{"Company", "Pick-up Time", "Credit Card Number"}));
     EXPECT_EQ(values, (QStringList{"Blue Cars", "", kVisa}));
     EXPECT_EQ(w->txtTextBox[0]->note(), "Red Cabs");
-    EXPECT_TRUE(w->DEDataChanged);
+    EXPECT_TRUE(w->state().DEDataChanged);
     EXPECT_EQ(ui->messages.size(), before);
 
     // With the panel never opened the rows are laid out for the letter all the same, and the

@@ -932,7 +932,7 @@ TEST_F(LogbookListTest, ACloneOfAnArchivedEntryPutsTheSwitchOnCurrentAndTheNextS
         auto* entry = qobject_cast<frmLogbook*>(d);
         EXPECT_NE(entry, nullptr);
         if (!entry) return 0;
-        EXPECT_EQ(entry->WhichLog, "Archive");
+        EXPECT_EQ(entry->state().WhichLog, "Archive");
         entry->cmdCloneEntry_Click();
         switchDuringClone = p.cmdWhich->text();
         entry->txtSelect[0]->setText(ShortDateText(Clock::today()));

@@ -217,7 +217,7 @@ TEST_F(MainWindowLogoff, TheEntryWindowIsSavedOnlyByTheUserWhoTypedIt) {
         w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dining"));
         w->cboTypes_Click();
         w->txtDescription->setNote("Table for two by the window");
-        w->DataChanged = true;
+        w->state().DataChanged = true;
 
         // Sam is called away: Bob logs on at the idle log-off, and cannot save Sam's entry.
         queueLogon(bob);
@@ -251,7 +251,7 @@ TEST_F(MainWindowLogoff, TheLogoffCommandAsksTheEntrysOwnQuestionWhileItsUserIsT
         w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dining"));
         w->cboTypes_Click();
         w->txtDescription->setNote("Flowers for room 12");
-        w->DataChanged = true;
+        w->state().DataChanged = true;
         w->show();
         return w;
     };
