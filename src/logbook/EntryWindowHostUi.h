@@ -75,6 +75,8 @@ public:
 
     // The window was opened from a guest's profile (its profile is not edited from here).
     virtual bool openedForProfile() const = 0;
+    // The window was opened from the report writer (the summary shows with the panel).
+    virtual bool openedFromReport() const = 0;
     // Links the entry to a guest's profile, as typing the guest would.
     virtual void linkGuest(const GuestLink& guest) = 0;
     // Once a profile was edited from the window, it steps through this list of the main

@@ -22,6 +22,7 @@
 #include "logbook/CategoryLookups.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryOutputUi.h"
 #include "logbook/EntryProfileLinksUi.h"
@@ -250,7 +251,6 @@ void frmLogbook::connectHandlers() {
     for (int i = 0; i < kRows; ++i) {
         const size_t k = size_t(i);
         txtTextBox[k]->installEventFilter(this);
-        connect(txtTextBox[k], &QPlainTextEdit::textChanged, this, [this, i] { txtTextBox_Change(i); });
     }
     connect(cmdSave[0], &QPushButton::clicked, this, [this] { cmdSave_Click(0); });
     connect(cmdSave[1], &QPushButton::clicked, this, [this] { cmdSave_Click(1); });
@@ -259,11 +259,20 @@ void frmLogbook::connectHandlers() {
     connect(cmdExit, &QPushButton::clicked, this, &frmLogbook::cmdExit_Click);
     connect(cmdClear, &QPushButton::clicked, this, &frmLogbook::cmdClear_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmLogbook::cmdClose_Click);
-    connect(cmdClosePane, &QPushButton::clicked, this, &frmLogbook::cmdClosePane_Click);
     m_messages = std::make_unique<EntryStatusMessages>(EntryStatusMessages::Controls{picTNotes, lblTNotes, imgTNotes, cmdOK});
-    connect(cmdExitDE, &QPushButton::clicked, this, &frmLogbook::cmdExitDE_Click);
-    connect(cmdSendAll, &QPushButton::clicked, this, &frmLogbook::cmdSendAll_Click);
-    connect(imgShowForm, &QToolButton::clicked, this, &frmLogbook::imgShowForm_Click);
+    m_panel = std::make_unique<EntryDataPanel>(
+        *this, m_state,
+        EntryDataPanel::Controls{lblLabel, txtTextBox, cmdRolodex, lblDNP, lblC2DE, lblEncY, lblEncD, lblEntryType, lblLineCount,
+                                 cmdSave, cmdExitDE, cmdClone, cboLanguage, imgDEForm, imgContact, imgODS, imgOpenTable,
+                                 imgShowForm, cboTypes, lstTypes10, lstTypes, lblcboType, lblLogTypeID, txtFirstName,
+                                 txtLastName, txtRoomNumber, txtReferTime, txtSelect, chkComplete, chkCancelled, chkPending,
+                                 chkOnHold, txtDescription, txtLogEntry, lblLastName, lblFirstName, lblRoomNumber,
+                                 lblTypeofEntry, lblReferenceDate, lblReferenceTime, lblArrivalDate, lblDepartureDate,
+                                 lblComplete, lblCancelled, lblPending, lblOnHoldState, picContactFrame, lblContactName,
+                                 lblContactAddress, lblContactCrossStreets, lblContactCData, lblContactGuestInfo,
+                                 lblContactDirections, lblCuisine, lblPriceRange, cmdSendAll, cmdClosePane, lblContactID,
+                                 lblOTRestaurantID, lblOpenTableID, lblShowEncCC, cmdShowEncCC, picFrame, picTNotes},
+        *m_messages);
     connect(cmdDelete, &QPushButton::clicked, this, &frmLogbook::cmdDelete_Click);
     connect(cmdCloneEntry, &QPushButton::clicked, this, &frmLogbook::cmdCloneEntry_Click);
     connect(cmdClone, &QPushButton::clicked, this, &frmLogbook::cmdClone_Click);
@@ -296,11 +305,7 @@ void frmLogbook::connectHandlers() {
         Form_KeyDown(Qt::Key_R, 2);
     });
     for (QLineEdit* box : txtSelect) box->installEventFilter(this);
-    connect(cboTypes, qOverload<int>(&QComboBox::activated), this, [this] { cboTypes_Click(); });
     cboTypes->lineEdit()->installEventFilter(this);
-    connect(lstTypes, &QListWidget::itemDoubleClicked, this, [this] { lstTypes_DblClick(); });
-    connect(lstTypes10, &QListWidget::itemDoubleClicked, this, [this] { lstTypes10_DblClick(); });
-    connect(cboLanguage, qOverload<int>(&QComboBox::activated), this, [this] { cboLanguage_Click(); });
     cboNotified->lineEdit()->installEventFilter(this);
     for (QWidget* box : std::initializer_list<QWidget*>{txtReferTime, txtMsgNotes, txtDescription, txtLastName, txtFirstName,
                                                         txtRoomNumber, txtGuestID})
@@ -434,7 +439,7 @@ void frmLogbook::selectOpeningMode() {
         if (m_state.WhichLog == kCurrentLog && cboTypes->currentIndex() >= 0 && DesignReads().CheckForAnyDE(categoryId()) > 0) {
             imgShowForm->show();
             m_state.InProgressFlag = true;
-            DoDEPanel(false);
+            m_panel->DoDEPanel(false);
         }
     } else if (r.contactId > 0) {
         // A new entry for a contact: the contact stays chosen until the panel copies its data.
@@ -741,7 +746,7 @@ void frmLogbook::Form_KeyDown(int keyCode, int shift) {
             if (lblOpenTableID->text() == QLatin1String("0") && Launcher::has(win::frmGetContact)) {
                 App().Handover.CurrentContactID = 0;
                 OpenModal(win::frmGetContact, this, QString());
-                if (App().Handover.CurrentContactID > 0) ShowContactPane();
+                if (App().Handover.CurrentContactID > 0) m_panel->ShowContactPane();
             }
         } else if (keyCode == Qt::Key_F10 && shift == 0 && m_limousineKeys && Launcher::has(win::frmOdsCodes)) {
             OpenModal(win::frmOdsCodes, this, std::make_shared<OdsCodesRequest>());
@@ -852,12 +857,6 @@ void frmLogbook::cmdClose_Click() {
     picFrame[1]->hide();
 }
 
-void frmLogbook::cmdClosePane_Click() {
-    picContactFrame->hide();
-    App().Handover.CurrentContactID = 0;
-    m_state.DEDataChanged = false;
-}
-
 bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if ((type == QEvent::ShowToParent || type == QEvent::HideToParent) &&
@@ -867,7 +866,7 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
         m_overlay->raise();
     }
     if (watched == txtDescription && type == QEvent::FocusIn) {
-        txtDescription_GotFocus();
+        m_panel->txtDescription_GotFocus();
     } else if (type == QEvent::MouseButtonPress && qobject_cast<QLabel*>(watched) &&
                static_cast<QWidget*>(watched)->parentWidget() == picContactFrame) {
         DragLabelText(static_cast<QLabel*>(watched));
@@ -880,7 +879,7 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
         auto* source = qobject_cast<QWidget*>(drop->source());
         for (int i = 0; i < kRows; ++i)
             if (watched == txtTextBox[size_t(i)]->viewport()) {
-                txtTextBox_Drop(i, source);
+                m_panel->txtTextBox_Drop(i, source);
                 drop->acceptProposedAction();
                 return true;
             }
@@ -921,7 +920,7 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
             }
         for (int i = 0; i < kRows; ++i)
             if (watched == txtTextBox[size_t(i)] && !key->text().isEmpty() && key->text().at(0).isPrint() &&
-                !txtTextBox_KeyPress(i, key->text().at(0)))
+                !m_panel->txtTextBox_KeyPress(i, key->text().at(0)))
                 return true;
         if (watched == cboNotified->lineEdit() && !key->text().isEmpty() && !m_front->cboNotified_KeyPress(key->text().at(0)))
             return true;
@@ -930,7 +929,7 @@ bool frmLogbook::eventFilter(QObject* watched, QEvent* event) {
             int ascii = key->text().at(0).unicode();
             const int before = cboTypes->currentIndex();
             ComboTypeAhead(cboTypes, ascii);
-            if (cboTypes->currentIndex() != before && cboTypes->currentIndex() >= 0) cboTypes_Click();
+            if (cboTypes->currentIndex() != before && cboTypes->currentIndex() >= 0) m_panel->cboTypes_Click();
             return true;
         }
     }

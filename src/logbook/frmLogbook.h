@@ -27,6 +27,7 @@ class QWidget;
 namespace brv {
 
 class EntryBookingLinks;
+class EntryDataPanel;
 class EntryFrontPage;
 class EntryOutput;
 class EntryProfileLinks;
@@ -84,6 +85,8 @@ public:
     EntryStatusMessages& messages() { return *m_messages; }
     // EntryFrontPageUi.h: the front page's fields, dates and status boxes.
     EntryFrontPage& frontPage() { return *m_front; }
+    // EntryDataPanelUi.h: the category choice, the data-entry panel, the summary and the contact pane.
+    EntryDataPanel& panel() { return *m_panel; }
     // EntryRecordLinksUi.h: document links, a row's contact, notifications, reminders, messages, the card view.
     EntryRecordLinks& links() { return *m_links; }
 
@@ -99,13 +102,14 @@ public:
     bool panelShown() const override;
     void relayPanelWithout(const QString& caption) override;
     void readPanelRows() override;
-    void checkDailyLimit() override { CheckTypeMaxEntries(); }
+    void checkDailyLimit() override;
     void keepPanelOpen(bool keep) override { m_state.KeepDEPanelOpen = keep; }
     void setReferenceDate(const QString& text) override;
     void markComplete() override;
     void takeContact(qint32 contactId) override;
     void chooseContact(qint32 contactId) override;
     bool openedForProfile() const override;
+    bool openedFromReport() const override { return m_request.opener == Opener::ReportWriter; }
     void linkGuest(const GuestLink& guest) override;
     void stepThroughMainList(MainList list) override;
     void markChanged() override { m_state.DataChanged = true; }
@@ -166,15 +170,6 @@ public:
     EntryWindowState& state() { return m_state; }
     const EntryWindowState& state() const { return m_state; }
     bool hasUnsavedChanges() const { return m_state.DataChanged || m_state.DEDataChanged; }
-    std::array<QString, kRows> LastDEValues;
-    QString LastEntryType;
-    // The re-edit state of the last read of the rows from the entry's text.
-    QString DESourceText;
-    bool DESourceIsNote = false, DEReadDamaged = false;
-    qsizetype DEBlockLength = 0, DETailLength = 0;
-    qsizetype DEBlockStart = -1, DEBlockEnd = -1; // the span of the lines read; -1 none
-    bool DEClearRowPending = false;
-    QString DEClearRowCaption;
 
     // ---- Handlers ----------------------------------------------------------------------
     void Form_Load();
@@ -189,33 +184,13 @@ public:
     void cmdClear_Click();
     void cmdExit_Click();
     void cmdClose_Click();
-    void cmdClosePane_Click();
 
     bool SaveLogEntry();
     void cmdSave_Click(int index);
     void cmdSaveAndExit_Click();
 
-    // Lays the panel out for the chosen category and shows it unless hideBackPanel. With
-    // takeFocus the first row of the shown panel gets the focus; without it the focus stays
-    // where the user put it.
-    void DoDEPanel(bool hideBackPanel, bool takeFocus = true);
-    void imgShowForm_Click();
-    void txtDescription_GotFocus();
-    void cmdExitDE_Click();
-    void txtTextBox_Change(int index);
-    // The typed character of a row; false when the row refused it.
-    bool txtTextBox_KeyPress(int index, QChar typed);
-    void txtTextBox_Drop(int index, QWidget* source);
-    void LoadDEFromText();
-    void cmdSendAll_Click();
 
-    void cboTypes_Click();
-    void lstTypes_DblClick();
-    void lstTypes10_DblClick();
-    void CheckTypeMaxEntries();
-    int CheckInList(const QString& text) const;
 
-    void cboLanguage_Click();
 
     // Stepping through the opener's list: 0 the next entry, 1 the previous one.
     void imgNext_DblClick(int index);
@@ -230,8 +205,6 @@ public:
     void cmdSaveAText_Click();
     bool AddArchiveNote();
 
-    // Shows the contact of CurrentContactID in the contact pane.
-    void ShowContactPane();
     // The window has closed (Close, or the frame's close that was not cancelled).
     bool closed() const { return m_closing; }
 
@@ -246,7 +219,6 @@ private:
     // Steps of the save: the window emptied for the next entry after a save that repeats,
     // the card numbers of the data-entry panel's rows screened before its lines are composed.
     void clearForNextEntry();
-    void screenPanelCards(const QString& record);
     // Sets the entry's ID and the label that mirrors it.
     void setLogId(qint32 id);
     qint32 m_logId = 0;
@@ -259,12 +231,9 @@ private:
     std::unique_ptr<EntryStatusMessages> m_messages;
     std::unique_ptr<EntryRecordLinks> m_links;
     std::unique_ptr<EntryFrontPage> m_front;
+    std::unique_ptr<EntryDataPanel> m_panel;
     bool m_closing = false;
-    bool m_rowsTyped = false;       // the panel's rows changed since it was laid out or saved
-    bool m_panelBesideNote = false; // the panel was opened by entering the note, which keeps what is typed
-    bool m_limitShown = false; // the daily-limit notice was shown for m_limitKey
     bool m_limousineKeys = false; // F10 opens the billing codes: the setting as read at the opening
-    QString m_limitKey;
     qint32 m_rowVersion = 0;   // the change stamp of the entry as loaded or last saved here
 
     void buildWindow();
@@ -278,9 +247,6 @@ private:
     LogbookEntry entryFromControls() const;
     void setNewEntryDefaults();
     void dataEntryIconRule();
-    // Lays the fifteen data-entry rows out for a category's design, all empty.
-    void layOutDERows(qint32 logTypeId);
-    DataEntryPanelRows panelRows() const;
     void selectCategoryByName(const QString& name);
     void hideForReadOnly(bool keepDocLink);
     bool mayStore(bool quiet);

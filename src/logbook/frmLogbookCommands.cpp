@@ -1,6 +1,7 @@
 // The logbook entry window's commands on a whole entry: stepping through the opener's list,
 // deleting, cloning and notes on archived entries.
 #include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryWindowTextsUi.h"
 #include "logbook/frmLogbook.h"
@@ -72,7 +73,7 @@ void frmLogbook::imgNext_DblClick(int index) {
         }
         if (!SaveLogEntry()) return;
     }
-    LastEntryType.clear();
+    m_panel->LastEntryType.clear();
     m_state.DataChanged = false;
     m_state.DEDataChanged = false;
     m_state.StepBusy = true;
@@ -255,7 +256,7 @@ void frmLogbook::cmdCloneEntry_Click() {
 
         // The panel reads the old values from the note; its save then leaves only their lines
         // as the new entry's note (none for a category without panel rows).
-        imgShowForm_Click();
+        m_panel->imgShowForm_Click();
         m_state.InProgressFlag = false;
         if (holdsId(lblOpenTableID)) m_booking->resetBooking(true);
         if (!plainCard.isEmpty()) emptyMaskedCardRow(plainCard);
@@ -291,7 +292,7 @@ void frmLogbook::cmdClone_Click() {
     cmdShowEncCC[0]->hide();
     cmdShowEncCC[1]->hide();
     for (int i = 0; i < kRows; ++i)
-        if (!LastDEValues[size_t(i)].isEmpty()) txtTextBox[size_t(i)]->setNote(LastDEValues[size_t(i)]);
+        if (!m_panel->LastDEValues[size_t(i)].isEmpty()) txtTextBox[size_t(i)]->setNote(m_panel->LastDEValues[size_t(i)]);
     // The clone lets go of the booking; the contact's restaurant is read again.
     m_booking->resetBooking(true);
     if (!plainCard.isEmpty()) emptyMaskedCardRow(plainCard);

@@ -27,6 +27,7 @@
 #include "logbook/CategoryLookups.h"
 #include "logbook/DataEntryLines.h"
 #include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryOutputUi.h"
 #include "logbook/EntryWindowReads.h"
@@ -335,15 +336,16 @@ void frmLogbook::focusRow(int row) { txtTextBox[size_t(row)]->setFocus(); }
 bool frmLogbook::panelShown() const { return txtTextBox[0]->isVisibleTo(this); }
 
 void frmLogbook::relayPanelWithout(const QString& caption) {
-    DEClearRowPending = true;
-    DEClearRowCaption = caption;
-    imgShowForm_Click();
-    DEClearRowPending = false;
+    m_panel->relayWithout(caption);
 }
 
 void frmLogbook::readPanelRows() {
     m_state.InProgressFlag = true;
-    DoDEPanel(true);
+    m_panel->DoDEPanel(true);
+}
+
+void frmLogbook::checkDailyLimit() {
+    m_panel->CheckTypeMaxEntries();
 }
 
 void frmLogbook::setReferenceDate(const QString& text) { txtSelect[0]->setText(text); }
@@ -351,8 +353,8 @@ void frmLogbook::markComplete() { m_front->setBox(chkComplete, true); }
 
 void frmLogbook::takeContact(qint32 contactId) {
     App().Handover.CurrentContactID = contactId;
-    ShowContactPane();
-    cmdSendAll_Click();
+    m_panel->ShowContactPane();
+    m_panel->cmdSendAll_Click();
     App().Handover.CurrentContactID = 0;
 }
 
@@ -395,9 +397,9 @@ void frmLogbook::stepThroughMainList(MainList list) {
 
 void frmLogbook::chooseContact(qint32 contactId) {
     lblContactID->setText(QString::number(contactId));
-    ShowContactPane();
+    m_panel->ShowContactPane();
     picContactFrame->hide();
-    cmdSendAll_Click();
+    m_panel->cmdSendAll_Click();
     App().Handover.CurrentContactID = 0;
 }
 
@@ -470,59 +472,9 @@ void frmLogbook::cmdSave_Click(int index) {
                 }
             }
         } else if (index == 2) {
-            if (!m_messages->acknowledgeFirst(QStringLiteral("Contact"), QStringLiteral("Save this"))) {
+            if (!m_panel->savePanel()) {
                 m_state.SaveBusy = false;
                 return;
-            }
-            const QString record = txtFirstName->text() + QLatin1Char(' ') + txtLastName->text();
-            if (App().Options.CardProtectionOn) {
-                // A screening that could not run stops the panel's save: nothing is composed.
-                if (!CheckFormCCFields(this, QStringLiteral("Logbook"), record,
-                                       {QStringLiteral("txtTextbox"), QStringLiteral("txtDragDrop")})) {
-                    m_state.SaveBusy = false;
-                    return;
-                }
-                screenPanelCards(record);
-            }
-            std::vector<DERow> rows;
-            for (int i = 0; i < kRows; ++i) {
-                const size_t k = size_t(i);
-                const bool inUse = shown(lblLabel[k]);
-                const QString value = txtTextBox[k]->note();
-                rows.push_back({SingleAmpersands(lblLabel[k]->text()), value, inUse});
-                LastDEValues[k] = inUse && !value.isEmpty() ? value : QString();
-            }
-            const QString block = ComposeDEBlock(rows);
-            m_state.LastSaveStored = true;
-            m_rowsTyped = false;
-            LastEntryType = lblEntryType->text();
-            if (m_state.InProgressFlag) {
-                // Only the lines read are replaced: text in front of them, typed after them and
-                // the stamps and later notes stay. With no line read, or after a damaged read,
-                // the new lines go in front of the text.
-                QString text = block + DESourceText;
-                if (!DEReadDamaged && DEBlockStart >= 0)
-                    text = DESourceText.left(DEBlockStart) + block + DESourceText.mid(DEBlockEnd);
-                if (DESourceIsNote) {
-                    txtDescription->setNote(text);
-                } else {
-                    txtLogEntry->setNote(text);
-                    txtDescription->setNote(QString());
-                }
-            } else if (m_panelBesideNote) {
-                // A note typed while the panel stood beside it follows the lines, as text
-                // typed after them does.
-                txtDescription->setNote(block + txtDescription->note());
-            } else {
-                txtDescription->setNote(block);
-            }
-            if (!m_state.KeepDEPanelOpen) {
-                m_state.InProgressFlag = false;
-                cmdClone->hide();
-                picContactFrame->hide();
-                App().Handover.CurrentContactID = 0;
-                cmdClosePane_Click();
-                cmdExitDE_Click();
             }
         }
         m_state.SaveBusy = false;
@@ -578,43 +530,6 @@ void frmLogbook::clearForNextEntry() {
     picFrame[3]->hide();
     m_state.DataChanged = false;
     m_state.loading = false;
-}
-
-// The card numbers in the data-entry panel's rows: the first, in the card row if there is
-// one, is kept for the store and shown masked; each other is removed or reported as asked.
-void frmLogbook::screenPanelCards(const QString& record) {
-    int cardRow = -1;
-    for (int i = 0; i < kRows && cardRow < 0; ++i)
-        if (lblLabel[size_t(i)]->text().trimmed().toLower().contains(QStringLiteral("credit card")) &&
-            txtTextBox[size_t(i)]->note().trimmed().size() >= 14)
-            cardRow = i;
-    for (int i = 0; i < kRows; ++i) {
-        const size_t k = size_t(i);
-        if (!shown(lblLabel[k])) continue;
-        const QString caption = lblLabel[k]->text().trimmed().toLower();
-        const QString value = txtTextBox[k]->note();
-        if (caption.contains(QStringLiteral("phone")) || caption.contains(QStringLiteral("tracking")) ||
-            value.size() < 14 || !CheckForCCNumber(QString(value), false))
-            continue;
-        if (cardRow < 0 || cardRow == i) {
-            const QString found = App().Handover.FoundCardNumber;
-            // The number kept for the store is the first; the row shows every
-            // number it holds masked.
-            txtTextBox[k]->setNote(ReplaceAllCardNumbers(CreditCardISM(value, false), false));
-            if (!GetOption(opt::NoCreditCards)) {
-                lblShowEncCC->setText(found);
-                cmdShowEncCC[0]->setVisible(false);
-                cmdShowEncCC[1]->setVisible(false);
-            }
-            cardRow = i;
-        } else {
-            const bool remove = AskCCQuery(caption, QStringLiteral("Logbook"), value, this) == vb::vbYes;
-            // Yes takes every card number out of the row, not only the first.
-            if (remove) txtTextBox[k]->setNote(ReplaceAllCardNumbers(value, true));
-            else InsertSuspcious(record, QStringLiteral("Logbook"), caption, value, App().User);
-            WriteSecurityLog(CardScreeningLogLine(remove, QStringLiteral("Logbook"), record, App().User));
-        }
-    }
 }
 
 void frmLogbook::cmdSaveAndExit_Click() {

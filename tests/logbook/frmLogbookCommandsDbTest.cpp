@@ -15,6 +15,7 @@
 #include "contacts/ContactDocs.h"
 #include "contacts/ContactSeed.h"
 #include "logbook/DataEntryLines.h"
+#include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryOutputUi.h"
 #include "logbook/EntryRecordLinksUi.h"
@@ -171,13 +172,13 @@ TEST_F(LogbookCommandsTest, StepsMoveThroughTheOpenersListAndStopAtItsEnds) {
 TEST_F(LogbookCommandsTest, StepAsksAboutChangesAndAFailedSaveKeepsTheEntry) {
     const QList<qint32> ids = {stored("Able"), stored("Baker")};
     auto w = openListed(ids, 0);
-    w->LastEntryType = "Dining";
+    w->panel().LastEntryType = "Dining";
     w->txtRoomNumber->setText("101");
     w->state().DataChanged = true;
     ui->answers.push_back(vb::vbNo);
     w->imgNext_DblClick(0);
     EXPECT_EQ(w->txtLastName->text(), "Baker");
-    EXPECT_EQ(w->LastEntryType, "");
+    EXPECT_EQ(w->panel().LastEntryType, "");
     EXPECT_EQ(scalar("SELECT RoomNumber FROM LogBook WHERE LogID = ?", {ids[0]}).toString(), "");
 
     w->txtRoomNumber->setText("202");
@@ -369,8 +370,8 @@ TEST_F(LogbookCommandsTest, CloneLastEntryPutsEachKeptValueInItsOwnRow) {
     auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
     w->txtLastName->setText("Smith");
     w->cboTypes->setCurrentIndex(w->cboTypes->findText("Transport"));
-    w->cboTypes_Click();
-    w->imgShowForm_Click();
+    w->panel().cboTypes_Click();
+    w->panel().imgShowForm_Click();
     w->txtTextBox[0]->setNote("Blue Cars");
     w->txtTextBox[1]->setNote("18:00");
     w->txtTextBox[2]->setNote(kMaskedVisa);
@@ -382,11 +383,11 @@ TEST_F(LogbookCommandsTest, CloneLastEntryPutsEachKeptValueInItsOwnRow) {
     ASSERT_FALSE(scalar("SELECT EncCC FROM LogBook WHERE LogID = ?", {first}).toString().isEmpty());
 
     w->cboTypes->setCurrentIndex(w->cboTypes->findText("Transport"));
-    w->cboTypes_Click();
-    w->imgShowForm_Click();
+    w->panel().cboTypes_Click();
+    w->panel().imgShowForm_Click();
     ASSERT_TRUE(shown(w->cmdClone));
     w->txtTextBox[1]->setNote("kept");
-    w->LastDEValues[1].clear(); // an empty kept value leaves the row as it is
+    w->panel().LastDEValues[1].clear(); // an empty kept value leaves the row as it is
     typePassword("SKIP");
     w->cmdClone_Click();
     EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
@@ -599,7 +600,7 @@ TEST_F(LogbookCommandsTest, TheEntrysPrintsAreHandedTheEntryAsTheWindowShowsIt) 
         RegisterReport(*report, [&handed](PrintWindowBase&, const EntryPrint& e) { handed.push_back(e); });
     App().Options.ConfirmationStyleSetting = 1;
     auto w = openListed({id}, 0);
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     // Typed and not saved: the prints take it as shown.
     w->txtRoomNumber->setText("PH2");
     w->txtTextBox[3]->setNote("Sign at the gate");
@@ -713,7 +714,7 @@ TEST_F(LogbookCommandsTest, MailBodiesOfTheThreeRequests) {
                                                       DataEntryLine("Credit Card Number", kVisa) + " (AN 2026/12/01 10:00)");
     execute("UPDATE LogBook SET ReferTime = '19:30', RoomNumber = '12' WHERE LogID = ?", {id});
     auto w = openListed({id}, 0);
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     w->lblDNP[2]->setText("DnP");
     App().Options.CardProtectionOn = true;
     const QDate refer(2026, 12, 24);
@@ -941,8 +942,8 @@ TEST_F(LogbookCommandsTest, SummarySpellingAndAbout) {
         seed.designField(dinner, labels[i], {{"SequenceNo", i}, {"EncryptThis", 0}, {"DoNotPrint", i == 3 ? 1 : 0}});
     auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
     w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dinner"));
-    w->cboTypes_Click();
-    w->imgShowForm_Click();
+    w->panel().cboTypes_Click();
+    w->panel().imgShowForm_Click();
     w->txtSelect[1]->setText(ShortDateText(QDate(2027, 3, 1)));
     w->txtTextBox[0]->setNote("Chez Nous");
     w->txtTextBox[1]->setNote("4");
@@ -1030,8 +1031,8 @@ TEST_F(LogbookCommandsTest, RowContactButtonFillsTheRowsFromThePickedContact) {
     });
     auto w = std::make_unique<frmLogbook>(nullptr, LogbookOpenRequest{});
     w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dinner"));
-    w->cboTypes_Click();
-    w->imgShowForm_Click();
+    w->panel().cboTypes_Click();
+    w->panel().imgShowForm_Click();
     ASSERT_TRUE(shown(w->cmdRolodex[0]));
     w->txtTextBox[0]->setNote("Chez");
     picks = 0; // closed without a pick: nothing changes

@@ -12,6 +12,7 @@
 #include "common/frmCalendar.h"
 #include "contacts/ContactSeed.h"
 #include "logbook/EntryBookingLinksUi.h"
+#include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryStatusMessagesUi.h"
 #include "logbook/EntryWindowReads.h"
@@ -144,7 +145,7 @@ protected:
     }
     static void choose(frmLogbook& w, const QString& category) {
         w.cboTypes->setCurrentIndex(w.cboTypes->findText(category));
-        w.cboTypes_Click();
+        w.panel().cboTypes_Click();
     }
     QString column(qint32 id, const QString& name) {
         return scalar("SELECT " + name + " FROM LogBook WHERE LogID = ?", {id}).toString();
@@ -560,7 +561,7 @@ TEST_F(LogbookWindowTest, TheReservationCheckHandsTheEntrysDateCategoryNamesAndP
     choose(*w, "Dining");
     w->txtTextBox[1]->setNote("4");
     w->booking().imgResCheck_Click();  // the panel not shownLogbook: no party
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     w->txtTextBox[1]->setNote("4");
     w->txtTextBox[2]->setNote("9");
     w->booking().imgResCheck_Click();  // the first "Number in Party:" box of the shownLogbook panel
@@ -579,7 +580,7 @@ TEST_F(LogbookWindowTest, PanelLaysOutTheDesignAndRefusesLettersInNumberRows) {
     auto w = open();
     choose(*w, "Transport");
     EXPECT_TRUE(shownLogbook(w->imgShowForm));
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     EXPECT_TRUE(shownLogbook(w->picFrame[2]));
     for (int i = 0; i < frmLogbook::kRows; ++i)
         EXPECT_EQ(shownLogbook(w->txtTextBox[size_t(i)]), i == 0 || i == 1 || i == 5) << i;
@@ -587,12 +588,12 @@ TEST_F(LogbookWindowTest, PanelLaysOutTheDesignAndRefusesLettersInNumberRows) {
     EXPECT_EQ(w->lblEncY[1]->text(), "0-9");
     EXPECT_EQ(w->lblEntryType->text(), "Transport");
 
-    for (QChar c : QString("12:30,1.5-/$")) EXPECT_TRUE(w->txtTextBox_KeyPress(1, c)) << c.toLatin1();
+    for (QChar c : QString("12:30,1.5-/$")) EXPECT_TRUE(w->panel().txtTextBox_KeyPress(1, c)) << c.toLatin1();
     EXPECT_TRUE(ui->messages.empty());
-    EXPECT_FALSE(w->txtTextBox_KeyPress(1, 'a'));
+    EXPECT_FALSE(w->panel().txtTextBox_KeyPress(1, 'a'));
     ASSERT_EQ(ui->messages.size(), 1u);
     EXPECT_TRUE(ui->messages[0].text.startsWith("This field must contain ONLY NUMBERS (0-9) or\ra Period (.),"));
-    EXPECT_TRUE(w->txtTextBox_KeyPress(0, 'a')) << "other rows take any key";
+    EXPECT_TRUE(w->panel().txtTextBox_KeyPress(0, 'a')) << "other rows take any key";
 }
 
 TEST_F(LogbookWindowTest, EnteringTheNoteOpensThePanelAndKeepsTheFocusInTheNote) {
@@ -626,19 +627,19 @@ TEST_F(LogbookWindowTest, EnteringTheNoteOpensThePanelAndKeepsTheFocusInTheNote)
     // Closed with filled rows, the panel keeps them in front of the note as well.
     auto c = open();
     choose(*c, "Transport");
-    c->txtDescription_GotFocus();
+    c->panel().txtDescription_GotFocus();
     c->txtDescription->setNote("Quiet room");
     c->txtTextBox[1]->setNote("Blue Cars");
-    c->cmdExitDE_Click();
+    c->panel().cmdExitDE_Click();
     EXPECT_EQ(c->txtDescription->note(), "Company Blue Cars\r\nQuiet room");
 
     // The panel icon opens it for typing into its first row; a hidden panel takes no focus.
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), w->txtTextBox[0]);
-    w->cmdExitDE_Click();
+    w->panel().cmdExitDE_Click();
     w->txtDescription->setFocus();
-    w->DoDEPanel(true);
+    w->panel().DoDEPanel(true);
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), w->txtDescription);
 }
@@ -653,7 +654,7 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
         w->txtFirstName->setText("Ada");
         w->txtLastName->setText("Lind");
         choose(*w, "Transport");
-        w->imgShowForm_Click();
+        w->panel().imgShowForm_Click();
         w->txtTextBox[0]->setNote("Blue Cars");
         w->txtTextBox[1]->setNote("pay with " + kVisa + " or " + kMasterCard);
         w->txtTextBox[2]->setNote(kVisa);
@@ -674,7 +675,7 @@ TEST_F(LogbookWindowTest, PanelSaveScreensRowsPerAnswerAndComposesTheNote) {
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM Suspicious").toInt(), suspicious + (answer == vb::vbNo ? 1 : 0));
         EXPECT_FALSE(shownLogbook(w->picFrame[2]));
         EXPECT_TRUE(w->state().DataChanged);
-        EXPECT_EQ(w->LastEntryType, "Transport");
+        EXPECT_EQ(w->panel().LastEntryType, "Transport");
     }
 }
 
@@ -686,7 +687,7 @@ TEST_F(LogbookWindowTest, ACardRowOfSeveralNumbersIsStoredWithEveryOneMasked) {
     w->txtFirstName->setText("Ada");
     w->txtLastName->setText("Lind");
     choose(*w, "Transport");
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     w->txtTextBox[0]->setNote("Blue Cars");
     w->txtTextBox[5]->setNote(kVisa + " or 5555-5555-5555-4444, else " + kVisa);
     w->cmdSave_Click(2);
@@ -708,7 +709,7 @@ TEST_F(LogbookWindowTest, APanelSaveWhoseScreeningCannotRunComposesAndStoresNoth
     auto w = open();
     w->txtLastName->setText("Lind");
     choose(*w, "Transport");
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     w->txtTextBox[0]->setNote("Blue Cars");
     // A card number outside the rows is questioned by the window's screening, which breaks.
     w->txtRoomNumber->setText(kVisa);
@@ -734,7 +735,7 @@ TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
     e.NoteText = history;
     const qint32 id = InsertLogBook(e, false, false, false, false, App().User).value_or(0);
     auto w = openStored(id);
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     EXPECT_EQ(w->txtTextBox[1]->note(), "19:30");
     w->txtTextBox[1]->setNote("20:00");
     EXPECT_TRUE(w->state().DEDataChanged);
@@ -748,7 +749,7 @@ TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
     auto t = open();
     choose(*t, "Transport");
     t->txtLogEntry->setNote("Guest called.\r\nCompany Red\r\nPick-up Time 7:00\r\nPlease hurry (BB 2026/12/01 10:00)");
-    t->imgShowForm_Click();
+    t->panel().imgShowForm_Click();
     t->txtTextBox[0]->setNote("Blue");
     t->cmdSave_Click(2);
     EXPECT_EQ(t->txtLogEntry->note(),
@@ -758,7 +759,7 @@ TEST_F(LogbookWindowTest, ReEditReplacesOnlyTheBlockRead) {
     auto d = open();
     choose(*d, "Transport");
     d->txtLogEntry->setNote("Company Red\r\nPick-up Time 7");
-    d->imgShowForm_Click();
+    d->panel().imgShowForm_Click();
     EXPECT_EQ(d->txtTextBox[1]->note(), "** Damaged Data");
     d->txtTextBox[1]->setNote("08:00");
     d->cmdSave_Click(2);
@@ -773,7 +774,7 @@ TEST_F(LogbookWindowTest, ContactCodesFillTheirRows) {
            "123456789");
     auto w = open();
     choose(*w, "Transport");
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     w->lblContactID->setText("12");
     w->lblContactName->setText("Bed && Breakfast");
     w->lblContactAddress->setText("1 Quay\nPort Town");
@@ -786,7 +787,7 @@ TEST_F(LogbookWindowTest, ContactCodesFillTheirRows) {
     w->txtTextBox[6]->setNote("was here");
     w->txtTextBox[8]->setNote("kept");
     w->picContactFrame->show();
-    w->cmdSendAll_Click();
+    w->panel().cmdSendAll_Click();
     const QStringList expected = {"Bed & Breakfast", "1 Quay\nPort Town", "Main", "B&B", "Ask for Jo", "North", "", "$$", "kept"};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(w->txtTextBox[size_t(i)]->note(), expected[i]) << i;
     EXPECT_FALSE(shownLogbook(w->picContactFrame));
@@ -794,7 +795,7 @@ TEST_F(LogbookWindowTest, ContactCodesFillTheirRows) {
     EXPECT_TRUE(w->state().DEDataChanged);
 
     // A label dropped on a row gives its caption with single ampersands; on a date box, as it is.
-    w->txtTextBox_Drop(3, w->lblContactName);
+    w->panel().txtTextBox_Drop(3, w->lblContactName);
     EXPECT_EQ(w->txtTextBox[3]->note(), "Bed & Breakfast");
     w->frontPage().txtSelect_Drop(2, w->lblContactCData);
     EXPECT_EQ(w->txtSelect[2]->text(), "B&B");
@@ -983,7 +984,7 @@ TEST_F(LogbookWindowTest, CloseAndClearAskBeforeChangesGo) {
     // Clear after panel edits alone asks too; Yes runs the panel save and the entry save.
     auto c = open();
     choose(*c, "Transport");
-    c->imgShowForm_Click();
+    c->panel().imgShowForm_Click();
     c->txtTextBox[0]->setNote("Blue Cars");
     c->state().DataChanged = false;
     ui->messages.clear();
@@ -1007,7 +1008,7 @@ TEST_F(LogbookWindowTest, CloseAndClearAskBeforeChangesGo) {
 
 TEST_F(LogbookWindowTest, FrameCloseWhileThePanelReEditsAsksWithCancel) {
     auto w = openStored(stored("Transport"));
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     ASSERT_TRUE(w->state().InProgressFlag);
     w->txtTextBox[0]->setNote("Green Cars");
     ui->answers.push_back(vb::vbCancel);
@@ -1130,7 +1131,7 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
     r.contactCategory = "Transport";
     auto w = open(r);
     // Entering the empty note of the new entry opens the panel with the contact's data.
-    w->txtDescription_GotFocus();
+    w->panel().txtDescription_GotFocus();
     EXPECT_TRUE(shownLogbook(w->picFrame[2]));
     EXPECT_EQ(w->txtTextBox[0]->note(), "Blue Cars");
     EXPECT_EQ(w->txtTextBox[1]->note(), "1 Quay\nPort Town");
@@ -1139,7 +1140,7 @@ TEST_F(LogbookWindowTest, AContactsEntryFillsThePanelAndStatusMessagesWaitForOK)
     w->cmdSave_Click(2);
     EXPECT_EQ(w->txtDescription->note(), "Company Blue Cars\r\nAddress 1 Quay\nPort Town\r\n");
     // Entering it again only selects its text.
-    w->txtDescription_GotFocus();
+    w->panel().txtDescription_GotFocus();
     EXPECT_FALSE(shownLogbook(w->picFrame[2]));
 
     // The category's message for the day must be acknowledged before a save.

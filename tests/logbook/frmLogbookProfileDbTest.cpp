@@ -8,6 +8,7 @@
 #include "app/Options.h"
 #include "app/UserState.h"
 #include "common/frmCalendar.h"
+#include "logbook/EntryDataPanelUi.h"
 #include "logbook/EntryFrontPageUi.h"
 #include "logbook/EntryProfileLinksUi.h"
 #include "logbook/LogbookEntries.h"
@@ -250,7 +251,7 @@ TEST_F(LogbookProfileTest, TheWindowFitsA1366By768ScreenInEveryState) {
     w->profile().picShowProfile_Click();
     ASSERT_TRUE(shownLogbookProfile(w->picFrame[1]));
     fits("profile pane");
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     ASSERT_TRUE(shownLogbookProfile(w->picFrame[2]));
     fits("data-entry panel");
     // A contact chosen while the panel is open shows its pane under the panel.
@@ -259,10 +260,10 @@ TEST_F(LogbookProfileTest, TheWindowFitsA1366By768ScreenInEveryState) {
     w->picContactFrame->show();
     fits("data-entry panel with the contact pane");
     w->picContactFrame->hide();
-    w->cmdExitDE_Click();
+    w->panel().cmdExitDE_Click();
     w->cmdCloneEntry_Click();
     fits("after clone");
-    w->imgShowForm_Click();
+    w->panel().imgShowForm_Click();
     fits("clone's panel");
 }
 

@@ -10,6 +10,7 @@
 #include "common/frmCalendar.h"
 #include "contacts/ContactsPageUi.h"
 #include "events/EventsPageUi.h"
+#include "logbook/EntryDataPanelUi.h"
 #include "logbook/InstallLogbookUi.h"
 #include "logbook/LogbookListRowUi.h"
 #include "logbook/LogbookSearch.h"
@@ -966,7 +967,7 @@ TEST_F(LogbookListTest, TheStatusLineCountsTheRowsTheListShowsAfterASaveOrADelet
         entry->txtLastName->setText("Lind");
         entry->txtFirstName->setText("Ada");
         entry->cboTypes->setCurrentIndex(entry->cboTypes->findText("Dining"));
-        entry->cboTypes_Click();
+        entry->panel().cboTypes_Click();
         entry->txtDescription->setNote("Table for two");
         EXPECT_TRUE(entry->SaveLogEntry());
         entry->cmdExit_Click();

@@ -7,6 +7,7 @@
 #include "app/HandoverState.h"
 #include "app/OptionState.h"
 #include "app/UserState.h"
+#include "logbook/EntryDataPanelUi.h"
 #include "logbook/LogbookSeed.h"
 #include "logbook/frmLogbook.h"
 #include "mainwindow/AdministrationPageUi.h"
@@ -215,7 +216,7 @@ TEST_F(MainWindowLogoff, TheEntryWindowIsSavedOnlyByTheUserWhoTypedIt) {
         w->txtLastName->setText("Lind");
         w->txtFirstName->setText("Ada");
         w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dining"));
-        w->cboTypes_Click();
+        w->panel().cboTypes_Click();
         w->txtDescription->setNote("Table for two by the window");
         w->state().DataChanged = true;
 
@@ -249,7 +250,7 @@ TEST_F(MainWindowLogoff, TheLogoffCommandAsksTheEntrysOwnQuestionWhileItsUserIsT
         EXPECT_NE(w, nullptr);
         w->txtLastName->setText("Lind");
         w->cboTypes->setCurrentIndex(w->cboTypes->findText("Dining"));
-        w->cboTypes_Click();
+        w->panel().cboTypes_Click();
         w->txtDescription->setNote("Flowers for room 12");
         w->state().DataChanged = true;
         w->show();
